@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/base/Callback.h"
+
+// The time, and the work that waits for it. Until a driver is set the time is virtual: only Advance() moves it.
+// Every callback runs guarded, in the order of its due time and then of its scheduling.
+class Clock {
+ public:
+  // The real form: tells the time, and has RunDue() called when it is asked to.
+  class Driver {
+   public:
+    virtual ~Driver() = default;
+    virtual std::int64_t Elapsed() const = 0;
+    virtual std::int64_t UnixMs() const = 0;
+    virtual void WakeIn(std::int64_t ms) = 0;
+  };
+
+  // Milliseconds since the run began, and since 1970.
+  static std::int64_t Elapsed();
+  static std::int64_t UnixMs();
+
+  // Runs the callback from the event loop: as soon as possible, or after a delay.
+  static void Post(Callback<> callback);
+  static void After(double ms, Callback<> callback);
+
+  static void SetDriver(Driver* driver);
+  static void RunDue();
+  // How many timers and delayed callbacks are waiting.
+  static int PendingCount();
+
+  // The virtual time: runs all that falls due on the way, and what that schedules. Advance(0) only settles.
+  static void Advance(std::int64_t ms);
+  static void SetUnixMs(std::int64_t ms);
+};
+
+// A timer that stops with the object that holds it. It may be stopped, restarted or freed from its own callback.
+class Timer {
+ public:
+  // A shorter delay, 0 included, counts as this.
+  static constexpr int MIN_DELAY_MS = 10;
+
+  Timer() = default;
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+  ~Timer();
+
+  // Each replaces what the timer was doing. A timer whose callback's owner is gone stops by itself.
+  void Start(double delayMs, Callback<> callback);
+  void StartOnce(double delayMs, Callback<> callback);
+  void Stop();
+  // Restarts the period of a running timer.
+  void SetDelay(double delayMs);
+
+  bool IsRunning() const;
+  int Delay() const { return delayMs_; }
+
+ private:
+  std::uint64_t id_ = 0;
+  int delayMs_ = MIN_DELAY_MS;
+};

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "platform/base/Callback.h"
+#include "platform/base/Geometry.h"
+#include "platform/display/Color.h"
+#include "platform/display/Event.h"
+#include "platform/display/Filter.h"
+
+class Container;
+class QPainter;
+
+using ListenerId = std::uint64_t;
+
+// A listener that is removed when this handle ends or is assigned to.
+class Subscription {
+ public:
+  Subscription() = default;
+  Subscription(DisplayObject& source, ListenerId id);
+  Subscription(Subscription&& other) noexcept;
+  Subscription& operator=(Subscription&& other) noexcept;
+  ~Subscription();
+
+  explicit operator bool() const { return id_ != 0; }
+
+ private:
+  WeakRef<DisplayObject> source_;
+  ListenerId id_ = 0;
+};
+
+struct ListenOptions {
+  bool capture = false;  // on the event's way down to a descendant
+  int priority = 0;      // higher ones run first
+};
+
+// A node of the display tree. Always made with New<T>().
+class DisplayObject : public Object {
+ public:
+  ~DisplayObject() override;
+
+  // Silences the object's Weak callbacks, runs TearDown, detaches it and drops its listeners. Safe at any moment and
+  // more than once; what is left is harmless and is freed with its last reference.
+  void Destroy();
+  bool IsDestroyed() const;
+  // How a parent that is being emptied lets go of this child: plain objects are only removed; controls, the kit's
+  // text fields and models end themselves.
+  virtual void Discard();
+
+  // Unique until one is given.
+  QString Name() const;
+  void SetName(const QString& name);
+
+  Ref<Container> Parent() const;
+  void RemoveFromParent();
+  // Makes this the topmost child of its parent.
+  void Raise();
+  bool IsOnStage() const;
+
+  double X() const;
+  double Y() const;
+  Point Position() const;
+  void SetX(double x);
+  void SetY(double y);
+  void MoveTo(double x, double y);
+  void MoveTo(Point position);
+  double ScaleX() const;
+  double ScaleY() const;
+  void SetScale(double scale);
+  void SetScale(double x, double y);
+  // Degrees; reads back from -180 to 180.
+  double Rotation() const;
+  void SetRotation(double degrees);
+  Matrix Transform() const;
+  void SetTransform(const Matrix& matrix);
+
+  // The size in the parent's coordinates: that of the clip rectangle, else of the content and the children (hidden
+  // ones too). Filters do not count.
+  double Width() const;
+  double Height() const;
+  double Right() const { return X() + Width(); }
+  double Bottom() const { return Y() + Height(); }
+  void ScaleToWidth(double width);
+  void ScaleToHeight(double height);
+  Rect LocalBounds() const;
+  Rect BoundsIn(const DisplayObject& space) const;
+  Rect StageBounds() const;
+
+  // Shows only this part of the object, with its corner at the object's origin; so moving it scrolls.
+  const std::optional<Rect>& Clip() const;
+  void SetClip(const std::optional<Rect>& clip);
+
+  bool IsVisible() const;
+  void SetVisible(bool visible);
+  double Alpha() const;
+  void SetAlpha(double alpha);
+  ColorTransform Colors() const;
+  void SetColors(const ColorTransform& colors);
+  const Filters& GetFilters() const;
+  void SetFilters(Filters filters);
+  void AddFilter(const Filter& filter);
+
+  Point LocalToGlobal(Point local = {}) const;
+  Point GlobalToLocal(Point global) const;
+  // The pointer in this object's coordinates.
+  Point LocalPointer() const;
+  // Against the bounds, or with `exact` against the shapes.
+  bool HitTest(Point global, bool exact = false) const;
+
+  // A deaf object is never an event's target; its children still can be. Bitmaps are deaf, and a hit on one counts
+  // for the container that holds it.
+  bool IsMouseEnabled() const;
+  void SetMouseEnabled(bool enabled);
+  // The place in the Tab order; input fields without one follow from top to bottom.
+  void SetTabIndex(int index);
+  void TakeFocus();
+  bool HasFocus() const;
+
+  // The object follows the pointer, its position kept within the rectangle, until StopDrag or the next drag.
+  void StartDrag(const std::optional<Rect>& within = {}, bool lockCenter = false);
+  void StopDrag();
+
+  // The listener stays until Off, Destroy or the end of its owner. Each listener runs guarded.
+  ListenerId On(EventType type, Callback<Event&> listener, ListenOptions options = {});
+  [[nodiscard]] Subscription Listen(EventType type, Callback<Event&> listener, ListenOptions options = {});
+  void Off(ListenerId id);
+  void Off(EventType type);
+  bool HasListener(EventType type) const;
+  int ListenerCount() const;
+  void Dispatch(Event& event);
+  void Dispatch(EventType type, bool bubbles = false);
+
+  static int LiveCount();
+
+ protected:
+  DisplayObject();
+
+  // A subclass's own clean-up, run once by Destroy; it ends by calling its base's.
+  virtual void TearDown() {}
+
+  // What the object itself shows, children aside, in its own coordinates.
+  virtual Rect ContentBounds() const { return {}; }
+  virtual void PaintContent(QPainter& painter) const;
+  virtual bool HitsContent(Point local) const;
+  // The object's own answer to an event that it was the target of, after the listeners and unless they prevent it.
+  virtual void HandleEvent(Event& event);
+  // To be called before the content's looks, or its bounds too, change.
+  void Invalidate();
+  void InvalidateBounds();
+};

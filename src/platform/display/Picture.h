@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "platform/base/Geometry.h"
+#include "platform/display/Color.h"
+#include "platform/display/Filter.h"
+
+class DisplayObject;
+class QImage;
+
+// Pixels. A picture is a value: copies are cheap and share their pixels until one of them is written to.
+class Picture {
+ public:
+  struct DrawOptions {
+    Matrix matrix;
+    ColorTransform colors;
+    std::optional<Rect> clip;
+    bool smooth = false;
+  };
+
+  Picture() = default;
+  // An impossible or enormous size gives the empty picture.
+  Picture(double width, double height, Color argb = 0);
+  // PNG, GIF or JPEG, recognised by content; the empty picture for anything else.
+  static Picture Decode(const QByteArray& bytes, const QString& path = {});
+  QByteArray EncodePng() const;
+
+  explicit operator bool() const { return data_ != nullptr; }
+  int Width() const;
+  int Height() const;
+  Rect Bounds() const;
+
+  // Where the pixels came from. Copies, cuts and what they are painted into keep it, so that tests can find them.
+  const QString& Path() const;
+  void SetPath(const QString& path);
+
+  // 0xAARRGGBB; 0 outside the picture.
+  Color Pixel(int x, int y) const;
+  void SetPixel(int x, int y, Color argb);
+
+  // What lies outside this picture is transparent.
+  Picture Cut(const Rect& area) const;
+  Picture Mirrored(bool horizontally = true, bool vertically = false) const;
+  Picture Filtered(const Filter& filter) const;
+
+  void Fill(const Rect& area, Color argb);
+  // Replaces the pixels, or with `blend` paints over them.
+  void CopyPixels(const Picture& source, const Rect& area, Point to, bool blend = false);
+  void Scroll(int dx, int dy);
+  void Draw(const Picture& source);
+  void Draw(const Picture& source, const DrawOptions& options);
+  // Paints the object with its children, text and filters, in its own coordinates.
+  void Draw(const DisplayObject& source);
+  void Draw(const DisplayObject& source, const DrawOptions& options);
+
+  // For the runtime and the tools.
+  explicit Picture(const QImage& image, const QString& path = {});
+  const QImage& Image() const;
+
+ private:
+  struct Data;
+  std::shared_ptr<Data> data_;
+};

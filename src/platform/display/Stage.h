@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/display/Container.h"
+#include "platform/display/Picture.h"
+
+// The root of the display tree. It turns raw input into events, ticks the frames on the clock and paints what has
+// changed. A window or a test feeds it; it needs neither.
+class Stage : public Container {
+ public:
+  enum class Button { Left, Right };
+  enum class TouchPhase { Begin, Move, End };
+  enum class ScaleMode { None, Fit };
+
+  // The run's one stage.
+  static Stage& Get();
+
+  // The size of the window, in its own points.
+  double ViewWidth() const;
+  double ViewHeight() const;
+  void SetViewSize(double width, double height, double pixelRatio = 1);
+  // With Fit, the design area fills the window in proportion, centred or anchored at the top left.
+  void SetDesignSize(double width, double height);
+  ScaleMode GetScaleMode() const;
+  void SetScaleMode(ScaleMode mode);
+  void SetAnchoredTopLeft(bool anchored);
+  void SetLowQuality(bool low);
+
+  double FrameRate() const;
+  void SetFrameRate(double framesPerSecond);
+
+  // In stage coordinates.
+  Point Pointer() const;
+  Ref<DisplayObject> Focus() const;
+  void SetFocus(const Ref<DisplayObject>& object);
+  void SetSystemCursorVisible(bool visible);
+
+  // Raw input, in the window's points. A first touch also raises the mouse events that go with it.
+  void InputMove(Point at, Modifiers keys = {});
+  void InputPress(Point at, Button button = Button::Left, Modifiers keys = {});
+  void InputRelease(Point at, Button button = Button::Left, Modifiers keys = {});
+  void InputWheel(Point at, int notches, Modifiers keys = {});
+  void InputLeave();
+  void InputTouch(TouchPhase phase, int id, Point at);
+  // `text` is what the key types into an input field; nothing for a hot key.
+  void InputKeyPress(int keyCode, QChar character = {}, Modifiers keys = {}, const QString& text = {});
+  void InputKeyRelease(int keyCode, QChar character = {}, Modifiers keys = {});
+
+  // Repaints what has changed and gives the whole window's picture.
+  const Picture& Render();
+  bool NeedsRender() const;
+  void InvalidateAll();
+};
