@@ -1,0 +1,46 @@
+# Shared by ./run, ./test and .ci/run: installs what is missing and builds. Sourced from the project's root.
+
+BUILD_PACKAGES=(
+  clang-16 libstdc++-12-dev cmake ninja-build ccache mold pkg-config libgl-dev
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qtkeychain-qt6-dev gstreamer1.0-plugins-good
+  rapidjson-dev libpugixml-dev libzip-dev zlib1g-dev libsodium-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-wine fonts-noto-color-emoji ca-certificates
+)
+TEST_PACKAGES=(prosody xvfb xauth xdotool)
+SANITIZER_PACKAGES=(libclang-rt-16-dev llvm-16)
+
+fail() {
+  echo "$0: $*" >&2
+  exit 1
+}
+
+# install PACKAGE...: installs those that are missing, on Debian and its relatives.
+install() {
+  if ! command -v apt-get >/dev/null; then
+    echo "This is not a Debian system. The build needs what Debian calls: $*" >&2
+    return
+  fi
+  local package missing=() sudo=()
+  for package in "$@"; do
+    dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || fail "install these packages first: ${missing[*]}"
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET FOLDER [TARGET...]: everything, unless targets are named.
+build() {
+  local preset=$1 folder=$2
+  shift 2
+  # Without this ccache leaves alone every file that uses the precompiled header.
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  [[ -f $folder/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+  cmake --build "$folder" --parallel "$(nproc)" --target "${@:-all}"
+}
