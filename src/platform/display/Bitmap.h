@@ -13,6 +13,15 @@ class Bitmap : public DisplayObject {
   // For writing into the picture that is shown; the reference is good until the next event.
   Picture& EditPicture();
   void SetSmooth(bool smooth);
+  bool IsSmooth() const { return smooth_; }
+  QStringList PicturePaths() const override;
+
+ protected:
+  Rect ContentBounds() const override;
+
+ private:
+  Picture picture_;
+  bool smooth_;
 };
 
 // Shows a picture at any size: the corners outside `middle` keep their size, the edges and the middle stretch.
@@ -22,4 +31,15 @@ class NineSlice : public DisplayObject {
 
   const Picture& GetPicture() const;
   void Resize(double width, double height);
+  QStringList PicturePaths() const override;
+
+ protected:
+  Rect ContentBounds() const override;
+  void PaintContent(QPainter& painter) const override;
+  bool ShouldKeepPixels(const Matrix& toDevice) const override;
+
+ private:
+  Picture picture_;
+  Rect middle_;
+  Rect box_;
 };

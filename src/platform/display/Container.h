@@ -53,9 +53,20 @@ class Container : public DisplayObject {
   void IgnoreMouse();
 
   Drawing& Draw();
+  QStringList PicturePaths() const override;
 
  protected:
+  // Discards the children and clears the drawing.
   void TearDown() override;
   // Behind every AddChild.
   virtual void AttachOnTop(const Ref<DisplayObject>& child);
+
+  Rect ContentBounds() const override;
+  void PaintContent(QPainter& painter) const override;
+  bool HitsContent(Point local) const override;
+  Rect PaintedBounds() const override;
+  bool ShouldKeepPixels(const Matrix& toDevice) const override;
+
+ private:
+  std::unique_ptr<Drawing> drawing_;
 };

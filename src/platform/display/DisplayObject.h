@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "platform/base/Callback.h"
@@ -12,6 +14,9 @@
 
 class Container;
 class QPainter;
+namespace display {
+class Node;
+}
 
 using ListenerId = std::uint64_t;
 
@@ -35,6 +40,8 @@ struct ListenOptions {
   bool capture = false;  // on the event's way down to a descendant
   int priority = 0;      // higher ones run first
 };
+
+enum class PointerShape { Arrow, Hand, Text };
 
 // A node of the display tree. Always made with New<T>().
 class DisplayObject : public Object {
@@ -87,6 +94,12 @@ class DisplayObject : public Object {
   Rect LocalBounds() const;
   Rect BoundsIn(const DisplayObject& space) const;
   Rect StageBounds() const;
+  // What the clip rectangles leave of the object, or of a part of it, in stage coordinates. Empty when it or an
+  // ancestor is hidden, and off the display.
+  Rect VisibleStageBounds() const;
+  Rect VisibleStageBounds(const Rect& local) const;
+  // The paths of the pictures that the object itself shows, children aside.
+  virtual QStringList PicturePaths() const;
 
   // Shows only this part of the object, with its corner at the object's origin; so moving it scrolls.
   const std::optional<Rect>& Clip() const;
@@ -96,6 +109,7 @@ class DisplayObject : public Object {
   void SetVisible(bool visible);
   double Alpha() const;
   void SetAlpha(double alpha);
+  // The alpha is the transform's alpha multiplier.
   ColorTransform Colors() const;
   void SetColors(const ColorTransform& colors);
   const Filters& GetFilters() const;
@@ -149,4 +163,24 @@ class DisplayObject : public Object {
   // To be called before the content's looks, or its bounds too, change.
   void Invalidate();
   void InvalidateBounds();
+
+  // Whether a press on the object gives it the focus.
+  virtual bool IsFocusable() const { return false; }
+  // An input field: it is in the Tab order, and the input method works for it and opens at its caret.
+  virtual bool AcceptsText() const { return false; }
+  virtual Rect CaretBounds() const { return {}; }
+  // The shape of the system's pointer, while that is shown.
+  virtual PointerShape PointerShapeAt(Point local) const;
+
+  // Where PaintContent leaves marks, if that is not ContentBounds.
+  virtual Rect PaintedBounds() const { return ContentBounds(); }
+  // True for content that is slow to paint under that matrix: its pixels are then kept until it changes.
+  virtual bool ShouldKeepPixels(const Matrix& toDevice) const;
+
+  display::Node& GetNode() const { return *node_; }
+
+ private:
+  friend class display::Node;
+
+  std::unique_ptr<display::Node> node_;
 };

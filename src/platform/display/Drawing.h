@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QStringList>
 #include <optional>
 #include <vector>
 
 #include "platform/base/Geometry.h"
 #include "platform/display/Color.h"
 #include "platform/display/Picture.h"
+
+class QPainter;
+namespace display {
+class Node;
+struct Shape;
+}  // namespace display
 
 // What the inside of a shape is painted with. A fill of alpha 0 still gives the shape its size and takes clicks.
 struct Fill {
@@ -37,9 +44,14 @@ struct Stroke {
   double alpha = 1;
 };
 
-// A container's own vector shapes, painted below its children in the order they were added.
+// A container's own vector shapes, painted below its children in the order they were added. The outline of a
+// closed shape adds nothing to its size.
 class Drawing {
  public:
+  explicit Drawing(display::Node& owner);
+  Drawing(const Drawing&) = delete;
+  ~Drawing();
+
   void AddRect(const Rect& rect, const Fill& fill, std::optional<Stroke> stroke = {});
   void AddRoundRect(const Rect& rect, double radius, const Fill& fill, std::optional<Stroke> stroke = {});
   void AddEllipse(const Rect& box, const Fill& fill, std::optional<Stroke> stroke = {});
@@ -49,4 +61,18 @@ class Drawing {
   void AddPolyline(const std::vector<Point>& points, const Stroke& stroke);
   void Clear();
   bool IsEmpty() const;
+
+ private:
+  friend class Container;
+
+  void Add(display::Shape shape);
+  void Paint(QPainter& painter) const;
+  bool Hits(Point local) const;
+  bool IsQuickToPaint(const Matrix& toDevice) const;
+  QStringList PicturePaths() const;
+
+  display::Node& owner_;
+  std::vector<display::Shape> shapes_;
+  Rect bounds_;
+  Rect paintedBounds_;
 };

@@ -34,6 +34,8 @@ enum KeyCode {
   KEY_DOWN = 40,
   KEY_INSERT = 45,
   KEY_DELETE = 46,
+  KEY_NUMPAD_0 = 96,
+  KEY_NUMPAD_MULTIPLY = 106,
   KEY_F1 = 112,
 };
 
@@ -53,10 +55,14 @@ class Event {
   static constexpr EventType LEFT_WINDOW{"leftWindow"}, RESIZE{"resize"};
   // Touch points, and gestures.
   static constexpr EventType TOUCH_BEGIN{"touchBegin"}, TOUCH_MOVE{"touchMove"}, TOUCH_END{"touchEnd"}, TAP{"tap"};
+  static constexpr EventType TOUCH_ENTER{"touchEnter"}, TOUCH_LEAVE{"touchLeave"};
   static constexpr EventType PINCH{"pinch"}, PAN{"pan"}, DOUBLE_TAP{"doubleTap"};
   // The keyboard; these bubble from the object that has the focus.
   static constexpr EventType KEY_PRESS{"keyPress"}, KEY_RELEASE{"keyRelease"};
   static constexpr EventType FOCUS_IN{"focusIn"}, FOCUS_OUT{"focusOut"};
+  // An input method's unfinished text has changed; it is empty at the end. The finished text comes as a KEY_PRESS
+  // with key code 0.
+  static constexpr EventType PREEDIT{"preedit"};
   // The tree. ADDED and REMOVED bubble; the other two reach every descendant.
   static constexpr EventType ADDED{"added"}, REMOVED{"removed"};
   static constexpr EventType ADDED_TO_STAGE{"addedToStage"}, REMOVED_FROM_STAGE{"removedFromStage"};
@@ -91,7 +97,8 @@ class Event {
 
   int keyCode = 0;
   QChar character;
-  QString text;  // a link's target after "event:"
+  QString text;        // what a key types, the unfinished text, or a link's target after "event:"
+  int clickCount = 1;  // of a press: 2 for the second of a double click, and so on
 
   bool isStopped = false;
   bool isStoppedNow = false;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,9 @@
 
 class DisplayObject;
 class QImage;
+namespace display {
+class SpriteCache;
+}
 
 // Pixels. A picture is a value: copies are cheap and share their pixels until one of them is written to.
 class Picture {
@@ -37,6 +41,8 @@ class Picture {
   // Where the pixels came from. Copies, cuts and what they are painted into keep it, so that tests can find them.
   const QString& Path() const;
   void SetPath(const QString& path);
+  // That path, and those of the other pictures that were painted into this one.
+  QStringList Paths() const;
 
   // 0xAARRGGBB; 0 outside the picture.
   Color Pixel(int x, int y) const;
@@ -60,8 +66,16 @@ class Picture {
   // For the runtime and the tools.
   explicit Picture(const QImage& image, const QString& path = {});
   const QImage& Image() const;
+  bool SharesPixelsWith(const Picture& other) const { return data_ == other.data_; }
+  // The pixels for writing, no longer shared, and the scaled and filtered forms; neither for the empty picture.
+  QImage& EditImage();
+  display::SpriteCache& Sprites() const;
 
  private:
   struct Data;
+
+  Picture Derived(const QImage& image) const;
+  void AddPaths(const QStringList& paths);
+
   std::shared_ptr<Data> data_;
 };

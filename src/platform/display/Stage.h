@@ -3,6 +3,10 @@
 #include "platform/display/Container.h"
 #include "platform/display/Picture.h"
 
+namespace display {
+struct StageState;
+}
+
 // The root of the display tree. It turns raw input into events, ticks the frames on the clock and paints what has
 // changed. A window or a test feeds it; it needs neither.
 class Stage : public Container {
@@ -13,6 +17,7 @@ class Stage : public Container {
 
   // The run's one stage.
   static Stage& Get();
+  ~Stage() override;
 
   // The size of the window, in its own points.
   double ViewWidth() const;
@@ -44,9 +49,21 @@ class Stage : public Container {
   // `text` is what the key types into an input field; nothing for a hot key.
   void InputKeyPress(int keyCode, QChar character = {}, Modifiers keys = {}, const QString& text = {});
   void InputKeyRelease(int keyCode, QChar character = {}, Modifiers keys = {});
+  void InputPreedit(const QString& text);
 
   // Repaints what has changed and gives the whole window's picture.
   const Picture& Render();
   bool NeedsRender() const;
   void InvalidateAll();
+
+  // For the window and the tools: where a stage point lies in the window.
+  Point ToWindow(Point global) const;
+  // What a click at that stage point would reach; the stage itself when nothing is there.
+  Ref<DisplayObject> TargetAt(Point global) const;
+  display::StageState& State() const { return *state_; }
+
+ private:
+  Stage();
+
+  std::unique_ptr<display::StageState> state_;
 };

@@ -19,4 +19,21 @@ class StateButton : public DisplayObject {
   // A disabled button stays in its up state; it still raises events.
   bool IsEnabled() const;
   void SetEnabled(bool enabled);
+  Ref<DisplayObject> ShownState() const;
+  // Those of everything in the shown state.
+  QStringList PicturePaths() const override;
+
+ protected:
+  void TearDown() override;
+  bool HitsContent(Point local) const override;
+  void HandleEvent(Event& event) override;
+  PointerShape PointerShapeAt(Point local) const override;
+
+ private:
+  void ShowState();
+
+  Options states_;
+  bool isEnabled_ = true;
+  bool isHovered_ = false;
+  bool isPressed_ = false;
 };
