@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/display/Picture.h"
+#include "platform/net/Transfer.h"
+
+// What a load delivers: the text of a file whose name ends in ".xml", ".php" or ".txt", else its picture.
+struct LoadedFile {
+  QString text;
+  Picture picture;
+};
+
+// The one way to fetch a content file, from a server or from the local content folder.
+class cFileLoader {
+ public:
+  // Binary asks for a picture whatever the file's name; AppStorage for a local read whatever the address.
+  enum class DataFormat { Text, Binary, AppStorage };
+
+  struct Request {
+    Callback<const LoadedFile&> onSuccess;
+    Callback<const LoadError&> onError;  // of the last attempt
+    ProgressCallback onProgress;
+    DataFormat dataFormat = DataFormat::Text;
+    QString backupURL;  // tried once when the first attempt fails
+  };
+
+  // Starts at once and answers from the event loop. A server address gets its version stamp. A path that climbs out
+  // of its root fails, and so does a picture that cannot be decoded.
+  static void Load(const QString& url, const Request& request);
+
+  static QByteArray Base64Decode(const QString& text);
+  // Calls nothing when the text holds no picture.
+  static void LoadFromBase64(const QString& text, Callback<const Picture&> callback);
+};

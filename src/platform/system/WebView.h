@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/base/Callback.h"
+#include "platform/base/Geometry.h"
+
+// A web page shown over the stage, one at a time. This class itself is the form for a system that has no such view:
+// it shows nothing, and every load fails.
+class WebView : public Object {
+ public:
+  struct Options {
+    QString address;
+    Rect viewPort;
+    Callback<> onLoaded;  // after every page, also those that the player goes on to
+    Callback<> onError;
+  };
+
+  // Replaces what was shown. The callbacks run from the event loop, and not after Close.
+  void Open(const Options& options);
+  void Close();
+  bool IsOpen() const { return isOpen_; }
+  // Of the page shown last.
+  const QString& Address() const { return options_.address; }
+
+ protected:
+  virtual void Load();
+  void ReportPage(const QString& address, bool isLoaded);
+
+ private:
+  Options options_;
+  bool isOpen_ = false;
+};
