@@ -2,10 +2,7 @@
 
 #include <QString>
 
-#include "platform/base/Callback.h"
-
-class SoundChannel;
-class SoundClip;
+#include "platform/sound/Sound.h"
 
 // One sound file. A file plays at most once at a time, whichever object is asked to play it.
 class cSound : public Object {
@@ -16,7 +13,6 @@ class cSound : public Object {
   };
 
   explicit cSound(const Options& options);
-  ~cSound() override;
 
   // Tells later whether the sound can be played.
   void Load(const QString& url, Callback<bool> onDone);
@@ -36,6 +32,6 @@ class cSound : public Object {
   QString fileName_;
   bool needLoop_;
   double pausePosition_ = 0;
-  Ref<SoundClip> clip_;
+  SoundClip clip_;
   Ref<SoundChannel> channel_;
 };

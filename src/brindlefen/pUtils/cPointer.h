@@ -60,9 +60,10 @@ class cPointer : public Container {
   void OnCursorTouchEnd(Event& touch);
   void OnButtonTouchEnd(int type, Event& touch);
 
-  Ref<DisplayObject> FigureUnderCenter(bool withWarMachines) const;
-  void Report(const cCursor::Handler& handler, EventType type, Point offset, const Ref<DisplayObject>& target) const;
-  void ReportCenter(const cCursor::Handler& handler, const Event& touch) const;
+  Ref<DisplayObject> FigureUnderCenter(bool withWarMachines, Ref<DisplayObject> otherwise) const;
+  Event CenterEvent(EventType type, const Ref<DisplayObject>& target, Point offset = {}) const;
+  void ReportCenter(cCursor::Handler handler, const Event& touch) const;
+  cCursor::Handler MoveHandler() const;
 
   cMain& main_;
   const WeakRef<Container> owner_;

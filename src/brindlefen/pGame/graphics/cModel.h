@@ -224,8 +224,6 @@ class cModel : public Container {
   const Ref<Bitmap> picture_;
 
  private:
-  struct Walk;
-
   // Stands for a shadow that is flattened about the line of the base point.
   static constexpr double SHADOW_AT_BASE = -999;
   static constexpr double DEFAULT_SHADOW_SHAPE = 0.3;
@@ -233,13 +231,17 @@ class cModel : public Container {
   void TakeInfo(const ModelInfo& info, double angle);
   void TakeFrames(const std::shared_ptr<ModelFrameSet>& frames);
   void ShowProgress(double total, double loaded);
+  void StartFrameTimer();
   void ShowNextFrame();
   void ShowFrame(const QString& key);
-  void ShowShadow();
-  void ReshapeShadow();
+  ModelFrame* ShownFrame() const;
   void EndPass();
-  void WalkOn(const std::shared_ptr<Walk>& walk);
-  void TakeWalkStep(const std::shared_ptr<Walk>& walk);
+  bool RollsIdle() const;
+  void Walk(const std::vector<PathPoint>& path, const Callback<>& onEnd);
+  void MoveBaseTo(Point to, const Callback<>& onArrival);
+  void MakeAllShadows();
+  void ShowShadow();
+  void ReshapeShadow(double& measure, double value);
   Point ToMain(Point local) const;
 
   const Ref<Bitmap> shadow_;
