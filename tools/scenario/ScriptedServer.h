@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/base/Value.h"
+
+struct FakeAnswer;
+struct HttpRequest;
+namespace standin {
+class Server;
+}
+
+struct SentCommand {
+  // "rating Rating {"id":2}"
+  QString Text() const;
+
+  QString module;
+  QString name;
+  Value params;
+  Value fields;      // the form's other fields, by name
+  QString fileName;  // of an upload
+};
+
+// The server side of a test, without sockets. It records commands and answers them as the test has said, else with
+// an empty list or through the stand-in server. Files come from the test or from the sample content.
+class ScriptedServer {
+ public:
+  struct Answer {
+    enum class Kind { Body, Failure, StandIn };
+
+    Kind kind = Kind::Body;
+    QByteArray body = "[]";
+    double delayMs = 0;
+  };
+
+  struct File {
+    std::optional<QByteArray> bytes;  // none: the sample content's
+    bool fails = false;
+    double delayMs = 0;
+  };
+
+  ScriptedServer();
+  ~ScriptedServer();
+
+  // Each call answers one more such command, in the order of the calls.
+  void AnswerNext(const QString& module, const QString& name, Answer answer);
+  void AnswerNext(const QString& module, const QString& name, const Value& items, double delayMs = 0);
+  // Whether the stand-in server answers the commands that the test does not.
+  void UseStandIn(bool use) { usesStandIn_ = use; }
+  // What the stand-in server would answer; nothing is recorded.
+  Value AskStandIn(const QString& module, const QString& name, const Value& params = {});
+  // Lays {"dotted.path": value} over the stand-in server's state.
+  void SetState(const Value& changes);
+
+  void SetFile(const QString& path, File file);
+  // The content as scenario files give it: a text, null for a file that fails, {"base64": text},
+  // {"picture": [width, height]} or {"copy": path}.
+  File FileFrom(const Value& content);
+
+  FakeAnswer Respond(const HttpRequest& request);
+
+  // What has not been taken off the record yet, oldest first.
+  std::vector<SentCommand> commands;
+  QStringList requested;  // the addresses of everything but commands
+  QStringList missing;    // the files that neither the test nor the sample content has
+
+ private:
+  FakeAnswer AnswerCommand(const QString& module, const HttpRequest& request);
+  FakeAnswer AnswerFile(const QString& path);
+
+  std::unique_ptr<standin::Server> standIn_;
+  bool usesStandIn_ = false;
+  std::multimap<std::pair<QString, QString>, Answer> answers_;
+  std::map<QString, File> files_;
+};
