@@ -3,11 +3,13 @@
 #include <QGuiApplication>
 
 #include "platform/base/PerRun.h"
+#include "tools/fakes/Fakes.h"
 
 namespace {
 
-// Gives every test a fresh run: a new clock, stage and class-level state.
-class RunEnder : public testing::EmptyTestEventListener {
+// Gives every test a fresh run: a new clock, stage, fake services and class-level state.
+class FreshRun : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { Fakes::Get(); }
   void OnTestEnd(const testing::TestInfo&) override { EndRun(); }
 };
 
@@ -18,6 +20,6 @@ int main(int argc, char** argv) {
   qputenv("TZ", "UTC");
   testing::InitGoogleTest(&argc, argv);
   const QGuiApplication application(argc, argv);
-  testing::UnitTest::GetInstance()->listeners().Append(new RunEnder);
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshRun);
   return RUN_ALL_TESTS();
 }

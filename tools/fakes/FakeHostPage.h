@@ -31,6 +31,8 @@ class FakeHostPage : public HostPage {
   std::vector<Call> calls;
 
  private:
+  void Record(const QString& name, const Value& parameters, Answer answer);
+
   std::multimap<QString, Answer> listeners_;
   std::map<QString, Answer> exposed_;
 };

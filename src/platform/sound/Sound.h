@@ -56,6 +56,8 @@ class SoundDevice : public Object {
  public:
   static constexpr int MAX_CHANNELS = 32;
 
+  ~SoundDevice() override;
+
   // No channel for the empty clip, or when all are busy.
   Ref<SoundChannel> Play(const SoundClip& clip, const PlayOptions& options = {});
 

@@ -24,4 +24,7 @@ class HostPage : public Object {
   virtual void Request(const QString& method, const Value& parameters, Answer onAnswer, Answer onError);
   // One of the network's own boxes; the result is absent when there is none.
   virtual void ShowDialog(const QString& name, const Value& parameters, Answer onResult);
+
+ protected:
+  static void AnswerLater(Answer answer, const Value& value);
 };

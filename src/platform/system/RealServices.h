@@ -17,5 +17,5 @@ struct SystemOverrides {
   Value pageParameters;
 };
 
-// Needs a running Qt application, whose name names the storage folder. The window must outlive the run.
+// Needs a QApplication (for the file dialog), whose name names the storage folder. The window must outlive the run.
 void InstallRealServices(Window& window, const SystemOverrides& overrides);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/base/Callback.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Geometry.h"
 
 // A web page shown over the stage, one at a time. This class itself is the form for a system that has no such view:
@@ -29,5 +29,6 @@ class WebView : public Object {
 
  private:
   Options options_;
+  Timer failure_;
   bool isOpen_ = false;
 };

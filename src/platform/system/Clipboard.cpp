@@ -1,0 +1,8 @@
+#include "platform/system/Clipboard.h"
+
+#include "platform/system/HostSystem.h"
+#include "platform/system/Services.h"
+
+QString Clipboard::Text() { return Services::System().ClipboardText(); }
+
+void Clipboard::SetText(const QString& text) { Services::System().SetClipboardText(text); }
