@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/Clock.h"
+#include "platform/display/DisplayObject.h"
+
+namespace display {
+
+// Raises FRAME on the objects that listen for it. Its timer runs only while there are any.
+class FrameTicker : public Object {
+ public:
+  static FrameTicker& Get();
+  ~FrameTicker() override;
+
+  void Add(DisplayObject& object);
+  double Rate() const { return rate_; }
+  void SetRate(double framesPerSecond);
+  double PeriodMs() const { return 1000 / rate_; }
+
+ private:
+  void Tick();
+  void DropIdle();
+
+  std::vector<WeakRef<DisplayObject>> objects_;
+  double rate_ = 24;
+  Timer timer_;
+};
+
+}  // namespace display

@@ -1,0 +1,104 @@
+#include "platform/display/KeyboardFocus.h"
+
+#include <climits>
+
+#include "platform/base/Sort.h"
+#include "platform/display/Node.h"
+#include "platform/display/StageState.h"
+
+namespace display {
+namespace {
+
+// Ends a quarrel between listeners that each hand the focus on.
+constexpr int MAX_NESTED_CHANGES = 8;
+
+bool ListensForKeys(const Node& node) {
+  return !node.isSealed && (node.listeners.Has(Event::KEY_PRESS) || node.listeners.Has(Event::KEY_RELEASE));
+}
+
+void CollectTabStops(Node& node, std::vector<Node*>& stops) {
+  if (!node.IsShown()) return;
+  if (node.tabIndex || node.AcceptsText()) stops.push_back(&node);
+  for (Node* child : node.children) CollectTabStops(*child, stops);
+}
+
+auto TabRank(const Node* node) {
+  const Point place = node->object.LocalToGlobal();
+  return std::tuple(node->tabIndex.value_or(INT_MAX), place.y, place.x);
+}
+
+}  // namespace
+
+KeyboardFocus::~KeyboardFocus() {
+  if (holder_) holder_->focus = nullptr;
+}
+
+Ref<DisplayObject> KeyboardFocus::Holder() const { return holder_ ? &holder_->object : nullptr; }
+
+void KeyboardFocus::Give(const Ref<DisplayObject>& object) {
+  const Ref<DisplayObject> next = object && !object->IsDestroyed() ? object : nullptr;
+  if (next == Holder() || isHandingOver_ || nestedChanges_ >= MAX_NESTED_CHANGES) return;
+  Change(next, holder_ ? PathFrom(holder_->object) : EventPath());
+}
+
+void KeyboardFocus::Change(const Ref<DisplayObject>& next, const EventPath& formerPath) {
+  const Turn turn;
+  const Ref<DisplayObject> former = Holder();
+  if (holder_) holder_->focus = nullptr;
+  holder_ = next ? &Node::Of(*next) : nullptr;
+  if (holder_) holder_->focus = this;
+  stage_.State().NoteChange();
+
+  ++nestedChanges_;
+  if (former) {
+    Event out(Event::FOCUS_OUT, true);
+    out.related = next;
+    isHandingOver_ = static_cast<bool>(next);
+    Deliver(out, formerPath);
+    isHandingOver_ = false;
+  }
+  if (next && Holder() == next) {
+    Event in(Event::FOCUS_IN, true);
+    in.related = former;
+    next->Dispatch(in);
+  }
+  --nestedChanges_;
+}
+
+void KeyboardFocus::FollowPress(DisplayObject& target) {
+  if (Node::Of(target).IsFocusable()) return Give(&target);
+  // A window or form that listens for keys gets them once it is clicked.
+  for (const Node* node = &Node::Of(target); node->parent; node = node->parent) {
+    if (!ListensForKeys(*node)) continue;
+    if (!holder_ || !node->Holds(*holder_)) Give(&node->object);
+    return;
+  }
+  // A click beside a field leaves the field, but a click beside a dialog leaves the dialog its keys.
+  if (holder_ && (holder_->stage || holder_->IsFocusable())) Give(nullptr);
+}
+
+EventPath KeyboardFocus::PathIfWithin(const Node& node) const {
+  return holder_ && node.Holds(*holder_) ? PathFrom(holder_->object) : EventPath();
+}
+
+void KeyboardFocus::Lose(const EventPath& formerPath) { Change(nullptr, formerPath); }
+
+void KeyboardFocus::Send(Event& event) {
+  const Turn turn;
+  (holder_ && holder_->isOnStage ? holder_->object : stage_).Dispatch(event);
+  const bool isTab = event.type == Event::KEY_PRESS && event.keyCode == KEY_TAB && !event.keys.ctrl && !event.keys.alt;
+  if (isTab && !event.isDefaultPrevented) Tab(event.keys.shift);
+}
+
+void KeyboardFocus::Tab(bool backwards) {
+  std::vector<Node*> stops;
+  CollectTabStops(Node::Of(stage_), stops);
+  if (stops.empty()) return;
+  StableSort(stops, [](const Node* a, const Node* b) { return TabRank(a) < TabRank(b); });
+  if (backwards) std::ranges::reverse(stops);
+  auto stop = std::ranges::find(stops, holder_);
+  if (stop == stops.end() || ++stop == stops.end()) stop = stops.begin();
+  Give(&(*stop)->object);
+}
+
+}  // namespace display

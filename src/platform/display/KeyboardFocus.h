@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/display/Listeners.h"
+#include "platform/display/Stage.h"
+
+namespace display {
+
+// Who gets the keys. An object may take the focus before it is on the display; until it is, the keys go to the stage.
+class KeyboardFocus {
+ public:
+  explicit KeyboardFocus(Stage& stage) : stage_(stage) {}
+  ~KeyboardFocus();
+
+  Ref<DisplayObject> Holder() const;
+  // A FOCUS_OUT listener can hand the focus on only when it would otherwise go to nothing.
+  void Give(const Ref<DisplayObject>& object);
+  void FollowPress(DisplayObject& target);
+
+  // For a node that is being removed: the holder's path if the holder goes with it, and the loss along that path.
+  EventPath PathIfWithin(const Node& node) const;
+  void Lose(const EventPath& formerPath);
+
+  void Forget() { holder_ = nullptr; }
+
+  void Send(Event& event);
+
+ private:
+  void Change(const Ref<DisplayObject>& next, const EventPath& formerPath);
+  void Tab(bool backwards);
+
+  Stage& stage_;
+  Node* holder_ = nullptr;  // a node that ends calls Forget
+  bool isHandingOver_ = false;
+  int nestedChanges_ = 0;
+};
+
+}  // namespace display

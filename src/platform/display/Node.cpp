@@ -1,0 +1,168 @@
+#include "platform/display/Node.h"
+
+#include <stdexcept>
+
+#include "platform/base/Numbers.h"
+#include "platform/display/Pixels.h"
+#include "platform/display/StageState.h"
+
+namespace display {
+
+Node::~Node() {
+  const Turn turn;
+  if (focus) focus->Forget();
+  // Only an object whose constructor has thrown, or a local one, ends while it has a parent.
+  if (parent) Unlink();
+  for (Node* child : children) {
+    child->parent = nullptr;
+    child->placed.box = {};
+    if (child->isOnStage) child->SetOnStage(false, nullptr);
+    child->parentsHold_ = nullptr;
+  }
+}
+
+void Node::Attach(Node& child, int index) {
+  const Turn turn;
+  const Ref<DisplayObject> held = &child.object;
+  if (child.Holds(*this)) throw std::logic_error("a display object cannot hold itself");
+  if (child.parent == this) {
+    child.isLeaving_ = false;
+    if (MoveChild(child, index) && !isSealed) held->Dispatch(Event::ADDED, true);
+    return;
+  }
+  child.Detach();
+  // A listener of the removal may have settled the child's place.
+  if (child.parent || child.Holds(*this)) return;
+
+  Link(child, index);
+  std::vector<Ref<DisplayObject>> listening;
+  if (isOnStage) child.SetOnStage(true, &listening);
+  if (!isSealed) held->Dispatch(Event::ADDED, true);
+  Announce(listening);
+}
+
+void Node::Detach() {
+  if (!parent) return;
+  const Turn turn;
+  if (!parent->isSealed && !std::exchange(isLeaving_, true)) {
+    object.Dispatch(Event::REMOVED, true);
+    if (!isLeaving_ || !parent) return;
+  }
+
+  StageState* const display = FindStage();
+  const EventPath focusPath = display ? display->focus.PathIfWithin(*this) : EventPath();
+  Unlink();
+  std::vector<Ref<DisplayObject>> listening;
+  if (isOnStage) SetOnStage(false, &listening);
+  if (!focusPath.empty()) display->focus.Lose(focusPath);
+  Announce(listening);
+}
+
+void Node::Link(Node& child, int index) {
+  children.insert(children.begin() + Clamp<int>(index, 0, children.size()), &child);
+  child.parent = this;
+  child.parentsHold_ = &child.object;
+  child.Mark(MOVED);
+  InvalidateBounds();
+}
+
+void Node::Unlink() {
+  Node& former = *std::exchange(parent, nullptr);
+  std::erase(former.children, this);
+  former.placed.vacated |= std::exchange(placed.box, {});
+  former.Mark(INSIDE);
+  former.InvalidateBounds();
+  isLeaving_ = isConcealed = false;
+  parentsHold_ = nullptr;
+}
+
+bool Node::MoveChild(Node& child, int index) {
+  const auto place = Clamp<int>(index, 0, children.size() - 1);
+  if (children[place] == &child) return false;
+  std::erase(children, &child);
+  children.insert(children.begin() + place, &child);
+  child.Mark(MOVED);
+  return true;
+}
+
+bool Node::Holds(const Node& other) const {
+  const Node* node = &other;
+  while (node && node != this) node = node->parent;
+  return node != nullptr;
+}
+
+StageState* Node::FindStage() const {
+  const Node* root = this;
+  while (root->parent) root = root->parent;
+  return root->stage;
+}
+
+void Node::SetOnStage(bool onStage, std::vector<Ref<DisplayObject>>* listening) {
+  isOnStage = onStage;
+  if (listening && listeners.Has(onStage ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE)) {
+    listening->emplace_back(&object);
+  } else {
+    wasToldOnStage_ = onStage;
+  }
+  for (Node* child : children) child->SetOnStage(onStage, listening);
+}
+
+void Node::Announce(const std::vector<Ref<DisplayObject>>& listening) {
+  for (const auto& listener : listening) {
+    if (!listener) continue;
+    // An earlier listener may have moved this one again, and then it has had the news.
+    Node& node = Of(*listener);
+    if (std::exchange(node.wasToldOnStage_, node.isOnStage) == node.isOnStage) continue;
+    listener->Dispatch(node.isOnStage ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE);
+  }
+}
+
+void Node::Mark(Change change) {
+  changes |= change;
+  for (Node* node = this; node->IsShown() || !node->placed.box.isEmpty(); node = node->parent) {
+    if (node->stage) node->stage->NoteChange();
+    if (!node->parent) break;
+    node->parent->changes |= INSIDE;
+  }
+}
+
+void Node::InvalidateBounds() {
+  for (Node* node = this; node; node = node->parent) node->bounds_.reset();
+}
+
+void Node::InvalidateContent() {
+  placed.kept.reset();
+  Mark(REDRAWN);
+}
+
+void Node::SetMatrix(const Matrix& next) {
+  if (next == matrix) return;
+  matrix = next;
+  Mark(MOVED);
+  if (parent) parent->InvalidateBounds();
+}
+
+Matrix Node::ToParent() const { return clip ? Matrix::Translation(-clip->x, -clip->y).Then(matrix) : matrix; }
+
+Matrix Node::ToStage() const { return parent ? ToParent().Then(parent->ToStage()) : ToParent(); }
+
+const Rect& Node::Bounds() const {
+  if (clip) return *clip;
+  if (bounds_) return *bounds_;
+  Rect all = object.ContentBounds();
+  for (const Node* child : children) {
+    const Rect part = child->ToParent().Map(child->Bounds());
+    if (IsFinite(part)) all = all.United(part);
+  }
+  return bounds_.emplace(all);
+}
+
+QStringList Node::AllPicturePaths() const {
+  QStringList paths = object.PicturePaths();
+  for (const Node* child : children) {
+    if (!isSealed && child->IsShown()) paths += child->AllPicturePaths();
+  }
+  return paths;
+}
+
+}  // namespace display

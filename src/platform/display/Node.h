@@ -1,0 +1,113 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Listeners.h"
+#include "platform/display/Placement.h"
+
+class Bitmap;
+
+namespace display {
+
+class KeyboardFocus;
+struct StageState;
+
+// The inner side of a display object: what the runtime's own classes know of it.
+class Node {
+ public:
+  // What has happened to a node since it was last placed for painting.
+  enum Change : unsigned {
+    MOVED = 1,    // its place, colours or visibility; what it shows is the same
+    REDRAWN = 2,  // its content, clip rectangle or filters
+    INSIDE = 4,   // something among its descendants
+  };
+
+  // The matrix as scales and turns. The two axes turn apart only in a skewed matrix.
+  struct Pose {
+    double scaleX = 1;
+    double scaleY = 1;
+    double rotation = 0;
+    double skew = 0;
+
+    bool operator==(const Pose&) const = default;
+  };
+
+  static Node& Of(const DisplayObject& object) { return *object.node_; }
+
+  explicit Node(DisplayObject& object) : object(object) {}
+  Node(const Node&) = delete;
+  ~Node();
+
+  // These raise the tree's events, whose listeners may change the tree again.
+  void Attach(Node& child, int index);
+  void Detach();
+  // False when the child is already there.
+  bool MoveChild(Node& child, int index);
+  // True for the node itself too.
+  bool Holds(const Node& other) const;
+  bool IsShown() const { return isVisible && !isConcealed; }
+
+  void Mark(Change change);
+  void InvalidateBounds();
+  void InvalidateContent();
+  void SetMatrix(const Matrix& next);
+
+  // From the node's own coordinates, which its clip rectangle scrolls.
+  Matrix ToParent() const;
+  Matrix ToStage() const;
+  const Rect& Bounds() const;
+  // Of the node and all that it shows.
+  QStringList AllPicturePaths() const;
+
+  Rect PaintedBounds() const { return object.PaintedBounds(); }
+  void PaintContent(QPainter& painter) const { object.PaintContent(painter); }
+  bool ShouldKeepPixels(const Matrix& toDevice) const { return object.ShouldKeepPixels(toDevice); }
+  bool HitsContent(Point local) const { return object.HitsContent(local); }
+  void HandleEvent(Event& event) { object.HandleEvent(event); }
+  bool IsFocusable() const { return object.IsFocusable(); }
+  bool AcceptsText() const { return object.AcceptsText(); }
+  Rect CaretBounds() const { return object.CaretBounds(); }
+  PointerShape PointerShapeAt(Point local) const { return object.PointerShapeAt(local); }
+
+  DisplayObject& object;
+  Node* parent = nullptr;
+  std::vector<Node*> children;
+  const Bitmap* bitmap = nullptr;  // the object, if it is one
+  StageState* stage = nullptr;     // set on the root of the display
+  KeyboardFocus* focus = nullptr;  // set while the node has it
+
+  unsigned changes = MOVED;
+  bool isVisible = true;
+  bool isConcealed = false;  // a button's state that is not the present one
+  bool isSealed = false;     // a button: its children are its looks and nobody else's business
+  bool isOnStage = false;
+  bool isMouseEnabled = true;
+  bool areChildrenMouseEnabled = true;
+  bool isTicking = false;
+  bool isDestroyed = false;
+
+  Placement placed;
+  Matrix matrix;
+  std::optional<Rect> clip;
+  Filters filters;
+  ColorTransform colors;
+  Pose pose;
+  std::optional<int> tabIndex;
+  std::optional<QString> name;
+  Listeners listeners;
+
+ private:
+  void Link(Node& child, int index);
+  void Unlink();
+  StageState* FindStage() const;
+  void SetOnStage(bool onStage, std::vector<Ref<DisplayObject>>* listening);
+  static void Announce(const std::vector<Ref<DisplayObject>>& listening);
+
+  Ref<DisplayObject> parentsHold_;
+  mutable std::optional<Rect> bounds_;
+  bool isLeaving_ = false;
+  bool wasToldOnStage_ = false;
+};
+
+}  // namespace display

@@ -1,0 +1,67 @@
+#include "platform/display/Pixels.h"
+
+#include "platform/base/Numbers.h"
+
+namespace display {
+namespace {
+
+constexpr double MAX_MAGNIFICATION = 1e4;
+// Keeps a rounding error from claiming one more row of pixels.
+constexpr double SLACK = 1e-6;
+
+int Reachable(double whole) { return static_cast<int>(Clamp<double>(whole, -MAX_COORDINATE, MAX_COORDINATE)); }
+
+QRect Between(double left, double top, double right, double bottom) {
+  const QRect box(QPoint(Reachable(left), Reachable(top)), QPoint(Reachable(right) - 1, Reachable(bottom) - 1));
+  return box.isEmpty() ? QRect() : box;
+}
+
+}  // namespace
+
+bool IsFinite(const Rect& rect) { return std::isfinite(rect.Right()) && std::isfinite(rect.Bottom()); }
+
+bool IsUpright(const Matrix& matrix) { return matrix.b == 0 && matrix.c == 0; }
+
+bool IsPaintable(const Matrix& matrix) {
+  const double magnification = std::abs(matrix.a) + std::abs(matrix.b) + std::abs(matrix.c) + std::abs(matrix.d);
+  return magnification < MAX_MAGNIFICATION && std::abs(matrix.a * matrix.d - matrix.b * matrix.c) > 1e-9 &&
+         std::abs(matrix.tx) + std::abs(matrix.ty) < MAX_COORDINATE;
+}
+
+Matrix WithoutTranslation(const Matrix& matrix) { return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0}; }
+
+QPoint Origin(const Matrix& matrix) { return {Reachable(Round(matrix.tx)), Reachable(Round(matrix.ty))}; }
+
+QRect Covering(const Rect& rect) {
+  if (rect.IsEmpty() || !IsFinite(rect)) return {};
+  return Between(std::floor(rect.x + SLACK), std::floor(rect.y + SLACK), std::ceil(rect.Right() - SLACK),
+                 std::ceil(rect.Bottom() - SLACK));
+}
+
+QRect Snapped(const Rect& rect) {
+  if (!IsFinite(rect)) return {};
+  return Between(Round(rect.x), Round(rect.y), Round(rect.Right()), Round(rect.Bottom()));
+}
+
+QRect Grown(const QRect& box, QSize by) {
+  return box.isEmpty() ? QRect() : box.adjusted(-by.width(), -by.height(), by.width(), by.height());
+}
+
+qint64 Area(const QRect& box) { return qint64{box.width()} * box.height(); }
+
+QTransform ToQt(const Matrix& matrix) { return {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty}; }
+
+QRectF ToQt(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+Matrix FromQt(const QTransform& transform) {
+  return {transform.m11(), transform.m12(), transform.m21(), transform.m22(), transform.dx(), transform.dy()};
+}
+
+QImage BlankImage(QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull() && !size.isEmpty()) throw std::bad_alloc();
+  image.fill(0);
+  return image;
+}
+
+}  // namespace display

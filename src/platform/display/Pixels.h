@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QTransform>
+
+#include "platform/base/Geometry.h"
+
+// The step from the tree's coordinates, which may be any number at all, to the whole pixels that Qt is given.
+namespace display {
+
+// Nothing is painted further than this from the origin.
+constexpr int MAX_COORDINATE = 1 << 24;
+
+bool IsFinite(const Rect& rect);
+bool IsUpright(const Matrix& matrix);
+// False for a matrix that flattens the plane, magnifies absurdly or leads out of reach.
+bool IsPaintable(const Matrix& matrix);
+Matrix WithoutTranslation(const Matrix& matrix);
+// The pixel nearest to the matrix's origin.
+QPoint Origin(const Matrix& matrix);
+
+// Every pixel that the rectangle touches; and the rectangle with each edge at the nearest pixel border.
+QRect Covering(const Rect& rect);
+QRect Snapped(const Rect& rect);
+// An empty box stays empty.
+QRect Grown(const QRect& box, QSize by);
+qint64 Area(const QRect& box);
+
+QTransform ToQt(const Matrix& matrix);
+QRectF ToQt(const Rect& rect);
+Matrix FromQt(const QTransform& transform);
+
+// Transparent, in the one format that the runtime paints in.
+QImage BlankImage(QSize size);
+
+}  // namespace display

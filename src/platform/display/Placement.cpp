@@ -1,0 +1,153 @@
+#include "platform/display/Placement.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Effects.h"
+#include "platform/display/Node.h"
+#include "platform/display/Pixels.h"
+
+namespace display {
+namespace {
+
+constexpr size_t MAX_DAMAGED_BOXES = 24;
+// Painting this many pixels costs about as much as one more walk through the tree.
+constexpr qint64 CHEAP_WASTE = 4096;
+// Soft edges and hairlines pass the exact bounds of what is drawn.
+constexpr QSize CONTENT_MARGIN(2, 2);
+constexpr QRect EVERYWHERE(-MAX_COORDINATE, -MAX_COORDINATE, 2 * MAX_COORDINATE, 2 * MAX_COORDINATE);
+
+// What a node's children are placed within.
+struct Setting {
+  Matrix matrix;
+  Quality quality;
+  QRect limit;
+  Damage* damage = nullptr;  // none when an ancestor has damaged all of its box
+  bool hasMoved = false;
+
+  void AddDamage(const QRect& box) const {
+    if (damage) damage->Add(box & limit);
+  }
+};
+
+void Place(Node& node, const Setting& setting);
+
+bool KeepsPixelsWhole(const Matrix& matrix) {
+  return IsUpright(matrix) && matrix.a == std::floor(matrix.a) && matrix.d == std::floor(matrix.d);
+}
+
+Matrix OnWholePixels(const Matrix& matrix) {
+  return {matrix.a, matrix.b, matrix.c, matrix.d, Round(matrix.tx), Round(matrix.ty)};
+}
+
+// An upright picture has all four edges on whole pixels, so that tiles meet at any scale.
+Matrix FitPicture(const Matrix& matrix, const Rect& bounds) {
+  Matrix fitted = OnWholePixels(matrix);
+  if (!IsUpright(matrix) || (matrix.a == 1 && matrix.d == 1)) return fitted;
+  fitted.a = (Round(matrix.tx + matrix.a * bounds.width) - fitted.tx) / bounds.width;
+  fitted.d = (Round(matrix.ty + matrix.d * bounds.height) - fitted.ty) / bounds.height;
+  return fitted;
+}
+
+void PlaceContent(Node& node, const Matrix& matrix) {
+  Placement& placed = node.placed;
+  const Rect bounds = node.PaintedBounds();
+  placed.matrix = node.bitmap && !bounds.IsEmpty() ? FitPicture(matrix, bounds) : matrix;
+  const QRect box = Covering(WithoutTranslation(placed.matrix).Map(bounds));
+  placed.contentBox = box.isEmpty() ? QRect() : box.translated(Origin(matrix));
+  if (!node.bitmap) placed.contentBox = Grown(placed.contentBox, CONTENT_MARGIN);
+  if (node.clip)
+    placed.clipBox = IsUpright(matrix) ? Snapped(matrix.Map(*node.clip)) : Covering(matrix.Map(*node.clip));
+}
+
+// Gives the box of the content and the children, filters aside.
+QRect PlaceBody(Node& node, Setting inside) {
+  Placement& placed = node.placed;
+  if (inside.hasMoved) PlaceContent(node, inside.matrix);
+  if (node.clip) inside.limit &= placed.clipBox;
+  inside.AddDamage(std::exchange(placed.vacated, {}));
+
+  QRect box = placed.contentBox;
+  for (Node* child : node.children) {
+    if (inside.hasMoved || child->changes) Place(*child, inside);
+    box |= child->placed.box;
+  }
+  return node.clip ? box & placed.clipBox : box;
+}
+
+QRect PlaceLayer(Node& node, const Setting& setting) {
+  auto& layer = node.placed.layer;
+  const Matrix matrix = WithoutTranslation(setting.matrix);
+  const bool isAllNew =
+      !layer || (node.changes & Node::REDRAWN) || matrix != node.placed.matrix || setting.quality != layer->quality;
+  if (isAllNew) layer.reset(new Layer{.quality = setting.quality, .reach = Reach(node.filters, setting.quality.scale)});
+  layer->origin = Origin(setting.matrix);
+
+  if (isAllNew || (node.changes & Node::INSIDE)) {
+    Damage damage;
+    const QRect body = PlaceBody(node, {matrix, setting.quality, EVERYWHERE, isAllNew ? nullptr : &damage, isAllNew});
+    for (const QRect& box : damage.Boxes()) {
+      layer->stale |= Grown(box, layer->reach);
+      setting.AddDamage(Grown(box, layer->reach).translated(layer->origin));
+    }
+    if (const QRect box = Grown(body, layer->reach); box != layer->box) {
+      // A colour matrix can show all of the box, even where nothing is drawn.
+      setting.AddDamage((box | layer->box).translated(layer->origin));
+      layer->box = box;
+      layer->image = {};
+    }
+  }
+  return layer->box.isEmpty() ? QRect() : layer->box.translated(layer->origin) & EVERYWHERE;
+}
+
+// Here the setting's matrix is the node's own.
+QRect PlaceShown(Node& node, const Setting& setting) {
+  // A picture keeps its filtered forms itself, for all the bitmaps that show it.
+  const bool needsLayer = !node.filters.empty() && (!node.bitmap || node.clip);
+  if (!needsLayer) node.placed.layer.reset();
+  QRect box = needsLayer ? PlaceLayer(node, setting) : PlaceBody(node, setting);
+  if (!needsLayer && !node.filters.empty()) box = Grown(box, Reach(node.filters, setting.quality.scale));
+  node.changes = 0;
+  return box;
+}
+
+void Place(Node& node, const Setting& setting) {
+  Setting own = setting;
+  own.matrix = node.ToParent().Then(setting.matrix);
+  if (KeepsPixelsWhole(setting.matrix)) own.matrix = OnWholePixels(own.matrix);
+  if (!node.IsShown() || !IsPaintable(own.matrix)) {
+    // Its changes wait until it is shown again.
+    return setting.AddDamage(std::exchange(node.placed.box, {}));
+  }
+
+  own.hasMoved = setting.hasMoved || (node.changes & (Node::MOVED | Node::REDRAWN));
+  if (own.hasMoved) own.damage = nullptr;
+  const QRect before = std::exchange(node.placed.box, PlaceShown(node, own));
+  if (!own.hasMoved) return;
+  setting.AddDamage(before);
+  setting.AddDamage(node.placed.box);
+}
+
+}  // namespace
+
+void Damage::Add(QRect box) {
+  if (box.isEmpty()) return;
+  while (!boxes_.empty()) {
+    const auto waste = [&box](const QRect& other) { return Area(box | other) - Area(box) - Area(other); };
+    const auto nearest = std::ranges::min_element(boxes_, {}, waste);
+    if (waste(*nearest) > CHEAP_WASTE && boxes_.size() < MAX_DAMAGED_BOXES) break;
+    box |= *nearest;
+    boxes_.erase(nearest);
+  }
+  boxes_.push_back(box);
+}
+
+void PlaceChanges(Node& root, const Matrix& toDevice, Quality quality, const QRect& limit, Damage& damage) {
+  Place(root, {toDevice, quality, limit, &damage});
+}
+
+void PlaceAlone(Node& root, const Matrix& toDevice, Quality quality) {
+  const Matrix matrix = root.clip ? Matrix::Translation(-root.clip->x, -root.clip->y).Then(toDevice) : toDevice;
+  root.placed.box = IsPaintable(matrix) ? PlaceShown(root, {matrix, quality, EVERYWHERE, nullptr, true}) : QRect();
+}
+
+}  // namespace display

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QImage>
+#include <memory>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+
+// Before the tree is painted, the nodes that have changed are placed: each learns which pixels it covers, and the
+// pixels that it covered before and covers now are noted as damaged.
+namespace display {
+
+class Node;
+
+// Results beyond this many pixels are not made: such content is painted directly and goes without its filters.
+constexpr qint64 MAX_KEPT_PIXELS = 12'000'000;
+
+struct Quality {
+  // Device pixels to one unit of the stage. Filters grow with it, but not with an object's own scale.
+  double scale = 1;
+  bool isLow = false;
+
+  bool operator==(const Quality&) const = default;
+};
+
+// The few rectangles that need repainting.
+class Damage {
+ public:
+  void Add(QRect box);
+  const std::vector<QRect>& Boxes() const { return boxes_; }
+
+ private:
+  std::vector<QRect> boxes_;
+};
+
+// A node's content as it looks under one matrix.
+struct KeptPixels {
+  Matrix matrix;
+  Quality quality;
+  QImage image;
+};
+
+// A filtered node is painted on a surface of its own, with its origin at (0, 0), so moving it changes nothing there.
+struct Layer {
+  Quality quality;
+  QPoint origin;  // on the parent's surface
+  QSize reach;    // how far the filters carry a change
+  QRect box;
+  QRect stale;  // where the image is out of date
+  QImage image;
+};
+
+// Where a node lies, in pixels of the surface that it is painted on.
+struct Placement {
+  QRect box;  // all that it paints; the only one here that is on the parent's surface also when it has a layer
+  QRect contentBox;
+  QRect clipBox;
+  QRect vacated;  // by children that were removed
+  Matrix matrix;
+  std::unique_ptr<Layer> layer;
+  std::unique_ptr<KeptPixels> kept;
+};
+
+// Places what has changed in the tree; `limit` is the part of the surface that is seen.
+void PlaceChanges(Node& root, const Matrix& toDevice, Quality quality, const QRect& limit, Damage& damage);
+// Places the whole tree under that matrix, whatever the root's own matrix and visibility.
+void PlaceAlone(Node& root, const Matrix& toDevice, Quality quality);
+
+}  // namespace display

@@ -1,0 +1,162 @@
+#include "platform/display/PointerInput.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/display/FrameTicker.h"
+#include "platform/display/HitTest.h"
+#include "platform/display/KeyboardFocus.h"
+#include "platform/display/Node.h"
+#include "platform/display/View.h"
+
+namespace display {
+namespace {
+
+constexpr int LINES_PER_NOTCH = 3;
+constexpr int DOUBLE_CLICK_MS = 500;
+constexpr double DOUBLE_CLICK_DISTANCE = 5;
+constexpr int MAX_HOVER_STEPS = 32;
+
+}  // namespace
+
+Trail::Crossing Trail::MoveTo(const Ref<DisplayObject>& target) {
+  const EventPath path = target ? PathFrom(*target) : EventPath();
+  Crossing crossing;
+  for (const auto& former : path_) {
+    if (former && std::ranges::count(path, former.Lock()) == 0) crossing.left.push_back(former.Lock());
+  }
+  for (auto object = path.rbegin(); object != path.rend(); ++object) {
+    const auto isIt = [&](const WeakRef<DisplayObject>& former) { return former == object->Get(); };
+    if (std::ranges::none_of(path_, isIt)) crossing.entered.push_back(*object);
+  }
+  path_.assign(path.begin(), path.end());
+  return crossing;
+}
+
+void PointerInput::Move(Point at, Modifiers keys) { Raise(Event::MOVE, Arrive(at, keys)); }
+
+void PointerInput::Press(Point at, Stage::Button button, Modifiers keys) {
+  const Ref<DisplayObject> target = Arrive(at, keys);
+  if (button == Stage::Button::Right) {
+    rightPressed_ = target;
+    return Raise(Event::RIGHT_PRESS, target);
+  }
+  const std::int64_t now = Clock::Elapsed();
+  const bool isRepeated = lastPress_.target == target.Get() && now - lastPress_.time <= DOUBLE_CLICK_MS &&
+                          (at - lastPress_.at).Length() <= DOUBLE_CLICK_DISTANCE;
+  lastPress_ = {target, at, now, isRepeated ? lastPress_.count + 1 : 1};
+  isButtonDown_ = true;
+  focus_.FollowPress(*target);
+  Raise(Event::PRESS, target);
+}
+
+void PointerInput::Release(Point at, Stage::Button button, Modifiers keys) {
+  const Ref<DisplayObject> target = Arrive(at, keys);
+  if (button == Stage::Button::Right) {
+    Raise(Event::RIGHT_RELEASE, target);
+    if (std::exchange(rightPressed_, {}) == target.Get()) Raise(Event::RIGHT_CLICK, target);
+    return;
+  }
+  const bool wasDown = std::exchange(isButtonDown_, false);
+  Raise(Event::RELEASE, target);
+  if (!wasDown || lastPress_.target != target.Get()) return;
+  Raise(Event::CLICK, target);
+  if (lastPress_.count % 2 == 0) Raise(Event::DOUBLE_CLICK, target);
+}
+
+void PointerInput::Wheel(Point at, int notches, Modifiers keys) {
+  const Ref<DisplayObject> target = Arrive(at, keys);
+  Event event = MakeEvent(Event::WHEEL, *target);
+  event.wheel = notches * LINES_PER_NOTCH;
+  target->Dispatch(event);
+}
+
+void PointerInput::Leave() {
+  if (!std::exchange(isInWindow_, false)) return;
+  Hover();
+  Raise(Event::LEFT_WINDOW, &stage_);
+}
+
+void PointerInput::Cancel() {
+  const bool wasDown = std::exchange(isButtonDown_, false);
+  drag_ = {};
+  lastPress_ = {};
+  Leave();
+  if (wasDown) Raise(Event::RELEASE, &stage_);
+}
+
+void PointerInput::LookAgainSoon() {
+  // Not at once: listeners that answer a hover by changing what is hovered would never come to rest.
+  if (!isInWindow_ || lookAgain_.IsRunning()) return;
+  lookAgain_.StartOnce(FrameTicker::Get().PeriodMs(), Weak([this] { Hover(); }));
+}
+
+PointerShape PointerInput::Shape() const {
+  const Ref<DisplayObject> target = trail_.Target();
+  return target ? Node::Of(*target).PointerShapeAt(target->GlobalToLocal(position_)) : PointerShape::Arrow;
+}
+
+void PointerInput::StartDrag(DisplayObject& object, const std::optional<Rect>& within, bool lockCenter) {
+  drag_ = {&object, lockCenter ? Point() : object.Position() - InParentOf(Node::Of(object), position_), within};
+  if (lockCenter) FollowWithDragged();
+}
+
+void PointerInput::StopDrag(const DisplayObject& object) {
+  if (drag_.object == &object) drag_ = {};
+}
+
+Ref<DisplayObject> PointerInput::Arrive(Point at, Modifiers keys) {
+  const bool hasMoved = std::exchange(position_, at) != at;
+  keys_ = keys;
+  isInWindow_ = true;
+  if (hasMoved) FollowWithDragged();
+  Hover();
+  const Ref<DisplayObject> target = trail_.Target();
+  return target && target->IsOnStage() ? target : stage_.TargetAt(at);
+}
+
+void PointerInput::FollowWithDragged() {
+  const Ref<DisplayObject> object = drag_.object.Lock();
+  if (!object) return;
+  Point place = InParentOf(Node::Of(*object), position_) + drag_.grip;
+  if (const auto& within = drag_.within) {
+    place = {Clamp(place.x, within->x, within->Right()), Clamp(place.y, within->y, within->Bottom())};
+  }
+  object->MoveTo(place);
+}
+
+void PointerInput::Hover() {
+  if (!isInWindow_ || !view_.Shows(position_)) return Cross(nullptr);
+  Ref<DisplayObject> target = stage_.TargetAt(position_);
+  // A control lets the pointer reach its children only once it has been entered, so the way in is taken step by step.
+  for (int step = 0; step < MAX_HOVER_STEPS && target != trail_.Target(); ++step) {
+    Cross(target);
+    const Ref<DisplayObject> deeper = stage_.TargetAt(position_);
+    if (Node::Of(*target).Holds(Node::Of(*deeper))) target = deeper;
+  }
+}
+
+void PointerInput::Cross(const Ref<DisplayObject>& target) {
+  const Ref<DisplayObject> former = trail_.Target();
+  const Trail::Crossing crossing = trail_.MoveTo(target);
+  if (former) Raise(Event::OUT, former, target);
+  for (const auto& object : crossing.left) Raise(Event::LEAVE, object, target);
+  for (const auto& object : crossing.entered) Raise(Event::ENTER, object, former);
+  if (target) Raise(Event::OVER, target, former);
+}
+
+Event PointerInput::MakeEvent(EventType type, const DisplayObject& target) const {
+  Event event(type, type != Event::ENTER && type != Event::LEAVE);
+  event.stage = position_;
+  event.local = target.GlobalToLocal(position_);
+  event.keys = keys_;
+  event.isButtonDown = isButtonDown_;
+  event.clickCount = std::max(lastPress_.count, 1);
+  return event;
+}
+
+void PointerInput::Raise(EventType type, const Ref<DisplayObject>& target, const Ref<DisplayObject>& related) {
+  Event event = MakeEvent(type, *target);
+  event.related = related;
+  target->Dispatch(event);
+}
+
+}  // namespace display

@@ -1,0 +1,170 @@
+#include "platform/display/TreePainter.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Effects.h"
+#include "platform/display/Node.h"
+#include "platform/display/Pixels.h"
+#include "platform/display/SpriteCache.h"
+
+namespace display {
+namespace {
+
+bool IsOnlyFaded(const ColorTransform& colors) {
+  return colors.alpha <= 1 && colors == ColorTransform{.alpha = colors.alpha};
+}
+
+void PaintContentThrough(const Node& node, QPainter& painter, const Matrix& matrix, Quality quality) {
+  painter.setTransform(ToQt(matrix));
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, !quality.isLow);
+  node.PaintContent(painter);
+}
+
+}  // namespace
+
+TreePainter::TreePainter(QImage& image, QPoint corner, Quality quality)
+    : painter_(&image), corner_(corner), quality_(quality), area_(corner, image.size()) {}
+
+void TreePainter::LimitTo(const QRect& area) {
+  area_ = area;
+  painter_.setClipRect(area.translated(-corner_));
+}
+
+void TreePainter::Clear(const QColor& color) { painter_.fillRect(area_.translated(-corner_), color); }
+
+void TreePainter::Paint(Node& node) {
+  if (!node.placed.box.intersects(area_)) return;
+  const ColorTransform& colors = node.colors;
+  if (colors == ColorTransform()) return PaintFiltered(node);
+  if (!(colors.alpha > 0) && !(colors.alphaOffset > 0)) return;
+  if (!node.bitmap || node.clip || !IsOnlyFaded(colors)) return PaintAsGroup(node);
+  painter_.setOpacity(colors.alpha);
+  PaintBitmap(node);
+  painter_.setOpacity(1);
+}
+
+void TreePainter::PaintAsGroup(Node& node) {
+  const QRect area = node.placed.box & area_;
+  QImage group = BlankImage(area.size());
+  TreePainter(group, area.topLeft(), quality_).PaintFiltered(node);
+  if (IsOnlyFaded(node.colors)) {
+    painter_.setOpacity(node.colors.alpha);
+  } else {
+    Recolor(group, node.colors);
+  }
+  Blend(group, area.topLeft());
+  painter_.setOpacity(1);
+}
+
+void TreePainter::PaintFiltered(Node& node) { node.placed.layer ? PaintLayer(node) : PaintClipped(node); }
+
+void TreePainter::PaintLayer(Node& node) {
+  const Layer& layer = *node.placed.layer;
+  if (Area(layer.box) <= MAX_KEPT_PIXELS) {
+    RefreshLayer(node);
+    return Blend(layer.image, layer.origin + layer.box.topLeft());
+  }
+  corner_ -= layer.origin;
+  area_.translate(-layer.origin);
+  PaintClipped(node);
+  corner_ += layer.origin;
+  area_.translate(layer.origin);
+}
+
+void TreePainter::RefreshLayer(Node& node) const {
+  Layer& layer = *node.placed.layer;
+  const QRect stale = layer.image.isNull() ? layer.box : layer.stale & layer.box;
+  layer.stale = {};
+  if (stale.isEmpty()) return;
+
+  const QRect source = Grown(stale, layer.reach) & layer.box;
+  QImage fresh = BlankImage(source.size());
+  TreePainter(fresh, source.topLeft(), quality_).PaintClipped(node);
+  ApplyFilters(fresh, node.filters, quality_.scale);
+  if (source == layer.box) {
+    layer.image = std::move(fresh);
+    return;
+  }
+  QPainter patcher(&layer.image);
+  patcher.setCompositionMode(QPainter::CompositionMode_Source);
+  patcher.drawImage(stale.topLeft() - layer.box.topLeft(), fresh, stale.translated(-source.topLeft()));
+}
+
+void TreePainter::PaintClipped(Node& node) {
+  if (!node.clip) return PaintBody(node);
+  const QRect whole = area_;
+  const QRect part = whole & node.placed.clipBox;
+  if (part.isEmpty()) return;
+  LimitTo(part);
+  IsUpright(node.placed.matrix) ? PaintBody(node) : PaintThroughTurnedClip(node);
+  LimitTo(whole);
+}
+
+void TreePainter::PaintThroughTurnedClip(Node& node) {
+  QImage body = BlankImage(area_.size());
+  TreePainter(body, area_.topLeft(), quality_).PaintBody(node);
+  const Matrix toLocal = node.placed.matrix.Inverted();
+  for (int y = 0; y < body.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(body.scanLine(y));
+    for (int x = 0; x < body.width(); ++x) {
+      if (!node.clip->Contains(toLocal.Map(Point(area_.x() + x + 0.5, area_.y() + y + 0.5)))) row[x] = 0;
+    }
+  }
+  Blend(body, area_.topLeft());
+}
+
+void TreePainter::PaintBody(Node& node) {
+  if (node.bitmap) return PaintBitmap(node);
+  if (node.placed.contentBox.intersects(area_)) PaintContent(node);
+  for (Node* child : node.children) Paint(*child);
+}
+
+void TreePainter::PaintBitmap(const Node& node) {
+  const Placement& placed = node.placed;
+  if (placed.contentBox.isEmpty()) return;
+  const Picture& picture = node.bitmap->GetPicture();
+  const Matrix matrix = WithoutTranslation(placed.matrix);
+  const bool isFiltered = !node.filters.empty() && !placed.layer;
+  if (!isFiltered && matrix == Matrix()) return Blend(picture.Image(), placed.contentBox.topLeft());
+
+  // A window that is scaled to fit would otherwise double some rows of every picture and not others.
+  const bool isSmooth = !quality_.isLow && (node.bitmap->IsSmooth() || quality_.scale != std::floor(quality_.scale));
+  const QRect box = isFiltered ? placed.box : placed.contentBox;
+  if (Area(box) <= MAX_KEPT_PIXELS) {
+    const SpriteCache::Look look{matrix, isSmooth, isFiltered ? node.filters : Filters(), quality_.scale};
+    const Sprite& sprite = picture.Sprites().Get(picture.Image(), look);
+    return Blend(sprite.image, Origin(placed.matrix) + sprite.offset);
+  }
+  painter_.setTransform(ToQt(ToImage(placed.matrix)));
+  painter_.drawImage(0, 0, picture.Image());
+  painter_.resetTransform();
+}
+
+void TreePainter::PaintContent(Node& node) {
+  Placement& placed = node.placed;
+  const QRect& box = placed.contentBox;
+  const Matrix matrix = WithoutTranslation(placed.matrix);
+  if (placed.kept && (placed.kept->matrix != matrix || placed.kept->quality != quality_)) placed.kept.reset();
+  if (!placed.kept && Area(box) <= MAX_KEPT_PIXELS && node.ShouldKeepPixels(matrix)) {
+    QImage image = BlankImage(box.size());
+    const QPoint origin = Origin(placed.matrix) - box.topLeft();
+    QPainter painter(&image);
+    PaintContentThrough(node, painter, matrix.Then(Matrix::Translation(origin.x(), origin.y())), quality_);
+    painter.end();
+    placed.kept.reset(new KeptPixels{matrix, quality_, std::move(image)});
+  }
+  if (placed.kept) return Blend(placed.kept->image, box.topLeft());
+
+  painter_.save();
+  painter_.setClipRect((box & area_).translated(-corner_));
+  PaintContentThrough(node, painter_, ToImage(placed.matrix), quality_);
+  painter_.restore();
+}
+
+void TreePainter::Blend(const QImage& image, QPoint at) { painter_.drawImage(at - corner_, image); }
+
+Matrix TreePainter::ToImage(const Matrix& toSurface) const {
+  return toSurface.Then(Matrix::Translation(-corner_.x(), -corner_.y()));
+}
+
+}  // namespace display

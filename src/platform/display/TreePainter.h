@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPainter>
+
+#include "platform/display/Placement.h"
+
+namespace display {
+
+// Paints placed nodes into an image. A pixel comes out the same whatever area is painted around it: all that Qt
+// would sample differently under another clip is painted whole, kept, and then copied.
+class TreePainter {
+ public:
+  // `corner` is where the image lies on the nodes' surface.
+  TreePainter(QImage& image, QPoint corner, Quality quality);
+
+  // Until it is called, the whole image is painted.
+  void LimitTo(const QRect& area);
+  void Clear(const QColor& color);
+  void Paint(Node& node);
+  // Without the node's own alpha and colours.
+  void PaintFiltered(Node& node);
+
+ private:
+  void PaintAsGroup(Node& node);
+  void PaintLayer(Node& node);
+  void RefreshLayer(Node& node) const;
+  void PaintClipped(Node& node);
+  void PaintThroughTurnedClip(Node& node);
+  void PaintBody(Node& node);
+  void PaintBitmap(const Node& node);
+  void PaintContent(Node& node);
+  void Blend(const QImage& image, QPoint at);
+  Matrix ToImage(const Matrix& toSurface) const;
+
+  QPainter painter_;
+  QPoint corner_;
+  Quality quality_;
+  QRect area_;
+};
+
+}  // namespace display
