@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace standin {
+
+struct Folders {
+  // The sample content beside the running program, and the answers in the source tree that holds its build folder.
+  static Folders OfProgram();
+
+  QString answers;  // holds answers/, fragments/, shows/ and state/
+  QString content;
+};
+
+}  // namespace standin
