@@ -50,11 +50,12 @@ void PointerInput::Press(Point at, Stage::Button button, Modifiers keys) {
 
 void PointerInput::Release(Point at, Stage::Button button, Modifiers keys) {
   const Ref<DisplayObject> target = Arrive(at, keys);
-  if (button == Stage::Button::Right) {
-    Raise(Event::RIGHT_RELEASE, target);
-    if (std::exchange(rightPressed_, {}) == target.Get()) Raise(Event::RIGHT_CLICK, target);
-    return;
-  }
+  if (button == Stage::Button::Left) return ReleaseOn(target);
+  Raise(Event::RIGHT_RELEASE, target);
+  if (std::exchange(rightPressed_, {}) == target.Get()) Raise(Event::RIGHT_CLICK, target);
+}
+
+void PointerInput::ReleaseOn(const Ref<DisplayObject>& target) {
   const bool wasDown = std::exchange(isButtonDown_, false);
   Raise(Event::RELEASE, target);
   if (!wasDown || lastPress_.target != target.Get()) return;

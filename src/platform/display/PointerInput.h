@@ -31,6 +31,7 @@ class PointerInput : public Object {
   void Move(Point at, Modifiers keys);
   void Press(Point at, Stage::Button button, Modifiers keys);
   void Release(Point at, Stage::Button button, Modifiers keys);
+  void ReleaseOn(const Ref<DisplayObject>& target);
   void Wheel(Point at, int notches, Modifiers keys);
   void Leave();
   // Ends a press without a click, as if the pointer had left the window and the button had come up there.

@@ -47,11 +47,7 @@ void TouchInput::End(int id, Point at) {
   Cross(finger, nullptr);
   if (isGesture_) return;
   // What the touch's listeners have put under the finger must not be clicked by the same touch.
-  if (stage_.TargetAt(at) == target) {
-    pointer_.Release(at, Stage::Button::Left, {});
-  } else {
-    pointer_.Cancel();
-  }
+  pointer_.ReleaseOn(target);
   NoteTap(id, finger.start, at);
 }
 

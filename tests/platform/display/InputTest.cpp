@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+#include "platform/base/Clock.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Keys.h"
+#include "platform/display/StateButton.h"
+#include "tests/platform/display/Boxes.h"
+
+namespace {
+
+class Field : public Container {
+  bool IsFocusable() const override { return true; }
+  bool AcceptsText() const override { return true; }
+};
+
+class Input : public testing::Test {
+ protected:
+  void Click(Point at) {
+    stage.InputPress(at);
+    stage.InputRelease(at);
+  }
+
+  Ref<Field> AddField(const QString& name, double y) {
+    auto field = window->AddChild(New<Field>(), 60, y);
+    field->SetName(name);
+    field->Draw().AddRect({0, 0, 20, 10}, Fill::Clear());
+    return field;
+  }
+
+  Stage& stage = Stage::Get();
+  EventLog log;
+  Ref<Container> window = AddBox(stage, "window", {0, 0, 100, 100});
+  Ref<Container> left = AddBox(*window, "left", {0, 0, 20, 20});
+  Ref<Container> right = AddBox(*window, "right", {30, 0, 20, 20});
+};
+
+TEST_F(Input, EventsGoDownAndBubbleUntilStopped) {
+  log.Watch(*window, {Event::PRESS}, {.capture = true});
+  log.Watch(*window, {Event::PRESS, Event::CLICK, Event::DOUBLE_CLICK});
+  log.Watch(*left, {Event::PRESS});
+  Click({5, 5});
+  EXPECT_EQ(log.Take(), "window:press left:press window:press window:click");
+
+  left->On(Event::PRESS, [](Event& event) { event.StopNow(); }, {.priority = 1});
+  Click({5, 5});
+  EXPECT_EQ(log.Take(), "window:press window:click window:doubleClick");
+
+  stage.InputPress({5, 5});
+  stage.InputRelease({35, 5});
+  EXPECT_EQ(log.Take(), "window:press");
+}
+
+TEST_F(Input, DeafObjectsPassThePointerOn) {
+  const auto icon = window->AddChild(New<Bitmap>(Picture(150, 10)));
+  EXPECT_EQ(stage.TargetAt({5, 5}), left);
+  EXPECT_EQ(stage.TargetAt({120, 5}), window);
+  EXPECT_EQ(window->ObjectsUnderPoint({5, 5}), (std::vector<Ref<DisplayObject>>{left, icon}));
+
+  const auto veil = stage.AddChild(New<Container>());
+  veil->Draw().AddCircle({10, 10}, 10, Fill::Clear());
+  EXPECT_EQ(stage.TargetAt({10, 10}), veil);
+  EXPECT_EQ(stage.TargetAt({1, 1}), left);
+  veil->IgnoreMouse();
+  window->SetChildrenMouseEnabled(false);
+  EXPECT_EQ(stage.TargetAt({10, 10}), window);
+  window->SetClip(Rect(0, 0, 8, 8));
+  EXPECT_EQ(stage.TargetAt({10, 10}), &stage);
+}
+
+TEST_F(Input, HoverFollowsThePointerAndTheTree) {
+  log.Watch(*window, {Event::ENTER, Event::LEAVE, Event::OVER, Event::OUT});
+  log.Watch(*right, {Event::ENTER, Event::LEAVE});
+  stage.InputMove({5, 5});
+  EXPECT_EQ(log.Take(), "window:enter window:over");
+  stage.InputMove({35, 5});
+  EXPECT_EQ(log.Take(), "window:out right:enter window:over");
+
+  right->RemoveFromParent();
+  Clock::Advance(50);
+  EXPECT_EQ(log.Take(), "right:leave window:over");
+  stage.InputLeave();
+  EXPECT_EQ(log.Take(), "window:out window:leave");
+}
+
+TEST_F(Input, OneClickReachesThroughControlsThatOpenOnEntering) {
+  const auto inner = AddBox(*left, "inner", {0, 0, 10, 10});
+  for (const auto& control : {window, left}) {
+    control->SetChildrenMouseEnabled(false);
+    control->On(Event::ENTER, [](Event& event) { event.current.As<Container>()->SetChildrenMouseEnabled(true); });
+  }
+  log.Watch(*inner, {Event::CLICK});
+  Click({5, 5});
+  EXPECT_EQ(log.Take(), "inner:click");
+}
+
+TEST_F(Input, AButtonShowsItsStates) {
+  const auto state = [](Color color) { return New<Bitmap>(Picture(10, 10, color)); };
+  const auto up = state(0xFF000001);
+  const auto button = stage.AddChild(New<StateButton>({up, state(0xFF000002), state(0xFF000003), up}));
+  const auto shown = [&] { return stage.Render().Pixel(5, 5) & 0xFF; };
+  EXPECT_EQ(shown(), 1);
+  stage.InputMove({5, 5});
+  EXPECT_EQ(shown(), 2);
+  stage.InputPress({5, 5});
+  EXPECT_EQ(shown(), 3);
+  stage.InputRelease({50, 50});
+  EXPECT_EQ(shown(), 1);
+  stage.InputMove({5, 5});
+  EXPECT_EQ(shown(), 2);
+  button->SetEnabled(false);
+  EXPECT_EQ(shown(), 1);
+}
+
+TEST_F(Input, DraggingKeepsTheGripAndTheLimitsInAScaledWindow) {
+  stage.SetDesignSize(500, 300);
+  stage.SetScaleMode(Stage::ScaleMode::Fit);
+  stage.InputPress(stage.ToWindow({35, 5}));
+  right->StartDrag(Rect(0, 0, 60, 10));
+  stage.InputMove({90, 190});
+  EXPECT_EQ(stage.Pointer(), Point(45, 50));
+  EXPECT_EQ(right->Position(), Point(40, 10));
+  right->StopDrag();
+  stage.InputMove({0, 0});
+  EXPECT_EQ(right->Position(), Point(40, 10));
+}
+
+TEST_F(Input, FocusFollowsPressesAndTab) {
+  const auto lower = AddField("lower", 40);
+  const auto upper = AddField("upper", 20);
+  log.Watch(*window, {Event::KEY_PRESS});
+  Click({65, 45});
+  Click({5, 5});
+  EXPECT_EQ(stage.Focus(), lower);
+  stage.InputKeyPress(KEY_TAB);
+  EXPECT_EQ(stage.Focus(), upper);
+  EXPECT_EQ(log.Take(), "window:keyPress");
+  Click({500, 500});
+  EXPECT_FALSE(stage.Focus());
+  Click({5, 5});
+  EXPECT_EQ(stage.Focus(), window);
+}
+
+TEST_F(Input, LostFocusCanBeHandedOnButNotStolen) {
+  const auto chat = AddField("chat", 40);
+  stage.On(Event::FOCUS_OUT, chat->Weak([&] { chat->TakeFocus(); }));
+  chat->TakeFocus();
+  left->TakeFocus();
+  EXPECT_EQ(stage.Focus(), left);
+  left->Destroy();
+  EXPECT_EQ(stage.Focus(), chat);
+}
+
+TEST_F(Input, AFingerWorksTheMouseAndTwoMakeGestures) {
+  using Phase = Stage::TouchPhase;
+  log.Watch(*window, {Event::TOUCH_BEGIN, Event::PRESS, Event::TAP, Event::RELEASE, Event::CLICK, Event::DOUBLE_TAP});
+  for (const char* expected : {"", " window:doubleTap"}) {
+    stage.InputTouch(Phase::Begin, 1, {5, 5});
+    stage.InputTouch(Phase::End, 1, {5, 5});
+    EXPECT_EQ(log.Take(), QString("window:touchBegin window:press window:tap window:release window:click") + expected);
+  }
+
+  double scale = 1;
+  Point offset;
+  stage.On(Event::PINCH, window->Weak([&](Event& event) { scale *= event.scale; }));
+  stage.On(Event::PAN, window->Weak([&](Event& event) { offset = offset + event.offset; }));
+  stage.InputTouch(Phase::Begin, 1, {40, 50});
+  stage.InputTouch(Phase::Begin, 2, {60, 50});
+  log.Take();
+  stage.InputTouch(Phase::Move, 1, {30, 60});
+  stage.InputTouch(Phase::End, 2, {70, 60});
+  stage.InputTouch(Phase::End, 1, {30, 60});
+  EXPECT_NEAR(scale, 2, 1e-9);
+  EXPECT_EQ(offset, Point(0, 10));
+  EXPECT_EQ(log.Take(), "");
+}
+
+TEST(Keys, HotKeysAreLatinUnderAnyLayout) {
+  const auto both = Qt::ControlModifier | Qt::AltModifier;
+  const struct {
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    QString qtText;
+    int code;
+    QChar character;
+    QString typed;
+  } cases[] = {
+      {'W', {}, "w", 'W', u'w', "w"},
+      {u'Ц', {}, "ц", 'W', u'ц', "ц"},
+      {u'Ц', both, "ц", 'W', u'w', ""},
+      {u'Х', both, "х", 219, u'[', ""},
+      {'C', Qt::ControlModifier, "\x03", 'C', u'c', ""},
+      {'*', both | Qt::ShiftModifier, "*", '8', u'*', ""},
+      {'*', both | Qt::KeypadModifier, "*", KEY_NUMPAD_MULTIPLY, u'*', ""},
+      {Qt::Key_Space, {}, " ", KEY_SPACE, u' ', " "},
+      {Qt::Key_Return, {}, "\r", KEY_ENTER, u'\r', ""},
+      {Qt::Key_Control, Qt::ControlModifier, "", KEY_CONTROL, {}, ""},
+  };
+  for (const auto& key : cases) {
+    SCOPED_TRACE(key.qtKey);
+    const auto stroke = display::ReadKey(QKeyEvent(QEvent::KeyPress, key.qtKey, key.modifiers, key.qtText));
+    EXPECT_EQ(stroke.code, key.code);
+    EXPECT_EQ(stroke.character.unicode(), key.character.unicode());
+    EXPECT_EQ(stroke.text, key.typed);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <random>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/StageState.h"
+#include "tests/platform/display/Boxes.h"
+
+namespace {
+
+constexpr Color BLACK = 0xFF000000;
+constexpr Color WHITE = 0xFFFFFFFF;
+
+class CountedSquare : public DisplayObject {
+ public:
+  mutable int paintings = 0;
+
+ private:
+  Rect ContentBounds() const override { return {0, 0, 10, 10}; }
+  void PaintContent(QPainter& painter) const override {
+    ++paintings;
+    painter.fillRect(0, 0, 10, 10, Qt::white);
+  }
+};
+
+// Changes a tree at random. `wildness` is the share of its numbers that are absurd.
+class Shuffler {
+ public:
+  Shuffler(unsigned seed, double wildness) : random_(seed), wildness_(wildness) {}
+
+  void Change() {
+    if (objects_.size() < 12) return Grow();
+    const Ref<DisplayObject> object = objects_[Below(objects_.size())];
+    const std::function<void()> changes[] = {
+        [&] { Grow(); },
+        [&] { object->MoveTo(Spot()); },
+        [&] { object->MoveTo(object->Position() + Point(1, 0.5)); },
+        [&] { object->SetScale(Below(2) ? 1 : Number(-1, 2), Below(2) ? 1 : Number(0.3, 2)); },
+        [&] { object->SetRotation(Below(2) ? 0 : Number(-180, 180)); },
+        [&] { object->SetAlpha(Below(2) ? 1 : Number(0, 1)); },
+        [&] { object->SetColors({.red = Number(0, 1), .blueOffset = Number(0, 99)}); },
+        [&] { object->SetVisible(Below(4) > 0); },
+        [&] { object->SetClip(Below(2) ? std::optional(Area()) : std::nullopt); },
+        [&] { object->SetFilters(SomeFilters()); },
+        [&] { object->Raise(); },
+        [&] { Below(3) ? Place(object) : object->RemoveFromParent(); },
+        [&] { Redraw(object); },
+        [&] { Reverse(*SomeContainer()); },
+        [&] { Picture(30, 30).Draw(*object, {.matrix = Matrix::Scaling(Number(0.5, 1), 1)}); },
+    };
+    changes[Below(std::size(changes))]();
+  }
+
+ private:
+  size_t Below(size_t count) { return random_() % count; }
+
+  double Number(double low, double high) {
+    constexpr double ABSURD[] = {NAN, INFINITY, -INFINITY, 1e300, -3e9, 4e6, 9000, 1e-300, 0};
+    std::uniform_real_distribution<> share;
+    return share(random_) < wildness_ ? ABSURD[Below(std::size(ABSURD))] : low + share(random_) * (high - low);
+  }
+
+  Point Spot() { return {Number(-10, 70), Number(-10, 50)}; }
+  Rect Area() { return {Number(-10, 10), Number(-10, 10), Number(5, 70), Number(5, 70)}; }
+
+  Picture Noise() {
+    Picture picture(4 + Below(20), 4 + Below(20), random_());
+    for (int i = 0; i < 5; ++i) picture.Fill({Below(20), Below(20), Below(9), Below(9)}, random_());
+    return picture;
+  }
+
+  Fill SomeFill() {
+    const std::vector<Fill::Stop> stops = {{0, 0xFF0000}, {Number(0, 1), 0x00FF00, Number(0, 1)}};
+    const Fill fills[] = {Fill::Solid(random_(), Number(0, 1)), Fill::Clear(), Fill::Linear(Spot(), Spot(), stops),
+                          Fill::Radial(Area(), stops), Fill::Tiled(Noise(), Matrix::Translation(Number(0, 9), 0))};
+    return fills[Below(std::size(fills))];
+  }
+
+  Filters SomeFilters() {
+    ColorMatrixFilter tint;
+    tint.matrix[Below(20)] = Number(0, 9);
+    const Filter filters[] = {GlowFilter{.blurX = Number(0, 9), .strength = Number(0, 4), .inner = Below(2) == 0},
+                              ShadowFilter{.distance = Number(0, 6), .angle = Number(0, 360), .quality = 2},
+                              BlurFilter{.blurY = Number(0, 6)}, tint};
+    Filters chosen(Below(3));
+    for (Filter& filter : chosen) filter = filters[Below(std::size(filters))];
+    return chosen;
+  }
+
+  Ref<Container> SomeContainer() {
+    const auto container = objects_.empty() ? nullptr : objects_[Below(objects_.size())].As<Container>();
+    return container ? container : &Stage::Get();
+  }
+
+  void Grow() {
+    const Ref<DisplayObject> kinds[] = {New<Container>(), New<Container>(), New<Container>(),
+                                        New<Bitmap>(Noise(), Below(2) == 0), New<NineSlice>(Noise(), Rect(2, 2, 2, 2))};
+    objects_.push_back(kinds[Below(std::size(kinds))]);
+    Redraw(objects_.back());
+    objects_.back()->MoveTo(Spot());
+    Place(objects_.back());
+  }
+
+  void Place(const Ref<DisplayObject>& object) {
+    const auto parent = SomeContainer();
+    const auto container = object.As<Container>();
+    if (!container || !container->Contains(parent)) parent->AddChildAt(object, Below(4));
+  }
+
+  static void Reverse(Container& container) {
+    auto children = container.Children();
+    std::ranges::reverse(children);
+    container.Reorder(children);
+  }
+
+  void Redraw(const Ref<DisplayObject>& object) {
+    if (const auto bitmap = object.As<Bitmap>()) return bitmap->EditPicture().CopyPixels(Noise(), Area(), Spot() / 5);
+    if (const auto slices = object.As<NineSlice>()) return slices->Resize(Number(0, 60), Number(0, 60));
+    Drawing& drawing = object.As<Container>()->Draw();
+    const auto stroke = Below(2) ? std::optional(Stroke{0x00FFFF, Number(0, 4), Number(0, 1)}) : std::nullopt;
+    const std::function<void()> shapes[] = {
+        [&] { drawing.Clear(); },
+        [&] { drawing.AddRect(Area(), SomeFill(), stroke); },
+        [&] { drawing.AddRect(Area(), SomeFill(), stroke); },
+        [&] { drawing.AddRoundRect(Area(), Number(0, 9), SomeFill(), stroke); },
+        [&] { drawing.AddEllipse(Area(), SomeFill(), stroke); },
+        [&] {
+          drawing.AddPolygon({Spot(), Spot(), Spot()}, SomeFill(), stroke);
+        },
+        [&] { drawing.AddLine(Spot(), Spot(), stroke.value_or(Stroke())); },
+    };
+    shapes[Below(std::size(shapes))]();
+  }
+
+  std::mt19937 random_;
+  double wildness_;
+  std::vector<Ref<DisplayObject>> objects_;
+};
+
+// A picture of the stage for which nothing that was painted before is used.
+QImage PaintAfresh(double pixelRatio) {
+  Stage::Get().SetViewSize(160, 120, pixelRatio / 2);
+  Stage::Get().Render();
+  Stage::Get().SetViewSize(160, 120, pixelRatio);
+  return Stage::Get().Render().Image();
+}
+
+TEST(Paint, RepaintingWhatChangedEqualsRepaintingEverything) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    const double pixelRatio = std::array{1.0, 1.0, 2.0, 1.3}[seed % 4];
+    Stage::Get().RemoveChildren();
+    QImage patched = PaintAfresh(pixelRatio);
+    Shuffler shuffler(seed, 0);
+    for (int round = 0; round < 60; ++round) {
+      for (int change = 0; change < 6; ++change) {
+        shuffler.Change();
+        if (change % 3 != 0 && Stage::Get().NeedsRender()) patched = Stage::Get().Render().Image();
+      }
+      ASSERT_TRUE(patched == PaintAfresh(pixelRatio)) << "seed " << seed << ", round " << round;
+    }
+  }
+}
+
+TEST(Paint, AbsurdNumbersDoNoHarm) {
+  Stage& stage = Stage::Get();
+  stage.SetViewSize(160, 120);
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    Shuffler shuffler(seed, 0.15);
+    for (int change = 0; change < 200; ++change) {
+      shuffler.Change();
+      stage.InputMove({change % 160, 40});
+      stage.Render();
+    }
+    stage.RemoveChildren();
+    EXPECT_TRUE(stage.Render().Image() == Picture(160, 120, BLACK).Image()) << "seed " << seed;
+  }
+}
+
+TEST(Paint, DoesNoWorkTwice) {
+  Stage& stage = Stage::Get();
+  const auto group = AddBox(stage, "group", {0, 0, 200, 5});
+  const auto square = group->AddChild(New<CountedSquare>(), 0, 20);
+  const auto far = AddBox(*group, "far", {190, 20, 5, 5});
+  const auto hidden = AddBox(stage, "hidden", {0, 0, 50, 50});
+  hidden->SetVisible(false);
+  group->AddFilter(GlowFilter());
+  stage.Render();
+
+  AddBox(*hidden, "unseen", {0, 0, 5, 5});
+  hidden->SetX(3);
+  group->SetX(0);
+  EXPECT_FALSE(stage.NeedsRender());
+
+  group->MoveTo(30.5, 7);
+  group->SetAlpha(0.5);
+  stage.Render();
+  stage.State().view.TakeRepainted();
+  far->SetY(21);
+  stage.Render();
+  EXPECT_LT(stage.State().view.TakeRepainted().boundingRect().width(), 20);
+  EXPECT_EQ(square->paintings, 1);
+}
+
+TEST(Paint, AGroupFadesAsOne) {
+  const auto group = AddBox(Stage::Get(), "group", {0, 0, 10, 10}, 0xFF0000);
+  AddBox(*group, "cover", {0, 0, 10, 10}, 0x0000FF);
+  group->SetAlpha(0.5);
+  EXPECT_NEAR(Stage::Get().Render().Pixel(5, 5), 0xFF000080, 1);
+  group->SetColors({.blue = 0, .greenOffset = 0x40});
+  EXPECT_EQ(Stage::Get().Render().Pixel(5, 5), 0xFF004000);
+}
+
+TEST(Paint, FiltersApplyInOrderAndReachPastTheClip) {
+  AddBox(Stage::Get(), "paper", {0, 0, 100, 100});
+  const auto box = AddBox(Stage::Get(), "box", {20, 20, 50, 50}, 0x0000FF);
+  box->SetClip(Rect(0, 0, 20, 20));
+  box->SetFilters({ShadowFilter{.distance = 10, .angle = 0, .color = 0xFF0000},
+                   ColorMatrixFilter{{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}}});
+  const Picture picture = Stage::Get().Render();
+  EXPECT_EQ(picture.Pixel(30, 30), 0xFF0000FF);
+  EXPECT_EQ(picture.Pixel(45, 30), 0xFF00FF00);
+  EXPECT_EQ(picture.Pixel(19, 30), WHITE);
+  EXPECT_EQ(picture.Pixel(55, 30), WHITE);
+  EXPECT_NEAR(qBlue(picture.Pixel(49, 30)) + qBlue(picture.Pixel(50, 30)), 255, 1);
+}
+
+TEST(Paint, TilesLeaveNoSeamAtAnyScale) {
+  Stage::Get().SetViewSize(200, 10, 1.37);
+  const Picture tile(10, 12, WHITE);
+  for (int x = 0; x < 210; x += 10) Stage::Get().AddChild(New<Bitmap>(tile), x, 0);
+  const Picture picture = Stage::Get().Render();
+  EXPECT_TRUE(picture.Image() == Picture(274, 14, WHITE).Image());
+}
+
+TEST(Paint, ANineSliceKeepsItsCorners) {
+  Picture skin(5, 5, WHITE);
+  skin.Fill({2, 2, 1, 1}, 0xFFFF0000);
+  const auto frame = Stage::Get().AddChild(New<NineSlice>(skin, Rect(2, 2, 1, 1)));
+  frame->Resize(40, 30);
+  Picture expected(40, 30, WHITE);
+  expected.Fill({2, 2, 36, 26}, 0xFFFF0000);
+  EXPECT_TRUE(Stage::Get().Render().Cut({0, 0, 40, 30}).Image() == expected.Image());
+}
+
+}  // namespace
