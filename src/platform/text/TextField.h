@@ -1,34 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <optional>
 
+#include "platform/base/Clock.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Picture.h"
+#include "platform/text/TextFormat.h"
 
-// Unset is for option structs, where it stands for "by default"; a field reads it as Left.
-enum class Align { Unset, Left, Center, Right };
-// The side that stays in place when a field takes the size of its text.
-enum class AutoSize { None, Left, Center, Right };
-
-// What is not set stays as it is.
-struct TextFormat {
-  std::optional<QString> font;
-  std::optional<double> size;
-  std::optional<Color> color;
-  std::optional<bool> bold;
-  std::optional<bool> italic;
-  std::optional<bool> underline;
-  std::optional<Align> align;
-  std::optional<double> leading;
-  std::optional<double> indent;
-  std::optional<double> leftMargin;
-  std::optional<double> rightMargin;
-};
+class TextDocument;
+class TextLayout;
 
 // Plain text or the runtime's small HTML dialect, shown or edited. A new field is 100 × 100, black, 12 pixels, one
 // line, selectable, and keeps a gutter of 2 pixels around its text. Lines end in CR when they are read back.
 class TextField : public DisplayObject {
  public:
+  // Fetches the picture of an <img>, or refuses it by never calling back. Without one no pictures are shown.
+  using PictureLoader = Callback<const QString&, Callback<const Picture&>>;
+  static void SetPictureLoader(PictureLoader loader);
+
   TextField();
   ~TextField() override;
 
@@ -42,7 +33,7 @@ class TextField : public DisplayObject {
   int Length() const;
 
   // The format of text that is set later, and of the text that is there (all of it, or a range).
-  TextFormat DefaultFormat() const;
+  const TextFormat& DefaultFormat() const { return defaultFormat_; }
   void SetDefaultFormat(const TextFormat& format);
   void ApplyFormat(const TextFormat& format, int begin = -1, int end = -1);
   void SetTextColor(Color color);
@@ -73,7 +64,7 @@ class TextField : public DisplayObject {
   void SetScrollLine(int line);
   void SetWheelEnabled(bool enabled);
 
-  bool IsEditable() const;
+  bool IsEditable() const { return isEditable_; }
   void SetEditable(bool editable);
   void SetSelectable(bool selectable);
   void SetMasked(bool masked);
@@ -81,9 +72,70 @@ class TextField : public DisplayObject {
   // and those after a "^" are refused.
   void SetMaxLength(int length);
   void SetAllowedCharacters(const QString& characters);
-  int CaretIndex() const;
-  int SelectionBegin() const;
-  int SelectionEnd() const;
+  int CaretIndex() const { return caret_; }
+  int SelectionBegin() const { return std::min(anchor_, caret_); }
+  int SelectionEnd() const { return std::max(anchor_, caret_); }
   void SetSelection(int begin, int end);
   void ReplaceSelection(const QString& text);
+
+  // What tests find words by: the text as it is shown, and the links as ranges of it.
+  QString ShownText() const;
+  std::vector<std::pair<int, int>> LinkRanges() const;
+
+ protected:
+  Rect ContentBounds() const override;
+  void PaintContent(QPainter& painter) const override;
+  void HandleEvent(Event& event) override;
+  bool IsFocusable() const override { return isEditable_ || isSelectable_; }
+  bool AcceptsText() const override { return isEditable_; }
+  Rect CaretBounds() const override { return CharBounds(caret_); }
+  Rect PaintedBounds() const override { return ContentBounds().Inflated(1, 1); }
+  PointerShape PointerShapeAt(Point local) const override;
+
+ private:
+  static constexpr double GUTTER = 2;
+
+  const TextLayout& Layout() const;
+  double InnerWidth() const;
+  // Where the corner of the scrolled text lies in the field.
+  Point TextOrigin() const;
+  // Called around every change of the text or its looks.
+  void BeginChange();
+  void EndChange(int from);
+  void FollowText();
+  void RequestPictures(int from);
+
+  void HandlePointer(Event& event);
+  void HandleKey(const Event& event);
+  void HandleShortcut(int keyCode);
+  std::optional<int> CaretAfterMove(const Event& event) const;
+  void MoveCaret(int index, bool extend);
+  void Type(QString text);
+  void Compose(const QString& text);
+  void ShowCaret();
+
+  std::unique_ptr<TextDocument> document_;
+  std::unique_ptr<TextLayout> layout_;
+  TextFormat defaultFormat_;
+  Point size_{100, 100};
+  AutoSize autoSize_ = AutoSize::None;
+  std::optional<Color> background_;
+  std::optional<Color> border_;
+  bool isWrapping_ = false;
+  bool isMultiline_ = false;
+  bool isEditable_ = false;
+  bool isSelectable_ = true;
+  bool isMasked_ = false;
+  bool isWheelEnabled_ = true;
+  int maxLength_ = 0;
+  QString allowedCharacters_;
+
+  int scrollLine_ = 1;
+  double scrollX_ = 0;
+  int anchor_ = 0;
+  int caret_ = 0;
+  int composedLength_ = 0;  // of an input method's unfinished text, which ends at the caret
+  bool isCaretLit_ = false;
+  bool isSelecting_ = false;
+  Timer blink_;
 };

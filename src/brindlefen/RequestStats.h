@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/base/Value.h"
+
+// How much the client has sent and received in this run, and where the time of its requests went.
+struct RequestStats {
+  struct Measure {
+    double check = 2000;  // milliseconds
+    double avg = 0;
+    int aboveCheckCount = 0;
+  };
+  struct Traffic {
+    double bytes = 0;
+    double bytesOut = 0;
+  };
+
+  // The record that the chat's report sends, and the lines of the log field and the meter's tooltip.
+  Value ToValue() const;
+  QString ToText() const;
+
+  int count = 0;
+  Traffic requests;
+  Traffic bosh;
+  Measure db;
+  Measure script;
+  Measure client{.check = 1000};
+  Measure net;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include "platform/base/Callback.h"
+
+class cMain;
+
+// The messages for the server's error codes, by module.
+class cError : public Object {
+ public:
+  // Calls back once, when the file has loaded or failed.
+  cError(cMain& main, const QString& locale, Callback<> onLoaded);
+
+  QString GetErrorMsg(const QString& module, int code) const;
+
+ private:
+  QHash<std::pair<QString, QString>, QString> texts_;
+};

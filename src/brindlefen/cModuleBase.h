@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+
+#include "brindlefen/cMain.h"
+#include "platform/base/Callback.h"
+#include "platform/base/Value.h"
+
+struct PickedFile;
+
+struct SendOptions {
+  // Gets the raw reply, which is then neither dispatched nor unlocks the cursor.
+  Callback<const QString&> CallBack;
+  Callback<double, double> OnProgress;  // total, loaded
+  bool isNeedLockCursor = true;
+  bool isNeedUnlockCursor = true;
+  // Runs once the reply has been dispatched or the request has failed.
+  Callback<> OnSettled;
+};
+
+// A feature that talks to the server: a table of the actions it runs, its commands, and its error codes. Each module
+// class names its id in `ID`, is made once and lives as long as the program.
+class cModuleBase : public Object {
+ public:
+  static constexpr int ERROR_AUTH_NEED = 1;
+  static constexpr int ERROR_IP_ADDRESS_BANNED_FOR_LOGIN = 120;
+  static constexpr int ERROR_CLIENT_BANNED_FOR_LOGIN = 124;
+  static constexpr int SERVER_UNAVAILABLE = -1;
+
+  cModuleBase(cMain& main, QString moduleId) : main_(main), moduleId_(std::move(moduleId)) {}
+
+  // Fills the action table; the registry calls it right after construction.
+  virtual void EnumerateActions() {}
+  // The continuation, when there is one, is called exactly once.
+  void Run(const QString& action, const Value& params = nullptr, Callback<> callback = {});
+  QStringList GetActionIds() const { return actions_.keys(); }
+
+  // A request that fails in transport ends in HandleError(SERVER_UNAVAILABLE).
+  void SendCommand(const QString& method, const Value& params = nullptr, const SendOptions& options = {});
+  // `params` holds the command's `m` and `p`, and the `name` of the file's field.
+  void SendFile(const PickedFile& file, const Value& params, const SendOptions& options = {});
+  // True when the code was handled; otherwise the gate shows the error table's text.
+  virtual bool HandleError(int code, const Value& details);
+
+ protected:
+  // An action that is over when its handler returns.
+  void AddAction(const QString& id, Callback<const Value&> handler);
+  // An action whose handler calls the continuation itself.
+  void AddLastingAction(const QString& id, Callback<const Value&, Callback<>> handler);
+
+  template <class M, class... Args>
+  void AddAction(const QString& id, void (M::*handler)(Args...)) {
+    const auto call = Weak([module = static_cast<M*>(this), handler](Args... args) { (module->*handler)(args...); });
+    if constexpr (sizeof...(Args) == 2) {
+      AddLastingAction(id, call);
+    } else {
+      AddAction(id, call);
+    }
+  }
+
+  cMain& main_;
+  const QString moduleId_;
+
+ private:
+  void TearDownForLostAuthorisation();
+
+  QHash<QString, Callback<const Value&, Callback<>>> actions_;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "brindlefen/cMain.h"
+#include "brindlefen/pControls/cButton.h"
+#include "brindlefen/pControls/cDialog.h"
+#include "brindlefen/pControls/cTextF.h"
+#include "brindlefen/pControls/cTooltip.h"
+#include "brindlefen/pLocalization/Translate.h"
+#include "platform/display/Bitmap.h"
+
+class cScrollbar;
+
+// What screens do again and again, each in one line. Whatever takes a parent adds what it makes to that parent.
+namespace ui {
+
+// Texts of one line, as wide as their words. With a width they wrap.
+Ref<cTextF> Title(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
+Ref<cTextF> Label(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
+Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
+// A centred small text that has no parent yet, for a cell of a grid.
+Ref<cTextF> CellText(const QString& html, double width = 0);
+// A one-line input field.
+Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name = {}, bool password = false);
+// Counts the seconds down, then calls back. `format` turns what is left into the text.
+void Countdown(cTextF& label, double seconds, Function<QString(double)> format, Callback<> onEnd = {});
+
+// An interface picture by its gui path, and a picture that is loaded into the store when it is not there yet.
+Ref<Bitmap> Image(cControlBase& parent, const QString& path, Point at = {});
+Ref<Bitmap> LoadImage(cControlBase& parent, const QString& path, Point at = {}, Callback<Bitmap&> onLoaded = {});
+
+// The usual gold-labelled button, 24 high and 24, 54, 80, 120 or 270 wide.
+Ref<cButton> TextButton(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at = {});
+// A button of its skin's size; see cButton::SetSkin.
+Ref<cButton> SkinButton(cControlBase& parent, const QString& skin, Callback<Event&> onClick, Point at = {},
+                        const QString& tooltip = {});
+// These three come enabled.
+Ref<cButton> OkButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
+Ref<cButton> CancelButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
+Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at = {});
+// OK and Cancel side by side around that middle; gives the OK button.
+Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&> onOk, Callback<Event&> onCancel);
+// Left of the close button; it minimises the window to a bar whose place is kept under that name. Not on mobile
+// devices.
+void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name);
+
+// A message with OK alone, modal over everything; and a question with OK and Cancel, modal over the game window.
+Ref<cDialog> Message(cMain& main, const QString& html, double height = 0, Callback<> onOk = {});
+Ref<cDialog> Confirm(cMain& main, const QString& html, Callback<> onOk, double height = 0);
+
+// Shown while the pointer is over the object, and never after the object has gone. The second form asks for its text
+// at each entry, and shows nothing for an empty one.
+void Tooltip(cMain& main, DisplayObject& object, const cTooltip::Options& options, Point offset = {5, -5});
+void Tooltip(cMain& main, DisplayObject& object, Function<QString()> text, const cTooltip::Options& options = {},
+             Point offset = {5, -5});
+// The cursor is the hand while it is over the object.
+void HandCursor(cMain& main, DisplayObject& object);
+// Presses and releases go no further, so the window below neither drags nor closes.
+void StopPresses(DisplayObject& object);
+
+// Clips the object to that height and puts a scroll bar beside it, in the same parent.
+Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, double height);
+// A row of resource pictures with their counts, from a list of {id, c}.
+Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at = {});
+
+// Placing, on whole pixels.
+void CenterX(DisplayObject& object, double width, double left = 0);
+void CenterY(DisplayObject& object, double height, double top = 0);
+void Center(DisplayObject& object, const Rect& area);
+void PlaceBelow(DisplayObject& object, const DisplayObject& above, double gap = 0);
+// Also centres it on the other's height.
+void PlaceRightOf(DisplayObject& object, const DisplayObject& left, double gap = 0);
+// Put a window on the dialog layer: in the middle of the game window, or at the pointer and inside the screen.
+void ShowCentered(cMain& main, const Ref<DisplayObject>& window);
+void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window);
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Value.h"
+#include "platform/display/Picture.h"
+#include "platform/text/TextFormat.h"
+
+class Bitmap;
+class cTextF;
+
+// The cell that shows a thing with its picture and count, and carries the thing's record.
+class cCommonItem : public cControlBase {
+ public:
+  enum Position { BOTTOM_LEFT, TOP_LEFT, TOP_RIGHT, BOTTOM_RIGHT };
+
+  struct Options {
+    Value p;         // the record: id, tid, c, jewelry and whatever else the owner needs
+    BoxOptions box;  // its size is the picture area's
+    Color color = 0;
+    Real alpha;
+    std::optional<QString> title;
+    bool textWordWrap = false;
+    bool showCount = false;
+    std::optional<int> position;  // of the count; below the picture by default
+    bool countWrap = false;
+    Real countSize;
+    bool separateCount = true;
+    bool fixedSize = false;
+    QString image;
+    bool useCache = false;   // `image` is a key of the picture store
+    bool fromCache = false;  // `image` is a gui path
+    bool is_model = false;
+    int imageBorder = 0;
+    Filters itemFilters;
+    Filters imageFilters;
+    QString tooltip;
+    Align tipAlign = Align::Center;
+    Real tooltipWidth;
+    Callback<> onLoaded;  // may run inside the constructor
+  };
+
+  cCommonItem(cMain& main, const Options& options);
+  ~cCommonItem() override;
+
+  const Value& GetParams() const { return options_.p; }
+  void SetParams(const Value& params) { options_.p = params; }
+  void UpdateItemImage(const QString& path, bool useCache = false);
+  void UpdateItemCount(const QString& count = {});
+  void SetItemBorder(int type = 0);
+  // The still picture; empty before it has arrived and for a model.
+  const Ref<Bitmap>& GetImage() const { return picture_; }
+  void SetTooltip(const QString& text, Align align = Align::Center, int type = 1, double width = 0);
+  void Clear();
+
+ protected:
+  void TearDown() override;
+
+ private:
+  void AddTitle();
+  QString CountText() const;
+  void AddCount(const QString& text, bool isUpdate);
+  void AddMagnifier();
+  bool IsModel(const QString& path) const;
+  void LoadModel(const QString& path);
+  void ShowPicture(const Picture& picture);
+  void Present(const Ref<DisplayObject>& figure, Point size);
+
+  Options options_;
+  Ref<cControlBase> area_;
+  Ref<DisplayObject> figure_;
+  Ref<Bitmap> picture_;
+  Ref<cTextF> count_;
+  Ref<cControlBase> magnifier_;
+  int loadNumber_ = 0;  // so that an earlier, slower picture cannot replace a later one
+};

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "brindlefen/pControls/Real.h"
+#include "platform/display/Container.h"
+
+class cBorder;
+class cMain;
+
+// The base of every panel, window and control, and a plain panel itself: a background, a frame, modal dimming,
+// dragging, closing by Esc and minimising. Destroy() ends it with all the controls and texts that it holds.
+class cControlBase : public Container {
+ public:
+  // A number of 0 counts as absent, so black is written 0x000001.
+  struct Options {
+    Real x;
+    Real y;
+    Real width;
+    Real height;
+    Color backgroundColor = 0;
+    Real backgroundAlpha;
+    std::optional<Color> borderColor;
+    std::optional<int> border;  // a cBorder type
+    bool shadow = false;
+    bool isModal = false;
+    bool isModalFull = false;
+    bool isDraggable = false;
+    Real dragIndent;
+    std::optional<Rect> dragRegion;
+    Real alphaOnDrag;
+    Callback<> OnStopDrag;
+    bool closeAfterMouseUp = false;
+    Callback<> OnEscClose;  // makes Esc close the control, and runs afterwards; [] {} will do
+
+    Options WithDefaultSize(double defaultWidth, double defaultHeight) const;
+  };
+
+  struct Background {
+    QString image;  // a key of the picture store
+    bool stone = false;
+    bool needRepeat = false;
+  };
+
+  struct PointerOptions {
+    int position = 0;
+    Real indent_v;
+    Real indent_h;
+    Callback<> onShow;
+  };
+
+  struct MinimizeOptions {
+    QString text;
+    Real x;
+    Real y;
+    Real width;
+    Real height;
+    QString parentName;
+    Callback<> Expand;
+  };
+
+  explicit cControlBase(cMain& main);
+  cControlBase(cMain& main, const Options& options);
+  ~cControlBase() override;
+
+  // Makes a control or a text field and adds it: Add<cButton>({.text = "OK"}).
+  template <class T>
+  Ref<T> Add(const typename T::Options& options) {
+    if constexpr (std::is_base_of_v<cControlBase, T>) {
+      return AddChild(New<T>(main_, options));
+    } else {
+      return AddChild(New<T>(options));
+    }
+  }
+
+  cMain& GetMain() const { return main_; }
+  void Discard() override { Destroy(); }
+
+  // A control grows to at least that size, and never shrinks.
+  virtual void SetWidth(double width);
+  virtual void SetHeight(double height);
+  // Shows only that much of the control, which is then also its size; without arguments, its present size.
+  void ClipTo(double width, double height);
+  void ClipToContent() { ClipTo(Width(), Height()); }
+
+  void SetBorder(int type = 0);
+  const Ref<cBorder>& GetBorder() const { return border_; }
+  void SetElementBackground(Container& element, const Background& background) const;
+  void SetStoneBackground() { SetElementBackground(*this, {.stone = true}); }
+
+  void ShowPointer(const PointerOptions& options);
+  void HidePointer();
+  void Minimize(const Ref<DisplayObject>& target, const MinimizeOptions& options);
+
+ protected:
+  void TearDown() override;
+  void AttachOnTop(const Ref<DisplayObject>& child) override;
+  bool IsFocusable() const override { return static_cast<bool>(onEscClose_); }
+
+  cMain& main_;
+
+ private:
+  struct Drag;
+
+  void Dim(bool wholeScreen);
+  void SetUpDrag();
+  void StartDragging(const Event& event);
+  void FinishDragging();
+  void SettleAfterDrag(const Ref<DisplayObject>& released);
+  bool IsPointerFarOutside() const;
+
+  Ref<cBorder> border_;
+  Ref<Container> fone_;  // the modal dimming
+  WeakRef<cControlBase> miniTarget_;
+  std::unique_ptr<Drag> drag_;
+  Callback<> onEscClose_;
+  bool showsPointer_ = false;
+};
+
+using BoxOptions = cControlBase::Options;

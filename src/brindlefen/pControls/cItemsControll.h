@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+
+#include "brindlefen/pControls/cCommonItem.h"
+
+// Lays item cells out in rows, keeps one selected and reports clicks with the cells' records. In bitmap mode the cells
+// stay off the display, and the owner draws them into one shared picture.
+class cItemsControll : public cControlBase {
+ public:
+  using Items = std::vector<Ref<cCommonItem>>;
+
+  struct Options {
+    BoxOptions box;
+    Items items;
+    Real itemWidth;
+    Real itemHeight;  // by default each cell's own
+    Real indent;      // 5 by default
+    Real indentY;
+    int inRow = 0;  // all in one row by default
+    bool selectable = false;
+    bool selectFirstItem = true;
+    bool asBitmap = false;
+    bool noCtrlKey = false;           // every click counts as a Ctrl-click
+    Callback<const Value&> callBack;  // a cell was selected; gets its count
+    Callback<const Value&, Event&> OnClick;
+    Callback<const Value&, Event&> ctrlClick;  // also the right button
+    Callback<const Ref<cCommonItem>&, Event&> mouseOver;
+    Callback<Event&> mouseOut;
+  };
+
+  cItemsControll(cMain& main, const Options& options);
+  ~cItemsControll() override;
+
+  // The current cell stays. The old cells are taken off when asked, never destroyed.
+  void SetItems(const Items& items, bool removeOld = false);
+  // Selects the cell, or none. The frame type counts in bitmap mode only.
+  void SetFocusItem(const Ref<cCommonItem>& cell, int frameType = 0, bool runClick = false);
+  Value GetCurrentItemData() const;
+
+  const Items& GetItems() const { return options_.items; }
+  Ref<cCommonItem> GetItemById(int index) const;
+  Ref<cCommonItem> GetItemByInnerId(const Value& id) const;
+  Value GetItemsData() const;
+
+  const Ref<Bitmap>& GetBitmap() const { return bitmap_; }
+  Point GetItemCoord(const Value& id) const;
+  void UpdateBitmap(double width, double height);
+
+ protected:
+  void TearDown() override;
+
+ private:
+  Ref<cCommonItem> CellAt(Point global, bool forClick) const;
+  void HandleRelease(Event& event);
+
+  Options options_;
+  Ref<cCommonItem> current_;
+  std::map<QString, Point> positions_;  // in bitmap mode, by the record's id
+  Ref<Bitmap> bitmap_;
+  WeakRef<cControlBase> selection_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Value.h"
+
+class cTextF;
+
+// A drop-down list.
+class cList : public cControlBase {
+ public:
+  static constexpr EventType CHANGE_VALUE{"changeValue"};
+
+  struct Options {
+    BoxOptions box;    // 150 wide by default; its background colour is the list's
+    Value items;       // a list of {id, value}, with any further keys
+    int numItems = 0;  // rows shown at once, 4 by default
+    Real textSize;
+    int id = 0;  // the index of the row that is current at first
+    Color fontColor = 0;
+    Color changeColor = 0;
+    Color overColor = 0;
+    Color changeFontColor = 0;
+  };
+
+  cList(cMain& main, const Options& options);
+  ~cList() override;
+
+  // Makes the row of that index current. The closed box shows `text`, by default the row's own.
+  void SetValue(int index, const std::optional<QString>& text = {}, bool dispatch = true);
+  QString GetId() const { return GetParams()["id"].Text(); }
+  QString GetValue() const { return GetParams()["value"].Text(); }
+  Value GetParams() const { return options_.items[current_]; }
+  QString GetCurrentItemName() const;
+  // Opens or closes it.
+  void OnShowList();
+
+ private:
+  void Open();
+  void AddRow(cControlBase& panel, const Ref<Container>& hoverBar, int index);
+
+  Options options_;
+  double width_;
+  double rowHeight_;
+  int current_;
+  Ref<cTextF> shown_;
+  WeakRef<cControlBase> open_;
+};

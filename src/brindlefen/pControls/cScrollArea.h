@@ -1,0 +1,50 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Value.h"
+
+class cTextF;
+
+// A scrolled list of one-line texts, of which the player picks at most one.
+class cScrollArea : public cControlBase {
+ public:
+  static constexpr EventType CHOICE_VALUE{"choiceValue"}, REMOVE_VALUE{"removeValue"};
+
+  struct Options {
+    BoxOptions box;  // 100 × 100 by default
+    Value items;     // a list of {id, value}, with any further keys
+    Real textSize;
+    QString textColor = "#FFFFFF";
+    Real lineHeight;
+    Real lines;                // gives the height when the box has none
+    std::optional<int> def;    // the row that is chosen at first
+    Callback<Event&> OnClick;  // for a link in a row
+  };
+
+  struct Row {
+    Ref<cControlBase> container;
+    Ref<cTextF> textfield;
+    Value params;
+  };
+
+  cScrollArea(cMain& main, const Options& options);
+  ~cScrollArea() override;
+
+  // Of the chosen row; without one -1, the empty text, absent and null.
+  double GetId() const { return GetParams()["id"].Number(-1); }
+  QString GetValue() const { return GetParams()["value"].Text(); }
+  Value GetParams() const { return current_ ? rows_[*current_].params : Value(); }
+  const Row* GetCurrentItem() const { return current_ ? &rows_[*current_] : nullptr; }
+  // Takes the highlight away; the getters still answer for that row.
+  void RemoveCurrentItem();
+
+ private:
+  void MakeItem(cControlBase& panel, const Value& item, const Options& options);
+  void Choose(std::size_t index);
+  void Press(std::size_t index);
+
+  std::vector<Row> rows_;
+  std::optional<std::size_t> current_;
+  Ref<Container> highlight_;
+  QString textColor_;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "brindlefen/pControls/Real.h"
+#include "platform/text/TextField.h"
+
+// The client's text field: every label, title, message and input box.
+class cTextF : public TextField {
+ public:
+  enum Type { TEXT_TYPE_NONE, TEXT_TYPE_TITLE, TEXT_TYPE_SIMPLE, TEXT_TYPE_MINI, TEXT_TYPE_INPUT };
+
+  static constexpr Color GOLD = 0xFFE794;
+
+  // A number or colour of 0 counts as absent. All types but the input take the height of their text, and without word
+  // wrap its width too; SetAutoSize(AutoSize::None) makes a field keep the size it is given.
+  struct Options {
+    Type type = TEXT_TYPE_NONE;
+    QString text;  // HTML
+    Real x;
+    Real y;
+    Real width;  // absent: the text's width + 6
+    Real height;
+    Real size;
+    Color color = 0;
+    Align align = Align::Unset;
+    std::optional<AutoSize> autoSize;
+    bool wordWrap = true;
+    bool multiline = true;
+    bool fixedSize = false;  // no larger on mobile devices
+    bool password = false;
+    bool holdFocus = false;
+    bool border = false;
+    bool background = false;
+    Color backgroundColor = 0;
+    Color borderColor = 0;
+    bool mouseEnabled = true;
+    QString name;
+  };
+
+  // The chat's input field, and the field to which the keyboard focus returns.
+  static WeakRef<cTextF>& chat();
+  static WeakRef<cTextF>& currentHoldingField();
+
+  explicit cTextF(const Options& options);
+
+  // Also switches word wrap on.
+  void SetWidth(double width);
+  void Discard() override { Destroy(); }
+
+ protected:
+  void TearDown() override;
+
+ private:
+  bool isHolding_ = false;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "brindlefen/pGame/catalogue/cCatalogue.h"
+
+class cControlBase;
+class Container;
+
+// The catalogue, and the front of the info panels and windows that every screen shares.
+class cGameData : public cCatalogue {
+ public:
+  using cCatalogue::cCatalogue;
+
+  // Empty unless the item type is a unique one.
+  Ref<cControlBase> MakeMagnifierContainer(const Value& id, const Value& tid, double width, double height);
+  void AddJewelriesToParent(Container& parent, const Value& jewelry, int layer = -1);
+};

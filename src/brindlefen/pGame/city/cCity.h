@@ -1,0 +1,13 @@
+#pragma once
+
+#include "brindlefen/cModuleBase.h"
+
+// The home city and its buildings.
+class cCity : public cModuleBase {
+ public:
+  static constexpr auto ID = cMain::MODULE_ID_CITY;
+
+  using cModuleBase::cModuleBase;
+
+  void DestroyCity();
+};

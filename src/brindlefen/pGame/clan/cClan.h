@@ -1,0 +1,13 @@
+#pragma once
+
+#include "brindlefen/cModuleBase.h"
+
+// Clans.
+class cClan : public cModuleBase {
+ public:
+  static constexpr auto ID = cMain::MODULE_ID_CLAN;
+
+  using cModuleBase::cModuleBase;
+
+  void CommandClanMapTo();
+};

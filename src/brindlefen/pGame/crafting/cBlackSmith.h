@@ -1,0 +1,11 @@
+#pragma once
+
+#include "brindlefen/cModuleBase.h"
+
+// The blacksmith.
+class cBlackSmith : public cModuleBase {
+ public:
+  static constexpr auto ID = cMain::MODULE_ID_BLACKSMITH;
+
+  using cModuleBase::cModuleBase;
+};

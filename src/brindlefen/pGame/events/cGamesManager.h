@@ -1,0 +1,11 @@
+#pragma once
+
+#include "brindlefen/cModuleBase.h"
+
+// Bet games between heroes.
+class cGamesManager : public cModuleBase {
+ public:
+  static constexpr auto ID = cMain::MODULE_ID_GAMES_MANAGER;
+
+  using cModuleBase::cModuleBase;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "brindlefen/cModuleBase.h"
+
+// The gambling house.
+class cTote : public cModuleBase {
+ public:
+  static constexpr auto ID = cMain::MODULE_ID_TOTE;
+
+  using cModuleBase::cModuleBase;
+};

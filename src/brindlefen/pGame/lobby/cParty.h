@@ -1,0 +1,19 @@
+#pragma once
+
+#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+// The party panel.
+class cParty : public cModuleBase {
+ public:
+  static constexpr auto ID = cMain::MODULE_ID_PARTY;
+
+  using cModuleBase::cModuleBase;
+
+  void Destroy();
+
+ private:
+  cTimer::Entry refresh_;
+  Value members_;
+  WeakRef<Container> panel_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+// Tournaments.
+class cTournament : public cModuleBase {
+ public:
+  static constexpr auto ID = cMain::MODULE_ID_TOURNAMENT;
+
+  using cModuleBase::cModuleBase;
+
+  void RemoveAllTimers() { cTimer::removeFunction(branchRefresh_); }
+
+ private:
+  cTimer::Entry branchRefresh_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "brindlefen/cModuleBase.h"
+
+// The help window with its tree of topics.
+class cHelp : public cModuleBase {
+ public:
+  static constexpr auto ID = cMain::MODULE_ID_HELP;
+
+  using cModuleBase::cModuleBase;
+};

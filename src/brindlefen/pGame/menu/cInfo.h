@@ -1,0 +1,13 @@
+#pragma once
+
+#include "brindlefen/cModuleBase.h"
+
+// The hero box and the resource counters of the top bar.
+class cInfo : public cModuleBase {
+ public:
+  static constexpr auto ID = cMain::MODULE_ID_INFO;
+
+  using cModuleBase::cModuleBase;
+
+  void Show(bool value = true);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "brindlefen/cModuleBase.h"
+
+// The auction.
+class cAuction : public cModuleBase {
+ public:
+  static constexpr auto ID = cMain::MODULE_ID_AUCTION;
+
+  using cModuleBase::cModuleBase;
+};

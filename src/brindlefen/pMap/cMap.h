@@ -1,0 +1,15 @@
+#pragma once
+
+#include "brindlefen/cModuleBase.h"
+
+// The world map.
+class cMap : public cModuleBase {
+ public:
+  static constexpr auto ID = cMain::MODULE_ID_MAP;
+
+  using cModuleBase::cModuleBase;
+
+  void CloseMap();
+  // Shows or hides the minimap's developer panel, when there is a minimap.
+  void ToggleDevelopPanel();
+};

@@ -1,0 +1,214 @@
+#include "platform/text/Markup.h"
+
+#include <QHash>
+
+#include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr std::size_t MAX_OPEN_TAGS = 64;
+constexpr int MAX_REFERENCE_LENGTH = 10;
+constexpr double MAX_PICTURE_SIDE = 2000;
+
+constexpr std::pair<const char*, char32_t> NAMED_REFERENCES[] = {
+    {"lt", u'<'},    {"gt", u'>'},    {"amp", u'&'},   {"quot", u'"'},  {"apos", u'\''}, {"nbsp", u'\u00A0'},
+    {"laquo", u'«'}, {"raquo", u'»'}, {"mdash", u'—'}, {"ndash", u'–'}, {"bull", u'•'},  {"copy", u'©'},
+};
+
+constexpr std::pair<const char*, Align> ALIGNMENTS[] = {
+    {"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}};
+
+// 0 when the name means nothing.
+char32_t ReferencedCharacter(QStringView name) {
+  if (name.startsWith(u'#')) {
+    const bool isHex = name.mid(1).startsWith(u'x', Qt::CaseInsensitive);
+    const uint code = name.mid(isHex ? 2 : 1).toUInt(nullptr, isHex ? 16 : 10);
+    return code <= QChar::LastValidCodePoint && !QChar::isSurrogate(code) ? code : 0;
+  }
+  for (const auto& [known, character] : NAMED_REFERENCES) {
+    if (name == QLatin1String(known)) return character;
+  }
+  return 0;
+}
+
+QString DecodeReferences(QStringView text) {
+  QString decoded;
+  for (qsizetype at; (at = text.indexOf(u'&')) >= 0;) {
+    const qsizetype end = text.mid(at, MAX_REFERENCE_LENGTH).indexOf(u';');
+    const char32_t character = end > 0 ? ReferencedCharacter(text.mid(at + 1, end - 1)) : 0;
+    decoded += text.first(at);
+    decoded += character ? QString::fromUcs4(&character, 1) : QString("&");
+    text = text.mid(at + (character ? end : 0) + 1);
+  }
+  return decoded += text;
+}
+
+struct Tag {
+  QString name;
+  bool isClosing = false;
+  QHash<QString, QString> attributes;
+
+  std::optional<double> Number(const char* attribute) const {
+    const double number = ParseLeadingDecimal(attributes.value(attribute));
+    return std::isnan(number) ? std::nullopt : std::optional(number);
+  }
+};
+
+class MarkupReader {
+ public:
+  MarkupReader(TextDocument& document, QStringView markup, const TextStyle& base)
+      : document_(document), rest_(markup), open_{{QString(), base}} {}
+
+  void Read() {
+    while (!rest_.isEmpty()) {
+      if (StartsTag(rest_)) {
+        Apply(ReadTag());
+        continue;
+      }
+      qsizetype end = 0;
+      do {
+        end = rest_.indexOf(u'<', end + 1);
+      } while (end >= 0 && !StartsTag(rest_.mid(end)));
+      Write(DecodeReferences(Take(end < 0 ? rest_.size() : end)), Style());
+    }
+  }
+
+ private:
+  static bool StartsTag(QStringView text) {
+    if (text.size() < 2 || text[0] != u'<') return false;
+    return text[1] == u'/' || text[1] == u'!' || (text[1].isLetter() && text[1].unicode() < 128);
+  }
+
+  QStringView Take(qsizetype count) { return std::exchange(rest_, rest_.mid(count)).left(count); }
+
+  template <class Belongs>
+  QStringView TakeWhile(Belongs belongs) {
+    return Take(std::find_if_not(rest_.begin(), rest_.end(), belongs) - rest_.begin());
+  }
+
+  bool Skip(char16_t character) { return rest_.startsWith(character) && !Take(1).isEmpty(); }
+
+  QString ReadName() {
+    TakeWhile([](QChar c) { return c.isSpace() || c == u'/'; });
+    return TakeWhile([](QChar c) { return !c.isSpace() && c != u'>' && c != u'=' && c != u'/'; }).toString().toLower();
+  }
+
+  QString ReadValue() {
+    TakeWhile([](QChar c) { return c.isSpace(); });
+    for (const char16_t quote : {u'"', u'\''}) {
+      if (!Skip(quote)) continue;
+      const QStringView value = TakeWhile([quote](QChar c) { return c != quote; });
+      Skip(quote);
+      return DecodeReferences(value);
+    }
+    return DecodeReferences(TakeWhile([](QChar c) { return !c.isSpace() && c != u'>'; }));
+  }
+
+  Tag ReadTag() {
+    Skip(u'<');
+    Tag tag{.isClosing = Skip(u'/')};
+    tag.name = ReadName();
+    while (!rest_.isEmpty() && !Skip(u'>')) {
+      const QString name = ReadName();
+      TakeWhile([](QChar c) { return c.isSpace(); });
+      if (Skip(u'=')) tag.attributes[name] = ReadValue();
+    }
+    return tag;
+  }
+
+  const TextStyle& Style() const { return open_.back().second; }
+
+  void Write(const QString& text, const TextStyle& style) {
+    if (std::exchange(endsParagraph_, false))
+      document_.Append(QString(TextDocument::LINE_END), document_.Spans().back().style);
+    document_.Append(text, style);
+  }
+
+  // The break is written only if more text follows, so that a last paragraph leaves no empty line.
+  void EndParagraph() {
+    endsParagraph_ = endsParagraph_ || (document_.Length() > 0 && !document_.Text().endsWith(TextDocument::LINE_END));
+  }
+
+  void Apply(const Tag& tag) {
+    if (tag.name == "br") return Write(QString(TextDocument::LINE_END), Style());
+    if (tag.name == "p" || tag.name == "hr") EndParagraph();
+    if (tag.isClosing) return Close(tag.name);
+
+    TextStyle style = Style().With(FormatOf(tag));
+    if (tag.name == "a") style.link = tag.attributes.value("href");
+    if (tag.name != "img" && tag.name != "hr") {
+      if (open_.size() < MAX_OPEN_TAGS) open_.emplace_back(tag.name, style);
+      return;
+    }
+    style.isRule = tag.name == "hr";
+    style.picture = tag.attributes.value("src");
+    style.pictureSize = {Clamp(tag.Number("width").value_or(0), 0, MAX_PICTURE_SIDE),
+                         Clamp(tag.Number("height").value_or(0), 0, MAX_PICTURE_SIDE)};
+    Write(QString(TextDocument::PLACEHOLDER), style);
+    if (style.isRule) EndParagraph();
+  }
+
+  void Close(const QString& name) {
+    for (std::size_t index = open_.size() - 1; index > 0; --index) {
+      if (open_[index].first == name) return open_.resize(index);
+    }
+  }
+
+  TextFormat FormatOf(const Tag& tag) const {
+    TextFormat format;
+    if (tag.name == "b") format.bold = true;
+    if (tag.name == "i") format.italic = true;
+    if (tag.name == "u") format.underline = true;
+    for (const auto& [name, align] : ALIGNMENTS) {
+      if (tag.name == "p" && tag.attributes.value("align").toLower() == name) format.align = align;
+    }
+    if (tag.name == "font") {
+      const QString size = tag.attributes.value("size").trimmed();
+      format.size = tag.Number("size");
+      if (format.size && (size.startsWith(u'+') || size.startsWith(u'-'))) *format.size += Style().size;
+      const double color = ParseLeadingInt("0x" + tag.attributes.value("color").remove(u'#').remove("0x"));
+      if (!std::isnan(color)) format.color = static_cast<Color>(ToLong(color));
+    }
+    if (tag.name == "textformat") {
+      format.leading = tag.Number("leading");
+      format.indent = tag.Number("indent");
+      format.leftMargin = tag.Number("leftmargin").value_or(Style().leftMargin) + tag.Number("blockindent").value_or(0);
+      format.rightMargin = tag.Number("rightmargin");
+    }
+    return format;
+  }
+
+  TextDocument& document_;
+  QStringView rest_;
+  std::vector<std::pair<QString, TextStyle>> open_;
+  bool endsParagraph_ = false;
+};
+
+QString SpanMarkup(const QString& text, const TextStyle& style) {
+  QString markup = EscapeHtml(text).replace(TextDocument::LINE_END, "<br>");
+  if (style.isRule) markup = "<hr>";
+  if (!style.picture.isEmpty()) markup = "<img src='" + EscapeHtml(style.picture) + "'>";
+  if (style.bold) markup = "<b>" + markup + "</b>";
+  if (style.italic) markup = "<i>" + markup + "</i>";
+  if (style.underline) markup = "<u>" + markup + "</u>";
+  if (!style.link.isEmpty()) markup = "<a href='" + EscapeHtml(style.link) + "'>" + markup + "</a>";
+  const QString color = QString::number(style.color, 16).toUpper().rightJustified(6, u'0');
+  return "<font size='" + NumberText(style.size) + "' color='#" + color + "'>" + markup + "</font>";
+}
+
+}  // namespace
+
+void AppendMarkup(TextDocument& document, const QString& markup, const TextStyle& base) {
+  MarkupReader(document, markup, base).Read();
+}
+
+QString ToMarkup(const TextDocument& document) {
+  QString markup;
+  int begin = 0;
+  for (const auto& [end, style] : document.Spans()) {
+    markup += SpanMarkup(document.Text().mid(begin, end - begin), style);
+    begin = end;
+  }
+  return markup;
+}

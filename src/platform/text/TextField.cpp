@@ -1,0 +1,259 @@
+#include "platform/text/TextField.h"
+
+#include <QPainter>
+
+#include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/PerRun.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/TextPainting.h"
+
+namespace {
+
+constexpr Color SELECTION_COLOR = 0x3F6FB5;
+
+struct PictureSource {
+  TextField::PictureLoader loader;
+};
+
+}  // namespace
+
+void TextField::SetPictureLoader(PictureLoader loader) { PerRun<PictureSource>().loader = std::move(loader); }
+
+TextField::TextField() : document_(std::make_unique<TextDocument>()), layout_(std::make_unique<TextLayout>()) {}
+
+TextField::~TextField() = default;
+
+const TextLayout& TextField::Layout() const {
+  const std::optional<double> wrapWidth = isWrapping_ ? std::optional(size_.x - 2 * GUTTER) : std::nullopt;
+  layout_->Update(*document_, TextStyle().With(defaultFormat_), {wrapWidth, isMasked_});
+  return *layout_;
+}
+
+Rect TextField::ContentBounds() const {
+  if (autoSize_ == AutoSize::None) return {0, 0, size_.x, size_.y};
+  return {0, 0, isWrapping_ ? size_.x : TextWidth() + 2 * GUTTER, TextHeight() + 2 * GUTTER};
+}
+
+void TextField::BeginChange() { autoSize_ == AutoSize::None ? Invalidate() : InvalidateBounds(); }
+
+void TextField::EndChange(int from) {
+  layout_->InvalidateFrom(from);
+  anchor_ = std::min(anchor_, Length());
+  caret_ = std::min(caret_, Length());
+  FollowText();
+}
+
+// A field that takes the width of its text keeps its middle or its right edge in place.
+void TextField::FollowText() {
+  if (isWrapping_ || (autoSize_ != AutoSize::Center && autoSize_ != AutoSize::Right)) return;
+  const double shrinkage = std::exchange(size_.x, ContentBounds().width) - ContentBounds().width;
+  SetX(X() + shrinkage * ScaleX() / (autoSize_ == AutoSize::Center ? 2 : 1));
+}
+
+void TextField::RequestPictures(int from) {
+  QStringList addresses;
+  for (const auto& span : std::span(document_->Spans()).subspan(document_->SpanAt(from))) {
+    if (!span.style.picture.isEmpty()) addresses << span.style.picture;
+  }
+  addresses.removeDuplicates();
+  for (const QString& address : addresses) {
+    PerRun<PictureSource>().loader(address, Weak([this, address](const Picture& picture) {
+                                     BeginChange();
+                                     document_->pictures[address] = picture;
+                                     EndChange(0);
+                                     Dispatch(Event::SCROLL);
+                                   }));
+  }
+}
+
+QString TextField::Text() const { return document_->Text(); }
+
+QString TextField::ShownText() const { return isMasked_ ? QString(Length(), u'*') : Text(); }
+
+QString TextField::Html() const { return ToMarkup(*document_); }
+
+int TextField::Length() const { return document_->Length(); }
+
+void TextField::SetText(const QString& text) { SetHtml(EscapeHtml(text)); }
+
+void TextField::AppendText(const QString& text) { AppendHtml(EscapeHtml(text)); }
+
+void TextField::SetHtml(const QString& html) {
+  TextDocument document;
+  AppendMarkup(document, html, TextStyle().With(defaultFormat_));
+  if (document.Text() == Text() && document.Spans() == document_->Spans()) return;
+  BeginChange();
+  *document_ = std::move(document);
+  scrollX_ = 0;
+  EndChange(0);
+  RequestPictures(0);
+  Dispatch(Event::SCROLL);
+}
+
+void TextField::AppendHtml(const QString& html) {
+  const int from = Length();
+  BeginChange();
+  AppendMarkup(*document_, html, TextStyle().With(defaultFormat_));
+  EndChange(from);
+  RequestPictures(from);
+  Dispatch(Event::SCROLL);
+}
+
+void TextField::SetDefaultFormat(const TextFormat& format) {
+  BeginChange();
+  defaultFormat_ = format;
+  EndChange(Length());
+}
+
+void TextField::ApplyFormat(const TextFormat& format, int begin, int end) {
+  begin = Clamp(begin, 0, Length());
+  BeginChange();
+  document_->Restyle(begin, end < 0 ? Length() : Clamp(end, begin, Length()), format);
+  EndChange(0);
+}
+
+void TextField::SetTextColor(Color color) {
+  defaultFormat_.color = color;
+  ApplyFormat({.color = color});
+}
+
+void TextField::SetFieldWidth(double width) { Resize(width, size_.y); }
+
+void TextField::SetFieldHeight(double height) { Resize(size_.x, height); }
+
+void TextField::Resize(double width, double height) {
+  const Point size(Clamp(width, 0, MAX_TEXT_EXTENT), Clamp(height, 0, MAX_TEXT_EXTENT));
+  if (size == size_) return;
+  InvalidateBounds();
+  size_ = size;
+  FollowText();
+}
+
+void TextField::SetAutoSize(AutoSize mode) {
+  if (mode == autoSize_) return;
+  InvalidateBounds();
+  if (mode == AutoSize::None) size_ = {ContentBounds().width, ContentBounds().height};
+  autoSize_ = mode;
+  FollowText();
+}
+
+void TextField::SetWordWrap(bool wrap) {
+  InvalidateBounds();
+  isWrapping_ = wrap;
+}
+
+void TextField::SetMultiline(bool multiline) { isMultiline_ = multiline; }
+
+void TextField::SetBackground(std::optional<Color> color) {
+  Invalidate();
+  background_ = color;
+}
+
+void TextField::SetBorder(std::optional<Color> color) {
+  Invalidate();
+  border_ = color;
+}
+
+void TextField::SetMasked(bool masked) {
+  BeginChange();
+  isMasked_ = masked;
+}
+
+double TextField::TextWidth() const { return std::ceil(Layout().Width()); }
+
+double TextField::TextHeight() const { return Length() > 0 || isEditable_ ? Layout().Height() : 0; }
+
+int TextField::LineCount() const { return static_cast<int>(Layout().Lines().size()); }
+
+double TextField::InnerWidth() const { return ContentBounds().width - 2 * GUTTER; }
+
+Point TextField::TextOrigin() const { return {GUTTER - scrollX_, GUTTER - Layout().Lines()[ScrollLine() - 1].y}; }
+
+int TextField::CharIndexAt(Point local) const {
+  const Point point = local - TextOrigin();
+  const TextLayout::Line& line = Layout().Lines()[Layout().LineAt(point.y)];
+  const Rect box(TextLayout::LineX(line, InnerWidth()), line.y, line.width, line.height + line.leading);
+  return box.Contains(point) ? std::min(TextLayout::IndexAt(line, point.x, InnerWidth(), false), line.end - 1) : -1;
+}
+
+Rect TextField::CharBounds(int index) const {
+  const TextLayout::Line& line = Layout().Lines()[Layout().LineOf(index)];
+  const double left = TextLayout::CharX(line, index, InnerWidth());
+  return Rect(left, line.y, TextLayout::CharX(line, index + 1, InnerWidth()) - left, line.height)
+      .Translated(TextOrigin());
+}
+
+QString TextField::LinkAt(Point local) const {
+  const int index = CharIndexAt(local);
+  return index < 0 ? QString() : document_->Spans()[document_->SpanAt(index)].style.link;
+}
+
+std::vector<std::pair<int, int>> TextField::LinkRanges() const {
+  std::vector<std::pair<int, int>> ranges;
+  QString link;
+  int begin = 0;
+  for (const auto& [end, style] : document_->Spans()) {
+    if (!style.link.isEmpty() && style.link != link) ranges.emplace_back(begin, end);
+    if (!style.link.isEmpty()) ranges.back().second = end;
+    link = style.link;
+    begin = end;
+  }
+  return ranges;
+}
+
+int TextField::ScrollLine() const { return scrollLine_ > 1 ? std::min(scrollLine_, MaxScrollLine()) : 1; }
+
+int TextField::MaxScrollLine() const {
+  const double overflow = Layout().Height() - (ContentBounds().height - 2 * GUTTER);
+  return overflow > 0 ? std::min(Layout().LineAt(overflow - 0.01) + 2, LineCount()) : 1;
+}
+
+int TextField::BottomLine() const {
+  const int cutLine = Layout().LineAt(ContentBounds().height - GUTTER - TextOrigin().y);
+  return ScrollLine() == MaxScrollLine() ? LineCount() : std::max(cutLine, ScrollLine());
+}
+
+void TextField::SetScrollLine(int line) {
+  const int before = ScrollLine();
+  scrollLine_ = Clamp(line, 1, MaxScrollLine());
+  if (scrollLine_ == before) return;
+  Invalidate();
+  Dispatch(Event::SCROLL);
+}
+
+void TextField::PaintContent(QPainter& painter) const {
+  const Rect box = ContentBounds();
+  if (background_) painter.fillRect(AreaOf(box), InkOf(*background_));
+  if (border_) {
+    painter.setPen(InkOf(*border_));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(AreaOf(box));
+  }
+  if (Length() == 0 && !isCaretLit_) return;
+
+  painter.save();
+  painter.setClipRect(AreaOf(box.Inflated(-1, 0)), Qt::IntersectClip);
+  const Point origin = TextOrigin();
+  painter.translate(origin.x, origin.y);
+  const QRectF wanted = painter.clipBoundingRect();
+  const double boxWidth = InnerWidth();
+  // Glyphs may reach a little beyond their line, so the lines next to the wanted ones are painted too.
+  const int first = std::max(Layout().LineAt(wanted.top()) - 1, ScrollLine() - 1);
+  const int last = std::min(Layout().LineAt(wanted.bottom()) + 1, LineCount() - 1);
+  for (int index = first; index <= last; ++index) {
+    const TextLayout::Line& line = Layout().Lines()[index];
+    if (anchor_ != caret_ && HasFocus()) {
+      const double left = TextLayout::CharX(line, SelectionBegin(), boxWidth);
+      const double right = TextLayout::CharX(line, SelectionEnd(), boxWidth);
+      painter.fillRect(QRectF(left, line.y, right - left, line.height), InkOf(SELECTION_COLOR));
+    }
+    TextLayout::Paint(painter, *document_, line, boxWidth);
+  }
+  if (isCaretLit_) {
+    const Rect caret = CharBounds(caret_).Translated(origin * -1);
+    painter.fillRect(QRectF(Round(caret.x), caret.y, 1, caret.height), InkOf(defaultFormat_.color.value_or(0)));
+  }
+  painter.restore();
+}

@@ -1,0 +1,211 @@
+// How a text field answers the pointer and the keyboard.
+
+#include "platform/base/Numbers.h"
+#include "platform/system/Browser.h"
+#include "platform/system/Clipboard.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextLayout.h"
+
+namespace {
+
+constexpr int BLINK_MS = 500;
+constexpr QLatin1String EVENT_SCHEME("event:");
+
+bool IsAllowed(QChar character, const QString& allowed) {
+  bool isListed = allowed.isEmpty() || allowed.startsWith(u'^');
+  bool accepts = true;
+  for (qsizetype at = 0; at < allowed.size(); ++at) {
+    if (allowed[at] == u'^') {
+      accepts = !accepts;
+      continue;
+    }
+    if (allowed[at] == u'\\' && at + 1 < allowed.size()) ++at;
+    const QChar low = allowed[at];
+    if (at + 2 < allowed.size() && allowed[at + 1] == u'-') at += 2;
+    if (character >= low && character <= allowed[at]) isListed = accepts;
+  }
+  return isListed;
+}
+
+// The next place of the caret in that direction, -1 or 1: past one character, or past one word.
+int Step(const QString& text, int from, int direction, bool byWord) {
+  const auto passed = [&](int at) { return text[direction < 0 ? at - 1 : at]; };
+  const auto canGoOn = [&](int at) { return direction < 0 ? at > 0 : at < text.size(); };
+  int at = from;
+  if (byWord) {
+    while (canGoOn(at) && !passed(at).isLetterOrNumber()) at += direction;
+    while (canGoOn(at) && passed(at).isLetterOrNumber()) at += direction;
+  } else if (canGoOn(at)) {
+    at += direction;
+    if (canGoOn(at) && text[at].isLowSurrogate()) at += direction;
+  }
+  return at;
+}
+
+}  // namespace
+
+void TextField::SetEditable(bool editable) {
+  BeginChange();
+  isEditable_ = editable;
+}
+
+void TextField::SetSelectable(bool selectable) { isSelectable_ = selectable; }
+
+void TextField::SetWheelEnabled(bool enabled) { isWheelEnabled_ = enabled; }
+
+void TextField::SetMaxLength(int length) { maxLength_ = length; }
+
+void TextField::SetAllowedCharacters(const QString& characters) { allowedCharacters_ = characters; }
+
+void TextField::SetSelection(int begin, int end) {
+  anchor_ = Clamp(begin, 0, Length());
+  MoveCaret(end, true);
+}
+
+void TextField::ReplaceSelection(const QString& text) {
+  const int begin = SelectionBegin();
+  const int tail = Length() - SelectionEnd();
+  BeginChange();
+  document_->Replace(begin, SelectionEnd(), text, TextStyle().With(defaultFormat_));
+  EndChange(0);
+  MoveCaret(Length() - tail, false);
+  Dispatch(Event::SCROLL);
+}
+
+void TextField::MoveCaret(int index, bool extend) {
+  caret_ = Clamp(index, 0, Length());
+  if (!extend) anchor_ = caret_;
+  const int line = Layout().LineOf(caret_) + 1;
+  if (line < ScrollLine()) SetScrollLine(line);
+  while (line > BottomLine() && ScrollLine() < MaxScrollLine()) SetScrollLine(ScrollLine() + line - BottomLine());
+  if (!isWrapping_) {
+    const double x = CharBounds(caret_).x - GUTTER + scrollX_;
+    scrollX_ =
+        Round(Clamp(Clamp(scrollX_, x - InnerWidth(), x), 0, std::max(TextWidth() + 4 * GUTTER - InnerWidth(), 0.0)));
+  }
+  ShowCaret();
+}
+
+void TextField::ShowCaret() {
+  Invalidate();
+  isCaretLit_ = isEditable_ && HasFocus();
+  if (!isCaretLit_) return blink_.Stop();
+  blink_.Start(BLINK_MS, Weak([this] {
+                 Invalidate();
+                 isCaretLit_ = !isCaretLit_;
+               }));
+}
+
+void TextField::Type(QString text) {
+  const bool isDeletion = text.isEmpty();
+  text.replace("\r\n", "\r").replace(u'\n', u'\r');
+  if (!isMultiline_) text.replace(u'\r', u' ');
+  text.removeIf([this](QChar c) { return c != u'\r' && !IsAllowed(c, allowedCharacters_); });
+  if (maxLength_ > 0) text.truncate(std::max(maxLength_ - Length() + SelectionEnd() - SelectionBegin(), 0));
+  if (text.isEmpty() && (!isDeletion || anchor_ == caret_)) return;
+  ReplaceSelection(text);
+  Dispatch(Event::CHANGE, true);
+}
+
+void TextField::Compose(const QString& text) {
+  if (composedLength_ == 0 && text.isEmpty()) return;
+  if (composedLength_ > 0) anchor_ = std::max(caret_ - composedLength_, 0);
+  composedLength_ = static_cast<int>(text.size());
+  ReplaceSelection(text);
+}
+
+void TextField::HandleEvent(Event& event) {
+  if (event.type == Event::FOCUS_IN || event.type == Event::FOCUS_OUT) {
+    Compose({});
+    ShowCaret();
+  } else if (event.type == Event::PREEDIT) {
+    if (isEditable_) Compose(event.text);
+  } else if (event.type == Event::KEY_PRESS) {
+    if (IsFocusable()) HandleKey(event);
+  } else {
+    HandlePointer(event);
+  }
+}
+
+void TextField::HandlePointer(Event& event) {
+  if (event.type == Event::WHEEL && isWheelEnabled_) SetScrollLine(ScrollLine() - event.wheel);
+  if (event.type == Event::CLICK) {
+    const QString link = LinkAt(event.local);
+    if (!link.startsWith(EVENT_SCHEME)) return static_cast<void>(Browser::Open(link));
+    Event followed(Event::LINK, true);
+    followed.text = link.mid(EVENT_SCHEME.size());
+    followed.stage = event.stage;
+    followed.keys = event.keys;
+    return Dispatch(followed);
+  }
+  if (!IsFocusable()) return;
+
+  isSelecting_ = event.type == Event::PRESS || (isSelecting_ && event.isButtonDown);
+  if (isSelecting_ && (event.type == Event::PRESS || event.type == Event::MOVE)) {
+    const Point point = event.local - TextOrigin();
+    const TextLayout::Line& line = Layout().Lines()[Layout().LineAt(point.y)];
+    MoveCaret(TextLayout::IndexAt(line, point.x, InnerWidth(), true), event.type == Event::MOVE || event.keys.shift);
+  } else if (event.type == Event::DOUBLE_CLICK) {
+    const int end = Step(ShownText(), caret_, 1, true);
+    SetSelection(Step(ShownText(), end, -1, true), end);
+  }
+}
+
+std::optional<int> TextField::CaretAfterMove(const Event& event) const {
+  const int lineIndex = Layout().LineOf(caret_);
+  const TextLayout::Line& line = Layout().Lines()[lineIndex];
+  const bool collapses = anchor_ != caret_ && !event.keys.shift;
+  const auto linesAway = [&](int count) {
+    const TextLayout::Line& other = Layout().Lines()[Clamp(lineIndex + count, 0, LineCount() - 1)];
+    return TextLayout::IndexAt(other, TextLayout::CharX(line, caret_, InnerWidth()), InnerWidth(), true);
+  };
+  const int page = BottomLine() - ScrollLine() + 1;
+  switch (event.keyCode) {
+    case KEY_LEFT:
+      return collapses ? SelectionBegin() : Step(ShownText(), caret_, -1, event.keys.ctrl);
+    case KEY_RIGHT:
+      return collapses ? SelectionEnd() : Step(ShownText(), caret_, 1, event.keys.ctrl);
+    case KEY_UP:
+      return linesAway(-1);
+    case KEY_DOWN:
+      return linesAway(1);
+    case KEY_PAGE_UP:
+      return linesAway(-page);
+    case KEY_PAGE_DOWN:
+      return linesAway(page);
+    case KEY_HOME:
+      return event.keys.ctrl ? 0 : line.begin;
+    case KEY_END:
+      return event.keys.ctrl ? Length() : Layout().LineOf(line.end) == lineIndex ? line.end : line.end - 1;
+    default:
+      return {};
+  }
+}
+
+void TextField::HandleShortcut(int keyCode) {
+  if (keyCode == 'A') SetSelection(0, Length());
+  if ((keyCode == 'C' || keyCode == 'X') && anchor_ != caret_ && !isMasked_) {
+    Clipboard::SetText(Text().mid(SelectionBegin(), SelectionEnd() - SelectionBegin()).replace(u'\r', u'\n'));
+    if (keyCode == 'X' && isEditable_) Type({});
+  }
+  if (keyCode == 'V' && isEditable_) Type(Clipboard::Text());
+}
+
+void TextField::HandleKey(const Event& event) {
+  if (const std::optional<int> caret = CaretAfterMove(event)) return MoveCaret(*caret, event.keys.shift);
+  if (event.keys.ctrl && !event.keys.alt) HandleShortcut(event.keyCode);
+  if (!isEditable_) return;
+  if (event.keyCode == KEY_BACKSPACE || event.keyCode == KEY_DELETE) {
+    if (anchor_ == caret_) anchor_ = Step(ShownText(), caret_, event.keyCode == KEY_DELETE ? 1 : -1, event.keys.ctrl);
+    Type({});
+  } else if (event.keyCode == KEY_ENTER && isMultiline_) {
+    Type("\r");
+  } else if (!event.text.isEmpty()) {
+    Type(event.text);
+  }
+}
+
+PointerShape TextField::PointerShapeAt(Point local) const {
+  if (!LinkAt(local).isEmpty()) return PointerShape::Hand;
+  return IsFocusable() ? PointerShape::Text : PointerShape::Arrow;
+}

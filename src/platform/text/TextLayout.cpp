@@ -1,0 +1,185 @@
+#include "platform/text/TextLayout.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "platform/base/Numbers.h"
+#include "platform/base/PerRun.h"
+#include "platform/text/TextPainting.h"
+
+namespace {
+
+// The typeface's line, as a multiple of its size; the ascent is the size itself.
+constexpr double LINE_HEIGHT = 1.207;
+constexpr double TAB_WIDTH = 36;
+// Breaking a paragraph costs more than in proportion to its length, so an absurdly long one is cut into several.
+constexpr int MAX_PARAGRAPH_LENGTH = 8000;
+
+class Fonts {
+ public:
+  const QFont& For(const TextStyle& style) {
+    static const QString family =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(":/text.ttf")).value(0);
+    const int size = RoundToInt(style.size);
+    const auto [entry, isNew] = fonts_.try_emplace({size, style.bold, style.italic, style.underline}, family);
+    QFont& font = entry->second;
+    if (isNew) {
+      font.setPixelSize(size);
+      font.setBold(style.bold);
+      font.setItalic(style.italic);
+      font.setUnderline(style.underline);
+      // Unhinted widths are the same at every pixel ratio, so a layout never depends on the screen.
+      font.setHintingPreference(QFont::PreferVerticalHinting);
+      font.setStyleStrategy(
+          QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias | QFont::ForceOutline));
+    }
+    return font;
+  }
+
+ private:
+  std::map<std::tuple<int, bool, bool, bool>, QFont> fonts_;
+};
+
+// Calls back with the range and the style of each span's part between the two indexes.
+template <class Visit>
+void ForEachSpan(const TextDocument& document, int begin, int end, Visit visit) {
+  for (int index = document.SpanAt(begin); begin < end; ++index) {
+    const TextDocument::Span& span = document.Spans()[index];
+    visit(begin, std::min(span.end, end), span.style);
+    begin = span.end;
+  }
+}
+
+const Picture* PictureOf(const TextDocument& document, const TextStyle& style) {
+  const auto found = style.picture.isEmpty() ? document.pictures.end() : document.pictures.find(style.picture);
+  return found == document.pictures.end() ? nullptr : &found->second;
+}
+
+Point PictureSize(const TextDocument& document, const TextStyle& style) {
+  const Picture* picture = PictureOf(document, style);
+  if (!picture) return {};
+  return {style.pictureSize.x > 0 ? style.pictureSize.x : picture->Width(),
+          style.pictureSize.y > 0 ? style.pictureSize.y : picture->Height()};
+}
+
+QList<QTextLayout::FormatRange> FormatsOf(const TextDocument& document, int begin, int end) {
+  QList<QTextLayout::FormatRange> formats;
+  ForEachSpan(document, begin, end, [&](int from, int to, const TextStyle& style) {
+    QTextCharFormat format;
+    format.setFont(PerRun<Fonts>().For(style));
+    format.setForeground(InkOf(style.color));
+    if (const double width = PictureSize(document, style).x; width > 0) {
+      format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+      format.setFontLetterSpacing(width);
+    }
+    formats.append({from - begin, to - from, format});
+  });
+  return formats;
+}
+
+}  // namespace
+
+void TextLayout::InvalidateFrom(int index) {
+  isWhole_ = false;
+  if (lines_.empty()) return;
+  const int paragraphBegin = lines_[LineOf(index)].paragraphBegin;
+  while (!lines_.empty() && lines_.back().paragraphBegin >= paragraphBegin) lines_.pop_back();
+  if (lines_.empty()) width_ = 0;
+}
+
+void TextLayout::Update(const TextDocument& document, const TextStyle& empty, const Frame& frame) {
+  if (frame != frame_) InvalidateFrom(0);
+  if (std::exchange(isWhole_, true)) return;
+  frame_ = frame;
+
+  const QString& text = document.Text();
+  const auto afterBreak = [&text](int end) {
+    return end < text.size() && text[end] != TextDocument::LINE_END ? end : end + 1;
+  };
+  for (int begin = lines_.empty() ? 0 : afterBreak(lines_.back().end); begin <= document.Length();) {
+    const QStringView stretch = QStringView(text).mid(begin, MAX_PARAGRAPH_LENGTH);
+    const qsizetype length = stretch.indexOf(TextDocument::LINE_END);
+    const int end = begin + static_cast<int>(length < 0 ? stretch.size() : length);
+    const int styled = std::min(begin, document.Length() - 1);
+    AddParagraph(document, begin, end, styled < 0 ? empty : document.Spans()[document.SpanAt(styled)].style);
+    begin = afterBreak(end);
+  }
+}
+
+void TextLayout::AddParagraph(const TextDocument& document, int begin, int end, const TextStyle& first) {
+  const QString text = frame_.isMasked ? QString(end - begin, u'*') : document.Text().mid(begin, end - begin);
+  const auto paragraph = std::make_shared<QTextLayout>(text, PerRun<Fonts>().For(first));
+  QTextOption option;
+  option.setWrapMode(frame_.wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  option.setTabStopDistance(TAB_WIDTH);
+  option.setUseDesignMetrics(true);
+  paragraph->setTextOption(option);
+  paragraph->setCacheEnabled(true);
+  // A paragraph of one style, as most labels are, is painted with the pen and needs no formats.
+  const bool isPlain = begin == end || (document.SpanAt(begin) == document.SpanAt(end - 1) && first.picture.isEmpty());
+  if (!isPlain) paragraph->setFormats(FormatsOf(document, begin, end));
+
+  paragraph->beginLayout();
+  for (QTextLine shaped = paragraph->createLine(); shaped.isValid(); shaped = paragraph->createLine()) {
+    Line line{.paragraph = paragraph, .number = shaped.lineNumber(), .paragraphBegin = begin, .leading = first.leading};
+    line.left = first.leftMargin + (line.number == 0 ? first.indent : 0);
+    line.right = first.rightMargin;
+    line.align = first.align;
+    shaped.setLineWidth(std::max(frame_.wrapWidth.value_or(MAX_TEXT_EXTENT) - line.left - line.right, 1.0));
+    line.begin = begin + shaped.textStart();
+    line.end = line.begin + shaped.textLength();
+    line.width = shaped.naturalTextWidth();
+
+    double size = begin == end ? first.size : 0;
+    ForEachSpan(document, line.begin, line.end, [&](int, int, const TextStyle& style) {
+      size = std::max(size, style.size);
+      line.ascent = std::max(line.ascent, PictureSize(document, style).y);
+    });
+    line.ascent = std::max(line.ascent, Round(size));
+    line.height = line.ascent + Round(size * LINE_HEIGHT) - Round(size);
+    line.y = lines_.empty() ? 0 : Height() + lines_.back().leading;
+    width_ = std::max(width_, line.left + line.width);
+    lines_.push_back(std::move(line));
+  }
+  paragraph->endLayout();
+}
+
+double TextLayout::LineX(const Line& line, double boxWidth) {
+  const double spare = std::max(boxWidth - line.left - line.right - line.width, 0.0);
+  return Round(line.left + (line.align == Align::Center ? spare / 2 : line.align == Align::Right ? spare : 0));
+}
+
+double TextLayout::CharX(const Line& line, int index, double boxWidth) {
+  const int inParagraph = Clamp(index, line.begin, line.end) - line.paragraphBegin;
+  return LineX(line, boxWidth) + line.paragraph->lineAt(line.number).cursorToX(inParagraph);
+}
+
+int TextLayout::IndexAt(const Line& line, double x, double boxWidth, bool betweenCharacters) {
+  const auto mode = betweenCharacters ? QTextLine::CursorBetweenCharacters : QTextLine::CursorOnCharacter;
+  return line.paragraphBegin + line.paragraph->lineAt(line.number).xToCursor(x - LineX(line, boxWidth), mode);
+}
+
+int TextLayout::LineOf(int index) const {
+  return std::max(static_cast<int>(std::ranges::upper_bound(lines_, index, {}, &Line::begin) - lines_.begin()) - 1, 0);
+}
+
+int TextLayout::LineAt(double y) const {
+  return std::max(static_cast<int>(std::ranges::upper_bound(lines_, y, {}, &Line::y) - lines_.begin()) - 1, 0);
+}
+
+void TextLayout::Paint(QPainter& painter, const TextDocument& document, const Line& line, double boxWidth) {
+  const double baseline = line.y + line.ascent;
+  ForEachSpan(document, line.begin, line.end, [&](int from, int, const TextStyle& style) {
+    painter.setPen(InkOf(style.color));
+    if (style.isRule)
+      painter.fillRect(QRectF(0, Round(line.y + line.height / 2), boxWidth, 1), InkOf(style.color, 128));
+    if (const Picture* picture = PictureOf(document, style)) {
+      const Point size = PictureSize(document, style);
+      painter.drawImage(QRectF(Round(CharX(line, from, boxWidth)), baseline - size.y, size.x, size.y),
+                        picture->Image());
+    }
+  });
+  const QTextLine shaped = line.paragraph->lineAt(line.number);
+  shaped.draw(&painter, {LineX(line, boxWidth), baseline - shaped.ascent()});
+}
