@@ -45,6 +45,13 @@ class cMobileMenu : public cControlBase {
     QString disabledPicture;
   };
 
+  // Both give the control's lower edge.
+  double AddButton(int id, const QString& name, double y);
+  double AddToggle(int id, const QString& name, double y, bool& (*modifier)());
+  Ref<cControlBase> MakeKeyEntry(const QString& action, const QString& text);
+  void ShowQuickMenu();
+  void HideLists();
+
   std::map<int, SideButton> buttons_;
   std::map<int, Ref<cCheckbox>> toggles_;
   Ref<DisplayObject> busyPicture_;

@@ -12,6 +12,8 @@ class cUser : public cModuleBase {
   void CommandCheckSession(bool isCheckQueue = true, bool sign = false);
   void ActionAuth(const Value& params);
   bool IsChangeHotKeys() const;
+  // By hot-key action: its translated `text`, and as `id` its row in the options window.
+  Value GetEventNames() const;
   // Destroys the hero choice and the Tactics hero screen, where they exist.
   void CloseHeroScreens();
 };

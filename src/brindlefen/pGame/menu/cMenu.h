@@ -12,4 +12,6 @@ class cMenu : public cModuleBase {
   void Show(bool value = true);
   void SetButtonDisabled(int button);
   void EmulationButtonPressed(int button);
+  // The buttons as a new list, for the side menu of mobile devices.
+  Ref<cControlBase> GetMobileMenuSprite();
 };

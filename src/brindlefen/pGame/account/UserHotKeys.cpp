@@ -1,0 +1,11 @@
+#include "brindlefen/HotKeys.h"
+#include "brindlefen/pGame/account/cUser.h"
+#include "brindlefen/pLocalization/Translate.h"
+
+Value cUser::GetEventNames() const {
+  Value names = Value::Record();
+  for (const HotKeyAction& action : GetHotKeyActions()) {
+    names.Set(action.name, {{"text", _(this, action.label)}, {"id", names.Size()}});
+  }
+  return names;
+}
