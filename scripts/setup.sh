@@ -4,7 +4,7 @@ BUILD_PACKAGES=(
   clang-16 libstdc++-12-dev cmake ninja-build ccache mold pkg-config libgl-dev
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qtkeychain-qt6-dev gstreamer1.0-plugins-good
   rapidjson-dev libpugixml-dev libzip-dev zlib1g-dev libsodium-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-wine fonts-noto-color-emoji ca-certificates
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-wine fonts-noto-color-emoji fonts-dejavu-core ca-certificates
 )
 TEST_PACKAGES=(prosody xvfb xauth xdotool)
 SANITIZER_PACKAGES=(libclang-rt-16-dev llvm-16)
