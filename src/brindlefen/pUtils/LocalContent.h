@@ -26,8 +26,12 @@ void InstallArchive(cMain& main, Callback<> next);
 // Fetches the files that have changed. Without the server's stamp it stops the start and never calls `next`.
 void Update(cMain& main, Callback<> next);
 
-// For the steps themselves. The first creates the folder when it is missing; the second makes it the images root.
+// Shared by the steps.
+
+// Creates the content folder when it is missing.
 void MakeFolder();
 void UseAsImagesRoot(cMain& main);
+// Whether a path, as files::Join gives it, is that of the program's main module, which needs a signature.
+bool IsMainModule(const QString& path);
 
 }  // namespace local_content

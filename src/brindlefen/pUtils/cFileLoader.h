@@ -12,7 +12,7 @@ struct LoadedFile {
 // The one way to fetch a content file, from a server or from the local content folder.
 class cFileLoader {
  public:
-  // Binary asks for a picture whatever the file's name; AppStorage for a local read whatever the address.
+  // Binary asks for a picture whatever the file's name. AppStorage never goes to the network.
   enum class DataFormat { Text, Binary, AppStorage };
 
   struct Request {
