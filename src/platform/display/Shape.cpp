@@ -10,6 +10,8 @@ namespace display {
 namespace {
 
 constexpr double MAX_STROKE_WIDTH = 255;
+// Qt takes seconds over a larger path, however little of it is seen.
+constexpr double MAX_PATH_EXTENT = 16384;
 
 double WidthOf(const Stroke& stroke) { return Clamp(stroke.width, 1, MAX_STROKE_WIDTH); }
 
@@ -19,21 +21,25 @@ QColor ToColor(Color color, double alpha) {
   return result;
 }
 
-QBrush GradientBrush(QGradient gradient, const Fill& fill, const Matrix& toDevice) {
+// Qt reads outside its tables when a pixel lies absurdly far from a brush's origin.
+bool CanSample(const Matrix& brush, const QRect& window) {
+  const Rect source = brush.Inverted().Map(Rect(0, 0, window.width(), window.height()));
+  return !source.IsEmpty() && std::abs(source.x) + std::abs(source.y) + source.width + source.height < MAX_COORDINATE;
+}
+
+QBrush GradientBrush(QGradient gradient, const Fill& fill, const Matrix& toDevice, const QRect& window) {
   if (fill.stops.empty()) return {};
   const Matrix matrix = fill.matrix.Then(toDevice);
-  if (!std::isnormal(matrix.a * matrix.d - matrix.b * matrix.c) || !std::isfinite(matrix.tx + matrix.ty)) {
-    return ToColor(fill.stops.back().color, fill.stops.back().alpha);
-  }
+  if (!CanSample(matrix, window)) return ToColor(fill.stops.back().color, fill.stops.back().alpha);
   for (const Fill::Stop& stop : fill.stops) gradient.setColorAt(Clamp(stop.at, 0, 1), ToColor(stop.color, stop.alpha));
   QBrush brush(gradient);
   brush.setTransform(ToQt(matrix));
   return brush;
 }
 
-QBrush TileBrush(const Fill& fill, const Matrix& toDevice) {
+QBrush TileBrush(const Fill& fill, const Matrix& toDevice, const QRect& window) {
   Matrix matrix = fill.matrix.Then(toDevice);
-  if (!fill.picture || !IsPaintable(matrix)) return {};
+  if (!fill.picture || !IsPaintable(matrix) || !CanSample(matrix, window)) return {};
   matrix.tx = Round(matrix.tx);
   matrix.ty = Round(matrix.ty);
   QBrush brush(fill.picture.Image());
@@ -42,16 +48,16 @@ QBrush TileBrush(const Fill& fill, const Matrix& toDevice) {
 }
 
 // In the device's coordinates.
-QBrush BrushOf(const Fill& fill, const Matrix& toDevice) {
+QBrush BrushOf(const Fill& fill, const Matrix& toDevice, const QRect& window) {
   switch (fill.kind) {
     case Fill::Kind::Solid:
       return fill.alpha > 0 ? QBrush(ToColor(fill.color, fill.alpha)) : QBrush();
     case Fill::Kind::Linear:
-      return GradientBrush(QLinearGradient(0, 0, 1, 0), fill, toDevice);
+      return GradientBrush(QLinearGradient(0, 0, 1, 0), fill, toDevice, window);
     case Fill::Kind::Radial:
-      return GradientBrush(QRadialGradient(0, 0, 1), fill, toDevice);
+      return GradientBrush(QRadialGradient(0, 0, 1), fill, toDevice, window);
     case Fill::Kind::Tiled:
-      return TileBrush(fill, toDevice);
+      return TileBrush(fill, toDevice, window);
     case Fill::Kind::None:
       break;
   }
@@ -72,7 +78,7 @@ void FillPixels(QPainter& painter, const QRect& box, const QBrush& brush) {
 // An upright box lies on whole pixels, so that its edges are sharp and neighbours meet without a seam.
 void PaintBox(const Shape& shape, QPainter& painter, const Matrix& toDevice) {
   const Rect box = toDevice.Map(shape.box);
-  FillPixels(painter, Snapped(box), BrushOf(shape.fill, toDevice));
+  FillPixels(painter, Snapped(box), BrushOf(shape.fill, toDevice, painter.window()));
   if (!shape.stroke) return;
 
   const int side = std::max(RoundToInt(WidthOf(*shape.stroke) * std::abs(toDevice.a)), 1);
@@ -89,9 +95,10 @@ void PaintBox(const Shape& shape, QPainter& painter, const Matrix& toDevice) {
 
 void PaintPath(const Shape& shape, QPainter& painter, const Matrix& toDevice) {
   const Rect extent = toDevice.Map(shape.Extent());
-  if (!(extent.width + extent.height < MAX_COORDINATE) || !Covering(extent).intersects(painter.window())) return;
+  if (!(extent.width + extent.height < MAX_PATH_EXTENT) || !Covering(extent).intersects(painter.window())) return;
   QPainterPath path = ToQt(toDevice).map(OutlineOf(shape));
-  if (const QBrush brush = BrushOf(shape.fill, toDevice); brush.style() != Qt::NoBrush) painter.fillPath(path, brush);
+  const QBrush brush = BrushOf(shape.fill, toDevice, painter.window());
+  if (brush.style() != Qt::NoBrush) painter.fillPath(path, brush);
   if (!shape.stroke) return;
 
   const double scale = std::sqrt(std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c));
@@ -131,8 +138,9 @@ bool Shape::IsQuickToPaint(const Matrix& toDevice) const {
 }
 
 void Shape::Paint(QPainter& painter, const Matrix& toDevice) const {
-  if (kind == Kind::Box && IsUpright(toDevice)) return PaintBox(*this, painter, toDevice);
-  PaintPath(*this, painter, toDevice);
+  const bool isUprightBox = kind == Kind::Box && IsUpright(toDevice);
+  painter.setRenderHint(QPainter::Antialiasing, !isUprightBox);
+  isUprightBox ? PaintBox(*this, painter, toDevice) : PaintPath(*this, painter, toDevice);
 }
 
 }  // namespace display
