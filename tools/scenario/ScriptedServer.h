@@ -70,10 +70,12 @@ class ScriptedServer {
   QStringList missing;    // the files that neither the test nor the sample content has
 
  private:
+  const QString& Session();
   FakeAnswer AnswerCommand(const QString& module, const HttpRequest& request);
   FakeAnswer AnswerFile(const QString& path);
 
   std::unique_ptr<standin::Server> standIn_;
+  QString session_;
   bool usesStandIn_ = false;
   std::multimap<std::pair<QString, QString>, Answer> answers_;
   std::map<QString, File> files_;

@@ -1,16 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-#include "platform/base/Ref.h"
-#include "platform/display/Event.h"
+#include "platform/display/Stage.h"
 #include "tools/scenario/ScriptedServer.h"
 #include "tools/scenario/StepFailure.h"
 #include "tools/scenario/Target.h"
 
 class cMain;
-class Picture;
 class QTemporaryDir;
 
 // The whole client on the fake services and the virtual clock, driven from outside as a player and a server would.
@@ -46,7 +45,7 @@ class TestClient : public Object {
   // For a forked process: local files go into a new, empty folder from now on.
   void UseNewFolder();
 
-  // Hands the list of items to the gate, as the push channel does.
+  // Hands the list of items, or a raw text, to the gate as the push channel does.
   void Reply(const Value& items);
   void Wait(std::int64_t ms);
   // What every step ends with; for tests that have called the client's code themselves.
@@ -96,16 +95,20 @@ class TestClient : public Object {
   const QStringList& Errors() const { return errors_; }
 
  private:
-  enum class Phase { Down, Move, Up };
+  using Phase = Stage::TouchPhase;
 
   void InstallServices();
+  void PlaceLocalFiles();
   void StoreOptions();
   void ReachStart();
+  void AnswerCheckWithHero(int status);
   void Boot();
+  void RunAndPaint();
   void ForgetRecords();
+  void End();
 
-  bool IsTouchScreen() const;
-  Modifiers HoldModifiers(Modifiers keys);
+  bool UsesTouch() const;
+  void WhileHolding(Modifiers keys, const std::function<void()>& work);
   void ActWithPointer(Phase phase, Point at);
   void Tap(const Target& target, Modifiers keys, int times);
 
@@ -115,5 +118,5 @@ class TestClient : public Object {
   Ref<cMain> main_;
   QStringList errors_;
   Modifiers heldKeys_;
-  bool isPointerDown_ = false;
+  bool isTouching_ = false;
 };

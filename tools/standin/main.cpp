@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <mutex>
 
+#include "platform/net/Url.h"
 #include "tools/standin/Server.h"
 
 namespace {
@@ -20,36 +21,53 @@ void PrintLine(const QString& line) {
   std::fflush(stdout);
 }
 
-// From a plain form or from an upload.
-QString FormField(const httplib::Request& request, const char* name) {
-  const bool isUpload = request.is_multipart_form_data();
-  return QString::fromStdString(isUpload ? request.get_file_value(name).content : request.get_param_value(name));
+struct Form {
+  QString Field(const QString& name) const { return QString::fromUtf8(fields.value(name)); }
+
+  QHash<QString, QByteArray> fields;
+  QString fileName;
+};
+
+// A plain form or an upload. The library's own reading of forms refuses those above 8 KB, such as a full notepad.
+Form ReadForm(const httplib::Request& request, const httplib::ContentReader& read) {
+  Form form;
+  QString field;
+  const auto append = [&](const char* bytes, std::size_t size) {
+    form.fields[field].append(bytes, static_cast<qsizetype>(size));
+    return true;
+  };
+  const auto beginPart = [&](const httplib::MultipartFormData& part) {
+    field = QString::fromStdString(part.name);
+    if (!part.filename.empty()) form.fileName = QString::fromStdString(part.filename);
+    return true;
+  };
+  if (request.is_multipart_form_data()) {
+    read(beginPart, append);
+  } else {
+    read(append);
+    for (const auto& [name, value] : DecodeForm(form.fields.take(field))) form.fields[name] = value.toUtf8();
+  }
+  return form;
 }
 
-QString SessionOf(const httplib::Request& request) {
-  const QString field = FormField(request, standin::Server::COOKIE);
-  if (!field.isEmpty()) return field;
+QString SessionOf(const httplib::Request& request, const Form& form) {
+  if (form.fields.contains(standin::Server::COOKIE)) return form.Field(standin::Server::COOKIE);
   static const QRegularExpression cookie(QString(R"((?:^|;\s*)%1=([^;]*))").arg(standin::Server::COOKIE));
   return cookie.match(QString::fromStdString(request.get_header_value("Cookie"))).captured(1);
 }
 
-standin::Command CommandOf(const httplib::Request& request) {
-  const Value record = Value::FromJson(FormField(request, "json")).value_or(Value());
-  standin::Command command = {.module = QString::fromStdString(request.get_param_value("a")),
-                              .name = record["m"].Text(),
-                              .params = record["p"],
-                              .id = record["id"],
-                              .now = QDateTime::currentSecsSinceEpoch()};
-  for (const auto& [field, part] : request.files) {
-    if (!part.filename.empty()) command.fileName = QString::fromStdString(part.filename);
-  }
-  return command;
-}
-
-void AnswerCommand(standin::Server& server, const httplib::Request& request, httplib::Response& response) {
-  const QString session = server.OpenSession(SessionOf(request));
+void AnswerCommand(standin::Server& server, const httplib::Request& request, const Form& form,
+                   httplib::Response& response) {
+  const Value record = Value::FromJson(form.Field("json")).value_or(Value());
+  const standin::Command command = {.module = QString::fromStdString(request.get_param_value("a")),
+                                    .name = record["m"].Text(),
+                                    .params = record["p"],
+                                    .id = record["id"],
+                                    .fileName = form.fileName,
+                                    .now = QDateTime::currentSecsSinceEpoch()};
+  const QString session = server.OpenSession(SessionOf(request, form));
   response.set_header("Set-Cookie", QString("%1=%2; Path=/").arg(standin::Server::COOKIE, session).toStdString());
-  response.set_content(server.Answer(session, CommandOf(request)).ToJson().toStdString(), "application/json");
+  response.set_content(server.Answer(session, command).ToJson().toStdString(), "application/json");
 }
 
 void AnswerFile(standin::Server& server, const httplib::Request& request, httplib::Response& response) {
@@ -85,16 +103,17 @@ int main(int argc, char** argv) {
 
   standin::Server server(standin::Folders::OfProgram(), PrintLine);
   std::mutex oneAtATime;
-  const auto routeTo = [&](auto answer) {
-    return [&, answer](const httplib::Request& request, httplib::Response& response) {
-      const std::lock_guard lock(oneAtATime);
-      answer(server, request, response);
-    };
-  };
   httplib::Server http;
   http.set_tcp_nodelay(true);
-  http.Post("/gate\\.php", routeTo(AnswerCommand));
-  http.Get("/.*", routeTo(AnswerFile));
+  http.Post("/gate\\.php", [&](const auto& request, auto& response, const httplib::ContentReader& read) {
+    const Form form = ReadForm(request, read);
+    const std::lock_guard lock(oneAtATime);
+    AnswerCommand(server, request, form, response);
+  });
+  http.Get("/.*", [&](const auto& request, auto& response) {
+    const std::lock_guard lock(oneAtATime);
+    AnswerFile(server, request, response);
+  });
 
   bool isPort = false;
   const int wanted = parser.value("port").toUShort(&isPort);

@@ -36,6 +36,8 @@ class PointerInput : public Object {
   void Leave();
   // Ends a press without a click, as if the pointer had left the window and the button had come up there.
   void Cancel();
+  // The next press is a first one, however soon it comes.
+  void EndClickSeries() { lastPress_.count = 0; }
   // The tree has changed, so something else may lie under the pointer.
   void LookAgainSoon();
 

@@ -15,6 +15,8 @@ class TouchInput {
   void End(int id, Point at);
   // The system has taken the fingers for itself.
   void Cancel();
+  // The next tap is a first one, however soon it comes.
+  void EndTapSeries() { lastTap_.reset(); }
 
  private:
   struct Finger {

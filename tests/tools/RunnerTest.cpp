@@ -1,0 +1,191 @@
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "brindlefen/cGate.h"
+#include "brindlefen/cMain.h"
+#include "platform/base/Clock.h"
+#include "platform/display/Bitmap.h"
+#include "platform/storage/Files.h"
+#include "platform/text/TextField.h"
+#include "tools/scenario/Runner.h"
+#include "tools/scenario/Step.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+// A few plain objects that tell the server what is done to them, as the commands of module "scene".
+class Scene : public Container {
+ public:
+  explicit Scene(cMain& main) : main_(main) {
+    AddButton("Buy", {20, 100}, 1);
+    AddButton("Buy", {20, 60}, 2);
+    AddButton("Buy more", {20, 140}, 3);
+    AddButton("Sell", {20, 180}, 4);
+    AddChild(New<Container>(), 0, 170)->Draw().AddRect({0, 0, 200, 40}, Fill::Solid(0, 0.5));
+    AddButton("Hidden", {20, 220}, 5)->SetVisible(false);
+    AddButton("Clipped", {20, 260}, 6)->SetClip(Rect(0, 100, 100, 20));
+
+    const auto story = AddField("Ask <a href='event:smith'>the smith</a>,<br>  <b>not</b> his cat", {300, 60});
+    story->Resize(400, 60);
+    story->On(Event::LINK, Weak([this](Event& event) { Send("Link", {{"to", event.text}}); }));
+    for (const int y : {240, 200}) {
+      const auto input = AddField("", {300, y});
+      input->SetEditable(true);
+      input->On(Event::CHANGE, Weak([this, y, field = WeakRef(input)] {
+                  Send("Edit", {{"y", y}, {"t", field->Text()}});
+                }));
+    }
+
+    Picture coin(16, 16, 0xFFFFD700);
+    coin.SetPath("gui/ico/coin.png");
+    const auto purse = AddChild(New<Container>(), 300, 300);
+    purse->SetName("purse");
+    purse->AddChild(New<Bitmap>(coin));
+    purse->On(Event::DOUBLE_CLICK, Weak([this] { Send("Double"); }));
+    purse->On(Event::TAP, Weak([this] { Send("Tap"); }));
+    purse->On(Event::RIGHT_CLICK, Weak([this] { Send("Right"); }));
+    purse->On(Event::WHEEL, Weak([this](Event& event) { Send("Wheel", {{"up", event.wheel > 0}}); }));
+    purse->On(Event::PRESS, Weak([held = WeakRef(purse)] { held->StartDrag(); }));
+    purse->On(Event::RELEASE, Weak([this, held = WeakRef(purse)] {
+                held->StopDrag();
+                Send("Drop", {{"x", held->X()}});
+              }));
+  }
+
+ private:
+  Ref<TextField> AddField(const QString& html, Point at) {
+    const auto field = AddChild(New<TextField>(), at.x, at.y);
+    field->Resize(100, 20);
+    field->SetMultiline(true);
+    field->SetHtml(html);
+    return field;
+  }
+
+  Ref<TextField> AddButton(const QString& label, Point at, int id) {
+    const auto button = AddField(label, at);
+    button->On(Event::CLICK, Weak([this, id](Event& event) {
+                 Send("Click", {{"id", id}, {"how", {{"ctrl", event.keys.ctrl}, {"list", Value::List({1, 2})}}}});
+               }));
+    return button;
+  }
+
+  void Send(const QString& name, const Value& params = {}) {
+    main_.GetGate()->Send("scene", {{"m", name}, {"p", params}});
+  }
+
+  cMain& main_;
+};
+
+void PostForever() { Clock::Post(PostForever); }
+
+const scenario::Step TEST_STEPS[] = {
+    {"scene",
+     {},
+     [](TestClient& client, const Value&) { client.Main().GetDialogSprite()->AddChild(New<Scene>(client.Main())); }},
+    {"crash", {}, [](TestClient&, const Value&) { std::raise(SIGABRT); }},
+    {"hang", {}, [](TestClient&, const Value&) { PostForever(); }},
+    {"throw", {}, [](TestClient&, const Value&) { Clock::Post([] { throw std::runtime_error("out of ink"); }); }},
+};
+
+struct Row {
+  QString steps;
+  QStringList failure;  // what the line must say; nothing for a case that passes
+  QString keys;
+};
+
+// Runs the rows as the cases of one file, each after the step "scene".
+void ExpectOutcomes(const std::vector<Row>& rows) {
+  QStringList cases;
+  for (const Row& row : rows) {
+    cases << QString(R"({"name": "row %1", "start": "boot", %2 "steps": [{"scene": true}, %3]})")
+                 .arg(QString::number(cases.size()), row.keys, row.steps);
+  }
+  const QTemporaryDir folder;
+  files::Write(folder.filePath("area/rows.json"), ('[' + cases.join(',') + ']').toUtf8());
+  const std::vector<scenario::Case> read = scenario::ReadCases({folder.path()});
+  ASSERT_EQ(read.size(), rows.size());
+
+  QStringList lines;
+  const int failed = scenario::RunCases(read, {.jobs = 2}, [&](const QString& line) { lines << line; });
+  EXPECT_EQ(failed, lines.size());
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    SCOPED_TRACE(rows[index].steps.toStdString());
+    const std::string line = lines.filter(QString(R"(rows.json: "row %1")").arg(index)).join('\n').toStdString();
+    if (rows[index].failure.isEmpty()) EXPECT_EQ(line, "");
+    for (const QString& words : rows[index].failure) EXPECT_THAT(line, HasSubstr(words.toStdString()));
+  }
+}
+
+QString Sent(const QString& name, const QString& params = "{}") {
+  return QString(R"(, {"sent": {"module": "scene", "m": "%1", "p": %2}})").arg(name, params);
+}
+
+QString NotSent(const QString& name) { return QString(R"(, {"not_sent": {"module": "scene", "m": "%1"}})").arg(name); }
+
+TEST(Runner, FindsEveryKindOfTarget) {
+  ExpectOutcomes({
+      {R"({"click": "Buy"})" + Sent("Click", R"({"id": "2"})") + NotSent("Click")},
+      {R"({"click": {"text": "Buy", "nth": 1}, "keys": "ctrl"})" +
+       Sent("Click", R"({"id": 1, "how": {"ctrl": true}})")},
+      {R"({"click": "more"})" + Sent("Click", R"({"id": 3})")},
+      {R"({"click": [30, 110]})" + Sent("Click", R"({"id": 1})")},
+      {R"({"click": "the smith"}, {"click": "smi"})" + Sent("Link", R"({"to": "smith"})") + Sent("Link")},
+      {R"({"click": "his cat"})" + NotSent("Link")},
+      {R"({"see": "smith, not  his"}, {"see": "Buy", "count": 3}, {"not_see": "Hidden"}, {"not_see": "Clipped"})"},
+      {R"({"click": {"input": 0}}, {"type": "Яд!"}, {"key": "backspace"})" + Sent("Edit", R"({"y": 200, "t": "Яд!"})") +
+       R"(, {"not_see": "!"}, {"key": "ctrl+a"}, {"copy": "мёд"}, {"key": "ctrl+v"}, {"see": "мёд"}, {"not_see": "Яд"})"},
+      {R"({"click": {"picture": "coin"}}, {"click": {"name": "purse"}})" + NotSent("Double") + NotSent("Tap")},
+      {R"({"double_click": {"picture": "coin"}})" + Sent("Double")},
+      {R"({"right_click": {"name": "purse"}}, {"wheel": [305, 305], "by": -1})" + Sent("Right") +
+       Sent("Wheel", R"({"up": false})")},
+      {R"({"drag": {"name": "purse"}, "to": [408, 400]})" + Sent("Drop", R"({"x": 400})")},
+      {R"({"click": {"name": "purse"}})" + Sent("Tap"), {}, R"("system": "AND", "screen": [2340, 1080],)"},
+  });
+}
+
+TEST(Runner, FailsWhenItShouldAndGoesOn) {
+  ExpectOutcomes({
+      {R"({"see": "Steal"})", {"step 2", R"(expected to see "Steal")", R"("Buy more")"}},
+      {R"({"not_see": "Sell"})", {"expected not to see"}},
+      {R"({"see": "Buy", "count": 2})", {"2 times, not 3"}},
+      {R"({"click": "Buy"})" + Sent("Click", R"({"id": 7})"), {"step 3", R"(sent: )", R"(scene Click {"id":2)"}},
+      {R"({"click": "Buy"})" + Sent("Click", R"({"how": {"list": [1]}})"), {"step 3"}},
+      {R"({"click": "Buy"})" + Sent("Click") + Sent("Click"), {"step 4"}},
+      {R"({"click": "Buy"})" + NotSent("Click"), {"expected no scene Click"}},
+      {R"({"click": "Sell"})" + Sent("Click"), {"step 3", "expected scene Click"}},
+      {R"({"click": "Hidden"})", {"is not visible"}},
+      {R"({"click": {"input": 2}})", {"is not visible"}},
+      {R"({"click": {"colour": "red"}})", {"unknown target"}},
+      {R"({"dance": 1})", {"unknown step"}},
+      {R"({"click": "Buy", "twice": true})", {R"(unknown key "twice")"}},
+      {R"({"key": "hyper+x"})", {R"(unknown key "hyper")"}},
+      {R"({"wait": 1})", {"at the start", R"(unknown key "colour")"}, R"("colour": 1,)"},
+      {R"({"option": {"branch": "chat", "name": "period", "is": 6}})",
+       {"it is 9"},
+       R"("options": {"chat": {"period": 9}},)"},
+      {R"({"cursor": {"family": "combat", "type": 3}})", {"it is adventure"}},
+      {R"({"sound": "fanfare"})", {"to be played"}},
+      {R"({"crash": true})", {"step 2", "crashed"}},
+      {R"({"throw": true}, {"wait": 0})", {"out of ink"}},
+      {R"({"throw": true}, {"wait": 0})", {}, R"("allow_errors": true,)"},
+      {R"({"see": "Buy"})"},
+  });
+}
+
+TEST(Runner, EndsACaseThatHangs) {
+  const auto form = Value::FromJson(R"({"start": "boot", "steps": [{"hang": true}, {"wait": 0}]})");
+  std::string line;
+  scenario::RunCases({{"loop.json", *form}}, {.limitSeconds = 0.5},
+                     [&](const QString& text) { line = text.toStdString(); });
+  EXPECT_THAT(line, HasSubstr(R"(step 2 {"wait":0}: hung)"));
+}
+
+TEST(Runner, CountsABadFileAsAFailure) {
+  const QTemporaryDir folder;
+  files::Write(folder.filePath("torn.json"), "[{");
+  const auto cases = scenario::ReadCases({folder.filePath("torn.json"), folder.filePath("absent.json")});
+  EXPECT_EQ(scenario::RunCases(cases, {}, [](const QString&) {}), 2);
+}
+
+}  // namespace

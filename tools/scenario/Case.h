@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/scenario/TestClient.h"
+
+namespace scenario {
+
+struct Case {
+  // An unknown key or a value of the wrong kind throws StepFailure.
+  TestClient::Options ClientOptions() const;
+  // Cases with the same setting may go on from one client that has reached their start state. None: this one may not.
+  std::optional<QString> Setting() const;
+  // 'file: "name"'
+  QString Title() const;
+
+  QString file;
+  Value form;
+  QString problem;  // set when the file could not be read; it then counts as one failed case
+};
+
+// The cases of the files, and of every .json file below the folders.
+std::vector<Case> ReadCases(const QStringList& paths);
+
+}  // namespace scenario

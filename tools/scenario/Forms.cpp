@@ -1,0 +1,65 @@
+#include "tools/scenario/Forms.h"
+
+#include "tools/scenario/StepFailure.h"
+
+namespace scenario {
+namespace {
+
+constexpr int MAX_ENTRY_LENGTH = 300;
+constexpr int MAX_LIST_LENGTH = 2500;
+
+QString Shortened(const QString& text, int length) { return text.size() > length ? text.left(length) + "…" : text; }
+
+void Require(bool holds, const QString& kind, const Value& form) {
+  if (!holds) throw StepFailure(kind + " is needed, not " + form.ToJson());
+}
+
+}  // namespace
+
+void CheckKeys(const Value& form, const QStringList& keys) {
+  Require(form.IsRecord(), "a record", form);
+  for (const auto& [key, value] : form.Entries()) {
+    if (!keys.contains(key) && !keys.contains(key + '?')) throw StepFailure("unknown key " + Quoted(key));
+  }
+  for (const QString& key : keys) {
+    if (!key.endsWith('?') && !form.Has(key)) throw StepFailure("the key " + Quoted(key) + " is missing");
+  }
+}
+
+QString TextOf(const Value& form) {
+  Require(form.IsText() || form.IsNumber(), "a text", form);
+  return form.Text();
+}
+
+double NumberOf(const Value& form) {
+  Require(form.IsNumber(), "a number", form);
+  return form.Number();
+}
+
+bool FlagOf(const Value& form) {
+  Require(form.IsBool(), "true or false", form);
+  return form.Truthy();
+}
+
+Point PointOf(const Value& form) {
+  Require(form.IsList() && form.Size() == 2, "a pair of numbers", form);
+  return {NumberOf(form[0]), NumberOf(form[1])};
+}
+
+bool Matches(const Value& expected, const Value& actual) {
+  if (!expected.IsContainer()) return !actual.IsContainer() && expected == actual;
+  if (!actual.IsContainer()) return expected.IsRecord() && expected.IsEmpty() && !actual.Exists();
+  if (expected.IsList() && expected.Size() != actual.Size()) return false;
+  return std::ranges::all_of(expected.Entries(),
+                             [&](const Value::Entry& entry) { return Matches(entry.value, actual[entry.key]); });
+}
+
+QString Listed(const QStringList& texts) {
+  QStringList entries;
+  for (const QString& text : texts) entries << Shortened(text, MAX_ENTRY_LENGTH);
+  return entries.isEmpty() ? "nothing" : Shortened(entries.join(" | "), MAX_LIST_LENGTH);
+}
+
+QString Quoted(const QString& text) { return '"' + text + '"'; }
+
+}  // namespace scenario

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <QString>
+#include <functional>
+
+namespace scenario {
+
+// Does the work in a copy of this process, which then ends. Gives its id.
+pid_t Fork(const std::function<void()>& work);
+
+// Has this process ended when it uses that much more processor time, or idles for ten times as long; 0 lifts that.
+void LimitTime(double seconds);
+
+// Why a process ended before its work did, from its wait status.
+QString DescribeEnd(int status);
+
+}  // namespace scenario

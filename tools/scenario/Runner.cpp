@@ -1,0 +1,163 @@
+// Reaching a start state costs more than most cases do. So cases with the same setting form batches: one process
+// reaches the state, and each case goes on in a copy of that process.
+
+#include "tools/scenario/Runner.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <QTemporaryDir>
+
+#include "tools/scenario/Process.h"
+#include "tools/scenario/Step.h"
+
+namespace scenario {
+namespace {
+
+constexpr int MIN_BATCH_SIZE = 4;
+constexpr int MAX_BATCH_SIZE = 40;
+
+// How far a case has come. It lies in memory that all processes share, so it outlasts a crash.
+struct Outcome {
+  void Fail(const QString& message) {
+    if (!hasFailed) qstrncpy(failure, qUtf8Printable(message), sizeof failure);
+    hasFailed = true;
+  }
+
+  int step;  // from 1; 0 on the way to the start state, and past the last while the client ends
+  bool hasPassed;
+  bool hasFailed;
+  char failure[8192];
+};
+
+using Batch = std::vector<std::size_t>;
+
+std::deque<Batch> MakeBatches(const std::vector<Case>& cases, int jobs) {
+  std::map<QString, Batch> bySetting;
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    bySetting[cases[index].Setting().value_or(QString::number(index))].push_back(index);
+  }
+  std::deque<Batch> batches;
+  for (const auto& [setting, members] : bySetting) {
+    const std::size_t size = std::clamp<std::size_t>(members.size() / jobs + 1, MIN_BATCH_SIZE, MAX_BATCH_SIZE);
+    for (std::size_t at = 0; at < members.size(); ++at) {
+      if (at % size == 0) batches.emplace_back();
+      batches.back().push_back(members[at]);
+    }
+  }
+  std::ranges::stable_sort(batches, std::greater(), &Batch::size);
+  return batches;
+}
+
+class Runner {
+ public:
+  Runner(const std::vector<Case>& cases, const RunOptions& options);
+  Runner(const Runner&) = delete;
+  ~Runner() { munmap(outcomes_.data(), outcomes_.size_bytes()); }
+
+  int Run(const std::function<void(const QString&)>& onFailure);
+
+ private:
+  void RunBatch(const Batch& batch);
+  void RunCase(std::size_t index, std::unique_ptr<TestClient>& client);
+  void NoteEnd(std::size_t index, int status);
+  QString FailureLine(std::size_t index) const;
+
+  const std::vector<Case>& cases_;
+  const RunOptions options_;
+  // The cases' local files go here, so that none stays behind after a crash.
+  const QTemporaryDir scratch_;
+  std::span<Outcome> outcomes_;
+};
+
+Runner::Runner(const std::vector<Case>& cases, const RunOptions& options) : cases_(cases), options_(options) {
+  void* memory =
+      mmap(nullptr, cases.size() * sizeof(Outcome), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) qFatal("out of memory");
+  outcomes_ = {static_cast<Outcome*>(memory), cases.size()};
+}
+
+int Runner::Run(const std::function<void(const QString&)>& onFailure) {
+  std::deque<Batch> waiting = MakeBatches(cases_, options_.jobs);
+  std::map<pid_t, Batch> running;
+  int failures = 0;
+  while (!waiting.empty() || !running.empty()) {
+    while (!waiting.empty() && std::ssize(running) < options_.jobs) {
+      running[Fork([&] { RunBatch(waiting.front()); })] = waiting.front();
+      waiting.pop_front();
+    }
+    int status = 0;
+    const auto ended = running.extract(wait(&status));
+    for (const std::size_t index : ended ? ended.mapped() : Batch()) {
+      NoteEnd(index, status);
+      if (!outcomes_[index].hasFailed) continue;
+      ++failures;
+      onFailure(FailureLine(index));
+    }
+  }
+  return failures;
+}
+
+void Runner::RunBatch(const Batch& batch) {
+  qputenv("TMPDIR", scratch_.path().toUtf8());
+  LimitTime(options_.limitSeconds);
+  std::unique_ptr<TestClient> client;
+  try {
+    client = std::make_unique<TestClient>(cases_[batch.front()].ClientOptions());
+  } catch (const std::exception& error) {
+    for (const std::size_t index : batch) outcomes_[index].Fail(error.what());
+    return;
+  }
+  LimitTime(0);
+
+  for (const std::size_t index : std::span(batch).first(batch.size() - 1)) {
+    const pid_t copy = Fork([&] {
+      client->UseNewFolder();
+      RunCase(index, client);
+    });
+    int status = 0;
+    waitpid(copy, &status, 0);
+    NoteEnd(index, status);
+  }
+  RunCase(batch.back(), client);
+}
+
+void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client) {
+  LimitTime(options_.limitSeconds);
+  Outcome& outcome = outcomes_[index];
+  try {
+    for (const Value& step : cases_[index].form["steps"]) {
+      ++outcome.step;
+      Step::Run(*client, step);
+    }
+    ++outcome.step;
+  } catch (const std::exception& error) {
+    outcome.Fail(error.what());
+  }
+  if (options_.printsTrees)
+    std::printf("%s\n%s", qUtf8Printable(cases_[index].Title()), qUtf8Printable(client->Tree()));
+  client.reset();
+  outcome.hasPassed = !outcome.hasFailed;
+}
+
+void Runner::NoteEnd(std::size_t index, int status) {
+  if (!outcomes_[index].hasPassed) outcomes_[index].Fail(DescribeEnd(status));
+}
+
+QString Runner::FailureLine(std::size_t index) const {
+  constexpr int MAX_STEP_LENGTH = 160;
+  const Outcome& outcome = outcomes_[index];
+  const Value step = cases_[index].form["steps"][outcome.step - 1];
+  QString place = outcome.step == 0 ? "at the start" : "at the end";
+  if (!step.IsAbsent()) place = "step " + QString::number(outcome.step) + ' ' + step.ToJson().left(MAX_STEP_LENGTH);
+  return (cases_[index].Title() + ": " + place + ": " + QString::fromUtf8(outcome.failure)).simplified();
+}
+
+}  // namespace
+
+int RunCases(const std::vector<Case>& cases, const RunOptions& options,
+             const std::function<void(const QString&)>& onFailure) {
+  return cases.empty() ? 0 : Runner(cases, options).Run(onFailure);
+}
+
+}  // namespace scenario

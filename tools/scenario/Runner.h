@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "tools/scenario/Case.h"
+
+namespace scenario {
+
+struct RunOptions {
+  int jobs = 1;
+  // A case hangs when it has used this much processor time, or has taken ten times as long by the wall clock.
+  double limitSeconds = 30;
+  bool printsTrees = false;
+};
+
+// Runs each case in a process of its own, and gives the line of each failed one as soon as it is known.
+// Returns how many failed.
+int RunCases(const std::vector<Case>& cases, const RunOptions& options,
+             const std::function<void(const QString&)>& onFailure);
+
+}  // namespace scenario

@@ -1,0 +1,115 @@
+#include "tools/scenario/ScriptedServer.h"
+
+#include "brindlefen/Settings.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Guard.h"
+#include "platform/display/Picture.h"
+#include "tools/fakes/FakeHttp.h"
+#include "tools/scenario/Forms.h"
+#include "tools/scenario/StepFailure.h"
+#include "tools/standin/Paths.h"
+#include "tools/standin/Server.h"
+
+namespace {
+
+constexpr int NOT_FOUND = 404;
+constexpr Color PLAIN_PICTURE_COLOR = 0xFF4080C0;
+
+// A command without an answer is no fault, but a bad file is.
+void ReportFaults(const QString& line) {
+  if (line.startsWith("faulty")) ReportError("the stand-in server has a " + line);
+}
+
+// None for an address on another site.
+std::optional<QString> PathOnSite(const QString& address) {
+  const Settings& settings = Settings::Get();
+  for (const QString& site : {settings.siteAddress, settings.pageSiteAddress}) {
+    if (address.section("://", 1).startsWith(site.section("://", 1))) {
+      return DecodeUrlValue(WithoutQuery(address).section("://", 1).mid(site.section("://", 1).size()));
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+QString SentCommand::Text() const { return module + ' ' + name + (params.Exists() ? ' ' + params.ToJson() : ""); }
+
+ScriptedServer::ScriptedServer()
+    : standIn_(std::make_unique<standin::Server>(standin::Folders::OfProgram(), ReportFaults)) {}
+
+ScriptedServer::~ScriptedServer() = default;
+
+void ScriptedServer::AnswerNext(const QString& module, const QString& name, Answer answer) {
+  answers_.emplace(std::pair(module, name), std::move(answer));
+}
+
+void ScriptedServer::AnswerNext(const QString& module, const QString& name, const Value& items, double delayMs) {
+  AnswerNext(module, name, Answer{.body = items.ToJson().toUtf8(), .delayMs = delayMs});
+}
+
+Value ScriptedServer::AskStandIn(const QString& module, const QString& name, const Value& params) {
+  return standIn_->Answer(Session(), {.module = module, .name = name, .params = params, .now = Clock::UnixMs() / 1000});
+}
+
+void ScriptedServer::SetState(const Value& changes) {
+  for (const auto& [path, value] : changes.Entries()) {
+    standin::SetValueAt(standIn_->StateOf(Session()), path, value.DeepCopy());
+  }
+}
+
+void ScriptedServer::SetFile(const QString& path, File file) { files_[path] = std::move(file); }
+
+ScriptedServer::File ScriptedServer::FileFrom(const Value& content) {
+  if (content.IsNull()) return {.fails = true};
+  if (content.IsText()) return {content.Text().toUtf8()};
+  scenario::CheckKeys(content, {"base64?", "picture?", "copy?"});
+  if (content.Has("base64")) return {QByteArray::fromBase64(scenario::TextOf(content["base64"]).toLatin1())};
+  if (content.Has("picture")) {
+    const Point size = scenario::PointOf(content["picture"]);
+    return {Picture(size.x, size.y, PLAIN_PICTURE_COLOR).EncodePng()};
+  }
+  const auto bytes = standIn_->Fetch(scenario::TextOf(content["copy"]));
+  if (!bytes) throw StepFailure("the sample content has no " + content["copy"].Text());
+  return {bytes};
+}
+
+FakeAnswer ScriptedServer::Respond(const HttpRequest& request) {
+  const std::optional<QString> path = PathOnSite(request.url);
+  if (path == "gate.php") return AnswerCommand(request.url.section("?a=", 1), request);
+  requested << request.url;
+  return path && !request.IsPost() ? AnswerFile(*path) : FakeAnswer{.status = NOT_FOUND};
+}
+
+const QString& ScriptedServer::Session() { return session_ = standIn_->OpenSession(session_); }
+
+FakeAnswer ScriptedServer::AnswerCommand(const QString& module, const HttpRequest& request) {
+  const Value record = Value::FromJson(request.Field("json")).value_or(Value());
+  const SentCommand sent = {module, record["m"].Text(), record["p"], Value::Record(),
+                            request.file ? request.file->name : QString()};
+  for (const FormField& field : request.fields) {
+    if (field.name != "json") sent.fields.Set(field.name, field.value);
+  }
+  commands.push_back(sent);
+
+  Answer answer = {.kind = usesStandIn_ ? Answer::Kind::StandIn : Answer::Kind::Body};
+  if (const auto [next, end] = answers_.equal_range({module, sent.name}); next != end) {
+    answer = answers_.extract(next).mapped();
+  }
+  if (answer.kind == Answer::Kind::Failure) return {.status = 0, .delayMs = answer.delayMs};
+  if (answer.kind == Answer::Kind::StandIn) {
+    const standin::Command command = {module,       sent.name,     sent.params.DeepCopy(),
+                                      record["id"], sent.fileName, Clock::UnixMs() / 1000};
+    answer.body = standIn_->Answer(Session(), command).ToJson().toUtf8();
+  }
+  return {.body = answer.body, .delayMs = answer.delayMs};
+}
+
+FakeAnswer ScriptedServer::AnswerFile(const QString& path) {
+  const File file = files_.contains(path) ? files_.at(path) : File();
+  if (file.fails) return {.status = NOT_FOUND, .delayMs = file.delayMs};
+  const auto bytes = file.bytes ? file.bytes : standIn_->Fetch(path);
+  if (bytes) return {.body = *bytes, .delayMs = file.delayMs};
+  if (!missing.contains(path)) missing << path;
+  return {.status = NOT_FOUND, .delayMs = file.delayMs};
+}

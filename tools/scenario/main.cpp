@@ -1,0 +1,66 @@
+// Runs scenario files; docs/testing.md describes them.
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QThread>
+
+#include "platform/base/PerRun.h"
+#include "platform/display/Picture.h"
+#include "platform/text/TextField.h"
+#include "tools/scenario/Runner.h"
+#include "tools/scenario/Step.h"
+
+namespace {
+
+void PrintLine(const QString& line) {
+  std::puts(qUtf8Printable(line));
+  std::fflush(stdout);
+}
+
+// Fonts and picture codecs load once here instead of once in every case.
+void WarmUp() {
+  Ref<TextField> field = New<TextField>();
+  field->SetHtml("Aa Яя <b>Aa Яя</b>");
+  Picture picture(100, 100);
+  picture.Draw(*field);
+  Picture::Decode(picture.EncodePng());
+  field = nullptr;
+  EndRun();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_NO_GLIB", "1");
+  qputenv("TZ", "UTC");
+  const QGuiApplication application(argc, argv);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Drives the whole client through scenario files, without a window.");
+  parser.addHelpOption();
+  parser.addPositionalArgument("paths", "Scenario files, or folders of them.", "FILE.json...");
+  parser.addOptions({
+      {"shots", "Write the pictures of the \"shot\" steps into the folder.", "DIR"},
+      {"tree", "Print the display tree at the end of each case."},
+      {"case", "Run only the cases whose name contains the text.", "TEXT"},
+      {"jobs", "How many cases run side by side.", "N", QString::number(QThread::idealThreadCount())},
+      {"limit", "The processor time after which a case counts as hung.", "SECONDS", "30"},
+  });
+  parser.process(application);
+  if (parser.positionalArguments().isEmpty()) parser.showHelp(2);
+
+  std::vector<scenario::Case> cases = scenario::ReadCases(parser.positionalArguments());
+  std::erase_if(cases, [&](const scenario::Case& each) {
+    return each.problem.isEmpty() && !each.form["name"].Text().contains(parser.value("case"));
+  });
+  if (parser.isSet("shots")) scenario::ShotsFolder() = QDir(parser.value("shots")).absolutePath();
+  const scenario::RunOptions options = {.jobs = parser.isSet("tree") ? 1 : std::max(parser.value("jobs").toInt(), 1),
+                                        .limitSeconds = std::max(parser.value("limit").toDouble(), 0.0),
+                                        .printsTrees = parser.isSet("tree")};
+  WarmUp();
+  const int failed = scenario::RunCases(cases, options, PrintLine);
+  PrintLine(QString("%1 passed, %2 failed").arg(std::ssize(cases) - failed).arg(failed));
+  return failed == 0 && !cases.empty() ? 0 : 1;
+}

@@ -1,0 +1,60 @@
+// What the player should see and hear.
+
+#include "platform/base/Numbers.h"
+#include "platform/storage/Files.h"
+#include "tools/fakes/Fakes.h"
+#include "tools/scenario/Forms.h"
+#include "tools/scenario/Step.h"
+#include "tools/scenario/TestClient.h"
+
+namespace scenario {
+namespace {
+
+const Step SEE("see", {"count?"}, [](TestClient& client, const Value& step) {
+  client.See(step["see"], step.Has("count") ? std::optional(ToInt(NumberOf(step["count"]))) : std::nullopt);
+});
+
+const Step NOT_SEE("not_see", {}, [](TestClient& client, const Value& step) { client.NotSee(step["not_see"]); });
+
+const Step OPTION("option", {}, [](TestClient& client, const Value& step) {
+  const Value form = step["option"];
+  CheckKeys(form, {"branch", "name", "is"});
+  client.ExpectOption(TextOf(form["branch"]), TextOf(form["name"]), form["is"]);
+});
+
+const Step CURSOR("cursor", {}, [](TestClient& client, const Value& step) {
+  const Value form = step["cursor"];
+  CheckKeys(form, {"family?", "type"});
+  client.ExpectCursor(form["family"].Text("adventure"), ToInt(NumberOf(form["type"])));
+});
+
+const Step SHOT("shot", {}, [](TestClient& client, const Value& step) {
+  const auto path = files::Join(ShotsFolder(), TextOf(step["shot"]) + ".png");
+  if (!path) throw StepFailure("the name leaves the folder of the shots");
+  ShotsFolder().isEmpty() ? client.Settle() : client.Shot(*path);
+});
+
+const Step QUIT("quit", {}, [](TestClient& client, const Value& step) {
+  client.Settle();
+  const bool hasQuit = Fakes::Get().system.hasQuit;
+  if (hasQuit != FlagOf(step["quit"])) throw StepFailure(hasQuit ? "the client has quit" : "the client runs on");
+});
+
+const Step RECORD_STEPS[] = {
+    {"sound", {}, [](TestClient& client, const Value& step) { client.ExpectSound(TextOf(step["sound"])); }},
+    {"no_sound",
+     {},
+     [](TestClient& client, const Value& step) { client.ExpectSound(TextOf(step["no_sound"]), false); }},
+    {"opened", {}, [](TestClient& client, const Value& step) { client.ExpectOpened(TextOf(step["opened"])); }},
+    {"not_opened",
+     {},
+     [](TestClient& client, const Value& step) { client.ExpectOpened(TextOf(step["not_opened"]), false); }},
+    {"requested", {}, [](TestClient& client, const Value& step) { client.ExpectRequested(TextOf(step["requested"])); }},
+    {"not_requested",
+     {},
+     [](TestClient& client, const Value& step) { client.ExpectRequested(TextOf(step["not_requested"]), false); }},
+    {"clipboard", {}, [](TestClient& client, const Value& step) { client.ExpectClipboard(TextOf(step["clipboard"])); }},
+};
+
+}  // namespace
+}  // namespace scenario
