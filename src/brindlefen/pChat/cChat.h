@@ -14,4 +14,8 @@ class cChat : public cModuleBase {
   void AddText(const QString& html, int tab = 0);
   void ClearMessagesArray();
   void Hide();
+
+  // A list of {hname}.
+  Value GetBlackList() const;
+  void RemoveHeroFromBlackList(const QString& hname);
 };

@@ -3,6 +3,8 @@
 #include "brindlefen/cModuleBase.h"
 
 class cChat;
+class cNotePad;
+class cTabPanel;
 
 // The side panel with the chat and the logs.
 class cMessageBar : public cModuleBase {
@@ -16,4 +18,14 @@ class cMessageBar : public cModuleBase {
   void UpdatePing(double ms);
   // Adds an entry to the network log, once that has been built.
   void AddToSystemLog(const QString& html);
+
+  void Show();
+  // Empty before the panel is built.
+  Ref<cControlBase> GetChatWindow() const;
+  Ref<cTabPanel> GetChatTab() const;
+  Ref<cNotePad> GetNotePad() const;
+  // By the tab's key: "chat", "log", "notepad", "social" or "systemlog".
+  void SetTabVisible(const QString& id, bool visible = true);
+  bool GetTabVisible(const QString& id) const;
+  void SetTabContent(int id, const Ref<DisplayObject>& content);
 };

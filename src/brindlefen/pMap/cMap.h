@@ -12,4 +12,5 @@ class cMap : public cModuleBase {
   void CloseMap();
   // Shows or hides the minimap's developer panel, when there is a minimap.
   void ToggleDevelopPanel();
+  void ActionInit(const Value& params);
 };

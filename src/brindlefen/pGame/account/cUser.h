@@ -1,19 +1,178 @@
 #pragma once
 
 #include "brindlefen/cModuleBase.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+class cCashWindow;
+class cContactsTab;
+class cHeroChoice;
+class cHeroCreate;
+class cLoginWindow;
+class cMoveHeroWindow;
+class cOnlineCounter;
+class cOptionsWindow;
+class cPenaltyWindow;
 
 // The account: the session, the login, the choice of a hero and the account's windows.
 class cUser : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_USER;
 
+  static constexpr int SOCIAL_TYPE_WHITE = 0, SOCIAL_TYPE_BLACK = 1, SOCIAL_TYPE_MODERATOR = 2, SOCIAL_TYPE_MUTED = 3;
+
   using cModuleBase::cModuleBase;
 
+  void EnumerateActions() override;
+
+  // The session. With `sign`, a check inside a social network's page carries the player's identity there.
   void CommandCheckSession(bool isCheckQueue = true, bool sign = false);
+  void CommandLogin(const QString& name, const QString& password);
+  void CommandLoginOAuth2(const QString& provider, const Value& id, const QString& code);
+  void CommandRegistration(const Value& data);
+  // With `exit` the Android client quits afterwards.
+  void CommandLogout(bool exit = true);
+
+  // Heroes. `fix` restores mana and health first, `BOSH` asks for the push channel.
+  void CommandGetHeroes() { SendCommand("GetHeroes"); }
+  void CommandNewHero() { SendCommand("NewHero"); }
+  void CommandCreateHero(const Value& id, const QString& name);
+  void CommandSetHero(const Value& id, bool fix = false, bool BOSH = true, bool dailyquests = true);
+  // By `id` or by `name`.
+  void CommandGetHero(const Value& data);
+  // `p` is the password as typed.
+  void CommandDeleteHero(const Value& data);
+  void CommandRestoreHero(const Value& data) { SendCommand("RestoreHero", data); }
+  void CommandAddHeroPlace() { SendCommand("AddHeroPlace"); }
+  void CommandMoveHero(const Value& data) { SendCommand("MoveHero", data); }
+  void CommandMoveHeroStep1(const Value& data) { SendCommand("MoveHero1", data); }
+  void CommandMoveHeroStep2(const Value& data) { SendCommand("MoveHero2", data); }
+  void CommandMoveHeroStep3(const Value& data) { SendCommand("MoveHero3", data); }
+  void CommandUpdateHeroStatus() { SendCommand("Status"); }
+  void CommandGetTacticHeroes() { SendCommand("GetTacticHeroes"); }
+  void CommandNewTacticHero() { SendCommand("NewTacticHero"); }
+  void CommandCreateTacticHero(const Value& data) { SendCommand("CreateTacticHero", data); }
+
+  // The notepad, contacts and penalties.
+  void CommandGetNote() { SendCommand("GetNote"); }
+  void CommandSetNote(const QString& text);
+  void CommandGetSocial() { SendCommand("GetSocial"); }
+  // Asks first, and for a comment. `h` is the hero's name and `t` the list.
+  void CommandSetSocial(const Value& data);
+  void CommandUnSocial(const Value& data) { SendCommand("UnSocial", data); }
+  void CommandPenaltyHistory(const Value& data) { SendCommand("PHistory", data); }
+
+  // The purse.
+  void CommandCash(const Value& hid);
+  void CommandMoneyHistory() { SendCommand("MoneyHistory"); }
+  void CommandMoneyAllHistory() { SendCommand("MoneyAllHistory"); }
+  void CommandMoneyToGold(const Value& data) { SendCommand("MoneyToGold", data); }
+  void CommandMoneyToHarthings(const Value& data) { SendCommand("MoneyToHarthings", data); }
+  void CommandMoneyToOtherUser(const Value& data) { SendCommand("MoneyToOtherUser", data); }
+  void CommandGetBonusByCode(const Value& data) { SendCommand("GetBonusByCode", data); }
+  void CommandBuyItem(const Value& data) { SendCommand("BuyItem", data); }
+  void CommandRename(const Value& data) { SendCommand("HeroRename", data); }
+  void CommandBuyBuilding(const Value& data) { SendCommand("BuyBuilding", data); }
+
+  // Credentials and options.
+  void CommandPasswordInfo() { SendCommand("PasswordInfo"); }
+  void CommandNewPassword(const Value& data) { SendCommand("NewPassword", data); }
+  void CommandGetAuthTab() { SendCommand("GetAuthTab"); }
+  void CommandSetAuthData(const Value& data) { SendCommand("SetAuthData", data); }
+  void CommandCancelAutoAccount() { SendCommand("CancelAutoAccount"); }
+  void CommandRestoreAutoAccount() { SendCommand("RestoreAutoAccount"); }
+  void CommandOptions(const Value& data) { SendCommand("Options", data); }
+
+  // Social networks. Outside their pages only the invitation is sent.
+  void CommandSocialNetworkInvite();
+  void CommandCurrencyToMoney(const Value& data) { SendSigned("SNCurrencyToMoney", data); }
+  void CommandGetSNAccount() { SendSigned("GetSNAccount"); }
+  void CommandSetSNAccount(const Value& data) { SendSigned("SetSNAccount", data); }
+  void CommandSNPayList() { SendSigned("SNPayList"); }
+  void SNChangeAccount1(const Value& data) { SendSigned("SNChangeAccount1", data); }
+  void SNChangeAccount2(const Value& data) { SendSigned("SNChangeAccount2", data); }
+  void SNChangeAccount3(const Value& data) { SendSigned("SNChangeAccount3", data); }
+
+  // Reports the demo battle's stage `s`: 0 started, 1 closed by its button, 2 closed from the result window.
+  void CommandRunDemo(const Value& data);
+
   void ActionAuth(const Value& params);
-  bool IsChangeHotKeys() const;
-  // By hot-key action: its translated `text`, and as `id` its row in the options window.
-  Value GetEventNames() const;
+  void DrawLoginForm();
+  // Empty while there is none.
+  Ref<cControlBase> GetLoginWindow() const;
+  void UpdateOAuth2FormContainer(const Ref<DisplayObject>& content);
   // Destroys the hero choice and the Tactics hero screen, where they exist.
   void CloseHeroScreens();
+  // Ignored while a battle runs.
+  void StartBattle(const Value& id, bool fromStart = false);
+
+  void ShowCashWindow(int startTab = 0);
+  void ShowOptionsWindow(int startTab = 0);
+  void UpdateMutedList();
+
+  // True while a key combination is being captured.
+  bool IsChangeHotKeys() const { return static_cast<bool>(hotkeyCapture_); }
+  // By hot-key action: its translated `text`, and as `id` its row in the options window.
+  Value GetEventNames() const;
+  // One capture runs at a time; `onSaved` follows a stored combination.
+  void ShowChangeHotkeysDialog(const QString& action, Callback<> onSaved);
+
+ private:
+  void CommandGetOnline() { SendCommand("Online"); }
+  // Adds what every login and registration says about this client.
+  Value WithClientData(const Value& params) const;
+  // Absent outside a social network's page.
+  Value SocialIdentity() const;
+  void SendSigned(const QString& method, const Value& data = {});
+
+  void ActionSid(const Value& params);
+  void ActionAs(const Value& params);
+  void ActionLogin(const Value& params);
+  void ActionGetHero(const Value& params);
+  void ActionNewHero(const Value& params);
+  void ActionSetHero(const Value& params);
+  void ActionReSetHero(const Value& params);
+  void ActionTacticHero(const Value& params);
+  void ActionNewTacticHero(const Value& params);
+  void ActionSetTacticHero(const Value& params);
+  void ActionTacticLobbies(const Value& params);
+  void ActionBOSHconnect(const Value& params);
+  void ActionUpdateOnline(const Value& params);
+  void ActionHeroInfo(const Value& params);
+  void ActionNote(const Value& params);
+  void ActionGetMessage(const Value& params);
+  void ActionLocaleDialog(const Value& params);
+  void ActionGoUrl(const Value& params);
+  void ActionSetOptions(const Value& params);
+  void ActionGetOptions(const Value& params);
+  void ActionDestroyInstanceByName(const Value& params);
+  void ActionCP(const Value& params);
+  void ActionPchange(const Value& params);
+  void ActionAuthTab(const Value& params);
+  void ActionCash(const Value& params);
+  void ActionMoneyHistory(const Value& params);
+  void ActionSocial(const Value& params);
+  void ActionPenaltyHistory(const Value& params);
+  void ActionMoveHero(const Value& params);
+  void ActionSNExchanged(const Value& params);
+
+  void CloseChoiceAndWizard();
+  // Empties the screen for a list of heroes.
+  void LeaveGameScreens();
+  void ShowHeroInTopBar(const Value& params);
+  void HandOver(const Value& params);
+  void ShowSidePanel();
+  void StartOnlineCounter(double x);
+
+  WeakRef<cLoginWindow> loginWindow_;
+  WeakRef<cHeroChoice> heroChoice_;
+  WeakRef<cHeroCreate> newHero_;
+  WeakRef<cCashWindow> cashWindow_;
+  WeakRef<cOptionsWindow> optionsWindow_;
+  WeakRef<cControlBase> hotkeyCapture_;
+  WeakRef<cContactsTab> contacts_;
+  WeakRef<cPenaltyWindow> userPenaltyWindow_;
+  WeakRef<cMoveHeroWindow> moveHeroWindow_;
+  Ref<cOnlineCounter> onlineCounter_;
+  bool isOnlineCounterPlaced_ = false;
+  cTimer::Entry onlinePoll_;
 };

@@ -11,4 +11,10 @@ class cBattle : public cModuleBase {
 
   // Presses the battle menu's button for a hot key, when a battle runs and that button can be pressed.
   void PressMenuButton(int button);
+
+  // True while a battle runs.
+  bool GetBattleStatus() const;
+  void SetBattleStatus(bool value);
+  void SetBattleId(int id);
+  void CommandInit(bool fromStart = false);
 };

@@ -13,4 +13,11 @@ class cGameData : public cCatalogue {
   // Empty unless the item type is a unique one.
   Ref<cControlBase> MakeMagnifierContainer(const Value& id, const Value& tid, double width, double height);
   void AddJewelriesToParent(Container& parent, const Value& jewelry, int layer = -1);
+
+  // Panels and menus come unplaced; their inputs are records with the server's own keys.
+  Ref<cControlBase> HeroInfoSprite(const Value& input, bool withCloseButton = true);
+  Ref<cControlBase> ItemInfoSprite(const Value& input);
+  Ref<cControlBase> MakeHeroInteractionMenu(const QString& name);
+  // In a draggable window beside the pointer.
+  void ShowSomeContentWindow(const Ref<cControlBase>& content);
 };

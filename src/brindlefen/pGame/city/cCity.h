@@ -10,4 +10,8 @@ class cCity : public cModuleBase {
   using cModuleBase::cModuleBase;
 
   void DestroyCity();
+  // Empty while there is no city.
+  Ref<Container> GetCitySprite() const;
+  void LoadCityData(const Value& buildingList);
+  void ShowCity(bool value = true);
 };

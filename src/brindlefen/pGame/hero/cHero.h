@@ -25,4 +25,10 @@ class cHero : public cModuleBase {
   void CommandLoadMagic(int id);
   void CommandLoadAllSaves(int id);
   void CommandCompass();
+  void CommandPartyInfo();
+
+  void SetHeroInfo(const Value& params);
+  int GetHeroPartyId() const;
+  void SetShortcutsData(const Value& list);
+  void MakeShortcuts();
 };

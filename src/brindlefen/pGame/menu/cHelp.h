@@ -8,4 +8,7 @@ class cHelp : public cModuleBase {
   static constexpr auto ID = cMain::MODULE_ID_HELP;
 
   using cModuleBase::cModuleBase;
+
+  void ShowHelp(const QString& id = "index");
+  void ActionTopic(const Value& params);
 };

@@ -10,4 +10,7 @@ class cInfo : public cModuleBase {
   using cModuleBase::cModuleBase;
 
   void Show(bool value = true);
+  void SetHeroInfo();
+  // Looks like the bar, without its values.
+  Ref<cControlBase> CreateEmptyInfoSprite();
 };
