@@ -18,6 +18,7 @@ constexpr Named<QString> ROOTS[] = {
     {"forumAddress", &Settings::forumAddress},
     {"pageSiteAddress", &Settings::pageSiteAddress},
     {"pageForumAddress", &Settings::pageForumAddress},
+    {"translationsBackupAddress", &Settings::translationsBackupAddress},
 };
 
 constexpr Named<QString> TEXTS[] = {
@@ -65,6 +66,9 @@ const char* Apply(Settings& settings, const QString& name, const Value& value) {
     if (!value.IsList() || !std::ranges::all_of(value.Items(), &Value::IsText)) return "must be a list of texts";
     list->clear();
     for (const Value& item : value) *list << item.Text();
+  } else if (name == "frameRate") {
+    if (!value.IsNumber() || value.Int() < 1 || value.Int() > 120) return "must be a number from 1 to 120";
+    settings.frameRate = value.Int();
   } else {
     return "is not a setting";
   }

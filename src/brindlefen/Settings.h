@@ -18,12 +18,16 @@ struct Settings {
   QString forumAddress = "http://forum.brindlefen.example/";
   QString pageSiteAddress = "http://www.brindlefen.example/";
   QString pageForumAddress = "http://forum.brindlefen.example/";
+  // Where the translations come from when the content server has none.
+  QString translationsBackupAddress = "https://www.brindlefen.example/";
   // The site's host names, from which texts may load pictures.
   QStringList siteHosts = {"brindlefen.example", "www.brindlefen.example"};
   // The beginnings of the addresses that become links in the chat.
   QStringList ownSitePrefixes = {"https://www.brindlefen.", "http://www.brindlefen.",   "https://brindlefen.",
                                  "http://brindlefen.",      "http://forum.brindlefen.", "https://forum.brindlefen.",
                                  "http://wiki.brindlefen."};
+
+  int frameRate = 24;
 
   QString analyticsService;
   QString analyticsPropertyId;

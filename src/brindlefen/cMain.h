@@ -185,8 +185,9 @@ class cMain : public Container {
   void AllowTextPictures();
   void WriteLogLine(const QString& text);
 
-  template <class M>
-  M& AddModule();
+  // Creates and registers them, in that order.
+  template <class... Modules>
+  void AddModules();
   void AddCacheModule();
   void OnFinishInit();
   void ApplyDebugOverride();

@@ -1,5 +1,6 @@
 #include "brindlefen/pUtils/NotBuiltYet.h"
 
-#include <QtDebug>
+#include "brindlefen/cMain.h"
+#include "brindlefen/pUtils/cUtils.h"
 
-void NotBuiltYet(const QString& what) { qInfo().noquote() << "Not built yet:" << what; }
+void NotBuiltYet(const QString& what) { cUtils::GetMain().Debug("Not built yet: " + what); }

@@ -56,10 +56,10 @@ XmlNode XmlNode::With(void* node) const {
 
 QString XmlNode::Name() const { return QString::fromUtf8(Unwrap(node_).name()); }
 
-QString XmlNode::Text() const {
+QString XmlNode::RawText() const {
   QString text;
   for (const pugi::xml_node child : Unwrap(node_)) text += QString::fromUtf8(child.value());
-  return std::move(text).trimmed();
+  return text;
 }
 
 Value XmlNode::Attribute(const char* name) const {

@@ -17,8 +17,9 @@ class XmlNode {
   bool operator==(const XmlNode& other) const { return node_ == other.node_; }
 
   QString Name() const;
-  // The element's own text and character data, without the white space around it.
-  QString Text() const;
+  // The element's own text and character data, without the white space around it and with it.
+  QString Text() const { return RawText().trimmed(); }
+  QString RawText() const;
   // The attribute's text, or absent.
   Value Attribute(const char* name) const;
   Value Attributes() const;

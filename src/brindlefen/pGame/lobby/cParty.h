@@ -14,6 +14,5 @@ class cParty : public cModuleBase {
 
  private:
   cTimer::Entry refresh_;
-  Value members_;
   WeakRef<Container> panel_;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/base/Ref.h"
+
+class cMain;
+class DisplayObject;
+class TextField;
+
+// Replaces passwords, the session cookie and the other secrets of a log line by three asterisks.
+QString MaskSecrets(QString text, const QString& cookie);
+
+// The client's trace, and the field that shows it. While that is hidden nothing is laid out.
+class cLogWindow : public Object {
+ public:
+  explicit cLogWindow(cMain& main) : main_(main) {}
+
+  void Append(const QString& text);
+  void Clear();
+  const QString& GetText() const { return text_; }
+
+  bool IsShown() const;
+  // Showing it adds the request statistics.
+  void Toggle();
+  // The meter shows the statistics in its tooltip, and a click on it toggles the log.
+  void AttachTo(DisplayObject& meter);
+
+ private:
+  cMain& main_;
+  QString text_;
+  Ref<TextField> field_;
+};

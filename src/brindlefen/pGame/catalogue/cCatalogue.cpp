@@ -1,0 +1,144 @@
+#include "brindlefen/pGame/catalogue/cCatalogue.h"
+
+#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pLocalization/cLocalizer.h"
+#include "brindlefen/pUtils/Budget.h"
+#include "brindlefen/pUtils/ContentFile.h"
+#include "brindlefen/pUtils/cFuncList.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Sort.h"
+
+class cGameData;
+
+namespace {
+
+constexpr auto BUTTON_HINTS = "ps_b_f";
+constexpr auto OBJECT_HINTS = "ps_o_f";
+
+// The children's ID and one more attribute, as a list of records.
+Value Listed(const XmlNode& parent, const char* key, const char* attribute) {
+  const Value list = Value::List();
+  for (const XmlNode& child : parent.Children())
+    list.Push({{"id", child["@ID"].Text()}, {key, child[attribute].Text()}});
+  return list;
+}
+
+Value HintsOf(const char* kind, const Value& fractionId) {
+  return cGameOptions::GetOption(kind + fractionId.Text()).Or(Value::Record());
+}
+
+}  // namespace
+
+void cDescriptors::Read(const XmlNode& root) {
+  records_ = root.Children();
+  byText_.clear();
+  if (numberKey_.isEmpty()) return;
+  const QByteArray key = numberKey_.toLatin1();
+  for (const XmlNode& record : records_) {
+    const double number = ParseLeadingInt(record.Attribute(key).Text());
+    if (!std::isnan(number)) byNumber_[ToLong(number)] = record;
+  }
+}
+
+std::vector<XmlNode> cDescriptors::Find(const Value& criteria) const {
+  const std::vector<Value::Entry> entries = criteria.Entries();
+  const QString wanted = entries.empty() ? QString() : entries.front().value.Text();
+  if (wanted.isEmpty()) return records_;
+
+  const QString& attribute = entries.front().key;
+  if (attribute.compare(numberKey_, Qt::CaseInsensitive) == 0) {
+    const double number = ParseLeadingInt(wanted);
+    const XmlNode record = std::isnan(number) ? XmlNode() : byNumber_.value(ToLong(number));
+    return record ? std::vector{record} : std::vector<XmlNode>();
+  }
+  const auto [index, isNew] = byText_.try_emplace(attribute);
+  if (isNew) {
+    const QByteArray key = attribute.toUtf8();
+    for (const XmlNode& record : records_) index->second[record.Attribute(key).Text()].push_back(record);
+  }
+  return index->second.value(wanted);
+}
+
+XmlNode cDescriptors::ById(const Value& id) const {
+  const std::vector<XmlNode> found = id.Text().isEmpty() ? std::vector<XmlNode>() : Find({{"ID", id}});
+  return found.empty() ? XmlNode() : found.front();
+}
+
+cCatalogue::cCatalogue(cMain& main, Callback<> onLoaded) : main_(main) {
+  cFuncList loads(std::move(onLoaded));
+  const auto addXml = [&](const char* name, const char* title, Callback<const XmlNode&> onRead) {
+    loads.AddFunction(Weak([this, name, title, onRead](const Callback<>& done) {
+      LoadContentXml(main_, QString("xml/%1.xml").arg(name), _<cGameData>(title), onRead, done);
+    }));
+  };
+  const auto into = [this](cDescriptors& table) { return Weak([&table](const XmlNode& root) { table.Read(root); }); };
+  addXml("objects", "Загружаем описание объектов", into(objects_));
+  addXml("units", "Загружаем описание юнитов", into(units_));
+  addXml("buildings", "Загружаем описание строений", into(buildings_));
+  addXml("items", "Загружаем описание предметов", into(items_));
+  addXml("battleobjects", "Загружаем описание препятствий", into(battleObjects_));
+  addXml("effects", "Загружаем описание эффектов", into(effects_));
+  addXml("spells", "Загружаем описание заклинаний", into(spells_));
+  addXml("map", "Загружаем описание тайлов карты", into(mapTiles_));
+  addXml("sounds", "Загружаем описание звуков", Weak([this](const XmlNode& root) { sounds_ = root; }));
+
+  // The tree is bare character data, or one element that holds it.
+  const auto readHelp = Weak([this](const QString& text) {
+    const XmlNode element = text.trimmed().startsWith(u'<') ? XmlNode::Parse(text) : XmlNode();
+    help_ = (element ? element : XmlNode::Parse("<tree>" + text + "</tree>")).Text();
+  });
+  loads.AddFunction(Weak([this, readHelp](const Callback<>& done) {
+    LoadContentText(main_, GetHelpPath() + "/tree.txt", _<cGameData>("Загружаем помощь"), readHelp, done);
+  }));
+  loads.Start();
+}
+
+QString cCatalogue::GetHelpPath() { return cLocalizer::GetLocale() == "en" ? "locales/en/help" : "locales/ru/help"; }
+
+std::vector<cCatalogue::Purchase> cCatalogue::GetPurchaseItems(bool sorted) const {
+  std::vector<Purchase> items;
+  for (const XmlNode& item : GetItemData({{"PURCHASE", "1"}}))
+    items.push_back({item["@ID"].Int(), NameOf("item", item["@ID"])});
+  if (sorted) StableSort(items, [](const Purchase& left, const Purchase& right) { return left.name < right.name; });
+  return items;
+}
+
+Value cCatalogue::IsRecipe(const Value& params) const {
+  const XmlNode item = Item(params["tid"]);
+  if (!item.Child("RECIPE_RESULT")) return {};
+  const XmlNode adds = item.Child("RECIPE_ADDS");
+  return {{"result", Listed(item.Child("RECIPE_RESULT"), "c", "@COUNT")},
+          {"costs", Listed(item.Child("RECIPE_COSTS"), "c", "@COUNT")},
+          {"adds", adds ? Value{{"level", adds["@LEVEL"].Text()}, {"params", Listed(adds, "value", "@VALUE")}}
+                        : Value::Record()}};
+}
+
+double cCatalogue::GetCharismaPriceUnit(double price, double n, double q, double, double ccAlien) {
+  return std::ceil(price * std::pow(q * ccAlien, n - 1));
+}
+
+double cCatalogue::GetCharismaPriceUnits(double count, double unitPrice, double q, double, double ccAlien) {
+  const double ratio = q * ccAlien;
+  if (q <= 1 || ratio == 1) return unitPrice * count;
+  return std::ceil(unitPrice * ((std::pow(ratio, count) - 1) / (ratio - 1)));
+}
+
+double cCatalogue::GetMaxUnitCount(double price, double n, double q, double cpc, double cbAlien, double ccAlien) const {
+  const double budget = cpc != 0 ? cpc : main_.Module<cHero>().GetHeroCharisma()["cpc"].Number();
+  const double first = GetCharismaPriceUnit(price, n + 1, q, cbAlien, ccAlien);
+  return n + LargestAffordableCount(
+                 budget, [=](double count) { return GetCharismaPriceUnits(count, first, q, cbAlien, ccAlien); });
+}
+
+Value cCatalogue::GetPointersDataForButtons(const Value& fractionId) { return HintsOf(BUTTON_HINTS, fractionId); }
+
+Value cCatalogue::GetPointersDataForObjects(const Value& fractionId) { return HintsOf(OBJECT_HINTS, fractionId); }
+
+void cCatalogue::SetPointerDataForButton(const QString& name, const Value& value, const Value& fractionId) {
+  cGameOptions::SetOptions(BUTTON_HINTS + fractionId.Text(), {{name, value}});
+}
+
+void cCatalogue::SetPointerDataForObject(const QString& name, const Value& value, const Value& fractionId) {
+  cGameOptions::SetOptions(OBJECT_HINTS + fractionId.Text(), {{name, value}});
+}

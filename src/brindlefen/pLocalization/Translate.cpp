@@ -1,0 +1,36 @@
+#include "brindlefen/pLocalization/Translate.h"
+
+#include <cstring>
+
+#include "brindlefen/pLocalization/cLocalizer.h"
+
+namespace {
+
+QString Filled(QString text, const std::vector<Value>& vars) {
+  for (std::size_t index = 0; index < vars.size(); ++index) {
+    const QString placeholder = u'%' + QString::number(index);
+    if (const qsizetype at = text.indexOf(placeholder); at >= 0)
+      text.replace(at, placeholder.size(), vars[index].Text());
+  }
+  return text;
+}
+
+}  // namespace
+
+// The compiler writes a class of the global namespace as its length and its name, behind a "P" for a pointer to it.
+QString ClassKey::Name() const {
+  if (!type_) return QStringLiteral("static");
+  return QString::fromLatin1(type_->name() + std::strspn(type_->name(), "P0123456789"));
+}
+
+QString _(ClassKey owner, const QString& text, const std::vector<Value>& vars) {
+  return Filled(cLocalizer::GetTranslatedString(owner, text), vars);
+}
+
+QString __(const QString& key, const std::vector<Value>& vars) {
+  return Filled(cLocalizer::GetTranslatedText(key), vars);
+}
+
+QString NameOf(const char* type, const Value& id) { return __(type + QString("::name::") + id.Text()); }
+
+QString TextOf(const char* type, const Value& id) { return __(type + QString("::text::") + id.Text()); }
