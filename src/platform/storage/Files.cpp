@@ -58,7 +58,7 @@ std::optional<QString> PathOf(const QString& address) {
   const QUrl url(address);
   // With a host the address would name a file on another machine.
   if (!url.isLocalFile() || !url.host().isEmpty()) return {};
-  return url.toLocalFile();
+  return QDir::cleanPath(url.toLocalFile());
 }
 
 QString AddressOf(const QString& path) { return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded); }

@@ -1,0 +1,78 @@
+#include "brindlefen/Settings.h"
+#include "brindlefen/pUtils/LocalContent.h"
+#include "brindlefen/pUtils/cFileLoader.h"
+#include "platform/base/Clock.h"
+#include "platform/storage/Files.h"
+#include "tools/fakes/Fakes.h"
+
+namespace {
+
+using DataFormat = cFileLoader::DataFormat;
+
+class FileLoaderTest : public testing::Test, public Object {
+ protected:
+  // All that the load has called back with: a text, "picture" or the address of an error.
+  QString Load(const QString& url, const QString& backup = {}, DataFormat format = DataFormat::Text) {
+    results.clear();
+    cFileLoader::Load(
+        url, {.onSuccess = Weak([this](const LoadedFile& file) { results << (file.picture ? "picture" : file.text); }),
+              .onError = Weak([this](const LoadError& error) { results << "error " + error.address; }),
+              .dataFormat = format,
+              .backupURL = backup});
+    EXPECT_TRUE(results.empty());
+    Clock::Advance(0);
+    return results.join(", ");
+  }
+
+  FakeHttp& http = Fakes::Get().http;
+  const QString site = Settings::Get().siteAddress;
+  const QByteArray png = Picture(2, 2).EncodePng();
+  QStringList results;
+};
+
+TEST_F(FileLoaderTest, OnlyTheFilesOwnNameMakesItText) {
+  http.responder = [this](const HttpRequest&) { return FakeAnswer{png}; };
+  for (const QString url :
+       {"http://php.example/txt/a.xml/b.png", "http://site/phptxt.gif", "http://site/a.png?b.txt"}) {
+    EXPECT_EQ(Load(url), "picture") << url.toStdString();
+  }
+  EXPECT_EQ(Load("http://site/index.php?7", {}, DataFormat::Binary), "picture");
+
+  http.responder = [](const HttpRequest&) { return FakeAnswer{"\xEF\xBB\xBFтекст"}; };
+  for (const QString url : {"http://site/a.xml", "http://site/a.php?b.png", "http://site/A.TXT"}) {
+    EXPECT_EQ(Load(url), "текст") << url.toStdString();
+  }
+}
+
+TEST_F(FileLoaderTest, TriesTheBackupOnce) {
+  const QString local = local_content::Root();
+  files::Write(local_content::Folder() + "/here.png", png);
+  files::Write(local_content::Folder() + "/damaged.png", "no picture");
+  http.answers[site + "a.png"] = {png};
+
+  EXPECT_EQ(Load(local + "here.png", site + "a.png"), "picture");
+  EXPECT_TRUE(http.sent.empty());
+  EXPECT_EQ(Load(local + "missing.png"), "error " + local + "missing.png");
+  EXPECT_EQ(Load(local + "missing.png", site + "a.png"), "picture");
+  EXPECT_EQ(Load(local + "damaged.png", site + "a.png"), "picture");
+  EXPECT_EQ(Load(site + "b.png", site + "c.png"), "error " + site + "c.png");
+  EXPECT_EQ(http.sent.size(), 4u);
+}
+
+TEST_F(FileLoaderTest, RefusesAPathThatClimbsOutOfItsRoot) {
+  Settings::Get().siteAddress = "http://site/game/";
+  http.responder = [](const HttpRequest&) { return FakeAnswer{"served"}; };
+  files::Write(local_content::Folder() + "/../secret.txt", "secret");
+  files::Write(local_content::Folder() + "/a.txt", "local");
+
+  for (const QString& root : {QString("http://site/game/"), QString("http://other/game/"), local_content::Root()}) {
+    for (const QString path : {"../secret.txt", "pics/../../secret.txt", "%2e%2E%2fsecret.txt", "..\\secret.txt"}) {
+      EXPECT_EQ(Load(root + path), "error " + root + path);
+    }
+  }
+  EXPECT_TRUE(http.sent.empty());
+  EXPECT_EQ(Load("http://site/game/pics/../a.txt?../.."), "served");
+  EXPECT_EQ(Load(local_content::Root() + "pics/../a.txt"), "local");
+}
+
+}  // namespace
