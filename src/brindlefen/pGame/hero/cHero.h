@@ -1,34 +1,107 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pGame/hero/cHeroCommands.h"
+#include "brindlefen/pUtils/cTimer.h"
 
-// The chosen hero: its state, its commands and its window.
-class cHero : public cModuleBase {
+class cAltar;
+class cHeroArmy;
+class cHeroWindow;
+class cPost;
+class cStorage;
+
+// The chosen hero: its state (cHeroState), its commands (cHeroCommands), the server's actions and the windows they
+// open.
+class cHero : public cHeroCommands {
  public:
   static constexpr auto ID = cMain::MODULE_ID_HERO;
 
-  using cModuleBase::cModuleBase;
+  static constexpr int SCHOOL_ID_FIRE = 43, SCHOOL_ID_EARTH = 40, SCHOOL_ID_AIR = 37, SCHOOL_ID_WATER = 34;
 
-  static constexpr int ROLE_ADMINISTRATOR = 3;
+  static constexpr int TAB_ID_INVENTORY = 0, TAB_ID_SKILLS = 1, TAB_ID_PERKS = 2, TAB_ID_SPELLS = 3;
+  static constexpr int TAB_ID_ACHIEVEMENT = 4, TAB_ID_BATTLES = 5, TAB_ID_QUESTS = 6, TAB_ID_REFERALS = 7;
+  static constexpr int TAB_ID_NOTE = 8, TAB_ID_VASSALS = 9;
 
-  int GetHeroId() const;
-  int GetHeroClanId() const;
-  int GetHeroChatRole() const;
-  QString GetHeroName() const;
-  Value GetHeroCharisma() const;
+  static constexpr int CONTAINER_ID_DOLL = 0, CONTAINER_ID_SKILLS = 1, CONTAINER_ID_PERKS = 2, CONTAINER_ID_SPELLS = 3;
+  static constexpr int CONTAINER_ID_STORE = 4, CONTAINER_ID_BACKPACK = 5, CONTAINER_ID_BACKPACK_COMMON = 6;
+  static constexpr int CONTAINER_ID_BACKPACK_RESOURCE = 7, CONTAINER_ID_BACKPACK_INGREDIENT = 8;
+  static constexpr int CONTAINER_ID_BACKPACK_QUEST = 9, CONTAINER_ID_BACKPACK_PRESENT = 10;
+  static constexpr int CONTAINER_ID_BACKPACK_SCROLLS = 11, CONTAINER_ID_BATTLES = 12, CONTAINER_ID_REFERALS = 13;
+  static constexpr int CONTAINER_ID_QUESTS = 14, CONTAINER_ID_INFO = 15, CONTAINER_ID_ACHIEVEMENT = 16;
+  static constexpr int CONTAINER_ID_VASSALS = 17;
+
+  static constexpr int SLOT_HEAD = 1, SLOT_SHOULDERS = 2, SLOT_NECK = 3, SLOT_RIGHT_HAND = 4, SLOT_LEFT_HAND = 5;
+  static constexpr int SLOT_TORSO = 6, SLOT_RIGHT_RING = 7, SLOT_LEFT_RING = 8, SLOT_FEET = 9, SLOT_BALLISTA = 10;
+  static constexpr int SLOT_AMMO_CART = 11, SLOT_FIRST_AID_TENT = 12, SLOT_CATAPULT = 13, SLOT_MISC1 = 14;
+  static constexpr int SLOT_MISC2 = 15, SLOT_MISC3 = 16, SLOT_MISC4 = 17, SLOT_MISC5 = 18, SLOT_SPELLBOOK = 19;
+  static constexpr int SLOT_BACKPACK = 20, SLOT_RESOURCE = 21, SLOT_CITY_STORE = 22, SLOT_QUEST_ITEMS = 23;
+  static constexpr int SLOT_SCROLLS = 24, SLOT_MARKS = 25, SLOT_ID_PET = 28, SLOT_MARKS2 = 29, SLOT_MISC6 = 30;
+  static constexpr int SLOT_ID_MASQUE = 31, SLOT_ID_TATU = 32;
+
+  cHero(cMain& main, const QString& moduleId);
+  ~cHero() override;
+
+  void EnumerateActions() override;
+  bool HandleError(int code, const Value& details) override;
+
+  // Stores a hero payload, makes a new army strip and starts or stops the mana timer.
+  void SetHeroInfo(const Value& data);
   void ClearHeroInfo();
-  void Hide();
 
+  // The hero window. `c` of the data names the container to open. It is refused without a hero and in a battle.
   void CommandMakeHeroWindow(const Value& data = nullptr);
-  void CommandLoadDress(int id);
-  void CommandLoadSkills(int id);
-  void CommandLoadMagic(int id);
-  void CommandLoadAllSaves(int id);
-  void CommandCompass();
-  void CommandPartyInfo();
+  // Empty while it is closed.
+  Ref<cControlBase> GetHeroWindow() const;
+  Ref<cControlBase> GetHeroWindowContainer(int id) const;
+  // Closes it, and the mail with it; Hide also stops the mana timer.
+  void Destroy();
+  void Hide();
+  // Sends the command of an item action code.
+  void MakeArtifactActions(int container, int action, const Value& id, const Value& count, const Value& extras = {});
 
-  void SetHeroInfo(const Value& params);
-  int GetHeroPartyId() const;
+  // The one army strip, empty without a hero. A window that borrows it detaches it in its teardown and then calls
+  // ShowHeroArmy, which puts it back into an open hero window.
+  const Ref<cHeroArmy>& GetHeroArmy() const { return heroArmy_; }
+  void ShowHeroArmy();
+  void ShowUnits(bool showArmy = true);
+
+  // The callback runs once the close button has closed the window.
+  void MakeTradingPost(const Value& params, Callback<> onClosed = {});
+  void ActionMakeUnitHealWindow(const Value& params);
+  // At the pointer; it replaces the menu that this module opened before.
+  void ShowInteractionMenu(const QString& heroName);
+  // For the links in the texts of the server's dialogs.
+  void LinkHandler(const QString& target);
+
+  // The quick-access panel and its list.
   void SetShortcutsData(const Value& list);
   void MakeShortcuts();
+
+ private:
+  void EnumerateStateActions();
+  void EnumerateRelays();
+  void EnumerateServices();
+
+  void ActionSetUnits(const Value& params);
+  void ActionSetUnitsCount(const Value& params);
+  void ActionMakeHeroWindow(const Value& params);
+  void ActionUpdateHeroWindowContainer(const Value& params);
+  void ActionAltar(const Value& params);
+  void ActionPosted(const Value& params);
+  void ActionKicked(const Value& params);
+  cPost& GetPosts();
+
+  bool IsArmyLent() const;
+  void ReplaceArmyStrip();
+  void UpdateManaTimer(const Value& data);
+  void RegenerateMana();
+
+  cTimer::Entry manaTimer_;
+  Value shortcutsData_ = Value::List();
+  Ref<cHeroArmy> heroArmy_;
+  WeakRef<cHeroWindow> heroWindow_;
+  WeakRef<cControlBase> tradingPost_;
+  WeakRef<Container> interactionList_;
+  Ref<cStorage> storage_;
+  Ref<cPost> posts_;
+  WeakRef<cAltar> altar_;
 };
