@@ -9,9 +9,9 @@ class cHeroChoice;
 class cHeroCreate;
 class cLoginWindow;
 class cMoveHeroWindow;
-class cOnlineCounter;
 class cOptionsWindow;
 class cPenaltyWindow;
+class cTextF;
 
 // The account: the session, the login, the choice of a hero and the account's windows.
 class cUser : public cModuleBase {
@@ -23,6 +23,7 @@ class cUser : public cModuleBase {
   using cModuleBase::cModuleBase;
 
   void EnumerateActions() override;
+  bool HandleError(int code, const Value& details) override;
 
   // The session. With `sign`, a check inside a social network's page carries the player's identity there.
   void CommandCheckSession(bool isCheckQueue = true, bool sign = false);
@@ -155,13 +156,16 @@ class cUser : public cModuleBase {
   void ActionMoveHero(const Value& params);
   void ActionSNExchanged(const Value& params);
 
+  static void StoreServerTime(const Value& time);
   void CloseChoiceAndWizard();
   // Empties the screen for a list of heroes.
   void LeaveGameScreens();
   void ShowHeroInTopBar(const Value& params);
   void HandOver(const Value& params);
   void ShowSidePanel();
+  void StartChat();
   void StartOnlineCounter(double x);
+  QString OnlineTooltip() const;
 
   WeakRef<cLoginWindow> loginWindow_;
   WeakRef<cHeroChoice> heroChoice_;
@@ -172,7 +176,9 @@ class cUser : public cModuleBase {
   WeakRef<cContactsTab> contacts_;
   WeakRef<cPenaltyWindow> userPenaltyWindow_;
   WeakRef<cMoveHeroWindow> moveHeroWindow_;
-  Ref<cOnlineCounter> onlineCounter_;
-  bool isOnlineCounterPlaced_ = false;
+
+  WeakRef<cTextF> onlineTextField_;
+  Value onlineSocial_;  // {t, c} for each social network
+  int onlineMobile_ = 0;
   cTimer::Entry onlinePoll_;
 };

@@ -1,0 +1,92 @@
+#include "brindlefen/pGame/account/AccountUi.h"
+
+#include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
+
+namespace account {
+
+Ref<cControlBase> Panel(cMain& main, double width, double height) {
+  return New<cControlBase>(main, {.width = width, .height = height});
+}
+
+Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions box,
+                    const std::optional<QString>& caption) {
+  box.width = contents->Width() + margin.x;
+  box.height = contents->Height() + margin.y;
+  return New<cWindow>(contents->GetMain(),
+                      {.caption = caption, .contents = contents, .flags = cWindow::FLAG_NEED_CENTER, .box = box});
+}
+
+void ShowOverClient(cMain& main, const Ref<DisplayObject>& window) {
+  ui::Center(*window, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT});
+  main.GetDialogSprite()->AddChild(window);
+}
+
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
+  return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
+}
+
+Ref<cTextF> HoldingInput(cControlBase& parent, Point at, double width, bool isMasked) {
+  return parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
+                             .x = at.x,
+                             .y = at.y,
+                             .width = width,
+                             .height = 20,
+                             .wordWrap = false,
+                             .multiline = false,
+                             .password = isMasked,
+                             .holdFocus = true});
+}
+
+void OnEnter(cTextF& input, Callback<> action) {
+  input.On(Event::KEY_PRESS, input.Weak([action](Event& event) {
+    if (event.keyCode == KEY_ENTER) action();
+  }));
+}
+
+void FocusWhenShown(DisplayObject& object) {
+  Clock::Post(object.Weak([&object] { object.TakeFocus(); }));
+}
+
+void ButtonRow(cControlBase& parent, const std::vector<std::pair<QString, Callback<>>>& buttons, double y,
+               double width) {
+  constexpr int BUTTON_WIDTH = 80, GAP = 10;
+  double x = Round((width + GAP - std::ssize(buttons) * (BUTTON_WIDTH + GAP)) / 2);
+  for (const auto& [label, action] : buttons) {
+    ui::TextButton(parent, label, BUTTON_WIDTH, action, {x, y});
+    x += BUTTON_WIDTH + GAP;
+  }
+}
+
+void Ask(cMain& main, const QString& html, Callback<> onOk, Point size) {
+  cDialog::ShowDialog(main, {.text = html, .width = size.x, .height = size.y, .isModalFull = true, .OnOk = onOk});
+}
+
+void Tell(cMain& main, const QString& html, Point size) {
+  cDialog::ShowDialog(
+      main, {.text = html, .width = size.x, .height = size.y, .buttons = cDialog::BUTTON_OK, .isModal = true});
+}
+
+void ShowReloadNote(cMain& main) {
+  ui::Message(main, _<cUser>("Перезагрузите страницу для того, чтобы изменения вступили в силу"));
+}
+
+void ShowChangeLanguageDialog(cMain& main, const QString& language) {
+  if (language == "en") {
+    ui::Message(main, "Reload game for apply changes");
+  } else {
+    ShowReloadNote(main);
+  }
+}
+
+QString Plain(const Value& value) { return EscapeHtml(value.Text()); }
+
+QString Gold(const Value& value) { return "<FONT COLOR='#FFE794'>" + Plain(value) + "</FONT>"; }
+
+QString StatusIcon(const Value& status) {
+  const bool isOnMap = status == 1 || status == 6;
+  const bool isInBattle = status == 2 || status == 4;
+  return QString("gui/hero/status/16/%1.png").arg(isOnMap ? "map" : isInBattle ? "battle" : "city");
+}
+
+}  // namespace account

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cWindow.h"
+#include "brindlefen/pGame/account/cUser.h"
+
+// What the account's screens share.
+namespace account {
+
+// The key of the remembered password in the credential store.
+inline constexpr auto PASSWORD_KEY = "login";
+
+// A plain panel of that size.
+Ref<cControlBase> Panel(cMain& main, double width, double height);
+// A window round the contents, larger by the margin.
+Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions box = {},
+                    const std::optional<QString>& caption = {});
+// On the dialog layer, in the middle of the game window and the chat column together.
+void ShowOverClient(cMain& main, const Ref<DisplayObject>& window);
+
+// Wrapped text, centred in that width.
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
+// A one-line input that keeps the keyboard once it has been clicked.
+Ref<cTextF> HoldingInput(cControlBase& parent, Point at, double width, bool isMasked = false);
+void OnEnter(cTextF& input, Callback<> action);
+// The keyboard goes to the object as soon as that is on the display.
+void FocusWhenShown(DisplayObject& object);
+// Gold buttons side by side, 10 pixels apart and centred in that width.
+void ButtonRow(cControlBase& parent, const std::vector<std::pair<QString, Callback<>>>& buttons, double y,
+               double width);
+
+// A question that is modal over everything, and a message that is modal over the game window alone.
+void Ask(cMain& main, const QString& html, Callback<> onOk, Point size = {});
+void Tell(cMain& main, const QString& html, Point size = {});
+void ShowReloadNote(cMain& main);
+void ShowChangeLanguageDialog(cMain& main, const QString& language);
+
+// A value, escaped, for markup; and the same in gold.
+QString Plain(const Value& value);
+QString Gold(const Value& value);
+// The gui path of the small icon for a hero status.
+QString StatusIcon(const Value& status);
+
+}  // namespace account

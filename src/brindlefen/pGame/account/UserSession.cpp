@@ -1,0 +1,112 @@
+#include "brindlefen/cGate.h"
+#include "brindlefen/pGame/account/AccountUi.h"
+#include "brindlefen/pGame/account/cLoginWindow.h"
+#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pGame/menu/cHelp.h"
+#include "brindlefen/pSocial/cSocial.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/storage/Digest.h"
+#include "platform/system/HostSystem.h"
+#include "platform/system/Services.h"
+
+namespace {
+
+// How long the Android client waits for its logout to be answered before it quits.
+constexpr int LOGOUT_WAIT_MS = 2000;
+
+Value ClientStamp() {
+  const Value stamp = cGameOptions::GetOption("ss", "ss");
+  return stamp.Exists() ? stamp : nullptr;
+}
+
+}  // namespace
+
+void cUser::CommandCheckSession(bool, bool sign) {
+  Value params = main_.GetGate()->GetCookie().Copy();
+  params.Set("ss", ClientStamp());
+  params.Set("qv_lang", main_.GetLaguage());
+  if (const auto& social = main_.GetSocial(); sign && social) {
+    params.Set("social", SocialIdentity());
+    if (!social->GetReferrer().isEmpty()) params.Set("rid", social->GetReferrer());
+  }
+  if (const Value automatic = cGameOptions::GetOption("auto_account"); automatic["is_use"].Truthy()) {
+    params.Set("auto_account", {{"id", automatic["id"]}, {"create", automatic["create"]}});
+  }
+  params.Set("mobile", main_.IsOnMobile());
+  params.Set("AIR", main_.IsAIR());
+  SendCommand("Check", params);
+}
+
+Value cUser::WithClientData(const Value& params) const {
+  Value whole = params.Copy();
+  whole.Set("data", {{"mobile", main_.IsOnMobile()}, {"AIR", main_.IsAIR()}});
+  whole.Set("qv_lang", main_.GetLaguage());
+  return whole;
+}
+
+void cUser::CommandLogin(const QString& name, const QString& password) {
+  const Value login = {
+      {"ss", ClientStamp()}, {"n", name}, {"p", Md5(password.toUtf8())}, {"cv", main_.GetClientVersion()}};
+  SendCommand("Login", WithClientData(login));
+}
+
+void cUser::CommandLoginOAuth2(const QString& provider, const Value& id, const QString& code) {
+  const Value login = {
+      {"ss", ClientStamp()}, {"provider", provider}, {"id", id}, {"code", code}, {"cv", main_.GetClientVersion()}};
+  SendCommand("LoginOAuth2", WithClientData(login));
+}
+
+void cUser::CommandRegistration(const Value& data) {
+  main_.TrackPageGoogle("registration");
+  SendCommand("Reg", WithClientData(data));
+}
+
+void cUser::CommandLogout(bool exit) {
+  Callback<> quit;
+  if (exit && main_.GetSystemType() == cMain::SYSTEM_ANDROID) {
+    quit = [] { Services::System().Quit(); };
+    Clock::After(LOGOUT_WAIT_MS, quit);
+  }
+  SendCommand("Logout", nullptr, {.OnSettled = quit});
+}
+
+void cUser::ActionSid(const Value& params) {
+  const Value sid = params["sid"];
+  main_.GetGate()->SetCookie({{"name", sid["name"]}, {"value", sid["value"]}});
+}
+
+void cUser::ActionAs(const Value& params) { cGameOptions::SetOptions("ss", {{"ss", params["ss"]}}); }
+
+void cUser::ActionAuth(const Value&) {
+  cTimer::removeFunction(onlinePoll_);
+  DrawLoginForm();
+}
+
+void cUser::StoreServerTime(const Value& time) {
+  if (!time.Exists()) return;
+  cUtils::SetServerTime(time.Number());
+  cUtils::SetDifferenceServerTime(time.Number() - std::ceil(Clock::UnixMs() / 1000.0));
+}
+
+void cUser::ActionLogin(const Value& params) {
+  StoreServerTime(params["t"]);
+  ActionGetHero(params);
+}
+
+void cUser::DrawLoginForm() {
+  if (loginWindow_) loginWindow_->Destroy();
+  const auto window = New<cLoginWindow>(main_);
+  loginWindow_ = window;
+  account::ShowOverClient(main_, window);
+
+  if (main_.IsOnMobile() && cGameOptions::GetOption("mobile", "show_tips").Truthy()) {
+    main_.Module<cHelp>().ActionTopic({{"id", "0"}});
+    cGameOptions::SetOptions("mobile", {{"show_tips", false}});
+  }
+}
+
+Ref<cControlBase> cUser::GetLoginWindow() const { return loginWindow_.Lock(); }
+
+void cUser::UpdateOAuth2FormContainer(const Ref<DisplayObject>& content) {
+  if (loginWindow_) loginWindow_->SetOAuth2Form(content);
+}

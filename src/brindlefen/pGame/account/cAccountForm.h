@@ -1,0 +1,54 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pControls/cFormRegistration.h"
+
+class cTextF;
+class cUser;
+
+// A column of labelled fields, all of which must be filled in.
+class cAccountForm : public cControlBase {
+ public:
+  using WorksFor = cUser;
+
+  enum class Kind {
+    Plain,
+    Focused,
+    Masked,
+    Repeat,  // of the masked field above it
+    Shown,   // holds `value` and cannot be edited
+    Empty,   // only the label; the owner fills the place
+  };
+
+  struct Field {
+    QString label;
+    QString name;  // a field without one is not sent
+    Kind kind = Kind::Plain;
+    QString tip;
+    QString value;
+  };
+
+  struct Options {
+    std::vector<Field> fields;
+    Real labelWidth = 140;
+    Real inputWidth = 190;
+    Real rowHeight = 25;
+  };
+
+  static constexpr double LABEL_GAP = 5;
+
+  cAccountForm(cMain& main, const Options& options);
+  ~cAccountForm() override;
+
+  // Tells the player about an empty field or a repeat that differs.
+  bool Check() const;
+  Value GetValues() const { return sent_.GetComponentsData(); }
+
+ private:
+  Ref<cTextF> AddField(const Field& field, const Rect& box);
+
+  std::vector<Ref<cTextF>> fields_;
+  Ref<cTextF> password_;
+  Ref<cTextF> repeat_;
+  cFormRegistration sent_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "brindlefen/pGame/account/cAccountForm.h"
+
+class cButton;
+
+// One step of a wizard that proves the right to an account: an instruction, a form and its OK button.
+class cAccountStep : public cControlBase {
+ public:
+  struct Options {
+    Real width;
+    QString text;
+    std::vector<cAccountForm::Field> fields;
+    Real rowHeight;
+    Callback<const Value&> onSubmit;  // gets the form's values
+  };
+
+  cAccountStep(cMain& main, const Options& options);
+
+  // The step stays in sight, but takes no more input.
+  void Freeze();
+
+ private:
+  Ref<cButton> ok_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Value.h"
+
+class cModel;
+
+// The account's heroes, a tile for each, and a last tile for one more.
+class cHeroChoice : public cControlBase {
+ public:
+  cHeroChoice(cMain& main, const Value& params);
+
+  // After the server has refused the chosen hero.
+  void AllowEntering() { isSetedHero_ = false; }
+
+ protected:
+  void TearDown() override;
+
+ private:
+  void FillHeroTile(cControlBase& tile, const Value& hero);
+  void AddFigure(cControlBase& tile, const Value& hero);
+  void AddCountdown(cControlBase& tile, const Value& hero, double y);
+  void FillLastTile(cControlBase& tile, const Value& params);
+  void StartIdleShow();
+  void OnHeroClick(const Value& id, const Event& event);
+  void OfferPlace(const Value& price);
+  void ShowDeletionDialog(const Value& id);
+
+  std::vector<Ref<cModel>> figures_;
+  int awaitedFigures_ = 0;
+  bool isSetedHero_ = false;
+};

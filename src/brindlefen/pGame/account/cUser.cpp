@@ -1,0 +1,184 @@
+#include "brindlefen/pGame/account/cUser.h"
+
+#include "brindlefen/cGate.h"
+#include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pChat/cNotePad.h"
+#include "brindlefen/pGame/account/AccountUi.h"
+#include "brindlefen/pGame/account/cHeroChoice.h"
+#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pSocial/cSocial.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Guard.h"
+#include "platform/storage/Digest.h"
+#include "platform/system/Browser.h"
+
+void cUser::EnumerateActions() {
+  const auto notice = [this](const char* text) {
+    return Weak([this, text] { cDialog::ShowDialog(main_, {.text = _(this, text), .buttons = cDialog::BUTTON_OK}); });
+  };
+  const auto relay = [this](void (cSocial::*handler)(const Value&)) {
+    return Weak([this, handler](const Value& params) {
+      if (const auto& social = main_.GetSocial()) (*social.*handler)(params);
+    });
+  };
+
+  AddAction("session_id", &cUser::ActionSid);
+  AddAction("auth", &cUser::ActionAuth);
+  AddAction("login", &cUser::ActionLogin);
+  AddAction("gethero", &cUser::ActionGetHero);
+  AddAction("sethero", &cUser::ActionSetHero);
+  AddAction("newhero", &cUser::ActionNewHero);
+  AddAction("reg", [] {});
+  AddAction("hero", &cUser::ActionHeroInfo);
+  AddAction("getnote", &cUser::ActionNote);
+  AddAction("online", &cUser::ActionUpdateOnline);
+  AddAction("message", &cUser::ActionGetMessage);
+  AddAction("cp", &cUser::ActionCP);
+  AddAction("pchange", &cUser::ActionPchange);
+  AddAction("cash", &cUser::ActionCash);
+  AddAction("mhistory", &cUser::ActionMoneyHistory);
+  AddAction("social", &cUser::ActionSocial);
+  AddAction("as", &cUser::ActionAs);
+  AddAction("rename", [] {});
+  AddAction("status", Weak([this] { CommandUpdateHeroStatus(); }));
+  AddAction("rehero", &cUser::ActionReSetHero);
+  AddAction("sn_invite", Weak([this] {
+              if (const auto& social = main_.GetSocial()) social->ShowInviteBox();
+            }));
+  AddAction("sn_exchanged", &cUser::ActionSNExchanged);
+  AddAction("sn_account", relay(&cSocial::ActionSNAccount));
+  AddAction("sn_paylist", relay(&cSocial::ActionSNPayList));
+  AddAction("sn_change_account", relay(&cSocial::ActionSNChangeAccount));
+  AddAction("penalty_history", &cUser::ActionPenaltyHistory);
+  AddAction("gettactichero", &cUser::ActionTacticHero);
+  AddAction("newtactichero", &cUser::ActionNewTacticHero);
+  AddAction("settactichero", &cUser::ActionSetTacticHero);
+  AddAction("ldialog", &cUser::ActionLocaleDialog);
+  AddAction("gourl", &cUser::ActionGoUrl);
+  AddAction("tlobbies", &cUser::ActionTacticLobbies);
+  AddAction("BOSHconnect", &cUser::ActionBOSHconnect);
+  AddAction("move_hero", &cUser::ActionMoveHero);
+  AddAction("setoptions", &cUser::ActionSetOptions);
+  AddAction("getoptions", &cUser::ActionGetOptions);
+  AddAction("success", notice("Успешно!"));
+  AddAction("unsuccess", notice("Не получилось..."));
+  AddAction("auth_tab", &cUser::ActionAuthTab);
+  AddAction("destroy_instance", &cUser::ActionDestroyInstanceByName);
+}
+
+bool cUser::HandleError(int code, const Value& details) {
+  // It may be the answer to the choice of a hero, after which the player must be able to choose again.
+  if (heroChoice_) heroChoice_->AllowEntering();
+  return cModuleBase::HandleError(code, details);
+}
+
+void cUser::CommandCreateHero(const Value& id, const QString& name) {
+  SendCommand("CreateHero", {{"id", id}, {"name", name}});
+}
+
+void cUser::CommandSetHero(const Value& id, bool fix, bool BOSH, bool dailyquests) {
+  SendCommand("SetHero", {{"id", id.Text()},
+                          {"fix", fix},
+                          {"BOSH", BOSH},
+                          {"dailyquests", dailyquests},
+                          {"cv", main_.GetClientVersion()}});
+}
+
+void cUser::CommandGetHero(const Value& data) { SendCommand("GetHero", {{"id", data["id"]}, {"n", data["name"]}}); }
+
+void cUser::CommandDeleteHero(const Value& data) {
+  SendCommand("DeleteHero", {{"id", data["id"]}, {"p", Md5(data["p"].Text().toUtf8())}});
+}
+
+void cUser::CommandSetNote(const QString& text) { SendCommand("SetNote", {{"n", text}}); }
+
+void cUser::CommandCash(const Value& hid) { SendCommand("Cash", {{"hid", hid}}); }
+
+void cUser::CommandRunDemo(const Value& data) {
+  SendCommand("RunDemo", {{"s", data["s"]}, {"air", main_.IsAIR()}, {"mobile", main_.IsOnMobile()}});
+}
+
+Value cUser::SocialIdentity() const {
+  const auto& social = main_.GetSocial();
+  if (!social) return {};
+  Value identity = social->GetUserData().Copy();
+  identity.Set("type", cUtils::GetSocialNetworkType());
+  return identity;
+}
+
+void cUser::SendSigned(const QString& method, const Value& data) {
+  const Value identity = SocialIdentity();
+  if (!identity.Exists()) return;
+  Value params = data.Copy();
+  params.Set("social", identity);
+  SendCommand(method, params);
+}
+
+void cUser::CommandSocialNetworkInvite() { SendCommand("SNInvite", {{"social", SocialIdentity()}}); }
+
+void cUser::ActionSNExchanged(const Value& params) {
+  const auto& social = main_.GetSocial();
+  if (!social) return;
+  social->RefreshUserBalance();
+  account::Tell(main_, _(this, "Получено монет: %0", {params["c"]}));
+}
+
+void cUser::ActionReSetHero(const Value& params) { CommandSetHero(params["id"], false, false, false); }
+
+void cUser::ActionBOSHconnect(const Value& params) {
+  main_.GetGate()->SetBOSHParams(params);
+  main_.GetGate()->CreateBOSHConnection();
+}
+
+void cUser::ActionHeroInfo(const Value& params) {
+  const Value hero = params["h"];
+  Value input = {{"params", params["p"]},
+                 {"units", params["u"]},
+                 {"skills", params["s"]},
+                 {"id", hero["hid"]},
+                 {"name", hero["hname"].Or(NameOf("aihero", hero["tid"]))},
+                 {"type", hero["thid"]},
+                 {"level", hero["l"]},
+                 {"portret", hero["thport"]}};
+  for (const char* key : {"crest", "clan_name", "clan_id", "suzerain"}) input.Set(key, hero[key]);
+  for (const char* key : {"drop", "items", "cond", "specs", "talismans", "signs"}) input.Set(key, params[key]);
+  main_.GetData()->ShowSomeContentWindow(main_.GetData()->HeroInfoSprite(input));
+}
+
+void cUser::ActionNote(const Value& params) {
+  if (const auto notePad = main_.Module<cMessageBar>().GetNotePad()) notePad->AddText(params["n"].Text());
+}
+
+void cUser::ActionGetMessage(const Value& params) {
+  const QString title = params["title"].Text(_(this, "Системное сообщение."));
+  account::Tell(main_, title + "\n\n" + params["text"].Text(), {300, 200});
+}
+
+void cUser::ActionLocaleDialog(const Value& params) {
+  if (!params["fixshow"].Truthy() && !cGameOptions::GetOption("settings", "systemMessages").Truthy()) return;
+  cDialog::ShowDialog(main_, {.text = __("dialog::text::" + params["did"].Text(), params["vars"].Items()),
+                              .width = params["w"].Number(350),
+                              .height = params["h"].Number(220),
+                              .buttons = cDialog::BUTTON_OK,
+                              .isModalFull = !params["m"].Exists() || params["m"].Truthy()});
+}
+
+void cUser::ActionGoUrl(const Value& params) { Browser::Open(params["url"].Text()); }
+
+void cUser::ActionSetOptions(const Value& params) {
+  const auto write = [&] {
+    for (const Value& branch : params) cGameOptions::SetOptions(branch);
+  };
+  Guarded(write, "ERROR cUser.ActionSetOptions:\n");
+}
+
+void cUser::ActionGetOptions(const Value& params) {
+  const Value branch = params["branch"];
+  CommandOptions({{"branch", branch}, {"options", cGameOptions::GetOption(branch.Text()).Or(nullptr)}});
+}
+
+void cUser::ActionDestroyInstanceByName(const Value& params) {
+  if (!params["name"].Exists()) return;
+  if (const auto window = main_.GetDialogSprite()->ChildByName(params["name"].Text())) window->Destroy();
+}
