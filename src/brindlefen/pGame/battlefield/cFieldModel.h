@@ -1,0 +1,44 @@
+#pragma once
+
+#include "brindlefen/pGame/battlefield/Hex.h"
+#include "brindlefen/pGame/graphics/cModel.h"
+
+class cBattle;
+class cBattlefield;
+
+// A model that can stand on a battlefield. What it has queued comes to nothing once that field is gone.
+class cFieldModel : public cModel {
+ public:
+  using cModel::cModel;
+
+  int GetId() const { return id_; }
+  void SetId(int id) { id_ = id; }
+  Ref<cBattlefield> GetBattlefield() const;
+  void SetBattlefield(const Ref<cBattlefield>& field);
+
+  // The base point and the centre point, in the parent's coordinates.
+  Point GetFoot() const { return Position() + GetBasePoint(); }
+  Point GetMiddle() const { return Position() + GetCenterPoint(false); }
+  void StandOn(Point point) { MoveTo(point - GetBasePoint()); }
+
+  // Starts the animation at once. When a later one cuts it short, `onEnd` waits for the end of that one.
+  void Perform(const QString& animation, Callback<> onEnd = {});
+  void Perform(const QString& animation, Callback<> onEnd, PlayOptions options);
+
+ protected:
+  void TearDown() override;
+
+  // Empty off the field.
+  Ref<cBattle> GetBattle() const;
+
+  // Steps of the global animation queue: one that reports its own end, one that ends at once, and one that lets the
+  // queue go on and then calls back. `isJoined` puts a step into the last group.
+  void QueueStep(Step step, bool isJoined = false);
+  void QueueAction(Callback<> action, bool isJoined = false);
+  void QueueContinuation(Callback<> continuation);
+
+ private:
+  WeakRef<cBattlefield> bf_;
+  int id_ = 0;
+  std::vector<Callback<>> awaitingEnd_;
+};
