@@ -42,6 +42,11 @@ QList<Piece> PiecesOf(Area::Draw draw, const QByteArray& digest, const QString& 
 }
 
 void Generate(const QDir& data, const QDir& build, const QStringList& objects) {
+  std::map<QString, QList<Piece>> written;
+  for (const QString& area : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    written["data/" + area] = ReadDataFolder(data.filePath(area));
+  }
+
   std::map<QString, std::future<QList<Piece>>> drawn;
   for (const auto& [area, draw] : Area::All()) {
     drawn[area] = std::async(std::launch::async, PiecesOf, draw, CodeDigest(area, objects),
@@ -50,9 +55,7 @@ void Generate(const QDir& data, const QDir& build, const QStringList& objects) {
 
   Assembly assembly;
   for (auto& [area, pieces] : drawn) assembly.Add(area, pieces.get());
-  for (const QString& area : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-    assembly.Add("data/" + area, ReadDataFolder(data.filePath(area)));
-  }
+  for (const auto& [area, pieces] : written) assembly.Add(area, pieces);
   WriteTree(build.filePath("content"), assembly.Content());
   WriteTree(build.filePath("assets"), assembly.Assets());
 }
