@@ -57,6 +57,9 @@ void HandCursor(cMain& main, DisplayObject& object);
 // Presses and releases go no further, so the window below neither drags nor closes.
 void StopPresses(DisplayObject& object);
 
+// Gives a button of the mobile side menu an action, or with none disables it. Does nothing on a desktop.
+void BindSideKey(cMain& main, int key, Callback<> action);
+
 // Clips the object to that height and puts a scroll bar beside it, in the same parent.
 Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, double height);
 // A row of resource pictures with their counts, from a list of {id, c}.

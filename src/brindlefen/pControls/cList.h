@@ -42,6 +42,7 @@ class cList : public cControlBase {
   double width_;
   double rowHeight_;
   int current_;
+  Color currentColor_;  // of the current row's text
   Ref<cTextF> shown_;
   WeakRef<cControlBase> open_;
 };

@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/cControlBase.h"
 
 class TextField;
+class Thumb;
 
 // A vertical scroll bar for a text field, by lines, or for a container, by pixels through its clip rectangle. It
 // places itself at its target's right edge, and belongs in the target's parent.
@@ -29,18 +30,16 @@ class cScrollbar : public cControlBase {
   double HiddenHeight() const;
   void ScrollTo(double top);
   void FollowThumb();
-  void StartSliding();
   void Page(const Event& event);
-  void FollowTouches();
+  void FollowTouches(DisplayObject& target);
 
   WeakRef<DisplayObject> target_;
   WeakRef<TextField> text_;
   Callback<> callback_;
   Ref<cControlBase> track_;
-  Ref<cControlBase> thumb_;
+  Ref<Thumb> thumb_;
   double travel_ = 0;
   std::vector<Subscription> onTarget_;
-  std::vector<Subscription> sliding_;
   std::optional<int> touchId_;
   double touchY_ = 0;
 };

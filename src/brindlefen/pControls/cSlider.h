@@ -2,6 +2,8 @@
 
 #include "brindlefen/pControls/cControlBase.h"
 
+class Thumb;
+
 // A horizontal slider for a whole number, with an arrow at each end.
 class cSlider : public cControlBase {
  public:
@@ -34,7 +36,7 @@ class cSlider : public cControlBase {
   double PositionOf(double value) const;
   double ValueAt(double x) const;
   void ClickTrack(double x);
-  void StartSliding();
+  void Change(double value);
   void Step(int direction);
   void BindSideKeys();
 
@@ -42,6 +44,5 @@ class cSlider : public cControlBase {
   double minValue_;
   double value_;
   double travel_;
-  Ref<cControlBase> thumb_;
-  std::vector<Subscription> sliding_;
+  Ref<Thumb> thumb_;
 };

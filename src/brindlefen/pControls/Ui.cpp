@@ -1,0 +1,249 @@
+#include "brindlefen/pControls/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pUtils/cMobileMenu.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
+
+namespace ui {
+namespace {
+
+Ref<cTextF> AddText(cControlBase& parent, cTextF::Type type, const QString& html, Point at, double width) {
+  const auto text = New<cTextF>({.type = type, .text = html, .width = width, .wordWrap = width > 0});
+  return parent.AddChild(text, at.x, at.y);
+}
+
+template <class Button>
+Ref<cButton> AddFixedButton(cControlBase& parent, Callback<Event&> onClick, Point at) {
+  const Ref<cButton> button = parent.Add<Button>({.box = {.x = at.x, .y = at.y}, .OnClick = std::move(onClick)});
+  button->SetButtonEnabled();
+  return button;
+}
+
+// The tooltip that an object shows at present.
+struct Hint : Object {
+  void Hide() const {
+    if (shown) shown->Destroy();
+  }
+
+  WeakRef<cTooltip> shown;
+};
+
+}  // namespace
+
+Ref<cTextF> Title(cControlBase& parent, const QString& html, Point at, double width) {
+  return AddText(parent, cTextF::TEXT_TYPE_TITLE, html, at, width);
+}
+
+Ref<cTextF> Label(cControlBase& parent, const QString& html, Point at, double width) {
+  return AddText(parent, cTextF::TEXT_TYPE_SIMPLE, html, at, width);
+}
+
+Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at, double width) {
+  return AddText(parent, cTextF::TEXT_TYPE_MINI, html, at, width);
+}
+
+Ref<cTextF> CellText(const QString& html, double width) {
+  return New<cTextF>(
+      {.type = cTextF::TEXT_TYPE_MINI, .text = html, .width = width, .align = Align::Center, .wordWrap = width > 0});
+}
+
+Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name, bool password) {
+  return parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
+                             .x = box.x,
+                             .y = box.y,
+                             .width = box.width,
+                             .height = box.height,
+                             .multiline = false,
+                             .password = password,
+                             .name = name});
+}
+
+void Countdown(cTextF& label, double seconds, Function<QString(double)> format, Callback<> onEnd) {
+  seconds = std::max(seconds, 0.0);
+  label.SetHtml(format(seconds));
+  const auto tick = label.Weak([&label, seconds, format, onEnd, start = Clock::Elapsed(), hasEnded = false]() mutable {
+    if (hasEnded) return;
+    const double left = std::max(seconds - Round(static_cast<double>(Clock::Elapsed() - start) / 1000), 0.0);
+    hasEnded = left == 0;
+    label.SetHtml(format(left));
+    if (hasEnded) onEnd();
+  });
+  cTimer::addFunction({.func = tick, .delay = std::ceil(seconds) + 2}).Detach();
+}
+
+Ref<Bitmap> Image(cControlBase& parent, const QString& path, Point at) {
+  return parent.AddChild(New<Bitmap>(parent.GetMain().GetStore()->GetFromCache(cMain::GetImage(path)), true), at.x,
+                         at.y);
+}
+
+Ref<Bitmap> LoadImage(cControlBase& parent, const QString& path, Point at, Callback<Bitmap&> onLoaded) {
+  const auto bitmap = parent.AddChild(New<Bitmap>(Picture(), true), at.x, at.y);
+  parent.GetMain().GetStore()->LoadImage(path, parent.Weak([bitmap, onLoaded](const Picture& picture) {
+    bitmap->SetPicture(picture);
+    onLoaded(*bitmap);
+  }));
+  return bitmap;
+}
+
+Ref<cButton> TextButton(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at) {
+  return parent.Add<cButton>({.box = {.x = at.x, .y = at.y, .width = width, .height = 24},
+                              .text = text,
+                              .textColor = cTextF::GOLD,
+                              .align = true,
+                              .skin = QString("gui/buttons/empty/%1/").arg(width),
+                              .OnClick = std::move(onClick)});
+}
+
+Ref<cButton> SkinButton(cControlBase& parent, const QString& skin, Callback<Event&> onClick, Point at,
+                        const QString& tooltip) {
+  // The skin's pictures give the size.
+  return parent.Add<cButton>({.box = {.x = at.x, .y = at.y, .width = 1, .height = 1},
+                              .skin = skin,
+                              .tooltip = tooltip,
+                              .OnClick = std::move(onClick)});
+}
+
+Ref<cButton> OkButton(cControlBase& parent, Callback<Event&> onClick, Point at) {
+  return AddFixedButton<cButtonOk>(parent, std::move(onClick), at);
+}
+
+Ref<cButton> CancelButton(cControlBase& parent, Callback<Event&> onClick, Point at) {
+  return AddFixedButton<cButtonCancel>(parent, std::move(onClick), at);
+}
+
+Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at) {
+  return SkinButton(parent, "gui/buttons/close/16/", std::move(onClick), at);
+}
+
+Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&> onOk, Callback<Event&> onCancel) {
+  CancelButton(parent, std::move(onCancel), topCenter + Point(5, 0));
+  return OkButton(parent, std::move(onOk), topCenter - Point(59, 0));
+}
+
+void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name) {
+  if (window.GetMain().IsOnMobile()) return;
+  const auto minimize = window.Weak([&window, title, name] {
+    const Value stored = cGameOptions::GetOption("minimize", name);
+    window.Minimize(&window, {.text = title, .x = stored["x"].Number(), .y = stored["y"].Number(), .parentName = name});
+  });
+  const Rect close = closeButton.BoundsIn(window);
+  SkinButton(window, "gui/checkbox/chat/order/on.png", minimize, {close.x - 29, Round(close.Center().y - 12)},
+             _(&window, "Свернуть"));
+}
+
+Ref<cDialog> Message(cMain& main, const QString& html, double height, Callback<> onOk) {
+  return cDialog::ShowDialog(
+      main,
+      {.text = html, .height = height, .buttons = cDialog::BUTTON_OK, .isModalFull = true, .OnOk = std::move(onOk)});
+}
+
+Ref<cDialog> Confirm(cMain& main, const QString& html, Callback<> onOk, double height) {
+  return cDialog::ShowDialog(main, {.text = html, .height = height, .isModal = true, .OnOk = std::move(onOk)});
+}
+
+void Tooltip(cMain& main, DisplayObject& object, const cTooltip::Options& options, Point offset) {
+  Tooltip(main, object, Unowned([text = options.text] { return text; }), options, offset);
+}
+
+void Tooltip(cMain& main, DisplayObject& object, Function<QString()> text, const cTooltip::Options& options,
+             Point offset) {
+  const auto hint = New<Hint>();
+  object.On(Event::ENTER, main.Weak([&main, hint, text, looks = options, offset](Event& event) mutable {
+    hint->Hide();
+    looks.text = text();
+    if (looks.text.isEmpty()) return;
+    const auto tooltip = New<cTooltip>(main, looks);
+    tooltip->Show(event.stage + offset);
+    hint->shown = tooltip;
+  }));
+  for (const EventType end : {Event::LEAVE, Event::REMOVED_FROM_STAGE})
+    object.On(end, Unowned([hint] { hint->Hide(); }));
+}
+
+void HandCursor(cMain& main, DisplayObject& object) {
+  const Callback<Event&> follow = main.Weak([&main, isOver = false](Event& event) mutable {
+    const bool wasOver = std::exchange(isOver, event.type == Event::ENTER);
+    if (main.GetCursor() && (isOver || wasOver))
+      main.GetCursor()->SetType(isOver ? cCursor::TYPE_POINTER : cCursor::TYPE_DEFAULT);
+  });
+  for (const EventType type : {Event::ENTER, Event::LEAVE, Event::REMOVED_FROM_STAGE}) object.On(type, follow);
+}
+
+void StopPresses(DisplayObject& object) {
+  for (const EventType type : {Event::PRESS, Event::RELEASE}) object.On(type, [](Event& event) { event.Stop(); });
+}
+
+void BindSideKey(cMain& main, int key, Callback<> action) {
+  if (main.GetMobileMenu()) main.GetMobileMenu()->SetOnClickFunc(key, std::move(action));
+}
+
+Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, double height) {
+  if (const auto text = object.As<TextField>()) {
+    text->SetAutoSize(AutoSize::None);
+    text->SetFieldHeight(height);
+  } else {
+    object->SetClip(Rect(0, 0, object->Clip() ? object->Width() : object->LocalBounds().Right(), height));
+  }
+  if (!object->Parent()) parent.AddChild(object);
+  return parent.Add<cScrollbar>({.target = object});
+}
+
+Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at) {
+  const auto row = New<cControlBase>(parent.GetMain());
+  double x = 0;
+  for (const Value& part : price) {
+    const auto cell = row->Add<cCommonItem>({.p = {{"c", part["c"].Number()}},
+                                             .box = {.width = 30, .height = 18},
+                                             .showCount = true,
+                                             .image = "gui/resource/" + part["id"].Or(part["tid"]).Text() + ".gif",
+                                             .fromCache = true});
+    cell->SetX(Round(x - cell->LocalBounds().x));
+    x += cell->Width() + 5;
+  }
+  return parent.AddChild(row, at.x, at.y);
+}
+
+void CenterX(DisplayObject& object, double width, double left) {
+  object.SetX(Round(left + (width - object.Width()) / 2));
+}
+
+void CenterY(DisplayObject& object, double height, double top) {
+  object.SetY(Round(top + (height - object.Height()) / 2));
+}
+
+void Center(DisplayObject& object, const Rect& area) {
+  CenterX(object, area.width, area.x);
+  CenterY(object, area.height, area.y);
+}
+
+void PlaceBelow(DisplayObject& object, const DisplayObject& above, double gap) {
+  object.SetY(Round(above.Bottom() + gap));
+}
+
+void PlaceRightOf(DisplayObject& object, const DisplayObject& left, double gap) {
+  object.SetX(Round(left.Right() + gap));
+  CenterY(object, left.Height(), left.Y());
+}
+
+void ShowCentered(cMain& main, const Ref<DisplayObject>& window) {
+  Center(*window, {0, 0, cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT});
+  main.GetDialogSprite()->AddChild(window);
+}
+
+void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window) {
+  const Point pointer = main.LocalPointer();
+  const double x = Clamp(pointer.x, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH - window->Width());
+  const double y = Clamp(pointer.y, 0, cMain::WINDOW_HEIGHT - window->Height());
+  main.GetDialogSprite()->AddChild(window, Round(x), Round(y));
+}
+
+}  // namespace ui

@@ -1,0 +1,171 @@
+#include "brindlefen/pControls/cCommonItem.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double LARGEST_FULL_COUNT = 1'000'000;
+
+Align AlignOf(std::optional<int> position) {
+  if (!position) return Align::Center;
+  return *position == cCommonItem::BOTTOM_LEFT || *position == cCommonItem::TOP_LEFT ? Align::Left : Align::Right;
+}
+
+}  // namespace
+
+cCommonItem::cCommonItem(cMain& main, const Options& options) : cControlBase(main, options.box), options_(options) {
+  area_ = Add<cControlBase>({.width = options.box.width,
+                             .height = options.box.height,
+                             .backgroundColor = options.color,
+                             .backgroundAlpha = options.alpha,
+                             .border = options.box.border});
+  if (!options.itemFilters.empty()) SetFilters(options.itemFilters);
+  if (options.title) AddTitle();
+  if (options.showCount || options.p["c"].Text("0") != "0") AddCount(CountText(), false);
+  if (options.title || count_) Draw().AddRect({0, 0, options.box.width, LocalBounds().Bottom()}, Fill::Clear());
+  UpdateItemImage(options.image, options.useCache);
+  if (!options.tooltip.isEmpty())
+    SetTooltip(options.tooltip, options.tipAlign, cTooltip::TOOLTIP_TYPE_1, options.tooltipWidth);
+  AddMagnifier();
+}
+
+cCommonItem::~cCommonItem() = default;
+
+void cCommonItem::TearDown() {
+  cControlBase::TearDown();
+  picture_ = nullptr;
+  options_.onLoaded = nullptr;
+}
+
+void cCommonItem::AddTitle() {
+  const auto title = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                  .text = *options_.title,
+                                  .width = options_.textWordWrap ? options_.box.width : Real(),
+                                  .size = 11,
+                                  .align = Align::Center,
+                                  .fixedSize = options_.fixedSize});
+  ui::CenterX(*title, options_.box.width);
+  area_->SetY(title->Height() + 5);
+  AddChild(title);
+}
+
+QString cCommonItem::CountText() const {
+  const Value jewelry = options_.p["jewelry"];
+  if (jewelry.Truthy() && !jewelry["list"].Exists()) return jewelry["level"].Text() + "/" + jewelry["ups"].Text();
+  const Value count = options_.p["c"];
+  if (!count.IsNumber() || !options_.separateCount) return count.Text("0");
+  return count.Number() > LARGEST_FULL_COUNT ? cUtils::GetRankdeNumber(count.Number())
+                                             : cUtils::GetSeparatedText(count.Number());
+}
+
+void cCommonItem::AddCount(const QString& text, bool isUpdate) {
+  const double width = options_.box.width;
+  if (isUpdate) count_->Destroy();
+  count_ = New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                        .text = text,
+                        .width = options_.countWrap ? width : 0,
+                        .size = options_.countSize.Or(10),
+                        .align = AlignOf(options_.position),
+                        .fixedSize = options_.fixedSize,
+                        .mouseEnabled = false});
+  if (count_->Width() < width - 2) count_->SetWidth(width - 2);
+  ui::CenterX(*count_, width);
+
+  const double areaBottom = area_->Y() + options_.box.height;
+  const bool isAtTop = options_.position == TOP_LEFT || options_.position == TOP_RIGHT;
+  const double bottom = isAtTop ? area_->Y() + 17 : areaBottom + (options_.position ? 0 : 16);
+  count_->SetY(options_.countWrap ? areaBottom : Round(bottom - count_->Height()));
+  if (options_.position) count_->AddFilter(GlowFilter{.color = 0x000000, .strength = 6});
+  AddChild(count_);
+}
+
+void cCommonItem::UpdateItemCount(const QString& count) {
+  if (options_.p.IsContainer()) options_.p.Set("c", count);
+  if (!count_) return;
+  if (count == "0" && !options_.showCount) return count_->SetText({});
+  const bool isGrouped = options_.separateCount && !count.isEmpty() && !std::isnan(ParseNumber(count));
+  AddCount(isGrouped ? cUtils::GetSeparatedText(ParseNumber(count)) : count, true);
+}
+
+void cCommonItem::AddMagnifier() {
+  const Value& record = options_.p;
+  const cHero* hero = main_.FindModule<cHero>();
+  if (!hero || hero->GetHeroId() <= 0 || record["no_magnifier"].Truthy()) return;
+  if (!record["image"].Text().contains("/items/") || record["id"].Int(-1) == -1 || record["tid"].Int(-1) == -1) return;
+  magnifier_ =
+      main_.GetData()->MakeMagnifierContainer(record["id"], record["tid"], options_.box.width, options_.box.height);
+  if (!magnifier_) return;
+  magnifier_->SetVisible(false);
+  area_->AddChild(magnifier_);
+  On(Event::ENTER, Weak([this](Event& event) { magnifier_->SetVisible(main_.GetKeys(event).alt); }));
+  On(Event::LEAVE, Weak([this] { magnifier_->SetVisible(false); }));
+}
+
+void cCommonItem::SetItemBorder(int type) { area_->SetBorder(type); }
+
+void cCommonItem::SetTooltip(const QString& text, Align align, int type, double width) {
+  ui::Tooltip(main_, *this, {.text = text, .type = type, .align = align, .width = width});
+}
+
+void cCommonItem::Clear() {
+  if (picture_) std::exchange(picture_, nullptr)->Destroy();
+}
+
+void cCommonItem::UpdateItemImage(const QString& path, bool useCache) {
+  Clear();
+  if (figure_) std::exchange(figure_, nullptr)->Discard();
+  const int load = ++loadNumber_;
+  if (path.isEmpty()) return;
+  if (options_.p.IsContainer()) options_.p.Set("image", path);
+
+  const Callback<const Picture&> show = Weak([this, load](const Picture& picture) {
+    if (load == loadNumber_) ShowPicture(picture);
+  });
+  if (useCache) return main_.GetStore()->LoadImage(path, show);
+  if (options_.fromCache) return show(main_.GetStore()->GetFromCache(cMain::GetImage(path)));
+  if (options_.is_model) return LoadModel(path);
+  if (IsModel(path)) return LoadModel(path.section(u'.', 0, -2) + ".xml");
+  cFileLoader::Load(main_.GetImagesRoot() + path,
+                    {.onSuccess = Unowned([show](const LoadedFile& file) { show(file.picture); })});
+}
+
+bool cCommonItem::IsModel(const QString& path) const {
+  return path.contains("pics/items/") && main_.GetData() &&
+         main_.GetData()->Item(QFileInfo(path).completeBaseName())["@MODEL"] == "1";
+}
+
+void cCommonItem::LoadModel(const QString& path) {
+  const auto model = New<cModel>(main_, {.noShadow = true});
+  figure_ = area_->AddChild(model);
+  model->SetImage(path, Weak([this, model = WeakRef(model), load = loadNumber_] {
+                    if (!model || load != loadNumber_) return;
+                    const ModelSize size = model->GetDimensions();
+                    Present(model.Lock(), {size.width, size.height});
+                  }));
+}
+
+void cCommonItem::ShowPicture(const Picture& picture) {
+  picture_ = New<Bitmap>(picture, true);
+  picture_->SetFilters(options_.imageFilters);
+  Present(picture_, {picture.Width(), picture.Height()});
+}
+
+void cCommonItem::Present(const Ref<DisplayObject>& figure, Point size) {
+  const Point area(options_.box.width.Or(size.x), options_.box.height.Or(size.y));
+  area_->AddChild(figure, Round((area.x - size.x) / 2), Round((area.y - size.y) / 2));
+  if (const Value jewelry = options_.p["jewelry"]; jewelry.Truthy())
+    main_.GetData()->AddJewelriesToParent(*area_, jewelry);
+  if (options_.imageBorder != 0) area_->SetBorder(options_.imageBorder);
+  if (magnifier_) area_->AddChild(magnifier_);
+  options_.onLoaded();
+}

@@ -1,0 +1,227 @@
+#include "brindlefen/pControls/cGrid.h"
+
+#include <algorithm>
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cBorder.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double TITLE_SHADE = 0.6, ROW_SHADE = 0.2, AUTO_SIZE_SHADE = 0.5;
+constexpr double CONTENT_INSET = 4, AUTO_SIZE_INDENT = 10;
+
+template <class T>
+T EntryOr(const std::vector<T>& list, std::size_t index, std::type_identity_t<T> fallback = {}) {
+  return index < list.size() ? list[index] : fallback;
+}
+
+// Content that is wider than its cell gets arrows while the pointer is over the cell.
+void OfferScrolling(cControlBase& cell, const Ref<DisplayObject>& content) {
+  const auto arrows = cell.Add<cControlBase>({});
+  ui::StopPresses(*arrows);
+  cell.On(Event::LEAVE, Unowned([arrows] { arrows->DiscardChildren(); }));
+  cell.On(Event::ENTER, cell.Weak([&cell, content, arrows] {
+    const double width = cell.Width();
+    const double leftmost = width - content->Width();
+    const auto addArrow = [&](const char* skin, double x, double step) {
+      const auto shift = Unowned([content, leftmost, step] { content->SetX(Clamp(content->X() + step, leftmost, 0)); });
+      ui::CenterY(*ui::SkinButton(*arrows, skin, shift, {x, 0}), cell.Height());
+    };
+    arrows->DiscardChildren();
+    if (content->X() < 0) addArrow("gui/buttons/left/16/", 4, width / 2);
+    if (content->X() > leftmost) addArrow("gui/buttons/right/16/", width - 22, -width / 2);
+  }));
+}
+
+void RunOnPress(cControlBase& cell, Callback<> action) {
+  cell.On(Event::PRESS, Unowned([action](Event& event) {
+            event.Stop();
+            action();
+          }));
+}
+
+}  // namespace
+
+cGrid::cGrid(cMain& main, const Options& options) : cControlBase(main, options.box), options_(options) {
+  for (int column = 0; const SortType type : options.columnsSortType) sortTypes_[column++] = type;
+}
+
+void cGrid::TearDown() {
+  cControlBase::TearDown();
+  cells_.assign(1, {});
+  options_.objects.clear();
+  options_.titleFunctions.clear();
+}
+
+double cGrid::ColumnWidth(std::size_t column) const {
+  return EntryOr(options_.columnsWidth, column, options_.cell.width);
+}
+
+double cGrid::RowHeight(std::size_t row) const { return EntryOr(options_.rowsHeight, row, options_.cell.height); }
+
+bool cGrid::IsColumnDisabled(std::size_t column) const { return EntryOr(options_.columnDisabledArray, column) == 1; }
+
+cGrid::SortType cGrid::GetColumnSortType(int index) const {
+  return sortTypes_.contains(index) ? sortTypes_.at(index) : SORT_TYPE_UNSET;
+}
+
+void cGrid::ShowGrid() {
+  if (!options_.titles.isEmpty()) SetTitles(options_.titles);
+  if (!options_.objects.empty()) SetContent(options_.objects);
+}
+
+cGrid::Cell cGrid::MakeCell(cControlBase& layer, const Rect& box, double shade, const Ref<DisplayObject>& content,
+                            Align align, double inset) const {
+  const bool isStyled = options_.style == 0;
+  const auto cell = New<cControlBase>(main_, {.x = box.x,
+                                              .y = box.y,
+                                              .width = box.width,
+                                              .height = box.height,
+                                              .backgroundColor = 0x030303,
+                                              .backgroundAlpha = isStyled ? shade : 0});
+  cell->ClipTo(box.width, box.height);
+  if (content) {
+    ui::Center(*content, {0, 0, box.width, box.height});
+    if (align == Align::Left) content->SetX(inset);
+    if (align == Align::Right) content->SetX(box.width - content->Width() - inset);
+    cell->AddChild(content);
+  }
+  if (isStyled) cell->SetBorder(cBorder::TYPE_8);
+  return {content, layer.AddChild(cell)};
+}
+
+void cGrid::SetTitles(const QStringList& titles) {
+  options_.titles = titles;
+  if (titleLayer_) titleLayer_->Destroy();
+  titleLayer_ = Add<cControlBase>({});
+  cells_.front().clear();
+
+  const int columns = std::max<int>(titles.size(), EntryOr(options_.objects, 0).size());
+  Rect box(0, 0, 0, RowHeight(0));
+  for (int column = 0; column < columns; ++column) {
+    box = {box.Right(), 0, ColumnWidth(column), box.height};
+    const Ref<DisplayObject> text = column < titles.size() ? ui::CellText(titles[column]) : nullptr;
+    const Cell title = MakeCell(*titleLayer_, box, TITLE_SHADE, text, EntryOr(options_.titleAlign, column), 0);
+    if (text && text->Width() > box.width + 2 * CONTENT_INSET) OfferScrolling(*title.cell, text);
+    if (EntryOr(options_.titleFunctions, column)) {
+      MakeSortable(*title.cell, column);
+    } else if (IsColumnDisabled(column)) {
+      title.cell->IgnoreMouse();
+    }
+    cells_.front().push_back(title);
+  }
+  titleLayer_->ClipTo(box.Right(), box.height);
+  ClipTo(box.Right(), box.height);
+  FinishLayout();
+}
+
+void cGrid::MakeSortable(cControlBase& cell, int column) {
+  ui::HandCursor(main_, cell);
+  RunOnPress(cell, Weak([this, column] {
+               const SortType present = GetColumnSortType(column);
+               const bool ascends = present == SORT_TYPE_NONE || present == SORT_TYPE_DESCENDING;
+               SetColumnSortType(column, ascends ? SORT_TYPE_ASCENDING : SORT_TYPE_DESCENDING);
+               EntryOr(options_.titleFunctions, column)();
+             }));
+}
+
+void cGrid::SetContent(const Rows& content, const std::vector<Callback<>>& onRowClick, bool isPreventDestroy) {
+  for (std::size_t row = 1; isPreventDestroy && row < cells_.size(); ++row) {
+    for (const Cell& old : cells_[row]) old.cell->RemoveChild(old.content);
+  }
+  if (contentLayer_) contentLayer_->Destroy();
+  contentLayer_ = New<cControlBase>(main_);
+  cells_.resize(1);
+
+  const std::size_t columns =
+      std::max<std::size_t>(options_.titles.size(), content.empty() ? 0 : content.front().size());
+  Rect box;
+  for (std::size_t row = 0; row < content.size(); ++row) {
+    const double shade = (row % 2 == 0) == HasTitles() ? 0 : ROW_SHADE;
+    box = {0, box.Bottom(), 0, RowHeight(row + 1)};
+    std::vector<Cell>& cells = cells_.emplace_back();
+    for (std::size_t column = 0; column < columns; ++column) {
+      box = {box.Right(), box.y, ColumnWidth(column), box.height};
+      const Ref<DisplayObject> object = EntryOr(content[row], column);
+      cells.push_back(
+          MakeCell(*contentLayer_, box, shade, object, EntryOr(options_.contentAlign, column), CONTENT_INSET));
+      cControlBase& cell = *cells.back().cell;
+      if (object && object->Width() > box.width) OfferScrolling(cell, object);
+      if (const Callback<> action = EntryOr(onRowClick, row)) RunOnPress(cell, action);
+      if (IsColumnDisabled(column)) cell.IgnoreMouse();
+    }
+  }
+
+  contentLayer_->ClipTo(box.Right(), box.Bottom());
+  const Rect titles = titleLayer_ ? titleLayer_->LocalBounds() : Rect();
+  ClipTo(box.Right() > 0 ? box.Right() : titles.width, titles.height + box.Bottom());
+  AddChild(contentLayer_);
+  FinishLayout();
+}
+
+void cGrid::FinishLayout() {
+  if (options_.autoSize) AutoSize();
+  if (contentLayer_) contentLayer_->SetY(titleLayer_ ? titleLayer_->Height() : 0);
+  if (options_.style != 0) return;
+  Draw().Clear();
+  SetStoneBackground();
+}
+
+void cGrid::AutoSize() {
+  std::vector<double> widths;
+  std::vector<double> heights(cells_.size());
+  for (std::size_t row = 0; row < cells_.size(); ++row) {
+    widths.resize(std::max(widths.size(), cells_[row].size()));
+    for (std::size_t column = 0; column < cells_[row].size(); ++column) {
+      const Ref<DisplayObject>& content = cells_[row][column].content;
+      if (!content) continue;
+      content->RemoveFromParent();
+      widths[column] = std::max(widths[column], content->Width());
+      heights[row] = std::max(heights[row], content->Height());
+    }
+  }
+
+  for (const auto& layer : {titleLayer_, contentLayer_}) {
+    if (!layer) continue;
+    layer->DiscardChildren();
+    layer->SetClip({});
+  }
+  Rect box;
+  for (std::size_t row = 0; row < cells_.size(); ++row) {
+    box = {0, row > 1 ? box.Bottom() : 0, 0, heights[row] + AUTO_SIZE_INDENT};
+    for (std::size_t column = 0; column < cells_[row].size(); ++column) {
+      box = {box.Right(), box.y, widths[column] + AUTO_SIZE_INDENT, box.height};
+      Cell& cell = cells_[row][column];
+      cell = MakeCell(row == 0 ? *titleLayer_ : *contentLayer_, box, row % 2 == 0 ? AUTO_SIZE_SHADE : 0, cell.content,
+                      Align::Center, 0);
+    }
+  }
+}
+
+Ref<DisplayObject> cGrid::GetContentByCell(int row, int col) const {
+  if (row < 0) return {};
+  return EntryOr(EntryOr(cells_, HasTitles() ? row : row + 1), col).content;
+}
+
+void cGrid::SetContentToCell(int row, int col, const Ref<DisplayObject>& object, bool resize) {
+  if (!EntryOr(EntryOr(cells_, row), col).cell) return;
+  Cell& cell = cells_[row][col];
+  cell.cell->RemoveChild(cell.content);
+  cell.content = object;
+  if (object) ui::Center(*cell.cell->AddChild(object), cell.cell->LocalBounds());
+  if (!resize) return;
+  if (!options_.autoSize) AutoSize();
+  FinishLayout();
+}
+
+void cGrid::SetMouseChildren(bool flag, const std::vector<int>& rows, const std::vector<int>& cols) {
+  const bool isForAll = rows.empty() && cols.empty();
+  for (int row = 0; row < std::ssize(cells_); ++row) {
+    for (int column = 0; column < std::ssize(cells_[row]); ++column) {
+      if (!isForAll && !std::ranges::count(rows, row) && !std::ranges::count(cols, column)) continue;
+      cells_[row][column].cell->SetMouseEnabled(flag);
+      cells_[row][column].cell->SetChildrenMouseEnabled(flag);
+    }
+  }
+}

@@ -1,0 +1,169 @@
+#include "brindlefen/pControls/cItemsControll.h"
+
+#include <algorithm>
+
+#include "brindlefen/cMain.h"
+#include "brindlefen/pControls/cBorder.h"
+#include "platform/base/Numbers.h"
+#include "platform/display/Bitmap.h"
+
+namespace {
+
+bool TakesClicks(const cCommonItem& cell) {
+  const Value enabled = cell.GetParams()["mouseEnabled"];
+  return !enabled.Exists() || enabled.Truthy();
+}
+
+}  // namespace
+
+cItemsControll::cItemsControll(cMain& main, const Options& options)
+    : cControlBase(main, options.box), options_(options) {
+  options_.indent = options.indent.Or(5);
+  if (!options.items.empty() || options.asBitmap) SetItems(options.items);
+
+  for (const EventType type : {Event::PRESS, Event::RIGHT_PRESS}) On(type, [](Event& event) { event.Stop(); });
+  for (const EventType type : {Event::RELEASE, Event::RIGHT_RELEASE})
+    On(type, Weak([this](Event& event) { HandleRelease(event); }));
+  if (options.mouseOut) On(Event::OUT, options.mouseOut);
+  if (!options.mouseOver || options.asBitmap) return;
+  On(Event::OVER, Weak([this](Event& event) {
+       if (const auto cell = CellAt(event.stage, false)) options_.mouseOver(cell, event);
+     }));
+}
+
+cItemsControll::~cItemsControll() = default;
+
+void cItemsControll::TearDown() {
+  // Cells that are off the display are no children, and would go on loading.
+  for (const auto& cell : options_.items) options_.asBitmap ? cell->Destroy() : cell->Clear();
+  cControlBase::TearDown();
+  options_ = {};
+  current_ = nullptr;
+  bitmap_ = nullptr;
+}
+
+void cItemsControll::SetItems(const Items& items, bool removeOld) {
+  const Items former = std::exchange(options_.items, items);
+  if (removeOld) {
+    for (const auto& cell : former) RemoveChild(cell);
+  }
+  positions_.clear();
+
+  const double pitch = options_.itemWidth + options_.indent;
+  int column = 0;
+  int row = 0;
+  for (const auto& cell : Items(options_.items)) {
+    const int wanted = cell->GetParams()["col"].Int(-1);
+    column = (wanted != -1 ? wanted : column) + 1;
+    const Point place(Round((column - 1) * pitch),
+                      Round(row * (options_.itemHeight.Or(cell->Height()) + options_.indentY)));
+    if (options_.asBitmap) {
+      positions_[cell->GetParams()["id"].Text()] = place;
+    } else {
+      AddChild(cell, place.x, place.y);
+    }
+    if (options_.selectFirstItem && !current_) SetFocusItem(cell);
+    if (options_.inRow > 0 && column % options_.inRow == 0) {
+      ++row;
+      column = 0;
+    }
+  }
+
+  const int rows = row + (column != 0 ? 1 : 0);
+  if (options_.asBitmap)
+    UpdateBitmap(options_.inRow * pitch - options_.indent,
+                 rows * (options_.itemHeight + options_.indentY) - options_.indentY);
+}
+
+void cItemsControll::UpdateBitmap(double width, double height) {
+  if (!bitmap_) {
+    bitmap_ = New<Bitmap>();
+    AddChildAt(bitmap_, 0);
+  }
+  bitmap_->SetPicture(Picture(std::max(width, 1.0), std::max(height, 1.0)));
+}
+
+void cItemsControll::SetFocusItem(const Ref<cCommonItem>& item, int frameType, bool runClick) {
+  const Ref<cCommonItem> cell = item;
+  if (cell && !options_.selectable) return;
+  if (current_ && !options_.asBitmap) current_->SetItemBorder();
+  current_ = cell;
+  if (!cell) {
+    if (selection_) selection_->Destroy();
+    return;
+  }
+
+  if (!options_.asBitmap) {
+    cell->SetItemBorder(cBorder::TYPE_10);
+  } else {
+    if (!selection_) {
+      selection_ = Add<cControlBase>(
+          {.width = options_.itemWidth, .height = cell->Height(), .border = frameType ? frameType : cBorder::TYPE_10});
+    }
+    selection_->MoveTo(GetItemCoord(cell->GetParams()["id"]));
+  }
+  const Value record = cell->GetParams();
+  if (runClick) {
+    Event none(Event::RELEASE);
+    options_.OnClick(record, none);
+  }
+  options_.callBack(record["c"]);
+}
+
+Value cItemsControll::GetCurrentItemData() const { return current_ ? current_->GetParams() : Value(); }
+
+Ref<cCommonItem> cItemsControll::GetItemById(int index) const {
+  return index >= 0 && index < std::ssize(options_.items) ? options_.items[index] : nullptr;
+}
+
+Ref<cCommonItem> cItemsControll::GetItemByInnerId(const Value& id) const {
+  const auto cell =
+      std::ranges::find_if(options_.items, [&](const auto& each) { return each->GetParams()["id"] == id; });
+  return cell == options_.items.end() ? nullptr : *cell;
+}
+
+Value cItemsControll::GetItemsData() const {
+  Value records = Value::List();
+  for (const auto& cell : options_.items) records.Push(cell->GetParams());
+  return records;
+}
+
+Point cItemsControll::GetItemCoord(const Value& id) const {
+  const auto place = positions_.find(id.Text());
+  return place == positions_.end() ? Point() : place->second;
+}
+
+Ref<cCommonItem> cItemsControll::CellAt(Point global, bool forClick) const {
+  if (options_.asBitmap) {
+    const Point local = GlobalToLocal(global);
+    for (const auto& cell : options_.items) {
+      const Rect box =
+          Rect(0, 0, cell->Width() + 1, cell->Height() + 1).Translated(GetItemCoord(cell->GetParams()["id"]));
+      if (TakesClicks(*cell) && box.Contains(local)) return cell;
+    }
+    return {};
+  }
+  for (int index = ChildCount() - 1; index >= 0; --index) {
+    const auto cell = ChildAt(index).As<cCommonItem>();
+    if (cell && cell->IsVisible() && cell->HitTest(global, true) && (!forClick || TakesClicks(*cell))) return cell;
+  }
+  return {};
+}
+
+void cItemsControll::HandleRelease(Event& event) {
+  event.Stop();
+  const Ref<cCommonItem> cell = CellAt(event.stage, true);
+  if (!cell) return;
+  const Value record = cell->GetParams();
+  const bool isCtrlClick = options_.noCtrlKey || event.type == Event::RIGHT_RELEASE || main_.GetKeys(event).ctrl;
+  if (isCtrlClick && options_.ctrlClick) return options_.ctrlClick(record, event);
+  if (!options_.OnClick) {
+    if (options_.callBack) SetFocusItem(cell);
+    return;
+  }
+  if (!options_.asBitmap && record["tid"] != -1) {
+    SetFocusItem(cell);
+    if (!options_.selectable) current_ = cell;
+  }
+  options_.OnClick(record, event);
+}

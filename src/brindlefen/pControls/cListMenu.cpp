@@ -1,0 +1,71 @@
+#include "brindlefen/pControls/cListMenu.h"
+
+#include <algorithm>
+
+#include "brindlefen/pControls/Ui.h"
+
+namespace {
+
+constexpr double EMPTY_STEP = 5;
+
+// The row lights up under the pointer.
+void FollowPointer(const Ref<cTextF>& row, const Ref<cControlBase>& bar, Color normal, Color lit) {
+  for (const EventType type : {Event::OVER, Event::OUT}) {
+    row->On(type, row->Weak([row = row.Get(), bar, normal, lit](Event& event) {
+      const bool isOver = event.type == Event::OVER;
+      row->SetTextColor(isOver ? lit : normal);
+      bar->SetY(row->Y());
+      bar->SetVisible(isOver);
+    }));
+  }
+}
+
+}  // namespace
+
+cListMenu::cListMenu(cMain& main, const Options& options) : cControlBase(main) {
+  const double rowHeight = options.textSize != 0 ? options.textSize + 6 : 18;
+  const Color fontColor = options.fontColor ? options.fontColor : 0xFFFFFF;
+  const auto title = Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                                  .text = options.title,
+                                  .y = EMPTY_STEP,
+                                  .color = cTextF::GOLD,
+                                  .wordWrap = false,
+                                  .mouseEnabled = false});
+
+  const auto box = Add<cControlBase>({.y = title->Bottom()});
+  std::vector<Ref<cTextF>> rows;
+  double widest = title->Width();
+  for (const Item& item : options.items) {
+    rows.push_back(box->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                     .text = item.value,
+                                     .x = EMPTY_STEP,
+                                     .y = rows.size() * rowHeight,
+                                     .height = rowHeight,
+                                     .size = options.textSize.Or(11),
+                                     .color = fontColor,
+                                     .autoSize = AutoSize::None,
+                                     .wordWrap = false}));
+    if (item.Callback) rows.back()->On(Event::RELEASE, item.Callback);
+    widest = std::max(widest, rows.back()->Width());
+  }
+
+  const double width = options.width.Or(widest);
+  const auto bar = New<cControlBase>(main, {.x = EMPTY_STEP,
+                                            .width = width + 20,
+                                            .height = rowHeight,
+                                            .backgroundColor = options.overColor,
+                                            .backgroundAlpha = 1});
+  bar->SetVisible(false);
+  box->AddChildAt(bar, 0);
+  for (const auto& row : rows) {
+    row->SetFieldWidth(bar->Width());
+    FollowPointer(row, bar, fontColor, options.changeFontColor ? options.changeFontColor : 0x000001);
+  }
+  box->SetHeight(box->Height() + EMPTY_STEP);
+  ui::CenterX(*title, width + 10);
+
+  if (options.noButton) return;
+  const auto close = ui::CloseCross(
+      *this, Weak([this] { Parent().As<cControlBase>() ? Parent()->Destroy() : Destroy(); }), {width + 4, 0});
+  ui::CenterY(*close, title->Height(), title->Y());
+}

@@ -1,0 +1,80 @@
+#include "brindlefen/pControls/cTextF.h"
+
+#include "brindlefen/cMain.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/PerRun.h"
+
+namespace {
+
+constexpr Color FIELD_BACKGROUND = 0x342210, FIELD_LINE = 0x734A29;
+
+struct Holders {
+  WeakRef<cTextF> chat;
+  WeakRef<cTextF> current;
+};
+
+struct Preset {
+  double size;
+  Color color;
+  Align align;
+  AutoSize autoSize;
+};
+
+// By cTextF::Type.
+constexpr Preset PRESETS[] = {
+    {12, 0x000000, Align::Left, AutoSize::None}, {16, cTextF::GOLD, Align::Center, AutoSize::Center},
+    {12, 0xFFFFFF, Align::Left, AutoSize::Left}, {10, 0xFFFFFF, Align::Left, AutoSize::Left},
+    {12, 0xFFFFFF, Align::Left, AutoSize::None},
+};
+
+}  // namespace
+
+WeakRef<cTextF>& cTextF::chat() { return PerRun<Holders>().chat; }
+
+WeakRef<cTextF>& cTextF::currentHoldingField() { return PerRun<Holders>().current; }
+
+cTextF::cTextF(const Options& options) : isHolding_(options.holdFocus || options.type == TEXT_TYPE_INPUT) {
+  const Preset& preset = PRESETS[options.type];
+  const bool hasType = options.type != TEXT_TYPE_NONE;
+  const bool isInput = options.type == TEXT_TYPE_INPUT;
+  const bool grows = hasType && !options.fixedSize && cUtils::GetMain().IsOnMobile();
+
+  SetMasked(options.password);
+  SetMultiline(options.multiline);
+  SetEditable(isInput);
+  SetSelectable(isInput || !hasType);
+  SetMouseEnabled(options.mouseEnabled);
+  if (!options.name.isEmpty()) SetName(options.name);
+  if (isInput || options.background)
+    SetBackground(options.backgroundColor && !isInput ? options.backgroundColor : FIELD_BACKGROUND);
+  if (isInput || options.border) SetBorder(options.borderColor && !isInput ? options.borderColor : FIELD_LINE);
+
+  SetDefaultFormat({.size = options.size.Or(preset.size) + (grows ? 2 : 0),
+                    .color = options.color ? options.color : preset.color,
+                    .align = options.align != Align::Unset ? options.align : preset.align});
+  SetHtml(options.text);
+  Resize(options.width != 0 ? options.width.Or(0) : TextWidth() + 6, options.height.Or(isInput ? 18 : Height()));
+  SetWordWrap(options.wordWrap && (options.multiline || !isInput));
+  MoveTo(options.x, options.y);
+  if (!isInput) SetAutoSize(options.autoSize.value_or(preset.autoSize));
+
+  if (!isHolding_) return;
+  On(Event::RELEASE, Weak([this] {
+       currentHoldingField() = this;
+       TakeFocus();
+     }));
+}
+
+void cTextF::SetWidth(double width) {
+  SetWordWrap(true);
+  SetFieldWidth(width);
+}
+
+void cTextF::TearDown() {
+  // The reference to a field that is being destroyed is empty already.
+  if (isHolding_ && !currentHoldingField() && HasFocus()) {
+    currentHoldingField() = chat();
+    if (chat()) chat()->TakeFocus();
+  }
+  TextField::TearDown();
+}

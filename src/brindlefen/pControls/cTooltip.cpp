@@ -1,0 +1,58 @@
+#include "brindlefen/pControls/cTooltip.h"
+
+#include <cmath>
+
+#include "brindlefen/cMain.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/text/TextField.h"
+
+namespace {
+
+double ExtraSize(const cMain& main) {
+  if (main.IsOnMobile()) return 4;
+  return cUtils::GetSocialNetworkType() == cUtils::SOCIAL_NETWORK_TYPE_VKONTAKTE ? 2 : 0;
+}
+
+TextFormat FormatOf(const cMain& main, const cTooltip::Options& options) {
+  if (options.type == cTooltip::TOOLTIP_TYPE_2) return {.size = 18, .color = 0xFFFF00, .align = Align::Left};
+  if (options.type == cTooltip::TOOLTIP_TYPE_3)
+    return {.size = 10 + ExtraSize(main), .color = 0xFFFFFF, .align = options.align};
+  return {.size = options.size.Or(10) + ExtraSize(main), .align = options.align};
+}
+
+}  // namespace
+
+cTooltip::cTooltip(cMain& main, const Options& options) : main_(main) {
+  On(Event::ENTER, Weak([this] { Hide(); }));
+  if (options.type < TOOLTIP_TYPE_1 || options.type > TOOLTIP_TYPE_3) return;
+
+  const bool isBoxed = options.type == TOOLTIP_TYPE_1;
+  const auto text = AddChild(New<TextField>());
+  text->SetSelectable(false);
+  text->SetMultiline(true);
+  text->SetDefaultFormat(FormatOf(main, options));
+  if (isBoxed && options.width != 0) {
+    text->SetWordWrap(true);
+    text->SetFieldWidth(options.width);
+  }
+  text->SetHtml(options.text);
+  const double fitted = text->TextWidth() + 10;
+  text->Resize(isBoxed ? fitted : options.width.Or(fitted), text->TextHeight() + 10);
+
+  if (isBoxed) {
+    Draw().AddRect({-2, -2, text->Width() + 6, text->Height() + 2}, Fill::Solid(0xFAFDD7), Stroke{.color = 0x333333});
+    AddFilter(ShadowFilter{.distance = 3, .alpha = 0.75});
+  } else {
+    const Color glow = options.type == TOOLTIP_TYPE_2 ? 0xFF0000 : 0x000000;
+    text->AddFilter(GlowFilter{.color = glow, .alpha = 0.75, .blurX = 4, .blurY = 4, .strength = 4});
+  }
+}
+
+void cTooltip::Show(Point at, bool isCheckScale) {
+  if (!main_.GetDialogSprite()) return;
+  at = {std::trunc(at.x), std::trunc(at.y)};
+  if (isCheckScale) at = main_.GlobalToLocal(at);
+  const double screenWidth = cMain::WINDOW_WIDTH + main_.CHAT_WIDTH + main_.MOBILE_MENU_WIDTH;
+  MoveTo(at.x + Width() > screenWidth ? at.x - Width() - 15 : at.x, at.y < Height() ? at.y : at.y - Height());
+  main_.GetDialogSprite()->AddChild(Ref(this));
+}
