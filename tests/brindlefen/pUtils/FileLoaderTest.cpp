@@ -1,8 +1,10 @@
 #include "brindlefen/Settings.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pUtils/LocalContent.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Clock.h"
 #include "platform/storage/Files.h"
+#include "tests/support/ClientTest.h"
 #include "tools/fakes/Fakes.h"
 
 namespace {
@@ -73,6 +75,15 @@ TEST_F(FileLoaderTest, RefusesAPathThatClimbsOutOfItsRoot) {
   EXPECT_TRUE(http.sent.empty());
   EXPECT_EQ(Load("http://site/game/pics/../a.txt?../.."), "served");
   EXPECT_EQ(Load(local_content::Root() + "pics/../a.txt"), "local");
+}
+
+using FileLoaderInClientTest = ClientTest;
+
+TEST_F(FileLoaderInClientTest, AListedServerFileCarriesItsVersionStamp) {
+  const Value stamps = Value::List({{{"f", "pics/a.png"}, {"t", 42}}});
+  client.Reply(Value::List({{{"m", "cache"}, {"a", "list"}, {"p", {{"list", stamps}}}}}));
+  cFileLoader::Load(Main().GetImagesRoot() + "pics/a.png", {});
+  client.ExpectRequested("pics/a.png?42");
 }
 
 }  // namespace
