@@ -134,7 +134,7 @@ TEST(Runner, FindsEveryKindOfTarget) {
       {R"({"click": "his cat"})" + NotSent("Link")},
       {R"({"see": "smith, not  his"}, {"see": "Buy", "count": 3}, {"not_see": "Hidden"}, {"not_see": "Clipped"})"},
       {R"({"click": {"input": 0}}, {"type": "Яд!"}, {"key": "backspace"})" + Sent("Edit", R"({"y": 200, "t": "Яд!"})") +
-       R"(, {"not_see": "!"}, {"key": "ctrl+a"}, {"copy": "мёд"}, {"key": "ctrl+v"}, {"see": "мёд"}, {"not_see": "Яд"})"},
+       R"(, {"not_see": "!"}, {"key": "shift+home"}, {"copy": "мёд"}, {"key": "ctrl+v"}, {"see": "мёд"}, {"not_see": "Яд"})"},
       {R"({"click": {"picture": "coin"}}, {"click": {"name": "purse"}})" + NotSent("Double") + NotSent("Tap")},
       {R"({"double_click": {"picture": "coin"}})" + Sent("Double")},
       {R"({"right_click": {"name": "purse"}}, {"wheel": [305, 305], "by": -1})" + Sent("Right") +
@@ -166,6 +166,7 @@ TEST(Runner, FailsWhenItShouldAndGoesOn) {
        R"("options": {"chat": {"period": 9}},)"},
       {R"({"cursor": {"family": "combat", "type": 3}})", {"it is adventure"}},
       {R"({"sound": "fanfare"})", {"to be played"}},
+      {R"({"show": "unicorn"})", {"shows", "message"}},
       {R"({"crash": true})", {"step 2", "crashed"}},
       {R"({"throw": true}, {"wait": 0})", {"out of ink"}},
       {R"({"throw": true}, {"wait": 0})", {}, R"("allow_errors": true,)"},

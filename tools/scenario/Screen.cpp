@@ -4,6 +4,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"
+#include "platform/display/Node.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StateButton.h"
 #include "platform/text/TextField.h"
@@ -30,8 +31,15 @@ Objects ChildrenOf(const Ref<DisplayObject>& object) {
   return button && button->ShownState() ? Objects{button->ShownState()} : Objects();
 }
 
+bool IsVisible(const Ref<DisplayObject>& object) {
+  // The bounds of a clipped object are those of its clip rectangle, wherever that has scrolled its content to.
+  const bool isClippedLeaf = object->Clip() && ChildrenOf(object).empty();
+  const Rect content = isClippedLeaf ? display::Node::Of(*object).PaintedBounds() : object->LocalBounds();
+  return !object->VisibleStageBounds(content).IsEmpty();
+}
+
 void CollectVisible(const Ref<DisplayObject>& object, Objects& found) {
-  if (object->VisibleStageBounds().IsEmpty()) return;
+  if (!IsVisible(object)) return;
   found.push_back(object);
   for (const Ref<DisplayObject>& child : ChildrenOf(object)) CollectVisible(child, found);
 }

@@ -3,6 +3,8 @@
 #include "tools/scenario/Forms.h"
 #include "tools/scenario/Step.h"
 #include "tools/scenario/TestClient.h"
+#include "tools/standin/Folders.h"
+#include "tools/standin/Template.h"
 
 namespace scenario {
 namespace {
@@ -41,7 +43,10 @@ const Step PLAY("play", {}, [](TestClient& client, const Value& step) {
 });
 
 const Step SHOW("show", {}, [](TestClient& client, const Value& step) {
-  client.Reply(client.Server().AskStandIn("c", "Say", {{"msg", "//show^" + TextOf(step["show"])}}));
+  const QString name = TextOf(step["show"]);
+  const standin::Template files(standin::Folders::OfProgram().answers, {});
+  if (!files.Has("shows/" + name)) throw StepFailure("the stand-in server shows " + Listed(files.FilesIn("shows")));
+  client.Reply(client.Server().AskStandIn("c", "Say", {{"msg", "//show^" + name}}));
 });
 
 const Step SET_FILE("file", {"is?", "after?"}, [](TestClient& client, const Value& step) {

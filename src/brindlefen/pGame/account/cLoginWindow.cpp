@@ -27,7 +27,7 @@ cLoginWindow::cLoginWindow(cMain& main)
               {.flags = FLAG_NEED_CENTER, .box = {.width = WIDTH + MARGIN, .height = PanelHeight(main) + MARGIN}}) {
   const double height = PanelHeight(main);
   const auto panel = account::Panel(main, WIDTH, height);
-  ui::LoadImage(*panel, "others/logo_01.png", {0, 40}, [](Bitmap& logo) {
+  ui::LoadImage(*panel, "pics/others/logo_01.png", {0, 40}, [](Bitmap& logo) {
     logo.SetSmooth(true);
     ui::CenterX(logo, WIDTH);
   });
