@@ -20,4 +20,35 @@ const standin::Handler SET_HERO("user", "SetHero", [](standin::Call& call) {
   call.AddAnswer("user/SetHero");
 });
 
+const standin::Handler CREATE_HERO("user", "CreateHero", [](standin::Call& call) {
+  const Value heroes = call.state["heroes"];
+  const QString looks = call.command.params["id"].Text();
+  const Value hero = {{"hid", heroes.Size() + 1},
+                      {"hname", call.command.params["name"]},
+                      {"thpic", looks},
+                      {"thport", looks},
+                      {"level", 1},
+                      {"clan_id", 0},
+                      {"dd", 0},
+                      {"place", {{"status", 0}, {"x", 50}, {"y", 50}}}};
+  heroes.Push(hero);
+  SwitchTo(call.state, hero);
+  call.AddAnswer("user/SetHero");
+});
+
+void SetDeletionDelay(standin::Call& call, int seconds) {
+  call.state["heroes"].Find("hid", call.command.params["id"]).Set("dd", seconds);
+  call.AddAnswer("user/GetHeroes");
+}
+
+const standin::Handler DELETE_HERO("user", "DeleteHero", [](standin::Call& call) { SetDeletionDelay(call, 7200); });
+const standin::Handler RESTORE_HERO("user", "RestoreHero", [](standin::Call& call) { SetDeletionDelay(call, 0); });
+
+const standin::Handler UN_SOCIAL("user", "UnSocial", [](standin::Call& call) {
+  auto contacts = call.state["contacts"].Items();
+  std::erase_if(contacts, [&](const Value& contact) { return contact["hid"] == call.command.params["hid"]; });
+  call.state.Set("contacts", Value::ListOf(contacts));
+  call.AddAnswer("user/GetSocial");
+});
+
 }  // namespace

@@ -1,0 +1,132 @@
+#include "brindlefen/pGame/account/cContactsTab.h"
+
+#include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pGame/account/AccountUi.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Sort.h"
+
+namespace {
+
+// By kind.
+constexpr const char* TITLES[] = {"Друзья", "Недруги", "Модераторы", "Чёрный список"};
+
+constexpr double SHORT_BOX_HEIGHT = 100, ROW_HEIGHT = 16, GAP = 5, SCROLL_BAR_WIDTH = 16, NAME_WIDTH = 120;
+
+bool IsOnline(const Value& contact) { return contact["online"].Int() > 0; }
+
+bool IsListedBefore(const Value& a, const Value& b) {
+  if (IsOnline(a) != IsOnline(b)) return IsOnline(a);
+  return a["hname"].Text() < b["hname"].Text();
+}
+
+}  // namespace
+
+cContactsTab::cContactsTab(cMain& main, const Value& contacts, Point room)
+    : cControlBase(main), boxWidth_(room.x - 10), tallBoxHeight_(std::floor((room.y - 250) / 2 - 10)) {
+  const auto ofKind = [&](int kind) {
+    auto list = contacts.Items();
+    std::erase_if(list, [kind](const Value& contact) { return contact["t"] != kind; });
+    return list;
+  };
+  const auto friends = AddBox(cUser::SOCIAL_TYPE_WHITE, ofKind(cUser::SOCIAL_TYPE_WHITE), 0);
+  const auto foes = AddBox(cUser::SOCIAL_TYPE_BLACK, ofKind(cUser::SOCIAL_TYPE_BLACK), friends->Bottom() + GAP);
+  mutedBox_ = AddBox(cUser::SOCIAL_TYPE_MUTED, BlackList(), foes->Bottom() + GAP);
+  AddBox(cUser::SOCIAL_TYPE_MODERATOR, ofKind(cUser::SOCIAL_TYPE_MODERATOR), mutedBox_->Bottom() + GAP);
+  ClipTo(boxWidth_, room.y - 50);
+}
+
+std::vector<Value> cContactsTab::BlackList() const { return main_.Module<cChat>().GetBlackList().Items(); }
+
+void cContactsTab::UpdateMutedList() {
+  const double y = mutedBox_->Y();
+  mutedBox_->Destroy();
+  mutedBox_ = AddBox(cUser::SOCIAL_TYPE_MUTED, BlackList(), y);
+}
+
+Ref<cControlBase> cContactsTab::AddBox(int kind, std::vector<Value> contacts, double y) {
+  const bool takesNames = kind == cUser::SOCIAL_TYPE_WHITE || kind == cUser::SOCIAL_TYPE_BLACK;
+  const double height = takesNames ? tallBoxHeight_ : SHORT_BOX_HEIGHT;
+  const auto box = Add<cControlBase>({.y = y, .width = boxWidth_, .height = height, .border = 11});
+  box->SetStoneBackground();
+  double top = account::Centered(*box, cTextF::TEXT_TYPE_TITLE, _(this, TITLES[kind]), 0, boxWidth_)->Bottom();
+  if (takesNames) top = AddInputRow(*box, kind, top);
+
+  StableSort(contacts, IsListedBefore);
+  const auto list = box->Add<cControlBase>({.y = top + GAP, .width = boxWidth_ - SCROLL_BAR_WIDTH, .height = 1});
+  double rowTop = 0;
+  for (const Value& contact : contacts) {
+    FillRow(*list->Add<cControlBase>({.x = 5, .y = rowTop}), kind, contact);
+    rowTop += ROW_HEIGHT + GAP;
+  }
+  ui::Scroll(*box, list, height - (takesNames ? 60 : 40));
+  return box;
+}
+
+double cContactsTab::AddInputRow(cControlBase& box, int kind, double y) {
+  const auto input = account::HoldingInput(box, {5, y + 2}, boxWidth_ - 38);
+  input->SetDefaultFormat({.size = 10});
+  const Callback<> add = Weak([this, kind, input = input.Get()] {
+    if (input->Text().isEmpty()) {
+      account::Tell(main_, _(this, "Введите имя героя"));
+    } else {
+      main_.Module<cUser>().CommandSetSocial({{"h", input->Text()}, {"t", kind}});
+    }
+  });
+  account::OnEnter(*input, add);
+  return ui::SkinButton(box, "gui/buttons/chat/send/", add, {boxWidth_ - 29, y})->Bottom();
+}
+
+void cContactsTab::FillRow(cControlBase& row, int kind, const Value& contact) {
+  const bool isMuted = kind == cUser::SOCIAL_TYPE_MUTED;
+  const QString name = account::Plain(contact["hname"]);
+  const auto link = ui::Mini(row, "<a href='event:" + name + "'>" + name + "</a>", {isMuted ? 0 : 20, 0});
+  link->SetTextColor(isMuted || IsOnline(contact) ? 0xFFFFFF : 0xAAAAAA);
+  link->SetClip(Rect(0, 0, std::min(link->Width(), NAME_WIDTH), link->Height()));
+  link->On(Event::LINK, Weak([this, contact] { ShowInteractionMenu(contact["hname"].Text()); }));
+
+  if (!isMuted) {
+    AddStatusIcon(row, contact);
+    QString tip = NameOf("hero", contact["thid"]) + " [ " + account::Plain(contact["level"]) + " ]";
+    if (contact["c"].Truthy()) tip += "\n" + account::Plain(contact["c"]);
+    ui::Tooltip(main_, *link, cTooltip::Options{.text = tip});
+  }
+  if (kind != cUser::SOCIAL_TYPE_MODERATOR) {
+    ui::SkinButton(row, "gui/buttons/close/16/", Weak([this, kind, contact] { AskToRemove(kind, contact); }),
+                   {boxWidth_ - SCROLL_BAR_WIDTH - 10 - 16, 0}, _(this, "Удалить из списка"));
+  }
+}
+
+void cContactsTab::AddStatusIcon(cControlBase& row, const Value& contact) {
+  const auto icon = row.AddChild(New<cControlBase>(main_));
+  ui::Image(*icon, account::StatusIcon(contact["status"]));
+  if (!IsOnline(contact)) icon->AddFilter(cAnimation::GREY);
+  if (contact["bid"].Int() <= 0) return;
+  icon->On(Event::PRESS, Weak([this, contact](Event& event) {
+             event.Stop();
+             cUtils::ViewBattle(main_, contact["bid"], contact["fs"].Truthy());
+           }));
+}
+
+void cContactsTab::AskToRemove(int kind, const Value& contact) {
+  const QString name = account::Plain(contact["hname"]);
+  if (kind == cUser::SOCIAL_TYPE_MUTED) {
+    const auto unmute = [this, contact] {
+      main_.Module<cChat>().RemoveHeroFromBlackList(contact["hname"].Text());
+      main_.Module<cUser>().UpdateMutedList();
+    };
+    cDialog::ShowDialog(main_, {.text = _(this, "Удалить\n%0\nиз чёрного списка?", {name}), .OnOk = Keep(unmute)});
+    return;
+  }
+  const QString list = _(this, kind == cUser::SOCIAL_TYPE_WHITE ? "Друзей" : "Недругов");
+  const auto remove = [this, contact] { main_.Module<cUser>().CommandUnSocial({{"hid", contact["hid"]}}); };
+  cDialog::ShowDialog(main_, {.text = _(this, "Удалить\n%0\nиз списка %1?", {name, list}), .OnOk = Keep(remove)});
+}
+
+void cContactsTab::ShowInteractionMenu(const QString& name) {
+  if (interactionList_) interactionList_->Destroy();
+  const auto menu = main_.GetData()->MakeHeroInteractionMenu(name);
+  interactionList_ = menu;
+  ui::ShowAtPointer(main_, menu);
+}
