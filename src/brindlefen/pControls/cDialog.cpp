@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double BUTTON_ROW_HEIGHT = 50;
+// Below the stone, for a dialog that opens before the pictures have loaded.
+constexpr Color BARE_COLOR = 0x38322B;
 
 // Centred, or beside the wanted point on whichever side there is room. What is too large begins at the area's edge.
 double PlaceAlong(std::optional<Real> wanted, double size, double area) {
@@ -31,6 +33,8 @@ bool cDialog::IsDialogOpened(cMain& main, const QString& name) {
 cDialog::cDialog(cMain& main, const Options& options)
     : cControlBase(main, {.width = options.width.Or(300),
                           .height = options.height.Or(150),
+                          .backgroundColor = BARE_COLOR,
+                          .backgroundAlpha = 1,
                           .border = options.border ? options.border : cBorder::TYPE_2,
                           .shadow = true,
                           .isModal = options.isModal,

@@ -1,0 +1,213 @@
+#include <QDir>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "brindlefen/cGate.h"
+#include "platform/base/Html.h"
+#include "platform/net/RealHttp.h"
+#include "platform/storage/Files.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/EventLoop.h"
+#include "tools/fakes/Fakes.h"
+
+namespace {
+
+constexpr auto CONFIGURATION = R"(
+run_as_root = true
+data_path = "%1"
+certificates = "%1"
+log = { error = "%1/errors.log" }
+interfaces = { "127.0.0.1" }
+http_interfaces = { "127.0.0.1" }
+http_ports = { %2 }
+c2s_ports = { %3 }
+https_ports = {}
+s2s_ports = {}
+modules_enabled = { "saslauth", "bosh" }
+modules_disabled = { "s2s", "offline" }
+authentication = "internal_plain"
+c2s_require_encryption = false
+allow_unencrypted_plain_auth = true
+consider_bosh_secure = true
+http_paths = { bosh = "/bosh" }
+VirtualHost "localhost"
+VirtualHost "elsewhere.test"
+Component "conference.localhost" "muc"
+  muc_room_locking = false
+)";
+
+// A real XMPP server on loopback, for the length of one test.
+class Prosody {
+ public:
+  Prosody() {
+    {
+      QTcpServer http, c2s;
+      http.listen(QHostAddress::LocalHost);
+      c2s.listen(QHostAddress::LocalHost);
+      httpPort = http.serverPort();
+      clientPort = c2s.serverPort();
+    }
+    for (const char* account :
+         {"localhost/accounts/knight", "localhost/accounts/game", "elsewhere%2etest/accounts/game"}) {
+      files::Write(folder_.filePath(account) + ".dat", "return { password = '@sid@word@' };");
+    }
+    const QString configuration = folder_.filePath("prosody.cfg.lua");
+    files::Write(configuration, QString(CONFIGURATION).arg(folder_.path()).arg(httpPort).arg(clientPort).toUtf8());
+    process_.start("prosody", {"-F", "--config", configuration});
+  }
+  ~Prosody() { Kill(); }
+
+  bool IsListening() const {
+    return std::ranges::all_of(std::array{httpPort, clientPort}, [](quint16 port) {
+      QTcpSocket probe;
+      probe.connectToHost(QHostAddress::LocalHost, port);
+      return probe.waitForConnected();
+    });
+  }
+  void Kill() {
+    process_.kill();
+    process_.waitForFinished();
+  }
+
+  quint16 httpPort = 0;
+  quint16 clientPort = 0;
+
+ private:
+  QTemporaryDir folder_;
+  QProcess process_;
+};
+
+// Somebody else on that server: the game, or a stranger.
+class Peer {
+ public:
+  Peer(const Prosody& server, const QString& domain) {
+    const QString stream =
+        "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' version='1.0' to='" +
+        domain + "'>";
+    socket_.connectToHost(QHostAddress::LocalHost, server.clientPort);
+    Say(stream, "features>");
+    Say("<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'>" +
+            QByteArray("\0game\0@sid@word@", 16).toBase64() + "</auth>",
+        "<success");
+    Say(stream, "features>");
+    Say("<iq type='set' id='1'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/></iq>", "</iq>");
+  }
+
+  // Returns when the server has answered with that text.
+  void Say(const QString& xml, const char* awaited) {
+    socket_.write(xml.toUtf8());
+    QByteArray heard;
+    EXPECT_TRUE(RunEventsUntil([&] { return (heard += socket_.readAll()).contains(awaited); })) << awaited;
+  }
+  // Pushes an item that the client shows in a dialog.
+  void Push(const QString& word) {
+    const QString json = Value::List({{{"m", "cache"}, {"a", word}}}).ToJson();
+    Say("<message to='knight@localhost/qv_clients'><json>" + EscapeHtml(json) +
+            "</json></message><iq type='get' id='2'><wait xmlns='x'/></iq>",
+        "</iq>");
+  }
+
+ private:
+  QTcpSocket socket_;
+};
+
+class PushChannel : public ClientTest {
+ protected:
+  PushChannel() {
+    // The channel's requests stay open in the fake, and are carried over the real network by Await.
+    Main();
+    http_.responder = [scripted = http_.responder](const HttpRequest& request) {
+      return request.body ? std::nullopt : scripted(request);
+    };
+  }
+
+  void Connect(const QString& password) {
+    ASSERT_TRUE(RunEventsUntil([this] { return server.IsListening(); }));
+    Main().GetGate()->SetBOSHParams({{"server", "localhost"},
+                                     {"port", server.httpPort},
+                                     {"path", "bosh"},
+                                     {"user", "knight"},
+                                     {"pass", password},
+                                     {"reconnects", 2},
+                                     {"timeout", 5}});
+    Main().GetGate()->CreateBOSHConnection();
+  }
+
+  bool Await(const std::function<bool()>& isDone) {
+    return RunEventsUntil([&] {
+      for (; carried_ < http_.sent.size(); ++carried_) {
+        const auto [request, transfer] = http_.sent[carried_];
+        if (!request.body) continue;
+        if (!request.body->contains(" sid=")) ++sessions;
+        network_.Send(
+            request,
+            {.onSuccess = Unowned([open = transfer](const QByteArray& body) { FakeHttp::Answer(open, {body}); }),
+             .onError = Unowned([open = transfer] { FakeHttp::Answer(open, FakeAnswer::Failure()); })});
+      }
+      return isDone();
+    });
+  }
+  bool AwaitJoin() {
+    return Await([this] { return std::ranges::count(client.Server().commands, "Channels", &SentCommand::name) > 0; });
+  }
+  bool AwaitLoss() {
+    return Await([this] { return !Main().GetGate()->IsBOSHConected(); });
+  }
+
+  Prosody server;
+  int sessions = 0;
+
+ private:
+  FakeHttp& http_ = Fakes::Get().http;
+  RealHttp network_;
+  std::size_t carried_ = 0;
+};
+
+}  // namespace
+
+TEST_F(PushChannel, OnlyTheGamesOwnPushesReachTheModules) {
+  Connect("word");
+  ASSERT_TRUE(AwaitJoin());
+  Peer(server, "elsewhere.test").Push("forged");
+  Peer(server, "localhost").Push("genuine");
+  EXPECT_TRUE(Await([this] { return client.Sees("genuine"); }));
+  client.NotSee("forged");
+}
+
+TEST_F(PushChannel, AnInvitationIsFollowed) {
+  Connect("word");
+  ASSERT_TRUE(AwaitJoin());
+  Peer game(server, "localhost");
+  game.Say("<presence to='clan5@conference.localhost/game'><x xmlns='http://jabber.org/protocol/muc'/></presence>",
+           "<subject");
+  game.Say(
+      "<message to='clan5@conference.localhost'><x xmlns='http://jabber.org/protocol/muc#user'><invite "
+      "to='knight@localhost/qv_clients'/></x></message>",
+      "");
+  const auto isJoin = [](const FakeHttp::Exchange& each) {
+    return each.request.body && each.request.body->contains("clan5@");
+  };
+  ASSERT_TRUE(Await([&] { return std::ranges::any_of(Fakes::Get().http.sent, isJoin); }));
+  game.Say("", "clan5@conference.localhost/knight");
+}
+
+TEST_F(PushChannel, ALostServerIsTriedAsOftenAsConfiguredWhileTheChatPolls) {
+  Connect("word");
+  ASSERT_TRUE(AwaitJoin());
+  server.Kill();
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    ASSERT_TRUE(AwaitLoss());
+    client.Wait(5000);
+  }
+  EXPECT_EQ(sessions, 3);
+  EXPECT_FALSE(Main().GetGate()->isBOSHed());
+}
+
+TEST_F(PushChannel, ARefusedLoginEndsTheConnection) {
+  Connect("wrong");
+  EXPECT_TRUE(AwaitLoss());
+  client.NotSent("c", "Channels");
+}

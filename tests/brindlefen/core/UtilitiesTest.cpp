@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "brindlefen/cLogWindow.h"
+#include "brindlefen/pLocalization/cLocalizer.h"
+#include "brindlefen/pUtils/cFuncList.h"
+#include "brindlefen/pUtils/cFuncQueue.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Clock.h"
+
+class cHero;
+
+TEST(Log, MasksEverySecretAndNothingElse) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"m":"Login","p":{"n":"knight","p":"a\"b"}})", R"({"m":"Login","p":{"n":"knight","p":"***"}})"},
+      {R"({"sid":{"name":"s","value":"fresh"}})", R"({"sid":{"name":"s","value":"***"}})"},
+      {R"({"answer":"Rex","code":12345,"auth_key":"k"})", R"({"answer":"***","code":"***","auth_key":"***"})"},
+      {R"({"auto_account":{"id":1234567890},"id":7})", R"({"auto_account":{"id":"***"},"id":7})"},
+      {R"({"p":3} at /gate?s=COOKIE)", R"({"p":3} at /gate?s=***)"},
+  };
+  for (const auto& [line, masked] : cases) EXPECT_EQ(MaskSecrets(line, "COOKIE"), masked);
+}
+
+TEST(Timer, RunsEachEntryAtItsIntervalForItsCountOrUntilItsHandleEnds) {
+  const Object owner;
+  int limited = 0;
+  int endless = 0;
+  cTimer::addFunction({.interval = 2, .func = owner.Weak([&] { ++limited; }), .delay = 3}).Detach();
+  cTimer::Entry entry = cTimer::addFunction({.func = owner.Weak([&] {
+    if (++endless == 5) cTimer::removeFunction(entry);
+  })});
+  Clock::Advance(4100);
+  EXPECT_EQ(std::pair(limited, endless), std::pair(2, 4));
+  Clock::Advance(60'000);
+  EXPECT_EQ(std::pair(limited, endless), std::pair(3, 5));
+  EXPECT_EQ(cTimer::GetEntryCount(), 0);
+}
+
+TEST(Timer, WritesDurationsAndDates) {
+  EXPECT_EQ(cTimer::GetTime(65), "01:05");
+  EXPECT_EQ(cTimer::GetTime(3605), "1:00:05");
+  EXPECT_EQ(cTimer::GetTime(-5), "00:00");
+  EXPECT_EQ(cTimer::GetTime(90'061), "1д 01ч 01м ");
+  EXPECT_EQ(cTimer::GetFullTime(1'709'629'507), "9:05 05.03.2024");
+}
+
+TEST(Queues, ManyStepsThatEndAtOnceRunInOrderAndEndOnce) {
+  const Object owner;
+  int steps = 0;
+  int ends = 0;
+  const cFuncQueue queue(owner.Weak([&] { ++ends; }));
+  for (int step = 0; step < 100'000; ++step) {
+    queue.AddFunction(owner.Weak([&, step](const Callback<>& next) {
+      steps += step == steps;
+      next();
+      next();
+    }));
+  }
+  queue.Start();
+  Clock::Advance(0);
+  EXPECT_EQ(std::pair(steps, ends), std::pair(100'000, 1));
+}
+
+TEST(Queues, AListEndsWithItsSlowestStep) {
+  const Object owner;
+  int ends = 0;
+  cFuncList list(owner.Weak([&] { ++ends; }));
+  list.AddFunction([](const Callback<>& done) { Clock::After(100, done); });
+  list.AddFunction([](const Callback<>& done) { done(); });
+  list.Start();
+  EXPECT_EQ(ends, 0);
+  Clock::Advance(100);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST(Translators, FindATextByItsClassWhateverTheFilesSuffix) {
+  ASSERT_TRUE(cLocalizer::ReadStrings(
+      R"(<r><file name="pGame/cHero.any"><str id="&amp;lt&amp;b&amp;gt&amp;%0 из %1">%1 has %0</str></file></r>)"));
+  ASSERT_TRUE(cLocalizer::ReadTexts(R"(<r><items><item id="5"><name>Axe</name><text>+%0</text></item></items></r>)"));
+  EXPECT_EQ(_<cHero>("<b>%0 из %1", {1, "Bo"}), "Bo has 1");
+  EXPECT_EQ(_(nullptr, "<b>%0 из %1", {1, 2}), "<b>1 из 2");
+  EXPECT_EQ(__("item::text::5", {3}), "+3");
+  EXPECT_EQ(NameOf("item", 6), "item::name::6");
+}
+
+TEST(Numbers, AreGroupedAndReadBack) {
+  EXPECT_EQ(cUtils::GetSeparatedText(1'234'567.5), "1`234`567.5");
+  EXPECT_EQ(cUtils::GetSeparatedText(-123), "-123");
+  EXPECT_EQ(cUtils::GetRankdeNumber(1'234'567), "1`234K");
+  EXPECT_EQ(cUtils::RemoveSeparators("1`234"), 1234);
+}

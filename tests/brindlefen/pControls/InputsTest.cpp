@@ -1,0 +1,137 @@
+#include "brindlefen/pControls/cCheckBoxGroup.h"
+#include "brindlefen/pControls/cFormRegistration.h"
+#include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pControls/cSlider.h"
+#include "brindlefen/pControls/cSwitcher.h"
+#include "tests/brindlefen/pControls/KitTest.h"
+
+namespace {
+
+using Inputs = KitTest;
+
+struct MobileInputs : KitTest {
+  MobileInputs() : KitTest("AND") {}
+};
+
+}  // namespace
+
+TEST_F(Inputs, AButtonTellsClicksFromCtrlClicksAndIsDeafWhenDisabled) {
+  const auto button = panel->Add<cButton>({.box = {.x = 100, .y = 100, .width = 80, .height = 24},
+                                           .text = "Press",
+                                           .skin = "gui/buttons/empty/80/",
+                                           .tooltip = "Hint",
+                                           .OnClick = Note("click"),
+                                           .OnCtrlClick = Note("ctrl")});
+  client.Click("Press");
+  client.Click("Press", {.ctrl = true});
+  button->Focus();
+  client.Key("enter");
+  EXPECT_EQ(Notes(), "click ctrl click");
+
+  button->SetEnabled(false);
+  client.Click("Press");
+  client.Key("enter");
+  client.See(Target::Picture("80/disabled"));
+  client.NotSee("Hint");
+  EXPECT_EQ(Notes(), "");
+
+  button->SetEnabled(true);
+  button->RemoveFromParent();
+  panel->AddChild(button);
+  client.Hover(Point(5, 5));
+  client.Click("Press");
+  client.See("Hint");
+  client.NotSee(Target::Picture("80/disabled"));
+  EXPECT_EQ(Notes(), "click");
+}
+
+TEST_F(Inputs, AGroupKeepsExactlyOneBoxTicked) {
+  const auto group =
+      panel->Add<cCheckBoxGroup>({.labels = {"a", "b", "c"}, .values = {0, 2, ""}, .Callback = Note("chosen")});
+  group->ShowGroup();
+  const Target ticked = Target::Picture("checkbox/on"), unticked = Target::Picture("checkbox/off");
+  client.Click(ticked);
+  EXPECT_EQ(group->GetValue(), 0);
+  client.Click(unticked.Nth(0));
+  client.See(ticked, 1);
+  EXPECT_EQ(group->GetValue(), 2);
+
+  group->SetValue(7);
+  client.NotSee(ticked);
+  EXPECT_EQ(group->GetValue(), 2);
+  EXPECT_EQ(Notes(), "chosen chosen");
+}
+
+TEST_F(Inputs, ASwitcherReportsOnlyAnotherItem) {
+  panel->Add<cSwitcher>({.items = {{"RU", "ru"}, {"EN", "en"}},
+                         .current = "ru",
+                         .Callback = client.Weak([this](const Value& value) { Note(value.Text())(); })});
+  for (const char* text : {"RU", "EN", "EN", "RU"}) client.Click(text);
+  EXPECT_EQ(Notes(), "en ru");
+}
+
+TEST_F(Inputs, ASliderFollowsItsTrackThumbArrowsAndWheel) {
+  const auto slider = panel->Add<cSlider>({.box = {.width = 200}, .currentValue = 50});
+  const Target thumb = Target::Picture("scroll/slider");
+  EXPECT_EQ(client.Locate(thumb).x, 92 + 8);
+  client.Drag(thumb, Point(700, 300));
+  EXPECT_EQ(slider->GetCurrentValue(), 100);
+  client.Click(Target::Picture("right/16"));
+  client.Click(Target::Picture("left/16"));
+  client.Wheel(thumb, 1);
+  EXPECT_EQ(slider->GetCurrentValue(), 98);
+  client.Click(Point(16 + 54, 8));
+  EXPECT_EQ(slider->GetCurrentValue(), 25);
+  client.Click(Point(16 + 31, 8));
+  EXPECT_EQ(slider->GetCurrentValue(), 0);
+
+  slider->SetParams({.maxValue = 0});
+  slider->On(cSlider::CHANGE_VALUE, Note("changed"));
+  client.Click(Target::Picture("right/16"));
+  client.Wheel(thumb, -1);
+  EXPECT_EQ(Notes(), "");
+}
+
+TEST_F(Inputs, AStepperClampsAndItsHandlersMayReadIt) {
+  const auto stepper = panel->Add<cNumericStepper>({.value = 95});
+  stepper->On(cNumericStepper::CHANGE_VALUE, client.Weak([&] { Note(QString::number(stepper->GetValue()))(); }));
+  const auto retype = [this](const QString& text) {
+    client.Click(Target::Input(0));
+    client.Key("end");
+    client.Key("shift+home");
+    client.Type(text);
+  };
+  client.Wheel(Target::Input(0), 1, {.ctrl = true});
+  client.See(Target::Picture("up_disabled"));
+  retype("5x0");
+  client.Click(Target::Picture("stepper/down_"));
+  retype("500");
+  client.Key("enter");
+  retype("-");
+  EXPECT_EQ(stepper->GetValue(), 0);
+  EXPECT_EQ(Notes(), "100 49 100 0");
+}
+
+TEST_F(MobileInputs, TheSideKeysStepTheLatestControlUntilItEnds) {
+  const auto slider = panel->Add<cSlider>({.box = {.width = 200}});
+  const auto stepper = panel->Add<cNumericStepper>({.box = {.y = 100}});
+  const Target up = Target::Picture("mobilemenu/up/");
+  client.Click(up);
+  client.Click(Point(20, 8));
+  client.Click(up);
+  client.Click(up);
+  slider->Destroy();
+  client.Click(up);
+  EXPECT_EQ(stepper->GetValue(), 1);
+  EXPECT_EQ(slider->GetCurrentValue(), 2);
+}
+
+TEST_F(Inputs, AFormIsReadByItsControlsNames) {
+  cFormRegistration form("none");
+  form.Registr(ui::Input(*panel, {0, 0, 100, 0}, "username"));
+  form.Registr(ui::Input(*panel, {0, 30, 100, 0}, "email"));
+  form.Registr(panel->Add<cCheckbox>({.box = {.y = 60}, .isChecked = true, .name = "agree"}));
+  client.Click(Target::Input(0));
+  client.Type("<b>knight");
+  EXPECT_TRUE(form.GetComponentsData().SameAs({{"agree", true}, {"email", "none"}, {"username", "<b>knight"}}));
+}

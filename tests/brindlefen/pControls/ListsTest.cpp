@@ -1,0 +1,201 @@
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cListMenu.h"
+#include "brindlefen/pControls/cPager.h"
+#include "brindlefen/pControls/cScrollArea.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "tests/brindlefen/pControls/KitTest.h"
+
+namespace {
+
+Value Rows(int count) {
+  Value rows = Value::List();
+  for (int index = 0; index < count; ++index)
+    rows.Push({{"id", index + 100}, {"value", QString("row %1.").arg(index)}});
+  return rows;
+}
+
+class Lists : public KitTest {
+ protected:
+  Ref<cCommonItem> Cell(const Value& record) {
+    return New<cCommonItem>(Main(), {.p = record, .box = {.width = 40, .height = 40}, .position = 3});
+  }
+  auto NoteId(const QString& what) {
+    return client.Weak([this, what](const Value& record) { Note(what + record["id"].Text())(); });
+  }
+};
+
+}  // namespace
+
+TEST_F(Lists, AScrollBarStopsAtBothEnds) {
+  const auto content = panel->Add<cControlBase>({});
+  content->Add<cControlBase>({.width = 100, .height = 500});
+  ui::Scroll(*panel, content, 148);
+  const auto top = [&] { return content->Clip()->y; };
+  client.Click(Target::Picture("up/16"));
+  client.Click(Target::Picture("down/16"));
+  EXPECT_EQ(top(), 5);
+  client.Click(Point(108, 120));
+  EXPECT_EQ(top(), 153);
+  client.Wheel(Point(50, 50), -9);
+  EXPECT_EQ(top(), 352);
+  client.Drag(Target::Picture("scroll/slider"), Point(300, 74));
+  EXPECT_EQ(top(), 176);
+
+  Stage& stage = Stage::Get();
+  stage.InputTouch(Stage::TouchPhase::Begin, 1, {50, 100});
+  for (const int y : {97, 94, 92}) stage.InputTouch(Stage::TouchPhase::Move, 1, {50, y});
+  EXPECT_EQ(top(), 182);
+}
+
+TEST_F(Lists, AScrollAreaChoosesAndUnchooses) {
+  const auto area = panel->Add<cScrollArea>({.items = Rows(10), .def = 1});
+  area->On(cScrollArea::CHOICE_VALUE, Note("choice"));
+  area->On(cScrollArea::REMOVE_VALUE, Note("remove"));
+  client.Click("row 1.");
+  EXPECT_EQ(area->GetId(), -1);
+  client.Wheel("row 1.", -5);
+  client.Click("row 9.");
+  area->RemoveCurrentItem();
+  EXPECT_EQ(area->GetId(), 109);
+  client.Click("row 9.");
+  EXPECT_EQ(Notes(), "remove choice choice");
+}
+
+TEST_F(Lists, ADropDownOpensAtItsCurrentRowAndWhereThereIsRoom) {
+  const auto list = panel->Add<cList>({.box = {.y = 570}, .items = Rows(13), .id = 12});
+  list->On(cList::CHANGE_VALUE, Note("changed"));
+  client.Click("row 12.");
+  client.NotSee("row 8.");
+  EXPECT_LT(client.Locate("row 9.").y, 570);
+  client.Click("row 9.");
+  client.NotSee("row 10.");
+  EXPECT_EQ(list->GetId(), "109");
+
+  list->SetValue(9);
+  list->SetValue(99);
+  list->SetValue(2, "silent", false);
+  client.See("silent");
+  EXPECT_EQ(Notes(), "changed");
+}
+
+TEST_F(Lists, AListMenuRunsItsRowsAndClosesItsHolder) {
+  const auto holder = panel->Add<cControlBase>({});
+  holder->Add<cListMenu>({.title = "Menu", .items = {{"Idle"}, {"Act", Note("act")}}});
+  client.Click("Idle");
+  client.Click("Act");
+  client.Click(Target::Picture("close/16"));
+  EXPECT_EQ(Notes(), "act");
+  EXPECT_TRUE(holder->IsDestroyed());
+}
+
+TEST_F(Lists, AGridSortsAndReusesItsContents) {
+  cGrid::Rows rows = {{ui::CellText("first"), ui::CellText("deaf")}, {ui::CellText("second")}};
+  Ref<cGrid> grid;
+  const auto sort = client.Weak([&] {
+    Note(grid->GetColumnSortType(0) == cGrid::SORT_TYPE_ASCENDING ? "up" : "down")();
+    std::swap(rows[0], rows[1]);
+    grid->SetContent(rows, {Note("top")}, true);
+  });
+  grid = panel->Add<cGrid>({.titles = {"Name", "Other"},
+                            .objects = rows,
+                            .columnsWidth = {100, 50},
+                            .columnDisabledArray = {0, 1},
+                            .titleFunctions = {sort}});
+  grid->ShowGrid();
+  client.Click("Name");
+  EXPECT_LT(client.Locate("second").y, client.Locate("first").y);
+  client.Click("Name");
+  client.Click("deaf");
+  client.Click("first");
+  EXPECT_EQ(Notes(), "down up top");
+  EXPECT_EQ(grid->LocalBounds(), Rect(0, 0, 150, 90));
+
+  grid->SetContent({});
+  EXPECT_TRUE(rows[0][0]->IsDestroyed());
+  EXPECT_EQ(grid->LocalBounds(), Rect(0, 0, 150, 30));
+}
+
+TEST_F(Lists, AWideCellScrollsItsContent) {
+  const auto wide = New<cControlBase>(Main(), {.width = 300, .height = 20});
+  panel->Add<cGrid>({.objects = {{wide}}, .columnsWidth = {200}})->ShowGrid();
+  client.Hover(Point(100, 15));
+  client.Click(Target::Picture("left/16"));
+  EXPECT_EQ(wide->X(), 0);
+  for (int click = 0; click < 2; ++click) client.Click(Target::Picture("right/16"));
+  EXPECT_EQ(wide->X(), -100);
+  client.Hover(Point(400, 400));
+  client.NotSee(Target::Picture("right/16"));
+}
+
+TEST_F(Lists, APagerShowsAWindowOfPages) {
+  const auto pager = panel->Add<cPager>({.box = {.width = 400},
+                                         .totalElements = 100,
+                                         .onClick = client.Weak([this](int page) { Note(QString::number(page))(); })});
+  pager->Show();
+  for (const char* button : {"<<", "5", "7", ">>", ">"}) client.Click(button);
+  client.See("16");
+  client.NotSee("15");
+  for (const char* typed : {"21", "10"}) {
+    client.Click(Target::Input(0));
+    client.Key("shift+home");
+    client.Type(typed);
+    client.Click("Страница");
+  }
+  EXPECT_EQ(Notes(), "5 7 20 10");
+
+  pager->SetTotalElements(0);
+  pager->Show();
+  client.NotSee("Страница");
+}
+
+TEST_F(Lists, ASimplePagerNeverGoesBelowOne) {
+  panel
+      ->Add<cSimplePager>(
+          {.box = {.width = 400}, .OnClick = client.Weak([this](int page) { Note(QString::number(page))(); })})
+      ->Show();
+  for (const char* button : {"<", ">", ">", "<"}) client.Click(button);
+  EXPECT_EQ(Notes(), "2 3 2");
+}
+
+TEST_F(Lists, ACellShowsItsCountInTheRightForm) {
+  const std::pair<Value, const char*> cases[] = {
+      {{{"c", 1500}}, "1`500"},
+      {{{"c", 2'500'000}}, "2`500K"},
+      {{{"c", "1500"}}, "1500"},
+      {{{"c", 1}, {"jewelry", {{"level", 3}, {"ups", 2}}}}, "3/2"},
+  };
+  for (const auto& [record, text] : cases) {
+    const auto cell = panel->AddChild(Cell(record));
+    client.See(text);
+    cell->UpdateItemCount("2500000");
+    client.See("2`500`000");
+    cell->Destroy();
+  }
+}
+
+TEST_F(Lists, AnItemGridTellsClicksFromSelection) {
+  for (const bool asBitmap : {false, true}) {
+    const auto grid =
+        panel->Add<cItemsControll>({.items = {Cell({{"id", 1}, {"tid", 5}}), Cell({{"id", 2}, {"tid", -1}}),
+                                              Cell({{"id", 3}, {"tid", 5}, {"col", 1}})},
+                                    .itemWidth = 40,
+                                    .itemHeight = 40,
+                                    .inRow = 2,
+                                    .selectable = true,
+                                    .asBitmap = asBitmap,
+                                    .OnClick = NoteId("click"),
+                                    .ctrlClick = NoteId("ctrl")});
+    client.Click(Point(65, 20));
+    client.RightClick(Point(65, 60));
+    EXPECT_EQ(grid->GetCurrentItemData()["id"], 1);
+    client.Click(Point(20, 60));
+    client.Click(Point(65, 60));
+    EXPECT_EQ(Notes(), "click2 ctrl3 click3");
+
+    grid->SetItems({Cell({{"id", 4}})}, true);
+    EXPECT_EQ(grid->GetCurrentItemData()["id"], asBitmap ? 1 : 3);
+    grid->Destroy();
+  }
+}

@@ -1,0 +1,173 @@
+#include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pControls/cSlider.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pControls/cWindow.h"
+#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "tests/brindlefen/pControls/KitTest.h"
+
+namespace {
+
+const Target OK = Target::Picture("buttons/ok/"), CANCEL = Target::Picture("buttons/cancel/");
+
+class Windows : public KitTest {
+ protected:
+  Ref<cWindow> Open(BoxOptions box) {
+    const auto contents = New<cControlBase>(Main());
+    contents->ClipTo(300, 160);
+    box.x = box.y = 100;
+    return panel->Add<cWindow>({.caption = "Caption", .contents = contents, .box = box});
+  }
+};
+
+}  // namespace
+
+TEST_F(Windows, AFrameFollowsItsTargetAndAControlNeverShrinks) {
+  const auto control = panel->Add<cControlBase>({.width = 50, .height = 50, .border = cBorder::TYPE_1});
+  const auto child = control->Add<cControlBase>({.x = 20, .width = 100, .height = 10});
+  EXPECT_EQ(control->GetBorder()->LocalBounds(), Rect(0, 0, 120, 50));
+  EXPECT_EQ(control->IndexOf(control->GetBorder()), 1);
+
+  child->Destroy();
+  control->SetHeight(10);
+  EXPECT_EQ(control->LocalBounds(), Rect(0, 0, 120, 50));
+  control->ClipTo(40, 30);
+  EXPECT_EQ(control->GetBorder()->LocalBounds(), Rect(0, 0, 40, 30));
+  EXPECT_EQ(Open({})->LocalBounds(), Rect(0, 0, 300, 200));
+}
+
+TEST_F(Windows, DraggingKeepsToItsAreaAndAClickAloneCloses) {
+  const auto window = Open({.isDraggable = true, .OnStopDrag = Note("stop"), .closeAfterMouseUp = true});
+  client.Drag(Point(390, 290), Point(340, 300));
+  EXPECT_EQ(window->Position(), Point(50, 110));
+  client.Drag(Point(340, 300), Point(5, 5));
+  EXPECT_EQ(window->Position(), Point(-100, -67));
+  EXPECT_EQ(window->Alpha(), 1);
+  EXPECT_FALSE(window->IsDestroyed());
+
+  client.Click(Point(50, 50));
+  EXPECT_TRUE(window->IsDestroyed());
+  EXPECT_EQ(Notes(), "stop stop stop");
+}
+
+TEST_F(Windows, AModalWindowBlocksWhatIsBelowUntilEscClosesIt) {
+  ui::TextButton(*panel, "Below", 80, Note("below"), {500, 500});
+  const auto window = Open({.isModal = true, .isDraggable = true, .OnEscClose = Note("closed")});
+  ui::Input(*window, {20, 100, 100, 0});
+  client.Click("Below");
+  client.Click(Target::Input(0));
+  client.Type("kept");
+  client.See("kept");
+  client.Key("esc");
+  client.Click("Below");
+  EXPECT_EQ(Notes(), "closed below");
+}
+
+TEST_F(Windows, TeardownAtAnyMomentLeavesNothing) {
+  const auto leftovers = [this] {
+    client.Wait(1000);
+    return std::tuple(DisplayObject::LiveCount(), Main().ListenerCount(), Stage::Get().ListenerCount(),
+                      cTimer::GetEntryCount());
+  };
+  client.Hover(Point(700, 500));
+  const auto before = leftovers();
+  for (const Target& held : {Target(Point(380, 280)), Target::Picture("scroll/slider").Nth(0), Target("Tip")}) {
+    const WeakRef window = Open({.isModalFull = true, .isDraggable = true, .OnEscClose = [] {}});
+    window->Add<cSlider>({.box = {.y = 40, .width = 100}});
+    ui::TextButton(*window.Lock(), "Tip", 80, {}, {0, 60})->SetTooltip("A tooltip");
+    ui::Countdown(*ui::Label(*window.Lock(), "", {0, 90}), 100, [](double left) { return cTimer::GetTime(left); });
+    client.Press(held);
+    window->Add<cCommonItem>({.image = "pics/items/101.png", .onLoaded = Note("loaded")});
+    cMain::ClearTarget(panel);
+    client.Release(Point(700, 500));
+    EXPECT_EQ(leftovers(), before);
+  }
+  EXPECT_EQ(Notes(), "");
+}
+
+TEST_F(Windows, AMinimisedWindowsBarKeepsItsPlace) {
+  const auto window = Open({});
+  ui::MinimizeButton(*window, *ui::CloseCross(*window, {}, {270, 10}), "Bar", "help");
+  client.Click(Target::Picture("order/on"));
+  client.NotSee("Caption");
+  client.Drag(Point(110, 110), Point(210, 410));
+  client.Click(Target::Picture("order/off"));
+  client.See("Caption");
+  client.ExpectOption("minimize", "help", {{"x", 200}, {"y", 400}});
+
+  client.Click(Target::Picture("order/on"));
+  EXPECT_GT(client.Locate("Bar").y, 400);
+  window->Destroy();
+  client.NotSee("Bar");
+}
+
+TEST_F(Windows, ADialogAnswersOnceAndAfterItHasClosed) {
+  const auto open = [this](int buttons) {
+    return cDialog::ShowDialog(Main(), {.text = "Question",
+                                        .buttons = buttons,
+                                        .name = "only",
+                                        .OnOk = Note("ok"),
+                                        .OnCancel = Note("cancel"),
+                                        .OnEscClose = Note("esc")});
+  };
+  open(0);
+  EXPECT_FALSE(open(0));
+  client.Key("enter");
+  open(cDialog::BUTTON_YES | cDialog::BUTTON_NO);
+  client.Click(CANCEL);
+  open(cDialog::BUTTON_OK);
+  client.NotSee(CANCEL);
+  client.Key("esc");
+  open(cDialog::BUTTON_NO);
+  client.NotSee(OK);
+  client.Key("enter");
+  EXPECT_EQ(Notes(), "ok cancel esc ok");
+  client.NotSee("Question");
+}
+
+TEST_F(Windows, ADialogGrowsWithItsTextAndStaysOnTheScreen) {
+  const auto dialog =
+      cDialog::ShowDialog(Main(), {.text = QString("line<br>").repeated(20) + "last", .x = 790, .y = 20});
+  EXPECT_EQ(dialog->Position(), Point(490, 20));
+  EXPECT_GT(client.Locate(OK).y - 12, client.Locate("last").y);
+  EXPECT_LT(client.Locate(OK).y, dialog->Bottom());
+}
+
+TEST_F(Windows, ATooltipAvoidsTheEdgesAndEndsWithItsObject) {
+  const auto tooltip = New<cTooltip>(Main(), {.text = "two<br>lines", .width = 300});
+  tooltip->Show({990, 5});
+  EXPECT_EQ(tooltip->Position(), Point(990 - tooltip->Width() - 15, 5));
+  EXPECT_LT(tooltip->Width(), 60);
+  client.Hover("lines");
+  client.NotSee("lines");
+
+  const auto label = ui::Label(*panel, "Spot", {200, 200});
+  ui::Tooltip(Main(), *label, {.text = "Hint"});
+  client.Hover("Spot");
+  client.See("Hint");
+  label->RemoveFromParent();
+  client.NotSee("Hint");
+}
+
+TEST_F(Windows, HidingTabsMovesTheCurrentOneAndClosesTheGap) {
+  const auto tabs = panel->Add<cTabPanel>({});
+  for (const QString name : {"A", "B", "C"})
+    tabs->AddTab({.name = "Tab " + name, .content = ui::CellText("Page " + name), .callBack = Note(name)});
+  client.See("Page C");
+  const Point slot = client.Locate("Tab B");
+  client.Click("Tab B");
+  tabs->SetTabContent(2, ui::CellText("New C"));
+  client.NotSee("New C");
+
+  tabs->SetTabVisible(1, false);
+  client.See("Page A");
+  EXPECT_NEAR(client.Locate("Tab C").x, slot.x, 1);
+  tabs->SetTabVisible(0, false);
+  client.See("New C");
+  tabs->SetTabVisible(2, false);
+  tabs->SetTabVisible(1);
+  client.See("Page B");
+  EXPECT_EQ(Notes(), "B");
+}

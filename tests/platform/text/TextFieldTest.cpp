@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/base/Html.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+
+namespace {
+
+Ref<TextField> Showing(const QString& html) {
+  const auto field = Stage::Get().AddChild(New<TextField>());
+  field->SetMultiline(true);
+  field->SetAutoSize(AutoSize::Left);
+  field->SetHtml(html);
+  return field;
+}
+
+bool Paints(const DisplayObject& object, Color color) {
+  Picture picture(200, 100);
+  picture.Draw(object);
+  for (int pixel = 0; pixel < 200 * 100; ++pixel) {
+    if (picture.Pixel(pixel % 200, pixel / 200) == (0xFF000000 | color)) return true;
+  }
+  return false;
+}
+
+class Editing : public testing::Test {
+ protected:
+  Editing() {
+    field->SetEditable(true);
+    field->Resize(200, 60);
+    field->TakeFocus();
+  }
+
+  static void Press(int key, Modifiers keys = {}) { Stage::Get().InputKeyPress(key, {}, keys); }
+  static void Type(const QString& text) {
+    for (const QChar character : text) Stage::Get().InputKeyPress(0, character, {}, character);
+  }
+
+  const Ref<TextField> field = Stage::Get().AddChild(New<TextField>());
+};
+
+}  // namespace
+
+TEST(Markup, ForgivesWhatServersWrite) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a<BR>b<br/>c\nd", "a\rb\rc\rd"},
+      {"<b>open <i>and never closed", "open and never closed"},
+      {"</font>stray <unknown x=1>tags</unknown>", "stray tags"},
+      {"runs   of blanks", "runs   of blanks"},
+      {"&lt;&amp;&quot;&#1071;&#x42;&nope;", "<&\"ЯB&nope;"},
+      {"<p align='center'>one</p><P>two</P>three", "one\rtwo\rthree"},
+  };
+  for (const auto& [html, text] : cases) EXPECT_EQ(Showing(html)->Text(), text) << html;
+}
+
+TEST(Markup, EscapedTextReadsAsItWasGiven) {
+  const QString text = "<b a='1'>\"x\" &amp; y</b>";
+  EXPECT_EQ(Showing(EscapeHtml(text))->Text(), text);
+}
+
+TEST(Markup, SizesAreAbsoluteOrRelativeAndShortColoursAreNumbers) {
+  const auto heightOf = [](const QString& size) { return Showing("<font size=" + size + ">x</font>")->TextHeight(); };
+  EXPECT_EQ(heightOf("'+8'"), heightOf("\"20px\""));
+  EXPECT_EQ(heightOf("'-2'"), heightOf("10"));
+  EXPECT_GT(heightOf("20"), heightOf("10"));
+  EXPECT_TRUE(Paints(*Showing("<font color='#ff' size='40'>H</font>"), 0x0000FF));
+}
+
+TEST(Markup, HtmlThatIsReadBackShowsTheSame) {
+  const auto first =
+      Showing("<p align='right'><b>a</b> <font color='#FF0000' size='20'>&lt;b</font></p><a href='event:x'>c</a>");
+  const auto second = Showing(first->Html());
+  EXPECT_EQ(second->Text(), first->Text());
+  EXPECT_EQ(second->Html(), first->Html());
+}
+
+TEST(Markup, AbsurdInputIsHarmless) {
+  for (const QString& html : {QString("<b><font size='+9'>").repeated(20'000) + "x", QString("<").repeated(50'000),
+                              QString("<font size='1e99'>x<img width='-5' height='NaN' src=''>&#99999999999;")}) {
+    const auto field = Showing(html);
+    Stage::Get().Render();
+    EXPECT_TRUE(std::isfinite(field->Width() + field->Height()));
+  }
+}
+
+TEST(TextField, WrapsAndScrollsByLines) {
+  const auto field = Showing(QString("word ").repeated(40));
+  EXPECT_EQ(field->LineCount(), 1);
+  EXPECT_EQ(field->Width(), field->TextWidth() + 4);
+
+  field->SetAutoSize(AutoSize::None);
+  field->SetWordWrap(true);
+  field->Resize(100, 50);
+  EXPECT_LE(field->TextWidth(), 96);
+  field->SetScrollLine(1000);
+  EXPECT_GT(field->ScrollLine(), 5);
+  EXPECT_EQ(field->BottomLine(), field->LineCount());
+}
+
+TEST(TextField, AClickOnALinkNamesItsTarget) {
+  const auto field = Showing("plain <a href='event:hero^5'>link</a>");
+  QStringList targets;
+  field->On(Event::LINK, field->Weak([&](Event& event) { targets << event.text; }));
+  for (const int index : {1, 8}) {
+    Stage::Get().InputPress(field->CharBounds(index).Center());
+    Stage::Get().InputRelease(field->CharBounds(index).Center());
+  }
+  EXPECT_EQ(targets, QStringList{"hero^5"});
+}
+
+TEST_F(Editing, KeysSelectCutAndPaste) {
+  Type("hello world");
+  Press(KEY_LEFT, {.ctrl = true, .shift = true});
+  Press('X', {.ctrl = true});
+  Press(KEY_BACKSPACE);
+  Press(KEY_HOME);
+  Press('V', {.ctrl = true});
+  Press(KEY_DELETE);
+  EXPECT_EQ(field->Text(), "worldello");
+}
+
+TEST_F(Editing, ThePointerSelects) {
+  field->SetText("abcdef");
+  Stage::Get().InputPress(field->CharBounds(1).TopLeft() + Point(1, 5));
+  Stage::Get().InputMove(field->CharBounds(4).TopLeft() + Point(1, 5));
+  Stage::Get().InputRelease(field->CharBounds(4).TopLeft() + Point(1, 5));
+  Type("-");
+  EXPECT_EQ(field->Text(), "a-ef");
+}
+
+TEST_F(Editing, TypingKeepsToTheLimitsAndIsNeverMarkup) {
+  field->SetAllowedCharacters("0-9<b>");
+  field->SetMaxLength(5);
+  Type("x<b>1y23");
+  Press(KEY_ENTER);
+  EXPECT_EQ(field->Text(), "<b>12");
+}
+
+TEST_F(Editing, AMaskedTextIsNeitherShownNorCopied) {
+  field->SetMasked(true);
+  Type("secret");
+  Press('A', {.ctrl = true});
+  Press('C', {.ctrl = true});
+  EXPECT_EQ(field->ShownText(), "******");
+  Press(KEY_END);
+  Press('V', {.ctrl = true});
+  EXPECT_EQ(field->Text(), "secret");
+}
+
+TEST_F(Editing, AnInputMethodReplacesItsUnfinishedText) {
+  field->SetMultiline(true);
+  Stage::Get().InputPreedit("ni");
+  Stage::Get().InputPreedit("");
+  Type("你");
+  Press(KEY_ENTER);
+  EXPECT_EQ(field->Text(), "你\r");
+}
