@@ -25,6 +25,8 @@ struct Cell {
   int col = 0;
 };
 
+constexpr Cell NOWHERE{-1, -1};
+
 using Cells = std::vector<Cell>;
 // The cells of a walk, shooting or placement map, each with whether a stack may stop there.
 using Area = std::map<Cell, bool>;

@@ -30,6 +30,9 @@ class cBattlefield : public cControlBase {
   static constexpr int BATTLE_TYPE_AROUND_2x2 = 7, BATTLE_TYPE_SIEGE_1x1 = 8, BATTLE_TYPE_SIEGE_2x1 = 9;
   static constexpr int BATTLE_TYPE_3x3 = 10, BATTLE_TYPE_HUNT_3x3 = 11;
 
+  static constexpr auto HEX_PICTURE = "pics/others/hex.png";
+  static constexpr auto CHAIN_LIGHTNING = "chainlightnin";
+
   enum Substrate { SUBSTRATE_OCCUPATE = 1, SUBSTRATE_SPELLMARKS = 2, SUBSTRATE_GRID = 3 };
   enum MapType { BATTLE_MAP_TYPE_WALK, BATTLE_MAP_TYPE_SHOOT };
   // What the ids of an effect's targets are.
@@ -81,11 +84,13 @@ class cBattlefield : public cControlBase {
   Ref<cNormalUnit> GetUnitById(int id) const;
   Ref<cBattleObject> GetObjectById(int id) const;
   Ref<cHeroUnit> GetHeroBySide(int side) const;
+  // The battle's placement map, with the cells that are free now.
+  hex::Area GetPlacementMap() const;
   const Ref<cNormalUnit>& GetCurrentUnit() const { return currentUnit_; }
 
   // Figures and objects. A hero ignores the cell and takes its spot beside the grid. Without `reAdd` a stack is only
   // taken off its cells.
-  void AddUnit(const Ref<cUnit>& unit, hex::Cell cell = {-1, -1}, int id = -1);
+  void AddUnit(const Ref<cUnit>& unit, hex::Cell cell = hex::NOWHERE, int id = -1);
   void PlaceUnit(const Ref<cUnit>& unit, hex::Cell cell, bool checkMap = true, bool reAdd = true,
                  bool checkTail = true);
   void AddObject(const Ref<cBattleObject>& object, hex::Cell cell);
@@ -139,11 +144,15 @@ class cBattlefield : public cControlBase {
   void PlayMultiplyDies(const Value& units, Callback<> UpCallback);
   void PlayBloodlustEffect(const Value& units, Callback<> UpCallback);
   void PlayChainLightning(const Value& units, Callback<> UpCallback);
+  // Calls back when it has begun, or has turned out to be missing.
+  void PlaySpellSound(const QString& spell, const QString& stage, Callback<> onStarted);
 
   // On a touch screen: judges the cell under the ring anew, and puts the ring on top.
   void RepositionPointer();
 
  protected:
+  // Every model that is put on the field learns of it.
+  void AttachOnTop(const Ref<DisplayObject>& child) override;
   void TearDown() override;
 
  private:
@@ -155,25 +164,29 @@ class cBattlefield : public cControlBase {
   };
   struct EffectPlay;
 
+  void LoadPicture(const QString& path, Callback<const Picture&> onDone) const;
   void BuildGrid(const Picture& cellPicture);
   // Null outside the grid.
   CellContents* Contents(hex::Cell cell);
-  const CellContents* Contents(hex::Cell cell) const;
+  // Empty there.
+  const CellContents& Look(hex::Cell cell) const;
 
   hex::Cell GetHeroSpot(const cUnit& hero) const;
   void TakeOffCells(const Ref<cNormalUnit>& unit);
   void TakeOffCells(const Ref<cBattleObject>& object);
-  void RedrawAreaAndBadges();
+  void ResetMaps();
+  void RefreshAfterChange();
   Ref<cBattleObject> FindBridge(const Ref<cUnit>& unit, hex::Cell cell) const;
   void StepCurrentUnit(int step);
 
   bool IsInPlacement() const;
   void FillCells(cHexLayer& layer, const QString& picture, const hex::Area& area);
+  void MarkCells(cHexLayer& layer, const QString& picture, const hex::Cells& cells);
   QString GetOtherFilledHexName() const;
 
   Stacks GetStacks(const Value& ids) const;
   void StartEffect(const EffectPlay& play, const Callback<>& onEnd);
-  void PlayBolt(const Ref<cNormalUnit>& from, const Ref<cNormalUnit>& to, const Callback<>& onEnd);
+  void PlayBolt(Point from, Point to, const Callback<>& onEnd);
 
   const int terrain_;
   const int typeBattle_;

@@ -29,6 +29,8 @@ class cCaster : public cFieldModel {
                          Callback<> UpCallback = {}, bool skipMoveStage = false, bool isPlaySpell = true);
   // Plays all rows side by side, at once. `effect` names an effect for every stack that is hit.
   void PlayResult(const Value& resultAttack, Callback<> onEnd, const QString& effect = {});
+  // The same where every row names a battle object.
+  void PlayObjectResult(const Value& resultAttack, Callback<> onEnd);
   // Add the steps of one row to the list. A stack that is missing adds none.
   void PlayAttackStep(cFuncList& list, const Ref<cNormalUnit>& target, bool isKilled, bool isResist = false,
                       const QString& effect = {});

@@ -24,6 +24,10 @@ class cFieldModel : public cModel {
   // Starts the animation at once. When a later one cuts it short, `onEnd` waits for the end of that one.
   void Perform(const QString& animation, Callback<> onEnd = {});
   void Perform(const QString& animation, Callback<> onEnd, PlayOptions options);
+  void PerformAndVanish(const QString& animation, Callback<> onEnd);
+  // Perform as a step of the global animation queue.
+  void QueueAnimation(const QString& animation, bool isJoined = false);
+  void QueueAnimation(const QString& animation, bool isJoined, const PlayOptions& options);
 
  protected:
   void TearDown() override;
@@ -38,7 +42,10 @@ class cFieldModel : public cModel {
   void QueueContinuation(Callback<> continuation);
 
  private:
+  bool HasLostField() const { return wasOnField_ && !bf_; }
+
   WeakRef<cBattlefield> bf_;
+  bool wasOnField_ = false;
   int id_ = 0;
   std::vector<Callback<>> awaitingEnd_;
 };

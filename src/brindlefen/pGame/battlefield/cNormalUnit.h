@@ -3,6 +3,7 @@
 #include "brindlefen/pGame/battlefield/cUnit.h"
 
 class cCountBadge;
+class cMissile;
 class cSound;
 
 // An army stack. Its model is "pics/units/" + code + ".xml".
@@ -96,19 +97,25 @@ class cNormalUnit : public cUnit {
   void QueueUndressing();
   void SyncDirectionsOnStart(Point target);
   void SyncDirectionsOnStart(const Ref<cCaster>& target);
+  void QueueTurningHome(const Ref<cNormalUnit>& target);
   void TurnTo(int direction, const Callback<>& onEnd);
   void TurnHome(const Callback<>& onEnd);
   std::vector<PathPoint> MakePath(hex::Cell target, const hex::Cells& pathWay);
-  void QueueBlow(const Ref<cCaster>& target, const Value& resultAttack);
+  void HeadFor(Point point);
+  void QueueWalkSound();
+  void QueueBlow(const Ref<cCaster>& target);
   void QueueShot(const Shot& shot, const Value& resultAttack);
-  void QueueMissile(const Shot& shot, const QString& angle);
+  void QueueMissile(const Shot& shot, const Ref<cMissile>& missile, const QString& angle);
+  void QueueImpact(const Shot& shot, const Ref<cMissile>& missile);
   void QueueResult(const Value& resultAttack, bool isAtObject);
   void QueueTeleportSound(const QString& stage);
 
   const bool isFlying_;
   QString missile_;
   std::optional<hex::Area> walkMap_;
+  hex::Area placementMap_;
   std::optional<hex::Area> shootingMap_;
   Ref<cCountBadge> badge_;
   Ref<cSound> walkSound_;
+  bool isWalking_ = false;
 };

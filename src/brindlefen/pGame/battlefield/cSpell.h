@@ -50,6 +50,7 @@ class cSpell : public cFieldModel {
  protected:
   void SetAdditionalInfo(const ModelInfo& info) override;
   void TearDown() override;
+  void PlayLastStage(const QString& type, const SpellTarget& target, Callback<> UpCallback, bool removesStay);
 
  private:
   void PlayOwnSound();

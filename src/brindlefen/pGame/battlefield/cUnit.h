@@ -42,7 +42,7 @@ class cUnit : public cCaster {
   Value GetRecord() const;
   bool IsDead() const;
 
-  // Head first. Before the figure is placed there are none, and head and tail are the cell (-1, -1).
+  // Head first. Before the figure is placed there are none, and head and tail are hex::NOWHERE.
   const hex::Cells& GetPosition() const { return position_; }
   hex::Cell GetHeadPosition() const;
   hex::Cell GetTailPosition() const;

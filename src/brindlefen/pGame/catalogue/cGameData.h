@@ -18,6 +18,9 @@ class cGameData : public cCatalogue {
   Ref<cControlBase> HeroInfoSprite(const Value& input, bool withCloseButton = true);
   Ref<cControlBase> ItemInfoSprite(const Value& input);
   Ref<cControlBase> MakeHeroInteractionMenu(const QString& name);
+  // Rows of icons, for lists of {tid, c, border} and of {id, t}. No effects give no row.
+  Ref<cControlBase> MakeUnitsList(const Value& units);
+  Ref<cControlBase> MakeEffectsList(const Value& effects);
   // In a draggable window beside the pointer.
   void ShowSomeContentWindow(const Ref<cControlBase>& content);
 };

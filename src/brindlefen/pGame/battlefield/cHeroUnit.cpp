@@ -1,0 +1,82 @@
+#include "brindlefen/pGame/battlefield/cHeroUnit.h"
+
+#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/pGame/battlefield/cBattleObject.h"
+#include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/pGame/battlefield/cNormalUnit.h"
+#include "brindlefen/pGame/battlefield/cSpellSolid.h"
+#include "brindlefen/pUtils/cCursor.h"
+
+namespace {
+
+cUnit::Options WithoutShadow(cUnit::Options options) {
+  options.noShadow = true;
+  return options;
+}
+
+int CastCursorIf(bool fits) { return fits ? cCursor::TYPE_BF_CAST : cCursor::TYPE_BF_DENIED; }
+
+}  // namespace
+
+cHeroUnit::cHeroUnit(cMain& main) : cHeroUnit(main, Options()) {}
+
+cHeroUnit::cHeroUnit(cMain& main, const Options& options, Callback<> onLoaded) : cUnit(main, WithoutShadow(options)) {
+  SetMouseEnabled(true);
+  if (onLoaded) SetImage(GetModelPath(options.type.Text()), std::move(onLoaded));
+}
+
+QString cHeroUnit::GetModelPath(const QString& type) { return "pics/units/heroes/" + type + "_b.xml"; }
+
+void cHeroUnit::SetPosition(hex::Cell cell, bool, bool, int) { StandOn(GetBattlefield()->GetCellCoords(cell, false)); }
+
+void cHeroUnit::PlayCastAnimation(Callback<> UpCallback) { PlayAnimation(ANIM_TYPE_CAST, std::move(UpCallback)); }
+
+QString cHeroUnit::GetStage() const { return GetBattle()->GetSpellChooseTargetStage(); }
+
+bool cHeroUnit::IsAimingAtObject() const { return GetBattle()->GetSpellTargetType(GetStage()) == "object"; }
+
+int cHeroUnit::OnHoverEmptyCell(const FieldPointer& pointer) {
+  return CastCursorIf(GetBattle()->IsCellAppropriateForSpell(pointer.cell, GetStage()));
+}
+
+int cHeroUnit::OnHoverUnit(const FieldPointer&, cUnit& unit) {
+  return CastCursorIf(!unit.IsHeroFigure() && GetBattle()->IsUnitAppropriateForSpell(unit.GetId(), GetStage()));
+}
+
+int cHeroUnit::OnHoverBody(const FieldPointer&, const Bodies& bodies) {
+  return CastCursorIf(GetBattle()->IsBodyAppropriateForSpell(bodies, GetStage()));
+}
+
+int cHeroUnit::OnHoverObject(const FieldPointer& pointer, cBattleObject& object) {
+  if (!object.IsWall() || !IsAimingAtObject()) return OnHoverEmptyCell(pointer);
+  return CastCursorIf(GetBattle()->IsObjectAppropriateForSpell(object.GetId(), GetStage()));
+}
+
+void cHeroUnit::OnClickEmptyCell(const FieldPointer& pointer, ClickMode) {
+  if (GetBattle()->IsCellAppropriateForSpell(pointer.cell, GetStage())) TakeTarget(pointer.cell);
+}
+
+void cHeroUnit::OnClickUnit(const FieldPointer& pointer, cUnit& unit, ClickMode) {
+  if (GetBattle()->IsUnitAppropriateForSpell(unit.GetId(), GetStage())) TakeTarget(pointer.cell, unit.GetId());
+}
+
+void cHeroUnit::OnClickBody(const FieldPointer& pointer, const Bodies& bodies, ClickMode) {
+  if (GetBattle()->IsBodyAppropriateForSpell(bodies, GetStage())) TakeTarget(pointer.cell);
+}
+
+void cHeroUnit::OnClickSpell(const FieldPointer& pointer, cSpellSolid& spell, ClickMode mode) {
+  pointer.keys.ctrl ? spell.Preview() : OnClickEmptyCell(pointer, mode);
+}
+
+void cHeroUnit::OnClickObject(const FieldPointer& pointer, cBattleObject& object, ClickMode mode) {
+  if (!IsAimingAtObject()) return OnClickEmptyCell(pointer, mode);
+  if (GetBattle()->IsObjectAppropriateForSpell(object.GetId(), GetStage())) TakeTarget(pointer.cell);
+}
+
+void cHeroUnit::TakeTarget(hex::Cell cell, const Value& unitId) {
+  const Ref<cBattle> battle = GetBattle();
+  const QString stage = GetStage();
+  battle->SetSpellTargets(stage, {{"id", unitId}, {"r", cell.row}, {"c", cell.col}});
+  if (stage != "second" && battle->IsNeedTargetForSpell("second")) return battle->SetSpellChooseTargetStage("second");
+  battle->CommandCast(battle->GetChoosedSpellId());
+}
