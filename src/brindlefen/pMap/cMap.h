@@ -13,4 +13,9 @@ class cMap : public cModuleBase {
   // Shows or hides the minimap's developer panel, when there is a minimap.
   void ToggleDevelopPanel();
   void ActionInit(const Value& params);
+  void ActionDummy(const Value& params);
+  // Hides the dimming over the map, when there is a map.
+  void HideCover();
+  // Marks the cell `x`, `y` on the minimap and opens that, when `m` is the map that is shown.
+  void ShowQuestTarget(const Value& place);
 };

@@ -14,4 +14,6 @@ class cCity : public cModuleBase {
   Ref<Container> GetCitySprite() const;
   void LoadCityData(const Value& buildingList);
   void ShowCity(bool value = true);
+  // Hands a new army to the hire window and the fort, where they are open.
+  void UpdateDataLabels(const Value& params);
 };

@@ -29,7 +29,7 @@ class cDoll : public cControlBase {
   struct Slot {
     WeakRef<cControlBase> slot;
     WeakRef<cInventoryItem> item;
-    bool isClosed = false;  // the item is a faded copy
+    bool isWorn = false;  // false for a faded copy; it stays true when the icon has expired
   };
 
   cDoll(cMain& main, const Options& options);

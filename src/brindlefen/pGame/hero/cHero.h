@@ -4,6 +4,7 @@
 #include "brindlefen/pUtils/cTimer.h"
 
 class cAltar;
+class cDailyQuests;
 class cHeroArmy;
 class cHeroWindow;
 class cPost;
@@ -58,8 +59,8 @@ class cHero : public cHeroCommands {
   // Sends the command of an item action code.
   void MakeArtifactActions(int container, int action, const Value& id, const Value& count, const Value& extras = {});
 
-  // The one army strip, empty without a hero. A window that borrows it detaches it in its teardown and then calls
-  // ShowHeroArmy, which puts it back into an open hero window.
+  // The one army strip, empty without a hero. It outlives a window that borrows it, which calls ShowHeroArmy after
+  // closing to put it back into an open hero window.
   const Ref<cHeroArmy>& GetHeroArmy() const { return heroArmy_; }
   void ShowHeroArmy();
   void ShowUnits(bool showArmy = true);
@@ -79,16 +80,20 @@ class cHero : public cHeroCommands {
  private:
   void EnumerateStateActions();
   void EnumerateRelays();
+  void EnumeratePartyActions();
   void EnumerateServices();
 
   void ActionSetUnits(const Value& params);
   void ActionSetUnitsCount(const Value& params);
   void ActionMakeHeroWindow(const Value& params);
   void ActionUpdateHeroWindowContainer(const Value& params);
+  void ActionEnterStorage(const Value& params);
   void ActionAltar(const Value& params);
   void ActionPosted(const Value& params);
   void ActionKicked(const Value& params);
   cPost& GetPosts();
+  void OpenParty(const Value& id);
+  void CloseParty();
 
   bool IsArmyLent() const;
   void ReplaceArmyStrip();
@@ -100,6 +105,7 @@ class cHero : public cHeroCommands {
   Ref<cHeroArmy> heroArmy_;
   WeakRef<cHeroWindow> heroWindow_;
   WeakRef<cControlBase> tradingPost_;
+  WeakRef<cDailyQuests> dailyQuests_;
   WeakRef<Container> interactionList_;
   Ref<cStorage> storage_;
   Ref<cPost> posts_;

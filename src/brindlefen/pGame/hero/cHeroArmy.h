@@ -25,6 +25,8 @@ class cHeroArmy : public cControlBase {
   bool IsSplitButtonClick() const { return splitButtonClick_; }
   void HealTimerStart();
   void HealTimerStop() { healTimer_.Stop(); }
+  // The strip belongs to the hero module, and outlives whichever window holds it.
+  void Discard() override { RemoveFromParent(); }
 
  protected:
   void TearDown() override;
@@ -35,9 +37,8 @@ class cHeroArmy : public cControlBase {
     WeakRef<cHeroArmyUnit> icon;
   };
 
-  void MakeSlots();
   void MakeButtonsContainer();
-  void CreateSlot(int slot);
+  void CreateSlot(cControlBase& row, int slot);
   void MakeHeroSlot();
   void ShowUnits();
   void Highlight(int slot, bool value);

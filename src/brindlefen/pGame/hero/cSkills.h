@@ -3,7 +3,6 @@
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
-class cCommonItem;
 class cSkillGrid;
 class cTextF;
 
@@ -34,7 +33,6 @@ class cSkills : public cControlBase {
   Ref<cControlBase> MakeHeroSecondSkills(const Value& learnt);
 
  private:
-  Ref<cControlBase> CreateFoneSprite(cControlBase& parent, const Rect& box);
   void CreateHeroSkillsSprite();
   void CreateHeroSpecsSprite();
   void CreateBaseRows();

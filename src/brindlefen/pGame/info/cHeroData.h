@@ -8,4 +8,7 @@ class cHeroData : public cModuleBase {
   static constexpr auto ID = cMain::MODULE_HERO_DATA;
 
   using cModuleBase::cModuleBase;
+
+  // The medals `m` and the titles `a`.
+  Ref<cControlBase> MakeAchievements(const Value& params, double width = 616, double height = 610);
 };

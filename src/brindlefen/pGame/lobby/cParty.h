@@ -11,8 +11,11 @@ class cParty : public cModuleBase {
   using cModuleBase::cModuleBase;
 
   void Destroy();
+  bool GetPartyWindowVisible() const { return panel_ && panel_->IsOnStage() && panel_->IsVisible(); }
+  void KickHero(const Value& id) { members_.Remove(id); }
 
  private:
   cTimer::Entry refresh_;
+  Value members_;  // by hero id
   WeakRef<Container> panel_;
 };

@@ -13,4 +13,7 @@ class cInfo : public cModuleBase {
   void SetHeroInfo();
   // Looks like the bar, without its values.
   Ref<cControlBase> CreateEmptyInfoSprite();
+  void UpdateHeroMP();
+  void UpdateHeroHP();
+  Value GetResources() const;
 };

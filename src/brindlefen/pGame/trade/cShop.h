@@ -10,9 +10,13 @@ class cShop : public cModuleBase {
   using cModuleBase::cModuleBase;
 
   void Destroy();
+  void SetShopId(const Value& id) { shopId_ = id; }
+  void SetHeroResources(const Value& resources) { heroResources_ = resources; }
+  void Show();
 
  private:
   WeakRef<Container> window_;
   Value shopId_;
   Value clanId_;
+  Value heroResources_;
 };

@@ -1,0 +1,70 @@
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+
+#include "brindlefen/pControls/cWindow.h"
+
+namespace hero {
+namespace {
+
+void ShowWithin(cMain& main, const Ref<DisplayObject>& window, Point limit) {
+  Point at = main.LocalPointer();
+  if (at.x + window->Width() > limit.x) at.x -= window->Width();
+  if (at.y + window->Height() > limit.y) at.y -= window->Height();
+  main.GetDialogSprite()->AddChild(window, std::floor(at.x), std::floor(at.y));
+}
+
+}  // namespace
+
+Ref<cTextF> CenteredText(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
+  return parent.Add<cTextF>(
+      {.type = type, .text = html, .y = y, .width = width, .align = Align::Center, .mouseEnabled = false});
+}
+
+Ref<cTextF> GlowingText(cControlBase& parent, cTextF::Options options) {
+  options.mouseEnabled = false;
+  const auto text = parent.Add<cTextF>(options);
+  text->AddFilter(GlowFilter{.color = 0, .blurX = 4, .blurY = 4, .strength = 6});
+  return text;
+}
+
+Ref<cButton> MaxButton(cControlBase& parent, Callback<Event&> onClick, Point at) {
+  return ui::SkinButton(parent, "gui/buttons/max/*.gif", std::move(onClick), at);
+}
+
+Ref<cButton> ButtonRow(cControlBase& parent, double y, double width, Callback<Event&> onMax, Callback<Event&> onOk,
+                       Callback<Event&> onCancel) {
+  constexpr double GAP = 10, PITCH = BUTTON_WIDTH + GAP;
+  double x = std::floor((width + GAP - (onMax ? 3 : 2) * PITCH) / 2);
+  if (onMax) {
+    MaxButton(parent, std::move(onMax), {x, y});
+    x += PITCH;
+  }
+  ui::CancelButton(parent, std::move(onCancel), {x + PITCH, y});
+  return ui::OkButton(parent, std::move(onOk), {x, y});
+}
+
+void ShowPrice(cControlBase& holder, const Value& price, double width) {
+  holder.DiscardChildren();
+  ui::CenterX(*ui::PriceRow(holder, price), width);
+}
+
+void ShowBesidePointer(cMain& main, const Ref<DisplayObject>& window) {
+  ShowWithin(main, window, {cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT});
+}
+
+void ShowMenuAtPointer(cMain& main, const Ref<DisplayObject>& menu) {
+  ShowWithin(main, menu, {cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT});
+}
+
+void ShowInfoWindow(cMain& main, const Ref<cControlBase>& panel, bool staysOnScreen) {
+  const auto window = New<cWindow>(main, {.contents = panel,
+                                          .flags = cWindow::FLAG_NEED_CENTER,
+                                          .box = {.width = panel->Width() + 30,
+                                                  .height = panel->Height() + 40,
+                                                  .shadow = true,
+                                                  .isDraggable = true,
+                                                  .OnEscClose = [] {}}});
+  ShowBesidePointer(main, window);
+  if (staysOnScreen) window->MoveTo(std::max(0.0, window->X()), std::max(0.0, window->Y()));
+}
+
+}  // namespace hero

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "brindlefen/pControls/Ui.h"
+
+// Small pieces that the hero's windows share.
+namespace hero {
+
+constexpr double BUTTON_WIDTH = 54, BUTTON_HEIGHT = 24;
+
+// A centred, wrapping text from the parent's left edge.
+Ref<cTextF> CenteredText(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
+// A number or a word with a black glow, to lie over a picture.
+Ref<cTextF> GlowingText(cControlBase& parent, cTextF::Options options);
+
+Ref<cButton> MaxButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
+// OK and Cancel, after "max" when that has a handler, centred in the width. Gives the OK button.
+Ref<cButton> ButtonRow(cControlBase& parent, double y, double width, Callback<Event&> onMax, Callback<Event&> onOk,
+                       Callback<Event&> onCancel);
+// Replaces what the holder shows by that price, centred in the width.
+void ShowPrice(cControlBase& holder, const Value& price, double width);
+
+// On the dialog layer with its corner at the pointer, or to its left or above it where it would leave the game window.
+void ShowBesidePointer(cMain& main, const Ref<DisplayObject>& window);
+// The same for a menu, which may also lie over the chat column.
+void ShowMenuAtPointer(cMain& main, const Ref<DisplayObject>& menu);
+// The draggable window around the info panel of a skill or a spell.
+void ShowInfoWindow(cMain& main, const Ref<cControlBase>& panel, bool staysOnScreen = true);
+
+}  // namespace hero

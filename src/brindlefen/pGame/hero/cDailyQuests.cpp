@@ -1,0 +1,36 @@
+#include "brindlefen/pGame/hero/cDailyQuests.h"
+
+#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/tavern/cQuest.h"
+
+namespace {
+
+constexpr Point PAGE{250, 300};
+constexpr double GAP = 20, PITCH = PAGE.x + 16 + GAP, TITLE_HEIGHT = 20;
+
+}  // namespace
+
+cDailyQuests::cDailyQuests(cMain& main, const Value& quests)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true}}) {
+  const double width = std::max(1, quests.Size()) * PITCH + GAP;
+  const double height = TITLE_HEIGHT + GAP + PAGE.y;
+  const auto contents = New<cControlBase>(main, {.width = width, .height = height});
+  hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Ежедневные задания"), 0, width);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - hero::BUTTON_WIDTH, 0});
+  double x = GAP;
+  for (const Value& quest : quests) {
+    contents->AddChild(main.Module<cQuest>().MakeNonAloneDialogPage(quest["text"].Text(), PAGE), x, TITLE_HEIGHT + GAP);
+    x += PITCH;
+  }
+  contents->ClipTo(width, height);
+  ClipTo(width + 30, height + 30);
+  SetContents(contents);
+  ui::Center(*this, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT});
+}
+
+void cDailyQuests::HidePage(const QString& name) {
+  const auto page = GetContent().As<Container>()->ChildByName(name);
+  if (page) cAnimation::FadeOut(page, 0.025, page->Weak([&page = *page] { page.Destroy(); }), page->Alpha());
+}

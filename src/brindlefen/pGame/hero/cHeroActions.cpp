@@ -1,0 +1,193 @@
+#include "brindlefen/pChat/cPost.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pGame/city/cAltar.h"
+#include "brindlefen/pGame/city/cStorage.h"
+#include "brindlefen/pGame/hero/HeroDialogs.h"
+#include "brindlefen/pGame/hero/cDailyQuests.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/hero/cHeroWindow.h"
+#include "brindlefen/pGame/lobby/cParty.h"
+#include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pUtils/NotBuiltYet.h"
+#include "brindlefen/pUtils/cUtils.h"
+
+namespace {
+
+// These belong to screens that the client does not have yet: the Tactics screens and the bag window. While those are
+// closed, the actions do nothing.
+constexpr const char* UPDATES_OF_CLOSED_SCREENS[] = {"tblist",           "get_tacticarmy",   "get_tacticitems",
+                                                     "get_tacticspells", "get_tacticskills", "get_tacticothers",
+                                                     "tactic_status",    "tactic_saved",     "update_bag_items"};
+
+// Each opens a window that the client does not have yet.
+constexpr const char* MISSING_WINDOWS[] = {
+    // The party panel and the gong hall.
+    "party_info", "hong_tabs", "new_vote_data", "attacks_leaders", "attacks_history", "attacks_battles", "open_events",
+    // Item services.
+    "spells_list_for_block", "item_owners", "bag_items", "effects_clear_list", "effects_chose_list",
+    "items_for_restore", "inlay_list", "deinlay_list", "make_hole_list", "check_luck", "talismans", "forshortcut",
+    "drestore", "remove_spells", "ungift", "remove_item_name", "item_rename", "medals_change", "disassemble",
+    "specs_chose_list", "items_chose_list",
+    // Company, progress and travel.
+    "invite", "mentoring_invite", "gifts", "pedigree", "clanitems", "clanitem_returned", "altar_achievements_buy",
+    "exchanges", "for_reborn", "reborned", "hero_restored", "params_info", "reroll", "check_hero_OK",
+    "check_hero_WRONG", "check_hero_accs", "puzzle", "request", "clanports", "clan_party_ports", "bookmarks", "vizits"};
+
+// Modal over everything.
+void ShowWideNotice(cMain& main, const QString& text) {
+  cDialog::ShowDialog(main,
+                      {.text = text, .width = 350, .height = 120, .buttons = cDialog::BUTTON_OK, .isModalFull = true});
+}
+
+void ShowNotice(cMain& main, const QString& text, bool isModal = true) {
+  cDialog::ShowDialog(main, {.text = text, .buttons = cDialog::BUTTON_OK, .isModal = isModal});
+}
+
+bool IsSettingOn(const char* name) { return cGameOptions::GetOption("settings", name).Truthy(); }
+
+}  // namespace
+
+void cHero::EnumerateActions() {
+  EnumerateStateActions();
+  EnumerateRelays();
+  EnumeratePartyActions();
+  EnumerateServices();
+}
+
+void cHero::EnumerateStateActions() {
+  AddAction("hero", &cHero::SetHeroInfo);
+  AddAction("units", &cHero::ActionSetUnits);
+  AddAction("setunits", &cHero::ActionSetUnitsCount);
+  AddAction("herow", &cHero::ActionMakeHeroWindow);
+  AddAction("container", &cHero::ActionUpdateHeroWindowContainer);
+  AddAction("blist", Weak([this](const Value& p) {
+              if (heroWindow_) heroWindow_->UpdateGamesList(p);
+            }));
+  AddAction("qinfo", Weak([this](const Value& p) {
+              if (heroWindow_) heroWindow_->ShowQuestPage(p["text"].Text());
+            }));
+  AddAction("refs", [] {});  // The tab is filled through "container".
+  AddAction("post", Weak([this](const Value& p) { MakeTradingPost(p); }));
+  AddAction("hscrolls", &cHero::ActionMakeUnitHealWindow);
+  AddAction("ld", Weak([this](const Value& p) { hero::ShowSetLoaded(main_, cSavedSetBar::ITEMS, p["id"]); }));
+  AddAction("ls", Weak([this](const Value& p) { hero::ShowSetLoaded(main_, cSavedSetBar::SKILLS, p["id"]); }));
+  AddAction("lc", Weak([this](const Value& p) { hero::ShowSetLoaded(main_, cSavedSetBar::SPELLS, p["id"]); }));
+  AddAction("param_change", Weak([this](const Value& p) { hero::ActionParamChange(main_, p); }));
+  AddAction("bc", Weak([this](const Value& p) { hero::ActionBotCheck(main_, p); }));
+  AddAction("bcc", Weak([this](const Value& p) { hero::ActionBotCaptchaCheck(main_, p); }));
+}
+
+void cHero::EnumerateRelays() {
+  AddAction("viewbattle", Weak([this](const Value& p) { cUtils::ViewBattle(main_, p["id"]); }));
+
+  AddAction("storage", &cHero::ActionEnterStorage);
+  for (const char* action : {"stored", "unstored"}) {
+    AddAction(action, Weak([this](const Value& p) {
+                if (storage_) storage_->Update(p);
+              }));
+  }
+  AddAction("addstore", Weak([this](const Value& p) {
+              if (storage_) storage_->AddStoreSlot(p);
+            }));
+  AddAction("altar", &cHero::ActionAltar);
+
+  AddAction("posts", Weak([this](const Value& p) { GetPosts().SetTabContent(p["f"].Int(), p); }));
+  AddAction("getpost", Weak([this](const Value& p) { GetPosts().ShowPost(p); }));
+  AddAction("posted", &cHero::ActionPosted);
+  AddAction("archived", Weak([this] { ShowWideNotice(main_, _(this, "Письмо скопировано в архив")); }));
+  AddAction("unreaded", Weak([this](const Value& p) {
+              main_.Module<cMenu>().AddTextOnButton(cMenu::MENU_BUTTON_MAIL, p["c"].Text());
+            }));
+
+  AddAction("daily_quests", Weak([this](const Value& p) {
+              if (!IsSettingOn("showDailyQuests")) return;
+              dailyQuests_ = main_.GetDialogSprite()->AddChild(New<cDailyQuests>(main_, p["quests"]));
+            }));
+  AddAction("hide_daily_quest", Weak([this](const Value& p) {
+              if (dailyQuests_) dailyQuests_->HidePage(p["t"].Text());
+            }));
+}
+
+void cHero::EnumeratePartyActions() {
+  AddAction("party_kicked", &cHero::ActionKicked);
+  AddAction("party_reload", &cHero::ActionKicked);
+  for (const char* action : {"iam_reject", "party_you_kicked", "party_exit", "party_dismissed"}) {
+    AddAction(action, Weak([this] { CloseParty(); }));
+  }
+  AddAction("rejected", Weak([this](const Value& p) {
+              if (p["state"] == 0) CloseParty();
+              NotBuiltYet("the notice of a refused party invitation");
+            }));
+  AddAction("new_invite", Weak([this](const Value& p) {
+              OpenParty(p["pid"]);
+              ShowNotice(main_, _(this, "Приглашение отправлено.\nДождитесь ответа."));
+            }));
+  AddAction("iam_invite", Weak([this](const Value& p) {
+              OpenParty(p["pid"]);
+              CommandPartyInfo();
+            }));
+}
+
+void cHero::EnumerateServices() {
+  AddAction("shortcuts", Weak([this](const Value& p) {
+              SetShortcutsData(p["s"]);
+              MakeShortcuts();
+            }));
+  AddAction("saved", Weak([this] { ShowNotice(main_, _(this, "Сохранено"), false); }));
+  AddAction("common_reject", Weak([this] { ShowNotice(main_, _(this, "Предложение отклонено.")); }));
+  AddAction("common_accept", Weak([this] { ShowNotice(main_, _(this, "Предложение принято.")); }));
+  AddAction("drestored", Weak([this] { ShowWideNotice(main_, _(this, "Прочность артефакта успешно восстановлена")); }));
+  AddAction("altar_success", Weak([this] { ShowNotice(main_, _(this, "Артефакт получен")); }));
+  AddAction("altar_failure", Weak([this] { ShowNotice(main_, _(this, "Артефакт не получен") + "..."); }));
+  AddAction("exchanged", Weak([this] {
+              if (IsSettingOn("systemMessages")) ShowNotice(main_, _(this, "Обмен успешно завершен"));
+            }));
+  for (const char* action : UPDATES_OF_CLOSED_SCREENS) AddAction(action, [] {});
+  for (const char* action : MISSING_WINDOWS) {
+    AddAction(action, Unowned([action] { NotBuiltYet(QString("the window of the hero action ") + action); }));
+  }
+}
+
+void cHero::ActionEnterStorage(const Value& params) {
+  if (!storage_) storage_ = New<cStorage>(main_);
+  storage_->Make(params);
+}
+
+void cHero::ActionAltar(const Value& params) {
+  if (!altar_) {
+    main_.Module<cMap>().ActionDummy({});
+    const auto altar = New<cAltar>(main_, {.width = 750, .height = 610, .border = 3, .shadow = true, .isModal = true});
+    ui::ShowCentered(main_, altar);
+    altar_ = altar;
+  }
+  altar_->UpdateTabs(params["tabs"]);
+}
+
+cPost& cHero::GetPosts() {
+  if (!posts_) posts_ = New<cPost>(main_);
+  return *posts_;
+}
+
+void cHero::ActionPosted(const Value&) {
+  if (posts_) posts_->RemoveNewPostWindow();
+  ShowWideNotice(main_, _(this, "Письмо отправлено"));
+}
+
+void cHero::ActionKicked(const Value& params) {
+  cParty& party = main_.Module<cParty>();
+  if (party.GetPartyWindowVisible()) return CommandPartyInfo();
+  if (params["hid"].Exists()) party.KickHero(params["hid"]);
+}
+
+void cHero::OpenParty(const Value& id) {
+  if (id.Exists()) SetHeroPartyId(id);
+  main_.Module<cMenu>().SetButtonEnabled(cMenu::MENU_BUTTON_PARTY);
+}
+
+void cHero::CloseParty() {
+  SetHeroPartyId(0);
+  main_.Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_PARTY);
+  main_.Module<cParty>().Destroy();
+}

@@ -1,0 +1,82 @@
+#include "brindlefen/pGame/hero/cHeroPerks.h"
+
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/hero/HeroRules.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double INDENT = 5, NAME_WIDTH = 250, COUNT_WIDTH = 200, ROW_HEIGHT = 40, BAR_WIDTH = 16;
+
+Ref<cTextF> SmallText(const QString& html, double columnWidth) {
+  return New<cTextF>(
+      {.type = cTextF::TEXT_TYPE_MINI, .text = html, .width = columnWidth - 2 * INDENT, .fixedSize = true});
+}
+
+}  // namespace
+
+void cHeroPerks::Make() {
+  const QString points =
+      _(this, "Доступно очков умений: %0 из %1", {info_.perksPoints["ppc"], info_.perksPoints["pp"]});
+  MakePerksGrid(std::floor(ui::Title(*this, points, {}, Width())->Bottom()) + 2 * INDENT);
+}
+
+void cHeroPerks::MakePerksGrid(double y) {
+  const double textWidth = Width() - NAME_WIDTH - COUNT_WIDTH - 2 * INDENT - BAR_WIDTH;
+  cGrid::Rows rows;
+  for (const Value& offer : info_.perks) {
+    const Perk perk{offer["tid"], offer["p"].Number(), offer["c"].Number(1),
+                    info_.heroPerks.Find("tid", offer["tid"])["v"].Number()};
+    const auto priceLine = SmallText(PriceText(perk, perk.level), NAME_WIDTH);
+    rows.push_back({CreatePerkSprite(perk, priceLine), CreateNumeric(perk, priceLine),
+                    SmallText(TextOf("perk", perk.id), textWidth)});
+  }
+  const auto grid = Add<cGrid>({.box = {.x = INDENT, .y = y},
+                                .titles = {_(this, "Название"), _(this, "Количество"), _(this, "Описание")},
+                                .cell = {.height = ROW_HEIGHT},
+                                .columnsWidth = {NAME_WIDTH, COUNT_WIDTH, textWidth},
+                                .style = 0,
+                                .columnDisabledArray = {1, 0, 1}});
+  grid->ShowGrid();
+  grid->SetContent(rows);
+  ui::Scroll(*this, grid, 315);
+}
+
+QString cHeroPerks::PriceText(const Perk& perk, double level) const {
+  return _(this, "Цена") + ": " + NumberText(hero::GetPricePerk(perk.price, level + 1, perk.growth)) + ", " +
+         _(this, "сумма") + ": " + NumberText(hero::GetPricePerks(level, perk.price, perk.growth));
+}
+
+Ref<cControlBase> cHeroPerks::CreatePerkSprite(const Perk& perk, const Ref<cTextF>& priceLine) const {
+  const auto cell = New<cControlBase>(main_, {.width = NAME_WIDTH - 2 * INDENT});
+  const auto name = cell->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_SIMPLE, .text = NameOf("perk", perk.id), .wordWrap = false, .fixedSize = true});
+  cell->AddChild(priceLine, 0, std::floor(name->Bottom()) - 2);
+  return cell;
+}
+
+Ref<cControlBase> cHeroPerks::CreateNumeric(const Perk& perk, const WeakRef<cTextF>& priceLine) {
+  const double most = hero::GetMaxCount(perk.price, perk.level, perk.growth, info_.perksPoints["ppc"].Number());
+  const auto cell = New<cControlBase>(main_, {.height = ROW_HEIGHT});
+  const WeakRef stepper = cell->Add<cNumericStepper>({.maxValue = most, .value = perk.level, .mobile = false});
+  const WeakRef max = hero::MaxButton(*cell, Weak([stepper, most] { stepper->SetValue(most); }));
+  const WeakRef ok = ui::OkButton(
+      *cell, Weak([this, stepper, id = perk.id] { main_.Module<cHero>().CommandTakePerk(id, stepper->GetValue()); }));
+  ui::CenterY(*max.Lock(), ROW_HEIGHT);
+  ui::PlaceRightOf(*stepper.Lock(), *max.Lock(), INDENT);
+  ui::PlaceRightOf(*ok.Lock(), *stepper.Lock(), INDENT);
+
+  const Callback<> follow = Weak([=, this] {
+    const double level = stepper->GetValue();
+    ok->SetEnabled(level != perk.level);
+    max->SetEnabled(level != most);
+    priceLine->SetHtml(PriceText(perk, level));
+  });
+  follow();
+  stepper->On(cNumericStepper::CHANGE_VALUE, follow);
+  return cell;
+}
