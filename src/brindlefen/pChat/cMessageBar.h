@@ -2,6 +2,7 @@
 
 #include "brindlefen/cModuleBase.h"
 
+class cBattleLog;
 class cChat;
 class cNotePad;
 class cTabPanel;
@@ -24,6 +25,7 @@ class cMessageBar : public cModuleBase {
   Ref<cControlBase> GetChatWindow() const;
   Ref<cTabPanel> GetChatTab() const;
   Ref<cNotePad> GetNotePad() const;
+  Ref<cBattleLog> GetBattleLog() const;
   // By the tab's key: "chat", "log", "notepad", "social" or "systemlog".
   void SetTabVisible(const QString& id, bool visible = true);
   bool GetTabVisible(const QString& id) const;

@@ -11,4 +11,7 @@ class cDemo : public Object {
   cDemo(cMain& main, const Value& params);
 
   void Start();
+  // Hands the answer to the battle module before it returns. For "Ready" the params are the list of placed stacks.
+  void CommandTurn(const QString& method, const Value& params);
+  void Close();
 };

@@ -5,6 +5,8 @@
 // The codes that the battle server, the battle module and the battlefield share.
 namespace battle {
 
+enum GlobalStatus { BATTLE_STATUS_GAME, BATTLE_STATUS_VIEW, BATTLE_STATUS_DEMO, BATTLE_STATUS_OUTER_DEMO };
+
 enum PlayMode {
   PLAY_MODE_NONE = -1,
   PLAY_MODE_WAITING_PARTY,
@@ -47,6 +49,11 @@ enum UnitState {
 };
 
 enum CasterType { CASTER_TYPE_HERO, CASTER_TYPE_UNIT, CASTER_TYPE_OBJECT };
+
+// In a turn order, in place of a stack's id.
+constexpr int ROUND_END = -1;
+// The player's hero in the demonstration battle.
+constexpr int DEMO_HERO_ID = 1;
 
 struct PlaceColors {
   Color color;

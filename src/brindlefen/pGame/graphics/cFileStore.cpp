@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/graphics/cModelFile.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pUtils/cFuncList.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Xml.h"
 #include "platform/system/HostSystem.h"
@@ -88,12 +89,22 @@ void cFileStore::LogMemory(const QString& caption) const {
   main_.Log(caption + cUtils::GetSeparatedText(Services::System().MemoryInUse()));
 }
 
-void cFileStore::LoadImage(const QString& key, Callback<const Picture&> onLoaded) {
+void cFileStore::LoadImage(const QString& key, Callback<const Picture&> onLoaded, Callback<> onFailed) {
   if (isBitmapCached(key)) return onLoaded(GetFromCache(key));
   LoadPicture(main_.GetImagesRoot() + key, Weak([this, key, onLoaded](const Picture& picture) {
                 if (!isBitmapCached(key)) pictures_.insert(key, {.whole = picture});
                 onLoaded(picture);
-              }));
+              }),
+              onFailed);
+}
+
+void cFileStore::LoadImages(QStringList keys, Callback<> onSettled) {
+  keys.removeDuplicates();
+  cFuncList loads(std::move(onSettled));
+  for (const QString& key : keys) {
+    loads.AddFunction(Weak([this, key](const Callback<>& done) { LoadImage(key, done, done); }));
+  }
+  loads.Start();
 }
 
 void cFileStore::LoadBuilding(const QString& key, const BuildingSettings& settings, Callback<> onLoaded) {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include "brindlefen/pGame/graphics/ModelData.h"
 #include "platform/base/Callback.h"
@@ -40,8 +41,10 @@ class cFileStore : public Object {
   cFileStore(cMain& main, Callback<> onPreloaded);
   ~cFileStore() override;
 
-  // A cached picture is given within the call. Neither of the two calls back when the load fails.
-  void LoadImage(const QString& key, Callback<const Picture&> onLoaded = {});
+  // A cached picture is given within the call. `onLoaded` is not called when the load fails.
+  void LoadImage(const QString& key, Callback<const Picture&> onLoaded = {}, Callback<> onFailed = {});
+  // Calls back when each of them is in the store or has failed.
+  void LoadImages(QStringList keys, Callback<> onSettled);
   void LoadBuilding(const QString& key, const BuildingSettings& settings, Callback<> onLoaded = {});
   void UnloadImage(const QString& key);
   // Unloads all but the interface pictures and the models.

@@ -11,4 +11,6 @@ class cHeroData : public cModuleBase {
 
   // The medals `m` and the titles `a`.
   Ref<cControlBase> MakeAchievements(const Value& params, double width = 616, double height = 610);
+  void CommandGetData(const Value& data) { SendCommand("GetData", data); }
+  void CommandItemInfo(const Value& data) { SendCommand("ItemInfo", data); }
 };

@@ -6,4 +6,7 @@
 class cTutorial : public cControlBase {
  public:
   using cControlBase::cControlBase;
+
+  void ShowTutorial();
+  void Show();
 };

@@ -1,0 +1,23 @@
+#include "brindlefen/pChat/cBattleLog.h"
+
+#include "brindlefen/pChat/cLog.h"
+
+cBattleLog::cBattleLog(cMain& main, const Options& options) : cControlBase(main, options.box), options_(options) {}
+
+cBattleLog::~cBattleLog() = default;
+
+void cBattleLog::Make() {
+  const BoxOptions box{.width = options_.box.width, .height = options_.box.height};
+  ClipTo(box.width, box.height);
+  log_ = Add<cLog>({.box = box,
+                    .textAddToEnd = options_.textAddToEnd,
+                    .maxMessage = options_.maxMessage,
+                    .branchFontSize = "battlelogFontSize"});
+  log_->Make();
+}
+
+void cBattleLog::SetAddTextToEnd(bool value) { log_->SetAddTextToEnd(value); }
+
+void cBattleLog::SetMaxMessage(int value) { log_->SetMaxMessage(value); }
+
+void cBattleLog::AddLine(const QString& html) { log_->AddText(html + "<BR>"); }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+
+class cLog;
+
+// The side panel's tab that tells a battle line by line. The lines themselves are in BattleLines.h.
+class cBattleLog : public cControlBase {
+ public:
+  struct Options {
+    BoxOptions box;
+    bool textAddToEnd = false;
+    int maxMessage = 10;
+  };
+
+  cBattleLog(cMain& main, const Options& options);
+  ~cBattleLog() override;
+
+  void Make();
+  void SetAddTextToEnd(bool value = false);
+  void SetMaxMessage(int value = 10);
+  void AddLine(const QString& html);
+
+ private:
+  Options options_;
+  Ref<cLog> log_;
+};
