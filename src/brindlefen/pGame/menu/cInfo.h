@@ -11,7 +11,6 @@ class cInfo : public cModuleBase {
 
   void Show(bool value = true);
   void SetHeroInfo();
-  void UpdateHeroMP();
   // Looks like the bar, without its values.
   Ref<cControlBase> CreateEmptyInfoSprite();
   void UpdateHeroMP();
