@@ -175,7 +175,7 @@ cModuleBase* cMain::GetModuleById(const QString& id) const {
 cMenu* cMain::GetMenu() const { return FindModule<cMenu>(); }
 
 const Ref<cTutorial>& cMain::GetTutorial() {
-  if (!tutorial_ || tutorial_->IsDestroyed()) tutorial_ = New<cTutorial>(*this);
+  if (!tutorial_) tutorial_ = New<cTutorial>(*this);
   return tutorial_;
 }
 

@@ -48,7 +48,6 @@ namespace {
 
 constexpr auto INSTANCE_CHANNEL = "_BrindlefenClient";
 constexpr auto INSTANCE_METHOD = "BrindlefenClientCheckMethod";
-constexpr int EXIT_BUTTON = 3;
 
 }  // namespace
 
@@ -100,7 +99,7 @@ void cMain::BuildLayersAndModules() {
   AddChild(chatLayer_);
 
   AddModules<cStat, cUser, cCity, cHero, cMenu>();
-  if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(EXIT_BUTTON);
+  if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_EXIT);
   if (IsOnMobile()) {
     mobileMenu_ = New<cMobileMenu>(*this, {.width = MOBILE_MENU_WIDTH, .height = MOBILE_MENU_HEIGHT});
     AddChild(New<Container>(), WINDOW_WIDTH + CHAT_WIDTH, 0)->AddChild(mobileMenu_);

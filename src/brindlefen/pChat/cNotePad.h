@@ -9,4 +9,6 @@ class cNotePad : public cControlBase {
 
   // Replaces the text, which then counts as saved.
   void AddText(const QString& text);
+  QString GetText() const;
+  bool TextChanged() const;
 };

@@ -1,38 +1,93 @@
 #pragma once
 
 #include "brindlefen/pGame/catalogue/cCatalogue.h"
+#include "platform/base/Geometry.h"
+#include "platform/text/TextFormat.h"
 
 class cControlBase;
 class Container;
 class cTextF;
 
-// The catalogue, and the front of the info panels and windows that every screen shares.
+struct HeroMenuOptions {
+  struct Element {
+    QString text;
+    bool need = true;
+    ::Callback<> Callback;
+  };
+
+  QString name;
+  bool banIp = true;
+  bool banChat = true;
+  bool clan = true;
+  bool party = true;
+  bool writePrivate = true;
+  std::vector<Element> elements;  // after the menu's own entries
+};
+
+// The catalogue, and the front of the info panels and windows that every screen shares; they are built in pGame/info.
+// Panels and menus come unplaced, and their inputs are records with the server's own keys.
 class cGameData : public cCatalogue {
  public:
   using cCatalogue::cCatalogue;
 
-  // Empty unless the item type is a unique one.
-  Ref<cControlBase> MakeMagnifierContainer(const Value& id, const Value& tid, double width, double height);
-  void AddJewelriesToParent(Container& parent, const Value& jewelry, int layer = -1);
+  // In a draggable window beside the pointer, or beside that point of the stage. A click on it or Esc closes it.
+  void ShowSomeContentWindow(const Ref<cControlBase>& content, std::optional<Point> stagePoint = {});
 
-  // Panels and menus come unplaced; their inputs are records with the server's own keys.
-  Ref<cControlBase> HeroInfoSprite(const Value& input, bool withCloseButton = true);
   // With a `liveTime` above 0 the panel has a line for it, which is also handed out for the caller to keep current.
   Ref<cControlBase> ItemInfoSprite(const Value& input, WeakRef<cTextF>* liveTextField = nullptr);
-  Ref<cControlBase> MakeHeroInteractionMenu(const QString& name);
-  // Rows of icons, for lists of {tid, c, border} and of {id, t}. No effects give no row.
-  Ref<cControlBase> MakeUnitsList(const Value& units);
-  Ref<cControlBase> MakeEffectsList(const Value& effects);
-  // In a draggable window beside the pointer.
-  void ShowSomeContentWindow(const Ref<cControlBase>& content);
+  // `unit` is the stack's record; `adds`, `talismans` and `button` may go with it.
   Ref<cControlBase> UnitInfoSprite(const Value& input);
+  Ref<cControlBase> HeroInfoSprite(const Value& input, bool withCloseButton = true);
+  // These two go into a window of the caller's, which their OK button destroys.
   Ref<cControlBase> SkillInfoSprite(const Value& input);
   Ref<cControlBase> SpellInfoSprite(const Value& input);
+
   void MakeObjectInfoWindow(const Value& params);
+  void MakeNPCInfoWindow(const Value& params);
+  // `e` holds the effects and `h.hname` their hero's name.
+  void ShowHeroEffectsList(const Value& params);
+  // A list of condition records, or one.
+  void ShowConditionsWindow(const Value& conditions);
+  void ShowGameErrorDialog(const QString& text, const Value& condition);
+  // The price is a list of {tid, c}.
+  void MakeBuyDialog(const QString& title, const Value& price, Callback<> onOk);
+
+  Ref<cControlBase> MakeHeroInteractionMenu(const HeroMenuOptions& options);
+  Ref<cControlBase> MakeHeroInteractionMenu(const QString& name) { return MakeHeroInteractionMenu({.name = name}); }
+  // At the pointer, in place of the menu that was opened this way before.
+  void ShowHeroInteractionMenu(const QString& name);
   // Each entry is a text and its action.
   Ref<cControlBase> MakeInventoryItemInteractionMenu(const QString& name,
                                                      const std::vector<std::pair<QString, Callback<>>>& entries);
-  void ShowGameErrorDialog(const QString& text, const Value& condition);
-  // `e` holds the effects and `h.hname` their hero's name.
-  void ShowHeroEffectsList(const Value& params);
+  // A text whose links name heroes and open their menus. `textType` is a cTextF::Type.
+  Ref<cTextF> MakeHeroHref(const QString& html, int textType, Color color = 0);
+  // One line that names a hero, a unit or a guard.
+  Ref<cControlBase> CreateHeroInfoSprite(const Value& input);
+  Ref<cControlBase> MakeClanSprite(const Value& input);
+
+  // Empty unless the item type is a unique one.
+  Ref<cControlBase> MakeMagnifierContainer(const Value& id, const Value& tid, double width, double height);
+  void AddJewelriesToParent(Container& parent, const Value& jewelry, int layer = -1);
+  Ref<cControlBase> MakeSignsSprite(const Value& signs, double width = 58, double height = 64);
+  Ref<cControlBase> MakeTalismansInfo(const Value& unitType, const Value& talismans);
+  Ref<cControlBase> MakeResourcesPriceSprite(const Value& price, int inRow = 5);
+  Ref<cControlBase> MakeDropSprite(const Value& drop, double width = 278, int inRow = 5);
+  Ref<cControlBase> MakeItemsSprite(const Value& itemTypes, double width = 278, int inRow = 5);
+  // `army`, with `width`, `title` and `needTitle`.
+  Ref<cControlBase> MakeObjectArmySprite(const Value& params);
+  // Rows of icons, for lists of {tid, c, border} and of {id, t}. No effects give no row.
+  Ref<cControlBase> MakeUnitsList(const Value& units);
+  Ref<cControlBase> MakeEffectsList(const Value& effects);
+  // The heroes of a battle by their `side`, after a button that shows it.
+  Ref<cControlBase> MakeBattleInfoSprite(const Value& heroes);
+
+  static QString MakeItemsString(const Value& items, const QString& delimiter = ", ");
+  // A line for each parameter that has a name, from a list of {parameter: value}.
+  static QStringList MakeParamsArray(const Value& records);
+  static QString MakeJewelryText(const Value& stone);
+  static QStringList MakeAfterAttackAbilitiesArrayForJewelry(const Value& stone);
+  static QString MakeMonstersAttacksBranchTitle(const Value& branch);
+
+ private:
+  WeakRef<cControlBase> interactionList_;
 };

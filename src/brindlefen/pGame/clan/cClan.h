@@ -9,5 +9,6 @@ class cClan : public cModuleBase {
 
   using cModuleBase::cModuleBase;
 
+  void CommandClanOpen() { SendCommand("ClanOpen"); }
   void CommandClanMapTo();
 };

@@ -10,4 +10,11 @@ class cApps : public cModuleBase {
   using cModuleBase::cModuleBase;
 
   void CommandList() { SendCommand("List"); }
+  // Closes the running mini-games without reporting their sessions.
+  void RemoveAllApps() {
+    for (const auto& container : std::exchange(containers_, {})) container->Destroy();
+  }
+
+ private:
+  std::vector<Ref<Container>> containers_;
 };

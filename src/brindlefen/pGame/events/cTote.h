@@ -8,4 +8,6 @@ class cTote : public cModuleBase {
   static constexpr auto ID = cMain::MODULE_ID_TOTE;
 
   using cModuleBase::cModuleBase;
+
+  void CommandGetToteTab(const Value& params = nullptr) { SendCommand("GetToteTab", params); }
 };

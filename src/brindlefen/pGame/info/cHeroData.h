@@ -1,16 +1,39 @@
 #pragma once
 
+#include <map>
+
 #include "brindlefen/cModuleBase.h"
 
-// The cards of any heroes.
+class cHeroCard;
+
+// The cards of any heroes, and the panel of an item that only the server knows.
 class cHeroData : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_HERO_DATA;
 
   using cModuleBase::cModuleBase;
 
-  // The medals `m` and the titles `a`.
-  Ref<cControlBase> MakeAchievements(const Value& params, double width = 616, double height = 610);
-  void CommandGetData(const Value& data) { SendCommand("GetData", data); }
+
+  // `id` is the hero's id or name.
+  void CommandGetData(const Value& data) { SendCommand("GetData", {{"id", data["id"]}}); }
+  void CommandMedals(const Value& data) { SendCommand("Medals", data); }
+  void CommandHistroy(const Value& id) { SendCommand("History", {{"id", id}}); }
+  // `id`, `month`, `year`, `pvp` and the page `p`, counted from 1.
+  void CommandGetBattles(const Value& data);
+  void CommandItemsLog(const Value& data) { SendCommand("ItemsLog", data); }
+  // The instance `id` and its type `tid`.
   void CommandItemInfo(const Value& data) { SendCommand("ItemInfo", data); }
+
+  // The medals `m` and the titles `a`, with `medalsInRow`.
+  Ref<cControlBase> MakeAchievements(const Value& params, double width = 616, double height = 610);
+  // Forgets the open cards.
+  void Destroy() { cards_.clear(); }
+
+ private:
+  void ActionHeroDataWindow(const Value& params);
+  void ActionItemInfo(const Value& params);
+  // Empty unless it is open.
+  Ref<cHeroCard> FindCard(const Value& heroId) const;
+
+  std::map<QString, WeakRef<cHeroCard>> cards_;  // by hero id
 };

@@ -10,6 +10,7 @@ class cParty : public cModuleBase {
 
   using cModuleBase::cModuleBase;
 
+  bool GetPartyWindowVisible() const { return panel_ && panel_->IsOnStage() && panel_->IsVisible(); }
   void Destroy();
   bool GetPartyWindowVisible() const { return panel_ && panel_->IsOnStage() && panel_->IsVisible(); }
   void KickHero(const Value& id) { members_.Remove(id); }

@@ -3,3 +3,7 @@
 void cStatistic::Hide() {
   if (window_) window_->SetVisible(false);
 }
+
+void cStatistic::DestroyStatistic() {
+  if (window_) window_->Destroy();
+}

@@ -10,6 +10,7 @@ class cStatistic : public cModuleBase {
   using cModuleBase::cModuleBase;
 
   void Hide();
+  void DestroyStatistic();
 
  private:
   WeakRef<Container> window_;

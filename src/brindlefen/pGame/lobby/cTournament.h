@@ -10,6 +10,7 @@ class cTournament : public cModuleBase {
 
   using cModuleBase::cModuleBase;
 
+  void CommandGetList() { SendCommand("List"); }
   void RemoveAllTimers() { cTimer::removeFunction(branchRefresh_); }
 
  private:

@@ -7,5 +7,7 @@ class cStatus : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_STATUS;
 
-  using cModuleBase::cModuleBase;
+  cStatus(cMain& main, const QString& moduleId) : cModuleBase(main, moduleId) { Show(false); }
+
+  void Show(bool value = true) { main_.GetStatusSprite()->SetVisible(value); }
 };

@@ -8,4 +8,12 @@ class cAuction : public cModuleBase {
   static constexpr auto ID = cMain::MODULE_ID_AUCTION;
 
   using cModuleBase::cModuleBase;
+
+  void CommandOpen() { SendCommand("Open"); }
+  void DestroyAuctionWindow() {
+    if (window_) window_->Destroy();
+  }
+
+ private:
+  WeakRef<Container> window_;
 };

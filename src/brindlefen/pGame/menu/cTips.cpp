@@ -1,0 +1,152 @@
+#include "brindlefen/pGame/menu/cTips.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pLocalization/cLocalizer.h"
+#include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Random.h"
+
+namespace {
+
+using Vars = std::vector<Value>;
+
+enum RecordId { UNIT_NEWS = 90, FRACTION_WAR = 102, REGION_CONTROL = 121, BATTLE_MODIFIER = 130, FRACTION_SCORES = 131 };
+
+struct Modifier {
+  const char* type;
+  const char* kind;
+  const char* what;
+  const char* how;
+  bool isOfSpells;
+};
+
+constexpr Modifier MODIFIERS[] = {{"power", "Силы", "урон войск", "повышен", false},
+                                  {"weakness", "Слабости", "урон войск", "понижен", false},
+                                  {"spells_block", "Подавления магии", "заклинания", "заблокированы", true},
+                                  {"spells_expert", "Экспертных эффектов", "многие заклинания эффектов",
+                                   "всегда произносятся героями на экспертном уровне", true}};
+constexpr std::pair<int, const char*> SCHOOLS[] = {{34, "Воды"}, {37, "Воздуха"}, {40, "Земли"}, {43, "Огня"}};
+
+QString Whom(const Modifier& modifier, const QString& choice, const Value& value) {
+  if (choice == "by_level") return _<cTips>("%0 уровня", {value});
+  if (choice == "specific") return NameOf(modifier.isOfSpells ? "spell" : "unit", value);
+  if (choice == "by_race" && !modifier.isOfSpells) return _<cTips>("расы %0", {NameOf("race", value)});
+  if (choice != "by_school" || !modifier.isOfSpells) return {};
+  QString text = _<cTips>("школы магии") + " ";
+  for (const auto& [id, school] : SCHOOLS) {
+    if (value == id) text += _<cTips>(school);
+  }
+  return text;
+}
+
+Vars BattleModifier(const Value& record) {
+  const Value places = record["battle"]["place"];
+  QString place = places.Contains(1) ? _<cTips>("на карте мира") : QString();
+  if (places.Contains(0)) place += " " + _<cTips>("и на Арене");
+  for (const Modifier& modifier : MODIFIERS) {
+    if (record["type"].Text() != modifier.type) continue;
+    return {_<cTips>(modifier.kind), place, _<cTips>(modifier.what),
+            Whom(modifier, record["choice"].Text(), record["value"]), _<cTips>(modifier.how)};
+  }
+  return {"", place, "", "", ""};
+}
+
+Vars RegionControl(const Value& vars) {
+  const auto fraction = [](const QString& key) { return NameOf("fraction", key.section('_', 1)); };
+  const auto group = [](const Value& entry) { return '"' + NameOf("regiongroup", entry["g"]) + '"'; };
+  QStringList held, freed, captured;
+  for (const auto& [key, entry] : vars[0].Entries()) held << fraction(key) + " - " + group(entry);
+  for (const auto& [key, entry] : vars[1].Entries()) {
+    freed << _<cTips>("Герои фракции") + " " + fraction(key) + " " + _<cTips>("в регионах") + " " + group(entry) + " " +
+                 _<cTips>("освободили от Бандерлогов %0 объектов из %1", {entry["f"], entry["t"]}) + ".";
+  }
+  for (const Value& entry : vars[2]) {
+    captured << QString::number(captured.size() + 1) + ". " + NameOf("object", entry["g"]) + ", " +
+                    NameOf("region", entry["r"]);
+  }
+  return {held.join(", ") + ".", freed.join("<br>"), captured.isEmpty() ? _<cTips>("Нет таких") : captured.join(".<br>")};
+}
+
+Vars FractionScores(const Value& vars) {
+  Vars values;
+  for (const int index : {0, 2, 4}) {
+    values.emplace_back(NameOf("fraction", vars[index]));
+    values.emplace_back(cUtils::GetSeparatedText(vars[index + 1].Number()));
+  }
+  return values;
+}
+
+Vars FractionWar(const Value& vars) {
+  Vars values = FractionScores(vars);
+  values.emplace_back(vars[6].Number() > 0 ? NameOf("fraction", vars[6]) : "-");
+  for (const double time : {vars[7].Number(), vars[8].Number()}) {
+    values.emplace_back(time != 0 ? cTimer::GetFullTime(time) : "-");
+  }
+  return values;
+}
+
+Vars ValuesOf(int id, const Value& vars) {
+  switch (id) {
+    case UNIT_NEWS:
+      return {NameOf("unit", vars[0]), vars[1]};
+    case FRACTION_WAR:
+      return FractionWar(vars);
+    case REGION_CONTROL:
+      return RegionControl(vars);
+    case BATTLE_MODIFIER:
+      return BattleModifier(vars[0]);
+    case FRACTION_SCORES:
+      return FractionScores(vars);
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+cTips::cTips(cMain& main, const Options& options) : cControlBase(main, options.box) {
+  const auto read = [this, options](const LoadedFile& file) {
+    if (IsDestroyed()) return;
+    baseTipsData_ = file.text.split('\n');
+    for (const Value& record : options.tips) tipsData_ << DescribeRecord(record);
+    tipsData_ << baseTipsData_;
+    tipsData_.removeAll(QString());
+    MakeTisp(options.box.width, options.box.height);
+    if (options.show) ShowTip(0);
+    options.Callback(*this);
+  };
+  cFileLoader::Load(main.GetServerRoot() + "locales/" + cLocalizer::GetLocale() + "/tips.txt?" +
+                        Value(Random::Shared().Next()).Text(),
+                    {.onSuccess = Keep(read)});
+}
+
+QString cTips::DescribeRecord(const Value& record) {
+  return __("dialog::text::" + record["did"].Text(), ValuesOf(record["did"].Int(), record["vars"]));
+}
+
+QString cTips::GetRandomTip(bool withTitle) const {
+  const QString line = baseTipsData_.value(Random::Shared().Below(static_cast<int>(baseTipsData_.size())));
+  return withTitle ? line : line.section("<BR>", 1, 1);
+}
+
+void cTips::MakeTisp(double width, double height) {
+  constexpr double INDENT = 5;
+  const auto box = Add<cControlBase>(
+      {.width = width, .height = height, .backgroundColor = 0x000001, .backgroundAlpha = 0.4, .border = 11});
+  tipField_ = ui::Label(*box, {}, {INDENT, INDENT}, width - 30);
+  scrollbar_ = ui::Scroll(*box, tipField_, height - 2 * INDENT);
+  ui::SkinButton(*this, "gui/buttons/left/1/*.gif", Weak([this] { ShowTip(index_ - 1); }), {width / 2 - 56, height + 10},
+                 _(this, "Предыдущий"));
+  ui::SkinButton(*this, "gui/buttons/right/1/*.gif", Weak([this] { ShowTip(index_ + 1); }), {width / 2 + 3, height + 10},
+                 _(this, "Следующий"));
+}
+
+void cTips::ShowTip(int index) {
+  const int count = static_cast<int>(tipsData_.size());
+  if (count == 0) return;
+  index_ = (index + count) % count;
+  tipField_->SetHtml(tipsData_[index_]);
+  scrollbar_->Redraw();
+}
