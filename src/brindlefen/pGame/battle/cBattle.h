@@ -21,6 +21,8 @@ class cBattle : public cModuleBase {
   bool GetBattleStatus() const;
   void SetBattleStatus(bool value);
   void SetBattleId(int id);
+  int GetBattleId() const;
+  void CloseBattle();
   void CommandInit(bool fromStart = false);
 
   // Records; absent where there is none.

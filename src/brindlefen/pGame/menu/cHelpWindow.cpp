@@ -94,9 +94,9 @@ double cHelpWindow::AddRows(help::Topic& parent, double x, double y) {
     const QString color = isCurrent ? "#DAA520" : "#FFFFFF";
     ui::Label(*rows_, "<font color='" + color + "'>" + topic.name + "</font>", {x + INDENT, y})
         ->On(Event::CLICK, Weak([this, &topic] {
-          topic.open = true;
-          Choose(topic.id);
-        }));
+               topic.open = true;
+               Choose(topic.id);
+             }));
 
     y += ROW_HEIGHT;
     if (topic.open) y = AddRows(topic, x + INDENT, y);

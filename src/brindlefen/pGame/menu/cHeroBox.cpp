@@ -71,10 +71,10 @@ void cHeroBox::SetBar(Bitmap& bar, double share) {
 void cHeroBox::LoadPortrait() {
   portraitPath_ = "pics/units/heroes/p/" + main_.Module<cHero>().GetHeroCommonInfo()["thport"].Text() + "_s.png";
   main_.GetStore()->LoadImage(portraitPath_, Weak([this, path = portraitPath_](const Picture& picture) {
-    if (path != portraitPath_) return;  // another hero has been chosen meanwhile
-    portrait_->SetPicture(picture);
-    ui::CenterX(*portrait_, WIDTH, -1);
-  }));
+                                if (path != portraitPath_) return;  // another hero has been chosen meanwhile
+                                portrait_->SetPicture(picture);
+                                ui::CenterX(*portrait_, WIDTH, -1);
+                              }));
 }
 
 double cHeroBox::GetHeroHP() const {
@@ -111,7 +111,8 @@ QString cHeroBox::TooltipText() const {
 
   const QStringList lines = {
       "<b>" + EscapeHtml(hero.GetHeroName()) + "</b>",
-      NameOf("hero", common["thid"]) + " <b>" + common["level"].Or(params["level"]).Text() + "</b> " + _(this, "уровня"),
+      NameOf("hero", common["thid"]) + " <b>" + common["level"].Or(params["level"]).Text() + "</b> " +
+          _(this, "уровня"),
       primaries.join('-'),
       _(this, "Мана") + ": " + NumberText(std::floor(params["mpc"].Number())) + " / " + params["mp"].Text() +
           TimeLeft(RefillSeconds(params)),
@@ -137,8 +138,12 @@ void cHeroBox::HandleClick(const Event& event) {
 
 void cHeroBox::ShowHeroMenu() {
   auto& hero = main_.Module<cHero>();
-  HeroMenuOptions options = {
-      .name = hero.GetHeroName(), .banIp = false, .banChat = false, .clan = false, .party = false, .writePrivate = false};
+  HeroMenuOptions options = {.name = hero.GetHeroName(),
+                             .banIp = false,
+                             .banChat = false,
+                             .clan = false,
+                             .party = false,
+                             .writePrivate = false};
   const auto add = [&](const char* text, Callback<> action, bool need = true) {
     options.elements.push_back({_(this, text), need && hero.GetHeroType() == cHero::HERO_TYPE_COMMON, action});
   };
@@ -160,7 +165,8 @@ void cHeroBox::ShowHeroMenu() {
   add("Просмотр битвы", Weak([this] { ViewBattleWindow(); }));
 
   if (menu_) menu_->Destroy();
-  menu_ = main_.GetDialogSprite()->AddChild(main_.GetData()->MakeHeroInteractionMenu(options), 3, cMain::TOP_HEIGHT + 3);
+  menu_ =
+      main_.GetDialogSprite()->AddChild(main_.GetData()->MakeHeroInteractionMenu(options), 3, cMain::TOP_HEIGHT + 3);
 }
 
 void cHeroBox::ViewBattleWindow() {

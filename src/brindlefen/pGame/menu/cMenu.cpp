@@ -51,7 +51,8 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
 
 void cMenu::AddButton(int number, int place, const char* tip, const QString& folder) {
   const bool isGif = number == MENU_BUTTON_HEROES || number == MENU_BUTTON_EXIT;
-  Button& button = buttons_[number] = {number, place, _(this, tip), "gui/buttons/" + folder + (isGif ? "/*.gif" : "/*.png")};
+  Button& button =
+      buttons_[number] = {number, place, _(this, tip), "gui/buttons/" + folder + (isGif ? "/*.gif" : "/*.png")};
   const double spread = main_.IsOnMobile() && main_.IsWideScreen() ? (LAST_PLACE - place) * 5 : 0;
   button.control = bar_->Add<cButton>({.box = {.x = PLACES[place] + width_ - DESKTOP_WIDTH - spread,
                                                .y = BUTTON_TOP,
@@ -86,8 +87,11 @@ void cMenu::AddTextOnButton(int button, const QString& text, Color color) {
     return;
   }
   if (!badge) {
-    badge = bar_->Add<cTextF>(
-        {.type = cTextF::TEXT_TYPE_MINI, .color = color, .align = Align::Right, .wordWrap = false, .mouseEnabled = false});
+    badge = bar_->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                               .color = color,
+                               .align = Align::Right,
+                               .wordWrap = false,
+                               .mouseEnabled = false});
     badge->AddFilter(GlowFilter{.color = 0x000000, .strength = 6});
   }
   badge->SetHtml("<b>" + text + "</b>");
@@ -123,7 +127,7 @@ void cMenu::AddMobileMenuItem(cControlBase& list, const Button& button, double y
   ui::PlaceRightOf(*ui::Title(*row, button.tip), *picture, 10);
   if (isDisabled) return;
   row->On(Event::RELEASE, Weak([this, number = button.number] {
-    main_.GetMobileMenu()->ShowMobileKeysMenu();
-    ButtonPressed(number);
-  }));
+            main_.GetMobileMenu()->ShowMobileKeysMenu();
+            ButtonPressed(number);
+          }));
 }

@@ -12,7 +12,13 @@ namespace {
 
 using Vars = std::vector<Value>;
 
-enum RecordId { UNIT_NEWS = 90, FRACTION_WAR = 102, REGION_CONTROL = 121, BATTLE_MODIFIER = 130, FRACTION_SCORES = 131 };
+enum RecordId {
+  UNIT_NEWS = 90,
+  FRACTION_WAR = 102,
+  REGION_CONTROL = 121,
+  BATTLE_MODIFIER = 130,
+  FRACTION_SCORES = 131
+};
 
 struct Modifier {
   const char* type;
@@ -66,7 +72,8 @@ Vars RegionControl(const Value& vars) {
     captured << QString::number(captured.size() + 1) + ". " + NameOf("object", entry["g"]) + ", " +
                     NameOf("region", entry["r"]);
   }
-  return {held.join(", ") + ".", freed.join("<br>"), captured.isEmpty() ? _<cTips>("Нет таких") : captured.join(".<br>")};
+  return {held.join(", ") + ".", freed.join("<br>"),
+          captured.isEmpty() ? _<cTips>("Нет таких") : captured.join(".<br>")};
 }
 
 Vars FractionScores(const Value& vars) {
@@ -137,10 +144,10 @@ void cTips::MakeTisp(double width, double height) {
       {.width = width, .height = height, .backgroundColor = 0x000001, .backgroundAlpha = 0.4, .border = 11});
   tipField_ = ui::Label(*box, {}, {INDENT, INDENT}, width - 30);
   scrollbar_ = ui::Scroll(*box, tipField_, height - 2 * INDENT);
-  ui::SkinButton(*this, "gui/buttons/left/1/*.gif", Weak([this] { ShowTip(index_ - 1); }), {width / 2 - 56, height + 10},
-                 _(this, "Предыдущий"));
-  ui::SkinButton(*this, "gui/buttons/right/1/*.gif", Weak([this] { ShowTip(index_ + 1); }), {width / 2 + 3, height + 10},
-                 _(this, "Следующий"));
+  ui::SkinButton(*this, "gui/buttons/left/1/*.gif", Weak([this] { ShowTip(index_ - 1); }),
+                 {width / 2 - 56, height + 10}, _(this, "Предыдущий"));
+  ui::SkinButton(*this, "gui/buttons/right/1/*.gif", Weak([this] { ShowTip(index_ + 1); }),
+                 {width / 2 + 3, height + 10}, _(this, "Следующий"));
 }
 
 void cTips::ShowTip(int index) {

@@ -84,10 +84,11 @@ void cTutorial::MakeTutorial() {
     SetTutorialsByLevel(level);
     SetRandomTutor();
   };
-  const auto panel = New<cTutorialPanel>(main_, {.levels = levels,
-                                                 .onLevel = Weak(showLevel),
-                                                 .onPage = Weak([this](int delta) { SetUserTutor(delta); }),
-                                                 .onClose = Weak([this] { IsSwitchedOn() ? AskToClose() : Remove(); })});
+  const auto panel =
+      New<cTutorialPanel>(main_, {.levels = levels,
+                                  .onLevel = Weak(showLevel),
+                                  .onPage = Weak([this](int delta) { SetUserTutor(delta); }),
+                                  .onClose = Weak([this] { IsSwitchedOn() ? AskToClose() : Remove(); })});
   panel->ShowLevel(HeroLevel());
   panel_ = main_.GetAppSprite()->AddChild(panel);
 }
@@ -100,13 +101,14 @@ void cTutorial::AskToClose() {
                               _(this, "Автоматический показ включается в настройках") + "</font>",
                       .width = WIDTH,
                       .align = Align::Center});
-  const auto never =
-      panel->Add<cCheckbox>({.box = {.y = 50}, .text = _(this, "Не показывать автоматически"), .fontSize = 12, .name = "never"});
+  const auto never = panel->Add<cCheckbox>(
+      {.box = {.y = 50}, .text = _(this, "Не показывать автоматически"), .fontSize = 12, .name = "never"});
   ui::CenterX(*never, WIDTH);
 
-  const auto window = New<cWindow>(main_, {.contents = panel,
-                                           .flags = cWindow::FLAG_NEED_CENTER,
-                                           .box = {.width = WIDTH + 30, .height = 150, .border = 3, .shadow = true, .isDraggable = true}});
+  const auto window = New<cWindow>(
+      main_, {.contents = panel,
+              .flags = cWindow::FLAG_NEED_CENTER,
+              .box = {.width = WIDTH + 30, .height = 150, .border = 3, .shadow = true, .isDraggable = true}});
   const Callback<> dismiss = window->Weak([window = window.Get()] { window->Destroy(); });
   const auto close = [this, never, dismiss] {
     if (never->IsChecked()) cGameOptions::SetOptions("settings", {{"showTutorial", false}});
@@ -178,5 +180,6 @@ void cTutorial::SetTutor(const XmlNode& tip) {
   currentTutorId_ = tip["@ID"];
   // The markup stands in the file either as elements or as character data.
   const QString text = tip.Children().empty() ? tip.Text() : tip.InnerXml();
-  panel_->ShowTip(text.isEmpty() ? _(this, "Нет советов для героя %0 уровня", {HeroLevel()}) : text, tip["@IMG"].Text());
+  panel_->ShowTip(text.isEmpty() ? _(this, "Нет советов для героя %0 уровня", {HeroLevel()}) : text,
+                  tip["@IMG"].Text());
 }
