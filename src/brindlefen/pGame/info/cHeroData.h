@@ -13,7 +13,6 @@ class cHeroData : public cModuleBase {
 
   using cModuleBase::cModuleBase;
 
-
   // `id` is the hero's id or name.
   void CommandGetData(const Value& data) { SendCommand("GetData", {{"id", data["id"]}}); }
   void CommandMedals(const Value& data) { SendCommand("Medals", data); }
