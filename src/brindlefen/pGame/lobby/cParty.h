@@ -12,7 +12,6 @@ class cParty : public cModuleBase {
 
   bool GetPartyWindowVisible() const { return panel_ && panel_->IsOnStage() && panel_->IsVisible(); }
   void Destroy();
-  bool GetPartyWindowVisible() const { return panel_ && panel_->IsOnStage() && panel_->IsVisible(); }
   void KickHero(const Value& id) { members_.Remove(id); }
 
  private:
