@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QStringList>
+
 #include "brindlefen/pControls/cControlBase.h"
+
+class cTextF;
 
 // A scrolling window of HTML entries, with tools to clear them, copy them and change their size.
 class cLog : public cControlBase {
@@ -8,7 +12,9 @@ class cLog : public cControlBase {
   struct Options {
     BoxOptions box;
     bool textAddToEnd = false;
-    int maxMessage = 10;
+    int maxMessage = 10;  // shown; all are kept for copying
+    int minTextSize = 8;
+    int maxTextSize = 16;
     QString branchFontSize;  // the key of its text size in the option branch "chat"
   };
 
@@ -16,6 +22,18 @@ class cLog : public cControlBase {
 
   void Make();
   void AddText(const QString& html);
-  void SetAddTextToEnd(bool value = false);
-  void SetMaxMessage(int value = 10);
+  // One entry, by default the middle one; empty when there is none.
+  QString GetText(int line = -1) const;
+  // These two show with the next entry.
+  void SetAddTextToEnd(bool value = false) { options_.textAddToEnd = value; }
+  void SetMaxMessage(int value = 10) { options_.maxMessage = value; }
+
+ private:
+  void AskToClear();
+  void AskForFormat();
+  void Copy(bool asHtml) const;
+
+  Options options_;
+  QStringList messageArray_;
+  Ref<cTextF> area_;
 };

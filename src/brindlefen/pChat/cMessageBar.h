@@ -1,33 +1,59 @@
 #pragma once
 
+#include <array>
+
 #include "brindlefen/cModuleBase.h"
 
 class cBattleLog;
 class cChat;
 class cNotePad;
+class cSystemLog;
 class cTabPanel;
+class cTextF;
 
-// The side panel with the chat and the logs.
+// The side panel: the chat, the battle log, the notepad, the contacts and the network log, above a clock and the meter.
 class cMessageBar : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_MESSAGE_BAR;
 
+  static constexpr int TAB_ID_CHAT = 0, TAB_ID_LOG = 1, TAB_ID_NOTEPAD = 2, TAB_ID_SOCIAL = 3, TAB_ID_SYSTEM_LOG = 4;
+  static constexpr auto CHAT = "chat", LOG = "log", NOTEPAD = "notepad", SOCIAL = "social", SYSTEM_LOG = "systemlog";
+
   using cModuleBase::cModuleBase;
 
-  // Null until the chat tab has been built.
-  cChat* GetChat() const;
+  bool HandleError(int code, const Value& details) override;
+
+  // Builds the panel anew unless it is on the chat layer.
+  void Show();
+  // By the tab's key. Showing the chat starts it when there is a hero; anything else stops it.
+  void SetTabVisible(const QString& id, bool visible = true);
+  bool GetTabVisible(const QString& id) const;
+  void SetTabContent(int id, const Ref<DisplayObject>& content);
   void UpdatePing(double ms);
   // Adds an entry to the network log, once that has been built.
   void AddToSystemLog(const QString& html);
 
-  void Show();
-  // Empty before the panel is built.
-  Ref<cControlBase> GetChatWindow() const;
-  Ref<cTabPanel> GetChatTab() const;
-  Ref<cNotePad> GetNotePad() const;
-  Ref<cBattleLog> GetBattleLog() const;
-  // By the tab's key: "chat", "log", "notepad", "social" or "systemlog".
-  void SetTabVisible(const QString& id, bool visible = true);
-  bool GetTabVisible(const QString& id) const;
-  void SetTabContent(int id, const Ref<DisplayObject>& content);
+  // Null until the panel is first built.
+  cChat* GetChat() const { return chat_; }
+  // Empty while there is no panel.
+  Ref<cControlBase> GetChatWindow() const { return window_.Lock(); }
+  Ref<cTabPanel> GetChatTab() const { return tabs_.Lock(); }
+  Ref<cBattleLog> GetBattleLog() const { return battleLog_.Lock(); }
+  Ref<cNotePad> GetNotePad() const { return notePad_.Lock(); }
+  Ref<cSystemLog> GetSystemLog() const { return systemLog_.Lock(); }
+
+ private:
+  Ref<cControlBase> MakePanel();
+  void MakeTabs(cControlBase& panel, double width, double height);
+  void MakeFoot(cControlBase& panel, const Rect& foot);
+  void CheckNotePad();
+
+  cChat* chat_ = nullptr;
+  std::array<bool, TAB_ID_SYSTEM_LOG + 1> isTabHidden_{};
+  WeakRef<cControlBase> window_;
+  WeakRef<cTabPanel> tabs_;
+  WeakRef<cBattleLog> battleLog_;
+  WeakRef<cNotePad> notePad_;
+  WeakRef<cSystemLog> systemLog_;
+  WeakRef<cTextF> ping_;
 };

@@ -18,4 +18,6 @@ class cMap : public cModuleBase {
   void HideCover();
   // Marks the cell `x`, `y` on the minimap and opens that, when `m` is the map that is shown.
   void ShowQuestTarget(const Value& place);
+  // A speech bubble over the figure of that name, when there is a map.
+  void AddMessage(const QString& name, const QString& html);
 };

@@ -16,4 +16,6 @@ class cCity : public cModuleBase {
   void ShowCity(bool value = true);
   // Hands a new army to the hire window and the fort, where they are open.
   void UpdateDataLabels(const Value& params);
+  void CommandLotHistory(const Value& id) { SendCommand("LotHistory", {{"id", id}}); }
+  void CommandCreditInfo(const Value& id) { SendCommand("CreditInfo", {{"cid", id}}); }
 };

@@ -11,4 +11,5 @@ class cClan : public cModuleBase {
 
   void CommandClanOpen() { SendCommand("ClanOpen"); }
   void CommandClanMapTo();
+  void CommandClanGetInfo(const Value& id) { SendCommand("ClanGetInfo", {{"id", id}}); }
 };

@@ -8,4 +8,6 @@ class cGamesManager : public cModuleBase {
   static constexpr auto ID = cMain::MODULE_ID_GAMES_MANAGER;
 
   using cModuleBase::cModuleBase;
+
+  void CommandGameJoin(const Value& params) { SendCommand("GameJoin", params); }
 };

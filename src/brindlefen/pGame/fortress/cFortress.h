@@ -8,4 +8,9 @@ class cFortress : public cModuleBase {
   static constexpr auto ID = cMain::MODULE_ID_FORTRESS;
 
   using cModuleBase::cModuleBase;
+
+  // `fromFortress` is 1 when the fortress window asks, which then shows the history itself.
+  void CommandStepHistory(const Value& id, int fromFortress) {
+    SendCommand("SHistory", {{"id", id}, {"ff", fromFortress}});
+  }
 };

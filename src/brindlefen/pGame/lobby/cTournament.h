@@ -12,6 +12,7 @@ class cTournament : public cModuleBase {
 
   void CommandGetList() { SendCommand("List"); }
   void RemoveAllTimers() { cTimer::removeFunction(branchRefresh_); }
+  void CommandGetBranchInfo(const Value& id) { SendCommand("Info", {{"bid", id}}); }
 
  private:
   cTimer::Entry branchRefresh_;

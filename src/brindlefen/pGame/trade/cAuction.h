@@ -13,6 +13,8 @@ class cAuction : public cModuleBase {
   void DestroyAuctionWindow() {
     if (window_) window_->Destroy();
   }
+  void CommandGetHistory(const Value& id) { SendCommand("History", {{"id", id}}); }
+  void CommandGetHistoryPurchase(const Value& id) { SendCommand("HistoryPurchase", {{"id", id}}); }
 
  private:
   WeakRef<Container> window_;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Value.h"
+
+class cGrid;
+class cSimplePager;
+
+// One page of an event log that the server keeps. Its owner asks for the pages and hands the replies on.
+class cLogs : public cControlBase {
+ public:
+  struct Options {
+    Real gridWidth;
+    Real height;
+    bool importantOnly = false;
+    Callback<int> PagerClick;              // pages count from 1
+    Callback<bool> CheckboxClickFunction;  // with it, the box "Важные" is shown
+  };
+
+  cLogs(cMain& main, const Options& options);
+
+  // Takes a log reply's params.
+  void UpdateLogs(const Value& params);
+  // The translated and unfilled template of an event type; empty for an unknown one.
+  static QString GetLog(const Value& type);
+  const Ref<cSimplePager>& GetPager() const { return pager_; }
+  // As it was given; a click on the box does not change it.
+  bool IsImportantOnly() const { return importantOnly_; }
+
+ private:
+  Ref<DisplayObject> MakeEventCell(const Value& entry);
+  void LinkHendler(const QString& link);
+
+  double eventWidth_;
+  bool importantOnly_;
+  Ref<cGrid> grid_;
+  Ref<cSimplePager> pager_;
+};
