@@ -7,6 +7,7 @@
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cFuncList.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Guard.h"
 #include "platform/base/Xml.h"
 #include "platform/system/HostSystem.h"
 #include "platform/system/Services.h"
@@ -74,7 +75,10 @@ void cFileStore::PreloadPicture(const QString& key, const Entry& entry) {
 
 void cFileStore::CountPreloaded() {
   const int percent = ++preloadCount_ * 100 / preloadTotal_;
-  cUtils::PreLoader(main_, _(this, "Загружаем элементы интерфейса") + ": " + QString::number(percent) + "%");
+  // The start must go on whatever becomes of its label.
+  Guarded([&] {
+    cUtils::PreLoader(main_, _(this, "Загружаем элементы интерфейса") + ": " + QString::number(percent) + "%");
+  });
   if (preloadCount_ < preloadTotal_) return;
   LogMemory("Memory after load GUI -> ");
   std::exchange(onPreloaded_, {})();

@@ -1,0 +1,5 @@
+#include "brindlefen/pChat/cChat.h"
+
+void cChat::EnumerateActions() {}
+
+bool cChat::HandleError(int code, const Value& details) { return cModuleBase::HandleError(code, details); }
