@@ -6,9 +6,15 @@
 class cControlBase;
 class cMain;
 
-// The sign-in through outside providers.
+// The sign-in through outside providers. The blocks that it makes keep it alive.
 class cOAuth2 : public Object {
  public:
+  static constexpr auto OAUTH2_PROVIDER_NONE = "", OAUTH2_PROVIDER_VK = "vk", OAUTH2_PROVIDER_OKDNOKLASSNIKI = "ok";
+  static constexpr auto OAUTH2_PROVIDER_FACEBOOK = "facebook", OAUTH2_PROVIDER_GOOGLE = "goolge";
+  static constexpr auto REQUEST_MODE_LOGIN = "login", REQUEST_MODE_SET = "set";
+  // Where the protected store keeps the code of the remembered account.
+  static constexpr auto CODE_KEY = "oauth2.code";
+
   // `params.providers` switches providers on or off by their keys.
   explicit cOAuth2(cMain& main, const Value& params = {});
 
@@ -17,4 +23,20 @@ class cOAuth2 : public Object {
   Ref<cControlBase> MakeSetForm(double width = 220, double height = 60);
   // "-" for an unknown key.
   static QString GetProviderNameByCode(const QString& provider);
+
+ private:
+  void OfferRemembered(cControlBase& form, double width, const QString& code);
+  void OfferProviders(cControlBase& form, double width);
+  void AddProviderRow(cControlBase& form, double width, double top, const QString& mode);
+  void AskToForget();
+  void ExplainThenRequest(const QString& provider, const QString& mode);
+
+  void Request(const QString& provider, const QString& mode);
+  void OnPageLoaded();
+  void OnLoadError();
+  void CloseView();
+  void ShowError(const Value& code) const;
+
+  cMain& main_;
+  const Value switches_;
 };

@@ -61,7 +61,7 @@ std::vector<Spell> Spells() {
       {17, "earthquake", EARTH, 3, Emoji("🌋"), {"Дрожь земли", "Tremor"}, {"Рушит стены замка.", "Brings down castle walls."}},
       {18, "armageddon", FLAME, 5, Emoji("🌠"), {"Огненный дождь", "Rain of fire"}, {"Обжигает всех на поле боя.", "Burns everyone on the field."}},
       {19, "blizzard", WATER, 5, Emoji("🌨"), {"Вьюга", "Blizzard"}, {"Морозит всех на поле боя.", "Freezes everyone on the field."}},
-      {20, "removeobstacle", EARTH, 2, Emoji("⛏"), {"Расчистка", "Clearing"}, {"Убирает преграду с поля боя.", "Removes an obstacle from the field."}},
+      {51, "removeobstacle", EARTH, 2, Emoji("⛏"), {"Расчистка", "Clearing"}, {"Убирает преграду с поля боя.", "Removes an obstacle from the field."}},
       {27, "bless", WATER, 1, Emoji("🕊"), {"Благословение", "Bless"}, {"Отряд наносит наибольший урон.", "The stack deals its greatest damage."}},
       {32, "curse", FLAME, 1, Emoji("💀"), {"Проклятие", "Curse"}, {"Отряд наносит наименьший урон.", "The stack deals its least damage."}},
       {40, "berserk", FLAME, 4, Emoji("👹"), {"Безумие", "Madness"}, {"Отряд бьёт ближайшего, не разбирая своих.", "The stack attacks whoever is nearest."}},

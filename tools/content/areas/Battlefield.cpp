@@ -129,14 +129,14 @@ void DrawBridge(Canvas& canvas, double lowered) {
   for (const double along : {0.25, 0.5, 0.75}) canvas.Line({far + reach * along, near + reach * along}, INK, 1, 0.6);
 }
 
-// The states are "STAY" (whole), "HALFDIE" and "DIE".
+// The states are "STAY" (whole), "HALFDIE", and "DIE" or "BODY".
 Model Breakable(void (*draw)(Canvas&)) {
   Model model = Still(draw);
   model.Animate("HALFDIE", 1, 100, [draw](Canvas& canvas, double) {
     draw(canvas);
     DrawCracks(canvas);
   });
-  return model.Animate("DIE", 1, 100, [](Canvas& canvas, double) { DrawRubble(canvas); });
+  return model.Animate("DIE", 1, 100, [](Canvas& canvas, double) { DrawRubble(canvas); }).Reuse("BODY", "DIE");
 }
 
 void MakeCastle(Output& out) {

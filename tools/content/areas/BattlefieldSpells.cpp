@@ -21,16 +21,17 @@ struct Effect {
 };
 
 constexpr Effect EFFECTS[] = {
-    {1, "goodmorale", GOLD, "🚩", true},    {2, "badmorale", IRON, "🏳", false},
-    {3, "goodluck", LEAF, "🍀", true},      {4, "bloodlust", BLOOD, "🩸", true},
-    {5, "haste", SKY, "💨", true},          {6, "resistance", STEEL, "🛡", true},
-    {7, "badluck", IRON, "🌧", false},   {9, "resurrection", LEAF, "🌱", true},
-    {10, "stoneskin", DUST, "🧱", true}, {11, "slow", MOSS, "🐌", false},
-    {12, "summon", VIOLET, "🐺", true},     {14, "cure", LEAF, "💚", true},
-    {15, "teleport", SKY, "🌀", true},      {16, "clone", ROYAL, "🪞", true},
-    {27, "bless", GOLD, "🕊", true},     {32, "curse", VIOLET, "💀", false},
-    {36, "deathblow", BLOOD, "☠", false},  {40, "berserk", FIRE, "👹", false},
-    {43, "shock", SKY, "⚡", false},        {77, "smart", PALE_GOLD, "💡", true},
+    {1, "goodmorale", GOLD, "🚩", true},     {2, "badmorale", IRON, "🏳", false},
+    {3, "goodluck", LEAF, "🍀", true},       {4, "badluck", IRON, "🌧", false},
+    {5, "drainlife", BLOOD, "🦇", false}, {6, "resistance", STEEL, "🛡", true},
+    {8, "bloodlust", BLOOD, "🩸", true},  {9, "resurrection", LEAF, "🌱", true},
+    {10, "stoneskin", DUST, "🧱", true},  {11, "slow", MOSS, "🐌", false},
+    {12, "summon", VIOLET, "🐺", true},      {13, "haste", SKY, "💨", true},
+    {14, "cure", LEAF, "💚", true},          {15, "teleport", SKY, "🌀", true},
+    {16, "clone", ROYAL, "🪞", true},     {27, "bless", GOLD, "🕊", true},
+    {32, "curse", VIOLET, "💀", false},      {35, "regenerate", LEAF, "🌿", true},
+    {36, "deathblow", BLOOD, "☠", false},   {40, "berserk", FIRE, "👹", false},
+    {43, "shock", SKY, "⚡", false},         {77, "smart", PALE_GOLD, "💡", true},
 };
 
 QString Stage(Output& out, const QString& spell, const QString& stage, Model model) {
