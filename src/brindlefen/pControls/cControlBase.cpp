@@ -54,12 +54,16 @@ cControlBase::cControlBase(cMain& main, const Options& options) : main_(main), o
     On(Event::ADDED_TO_STAGE, Weak([this, wholeScreen = options.isModalFull] { Dim(wholeScreen); }));
   }
   if (onEscClose_) {
-    On(Event::KEY_RELEASE, Weak([this](Event& event) {
-         if (event.keyCode != KEY_ESCAPE) return;
-         const Callback<> onClosed = onEscClose_;
-         Destroy();
-         onClosed();
-       }));
+    // An Esc that went down in a dialog, and closed it, must not also close the window that the focus returns to.
+    const Callback<Event&> followEsc = Weak([this, isDown = false](Event& event) mutable {
+      if (event.keyCode != KEY_ESCAPE) return;
+      const bool wasDown = std::exchange(isDown, event.type == Event::KEY_PRESS);
+      if (isDown || !wasDown) return;
+      const Callback<> onClosed = onEscClose_;
+      Destroy();
+      onClosed();
+    });
+    for (const EventType type : {Event::KEY_PRESS, Event::KEY_RELEASE}) On(type, followEsc);
     TakeFocus();
   }
   if (options.isDraggable) {

@@ -24,7 +24,6 @@ void Draw(content::Output& out) {
       {"vassals", Emoji("🛡")}};
   for (const auto& [name, mark] : tabs) out.Picture("gui/ico/30x30/" + name + ".png", Icon({30, 30}, mark));
   out.Picture("gui/hero/body.png", Body());
-  out.Button("gui/buttons/help", {24, 24}, Letters("?"));
   out.Toggle("gui/checkbox/tactic", {58, 36}, Emoji("🚩"));
 }
 

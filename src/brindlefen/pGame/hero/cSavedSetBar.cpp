@@ -82,15 +82,14 @@ void cSavedSetBar::AddSetButton(int set, bool loads, double x) {
                                     .skin = "gui/buttons/empty/24/",
                                     .OnClick = ask,
                                     .OnCtrlClick = rename});
-  // The number stands over the arrow, as the two do not fit in one line.
   const auto label = button->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                           .text = QString::number(set) + (loads ? " &#x25B2;" : " &#x25BC;"),
-                                          .width = BUTTON_SIZE,
+                                          .size = set < 10 ? 10 : 8,
                                           .color = cTextF::GOLD,
-                                          .align = Align::Center,
+                                          .wordWrap = false,
                                           .fixedSize = true,
                                           .mouseEnabled = false});
-  ui::CenterY(*label, BUTTON_SIZE);
+  ui::Center(*label, {0, 0, BUTTON_SIZE, BUTTON_SIZE});
   ui::Tooltip(main_, *button, Weak([=, this] { return Describe(set, loads); }));
 }
 

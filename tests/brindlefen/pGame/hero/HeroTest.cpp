@@ -1,0 +1,111 @@
+#include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pGame/hero/HeroRules.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/hero/cHeroArmy.h"
+#include "tests/support/ClientTest.h"
+
+namespace {
+
+Value Json(const char* text) { return Value::FromJson(text).value(); }
+
+XmlNode PricedAt(int gold) {
+  return XmlNode::Parse(
+      QString(R"(<X USE="100"><PRICE><ITEM ID="31" COUNT="%1"/><ITEM ID="32" COUNT="1"/></PRICE></X>)").arg(gold));
+}
+
+TEST(HeroRules, WearLowersASaleAndOnlyTheTotalIsRoundedDown) {
+  EXPECT_EQ(hero::SalePrice(PricedAt(100), 30, 1)[0]["c"].Number(), 15);
+  EXPECT_EQ(hero::SalePrice(PricedAt(100), {}, 1)[0]["c"].Number(), 50);
+  EXPECT_EQ(hero::SalePrice(PricedAt(5), 10, 1)[0]["c"].Number(), 0);
+  EXPECT_EQ(hero::SalePrice(PricedAt(5), 10, 3)[0]["c"].Number(), 1);
+}
+
+TEST(HeroRules, PackingIsDiscountedAsAWholeAndSkipsSingleResources) {
+  EXPECT_EQ(hero::PackPrice(PricedAt(3), 10, 5).ToJson(), R"([{"id":"31","c":14}])");
+}
+
+TEST(HeroRules, PerkPricesGrowAndEverySearchEnds) {
+  EXPECT_EQ(hero::GetPricePerk(10, 3, 1.5), 23);
+  EXPECT_EQ(hero::GetPricePerk(10, 5, 1.5), 50);
+  EXPECT_EQ(hero::GetPricePerks(4, 7, 1), 28);
+  EXPECT_EQ(hero::GetMaxCount(10, 2, 1.5, 57), 3);
+  EXPECT_EQ(hero::GetMaxCount(10, 2, 1.5, 58), 4);
+  EXPECT_EQ(hero::GetMaxCount(0, 2, 1, 5), 2 + hero::MAX_FREE_COUNT);
+  EXPECT_EQ(hero::MaxSpellCopies(7, 3, 2), 4);
+  EXPECT_EQ(hero::MaxSpellCopies(7, 0, 2), 2 + hero::MAX_FREE_COUNT);
+}
+
+TEST(HeroRules, OnlyTheNextAffordableLevelOfASchoolIsOnOffer) {
+  const Value skills = Json(R"({"sp": {"spc": 2}, "s": [{"sid": 1, "l": 1}, {"sid": "1", "l": 2}], "ts": [
+      {"sid": 1, "p": 1}, {"sid": 1, "p": 1}, {"sid": 1, "p": 2},
+      {"sid": 2, "p": 3}, {"sid": 2, "p": 1}, {"sid": 2, "p": 1}, {"sid": 3, "p": 0}]})");
+  using enum hero::SkillState;
+  EXPECT_EQ(hero::SkillStates(skills), (std::vector{SKILL_LEARNED, SKILL_LEARNED, SKILL_LEARNABLE, SKILL_IMPOSSIBLE,
+                                                    SKILL_IMPOSSIBLE, SKILL_IMPOSSIBLE, SKILL_LEARNABLE}));
+}
+
+class HeroTest : public ClientTest {
+ protected:
+  cHero& Hero() { return Main().Module<cHero>(); }
+  void OpenWindow() {
+    Hero().SetHeroInfo(Json(R"({"h": {"hid": 1, "thport": 1}, "u": [{"s": 1, "id": 1, "tid": 1, "c": 5, "d": 0}]})"));
+    Hero().Run("herow", Json(R"({"tabs": {"0": {}}})"));
+  }
+};
+
+TEST_F(HeroTest, EveryActionIsRegistered) { EXPECT_EQ(Hero().GetActionIds().size(), 105); }
+
+TEST_F(HeroTest, PartsAreSharedReplacedOneByOneAndFallBackWhenCleared) {
+  const Value payload = Json(R"({"h": {"hid": "7", "pid": 3, "th": 0}, "p": {"params": {"twalk": 1}},
+                                 "u": [{"s": 2, "id": 1}, {"s": 2, "id": 9}]})");
+  Hero().SetHeroInfo(payload);
+  EXPECT_EQ(Hero().GetUnitBySlotNumber(2)["id"].Int(), 9);
+  Hero().SetHeroInfo(Json(R"({"u": []})"));
+  Hero().SetWalkType(2);
+  EXPECT_EQ(payload["p"]["params"]["twalk"].Int(), 2);
+  EXPECT_EQ(Hero().GetHeroId(), 7);
+  EXPECT_TRUE(Hero().GetHeroUnits().IsEmpty());
+
+  Hero().ClearHeroInfo();
+  Hero().SetHeroPartyId(5);
+  EXPECT_EQ(Hero().GetHeroId(), -1);
+  EXPECT_EQ(Hero().GetHeroPartyId(), -1);
+  EXPECT_EQ(Hero().GetHeroType(), cHero::HERO_TYPE_TACTIC);
+  EXPECT_FALSE(Hero().GetHeroArmy());
+}
+
+TEST_F(HeroTest, ALentArmyStripOutlivesNewPayloadsAndItsBorrower) {
+  OpenWindow();
+  const Ref<cHeroArmy> strip = Hero().GetHeroArmy();
+  const auto borrower = Main().GetDialogSprite()->AddChild(New<cControlBase>(Main()));
+  borrower->AddChild(strip);
+  Hero().SetHeroInfo(Json(R"({"c": {"cp": 1}})"));
+  borrower->Destroy();
+  Hero().ShowHeroArmy();
+  EXPECT_TRUE(strip->Parent() == Hero().GetHeroWindow());
+
+  cMain::ClearTarget(Main().GetDialogSprite());
+  EXPECT_FALSE(Hero().GetHeroWindow());
+  EXPECT_FALSE(strip->IsDestroyed());
+}
+
+TEST_F(HeroTest, AClosedWindowLeavesNothingBehind) {
+  const Value containers = Json(R"([
+      {"c": 0, "p": {"on": [{"id": 1, "tid": 113, "s": 4, "c": 1}]}},
+      {"c": 6, "p": [{"id": 2, "tid": 201, "c": 5, "time": 1800000000}]},
+      {"c": 1, "p": {"sp": {}, "ts": [{"tid": 1}]}}, {"c": 2, "p": {"ps": [{"tid": 1}]}},
+      {"c": 3, "p": {"s": [{"tid": 1}]}}, {"c": 13, "p": {"l": [{"hid": 2, "t": 1}], "m": {"hid": 3}}},
+      {"c": 14, "p": {"quests": [{"qid": 1, "state": 1}]}}, {"c": 15}, {"c": 17, "p": {"v": [{"vid": 1}]}}])");
+  const auto leftAfter = [&](const Value& entries) {
+    OpenWindow();
+    Hero().Run("container", entries);
+    client.Settle();
+    Hero().Destroy();
+    client.Settle();
+    return std::pair(Object::LiveCount(), cTimer::GetEntryCount());
+  };
+  const auto atFirst = leftAfter(containers);
+  for (const Value& entry : containers) EXPECT_EQ(leftAfter(Value::List({entry})), atFirst) << entry["c"].Int();
+}
+
+}  // namespace
