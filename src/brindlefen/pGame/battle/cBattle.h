@@ -1,92 +1,127 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
-#include "brindlefen/pGame/battle/BattleCodes.h"
-#include "brindlefen/pGame/battlefield/Hex.h"
+#include "brindlefen/pGame/battle/cBattleTargeting.h"
+#include "brindlefen/pGame/battle/cTurnQueue.h"
+#include "platform/display/DisplayObject.h"
 
-class cNormalUnit;
-class cSpellSolid;
+class cBattleMenu;
+class cBattlefield;
+class cDemo;
 
-// A battle: its records, the playback of its actions and the player's commands.
-class cBattle : public cModuleBase {
+// The battle module: plays the server's batches of actions in order, sends the player's commands and polls while the
+// player waits. The actions themselves are listed in BattleActions.h.
+class cBattle : public cBattleTargeting {
  public:
   static constexpr auto ID = cMain::MODULE_ID_BATTLE;
+  static constexpr int ERROR_PARTY_BAD_UNITS_PLACES = 214;
 
-  using cModuleBase::cModuleBase;
+  cBattle(cMain& main, const QString& moduleId);
+  ~cBattle() override;
 
-  // Presses the battle menu's button for a hot key, when a battle runs and that button can be pressed.
-  void PressMenuButton(int button);
+  void EnumerateActions() override;
+  bool HandleError(int code, const Value& details) override;
 
-  // True while a battle runs.
-  bool GetBattleStatus() const;
-  void SetBattleStatus(bool value);
-  void SetBattleId(int id);
-  int GetBattleId() const;
+  // True while a battle of the server runs.
+  bool GetBattleStatus() const { return isRun_; }
+  void SetBattleStatus(bool value) { isRun_ = value; }
+  int GetBattleId() const { return battleId_; }
+  void SetBattleId(int id) { battleId_ = id; }
+  int GetGlobalStatus() const { return globalStatus_; }
+  void SetGlobalStatus(int value) { globalStatus_ = value; }
+  // The module keeps the demo alive.
+  void SetDemo(const Ref<cDemo>& demo);
+  const Ref<cDemo>& GetDemo() const { return demo_; }
+  // Reports the stage at which the player left the demo, and closes it.
+  void CloseDemo(int stage);
   void CloseBattle();
+
+  // Playback.
+  void ActionOnData(const Value& batch);
+  void TriggerPlay() { turnQueue_.TriggerPlay(); }
+  void PlayNextTurn() { turnQueue_.PlayNextTurn(); }
+  bool IsPause() const { return turnQueue_.IsPause(); }
+
+  // Commands.
   void CommandInit(bool fromStart = false);
-
-  // Records; absent where there is none.
-  Value GetUnitInfo(int id) const;
-  Value GetHeroInfo(int place) const;
-  Value GetObjectInfo(int id) const;
-  Value GetSolidSpellInfo(int id) const;
-  const hex::Area& GetTacticMap() const;
-  int GetUnitState(int id) const;
-  void SetUnitState(int id, int state);
-  bool IsUnitCanRevive(int id) const;
-  int GetUnitWalkRange(int id) const;
-  int GetUnitEffectsCount(int id) const;
-  int GetMyHeroPlace() const;
-  // Without a place, the player's own.
-  int GetHeroStatus(int place = -1) const;
-  int GetBattleState() const;
-  int GetTurnOwnerUnitId() const;
-  int GetTurnOwnerUserId() const;
-
-  // The turn's commands.
-  void CommandMove(const Value& params);
-  void CommandAttack(const Value& params);
-  void CommandRangedAttack(const Value& params);
-  void CommandObjectAttack(const Value& params);
-  void CommandRangedObjectAttack(const Value& params);
-  void CommandUnitCast(const Value& params);
-  void CommandHealByTent(const Value& params);
-  void CommandAltAbility(const Value& params);
+  void CommandReady();
+  void CommandMove(const Value& params) { CommandTurn("Move", params); }
+  void CommandAttack(const Value& params) { CommandTurn("Att", params); }
+  void CommandRangedAttack(const Value& params) { CommandTurn("RAtt", params); }
+  void CommandObjectAttack(const Value& params) { CommandTurn("OAtt", params); }
+  void CommandRangedObjectAttack(const Value& params) { CommandTurn("ROAtt", params); }
+  void CommandUnitCast(const Value& params) { CommandTurn("UnitCast", params); }
+  void CommandHealByTent(const Value& params) { CommandTurn("Heal", params); }
+  void CommandAltAbility(const Value& params) { CommandTurn("AltAbility", params); }
   void CommandCast(int spellId);
+  void CommandWait();
+  void CommandDefend();
 
-  // The hero's chosen spell. A stage is "first" or "second".
-  bool IsHeroGoingCast() const;
-  int GetChoosedSpellId() const;
-  QString GetSpellChooseTargetStage() const;
-  void SetSpellChooseTargetStage(const QString& stage);
-  QString GetSpellTargetType(const QString& stage) const;
-  void SetSpellTargets(const QString& stage, const Value& target);
-  bool IsNeedTargetForSpell(const QString& stage) const;
-  bool IsNeedBodyForSpell(const QString& stage) const;
-  bool IsCellAppropriateForSpell(hex::Cell cell, const QString& stage) const;
-  bool IsUnitAppropriateForSpell(int id, const QString& stage) const;
-  bool IsBodyAppropriateForSpell(const std::vector<Ref<cNormalUnit>>& bodies, const QString& stage) const;
-  bool IsObjectAppropriateForSpell(int id, const QString& stage) const;
-  bool IsUnitAppropriateForSpellOutline(const cNormalUnit& unit) const;
-  bool IsSolidSpellAppropriateForSpellOutline(const cSpellSolid& spell) const;
-  hex::Cells GetSpellArea(hex::Cell cell) const;
-  // A stack's own spell: 1 for a friendly cast, -1 for a hostile one, else 0.
-  int IsUnitCanCast(const cNormalUnit& caster, const cNormalUnit& target) const;
-  int IsUnitCanCast(const cNormalUnit& caster, hex::Cell cell) const;
+  // The spell book.
+  void SwitchSpellbookVisible();
+  void SpellListClick(int spellId);
 
-  // What the field's pointer shows in the panels, and the windows that it opens beside it.
+  // The panels. What the field's pointer shows in them, and the windows that it opens beside it.
+  Ref<cBattleMenu> GetBattleMenu() const;
+  // For a hot key: does the button's work when a battle runs and that button can be pressed.
+  void PressMenuButton(int button);
+  // On a mobile device, takes the stepping through the stacks off the side menu's buttons.
+  void ReleaseSideButtons();
   void ShowCellInfo(bool visible, hex::Cell cell = {});
   void ShowUnitInfo(bool visible, int id = -1);
   void ShowHeroInfo(bool visible, int place = -1);
   void ShowObjectInfo(bool visible, int id = -1);
   void UnitsQueueMouseOver(const cNormalUnit& unit);
   void UnitsQueueMouseOut();
-  QString GetTargetUnitDamage(int id) const;
-  void SwitchSpellbookVisible();
-  void MakeUnitInfoWindow(int id, Point stagePoint);
-  void MakeHeroInfoWindow(int place, Point stagePoint);
+  // Shift and Alt choose the tab.
+  void MakeUnitInfoWindow(int id, Point stagePoint, Modifiers keys = {});
+  void MakeHeroInfoWindow(int place);
+  void MakeOptionsWindow();
+  void SetAnimationSpeedCoef(double value = 1);
 
   // Sound files that closing the battle unloads.
-  void SaveSpellSoundPath(const QString& file);
+  void SaveSpellSoundPath(const QString& file) { SaveEffectSoundPath(file); }
   void SaveEffectSoundPath(const QString& file);
+
+ private:
+  // The turn time of a battle without a clock; three times it means the same.
+  static constexpr int TURN_TIME_LEFT_FOR_HUNT_1x1 = -99;
+
+  bool IsDemo() const { return globalStatus_ == battle::BATTLE_STATUS_DEMO; }
+  void PrepareActionForExecute(const QString& action, const Value& params);
+  void LogStep(const char* event, const QString& action) const;
+  void FinishBatch();
+  void RepairCurrentUnit();
+
+  void ActionInit(const Value& params, Callback<> done);
+  void CreateBattleField();
+  void ActionPartyFinish(const Value& params);
+  void ShowResult(const Value& params);
+  void SetHeroAgain();
+  void StartNewScene();
+  // When something else has taken the field off the display.
+  void Destroy();
+  void ReleaseCursor();
+
+  void CommandTurn(const QString& method, const Value& params);
+  void CommandGet(const char* reason);
+  void ActionSetTurnTimeleft(const Value& params);
+  void TimerStart();
+  void TimerStop();
+  void DestroyTimer();
+  void OnTimerTick();
+  void UpdateTurnTimeLeft(int seconds = 0);
+  bool IsWaitingForOthers() const;
+
+  int battleId_ = 0;
+  bool isRun_ = false;
+  int globalStatus_ = battle::BATTLE_STATUS_GAME;
+  Ref<cDemo> demo_;
+  cTurnQueue turnQueue_;
+  Subscription fieldRemoval_;
+
+  Timer turnTimer_;
+  int turnTimeLeft_ = TURN_TIME_LEFT_FOR_HUNT_1x1;
+  int timeToNextRequest_ = 0;
+  Value turnNumberForGet_ = -1;
+  bool isRequest_ = false;
 };

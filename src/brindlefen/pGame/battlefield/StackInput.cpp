@@ -100,8 +100,8 @@ void cNormalUnit::OnClickUnit(const FieldPointer& pointer, cUnit& unit, ClickMod
   const Ref<cBattle> battle = GetBattle();
   const Ref<cHeroUnit> hero = Ref(&unit).As<cHeroUnit>();
   if (pointer.keys.ctrl && !pointer.altAbility) {
-    if (hero) return battle->MakeHeroInfoWindow(hero->GetPlace(), pointer.stage);
-    return battle->MakeUnitInfoWindow(unit.GetId(), pointer.stage);
+    if (hero) return battle->MakeHeroInfoWindow(hero->GetPlace());
+    return battle->MakeUnitInfoWindow(unit.GetId(), pointer.stage, pointer.keys);
   }
   if (mode == ClickMode::Local) return;
   if (pointer.altAbility) {

@@ -1,0 +1,136 @@
+#include "brindlefen/pGame/battle/BattleLines.h"
+
+#include "brindlefen/pChat/cBattleLog.h"
+#include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Html.h"
+
+namespace battle {
+namespace {
+
+QString ColorOf(const Value& place) { return QString::number(ColorsOfPlace(place.Int()).color, 16); }
+
+// A per cent sign would be taken for a later placeholder.
+QString AsText(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
+
+// A name that the catalogue lacks shows its key, and with it the id as the server sent it.
+QString Name(const char* type, const Value& id) { return NameOf(type, AsText(id)); }
+
+QString Word(const char* word) { return *word ? _<cBattleLog>(word) : QString(); }
+
+QString AstrologersScope(const Value& forecast, const char* specificType) {
+  constexpr std::pair<int, const char*> SCHOOLS[] = {{cHero::SCHOOL_ID_WATER, "Воды"},
+                                                     {cHero::SCHOOL_ID_AIR, "Воздуха"},
+                                                     {cHero::SCHOOL_ID_EARTH, "Земли"},
+                                                     {cHero::SCHOOL_ID_FIRE, "Огня"}};
+  const Value choice = forecast["choice"];
+  const Value value = forecast["value"];
+  if (choice == "by_level") return _<cBattleLog>("%0 уровня", {AsText(value)});
+  if (choice == "by_race") return _<cBattleLog>("расы %0", {Name("race", value)});
+  if (choice == "specific") return Name(specificType, value);
+  if (choice != "by_school") return {};
+  for (const auto& [id, name] : SCHOOLS) {
+    if (value == id) return Word("школы магии") + " " + Word(name);
+  }
+  return Word("школы магии");
+}
+
+}  // namespace
+
+Actor StackOf(const cBattleScene& scene, const Value& id) { return Newcomer(scene.units.Record(id)); }
+
+Actor Newcomer(const Value& entry) { return {ColorOf(entry["owner"]), Name("unit", entry["tid"])}; }
+
+Actor HeroOf(const cBattleScene& scene, const Value& place) {
+  return {ColorOf(place), AsText(scene.heroes.Record(place)["name"])};
+}
+
+Actor ObjectOf(const cBattleScene& scene, const Value& id) {
+  const Value object = scene.objects.Record(id);
+  const Value side = object["side"].Int(-1) == -1 ? object["team"] : object["side"];
+  return {ColorOf(side), Name("bobject", object["type_object"])};
+}
+
+Caster CasterOf(const cBattleScene& scene, CasterType type, const Value& id) {
+  if (type == CASTER_TYPE_OBJECT) return {type, {"FFFFFF", ObjectOf(scene, id).name}};
+  return {type, type == CASTER_TYPE_HERO ? HeroOf(scene, id) : StackOf(scene, id)};
+}
+
+CasterType HeroUnlessSaid(const Value& type) { return type.Int() == 0 ? CASTER_TYPE_HERO : CASTER_TYPE_UNIT; }
+
+CasterType StackUnlessSaid(const Value& type) { return type == 0 ? CASTER_TYPE_HERO : CASTER_TYPE_UNIT; }
+
+CasterType AnyCaster(const Value& type) {
+  if (type.Int() < CASTER_TYPE_HERO || type.Int() > CASTER_TYPE_OBJECT) throw Missing("caster type", type);
+  return static_cast<CasterType>(type.Int());
+}
+
+Line& Line::With(const char* suffix, const Value& count, bool isGrouped) {
+  if (count.Number() <= 0) return *this;
+  Add(isGrouped ? Grouped(count) : AsText(count));
+  Append(suffix);
+  return *this;
+}
+
+void Line::Write(const cBattleScene& scene, const char* prefix) const {
+  if (const auto log = scene.main.Module<cMessageBar>().GetBattleLog()) log->AddLine(prefix + html_);
+}
+
+void Line::Add(const Value& value) { Add(AsText(value)); }
+
+void Line::Add(const Actor& actor) { values_.insert(values_.end(), {actor.color, actor.name}); }
+
+void Line::Add(const Caster& caster) {
+  constexpr const char* KINDS[] = {"Герой", "Войско", ""};
+  Add(Word(KINDS[caster.type]));
+  Add(caster.actor);
+}
+
+void Line::Append(const char* text) { html_ += _<cBattleLog>(text, std::exchange(values_, {})); }
+
+QString SpellName(const Value& id) { return Name("spell", id); }
+
+QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Number()); }
+
+Line ResistLine(const Actor& stack, const Value& spell, const Caster& caster, const char* stackWord) {
+  const char* kinds[] = {"героя", stackWord, ""};
+  return Line(line::RESIST, stack, SpellName(spell), Word(kinds[caster.type]), caster.actor);
+}
+
+std::vector<Line> MagicDamageLines(const cBattleScene& scene, const Caster& caster, const Value& spell,
+                                   const Value& rows) {
+  std::vector<Line> lines;
+  for (const Value& row : rows) {
+    const bool isObject = row["type"] == 1;
+    const Actor target = isObject ? ObjectOf(scene, row["t"]) : StackOf(scene, row["t"]);
+    if (row["rz"] == 1) {
+      lines.push_back(ResistLine(target, spell, caster, "войска"));
+      continue;
+    }
+    const char* text = caster.type == CASTER_TYPE_OBJECT ? line::OBJECT_DAMAGE : line::MAGIC_DAMAGE;
+    lines.push_back(Line(text, caster, Grouped(row["d"]), target, SpellName(spell))
+                        .With(isObject ? line::DESTROYED : line::KILLED, row["k"], true));
+  }
+  return lines;
+}
+
+Line AstrologersLine(const Value& forecast) {
+  constexpr struct {
+    const char *type, *hour, *subject, *effect, *specificType;
+  } HOURS[] = {
+      {"power", "Силы", "урон войск", "повышен", "unit"},
+      {"weakness", "Слабости", "урон войск", "понижен", "unit"},
+      {"spells_block", "Подавления магии", "заклинания", "заблокированы", "spell"},
+      {"spells_expert", "Экспертных эффектов", "многие заклинания эффектов",
+       "всегда произносятся героями на экспертном уровне", "spell"},
+  };
+  for (const auto& [type, hour, subject, effect, specificType] : HOURS) {
+    if (forecast["type"] != type) continue;
+    return Line(line::ASTROLOGERS, Word(hour), Word(subject), AstrologersScope(forecast, specificType), Word(effect));
+  }
+  throw Missing("astrologers' hour", forecast["type"]);
+}
+
+}  // namespace battle

@@ -1,0 +1,290 @@
+#include "brindlefen/pGame/battle/ResultTabs.h"
+
+#include <QRegularExpression>
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/battle/cBattleResult.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pGame/menu/cHelp.h"
+#include "brindlefen/pUtils/EventLink.h"
+#include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Html.h"
+
+namespace battle {
+namespace {
+
+constexpr double INDENT = 5;
+constexpr double SCROLLBAR_WIDTH = 16;
+constexpr double AWARD_WIDTH = 420;
+constexpr double ITEM_SIZE = 44;
+constexpr int PICTURE_FRAME = 12;
+
+QString Say(const char* text) { return _<cBattleResult>(text); }
+QString Shown(const Value& value) { return EscapeHtml(value.Text()); }
+QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Number()); }
+QString Signed(const Value& number) { return (number.Number() > 0 ? "+" : "") + Shown(number); }
+QString OwnerLine(const Value& side) { return Say("Владелец") + ": " + Shown(side["owner_name"]); }
+
+void AddCaption(cControlBase& stack, const char* caption) {
+  ui::Title(stack, Say(caption), {0, stack.LocalBounds().Bottom()});
+}
+
+// A tab of the usual size round the stack, which scrolls when it is too high.
+Ref<cControlBase> Scrolled(const Ref<cControlBase>& stack) {
+  const auto tab = New<cControlBase>(stack->GetMain(), {.width = TAB_WIDTH, .height = TAB_HEIGHT});
+  const bool isTooHigh = stack->Height() > TAB_HEIGHT;
+  ui::CenterX(*tab->AddChild(stack), TAB_WIDTH - (isTooHigh ? SCROLLBAR_WIDTH : 0));
+  if (isTooHigh) ui::Scroll(*tab, stack, TAB_HEIGHT);
+  return tab;
+}
+
+Ref<cCommonItem> FramedPicture(cMain& main, const QString& path, double width, double height,
+                               const QString& tooltip = {}) {
+  return New<cCommonItem>(main, {.box = {.width = width, .height = height},
+                                 .image = path,
+                                 .imageBorder = PICTURE_FRAME,
+                                 .tooltip = tooltip,
+                                 .tipAlign = Align::Left});
+}
+
+Ref<cCommonItem> MakePortrait(cMain& main, const Participant& participant) {
+  const auto portrait = FramedPicture(main, participant.LargePicture(), 58, 64);
+  if (participant.side["id"].Int() <= 0 || !participant.HasType()) return portrait;
+  ui::HandCursor(main, *portrait);
+  portrait->On(Event::CLICK, main.Weak([&main, name = participant.side["name"]] {
+    main.Module<cHeroData>().CommandGetData({{"id", name}});
+  }));
+  return portrait;
+}
+
+Ref<cControlBase> MakeHeroCell(cMain& main, const Participant& participant) {
+  const Value side = participant.side;
+  const auto cell = New<cControlBase>(main, {.width = 160});
+  double left = 0;
+  if (participant.IsHero() && participant.HasType()) {
+    left = ui::Image(*cell, "gui/races/small/" + side["rid"].Text() + ".png", {0, 3})->Right();
+  }
+  const auto name = cell->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_TITLE, .text = participant.Name(), .x = left, .width = 150, .align = Align::Left});
+  if (participant.IsHero()) {
+    const QString type = NameOf("hero", side["thid"].Int());
+    ui::Label(*cell, type + " " + Shown(side["level"]) + " " + Say("Уровня"), {0, name->Bottom()}, 160);
+  } else if (side["owner_name"].Exists()) {
+    ui::Label(*cell, OwnerLine(side), {0, name->Bottom()}, 160);
+  }
+  return cell;
+}
+
+QString AwardText(const Participant& participant) {
+  const Value side = participant.side;
+  QStringList gains;
+  if (participant.exp.Number() > 0) {
+    gains << Say("Опыт") + ": " + Grouped(participant.exp);
+    if (side["levelup"].Exists()) gains << Say("Уровень") + ": +" + Shown(side["levelup"]);
+  }
+  if (side["clanwar_score"].Exists()) gains << Say("Боевой рейтинг клана") + ": " + Signed(side["clanwar_score"]);
+  const QString rating = side["rating"].Exists() ? Say("Рейтинг") + ": " + Signed(side["rating"]) + ". " : "";
+  return rating + gains.join(". ");
+}
+
+Ref<cCommonItem> MakeReceivedItem(cMain& main, const Value& item) {
+  const bool isLost = item["on"] == false;
+  const auto cell = New<cCommonItem>(main, {.p = item.Copy(),
+                                            .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
+                                            .showCount = true,
+                                            .position = cCommonItem::BOTTOM_RIGHT,
+                                            .image = "pics/items/" + item["id"].Text() + ".png",
+                                            .itemFilters = isLost ? Filters{cAnimation::GREY} : Filters()});
+  if (item["joke"].Truthy()) {
+    cell->SetTooltip(Say("С Первым Апреля :о)"), Align::Center, cTooltip::TOOLTIP_TYPE_2);
+  } else {
+    const QString loss = "<br>" + Say("Артефакт утерян из-за отсутствия свободного места в инвентаре...");
+    cell->SetTooltip(NameOf("item", item["id"].Int()) + (isLost ? loss : ""), Align::Left);
+  }
+  return cell;
+}
+
+Ref<cControlBase> MakeAwardCell(cMain& main, const Participant& participant) {
+  const auto cell = New<cControlBase>(main, {.width = AWARD_WIDTH, .height = 64});
+  double top = 0;
+  if (const QString award = AwardText(participant); !award.isEmpty()) {
+    const auto text = ui::Label(*cell, award);
+    ui::CenterX(*text, std::max(AWARD_WIDTH, text->Width()));
+    top = text->Bottom();
+  }
+
+  cItemsControll::Items items;
+  for (const Value& item : participant.items) items.push_back(MakeReceivedItem(main, item));
+  const Callback<const Value&> showItem = main.Weak([&main](const Value& item) {
+    const Value art = {{"d", item["d"]}, {"dmax", item["dmax"]}};
+    main.GetData()->ShowSomeContentWindow(
+        main.GetData()->ItemInfoSprite({{"tid", item["id"]}, {"art", art}, {"pet", item["pet"]}}));
+  });
+  const auto row = cell->Add<cItemsControll>(
+      {.box = {.y = top}, .items = items, .itemWidth = ITEM_SIZE, .indent = -2, .OnClick = Unowned(showItem)});
+  ui::CenterX(*row, std::max(AWARD_WIDTH, row->Width()));
+  return cell;
+}
+
+Ref<cControlBase> MakeSmallHeroIcon(cMain& main, const Participant& participant) {
+  if (!participant.HasType()) return New<cControlBase>(main);
+  const Value side = participant.side;
+  const Value parts = side["power_data"];
+  QStringList lines = {Shown(side["name"])};
+  if (side["power"].Exists()) lines[0] += " (" + Grouped(side["power"]) + ")";
+  if (side["owner_name"].Exists()) lines.prepend(OwnerLine(side));
+  if (parts.Exists()) lines << Shown(parts["hero"]) + " / " + Grouped(parts["army"]) + " / " + Grouped(parts["army_s"]);
+  if (side["new_power_data"].Exists()) lines << Shown(side["new_power_data"]);
+  return FramedPicture(main, participant.SmallPicture(), 47, 32, lines.join("<br>"));
+}
+
+QString LevelText(cMain& main, const QString& file) {
+  static const QRegularExpression heroMarker("@@.*?@@");
+  return help::ReadContent(file).split(heroMarker).join(EscapeHtml(main.Module<cHero>().GetHeroName()));
+}
+
+void FollowLevelLink(cMain& main, const QString& target) {
+  const auto [kind, params] = EventLink::Parse(target);
+  if (kind == "topic") main.Module<cHelp>().ShowHelp(params["id"].Text());
+  if (kind == "object" || kind == "unit" || kind == "item") main.Module<cHelp>().LinkHandler(target);
+}
+
+struct Statistic {
+  const char* caption;
+  Value Participant::*list;
+  IconKind icon;
+  int inLine;
+};
+
+constexpr Statistic STATISTICS[] = {
+    {"Потеряно собственных войск", &Participant::lost, UNIT_ICON, 16},
+    {"Убито войск", &Participant::kill, UNIT_ICON, 16},
+    {"Произнесено заклинаний", &Participant::cast, SPELL_ICON, 10},
+};
+
+Ref<cControlBase> MakeIconLines(cMain& main, const Statistic& statistic, const std::vector<Value>& entries) {
+  const auto lines = New<cControlBase>(main);
+  for (std::size_t first = 0; first < entries.size(); first += statistic.inLine) {
+    cItemsControll::Items icons;
+    for (std::size_t i = first; i < std::min(entries.size(), first + statistic.inLine); ++i) {
+      const int id = entries[i]["id"].Int();
+      if (entries[i]["c"].Number() == 0) continue;
+      icons.push_back(New<cCommonItem>(main, {.p = {{"id", id}, {"c", entries[i]["c"].Number()}},
+                                              .box = {.width = statistic.icon.width, .height = statistic.icon.height},
+                                              .position = cCommonItem::BOTTOM_RIGHT,
+                                              .image = IconPicture(main, statistic.icon, id),
+                                              .tooltip = NameOf(statistic.icon.type, id)}));
+    }
+    const double widthAbove = lines->Width();
+    const auto line = lines->Add<cItemsControll>(
+        {.box = {.y = first > 0 ? lines->Height() + INDENT : 0}, .items = icons, .itemWidth = statistic.icon.width});
+    ui::CenterX(*line, std::max(widthAbove, line->Width()));
+  }
+  return lines;
+}
+
+}  // namespace
+
+QString IconPicture(cMain& main, const IconKind& kind, int id) {
+  if (QString(kind.type) == UNIT_ICON.type) return QString("pics/units/ico/tiny/%1.gif").arg(id);
+  return "pics/spells/tiny/" + main.GetData()->Spell(id)["@EFFECT"].Text() + ".png";
+}
+
+Ref<cGrid> AddTable(cControlBase& parent, cGrid::Options layout, const cGrid::Rows& rows, double gap) {
+  layout.box.y = parent.LocalBounds().Bottom() + gap;
+  layout.style = 0;
+  const auto grid = parent.Add<cGrid>(layout);
+  grid->ShowGrid();
+  grid->SetContent(rows);
+  return grid;
+}
+
+Ref<cControlBase> CreateResultSprite(cMain& main, const Outcome& outcome) {
+  const auto stack = New<cControlBase>(main);
+  for (const StatusGroup& group : STATUS_GROUPS) {
+    cGrid::Rows rows;
+    for (const Participant& one : outcome.heroes) {
+      if (one.Status() == group.status)
+        rows.push_back({MakePortrait(main, one), MakeHeroCell(main, one), MakeAwardCell(main, one)});
+    }
+    if (rows.empty()) continue;
+    AddCaption(*stack, group.caption);
+    AddTable(*stack,
+             {.titles = {"", Say("Герой"), Say("Награда")},
+              .cell = {.height = 74},
+              .columnsWidth = {74, 180, 440},
+              .rowsHeight = {20},
+              .columnDisabledArray = {0, 1, 0},
+              .contentAlign = {Align::Center, Align::Center, Align::Left}},
+             rows);
+  }
+  return Scrolled(stack);
+}
+
+Ref<cControlBase> CreateStatisticsSprite(cMain& main, const Outcome& outcome) {
+  const auto stack = New<cControlBase>(main);
+  for (const Statistic& statistic : STATISTICS) {
+    cGrid::Rows rows;
+    std::vector<Real> heights = {0};
+    for (const Participant& one : outcome.heroes) {
+      const Value entries = one.*statistic.list;
+      const int lines = std::max(1, (entries.Size() + statistic.inLine - 1) / statistic.inLine);
+      rows.push_back({MakeSmallHeroIcon(main, one), MakeIconLines(main, statistic, entries.Items())});
+      heights.emplace_back(lines * (32 + INDENT) + INDENT);
+    }
+    AddCaption(*stack, statistic.caption);
+    AddTable(*stack, {.columnsWidth = {57, 607}, .rowsHeight = heights}, rows);
+  }
+  return Scrolled(stack);
+}
+
+Ref<cControlBase> CreateNewLevelSprite(cMain& main, const Outcome& outcome) {
+  const auto tab = New<cControlBase>(main, {.width = TAB_WIDTH, .height = TAB_HEIGHT});
+  const auto text = tab->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .width = TAB_WIDTH - SCROLLBAR_WIDTH});
+  text->On(Event::LINK, main.Weak([&main](const Event& event) { FollowLevelLink(main, event.text); }));
+  const auto bar = ui::Scroll(*tab, text, TAB_HEIGHT);
+  const Callback<const QString&> show = tab->Weak([text, bar](const QString& html) {
+    text->SetHtml(html);
+    bar->Redraw();
+  });
+
+  const QString file =
+      QString("/levels/t%1l%2.txt").arg(outcome.newLevel["thid"].Int()).arg(outcome.newLevel["level"].Int());
+  const QString url = main.GetServerRoot() + cGameData::GetHelpPath() + file;
+  cFileLoader::Load(
+      url, {.onSuccess = main.Weak([&main, show](const LoadedFile& loaded) { show(LevelText(main, loaded.text)); }),
+            .onError = Unowned([show, url] { show(Say("Текст не найден") + ": " + EscapeHtml(url)); })});
+  return tab;
+}
+
+Ref<cControlBase> CreateBrokenItemsSprite(cMain& main, const Outcome& outcome) {
+  const Callback<const Value&> askAboutItem = main.Weak([&main](const Value& item) {
+    main.Module<cHeroData>().CommandItemInfo({{"id", item["id"]}, {"tid", item["tid"]}});
+  });
+  cGrid::Rows rows;
+  for (const Participant& one : outcome.sides) {
+    cItemsControll::Items items;
+    for (const Value& item : one.broken) {
+      items.push_back(New<cCommonItem>(main, {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
+                                              .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
+                                              .image = "pics/items/" + item["to_titem_id"].Text() + ".png"}));
+    }
+    if (items.empty()) continue;
+    rows.push_back(
+        {MakeSmallHeroIcon(main, one),
+         New<cItemsControll>(main, {.items = items, .itemWidth = ITEM_SIZE, .OnClick = Unowned(askAboutItem)})});
+  }
+  const auto stack = New<cControlBase>(main);
+  AddCaption(*stack, "Утратившие прочность артефакты");
+  AddTable(*stack, {.cell = {.height = 50}, .columnsWidth = {50, 650}}, rows);
+  return Scrolled(stack);
+}
+
+}  // namespace battle
