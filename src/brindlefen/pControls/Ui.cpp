@@ -129,7 +129,8 @@ Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&>
   return OkButton(parent, std::move(onOk), topCenter - Point(59, 0));
 }
 
-void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name) {
+void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name,
+                    ClassKey owner) {
   if (window.GetMain().IsOnMobile()) return;
   const auto minimize = window.Weak([&window, title, name] {
     const Value stored = cGameOptions::GetOption("minimize", name);
@@ -137,7 +138,7 @@ void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, cons
   });
   const Rect close = closeButton.BoundsIn(window);
   SkinButton(window, "gui/checkbox/chat/order/on.png", minimize, {close.x - 29, Round(close.Center().y - 12)},
-             _(&window, "Свернуть"));
+             _(owner, "Свернуть"));
 }
 
 Ref<cDialog> Message(cMain& main, const QString& html, double height, Callback<> onOk) {

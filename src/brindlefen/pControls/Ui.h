@@ -40,8 +40,9 @@ Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at
 // OK and Cancel side by side around that middle; gives the OK button.
 Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&> onOk, Callback<Event&> onCancel);
 // Left of the close button; it minimises the window to a bar whose place is kept under that name. Not on mobile
-// devices.
-void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name);
+// devices. Its tooltip is translated for the owner.
+void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name,
+                    ClassKey owner = nullptr);
 
 // A message with OK alone, modal over everything; and a question with OK and Cancel, modal over the game window.
 Ref<cDialog> Message(cMain& main, const QString& html, double height = 0, Callback<> onOk = {});

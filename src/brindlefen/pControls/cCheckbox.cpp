@@ -11,13 +11,22 @@ cCheckbox::cCheckbox(cMain& main, const Options& options)
                      .tooltip = options.tooltip}),
       images_(options.images) {
   SetName(options.name);
-  if (GetLabel()) GetLabel()->SetX(40);
+  if (options.text) cCheckbox::SetText(*options.text);
   SetCheck(options.isChecked);
   SetOnClickFunc(Weak([this, onClick = options.callBack] {
     SetCheck(!isChecked_);
     onClick();
     Dispatch(CHANGE_VALUE);
   }));
+}
+
+void cCheckbox::SetText(const QString& text) {
+  if (GetLabel()) GetLabel()->SetAutoSize(AutoSize::Left);
+  cButton::SetText(text);
+  const Ref<cTextF>& label = GetLabel();
+  label->SetAutoSize(AutoSize::None);
+  label->SetFieldWidth(label->TextWidth() + 10);
+  label->SetX(40);
 }
 
 void cCheckbox::SetCheck(bool check) {

@@ -26,6 +26,7 @@ class cCheckbox : public cButton {
   // Tells nobody.
   void SetCheck(bool check);
   void SetButtonEnabled() override;
+  void SetText(const QString& text) override;
 
  private:
   std::array<QString, 2> images_;

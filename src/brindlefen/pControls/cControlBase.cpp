@@ -28,6 +28,7 @@ struct cControlBase::Drag {
   bool closesOnClick;
   bool hasMoved = false;
   Subscription moves;  // while a drag runs
+  Subscription drops;
   Subscription releases;
   Subscription windowExits;
 };
@@ -158,6 +159,13 @@ void cControlBase::SetUpDrag() {
        FinishDragging();
        SettleAfterDrag(this);
      }));
+  // On the release's way down: a button under the pointer would keep it from coming back up.
+  const auto letGo = Weak([this] {
+    if (!drag_->moves) return;
+    StopDrag();
+    SetAlpha(1);
+  });
+  drag_->drops = Stage::Get().Listen(Event::RELEASE, letGo, {.capture = true});
   drag_->releases = main_.Listen(Event::RELEASE, Weak([this](Event& event) {
                                    if (drag_->moves) FinishDragging();
                                    SettleAfterDrag(event.target);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double BUTTON_WIDTH = 34, BUTTON_HEIGHT = 24, ARROW_FONT_SIZE = 4;
 constexpr int DEFAULT_WINDOW = 5;
+// Leaves room for the page after it.
+constexpr int LAST_PAGE = std::numeric_limits<int>::max() - 1;
 
 int Odd(int number) { return number % 2 == 0 ? number + 1 : number; }
 
@@ -83,6 +85,7 @@ void cPager::UpdatePagerButtons(int page) {
   if (navigator_) navigator_->Destroy();
   if (goTo_) goTo_->Destroy();
   if (pageCount_ == 0) return;
+  page = Clamp(page, 0, LAST_PAGE);
   currentPage_ = page;
 
   const Ref<cControlBase> navigator = NewNavigator();
@@ -143,7 +146,7 @@ void cSimplePager::SetPageNumber(int page) {
 
 void cSimplePager::TurnPage(int by) {
   const int page = GetPageNumber();
-  if (!onClick_ || page < 1 || page + by < 1) return;
+  if (!onClick_ || page < 1 || page > LAST_PAGE || page + by < 1) return;
   SetPageNumber(page + by);
   onClick_(page + by);
 }

@@ -52,6 +52,16 @@ TEST_F(Windows, DraggingKeepsToItsAreaAndAClickAloneCloses) {
   EXPECT_EQ(Notes(), "stop stop stop");
 }
 
+TEST_F(Windows, ADragEndsEvenOverAButtonThatTakesTheRelease) {
+  const auto window = Open({.isDraggable = true});
+  ui::TextButton(*Main().GetAppSprite()->AddChild(New<cControlBase>(Main())), "Above", 80, [] {}, {500, 500});
+  client.Drag(Point(390, 290), "Above");
+  const Point dropped = window->Position();
+  client.Hover(Point(200, 200));
+  EXPECT_EQ(window->Position(), dropped);
+  EXPECT_EQ(window->Alpha(), 1);
+}
+
 TEST_F(Windows, AModalWindowBlocksWhatIsBelowUntilEscClosesIt) {
   ui::TextButton(*panel, "Below", 80, Note("below"), {500, 500});
   const auto window = Open({.isModal = true, .isDraggable = true, .OnEscClose = Note("closed")});

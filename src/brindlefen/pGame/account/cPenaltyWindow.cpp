@@ -88,7 +88,7 @@ cPenaltyWindow::cPenaltyWindow(cMain& main, const Value& params)
   SetContents(panel);
 
   const auto close = ui::CancelButton(*this, Weak([this] { Destroy(); }), {WIDTH + 15 - 54, 15});
-  ui::MinimizeButton(*this, *close, _(this, "Наказания игрока"), "userPenaltyWindow");
+  ui::MinimizeButton(*this, *close, _(this, "Наказания игрока"), "userPenaltyWindow", this);
 }
 
 void cPenaltyWindow::AddTopRow(cControlBase& panel, const QString& heroName) {

@@ -99,7 +99,7 @@ cHeroWindow::cHeroWindow(cMain& main) : cWindow(main, Frame(main)), hero_(main.M
 
   const auto close = ui::CancelButton(*this, Weak([this] { AskToClose(); }),
                                       {content->Right() - hero::BUTTON_WIDTH, content->Y() + 10});
-  ui::MinimizeButton(*this, *close, _(this, "Герой"), "heroWindow");
+  ui::MinimizeButton(*this, *close, _(this, "Герой"), "heroWindow", this);
   PlaceArmy();
   hero_.ShowUnits();
 }

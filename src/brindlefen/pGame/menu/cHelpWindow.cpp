@@ -38,7 +38,7 @@ cHelpWindow::cHelpWindow(cMain& main, const QString& id)
 
   Choose(id, true);
   SetContents(panel_);
-  ui::MinimizeButton(*this, *close, _(this, "Помощь"), "help");
+  ui::MinimizeButton(*this, *close, _(this, "Помощь"), "help", this);
 }
 
 void cHelpWindow::Choose(const QString& id, bool collapsible) {
