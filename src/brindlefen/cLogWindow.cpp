@@ -11,9 +11,12 @@ QString MaskSecrets(QString text, const QString& cookie) {
   // `p` is a secret only as a text: as a record it holds a command's params, and as a number a page.
   static const QRegularExpression secretValue(
       R"re(("(?:password2?|pass|pold|pnew|value|code|answer|key|auth_key|access_token|signedRequest)"\s*:\s*)(?:"(?:[^"\\]++|\\.)*+"?|[\d.-]+)|("p"\s*:\s*)"(?:[^"\\]++|\\.)*+"?)re");
-  static const QRegularExpression accountId(R"re(("id"\s*:\s*)"?\d{10,}"?)re");
-  text.replace(secretValue, R"(\1\2"***")");
-  if (text.contains("auto_account")) text.replace(accountId, R"(\1"***")");
+  static const QRegularExpression accountId(R"re(("auto_account"[^{}]*+\{[^{}]*?"id"\s*:\s*)"?\w+"?)re");
+  // In these commands `a` is the answer to the control question; in a reply it names an action.
+  static const QRegularExpression commandWithAnswer(R"re("m":"(?:NewPassword|MoveHero\d|SNChangeAccount\d)")re");
+  static const QRegularExpression answer(R"re(("a":)"(?:[^"\\]++|\\.)*+")re");
+  text.replace(secretValue, R"(\1\2"***")").replace(accountId, R"(\1"***")");
+  if (text.contains(commandWithAnswer)) text.replace(answer, R"(\1"***")");
   return cookie.isEmpty() ? text : text.replace(cookie, "***");
 }
 

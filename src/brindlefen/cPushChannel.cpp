@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int UNAUTHORIZED = 401;
-
 QString Bold(const QString& text) { return "<b>" + EscapeHtml(text) + "</b>"; }
 
 QString Now() { return cTimer::GetFullTime(cUtils::GetClientTime()); }
@@ -124,7 +122,8 @@ bool cPushChannel::IsTrustedSender(const QString& address) const {
 
 void cPushChannel::HandleMessage(const XmlNode& message) {
   Trace("BOSH: message from " + message["@from"].Text());
-  if (message.Child("delay")) return Trace("!!! Offline storage !!! Skip...\n");
+  // The server gives a reason for the messages that it has held back; a room's history has a bare time stamp.
+  if (!message["delay"].Text().isEmpty()) return Trace("!!! Offline storage !!! Skip...\n");
   const QString json = message["json"].Text();
   if (json.isEmpty() || !IsTrustedSender(message["@from"].Text())) return;
   main_.GetStats().requests.bytes -= static_cast<double>(json.size());
@@ -135,7 +134,7 @@ void cPushChannel::HandleError(const XmppClient::Error& error) {
   main_.Debug(
       QString("%1 %2 BOSH error %3, %4, %5: %6")
           .arg(Now(), account_.resource, QString::number(error.code), error.type, error.condition, error.message));
-  if (error.type != "cancel" && error.code != UNAUTHORIZED) return;
+  if (!error.isFatal) return;
   Note("Ошибка при использовании новой схемы связи с сервером: " + Bold(error.message));
   DestroyBOSHConnection();
   ReconnectToBOSH();

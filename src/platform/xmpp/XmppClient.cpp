@@ -61,8 +61,8 @@ void XmppClient::AbortRequests() {
   for (const auto& [number, request] : std::exchange(inFlight_, {})) request->Abort();
 }
 
-void XmppClient::Fail(const Error& error) {
-  hasFailed_ = true;
+void XmppClient::Fail(Error error) {
+  hasFailed_ = error.isFatal = true;
   AbortRequests();
   listeners_.onError(error);
 }
@@ -138,7 +138,9 @@ void XmppClient::HandleStanza(const XmlNode& stanza) {
     return;
   }
   if (const XmlNode error = stanza.Child("error"); error && stanza["@type"] == "error") {
-    return listeners_.onError(ErrorIn(error, error["@type"].Text(), error["@code"].Int()));
+    const Error details = ErrorIn(error, error["@type"].Text(), error["@code"].Int());
+    const bool isLoggedIn = !ownAddress_.isEmpty() && !needsSession_;
+    return isLoggedIn ? listeners_.onError(details) : Fail(details);
   }
   if (name == "iq") HandleIq(stanza);
   if (name == "presence") HandlePresence(stanza);

@@ -26,6 +26,7 @@ class XmppClient : public Object {
     QString type;  // "cancel" for a connection that is lost, "auth" for a refused login
     QString condition;
     QString message;
+    bool isFatal = false;  // false when only one stanza has failed, which anybody on the server can bring about
   };
 
   struct Listeners {
@@ -61,7 +62,7 @@ class XmppClient : public Object {
   void Pump();
   void Post(const QString& attributes, const QString& stanzas);
   void AbortRequests();
-  void Fail(const Error& error);
+  void Fail(Error error);
 
   void HandleResponse(const QByteArray& response);
   void HandleStanza(const XmlNode& stanza);

@@ -103,9 +103,9 @@ class Peer {
     EXPECT_TRUE(RunEventsUntil([&] { return (heard += socket_.readAll()).contains(awaited); })) << awaited;
   }
   // Pushes an item that the client shows in a dialog.
-  void Push(const QString& word) {
+  void Push(const QString& word, const QString& extension = {}) {
     const QString json = Value::List({{{"m", "cache"}, {"a", word}}}).ToJson();
-    Say("<message to='knight@localhost/qv_clients'><json>" + EscapeHtml(json) +
+    Say("<message to='knight@localhost/qv_clients'>" + extension + "<json>" + EscapeHtml(json) +
             "</json></message><iq type='get' id='2'><wait xmlns='x'/></iq>",
         "</iq>");
   }
@@ -175,6 +175,18 @@ TEST_F(PushChannel, OnlyTheGamesOwnPushesReachTheModules) {
   Peer(server, "localhost").Push("genuine");
   EXPECT_TRUE(Await([this] { return client.Sees("genuine"); }));
   client.NotSee("forged");
+}
+
+TEST_F(PushChannel, HeldBackMessagesAndFailedStanzasArePassedOver) {
+  Connect("word");
+  ASSERT_TRUE(AwaitJoin());
+  Peer game(server, "localhost");
+  game.Say("<message to='knight@localhost/qv_clients' type='error'><error type='cancel'><gone/></error></message>", "");
+  game.Push("stale", "<delay xmlns='urn:xmpp:delay' stamp='2020-01-01T00:00:00Z'>Offline Storage</delay>");
+  game.Push("history", "<delay xmlns='urn:xmpp:delay' stamp='2020-01-01T00:00:00Z'/>");
+  EXPECT_TRUE(Await([this] { return client.Sees("history"); }));
+  client.NotSee("stale");
+  EXPECT_TRUE(Main().GetGate()->IsBOSHConected());
 }
 
 TEST_F(PushChannel, AnInvitationIsFollowed) {

@@ -7,6 +7,7 @@
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Xml.h"
 
 class cHero;
 
@@ -16,6 +17,11 @@ TEST(Log, MasksEverySecretAndNothingElse) {
       {R"({"sid":{"name":"s","value":"fresh"}})", R"({"sid":{"name":"s","value":"***"}})"},
       {R"({"answer":"Rex","code":12345,"auth_key":"k"})", R"({"answer":"***","code":"***","auth_key":"***"})"},
       {R"({"auto_account":{"id":1234567890},"id":7})", R"({"auto_account":{"id":"***"},"id":7})"},
+      {R"({"branch":"auto_account","options":{"is_use":true,"id":"42"}})",
+       R"({"branch":"auto_account","options":{"is_use":true,"id":"***"}})"},
+      {R"({"m":"NewPassword","p":{"pnew":"x","a":"Rex"}})", R"({"m":"NewPassword","p":{"pnew":"***","a":"***"}})"},
+      {R"({"m":"MoveHero1","p":{"a":"Rex","hid":1}})", R"({"m":"MoveHero1","p":{"a":"***","hid":1}})"},
+      {R"([{"m":"user","a":"move_hero"}])", R"([{"m":"user","a":"move_hero"}])"},
       {R"({"p":3} at /gate?s=COOKIE)", R"({"p":3} at /gate?s=***)"},
   };
   for (const auto& [line, masked] : cases) EXPECT_EQ(MaskSecrets(line, "COOKIE"), masked);
@@ -81,6 +87,24 @@ TEST(Translators, FindATextByItsClassWhateverTheFilesSuffix) {
   EXPECT_EQ(_(nullptr, "<b>%0 из %1", {1, 2}), "<b>1 из 2");
   EXPECT_EQ(__("item::text::5", {3}), "+3");
   EXPECT_EQ(NameOf("item", 6), "item::name::6");
+}
+
+TEST(Texts, AreCleanedUp) {
+  EXPECT_EQ(cUtils::RemoveEmptyLines("a\r\r\r\n\nb"), "a\n\nb");
+  EXPECT_EQ(cUtils::RemoveEmptyLines("\n\n\na\n\n\n"), "\n\n\na\n\n\n");
+  EXPECT_EQ(cUtils::RemoveBackslash(R"(it\\'s \n)"), R"(it's \n)");
+}
+
+TEST(Prices, StepsAddUpToTheirRoundedSum) {
+  double sum = 0;
+  for (int step = 1; step <= 7; ++step) sum += cUtils::GetGeomValue(10, step, 1.15);
+  EXPECT_EQ(sum, 111);
+  EXPECT_EQ(cUtils::GetGeomValues(7, 10, 1.15), 111);
+  EXPECT_EQ(cUtils::GetGeomMaxValue(10, 0, 1.15, 110), 6);
+  EXPECT_EQ(cUtils::GetGeomMaxValue(2.5, 4, 1, 10), 7);
+  EXPECT_EQ(
+      cUtils::CalculateItemFullPrice(XmlNode::Parse("<P><ITEM ID='31' COUNT='100'/><ITEM ID='34' COUNT='2'/></P>")),
+      180);
 }
 
 TEST(Numbers, AreGroupedAndReadBack) {
