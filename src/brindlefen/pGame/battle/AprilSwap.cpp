@@ -21,8 +21,8 @@ constexpr const char* UNIT_CODES[] = {
     "wyv wyvm hydra chydra waterelem fireb phoenix azdrag crdrag frdrag rsdrag boar nomad abehe_ny aangel_evil "
     "chydra_wild hrdrag",
     // Small shooters.
-    "arch mark monk zealot elf gelf mgrem mage amage titan gog magog lich plich behol eye orc orcc cycl cyclk lizard "
-    "lizardw stormelem ench sharp half titan_old cycl_ny byaga",
+    ("arch mark monk zealot elf gelf mgrem mage amage titan gog magog lich plich behol eye orc orcc cycl cyclk lizard "
+     "lizardw stormelem ench sharp half titan_old cycl_ny byaga"),
     // Shooters that fill two cells.
     "medusa medusaq iceelem",
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/cModuleBase.h"
+#include "brindlefen/pUtils/NotBuiltYet.h"
 
 // Fortresses and their sieges.
 class cFortress : public cModuleBase {
@@ -13,4 +14,12 @@ class cFortress : public cModuleBase {
   void CommandStepHistory(const Value& id, int fromFortress) {
     SendCommand("SHistory", {{"id", id}, {"ff", fromFortress}});
   }
+
+  void ShowFortress(const Value&) { NotBuiltYet("the fortress window"); }
+  void Destroy() {
+    if (window_) window_->Destroy();
+  }
+
+ private:
+  WeakRef<Container> window_;
 };

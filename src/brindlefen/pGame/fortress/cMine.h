@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/cModuleBase.h"
+#include "brindlefen/pUtils/NotBuiltYet.h"
 
 // Clan mines.
 class cMine : public cModuleBase {
@@ -8,4 +9,6 @@ class cMine : public cModuleBase {
   static constexpr auto ID = cMain::MODULE_ID_MINE;
 
   using cModuleBase::cModuleBase;
+
+  void ShowMine(const Value&) { NotBuiltYet("the mine window"); }
 };

@@ -12,6 +12,7 @@ class cParty : public cModuleBase {
 
   bool GetPartyWindowVisible() const { return panel_ && panel_->IsOnStage() && panel_->IsVisible(); }
   void Destroy();
+  bool IsHeroInParty(const Value& id) const { return members_.Has(id); }
   void KickHero(const Value& id) { members_.Remove(id); }
 
  private:

@@ -1,0 +1,60 @@
+#include "brindlefen/pMap/DepthOrder.h"
+
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pMap/cGameObject.h"
+#include "platform/base/Sort.h"
+
+namespace world {
+namespace {
+
+struct Depth {
+  explicit Depth(cGameObject& figure)
+      : object(&figure),
+        cell(figure.GetCellCoord(true)),
+        footprint(cell.x - figure.GetCols(), cell.y - figure.GetRows(), figure.GetCols(), figure.GetRows()),
+        entrance(figure.GetFirstActiveCell(true)),
+        id(figure.GetParams().ServerId()),
+        isFlying(figure.GetParams().tw == cHero::HERO_CAN_WALK_ON_AIR) {}
+
+  // Whether it is of that kind and stands where the other leaves room.
+  bool StandsBefore(const Depth& other, int kind) const {
+    return object->GetType() == kind && entrance && other.object->IsMapCellPassability(*entrance);
+  }
+
+  cGameObject* object;
+  Cell cell;
+  Rect footprint;
+  std::optional<Cell> entrance;
+  QString id;
+  bool isFlying;
+};
+
+// Where footprints overlap this is no strict order.
+bool LiesUnder(const Depth& a, const Depth& b) {
+  if (a.object->IsOverlaid() != b.object->IsOverlaid()) return a.object->IsOverlaid();
+  if (a.object->IsOverlaid()) return a.id < b.id;
+  if (a.footprint.Intersects(b.footprint)) {
+    if (a.isFlying != b.isFlying) return b.isFlying;
+    for (const int kind : {MAP_OBJECT_TYPE_HERO, MAP_OBJECT_TYPE_UNIT, MAP_OBJECT_TYPE_DYNAMIC_OBJECT}) {
+      if (a.StandsBefore(b, kind)) return false;
+      if (b.StandsBefore(a, kind)) return true;
+    }
+  }
+  return std::tie(a.cell.y, a.cell.x, b.id) < std::tie(b.cell.y, b.cell.x, a.id);
+}
+
+}  // namespace
+
+std::vector<Ref<DisplayObject>> InDepthOrder(const std::vector<Ref<DisplayObject>>& figures) {
+  std::vector<Depth> entries;
+  entries.reserve(figures.size());
+  for (const auto& figure : figures) entries.emplace_back(*figure.As<cGameObject>());
+  StableSort(entries, LiesUnder);
+
+  std::vector<Ref<DisplayObject>> ordered;
+  ordered.reserve(entries.size());
+  for (const Depth& entry : entries) ordered.emplace_back(entry.object);
+  return ordered;
+}
+
+}  // namespace world

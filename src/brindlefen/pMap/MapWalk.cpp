@@ -1,0 +1,102 @@
+// The own hero's walk, and the refresh of the map while he stands.
+
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pMap/cGameObject.h"
+#include "brindlefen/pMap/cLand.h"
+#include "brindlefen/pMap/cMap.h"
+
+using namespace world;
+
+namespace {
+
+constexpr int IDLE_REFRESH_MS = 5000;
+
+}  // namespace
+
+bool cMap::IsHeroMoving() const { return currentHero_ && currentHero_->IsMoving(); }
+
+bool cMap::IsSailing() const { return main_.Module<cHero>().GetWalkType() == cHero::HERO_CAN_WALK_ON_WATER; }
+
+Search cMap::SearchTo(Cell target, const QString& targetId) const {
+  return {.from = currentHero_->GetCellCoord(),
+          .to = target,
+          .targetId = targetId,
+          .isShip = IsSailing(),
+          .diagonalMove = main_.Module<cHero>().GetWalkType() == cHero::HERO_CAN_WALK_ON_LAND};
+}
+
+void cMap::AddHeroMoveFunction() {
+  if (!land_) return;
+  RemoveTimerFunctionUpdateDynamic();
+  if (!currentHero_ || !currentHero_->NeedMove()) {
+    land_->DrawPath();
+    return CommandGetDynamic();
+  }
+
+  const Cell target = *land_->GetTargetPoint();
+  const std::optional<QString> targetId = IsNeedFindWay(land_->GetGrid(), target, IsSailing());
+  const std::vector<Cell> points =
+      targetId ? FindWay(land_->GetGrid(), SearchTo(target, *targetId)) : std::vector<Cell>();
+  if (points.empty()) return AddUpdateDynamicFunction();
+
+  land_->SetPathPoints(points);
+  land_->DrawPath();
+  currentHero_->SetIsMoving(true);
+  SendStep(points.front(), points.size() == 1);
+}
+
+void cMap::SendStep(Cell next, bool isLast) {
+  const Grid& grid = land_->GetGrid();
+  const Cell scroll = GetEdgeDeltaPoint(next, GetCoordTopLeftCell(), GetMapSize());
+  const std::vector<Occupant> entered = grid.GetObjectsByBusyCell(next).dynamicObjects;
+  if (scroll != Cell()) {
+    ShowCover();
+    DropWalkParams(false);
+    SendForWindow("GetEdges", {{"dx", scroll.x}, {"dy", scroll.y}});
+  } else if (!entered.empty()) {
+    EnterObject(*GetObjectById(entered.front().id), next);
+  } else if (isLast && IsSailing() && IsShore(grid.GetCellBand(next))) {
+    ShowCover();
+    SendForWindow("ToCoast", {{"to_x", next.x}, {"to_y", next.y}});
+  } else {
+    const Cell step = next - currentHero_->GetCellCoord();
+    SendForWindow("Move", {{"dx", step.x}, {"dy", step.y}}, false);
+  }
+}
+
+void cMap::EnterObject(cGameObject& object, Cell cell) {
+  ShowCover();
+  object.HidePointer();
+  const QString hintName = "t" + object.GetParams().tid.Text();
+  if (const Value hint = pointers_[hintName]; hint["v"] == 1) {
+    hint.Set("v", 0);
+    cGameData::SetPointerDataForObject(hintName, hint, currentHeroFraction_);
+  }
+  const QString id = object.GetParams().ServerId();
+  main_.TrackPageGoogle("map/object/id/" + id);
+  SendForWindow("ToObject", {{"id", id}, {"ox", cell.x}, {"oy", cell.y}});
+}
+
+void cMap::DropWalkParams(bool needDynamic) {
+  if (!land_) return;
+  RemoveTimerFunctionUpdateDynamic();
+  if (currentHero_) {
+    currentHero_->SetIsMoving(false);
+    currentHero_->SetIsCanMove(true);
+  }
+  land_->SetTargetPoint({});
+  land_->ClearWayPoints();
+  land_->DrawPath();
+  if (needDynamic) AddUpdateDynamicFunction();
+}
+
+void cMap::AddUpdateDynamicFunction() {
+  if (!land_) return;
+  if (currentHero_) currentHero_->SetIsCanMove(false);
+  idleRefresh_.StartOnce(IDLE_REFRESH_MS, Weak([this] { CommandGetDynamic(); }));
+}
+
+void cMap::CommandGetDynamic() {
+  if (mapInfo_.Exists()) SendForWindow("GetDynamic", {}, false);
+}

@@ -1,0 +1,230 @@
+// The world map. Its things are the state's `world.objects`; the terrain and the trees are worked out from the place.
+
+#include "tools/standin/Call.h"
+#include "tools/standin/Geography.h"
+
+namespace {
+
+using namespace geography;
+using standin::Call;
+
+constexpr int STATUS_IN_CITY = 0, STATUS_ON_MAP = 1, STATUS_IN_BATTLE = 2;
+constexpr int ON_FOOT = 0, BY_SHIP = 1;
+constexpr int KIND_STATIC = 0, KIND_MONSTER = 2, KIND_HERO = 3;
+constexpr int FIRST_HERO_TYPE = 4001, FIRST_TREE_TYPE = 3001, BOULDER_TYPE = 3004;
+constexpr int SIGHT = 9, SCROLL_CELLS = 6;
+constexpr double STEP_SECONDS = 0.3;
+
+struct Area {
+  static Area Of(const Value& params) { return {params["x"].Int(), params["y"].Int()}; }
+
+  template <class Work>
+  void ForEachCell(Work work) const {
+    for (int row = y; row < y + height; ++row) {
+      for (int column = x; column < x + width; ++column) work(column, row);
+    }
+  }
+  // A wide thing's corner may lie a little beyond the area.
+  bool Shows(const Value& thing) const {
+    const int column = thing["x"].Int() - x;
+    const int row = thing["y"].Int() - y;
+    return column >= 0 && column < width + 2 && row >= 0 && row < height + 2;
+  }
+
+  int x;
+  int y;
+  int width = 25;
+  int height = 22;
+};
+
+QString KeyOf(int x, int y) { return QString("%1_%2").arg(x).arg(y); }
+
+Value Tiles(const Area& area) {
+  const Value tiles = Value::List();
+  area.ForEachCell([&](int x, int y) {
+    tiles.Push(
+        {{"b", BandAt(x, y)}, {"n", (x & 3) + 4 * (y & 3)}, {"f", 0}, {"z", ZoneAt(x, y)}, {"r", RegionAt(x, y)}});
+  });
+  return tiles;
+}
+
+Value Scenery(const Area& area) {
+  const Value things = Value::List();
+  area.ForEachCell([&](int x, int y) {
+    const Band band = BandAt(x, y);
+    const bool isNearHome = std::abs(x - HOME_X) < 8 && y > HOME_Y - 5 && y < HOME_Y + 9;
+    const bool isWooded = (band == GRASS || band == SNOW || band == HEATH) && !isNearHome && Scatter(x, y) % 5 == 0;
+    if (!isWooded && band != ROCK) return;
+    const int type = isWooded ? FIRST_TREE_TYPE + static_cast<int>(Scatter(y, x) % 3) : BOULDER_TYPE;
+    things.Push({{"id", y * WIDTH + x}, {"tid", type}, {"t", KIND_STATIC}, {"x", x}, {"y", y}});
+  });
+  return things;
+}
+
+// What the hero has seen stays clear.
+Value Explored(const Call& call, const Area& area) {
+  const Value seen = call.state["world"]["seen"];
+  const Area around{call.state["place"]["x"].Int() - SIGHT, call.state["place"]["y"].Int() - SIGHT, 2 * SIGHT + 1,
+                    2 * SIGHT + 1};
+  around.ForEachCell([&](int x, int y) {
+    if (std::hypot(x - around.x - SIGHT, y - around.y - SIGHT) <= SIGHT + 0.3) seen.Set(KeyOf(x, y), true);
+  });
+  const Value keys = Value::List();
+  area.ForEachCell([&](int x, int y) {
+    if (seen.Has(KeyOf(x, y))) keys.Push(KeyOf(x, y));
+  });
+  return keys;
+}
+
+Value WalkParams(const Call& call) { return call.state["hero"]["p"]["params"]; }
+
+Value OwnHero(const Call& call) {
+  const Value hero = call.state["hero"]["h"];
+  return {{"id", hero["hid"]},
+          {"tid", FIRST_HERO_TYPE + hero["thpic"].Int(1) - 1},
+          {"t", KIND_HERO},
+          {"x", call.state["place"]["x"]},
+          {"y", call.state["place"]["y"]},
+          {"fid", hero["fid"]},
+          {"dir", call.state["world"]["dir"]},
+          {"n", hero["hname"]},
+          {"m", ""},
+          {"l", hero["level"]},
+          {"et", 0},
+          {"tw", WalkParams(call)["twalk"]}};
+}
+
+Value WindowRecord(const Area& area) {
+  return {{"x", area.x}, {"y", area.y}, {"mw", WIDTH}, {"mh", HEIGHT}, {"mid", 1}, {"pid", 1}, {"fow", true}};
+}
+
+Value Dynamics(const Call& call, const Area& area, const Value& hero) {
+  const Value things = Value::List();
+  if (area.Shows(hero)) things.Push(hero);
+  for (const Value& thing : call.state["world"]["objects"]) {
+    if (area.Shows(thing)) things.Push(thing);
+  }
+  return {
+      {"m", WindowRecord(area)}, {"fow", Explored(call, area)}, {"d", things}, {"p", call.state["world"]["politic"]}};
+}
+
+Value Everything(const Call& call) {
+  const Area area = Area::Of(call.command.params);
+  const Value all = Dynamics(call, area, OwnHero(call));
+  all.Set("twalk", WalkParams(call)["twalk"]);
+  all.Set("g", Tiles(area));
+  all.Set("s", Scenery(area));
+  return all;
+}
+
+void MoveHero(const Call& call, const Value& x, const Value& y) {
+  call.state["place"].Set("x", x);
+  call.state["place"].Set("y", y);
+}
+
+void Remove(const Call& call, const Value& thing) {
+  std::vector<Value> things = call.state["world"]["objects"].Items();
+  std::erase(things, thing);
+  call.state["world"].Set("objects", Value::ListOf(things));
+}
+
+void SetStatus(Call& call, int status) {
+  call.state["place"].Set("status", status);
+  call.AddAnswer("user/SetHero");
+}
+
+const standin::Handler TO_MAP("hero", "ToMap", [](Call& call) { SetStatus(call, STATUS_ON_MAP); });
+
+const standin::Handler GET_ALL("m", "GetAll", [](Call& call) { call.Send("m", "all", Everything(call)); });
+
+const standin::Handler GET_DYNAMIC("m", "GetDynamic", [](Call& call) {
+  call.Send("m", "all", Dynamics(call, Area::Of(call.command.params), OwnHero(call)));
+});
+
+const standin::Handler VIEW_PIECE("m", "ViewPiece", [](Call& call) {
+  const Value piece = Everything(call);
+  piece["m"].Set("piece", true);
+  piece["m"].Set("fow", false);
+  call.Send("m", "all", piece);
+});
+
+const standin::Handler MOVE("m", "Move", [](Call& call) {
+  constexpr int DIRECTIONS[3][3] = {{7, 0, 1}, {6, 4, 2}, {5, 4, 3}};
+  const int dx = std::clamp(call.command.params["dx"].Int(), -1, 1);
+  const int dy = std::clamp(call.command.params["dy"].Int(), -1, 1);
+  call.state["world"].Set("dir", DIRECTIONS[dy + 1][dx + 1]);
+  const Value hero = OwnHero(call);
+  const int x = hero["x"].Int() + dx;
+  const int y = hero["y"].Int() + dy;
+  MoveHero(call, x, y);
+
+  for (const Value& thing : call.state["world"]["objects"]) {
+    if (thing["t"] != KIND_MONSTER || thing["x"] != x || thing["y"] != y) continue;
+    Remove(call, thing);
+    call.state["place"].Set("status", STATUS_IN_BATTLE);
+    call.state["place"].Set("bid", 1);
+    return call.Send("m", "pve", {{"bid", 1}});
+  }
+  const double seconds = STEP_SECONDS * (BandAt(x, y) == SWAMP ? 3 : 1);
+  for (const auto& [key, value] : Value{{"dx", dx}, {"dy", dy}, {"et", seconds}, {"ft", seconds}}.Entries())
+    hero.Set(key, value);
+  call.Send("m", "move", {{"map", Dynamics(call, Area::Of(call.command.params), hero)}});
+});
+
+const standin::Handler GET_EDGES("m", "GetEdges", [](Call& call) {
+  const int dx = std::clamp(call.command.params["dx"].Int(), -1, 1) * SCROLL_CELLS;
+  const int dy = std::clamp(call.command.params["dy"].Int(), -1, 1) * SCROLL_CELLS;
+  const Area to{call.command.params["x"].Int() + dx, call.command.params["y"].Int() + dy};
+  const auto strip = [](const Area& area) { return Value{{"m", {{"g", Tiles(area)}, {"s", Scenery(area)}}}}; };
+  const Value edges = Value::Record();
+  if (dy != 0) edges.Set("y", strip({to.x, dy > 0 ? to.y + to.height - dy : to.y, to.width, std::abs(dy)}));
+  if (dx != 0)
+    edges.Set("x", strip({dx > 0 ? to.x + to.width - dx : to.x, dy > 0 ? to.y : to.y - dy, std::abs(dx),
+                          to.height - std::abs(dy)}));
+  call.Send("m", "edges", {{"map", WindowRecord(to)}, {"fow", Explored(call, to)}, {"edges", edges}});
+});
+
+// What a thing does is its `does`: one of the three words below, or the name of a file in shows/.
+const standin::Handler TO_OBJECT("m", "ToObject", [](Call& call) {
+  const Value& params = call.command.params;
+  const Value thing = call.state["world"]["objects"].Find("id", params["id"]);
+  const QString does = thing["does"].Text();
+  if (does == "city") return SetStatus(call, STATUS_IN_CITY);
+  if (does == "take") {
+    Remove(call, thing);
+    call.state["money"].Set(thing["tid"], call.state["money"][thing["tid"]].Int() + thing["c"].Int());
+    return call.Send("m", "take", {{"id", thing["id"]}, {"tid", thing["tid"]}, {"c", thing["c"]}});
+  }
+  if (does == "board") {
+    Remove(call, thing);
+    call.state["world"].Set("boat", thing);
+    WalkParams(call).Set("twalk", BY_SHIP);
+    MoveHero(call, params["ox"], params["oy"]);
+    return call.Send("m", "all", Everything(call));
+  }
+  call.Send("m", "dummy");
+  if (call.files.Has("shows/" + does)) call.Add(call.files.ExpandFile("shows/" + does)["reply"]);
+});
+
+const standin::Handler TO_COAST("m", "ToCoast", [](Call& call) {
+  if (const Value boat = call.state["world"]["boat"]; boat.Exists()) {
+    for (const char* axis : {"x", "y"}) boat.Set(axis, call.state["place"][axis]);
+    call.state["world"]["objects"].Push(boat);
+    call.state["world"].Remove("boat");
+  }
+  WalkParams(call).Set("twalk", ON_FOOT);
+  MoveHero(call, call.command.params["to_x"], call.command.params["to_y"]);
+  call.Send("m", "all", Everything(call));
+});
+
+const standin::Handler GET_NPC_INFO("m", "GetNPCInfo", [](Call& call) {
+  constexpr int MAP_TYPE_BASE = 1000;
+  const Value monster = call.state["world"]["objects"].Find("id", call.command.params["id"]);
+  call.Send("m", "npcinfo",
+            {{"id", monster["id"]},
+             {"tid", monster["tid"].Int() - MAP_TYPE_BASE},
+             {"c", monster["c"]},
+             {"drop", Value::List({{{"tid", 31}, {"c", 200}, {"pct", 50}}})}});
+});
+
+}  // namespace
