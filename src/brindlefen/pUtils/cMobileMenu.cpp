@@ -126,7 +126,7 @@ void cMobileMenu::UpdateMobileKeysMenu() {
 }
 
 Ref<cControlBase> cMobileMenu::MakeKeyEntry(const QString& action, const QString& text) {
-  const auto entry = New<cControlBase>(main_, {.width = LIST_WIDTH, .height = ENTRY_HEIGHT, .border = cBorder::TYPE_9});
+  const auto entry = New<cControlBase>(main_, {.width = LIST_WIDTH, .height = ENTRY_HEIGHT, .border = cBorder::TYPE_8});
   entry->SetName("mobilemenuitem^" + action);
   entry->SetStoneBackground();
   entry->ClipTo(LIST_WIDTH, ENTRY_HEIGHT);
