@@ -1,17 +1,34 @@
 #pragma once
 
+#include <memory>
+
+#include "brindlefen/pDemo/DemoFiles.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Value.h"
 
+class cControlBase;
+class cDemoEngine;
 class cMain;
 
-// The offline demonstration battle.
+// The offline demonstration battle: takes the battle server's place for the battle module, and lends it the screen.
 class cDemo : public Object {
  public:
   cDemo(cMain& main, const Value& params);
+  ~cDemo() override;
 
   void Start();
   // Hands the answer to the battle module before it returns. For "Ready" the params are the list of placed stacks.
   void CommandTurn(const QString& method, const Value& params);
   void Close();
+
+ private:
+  bool IsLogined() const { return heroId_ != -1; }
+  void TakeScreen();
+  void GiveScreenBack();
+  void Play(const demo::Setup& setup, const demo::Tips& tips);
+
+  cMain& main_;
+  const int heroId_;
+  WeakRef<cControlBase> hiddenLoginWindow_;
+  std::unique_ptr<cDemoEngine> engine_;
 };

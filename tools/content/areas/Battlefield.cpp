@@ -86,7 +86,7 @@ void AddObject(Output& out, int id, const QString& name, QSize cells, int remove
 Model Blank() { return {{180, 180}, {90, 110}}; }
 
 Model Still(void (*draw)(Canvas&)) {
-  return Blank().Animate("STAY", 1, 1000, [draw](Canvas& canvas, double) { draw(canvas); });
+  return Blank().Animate("STAY", 1, 100, [draw](Canvas& canvas, double) { draw(canvas); });
 }
 
 void MakeObstacles(Output& out) {

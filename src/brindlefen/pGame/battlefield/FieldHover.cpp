@@ -137,7 +137,7 @@ cFieldInput::Cursor cFieldInput::HoverStack(const FieldPointer& pointer, const R
     return {cCursor::TYPE_BF_CAST};
   }
   const int type = Current().OnHoverUnit(pointer, *stack);
-  if (type != cCursor::TYPE_BF_DENIED) ShowForecast(*stack, pointer.stage);
+  if (type != cCursor::TYPE_BF_DENIED || IsRingOffering()) ShowForecast(*stack, pointer.stage);
   return {type};
 }
 

@@ -223,7 +223,6 @@ void cFieldInput::SnapRing(Point point) {
 void cFieldInput::OfferAttacks(hex::Cell cell) {
   const Ref<cNormalUnit> stack = field_.GetUnitInCell(cell);
   if (!stack) return;
-  bool isOffered = false;
   for (auto& [type, button] : ring_->attackedCursors) {
     const FieldPointer pointer{.point = field_.GetCellCoords(cell) + button.clickOffset,
                                .cell = cell,
@@ -231,7 +230,11 @@ void cFieldInput::OfferAttacks(hex::Cell cell) {
     if (Current().OnHoverUnit(pointer, *stack) != type) continue;
     ring_->SetAttackedCursorVisible(type, true);
     button.target = stack;
-    isOffered = true;
   }
-  if (isOffered) ShowForecast(*stack, {});
+  if (IsRingOffering()) ShowForecast(*stack, {});
+}
+
+bool cFieldInput::IsRingOffering() const {
+  return ring_ && std::any_of(ring_->attackedCursors.begin(), ring_->attackedCursors.end(),
+                              [](const auto& entry) { return entry.second.bitmap->IsVisible(); });
 }

@@ -90,6 +90,7 @@ class cFieldInput : public Object {
 
   void SnapRing(Point point);
   void OfferAttacks(hex::Cell cell);
+  bool IsRingOffering() const;
 
   cMain& main_;
   cBattlefield& field_;
