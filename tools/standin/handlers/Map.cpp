@@ -13,6 +13,7 @@ constexpr int ON_FOOT = 0, BY_SHIP = 1;
 constexpr int KIND_STATIC = 0, KIND_MONSTER = 2, KIND_HERO = 3;
 constexpr int FIRST_HERO_TYPE = 4001, FIRST_TREE_TYPE = 3001, BOULDER_TYPE = 3004;
 constexpr int SIGHT = 9, SCROLL_CELLS = 6;
+constexpr int SKIRMISH_ID = 2;
 constexpr double STEP_SECONDS = 0.3;
 
 struct Area {
@@ -162,8 +163,8 @@ const standin::Handler MOVE("m", "Move", [](Call& call) {
     if (thing["t"] != KIND_MONSTER || thing["x"] != x || thing["y"] != y) continue;
     Remove(call, thing);
     call.state["place"].Set("status", STATUS_IN_BATTLE);
-    call.state["place"].Set("bid", 1);
-    return call.Send("m", "pve", {{"bid", 1}});
+    call.state["place"].Set("bid", SKIRMISH_ID);
+    return call.Send("m", "pve", {{"bid", SKIRMISH_ID}});
   }
   const double seconds = STEP_SECONDS * (BandAt(x, y) == SWAMP ? 3 : 1);
   for (const auto& [key, value] : Value{{"dx", dx}, {"dy", dy}, {"et", seconds}, {"ft", seconds}}.Entries())
