@@ -84,7 +84,7 @@ void cContactsTab::FillRow(cControlBase& row, int kind, const Value& contact) {
   const auto link = ui::Mini(row, "<a href='event:" + name + "'>" + name + "</a>", {isMuted ? 0 : 20, 0});
   link->SetTextColor(isMuted || IsOnline(contact) ? 0xFFFFFF : 0xAAAAAA);
   link->SetClip(Rect(0, 0, std::min(link->Width(), NAME_WIDTH), link->Height()));
-  link->On(Event::LINK, Weak([this, contact] { ShowInteractionMenu(contact["hname"].Text()); }));
+  link->On(Event::LINK, Weak([this, contact] { main_.GetData()->ShowHeroInteractionMenu(contact["hname"].Text()); }));
 
   if (!isMuted) {
     AddStatusIcon(row, contact);
@@ -122,11 +122,4 @@ void cContactsTab::AskToRemove(int kind, const Value& contact) {
   const QString list = _(this, kind == cUser::SOCIAL_TYPE_WHITE ? "Друзей" : "Недругов");
   const auto remove = [this, contact] { main_.Module<cUser>().CommandUnSocial({{"hid", contact["hid"]}}); };
   cDialog::ShowDialog(main_, {.text = _(this, "Удалить\n%0\nиз списка %1?", {name, list}), .OnOk = Keep(remove)});
-}
-
-void cContactsTab::ShowInteractionMenu(const QString& name) {
-  if (interactionList_) interactionList_->Destroy();
-  const auto menu = main_.GetData()->MakeHeroInteractionMenu(name);
-  interactionList_ = menu;
-  ui::ShowAtPointer(main_, menu);
 }

@@ -21,11 +21,9 @@ class cContactsTab : public cControlBase {
   void FillRow(cControlBase& row, int kind, const Value& contact);
   void AddStatusIcon(cControlBase& row, const Value& contact);
   void AskToRemove(int kind, const Value& contact);
-  void ShowInteractionMenu(const QString& name);
   std::vector<Value> BlackList() const;
 
   double boxWidth_;
   double tallBoxHeight_;
   Ref<cControlBase> mutedBox_;
-  WeakRef<cControlBase> interactionList_;
 };

@@ -10,6 +10,7 @@ class cClan : public cModuleBase {
   using cModuleBase::cModuleBase;
 
   void CommandClanOpen() { SendCommand("ClanOpen"); }
+  void CommandClanInvite(const QString& heroName) { SendCommand("ClanInvite", {{"h", heroName}}); }
   void CommandClanMapTo();
   void CommandClanGetInfo(const Value& id) { SendCommand("ClanGetInfo", {{"id", id}}); }
 };

@@ -67,6 +67,8 @@ class cHero : public cHeroCommands {
 
   // The callback runs once the close button has closed the window.
   void MakeTradingPost(const Value& params, Callback<> onClosed = {});
+  // `hname` names the recipient.
+  void ShowNewPostWindow(const Value& params);
   void ActionMakeUnitHealWindow(const Value& params);
   // At the pointer; it replaces the menu that this module opened before.
   void ShowInteractionMenu(const QString& heroName);

@@ -165,6 +165,8 @@ void cHero::ActionAltar(const Value& params) {
   altar_->UpdateTabs(params["tabs"]);
 }
 
+void cHero::ShowNewPostWindow(const Value& params) { GetPosts().ShowNewPostWindow(params); }
+
 cPost& cHero::GetPosts() {
   if (!posts_) posts_ = New<cPost>(main_);
   return *posts_;

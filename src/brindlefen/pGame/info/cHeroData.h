@@ -13,6 +13,9 @@ class cHeroData : public cModuleBase {
 
   using cModuleBase::cModuleBase;
 
+  void EnumerateActions() override;
+  bool HandleError(int code, const Value& details) override;
+
   // `id` is the hero's id or name.
   void CommandGetData(const Value& data) { SendCommand("GetData", {{"id", data["id"]}}); }
   void CommandMedals(const Value& data) { SendCommand("Medals", data); }

@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cHelpWindow.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -51,12 +52,8 @@ void cHelp::ShowTopic(const QString& html) {
 }
 
 void cHelp::LinkHandler(const QString& target) {
-  const QString command = target.section('?', 0, 0);
-  QString id;
-  for (const QString& pair : target.section('?', 1).split('^')) {
-    if (pair.startsWith("id=")) id = pair.mid(3);
-  }
-
+  const auto [command, params] = EventLink::Parse(target);
+  const QString id = params["id"].Text();
   cGameData& data = *main_.GetData();
   if (command == "demo") {
     cUtils::OpenInnerDemo(main_, {{"hero_id", main_.Module<cHero>().GetHeroId()}});

@@ -14,6 +14,7 @@ class cQuest : public cModuleBase {
   bool HandleError(int code, const Value& details) override;
 
   void CommandQuests(const Value& giverId) { SendCommand("Quests", {{"id", giverId}}); }
+  void CommandGetMatchHistory(const Value& data) { SendCommand("GetHistory", data); }
   void CommandAction(const Value& data) { SendCommand("Action", {{"data", data}}); }
 
   // A scrolled page of a conversation. Once it has been answered its links are off, unless the answer fails.

@@ -1,0 +1,177 @@
+#include "brindlefen/pGame/info/InfoUi.h"
+
+#include "brindlefen/pControls/cListMenu.h"
+#include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
+
+namespace info {
+namespace {
+
+BoxOptions Darkened(const Rect& box) {
+  return {.x = box.x,
+          .y = box.y,
+          .width = box.width,
+          .height = box.height,
+          .backgroundColor = 0x000001,
+          .backgroundAlpha = 0.3};
+}
+
+}  // namespace
+
+Ref<cControlBase> Bar(cControlBase& parent, const Rect& box) {
+  BoxOptions options = Darkened(box);
+  options.borderColor = 0x734A29;
+  return parent.Add<cControlBase>(options);
+}
+
+Ref<cControlBase> FramedBox(cControlBase& parent, const Rect& box, int border) {
+  const auto frame = parent.Add<cControlBase>(Darkened(box));
+  frame->ClipTo(box.width, box.height);
+  frame->SetBorder(border);
+  return frame;
+}
+
+Ref<cTextF> Line(cControlBase& parent, const Rect& box, const QString& html, Align align, double size) {
+  const auto line = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                 .text = html,
+                                 .x = box.x,
+                                 .width = box.width,
+                                 .height = Round(size * 1.2) + 4,
+                                 .size = size,
+                                 .align = align,
+                                 .autoSize = AutoSize::None,
+                                 .wordWrap = false,
+                                 .fixedSize = true});
+  ui::CenterY(*line, box.height, box.y);
+  return parent.AddChild(line);
+}
+
+Ref<cTextF> TextBar(cControlBase& parent, const Rect& box, const QString& html, Align align, double size) {
+  Bar(parent, box);
+  return Line(parent, box, html, align, size);
+}
+
+double SectionBar(cControlBase& parent, const QString& title, double y, double width) {
+  constexpr double HEIGHT = 20;
+  TextBar(parent, {0, y, width, HEIGHT}, Colored(title), Align::Center, 12);
+  return y + HEIGHT;
+}
+
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
+  return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
+}
+
+void HeroBar(cControlBase& parent, const Rect& box, const QString& label, const Value& hero) {
+  Bar(parent, box);
+  const auto pair = parent.Add<cControlBase>({});
+  const auto caption =
+      pair->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = label + ": ", .wordWrap = false, .fixedSize = true});
+  pair->AddChild(parent.GetMain().GetData()->CreateHeroInfoSprite(hero), caption->Right(), 0);
+  ui::Center(*pair, box);
+}
+
+Ref<cCommonItem> ItemCell(cMain& main, const Value& itemType, cCommonItem::Options options) {
+  options.box.width = options.box.height = ICON_SIZE;
+  options.image = "pics/items/" + itemType.Text() + ".png";
+  return New<cCommonItem>(main, options);
+}
+
+QString UnitIconPath(const Value& unitType) { return "pics/units/ico/tiny/" + unitType.Text() + ".gif"; }
+
+void AddSignedPortrait(cControlBase& area, const Value& portrait, const Value& signs) {
+  const auto addSigns = [&area, signs] {
+    area.SetBorder(11);
+    const auto row = area.AddChild(area.GetMain().GetData()->MakeSignsSprite(signs));
+    area.On(Event::OVER, area.Weak([row] { row->SetAlpha(0.5); }));
+    area.On(Event::OUT, area.Weak([row] { row->SetAlpha(1); }));
+  };
+  ui::LoadImage(area, "pics/units/heroes/p/" + portrait.Text() + "_b.png", {}, area.Weak(addSigns));
+}
+
+void LoadCrest(cControlBase& owner, const QString& crest, Callback<const Picture&> onLoaded) {
+  if (crest.isEmpty()) return;
+  const cMain& main = owner.GetMain();
+  cFileLoader::Load(main.GetClansRoot() + crest,
+                    {.onSuccess = owner.Weak([onLoaded](const LoadedFile& file) { onLoaded(file.picture); }),
+                     .backupURL = main.GetImagesRoot(true) + crest});
+}
+
+Callback<> CloseHolder(cControlBase& panel) {
+  return panel.Weak([&panel] {
+    if (const auto holder = panel.Parent()) holder->Destroy();
+  });
+}
+
+void ConditionsButton(cControlBase& parent, const Value& cond, Point at) {
+  if (!cond["hero"].Exists()) return;
+  const auto show = [&parent, cond] { parent.GetMain().GetData()->ShowConditionsWindow(cond["hero"]); };
+  ui::SkinButton(parent, "gui/buttons/view/16/", parent.Weak(show), at, _<cGameData>("Условия"));
+}
+
+Ref<cWindow> Window(const Ref<cControlBase>& contents, BoxOptions box, Point margin) {
+  box.width = contents->Width() + margin.x;
+  box.height = contents->Height() + margin.y;
+  box.shadow = box.isDraggable = true;
+  return New<cWindow>(contents->GetMain(), {.contents = contents, .flags = cWindow::FLAG_NEED_CENTER, .box = box});
+}
+
+void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window, Point limit, double gap) {
+  const auto edge = [gap](double pointer, double size, double end) {
+    return Round(std::max(pointer + size > end ? pointer - size - gap : pointer, 0.0));
+  };
+  const Point pointer = main.LocalPointer();
+  main.GetDialogSprite()->AddChild(window, edge(pointer.x, window->Width(), limit.x),
+                                   edge(pointer.y, window->Height(), limit.y));
+}
+
+Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
+                                      const std::vector<HeroMenuOptions::Element>& elements, double indent,
+                                      bool closesOnChoice) {
+  const auto frame = New<cControlBase>(main, {.shadow = true, .isDraggable = !main.IsOnMobile(), .OnEscClose = [] {}});
+  cListMenu::Options options = {.title = title, .textSize = main.IsOnMobile() ? 16 : 11};
+  for (const auto& element : elements) {
+    const auto choose = [frame = frame.Get(), action = element.Callback, closesOnChoice] {
+      action();
+      if (closesOnChoice) frame->Destroy();
+    };
+    if (element.need) options.items.push_back({element.text, frame->Weak(choose)});
+  }
+  const auto list = frame->AddChild(New<cListMenu>(main, options), indent, 0);
+  frame->SetWidth(Round(list->LocalBounds().Right()) + 2 * indent);
+  frame->SetHeight(list->LocalBounds().Bottom() + 5);
+  frame->SetStoneBackground();
+  frame->SetBorder(11);
+  return frame;
+}
+
+void ShowMenu(cMain& main, const Ref<cControlBase>& menu) {
+  ShowAtPointer(main, menu, {cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT});
+}
+
+void ShowItem(cMain& main, const Value& input) {
+  main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(input));
+}
+
+void ShowUnit(cMain& main, const Value& input) {
+  main.GetData()->ShowSomeContentWindow(main.GetData()->UnitInfoSprite(input));
+}
+
+QString Plain(const Value& value) { return EscapeHtml(value.Text()); }
+
+QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Number()); }
+
+QString Signed(const Value& number) { return (number.Number() > 0 ? "+" : "") + Plain(number); }
+
+QString Colored(const QString& html, const char* color) {
+  return QString("<FONT COLOR='") + color + "'>" + html + "</FONT>";
+}
+
+QString Link(const QString& target, const QString& html) {
+  return Colored("<a href='event:" + EscapeHtml(target) + "'>" + html + "</a>", "#DAA520");
+}
+
+Value ShownCount(const Value& count) { return count.IsNumber() && !(count.Number() > 0) ? Value("?") : count; }
+
+}  // namespace info

@@ -1,0 +1,74 @@
+#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGame/info/InfoUi.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr int STONE_OF_DAMAGE = 2, STONE_OF_SPELL = 3;
+constexpr int MAX_HOLES = 32;
+
+Picture StoneIcon(const cFileStore& store, const Value& stone) {
+  const int type = stone["type"].Int();
+  const double facets = stone["ups"].Number();
+  return store.GetFromCache("pics/others/jewelry.png",
+                            cFileStore::SheetCell{.row = type >= 0 && type <= STONE_OF_SPELL ? type : 0,
+                                                  .col = facets < 6 ? 0 : (facets < 10 ? 1 : 2)});
+}
+
+QString SpellStrength(const Value& spell) {
+  const Value strength = spell["power"].Number() != 0 ? spell["power"] : spell["params"]["coeff"];
+  return strength.Exists() ? " (" + info::Plain(strength) + ")" : QString();
+}
+
+}  // namespace
+
+void cGameData::AddJewelriesToParent(Container& parent, const Value& jewelry, int layer) {
+  const Value stones = jewelry["list"];
+  if (!stones.Exists()) return;
+  const auto row = New<cControlBase>(main_);
+  const auto add = [&](const Picture& picture, const QString& tooltip) {
+    const auto icon = row->Add<cControlBase>({.x = row->Width()});
+    icon->AddChild(New<Bitmap>(picture));
+    ui::Tooltip(main_, *icon, cTooltip::Options{.text = tooltip});
+  };
+  for (const Value& stone : stones) add(StoneIcon(*main_.GetStore(), stone), MakeJewelryText(stone));
+  for (int hole = stones.Size(); hole < std::min(jewelry["max_cnt"].Int(), MAX_HOLES); ++hole) {
+    add(main_.GetStore()->GetFromCache("pics/others/jewelry_empty.png"),
+        _(this, "Отверстие под драгоценный камень") + " " +
+            _(this, "%0 - %1 уровня", {jewelry["lmin"], jewelry["lmax"]}));
+  }
+  row->MoveTo(1, parent.Height() - row->Height() - 2);
+  parent.AddChildAt(row, layer < 0 ? parent.ChildCount() : layer);
+}
+
+QString cGameData::MakeJewelryText(const Value& stone) {
+  const auto fact = [&](const char* label, const char* key) {
+    return _<cGameData>(label) + ": " + info::Plain(stone[key]);
+  };
+  QStringList lines = {
+      stone["tid"].Exists() ? "<b>" + NameOf("item", stone["tid"]) + "</b>" : _<cGameData>("Драгоценный камень"),
+      fact("Ювелир", "creator"), fact("Уровень", "level")};
+  if (stone["ups"].Number() > 0) lines << "<b>" + fact("Дополнительных граней", "ups") + "</b>";
+
+  const int type = stone["type"].Int(-1);
+  if (type == 0 || type == 1) {
+    lines << _<cGameData>("Добавляет герою") + ":" << MakeParamsArray(stone["params"]);
+  } else if (type == STONE_OF_DAMAGE || type == STONE_OF_SPELL) {
+    lines << _<cGameData>("При атаке в битве") + ":" << MakeAfterAttackAbilitiesArrayForJewelry(stone);
+  }
+  return lines.join("<br>");
+}
+
+QStringList cGameData::MakeAfterAttackAbilitiesArrayForJewelry(const Value& stone) {
+  QStringList lines;
+  for (const Value& ability : stone["units_aa_abilities"]) {
+    const Value chance = ability["params"]["chance"], spell = ability["params"]["spell"];
+    const QString name = NameOf("spell", spell["id"]);
+    if (stone["type"] == STONE_OF_DAMAGE) {
+      lines << _<cGameData>("%0% шанс на %1 урона заклинанием %2", {chance, spell["power"]["b"], name});
+    } else if (stone["type"] == STONE_OF_SPELL) {
+      lines << _<cGameData>("%0% шанс на заклинание %1%2", {chance, name, SpellStrength(spell)});
+    }
+  }
+  return lines;
+}

@@ -1,0 +1,184 @@
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/InfoUi.h"
+#include "platform/base/Sort.h"
+
+using namespace info;
+
+namespace {
+
+constexpr int ARMY_SLOTS = 7;
+
+Ref<cCommonItem> ListCell(cMain& main, const Value& type, const QString& tooltip) {
+  return ItemCell(main, type,
+                  {.p = {{"tid", type}}, .color = 0x000001, .alpha = 0.4, .tooltip = tooltip, .tipAlign = Align::Left});
+}
+
+// Shows up to two rows, and scrolls the rest.
+Ref<cControlBase> ItemList(cMain& main, const cItemsControll::Items& cells, double width, int inRow) {
+  const double height = std::ssize(cells) <= inRow ? 50 : 94;
+  const auto block = New<cControlBase>(main, {.width = width - 2, .height = height + 4});
+  const auto show = [&main](const Value& item) { ShowItem(main, {{"tid", item["tid"]}}); };
+  const auto grid = block->Add<cItemsControll>({.box = {.y = 4},
+                                                .items = cells,
+                                                .itemWidth = ICON_SIZE,
+                                                .itemHeight = ICON_SIZE,
+                                                .indentY = 5,
+                                                .inRow = inRow,
+                                                .ctrlClick = main.Weak(show)});
+  ui::CenterX(*grid, width - 2);
+  if (std::ssize(cells) > 2 * inRow) {
+    grid->SetX(grid->X() - 8);
+    ui::Scroll(*block, grid, height);
+  }
+  return block;
+}
+
+Ref<cControlBase> IconRow(cMain& main, const cItemsControll::Items& cells, double cellWidth,
+                          Callback<const Value&, Event&> ctrlClick = {}) {
+  for (const auto& cell : cells) cell->SetStoneBackground();
+  return New<cItemsControll>(main, {.items = cells, .itemWidth = cellWidth, .indent = 2, .ctrlClick = ctrlClick});
+}
+
+cGrid::Row EffectRow(const Value& effect) {
+  QStringList parameters;
+  for (const Value& record : effect["e"]) {
+    for (const auto& [key, value] : record.Entries()) {
+      const QString name = NameOf("param", key);
+      if (name != "param::name::" + key) parameters << name + " " + Signed(value);
+    }
+  }
+  const QString text = NameOf("effect", effect["eid"]) + "<br><font size='-2'>" + parameters.join(", ") + "</font>";
+  const double seconds = effect["t"].Number();
+  return {New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .width = 530}),
+          ui::CellText(seconds > 0 ? cTimer::GetTime(seconds) : _<cGameData>("срок истек"))};
+}
+
+}  // namespace
+
+Ref<cControlBase> cGameData::MakeDropSprite(const Value& drop, double width, int inRow) {
+  auto entries = drop.Items();
+  StableSort(entries, [](const Value& a, const Value& b) {
+    return std::pair(-a["pct"].Number(), a["tid"].Number()) < std::pair(-b["pct"].Number(), b["tid"].Number());
+  });
+  cItemsControll::Items cells;
+  for (const Value& entry : entries) {
+    const QString chance = _(this, "Шанс: %0", {Plain(entry["pct"])}) + "%";
+    cells.push_back(
+        ListCell(main_, entry["tid"], NameOf("item", entry["tid"]) + " " + Plain(entry["c"]) + "<br>" + chance));
+  }
+  return ItemList(main_, cells, width, inRow);
+}
+
+Ref<cControlBase> cGameData::MakeItemsSprite(const Value& itemTypes, double width, int inRow) {
+  cItemsControll::Items cells;
+  for (const Value& type : itemTypes) cells.push_back(ListCell(main_, type, NameOf("item", type)));
+  return ItemList(main_, cells, width, inRow);
+}
+
+Ref<cControlBase> cGameData::MakeObjectArmySprite(const Value& params) {
+  const double width = params["width"].Number(278) - 2;
+  const auto block = New<cControlBase>(main_, {.width = width});
+  const QString title = params["title"].Or(_(this, "Охрана")).Text();
+  const double top = params["needTitle"] != false ? SectionBar(*block, title, 0, width) : 0;
+
+  std::array<Value, ARMY_SLOTS> slots;
+  for (const Value& stack : params["army"]) {
+    if (const int slot = stack["s"].Int(); slot >= 1 && slot <= ARMY_SLOTS) slots[slot - 1] = stack;
+  }
+  cItemsControll::Items cells;
+  for (const Value& stack : slots) {
+    cCommonItem::Options cell = {.box = {.width = 35, .height = 32, .border = 12}, .color = 0x000001, .alpha = 0.3};
+    if (stack.Exists()) {
+      cell.p = {{"tid", stack["tid"]}, {"c", ShownCount(stack["c"])}};
+      cell.box.border.reset();
+      cell.imageBorder = 12;
+      cell.showCount = cell.countWrap = true;
+      cell.countSize = 8;
+      cell.image = UnitIconPath(stack["tid"]);
+    }
+    cells.push_back(New<cCommonItem>(main_, cell));
+  }
+  const auto show = [this](const Value& stack) {
+    if (stack["tid"].Exists()) ShowUnit(main_, {{"unit", {{"id", stack["tid"]}, {"count", stack["c"]}}}});
+  };
+  const auto row = block->Add<cItemsControll>({.box = {.y = top + 4},
+                                               .items = cells,
+                                               .itemWidth = 35,
+                                               .indent = 4,
+                                               .noCtrlKey = true,
+                                               .ctrlClick = Weak(show)});
+  ui::CenterX(*row, width);
+  return block;
+}
+
+Ref<cControlBase> cGameData::MakeUnitsList(const Value& units) {
+  cItemsControll::Items cells;
+  for (const Value& unit : units) {
+    cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", unit["tid"]}, {"c", unit["c"]}},
+                                             .box = {.width = 32, .height = 32, .border = unit["border"].Int()},
+                                             .showCount = true,
+                                             .position = cCommonItem::BOTTOM_RIGHT,
+                                             .image = UnitIconPath(unit["tid"])}));
+  }
+  return IconRow(main_, cells, 32, Weak([this](const Value& unit) {
+                   ShowUnit(main_, {{"unit", {{"id", unit["tid"]}, {"count", unit["c"]}}}});
+                 }));
+}
+
+Ref<cControlBase> cGameData::MakeEffectsList(const Value& effects) {
+  cItemsControll::Items cells;
+  for (const Value& effect : effects) {
+    cells.push_back(
+        New<cCommonItem>(main_, {.p = {{"c", effect["t"]}},
+                                 .box = {.width = 48, .height = 36, .border = 11},
+                                 .showCount = true,
+                                 .position = cCommonItem::BOTTOM_RIGHT,
+                                 .image = "pics/spells/tiny/" + Spell(effect["id"])["@EFFECT"].Text() + ".png"}));
+  }
+  return cells.empty() ? nullptr : IconRow(main_, cells, 48);
+}
+
+void cGameData::ShowHeroEffectsList(const Value& params) {
+  constexpr double WIDTH = 640;
+  const auto panel = New<cControlBase>(main_);
+  panel->ClipTo(WIDTH, 340);
+  const QString title = _(this, "Эффекты героя %0", {Plain(params["h"]["hname"])});
+  const auto grid =
+      panel->Add<cGrid>({.box = {.y = Centered(*panel, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH)->Bottom() + 5},
+                         .titles = {_(this, "Описание"), _(this, "Время")},
+                         .cell = {.height = 50},
+                         .columnsWidth = {540, 84},
+                         .style = 0});
+  cGrid::Rows rows;
+  for (const Value& effect : params["e"]) rows.push_back(EffectRow(effect));
+  grid->ShowGrid();
+  grid->SetContent(rows);
+  ui::Scroll(*panel, grid, 300);
+  ui::CancelButton(*panel, CloseHolder(*panel), {WIDTH - 54, 0});
+  ui::ShowCentered(main_, Window(panel));
+}
+
+Ref<cControlBase> cGameData::MakeBattleInfoSprite(const Value& heroes) {
+  const auto entries = heroes.Items();
+  const auto player = std::ranges::find_if(entries, [](const Value& hero) { return hero["id"].Number() > 0; });
+  const auto view = [this, id = player != entries.end() ? (*player)["id"] : Value()] {
+    if (id.Exists()) main_.Module<cHero>().CommandViewBattle(id);
+  };
+  const auto line = New<cControlBase>(main_);
+  const auto button = ui::SkinButton(*line, "gui/buttons/view/16/", Weak(view), {}, _(this, "Смотреть битву"));
+
+  std::map<int, std::vector<Value>> sides;
+  for (const Value& hero : entries) sides[hero["side"].Int()].push_back(hero);
+  for (const auto& [side, members] : sides) {
+    if (side != sides.begin()->first) {
+      const double height = line->Height();
+      ui::CenterY(*ui::Mini(*line, Colored("vs"), {line->Width() + 2, 0}), height);
+    }
+    const auto group = line->Add<cControlBase>({.x = line->Width() + 2});
+    for (const Value& hero : members) group->AddChild(CreateHeroInfoSprite(hero), 0, group->Height());
+  }
+  ui::CenterY(*button, line->Height());
+  return line;
+}

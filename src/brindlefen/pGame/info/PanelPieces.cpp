@@ -1,0 +1,170 @@
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pGame/info/cHeroPanel.h"
+#include "brindlefen/pGame/info/cItemPanel.h"
+#include "brindlefen/pGame/info/cUnitPanel.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr int OWNERS_FEE_ITEM = 1530;
+// By the talisman's type, from 1.
+constexpr const char* TALISMAN_ICONS[] = {"attack_t", "defense_t", "hp_t", "damage_t", "speed_t"};
+
+QString TalismanTooltip(const Value& talisman) {
+  QString text = NameOf("item", talisman["titem"]) + "<br>" + _<cGameData>("Действует до") + ": " +
+                 cTimer::GetFullTime(talisman["to"].Number());
+  for (const Value& effect : talisman["e"]) {
+    for (const auto& [key, value] : effect.Entries()) text += "<br>" + NameOf("param", key) + " " + info::Signed(value);
+  }
+  return text;
+}
+
+// A catalogue thing's name over its description; gives the lower edge.
+double AddNameAndText(cControlBase& panel, const QString& type, const Value& id, double width) {
+  const auto name = info::Centered(panel, cTextF::TEXT_TYPE_TITLE, __(type + "::name::" + id.Text()), 0, width);
+  return info::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, __(type + "::text::" + id.Text()), name->Bottom() + 12, width)
+      ->Bottom();
+}
+
+}  // namespace
+
+void cGameData::ShowSomeContentWindow(const Ref<cControlBase>& content, std::optional<Point> stagePoint) {
+  constexpr double GAP = 10;
+  if (!content || !content->Clip()) return;
+  const auto window = info::Window(content, {.closeAfterMouseUp = true, .OnEscClose = [] {}});
+  const Point size(content->Width() + 30, content->Height() + 30);
+  window->ClipTo(size.x, size.y);
+  const Point point = stagePoint ? main_.GlobalToLocal(*stagePoint) : main_.LocalPointer();
+  const double x = point.x + size.x > cMain::WINDOW_WIDTH ? point.x - size.x - GAP : point.x + GAP;
+  const double y = point.y + size.y > cMain::WINDOW_HEIGHT ? point.y - size.y : point.y;
+  main_.GetDialogSprite()->AddChild(window, Round(std::max(x, 0.0)), Round(std::max(y, 0.0)));
+  window->TakeFocus();
+}
+
+Ref<cControlBase> cGameData::ItemInfoSprite(const Value& input, WeakRef<cTextF>* liveTextField) {
+  const auto panel = New<cItemPanel>(main_, input);
+  if (liveTextField) *liveTextField = panel->GetLiveTextField();
+  return panel;
+}
+
+Ref<cControlBase> cGameData::UnitInfoSprite(const Value& input) { return New<cUnitPanel>(main_, input); }
+
+Ref<cControlBase> cGameData::HeroInfoSprite(const Value& input, bool withCloseButton) {
+  return New<cHeroPanel>(main_, input, withCloseButton);
+}
+
+Ref<cControlBase> cGameData::SpellInfoSprite(const Value& input) {
+  constexpr double WIDTH = 270;
+  const auto panel = New<cControlBase>(main_);
+  const auto scroll =
+      ui::Image(*panel, "gui/ico/spellscroll.png", {0, AddNameAndText(*panel, "spell", input["tid"], WIDTH) + 10});
+  ui::CenterX(*scroll, WIDTH);
+  if (input["image"].Truthy()) {
+    const Rect area = scroll->BoundsIn(*panel);
+    ui::LoadImage(*panel, input["image"].Text(), {}, Unowned([area](Bitmap& picture) { ui::Center(picture, area); }));
+  }
+
+  double y = scroll->Bottom();
+  if (input["level"].Exists()) {
+    const double level = input["level"].Number();
+    const QString name = _(this, level < 2 ? "Начальный" : level == 2 ? "Продвинутый" : "Экспертный");
+    y = info::Centered(*panel, cTextF::TEXT_TYPE_MINI, name + " " + _(this, "уровень"), y + 10, WIDTH)->Bottom();
+  }
+  if (input["effect"].Truthy() && input["effect"] != 0) {
+    const QString effect = _(this, "Эффект") + ": " + info::Plain(input["effect"]);
+    y = info::Centered(*panel, cTextF::TEXT_TYPE_MINI, effect, y, WIDTH)->Bottom();
+  }
+  if (input["closeButton"] != false) ui::CenterX(*ui::OkButton(*panel, info::CloseHolder(*panel), {0, y + 15}), WIDTH);
+  return panel;
+}
+
+Ref<cControlBase> cGameData::SkillInfoSprite(const Value& input) {
+  constexpr double WIDTH = 250, GAP = 12;
+  const auto panel = New<cControlBase>(main_);
+  const QString type = input["type"].Text();
+  double y = AddNameAndText(*panel, type, input["name"].Exists() ? input["name"] : input["tid"], WIDTH) + GAP;
+  if (type == "skill" || type == "spec") {
+    ui::LoadImage(*panel, input["image"].Text(), {0, y}, [](Bitmap& picture) { ui::CenterX(picture, WIDTH); });
+    y += (type == "skill" ? 93 : 44) + GAP;
+  }
+  ui::CenterX(*ui::OkButton(*panel, info::CloseHolder(*panel), {0, y}), WIDTH);
+  return panel;
+}
+
+Ref<cControlBase> cGameData::MakeMagnifierContainer(const Value& id, const Value& tid, double width, double height) {
+  if (Item(tid)["@STACK"].Text() != "f") return {};
+  const auto overlay = New<cControlBase>(main_, {.width = width, .height = height});
+  ui::Center(*ui::Image(*overlay, "gui/ico/magnifier.png"), {0, 0, width, height});
+  ui::StopPresses(*overlay);
+  overlay->On(Event::CLICK, Weak([this, id](Event& event) {
+                event.Stop();
+                const QString fee = "<br>" + NameOf("item", OWNERS_FEE_ITEM) + " x1<br>";
+                ui::Confirm(main_, _(this, "Заплалить %0 за анализ истории владения?", {fee}),
+                            Weak([this, id] { main_.Module<cHero>().CommandGetItemOwners(id); }));
+              }));
+  return overlay;
+}
+
+Ref<cControlBase> cGameData::MakeSignsSprite(const Value& signs, double width, double height) {
+  const auto row = New<cControlBase>(main_, {.width = width, .height = height});
+  double x = 2;
+  for (const Value& record : signs) {
+    const auto sign = row->Add<cControlBase>({.x = x, .y = 2});
+    x += ui::Image(*sign, "gui/signs/" + record["pic"].Text() + ".png")->Width() + 2;
+    ui::Tooltip(main_, *sign,
+                {.text = NameOf("sign", record["pic"]) + "<br>" + TextOf("sign", record["pic"]), .align = Align::Left});
+    sign->On(Event::OVER, row->Weak([row = row.Get()](Event& event) {
+      event.Stop();  // the portrait below would dim the signs
+      row->SetAlpha(1);
+    }));
+  }
+  return row;
+}
+
+Ref<cControlBase> cGameData::MakeTalismansInfo(const Value& unitType, const Value& talismans) {
+  const auto column = New<cControlBase>(main_, {.width = 20});
+  double y = 0;
+  for (const Value& talisman : talismans) {
+    const int type = talisman["type"].Int();
+    if (talisman["tunit"] != unitType || type < 1 || type > std::ssize(TALISMAN_ICONS)) continue;
+    const auto icon = column->Add<cControlBase>({.y = y});
+    y += ui::Image(*icon, QString("gui/unit/%1.png").arg(TALISMAN_ICONS[type - 1]))->Height() + 2;
+    ui::Tooltip(main_, *icon, {.text = TalismanTooltip(talisman), .align = Align::Left});
+  }
+  column->SetHeight(y);
+  return column;
+}
+
+Ref<cControlBase> cGameData::MakeResourcesPriceSprite(const Value& price, int inRow) {
+  cItemsControll::Items cells;
+  for (const Value& part : price) {
+    cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", part["tid"]}, {"c", part["c"]}},
+                                             .box = {.width = 34, .height = 18},
+                                             .showCount = true,
+                                             .fixedSize = true,
+                                             .image = "gui/resource/" + part["tid"].Text() + ".gif",
+                                             .fromCache = true}));
+  }
+  const auto grid = New<cItemsControll>(main_, {.items = cells, .itemWidth = 34, .inRow = inRow});
+  grid->ClipToContent();
+  return grid;
+}
+
+QString cGameData::MakeItemsString(const Value& items, const QString& delimiter) {
+  QStringList parts;
+  for (const Value& item : items) parts << NameOf("item", item["tid"].Or(item["id"])) + " x" + info::Grouped(item["c"]);
+  return parts.join(delimiter);
+}
+
+QStringList cGameData::MakeParamsArray(const Value& records) {
+  QStringList lines;
+  for (const Value& record : records) {
+    for (const auto& [key, value] : record.Entries()) {
+      const QString name = NameOf("param", key);
+      if (name != "param::name::" + key) lines << " " + name + ": " + info::Signed(value);
+    }
+  }
+  return lines;
+}

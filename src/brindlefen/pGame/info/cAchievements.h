@@ -1,0 +1,20 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Value.h"
+
+class cHeroData;
+
+// A hero's medals beside their titles.
+class cAchievements : public cControlBase {
+ public:
+  using WorksFor = cHeroData;
+
+  cAchievements(cMain& main, const Value& params, Point size);
+
+ private:
+  // Lets `fill` fill the column, and then frames and scrolls it.
+  void AddColumn(const char* heading, const Rect& box, Callback<cControlBase&> fill);
+  void AddMedals(cControlBase& column, const Value& medals, int inRow, double width);
+  void AddTitle(cControlBase& column, const Value& title, double y);
+};

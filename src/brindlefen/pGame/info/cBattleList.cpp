@@ -1,0 +1,213 @@
+#include "brindlefen/pGame/info/cBattleList.h"
+
+#include <QDateTime>
+
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cPager.h"
+#include "brindlefen/pGame/fortress/cFortress.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pGame/lobby/cTournament.h"
+#include "brindlefen/pGame/tavern/cQuest.h"
+#include "brindlefen/pUtils/cUtils.h"
+
+using namespace info;
+
+namespace {
+
+constexpr double ROW_HEIGHT = 30, FILTER_TOP = 30, GRID_TOP = 60;
+constexpr int FIRST_YEAR = 2011;
+constexpr int STATUS_WON = 5, STATUS_LEFT = 6;
+constexpr int ORDINARY_ITEM_TYPES[] = {1, 14, 18};
+constexpr const char* MONTHS[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+                                  "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+
+QString ResultTooltip(const Value& participant) {
+  QStringList lines;
+  if (participant["rating"].Exists()) lines << _<cBattleList>("Рейтинг") + ": " + Signed(participant["rating"]);
+  if (participant["exp"].Exists()) lines << _<cBattleList>("Опыт") + ": " + Grouped(participant["exp"]);
+  if (!participant["drop"].IsEmpty()) {
+    lines << _<cBattleList>("Дроп") + ":" << cGameData::MakeItemsString(participant["drop"], "<br>");
+  }
+  return lines.join("<br>");
+}
+
+// At the right end of the line, in the middle of the row.
+void Append(cControlBase& line, const Ref<DisplayObject>& piece) {
+  piece->SetX(line.ChildCount() > 0 ? line.Width() + 2 : 0);
+  ui::CenterY(*piece, ROW_HEIGHT);
+  line.AddChild(piece);
+}
+
+}  // namespace
+
+cBattleList::cBattleList(cMain& main, const Options& options)
+    : cControlBase(main),
+      options_(options),
+      hasLinkColumn_(!options.deleteGames || main.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR) {
+  const QDate today = QDateTime::fromMSecsSinceEpoch(Clock::UnixMs()).date();
+  if (options_.month == 0) options_.month = today.month();
+  if (options_.year == 0) options_.year = today.year();
+
+  cGrid::Options table = {.titles = {"", _(this, "Дата"), _(this, "Состав")},
+                          .columnsWidth = {40, 70, options.gridWidth - (hasLinkColumn_ ? 146 : 110)},
+                          .style = 0,
+                          .columnDisabledArray = {0, 1, 0}};
+  if (hasLinkColumn_) {
+    table.titles.prepend("");
+    table.columnsWidth.insert(table.columnsWidth.begin() + 1, 36);
+    table.columnDisabledArray = {0, 0, 1, 0};
+  }
+  grid_ = New<cGrid>(main, table);
+  grid_->ShowGrid();
+
+  const auto turnPage = [this](int page) {
+    PlaceGrid();
+    options_.pagerOnClickFunc(page);
+  };
+  pager_ = Add<cPager>({.box = {.x = options.pagerDeltaX, .width = options.gridWidth, .height = options.height},
+                        .totalElements = options.totalElements,
+                        .pageElementCount = options.pageElementCount,
+                        .totalButtonCount = options.totalButtonCount,
+                        .onClick = Weak(turnPage)});
+  pager_->ClipTo(options.gridWidth, options.height);
+  pager_->Show();
+  pager_->SetContent(grid_);
+  if (options.additionalOptions) AddFilterRow(today.year());
+  PlaceGrid();
+}
+
+void cBattleList::PlaceGrid() {
+  if (options_.additionalOptions) grid_->SetY(GRID_TOP);
+}
+
+void cBattleList::AddFilterRow(int presentYear) {
+  const Value months = Value::List(), years = Value::List();
+  for (const char* month : MONTHS) months.Push({{"id", months.Size() + 1}, {"value", _(this, month)}});
+  for (int year = presentYear; year >= FIRST_YEAR; --year) years.Push({{"id", year}, {"value", year}});
+
+  const auto row = Add<cControlBase>({.y = FILTER_TOP});
+  ui::Label(*row, _(this, "Битвы за:"), {0, 3});
+  AddPeriodList(*row, months, 100, 12, options_.month);
+  AddPeriodList(*row, years, 50, 5, options_.year);
+  if (options_.CheckboxClickFunction) {
+    const auto box = row->Add<cCheckbox>({.box = {.x = row->Width() + 10},
+                                          .text = _(this, "только ПвП"),
+                                          .fontSize = 12,
+                                          .isChecked = options_.pvpOnly,
+                                          .name = "pvpOnly"});
+    box->On(cCheckbox::CHANGE_VALUE,
+            Weak([this, box = box.Get()] { options_.CheckboxClickFunction(box->IsChecked()); }));
+  }
+  ui::CenterX(*row, options_.gridWidth);
+}
+
+void cBattleList::AddPeriodList(cControlBase& row, const Value& items, double width, int shownRows, int& period) {
+  int current = 0;
+  for (int index = 0; index < items.Size(); ++index) {
+    if (items[index]["id"] == period) current = index;
+  }
+  const auto list = row.Add<cList>(
+      {.box = {.x = row.Width() + 10, .y = 3, .width = width}, .items = items, .numItems = shownRows, .id = current});
+  list->On(cList::CHANGE_VALUE, Weak([this, &period, list = list.Get()] {
+             const int picked = list->GetParams()["id"].Int();
+             if (std::exchange(period, picked) != picked) options_.pagerOnClickFunc(0);
+           }));
+}
+
+void cBattleList::UpdateGamesList(const Value& params) {
+  cGrid::Rows rows;
+  for (const Value& battle : params["b"]["l"]) {
+    cGrid::Row& row = rows.emplace_back();
+    if (!battle["params"].Exists()) {
+      row.resize(hasLinkColumn_ ? 4 : 3);
+      continue;
+    }
+    row.push_back(MakeButton("battle/view", _(this, "Смотреть битву %0", {"#" + Plain(battle["id"])}),
+                             Weak([this, battle] { cUtils::ViewBattle(main_, battle["id"]); })));
+    if (hasLinkColumn_) row.push_back(MakeLink(battle));
+    const QString date = cTimer::GetFullTime(battle["start"].Number(), true, true);
+    row.push_back(ui::CellText(Colored(date, HasNotableDrop(battle) ? "#55FF55" : "#FFFFFF")));
+    row.push_back(MakeLineUp(battle));
+  }
+  grid_->SetContent(rows);
+  PlaceGrid();
+}
+
+Ref<DisplayObject> cBattleList::MakeButton(const char* folder, const QString& tooltip, Callback<> action) const {
+  return New<cButton>(main_, {.box = {.width = 16, .height = 16},
+                              .skin = QString("gui/buttons/%1/").arg(folder),
+                              .tooltip = tooltip,
+                              .OnClick = action});
+}
+
+Ref<DisplayObject> cBattleList::MakeLink(const Value& battle) const {
+  if (options_.deleteGames) {
+    return MakeButton("map/minus", _(this, "Исключить битву из турнира"),
+                      Weak([this, battle] { options_.DeleteGamesFunction(battle["id"]); }));
+  }
+  if (battle["tid"].Number() > 0) {
+    return MakeButton("tourney/view", _(this, "Смотреть информацию о турнире"),
+                      Weak([this, battle] { main_.Module<cTournament>().CommandGetBranchInfo(battle["tid"]); }));
+  }
+  if (battle["mid"].Number() > 0) {
+    return MakeButton("match/view", _(this, "Смотреть информацию о состязании"), Weak([this, battle] {
+                        main_.Module<cQuest>().CommandGetMatchHistory({{"id", battle["mid"]}});
+                      }));
+  }
+  if (battle["sid"].Number() <= 0) return {};
+  return MakeButton("siege/view", _(this, "Осада"),
+                    Weak([this, battle] { main_.Module<cFortress>().CommandStepHistory(battle["sid"], 0); }));
+}
+
+bool cBattleList::HasNotableDrop(const Value& battle) const {
+  for (const Value& participant : battle["params"]) {
+    for (const Value& item : participant["drop"]) {
+      if (!std::ranges::count(ORDINARY_ITEM_TYPES, main_.GetData()->Item(item["id"])["@SUB_ID"].Int())) return true;
+    }
+  }
+  return false;
+}
+
+Ref<DisplayObject> cBattleList::MakeLineUp(const Value& battle) const {
+  std::map<int, std::vector<Value>> sides;
+  for (const Value& participant : battle["params"]) {
+    const int side = participant["side"].Int(-1);
+    if (side < 0 || side >= battle["sides"].Int()) return ui::CellText(_(this, "Недостаточно данных"));
+    sides[side].push_back(participant);
+  }
+
+  const auto lineUp = New<cControlBase>(main_, {.width = 1, .height = ROW_HEIGHT});
+  for (const auto& [side, participants] : sides) {
+    if (side > 0) Append(*lineUp, ui::CellText(Colored("vs")));
+    for (std::size_t index = 0; index < participants.size(); ++index) {
+      if (index > 0) Append(*lineUp, ui::CellText(","));
+      AddParticipant(*lineUp, participants[index]);
+    }
+  }
+  return lineUp;
+}
+
+void cBattleList::AddParticipant(cControlBase& lineUp, const Value& participant) const {
+  const bool isHero = participant["id"].Number() != 0;
+  const QString level = Plain(participant["level"]);
+  const QString text = isHero ? Plain(participant["name"]) + " [ " + level + " ]"
+                              : NameOf("unit", participant["thid"]) + " ( " + level + " )";
+  const Value status = participant["status"];
+
+  const auto label = New<cControlBase>(main_);
+  if (isHero) ui::Image(*label, "gui/races/small/" + participant["rid"].Text() + ".png");
+  ui::Mini(*label, Colored(text, status == STATUS_WON ? "#FFE794" : (status == STATUS_LEFT ? "#AAAAAA" : "#FFFFFF")),
+           {label->Width(), isHero ? 1 : 0});
+  ui::Tooltip(main_, *label, {.text = ResultTooltip(participant), .align = Align::Left});
+  if (participant["id"].Number() > 0) {
+    ui::HandCursor(main_, *label);
+    label->On(Event::CLICK, Weak([this, participant] {
+                main_.Module<cHeroData>().CommandGetData({{"id", participant["name"]}});
+              }));
+  }
+  Append(lineUp, label);
+}

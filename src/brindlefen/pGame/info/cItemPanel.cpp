@@ -1,0 +1,239 @@
+#include "brindlefen/pGame/info/cItemPanel.h"
+
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "platform/base/Numbers.h"
+
+using namespace info;
+
+namespace {
+
+constexpr double WIDTH = 270, ROW_WIDTH = 268, HALF_ROW = 21, GAP = 2;
+constexpr double FRAME_TOP = 22, BARS_LEFT = ICON_SIZE + GAP, BARS_WIDTH = WIDTH - BARS_LEFT - 1, LEVEL_WIDTH = 80;
+
+QString Indented(const QString& html, int pixels) {
+  return QString("<textformat leftmargin='%1'>").arg(pixels) + html + "</textformat>";
+}
+
+}  // namespace
+
+cItemPanel::cItemPanel(cMain& main, const Value& input)
+    : cControlBase(main), input_(input), descriptor_(main.GetData()->Item(input["tid"])) {
+  AddHead();
+  AddOwners();
+  AddPrice();
+  AddSpells();
+  AddDescription();
+  AddInstanceBlocks();
+  AddRecipe();
+  ClipTo(WIDTH, bottom_);
+}
+
+Rect cItemPanel::NextRow(double gap) {
+  const Rect row(0, bottom_ + gap, ROW_WIDTH, HALF_ROW);
+  bottom_ = row.Bottom() + GAP;
+  return row;
+}
+
+Ref<cTextF> cItemPanel::AddBlock(const QStringList& lines, double gap, Align align) {
+  const auto block = Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                  .text = lines.join("<br>"),
+                                  .y = bottom_ + gap,
+                                  .width = ROW_WIDTH,
+                                  .align = align,
+                                  .border = true,
+                                  .background = true});
+  bottom_ = block->Bottom() + GAP;
+  return block;
+}
+
+void cItemPanel::AddHead() {
+  const bool hasCloseButton = input_["closeButton"] != false;
+  TextBar(*this, {0, 0, hasCloseButton ? 252 : WIDTH - 1, 20}, NameOf("item", descriptor_["@ID"]), Align::Center, 12);
+  if (hasCloseButton) ui::CloseCross(*this, CloseHolder(*this), {WIDTH - 16, 3});
+  AddPicture();
+
+  TextBar(*this, {BARS_LEFT, FRAME_TOP, BARS_WIDTH, HALF_ROW},
+          _(this, "Тип") + ": " + NameOf("itemtype", descriptor_["@SUB_ID"]), Align::Left);
+  if (descriptor_["@USE"].Truthy()) {
+    const double top = FRAME_TOP + ICON_SIZE - HALF_ROW;
+    const bool hasLevel = descriptor_["@LEVEL"].Truthy();
+    TextBar(*this, {BARS_LEFT, top, BARS_WIDTH - (hasLevel ? LEVEL_WIDTH + GAP : 0), HALF_ROW}, DurabilityText(),
+            Align::Left);
+    QString level = _(this, "Уровень") + ": " + descriptor_["@LEVEL"].Text();
+    if (descriptor_["@PVPLEVEL"].Number() != 0) level += "/" + descriptor_["@PVPLEVEL"].Text();
+    if (hasLevel) TextBar(*this, {WIDTH - LEVEL_WIDTH - 1, top, LEVEL_WIDTH, HALF_ROW}, level);
+  }
+  bottom_ = FRAME_TOP + ICON_SIZE;
+  TextBar(*this, NextRow(3), _(this, "Группа") + ": " + NameOf("itemgroup", descriptor_["@GROUP"]), Align::Left);
+}
+
+void cItemPanel::AddPicture() {
+  const auto frame = FramedBox(*this, {0, FRAME_TOP, ICON_SIZE, ICON_SIZE});
+  if (!descriptor_) return;
+  const Callback<> addJewels =
+      Weak([this, frame] { main_.GetData()->AddJewelriesToParent(*frame, input_["jewelry"]); });
+  const QString path = "pics/items/" + descriptor_["@ID"].Text();
+  if (descriptor_["@MODEL"] == "1") {
+    frame->AddChild(New<cModel>(main_, {.noShadow = true}))->SetImage(path + ".xml", addJewels);
+  } else {
+    ui::LoadImage(*frame, path + ".png", {}, addJewels);
+  }
+}
+
+QString cItemPanel::DurabilityText() const {
+  const Value art = input_["art"], usual = descriptor_["@USE"];
+  const Value current = art["d"].Exists() ? art["d"] : usual;
+  const Value maximum = art["d"].Exists() && art["dmax"].Exists() ? art["dmax"] : usual;
+  const double excess = maximum.Number() - usual.Number();
+  return _(this, "Прочность") + ": " + Plain(current) + "/" +
+         Colored(Plain(maximum), excess < 0 ? "#FF7777" : (excess > 0 ? "#77FF77" : "#FFFFFF"));
+}
+
+void cItemPanel::AddOwners() {
+  if (input_["cid"].Number() > 0) {
+    const Rect row = NextRow();
+    const auto badge = main_.GetData()->MakeClanSprite({{"clan_id", input_["cid"]},
+                                                        {"clan_name", input_["cn"]},
+                                                        {"clan_level", input_["cl"]},
+                                                        {"crest", input_["cr"]},
+                                                        {"prefix", _(this, "Имущество клана")},
+                                                        {"size", 10},
+                                                        {"width", row.width},
+                                                        {"height", row.height},
+                                                        {"background", true}});
+    AddChild(badge, 0, row.y);
+  }
+  if (input_["hid"].Number() > 0) {
+    HeroBar(*this, NextRow(), _(this, "Имущество героя"),
+            {{"id", input_["hid"]}, {"name", input_["hname"]}, {"level", input_["hlevel"]}});
+  }
+  if (const double seconds = input_["liveTime"].Number(); seconds > 0) {
+    liveTextField_ = TextBar(*this, NextRow(), _(this, "Время существования") + ": " + cTimer::GetTime(seconds));
+  }
+}
+
+void cItemPanel::AddPrice() {
+  const Value price = Value::List();
+  for (const XmlNode& part : descriptor_.Child("PRICE").Children("ITEM")) {
+    price.Push({{"tid", part["@ID"]}, {"c", part["@COUNT"].Number()}});
+  }
+  if (price.IsEmpty()) return;
+  const auto row = AddChild(main_.GetData()->MakeResourcesPriceSprite(price, price.Size()), 0, bottom_);
+  row->SetClip({});  // a long count is wider than its cell
+  ui::CenterX(*row, WIDTH);
+  bottom_ = row->Bottom() + GAP;
+}
+
+void cItemPanel::AddSpells() {
+  constexpr double SCALE = 0.75;
+  cItemsControll::Items cells;
+  for (const Value& spell : input_["sp"]) {
+    const QString effect = main_.GetData()->Spell(spell["id"])["@EFFECT"].Text();
+    const Value record = {{"id", spell["id"]}, {"c", spell["c"]}, {"img", "pics/spells/small/" + effect + ".png"}};
+    cells.push_back(New<cCommonItem>(main_, {.p = record,
+                                             .box = {.width = 48, .height = 36},
+                                             .showCount = true,
+                                             .position = cCommonItem::BOTTOM_RIGHT,
+                                             .image = "pics/spells/tiny/" + effect + ".png"}));
+    cells.back()->SetScale(SCALE);
+  }
+  if (cells.empty()) return;
+
+  const auto showSpell = [this](const Value& record) {
+    const auto panel = main_.GetData()->SpellInfoSprite({{"tid", record["id"]}, {"image", record["img"]}});
+    ShowAtPointer(main_, Window(panel, {}, {30, 40}), {cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT});
+  };
+  const auto row = Add<cItemsControll>({.box = {.y = bottom_},
+                                        .items = cells,
+                                        .itemWidth = 36,
+                                        .itemHeight = 27,
+                                        .indent = 2,
+                                        .OnClick = Weak(showSpell)});
+  if (row->Width() < WIDTH) ui::CenterX(*row, WIDTH);
+  bottom_ += 27 + 5;
+}
+
+void cItemPanel::AddDescription() {
+  FramedBox(*this, {0, bottom_, 254, 56});
+  const auto text = ui::Mini(*this, TextOf("item", descriptor_["@ID"]), {3, bottom_ + 1}, 251);
+  ui::Scroll(*this, text, 54);
+  bottom_ += 56;
+}
+
+void cItemPanel::AddInstanceBlocks() {
+  if (const Value jewelry = input_["jewelry"]; jewelry.Truthy() && !jewelry["list"].Exists()) {
+    AddBlock({cGameData::MakeJewelryText(jewelry)}, 4);
+  }
+  if (input_["named"].Truthy()) AddBlock(NamedLines(), 4);
+  if (const Value maker = input_["creator"]; maker.Truthy()) {
+    HeroBar(*this, NextRow(4), _(this, "Создатель"), {{"id", maker["id"]}, {"name", maker["name"]}});
+  }
+  if (const Value hero = input_["for_hero"]; hero.Truthy()) {
+    HeroBar(*this, NextRow(4), _(this, "Возродится герой"),
+            {{"id", hero["id"]}, {"name", hero["name"]}, {"window", true}});
+  }
+  if (input_["addparams"].Truthy()) {
+    AddBlock(QStringList(_(this, "Дополнительные параметры") + ":") + cGameData::MakeParamsArray(input_["addparams"]),
+             0);
+  }
+  if (input_["pet"].Truthy()) {
+    const auto block = AddBlock(PetLines(), 2);
+    ui::StopPresses(*block);
+    block->On(Event::LINK, Weak([this] { ShowUnit(main_, {{"unit", {{"id", input_["pet"]["unit_tid"]}}}}); }));
+  }
+}
+
+QStringList cItemPanel::NamedLines() const {
+  const Value named = input_["named"], level = named["level"], exp = named["exp"];
+  QString experience = _(this, "Опыт") + " (" + Plain(exp["pct"]) + "%): " + Grouped(exp["cur"]);
+  if (level["cur"].Int() < level["max"].Int()) {
+    const double nextLevel = exp["start"].Number() * std::pow(exp["coeff"].Number(), level["cur"].Number());
+    experience += " (+" + Grouped(Round(nextLevel - exp["cur"].Number())) + ") ";
+  }
+  return QStringList{_(this, "Имя") + ": " + Colored(Plain(named["name"])),
+                     _(this, "Мастер имён") + ": " + Plain(named["namer"]),
+                     _(this, "Уровень") + ": " + Plain(level["cur"]) + " / " + Plain(level["max"]), experience,
+                     _(this, "Дополнительные параметры") + ":"} +
+         cGameData::MakeParamsArray(named["params"]);
+}
+
+QStringList cItemPanel::PetLines() const {
+  const Value pet = input_["pet"], data = pet["data"];
+  const auto bold = [](const Value& value) { return "<b>" + Plain(value) + "</b>"; };
+  QStringList lines = {_(this, "Питомец") + ": " + Link("unit", NameOf("unit", pet["unit_tid"]))};
+  if (pet["name"].Truthy()) lines << _(this, "Имя: %0", {bold(pet["name"])});
+  lines << _(this, "Уровень: %0. Опыт: %1", {Plain(pet["level"]), Grouped(pet["exp"])});
+  if (data["adamant"].Number() != 0) lines << _(this, "Адамантиновых браслетов: %0", {bold(data["adamant"])});
+  if (data["add_params"].IsRecord()) {
+    lines << "" << _(this, "Дополнительные параметры питомца в битве") + ":"
+          << cGameData::MakeParamsArray(Value::List({data["add_params"]}));
+  }
+  return lines;
+}
+
+void cItemPanel::AddRecipe() {
+  const Value recipe = main_.GetData()->IsRecipe(input_);
+  if (!recipe.Exists()) return;
+  QStringList lines;
+  const auto addItems = [&](const char* heading, const Value& items) {
+    lines << Indented(_(this, heading), 5);
+    for (const Value& item : items) {
+      lines << Indented(Link(item["id"].Text(), NameOf("item", item["id"])) + " x" + Plain(item["c"]), 15);
+    }
+  };
+  addItems("Результат:", recipe["result"]);
+  addItems("Ингредиенты:", recipe["costs"]);
+  if (const Value adds = recipe["adds"]; !adds.IsEmpty()) {
+    lines << Indented(_(this, "Дополнительные параметры с <FONT COLOR='#FFE794'>%0</FONT> уровня:", {adds["level"]}),
+                      5);
+    for (const Value& parameter : adds["params"]) {
+      lines << Indented(Colored(NameOf("param", parameter["id"]), "#DAA520") + ": " + Signed(parameter["value"]), 15);
+    }
+  }
+  const auto block = AddBlock(lines, 8, Align::Left);
+  ui::StopPresses(*block);
+  block->On(Event::LINK, Weak([this](Event& event) { ShowItem(main_, {{"tid", event.text}}); }));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Value.h"
+#include "platform/base/Xml.h"
+#include "platform/text/TextFormat.h"
+
+class cGameData;
+class cTextF;
+
+// Describes an item type, and what the input knows of one instance of it.
+class cItemPanel : public cControlBase {
+ public:
+  using WorksFor = cGameData;
+
+  cItemPanel(cMain& main, const Value& input);
+
+  // Empty for an item that does not expire.
+  const Ref<cTextF>& GetLiveTextField() const { return liveTextField_; }
+
+ private:
+  void AddHead();
+  void AddPicture();
+  QString DurabilityText() const;
+  void AddOwners();
+  void AddPrice();
+  void AddSpells();
+  void AddDescription();
+  void AddInstanceBlocks();
+  void AddRecipe();
+  QStringList NamedLines() const;
+  QStringList PetLines() const;
+
+  // These take the next place down.
+  Rect NextRow(double gap = 0);
+  Ref<cTextF> AddBlock(const QStringList& lines, double gap, Align align = Align::Center);
+
+  Value input_;
+  XmlNode descriptor_;
+  double bottom_ = 0;
+  Ref<cTextF> liveTextField_;
+};

@@ -1,0 +1,44 @@
+#include "brindlefen/pGame/info/cItemStrip.h"
+
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pUtils/cUtils.h"
+
+using namespace info;
+
+cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main, options.box) {
+  ClipToContent();
+  const double top = AddTitleBar(*this, options.title, options.box.width) + 5;
+
+  cItemsControll::Items cells;
+  for (const Value& item : options.items) {
+    const auto cell = ItemCell(
+        main, item["tid"], {.p = item.Copy(), .showCount = options.showCount, .position = cCommonItem::BOTTOM_RIGHT});
+    ui::HandCursor(main, *cell);
+    ui::Tooltip(main, *cell, Unowned([tooltip = options.tooltip, item] { return tooltip(item); }),
+                {.align = Align::Left});
+    cells.push_back(cell);
+  }
+  const Callback<const Value&> showItem = Weak([this](const Value& item) {
+    ShowItem(main_, {{"tid", item["tid"]}, {"liveTime", item["time"].Number() - cUtils::GetServerNow()}});
+  });
+  const auto grid = Add<cItemsControll>({.box = {.y = top},
+                                         .items = cells,
+                                         .itemWidth = ICON_SIZE,
+                                         .itemHeight = ICON_SIZE,
+                                         .indent = 4,
+                                         .indentY = 4,
+                                         .inRow = options.inRow,
+                                         .OnClick = Unowned(options.onClick ? options.onClick : showItem),
+                                         .ctrlClick = Unowned(showItem)});
+  if (std::ssize(cells) <= 2 * options.inRow) return;
+  grid->ClipTo(options.box.width - 16, options.box.height - top);
+  ui::Scroll(*this, grid, options.box.height - top);
+}
+
+double cItemStrip::AddTitleBar(cControlBase& parent, const QString& title, double width) {
+  const Rect bar(0, 0, width, 20);
+  FramedBox(parent, bar, 9);
+  Line(parent, bar, Colored(title));
+  return bar.Bottom();
+}
