@@ -15,12 +15,6 @@ QString Line(const char* title, double number, const char* unit = "") {
   return title + cUtils::GetSeparatedText(number) + unit + u'\n';
 }
 
-QString Lines(const char* title, const RequestStats::Measure& measure, int count) {
-  const double share = count > 0 ? Round(measure.aboveCheckCount * 100'000.0 / count) / 1000 : 0;
-  return Line(title, Round(measure.avg), "мс") + "\t> " + cUtils::GetSeparatedText(measure.check) +
-         "мс: " + cUtils::GetSeparatedText(measure.aboveCheckCount) + Line(" / ", share, "%");
-}
-
 }  // namespace
 
 Value RequestStats::ToValue() const {
@@ -35,7 +29,12 @@ Value RequestStats::ToValue() const {
           {"bosh", {{"bytes", bosh.bytes}, {"bytes_out", bosh.bytesOut}}}};
 }
 
-QString RequestStats::ToText() const {
+QString RequestStats::ToText(const char* limitMark, const char* shareMark) const {
+  const auto lines = [&](const char* title, const Measure& measure) {
+    const double share = count > 0 ? Round(measure.aboveCheckCount * 100'000.0 / count) / 1000 : 0;
+    return Line(title, Round(measure.avg), "мс") + limitMark + cUtils::GetSeparatedText(measure.check) +
+           "мс: " + cUtils::GetSeparatedText(measure.aboveCheckCount) + Line(shareMark, share, "%");
+  };
   QString text = "Время работы: " + cTimer::NumberToTime(static_cast<double>(Clock::Elapsed()) / 1000) + u'\n' +
                  Line("Обработано запросов: ", count) + Line("Отправлено данных: ", requests.bytesOut, "байт") +
                  Line("Получено данных: ", requests.bytes, "байт");
@@ -43,8 +42,7 @@ QString RequestStats::ToText() const {
     text +=
         Line("Чат. Отправлено данных: ", bosh.bytesOut, "байт") + Line("Чат. Получено данных: ", bosh.bytes, "байт");
   }
-  return text + Lines("Среднее время работы базы данных: ", db, count) +
-         Lines("Среднее время работы скриптов: ", script, count) +
-         Lines("Среднее время обработки данных клиентом: ", client, count) +
-         Lines("Среднее время передачи данных по сети: ", net, count);
+  return text + lines("Среднее время работы базы данных: ", db) + lines("Среднее время работы скриптов: ", script) +
+         lines("Среднее время обработки данных клиентом: ", client) +
+         lines("Среднее время передачи данных по сети: ", net);
 }

@@ -16,9 +16,9 @@ struct RequestStats {
     double bytesOut = 0;
   };
 
-  // The record that the chat's report sends, and the lines of the log field and the meter's tooltip.
   Value ToValue() const;
-  QString ToText() const;
+  // The marks stand before each measure's limit and before the share of the requests above it.
+  QString ToText(const char* limitMark = "\t> ", const char* shareMark = " / ") const;
 
   int count = 0;
   Traffic requests;

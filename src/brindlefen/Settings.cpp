@@ -42,7 +42,7 @@ constexpr Named<QString> TEXTS[] = {
 
 constexpr Named<QStringList> LISTS[] = {
     {"siteHosts", &Settings::siteHosts},
-    {"ownSitePrefixes", &Settings::ownSitePrefixes},
+    {"ownSiteHosts", &Settings::ownSiteHosts},
 };
 
 template <class T, std::size_t N>

@@ -22,10 +22,9 @@ struct Settings {
   QString translationsBackupAddress = "https://www.brindlefen.example/";
   // The site's host names, from which texts may load pictures.
   QStringList siteHosts = {"brindlefen.example", "www.brindlefen.example"};
-  // The beginnings of the addresses that become links in the chat.
-  QStringList ownSitePrefixes = {"https://www.brindlefen.", "http://www.brindlefen.",   "https://brindlefen.",
-                                 "http://brindlefen.",      "http://forum.brindlefen.", "https://forum.brindlefen.",
-                                 "http://wiki.brindlefen."};
+  // The hosts whose addresses become links in the chat.
+  QStringList ownSiteHosts = {"www.brindlefen.example", "brindlefen.example", "forum.brindlefen.example",
+                              "wiki.brindlefen.example"};
 
   int frameRate = 24;
 

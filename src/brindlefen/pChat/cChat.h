@@ -81,12 +81,13 @@ class cChat : public cModuleBase {
   void CommandGet();
   void CommandStats(const Value& params);
 
+  // Starts the chat or stops the polling, as the push channel asks; false when there is no such channel.
+  bool FollowPushChannel();
   void RunSomeMethod(const Value& run);
   void AddMessage(const Value& message, int type, int channel);
   void ShowGreetingTip();
   void RunCheckMemoryFunction();
-  void ClearInput() const;
-  void StoreBlackList(const QStringList& names);
+  void StoreBlackList() const;
 
   Value settings_ = {
       {"timeBetweenMessages", 1}, {"msgCountMax", 100}, {"period", 5}, {"msg", {{"min", 1}, {"max", 200}}}};

@@ -9,6 +9,8 @@ class cTextF;
 // A scrolling window of HTML entries, with tools to clear them, copy them and change their size.
 class cLog : public cControlBase {
  public:
+  using WorksFor = cLog;
+
   struct Options {
     BoxOptions box;
     bool textAddToEnd = false;
@@ -35,5 +37,6 @@ class cLog : public cControlBase {
 
   Options options_;
   QStringList messageArray_;
+  bool isScrollDue_ = false;
   Ref<cTextF> area_;
 };

@@ -1,3 +1,165 @@
 #include "brindlefen/pChat/cMessageBar.h"
 
-bool cMessageBar::HandleError(int code, const Value& details) { return cModuleBase::HandleError(code, details); }
+#include "brindlefen/pChat/ChatLines.h"
+#include "brindlefen/pChat/cBattleLog.h"
+#include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pChat/cNotePad.h"
+#include "brindlefen/pChat/cSystemLog.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pControls/cWindow.h"
+#include "brindlefen/pGame/account/cUser.h"
+#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/cClock.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
+#include "platform/system/FrameMeter.h"
+
+namespace {
+
+constexpr auto VERSION = "v 143.281126";
+constexpr double MARGIN = 6, BUTTON_SIZE = 30, FOOT_HEIGHT = 38, CONTENT_INSET = 5, CLOCK_WIDTH = 60;
+constexpr int BATTLE_LOG_ENTRIES = 30;
+
+struct Tab {
+  const char* key;
+  const char* icon;
+  const char* tooltip;
+};
+
+// By id.
+constexpr Tab TABS[] = {
+    {cMessageBar::CHAT, "gui/ico/chat.png", "Чат"},
+    {cMessageBar::LOG, "gui/ico/log.png", "Лог битвы"},
+    {cMessageBar::NOTEPAD, "gui/ico/note.png", "Блокнот"},
+    {cMessageBar::SOCIAL, "gui/ico/social.png", "Друзья/Недруги/Черный список/Модераторы"},
+    {cMessageBar::SYSTEM_LOG, "gui/ico/netlog.png", "Лог сети"},
+};
+
+// -1 for an unknown key.
+int TabId(const QString& key) {
+  const Tab* tab = std::ranges::find_if(TABS, [&](const Tab& known) { return key == known.key; });
+  return tab == std::end(TABS) ? -1 : static_cast<int>(tab - TABS);
+}
+
+}  // namespace
+
+bool cMessageBar::HandleError(int code, const Value& details) {
+  cModuleBase::HandleError(code, details);
+  return false;
+}
+
+void cMessageBar::Show() {
+  if (!window_ || window_->Parent() != main_.GetChatSprite()) {
+    if (window_) window_->Destroy();
+    main_.GetChatSprite()->AddChild(MakePanel(), cMain::WINDOW_WIDTH, cMain::TOP_HEIGHT);
+  }
+  battleLog_->SetAddTextToEnd(true);
+}
+
+Ref<cControlBase> cMessageBar::MakePanel() {
+  const double width = main_.CHAT_WIDTH, height = cMain::WINDOW_HEIGHT - cMain::TOP_HEIGHT;
+  const auto panel = New<cControlBase>(main_);
+  panel->ClipTo(width - 2 * MARGIN, height - 2 * MARGIN);
+  MakeTabs(*panel, panel->Width(), panel->Height() - FOOT_HEIGHT - BUTTON_SIZE);
+  MakeFoot(*panel, {0, panel->Height() - FOOT_HEIGHT, panel->Width(), FOOT_HEIGHT});
+  const auto window = New<cWindow>(
+      main_, {.contents = panel, .flags = cWindow::FLAG_NEED_CENTER, .box = {.width = width, .height = height}});
+  window_ = window;
+  return window;
+}
+
+void cMessageBar::MakeTabs(cControlBase& panel, double width, double height) {
+  const auto tabs = panel.Add<cTabPanel>({.box = {.width = width, .height = height},
+                                          .head_height = BUTTON_SIZE,
+                                          .button_width = BUTTON_SIZE,
+                                          .button_offset = 4});
+  tabs_ = tabs;
+  isTabHidden_ = {};
+
+  const BoxOptions box{.width = width - 2 * CONTENT_INSET, .height = height - 2 * CONTENT_INSET};
+  const auto made = [](auto content) {
+    content->Make();
+    return content;
+  };
+  const auto battleLog = made(New<cBattleLog>(main_, {.box = box, .maxMessage = BATTLE_LOG_ENTRIES}));
+  const auto notePad = made(New<cNotePad>(main_, box));
+  const auto systemLog = made(New<cSystemLog>(main_, box));
+  battleLog_ = battleLog;
+  notePad_ = notePad;
+  systemLog_ = systemLog;
+  chat_ = &main_.Module<cChat>();
+
+  const auto addTab = [&](int id, const Ref<DisplayObject>& content, Callback<> action = {}) {
+    tabs->AddTab({.content = content,
+                  .callBack = std::move(action),
+                  .image = cMain::GetImage(TABS[id].icon),
+                  .fromCache = true,
+                  .tooltip = _(this, TABS[id].tooltip)});
+  };
+  addTab(TAB_ID_CHAT, chat_->MakeChatWindow(box.width, box.height));
+  addTab(TAB_ID_LOG, battleLog);
+  addTab(TAB_ID_NOTEPAD, notePad, Weak([this] { CheckNotePad(); }));
+  addTab(TAB_ID_SOCIAL, nullptr, Weak([this] { main_.Module<cUser>().CommandGetSocial(); }));
+  addTab(TAB_ID_SYSTEM_LOG, systemLog);
+
+  SetTabVisible(SOCIAL, cGameOptions::GetOption("chat", "socialVisible").Truthy());
+  SetTabVisible(CHAT);
+}
+
+void cMessageBar::MakeFoot(cControlBase& panel, const Rect& foot) {
+  const double secondRow = foot.Bottom() - 16;
+  const auto addCaption = [&](const QString& text, double x, double width, double size) {
+    return panel.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                              .text = text,
+                              .x = x,
+                              .y = secondRow,
+                              .width = width,
+                              .size = size,
+                              .align = Align::Center,
+                              .fixedSize = true});
+  };
+  if (const auto& meter = main_.GetMonitor()) {
+    panel.AddChild(meter, foot.Right() - meter->Width() - 4, foot.y + 3);
+    ping_ = addCaption({}, meter->X(), meter->Width(), 9);
+    UpdatePing(0);
+  }
+  panel.Add<cClock>({.box = {.x = 2, .y = foot.y, .width = CLOCK_WIDTH}, .time = cUtils::GetServerTime()})->Start();
+  addCaption(VERSION, 2, CLOCK_WIDTH, 8);
+}
+
+void cMessageBar::CheckNotePad() {
+  const auto load = Weak([this] { main_.Module<cUser>().CommandGetNote(); });
+  if (notePad_->TextChanged()) {
+    const auto save = Weak([this, text = notePad_->GetText()] { main_.Module<cUser>().CommandSetNote(text); });
+    cDialog::ShowDialog(
+        main_,
+        {.text = _(this, "Сохранить изменения в блокноте?"), .isModalFull = true, .OnOk = save, .OnCancel = load});
+  } else if (notePad_->GetText().isEmpty()) {
+    main_.Module<cUser>().CommandGetNote();
+  }
+}
+
+void cMessageBar::SetTabVisible(const QString& id, bool visible) {
+  const int tab = TabId(id);
+  if (!tabs_ || tab < 0) return;
+  if (tab == TAB_ID_CHAT) visible&& main_.Module<cHero>().GetHeroId() > 0 ? chat_->CommandInit() : chat_->Hide();
+  tabs_->SetTabVisible(tab, visible);
+  isTabHidden_[tab] = !visible;
+  if (tab == TAB_ID_CHAT && visible) tabs_->ShowTab(tab);
+}
+
+bool cMessageBar::GetTabVisible(const QString& id) const { return TabId(id) < 0 || !isTabHidden_[TabId(id)]; }
+
+void cMessageBar::SetTabContent(int id, const Ref<DisplayObject>& content) {
+  if (tabs_) tabs_->SetTabContent(id, content);
+}
+
+void cMessageBar::UpdatePing(double ms) {
+  if (ping_) ping_->SetText(NumberText(Round(chat::MemoryInUse())) + "mb / " + NumberText(ms) + "ms");
+}
+
+void cMessageBar::AddToSystemLog(const QString& html) {
+  if (systemLog_) systemLog_->AddText(html);
+}

@@ -32,6 +32,7 @@ class cPost : public Object {
   WeakRef<cControlBase> window_;
   WeakRef<cTabPanel> tabs_;
   WeakRef<cPostFolder> folders_[POST_FOLDER_OUTCOME + 1];
+  WeakRef<cPostFolder> lastFilled_;
   WeakRef<cControlBase> newPost_;
   WeakRef<cControlBase> heroMenu_;
 };

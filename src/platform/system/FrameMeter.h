@@ -26,6 +26,7 @@ class FrameMeter : public Container {
 
   // Over the samples; the stage's set rate before the first.
   double AverageFrameRate() const;
+  double LastFrameRate() const { return samples_.empty() ? AverageFrameRate() : samples_.back(); }
 
  private:
   void TakeSample();

@@ -1,0 +1,428 @@
+// The wording of the announcements.
+
+#include <QStringList>
+
+#include "brindlefen/pChat/ChatLines.h"
+#include "brindlefen/pChat/ChatMarkup.h"
+#include "brindlefen/pChat/ChatText.h"
+#include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pLocalization/Translate.h"
+#include "platform/base/Numbers.h"
+
+namespace chat {
+namespace {
+
+constexpr int EVENT_SUB_TYPE_ID_CAPITAL = 30, EVENT_SUB_TYPE_ID_DOMAIN01 = 31, EVENT_SUB_TYPE_ID_DOMAIN06 = 36;
+constexpr int EVENT_SUB_TYPE_ID_FORTRESS01 = 101, EVENT_SUB_TYPE_ID_FORTRESS09 = 109;
+constexpr int SIEGE_DEFENDER = 1, SIEGE_ATTACKER = 2;
+constexpr int PLACE_ARENA = 0, PLACE_WORLD_MAP = 1;
+
+// A link takes two placeholders of a template: its target, then its text.
+struct Anchor {
+  QString Html() const { return Link(target, text); }
+
+  QString target;
+  QString text;
+};
+
+// What fills one placeholder, or the two of a link.
+struct Filling {
+  Filling(const QString& html) : texts{html} {}
+  Filling(const Anchor& anchor) : texts{anchor.target, anchor.text} {}
+
+  QStringList texts;
+};
+using Fillings = std::vector<Filling>;
+
+QString Phrase(const char* text, const Fillings& fillings, std::vector<Value> vars = {}) {
+  for (const Filling& filling : fillings) vars.insert(vars.end(), filling.texts.begin(), filling.texts.end());
+  return _<cChat>(text, vars);
+}
+
+QString Word(const char* text) { return _<cChat>(text); }
+
+template <class Describe>
+QString Joined(const Value& entries, const char* separator, Describe describe) {
+  QStringList texts;
+  for (const Value& entry : entries) texts << describe(entry);
+  return texts.join(separator);
+}
+
+Anchor Hero(const Value& name) { return {HeroTarget(name), Plain(name)}; }
+
+Anchor HeroWithLevel(const Value& p) { return {HeroTarget(p["h"]), Plain(p["h"]) + " [ " + Plain(p["l"]) + " ]"}; }
+
+Anchor Clan(const Value& id, const Value& name) { return {Plain(id) + "_clan", Plain(name)}; }
+
+QString ClanWithLevel(const Value& id, const Value& name, const Value& level) {
+  return Clan(id, name.Text() + " [" + level.Text() + u']').Html();
+}
+
+Anchor Item(const Value& type) { return {Plain(type) + "_item", NameOf("item", type)}; }
+
+Anchor Instance(const Value& type, const Value& id) {
+  return {Plain(type) + "_item_0_0_" + Plain(id), NameOf("item", type)};
+}
+
+Anchor MapObject(const Value& p) { return {Plain(p["t"]) + "_object", NameOf("object", p["g"])}; }
+
+QString Cell(const Value& p, const QString& gap) {
+  return "(x:" + gap + Plain(p["x"]) + ", y:" + gap + Plain(p["y"]) + u')';
+}
+
+Fillings Nothing(const Value&) { return {}; }
+
+Fillings Garrison(const Value& p) { return {NameOf("fraction", p["f"]), Cell(p, " "), Hero(p["h"])}; }
+
+Fillings TwoClans(const Value& p) { return {Clan(p["from_id"], p["from_name"]), Clan(p["to_id"], p["to_name"])}; }
+
+Fillings Challenger(const Value& p) { return {HeroWithLevel(p)}; }
+
+Fillings Fortress(const Value& p) { return {NameOf("fortress", p["fid"])}; }
+
+Fillings Match(const Value& p) {
+  return {NameOf("dialog", p["did"]), Grouped(p["cash"]),
+          Joined(p["heroes"], ", ", [](const Value& hero) { return Hero(hero["hname"]).Html(); })};
+}
+
+QString Winner(const Value& hero) {
+  const QString awards = Joined(
+      hero["award"], ", ", [](const Value& award) { return Item(award["tid"]).Html() + " x" + Grouped(award["c"]); });
+  return Hero(hero["hname"]).Html() + (awards.isEmpty() ? awards : " (" + awards + u')');
+}
+
+QString TourneyRequest(const Value& request) {
+  const QString from = Plain(request["mi"]), to = Plain(request["ma"]), count = Plain(request["c"]);
+  return from != to ? Phrase("%0-%1 уровни героев: %2", {from, to, count})
+                    : Phrase("%0 уровень героев: %1", {from, count});
+}
+
+QString SiegeSide(const Value& clans, int side) {
+  QStringList links;
+  for (const Value& clan : clans) {
+    if (clan["type"] == side) links << ClanWithLevel(clan["clan_id"], clan["clan_name"], clan["clan_level"]);
+  }
+  return links.join(",<br>");
+}
+
+Fillings SiegeStart(const Value& p) {
+  QString defenders = SiegeSide(p["clans"], SIEGE_DEFENDER);
+  if (defenders.isEmpty() && p["cid"].Number() <= 0) defenders = Word("Монстры");
+  return {NameOf("fortress", p["fid"]), SiegeSide(p["clans"], SIEGE_ATTACKER), defenders};
+}
+
+QString SiegeOutcome(const Value& p) {
+  const Value owner = p["owner"];
+  const QString link = ClanWithLevel(owner["cid"], owner["cname"], owner["clevel"]);
+  if (p["newowner"].Truthy()) return Phrase("Новый владелец: %0", {link});
+  if (owner["cid"].Number() <= 0) return Word("Монстры сохранили контроль над крепостью");
+  return Phrase("Клан %0 сохранил контроль над крепостью", {link});
+}
+
+// The faces of a die count from 0.
+QString Points(const Value& hits) {
+  double sum = 0;
+  for (const Value& hit : hits) sum += hit.Number() + 1;
+  return Joined(hits, "+", [](const Value& hit) { return NumberText(hit.Number() + 1); }) + u'=' + NumberText(sum);
+}
+
+QString HuntScore(const Value& p) {
+  return Joined(p["score"], ",<br>", [](const Value& score) {
+    return NameOf("fraction", score["fid"]) + " - " + Plain(score["s"]) + " / " + Plain(score["h"]);
+  });
+}
+
+QString HuntLeaders(const Value& p) {
+  return Joined(p["heroes"], ",<br>",
+                [](const Value& hero) { return Hero(hero["h"]).Html() + " - " + Plain(hero["s"]); });
+}
+
+QString CapturedObject(const Value& object) { return MapObject(object).Html() + ", " + NameOf("region", object["r"]); }
+
+QString GainedItem(const Value& item) {
+  const Anchor link = Item(item["tid"]);
+  return Link(link.target, link.text + " x" + Grouped(item["c"]));
+}
+
+Fillings NewGame(const Value& p) {
+  const QString join = "<br><b>" + Link(Plain(p["id"]) + "_gamejoin", Word("Присоединиться")) + "</b>";
+  return {Hero(p["hname"]),  NameOf("game", p["tid"]), NameOf("item", p["bet_type"]),
+          Grouped(p["bet"]), Plain(p["heroes"]),       p["can_join"] == false ? QString() : join};
+}
+
+QString AstrologersPlace(const Value& places) {
+  if (!places.Contains(PLACE_WORLD_MAP)) return places.Contains(PLACE_ARENA) ? Word("на Арене") : QString();
+  return Word("на карте мира") + (places.Contains(PLACE_ARENA) ? u' ' + Word("и на Арене") : QString());
+}
+
+QString AstrologersChoice(const Value& p, bool isAboutSpells) {
+  constexpr std::pair<int, const char*> SCHOOLS[] = {{cHero::SCHOOL_ID_WATER, "Воды"},
+                                                     {cHero::SCHOOL_ID_AIR, "Воздуха"},
+                                                     {cHero::SCHOOL_ID_EARTH, "Земли"},
+                                                     {cHero::SCHOOL_ID_FIRE, "Огня"}};
+  const Value choice = p["choice"], value = p["value"];
+  if (choice == "by_level") return Phrase("%0 уровня", {Plain(value)});
+  if (choice == "specific") return NameOf(isAboutSpells ? "spell" : "unit", value);
+  if (choice == "by_race" && !isAboutSpells) return Phrase("расы %0", {NameOf("race", value)});
+  if (choice != "by_school" || !isAboutSpells) return {};
+  for (const auto& [school, name] : SCHOOLS) {
+    if (value == school) return Word("школы магии") + u' ' + Word(name);
+  }
+  return Word("школы магии");
+}
+
+Fillings Astrologers(const Value& p) {
+  constexpr struct {
+    const char *type, *hour, *object, *effect;
+    bool isAboutSpells;
+  } HOURS[] = {
+      {"power", "Силы", "урон войск", "повышен", false},
+      {"weakness", "Слабости", "урон войск", "понижен", false},
+      {"spells_block", "Подавления магии", "заклинания", "заблокированы", true},
+      {"spells_expert", "Экспертных эффектов", "многие заклинания эффектов",
+       "всегда произносятся героями на экспертном уровне", true},
+  };
+  const QString place = AstrologersPlace(p["battle"]["place"]);
+  for (const auto& [type, hour, object, effect, isAboutSpells] : HOURS) {
+    if (p["type"] == type) return {Word(hour), place, Word(object), AstrologersChoice(p, isAboutSpells), Word(effect)};
+  }
+  return {QString(), place, QString(), QString(), QString()};
+}
+
+QString Patronages(const Value& p, const char* separator) {
+  QStringList lines;
+  for (const auto& [key, patronage] : p["data"].Entries())
+    lines << NameOf("fraction", key.section(u'_', 1, 1)) + " - \"" + NameOf("regiongroup", patronage["g"]) + u'"';
+  return lines.join(separator);
+}
+
+QString AttackedPlace(const Value& p) {
+  const int type = p["sub_type"].Int();
+  const Value region = p["p"]["rid"], fortress = p["p"]["fid"];
+  if (type == EVENT_SUB_TYPE_ID_CAPITAL) return Word("земли фракции") + u' ' + NameOf("fraction", p["fid"]);
+  if (type >= EVENT_SUB_TYPE_ID_DOMAIN01 && type <= EVENT_SUB_TYPE_ID_DOMAIN06 && region.Exists())
+    return NameOf("region", region);
+  if (type >= EVENT_SUB_TYPE_ID_FORTRESS01 && type <= EVENT_SUB_TYPE_ID_FORTRESS09 && fortress.Exists())
+    return Word("Крепость") + u' ' + NameOf("fortress", fortress);
+  return {};
+}
+
+Fillings AttackStart(const Value& p) {
+  const Value monsters = p["counts"]["npcs"], heroes = p["counts"]["heroes"];
+  QString found;
+  if (monsters.Number() > 0) found += Word("Монстров") + ": " + Plain(monsters);
+  if (heroes.Number() > 0) found += "<br>" + Word("Вольных героев") + ": " + Plain(heroes);
+  return {AttackedPlace(p), found};
+}
+
+QString Defeated(const QString& title, const Value& counts) {
+  const double start = counts["start"].Number();
+  if (start <= 0) return {};
+  return title + ": " + NumberText(start - counts["finish"].Number()) + Word(" из ") + NumberText(start);
+}
+
+Fillings AttackFinish(const Value& p) {
+  return {AttackedPlace(p),
+          Defeated(Word("Повержено монстров"), p["counts"]["npcs"]) +
+              Defeated("<br>" + Word("Повержено вольных героев"), p["counts"]["heroes"]),
+          p["curse"].Number() > 0 ? "<br>" + Word("Проклятие") + ": " + Plain(p["curse"]) + u'%' : QString()};
+}
+
+struct Wording {
+  AnnounceType type;
+  Color color;
+  const char* text;  // its placeholders count from 1
+  Fillings (*fill)(const Value& params);
+};
+
+constexpr Wording WORDINGS[] = {
+    {ANNOUNCE_TYPE_MESSAGE, CYAN, "%1", [](const Value& p) -> Fillings { return {WithGuardedLinks(p["msg"].Text())}; }},
+    {ANNOUNCE_TYPE_GARNISON, RED, "Гарнизон фракции %1 %2 атакован героем: <b><a href='event:%3'>%4</a></b>", Garrison},
+    {ANNOUNCE_TYPE_MATCH_START, BLUE, "Стартовал %1. Банк: %2. Участники: %3<br>Тотализатор принимает ставки", Match},
+    {ANNOUNCE_TYPE_MATCH_FINISH, BLUE, "Закончился %1. Победители: %2",
+     [](const Value& p) -> Fillings {
+       return {NameOf("dialog", p["did"]), Joined(p["heroes"], ", ", Winner)};
+     }},
+    {ANNOUNCE_TYPE_MATCH_CANCEL, BLUE, "%1 отменён. Участников: %2 из %3.",
+     [](const Value& p) -> Fillings {
+       return {NameOf("dialog", p["did"]), Plain(p["h"]), Plain(p["c"])};
+     }},
+    {ANNOUNCE_TYPE_MATCH_BET, BLUE, "%1: в Таверне принимаются ставки на участие. Банк: %2", Match},
+    {ANNOUNCE_TYPE_CHECK_MEMORY, ORANGE,
+     "Рекомендуется обновить страницу: объем занимаемой памяти (%1 Мб) превысил комфортный максимум в %2 Мб.",
+     [](const Value&) -> Fillings {
+       return {NumberText(MemoryInUse()), Plain(cGameOptions::GetOption("settings", "maxMemoryToCheck"))};
+     }},
+    {ANNOUNCE_TYPE_TOURNEY_REQUESTS, BLUE, "<b>Заявки на турнирах.</b><br>%1",
+     [](const Value& p) -> Fillings { return {Joined(p, "<br>", TourneyRequest)}; }},
+    {ANNOUNCE_TYPE_SIEGE_START, BLUE, "Началась осада крепости %1.<br>Атакуют:<br>%2<br>Защищаются:<br>%3", SiegeStart},
+    {ANNOUNCE_TYPE_SIEGE_FINISH, BLUE, "Закончилась осада крепости %1.<br>%2",
+     [](const Value& p) -> Fillings {
+       return {NameOf("fortress", p["fid"]), SiegeOutcome(p)};
+     }},
+    {ANNOUNCE_TYPE_SIEGE_CANCEL, BLUE, "Не состоялась осада крепости %1.", Fortress},
+    {ANNOUNCE_TYPE_CLANWAR_CALL, RED,
+     "Клан <b><a href='event:%1'>%2</a></b> объявил войну клану <b><a href='event:%3'>%4</a></b>", TwoClans},
+    {ANNOUNCE_TYPE_CLAN_OBJECT_ATTACK, RED,
+     "Клановое имущество <b><a href='event:%1'>%2</a></b> %3 атаковано героем <b><a href='event:%4'>%5</a></b>",
+     [](const Value& p) -> Fillings {
+       return {MapObject(p), Cell(p, ""), Hero(p["h"])};
+     }},
+    {ANNOUNCE_TYPE_ROBBER_GARNISON, RED, "Гарнизон фракции %1 %2 разрушен разбойниками", Garrison},
+    {ANNOUNCE_TYPE_DIG_BIG_TREASURE, BLUE, "Герой <b><a href='event:%1'>%2</a></b> выкопал Большой клад",
+     [](const Value& p) -> Fillings { return {Hero(p["h"])}; }},
+    {ANNOUNCE_TYPE_DRAGON_REACHED_NEST, BLUE,
+     "%1 свил гнездо где-то в горах Хребта мира. Многие удивительные события ожидаются в землях фракции %2",
+     [](const Value& p) -> Fillings {
+       return {NameOf("aihero", p["aithid"]), NameOf("fraction", p["f"])};
+     }},
+    {ANNOUNCE_TYPE_ARENA_LOBBY_CREATE, BLUE, "Герой <b><a href='event:%1'>%2</a></b> предлагает сразиться на Арене",
+     Challenger},
+    {ANNOUNCE_TYPE_CLANPIECE_CALL, BLUE,
+     "Клан <b><a href='event:%1'>%2</a></b> предложил клану <b><a href='event:%3'>%4</a></b> договор о ненападении<br>",
+     TwoClans},
+    {ANNOUNCE_TYPE_CLANJOINT_CALL, BLUE,
+     "Клан <b><a href='event:%1'>%2</a></b> предложил клану <b><a href='event:%3'>%4</a></b>"
+     " договор о совместном использовании имущества<br>",
+     TwoClans},
+    {ANNOUNCE_TYPE_MONSTERS_WEEK, BLUE,
+     "Совет Фракций сообщает о побеге из Школы монстров. Сегодня это %1, %2 отрядов.",
+     [](const Value& p) -> Fillings {
+       return {NameOf("unit", p["tid"]), Plain(p["c"])};
+     }},
+    {ANNOUNCE_TYPE_ADV_PARTY_PVP_CREATE, BLUE,
+     "Партия героя <b><a href='event:%1'>%2</a></b> предлагает сразиться в ПвП приключении", Challenger},
+    {ANNOUNCE_TYPE_ADV_CLAN_PVP_CREATE, BLUE,
+     "Клан <b><a href='event:%1'>%2</a></b> предлагает сразиться в ПвП приключении",
+     [](const Value& p) -> Fillings { return {Clan(p["id"], p["name"])}; }},
+    {ANNOUNCE_TYPE_KOH_RECORD, BLUE, "На Арене скоро начнется соревнование Царь Горы.<br>Подано заявок: %1",
+     [](const Value& p) -> Fillings { return {Plain(p["c"])}; }},
+    {ANNOUNCE_TYPE_CUBE, GREY,
+     "Герой <b><a href='event:%1'>%2</a></b> бросил <font color='#DAA520'><a href='event:%3'>%4</a></font>"
+     " %5 раз. Выпало %6 очков.",
+     [](const Value& p) -> Fillings {
+       return {Hero(p["h"]), Item(p["tid"]), Plain(p["cnt"]), Points(p["hits"])};
+     }},
+    {ANNOUNCE_TYPE_MENTORING, BLUE,
+     "Герой <b><a href='event:%1'>%2</a></b> стал наставником героя <b><a href='event:%3'>%4</a></b>",
+     [](const Value& p) -> Fillings {
+       return {Hero(p["h_m"]), Hero(p["h_s"])};
+     }},
+    {ANNOUNCE_TYPE_MONSTERS_HOUR, BLUE, "Где-то %1 объявились %2, до %3 отрядов.",
+     [](const Value& p) -> Fillings {
+       return {MakeDirectionString(p["dir"].Int(-1)), NameOf("unit", p["tid"]), Plain(p["c"])};
+     }},
+    {ANNOUNCE_TYPE_CLANMAP_CREATE, BLUE,
+     "Герой <b><a href='event:%1'>%2</a></b> основал карту для клана <b><a href='event:%3'>%4</a></b>",
+     [](const Value& p) -> Fillings {
+       return {HeroWithLevel(p), Clan(p["cid"], p["cname"])};
+     }},
+    {ANNOUNCE_TYPE_CUBE_BONUSCODE, GREY,
+     "Герой <b><a href='event:%1'>%2</a></b> бросил <font color='#DAA520'><a href='event:%3'>%4</a></font>"
+     " %5 раз. И породил бонусный код для самых ловких: %6",
+     [](const Value& p) -> Fillings {
+       return {Hero(p["h"]), Item(p["tid"]), Plain(p["cnt"]), Plain(p["code"])};
+     }},
+    {ANNOUNCE_TYPE_TOTE_FOR_BATTLES, BLUE, "Тотализатор принимает ставки на исход стартовавших битв.", Nothing},
+    {ANNOUNCE_TYPE_JEWELER_GOOD_INLAY, BLUE,
+     "Умелый ювелир <b><a href='event:%1'>%2</a></b> огранил <b><a href='event:%3'>%4</a></b> на +%5 граней.",
+     [](const Value& p) -> Fillings {
+       return {Hero(p["h"]), Instance(p["tid"], p["id"]), Plain(p["c"])};
+     }},
+    {ANNOUNCE_TYPE_GREAT_HUNT_START, BLUE, "Начинается Великая Охота!", Nothing},
+    {ANNOUNCE_TYPE_GREAT_HUNT_END, BLUE, "Закончилась Великая Охота. Результаты:<br>%1<br>Лидеры:<br>%2",
+     [](const Value& p) -> Fillings {
+       return {p["score"].IsEmpty() ? Word("Нет победителя") : HuntScore(p), HuntLeaders(p)};
+     }},
+    {ANNOUNCE_TYPE_GREAT_HUNT_CURRENT, BLUE, "Текущий счёт на Великой Охоте:<br>%1<br>Лидеры:<br>%2",
+     [](const Value& p) -> Fillings {
+       return {HuntScore(p), HuntLeaders(p)};
+     }},
+    {ANNOUNCE_TYPE_GREAT_HUNT_CIRCLE, BLUE,
+     "Герой <b><a href='event:%1'>%2</a></b> из фракции %3 на Великой Охоте активировал %4.",
+     [](const Value& p) -> Fillings {
+       return {Hero(p["h"]), NameOf("fraction", p["fid"]), NameOf("object", p["obj"])};
+     }},
+    {ANNOUNCE_TYPE_BANDERLOGS_ATTACK, RED, "Бандерлогами захвачены объекты: %1",
+     [](const Value& p) -> Fillings { return {"<br>" + Joined(p["objects"], ";<br>", CapturedObject)}; }},
+    {ANNOUNCE_TYPE_AUTOEVENT_CREATE, BLUE,
+     "Герой <b><a href='event:%1'>%2</a></b>"
+     " объявляет соревнование: %3, на %4 суток, для уровней героев %5 / %6. Награда: <a href='event:%7'>%8</a> x%9.",
+     [](const Value& p) -> Fillings {
+       return {Hero(p["h"]),     NameOf("autoeventtype", p["taid"]), Plain(p["p"]),   Plain(p["lmin"]),
+               Plain(p["lmax"]), Instance(p["atid"], p["aid"]),      Grouped(p["ac"])};
+     }},
+    {ANNOUNCE_TYPE_AUTOEVENT_AWARD, BLUE,
+     "Герой <b><a href='event:%1'>%2</a></b> занял первое место в соревновании %3, объявленном героем "
+     "<b><a href='event:%4'>%5</a></b>, и получил в награду: <a href='event:%6'>%7</a> x%8.",
+     [](const Value& p) -> Fillings {
+       return {Hero(p["h"]), NameOf("autoeventtype", p["taid"]), Hero(p["ah"]), Instance(p["atid"], p["aid"]),
+               Grouped(p["ac"])};
+     }},
+    {ANNOUNCE_TYPE_GAME_CREATE, BLUE,
+     "Герой <b><a href='event:%1'>%2</a></b> создал новую игру <b><a href='event:0_game'>%3</a></b><br>"
+     "Ставка: %4 x%5,<br>Участников: %6.%7",
+     NewGame},
+    {ANNOUNCE_TYPE_VOTE_CREATE, BLUE,
+     "Герой <b><a href='event:%1'>%2</a></b> создал в Гонге голосование: <b><a href='event:0_hong'>%3</a></b>",
+     [](const Value& p) -> Fillings {
+       return {Hero(p["h"]), Plain(p["t"])};
+     }},
+    {ANNOUNCE_TYPE_HERO_GET_ITEMS, BLUE, "Герой <b><a href='event:%1'>%2</a></b> получает:<br>%3",
+     [](const Value& p) -> Fillings {
+       return {Hero(p["h"]), Joined(p["i"], "<br>", GainedItem)};
+     }},
+    {ANNOUNCE_TYPE_ASTROLOGERS_EVENT, BLUE, "Астрологи объявляют час %1. В битвах %2 %3 %4 %5.", Astrologers},
+    {ANNOUNCE_TYPE_ABOUT_EVENTS, BLUE,
+     "Наберите в чате //help для списка команд.<br>Список открытых событий <u><a href='event:0_events'>здесь</a></u>.",
+     Nothing},
+    {ANNOUNCE_TYPE_CLAN_MAP_ATTACK, RED,
+     "Клан <b><a href='event:%1'>%2</a></b> объявил об атаке на клановую карту клана <b><a href='event:%3'>%4</a></b>",
+     TwoClans},
+    {ANNOUNCE_TYPE_COMMON_CAUSE, BLUE, "Общее Дело. Шефство фракций над регионами: %1",
+     [](const Value& p) -> Fillings { return {"<br>" + Patronages(p, "<br>")}; }},
+    {ANNOUNCE_TYPE_MONSTERS_ATTACK_START, RED, "Зафиксировано нападение на %1.<br>Обнаружено:<br>%2", AttackStart},
+    {ANNOUNCE_TYPE_MONSTERS_ATTACK_FINISH, BLUE, "Результаты отражения нападения на %1.<br>%2%3", AttackFinish},
+    {ANNOUNCE_TYPE_MONSTERS_ATTACK_TRAP, RED, "Столица фракции %1 окружена Ловушками Тёмных Богов.",
+     [](const Value& p) -> Fillings { return {NameOf("fraction", p["f"])}; }},
+    {ANNOUNCE_TYPE_MONSTERS_TAKE_DOMAIN, RED, "%1 захвачены монстрами.",
+     [](const Value& p) -> Fillings { return {NameOf("region", p["rid"])}; }},
+    {ANNOUNCE_TYPE_MONSTERS_TAKE_FORTRESS, RED, "Крепость %1 захвачена монстрами.", Fortress},
+};
+
+QString InfoBlock(const char* title, const QString& html) {
+  return "<p align='center'><b>" + Word(title) + ":</b></p><font size='-2'>" + html + "</font>";
+}
+
+}  // namespace
+
+QString MakeAnnouncement(const Value& message) {
+  const Value params = message["params"];
+  const Wording* wording = std::ranges::find(WORDINGS, message["t"].Int(-1), &Wording::type);
+  if (wording == std::end(WORDINGS)) return {};
+  if (wording->type == ANNOUNCE_TYPE_GAME_CREATE && params["tid"] != 1 && params["tid"] != 2) return {};
+  const QString stamp = wording->type == ANNOUNCE_TYPE_CHECK_MEMORY ? QString() : TimeStamp(message["time"]);
+  return stamp + Colored(wording->color, Phrase(wording->text, wording->fill(params), {stamp})) + "<br>";
+}
+
+QString MakeAstrologersInfo(const Value& params) {
+  if (!params.Exists()) return InfoBlock("Астрологи", {});
+  return InfoBlock("Астрологи",
+                   Phrase("Астрологи объявляют час %0. В битвах %1 %2 %3 %4.", Astrologers(params)) + "<br>");
+}
+
+QString MakeCommonCauseInfo(const Value& params) {
+  if (!params.Exists()) return InfoBlock("Общее Дело", "<br>");
+  return InfoBlock("Общее Дело", Word("Шефство фракций над регионами") + ": " + Patronages(params, ", ") + ".<br>");
+}
+
+QString MakeDirectionString(int direction) {
+  constexpr const char* DIRECTIONS[] = {"в центре",      "на севере",      "на северо-востоке",
+                                        "на востоке",    "на юго-востоке", "на юге",
+                                        "на юго-западе", "на западе",      "на северо-западе"};
+  return Word(direction >= 0 && direction < std::ssize(DIRECTIONS) ? DIRECTIONS[direction] : "на карте");
+}
+
+}  // namespace chat

@@ -1,0 +1,74 @@
+// What the links of chat lines open.
+
+#include "brindlefen/pChat/ChatText.h"
+#include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/clan/cClan.h"
+#include "brindlefen/pGame/events/cGamesManager.h"
+#include "brindlefen/pGame/events/cTote.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/cHeroData.h"
+#include "platform/system/Browser.h"
+
+namespace {
+
+constexpr int JOIN_FROM_CHAT = 1;
+
+// The pieces are the type, "item", the durability, the full durability and the instance.
+void OpenItem(cMain& main, const QStringList& pieces) {
+  if (pieces.size() > 4) return main.Module<cHeroData>().CommandItemInfo({{"id", pieces[4]}, {"tid", pieces[0]}});
+  Value item = {{"tid", pieces[0]}};
+  if (pieces.size() > 3) item.Set("art", {{"d", pieces[2]}, {"dmax", pieces[3]}});
+  main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(item));
+}
+
+// False for a target of no known kind.
+bool OpenByKind(cMain& main, const QStringList& pieces) {
+  const QString key = pieces.first(), kind = pieces.value(1);
+  if (kind == "item") {
+    OpenItem(main, pieces);
+  } else if (kind == "object") {
+    main.GetData()->MakeObjectInfoWindow({{"tid", key}});
+  } else if (kind == "game") {
+    main.Module<cTote>().CommandGetToteTab(Value::Record());
+  } else if (kind == "hong") {
+    main.Module<cHero>().CommandGetHongTab(key, {{"a", false}, {"o", true}});
+  } else if (kind == "events") {
+    main.Module<cHero>().CommandGetOpenEventsList(key);
+  } else if (kind == "gamejoin") {
+    main.Module<cGamesManager>().CommandGameJoin({{"id", key}, {"t", JOIN_FROM_CHAT}});
+  } else if (kind == "clan") {
+    main.Module<cClan>().CommandClanGetInfo(Value(key).Int());
+  } else if (kind == "medal" || kind == "achievement") {
+    main.Module<cHero>().CommandMakeHeroWindow({{"c", cHero::CONTAINER_ID_ACHIEVEMENT}});
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// At the pointer, or on its other side where the screen ends; centred on it when neither side has room.
+Ref<cControlBase> OpenHeroMenu(cMain& main, const QString& name) {
+  const Ref<cControlBase> menu = main.GetData()->MakeHeroInteractionMenu(name);
+  Point at = main.LocalPointer();
+  if (at.x + menu->Width() > cMain::WINDOW_WIDTH + main.CHAT_WIDTH) at.x -= menu->Width();
+  if (at.y + menu->Height() > cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT)
+    at.y -= at.y > menu->Height() ? menu->Height() : menu->Height() / 2;
+  return main.GetDialogSprite()->AddChild(menu, std::floor(at.x), std::floor(at.y));
+}
+
+}  // namespace
+
+void cChat::LinkHandler(const QString& target) {
+  if (heroMenu_) heroMenu_->Destroy();
+  const QStringList pieces = target.split(u'_');
+  const QString withoutEnding = target.section(u'_', 0, -2);
+  if (pieces.last() == "link") {
+    if (chat::IsOwnSiteAddress(withoutEnding)) Browser::Open(withoutEnding);
+  } else if (target.endsWith("_hero")) {
+    heroMenu_ = OpenHeroMenu(main_, withoutEnding);
+  } else if (!OpenByKind(main_, pieces)) {
+    heroMenu_ = OpenHeroMenu(main_, target);
+  }
+}

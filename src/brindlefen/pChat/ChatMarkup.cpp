@@ -1,0 +1,38 @@
+#include "brindlefen/pChat/ChatMarkup.h"
+
+#include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Html.h"
+
+namespace chat {
+
+QString Plain(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
+
+QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Number()); }
+
+QString Colored(Color color, const QString& html) {
+  return QString::asprintf("<font color='#%06X'>", color) + html + "</font>";
+}
+
+QString Link(const QString& target, const QString& html) { return "<a href='event:" + target + "'>" + html + "</a>"; }
+
+QString HeroTarget(const Value& name) { return Plain(name) + "_hero"; }
+
+QString TimeStamp(const Value& time) { return Colored(GREY, cTimer::GetClockTime(time.Number())) + u' '; }
+
+Color ChannelColor(int channel) {
+  switch (channel) {
+    case cChat::CHANNEL_ID_TRADE:
+      return 0xD8C920;
+    case cChat::CHANNEL_ID_CLAN:
+      return 0x87CEEB;
+    case cChat::CHANNEL_ID_PARTY:
+      return 0x98FB98;
+    case cChat::CHANNEL_ID_FLOOD:
+      return 0xB6A6BF;
+    default:
+      return WHITE;
+  }
+}
+
+}  // namespace chat

@@ -1,0 +1,57 @@
+#include "brindlefen/pChat/TextTools.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/cGameOptions.h"
+
+namespace chat {
+namespace {
+
+constexpr double FALLBACK_SIZE = 12;
+// What the kit adds to the size of a text on a mobile device.
+constexpr double MOBILE_EXTRA = 2;
+
+void ChangeFontSize(cMain& main, cTextF& area, const FontSizeOption& option, int step) {
+  TextFormat format = area.DefaultFormat();
+  format.size = format.size.value_or(FALLBACK_SIZE) + step;
+  const double size = *format.size - (main.IsOnMobile() ? MOBILE_EXTRA : 0);
+  if (step < 0 ? size < option.least : size > option.most) return;
+  area.SetDefaultFormat(format);
+  area.ApplyFormat({.size = format.size});
+  area.Dispatch(Event::SCROLL);
+  cGameOptions::SetOptions("chat", {{option.key, size}});
+}
+
+}  // namespace
+
+double FontSizeOption::Stored() const { return Real(cGameOptions::GetOption("chat", key).Number()).Or(FALLBACK_SIZE); }
+
+Ref<cTextF> AddTextArea(cControlBase& parent, const Rect& box, const FontSizeOption& size) {
+  const auto area = parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                        .x = box.x,
+                                        .y = box.y,
+                                        .width = box.width - SCROLL_BAR_WIDTH,
+                                        .height = box.height,
+                                        .size = size.Stored(),
+                                        .autoSize = AutoSize::None});
+  area->SetSelectable(true);
+  return area;
+}
+
+void AddFontSizeButtons(cControlBase& parent, Point at, const FontSizeOption& size, Function<Ref<cTextF>()> area) {
+  const auto add = [&](const char* skin, const char* tooltip, int step, Point place) {
+    const auto change =
+        parent.Weak([&parent, size, area, step] { ChangeFontSize(parent.GetMain(), *area(), size, step); });
+    ui::SkinButton(parent, skin, change, place, _(nullptr, tooltip));
+  };
+  add("gui/buttons/font/down/", "Уменьшить размер шрифта", -1, at);
+  add("gui/buttons/font/up/", "Увеличить размер шрифта", 1, at + Point(TOOL_PITCH, 0));
+}
+
+void AskAtPointer(cMain& main, const QString& html, Callback<> onOk) {
+  const Point pointer = main.LocalPointer();
+  cDialog::ShowDialog(
+      main,
+      {.text = html, .height = 120, .isModalFull = true, .x = pointer.x, .y = pointer.y, .OnOk = std::move(onOk)});
+}
+
+}  // namespace chat

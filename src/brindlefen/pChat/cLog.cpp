@@ -1,0 +1,72 @@
+#include "brindlefen/pChat/cLog.h"
+
+#include "brindlefen/pChat/TextTools.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pControls/cWindow.h"
+#include "platform/base/Numbers.h"
+#include "platform/system/Clipboard.h"
+
+using chat::TOOL_PITCH;
+
+cLog::cLog(cMain& main, const Options& options) : cControlBase(main, options.box), options_(options) {}
+
+void cLog::Make() {
+  const double width = options_.box.width, height = options_.box.height;
+  const chat::FontSizeOption size{options_.branchFontSize, options_.minTextSize, options_.maxTextSize};
+  ClipTo(width, height);
+  area_ = chat::AddTextArea(*this, {0, TOOL_PITCH, width, height - TOOL_PITCH}, size);
+  Add<cScrollbar>({.target = area_});
+  ui::SkinButton(*this, "gui/buttons/logs/clear/*.gif", Weak([this] { AskToClear(); }), {}, _(this, "Очистить лог"));
+  ui::SkinButton(*this, "gui/buttons/logs/copy/*.gif", Weak([this] { AskForFormat(); }), {TOOL_PITCH, 0},
+                 _(this, "Скопировать в буфер"));
+  chat::AddFontSizeButtons(*this, {2.5 * TOOL_PITCH, 0}, size, Weak([this] { return area_; }));
+}
+
+void cLog::AddText(const QString& html) {
+  const bool appends = options_.textAddToEnd;
+  appends ? messageArray_.append(html) : messageArray_.prepend(html);
+  const qsizetype shown = Clamp<qsizetype>(options_.maxMessage, 0, messageArray_.size());
+  area_->SetHtml((appends ? messageArray_.last(shown) : messageArray_.first(shown)).join(QString()));
+  // Scrolling lays the text out, which one drawing of many entries needs only once.
+  if (!appends || std::exchange(isScrollDue_, true)) return;
+  Clock::Post(Weak([this] {
+    isScrollDue_ = false;
+    area_->SetScrollLine(area_->MaxScrollLine());
+  }));
+}
+
+QString cLog::GetText(int line) const { return messageArray_.value(line == -1 ? messageArray_.size() / 2 : line); }
+
+void cLog::AskToClear() {
+  chat::AskAtPointer(main_, _(this, "Очистить лог?"), Weak([this] {
+                       messageArray_.clear();
+                       area_->SetHtml({});
+                     }));
+}
+
+void cLog::AskForFormat() {
+  const auto buttons = New<cControlBase>(main_);
+  buttons->ClipTo(320, 50);
+  const auto window = New<cWindow>(main_, {.caption = _(this, "Выберите формат для лога"),
+                                           .contents = buttons,
+                                           .box = {.shadow = true, .isModal = true, .isDraggable = true}});
+  const auto copyAs = [&](bool asHtml) {
+    return Weak([this, asHtml, window = WeakRef(window)] {
+      window->Destroy();
+      Copy(asHtml);
+    });
+  };
+  ui::TextButton(*buttons, "html", 80, copyAs(true), {30, 6});
+  ui::TextButton(*buttons, "text", 80, copyAs(false), {120, 6});
+  ui::TextButton(*buttons, _(this, "Отмена"), 80, Unowned([window = WeakRef(window)] { window->Destroy(); }), {210, 6});
+  ui::ShowCentered(main_, window);
+}
+
+void cLog::Copy(bool asHtml) const {
+  const auto scratch = New<TextField>();
+  scratch->SetDefaultFormat(area_->DefaultFormat());
+  scratch->SetHtml(messageArray_.join(QString()));
+  Clipboard::SetText(asHtml ? scratch->Html() : scratch->Text().replace(u'\r', u'\n'));
+  cDialog::ShowDialog(main_, {.text = _(this, "Лог скопирован в буфер"), .height = 120, .buttons = cDialog::BUTTON_OK});
+}

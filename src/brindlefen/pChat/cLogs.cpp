@@ -1,0 +1,104 @@
+#include "brindlefen/pChat/cLogs.h"
+
+#include "brindlefen/pChat/LogLines.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cPager.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/city/cCity.h"
+#include "brindlefen/pGame/clan/cClan.h"
+#include "brindlefen/pGame/fortress/cFortress.h"
+#include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pGame/lobby/cTournament.h"
+#include "brindlefen/pGame/trade/cAuction.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
+
+using namespace eventlog;
+
+namespace {
+
+constexpr double DATE_WIDTH = 110, ROW_HEIGHT = 20, LINE_HEIGHT = 16, TOOLTIP_WIDTH = 300;
+
+}  // namespace
+
+cLogs::cLogs(cMain& main, const Options& options)
+    : cControlBase(main), eventWidth_(options.gridWidth - DATE_WIDTH), importantOnly_(options.importantOnly) {
+  grid_ = New<cGrid>(main, {.titles = {_(this, "Дата"), _(this, "Событие")},
+                            .cell = {.height = ROW_HEIGHT},
+                            .columnsWidth = {DATE_WIDTH, eventWidth_},
+                            .style = 0,
+                            .columnDisabledArray = {1, 0}});
+  grid_->ShowGrid();
+  pager_ =
+      Add<cSimplePager>({.box = {.width = options.gridWidth, .height = options.height}, .OnClick = options.PagerClick});
+  pager_->Show();
+  pager_->SetContent(grid_);
+
+  if (!options.CheckboxClickFunction) return;
+  Add<cCheckbox>({.text = _(this, "Важные"), .fontSize = 12, .textColor = 0xFFFFFF, .isChecked = importantOnly_})
+      ->On(cCheckbox::CHANGE_VALUE, Weak([onClick = options.CheckboxClickFunction](Event& event) {
+             onClick(event.target.As<cCheckbox>()->IsChecked());
+           }));
+}
+
+QString cLogs::GetLog(const Value& type) { return TemplateOf(type.Int()); }
+
+void cLogs::UpdateLogs(const Value& params) {
+  const Value page = params["l"];
+  pager_->SetPageNumber(ToInt(page["p"].Number() + 1));
+  cGrid::Rows rows;
+  for (const Value& entry : page["l"]) {
+    const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                   .text = cTimer::GetFullTime(entry["d"].Number(), false, true),
+                                   .align = Align::Center,
+                                   .wordWrap = false,
+                                   .fixedSize = true});
+    rows.push_back({date, MakeEventCell(entry)});
+  }
+  grid_->SetContent(rows);
+}
+
+Ref<DisplayObject> cLogs::MakeEventCell(const Value& entry) {
+  const auto line = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = MakeLine(entry), .wordWrap = false});
+  if (line->Width() > eventWidth_)
+    ui::Tooltip(main_, *line, {.text = EscapeHtml(line->Text()), .align = Align::Left, .width = TOOLTIP_WIDTH}, {});
+  line->SetAutoSize(AutoSize::None);
+  line->Resize(eventWidth_, LINE_HEIGHT);
+  line->On(Event::LINK, Weak([this](Event& event) { LinkHendler(event.text); }));
+  return line;
+}
+
+void cLogs::LinkHendler(const QString& link) {
+  const QString kind = link.section(u'^', 0, 0), instance = link.section(u'^', 2, 2);
+  const Value id = link.section(u'^', 1, 1);
+  cGameData& data = *main_.GetData();
+  if (kind == EVENT_TYPE_CLAN_INFO) {
+    if (id.Number() != 0) main_.Module<cClan>().CommandClanGetInfo(id.Number());
+  } else if (kind == EVENT_TYPE_BATTLE) {
+    cUtils::ViewBattle(main_, id);
+  } else if (kind == EVENT_TYPE_OBJECT_DATA) {
+    data.MakeObjectInfoWindow({{"tid", id}});
+  } else if (kind == EVENT_TYPE_ITEM_DATA && instance.isEmpty()) {
+    data.ShowSomeContentWindow(data.ItemInfoSprite({{"tid", id}}));
+  } else if (kind == EVENT_TYPE_ITEM_DATA) {
+    main_.Module<cHeroData>().CommandItemInfo({{"id", instance}, {"tid", id}});
+  } else if (kind == EVENT_TYPE_HERO_DATA) {
+    // A name may hold the separator itself.
+    data.ShowHeroInteractionMenu(link.section(u'^', 1));
+  } else if (kind == EVENT_TYPE_MARKET_LOT_HISTORY) {
+    main_.Module<cCity>().CommandLotHistory(id);
+  } else if (kind == EVENT_TYPE_AUCTION_LOT_HISTORY) {
+    main_.Module<cAuction>().CommandGetHistory(id);
+  } else if (kind == EVENT_TYPE_TOURNEY) {
+    main_.Module<cTournament>().CommandGetBranchInfo(id.Number());
+  } else if (kind == EVENT_TYPE_SIEGE) {
+    main_.Module<cFortress>().CommandStepHistory(id.Number(), 0);
+  } else if (kind == EVENT_TYPE_CREDIT) {
+    main_.Module<cCity>().CommandCreditInfo(id.Number());
+  } else if (kind == EVENT_TYPE_PURCHASE) {
+    main_.Module<cAuction>().CommandGetHistoryPurchase(id);
+  }
+}

@@ -1,0 +1,143 @@
+#include "brindlefen/pChat/cPostFolder.h"
+
+#include "brindlefen/pChat/ChatMarkup.h"
+#include "brindlefen/pChat/LetterText.h"
+#include "brindlefen/pChat/cPost.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cHelp.h"
+#include "brindlefen/pUtils/EventLink.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Html.h"
+
+namespace {
+
+constexpr double WIDTH = 714, ROW_HEIGHT = 30, LIST_HEIGHT = 210, NAME_WIDTH = 200, SUBJECT_WIDTH = 384;
+constexpr double VIEW_TOP = 250, VIEW_HEIGHT = 310, BUTTONS_TOP = 588, BUTTON_WIDTH = 80, BUTTON_GAP = 10;
+
+// One line of plain text, cut at the column's width.
+Ref<cTextF> CutText(const Value& text, double width, Align align) {
+  const auto field = New<cTextF>(
+      {.type = cTextF::TEXT_TYPE_SIMPLE, .text = EscapeHtml(text.Text()), .align = align, .wordWrap = false});
+  field->SetAutoSize(AutoSize::None);
+  field->SetFieldWidth(width - 8);
+  return field;
+}
+
+}  // namespace
+
+cPostFolder::cPostFolder(cMain& main, cPost& post, int folder, const Value& letters)
+    : cControlBase(main), post_(post), folder_(folder) {
+  MakeList(letters);
+  view_ = Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                       .y = VIEW_TOP,
+                       .width = WIDTH,
+                       .height = VIEW_HEIGHT,
+                       .autoSize = AutoSize::None,
+                       .border = true,
+                       .background = true});
+  view_->SetSelectable(true);
+  view_->On(Event::LINK, Weak([this](Event& event) { LinkHandler(event.text); }));
+  const auto scrollbar = Add<cScrollbar>({.target = view_});
+
+  const auto addLine = [this](Align align) {
+    return Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .y = view_->Bottom() + 2, .width = WIDTH, .align = align});
+  };
+  countLine_ = addLine(Align::Center);
+  idLine_ = addLine(Align::Right);
+  buttons_ = Add<cControlBase>({.y = BUTTONS_TOP});
+  ShowCount();
+  ClipTo(scrollbar->Right(), BUTTONS_TOP + 26);
+}
+
+void cPostFolder::MakeList(const Value& letters) {
+  const cGrid::Options table{
+      .cell = {.height = ROW_HEIGHT}, .columnsWidth = {30, 30, 70, NAME_WIDTH, SUBJECT_WIDTH}, .style = 0};
+  const char* otherHero = folder_ == cPost::POST_FOLDER_OUTCOME ? "Получатель" : "Отправитель";
+  Add<cGrid>(table)->SetTitles({"", "", _(this, "Дата"), _(this, otherHero), _(this, "Тема")});
+
+  cGrid::Rows rows;
+  for (const Value& letter : letters) rows.push_back(MakeRow(letter));
+  const auto list = Add<cGrid>(table);
+  list->SetContent(rows);
+  list->SetY(ROW_HEIGHT);
+  ui::Scroll(*this, list, LIST_HEIGHT);
+}
+
+cGrid::Row cPostFolder::MakeRow(const Value& letter) {
+  const auto replied = ui::CellText(letter["rid"].Number() > 0 ? "R" : "");
+  const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                 .text = cTimer::GetFullTime(letter["d"].Number(), true),
+                                 .width = 70,
+                                 .size = 9,
+                                 .align = Align::Center,
+                                 .fixedSize = true});
+  const auto name = CutText(letter["hname"], NAME_WIDTH, Align::Center);
+  const auto subject = CutText(letter["t"], SUBJECT_WIDTH, Align::Left);
+  name->On(Event::RELEASE, Weak([this, letter] { post_.ShowHeroMenu(letter["hname"].Text()); }));
+  subject->On(Event::RELEASE, Weak([this, index = entries_.size()] { Read(index); }));
+  for (const auto& text : {name, subject}) ui::HandCursor(main_, *text);
+
+  Ref<cControlBase> clanMark;
+  if (letter["cid"].Number() > 0) {
+    clanMark = New<cControlBase>(main_);
+    ui::Image(*clanMark, "gui/buttons/clan/up.png");
+    ui::Tooltip(main_, *clanMark, {.text = _(this, "Клановая рассылка")});
+  }
+
+  const Entry& entry = entries_.emplace_back(Entry{letter, letter["r"] == "f", {replied, date, name, subject}});
+  for (const auto& text : entry.texts) text->ApplyFormat({.bold = entry.isUnread});
+  return {replied, clanMark, date, name, subject};
+}
+
+void cPostFolder::Read(std::size_t index) {
+  if (highlighted_) {
+    const Entry& former = entries_[*highlighted_];
+    former.texts.back()->SetText(former.letter["t"].Text());
+  }
+  highlighted_ = index;
+  Entry& entry = entries_[index];
+  entry.isUnread = false;
+  for (const auto& text : entry.texts) text->ApplyFormat({.bold = false});
+  const QString subject = EscapeHtml(cUtils::RemoveBackslash(entry.letter["t"].Text()));
+  entry.texts.back()->SetHtml("<b>" + chat::Colored(cTextF::GOLD, subject) + "</b>");
+  ShowCount();
+  idLine_->SetText("id: " + entry.letter["id"].Text());
+  main_.Module<cHero>().CommandGetPost(folder_, entry.letter["id"]);
+}
+
+void cPostFolder::ShowCount() {
+  const auto unread = std::ranges::count(entries_, true, &Entry::isUnread);
+  const QString all = QString::number(entries_.size());
+  countLine_->SetHtml(_(this, "Писем: %0", {unread > 0 ? QString::number(unread) + u'/' + all : all}));
+}
+
+void cPostFolder::ShowLetter(int folder, const Value& letter) {
+  view_->SetHtml(letter::SafeMarkup(letter::WithCatalogueTexts(letter["b"].Text())));
+  view_->SetScrollLine(1);
+
+  buttons_->DiscardChildren();
+  const auto addButton = [this](const char* text, Callback<> action) {
+    ui::TextButton(*buttons_, _(this, text), BUTTON_WIDTH, action,
+                   {buttons_->ChildCount() * (BUTTON_WIDTH + BUTTON_GAP), 0});
+  };
+  const auto ask = [this](const char* question, Callback<> command) {
+    return Weak([this, question, command] { ui::Confirm(main_, _(this, question), command, 120); });
+  };
+  cHero& hero = main_.Module<cHero>();
+  const Value id = letter["id"];
+  if (folder == cPost::POST_FOLDER_INCOME) {
+    addButton("Ответить", Weak([this, letter] { post_.ShowNewPostWindow(letter); }));
+    addButton("В архив", ask("Скопировать письмо в архив?", hero.Weak([&hero, id] { hero.CommandToArchive(id); })));
+  }
+  addButton("Удалить", ask("Удалить письмо?", hero.Weak([&hero, folder, id] { hero.CommandDeletePost(folder, id); })));
+  ui::CenterX(*buttons_, WIDTH);
+}
+
+void cPostFolder::LinkHandler(const QString& target) const {
+  const auto [kind, params] = EventLink::Parse(target);
+  if (kind == "topic") main_.Module<cHelp>().ShowHelp(params["id"].Text());
+  // The hero module knows more kinds of link than a letter may use.
+  if (kind == "object" || kind == "unit" || kind == "item") main_.Module<cHero>().LinkHandler(target);
+}

@@ -1,0 +1,154 @@
+#include <QRegularExpression>
+
+#include "brindlefen/pChat/ChatLines.h"
+#include "brindlefen/pChat/ChatText.h"
+#include "brindlefen/pChat/LogLines.h"
+#include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pChat/cChatTab.h"
+#include "brindlefen/pChat/cLog.h"
+#include "brindlefen/pControls/cTextF.h"
+#include "platform/system/Clipboard.h"
+#include "tests/support/ClientTest.h"
+
+namespace {
+
+using Chat = ClientTest;
+
+QString Shown(const QString& html) {
+  const auto field = New<TextField>();
+  field->SetHtml(html);
+  return field->Text().replace(u'\r', u'|');
+}
+
+Value Json(const char* text) { return Value::FromJson(text).value(); }
+
+bool HasPlaceholder(const QString& html) { return html.contains(QRegularExpression(R"(%\d)")); }
+
+}  // namespace
+
+TEST_F(Chat, OnlyAWholeOwnHostMakesALink) {
+  for (const char* own :
+       {"http://brindlefen.example", "https://WIKI.brindlefen.example/a?b=@c", "xhttp://brindlefen.example/,"})
+    EXPECT_TRUE(chat::ParseLinks(own).contains("_link")) << own;
+  for (const char* foreign :
+       {"http://brindlefen.example.evil.test/", "http://brindlefen.evil/", "ftp://brindlefen.example/",
+        "http://brindlefen.example@evil.test/", "http://evil.test@brindlefen.example/",
+        "http://evil.test\\.brindlefen.example/", "<img src='http://brindlefen.example/a.png'>"}) {
+    EXPECT_EQ(chat::ParseLinks(foreign), foreign);
+  }
+}
+
+TEST_F(Chat, OutgoingTextFollowsItsRules) {
+  EXPECT_EQ(chat::FromTranslit("shchuka Wuka Zhuk YAd sol' Qx"), "шчука Щука Зхук Яд соль Qx");
+  EXPECT_EQ(chat::FindRudeWord("бляха"), -1);
+  EXPECT_EQ(chat::FindRudeWord("вот Бляха"), 3);
+  EXPECT_EQ(chat::AnswerCommand("//n_to_s^5^4^x"), "Convert 5 to binary string ( 4) = x101");
+  EXPECT_EQ(chat::AnswerCommand("//s_to_n^1x1"), "Convert 1x1 to number = 5");
+}
+
+TEST_F(Chat, TheBlackListIsBoundedAndIgnoresCase) {
+  cChat& chat = Main().Module<cChat>();
+  for (int number = 0; number < 25; ++number) chat.AddHeroToBlackList("Враг" + QString::number(number));
+  EXPECT_EQ(chat.GetBlackList().Size(), 20);
+  chat.ClearMessagesArray();
+  chat.RemoveHeroFromBlackList("вРАГ3");
+  chat.AddHeroToBlackList("ВРАГ4");
+  EXPECT_EQ(chat.GetBlackList().Size(), 19);
+  EXPECT_FALSE(chat.CheckHeroInBlackList("Враг3"));
+}
+
+TEST_F(Chat, EveryAnnouncementAndLogTypeHasAFilledLine) {
+  Main();
+  int announcements = 0, logTypes = 0;
+  for (int type = -1; type < 5000; ++type) {
+    const QString announcement = chat::MakeAnnouncement({{"t", type}, {"params", {{"tid", 1}}}});
+    const QString line = eventlog::MakeLine({{"t", type}});
+    announcements += !announcement.isEmpty();
+    logTypes += line != QString::number(type);
+    EXPECT_FALSE(HasPlaceholder(announcement + line)) << type;
+    EXPECT_FALSE(Shown(line).contains(QRegularExpression(R"(FFE794|\^)"))) << type;
+  }
+  EXPECT_EQ(announcements, 49);
+  EXPECT_EQ(logTypes, 224);
+}
+
+TEST_F(Chat, AnnouncementsChooseTheirWords) {
+  Main();
+  const std::tuple<int, const char*, const char*> cases[] = {
+      {10, R"({"fid": 99, "cid": 0, "clans": [{"type": 2, "clan_name": "<А>", "clan_level": 3}]})",
+       "Атакуют:|<А> [3]|Защищаются:|Монстры|"},
+      {10, R"({"cid": 4})", "Защищаются:||"},
+      {11, R"({"owner": {"cid": 4, "cname": "Совы", "clevel": 2}})", "Клан Совы [2] сохранил контроль"},
+      {26, R"({"h_m": "%3", "h_s": "Мирон"})", "Герой %3 стал наставником героя Мирон"},
+      {33, "{}", "Нет победителя"},
+      {39, R"({"tid": 2, "heroes": 4, "can_join": false})", "Участников: 4.|"},
+      {42, R"({"type": "spells_block", "choice": "by_school", "value": "43", "battle": {"place": [1, 0]}})",
+       "час Подавления магии. В битвах на карте мира и на Арене заклинания школы магии Огня заблокированы."},
+      {47, R"({"sub_type": 101, "p": {"fid": 99}, "counts": {"heroes": {"start": 9, "finish": 2}}, "curse": 5})",
+       "на Крепость fortress::name::99.||Повержено вольных героев: 7 из 9|Проклятие: 5%|"},
+  };
+  for (const auto& [type, params, expected] : cases) {
+    const QString shown = Shown(chat::MakeAnnouncement({{"t", type}, {"params", Json(params)}}));
+    EXPECT_TRUE(shown.contains(expected)) << shown.toStdString();
+  }
+}
+
+TEST_F(Chat, LogLinesTakeTheirFragments) {
+  Main();
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"t": 4100, "n1": 0, "n2": 99, "n3": 7})", "Захвачена крепость fortress::name::99. Осада #7"},
+      {R"({"t": 4204, "hname": "<b>%5", "n2": 0, "n3": 7, "s2": "Совы"})",
+       "Герой <b>%5 захватил объект object::name:: у клана Совы. Битва #7"},
+      {R"({"t": 4102, "hname": "А", "tid": 0, "c": 1500, "n2": 99, "n3": 0})",
+       "Героем А взято item::name::0 x1`500 из казны крепости fortress::name::99. Дань Бандерлогам: 0"},
+      {R"({"t": 4450, "hname": "А", "tid": 0, "n2": 2})", "Герой А передал item::name::0 x1 в Хранилище Фабрики #2"},
+      {R"({"t": 4350, "hname": "А", "n3": 99, "s3": "4_5_6"})", "Герой А захватил клетку region::name::99, 4:5"},
+  };
+  for (const auto& [entry, expected] : cases) EXPECT_EQ(Shown(eventlog::MakeLine(Json(entry))), expected);
+}
+
+TEST_F(Chat, ALockedTabKeepsItsLinesInViewInBothOrders) {
+  for (const bool isOldestFirst : {false, true}) {
+    Main().Module<cChat>().SetTextAddToEnd(isOldestFirst);
+    const auto tab = New<cChatTab>(Main(), Rect(0, 0, 180, 100), chat::FontSizeOption{"chatFontSize"});
+    const auto area = tab->GetArea();
+    auto addLines = [&, number = 0](int count) mutable {
+      while (count-- > 0) tab->AddLine("from<br>" + QString::number(++number) + "<br>", 40);
+      client.Settle();
+    };
+    const auto top = [&] { return area->Text().section(u'\r', area->ScrollLine() - 1, area->ScrollLine()); };
+    addLines(35);
+    EXPECT_EQ(area->ScrollLine(), isOldestFirst ? area->MaxScrollLine() : 1);
+
+    area->SetScrollLine(31);
+    const QString locked = top();
+    tab->SetLocked(true);
+    // The later lines overflow the store.
+    for (const int count : {2, 6}) {
+      addLines(count);
+      EXPECT_EQ(top(), locked) << isOldestFirst;
+    }
+    tab->SetLocked(false);
+    addLines(1);
+    EXPECT_EQ(area->ScrollLine(), isOldestFirst ? area->MaxScrollLine() : 1);
+  }
+}
+
+TEST_F(Chat, ALogShowsItsNewestEntriesAndCopiesAll) {
+  const auto log = Main().GetChatSprite()->AddChild(
+      New<cLog>(Main(), {.box = {.x = 810, .width = 180, .height = 200}, .maxMessage = 2}));
+  log->Make();
+  for (const char* entry : {"<b>one</b><br>", "two<br>", "three<br>"}) log->AddText(entry);
+  client.Settle();
+  client.See("three two");
+  client.NotSee("two one");
+  EXPECT_EQ(log->GetText(), "two<br>");
+  EXPECT_EQ(log->GetText(3), "");
+
+  for (const char* format : {"html", "text"}) {
+    client.Click(Target::Picture("logs/copy"));
+    client.Click(format);
+    client.Key("enter");
+    EXPECT_TRUE(Clipboard::Text().contains(format == QString("html") ? "<b>one</b>" : "three\ntwo\none\n"));
+  }
+}
