@@ -155,5 +155,6 @@ void cTips::ShowTip(int index) {
   if (count == 0) return;
   index_ = (index + count) % count;
   tipField_->SetHtml(tipsData_[index_]);
+  tipField_->SetScrollLine(1);
   scrollbar_->Redraw();
 }

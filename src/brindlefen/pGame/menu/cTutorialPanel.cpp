@@ -71,6 +71,7 @@ int cTutorialPanel::GetLevel() const { return levelsList_->GetParams()["id"].Int
 
 void cTutorialPanel::ShowTip(const QString& html, const QString& pictureAddress) {
   text_->SetHtml(html);
+  text_->SetScrollLine(1);
   scrollbar_->Redraw();
   picture_->SetPicture({});
   pictureAddress_ = pictureAddress;
