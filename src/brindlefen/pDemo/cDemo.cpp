@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int REPORT_STARTED = 0;
-
 // A failure gives the empty text.
 void LoadText(const QString& url, Callback<const QString&> onDone) {
   cFileLoader::Load(url, {.onSuccess = Unowned([onDone](const LoadedFile& file) { onDone(file.text); }),
@@ -31,7 +29,7 @@ void cDemo::Start() {
   // The battle module shows one battle at a time, and a real one must not be lost to this.
   if (main_.Module<cBattle>().GetBattleStatus()) return;
   TakeScreen();
-  main_.Module<cUser>().CommandRunDemo({{"s", REPORT_STARTED}});
+  main_.Module<cUser>().CommandRunDemo({{"s", battle::DEMO_STARTED}});
 
   const QString root = main_.GetServerRoot();
   LoadText(root + "locales/" + cLocalizer::GetLocale() + "/demo_tips.xml", Keep([this, root](const QString& tips) {

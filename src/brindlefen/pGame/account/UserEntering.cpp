@@ -180,6 +180,8 @@ void cUser::HandOver(const Value& params) {
 void cUser::StartBattle(const Value& id, bool fromStart) {
   auto& battle = main_.Module<cBattle>();
   if (id.Int() <= 0 || battle.GetBattleStatus()) return;
+  // A hero can be attacked while the player watches the demo, which would then take the real battle's commands.
+  if (battle.GetGlobalStatus() == battle::BATTLE_STATUS_DEMO) battle.CloseDemo(battle::DEMO_ABANDONED);
   battle.SetBattleStatus(true);
   main_.Module<cStatistic>().Hide();
   main_.Module<cShop>().Destroy();

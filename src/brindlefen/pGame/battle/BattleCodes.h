@@ -15,6 +15,9 @@ enum PlayMode {
   PLAY_MODE_FINISHED_PARTY,
 };
 
+// What the server is told of a demo battle.
+enum DemoStage { DEMO_STARTED, DEMO_ABANDONED, DEMO_FINISHED };
+
 enum HeroStatus {
   HERO_STATUS_AI = -99,
   HERO_STATUS_VIEWER = -1,

@@ -9,7 +9,6 @@
 namespace battle {
 namespace {
 
-constexpr int DEMO_ABANDONED = 1;
 constexpr double HINT_WIDTH = 300;
 constexpr double MARGIN = 15;
 

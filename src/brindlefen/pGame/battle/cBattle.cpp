@@ -27,7 +27,6 @@ namespace {
 
 constexpr double WINDOW_HEIGHT = cMain::WINDOW_HEIGHT - cMain::TOP_HEIGHT;
 constexpr double FIELD_HEIGHT = 700;
-constexpr int DEMO_FINISHED = 2;
 
 cBattlefield::Options FieldOptions(const Value& field) {
   // These kinds of battle have more rows, which begin higher up.
