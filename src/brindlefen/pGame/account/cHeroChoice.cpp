@@ -64,6 +64,7 @@ void cHeroChoice::FillHeroTile(cControlBase& tile, const Value& hero) {
 void cHeroChoice::AddFigure(cControlBase& tile, const Value& hero) {
   const auto figure = tile.AddChild(New<cModel>(main_, {.noShadow = true}));
   figures_.push_back(figure);
+  figure->SetMouseEnabled(true);
   figure->SetName("hero" + hero["hid"].Text());
   for (const EventType click : {Event::RELEASE, Event::RIGHT_CLICK}) {
     figure->On(click, Weak([this, id = hero["hid"]](Event& event) { OnHeroClick(id, event); }));

@@ -137,6 +137,7 @@ void cHeroCreate::AddFigure(cControlBase& panel, int index, const Rect& column) 
   const Value item = ItemsOf(TYPE).Items()[index];
   const auto figure = panel.AddChild(New<cModel>(main_, {.noShadow = true}));
   figures_.push_back(figure);
+  figure->SetMouseEnabled(true);
   MakeChoosable(*figure, index, Unowned([figure](bool isChosen) { figure->SetOutline(isChosen ? cTextF::GOLD : 0); }));
   figure->SetImage("pics/units/heroes/" + item["name"].Text() + "_b.xml", figure->Weak([figure = figure.Get(), column] {
     figure->MoveTo(Point(Round(column.Center().x), FIGURE_BASE) - figure->GetBasePoint());

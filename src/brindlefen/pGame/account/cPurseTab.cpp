@@ -45,6 +45,7 @@ cPurseTab::cPurseTab(cMain& main, const Value& params)
                     0, WIDTH);
   blocks_ = Add<cControlBase>({.x = 15, .y = 85});
   AddBlocks();
+  blocks_->SetHeight(blocks_->Height());  // so that the wheel works between the blocks too
   ui::Scroll(*this, blocks_, 350);
   AddHeroStrip(48);  // last, so that its list opens over the blocks
   ClipTo(WIDTH, HEIGHT);
@@ -216,7 +217,9 @@ void cPurseTab::AddExchange(const Exchange& exchange) {
 void cPurseTab::FillItems(cControlBase& form) {
   cItemsControll::Items cells;
   for (const Value& offer : params_["items"]) {
-    cells.push_back(New<cCommonItem>(main_, {.p = offer,
+    const Value record = offer.Copy();
+    record.Remove("c");  // which the cell would show
+    cells.push_back(New<cCommonItem>(main_, {.p = record,
                                              .box = {.width = 44, .height = 44},
                                              .image = "pics/items/" + offer["tid"].Text() + ".png",
                                              .tooltip = ItemTooltip(offer),

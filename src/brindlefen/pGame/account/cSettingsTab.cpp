@@ -28,6 +28,7 @@ cSettingsTab::cSettingsTab(cMain& main, Callback<> close, Callback<> onReset)
     : cControlBase(main, {.width = WIDTH, .height = HEIGHT}), refreshers_{onReset} {
   rows_ = Add<cControlBase>({.width = ROWS_WIDTH, .height = ROWS_HEIGHT});
   AddRows();
+  rows_->SetHeight(rows_->Height());  // so that the wheel works between the rows too
   ui::Scroll(*this, rows_, ROWS_HEIGHT);
   AddButtons(close);
 }

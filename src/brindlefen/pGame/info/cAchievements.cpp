@@ -79,6 +79,7 @@ void cAchievements::AddColumn(const char* heading, const Rect& box, Callback<cCo
   const double height = box.height - HEAD_HEIGHT;
   const auto column = Add<cControlBase>({.x = box.x, .y = HEAD_HEIGHT});
   fill(*column);
+  column->SetWidth(box.width);
   column->ClipTo(box.width, height);
   ui::Scroll(*this, column, height);
   Add<cControlBase>({.x = box.x, .y = HEAD_HEIGHT, .width = box.width + 16, .height = height, .border = 11})

@@ -72,6 +72,7 @@ void cHelpWindow::MakeTree() {
   }
   rows_ = panel_->Add<cControlBase>({.y = HEAD_HEIGHT});
   const double height = AddRows(help_.GetTree(), 0, 0);
+  rows_->SetWidth(TREE_WIDTH);
   if (!top) top = height - currentRowTop_ > TREE_HEIGHT - 5 ? currentRowTop_ : 0;
   rows_->SetClip(Rect(0, Clamp(*top, 0, height - TREE_HEIGHT), TREE_WIDTH, TREE_HEIGHT));
   treeScroller_ = panel_->Add<cScrollbar>({.target = rows_});

@@ -1,0 +1,77 @@
+#include "brindlefen/cMain.h"
+#include "brindlefen/pGame/menu/HelpTree.h"
+#include "brindlefen/pGame/menu/cTips.h"
+#include "brindlefen/pLocalization/cLocalizer.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+class MenuTest : public ClientTest {
+ protected:
+  MenuTest() : ClientTest({.start = "city"}) {}
+};
+
+TEST_F(MenuTest, ChangingTheHeroLeavesNothingBehind) {
+  client.Server().UseStandIn(true);
+  const auto round = [&](int heroId) {
+    client.Key("ctrl+h");
+    client.Key("enter");
+    client.See("Создать нового героя");
+    client.Reply(client.Server().AskStandIn("user", "SetHero", {{"id", heroId}}));
+    client.Wait(200);
+  };
+  const auto leftAfterCityAndMap = [&] {
+    round(2);
+    round(1);
+    return std::pair(DisplayObject::LiveCount(), cTimer::GetEntryCount());
+  };
+  const auto atFirst = leftAfterCityAndMap();
+  for (int pair = 2; pair < 25; ++pair) leftAfterCityAndMap();
+  EXPECT_EQ(leftAfterCityAndMap(), atFirst);
+}
+
+TEST_F(MenuTest, TheTipsPanelPagesThroughRecordsAndThenTheFile) {
+  const Value records = Value::List({{{"did", 4711}}});
+  Main().GetDialogSprite()->AddChild(
+      New<cTips>(Main(), {.box = {.x = 300, .width = 400, .height = 150}, .tips = records}));
+  client.Settle();
+  client.See("dialog::text::4711");
+  client.Click(Target::Picture("buttons/left/1/"));
+  client.See("Раненые воины");
+  client.Click(Target::Picture("buttons/right/1/"));
+  client.See("dialog::text::4711");
+}
+
+TEST_F(MenuTest, TheServersRecordsArePutIntoWords) {
+  cLocalizer::ReadTexts(R"(<data><dialogs><dialog id="130"><text>%0|%1|%2|%3|%4</text></dialog>
+      <dialog id="102"><text>%1|%6|%7</text></dialog><dialog id="121"><text>%0|%2</text></dialog></dialogs></data>)");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"did": 130, "vars": [{"type": "spells_block", "choice": "by_school", "value": 43, "battle": {"place": [0, 1]}}]})",
+       "Подавления магии|на карте мира и на Арене|заклинания|школы магии Огня|заблокированы"},
+      {R"({"did": 130, "vars": [{"type": "new", "battle": {"place": [1]}}]})", "|на карте мира|||"},
+      {R"({"did": 102, "vars": [1, 12000, 2, 0, 3, 0, 0, "0", 0]})", "12`000|-|-"},
+      {R"({"did": 121, "vars": [{"f_2": {"g": 77}}, {}, []]})", "Вольные топи - \"regiongroup::name::77\".|Нет таких"}};
+  for (const auto& [record, words] : cases) EXPECT_EQ(cTips::DescribeRecord(*Value::FromJson(record)), words);
+}
+
+TEST(HelpTree, FindingATopicOpensItsAncestorsAndClosesWhatCameBefore) {
+  help::Topic root = help::ReadTree(
+      "---##Lost##lost##\n-##A##a##\n--##A1##a1##\n \n-##B##b##/b.txt\n--##C##c##/c.txt\r\n"
+      "---##D##d##\n-##E##e##\n--##E1##e1##");
+  ASSERT_EQ(root.items.size(), 3u);
+  root.items[0].open = root.items[1].items[0].open = root.items[2].open = true;
+
+  const auto found = help::FindTopic(root, "c", true);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->address, "/c.txt");
+  EXPECT_EQ(found->breadcrumb, "<a href='event:help?id=b'>B</a> :: C");
+  EXPECT_FALSE(root.items[0].open);
+  EXPECT_TRUE(root.items[1].open);
+  EXPECT_FALSE(root.items[1].items[0].open);
+  EXPECT_TRUE(root.items[2].open);
+  EXPECT_FALSE(help::FindTopic(root, "lost"));
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include "brindlefen/cMain.h"
+#include "tools/scenario/TestClient.h"
+
+namespace {
+
+// A full doll, 200 gifts and 100 awards.
+Value RichCard() {
+  Value worn = Value::List(), gifts = Value::List(), awards = Value::List();
+  for (int slot = 1; slot <= 32; ++slot) {
+    if (slot <= 18 || slot == 25 || slot >= 28) worn.Push({{"id", slot}, {"tid", 101 + slot % 12}, {"s", slot}});
+  }
+  for (int index = 0; index < 200; ++index) gifts.Push({{"tid", 213 + index % 3}, {"text", "С праздником!"}});
+  for (int index = 0; index < 100; ++index) awards.Push({{"type", 0}, {"tid", 214}, {"ttid", index}, {"place", 1}});
+  return {{"h", {{"id", 11}, {"hname", "Добрыня"}, {"thport", "1"}}}, {"i", worn}, {"p", gifts}, {"a", awards}};
+}
+
+void OpenHeroCard(benchmark::State& state) {
+  TestClient client({.start = "city"});
+  const Value reply = Value::List({{{"m", "herodata"}, {"a", "data"}, {"p", RichCard()}}});
+  client.Reply(reply);
+  for (auto _ : state) {
+    state.PauseTiming();
+    cMain::ClearTarget(client.Main().GetDialogSprite());
+    client.Settle();
+    state.ResumeTiming();
+    client.Reply(reply);
+  }
+}
+BENCHMARK(OpenHeroCard)->Name("Open/HeroCard")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
