@@ -2,6 +2,8 @@
 #include <QCommandLineParser>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "brindlefen/Settings.h"
@@ -89,10 +91,16 @@ Launch ReadCommandLine(int argc, char** argv) {
   return launch;
 }
 
+// Qt would abort without one.
+bool HasDisplay() {
+  return !std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Launch launch = ReadCommandLine(argc, argv);
+  if (!HasDisplay()) Refuse("there is no display to open a window on");
   const QApplication application(argc, argv);
   QApplication::setApplicationName("Brindlefen");
   Random::Shared() = Random(QRandomGenerator::system()->generate64());
@@ -108,5 +116,7 @@ int main(int argc, char** argv) {
   const Ref<cMain> client = Stage::Get().AddChild(New<cMain>({.language = launch.language}));
   const int status = QApplication::exec();
   client->Destroy();
+  // Unfinished downloads and playing sounds take their temporary files with them.
+  EndRun();
   return status;
 }

@@ -4,6 +4,7 @@
 #include <rapidjson/writer.h>
 
 #include <QByteArray>
+#include <charconv>
 #include <cmath>
 
 #include "platform/base/Numbers.h"
@@ -16,16 +17,17 @@ class JsonCodec : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonCod
 
   bool Null() { return Add(nullptr); }
   bool Bool(bool flag) { return Add(flag); }
-  bool Int(int number) { return Add(number); }
-  bool Uint(unsigned number) { return Add(number); }
-  bool Int64(std::int64_t number) { return Add(number); }
-  bool Uint64(std::uint64_t number) { return Add(number); }
-  bool Double(double number) { return Add(number); }
   bool String(const char* text, rapidjson::SizeType length, bool) { return Add(QString::fromUtf8(text, length)); }
   bool StartObject() { return Open(Value::Record()); }
   bool StartArray() { return Open(Value::List()); }
   bool EndObject(rapidjson::SizeType) { return Close(); }
   bool EndArray(rapidjson::SizeType) { return Close(); }
+
+  bool RawNumber(const char* digits, rapidjson::SizeType length, bool) {
+    double number = 0;
+    const bool isInRange = std::from_chars(digits, digits + length, number).ec == std::errc();
+    return Add(isInRange ? number : ParseNumber(QString::fromLatin1(digits, length)));
+  }
 
   bool Key(const char* name, rapidjson::SizeType length, bool) {
     name_.assign(name, length);
@@ -100,6 +102,8 @@ std::optional<Value> Value::FromUtf8Json(const QByteArray& json) {
   const int byteOrderMark = json.startsWith("\xEF\xBB\xBF") ? 3 : 0;
   rapidjson::MemoryStream stream(json.constData() + byteOrderMark, json.size() - byteOrderMark);
   JsonCodec codec;
-  if (!rapidjson::Reader().Parse<rapidjson::kParseIterativeFlag>(stream, codec)) return {};
+  // The library's own reading of numbers is inexact, and aborts on an absurd exponent.
+  constexpr unsigned FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+  if (!rapidjson::Reader().Parse<FLAGS>(stream, codec)) return {};
   return codec.Result();
 }

@@ -35,13 +35,13 @@ KeyboardFocus::~KeyboardFocus() {
 
 Ref<DisplayObject> KeyboardFocus::Holder() const { return holder_ ? &holder_->object : nullptr; }
 
-void KeyboardFocus::Give(const Ref<DisplayObject>& object) {
+void KeyboardFocus::Give(const Ref<DisplayObject>& object, int keyCode) {
   const Ref<DisplayObject> next = object && !object->IsDestroyed() ? object : nullptr;
   if (next == Holder() || isHandingOver_ || nestedChanges_ >= MAX_NESTED_CHANGES) return;
-  Change(next, holder_ ? PathFrom(holder_->object) : EventPath());
+  Change(next, holder_ ? PathFrom(holder_->object) : EventPath(), keyCode);
 }
 
-void KeyboardFocus::Change(const Ref<DisplayObject>& next, const EventPath& formerPath) {
+void KeyboardFocus::Change(const Ref<DisplayObject>& next, const EventPath& formerPath, int keyCode) {
   const Turn turn;
   const Ref<DisplayObject> former = Holder();
   if (holder_) holder_->focus = nullptr;
@@ -60,6 +60,7 @@ void KeyboardFocus::Change(const Ref<DisplayObject>& next, const EventPath& form
   if (next && Holder() == next) {
     Event in(Event::FOCUS_IN, true);
     in.related = former;
+    in.keyCode = keyCode;
     next->Dispatch(in);
   }
   --nestedChanges_;
@@ -98,7 +99,7 @@ void KeyboardFocus::Tab(bool backwards) {
   if (backwards) std::ranges::reverse(stops);
   auto stop = std::ranges::find(stops, holder_);
   if (stop == stops.end() || ++stop == stops.end()) stop = stops.begin();
-  Give(&(*stop)->object);
+  Give(&(*stop)->object, KEY_TAB);
 }
 
 }  // namespace display

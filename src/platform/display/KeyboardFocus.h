@@ -12,8 +12,9 @@ class KeyboardFocus {
   ~KeyboardFocus();
 
   Ref<DisplayObject> Holder() const;
-  // A FOCUS_OUT listener can hand the focus on only when it would otherwise go to nothing.
-  void Give(const Ref<DisplayObject>& object);
+  // A FOCUS_OUT listener can hand the focus on only when it would otherwise go to nothing. FOCUS_IN carries the code
+  // of the key that has moved it, if one has.
+  void Give(const Ref<DisplayObject>& object, int keyCode = 0);
   void FollowPress(DisplayObject& target);
 
   // For a node that is being removed: the holder's path if the holder goes with it, and the loss along that path.
@@ -25,7 +26,7 @@ class KeyboardFocus {
   void Send(Event& event);
 
  private:
-  void Change(const Ref<DisplayObject>& next, const EventPath& formerPath);
+  void Change(const Ref<DisplayObject>& next, const EventPath& formerPath, int keyCode = 0);
   void Tab(bool backwards);
 
   Stage& stage_;

@@ -31,7 +31,11 @@ Trail::Crossing Trail::MoveTo(const Ref<DisplayObject>& target) {
   return crossing;
 }
 
-void PointerInput::Move(Point at, Modifiers keys) { Raise(Event::MOVE, Arrive(at, keys)); }
+void PointerInput::Move(Point at, Modifiers keys) {
+  const Ref<DisplayObject> target = Arrive(at, keys);
+  Raise(Event::MOVE, target);
+  if (isButtonDown_) TellPressedField(Event::MOVE, target);
+}
 
 void PointerInput::Press(Point at, Stage::Button button, Modifiers keys) {
   const Ref<DisplayObject> target = Arrive(at, keys);
@@ -58,6 +62,7 @@ void PointerInput::Release(Point at, Stage::Button button, Modifiers keys) {
 void PointerInput::ReleaseOn(const Ref<DisplayObject>& target) {
   const bool wasDown = std::exchange(isButtonDown_, false);
   Raise(Event::RELEASE, target);
+  if (wasDown) TellPressedField(Event::RELEASE, target);
   if (!wasDown || lastPress_.target != target.Get()) return;
   Raise(Event::CLICK, target);
   if (lastPress_.count % 2 == 0) Raise(Event::DOUBLE_CLICK, target);
@@ -122,6 +127,14 @@ void PointerInput::FollowWithDragged() {
     place = {Clamp(place.x, within->x, within->Right()), Clamp(place.y, within->y, within->Bottom())};
   }
   object->MoveTo(place);
+}
+
+// A selection goes on beyond the edge of the field in which it began.
+void PointerInput::TellPressedField(EventType type, const Ref<DisplayObject>& target) const {
+  const Ref<DisplayObject> pressed = lastPress_.target.Lock();
+  if (!pressed || pressed == target || !Node::Of(*pressed).IsFocusable()) return;
+  Event event = MakeEvent(type, *pressed);
+  Node::Of(*pressed).HandleEvent(event);
 }
 
 void PointerInput::Hover() {

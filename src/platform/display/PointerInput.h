@@ -64,6 +64,7 @@ class PointerInput : public Object {
   // Gives the target there.
   Ref<DisplayObject> Arrive(Point at, Modifiers keys);
   void FollowWithDragged();
+  void TellPressedField(EventType type, const Ref<DisplayObject>& target) const;
   void Hover();
   void Cross(const Ref<DisplayObject>& target);
   Event MakeEvent(EventType type, const DisplayObject& target) const;

@@ -34,6 +34,8 @@ QNetworkReply* Upload(QNetworkAccessManager& network, const QNetworkRequest& tar
 QNetworkReply* Issue(QNetworkAccessManager& network, const HttpRequest& request) {
   QNetworkRequest target{QUrl(request.url)};
   if (!request.IsPost()) return network.get(target);
+  // A host gets only a few connections, and a command must not wait for one behind a screenful of pictures.
+  target.setPriority(QNetworkRequest::HighPriority);
   if (request.file) return Upload(network, target, request);
   target.setRawHeader("Content-Type",
                       request.body ? request.contentType.toUtf8() : "application/x-www-form-urlencoded");

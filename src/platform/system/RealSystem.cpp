@@ -17,7 +17,7 @@
 
 namespace {
 
-#ifdef NDEBUG
+#ifdef QT_NO_DEBUG
 constexpr bool IS_DEBUG_BUILD = false;
 #else
 constexpr bool IS_DEBUG_BUILD = true;

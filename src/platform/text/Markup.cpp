@@ -120,8 +120,11 @@ class MarkupReader {
   const TextStyle& Style() const { return open_.back().second; }
 
   void Write(const QString& text, const TextStyle& style) {
-    if (std::exchange(endsParagraph_, false))
-      document_.Append(QString(TextDocument::LINE_END), document_.Spans().back().style);
+    if (std::exchange(endsParagraph_, false)) {
+      TextStyle last = document_.Spans().back().style;
+      last.picture.clear();
+      document_.Append(QString(TextDocument::LINE_END), last);
+    }
     document_.Append(text, style);
   }
 
@@ -138,7 +141,9 @@ class MarkupReader {
     TextStyle style = Style().With(FormatOf(tag));
     if (tag.name == "a") style.link = tag.attributes.value("href");
     if (tag.name != "img" && tag.name != "hr") {
-      if (open_.size() < MAX_OPEN_TAGS) open_.emplace_back(tag.name, style);
+      // The oldest is forgotten, so that a long text that never closes its tags keeps its colours and links to the end.
+      if (open_.size() == MAX_OPEN_TAGS) open_.erase(open_.begin() + 1);
+      open_.emplace_back(tag.name, style);
       return;
     }
     style.isRule = tag.name == "hr";
@@ -188,13 +193,27 @@ class MarkupReader {
 QString SpanMarkup(const QString& text, const TextStyle& style) {
   QString markup = EscapeHtml(text).replace(TextDocument::LINE_END, "<br>");
   if (style.isRule) markup = "<hr>";
-  if (!style.picture.isEmpty()) markup = "<img src='" + EscapeHtml(style.picture) + "'>";
+  if (!style.picture.isEmpty()) {
+    markup = QString("<img src='%1' width='%2' height='%3'>")
+                 .arg(EscapeHtml(style.picture), NumberText(style.pictureSize.x), NumberText(style.pictureSize.y));
+  }
   if (style.bold) markup = "<b>" + markup + "</b>";
   if (style.italic) markup = "<i>" + markup + "</i>";
   if (style.underline) markup = "<u>" + markup + "</u>";
   if (!style.link.isEmpty()) markup = "<a href='" + EscapeHtml(style.link) + "'>" + markup + "</a>";
   const QString color = QString::number(style.color, 16).toUpper().rightJustified(6, u'0');
   return "<font size='" + NumberText(style.size) + "' color='#" + color + "'>" + markup + "</font>";
+}
+
+// The tags that give a paragraph its shape; none for a plain one.
+QString ParagraphTags(const TextStyle& style) {
+  const bool hasSpacing = style.leading != 0 || style.indent != 0 || style.leftMargin != 0 || style.rightMargin != 0;
+  const auto alignment = std::ranges::find(ALIGNMENTS, style.align, &std::pair<const char*, Align>::second);
+  const bool isAligned = style.align != Align::Left && alignment != std::end(ALIGNMENTS);
+  if (!hasSpacing && !isAligned) return {};
+  return QString("<p align='%1'><textformat leading='%2' indent='%3' leftmargin='%4' rightmargin='%5'>")
+      .arg(isAligned ? alignment->first : "left", NumberText(style.leading), NumberText(style.indent),
+           NumberText(style.leftMargin), NumberText(style.rightMargin));
 }
 
 }  // namespace
@@ -205,10 +224,18 @@ void AppendMarkup(TextDocument& document, const QString& markup, const TextStyle
 
 QString ToMarkup(const TextDocument& document) {
   QString markup;
+  QString openTags;
+  const auto changeTags = [&](const QString& tags) {
+    if (tags == openTags) return;
+    if (!openTags.isEmpty()) markup += "</textformat></p>";
+    markup += openTags = tags;
+  };
   int begin = 0;
   for (const auto& [end, style] : document.Spans()) {
+    if (begin == 0 || document.Text()[begin - 1] == TextDocument::LINE_END) changeTags(ParagraphTags(style));
     markup += SpanMarkup(document.Text().mid(begin, end - begin), style);
     begin = end;
   }
+  changeTags({});
   return markup;
 }

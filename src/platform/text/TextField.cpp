@@ -17,6 +17,8 @@ struct PictureSource {
   TextField::PictureLoader loader;
 };
 
+double Extent(double length) { return length > 0 ? std::min(length, MAX_TEXT_EXTENT) : 0; }
+
 }  // namespace
 
 void TextField::SetPictureLoader(PictureLoader loader) { PerRun<PictureSource>().loader = std::move(loader); }
@@ -87,6 +89,7 @@ void TextField::SetHtml(const QString& html) {
   BeginChange();
   *document_ = std::move(document);
   scrollX_ = 0;
+  composedLength_ = 0;
   EndChange(0);
   RequestPictures(0);
   Dispatch(Event::SCROLL);
@@ -124,7 +127,7 @@ void TextField::SetFieldWidth(double width) { Resize(width, size_.y); }
 void TextField::SetFieldHeight(double height) { Resize(size_.x, height); }
 
 void TextField::Resize(double width, double height) {
-  const Point size(Clamp(width, 0, MAX_TEXT_EXTENT), Clamp(height, 0, MAX_TEXT_EXTENT));
+  const Point size(Extent(width), Extent(height));
   if (size == size_) return;
   InvalidateBounds();
   size_ = size;
@@ -225,6 +228,8 @@ void TextField::SetScrollLine(int line) {
 
 void TextField::PaintContent(QPainter& painter) const {
   const Rect box = ContentBounds();
+  // Keeps the border, underlines and the caret sharp; the letters have a hint of their own.
+  painter.setRenderHint(QPainter::Antialiasing, painter.transform().isRotating());
   if (background_) painter.fillRect(AreaOf(box), InkOf(*background_));
   if (border_) {
     painter.setPen(InkOf(*border_));

@@ -42,6 +42,35 @@ int Step(const QString& text, int from, int direction, bool byWord) {
   return at;
 }
 
+// The range around an index whose characters all belong together.
+template <class Belongs>
+std::pair<int, int> RunAround(const QString& text, int index, Belongs belongs) {
+  int begin = index;
+  int end = index;
+  while (begin > 0 && belongs(text[begin - 1])) --begin;
+  while (end < text.size() && belongs(text[end])) ++end;
+  return {begin, end};
+}
+
+// A copied line often brings its line end along, and that must not become a blank behind a password.
+QString AsOneLine(const QString& text) { return text.split(u'\r', Qt::SkipEmptyParts).join(u' '); }
+
+// The letter that does the same together with Ctrl; 0 for a key that is no shortcut.
+int ShortcutOf(const Event& event) {
+  if (event.keys.alt) return 0;
+  if (event.keyCode == KEY_INSERT) return event.keys.ctrl ? 'C' : event.keys.shift ? 'V' : 0;
+  if (event.keyCode == KEY_DELETE && event.keys.shift) return 'X';
+  return event.keys.ctrl ? event.keyCode : 0;
+}
+
+// The button has come up over a link only because a selection that began elsewhere ends there.
+bool IsSelectedIntoLink(const TextField& field, int anchor, int index) {
+  if (field.SelectionBegin() == field.SelectionEnd()) return false;
+  return std::ranges::none_of(field.LinkRanges(), [&](const auto& link) {
+    return link.first <= std::min(anchor, index) && std::max(anchor, index) <= link.second;
+  });
+}
+
 }  // namespace
 
 void TextField::SetEditable(bool editable) {
@@ -99,9 +128,10 @@ void TextField::ShowCaret() {
 void TextField::Type(QString text) {
   const bool isDeletion = text.isEmpty();
   text.replace("\r\n", "\r").replace(u'\n', u'\r');
-  if (!isMultiline_) text.replace(u'\r', u' ');
+  if (!isMultiline_) text = AsOneLine(text);
   text.removeIf([this](QChar c) { return c != u'\r' && !IsAllowed(c, allowedCharacters_); });
   if (maxLength_ > 0) text.truncate(std::max(maxLength_ - Length() + SelectionEnd() - SelectionBegin(), 0));
+  if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
   if (text.isEmpty() && (!isDeletion || anchor_ == caret_)) return;
   ReplaceSelection(text);
   Dispatch(Event::CHANGE, true);
@@ -117,12 +147,13 @@ void TextField::Compose(const QString& text) {
 void TextField::HandleEvent(Event& event) {
   if (event.type == Event::FOCUS_IN || event.type == Event::FOCUS_OUT) {
     Compose({});
+    if (event.keyCode == KEY_TAB && !isMultiline_) SetSelection(0, Length());
     ShowCaret();
   } else if (event.type == Event::PREEDIT) {
     if (isEditable_) Compose(event.text);
   } else if (event.type == Event::KEY_PRESS) {
     if (IsFocusable()) HandleKey(event);
-  } else {
+  } else if (event.type != Event::SCROLL) {
     HandlePointer(event);
   }
 }
@@ -130,6 +161,7 @@ void TextField::HandleEvent(Event& event) {
 void TextField::HandlePointer(Event& event) {
   if (event.type == Event::WHEEL && isWheelEnabled_) SetScrollLine(ScrollLine() - event.wheel);
   if (event.type == Event::CLICK) {
+    if (isSelectable_ && !event.keys.shift && IsSelectedIntoLink(*this, anchor_, CharIndexAt(event.local))) return;
     const QString link = LinkAt(event.local);
     if (!link.startsWith(EVENT_SCHEME)) return static_cast<void>(Browser::Open(link));
     Event followed(Event::LINK, true);
@@ -145,9 +177,14 @@ void TextField::HandlePointer(Event& event) {
     const Point point = event.local - TextOrigin();
     const TextLayout::Line& line = Layout().Lines()[Layout().LineAt(point.y)];
     MoveCaret(TextLayout::IndexAt(line, point.x, InnerWidth(), true), event.type == Event::MOVE || event.keys.shift);
-  } else if (event.type == Event::DOUBLE_CLICK) {
-    const int end = Step(ShownText(), caret_, 1, true);
-    SetSelection(Step(ShownText(), end, -1, true), end);
+  }
+  if (event.type == Event::DOUBLE_CLICK) {
+    const auto [begin, end] =
+        RunAround(ShownText(), caret_, [this](QChar c) { return isMasked_ || c.isLetterOrNumber(); });
+    SetSelection(begin, end);
+  } else if (event.type == Event::RELEASE && event.clickCount == 3 && LinkAt(event.local).isEmpty()) {
+    const auto [begin, end] = RunAround(ShownText(), caret_, [](QChar c) { return c != u'\r'; });
+    SetSelection(begin, end);
   }
 }
 
@@ -188,13 +225,15 @@ void TextField::HandleShortcut(int keyCode) {
     Clipboard::SetText(Text().mid(SelectionBegin(), SelectionEnd() - SelectionBegin()).replace(u'\r', u'\n'));
     if (keyCode == 'X' && isEditable_) Type({});
   }
-  if (keyCode == 'V' && isEditable_) Type(Clipboard::Text());
+  if (keyCode != 'V' || !isEditable_) return;
+  if (const QString pasted = Clipboard::Text(); !pasted.isEmpty()) Type(pasted);
 }
 
 void TextField::HandleKey(const Event& event) {
   if (const std::optional<int> caret = CaretAfterMove(event)) return MoveCaret(*caret, event.keys.shift);
-  if (event.keys.ctrl && !event.keys.alt) HandleShortcut(event.keyCode);
-  if (!isEditable_) return;
+  const int shortcut = ShortcutOf(event);
+  HandleShortcut(shortcut);
+  if (!isEditable_ || shortcut == 'X') return;
   if (event.keyCode == KEY_BACKSPACE || event.keyCode == KEY_DELETE) {
     if (anchor_ == caret_) anchor_ = Step(ShownText(), caret_, event.keyCode == KEY_DELETE ? 1 : -1, event.keys.ctrl);
     Type({});

@@ -14,7 +14,9 @@ namespace {
 constexpr double LINE_HEIGHT = 1.207;
 constexpr double TAB_WIDTH = 36;
 // Breaking a paragraph costs more than in proportion to its length, so an absurdly long one is cut into several.
+// So is one with an absurdly long word, which is measured to its end again for every line that it fills.
 constexpr int MAX_PARAGRAPH_LENGTH = 8000;
+constexpr int MAX_WRAPPED_WORD_LENGTH = 256;
 
 class Fonts {
  public:
@@ -78,6 +80,17 @@ QList<QTextLayout::FormatRange> FormatsOf(const TextDocument& document, int begi
   return formats;
 }
 
+// Of the paragraph that the text begins with.
+int ParagraphLength(QStringView text, bool isWrapping) {
+  int length = 0;
+  for (int wordLength = 0; length < text.size() && text[length] != TextDocument::LINE_END; ++length) {
+    wordLength = text[length] == u' ' ? 0 : wordLength + 1;
+    const bool isTooLong = length >= MAX_PARAGRAPH_LENGTH || (isWrapping && wordLength > MAX_WRAPPED_WORD_LENGTH);
+    if (isTooLong) return text[length].isLowSurrogate() ? length - 1 : length;
+  }
+  return length;
+}
+
 }  // namespace
 
 void TextLayout::InvalidateFrom(int index) {
@@ -98,9 +111,7 @@ void TextLayout::Update(const TextDocument& document, const TextStyle& empty, co
     return end < text.size() && text[end] != TextDocument::LINE_END ? end : end + 1;
   };
   for (int begin = lines_.empty() ? 0 : afterBreak(lines_.back().end); begin <= document.Length();) {
-    const QStringView stretch = QStringView(text).mid(begin, MAX_PARAGRAPH_LENGTH);
-    const qsizetype length = stretch.indexOf(TextDocument::LINE_END);
-    const int end = begin + static_cast<int>(length < 0 ? stretch.size() : length);
+    const int end = begin + ParagraphLength(QStringView(text).mid(begin), frame.wrapWidth.has_value());
     const int styled = std::min(begin, document.Length() - 1);
     AddParagraph(document, begin, end, styled < 0 ? empty : document.Spans()[document.SpanAt(styled)].style);
     begin = afterBreak(end);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/base/Guard.h"
 #include "platform/base/Html.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Digest.h"
@@ -123,7 +124,7 @@ void XmppClient::HandleResponse(const QByteArray& response) {
     listeners_.onConnect();
   }
   for (const XmlNode& stanza : body.Children()) {
-    if (isActive_ && !hasFailed_) HandleStanza(stanza);
+    if (isActive_ && !hasFailed_) Guarded([&] { HandleStanza(stanza); });
   }
 }
 

@@ -94,4 +94,9 @@ TEST(Json, RoundTripsAndRefusesWhatIsMalformed) {
   }
 }
 
+TEST(Json, NumbersAreReadExactlyWhateverTheirExponent) {
+  EXPECT_EQ(Json("[0.9999999999999999,-12.5E+2,4294967296,0.00000000000001e-2147483639]").ToJson(),
+            "[0.9999999999999999,-1250,4294967296,0]");
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include <QPainter>
 #include <random>
 
+#include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/StageState.h"
+#include "platform/text/TextField.h"
 #include "tests/platform/display/Boxes.h"
 
 namespace {
@@ -94,8 +96,12 @@ class Shuffler {
   }
 
   void Grow() {
-    const Ref<DisplayObject> kinds[] = {New<Container>(), New<Container>(), New<Container>(),
-                                        New<Bitmap>(Noise(), Below(2) == 0), New<NineSlice>(Noise(), Rect(2, 2, 2, 2))};
+    const Ref<DisplayObject> kinds[] = {New<Container>(),
+                                        New<Container>(),
+                                        New<Container>(),
+                                        New<Bitmap>(Noise(), Below(2) == 0),
+                                        New<NineSlice>(Noise(), Rect(2, 2, 2, 2)),
+                                        New<TextField>()};
     objects_.push_back(kinds[Below(std::size(kinds))]);
     Redraw(objects_.back());
     objects_.back()->MoveTo(Spot());
@@ -114,9 +120,27 @@ class Shuffler {
     container.Reorder(children);
   }
 
+  void Rewrite(TextField& field) {
+    const QString words =
+        "<font color='#FFCC00' size='" + NumberText(Number(8, 20)) + "'>Щит <i>jf</i> <u>Й</u></font><br>";
+    const std::function<void()> edits[] = {
+        [&] { field.SetHtml("<p align='center'>" + words); },
+        [&] { field.AppendHtml(words); },
+        [&] { field.Resize(Number(0, 70), Number(0, 50)); },
+        [&] { field.SetAutoSize(static_cast<AutoSize>(Below(4))); },
+        [&] { field.SetWordWrap(Below(2) == 0); },
+        [&] { field.SetScrollLine(static_cast<int>(Below(4))); },
+        [&] { field.SetBorder(Below(2) ? std::optional<Color>(0x00FF00) : std::nullopt); },
+        [&] { field.SetBackground(Below(2) ? std::optional<Color>(0x303030) : std::nullopt); },
+    };
+    if (field.Length() == 0) field.SetHtml(words);
+    edits[Below(std::size(edits))]();
+  }
+
   void Redraw(const Ref<DisplayObject>& object) {
     if (const auto bitmap = object.As<Bitmap>()) return bitmap->EditPicture().CopyPixels(Noise(), Area(), Spot() / 5);
     if (const auto slices = object.As<NineSlice>()) return slices->Resize(Number(0, 60), Number(0, 60));
+    if (const auto field = object.As<TextField>()) return Rewrite(*field);
     Drawing& drawing = object.As<Container>()->Draw();
     const auto stroke = Below(2) ? std::optional(Stroke{0x00FFFF, Number(0, 4), Number(0, 1)}) : std::nullopt;
     const std::function<void()> shapes[] = {

@@ -4,6 +4,7 @@
 
 #include "platform/base/Html.h"
 #include "platform/display/Stage.h"
+#include "platform/system/Clipboard.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -74,6 +75,27 @@ TEST(Markup, HtmlThatIsReadBackShowsTheSame) {
   const auto second = Showing(first->Html());
   EXPECT_EQ(second->Text(), first->Text());
   EXPECT_EQ(second->Html(), first->Html());
+  for (const auto& field : {first, second}) field->SetWordWrap(true);
+  EXPECT_EQ(second->CharBounds(0), first->CharBounds(0));
+  EXPECT_EQ(second->CharBounds(5), first->CharBounds(5));
+}
+
+TEST(Markup, TagsStillCountAfterManyUnclosedOnes) {
+  const auto field = Showing(QString("<font color='#111111'>x").repeated(200) + "<a href='event:x'>link</a>.");
+  EXPECT_EQ(field->LinkRanges(), (std::vector{std::pair(200, 204)}));
+}
+
+TEST(Markup, PicturesTakeTheirRoomOnceTheyHaveCome) {
+  Callback<const Picture&> deliver;
+  const Object owner;
+  TextField::SetPictureLoader(
+      owner.Weak([&](const QString&, Callback<const Picture&> onLoaded) { deliver = onLoaded; }));
+  const auto field = Showing("<p>a<img src='x.png' width='40'></p>b");
+  const double widthBefore = field->Width();
+  deliver(Picture(10, 30, 0xFF00FF00));
+  EXPECT_GE(field->Width(), widthBefore + 39);
+  EXPECT_TRUE(Paints(*field, 0x00FF00));
+  EXPECT_EQ(field->Html().count("<img"), 1);
 }
 
 TEST(Markup, AbsurdInputIsHarmless) {
@@ -108,6 +130,11 @@ TEST(TextField, AClickOnALinkNamesItsTarget) {
     Stage::Get().InputRelease(field->CharBounds(index).Center());
   }
   EXPECT_EQ(targets, QStringList{"hero^5"});
+
+  Stage::Get().InputPress(field->CharBounds(1).Center());
+  Stage::Get().InputMove(field->CharBounds(8).Center());
+  Stage::Get().InputRelease(field->CharBounds(8).Center());
+  EXPECT_EQ(targets.size(), 1) << "a selection that ends on a link does not follow it";
 }
 
 TEST_F(Editing, KeysSelectCutAndPaste) {
@@ -128,6 +155,41 @@ TEST_F(Editing, ThePointerSelects) {
   Stage::Get().InputRelease(field->CharBounds(4).TopLeft() + Point(1, 5));
   Type("-");
   EXPECT_EQ(field->Text(), "a-ef");
+}
+
+TEST_F(Editing, ASelectionGoesOnBeyondTheFieldAndScrollsIt) {
+  field->SetText(QString("line\n").repeated(9) + "last");
+  Stage::Get().InputPress(field->CharBounds(2).TopLeft() + Point(0, 5));
+  for (int step = 0; step < 9; ++step) Stage::Get().InputMove({300 + step, 70});
+  Stage::Get().InputRelease({308, 70});
+  Stage::Get().InputPress({308, 70});
+  Stage::Get().InputMove({5, 5});
+  EXPECT_EQ(field->SelectionBegin(), 2);
+  EXPECT_EQ(field->SelectionEnd(), field->Length());
+}
+
+TEST_F(Editing, TwoClicksSelectAWordAndThreeALine) {
+  field->SetText("one two three\nfour");
+  const Point endOfWord(field->CharBounds(6).Right() - 1, 8);
+  for (const auto& selection : {std::pair(7, 7), std::pair(4, 7), std::pair(0, 13)}) {
+    Stage::Get().InputPress(endOfWord);
+    Stage::Get().InputRelease(endOfWord);
+    EXPECT_EQ(std::pair(field->SelectionBegin(), field->SelectionEnd()), selection);
+  }
+}
+
+TEST_F(Editing, TabSelectsAllAndAPasteBringsOnlyWhatFits) {
+  field->SetMaxLength(6);
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "old"}, {"word\r\n", "word"}, {"a\nb", "a b"}, {"12345😀", "12345"}};
+  for (const auto& [copied, text] : cases) {
+    field->SetText("old");
+    Stage::Get().SetFocus(nullptr);
+    Clipboard::SetText(copied);
+    Press(KEY_TAB);
+    Press(KEY_INSERT, {.shift = true});
+    EXPECT_EQ(field->Text(), text) << copied;
+  }
 }
 
 TEST_F(Editing, TypingKeepsToTheLimitsAndIsNeverMarkup) {
