@@ -76,9 +76,16 @@ ScriptedServer::File ScriptedServer::FileFrom(const Value& content) {
 
 FakeAnswer ScriptedServer::Respond(const HttpRequest& request) {
   const std::optional<QString> path = PathOnSite(request.url);
-  if (path == "gate.php") return AnswerCommand(request.url.section("?a=", 1), request);
-  requested << request.url;
-  return path && !request.IsPost() ? AnswerFile(*path) : FakeAnswer{.status = NOT_FOUND};
+  const bool isCommand = path == "gate.php";
+  FakeAnswer answer = {.status = NOT_FOUND};
+  if (isCommand) {
+    answer = AnswerCommand(request.url.section("?a=", 1), request);
+  } else {
+    requested << request.url;
+    if (path && !request.IsPost()) answer = AnswerFile(*path);
+  }
+  if (dice_) scenario::Garble(answer, isCommand, *dice_);
+  return answer;
 }
 
 const QString& ScriptedServer::Session() { return session_ = standIn_->OpenSession(session_); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Value.h"
+#include "tools/scenario/Garbler.h"
 
 struct FakeAnswer;
 struct HttpRequest;
@@ -56,6 +57,8 @@ class ScriptedServer {
   Value AskStandIn(const QString& module, const QString& name, const Value& params = {});
   // Lays {"dotted.path": value} over the stand-in server's state.
   void SetState(const Value& changes);
+  // From now on some answers and files fail or come late, and some replies are garbled.
+  void Garble(unsigned seed) { dice_.emplace(seed); }
 
   void SetFile(const QString& path, File file);
   // The content as scenario files give it: a text, null for a file that fails, {"base64": text},
@@ -77,6 +80,7 @@ class ScriptedServer {
   std::unique_ptr<standin::Server> standIn_;
   QString session_;
   bool usesStandIn_ = false;
+  std::optional<scenario::Dice> dice_;
   std::multimap<std::pair<QString, QString>, Answer> answers_;
   std::map<QString, File> files_;
 };

@@ -2,40 +2,14 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QGuiApplication>
 #include <QThread>
 
-#include "platform/base/PerRun.h"
-#include "platform/display/Picture.h"
-#include "platform/text/TextField.h"
+#include "tools/scenario/Program.h"
 #include "tools/scenario/Runner.h"
 #include "tools/scenario/Step.h"
 
-namespace {
-
-void PrintLine(const QString& line) {
-  std::puts(qUtf8Printable(line));
-  std::fflush(stdout);
-}
-
-// Fonts and picture codecs load once here instead of once in every case.
-void WarmUp() {
-  Ref<TextField> field = New<TextField>();
-  field->SetHtml("Aa Яя <b>Aa Яя</b>");
-  Picture picture(100, 100);
-  picture.Draw(*field);
-  Picture::Decode(picture.EncodePng());
-  field = nullptr;
-  EndRun();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_NO_GLIB", "1");
-  qputenv("TZ", "UTC");
-  const QGuiApplication application(argc, argv);
+  const scenario::Program application(argc, argv);
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Drives the whole client through scenario files, without a window.");
@@ -59,8 +33,7 @@ int main(int argc, char** argv) {
   const scenario::RunOptions options = {.jobs = parser.isSet("tree") ? 1 : std::max(parser.value("jobs").toInt(), 1),
                                         .limitSeconds = std::max(parser.value("limit").toDouble(), 0.0),
                                         .printsTrees = parser.isSet("tree")};
-  WarmUp();
-  const int failed = scenario::RunCases(cases, options, PrintLine);
-  PrintLine(QString("%1 passed, %2 failed").arg(std::ssize(cases) - failed).arg(failed));
+  const int failed = scenario::RunCases(cases, options, scenario::PrintLine);
+  scenario::PrintLine(QString("%1 passed, %2 failed").arg(std::ssize(cases) - failed).arg(failed));
   return failed == 0 && !cases.empty() ? 0 : 1;
 }

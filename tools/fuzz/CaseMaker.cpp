@@ -1,0 +1,114 @@
+#include "tools/fuzz/CaseMaker.h"
+
+#include "brindlefen/cModuleBase.h"
+
+namespace fuzz {
+namespace {
+
+constexpr int MAX_ERROR_CODE = 400;
+constexpr int MAX_WAIT_MS = 2500;
+constexpr int CLOSING_STEPS = 25;
+
+const std::vector<const char*> KEYS = {"esc", "enter", "space", "tab", "up", "left", "ctrl+i", "ctrl+m", "f1", "w"};
+const std::vector<const char*> POINTER_ACTS = {"click", "click", "click", "right_click", "double_click", "hover"};
+
+bool IsExpectation(const Value& step) {
+  return std::ranges::any_of(std::array{"see", "not_see", "sent", "not_sent", "option", "cursor", "shot"},
+                             [&](const char* key) { return step.Has(key); });
+}
+
+}  // namespace
+
+CaseMaker::CaseMaker(std::vector<scenario::Case> models, unsigned seed) : models_(std::move(models)), dice_(seed) {
+  TestClient client({.start = "city", .allowErrors = true});
+  for (const auto& [id, module] : client.Main().GetModules()) {
+    QStringList actions = module->GetActionIds();
+    actions.sort();
+    for (const QString& action : actions) actions_.emplace_back(id, action);
+  }
+  for (const scenario::Case& model : models_) {
+    for (const Value& step : model.form["steps"]) Learn(client, step);
+  }
+}
+
+void CaseMaker::Learn(TestClient& client, const Value& step) {
+  LearnItems(step["reply"]);
+  LearnItems(step["answer"]["with"]);
+  if (step.Has("show")) LearnItems(client.Server().AskStandIn("c", "Say", {{"msg", "//show^" + step["show"].Text()}}));
+  if (const Value command = step["sent"].Or(step["play"]); command.Has("m")) {
+    LearnItems(client.Server().AskStandIn(command["module"].Text(), command["m"].Text(), command["p"].DeepCopy()));
+  }
+}
+
+void CaseMaker::LearnItems(const Value& items) {
+  for (const Value& item : items) {
+    if (!item.IsRecord()) continue;
+    items_.push_back(item.DeepCopy());
+    payloads_[{item["m"].Text(), item["a"].Text()}].push_back(items_.back()["p"]);
+  }
+}
+
+Value CaseMaker::Make() {
+  const Value form = dice_.Pick(models_).form.DeepCopy();
+  const Value steps = Value::List({{{"standin", true}}});
+  const auto add = [&](const Value& step) { steps.Push({{"try", step}}); };
+
+  // Up to some point the scenario runs undisturbed, so that deep screens are reached too.
+  int calmSteps = dice_.Below(form["steps"].Size());
+  for (const Value& step : form["steps"]) {
+    if (calmSteps-- == 0) steps.Push({{"garble", dice_.Below(INT_MAX)}});
+    if (IsExpectation(step)) continue;
+    if (calmSteps < 0 && step["reply"].IsList()) step.Set("reply", Garbled(step["reply"], dice_));
+    add(step);
+    while (calmSteps < 0 && dice_.OneIn(3)) add(Noise());
+  }
+  for (int left = CLOSING_STEPS; left > 0; --left) add(Noise());
+
+  form.Set("steps", steps);
+  form.Set("allow_errors", true);
+  return form;
+}
+
+Value CaseMaker::Noise() {
+  const auto reply = [&](const Value& item) { return Value{{"reply", Garbled(Value::List({item}), dice_)}}; };
+  switch (dice_.Below(12)) {
+    case 0:
+    case 1:
+    case 2:
+      return reply(AnyAction());
+    case 3:
+      return reply(dice_.Pick(items_));
+    case 4:
+      return reply(AnyError());
+    case 5:
+      return {{"wait", dice_.Below(MAX_WAIT_MS)}};
+    case 6:
+      return {{"key", dice_.Pick(KEYS)}};
+    case 7:
+      return {{"drag", AnyPoint()}, {"to", AnyPoint()}};
+    case 8:
+      return {{"wheel", AnyPoint()}, {"by", dice_.Below(21) - 10}};
+    default:
+      return {{dice_.Pick(POINTER_ACTS), AnyPoint()}};
+  }
+}
+
+Value CaseMaker::AnyAction() {
+  const auto& action = dice_.Pick(actions_);
+  const auto known = payloads_.find(action);
+  return {{"m", action.first},
+          {"a", action.second},
+          {"p", known != payloads_.end() ? dice_.Pick(known->second) : dice_.Pick(items_)["p"]}};
+}
+
+Value CaseMaker::AnyError() {
+  const int code = dice_.OneIn(8) ? cModuleBase::ERROR_AUTH_NEED : dice_.Below(MAX_ERROR_CODE);
+  return {{"m", dice_.Pick(actions_).first}, {"error", code}, {"details", dice_.Pick(items_)["details"]}};
+}
+
+Value CaseMaker::AnyPoint() {
+  const Point screen = TestClient::Options().screen;
+  return Value::List({dice_.Below(screen.x), dice_.Below(screen.y)});
+}
+
+}  // namespace fuzz

@@ -1,0 +1,49 @@
+#include "tools/scenario/Garbler.h"
+
+#include "tools/fakes/FakeHttp.h"
+#include "tools/scenario/Json.h"
+
+namespace scenario {
+namespace {
+
+constexpr int MAX_CHANGES = 4;
+constexpr int MAX_DELAY_MS = 3000;
+
+Value Absurd(Dice& dice) {
+  return dice.Pick(Json("[null, true, false, 0, 1, 2, -1, -7, 0.5, 99, 65536, 2147483647, -2147483648, 4294967296,"
+                        " 1e18, -1e300, '', '0', 'x', '<b><a href=event:x>%0 &</font>', '../../x',"
+                        " [], {}, [null], [[]], [0, -1, 2147483647], {'0': {}}, {'id': 1}]")
+                       .Items());
+}
+
+// Changes one value at any depth.
+void ChangeWithin(const Value& container, Dice& dice) {
+  const Value::Entry entry = dice.Pick(container.Entries());
+  if (!entry.value.IsEmpty() && !dice.OneIn(5)) return ChangeWithin(entry.value, dice);
+  if (dice.OneIn(4)) return container.Remove(entry.key);
+  if (dice.OneIn(6)) return container.Set(entry.key, dice.Pick(container.Items()).DeepCopy());
+  container.Set(entry.key, Absurd(dice));
+}
+
+}  // namespace
+
+Value Garbled(const Value& items, Dice& dice) {
+  const Value copy = items.DeepCopy();
+  for (const Value& item : copy) {
+    const char* key = item.Has("error") ? "details" : "p";
+    if (dice.OneIn(20)) item.Set(key, Absurd(dice));
+    for (int left = dice.Below(MAX_CHANGES + 1); left > 0 && !item[key].IsEmpty(); --left) {
+      ChangeWithin(item[key], dice);
+    }
+  }
+  return copy;
+}
+
+void Garble(FakeAnswer& answer, bool isReply, Dice& dice) {
+  if (dice.OneIn(30)) answer.status = 0;
+  if (dice.OneIn(6)) answer.delayMs += dice.Below(MAX_DELAY_MS);
+  if (!isReply || dice.OneIn(2)) return;
+  if (const auto items = Value::FromUtf8Json(answer.body)) answer.body = Garbled(*items, dice).ToJson().toUtf8();
+}
+
+}  // namespace scenario
