@@ -8,7 +8,7 @@ namespace {
 using namespace geography;
 using standin::Call;
 
-constexpr int STATUS_IN_CITY = 0, STATUS_ON_MAP = 1, STATUS_IN_BATTLE = 2;
+constexpr int STATUS_IN_CITY = 0, STATUS_ON_MAP = 1, STATUS_IN_MAP_BATTLE = 4;
 constexpr int ON_FOOT = 0, BY_SHIP = 1;
 constexpr int KIND_STATIC = 0, KIND_MONSTER = 2, KIND_HERO = 3;
 constexpr int FIRST_HERO_TYPE = 4001, FIRST_TREE_TYPE = 3001, BOULDER_TYPE = 3004;
@@ -162,7 +162,7 @@ const standin::Handler MOVE("m", "Move", [](Call& call) {
   for (const Value& thing : call.state["world"]["objects"]) {
     if (thing["t"] != KIND_MONSTER || thing["x"] != x || thing["y"] != y) continue;
     Remove(call, thing);
-    call.state["place"].Set("status", STATUS_IN_BATTLE);
+    call.state["place"].Set("status", STATUS_IN_MAP_BATTLE);
     call.state["place"].Set("bid", SKIRMISH_ID);
     return call.Send("m", "pve", {{"bid", SKIRMISH_ID}});
   }

@@ -1,0 +1,70 @@
+#include "brindlefen/pGame/battle/cBattle.h"
+#include "tests/support/ClientTest.h"
+
+namespace {
+
+// The siege's first actions set up its field, heroes, stacks, walls and one lasting spell.
+constexpr int SETUP_LENGTH = 9;
+
+Value Round(int number) { return {{"a", "a41"}, {"p", {{"n", number}}}}; }
+
+class PlaybackTest : public ClientTest {
+ protected:
+  PlaybackTest() : ClientTest({.start = "map", .screen = {250, 195}}) {}
+
+  cBattle& Battle() { return Main().Module<cBattle>(); }
+  void Play(const Value& batch) { client.Reply(Value::List({{{"m", "b"}, {"a", "data"}, {"p", batch}}})); }
+  Value Siege() { return client.Server().AskStandIn("b", "Init", {{"id", 1}})[0]["p"]; }
+
+  Value Opening() {
+    const Value setup = Siege();
+    while (setup.Size() > SETUP_LENGTH) setup.Remove(SETUP_LENGTH);
+    return setup;
+  }
+};
+
+TEST_F(PlaybackTest, ThousandsOfInstantActionsPlayWithoutRecursion) {
+  const Value batch = Opening();
+  for (int turn = 1; turn <= 30000; ++turn) batch.Push({{"a", "a3"}, {"p", {{"n", turn}}}});
+  batch.Push(Round(77));
+  Play(batch);
+  client.Wait(3000);
+  client.See("Раунд: 77");
+}
+
+TEST_F(PlaybackTest, AnActionCutOffByTheEndLeavesTheNextBattleAlone) {
+  const Value siege = Siege();
+  const Value hold = {{"a", "a100"}, {"p", {{"queue", 1}}}};
+  // The last action is the result, which outlives a battle.
+  for (int index = SETUP_LENGTH; index < siege.Size() - 1; ++index) {
+    SCOPED_TRACE(siege[index].ToJson().toStdString());
+    Play(Opening());
+    client.Wait(1500);
+    Play(Value::List({siege[index], hold, Round(66)}));
+    client.Wait(100);
+    if (index % 2 == 0) {
+      Battle().CloseBattle();
+    } else {
+      Main().GetDialogSprite()->RemoveChildren();
+    }
+
+    Play(Value::List({siege[0], hold, Round(77)}));
+    client.Wait(3000);
+    ASSERT_FALSE(client.Sees("Раунд: 66") || client.Sees("Раунд: 77"));
+    ASSERT_FALSE(Battle().GetUnitInfo(20).Exists());
+    Battle().CloseBattle();
+  }
+}
+
+TEST_F(PlaybackTest, ABattleThatLostItsScreenLeavesNothingToTheNext) {
+  Play(Opening());
+  client.Wait(1500);
+  ASSERT_TRUE(Battle().GetObjectInfo(10).Exists());
+  Main().GetDialogSprite()->RemoveChildren();
+
+  Play(Value::List({Siege()[0]}));
+  EXPECT_FALSE(Battle().GetObjectInfo(10).Exists());
+  EXPECT_EQ(Battle().GetBattleState(), battle::PLAY_MODE_NONE);
+}
+
+}  // namespace
