@@ -27,20 +27,32 @@ struct Depth {
   std::optional<Cell> entrance;
   QString id;
   bool isFlying;
+  bool isListed = false;
 };
 
-// Where footprints overlap this is no strict order.
-bool LiesUnder(const Depth& a, const Depth& b) {
+bool IsFarther(const Depth& a, const Depth& b) {
   if (a.object->IsOverlaid() != b.object->IsOverlaid()) return a.object->IsOverlaid();
   if (a.object->IsOverlaid()) return a.id < b.id;
-  if (a.footprint.Intersects(b.footprint)) {
-    if (a.isFlying != b.isFlying) return b.isFlying;
-    for (const int kind : {MAP_OBJECT_TYPE_HERO, MAP_OBJECT_TYPE_UNIT, MAP_OBJECT_TYPE_DYNAMIC_OBJECT}) {
-      if (a.StandsBefore(b, kind)) return false;
-      if (b.StandsBefore(a, kind)) return true;
-    }
-  }
   return std::tie(a.cell.y, a.cell.x, b.id) < std::tie(b.cell.y, b.cell.x, a.id);
+}
+
+// The rule for two figures that share a cell. It may contradict the order by distance, so a sort cannot apply it.
+bool Covers(const Depth& a, const Depth& b) {
+  if (!a.footprint.Intersects(b.footprint) || a.object->IsOverlaid() || b.object->IsOverlaid()) return false;
+  if (a.isFlying != b.isFlying) return a.isFlying;
+  for (const int kind : {MAP_OBJECT_TYPE_HERO, MAP_OBJECT_TYPE_UNIT, MAP_OBJECT_TYPE_DYNAMIC_OBJECT}) {
+    if (a.StandsBefore(b, kind) != b.StandsBefore(a, kind)) return a.StandsBefore(b, kind);
+  }
+  return IsFarther(b, a);
+}
+
+// Lists the figure after all that cover it.
+void AddFromTop(Depth& entry, std::vector<Depth>& nearestFirst, std::vector<Ref<DisplayObject>>& listed) {
+  if (std::exchange(entry.isListed, true)) return;
+  for (Depth& other : nearestFirst) {
+    if (!other.isListed && Covers(other, entry)) AddFromTop(other, nearestFirst, listed);
+  }
+  listed.emplace_back(entry.object);
 }
 
 }  // namespace
@@ -49,11 +61,12 @@ std::vector<Ref<DisplayObject>> InDepthOrder(const std::vector<Ref<DisplayObject
   std::vector<Depth> entries;
   entries.reserve(figures.size());
   for (const auto& figure : figures) entries.emplace_back(*figure.As<cGameObject>());
-  StableSort(entries, LiesUnder);
+  StableSort(entries, [](const Depth& a, const Depth& b) { return IsFarther(b, a); });
 
   std::vector<Ref<DisplayObject>> ordered;
   ordered.reserve(entries.size());
-  for (const Depth& entry : entries) ordered.emplace_back(entry.object);
+  for (Depth& entry : entries) AddFromTop(entry, entries, ordered);
+  std::ranges::reverse(ordered);
   return ordered;
 }
 

@@ -121,7 +121,10 @@ void cMap::EdgesQueueAction(const Value& params) {
   HideCover();
   const Cell former = GetCoordTopLeftCell();
   const Value edges = params["edges"];
+  // A scroll brings no politics; the known ones are in map coordinates and still hold.
+  const Value politic = mapInfo_["politic"];
   TakeWindow(params["map"], params["fow"]);
+  if (!mapInfo_["politic"].Exists()) mapInfo_.Set("politic", politic);
   if (miniMap_) miniMap_->SetToCenter();
   land_->SetPathLayerVisible(false);
   land_->ScrollGeography(GetCoordTopLeftCell() - former, edges);
