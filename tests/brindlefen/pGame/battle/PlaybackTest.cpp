@@ -10,7 +10,7 @@ Value Round(int number) { return {{"a", "a41"}, {"p", {{"n", number}}}}; }
 
 class PlaybackTest : public ClientTest {
  protected:
-  PlaybackTest() : ClientTest({.start = "map", .screen = {250, 195}}) {}
+  PlaybackTest() : ClientTest({.start = "map"}) {}
 
   cBattle& Battle() { return Main().Module<cBattle>(); }
   void Play(const Value& batch) { client.Reply(Value::List({{{"m", "b"}, {"a", "data"}, {"p", batch}}})); }
