@@ -1,21 +1,83 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pGame/city/cCityCommands.h"
+#include "platform/base/Xml.h"
 
-// The home city and its buildings.
-class cCity : public cModuleBase {
+class cBuildingFort;
+class cCityMenu;
+class cCityView;
+class cHireUnitWindow;
+class cMageGuild;
+class cSound;
+
+// The home city: its screen, and the windows that the server opens when the hero enters a building.
+class cCity : public cCityCommands {
  public:
   static constexpr auto ID = cMain::MODULE_ID_CITY;
 
-  using cModuleBase::cModuleBase;
+  static constexpr int ERROR_LOT_IS_NOT_FOUND = 685;
+  static constexpr int DELIVERY_TYPE_MINE = 0, DELIVERY_TYPE_PLANT = 1;
+  static constexpr int MARKET_TAB_ID_MARKETPLACE = 0, MARKET_TAB_ID_MINES = 1, MARKET_TAB_ID_RENT = 2;
+  static constexpr int MARKET_TAB_ID_CREDIT = 3;
+  static constexpr int CREDITS_TAB_ID_CURRENT = 0, CREDITS_TAB_ID_MY = 1, CREDITS_TAB_ID_HISTORY = 2;
+  static constexpr int CREDIR_STATE_ID_CREATE = 0, CREDIR_STATE_ID_OPEN = 1, CREDIR_STATE_ID_GOOD_END = 2;
+  static constexpr int CREDIR_STATE_ID_REPAY = 3, CREDIR_STATE_ID_BAD_END = 4;
+  static constexpr int MARKETPLACE_LOT_STATE_EXPOSED = 0, MARKETPLACE_LOT_STATE_BUOGHT = 1;
+  static constexpr int MARKETPLACE_LOT_STATE_EXPIRED = 2;
 
-  void DestroyCity();
-  // Empty while there is no city.
-  Ref<Container> GetCitySprite() const;
+  using cCityCommands::cCityCommands;
+
+  void EnumerateActions() override;
+  bool HandleError(int code, const Value& details) override;
+
+  // Builds the screen anew, with the built buildings of a list of {id, tid}.
   void LoadCityData(const Value& buildingList);
   void ShowCity(bool value = true);
+  void DestroyCity();
+
+  // Each is empty while there is none.
+  Ref<Container> GetCitySprite() const;
+  Ref<cBuildingFort> GetFort() const { return fort_.Lock(); }
+  Ref<cHireUnitWindow> GetHireUnitWindow() const { return hireUnitWindow_.Lock(); }
+  Ref<Container> GetTavern() const { return tavern_.Lock(); }
+  Ref<Container> GetGrail() const { return grail_.Lock(); }
+
+  // The NAME of the building whose sound the next hire window plays.
+  void SetCurrentBuildingType(const QString& type) { currentBuildingType_ = type; }
   // Hands a new army to the hire window and the fort, where they are open.
   void UpdateDataLabels(const Value& params);
-  void CommandLotHistory(const Value& id) { SendCommand("LotHistory", {{"id", id}}); }
-  void CommandCreditInfo(const Value& id) { SendCommand("CreditInfo", {{"cid", id}}); }
+
+ private:
+  void EnumerateMarketActions();
+
+  void ActionEnterBuilding(const Value& params);
+  void ActionEnterHall(const Value& params);
+  void ActionBuild(const Value& params);
+  void ActionEnterFort(const Value& params);
+  void ActionHireUnitWindow(const Value& params);
+  void ActionMageGuild(const Value& params);
+  void ActionUpdateNews(const Value& params);
+  void ActionBlackSmith(const Value& params);
+  void ActionEnterTavern(const Value& params);
+  void ActionForparcel(const Value& params);
+  void ActionEnterGrail(const Value& params);
+  void ActionSell(const Value& params);
+  void ActionItemStat(const Value& params);
+
+  void RemoveScreen();
+  void OpenHireWindow(const Value& params, const Ref<cSound>& buildingSound);
+  void PostBuildingToWall(const Value& buildingType);
+
+  XmlNode xmlCity_;
+  QString currentBuildingType_;
+  bool isShowSnow_ = true;
+  int teardowns_ = 0;  // a hire window that was waiting for its sound before the last one stays away
+
+  WeakRef<cCityView> citySprite_;
+  WeakRef<cCityMenu> cityMenuSprite_;
+  WeakRef<cBuildingFort> fort_;
+  WeakRef<cHireUnitWindow> hireUnitWindow_;
+  WeakRef<cMageGuild> mageGuild_;
+  WeakRef<Container> tavern_;
+  WeakRef<Container> grail_;
 };

@@ -3,6 +3,8 @@
 #include "platform/base/Ref.h"
 #include "platform/base/Value.h"
 
+class cCommonItem;
+class cControlBase;
 class cMain;
 
 // The window of a storage on the world map. The hero module makes one of these when it is first needed, and keeps it.
@@ -10,7 +12,36 @@ class cStorage : public Object {
  public:
   explicit cStorage(cMain& main);
 
+  // Opens the window, in place of an open one.
   void Make(const Value& params);
+  // Takes the stored items `s` and the hero's `i`.
   void Update(const Value& params);
-  void AddStoreSlot(const Value& params);
+  void AddStoreSlot();
+
+ private:
+  enum Type { TYPE_STORAGE, TYPE_HERO };
+
+  struct Side {
+    double slots = 0;
+    Value items;
+    WeakRef<cControlBase> panel;
+  };
+
+  void MakeItemsContainer(Type type);
+  Ref<cCommonItem> MakeItem(Type type, const Value& item);
+  void AddMoveButton(cCommonItem& cell, Type type);
+  void ShowItemMenu(Type type, const Value& record);
+
+  QString MoveWord(Type from) const;
+  void StartMove(Type from, const Value& record);
+  void ItemsStoreWindow(Type from, const Value& record);
+  void SendMove(Type from, const Value& id, double count);
+  void AskToBuySlot();
+
+  cMain& main_;
+  Value storageId_;
+  Value slotPrice_;
+  Side sides_[2];
+  WeakRef<cControlBase> window_;
+  WeakRef<cControlBase> contents_;
 };

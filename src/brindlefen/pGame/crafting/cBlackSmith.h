@@ -8,4 +8,7 @@ class cBlackSmith : public cModuleBase {
   static constexpr auto ID = cMain::MODULE_ID_BLACKSMITH;
 
   using cModuleBase::cModuleBase;
+
+  // Opens the smithy, or refills its first tab.
+  void Update(const Value& params);
 };

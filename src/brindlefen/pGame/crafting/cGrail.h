@@ -8,4 +8,8 @@ class cGrail : public cModuleBase {
   static constexpr auto ID = cMain::MODULE_ID_GRAIL;
 
   using cModuleBase::cModuleBase;
+
+  // Opens the grail window, and refills the open one, from a list of {t, p}.
+  Ref<Container> GetGrail(const Value& tabs);
+  void UpdateTabs(const Value& tabs);
 };

@@ -6,6 +6,11 @@
 namespace hero {
 
 constexpr double BUTTON_WIDTH = 54, BUTTON_HEIGHT = 24;
+// For the picture of a skill or a spell that cannot be learnt.
+constexpr ColorMatrixFilter GREYS{{0.3086, 0.6094, 0.082, 0, 0,  //
+                                   0.3086, 0.6094, 0.082, 0, 0,  //
+                                   0.3086, 0.6094, 0.082, 0, 0,  //
+                                   0,      0,      0,     1, 0}};
 
 // A centred, wrapping text from the parent's left edge.
 Ref<cTextF> CenteredText(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);

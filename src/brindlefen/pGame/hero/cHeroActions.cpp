@@ -1,6 +1,7 @@
 #include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pGame/city/cAchievementPartsPanel.h"
 #include "brindlefen/pGame/city/cAltar.h"
 #include "brindlefen/pGame/city/cStorage.h"
 #include "brindlefen/pGame/hero/HeroDialogs.h"
@@ -12,6 +13,7 @@
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -31,9 +33,9 @@ constexpr const char* MISSING_WINDOWS[] = {
     "drestore", "remove_spells", "ungift", "remove_item_name", "item_rename", "medals_change", "disassemble",
     "specs_chose_list", "items_chose_list",
     // Company, progress and travel.
-    "invite", "mentoring_invite", "gifts", "pedigree", "clanitems", "clanitem_returned", "altar_achievements_buy",
-    "exchanges", "for_reborn", "reborned", "hero_restored", "params_info", "reroll", "check_hero_OK",
-    "check_hero_WRONG", "check_hero_accs", "puzzle", "request", "clanports", "clan_party_ports", "bookmarks", "vizits"};
+    "invite", "mentoring_invite", "gifts", "pedigree", "clanitems", "clanitem_returned", "exchanges", "for_reborn",
+    "reborned", "hero_restored", "params_info", "reroll", "check_hero_OK", "check_hero_WRONG", "check_hero_accs",
+    "puzzle", "request", "clanports", "clan_party_ports", "bookmarks", "vizits"};
 
 // Modal over everything.
 void ShowWideNotice(cMain& main, const QString& text) {
@@ -46,6 +48,15 @@ void ShowNotice(cMain& main, const QString& text, bool isModal = true) {
 }
 
 bool IsSettingOn(const char* name) { return cGameOptions::GetOption("settings", name).Truthy(); }
+
+void ActionAltarAchievementsBuy(cMain& main, const Value& params) {
+  const double count = params["c"].Number();
+  const QString bought = NameOf("achievement", params["taid"]) + " x" + NumberText(count);
+  ui::Message(main,
+              _<cHero>("Куплено на Алтаре") + ":<br><FONT COLOR='#FFE794' SIZE='+4'>" + bought + "</FONT><br><br>" +
+                  _<cHero>("Потрачено") + ":<br>" + cAchievementPartsPanel::PriceText(params["p"].Number() * count),
+              180);
+}
 
 }  // namespace
 
@@ -88,10 +99,11 @@ void cHero::EnumerateRelays() {
                 if (storage_) storage_->Update(p);
               }));
   }
-  AddAction("addstore", Weak([this](const Value& p) {
-              if (storage_) storage_->AddStoreSlot(p);
+  AddAction("addstore", Weak([this] {
+              if (storage_) storage_->AddStoreSlot();
             }));
   AddAction("altar", &cHero::ActionAltar);
+  AddAction("altar_achievements_buy", Weak([this](const Value& p) { ActionAltarAchievementsBuy(main_, p); }));
 
   AddAction("posts", Weak([this](const Value& p) { GetPosts().SetTabContent(p["f"].Int(), p); }));
   AddAction("getpost", Weak([this](const Value& p) { GetPosts().ShowPost(p); }));

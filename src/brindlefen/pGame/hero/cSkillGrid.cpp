@@ -11,10 +11,6 @@ namespace {
 constexpr double CELL_WIDTH = 82, CELL_HEIGHT = 93, PRICE_HEIGHT = 16;
 // The margin is for titles that are wider than their cells.
 constexpr double GAP = 50, MARGIN = 20, WIDTH = 3 * CELL_WIDTH + 2 * GAP + 2 * MARGIN;
-constexpr ColorMatrixFilter GREYS{{0.3086, 0.6094, 0.082, 0, 0,  //
-                                   0.3086, 0.6094, 0.082, 0, 0,  //
-                                   0.3086, 0.6094, 0.082, 0, 0,  //
-                                   0,      0,      0,     1, 0}};
 
 }  // namespace
 
@@ -47,7 +43,7 @@ void cSkillGrid::Update(const Value& skills) {
     const hero::SkillState state = states.at(items.size());
     const Cell& cell = CellFor(offer);
     cell.item->GetParams().Set("e", state);
-    cell.item->SetFilters(state == hero::SKILL_LEARNABLE ? Filters() : Filters{GREYS});
+    cell.item->SetFilters(state == hero::SKILL_LEARNABLE ? Filters() : Filters{hero::GREYS});
     cell.checkMark->SetVisible(state == hero::SKILL_LEARNED);
     items.push_back(cell.item);
     marks.push_back(cell.checkMark);

@@ -10,6 +10,8 @@ class cLobby : public cModuleBase {
 
   using cModuleBase::cModuleBase;
 
+  // Builds the lobby's panel, for a window of the caller's.
+  Ref<cControlBase> Show();
   void CommandObserveGame(const Value& data) { SendCommand("Observe", {{"id", data["id"]}, {"fs", data["fs"]}}); }
   // Ends the lobby's timer entries.
   void Destroy() { timers_.clear(); }

@@ -10,6 +10,11 @@ class cTavern : public cModuleBase {
 
   using cModuleBase::cModuleBase;
 
+  // Opens the tavern window, and refills the open one, from a list of {t, p}.
+  Ref<Container> GetTavern(const Value& tabs);
+  void UpdateTabs(const Value& tabs);
+  // Offers the items that can be sent as a parcel.
+  void ShowItemsList(const Value& params);
   // Ends the tavern's timer entries.
   void Destroy() { timers_.clear(); }
 

@@ -11,6 +11,7 @@ class cShop : public cModuleBase {
 
   void Destroy();
   void SetShopId(const Value& id) { shopId_ = id; }
+  void SetClanId(const Value& id) { clanId_ = id; }
   void SetHeroResources(const Value& resources) { heroResources_ = resources; }
   void Show();
 

@@ -1,0 +1,91 @@
+#include "brindlefen/pGame/city/cAchievementsTab.h"
+
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/city/cAchievementPartsPanel.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr int GRID_SIDE = 6;
+constexpr double GRID_SIZE = city::CellsLength(GRID_SIDE);
+
+// "33.3% (1 / 3)"
+QString ShareText(double held, double needed) {
+  const double share = needed != 0 ? Round(held / needed * 1000) / 10 : 0;
+  return NumberText(share) + "% (" + cUtils::GetSeparatedText(held) + " / " + cUtils::GetSeparatedText(needed) + ")";
+}
+
+}  // namespace
+
+cAchievementsTab::cAchievementsTab(cMain& main, const Value& params) : cAltarTab(main) {
+  AddHalf({.x = 30,
+           .isDonation = true,
+           .title = "Пожертвовать частью звания",
+           .buttonText = "Пожертвовать",
+           .question = "Пожертвовать часть звания<br>%0<br>Когда кто-то его приобретёт, Вы получите награду.",
+           .totalCaption = "Общий размер награды"},
+          params["s"]);
+  AddHalf({.x = ALTAR_TAB_WIDTH - 30 - GRID_SIZE,
+           .isDonation = false,
+           .title = "Приобрести часть звания",
+           .buttonText = "Приобрести",
+           .question = "Приобрести часть звания<br>%0",
+           .totalCaption = "Общая стоимость"},
+          params["b"]);
+}
+
+void cAchievementsTab::AddHalf(const Half& half, const Value& list) {
+  hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, _(this, half.title), TOP + 10, GRID_SIZE)->SetX(half.x);
+
+  cItemsControll::Items cells;
+  for (const Value& entry : list) cells.push_back(MakeCell(half, entry));
+  city::PadWithEmptyCells(main_, cells, GRID_SIDE * GRID_SIDE);
+  // A grid selects only when it has a click handler, and takes an info click for a plain one unless it has the other.
+  const auto grid = city::CellGrid(*this, {.box = {.x = half.x, .y = TOP + 42},
+                                           .items = cells,
+                                           .inRow = GRID_SIDE,
+                                           .selectable = !list.IsEmpty(),
+                                           .OnClick = [] {},
+                                           .ctrlClick = [] {}});
+  grid->ClipTo(GRID_SIZE, GRID_SIZE);
+  if (list.Size() > GRID_SIDE * GRID_SIDE) Add<cScrollbar>({.target = grid});
+
+  const auto button = ui::TextButton(*this, _(this, half.buttonText), 120, {}, {0, grid->Bottom() + 15});
+  ui::CenterX(*button, GRID_SIZE, half.x);
+  button->SetOnClickFunc(
+      Weak([this, half, grid, opener = WeakRef(button)] { AskHowMany(half, grid->GetCurrentItemData(), opener); }));
+  button->SetEnabled(!list.IsEmpty());
+}
+
+Ref<cCommonItem> cAchievementsTab::MakeCell(const Half& half, const Value& entry) const {
+  const double type = entry["taid"].Number(-1);
+  const double count = entry["c"].Number();
+  cCommonItem::Options looks =
+      city::CellOptions({{"tid", type}, {"id", type}, {"c", count}, {"p", entry["p"].Number()}}, "pics/achievements/");
+  looks.showCount = true;
+  looks.tooltip = "<b>" + NameOf("achievement", type) + "</b><br>" + TextOf("achievement", type);
+  if (half.isDonation) looks.tooltip.prepend(ShareText(count, entry["nc"].Number()) + "<br><br>");
+  looks.tipAlign = Align::Left;
+  return New<cCommonItem>(main_, looks);
+}
+
+void cAchievementsTab::AskHowMany(const Half& half, const Value& record, const WeakRef<cButton>& opener) {
+  if (city::IsEmptyCell(record)) return;
+  opener->SetEnabled(false);
+  const Value type = record["tid"];
+  const QString name = "<FONT COLOR='#FFE794' SIZE='+4'>" + NameOf("achievement", type) + "</FONT>";
+  const auto send = Keep([this, isDonation = half.isDonation, type](double count) {
+    auto& hero = main_.Module<cHero>();
+    isDonation ? hero.CommandAltarSellAchievement(count, type) : hero.CommandAltarBuyAchievement(count, type);
+  });
+  const auto enable = Weak([opener] { opener->SetEnabled(true); });
+  ui::ShowCentered(main_, New<cAchievementPartsPanel>(main_, {.question = _(this, half.question, {name}),
+                                                              .totalCaption = _(this, half.totalCaption),
+                                                              .mostParts = record["c"].Number(),
+                                                              .partPrice = record["p"].Number(),
+                                                              .OnOk = send,
+                                                              .OnClosed = enable}));
+}

@@ -1,0 +1,193 @@
+#include "brindlefen/pGame/city/cCity.h"
+
+#include <limits>
+
+#include "brindlefen/Settings.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/city/cBuildingCard.h"
+#include "brindlefen/pGame/city/cBuildingFort.h"
+#include "brindlefen/pGame/city/cBuildingHall.h"
+#include "brindlefen/pGame/city/cCityMenu.h"
+#include "brindlefen/pGame/city/cCityView.h"
+#include "brindlefen/pGame/city/cHireUnitWindow.h"
+#include "brindlefen/pGame/city/cItemLotsWindow.h"
+#include "brindlefen/pGame/city/cMageGuild.h"
+#include "brindlefen/pGame/city/cNews.h"
+#include "brindlefen/pGame/crafting/cBlackSmith.h"
+#include "brindlefen/pGame/crafting/cGrail.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cTutorial.h"
+#include "brindlefen/pGame/tavern/cTavern.h"
+#include "brindlefen/pSocial/cSocial.h"
+#include "brindlefen/pSound/cSound.h"
+#include "brindlefen/pSound/cSoundStore.h"
+#include "brindlefen/pUtils/NotBuiltYet.h"
+#include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pUtils/cUtils.h"
+
+void cCity::EnumerateActions() {
+  AddAction("enter", &cCity::ActionEnterBuilding);
+  AddAction("hall", &cCity::ActionEnterHall);
+  AddAction("build", &cCity::ActionBuild);
+  AddAction("fort", &cCity::ActionEnterFort);
+  AddAction("hire", &cCity::ActionHireUnitWindow);
+  AddAction("mguild", &cCity::ActionMageGuild);
+  AddAction("news", &cCity::ActionUpdateNews);
+  AddAction("bsmith", &cCity::ActionBlackSmith);
+  AddAction("tavern", &cCity::ActionEnterTavern);
+  AddAction("forparcel", &cCity::ActionForparcel);
+  AddAction("grail", &cCity::ActionEnterGrail);
+  EnumerateMarketActions();
+}
+
+void cCity::EnumerateMarketActions() {
+  AddAction("sell", &cCity::ActionSell);
+  AddAction("item_stat", &cCity::ActionItemStat);
+  for (const char* action : {"market", "fortrade", "buy", "lots", "history", "delivery", "credits", "creditslist",
+                             "creditsmy", "creditshistory", "credit_info", "rentlist", "rent", "marketstat"}) {
+    AddAction(action, [] { NotBuiltYet("the market window"); });
+  }
+}
+
+bool cCity::HandleError(int code, const Value& details) {
+  return code == ERROR_LOT_IS_NOT_FOUND || cModuleBase::HandleError(code, details);
+}
+
+void cCity::LoadCityData(const Value& buildingList) {
+  RemoveScreen();
+  const auto view = main_.GetMainSprite()->AddChild(New<cCityView>(main_), 0, 1);
+  if (isShowSnow_ && cUtils::IsSnow()) view->MakeSnowSprite(Weak([this] { isShowSnow_ = false; }));
+  citySprite_ = view;
+  cityMenuSprite_ = main_.GetMainSprite()->AddChild(New<cCityMenu>(main_), 0, view->Bottom() + 1);
+
+  // The view owns the load, so the layout of a city that is gone by then comes to nothing.
+  const auto showLayout = view->Weak([this, buildingList](const LoadedFile& file) {
+    xmlCity_ = XmlNode::Parse(file.text);
+    if (xmlCity_) citySprite_->ShowLayout(xmlCity_, buildingList);
+  });
+  const QString layoutFile = cMain::GetImage("cities/" + main_.Module<cHero>().GetRaceName() + ".xml");
+  cFileLoader::Load(main_.GetImagesRoot() + layoutFile, {.onSuccess = showLayout});
+}
+
+void cCity::ShowCity(bool value) {
+  if (citySprite_) citySprite_->Show(value);
+  if (cityMenuSprite_) cityMenuSprite_->SetVisible(value);
+  if (!value) return;
+  main_.GetTutorial()->ShowTutorial();
+  main_.GetTutorial()->Show();
+  CommandGetNews();
+}
+
+void cCity::DestroyCity() {
+  ++teardowns_;
+  RemoveScreen();
+}
+
+void cCity::RemoveScreen() {
+  if (citySprite_) citySprite_->Destroy();
+  if (cityMenuSprite_) cityMenuSprite_->Destroy();
+}
+
+Ref<Container> cCity::GetCitySprite() const { return citySprite_.Lock(); }
+
+void cCity::UpdateDataLabels(const Value& params) {
+  if (hireUnitWindow_) hireUnitWindow_->UpdateDataLabels(params);
+  if (fort_) fort_->UpdateDataLabels(params);
+}
+
+void cCity::ActionEnterBuilding(const Value& params) {
+  ui::ShowCentered(main_, New<cBuildingCard>(main_, xmlCity_, params["tid"]));
+}
+
+void cCity::ActionEnterHall(const Value& params) {
+  main_.TrackPageGoogle("city/hall");
+  ui::ShowCentered(main_, New<cBuildingHall>(main_, xmlCity_, params));
+}
+
+void cCity::ActionBuild(const Value& params) {
+  cMain::ClearTarget(main_.GetDialogSprite());
+  if (citySprite_) citySprite_->ShowNewlyBuilt(params);
+  PostBuildingToWall(params["tid"]);
+}
+
+void cCity::PostBuildingToWall(const Value& buildingType) {
+  const Ref<cSocial>& social = main_.GetSocial();
+  if (!social) return;
+  const QString hero = main_.Module<cHero>().GetHeroName();
+  const QString building = NameOf("building", buildingType);
+  if (cUtils::GetSocialNetworkType() == cUtils::SOCIAL_NETWORK_TYPE_VKONTAKTE) {
+    const QString page = Settings::Get().vkPageAddress;
+    social->CommandWallPost({{"message", _(this, "Мой герой %0 построил %1. %2", {hero, building, page})}});
+  } else {
+    social->CommandWallPost({{"picture", main_.GetImagesRoot() + cMain::GetImage("gui/skills/luck/42/3.gif")},
+                             {"message", _(this, "Мой герой %0 построил %1.", {hero, building})}});
+  }
+}
+
+void cCity::ActionEnterFort(const Value& params) {
+  main_.TrackPageGoogle("city/fort");
+  const auto fort = New<cBuildingFort>(main_, xmlCity_, params);
+  ui::ShowCentered(main_, fort);
+  fort_ = fort;
+}
+
+void cCity::ActionHireUnitWindow(const Value& params) {
+  const auto open = Weak([this, params, teardowns = teardowns_](const Ref<cSound>& sound) {
+    if (teardowns == teardowns_) OpenHireWindow(params, sound);
+  });
+  cSoundStore::GetBuildingSound(main_, currentBuildingType_, open);
+}
+
+void cCity::OpenHireWindow(const Value& params, const Ref<cSound>& buildingSound) {
+  // First, because the old window takes its sound with it, and that may be the same file.
+  if (hireUnitWindow_) hireUnitWindow_->Destroy();
+
+  Callback<> stopSound;
+  if (buildingSound) {
+    buildingSound->Play(0, buildingSound->IsNeedLoop() ? std::numeric_limits<int>::max() : 0);
+    stopSound = Unowned([buildingSound] {
+      buildingSound->Stop();
+      cSoundStore::UnloadSound(buildingSound->GetFileName());
+    });
+  }
+  const auto window = New<cHireUnitWindow>(main_, xmlCity_, params, stopSound);
+  const double x = std::ceil((cMain::WINDOW_WIDTH - window->Width()) / 2);
+  hireUnitWindow_ = main_.GetDialogSprite()->AddChild(window, x, cMain::TOP_HEIGHT + 50);
+}
+
+void cCity::ActionMageGuild(const Value& params) {
+  const Value heroSpells = params["s"];
+  if (mageGuild_) return mageGuild_->Update(heroSpells);
+
+  const int level = params["l"].Int();
+  const auto guild = New<cMageGuild>(main_, level != 0 ? level : 1, heroSpells);
+  ui::Center(*guild, {0, 0, cMain::WINDOW_WIDTH, cMain::TOP_HEIGHT + cMain::WINDOW_HEIGHT});
+  mageGuild_ = main_.GetDialogSprite()->AddChild(guild);
+}
+
+void cCity::ActionUpdateNews(const Value& params) {
+  if (cityMenuSprite_) cityMenuSprite_->GetNews().Update(params["l"]);
+}
+
+void cCity::ActionBlackSmith(const Value& params) { main_.Module<cBlackSmith>().Update(params); }
+
+void cCity::ActionEnterTavern(const Value& params) {
+  if (tavern_) return main_.Module<cTavern>().UpdateTabs(params["tabs"]);
+  tavern_ = main_.Module<cTavern>().GetTavern(params["tabs"]);
+}
+
+void cCity::ActionForparcel(const Value& params) { main_.Module<cTavern>().ShowItemsList(params); }
+
+void cCity::ActionEnterGrail(const Value& params) {
+  if (grail_) return main_.Module<cGrail>().UpdateTabs(params["tabs"]);
+  grail_ = main_.Module<cGrail>().GetGrail(params["tabs"]);
+}
+
+void cCity::ActionSell(const Value&) {
+  const QString text =
+      _(this, "Лот успешно выставлен на Рынок,\nно станет доступен для покупки лишь через некоторое время.");
+  cDialog::ShowDialog(main_, {.text = text, .buttons = cDialog::BUTTON_OK, .isModal = true});
+}
+
+void cCity::ActionItemStat(const Value& params) { ui::ShowCentered(main_, New<cItemLotsWindow>(main_, params)); }

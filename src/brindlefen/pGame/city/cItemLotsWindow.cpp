@@ -1,0 +1,61 @@
+#include "brindlefen/pGame/city/cItemLotsWindow.h"
+
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/city/CityWidgets.h"
+#include "brindlefen/pGame/city/cCity.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double WIDTH = 436, HEIGHT = 500, HEADER_HEIGHT = 30, ROW_HEIGHT = 26;
+constexpr int VISIBLE_ROWS = 16;
+
+QString LinkTo(const Value& target) { return QString("<a href='event:%1'>%1</a>").arg(EscapeHtml(target.Text())); }
+
+}  // namespace
+
+cItemLotsWindow::cItemLotsWindow(cMain& main, const Value& params)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER,
+                     .box = {.width = WIDTH + 30, .height = HEIGHT + 30, .shadow = true, .isDraggable = true}}) {
+  const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
+  const QString caption = _(this, "Список лотов Рынка за %0 дней на товар:", {EscapeHtml(params["p"].Text())});
+  const auto title =
+      hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, caption + "<br>" + NameOf("item", params["tid"]), 0,
+                         WIDTH - hero::BUTTON_WIDTH);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+
+  const std::vector<Real> columns = {150, 100, 100, 70};
+  const auto header =
+      contents->Add<cGrid>({.box = {.y = Round(title->Bottom()) + 5},
+                            .titles = {_(this, "Продавец"), _(this, "Цена"), _(this, "Количество"), _(this, "Лот")},
+                            .cell = {.height = HEADER_HEIGHT},
+                            .columnsWidth = columns,
+                            .style = 0});
+  header->ShowGrid();
+
+  cGrid::Rows rows;
+  for (const Value& lot : params["l"]) rows.push_back(MakeRow(lot));
+  if (!rows.empty()) {
+    const auto lots = contents->Add<cGrid>({.box = {.y = header->Y() + HEADER_HEIGHT},
+                                            .objects = rows,
+                                            .cell = {.height = ROW_HEIGHT},
+                                            .columnsWidth = columns,
+                                            .style = 0,
+                                            .columnDisabledArray = {0, 1, 1, 0}});
+    lots->ShowGrid();
+    ui::Scroll(*contents, lots, VISIBLE_ROWS * ROW_HEIGHT);
+  }
+  contents->ClipTo(WIDTH, HEIGHT);
+  SetContents(contents);
+}
+
+cGrid::Row cItemLotsWindow::MakeRow(const Value& lot) {
+  const auto number = ui::CellText("<u>" + LinkTo(lot["id"]) + "</u>");
+  number->On(Event::LINK, Weak([this](Event& event) { main_.Module<cCity>().CommandLotHistory(event.text); }));
+  return {main_.GetData()->MakeHeroHref(LinkTo(lot["s"]), cTextF::TEXT_TYPE_MINI),
+          ui::CellText(cUtils::GetSeparatedText(lot["p"].Number())),
+          ui::CellText(cUtils::GetSeparatedText(lot["c"].Number())), number};
+}

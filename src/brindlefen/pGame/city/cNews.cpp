@@ -1,0 +1,54 @@
+#include "brindlefen/pGame/city/cNews.h"
+
+#include "brindlefen/pGame/city/CityWidgets.h"
+#include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double INDENT = 5, HEADER_HEIGHT = 20;
+
+Ref<cTextF> HeaderText(cControlBase& header, const QString& html, Color color) {
+  const auto text = header.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                        .text = html,
+                                        .x = INDENT,
+                                        .color = color,
+                                        .wordWrap = false,
+                                        .fixedSize = true});
+  ui::CenterY(*text, HEADER_HEIGHT);
+  return text;
+}
+
+}  // namespace
+
+cNews::cNews(cMain& main, const Options& options) : cControlBase(main, options) {
+  ClipTo(options.width, options.height);
+}
+
+void cNews::Update(const Value& list) {
+  if (page_) page_->Destroy();
+  const auto page = Add<cControlBase>({});
+  page_ = page;
+
+  const double viewHeight = Height() - 2 * INDENT;
+  const auto cards = page->Add<cControlBase>({.x = INDENT, .y = INDENT, .width = Width() - 30, .height = viewHeight});
+  double y = 0;
+  for (const Value& newsItem : list) y = std::ceil(cards->AddChild(MakeCard(newsItem), 0, y)->Bottom()) + INDENT;
+  ui::Scroll(*page, cards, viewHeight);
+}
+
+// The pictures of a body load under the rule of all texts: from the game's site and its content, and nowhere else.
+Ref<cControlBase> cNews::MakeCard(const Value& newsItem) const {
+  const double width = Width() - 30;
+  const auto card = New<cControlBase>(main_);
+  const auto header = city::Inset(*card, {0, 0, width, HEADER_HEIGHT});
+  const auto date = HeaderText(*header, EscapeHtml(newsItem["d"].Text()), 0xFFFFFF);
+  date->SetX(Round(width - INDENT - date->Width()));
+  const auto headline = HeaderText(*header, newsItem["h"].Text(), cTextF::GOLD);
+  headline->SetClip(Rect(0, 0, date->X() - INDENT, headline->Height()));
+
+  const QString body = newsItem["t"].Text().remove(u'\r').remove(u'\\');
+  if (body.isEmpty()) return card;
+  card->SetHeight(ui::Mini(*card, body, {INDENT, HEADER_HEIGHT}, width - 2 * INDENT)->Bottom() + INDENT);
+  return card;
+}

@@ -1,0 +1,99 @@
+#include "brindlefen/pGame/city/cSacrificeTab.h"
+
+#include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/city/AltarRules.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/cUtils.h"
+
+namespace {
+
+constexpr int VISIBLE_ROWS = 7;
+constexpr double VIEW_HEIGHT = VISIBLE_ROWS * city::CELL_SIZE + 10;
+
+}  // namespace
+
+cSacrificeTab::cSacrificeTab(cMain& main, const Value& params, bool isForTroops)
+    : cAltarTab(main), isForTroops_(isForTroops), coefficient_(params["c"].Number()) {
+  AddTitle(_(this, "Принести в жертву"), TOP);
+  name_ = hero::CenteredText(*this, cTextF::TEXT_TYPE_SIMPLE, {}, TOP + 26, ALTAR_TAB_WIDTH);
+  AddControls();
+  AddOfferings(params["l"]);
+}
+
+cSacrificeTab::~cSacrificeTab() = default;
+
+void cSacrificeTab::AddControls() {
+  std::vector<Ref<DisplayObject>> row;
+  if (isForTroops_) {
+    stepper_ = Add<cNumericStepper>({.minValue = 1, .value = 1});
+    stepper_->On(cNumericStepper::CHANGE_VALUE, Weak([this] { ShowExperience(); }));
+    row = {ui::Label(*this, _(this, "Количество:")), stepper_};
+  }
+  experience_ = Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
+                             .width = 80,
+                             .height = hero::BUTTON_HEIGHT,
+                             .autoSize = AutoSize::None,
+                             .wordWrap = false,
+                             .fixedSize = true,
+                             .border = true});
+  confirmButton_ = ui::OkButton(*this, Weak([this] { AskToSacrifice(); }));
+  confirmButton_->SetTooltip(_(this, "Принести в жертву"));
+  row.insert(row.end(), {ui::Label(*this, _(this, "сумма опыта:")), experience_, confirmButton_});
+  LineUp(row, TOP + 54);
+}
+
+void cSacrificeTab::AddOfferings(const Value& list) {
+  cItemsControll::Items cells;
+  for (const Value& entry : list) {
+    const Value record = city::ItemRecord(entry, {"cp", "dmax_base"});
+    record.Set("time", SecondsLeft(entry));
+    cells.push_back(city::MakeCell(main_, record));
+  }
+  confirmButton_->SetEnabled(!cells.empty());
+  if (!cells.empty()) Choose(cells.front()->GetParams());
+
+  city::PadWithEmptyCells(main_, cells, IN_ROW);
+  const auto grid = AddItemGrid(
+      {.items = cells, .selectable = !list.IsEmpty(), .OnClick = Weak([this](const Value& record) { Choose(record); })},
+      ALTAR_TAB_HEIGHT - VIEW_HEIGHT, VIEW_HEIGHT);
+  if (list.Size() > VISIBLE_ROWS * IN_ROW) Add<cScrollbar>({.target = grid});
+}
+
+void cSacrificeTab::Choose(const Value& record) {
+  if (city::IsEmptyCell(record)) return;
+  chosen_ = record;
+  name_->SetHtml(NameOf("item", record["tid"]));
+  if (stepper_) stepper_->SetParams({.maxValue = std::max(record["c"].Number(), 1.0), .value = 1});
+  ShowExperience();
+}
+
+double cSacrificeTab::GetCount() { return stepper_ ? stepper_->GetValue() : 1; }
+
+double cSacrificeTab::GetExperience() {
+  if (isForTroops_) return GetCount() * chosen_["cp"].Number() * coefficient_;
+  const double fullPrice = cUtils::CalculateItemFullPrice(main_.GetData()->Item(chosen_["tid"]).Child("PRICE"));
+  return altar::ArtefactExperience(chosen_, fullPrice, coefficient_);
+}
+
+void cSacrificeTab::ShowExperience() {
+  if (chosen_.Exists()) experience_->SetText(cUtils::GetSeparatedText(GetExperience()));
+}
+
+void cSacrificeTab::AskToSacrifice() {
+  if (!chosen_.Exists()) return;
+  const double experience = GetExperience();
+  if (!isForTroops_ && (experience == 0 || chosen_["id"] == -1)) return;
+
+  confirmButton_->SetEnabled(false);
+  const double count = GetCount();
+  const auto send = Keep([this, item = chosen_, count] {
+    auto& hero = main_.Module<cHero>();
+    isForTroops_ ? hero.CommandAltarPassUnits(item["tid"], count) : hero.CommandAltarPassItems(item["id"]);
+  });
+  const QString question = _(this, "Принести в жертву<br>%0 x%1<br>за %2 опыта?",
+                             {NameOf("item", chosen_["tid"]), count, cUtils::GetSeparatedText(experience)});
+  Ask(question, {400, 150}, send, Weak([this] { confirmButton_->SetEnabled(true); }));
+}

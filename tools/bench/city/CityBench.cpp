@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include "tools/scenario/TestClient.h"
+
+namespace {
+
+constexpr std::int64_t NEW_YEAR = 1'704'067'200;
+
+// The sample city has fifteen buildings, so each stands there twice.
+Value ThirtyBuildings() {
+  Value buildings = Value::List();
+  for (const int type : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17}) {
+    for (const int id : {type, 100 + type}) buildings.Push({{"id", id}, {"tid", type}});
+  }
+  return buildings;
+}
+
+void City(benchmark::State& state) {
+  TestClient client({.start = "city",
+                     .options = {{"settings", {{"showBuildingsTooltip", false}, {"showTutorial", false}}}},
+                     .state = {{"buildings", ThirtyBuildings()}},
+                     .clock = NEW_YEAR});
+  // Until the first flakes have reached the ground.
+  client.Wait(15'000);
+  Stage& stage = Stage::Get();
+  for (auto _ : state) {
+    stage.InvalidateAll();
+    stage.Render();
+  }
+}
+BENCHMARK(City)->Name("Frame/City")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
