@@ -9,6 +9,7 @@
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "platform/base/Numbers.h"
 
 namespace chat {

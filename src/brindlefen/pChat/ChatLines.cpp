@@ -6,6 +6,7 @@
 #include "brindlefen/pChat/ChatText.h"
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/system/HostSystem.h"

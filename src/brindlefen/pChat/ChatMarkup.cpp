@@ -1,14 +1,11 @@
 #include "brindlefen/pChat/ChatMarkup.h"
 
 #include "brindlefen/pChat/cChat.h"
-#include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 
 namespace chat {
 
 QString Plain(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
-
-QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Number()); }
 
 QString Colored(Color color, const QString& html) {
   return QString::asprintf("<font color='#%06X'>", color) + html + "</font>";

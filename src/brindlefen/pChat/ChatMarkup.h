@@ -13,7 +13,6 @@ constexpr Color RED = 0xFF0000, ORANGE = 0xFF7E00, GOLDENROD = 0xDAA520;
 
 // A value as text: it can neither add markup nor be taken for a template's placeholder.
 QString Plain(const Value& value);
-QString Grouped(const Value& number);
 QString Colored(Color color, const QString& html);
 // Both arguments are markup already.
 QString Link(const QString& target, const QString& html);

@@ -8,6 +8,7 @@
 #include "brindlefen/pChat/LogTemplates.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -50,7 +51,7 @@ QString ObjectName(const Value& id) {
 }
 
 QString Tribute(const Value& amount) {
-  return amount.Exists() ? ". " + _<cLogs>("Дань Бандерлогам: %0", {chat::Grouped(amount)}) : QString();
+  return amount.Exists() ? ". " + _<cLogs>("Дань Бандерлогам: %0", {Grouped(amount)}) : QString();
 }
 
 Texts TextsOf(Piece piece, const Value& entry) {
@@ -60,11 +61,11 @@ Texts TextsOf(Piece piece, const Value& entry) {
     case NONE:
       break;
     case ITEM:
-      return Item(entry, " x" + chat::Grouped(entry["c"]));
+      return Item(entry, " x" + Grouped(entry["c"]));
     case UNCOUNTED_ITEM:
       return Item(entry, {});
     case FACTORY_ITEM:
-      return Item(entry, " x" + chat::Grouped(entry["c"].Number(1)));
+      return Item(entry, " x" + Grouped(entry["c"].Number(1)));
     case HERO:
       return LinkTo(EVENT_TYPE_HERO_DATA, entry["hname"]);
     case SECOND_HERO:

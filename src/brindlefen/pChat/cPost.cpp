@@ -2,6 +2,7 @@
 
 #include "brindlefen/pChat/cNewPostWindow.h"
 #include "brindlefen/pChat/cPostFolder.h"
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pControls/cWindow.h"
@@ -65,7 +66,7 @@ void cPost::RemoveNewPostWindow() {
 
 void cPost::ShowHeroMenu(const QString& name) {
   const auto menu = main_.GetData()->MakeHeroInteractionMenu(name);
-  hero::ShowMenuAtPointer(main_, menu);
+  ui::ShowMenu(main_, menu);
   heroMenu_ = menu;
 }
 

@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cFuncList.h"
 
 namespace battle {

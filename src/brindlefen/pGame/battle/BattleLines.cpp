@@ -4,7 +4,7 @@
 #include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pLocalization/Translate.h"
-#include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "platform/base/Html.h"
 
 namespace battle {
@@ -91,8 +91,6 @@ void Line::Add(const Caster& caster) {
 void Line::Append(const char* text) { html_ += _<cBattleLog>(text, std::exchange(values_, {})); }
 
 QString SpellName(const Value& id) { return Name("spell", id); }
-
-QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Number()); }
 
 Line ResistLine(const Actor& stack, const Value& spell, const Caster& caster, const char* stackWord) {
   const char* kinds[] = {"героя", stackWord, ""};

@@ -60,7 +60,6 @@ void Log(const cBattleScene& scene, const char* text, const Values&... values) {
 }
 
 QString SpellName(const Value& id);
-QString Grouped(const Value& number);
 // The lines of a spell's result rows, and that of the astrologers' forecast.
 std::vector<Line> MagicDamageLines(const cBattleScene& scene, const Caster& caster, const Value& spell,
                                    const Value& rows);

@@ -13,8 +13,8 @@
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pUtils/EventLink.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cFileLoader.h"
-#include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 
 namespace battle {
@@ -28,7 +28,6 @@ constexpr int PICTURE_FRAME = 12;
 
 QString Say(const char* text) { return _<cBattleResult>(text); }
 QString Shown(const Value& value) { return EscapeHtml(value.Text()); }
-QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Number()); }
 QString Signed(const Value& number) { return (number.Number() > 0 ? "+" : "") + Shown(number); }
 QString OwnerLine(const Value& side) { return Say("Владелец") + ": " + Shown(side["owner_name"]); }
 

@@ -1,18 +1,9 @@
 #include "brindlefen/pGame/hero/HeroWidgets.h"
 
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cWindow.h"
 
 namespace hero {
-namespace {
-
-void ShowWithin(cMain& main, const Ref<DisplayObject>& window, Point limit) {
-  Point at = main.LocalPointer();
-  if (at.x + window->Width() > limit.x) at.x -= window->Width();
-  if (at.y + window->Height() > limit.y) at.y -= window->Height();
-  main.GetDialogSprite()->AddChild(window, std::floor(at.x), std::floor(at.y));
-}
-
-}  // namespace
 
 Ref<cTextF> CenteredText(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
   return parent.Add<cTextF>(
@@ -47,14 +38,6 @@ void ShowPrice(cControlBase& holder, const Value& price, double width) {
   ui::CenterX(*ui::PriceRow(holder, price), width);
 }
 
-void ShowBesidePointer(cMain& main, const Ref<DisplayObject>& window) {
-  ShowWithin(main, window, {cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT});
-}
-
-void ShowMenuAtPointer(cMain& main, const Ref<DisplayObject>& menu) {
-  ShowWithin(main, menu, {cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT});
-}
-
 void ShowInfoWindow(cMain& main, const Ref<cControlBase>& panel, bool staysOnScreen) {
   const auto window = New<cWindow>(main, {.contents = panel,
                                           .flags = cWindow::FLAG_NEED_CENTER,
@@ -63,7 +46,7 @@ void ShowInfoWindow(cMain& main, const Ref<cControlBase>& panel, bool staysOnScr
                                                   .shadow = true,
                                                   .isDraggable = true,
                                                   .OnEscClose = [] {}}});
-  ShowBesidePointer(main, window);
+  ui::ShowBesidePointer(main, window);
   if (staysOnScreen) window->MoveTo(std::max(0.0, window->X()), std::max(0.0, window->Y()));
 }
 

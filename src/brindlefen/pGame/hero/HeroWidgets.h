@@ -24,10 +24,6 @@ Ref<cButton> ButtonRow(cControlBase& parent, double y, double width, Callback<Ev
 // Replaces what the holder shows by that price, centred in the width.
 void ShowPrice(cControlBase& holder, const Value& price, double width);
 
-// On the dialog layer with its corner at the pointer, or to its left or above it where it would leave the game window.
-void ShowBesidePointer(cMain& main, const Ref<DisplayObject>& window);
-// The same for a menu, which may also lie over the chat column.
-void ShowMenuAtPointer(cMain& main, const Ref<DisplayObject>& menu);
 // The draggable window around the info panel of a skill or a spell.
 void ShowInfoWindow(cMain& main, const Ref<cControlBase>& panel, bool staysOnScreen = true);
 

@@ -2,6 +2,7 @@
 
 #include "brindlefen/cError.h"
 #include "brindlefen/pChat/cPost.h"
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/HeroDialogs.h"
@@ -207,7 +208,7 @@ void cHero::ActionMakeUnitHealWindow(const Value& params) { hero::ShowHealScroll
 void cHero::ShowInteractionMenu(const QString& heroName) {
   if (interactionList_) interactionList_->Destroy();
   const auto menu = main_.GetData()->MakeHeroInteractionMenu(heroName);
-  hero::ShowMenuAtPointer(main_, menu);
+  ui::ShowMenu(main_, menu);
   interactionList_ = menu;
 }
 

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/hero/cHeroArmy.h"
 
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -176,13 +177,13 @@ void cHeroArmy::UnitSeparatorWindow(int to) {
   const auto returnFocus = Weak([this] {
     if (const auto holder = Parent()) holder->TakeFocus();
   });
-  hero::ShowBesidePointer(main_, New<cCountWindow>(main_, {.size = {270, 120},
-                                                           .title = _(this, "Разделить"),
-                                                           .subject = NameOf("unit", currentUnit_["tid"]),
-                                                           .maxValue = currentUnit_["c"].Number(),
-                                                           .maxButtonValue = hero::HealthyCount(currentUnit_),
-                                                           .OnOk = split,
-                                                           .OnClosed = returnFocus}));
+  ui::ShowBesidePointer(main_, New<cCountWindow>(main_, {.size = {270, 120},
+                                                         .title = _(this, "Разделить"),
+                                                         .subject = NameOf("unit", currentUnit_["tid"]),
+                                                         .maxValue = currentUnit_["c"].Number(),
+                                                         .maxButtonValue = hero::HealthyCount(currentUnit_),
+                                                         .OnOk = split,
+                                                         .OnClosed = returnFocus}));
 }
 
 void cHeroArmy::HealTimerStart() {

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/hero/cHeroArmyUnit.h"
 
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
@@ -91,6 +92,6 @@ void cHeroArmyUnit::ShowPackWindow() {
       });
   showPrice();
   window->GetStepper().On(cNumericStepper::CHANGE_VALUE, showPrice);
-  hero::ShowBesidePointer(main_, window);
+  ui::ShowBesidePointer(main_, window);
   window->SetY(std::floor(main_.LocalPointer().y - window->Height()));
 }

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/hero/cHeroSpells.h"
 
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cTabPanel.h"
@@ -163,14 +164,14 @@ void cHeroSpells::TakeSpellWindow() {
     if (count != taken) onTake(count, id);
     return count != taken;
   });
-  hero::ShowBesidePointer(main_,
-                          New<cCountWindow>(main_, {.size = {300, 150},
-                                                    .title = NameOf("spell", currentSpell_["id"]),
-                                                    .subject = _(this, "Цена") + ": " + cUtils::GetSeparatedText(price),
-                                                    .minValue = 0,
-                                                    .maxValue = most,
-                                                    .value = taken,
-                                                    .maxButtonValue = most,
-                                                    .isDraggable = true,
-                                                    .OnOk = take}));
+  ui::ShowBesidePointer(main_,
+                        New<cCountWindow>(main_, {.size = {300, 150},
+                                                  .title = NameOf("spell", currentSpell_["id"]),
+                                                  .subject = _(this, "Цена") + ": " + cUtils::GetSeparatedText(price),
+                                                  .minValue = 0,
+                                                  .maxValue = most,
+                                                  .value = taken,
+                                                  .maxButtonValue = most,
+                                                  .isDraggable = true,
+                                                  .OnOk = take}));
 }

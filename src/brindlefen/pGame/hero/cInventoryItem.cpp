@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/hero/cInventoryItem.h"
 
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/graphics/cModel.h"
@@ -172,7 +173,7 @@ void cInventoryItem::ShowActionMenu() {
     entries.push_back({_(this, ACTIONS.at(code).look.tip), Weak([this, code] { RunAction(code); })});
   }
   const auto menu = main_.GetData()->MakeInventoryItemInteractionMenu(NameOf("item", GetTid()), entries);
-  hero::ShowMenuAtPointer(main_, menu);
+  ui::ShowMenu(main_, menu);
   if (menu->Y() < 0) menu->SetY(main_.LocalPointer().y - menu->Height() / 2);
 }
 

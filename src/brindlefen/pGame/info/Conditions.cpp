@@ -1,12 +1,12 @@
 #include "brindlefen/pGame/info/Conditions.h"
 
 #include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
 
 namespace conditions {
 namespace {
 
-using info::Grouped;
 using info::Plain;
 
 enum class Form { Names, Items, Number, Experience, Duration, Charisma, Stacks, Flag };

@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/cListMenu.h"
 #include "brindlefen/pUtils/cFileLoader.h"
-#include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 
@@ -117,15 +116,6 @@ Ref<cWindow> Window(const Ref<cControlBase>& contents, BoxOptions box, Point mar
   return New<cWindow>(contents->GetMain(), {.contents = contents, .flags = cWindow::FLAG_NEED_CENTER, .box = box});
 }
 
-void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window, Point limit, double gap) {
-  const auto edge = [gap](double pointer, double size, double end) {
-    return Round(std::max(pointer + size > end ? pointer - size - gap : pointer, 0.0));
-  };
-  const Point pointer = main.LocalPointer();
-  main.GetDialogSprite()->AddChild(window, edge(pointer.x, window->Width(), limit.x),
-                                   edge(pointer.y, window->Height(), limit.y));
-}
-
 Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
                                       const std::vector<HeroMenuOptions::Element>& elements, double indent,
                                       bool closesOnChoice) {
@@ -146,10 +136,6 @@ Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
   return frame;
 }
 
-void ShowMenu(cMain& main, const Ref<cControlBase>& menu) {
-  ShowAtPointer(main, menu, {cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT});
-}
-
 void ShowItem(cMain& main, const Value& input) {
   main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(input));
 }
@@ -159,8 +145,6 @@ void ShowUnit(cMain& main, const Value& input) {
 }
 
 QString Plain(const Value& value) { return EscapeHtml(value.Text()); }
-
-QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Number()); }
 
 QString Signed(const Value& number) { return (number.Number() > 0 ? "+" : "") + Plain(number); }
 

@@ -39,20 +39,16 @@ void ConditionsButton(cControlBase& parent, const Value& cond, Point at);
 
 // A shadowed, draggable window round the contents, larger by the margin.
 Ref<cWindow> Window(const Ref<cControlBase>& contents, BoxOptions box = {}, Point margin = {30, 30});
-// On the dialog layer with its corner at the pointer, or `gap` before the pointer where it would pass the limit.
-void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window, Point limit, double gap = 0);
 // A list of actions in its frame, and such a frame shown at the pointer.
 Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
                                       const std::vector<HeroMenuOptions::Element>& elements, double indent = 1,
                                       bool closesOnChoice = true);
-void ShowMenu(cMain& main, const Ref<cControlBase>& menu);
 // Each in a content window.
 void ShowItem(cMain& main, const Value& input);
 void ShowUnit(cMain& main, const Value& input);
 
 // For markup: a value escaped, a number with its digits grouped or with its sign, a text in a colour or as a link.
 QString Plain(const Value& value);
-QString Grouped(const Value& number);
 QString Signed(const Value& number);
 QString Colored(const QString& html, const char* color = "#FFE794");
 QString Link(const QString& target, const QString& html);

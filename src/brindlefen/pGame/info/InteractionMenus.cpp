@@ -1,4 +1,5 @@
 #include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -105,7 +106,7 @@ void cGameData::ShowHeroInteractionMenu(const QString& name) {
   if (interactionList_) interactionList_->Destroy();
   const auto menu = MakeHeroInteractionMenu(name);
   interactionList_ = menu;
-  info::ShowMenu(main_, menu);
+  ui::ShowMenu(main_, menu);
 }
 
 Ref<cControlBase> cGameData::MakeInventoryItemInteractionMenu(

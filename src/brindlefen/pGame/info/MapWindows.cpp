@@ -1,3 +1,4 @@
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pMap/cMap.h"
@@ -156,8 +157,8 @@ void Show(const Ref<cControlBase>& panel, const Value& cond, Point size, double 
   ConditionsButton(*panel, cond, {4, 3});
   ui::CloseCross(*panel, CloseHolder(*panel), {size.x - 16 - inset, 3});
   panel->ClipTo(size.x, size.y);
-  ShowAtPointer(panel->GetMain(), Window(panel, {.closeAfterMouseUp = true}),
-                {cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT}, GAP);
+  ui::ShowBesidePointer(panel->GetMain(), Window(panel, {.closeAfterMouseUp = true}),
+                        {cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT}, GAP);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/info/cHeroPanel.h"
 #include "brindlefen/pGame/info/cItemPanel.h"
 #include "brindlefen/pGame/info/cUnitPanel.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -154,7 +155,7 @@ Ref<cControlBase> cGameData::MakeResourcesPriceSprite(const Value& price, int in
 
 QString cGameData::MakeItemsString(const Value& items, const QString& delimiter) {
   QStringList parts;
-  for (const Value& item : items) parts << NameOf("item", item["tid"].Or(item["id"])) + " x" + info::Grouped(item["c"]);
+  for (const Value& item : items) parts << NameOf("item", item["tid"].Or(item["id"])) + " x" + Grouped(item["c"]);
   return parts.join(delimiter);
 }
 

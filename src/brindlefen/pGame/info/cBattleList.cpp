@@ -12,6 +12,7 @@
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 using namespace info;

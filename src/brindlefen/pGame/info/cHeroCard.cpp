@@ -76,6 +76,7 @@ void cHeroCard::ShowMedals(const Value& params) {
 }
 
 void cHeroCard::ShowHistory(const Value& params) {
+  if (isTactic_) return;
   tabs_->SetTabContent(TAB_HISTORY, New<cHeroHistoryTab>(main_, params));
 }
 

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/info/cHeroCardTab.h"
 
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/hero/cDoll.h"
@@ -10,6 +11,7 @@
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/info/cItemStrip.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -208,5 +210,5 @@ void cHeroCardTab::OpenAward(const Value& group) {
     rows.push_back({isOfClan ? date + " " + Plain(award["cname"]) : date, true, main_.Weak(open)});
   }
   if (rows.size() == 1) return rows.front().Callback();
-  ShowMenu(main_, MakeInteractionList(main_, card::AwardTooltip(group), rows, 1, false));
+  ui::ShowMenu(main_, MakeInteractionList(main_, card::AwardTooltip(group), rows, 1, false));
 }

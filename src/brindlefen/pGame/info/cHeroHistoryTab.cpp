@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/info/cItemStrip.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Sort.h"
 
@@ -65,7 +66,7 @@ void cHeroHistoryTab::ShowHunts() {
                                            .skin = "gui/buttons/battle/view/",
                                            .tooltip = _(this, "Смотреть битву"),
                                            .OnClick = Weak([this, hunt] { cUtils::ViewBattle(main_, hunt["bid"]); })});
-    rows.push_back({name, ui::CellText(info::Grouped(hunt["total"])), ui::CellText(info::Grouped(hunt["max"])), view});
+    rows.push_back({name, ui::CellText(Grouped(hunt["total"])), ui::CellText(Grouped(hunt["max"])), view});
   }
   grid_->SetContent(rows);
   if (scrollbar_) scrollbar_->Destroy();

@@ -1,8 +1,10 @@
 #include "brindlefen/pGame/info/cItemPanel.h"
 
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Numbers.h"
 
@@ -144,7 +146,7 @@ void cItemPanel::AddSpells() {
 
   const auto showSpell = [this](const Value& record) {
     const auto panel = main_.GetData()->SpellInfoSprite({{"tid", record["id"]}, {"image", record["img"]}});
-    ShowAtPointer(main_, Window(panel, {}, {30, 40}), {cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT});
+    ui::ShowBesidePointer(main_, Window(panel, {}, {30, 40}), {cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT});
   };
   const auto row = Add<cItemsControll>({.box = {.y = bottom_},
                                         .items = cells,

@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cInfo.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -24,8 +25,6 @@ constexpr std::pair<const char*, int> HERO_TABS[] = {{"Навыки", cHero::CON
                                                      {"Рефералы и ученики", cHero::CONTAINER_ID_REFERALS},
                                                      {"Автобиография", cHero::CONTAINER_ID_INFO},
                                                      {"Вассалы", cHero::CONTAINER_ID_VASSALS}};
-
-QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Number()); }
 
 QString TimeLeft(double seconds) { return seconds > 0 ? " (" + cTimer::GetTime(seconds) + ")" : QString(); }
 
