@@ -78,8 +78,9 @@ std::optional<cURL> Parse(const QString& address) {
 
 // The parameters of the game site's result page; absent for any other address.
 Value ReadResult(const QString& text) {
-  // In "http://site:80@elsewhere/" what looks like the domain is only a user's name.
-  if (text.section(u'/', 2, 2).contains(u'@')) return {};
+  // In "http://site:80@elsewhere/" what looks like the domain is only a user's name; and cURL would also find
+  // the site's address in the middle of another, such as "about:blank#http://site/".
+  if (!text.startsWith("http") || text.section(u'/', 2, 2).contains(u'@')) return {};
   const std::optional<cURL> address = Parse(text), site = Parse(Settings::Get().siteAddress);
   if (!address || !site || address->getDomain() != site->getDomain() || address->getPath() != RESULT_PAGE) return {};
   return address->getParameters();

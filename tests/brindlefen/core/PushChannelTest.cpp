@@ -116,9 +116,9 @@ class Peer {
 
 class PushChannel : public ClientTest {
  protected:
-  PushChannel() {
+  PushChannel() : ClientTest({.start = "city"}) {
     // The channel's requests stay open in the fake, and are carried over the real network by Await.
-    Main();
+    carried_ = http_.sent.size();
     http_.responder = [scripted = http_.responder](const HttpRequest& request) {
       return request.body ? std::nullopt : scripted(request);
     };
@@ -209,6 +209,8 @@ TEST_F(PushChannel, AnInvitationIsFollowed) {
 TEST_F(PushChannel, ALostServerIsTriedAsOftenAsConfiguredWhileTheChatPolls) {
   Connect("word");
   ASSERT_TRUE(AwaitJoin());
+  client.Wait(60'000);
+  client.NotSent("c", "G");
   server.Kill();
   for (int attempt = 0; attempt < 4; ++attempt) {
     ASSERT_TRUE(AwaitLoss());
@@ -216,6 +218,9 @@ TEST_F(PushChannel, ALostServerIsTriedAsOftenAsConfiguredWhileTheChatPolls) {
   }
   EXPECT_EQ(sessions, 3);
   EXPECT_FALSE(Main().GetGate()->isBOSHed());
+  client.Server().commands.clear();
+  client.Wait(5000);
+  client.Sent("c", "G");
 }
 
 TEST_F(PushChannel, ARefusedLoginEndsTheConnection) {

@@ -172,7 +172,8 @@ TEST_F(ClientTest, AProviderAccountIsRememberedOutsideTheOptionsAndForgotten) {
       "sa.php%3Fprovider%3Dvk&response_type=code&scope=email&display=mobile&v=5.52&state=login_ru_"));
 
   const QString result = "/sa_result.html?mode=login_success&provider=vk&id=5&name=Ann%20Lee&code=c0de";
-  for (const char* host : {"http://evil.example", "http://www.brindlefen.example:80@evil.example"})
+  for (const char* host : {"http://evil.example", "http://www.brindlefen.example:80@evil.example",
+                           "about:blank#http://www.brindlefen.example"})
     view.Arrive(host + result);
   EXPECT_TRUE(view.IsOpen());
   view.Arrive("http://www.brindlefen.example" + result);

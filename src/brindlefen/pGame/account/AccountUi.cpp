@@ -79,7 +79,8 @@ void ShowChangeLanguageDialog(cMain& main, const QString& language) {
   }
 }
 
-QString Plain(const Value& value) { return EscapeHtml(value.Text()); }
+// A bare "%1" would be taken for a placeholder of the translated text that the value goes into.
+QString Plain(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
 
 QString Gold(const Value& value) { return "<FONT COLOR='#FFE794'>" + Plain(value) + "</FONT>"; }
 
