@@ -145,6 +145,9 @@ void cCity::OpenHireWindow(const Value& params, const Ref<cSound>& buildingSound
 
   Callback<> stopSound;
   if (buildingSound) {
+    // The old window may just have unloaded it, and only what is in the cache obeys the mute key.
+    const QString path = buildingSound->GetFileName();
+    if (!cSoundStore::IsSoundCached(path)) cSoundStore::StoreSound(path, buildingSound);
     buildingSound->Play(0, buildingSound->IsNeedLoop() ? std::numeric_limits<int>::max() : 0);
     stopSound = Unowned([buildingSound] {
       buildingSound->Stop();
