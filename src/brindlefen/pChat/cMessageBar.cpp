@@ -94,7 +94,7 @@ void cMessageBar::MakeTabs(cControlBase& panel, double width, double height) {
   const auto addTab = [&](int id, const Ref<DisplayObject>& content, Callback<> action = {}) {
     tabs->AddTab({.content = content,
                   .callBack = std::move(action),
-                  .image = cMain::GetImage(TABS[id].icon),
+                  .image = TABS[id].icon,
                   .fromCache = true,
                   .tooltip = _(this, TABS[id].tooltip)});
   };

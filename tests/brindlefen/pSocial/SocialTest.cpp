@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cOAuth2.h"
 #include "brindlefen/pUtils/cURL.h"
@@ -146,6 +147,26 @@ TEST_F(FacebookPage, InvitesBuysAndPosts) {
     Main().GetSocial()->CommandWallPost({{"message", "won"}});
     EXPECT_EQ(Called("feed")[0]["description"] == "won", isAllowed);
   }
+}
+
+TEST_F(FacebookPage, AVictoryIsPostedWithTheBeatenButNotTheAllies) {
+  const QString me = QString::number(Main().Module<cHero>().GetHeroId());
+  cGameOptions::SetOptions("settings", {{"wallPost", true}});
+  const auto postAfter = [&](int status, const QString& opponent) {
+    const Value result = Json(QString("{'sides':[{'id':%1,'side':0,'status':%2},"
+                                      "{'id':8,'side':0,'status':%2,'name':'Ally','level':2},{'side':1,'status':4,%3}],"
+                                      "'kill':[[{'id':1,'c':7}],[],[]]}")
+                                  .arg(me, QString::number(status), opponent));
+    client.Reply(Value::List({{{"m", "b"}, {"a", "a8"}, {"p", result}}}));
+    return Called("feed")[0];
+  };
+  const QString hero = "'id':9,'name':'Foe','level':3,'pic':'6'";
+  EXPECT_FALSE(postAfter(3, hero).Exists());
+
+  const Value post = postAfter(5, hero);
+  EXPECT_TRUE(post["description"].Text().endsWith("Победил героя: Foe [3]."));
+  EXPECT_TRUE(post["picture"].Text().endsWith("/pics/units/heroes/p/6_b.png"));
+  EXPECT_TRUE(postAfter(5, "'id':0,'thid':1")["description"].Text().endsWith("Победил монстров: Копейщик [7]."));
 }
 
 class ForgedFacebookPage : public FacebookPage {

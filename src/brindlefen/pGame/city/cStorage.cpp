@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/city/cStorage.h"
 
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/ItemCells.h"
@@ -113,7 +114,7 @@ void cStorage::ShowItemMenu(Type type, const Value& record) {
   const Callback<> move = Weak([this, type, record] { StartMove(type, record); });
   const auto menu =
       main_.GetData()->MakeInventoryItemInteractionMenu(NameOf("item", record["tid"]), {{MoveWord(type), move}});
-  hero::ShowMenuAtPointer(main_, menu);
+  ui::ShowMenu(main_, menu);
   if (menu->Y() < 0) menu->SetY(Round(main_.LocalPointer().y - menu->Height() / 2));
 }
 
@@ -130,14 +131,14 @@ void cStorage::ItemsStoreWindow(Type from, const Value& record) {
     SendMove(from, id, chosen);
     return true;
   });
-  hero::ShowBesidePointer(main_, New<cCountWindow>(main_, {.size = {280, 130},
-                                                           .title = MoveWord(from),
-                                                           .subject = NameOf("item", record["tid"]),
-                                                           .maxValue = count,
-                                                           .maxButtonValue = count,
-                                                           .isDraggable = true,
-                                                           .closesOnEsc = false,
-                                                           .OnOk = move}));
+  ui::ShowBesidePointer(main_, New<cCountWindow>(main_, {.size = {280, 130},
+                                                         .title = MoveWord(from),
+                                                         .subject = NameOf("item", record["tid"]),
+                                                         .maxValue = count,
+                                                         .maxButtonValue = count,
+                                                         .isDraggable = true,
+                                                         .closesOnEsc = false,
+                                                         .OnOk = move}));
 }
 
 void cStorage::SendMove(Type from, const Value& id, double count) {
