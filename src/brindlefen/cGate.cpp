@@ -1,6 +1,7 @@
 #include "brindlefen/cGate.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "brindlefen/RequestStats.h"
@@ -27,6 +28,12 @@ namespace {
 constexpr int MAX_LOGGED_REPLY = 20'000;
 
 double SecondsBetween(std::int64_t from, std::int64_t to) { return static_cast<double>(to - from) / 1000; }
+
+// The server escapes apostrophes, which JSON does not allow. A backslash that is itself escaped must stay.
+QString Cleaned(QString text) {
+  static const QRegularExpression ESCAPE(R"(\\\\(*SKIP)(*FAIL)|\\')");
+  return text.replace(ESCAPE, "'").replace(u'\t', u' ');
+}
 
 }  // namespace
 
@@ -111,7 +118,7 @@ void cGate::Receive(const QString& data, bool isNeedUnlockCursor) {
 }
 
 void cGate::Dispatch(Reply& reply) {
-  const std::optional<Value> items = Value::FromJson(QString(reply.text).replace("\\'", "'").replace(u'\t', u' '));
+  const std::optional<Value> items = Value::FromJson(Cleaned(reply.text));
   if (!items || !items->IsContainer()) throw std::runtime_error("the reply is neither a JSON list nor an object");
   if (items->IsRecord()) return DispatchError(*items);
   for (const Value& item : *items) {

@@ -87,7 +87,7 @@ void TextField::SetHtml(const QString& html) {
   AppendMarkup(document, html, TextStyle().With(defaultFormat_));
   if (document.Text() == Text() && document.Spans() == document_->Spans()) return;
   BeginChange();
-  *document_ = std::move(document);
+  layout_->Recycle(std::exchange(*document_, std::move(document)));
   scrollX_ = 0;
   composedLength_ = 0;
   EndChange(0);

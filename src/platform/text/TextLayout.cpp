@@ -18,6 +18,9 @@ constexpr double TAB_WIDTH = 36;
 constexpr int MAX_PARAGRAPH_LENGTH = 8000;
 constexpr int MAX_WRAPPED_WORD_LENGTH = 256;
 
+// A shorter text is laid out anew at little cost.
+constexpr std::size_t MIN_RECYCLED_LINES = 16;
+
 class Fonts {
  public:
   const QFont& For(const TextStyle& style) {
@@ -91,7 +94,59 @@ int ParagraphLength(QStringView text, bool isWrapping) {
   return length;
 }
 
+// Whether the range looks like the one of the same length that begins at that index of the other document.
+bool HasSameStyles(const TextDocument& document, int begin, int end, const TextDocument& other, int otherBegin) {
+  bool isSame = true;
+  const int shift = otherBegin - begin;
+  ForEachSpan(document, begin, end, [&](int from, int to, const TextStyle& style) {
+    const TextDocument::Span& span = other.Spans()[other.SpanAt(from + shift)];
+    isSame = isSame && span.end >= to + shift && span.style == style && style.picture.isEmpty();
+  });
+  return isSame;
+}
+
 }  // namespace
+
+void TextLayout::Recycle(TextDocument former) {
+  if (isWhole_ && lines_.size() >= MIN_RECYCLED_LINES) {
+    spares_.reset(new Spares{std::move(former), std::exchange(lines_, {}), {}});
+    const std::vector<Line>& lines = spares_->lines;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+      const Line& line = lines[index];
+      if (index + 1 < lines.size() && lines[index + 1].number > 0) continue;
+      const QStringView text =
+          QStringView(spares_->document.Text()).mid(line.paragraphBegin, line.end - line.paragraphBegin);
+      if (!text.isEmpty()) spares_->firstLines.insert(text, index - line.number);
+    }
+    width_ = 0;
+  }
+  InvalidateFrom(0);
+}
+
+bool TextLayout::ReuseParagraph(const TextDocument& document, int begin, int end) {
+  if (!spares_) return false;
+  const std::vector<Line>& spare = spares_->lines;
+  const auto found = spares_->firstLines.constFind(QStringView(document.Text()).mid(begin, end - begin));
+  if (found == spares_->firstLines.cend()) return false;
+  const Line& first = spare[*found];
+  if (!HasSameStyles(document, begin, end, spares_->document, first.paragraphBegin)) return false;
+
+  for (std::size_t index = *found; index < spare.size() && spare[index].number == static_cast<int>(index - *found);
+       ++index) {
+    Line line = spare[index];
+    line.paragraphBegin = begin;
+    line.begin += begin - first.paragraphBegin;
+    line.end += begin - first.paragraphBegin;
+    AddLine(std::move(line));
+  }
+  return true;
+}
+
+void TextLayout::AddLine(Line line) {
+  line.y = lines_.empty() ? 0 : Height() + lines_.back().leading;
+  width_ = std::max(width_, line.left + line.width);
+  lines_.push_back(std::move(line));
+}
 
 void TextLayout::InvalidateFrom(int index) {
   isWhole_ = false;
@@ -102,7 +157,10 @@ void TextLayout::InvalidateFrom(int index) {
 }
 
 void TextLayout::Update(const TextDocument& document, const TextStyle& empty, const Frame& frame) {
-  if (frame != frame_) InvalidateFrom(0);
+  if (frame != frame_) {
+    InvalidateFrom(0);
+    spares_.reset();
+  }
   if (std::exchange(isWhole_, true)) return;
   frame_ = frame;
 
@@ -113,9 +171,11 @@ void TextLayout::Update(const TextDocument& document, const TextStyle& empty, co
   for (int begin = lines_.empty() ? 0 : afterBreak(lines_.back().end); begin <= document.Length();) {
     const int end = begin + ParagraphLength(QStringView(text).mid(begin), frame.wrapWidth.has_value());
     const int styled = std::min(begin, document.Length() - 1);
-    AddParagraph(document, begin, end, styled < 0 ? empty : document.Spans()[document.SpanAt(styled)].style);
+    if (!ReuseParagraph(document, begin, end))
+      AddParagraph(document, begin, end, styled < 0 ? empty : document.Spans()[document.SpanAt(styled)].style);
     begin = afterBreak(end);
   }
+  spares_.reset();
 }
 
 void TextLayout::AddParagraph(const TextDocument& document, int begin, int end, const TextStyle& first) {
@@ -149,9 +209,7 @@ void TextLayout::AddParagraph(const TextDocument& document, int begin, int end, 
     });
     line.ascent = std::max(line.ascent, Round(size));
     line.height = line.ascent + Round(size * LINE_HEIGHT) - Round(size);
-    line.y = lines_.empty() ? 0 : Height() + lines_.back().leading;
-    width_ = std::max(width_, line.left + line.width);
-    lines_.push_back(std::move(line));
+    AddLine(std::move(line));
   }
   paragraph->endLayout();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMultiHash>
 #include <QTextLayout>
 #include <memory>
 #include <vector>
@@ -33,6 +34,8 @@ class TextLayout {
 
   // Forgets the paragraph that holds the character, and all after it.
   void InvalidateFrom(int index);
+  // Forgets everything, but lets the next Update take over the paragraphs that a long text shares with this former one.
+  void Recycle(TextDocument former);
   // Lays out what is missing. `empty` is the style of a field without text.
   void Update(const TextDocument& document, const TextStyle& empty, const Frame& frame);
 
@@ -49,9 +52,18 @@ class TextLayout {
   static void Paint(QPainter& painter, const TextDocument& document, const Line& line, double boxWidth);
 
  private:
+  struct Spares {
+    TextDocument document;
+    std::vector<Line> lines;
+    QMultiHash<QStringView, std::size_t> firstLines;  // by the paragraph's text
+  };
+
+  void AddLine(Line line);
+  bool ReuseParagraph(const TextDocument& document, int begin, int end);
   void AddParagraph(const TextDocument& document, int begin, int end, const TextStyle& first);
 
   std::vector<Line> lines_;
+  std::unique_ptr<Spares> spares_;
   Frame frame_;
   double width_ = 0;
   bool isWhole_ = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "brindlefen/cGate.h"
+#include "brindlefen/pChat/cMessageBar.h"
 #include "platform/base/Html.h"
 #include "platform/net/RealHttp.h"
 #include "platform/storage/Files.h"
@@ -104,7 +105,9 @@ class Peer {
   }
   // Pushes an item that the client shows in a dialog.
   void Push(const QString& word, const QString& extension = {}) {
-    const QString json = Value::List({{{"m", "cache"}, {"a", word}}}).ToJson();
+    PushReply(Value::List({{{"m", "cache"}, {"a", word}}}).ToJson(), extension);
+  }
+  void PushReply(const QString& json, const QString& extension = {}) {
     Say("<message to='knight@localhost/qv_clients'>" + extension + "<json>" + EscapeHtml(json) +
             "</json></message><iq type='get' id='2'><wait xmlns='x'/></iq>",
         "</iq>");
@@ -187,6 +190,19 @@ TEST_F(PushChannel, HeldBackMessagesAndFailedStanzasArePassedOver) {
   EXPECT_TRUE(Await([this] { return client.Sees("history"); }));
   client.NotSee("stale");
   EXPECT_TRUE(Main().GetGate()->IsBOSHConected());
+}
+
+TEST_F(PushChannel, TheChatStopsPollingOnceTheGlobalRoomIsJoined) {
+  Main().Module<cMessageBar>().Show();
+  client.Reply(*Value::FromJson(R"([{"m": "c", "a": "init"}, {"m": "c", "a": "i"}])"));
+  client.Wait(5100);
+  client.Sent("c", "G");
+  Connect("word");
+  ASSERT_TRUE(AwaitJoin());
+  Peer(server, "localhost").PushReply(R"([{"m": "c", "a": "a", "p": [{"m": 3, "p": {"ch": 1, "msg": "pushed"}}]}])");
+  EXPECT_TRUE(Await([this] { return client.Sees("pushed"); }));
+  client.Wait(11'000);
+  client.NotSent("c", "G");
 }
 
 TEST_F(PushChannel, AnInvitationIsFollowed) {

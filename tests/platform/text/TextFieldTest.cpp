@@ -219,3 +219,20 @@ TEST_F(Editing, AnInputMethodReplacesItsUnfinishedText) {
   Press(KEY_ENTER);
   EXPECT_EQ(field->Text(), "你\r");
 }
+
+TEST(Markup, ALongTextThatIsSetAgainLiesLikeANewOne) {
+  const auto lines = [](int first, const QString& tag) {
+    QString html;
+    for (int number = first; number < first + 20; ++number)
+      html += (number == 10 ? tag : "") + "Line <u>" + QString::number(number) + "</u> wraps in a narrow field</b><br>";
+    return html;
+  };
+  const auto changed = New<TextField>(), fresh = New<TextField>();
+  for (const auto& field : {changed, fresh}) field->SetWordWrap(true);
+  changed->SetHtml(lines(0, ""));
+  ASSERT_GT(changed->LineCount(), 40);
+  for (const auto& field : {changed, fresh}) field->SetHtml(lines(3, "<b>"));
+  ASSERT_EQ(changed->LineCount(), fresh->LineCount());
+  for (int index = 0; index < fresh->Length(); ++index)
+    ASSERT_EQ(changed->CharBounds(index), fresh->CharBounds(index)) << index;
+}
