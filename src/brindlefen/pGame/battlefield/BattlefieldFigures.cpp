@@ -37,6 +37,8 @@ depth::Model Classify(const Ref<cFieldModel>& model) {
 
 void cBattlefield::AddUnit(const Ref<cUnit>& unit, hex::Cell cell, int id) {
   if (!unit) return main_.Log("unit is null.");
+  // A figure that has made way for another of its id must not be found in its stead.
+  std::erase_if(units_, [](const Ref<cUnit>& other) { return other->IsDestroyed(); });
   units_.push_back(unit);
   AddChild(unit);
   unit->SetId(id != -1 ? id : static_cast<int>(units_.size()));
@@ -45,6 +47,7 @@ void cBattlefield::AddUnit(const Ref<cUnit>& unit, hex::Cell cell, int id) {
     cell = GetHeroSpot(*hero);
   }
   PlaceUnit(unit, cell);
+  if (IsUnitCurrent(unit) && currentUnit_->IsDestroyed()) SetCurrentUnit(unit.As<cNormalUnit>());
   if (unit->IsDead()) {
     unit->ToggleIdleAnimation(false);
     unit->Perform(cModel::ANIM_TYPE_BODY, {}, {.needStay = false});

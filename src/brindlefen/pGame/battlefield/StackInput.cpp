@@ -150,7 +150,9 @@ void cNormalUnit::WalkInPlacement(hex::Cell cell) {
   cursor->Lock();
   PlayWalk(cell, true, Weak([this, cursor, cell] {
              SetTempCoords();
-             GetBattlefield()->PlaceUnit(this, cell);
+             // If the placement has ended meanwhile, the server knows nothing of this walk.
+             const bool isInTime = GetBattle()->GetHeroStatus() == battle::HERO_STATUS_WAIT;
+             GetBattlefield()->PlaceUnit(this, isInTime ? cell : GetHeadPosition(), true, true, isInTime);
              cursor->Unlock();
            }));
 }

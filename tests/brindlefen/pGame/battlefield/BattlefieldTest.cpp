@@ -98,6 +98,24 @@ TEST_F(Field, InPlacementAPickedStackWalksWithoutACommand) {
   EXPECT_EQ(Bf().GetCurrentUnit()->GetId(), 1);
 }
 
+TEST_F(Field, APlacementWalkThatOutlastsThePlacementYieldsToTheServer) {
+  Open({StackEntry(1, SPEARMAN, 0, 0, 0), StackEntry(2, GOBLIN, 1, 5, 14)}, {.placement = Json("[[0,0],[2,0],[9,0]]")});
+  client.Click(Hex(9, 0));
+  Start("{'a':'a10','p':{'h':0,'s':1}},{'a':'a17','p':{'s':1}},{'a':'a18','p':{'u':[{'id':1,'row':2,'col':0}]}}");
+  client.Wait(5000);
+  EXPECT_EQ(Bf().GetUnitInCell({2, 0}), &Stack(1));
+  EXPECT_EQ(Stack(1).GetFoot(), Bf().GetCellCoords({2, 0}, false));
+}
+
+TEST_F(Field, AStackThatComesAgainUnderItsIdTakesTheBlows) {
+  Open({StackEntry(1, SPEARMAN, 0, 4, 4), StackEntry(2, GOBLIN, 1, 4, 6)});
+  const Value again{{"uid", 2}, {"u", StackEntry(2, GOBLIN, 1, 4, 5)}};
+  scenario::PlayActions(client, Value::List({{{"a", "a61"}, {"p", again}}}));
+  client.Wait(5000);
+  Play("{'a':'a33','p':{'a':1,'t':2,'r':[{'a':1,'t':2,'k':10,'r':1}]}}");
+  EXPECT_EQ(Bf().GetBodies({4, 5}).size(), 1);
+}
+
 TEST_F(Field, ReachIsShownAndAClickSendsOneMove) {
   Open({StackEntry(1, SPEARMAN, 0, 5, 5, "'speed':2"), StackEntry(2, BOWMAN, 1, 5, 11, "'speed':1,'range':2", SHOOTER)},
        {.objects = Json("[{'id':1,'tid':1,'r':5,'c':6},{'id':2,'tid':12,'r':5,'c':4,'w':false,'type':3}]")});
