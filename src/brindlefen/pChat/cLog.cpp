@@ -25,7 +25,7 @@ void cLog::Make() {
 
 void cLog::AddText(const QString& html) {
   const bool appends = options_.textAddToEnd;
-  appends ? messageArray_.append(html) : messageArray_.prepend(html);
+  messageArray_.insert(appends ? messageArray_.size() : 0, html);
   const qsizetype shown = Clamp<qsizetype>(options_.maxMessage, 0, messageArray_.size());
   area_->SetHtml((appends ? messageArray_.last(shown) : messageArray_.first(shown)).join(QString()));
   // Scrolling lays the text out, which one drawing of many entries needs only once.

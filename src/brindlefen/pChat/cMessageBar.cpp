@@ -144,7 +144,11 @@ void cMessageBar::CheckNotePad() {
 void cMessageBar::SetTabVisible(const QString& id, bool visible) {
   const int tab = TabId(id);
   if (!tabs_ || tab < 0) return;
-  if (tab == TAB_ID_CHAT) visible&& main_.Module<cHero>().GetHeroId() > 0 ? chat_->CommandInit() : chat_->Hide();
+  if (tab == TAB_ID_CHAT && visible && main_.Module<cHero>().GetHeroId() > 0) {
+    chat_->CommandInit();
+  } else if (tab == TAB_ID_CHAT) {
+    chat_->Hide();
+  }
   tabs_->SetTabVisible(tab, visible);
   isTabHidden_[tab] = !visible;
   if (tab == TAB_ID_CHAT && visible) tabs_->ShowTab(tab);
