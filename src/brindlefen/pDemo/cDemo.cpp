@@ -60,6 +60,8 @@ void cDemo::GiveScreenBack() {
 }
 
 void cDemo::Play(const demo::Setup& setup, const demo::Tips& tips) {
+  // A real battle may have begun while the files were loading.
+  if (main_.Module<cBattle>().GetBattleStatus()) return GiveScreenBack();
   if (!setup.battlefield.Exists() || !setup.usersData.Find("place", demo::PLAYER_PLACE).Exists()) {
     GiveScreenBack();
     cDialog::ShowDialog(main_, {.text = _(this, "Не удалось загрузить демо-битву."), .buttons = cDialog::BUTTON_OK});

@@ -68,6 +68,7 @@ TEST_F(DemoPlay, TheSampleBattleIsWonByPointerAlone) {
   client.Sent("user", "RunDemo", {{"s", 2}});
   client.See("Демо-битва");
   client.NotSent("b", {});
+  client.NotSent("user", "SetHero");
 }
 
 }  // namespace

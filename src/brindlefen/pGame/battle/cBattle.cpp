@@ -232,7 +232,9 @@ void cBattle::ShowResult(const Value& params) {
 }
 
 void cBattle::SetHeroAgain() {
-  const QString heroId = QString::number(main_.Module<cHero>().GetHeroId());
+  const int heroId = main_.Module<cHero>().GetHeroId();
+  // A visitor who has played the demo has no hero to return to.
+  if (heroId <= 0) return;
   main_.Module<cUser>().CommandSetHero(heroId, /*fix=*/true, /*BOSH=*/false, /*dailyquests=*/false);
 }
 
