@@ -61,6 +61,11 @@ TEST_F(VkPage, FriendsAreSortedAndPaged) {
   client.NotSee("Zed");
 }
 
+TEST_F(VkPage, ANewBuildingIsPostedOnTheWall) {
+  client.Reply(Json("[{'m':'city','a':'build','p':{'id':9,'tid':4}}]"));
+  EXPECT_TRUE(Called("wall.post")[0]["message"].Text().endsWith("построил Кузница. https://vk.example/brindlefen"));
+}
+
 TEST_F(VkPage, ABalanceThatCoversTheChosenRowIsExchanged) {
   Action("sn_paylist", PRICES);
   for (const int balance : {999, 1000}) {

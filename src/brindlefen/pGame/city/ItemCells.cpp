@@ -1,12 +1,13 @@
 #include "brindlefen/pGame/city/ItemCells.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 
 namespace city {
 namespace {
 
+// A line rather than a frame, which would lie over the frame of the selection.
+constexpr Color CELL_OUTLINE = 0x5A5044;
 constexpr const char* DETAILS[] = {"sp", "pet", "creator", "for_hero", "jewelry", "pic", "addparams", "named"};
 
 template <class Keys>
@@ -37,7 +38,7 @@ bool IsEmptyCell(const Value& record) { return record["tid"].Number(-1) < 0; }
 
 cCommonItem::Options CellOptions(const Value& record, const QString& folder) {
   return {.p = record,
-          .box = {.width = CELL_SIZE, .height = CELL_SIZE, .border = cBorder::TYPE_11},
+          .box = {.width = CELL_SIZE, .height = CELL_SIZE, .borderColor = CELL_OUTLINE},
           .color = 0x000001,
           .alpha = 0.4,
           .position = cCommonItem::BOTTOM_RIGHT,

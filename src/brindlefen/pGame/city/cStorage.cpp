@@ -84,6 +84,7 @@ void cStorage::MakeItemsContainer(Type type) {
 Ref<cCommonItem> cStorage::MakeItem(Type type, const Value& item) {
   const Value record = city::ItemRecord(item, {"cid", "cn", "cl", "cr"});
   cCommonItem::Options looks = city::CellOptions(record);
+  looks.box.border = cBorder::TYPE_11;
   if (record["named"].Truthy()) {
     looks.imageFilters = cUtils::GetNamedFilters();
   } else if (record["addparams"].Truthy()) {
