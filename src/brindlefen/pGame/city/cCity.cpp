@@ -60,6 +60,9 @@ void cCity::LoadCityData(const Value& buildingList) {
   if (isShowSnow_ && cUtils::IsSnow()) view->MakeSnowSprite(Weak([this] { isShowSnow_ = false; }));
   citySprite_ = view;
   cityMenuSprite_ = main_.GetMainSprite()->AddChild(New<cCityMenu>(main_), 0, view->Bottom() + 1);
+  // A battle's result may be on this layer already, and must stay in sight.
+  main_.GetMainSprite()->SetChildIndex(view, 0);
+  main_.GetMainSprite()->SetChildIndex(cityMenuSprite_.Lock(), 1);
 
   // The view owns the load, so the layout of a city that is gone by then comes to nothing.
   const auto showLayout = view->Weak([this, buildingList](const LoadedFile& file) {
