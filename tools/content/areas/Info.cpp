@@ -34,6 +34,7 @@ void Draw(content::Output& out) {
   out.Picture("achievements/2.png", Icon({44, 44}, Emoji("🧭"), ROYAL));
   out.Text("achievement", 2, {"Странник", "Wanderer"}, {"Пройти три тысячи шагов.", "Walk three thousand steps."});
   out.Text("tournament", 1, {"Осенний турнир", "The Autumn Tournament"});
+  out.Text("effect", 1, {"Боевой задор", "Battle zeal"});
   out.Text("season", 1, {"Весна", "Spring"});
 }
 

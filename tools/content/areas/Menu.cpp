@@ -14,7 +14,7 @@ void WriteAdvice(content::Output& out) {
     const char* russian;
     const char* english;
   } tips[] = {
-      {"city", "В Капитолии возводят новые строения. Каждое открывает воинов или услуги.",
+      {"city", "В ратуше возводят новые строения. Каждое открывает воинов или услуги.",
        "New buildings are raised in the Hall. Each one brings troops or services."},
       {"city", "Нанимайте воинов в Форте. Размер армии ограничен <b>харизмой</b> героя.",
        "Hire troops in the Fort. The hero's <b>charisma</b> limits the size of the army."},
