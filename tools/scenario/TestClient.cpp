@@ -6,6 +6,7 @@
 
 #include "brindlefen/cGate.h"
 #include "brindlefen/cMain.h"
+#include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Guard.h"
@@ -106,8 +107,11 @@ void TestClient::PlaceLocalFiles() {
 void TestClient::StoreOptions() {
   Value stored = Value::Record();
   if (!options_.emptyStore) stored.Set("mobile", {{"save_content_to_local", false}, {"dont_question", true}});
-  // The tips of a mobile device's first login would lie over the start state.
-  if (options_.start != "boot") stored["mobile"].Set("show_tips", false);
+  if (options_.start != "boot") {
+    // What is shown only the first time would lie over the start state.
+    stored["mobile"].Set("show_tips", false);
+    stored.Set("settings", {{"showBuildingsTooltip", false}});
+  }
   for (const auto& [branch, values] : options_.options.Entries()) {
     if (!stored.Has(branch)) stored.Set(branch, Value::Record());
     for (const auto& [name, value] : values.Entries()) stored[branch].Set(name, value.DeepCopy());
@@ -120,12 +124,17 @@ void TestClient::ReachStart() {
   if (options_.start == "city") AnswerCheckWithHero(STATUS_IN_CITY);
   if (options_.start == "map") AnswerCheckWithHero(STATUS_ON_MAP);
   Boot();
-  if (options_.start == "demo") {
-    Guarded([this] { cUtils::OpenInnerDemo(*main_, {{"hero_id", -1}}); });
-    Settle();
-  }
+  if (options_.start == "demo") BeginDemo();
+  if (!options_.options["settings"]["showTutorial"].Truthy()) main_->GetTutorial()->Remove();
   server_.UseStandIn(false);
   ForgetRecords();
+}
+
+void TestClient::BeginDemo() {
+  Guarded([this] { cUtils::OpenInnerDemo(*main_, {{"hero_id", -1}}); });
+  // The sample content's opening hint is read and closed; a case that brings its own files gets its own hints.
+  const Target ok = Target::Picture("buttons/ok/");
+  if (Sees(ok) && options_.files.IsEmpty()) Click(ok);
 }
 
 // The session check may lead straight into the game, which spares the login form and the hero choice.

@@ -101,6 +101,7 @@ class TestClient : public Object {
   void PlaceLocalFiles();
   void StoreOptions();
   void ReachStart();
+  void BeginDemo();
   void AnswerCheckWithHero(int status);
   void Boot();
   void RunAndPaint();

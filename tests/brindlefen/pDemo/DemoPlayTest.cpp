@@ -51,7 +51,6 @@ class DemoPlay : public ClientTest {
 };
 
 TEST_F(DemoPlay, TheSampleBattleIsWonByPointerAlone) {
-  client.Click(HINT_OK);
   client.Click(Target::Picture("battle/ready/"));
   client.Key("enter");
   for (int step = 0; step < 1000 && !client.Sees("Битва закончилась"); ++step) {
