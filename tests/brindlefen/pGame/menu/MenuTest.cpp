@@ -22,14 +22,13 @@ TEST_F(MenuTest, ChangingTheHeroLeavesNothingBehind) {
     client.Reply(client.Server().AskStandIn("user", "SetHero", {{"id", heroId}}));
     client.Wait(200);
   };
-  const auto leftAfterCityAndMap = [&] {
-    round(2);
-    round(1);
+  const auto leftAfter = [&](int rounds) {
+    for (int index = 0; index < rounds; ++index) round(2 - index % 2);  // the map and the city in turn
+    client.Wait(5000);  // the buildings' name tags outlive their city by a moment
     return std::pair(DisplayObject::LiveCount(), cTimer::GetEntryCount());
   };
-  const auto atFirst = leftAfterCityAndMap();
-  for (int pair = 2; pair < 25; ++pair) leftAfterCityAndMap();
-  EXPECT_EQ(leftAfterCityAndMap(), atFirst);
+  const auto atFirst = leftAfter(2);
+  EXPECT_EQ(leftAfter(48), atFirst);
 }
 
 TEST_F(MenuTest, TheTipsPanelPagesThroughRecordsAndThenTheFile) {
