@@ -10,6 +10,8 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cItemConfirm.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
+#include "platform/display/Stage.h"
 
 namespace {
 
@@ -102,21 +104,35 @@ void cInventoryItem::AddCountLabel(int position) {
                                   .size = 9,
                                   .align = isBelow ? Align::Center : side,
                                   .mouseEnabled = false});
+  // A count of millions is wider than the icon, and must not break into two lines.
+  if (label->LineCount() > 1) {
+    label->SetWordWrap(false);
+    label->SetX(std::max(Round((size_.x - label->Width()) / 2), -2.0));  // a grid clips what is further left
+  }
   label->SetY((isTop ? 17 : size_.y + (isBelow ? 16 : 0)) - label->Height());
 }
 
 // It is made only when it is wanted, as it seldom is.
 void cInventoryItem::AddMagnifier() {
   if (main_.Module<cHero>().GetHeroId() <= 0 || GetId().Number() <= 0 || GetTid().Number() <= 0) return;
-  const auto show = Weak([this](const Event& event) {
-    if (!main_.GetKeys(event).alt) return;
-    magnifier_ = main_.GetData()->MakeMagnifierContainer(GetId(), GetTid(), size_.x, size_.y);
-    if (magnifier_) AddChild(magnifier_);
-  });
-  On(Event::ENTER, show);
-  On(Event::LEAVE, Weak([this] {
-       if (magnifier_) std::exchange(magnifier_, nullptr)->Destroy();
+  const Callback<Event&> followAlt = Weak([this](const Event& event) { ShowMagnifier(main_.GetKeys(event).alt); });
+  On(Event::ENTER, Weak([this, followAlt](Event& event) {
+       followAlt(event);
+       altPresses_ = Stage::Get().Listen(Event::KEY_PRESS, followAlt);
+       altReleases_ = Stage::Get().Listen(Event::KEY_RELEASE, followAlt);
      }));
+  On(Event::LEAVE, Weak([this] {
+       altPresses_ = {};
+       altReleases_ = {};
+       ShowMagnifier(false);
+     }));
+}
+
+void cInventoryItem::ShowMagnifier(bool show) {
+  if (show == static_cast<bool>(magnifier_)) return;
+  if (!show) return std::exchange(magnifier_, nullptr)->Destroy();
+  magnifier_ = main_.GetData()->MakeMagnifierContainer(GetId(), GetTid(), size_.x, size_.y);
+  if (magnifier_) AddChild(magnifier_);
 }
 
 void cInventoryItem::SetActionOn(int code) {

@@ -62,6 +62,7 @@ class cInventoryItem : public cActionIcon {
   void SetImage();
   void AddCountLabel(int position);
   void AddMagnifier();
+  void ShowMagnifier(bool show);
   bool FitsOnDoll() const;
   void HighlightSlots(bool value);
 
@@ -80,6 +81,8 @@ class cInventoryItem : public cActionIcon {
   std::vector<int> blockSlots_;
   bool isHighlighting_ = false;
   Ref<cControlBase> magnifier_;
+  Subscription altPresses_;  // while the pointer is over the icon
+  Subscription altReleases_;
   WeakRef<cItemConfirm> confirmWindow_;
   WeakRef<cTextF> timerTextField_;
   cTimer::Entry countdown_;
