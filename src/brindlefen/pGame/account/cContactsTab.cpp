@@ -66,7 +66,9 @@ Ref<cControlBase> cContactsTab::AddBox(int kind, std::vector<Value> contacts, do
 
 double cContactsTab::AddInputRow(cControlBase& box, int kind, double y) {
   const auto input = account::HoldingInput(box, {5, y + 2}, boxWidth_ - 38);
-  input->SetDefaultFormat({.size = 10});
+  TextFormat format = input->DefaultFormat();
+  format.size = 10;
+  input->SetDefaultFormat(format);
   const Callback<> add = Weak([this, kind, input = input.Get()] {
     if (input->Text().isEmpty()) {
       account::Tell(main_, _(this, "Введите имя героя"));
