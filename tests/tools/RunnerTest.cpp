@@ -130,7 +130,8 @@ TEST(Runner, FindsEveryKindOfTarget) {
        Sent("Click", R"({"id": 1, "how": {"ctrl": true}})")},
       {R"({"click": "more"})" + Sent("Click", R"({"id": 3})")},
       {R"({"click": [30, 110]})" + Sent("Click", R"({"id": 1})")},
-      {R"({"click": "the smith"}, {"click": "smi"})" + Sent("Link", R"({"to": "smith"})") + Sent("Link")},
+      {R"({"click": "the smith"}, {"click": "smi"}, {"sent": {"module": "scene", "p": {"to": "smith"}}, "count": 2})" +
+       NotSent("Link")},
       {R"({"click": "his cat"})" + NotSent("Link")},
       {R"({"see": "smith, not  his"}, {"see": "Buy", "count": 3}, {"not_see": "Hidden"}, {"not_see": "Clipped"})"},
       {R"({"click": {"input": 0}}, {"type": "Яд!"}, {"key": "backspace"})" + Sent("Edit", R"({"y": 200, "t": "Яд!"})") +
@@ -152,6 +153,7 @@ TEST(Runner, FailsWhenItShouldAndGoesOn) {
       {R"({"click": "Buy"})" + Sent("Click", R"({"id": 7})"), {"step 3", R"(sent: )", R"(scene Click {"id":2)"}},
       {R"({"click": "Buy"})" + Sent("Click", R"({"how": {"list": [1]}})"), {"step 3"}},
       {R"({"click": "Buy"})" + Sent("Click") + Sent("Click"), {"step 4"}},
+      {R"({"click": "Buy"}, {"click": "Buy"}, {"sent": {"module": "scene", "m": "Click"}, "count": 1})", {"2 times"}},
       {R"({"click": "Buy"})" + NotSent("Click"), {"expected no scene Click"}},
       {R"({"click": "Sell"})" + Sent("Click"), {"step 3", "expected scene Click"}},
       {R"({"click": "Hidden"})", {"is not visible"}},

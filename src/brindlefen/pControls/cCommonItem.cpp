@@ -141,7 +141,7 @@ void cCommonItem::UpdateItemImage(const QString& path, bool useCache) {
 
 bool cCommonItem::IsModel(const QString& path) const {
   return path.contains("pics/items/") && main_.GetData() &&
-         main_.GetData()->Item(QFileInfo(path).completeBaseName())["@MODEL"] == "1";
+         main_.GetData()->Item(path.section(u'/', -1).section(u'.', 0, -2))["@MODEL"] == "1";
 }
 
 void cCommonItem::LoadModel(const QString& path) {

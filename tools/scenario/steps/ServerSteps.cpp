@@ -55,7 +55,7 @@ const Step SET_FILE("file", {"is?", "after?"}, [](TestClient& client, const Valu
   client.Server().SetFile(TextOf(step["file"]), file);
 });
 
-const Step SENT("sent", {}, [](TestClient& client, const Value& step) {
+const Step SENT("sent", {"count?"}, [](TestClient& client, const Value& step) {
   const Value form = step["sent"];
   CheckKeys(form, {"module", "m?", "p?", "fields?", "file?"});
   const SentCommand sent = client.Sent(TextOf(form["module"]), form["m"].Text(), form["p"]);
@@ -64,6 +64,13 @@ const Step SENT("sent", {}, [](TestClient& client, const Value& step) {
   }
   if (form.Has("file") && form["file"] != sent.fileName) {
     throw StepFailure("it came with the file " + Quoted(sent.fileName));
+  }
+  const auto further = std::erase_if(client.Server().commands, [&](const SentCommand& other) {
+    return other.module == sent.module && (!form.Has("m") || other.name == sent.name) &&
+           (!form["p"].Exists() || Matches(form["p"], other.params));
+  });
+  if (step.Has("count") && step["count"] != further + 1) {
+    throw StepFailure(QString("it was sent %1 times").arg(further + 1));
   }
 });
 

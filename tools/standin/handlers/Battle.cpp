@@ -166,7 +166,7 @@ void Fight::WalkTo(const Value& unit, Cell goal) {
 
 // Takes the damage off the target, and gives the result row.
 Value Fight::Wound(const Value& attacker, const Value& target, int damage) {
-  const int health = target["p"]["hp"].Int();
+  const int health = std::max(target["p"]["hp"].Int(), 1);
   const int count = target["cnt"].Int();
   const int least = target["owner"] == PLAYER ? 1 : 0;
   const int pool = std::max(least, target["hpl"].Int() + health * (count - 1) - damage);
