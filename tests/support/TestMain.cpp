@@ -3,14 +3,23 @@
 #include <QGuiApplication>
 
 #include "platform/base/PerRun.h"
+#include "platform/base/Ref.h"
 #include "tools/fakes/Fakes.h"
 
 namespace {
 
-// Gives every test a fresh run: a new clock, stage, fake services and class-level state.
+// Gives every test a fresh run: a new clock, stage, fake services and class-level state. None of it may stay.
 class FreshRun : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { Fakes::Get(); }
-  void OnTestEnd(const testing::TestInfo&) override { EndRun(); }
+  void OnTestStart(const testing::TestInfo&) override {
+    objectsBefore_ = Object::LiveCount();
+    Fakes::Get();
+  }
+  void OnTestEnd(const testing::TestInfo&) override {
+    EndRun();
+    EXPECT_LE(Object::LiveCount(), objectsBefore_) << "objects outlive their run, probably in a circle of references";
+  }
+
+  int objectsBefore_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "brindlefen/pControls/cCommonItem.h"
 
-#include <QFileInfo>
 #include <cmath>
 
 #include "brindlefen/pControls/Ui.h"

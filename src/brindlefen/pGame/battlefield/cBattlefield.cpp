@@ -68,6 +68,8 @@ void cBattlefield::TearDown() {
 
 void cBattlefield::SetBattle(const Ref<cBattle>& battle) { battle_ = battle; }
 
+Ref<cBattle> cBattlefield::GetBattle() const { return battle_.Lock(); }
+
 // A failure gives the empty picture.
 void cBattlefield::LoadPicture(const QString& path, Callback<const Picture&> onDone) const {
   cFileLoader::Load(main_.GetImagesRoot() + path,

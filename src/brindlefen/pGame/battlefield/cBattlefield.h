@@ -57,7 +57,7 @@ class cBattlefield : public cControlBase {
   // Builds the picture and hooks the pointer. Calls back once, also when the pictures fail; no model may come before.
   void SetBackground(Callback<> onReady);
   void SetBattle(const Ref<cBattle>& battle);
-  const Ref<cBattle>& GetBattle() const { return battle_; }
+  Ref<cBattle> GetBattle() const;
 
   // Geometry; see also Hex.h. A local point counts from the grid's origin, the others are in the field's coordinates.
   const hex::Grid& GetGeometry() const { return grid_; }
@@ -194,7 +194,7 @@ class cBattlefield : public cControlBase {
   const double scale_;
   const Point origin_;
   hex::Grid grid_;
-  Ref<cBattle> battle_;
+  WeakRef<cBattle> battle_;
 
   std::vector<CellContents> cells_;
   std::vector<Ref<cUnit>> units_;
