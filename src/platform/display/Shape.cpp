@@ -10,6 +10,7 @@ namespace display {
 namespace {
 
 constexpr double MAX_STROKE_WIDTH = 255;
+constexpr int MIN_COPIED_TILE = 32;
 // Qt takes seconds over a larger path, however little of it is seen.
 constexpr double MAX_PATH_EXTENT = 16384;
 
@@ -75,10 +76,34 @@ void FillPixels(QPainter& painter, const QRect& box, const QBrush& brush) {
   if (!box.isEmpty() && !shown.isEmpty() && brush.style() != Qt::NoBrush) painter.fillRect(shown, brush);
 }
 
+// Qt spreads a tiled brush over its threads, which costs more than copying the tiles does. False for other brushes.
+bool CopyTiles(QPainter& painter, const QRect& box, const QBrush& brush) {
+  if (brush.style() != Qt::TexturePattern || brush.transform().type() > QTransform::TxTranslate) return false;
+  const QImage tile = brush.textureImage();
+  if (tile.width() < MIN_COPIED_TILE || tile.height() < MIN_COPIED_TILE) return false;
+  if (box.isEmpty()) return true;
+
+  const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QRect shown = box & painter.window();
+  const auto first = [](int edge, double origin, int size) {
+    return edge - ((edge - ToInt(origin)) % size + size) % size;
+  };
+  for (int y = first(shown.top(), brush.transform().dy(), tile.height()); y <= shown.bottom(); y += tile.height()) {
+    for (int x = first(shown.left(), brush.transform().dx(), tile.width()); x <= shown.right(); x += tile.width()) {
+      const QRect part = tile.rect().translated(x, y) & shown;
+      if (!part.isEmpty()) painter.drawImage(part.topLeft(), tile, part.translated(-x, -y));
+    }
+  }
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, wasSmooth);
+  return true;
+}
+
 // An upright box lies on whole pixels, so that its edges are sharp and neighbours meet without a seam.
 void PaintBox(const Shape& shape, QPainter& painter, const Matrix& toDevice) {
   const Rect box = toDevice.Map(shape.box);
-  FillPixels(painter, Snapped(box), BrushOf(shape.fill, toDevice, painter.window()));
+  const QBrush fill = BrushOf(shape.fill, toDevice, painter.window());
+  if (!CopyTiles(painter, Snapped(box), fill)) FillPixels(painter, Snapped(box), fill);
   if (!shape.stroke) return;
 
   const int side = std::max(RoundToInt(WidthOf(*shape.stroke) * std::abs(toDevice.a)), 1);

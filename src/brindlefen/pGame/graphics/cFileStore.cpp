@@ -95,11 +95,16 @@ void cFileStore::LogMemory(const QString& caption) const {
 
 void cFileStore::LoadImage(const QString& key, Callback<const Picture&> onLoaded, Callback<> onFailed) {
   if (isBitmapCached(key)) return onLoaded(GetFromCache(key));
-  LoadPicture(main_.GetImagesRoot() + key, Weak([this, key, onLoaded](const Picture& picture) {
-                if (!isBitmapCached(key)) pictures_.insert(key, {.whole = picture});
-                onLoaded(picture);
-              }),
-              onFailed);
+  waiting_[key].push_back({std::move(onLoaded), std::move(onFailed)});
+  if (waiting_[key].size() > 1) return;
+  const auto store = Weak([this, key](const Picture& picture) {
+    if (!isBitmapCached(key)) pictures_.insert(key, {.whole = picture});
+    for (const Waiter& waiter : waiting_.take(key)) Guarded([&] { waiter.onLoaded(picture); });
+  });
+  const auto fail = Weak([this, key] {
+    for (const Waiter& waiter : waiting_.take(key)) Guarded(waiter.onFailed);
+  });
+  LoadPicture(main_.GetImagesRoot() + key, store, fail);
 }
 
 void cFileStore::LoadImages(QStringList keys, Callback<> onSettled) {

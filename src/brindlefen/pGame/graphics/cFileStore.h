@@ -74,6 +74,11 @@ class cFileStore : public Object {
     bool isInterface = false;
   };
 
+  struct Waiter {
+    Callback<const Picture&> onLoaded;
+    Callback<> onFailed;
+  };
+
   void Preload(const QString& list);
   void PreloadPicture(const QString& key, const Entry& entry);
   void CountPreloaded();
@@ -87,5 +92,6 @@ class cFileStore : public Object {
   int preloadCount_ = 0;
   const Picture nothing_{1, 1};
   QHash<QString, Entry> pictures_;
+  QHash<QString, std::vector<Waiter>> waiting_;  // all who asked for a picture share one load
   QHash<QString, Ref<cModelFile>> models_;
 };

@@ -74,6 +74,8 @@ void HeroBar(cControlBase& parent, const Rect& box, const QString& label, const 
 Ref<cCommonItem> ItemCell(cMain& main, const Value& itemType, cCommonItem::Options options) {
   options.box.width = options.box.height = ICON_SIZE;
   options.image = "pics/items/" + itemType.Text() + ".png";
+  // A card shows the same few pictures hundreds of times; an animated item is no picture.
+  options.useCache = main.GetData()->Item(itemType)["@MODEL"] != "1";
   return New<cCommonItem>(main, options);
 }
 
