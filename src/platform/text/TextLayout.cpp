@@ -42,8 +42,22 @@ class Fonts {
     return font;
   }
 
+  const QTextCharFormat& FormatFor(const TextStyle& style) {
+    if (formats_.size() > MAX_FORMATS) formats_.clear();
+    const QFont& font = For(style);
+    const auto [entry, isNew] = formats_.try_emplace({&font, style.color});
+    if (isNew) {
+      entry->second.setFont(font);
+      entry->second.setForeground(InkOf(style.color));
+    }
+    return entry->second;
+  }
+
  private:
+  static constexpr std::size_t MAX_FORMATS = 1000;
+
   std::map<std::tuple<int, bool, bool, bool>, QFont> fonts_;
+  std::map<std::pair<const QFont*, Color>, QTextCharFormat> formats_;
 };
 
 // Calls back with the range and the style of each span's part between the two indexes.
@@ -71,9 +85,7 @@ Point PictureSize(const TextDocument& document, const TextStyle& style) {
 QList<QTextLayout::FormatRange> FormatsOf(const TextDocument& document, int begin, int end) {
   QList<QTextLayout::FormatRange> formats;
   ForEachSpan(document, begin, end, [&](int from, int to, const TextStyle& style) {
-    QTextCharFormat format;
-    format.setFont(PerRun<Fonts>().For(style));
-    format.setForeground(InkOf(style.color));
+    QTextCharFormat format = PerRun<Fonts>().FormatFor(style);
     if (const double width = PictureSize(document, style).x; width > 0) {
       format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
       format.setFontLetterSpacing(width);
