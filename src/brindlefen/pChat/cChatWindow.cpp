@@ -4,6 +4,7 @@
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pChat/cChatOptionsWindow.h"
 #include "brindlefen/pChat/cChatTab.h"
+#include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCheckbox.h"
@@ -71,6 +72,8 @@ void cChatWindow::MakeInputTextContainer(double width) {
   input_ = ui::Input(*this, {0, INPUT_TOP + 1, width - 28, TOOL_SIZE - 3}, "chat");
   cTextF::chat() = input_;
   input_->On(Event::KEY_PRESS, Weak([this](Event& event) {
+               // A stray focus comes here even while the side panel offers no chat.
+               if (!main_.Module<cMessageBar>().GetTabVisible(cMessageBar::CHAT)) return event.PreventDefault();
                if (event.keyCode == KEY_ENTER) isEnterDown_ = true;
                // Both together are AltGr, which types.
                if (event.keys.ctrl && !event.keys.alt) event.PreventDefault();

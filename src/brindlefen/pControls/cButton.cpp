@@ -52,7 +52,9 @@ cButton::cButton(cMain& main, const Options& options)
 cButton::~cButton() = default;
 
 void cButton::TearDown() {
-  Stage::Get().SetFocus(nullptr);
+  // Another button keeps the keyboard: a dialog must not lose Enter because a screen behind it is rebuilt.
+  const auto focusedButton = Stage::Get().Focus().As<StateButton>();
+  if (!focusedButton || focusedButton == button_) Stage::Get().SetFocus(nullptr);
   HideTooltip();
   onClick_ = onCtrlClick_ = nullptr;
   cControlBase::TearDown();
