@@ -19,7 +19,7 @@ struct Translations {
   };
 
   QString locale = cLocalizer::LANG_TYPE_RU;
-  QHash<QString, QHash<QString, QString>> strings;  // by class, then by source text
+  QHash<QString, QHash<QString, QString>> strings;  // by class, then by escaped source text
   QHash<QString, QHash<QString, Record>> texts;     // by type, then by id
 };
 
@@ -31,12 +31,14 @@ QString ClassNameIn(const QString& key) {
   return name.match(key.section(u'/', -1)).captured();
 }
 
-QString SourceTextOf(QString id) {
-  return id.replace("&lt&br&gt&", "\n")
-      .replace("&quot&", "\"")
-      .replace("&lt&", "<")
-      .replace("&gt&", ">")
-      .replace("&apos&", "'");
+// The form in which the file names a source text. A line break and the markup "<br>" come out alike, so the file
+// cannot tell them apart, and either finds the translation.
+QString EscapedText(QString text) {
+  return text.replace(u'\n', "&lt&br&gt&")
+      .replace(u'"', "&quot&")
+      .replace(u'<', "&lt&")
+      .replace(u'>', "&gt&")
+      .replace(u'\'', "&apos&");
 }
 
 // Gives the file's text to `onLoaded`, or logs the failure and calls `done`.
@@ -74,7 +76,7 @@ bool cLocalizer::ReadStrings(const QString& xml) {
   for (const XmlNode& file : root.Children("file")) {
     QHash<QString, QString>& strings = Store().strings[ClassNameIn(file["@name"].Text())];
     for (const XmlNode& entry : file.Children("str")) {
-      const QString source = SourceTextOf(entry["@id"].Text());
+      const QString source = entry["@id"].Text();
       if (!strings.contains(source)) strings[source] = entry.RawText();
     }
   }
@@ -98,7 +100,7 @@ bool cLocalizer::ReadTexts(const QString& xml) {
 QString cLocalizer::GetLocale() { return Store().locale; }
 
 QString cLocalizer::GetTranslatedString(ClassKey owner, const QString& text) {
-  const QString translation = Store().strings.value(owner.Name()).value(text);
+  const QString translation = Store().strings.value(owner.Name()).value(EscapedText(text));
   return translation.isEmpty() ? text : translation;
 }
 

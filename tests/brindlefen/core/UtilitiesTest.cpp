@@ -89,6 +89,18 @@ TEST(Translators, FindATextByItsClassWhateverTheFilesSuffix) {
   EXPECT_EQ(NameOf("item", 6), "item::name::6");
 }
 
+TEST(Translators, FindATextWithMarkupOrLineBreaks) {
+  // The file writes a line break and "<br>" alike.
+  ASSERT_TRUE(
+      cLocalizer::ReadStrings(R"(<r><file name="com/pGame/cHero.any">)"
+                              R"(<str id="Сервер недоступен.&amp;lt&amp;br&amp;gt&amp;Повторите.">Down.</str>)"
+                              R"(<str id="&amp;quot&amp;Да&amp;quot&amp; &amp;apos&amp;н&amp;apos&amp;">Yes</str>)"
+                              R"(</file></r>)"));
+  EXPECT_EQ(_<cHero>("Сервер недоступен.<br>Повторите."), "Down.");
+  EXPECT_EQ(_<cHero>("Сервер недоступен.\nПовторите."), "Down.");
+  EXPECT_EQ(_<cHero>("\"Да\" 'н'"), "Yes");
+}
+
 TEST(Texts, AreCleanedUp) {
   EXPECT_EQ(cUtils::RemoveEmptyLines("a\r\r\r\n\nb"), "a\n\nb");
   EXPECT_EQ(cUtils::RemoveEmptyLines("\n\n\na\n\n\n"), "\n\n\na\n\n\n");
