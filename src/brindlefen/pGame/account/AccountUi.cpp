@@ -80,10 +80,6 @@ void ShowChangeLanguageDialog(cMain& main, const QString& language) {
 }
 
 // A bare "%1" would be taken for a placeholder of the translated text that the value goes into.
-QString Plain(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
-
-QString Gold(const Value& value) { return "<FONT COLOR='#FFE794'>" + Plain(value) + "</FONT>"; }
-
 QString StatusIcon(const Value& status) {
   const bool isOnMap = status == 1 || status == 6;
   const bool isInBattle = status == 2 || status == 4;

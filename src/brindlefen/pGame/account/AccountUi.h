@@ -35,9 +35,6 @@ void Tell(cMain& main, const QString& html, Point size = {});
 void ShowReloadNote(cMain& main);
 void ShowChangeLanguageDialog(cMain& main, const QString& language);
 
-// A value, escaped, for markup; and the same in gold.
-QString Plain(const Value& value);
-QString Gold(const Value& value);
 // The gui path of the small icon for a hero status.
 QString StatusIcon(const Value& status);
 

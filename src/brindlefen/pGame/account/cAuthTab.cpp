@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/account/cAccountForm.h"
 #include "brindlefen/pGame/account/cOptionsWindow.h"
 #include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cOAuth2.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr double WIDTH = cOptionsWindow::TAB_WIDTH, BAR_WIDTH = 550, GAP = 5;
 
 QString Fact(const char* label, const Value& value) {
-  return _<cUser>(label) + ": <FONT SIZE='+4'>" + account::Gold(value) + "</FONT>";
+  return _<cUser>(label) + ": <FONT SIZE='+4'>" + markup::Gold(value) + "</FONT>";
 }
 
 // Null for an origin that has no name.

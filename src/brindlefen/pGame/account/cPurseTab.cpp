@@ -7,11 +7,12 @@
 #include "brindlefen/pGame/account/cBuyItemWindow.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/system/Browser.h"
 
-using account::Gold;
+using markup::Gold;
 
 namespace {
 
@@ -56,7 +57,7 @@ Value cPurseTab::HeroEntries() const {
   for (const Value& hero : params_["heroes"]) {
     const bool isFirst = params_["hid"].Int() > 0 && hero["hid"] == params_["hid"];
     entries.Insert(isFirst ? 0 : entries.Size(),
-                   {{"id", hero["hid"]}, {"value", account::Plain(hero["hname"])}, {"hname", hero["hname"]}});
+                   {{"id", hero["hid"]}, {"value", markup::Plain(hero["hname"])}, {"hname", hero["hname"]}});
   }
   if (entries.IsEmpty()) {
     const QString none = _(this, "Список пуст");
@@ -82,7 +83,7 @@ void cPurseTab::AddHeroStrip(double y) {
                 }
               }));
 
-  const QString coins = " <FONT SIZE='14' COLOR='#00FF00'>" + account::Plain(params_["cash"]) + "</FONT>";
+  const QString coins = " <FONT SIZE='14' COLOR='#00FF00'>" + markup::Plain(params_["cash"]) + "</FONT>";
   ui::PlaceRightOf(*ui::Label(*this, _(this, "Всего монет:") + coins), *heroes_, 15);
   const auto askToDonate = [this] {
     account::Ask(main_, _(this, "Получить монеты?"),

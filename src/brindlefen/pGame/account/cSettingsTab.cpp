@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/LocalContent.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/system/Browser.h"
@@ -154,12 +155,11 @@ void cSettingsTab::AddMemoryLimit() {
 }
 
 QString cSettingsTab::LocalContentInfo() const {
-  const QString archive = account::Plain(main_.GetServerRoot() + local_content::ARCHIVE_PATH);
-  return _(
-      this,
-      "Загружать весь необходимый контент (примерно 100Мб) на устройство для снижения трафика и ускорения "
-      "игры.<br>Вы можете самостоятельно скачать архив с контентом по адресу %0 и распаковать в каталог: %1",
-      {"<a href='event:" + archive + "'><u>" + archive + "</u></a>", account::Gold(local_content::Folder() + "/")});
+  const QString archive = markup::Plain(main_.GetServerRoot() + local_content::ARCHIVE_PATH);
+  return _(this,
+           "Загружать весь необходимый контент (примерно 100Мб) на устройство для снижения трафика и ускорения "
+           "игры.<br>Вы можете самостоятельно скачать архив с контентом по адресу %0 и распаковать в каталог: %1",
+           {"<a href='event:" + archive + "'><u>" + archive + "</u></a>", markup::Gold(local_content::Folder() + "/")});
 }
 
 void cSettingsTab::AddButtons(Callback<> close) {
