@@ -16,10 +16,12 @@ Value Absurd(Dice& dice) {
                        .Items());
 }
 
-// The text with markup around it, or repeated into a very long one, as a name that a player chose might be.
+// The text with markup around it, or repeated into a long one, as a name that a player chose might be. Its length
+// stays bounded however often it is garbled again.
 Value Distorted(const QString& text, Dice& dice) {
-  constexpr int MAX_REPEATS = 2000;
-  if (dice.OneIn(3)) return text.repeated(1 + dice.Below(MAX_REPEATS));
+  constexpr int MAX_LENGTH = 5000;
+  if (text.size() >= MAX_LENGTH) return text.left(dice.Below(MAX_LENGTH));
+  if (dice.OneIn(3)) return text.repeated(1 + dice.Below(MAX_LENGTH / std::max<int>(text.size(), 1)));
   return "<font color='#ff0000'><b>" + text + "</b></font> <a href='event:x'>&lt;%0&amp;</a><img src='x'>";
 }
 
