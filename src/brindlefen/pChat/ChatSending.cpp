@@ -11,9 +11,7 @@ namespace {
 
 constexpr int DEFAULT_BLACK_LIST_SIZE = 20;
 
-void Refuse(cMain& main, const QString& text) {
-  cDialog::ShowDialog(main, {.text = _<cChat>(text), .buttons = cDialog::BUTTON_OK, .isModal = true});
-}
+void Refuse(cMain& main, const QString& text) { ui::Notice(main, _<cChat>(text)); }
 
 }  // namespace
 

@@ -151,6 +151,16 @@ Ref<cDialog> Confirm(cMain& main, const QString& html, Callback<> onOk, double h
   return cDialog::ShowDialog(main, {.text = html, .height = height, .isModal = true, .OnOk = std::move(onOk)});
 }
 
+Ref<cDialog> Notice(cMain& main, const QString& html, Point size) {
+  return cDialog::ShowDialog(
+      main, {.text = html, .width = size.x, .height = size.y, .buttons = cDialog::BUTTON_OK, .isModal = true});
+}
+
+Ref<cDialog> Ask(cMain& main, const QString& html, Callback<> onOk, Point size) {
+  return cDialog::ShowDialog(
+      main, {.text = html, .width = size.x, .height = size.y, .isModalFull = true, .OnOk = std::move(onOk)});
+}
+
 void Tooltip(cMain& main, DisplayObject& object, const cTooltip::Options& options, Point offset) {
   Tooltip(main, object, Unowned([text = options.text] { return text; }), options, offset);
 }

@@ -72,7 +72,7 @@ double cContactsTab::AddInputRow(cControlBase& box, int kind, double y) {
   input->SetDefaultFormat(format);
   const Callback<> add = Weak([this, kind, input = input.Get()] {
     if (input->Text().isEmpty()) {
-      account::Tell(main_, _(this, "Введите имя героя"));
+      ui::Notice(main_, _(this, "Введите имя героя"));
     } else {
       main_.Module<cUser>().CommandSetSocial({{"h", input->Text()}, {"t", kind}});
     }

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/hero/cReferralsTab.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/hero/HeroLinks.h"
@@ -74,7 +75,7 @@ void cReferralsTab::ExplainProgramme(cControlBase& panel, const Value& params) {
   for (const CopyRow& row : COPY_ROWS) {
     const auto copy = Weak([this, row, link] {
       Clipboard::SetText(QString(row.pattern).arg(link));
-      cDialog::ShowDialog(main_, {.text = _(this, row.message), .buttons = cDialog::BUTTON_OK, .isModal = true});
+      ui::Notice(main_, _(this, row.message));
     });
     const auto button = ui::SkinButton(panel, "gui/buttons/logs/copy/*.gif", copy, {5, y});
     const auto label = panel.Add<cTextF>(
