@@ -120,8 +120,8 @@ Ref<cButton> CancelButton(cControlBase& parent, Callback<Event&> onClick, Point 
   return AddFixedButton<cButtonCancel>(parent, std::move(onClick), at);
 }
 
-Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at) {
-  return SkinButton(parent, "gui/buttons/close/16/", std::move(onClick), at);
+Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at, const QString& tooltip) {
+  return SkinButton(parent, "gui/buttons/close/16/", std::move(onClick), at, tooltip);
 }
 
 Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&> onOk, Callback<Event&> onCancel) {

@@ -125,7 +125,7 @@ Ref<cControlBase> cReferralsTab::MakeReferalContainer(const Value& hero, double 
     ui::Confirm(main_, text + "<br>" + EscapeHtml(hero["hname"].Text()),
                 Keep([this, hero] { main_.Module<cHero>().CommandMentoringBreakByMentor(hero["hid"]); }));
   });
-  ui::Center(*ui::SkinButton(*cell, "gui/buttons/close/16/", ask, {}, text), {0, 0, width, height});
+  ui::Center(*ui::CloseCross(*cell, ask, {}, text), {0, 0, width, height});
   return cell;
 }
 
