@@ -12,7 +12,7 @@ namespace {
 constexpr int DEFAULT_BLACK_LIST_SIZE = 20;
 
 void Refuse(cMain& main, const QString& text, const std::vector<Value>& vars = {}) {
-  cDialog::ShowDialog(main, {.text = _<cChat>(text, vars), .buttons = cDialog::BUTTON_OK, .isModal = true});
+  ui::Notice(main, _<cChat>(text, vars));
 }
 
 }  // namespace

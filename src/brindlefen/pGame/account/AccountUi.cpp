@@ -58,15 +58,6 @@ void ButtonRow(cControlBase& parent, const std::vector<std::pair<QString, Callba
   }
 }
 
-void Ask(cMain& main, const QString& html, Callback<> onOk, Point size) {
-  cDialog::ShowDialog(main, {.text = html, .width = size.x, .height = size.y, .isModalFull = true, .OnOk = onOk});
-}
-
-void Tell(cMain& main, const QString& html, Point size) {
-  cDialog::ShowDialog(
-      main, {.text = html, .width = size.x, .height = size.y, .buttons = cDialog::BUTTON_OK, .isModal = true});
-}
-
 void ShowReloadNote(cMain& main) {
   ui::Message(main, _<cUser>("Перезагрузите страницу для того, чтобы изменения вступили в силу"));
 }

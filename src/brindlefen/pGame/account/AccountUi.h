@@ -29,9 +29,6 @@ void FocusWhenShown(DisplayObject& object);
 void ButtonRow(cControlBase& parent, const std::vector<std::pair<QString, Callback<>>>& buttons, double y,
                double width);
 
-// A question that is modal over everything, and a message that is modal over the game window alone.
-void Ask(cMain& main, const QString& html, Callback<> onOk, Point size = {});
-void Tell(cMain& main, const QString& html, Point size = {});
 void ShowReloadNote(cMain& main);
 void ShowChangeLanguageDialog(cMain& main, const QString& language);
 

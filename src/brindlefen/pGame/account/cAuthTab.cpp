@@ -109,8 +109,8 @@ void cAuthTab::AddAutomatic(const Value& data) {
 
 void cAuthTab::AskToCancelAutoAccount(bool hasEmail) {
   if (!hasEmail) {
-    account::Tell(main_, _(this, "Перед отключением автозахода оформите стандартную авторизацию для этого аккаунта."),
-                  {350, 170});
+    ui::Notice(main_, _(this, "Перед отключением автозахода оформите стандартную авторизацию для этого аккаунта."),
+               {350, 170});
     return;
   }
   const QString question =

@@ -59,5 +59,5 @@ void cBuyItemWindow::AskToBuy() {
     main_.Module<cUser>().CommandBuyItem({{"hid", heroId_}, {"tid", offer_["tid"]}, {"p", periods}});
     Destroy();
   };
-  account::Ask(main_, question, Keep(buy), {300, 160});
+  ui::Ask(main_, question, Keep(buy), {300, 160});
 }

@@ -72,7 +72,7 @@ double cContactsTab::AddInputRow(cControlBase& box, int kind, double y) {
   input->SetDefaultFormat(format);
   const Callback<> add = Weak([this, kind, input = input.Get()] {
     if (input->Text().isEmpty()) {
-      account::Tell(main_, _(this, "Введите имя героя"));
+      ui::Notice(main_, _(this, "Введите имя героя"));
     } else {
       main_.Module<cUser>().CommandSetSocial({{"h", input->Text()}, {"t", kind}});
     }
@@ -96,7 +96,7 @@ void cContactsTab::FillRow(cControlBase& row, int kind, const Value& contact) {
     ui::Tooltip(main_, *link, cTooltip::Options{.text = tip});
   }
   if (kind != cUser::SOCIAL_TYPE_MODERATOR) {
-    ui::SkinButton(row, "gui/buttons/close/16/", Weak([this, kind, contact] { AskToRemove(kind, contact); }),
+    ui::CloseCross(row, Weak([this, kind, contact] { AskToRemove(kind, contact); }),
                    {boxWidth_ - SCROLL_BAR_WIDTH - 10 - 16, 0}, _(this, "Удалить из списка"));
   }
 }

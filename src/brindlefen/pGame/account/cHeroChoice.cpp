@@ -50,8 +50,7 @@ void cHeroChoice::FillHeroTile(cControlBase& tile, const Value& hero) {
   const double secondsLeft = hero["dd"].Number(-1);
   if (secondsLeft == 0) {
     const auto remove =
-        ui::SkinButton(tile, "gui/buttons/close/16/", Weak([this, hero] { ShowDeletionDialog(hero["hid"]); }), {},
-                       _(this, "Удалить героя"));
+        ui::CloseCross(tile, Weak([this, hero] { ShowDeletionDialog(hero["hid"]); }), {}, _(this, "Удалить героя"));
     ui::PlaceRightOf(*remove, *name, 5);
   } else if (secondsLeft > 0) {
     AddCountdown(tile, hero, name->Bottom() + 3);

@@ -46,8 +46,8 @@ void cHotkeyDialog::AskToSave() {
     return;
   }
   // The Enter that answers the question is captured too, so the combination is fixed here.
-  account::Ask(main_, _(this, "Сохранить комбинацию?\n%0\nдля\n%1", {markup::Plain(captured_), label_}),
-               Weak([this, combination = captured_] { Save(combination); }));
+  ui::Ask(main_, _(this, "Сохранить комбинацию?\n%0\nдля\n%1", {markup::Plain(captured_), label_}),
+          Weak([this, combination = captured_] { Save(combination); }));
 }
 
 void cHotkeyDialog::Save(const QString& combination) {

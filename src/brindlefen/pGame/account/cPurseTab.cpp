@@ -77,7 +77,7 @@ void cPurseTab::AddHeroStrip(double y) {
   ui::PlaceRightOf(*heroes_, *label, 5);
   heroes_->On(cList::CHANGE_VALUE, Weak([this] {
                 if (HeroId() == NO_HERO) {
-                  account::Ask(main_, _(this, "Выберите героя"), {});
+                  ui::Ask(main_, _(this, "Выберите героя"), {});
                 } else {
                   main_.Module<cUser>().CommandCash(HeroId());
                 }
@@ -86,8 +86,7 @@ void cPurseTab::AddHeroStrip(double y) {
   const QString coins = " <FONT SIZE='14' COLOR='#00FF00'>" + markup::Plain(params_["cash"]) + "</FONT>";
   ui::PlaceRightOf(*ui::Label(*this, _(this, "Всего монет:") + coins), *heroes_, 15);
   const auto askToDonate = [this] {
-    account::Ask(main_, _(this, "Получить монеты?"),
-                 Keep([this] { Browser::Open(main_.GetServerRoot() + "donate.php"); }));
+    ui::Ask(main_, _(this, "Получить монеты?"), Keep([this] { Browser::Open(main_.GetServerRoot() + "donate.php"); }));
   };
   ui::TextButton(*this, _(this, "Получить"), 80, Weak(askToDonate), {WIDTH - 95, y});
 }
@@ -183,7 +182,7 @@ std::optional<double> cPurseTab::ReadAmount(const cTextF& input) const {
 }
 
 void cPurseTab::AskToSend(const QString& question, Sender send, const Value& data) {
-  account::Ask(main_, question, Keep([this, send, data] { (main_.Module<cUser>().*send)(data); }));
+  ui::Ask(main_, question, Keep([this, send, data] { (main_.Module<cUser>().*send)(data); }));
 }
 
 void cPurseTab::FillBonus(cControlBase& form) {

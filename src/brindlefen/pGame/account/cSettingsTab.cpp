@@ -166,7 +166,7 @@ void cSettingsTab::AddButtons(Callback<> close) {
   constexpr int BUTTON_WIDTH = 120;
   constexpr double TOP = HEIGHT - 24;
   const auto askToReset = [this] {
-    account::Ask(main_, _(this, "Установить все настройки по умолчанию?"), Weak([this] { ResetToDefaults(); }));
+    ui::Ask(main_, _(this, "Установить все настройки по умолчанию?"), Weak([this] { ResetToDefaults(); }));
   };
   ui::TextButton(*this, _(this, "По умолчанию"), BUTTON_WIDTH, Weak(askToReset), {0, TOP})
       ->SetTooltip(_(this, "Установить все настройки по умолчанию"));
@@ -175,7 +175,7 @@ void cSettingsTab::AddButtons(Callback<> close) {
     const QString question = _(this,
                                "Проверить данные?<br>При следующем запуске приложения локальные данные будут "
                                "проверены на актуальность и при необходимости обновлены.");
-    account::Ask(main_, question, [] { Option("last_check", "mobile").Set(0); }, {0, 200});
+    ui::Ask(main_, question, [] { Option("last_check", "mobile").Set(0); }, {0, 200});
   };
   if (main_.IsAIR() && Option("save_content_to_local", "mobile").Get().Truthy()) {
     ui::TextButton(*this, _(this, "Проверить данные"), BUTTON_WIDTH, Weak(askToCheck), {BUTTON_WIDTH + 10, TOP})
