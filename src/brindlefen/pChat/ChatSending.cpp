@@ -11,8 +11,8 @@ namespace {
 
 constexpr int DEFAULT_BLACK_LIST_SIZE = 20;
 
-void Refuse(cMain& main, const QString& text) {
-  cDialog::ShowDialog(main, {.text = _<cChat>(text), .buttons = cDialog::BUTTON_OK, .isModal = true});
+void Refuse(cMain& main, const QString& text, const std::vector<Value>& vars = {}) {
+  ui::Notice(main, _<cChat>(text, vars));
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ void cChat::Submit(const QString& text, int channel, const QString& to) {
 
   const int least = settings_["msg"]["min"].Int(1), most = settings_["msg"]["max"].Int(200);
   if (text == "\n" || text == "\r" || text.size() < least || text.size() > most)
-    return Refuse(main_, QString("Допустимая длина сообщения:<br>от %1 до %2").arg(least).arg(most));
+    return Refuse(main_, "Допустимая длина сообщения:<br>от %0 до %1", {least, most});
 
   timeLastRequest_ = Clock::Elapsed();
   CommandSay(text, channel, to);

@@ -120,8 +120,8 @@ Ref<cButton> CancelButton(cControlBase& parent, Callback<Event&> onClick, Point 
   return AddFixedButton<cButtonCancel>(parent, std::move(onClick), at);
 }
 
-Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at) {
-  return SkinButton(parent, "gui/buttons/close/16/", std::move(onClick), at);
+Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at, const QString& tooltip) {
+  return SkinButton(parent, "gui/buttons/close/16/", std::move(onClick), at, tooltip);
 }
 
 Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&> onOk, Callback<Event&> onCancel) {
@@ -149,6 +149,16 @@ Ref<cDialog> Message(cMain& main, const QString& html, double height, Callback<>
 
 Ref<cDialog> Confirm(cMain& main, const QString& html, Callback<> onOk, double height) {
   return cDialog::ShowDialog(main, {.text = html, .height = height, .isModal = true, .OnOk = std::move(onOk)});
+}
+
+Ref<cDialog> Notice(cMain& main, const QString& html, Point size) {
+  return cDialog::ShowDialog(
+      main, {.text = html, .width = size.x, .height = size.y, .buttons = cDialog::BUTTON_OK, .isModal = true});
+}
+
+Ref<cDialog> Ask(cMain& main, const QString& html, Callback<> onOk, Point size) {
+  return cDialog::ShowDialog(
+      main, {.text = html, .width = size.x, .height = size.y, .isModalFull = true, .OnOk = std::move(onOk)});
 }
 
 void Tooltip(cMain& main, DisplayObject& object, const cTooltip::Options& options, Point offset) {

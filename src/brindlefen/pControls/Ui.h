@@ -36,7 +36,7 @@ Ref<cButton> SkinButton(cControlBase& parent, const QString& skin, Callback<Even
 // These three come enabled.
 Ref<cButton> OkButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
 Ref<cButton> CancelButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
-Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at = {});
+Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at = {}, const QString& tooltip = {});
 // OK and Cancel side by side around that middle; gives the OK button.
 Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&> onOk, Callback<Event&> onCancel);
 // Left of the close button; it minimises the window to a bar whose place is kept under that name. Not on mobile
@@ -44,9 +44,12 @@ Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&>
 void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name,
                     ClassKey owner = nullptr);
 
-// A message with OK alone, modal over everything; and a question with OK and Cancel, modal over the game window.
+// A message with OK alone, modal over everything; and one modal over the game window alone.
 Ref<cDialog> Message(cMain& main, const QString& html, double height = 0, Callback<> onOk = {});
+Ref<cDialog> Notice(cMain& main, const QString& html, Point size = {});
+// A question with OK and Cancel, modal over the game window; and one modal over everything.
 Ref<cDialog> Confirm(cMain& main, const QString& html, Callback<> onOk, double height = 0);
+Ref<cDialog> Ask(cMain& main, const QString& html, Callback<> onOk, Point size = {});
 
 // Shown while the pointer is over the object, and never after the object has gone. The second form asks for its text
 // at each entry, and shows nothing for an empty one.

@@ -31,14 +31,14 @@ QString ClassNameIn(const QString& key) {
   return name.match(key.section(u'/', -1)).captured();
 }
 
-// The form in which the file names a source text. A line break and the markup "<br>" come out alike, so the file
-// cannot tell them apart, and either finds the translation.
-QString EscapedText(QString text) {
-  return text.replace(u'\n', "&lt&br&gt&")
-      .replace(u'"', "&quot&")
-      .replace(u'<', "&lt&")
-      .replace(u'>', "&gt&")
-      .replace(u'\'', "&apos&");
+// The files name a text by this form of it. It is compared as it stands: a line feed and "<br>" both become
+// "&lt&br&gt&", so turning it back would lose one of them.
+QString EscapedSourceText(QString text) {
+  return text.replace("\n", "&lt&br&gt&")
+      .replace("\"", "&quot&")
+      .replace("<", "&lt&")
+      .replace(">", "&gt&")
+      .replace("'", "&apos&");
 }
 
 // Gives the file's text to `onLoaded`, or logs the failure and calls `done`.
@@ -76,8 +76,8 @@ bool cLocalizer::ReadStrings(const QString& xml) {
   for (const XmlNode& file : root.Children("file")) {
     QHash<QString, QString>& strings = Store().strings[ClassNameIn(file["@name"].Text())];
     for (const XmlNode& entry : file.Children("str")) {
-      const QString source = entry["@id"].Text();
-      if (!strings.contains(source)) strings[source] = entry.RawText();
+      const QString id = entry["@id"].Text();
+      if (!strings.contains(id)) strings[id] = entry.RawText();
     }
   }
   return static_cast<bool>(root);
@@ -100,7 +100,7 @@ bool cLocalizer::ReadTexts(const QString& xml) {
 QString cLocalizer::GetLocale() { return Store().locale; }
 
 QString cLocalizer::GetTranslatedString(ClassKey owner, const QString& text) {
-  const QString translation = Store().strings.value(owner.Name()).value(EscapedText(text));
+  const QString translation = Store().strings.value(owner.Name()).value(EscapedSourceText(text));
   return translation.isEmpty() ? text : translation;
 }
 

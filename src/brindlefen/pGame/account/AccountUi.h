@@ -29,15 +29,9 @@ void FocusWhenShown(DisplayObject& object);
 void ButtonRow(cControlBase& parent, const std::vector<std::pair<QString, Callback<>>>& buttons, double y,
                double width);
 
-// A question that is modal over everything, and a message that is modal over the game window alone.
-void Ask(cMain& main, const QString& html, Callback<> onOk, Point size = {});
-void Tell(cMain& main, const QString& html, Point size = {});
 void ShowReloadNote(cMain& main);
 void ShowChangeLanguageDialog(cMain& main, const QString& language);
 
-// A value, escaped, for markup; and the same in gold.
-QString Plain(const Value& value);
-QString Gold(const Value& value);
 // The gui path of the small icon for a hero status.
 QString StatusIcon(const Value& status);
 

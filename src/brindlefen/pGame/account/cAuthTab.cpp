@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/account/cAccountForm.h"
 #include "brindlefen/pGame/account/cOptionsWindow.h"
 #include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cOAuth2.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr double WIDTH = cOptionsWindow::TAB_WIDTH, BAR_WIDTH = 550, GAP = 5;
 
 QString Fact(const char* label, const Value& value) {
-  return _<cUser>(label) + ": <FONT SIZE='+4'>" + account::Gold(value) + "</FONT>";
+  return _<cUser>(label) + ": <FONT SIZE='+4'>" + markup::Gold(value) + "</FONT>";
 }
 
 // Null for an origin that has no name.
@@ -108,8 +109,8 @@ void cAuthTab::AddAutomatic(const Value& data) {
 
 void cAuthTab::AskToCancelAutoAccount(bool hasEmail) {
   if (!hasEmail) {
-    account::Tell(main_, _(this, "Перед отключением автозахода оформите стандартную авторизацию для этого аккаунта."),
-                  {350, 170});
+    ui::Notice(main_, _(this, "Перед отключением автозахода оформите стандартную авторизацию для этого аккаунта."),
+               {350, 170});
     return;
   }
   const QString question =

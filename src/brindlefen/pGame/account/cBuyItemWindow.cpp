@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/account/AccountUi.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -51,12 +52,12 @@ void cBuyItemWindow::ShowTerms(double periods) {
 
 void cBuyItemWindow::AskToBuy() {
   const double periods = periods_->GetValue();
-  const QString question = _(this, "Купить?\n%0\nза %1 монет\nна %2 \nгерою: %3",
-                             {NameOf("item", offer_["tid"]), PriceOf(offer_, periods), DurationOf(offer_, periods),
-                              account::Plain(heroName_)});
+  const QString question = _(
+      this, "Купить?\n%0\nза %1 монет\nна %2 \nгерою: %3",
+      {NameOf("item", offer_["tid"]), PriceOf(offer_, periods), DurationOf(offer_, periods), markup::Plain(heroName_)});
   const auto buy = [this, periods] {
     main_.Module<cUser>().CommandBuyItem({{"hid", heroId_}, {"tid", offer_["tid"]}, {"p", periods}});
     Destroy();
   };
-  account::Ask(main_, question, Keep(buy), {300, 160});
+  ui::Ask(main_, question, Keep(buy), {300, 160});
 }

@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void cHeroChoice::TearDown() {
 void cHeroChoice::FillHeroTile(cControlBase& tile, const Value& hero) {
   AddFigure(tile, hero);
 
-  const auto name = ui::Title(tile, account::Plain(hero["hname"]), {0, 10});
+  const auto name = ui::Title(tile, markup::Plain(hero["hname"]), {0, 10});
   if (name->Width() > MAX_NAME_WIDTH) {
     name->SetAutoSize(AutoSize::None);
     name->SetFieldWidth(MAX_NAME_WIDTH);
@@ -49,8 +50,7 @@ void cHeroChoice::FillHeroTile(cControlBase& tile, const Value& hero) {
   const double secondsLeft = hero["dd"].Number(-1);
   if (secondsLeft == 0) {
     const auto remove =
-        ui::SkinButton(tile, "gui/buttons/close/16/", Weak([this, hero] { ShowDeletionDialog(hero["hid"]); }), {},
-                       _(this, "Удалить героя"));
+        ui::CloseCross(tile, Weak([this, hero] { ShowDeletionDialog(hero["hid"]); }), {}, _(this, "Удалить героя"));
     ui::PlaceRightOf(*remove, *name, 5);
   } else if (secondsLeft > 0) {
     AddCountdown(tile, hero, name->Bottom() + 3);
@@ -82,7 +82,7 @@ void cHeroChoice::AddCountdown(cControlBase& tile, const Value& hero, double y) 
   ui::Countdown(*label, hero["dd"].Number(), format);
 
   const auto askToRestore = [this, hero] {
-    ui::Confirm(main_, _(this, "Отменить удаление героя") + "\n" + account::Plain(hero["hname"]), Keep([this, hero] {
+    ui::Confirm(main_, _(this, "Отменить удаление героя") + "\n" + markup::Plain(hero["hname"]), Keep([this, hero] {
                   main_.Module<cUser>().CommandRestoreHero({{"id", hero["hid"]}});
                 }),
                 130);

@@ -224,7 +224,7 @@ void cHeroCreate::Submit(const char* refusal) {
   if (choices_[NAME] && !userName_->Text().isEmpty()) {
     main_.Module<cUser>().CommandCreateHero(Chosen(NAME)["id"].Number(), userName_->Text());
   } else {
-    account::Tell(main_, _(this, refusal));
+    ui::Notice(main_, _(this, refusal));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/display/Stage.h"
 
 namespace {
@@ -45,8 +46,8 @@ void cHotkeyDialog::AskToSave() {
     return;
   }
   // The Enter that answers the question is captured too, so the combination is fixed here.
-  account::Ask(main_, _(this, "Сохранить комбинацию?\n%0\nдля\n%1", {account::Plain(captured_), label_}),
-               Weak([this, combination = captured_] { Save(combination); }));
+  ui::Ask(main_, _(this, "Сохранить комбинацию?\n%0\nдля\n%1", {markup::Plain(captured_), label_}),
+          Weak([this, combination = captured_] { Save(combination); }));
 }
 
 void cHotkeyDialog::Save(const QString& combination) {

@@ -7,11 +7,12 @@
 #include "brindlefen/pGame/account/cBuyItemWindow.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/system/Browser.h"
 
-using account::Gold;
+using markup::Gold;
 
 namespace {
 
@@ -56,7 +57,7 @@ Value cPurseTab::HeroEntries() const {
   for (const Value& hero : params_["heroes"]) {
     const bool isFirst = params_["hid"].Int() > 0 && hero["hid"] == params_["hid"];
     entries.Insert(isFirst ? 0 : entries.Size(),
-                   {{"id", hero["hid"]}, {"value", account::Plain(hero["hname"])}, {"hname", hero["hname"]}});
+                   {{"id", hero["hid"]}, {"value", markup::Plain(hero["hname"])}, {"hname", hero["hname"]}});
   }
   if (entries.IsEmpty()) {
     const QString none = _(this, "Список пуст");
@@ -76,17 +77,16 @@ void cPurseTab::AddHeroStrip(double y) {
   ui::PlaceRightOf(*heroes_, *label, 5);
   heroes_->On(cList::CHANGE_VALUE, Weak([this] {
                 if (HeroId() == NO_HERO) {
-                  account::Ask(main_, _(this, "Выберите героя"), {});
+                  ui::Ask(main_, _(this, "Выберите героя"), {});
                 } else {
                   main_.Module<cUser>().CommandCash(HeroId());
                 }
               }));
 
-  const QString coins = " <FONT SIZE='14' COLOR='#00FF00'>" + account::Plain(params_["cash"]) + "</FONT>";
+  const QString coins = " <FONT SIZE='14' COLOR='#00FF00'>" + markup::Plain(params_["cash"]) + "</FONT>";
   ui::PlaceRightOf(*ui::Label(*this, _(this, "Всего монет:") + coins), *heroes_, 15);
   const auto askToDonate = [this] {
-    account::Ask(main_, _(this, "Получить монеты?"),
-                 Keep([this] { Browser::Open(main_.GetServerRoot() + "donate.php"); }));
+    ui::Ask(main_, _(this, "Получить монеты?"), Keep([this] { Browser::Open(main_.GetServerRoot() + "donate.php"); }));
   };
   ui::TextButton(*this, _(this, "Получить"), 80, Weak(askToDonate), {WIDTH - 95, y});
 }
@@ -182,7 +182,7 @@ std::optional<double> cPurseTab::ReadAmount(const cTextF& input) const {
 }
 
 void cPurseTab::AskToSend(const QString& question, Sender send, const Value& data) {
-  account::Ask(main_, question, Keep([this, send, data] { (main_.Module<cUser>().*send)(data); }));
+  ui::Ask(main_, question, Keep([this, send, data] { (main_.Module<cUser>().*send)(data); }));
 }
 
 void cPurseTab::FillBonus(cControlBase& form) {

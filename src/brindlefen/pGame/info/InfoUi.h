@@ -47,11 +47,6 @@ Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
 void ShowItem(cMain& main, const Value& input);
 void ShowUnit(cMain& main, const Value& input);
 
-// For markup: a value escaped, a number with its digits grouped or with its sign, a text in a colour or as a link.
-QString Plain(const Value& value);
-QString Signed(const Value& number);
-QString Colored(const QString& html, const char* color = "#FFE794");
-QString Link(const QString& target, const QString& html);
 // A stack's size: "?" for a number that is not positive.
 Value ShownCount(const Value& count);
 

@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/info/cItemPanel.h"
 #include "brindlefen/pGame/info/cUnitPanel.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -17,7 +18,8 @@ QString TalismanTooltip(const Value& talisman) {
   QString text = NameOf("item", talisman["titem"]) + "<br>" + _<cGameData>("Действует до") + ": " +
                  cTimer::GetFullTime(talisman["to"].Number());
   for (const Value& effect : talisman["e"]) {
-    for (const auto& [key, value] : effect.Entries()) text += "<br>" + NameOf("param", key) + " " + info::Signed(value);
+    for (const auto& [key, value] : effect.Entries())
+      text += "<br>" + NameOf("param", key) + " " + markup::Signed(value);
   }
   return text;
 }
@@ -74,7 +76,7 @@ Ref<cControlBase> cGameData::SpellInfoSprite(const Value& input) {
     y = info::Centered(*panel, cTextF::TEXT_TYPE_MINI, name + " " + _(this, "уровень"), y + 10, WIDTH)->Bottom();
   }
   if (input["effect"].Truthy() && input["effect"] != 0) {
-    const QString effect = _(this, "Эффект") + ": " + info::Plain(input["effect"]);
+    const QString effect = _(this, "Эффект") + ": " + markup::Plain(input["effect"]);
     y = info::Centered(*panel, cTextF::TEXT_TYPE_MINI, effect, y, WIDTH)->Bottom();
   }
   if (input["closeButton"] != false) ui::CenterX(*ui::OkButton(*panel, info::CloseHolder(*panel), {0, y + 15}), WIDTH);
@@ -164,7 +166,7 @@ QStringList cGameData::MakeParamsArray(const Value& records) {
   for (const Value& record : records) {
     for (const auto& [key, value] : record.Entries()) {
       const QString name = NameOf("param", key);
-      if (name != "param::name::" + key) lines << " " + name + ": " + info::Signed(value);
+      if (name != "param::name::" + key) lines << " " + name + ": " + markup::Signed(value);
     }
   }
   return lines;
