@@ -250,11 +250,4 @@ void ShowCentered(cMain& main, const Ref<DisplayObject>& window) {
   main.GetDialogSprite()->AddChild(window);
 }
 
-void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window) {
-  const Point pointer = main.LocalPointer();
-  const double x = Clamp(pointer.x, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH - window->Width());
-  const double y = Clamp(pointer.y, 0, cMain::WINDOW_HEIGHT - window->Height());
-  main.GetDialogSprite()->AddChild(window, Round(x), Round(y));
-}
-
 }  // namespace ui

@@ -76,8 +76,7 @@ void Center(DisplayObject& object, const Rect& area);
 void PlaceBelow(DisplayObject& object, const DisplayObject& above, double gap = 0);
 // Also centres it on the other's height.
 void PlaceRightOf(DisplayObject& object, const DisplayObject& left, double gap = 0);
-// Put a window on the dialog layer: in the middle of the game window, or at the pointer and inside the screen.
+// Puts a window on the dialog layer, in the middle of the game window.
 void ShowCentered(cMain& main, const Ref<DisplayObject>& window);
-void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window);
 
 }  // namespace ui
