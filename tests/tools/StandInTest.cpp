@@ -166,4 +166,21 @@ TEST_F(StandInProgram, KnowsASessionByItsCookieOrItsField) {
   EXPECT_EQ(outside->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
 }
 
+TEST_F(StandInProgram, GivesFilesAsTheyLieWithTheirTypes) {
+  QNetworkAccessManager player;
+  const QString content = QCoreApplication::applicationDirPath() + "/content/";
+  const std::pair<const char*, const char*> files[] = {
+      {"locales/en.xml", "application/xml"}, {"graphics.xml", "application/xml"}, {"pics/gui/bkg/1.png", "image/png"}};
+  for (const auto& [path, type] : files) {
+    QNetworkRequest request(address + path);
+    request.setRawHeader("Accept-Encoding", "gzip, deflate, br");
+    QNetworkReply* reply = Finished(player.get(request));
+    EXPECT_EQ(reply->header(QNetworkRequest::ContentTypeHeader).toString(), type) << path;
+    EXPECT_EQ(reply->rawHeader("Content-Encoding"), "") << path;
+    EXPECT_EQ(reply->readAll(), files::Read(content + path)) << path;
+  }
+  const QNetworkReply* captcha = Finished(player.get(QNetworkRequest(address + "php/kcaptcha/index.php")));
+  EXPECT_EQ(captcha->header(QNetworkRequest::ContentTypeHeader).toString(), "image/png");
+}
+
 }  // namespace

@@ -28,6 +28,16 @@ struct Form {
   QString fileName;
 };
 
+// The library would squeeze every text at brotli's highest quality, which makes a translation wait a tenth of a
+// second on a loopback where it gains nothing; a body of a known length goes as it is.
+void SetBody(httplib::Response& response, const QByteArray& bytes, const std::string& type) {
+  const auto body = std::make_shared<QByteArray>(bytes);
+  response.set_content_provider(body->size(), type,
+                                [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                  return sink.write(body->constData() + offset, length);
+                                });
+}
+
 // A plain form or an upload. The library's own reading of forms refuses those above 8 KB, such as a full notepad.
 Form ReadForm(const httplib::Request& request, const httplib::ContentReader& read) {
   Form form;
@@ -67,13 +77,18 @@ void AnswerCommand(standin::Server& server, const httplib::Request& request, con
                                     .now = QDateTime::currentSecsSinceEpoch()};
   const QString session = server.OpenSession(SessionOf(request, form));
   response.set_header("Set-Cookie", QString("%1=%2; Path=/").arg(standin::Server::COOKIE, session).toStdString());
-  response.set_content(server.Answer(session, command).ToJson().toStdString(), "application/json");
+  SetBody(response, server.Answer(session, command).ToJson().toUtf8(), "application/json");
 }
 
 void AnswerFile(standin::Server& server, const httplib::Request& request, httplib::Response& response) {
   const QString path = QString::fromStdString(request.path).mid(1);
   if (const auto bytes = server.Fetch(path)) {
-    response.set_content(bytes->toStdString(), QMimeDatabase().mimeTypeForData(*bytes).name().toStdString());
+    // A file's name tells its type at once, where reading the bytes would cost more than the rest of the answer. A
+    // page's name tells nothing of what it gives.
+    const QMimeDatabase types;
+    const QMimeType type =
+        path.endsWith(".php") ? types.mimeTypeForData(*bytes) : types.mimeTypeForFileNameAndData(path, *bytes);
+    SetBody(response, *bytes, type.name().toStdString());
   } else {
     response.status = 404;
     PrintLine("no file " + path);
@@ -105,6 +120,8 @@ int main(int argc, char** argv) {
   std::mutex oneAtATime;
   httplib::Server http;
   http.set_tcp_nodelay(true);
+  // As a common web server does; the library's own five would make the start open a hundred connections.
+  http.set_keep_alive_max_count(100);
   http.Post("/gate\\.php", [&](const auto& request, auto& response, const httplib::ContentReader& read) {
     const Form form = ReadForm(request, read);
     const std::lock_guard lock(oneAtATime);

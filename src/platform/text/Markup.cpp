@@ -1,7 +1,5 @@
 #include "platform/text/Markup.h"
 
-#include <QHash>
-
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 
@@ -44,13 +42,23 @@ QString DecodeReferences(QStringView text) {
   return decoded += text;
 }
 
+// A tag's names are compared with lowercase ASCII literals, and a tag has but a few attributes: a list is quicker
+// than a table, and the last of two that share a name holds.
 struct Tag {
   QString name;
   bool isClosing = false;
-  QHash<QString, QString> attributes;
+  std::vector<std::pair<QString, QString>> attributes;
+
+  bool Is(const char* tagName) const { return name == QLatin1StringView(tagName); }
+
+  QString Value(const char* attribute) const {
+    const auto found = std::find_if(attributes.rbegin(), attributes.rend(),
+                                    [&](const auto& entry) { return entry.first == QLatin1StringView(attribute); });
+    return found == attributes.rend() ? QString() : found->second;
+  }
 
   std::optional<double> Number(const char* attribute) const {
-    const double number = ParseLeadingDecimal(attributes.value(attribute));
+    const double number = ParseLeadingDecimal(Value(attribute));
     return std::isnan(number) ? std::nullopt : std::optional(number);
   }
 };
@@ -112,7 +120,7 @@ class MarkupReader {
     while (!rest_.isEmpty() && !Skip(u'>')) {
       const QString name = ReadName();
       TakeWhile([](QChar c) { return c.isSpace(); });
-      if (Skip(u'=')) tag.attributes[name] = ReadValue();
+      if (Skip(u'=')) tag.attributes.emplace_back(name, ReadValue());
     }
     return tag;
   }
@@ -134,20 +142,20 @@ class MarkupReader {
   }
 
   void Apply(const Tag& tag) {
-    if (tag.name == "br") return Write(QString(TextDocument::LINE_END), Style());
-    if (tag.name == "p" || tag.name == "hr") EndParagraph();
+    if (tag.Is("br")) return Write(QString(TextDocument::LINE_END), Style());
+    if (tag.Is("p") || tag.Is("hr")) EndParagraph();
     if (tag.isClosing) return Close(tag.name);
 
     TextStyle style = Style().With(FormatOf(tag));
-    if (tag.name == "a") style.link = tag.attributes.value("href");
-    if (tag.name != "img" && tag.name != "hr") {
+    if (tag.Is("a")) style.link = tag.Value("href");
+    if (!tag.Is("img") && !tag.Is("hr")) {
       // The oldest is forgotten, so that a long text that never closes its tags keeps its colours and links to the end.
       if (open_.size() == MAX_OPEN_TAGS) open_.erase(open_.begin() + 1);
       open_.emplace_back(tag.name, style);
       return;
     }
-    style.isRule = tag.name == "hr";
-    style.picture = tag.attributes.value("src");
+    style.isRule = tag.Is("hr");
+    style.picture = tag.Value("src");
     style.pictureSize = {Clamp(tag.Number("width").value_or(0), 0, MAX_PICTURE_SIDE),
                          Clamp(tag.Number("height").value_or(0), 0, MAX_PICTURE_SIDE)};
     Write(QString(TextDocument::PLACEHOLDER), style);
@@ -162,20 +170,23 @@ class MarkupReader {
 
   TextFormat FormatOf(const Tag& tag) const {
     TextFormat format;
-    if (tag.name == "b") format.bold = true;
-    if (tag.name == "i") format.italic = true;
-    if (tag.name == "u") format.underline = true;
-    for (const auto& [name, align] : ALIGNMENTS) {
-      if (tag.name == "p" && tag.attributes.value("align").toLower() == name) format.align = align;
+    if (tag.Is("b")) format.bold = true;
+    if (tag.Is("i")) format.italic = true;
+    if (tag.Is("u")) format.underline = true;
+    if (tag.Is("p")) {
+      const QString alignment = tag.Value("align").toLower();
+      for (const auto& [name, align] : ALIGNMENTS) {
+        if (alignment == QLatin1StringView(name)) format.align = align;
+      }
     }
-    if (tag.name == "font") {
-      const QString size = tag.attributes.value("size").trimmed();
+    if (tag.Is("font")) {
+      const QString size = tag.Value("size").trimmed();
       format.size = tag.Number("size");
       if (format.size && (size.startsWith(u'+') || size.startsWith(u'-'))) *format.size += Style().size;
-      const double color = ParseLeadingInt("0x" + tag.attributes.value("color").remove(u'#').remove("0x"));
+      const double color = ParseLeadingInt("0x" + tag.Value("color").remove(u'#').remove("0x"));
       if (!std::isnan(color)) format.color = static_cast<Color>(ToLong(color));
     }
-    if (tag.name == "textformat") {
+    if (tag.Is("textformat")) {
       format.leading = tag.Number("leading");
       format.indent = tag.Number("indent");
       format.leftMargin = tag.Number("leftmargin").value_or(Style().leftMargin) + tag.Number("blockindent").value_or(0);

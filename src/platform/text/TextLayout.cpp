@@ -47,7 +47,8 @@ class Fonts {
     const QFont& font = For(style);
     const auto [entry, isNew] = formats_.try_emplace({&font, style.color});
     if (isNew) {
-      entry->second.setFont(font);
+      // Only what was set: the rest is the paragraph's, and a short format is quicker to lay out.
+      entry->second.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
       entry->second.setForeground(InkOf(style.color));
     }
     return entry->second;

@@ -67,6 +67,23 @@ TEST(Markup, SizesAreAbsoluteOrRelativeAndShortColoursAreNumbers) {
   EXPECT_EQ(heightOf("'-2'"), heightOf("10"));
   EXPECT_GT(heightOf("20"), heightOf("10"));
   EXPECT_TRUE(Paints(*Showing("<font color='#ff' size='40'>H</font>"), 0x0000FF));
+  EXPECT_TRUE(Paints(*Showing("<font COLOR='#FF0000' size='40' color='#ff'>H</font>"), 0x0000FF));
+}
+
+TEST(Markup, EachSpanKeepsItsOwnFont) {
+  const auto widthOf = [](const QString& html) { return Showing(html)->TextWidth(); };
+  EXPECT_LT(widthOf("<font size='30'>a</font>WWWW"), widthOf("<font size='30'>aWWWW</font>"));
+  EXPECT_GT(widthOf("a<font size='30'>WWWW</font>"), widthOf("aWWWW"));
+  const auto inkOf = [](const QString& html) {
+    Picture picture(200, 100);
+    picture.Draw(*Showing(html));
+    int ink = 0;
+    for (int pixel = 0; pixel < 200 * 100; ++pixel) ink += picture.Pixel(pixel % 200, pixel / 200) >> 24;
+    return ink;
+  };
+  EXPECT_GT(inkOf("a<b>WWWW</b>"), inkOf("aWWWW"));
+  EXPECT_LT(inkOf("<b>a</b>WWWW"), inkOf("<b>aWWWW</b>"));
+  EXPECT_EQ(inkOf("<b>a</b>WWWW"), inkOf("<b>a</b><font color='#000001'>WWWW</font>"));
 }
 
 TEST(Markup, HtmlThatIsReadBackShowsTheSame) {
