@@ -51,6 +51,10 @@ Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at, double wid
   return AddText(parent, cTextF::TEXT_TYPE_MINI, html, at, width);
 }
 
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
+  return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
+}
+
 Ref<cTextF> CellText(const QString& html, double width) {
   return New<cTextF>(
       {.type = cTextF::TEXT_TYPE_MINI, .text = html, .width = width, .align = Align::Center, .wordWrap = width > 0});

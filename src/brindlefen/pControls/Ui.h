@@ -17,6 +17,8 @@ namespace ui {
 Ref<cTextF> Title(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
 Ref<cTextF> Label(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
 Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
+// Wrapped text, centred in that width.
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
 // A centred small text that has no parent yet, for a cell of a grid.
 Ref<cTextF> CellText(const QString& html, double width = 0);
 // A one-line input field.
