@@ -51,6 +51,10 @@ Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at, double wid
   return AddText(parent, cTextF::TEXT_TYPE_MINI, html, at, width);
 }
 
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
+  return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
+}
+
 Ref<cTextF> CellText(const QString& html, double width) {
   return New<cTextF>(
       {.type = cTextF::TEXT_TYPE_MINI, .text = html, .width = width, .align = Align::Center, .wordWrap = width > 0});
@@ -248,13 +252,6 @@ void PlaceRightOf(DisplayObject& object, const DisplayObject& left, double gap) 
 void ShowCentered(cMain& main, const Ref<DisplayObject>& window) {
   Center(*window, {0, 0, cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT});
   main.GetDialogSprite()->AddChild(window);
-}
-
-void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window) {
-  const Point pointer = main.LocalPointer();
-  const double x = Clamp(pointer.x, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH - window->Width());
-  const double y = Clamp(pointer.y, 0, cMain::WINDOW_HEIGHT - window->Height());
-  main.GetDialogSprite()->AddChild(window, Round(x), Round(y));
 }
 
 }  // namespace ui

@@ -17,6 +17,8 @@ namespace ui {
 Ref<cTextF> Title(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
 Ref<cTextF> Label(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
 Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
+// Wrapped text, centred in that width.
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
 // A centred small text that has no parent yet, for a cell of a grid.
 Ref<cTextF> CellText(const QString& html, double width = 0);
 // A one-line input field.
@@ -76,8 +78,7 @@ void Center(DisplayObject& object, const Rect& area);
 void PlaceBelow(DisplayObject& object, const DisplayObject& above, double gap = 0);
 // Also centres it on the other's height.
 void PlaceRightOf(DisplayObject& object, const DisplayObject& left, double gap = 0);
-// Put a window on the dialog layer: in the middle of the game window, or at the pointer and inside the screen.
+// Puts a window on the dialog layer, in the middle of the game window.
 void ShowCentered(cMain& main, const Ref<DisplayObject>& window);
-void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window);
 
 }  // namespace ui

@@ -22,10 +22,6 @@ void ShowOverClient(cMain& main, const Ref<DisplayObject>& window) {
   main.GetDialogSprite()->AddChild(window);
 }
 
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
-  return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
-}
-
 Ref<cTextF> HoldingInput(cControlBase& parent, Point at, double width, bool isMasked) {
   return parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
                              .x = at.x,

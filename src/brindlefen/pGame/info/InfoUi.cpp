@@ -59,10 +59,6 @@ double SectionBar(cControlBase& parent, const QString& title, double y, double w
   return y + HEIGHT;
 }
 
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
-  return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
-}
-
 void HeroBar(cControlBase& parent, const Rect& box, const QString& label, const Value& hero) {
   Bar(parent, box);
   const auto pair = parent.Add<cControlBase>({});
