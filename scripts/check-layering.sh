@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Refuses includes that point the wrong way. The build runs it.
+# Refuses includes that point the wrong way. Every program's build runs it first.
 set -u
 cd "$(dirname "$0")/.."
 
 status=0
+# refuse FOLDER PATTERN MESSAGE: the pattern is what follows `#include `, with its quote or bracket.
 refuse() {
-  grep -rnE "^#include $2" "$1" || return 0
+  grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*$2" "$1" || return 0
   echo "$3" >&2
   status=1
 }
 
-refuse src '"(tools|tests)/' "The program must not include the development aids or the tests."
-refuse src/platform '"brindlefen/' "The runtime must not include the client."
+refuse src '["<](\.\./)*(tools|tests)/' "The program must not include the development aids or the tests."
+refuse src/platform '["<](\.\./)*brindlefen/' "The runtime must not include the client."
+refuse src '["<]\.\./' "Includes name their file from the top of the tree."
+refuse tools '["<](\.\./)*tests/' "The development aids must not include the tests."
 refuse src/brindlefen '<(Q(Painter|Image|Pixmap|Window|Widget|Timer|File|Network|Text(Document|Layout)|Media|GuiApp)|zip\.h|sodium|pugixml|rapidjson)' \
   "The client reaches the libraries only through the runtime."
 exit $status

@@ -6,7 +6,7 @@ BUILD_PACKAGES=(
   rapidjson-dev libpugixml-dev libzip-dev zlib1g-dev libsodium-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-wine fonts-noto-color-emoji fonts-dejavu-core ca-certificates
 )
-TEST_PACKAGES=(prosody xvfb xauth xdotool)
+TEST_PACKAGES=(prosody xvfb xdotool)
 SANITIZER_PACKAGES=(libclang-rt-16-dev llvm-16)
 
 fail() {
@@ -27,7 +27,7 @@ install() {
   ((${#missing[@]})) || return 0
 
   if ((EUID != 0)); then
-    command -v sudo >/dev/null || fail "install these packages first: ${missing[*]}"
+    command -v sudo >/dev/null || fail "install these packages first, as root: apt-get install --no-install-recommends ${missing[*]}"
     sudo=(sudo)
   fi
   echo "Installing: ${missing[*]}"

@@ -1,3 +1,8 @@
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Clock.h"
 #include "tests/support/ClientTest.h"
@@ -8,8 +13,11 @@ namespace {
 
 #ifdef __OPTIMIZE__
 constexpr int ROUNDS = 200;
+constexpr bool MEASURES_MEMORY = true;
 #else
+// Too slow for many rounds, and the sanitizers hold freed memory back.
 constexpr int ROUNDS = 4;
+constexpr bool MEASURES_MEMORY = false;
 #endif
 
 class LongPlay : public ClientTest {
@@ -20,37 +28,59 @@ class LongPlay : public ClientTest {
     client.Server().UseStandIn(true);
   }
 
-  void Play(const char* module, const char* command, const Value& params = {}) {
-    client.Reply(client.Server().AskStandIn(module, command, params));
-    client.Wait(200);
-  }
-
+  // As the player does it, from the login form back to it.
   void PlayRound() {
-    Play("user", "Login", {{"n", "knight"}});
-    client.Key("esc");
+    client.Click(Target::Input(0));
+    client.Type("knight");
+    client.Click(Target::Input(1));
+    client.Type("secret");
+    client.Key("enter");
+    client.Sent("user", "Login", {{"n", "knight"}});
+    client.Click(Target::Picture("buttons/ok/"));  // the news
+    client.Wait(300);
+    // The last battle left the hero where it was fought.
     client.Server().SetState({{"heroes.0.place.status", 0}, {"place.status", 0}});
-    Play("user", "SetHero", {{"id", 1}});
+    client.DoubleClick(Target::Name("hero1"));
+    client.Wait(500);
+
     client.Key("ctrl+i");
     client.See("Рюкзак");
     client.Click(Target::Picture("buttons/cancel/"));
+
     client.Click("Выход из замка");
-    client.Wait(200);
+    client.Wait(500);
     const Value tile = {{"tile", Value::List({52, 54})}};
     client.Click(tile);
     client.Click(tile);
+    client.Wait(2000);
+
+    client.Reply(client.Server().AskStandIn("c", "Say", {{"msg", "//show^battle"}}));
     client.Wait(500);
-    Play("c", "Say", {{"msg", "//show^battle"}});
     client.See(Target::Name("tactic"));
     client.Key("ctrl+alt+e");
-    client.Wait(500);
-    Play("user", "Logout");
+    client.Wait(3000);
+
+    client.Click(Target::Picture("gui/buttons/exit/"));
+    client.Key("enter");
+    client.Wait(300);
     client.See("Запомнить");
+    client.Sent("user", "Logout");
+
     // The fakes keep what went through them.
+    client.ForgetRecords();
     Fakes::Get().http.sent.clear();
-    Fakes::Get().sound.played.clear();
   }
 
   static auto Census() { return std::tuple(Object::LiveCount(), cTimer::GetEntryCount(), Clock::PendingCount()); }
+
+  // What the process holds, once the allocator has given back what it can.
+  static std::int64_t ResidentKiB() {
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+  }
 };
 
 }  // namespace
@@ -59,6 +89,9 @@ TEST_F(LongPlay, RoundsFromLoginToLogoutLeaveNothingBehind) {
   PlayRound();
   PlayRound();
   const auto afterTwo = Census();
+  const std::int64_t resident = ResidentKiB();
   for (int round = 2; round < ROUNDS; ++round) PlayRound();
   EXPECT_EQ(Census(), afterTwo);
+  // The gate keeps a few bytes for each command; a leak of five kilobytes a round would come to a megabyte.
+  if (MEASURES_MEMORY) EXPECT_LT(ResidentKiB() - resident, 1024);
 }

@@ -1,5 +1,6 @@
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstring>
 
 #include "brindlefen/cGate.h"
 #include "brindlefen/cMain.h"
@@ -79,12 +80,23 @@ class Scene : public Container {
 
 void PostForever() { Clock::Post(PostForever); }
 
+// Takes memory in one step until it has a gigabyte, which is more than the test lets a case hold.
+void Hoard() {
+  constexpr std::size_t CHUNK = 16 << 20;
+  static std::vector<std::unique_ptr<char[]>> chunks;
+  while (chunks.size() * CHUNK < std::size_t(1) << 30) {
+    chunks.push_back(std::make_unique<char[]>(CHUNK));
+    std::memset(chunks.back().get(), 1, CHUNK);
+  }
+}
+
 const scenario::Step TEST_STEPS[] = {
     {"scene",
      {},
      [](TestClient& client, const Value&) { client.Main().GetDialogSprite()->AddChild(New<Scene>(client.Main())); }},
     {"crash", {}, [](TestClient&, const Value&) { std::raise(SIGABRT); }},
     {"hang", {}, [](TestClient&, const Value&) { PostForever(); }},
+    {"hoard", {}, [](TestClient&, const Value&) { Hoard(); }},
     {"throw", {}, [](TestClient&, const Value&) { Clock::Post([] { throw std::runtime_error("out of ink"); }); }},
 };
 
@@ -182,6 +194,14 @@ TEST(Runner, EndsACaseThatHangs) {
   scenario::RunCases({{"loop.json", *form}}, {.limitSeconds = 0.5},
                      [&](const QString& text) { line = text.toStdString(); });
   EXPECT_THAT(line, HasSubstr(R"(step 2 {"wait":0}: hung)"));
+}
+
+TEST(Runner, EndsACaseThatTakesTooMuchMemoryAtOnce) {
+  const auto form = Value::FromJson(R"({"start": "boot", "steps": [{"wait": 0}, {"hoard": true}, {"wait": 0}]})");
+  std::string line;
+  scenario::RunCases({{"greed.json", *form}}, {.limitMiB = 512},
+                     [&](const QString& text) { line = text.toStdString(); });
+  EXPECT_THAT(line, HasSubstr(R"(step 2 {"hoard":true}: used gigabytes of memory)"));
 }
 
 TEST(Runner, CountsABadFileAsAFailure) {

@@ -1,15 +1,22 @@
 #include "tools/fuzz/CaseMaker.h"
 
 #include "brindlefen/cModuleBase.h"
+#include "platform/base/Xml.h"
 
 namespace fuzz {
 namespace {
 
-constexpr int MAX_ERROR_CODE = 400;
+// Beyond the codes that are known, any below this one, and a few that no server should send.
+constexpr int MAX_ERROR_CODE = 5000;
+constexpr int ERROR_BLOCK = 100;
+const std::vector<int> ODD_ERROR_CODES = {cModuleBase::SERVER_UNAVAILABLE, 0, -7, INT_MAX, INT_MIN};
 constexpr int MAX_WAIT_MS = 2500;
 constexpr int CLOSING_STEPS = 25;
 
-const std::vector<const char*> KEYS = {"esc", "enter", "space", "tab", "up", "left", "ctrl+i", "ctrl+m", "f1", "w"};
+const std::vector<const char*> KEYS = {"esc",      "enter",     "space",  "tab",    "up",     "down",   "left",
+                                       "right",    "backspace", "delete", "home",   "end",    "pageup", "pagedown",
+                                       "multiply", "ctrl+i",    "ctrl+m", "ctrl+a", "ctrl+v", "f1",     "w"};
+const std::vector<const char*> TEXTS = {"a", "Рыцарь", "12", "-1", "<b>&amp;", "%0 %1", "  ", "99999999999"};
 const std::vector<const char*> POINTER_ACTS = {"click", "click", "click", "right_click", "double_click", "hover"};
 
 bool IsExpectation(const Value& step) {
@@ -29,6 +36,7 @@ CaseMaker::CaseMaker(std::vector<scenario::Case> models, unsigned seed) : models
   for (const scenario::Case& model : models_) {
     for (const Value& step : model.form["steps"]) Learn(client, step);
   }
+  for (const char* language : {"ru", "en"}) LearnErrorTable(client, QString("locales/%1/errors.xml").arg(language));
 }
 
 void CaseMaker::Learn(TestClient& client, const Value& step) {
@@ -45,6 +53,16 @@ void CaseMaker::LearnItems(const Value& items) {
     if (!item.IsRecord()) continue;
     items_.push_back(item.DeepCopy());
     payloads_[{item["m"].Text(), item["a"].Text()}].push_back(items_.back()["p"]);
+    if (item["error"].IsNumber()) errors_.emplace_back(item["m"].Text(), item["error"].Int());
+  }
+}
+
+void CaseMaker::LearnErrorTable(TestClient& client, const QString& path) {
+  const auto bytes = client.Server().FileFrom({{"copy", path}}).bytes;
+  for (const XmlNode& module : XmlNode::Parse(QString::fromUtf8(bytes.value_or(""))).Children("MODULE")) {
+    for (const XmlNode& error : module.Children("ERROR")) {
+      errors_.emplace_back(module["@ID"].Text(), error["@ID"].Text().toInt());
+    }
   }
 }
 
@@ -83,7 +101,7 @@ Value CaseMaker::Noise() {
     case 5:
       return {{"wait", dice_.Below(MAX_WAIT_MS)}};
     case 6:
-      return {{"key", dice_.Pick(KEYS)}};
+      return dice_.OneIn(4) ? Value{{"type", dice_.Pick(TEXTS)}} : Value{{"key", dice_.Pick(KEYS)}};
     case 7:
       return {{"drag", AnyPoint()}, {"to", AnyPoint()}};
     case 8:
@@ -102,8 +120,18 @@ Value CaseMaker::AnyAction() {
 }
 
 Value CaseMaker::AnyError() {
-  const int code = dice_.OneIn(8) ? cModuleBase::ERROR_AUTH_NEED : dice_.Below(MAX_ERROR_CODE);
-  return {{"m", dice_.Pick(actions_).first}, {"error", code}, {"details", dice_.Pick(items_)["details"]}};
+  QString module = dice_.Pick(actions_).first;
+  int code = dice_.Below(MAX_ERROR_CODE);
+  if (dice_.OneIn(8)) code = cModuleBase::ERROR_AUTH_NEED;
+  if (dice_.OneIn(8)) code = dice_.Pick(ODD_ERROR_CODES);
+  if (!errors_.empty() && dice_.OneIn(2)) {
+    const auto& known = dice_.Pick(errors_);
+    code = known.second;
+    // A module's codes come in blocks of a hundred, and its own code may know some that no scenario does.
+    if (dice_.OneIn(3)) code += dice_.Below(ERROR_BLOCK) - code % ERROR_BLOCK;
+    if (!dice_.OneIn(4)) module = known.first;
+  }
+  return {{"m", module}, {"error", code}, {"details", dice_.Pick(items_)["details"]}};
 }
 
 Value CaseMaker::AnyPoint() {

@@ -18,6 +18,7 @@ class CaseMaker {
  private:
   void Learn(TestClient& client, const Value& step);
   void LearnItems(const Value& items);
+  void LearnErrorTable(TestClient& client, const QString& path);
   Value Noise();
   Value AnyAction();
   Value AnyError();
@@ -28,6 +29,7 @@ class CaseMaker {
   std::vector<std::pair<QString, QString>> actions_;  // every registered one: module and id
   std::map<std::pair<QString, QString>, std::vector<Value>> payloads_;
   std::vector<Value> items_;
+  std::vector<std::pair<QString, int>> errors_;  // the codes that the scenarios and the error table know, by module
 };
 
 }  // namespace fuzz

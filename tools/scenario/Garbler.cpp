@@ -16,10 +16,20 @@ Value Absurd(Dice& dice) {
                        .Items());
 }
 
+// The text with markup around it, or repeated into a long one, as a name that a player chose might be. Its length
+// stays bounded however often it is garbled again.
+Value Distorted(const QString& text, Dice& dice) {
+  constexpr int MAX_LENGTH = 5000;
+  if (text.size() >= MAX_LENGTH) return text.left(dice.Below(MAX_LENGTH));
+  if (dice.OneIn(3)) return text.repeated(1 + dice.Below(MAX_LENGTH / std::max<int>(text.size(), 1)));
+  return "<font color='#ff0000'><b>" + text + "</b></font> <a href='event:x'>&lt;%0&amp;</a><img src='x'>";
+}
+
 // Changes one value at any depth.
 void ChangeWithin(const Value& container, Dice& dice) {
   const Value::Entry entry = dice.Pick(container.Entries());
   if (!entry.value.IsEmpty() && !dice.OneIn(5)) return ChangeWithin(entry.value, dice);
+  if (entry.value.IsText() && dice.OneIn(3)) return container.Set(entry.key, Distorted(entry.value.Text(), dice));
   if (dice.OneIn(4)) return container.Remove(entry.key);
   if (dice.OneIn(6)) return container.Set(entry.key, dice.Pick(container.Items()).DeepCopy());
   container.Set(entry.key, Absurd(dice));

@@ -1,5 +1,6 @@
 #include "tools/scenario/Process.h"
 
+#include <fcntl.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,8 +9,10 @@
 #include <QDir>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
 #include "platform/base/Numbers.h"
 #include "platform/storage/Files.h"
@@ -19,6 +22,11 @@ namespace {
 
 constexpr int WALL_CLOCK_FACTOR = 10;
 constexpr int THREAD_END_MS = 10'000;
+constexpr int MEMORY_SIGNAL = SIGUSR2;
+constexpr auto MEMORY_CHECK_PERIOD = std::chrono::milliseconds(20);
+
+std::atomic<long> memoryLimitMiB = 0;
+std::atomic<pid_t> watchedProcess = 0;
 
 void SetTimer(int kind, double seconds) {
   const itimerval timer = {.it_value = {ToInt(seconds), ToInt(std::fmod(seconds, 1) * 1e6)}};
@@ -37,6 +45,35 @@ bool HasPooledThread() {
 void EndPooledThreads() {
   QThreadPool::globalInstance()->waitForDone();
   for (const QDeadlineTimer limit(THREAD_END_MS); HasPooledThread() && !limit.hasExpired();) QThread::msleep(1);
+}
+
+// Reads /proc/self/statm with system calls alone, so that the watcher never holds a lock that a copy of the process
+// could inherit.
+long ResidentMiB() {
+  char text[128] = {};
+  const int file = open("/proc/self/statm", O_RDONLY);
+  if (file < 0) return 0;
+  const ssize_t size = read(file, text, sizeof text - 1);
+  close(file);
+  // The second number counts the resident pages.
+  const char* digit = size > 0 ? std::strchr(text, ' ') : nullptr;
+  long pages = 0;
+  for (digit = digit ? digit + 1 : text + sizeof text - 1; *digit >= '0' && *digit <= '9'; ++digit) {
+    pages = pages * 10 + (*digit - '0');
+  }
+  return pages * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
+// A step can take gigabytes at once, so the memory is watched all the time rather than between steps.
+void WatchMemory() {
+  for (;;) {
+    const long limit = memoryLimitMiB;
+    if (limit > 0 && ResidentMiB() > limit) {
+      std::signal(MEMORY_SIGNAL, SIG_DFL);
+      kill(getpid(), MEMORY_SIGNAL);
+    }
+    std::this_thread::sleep_for(MEMORY_CHECK_PERIOD);
+  }
 }
 
 // An exception must not carry the copy on into its parent's code.
@@ -62,9 +99,16 @@ void LimitTime(double seconds) {
   SetTimer(ITIMER_REAL, seconds * WALL_CLOCK_FACTOR);
 }
 
+void LimitMemory(long mebibytes) {
+  memoryLimitMiB = mebibytes;
+  // A copy of the process has none of its threads.
+  if (watchedProcess.exchange(getpid()) != getpid()) std::thread(WatchMemory).detach();
+}
+
 QString DescribeEnd(int status) {
   if (!WIFSIGNALED(status)) return QString("crashed (exit code %1)").arg(WEXITSTATUS(status));
   const int signal = WTERMSIG(status);
+  if (signal == MEMORY_SIGNAL) return "used gigabytes of memory";
   return signal == SIGPROF || signal == SIGALRM ? "hung" : QString("crashed (%1)").arg(strsignal(signal));
 }
 

@@ -12,6 +12,8 @@ pid_t Fork(const std::function<void()>& work);
 
 // Has this process ended when it uses that much more processor time, or idles for ten times as long; 0 lifts that.
 void LimitTime(double seconds);
+// Has this process ended as soon as it holds more than that much memory; 0 lifts that.
+void LimitMemory(long mebibytes);
 
 // Why a process ended before its work did, from its wait status.
 QString DescribeEnd(int status);

@@ -101,6 +101,7 @@ int Runner::Run(const std::function<void(const QString&)>& onFailure) {
 void Runner::RunBatch(const Batch& batch) {
   qputenv("TMPDIR", scratch_.path().toUtf8());
   LimitTime(options_.limitSeconds);
+  LimitMemory(options_.limitMiB);
   std::unique_ptr<TestClient> client;
   try {
     client = std::make_unique<TestClient>(cases_[batch.front()].ClientOptions());
@@ -112,6 +113,7 @@ void Runner::RunBatch(const Batch& batch) {
 
   for (const std::size_t index : std::span(batch).first(batch.size() - 1)) {
     const pid_t copy = Fork([&] {
+      LimitMemory(options_.limitMiB);
       client->UseNewFolder();
       RunCase(index, client);
     });

@@ -12,6 +12,8 @@ struct RunOptions {
   int jobs = 1;
   // A case hangs when it has used this much processor time, or has taken ten times as long by the wall clock.
   double limitSeconds = 30;
+  // A case fails as soon as its process holds more memory than this.
+  long limitMiB = 2048;
   bool printsTrees = false;
 };
 

@@ -93,6 +93,8 @@ class TestClient : public Object {
   QString Tree();
   // The exceptions that the client has caught.
   const QStringList& Errors() const { return errors_; }
+  // Empties the records of commands, fetched addresses and sounds.
+  void ForgetRecords();
 
  private:
   using Phase = Stage::TouchPhase;
@@ -105,7 +107,6 @@ class TestClient : public Object {
   void AnswerCheckWithHero(int status);
   void Boot();
   void RunAndPaint();
-  void ForgetRecords();
   void End();
 
   bool UsesTouch() const;

@@ -39,17 +39,17 @@ QString DescribeItem(const Value& item) {
   const Value type = item["tid"].Exists() ? item["tid"] : item["id"];
   QString target = Plain(type) + "_item";
   if (item["d"].Exists() && item["dmax"].Exists()) target += u'_' + Plain(item["d"]) + u'_' + Plain(item["dmax"]);
-  return Colored(GOLDENROD, Link(target, NameOf("item", type))) + " x" + Grouped(item["c"]);
+  return GoldenLink(target, NameOf("item", type)) + " x" + Grouped(item["c"]);
 }
 
 QString DescribeMedal(const Value& medal) {
   const Value type = medal["tid"];
   const QString name = medal["t"] == 1 ? NameOf("smedal", type) : medal["t"] == 0 ? NameOf("umedal", type) : QString();
-  return Colored(GOLDENROD, Link(Plain(type) + "_medal", name)) + u' ' + Plain(medal["l"]) + u' ' + _<cChat>("степени");
+  return GoldenLink(Plain(type) + "_medal", name) + u' ' + Plain(medal["l"]) + u' ' + _<cChat>("степени");
 }
 
 QString DescribeTitle(const Value& title) {
-  return Colored(GOLDENROD, Link(Plain(title["tid"]) + "_achievement", NameOf("achievement", title["tid"]))) + u' ';
+  return GoldenLink(Plain(title["tid"]) + "_achievement", NameOf("achievement", title["tid"])) + u' ';
 }
 
 QString TourneyRequests(const Value& requests) {

@@ -1,17 +1,8 @@
 #include "brindlefen/pChat/ChatMarkup.h"
 
 #include "brindlefen/pChat/cChat.h"
-#include "platform/base/Html.h"
 
 namespace chat {
-
-QString Plain(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
-
-QString Colored(Color color, const QString& html) {
-  return QString::asprintf("<font color='#%06X'>", color) + html + "</font>";
-}
-
-QString Link(const QString& target, const QString& html) { return "<a href='event:" + target + "'>" + html + "</a>"; }
 
 QString HeroTarget(const Value& name) { return Plain(name) + "_hero"; }
 

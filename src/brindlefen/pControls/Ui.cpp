@@ -51,6 +51,10 @@ Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at, double wid
   return AddText(parent, cTextF::TEXT_TYPE_MINI, html, at, width);
 }
 
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
+  return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
+}
+
 Ref<cTextF> CellText(const QString& html, double width) {
   return New<cTextF>(
       {.type = cTextF::TEXT_TYPE_MINI, .text = html, .width = width, .align = Align::Center, .wordWrap = width > 0});
@@ -120,8 +124,8 @@ Ref<cButton> CancelButton(cControlBase& parent, Callback<Event&> onClick, Point 
   return AddFixedButton<cButtonCancel>(parent, std::move(onClick), at);
 }
 
-Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at) {
-  return SkinButton(parent, "gui/buttons/close/16/", std::move(onClick), at);
+Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at, const QString& tooltip) {
+  return SkinButton(parent, "gui/buttons/close/16/", std::move(onClick), at, tooltip);
 }
 
 Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&> onOk, Callback<Event&> onCancel) {
@@ -149,6 +153,16 @@ Ref<cDialog> Message(cMain& main, const QString& html, double height, Callback<>
 
 Ref<cDialog> Confirm(cMain& main, const QString& html, Callback<> onOk, double height) {
   return cDialog::ShowDialog(main, {.text = html, .height = height, .isModal = true, .OnOk = std::move(onOk)});
+}
+
+Ref<cDialog> Notice(cMain& main, const QString& html, Point size) {
+  return cDialog::ShowDialog(
+      main, {.text = html, .width = size.x, .height = size.y, .buttons = cDialog::BUTTON_OK, .isModal = true});
+}
+
+Ref<cDialog> Ask(cMain& main, const QString& html, Callback<> onOk, Point size) {
+  return cDialog::ShowDialog(
+      main, {.text = html, .width = size.x, .height = size.y, .isModalFull = true, .OnOk = std::move(onOk)});
 }
 
 void Tooltip(cMain& main, DisplayObject& object, const cTooltip::Options& options, Point offset) {
@@ -238,13 +252,6 @@ void PlaceRightOf(DisplayObject& object, const DisplayObject& left, double gap) 
 void ShowCentered(cMain& main, const Ref<DisplayObject>& window) {
   Center(*window, {0, 0, cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT});
   main.GetDialogSprite()->AddChild(window);
-}
-
-void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window) {
-  const Point pointer = main.LocalPointer();
-  const double x = Clamp(pointer.x, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH - window->Width());
-  const double y = Clamp(pointer.y, 0, cMain::WINDOW_HEIGHT - window->Height());
-  main.GetDialogSprite()->AddChild(window, Round(x), Round(y));
 }
 
 }  // namespace ui

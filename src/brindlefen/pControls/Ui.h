@@ -17,6 +17,8 @@ namespace ui {
 Ref<cTextF> Title(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
 Ref<cTextF> Label(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
 Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
+// Wrapped text, centred in that width.
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
 // A centred small text that has no parent yet, for a cell of a grid.
 Ref<cTextF> CellText(const QString& html, double width = 0);
 // A one-line input field.
@@ -36,7 +38,7 @@ Ref<cButton> SkinButton(cControlBase& parent, const QString& skin, Callback<Even
 // These three come enabled.
 Ref<cButton> OkButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
 Ref<cButton> CancelButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
-Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at = {});
+Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at = {}, const QString& tooltip = {});
 // OK and Cancel side by side around that middle; gives the OK button.
 Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&> onOk, Callback<Event&> onCancel);
 // Left of the close button; it minimises the window to a bar whose place is kept under that name. Not on mobile
@@ -44,9 +46,12 @@ Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&>
 void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name,
                     ClassKey owner = nullptr);
 
-// A message with OK alone, modal over everything; and a question with OK and Cancel, modal over the game window.
+// A message with OK alone, modal over everything; and one modal over the game window alone.
 Ref<cDialog> Message(cMain& main, const QString& html, double height = 0, Callback<> onOk = {});
+Ref<cDialog> Notice(cMain& main, const QString& html, Point size = {});
+// A question with OK and Cancel, modal over the game window; and one modal over everything.
 Ref<cDialog> Confirm(cMain& main, const QString& html, Callback<> onOk, double height = 0);
+Ref<cDialog> Ask(cMain& main, const QString& html, Callback<> onOk, Point size = {});
 
 // Shown while the pointer is over the object, and never after the object has gone. The second form asks for its text
 // at each entry, and shows nothing for an empty one.
@@ -73,8 +78,7 @@ void Center(DisplayObject& object, const Rect& area);
 void PlaceBelow(DisplayObject& object, const DisplayObject& above, double gap = 0);
 // Also centres it on the other's height.
 void PlaceRightOf(DisplayObject& object, const DisplayObject& left, double gap = 0);
-// Put a window on the dialog layer: in the middle of the game window, or at the pointer and inside the screen.
+// Puts a window on the dialog layer, in the middle of the game window.
 void ShowCentered(cMain& main, const Ref<DisplayObject>& window);
-void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window);
 
 }  // namespace ui

@@ -5,13 +5,14 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cContainer.h"
+#include "brindlefen/pGame/graphics/cFileStore.h"
 #include "platform/base/Numbers.h"
 
 namespace {
 
 constexpr double BUTTON_ROW_HEIGHT = 50;
 // Below the stone, for a dialog that opens before the pictures have loaded.
-constexpr Color BARE_COLOR = 0x38322B;
+constexpr Color BARE_COLOR = 0x38322B, BARE_BUTTON_COLOR = 0x6B5A3E;
 
 // Centred, or beside the wanted point on whichever side there is room. What is too large begins at the area's edge.
 double PlaceAlong(std::optional<Real> wanted, double size, double area) {
@@ -68,16 +69,26 @@ cDialog::~cDialog() = default;
 void cDialog::AddButtons(const Options& options, double top) {
   const int mask = options.buttons ? options.buttons : BUTTON_OK | BUTTON_CANCEL;
   const auto row = New<cContainer>({.y = top, .width = Width()});
-  const auto addButton = [&](const char* skin, const Callback<>& answer) {
-    const auto button = New<cButton>(
-        main_,
-        {.box = {.width = 64, .height = 30}, .skin = skin, .OnClick = Weak([this, answer] { CloseThen(answer); })});
-    row->AddElement(button);
-    return button;
+  const Ref<cFileStore>& store = main_.GetStore();
+  const auto addButton = [&](const QString& skin, const QString& word, const Callback<>& answer) {
+    cButton::Options button{
+        .box = {.width = 64, .height = 30}, .skin = skin, .OnClick = Weak([this, answer] { CloseThen(answer); })};
+    // Before the skins have loaded, or when they cannot, the word stands in for the picture.
+    const bool isSkinned = store && store->isBitmapCached(cMain::GetImage(QString(skin).replace(u'*', "up")));
+    if (!isSkinned) {
+      button.skin.clear();
+      button.text = word;
+      button.textColor = 0xFFFFFF;
+      button.align = true;
+    }
+    const auto made = New<cButton>(main_, button);
+    if (!isSkinned) made->SetSolidBackground(BARE_BUTTON_COLOR);
+    row->AddElement(made);
+    return made;
   };
   AddChild(row);
-  if (mask & (BUTTON_OK | BUTTON_YES)) addButton("gui/buttons/ok/*.gif", options.OnOk)->Focus();
-  if (mask & (BUTTON_CANCEL | BUTTON_NO)) addButton("gui/buttons/cancel/*.gif", options.OnCancel);
+  if (mask & (BUTTON_OK | BUTTON_YES)) addButton("gui/buttons/ok/*.gif", "OK", options.OnOk)->Focus();
+  if (mask & (BUTTON_CANCEL | BUTTON_NO)) addButton("gui/buttons/cancel/*.gif", _(this, "Отмена"), options.OnCancel);
 }
 
 void cDialog::Place(const Options& options) {

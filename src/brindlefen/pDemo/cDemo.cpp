@@ -2,6 +2,7 @@
 
 #include "brindlefen/cError.h"
 #include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cDialog.h"
 #include "brindlefen/pDemo/cDemoEngine.h"
 #include "brindlefen/pGame/account/cUser.h"
@@ -79,9 +80,7 @@ void cDemo::CommandTurn(const QString& method, const Value& params) {
   if (!engine_) return;
   const cDemoEngine::Answer answer = engine_->CommandTurn(method, params);
   if (method == "Att" && answer.error != demo::ERROR_NO_ERROR) {
-    cDialog::ShowDialog(main_, {.text = main_.GetError()->GetErrorMsg(cBattle::ID, answer.error),
-                                .buttons = cDialog::BUTTON_OK,
-                                .isModalFull = true});
+    ui::Message(main_, main_.GetError()->GetErrorMsg(cBattle::ID, answer.error));
   }
   main_.Module<cBattle>().ActionOnData(answer.batch);
 }

@@ -19,7 +19,7 @@ struct Translations {
   };
 
   QString locale = cLocalizer::LANG_TYPE_RU;
-  QHash<QString, QHash<QString, QString>> strings;  // by class, then by source text
+  QHash<QString, QHash<QString, QString>> strings;  // by class, then by escaped source text
   QHash<QString, QHash<QString, Record>> texts;     // by type, then by id
 };
 
@@ -31,12 +31,14 @@ QString ClassNameIn(const QString& key) {
   return name.match(key.section(u'/', -1)).captured();
 }
 
-QString SourceTextOf(QString id) {
-  return id.replace("&lt&br&gt&", "\n")
-      .replace("&quot&", "\"")
-      .replace("&lt&", "<")
-      .replace("&gt&", ">")
-      .replace("&apos&", "'");
+// The files name a text by this form of it. It is compared as it stands: a line feed and "<br>" both become
+// "&lt&br&gt&", so turning it back would lose one of them.
+QString EscapedSourceText(QString text) {
+  return text.replace("\n", "&lt&br&gt&")
+      .replace("\"", "&quot&")
+      .replace("<", "&lt&")
+      .replace(">", "&gt&")
+      .replace("'", "&apos&");
 }
 
 // Gives the file's text to `onLoaded`, or logs the failure and calls `done`.
@@ -74,8 +76,8 @@ bool cLocalizer::ReadStrings(const QString& xml) {
   for (const XmlNode& file : root.Children("file")) {
     QHash<QString, QString>& strings = Store().strings[ClassNameIn(file["@name"].Text())];
     for (const XmlNode& entry : file.Children("str")) {
-      const QString source = SourceTextOf(entry["@id"].Text());
-      if (!strings.contains(source)) strings[source] = entry.RawText();
+      const QString id = entry["@id"].Text();
+      if (!strings.contains(id)) strings[id] = entry.RawText();
     }
   }
   return static_cast<bool>(root);
@@ -98,7 +100,7 @@ bool cLocalizer::ReadTexts(const QString& xml) {
 QString cLocalizer::GetLocale() { return Store().locale; }
 
 QString cLocalizer::GetTranslatedString(ClassKey owner, const QString& text) {
-  const QString translation = Store().strings.value(owner.Name()).value(text);
+  const QString translation = Store().strings.value(owner.Name()).value(EscapedSourceText(text));
   return translation.isEmpty() ? text : translation;
 }
 

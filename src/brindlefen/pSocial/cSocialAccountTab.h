@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pGame/account/cAccountForm.h"
 #include "platform/base/Value.h"
 
-class cButton;
+class cAccountStep;
 class cSocial;
 
 // The social window's account tab: a form for the site's credentials or, once there are some, the wizard that links
@@ -19,17 +20,14 @@ class cSocialAccountTab : public cControlBase {
   void DisableStep();
 
  private:
-  struct Field;
-  using Send = Callback<const Value&>;
-
   double Describe(const QString& html);
   void AddCredentialsForm(double top);
-  void AddStep(const QString& title, const std::vector<Field>& fields, Send send);
-  Ref<cButton> AddForm(cControlBase& parent, double top, double rowHeight, double gap, const std::vector<Field>& fields,
-                       Send send);
+  void AddStep(const QString& title, const std::vector<cAccountForm::Field>& fields, Callback<const Value&> send);
+  // The label and the tooltip are translated for the network.
+  cAccountForm::Field MakeField(const char* label, const char* name, cAccountForm::Kind kind, const char* tip,
+                                const QString& value = {}) const;
 
   const cSocial& social_;
   double descriptionBottom_ = 0;
-  WeakRef<cControlBase> step_;
-  WeakRef<cButton> stepButton_;
+  WeakRef<cAccountStep> step_;
 };

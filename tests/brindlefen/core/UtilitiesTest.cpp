@@ -85,6 +85,11 @@ TEST(Translators, FindATextByItsClassWhateverTheFilesSuffix) {
   ASSERT_TRUE(cLocalizer::ReadTexts(R"(<r><items><item id="5"><name>Axe</name><text>+%0</text></item></items></r>)"));
   EXPECT_EQ(_<cHero>("<b>%0 из %1", {1, "Bo"}), "Bo has 1");
   EXPECT_EQ(_(nullptr, "<b>%0 из %1", {1, 2}), "<b>1 из 2");
+  // A line feed and a "<br>" are written alike in the files, and both are found.
+  ASSERT_TRUE(cLocalizer::ReadStrings(
+      R"(<r><file name="pGame/cHero.any"><str id="Да&amp;lt&amp;br&amp;gt&amp;&amp;quot&amp;нет&amp;quot&amp;">Yes, "no"</str></file></r>)"));
+  EXPECT_EQ(_<cHero>("Да<br>\"нет\""), "Yes, \"no\"");
+  EXPECT_EQ(_<cHero>("Да\n\"нет\""), "Yes, \"no\"");
   EXPECT_EQ(__("item::text::5", {3}), "+3");
   EXPECT_EQ(NameOf("item", 6), "item::name::6");
 }

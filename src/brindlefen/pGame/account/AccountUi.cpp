@@ -22,10 +22,6 @@ void ShowOverClient(cMain& main, const Ref<DisplayObject>& window) {
   main.GetDialogSprite()->AddChild(window);
 }
 
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
-  return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
-}
-
 Ref<cTextF> HoldingInput(cControlBase& parent, Point at, double width, bool isMasked) {
   return parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
                              .x = at.x,
@@ -58,15 +54,6 @@ void ButtonRow(cControlBase& parent, const std::vector<std::pair<QString, Callba
   }
 }
 
-void Ask(cMain& main, const QString& html, Callback<> onOk, Point size) {
-  cDialog::ShowDialog(main, {.text = html, .width = size.x, .height = size.y, .isModalFull = true, .OnOk = onOk});
-}
-
-void Tell(cMain& main, const QString& html, Point size) {
-  cDialog::ShowDialog(
-      main, {.text = html, .width = size.x, .height = size.y, .buttons = cDialog::BUTTON_OK, .isModal = true});
-}
-
 void ShowReloadNote(cMain& main) {
   ui::Message(main, _<cUser>("Перезагрузите страницу для того, чтобы изменения вступили в силу"));
 }
@@ -80,10 +67,6 @@ void ShowChangeLanguageDialog(cMain& main, const QString& language) {
 }
 
 // A bare "%1" would be taken for a placeholder of the translated text that the value goes into.
-QString Plain(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
-
-QString Gold(const Value& value) { return "<FONT COLOR='#FFE794'>" + Plain(value) + "</FONT>"; }
-
 QString StatusIcon(const Value& status) {
   const bool isOnMap = status == 1 || status == 6;
   const bool isInBattle = status == 2 || status == 4;

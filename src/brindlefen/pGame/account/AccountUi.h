@@ -18,8 +18,6 @@ Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions 
 // On the dialog layer, in the middle of the game window and the chat column together.
 void ShowOverClient(cMain& main, const Ref<DisplayObject>& window);
 
-// Wrapped text, centred in that width.
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
 // A one-line input that keeps the keyboard once it has been clicked.
 Ref<cTextF> HoldingInput(cControlBase& parent, Point at, double width, bool isMasked = false);
 void OnEnter(cTextF& input, Callback<> action);
@@ -29,15 +27,9 @@ void FocusWhenShown(DisplayObject& object);
 void ButtonRow(cControlBase& parent, const std::vector<std::pair<QString, Callback<>>>& buttons, double y,
                double width);
 
-// A question that is modal over everything, and a message that is modal over the game window alone.
-void Ask(cMain& main, const QString& html, Callback<> onOk, Point size = {});
-void Tell(cMain& main, const QString& html, Point size = {});
 void ShowReloadNote(cMain& main);
 void ShowChangeLanguageDialog(cMain& main, const QString& language);
 
-// A value, escaped, for markup; and the same in gold.
-QString Plain(const Value& value);
-QString Gold(const Value& value);
 // The gui path of the small icon for a hero status.
 QString StatusIcon(const Value& status);
 

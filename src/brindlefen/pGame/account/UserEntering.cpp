@@ -14,6 +14,7 @@
 #include "brindlefen/pGame/trade/cShop.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSocial/cSocial.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cMobileMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -252,7 +253,7 @@ void cUser::StartOnlineCounter(double x) {
 QString cUser::OnlineTooltip() const {
   QString shares;
   const auto addShare = [&](const char* label, const Value& count) {
-    shares += "\n" + _(this, label) + " " + account::Plain(count);
+    shares += "\n" + _(this, label) + " " + markup::Plain(count);
   };
   for (const Value& network : onlineSocial_) {
     if (network["t"] == cUtils::SOCIAL_NETWORK_TYPE_VKONTAKTE) addShare("ВКонтакте:", network["c"]);
@@ -260,7 +261,7 @@ QString cUser::OnlineTooltip() const {
   }
   if (onlineMobile_ > 0) addShare("Brindlefen.mobile:", onlineMobile_);
 
-  const QString total = _(this, "Игроков в онлайне") + ": " + account::Plain(onlineTextField_->Text());
+  const QString total = _(this, "Игроков в онлайне") + ": " + markup::Plain(onlineTextField_->Text());
   return shares.isEmpty() ? total : total + "\n" + _(this, "Из них") + shares;
 }
 

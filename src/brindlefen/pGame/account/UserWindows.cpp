@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/account/cMoveHeroWindow.h"
 #include "brindlefen/pGame/account/cOptionsWindow.h"
 #include "brindlefen/pGame/account/cPenaltyWindow.h"
+#include "brindlefen/pUtils/Markup.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void cUser::CommandSetSocial(const Value& data) {
   comment->On(Event::CHANGE, comment->Weak([params, comment = comment.Get()] { params.Set("c", comment->Text()); }));
 
   const QString list = _(this, data["t"] == SOCIAL_TYPE_WHITE ? "друзей" : "недругов");
-  const auto dialog = ui::Confirm(main_, _(this, "Занести\n%0\nв список %1?", {account::Plain(data["h"]), list}),
+  const auto dialog = ui::Confirm(main_, _(this, "Занести\n%0\nв список %1?", {markup::Plain(data["h"]), list}),
                                   Keep([this, params] { SendCommand("SetSocial", params); }), 170);
   const auto label = dialog->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                                           .text = _(this, "Комментарий"),

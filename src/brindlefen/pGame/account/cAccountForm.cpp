@@ -3,14 +3,15 @@
 #include "brindlefen/pGame/account/AccountUi.h"
 
 cAccountForm::cAccountForm(cMain& main, const Options& options)
-    : cControlBase(main, {.width = options.labelWidth + options.inputWidth + 2 * LABEL_GAP,
+    : cControlBase(main, {.width = options.labelWidth + options.labelGap + options.inputWidth + LABEL_GAP,
                           .height = options.rowHeight * std::ssize(options.fields)}) {
   double y = 0;
   for (const Field& field : options.fields) {
     const auto label = ui::Label(*this, field.label, {0, y});
     label->SetX(options.labelWidth - label->Width());
     if (field.kind != Kind::Empty) {
-      const auto input = AddField(field, {options.labelWidth + LABEL_GAP, y, options.inputWidth, 20});
+      const auto input =
+          AddField(field, {options.labelWidth + options.labelGap, y, options.inputWidth, options.inputHeight});
       if (field.kind == Kind::Repeat) {
         password_ = fields_.back();
         repeat_ = input;
@@ -34,6 +35,11 @@ Ref<cTextF> cAccountForm::AddField(const Field& field, const Rect& box) {
     input->SetName(field.name);
   } else {
     input = ui::Input(*this, box, field.name, field.kind == Kind::Masked || field.kind == Kind::Repeat);
+    input->SetText(field.value);
+  }
+  if (field.kind == Kind::ReadOnly) {
+    input->SetEditable(false);
+    input->SetSelectable(false);
   }
   if (field.kind == Kind::Focused) account::FocusWhenShown(*input);
   if (!field.tip.isEmpty()) ui::Tooltip(main_, *input, cTooltip::Options{.text = field.tip}, {10, 10});

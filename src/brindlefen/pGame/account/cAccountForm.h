@@ -15,9 +15,10 @@ class cAccountForm : public cControlBase {
     Plain,
     Focused,
     Masked,
-    Repeat,  // of the masked field above it
-    Shown,   // holds `value` and cannot be edited
-    Empty,   // only the label; the owner fills the place
+    Repeat,    // of the masked field above it
+    Shown,     // holds `value` and cannot be edited
+    ReadOnly,  // an input that holds `value` and takes no input
+    Empty,     // only the label; the owner fills the place
   };
 
   struct Field {
@@ -28,14 +29,16 @@ class cAccountForm : public cControlBase {
     QString value;
   };
 
+  static constexpr double LABEL_GAP = 5;
+
   struct Options {
     std::vector<Field> fields;
     Real labelWidth = 140;
     Real inputWidth = 190;
     Real rowHeight = 25;
+    Real inputHeight = 20;
+    Real labelGap = LABEL_GAP;
   };
-
-  static constexpr double LABEL_GAP = 5;
 
   cAccountForm(cMain& main, const Options& options);
   ~cAccountForm() override;

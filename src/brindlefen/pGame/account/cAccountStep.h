@@ -12,6 +12,12 @@ class cAccountStep : public cControlBase {
     QString text;
     std::vector<cAccountForm::Field> fields;
     Real rowHeight;
+    // By default two fifths and half of the width.
+    Real labelWidth = 0;
+    Real inputWidth = 0;
+    Real inputHeight = 20;
+    Real labelGap = cAccountForm::LABEL_GAP;
+    Real okGap = 2;
     Callback<const Value&> onSubmit;  // gets the form's values
   };
 

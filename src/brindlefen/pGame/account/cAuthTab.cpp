@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/account/cAccountForm.h"
 #include "brindlefen/pGame/account/cOptionsWindow.h"
 #include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cOAuth2.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr double WIDTH = cOptionsWindow::TAB_WIDTH, BAR_WIDTH = 550, GAP = 5;
 
 QString Fact(const char* label, const Value& value) {
-  return _<cUser>(label) + ": <FONT SIZE='+4'>" + account::Gold(value) + "</FONT>";
+  return _<cUser>(label) + ": <FONT SIZE='+4'>" + markup::Gold(value) + "</FONT>";
 }
 
 // Null for an origin that has no name.
@@ -52,12 +53,11 @@ void cAuthTab::AddSection(const char* title, const char* description) {
                                       .backgroundColor = 0x000001,
                                       .backgroundAlpha = 0.5});
   ui::Center(*ui::Title(*bar, _(this, title)), {0, 0, BAR_WIDTH, 26});
-  nextTop_ =
-      account::Centered(*this, cTextF::TEXT_TYPE_MINI, _(this, description), bar->Bottom(), WIDTH)->Bottom() + GAP;
+  nextTop_ = ui::Centered(*this, cTextF::TEXT_TYPE_MINI, _(this, description), bar->Bottom(), WIDTH)->Bottom() + GAP;
 }
 
 void cAuthTab::AddLine(const QString& html) {
-  nextTop_ = account::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, html, nextTop_, WIDTH)->Bottom() + GAP;
+  nextTop_ = ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, html, nextTop_, WIDTH)->Bottom() + GAP;
 }
 
 void cAuthTab::AddButton(const char* label, Callback<> action) {
@@ -108,8 +108,8 @@ void cAuthTab::AddAutomatic(const Value& data) {
 
 void cAuthTab::AskToCancelAutoAccount(bool hasEmail) {
   if (!hasEmail) {
-    account::Tell(main_, _(this, "Перед отключением автозахода оформите стандартную авторизацию для этого аккаунта."),
-                  {350, 170});
+    ui::Notice(main_, _(this, "Перед отключением автозахода оформите стандартную авторизацию для этого аккаунта."),
+               {350, 170});
     return;
   }
   const QString question =
@@ -125,8 +125,8 @@ void cAuthTab::AskToCancelAutoAccount(bool hasEmail) {
 void cAuthTab::MakeAuthInfoForm() {
   constexpr double FORM_WIDTH = 500;
   const auto panel = account::Panel(main_, FORM_WIDTH, 270);
-  account::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Оформите регистрационные данные для аккаунта"), 10,
-                    FORM_WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Оформите регистрационные данные для аккаунта"), 10,
+               FORM_WIDTH);
   const auto form = panel->Add<cAccountForm>(
       {.fields = AuthInfoFields(), .labelWidth = FORM_WIDTH / 3, .inputWidth = FORM_WIDTH / 2});
   form->SetY(60);

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/account/AccountUi.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -31,10 +32,10 @@ cBuyItemWindow::cBuyItemWindow(cMain& main, const Value& offer, const Value& her
       heroId_(heroId),
       heroName_(heroName) {
   const auto panel = account::Panel(main, WIDTH, HEIGHT);
-  account::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Купить"), 0, WIDTH);
-  account::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, NameOf("item", offer["tid"]), 30, WIDTH);
-  cost_ = account::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "за %0 монет", {offer["p"]}), 52, WIDTH);
-  duration_ = account::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "на %0", {DurationOf(offer, 1)}), 74, WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Купить"), 0, WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, NameOf("item", offer["tid"]), 30, WIDTH);
+  cost_ = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "за %0 монет", {offer["p"]}), 52, WIDTH);
+  duration_ = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "на %0", {DurationOf(offer, 1)}), 74, WIDTH);
   duration_->SetVisible(offer["t"].Number() != 0);
 
   periods_ = panel->Add<cNumericStepper>({.box = {.y = 104}, .minValue = 1, .value = 1});
@@ -51,12 +52,12 @@ void cBuyItemWindow::ShowTerms(double periods) {
 
 void cBuyItemWindow::AskToBuy() {
   const double periods = periods_->GetValue();
-  const QString question = _(this, "Купить?\n%0\nза %1 монет\nна %2 \nгерою: %3",
-                             {NameOf("item", offer_["tid"]), PriceOf(offer_, periods), DurationOf(offer_, periods),
-                              account::Plain(heroName_)});
+  const QString question = _(
+      this, "Купить?\n%0\nза %1 монет\nна %2 \nгерою: %3",
+      {NameOf("item", offer_["tid"]), PriceOf(offer_, periods), DurationOf(offer_, periods), markup::Plain(heroName_)});
   const auto buy = [this, periods] {
     main_.Module<cUser>().CommandBuyItem({{"hid", heroId_}, {"tid", offer_["tid"]}, {"p", periods}});
     Destroy();
   };
-  account::Ask(main_, question, Keep(buy), {300, 160});
+  ui::Ask(main_, question, Keep(buy), {300, 160});
 }

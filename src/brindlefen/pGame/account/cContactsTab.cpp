@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Sort.h"
 
@@ -50,7 +51,7 @@ Ref<cControlBase> cContactsTab::AddBox(int kind, std::vector<Value> contacts, do
   const double height = takesNames ? tallBoxHeight_ : SHORT_BOX_HEIGHT;
   const auto box = Add<cControlBase>({.y = y, .width = boxWidth_, .height = height, .border = 11});
   box->SetStoneBackground();
-  double top = account::Centered(*box, cTextF::TEXT_TYPE_TITLE, _(this, TITLES[kind]), 0, boxWidth_)->Bottom();
+  double top = ui::Centered(*box, cTextF::TEXT_TYPE_TITLE, _(this, TITLES[kind]), 0, boxWidth_)->Bottom();
   if (takesNames) top = AddInputRow(*box, kind, top);
 
   StableSort(contacts, IsListedBefore);
@@ -71,7 +72,7 @@ double cContactsTab::AddInputRow(cControlBase& box, int kind, double y) {
   input->SetDefaultFormat(format);
   const Callback<> add = Weak([this, kind, input = input.Get()] {
     if (input->Text().isEmpty()) {
-      account::Tell(main_, _(this, "Введите имя героя"));
+      ui::Notice(main_, _(this, "Введите имя героя"));
     } else {
       main_.Module<cUser>().CommandSetSocial({{"h", input->Text()}, {"t", kind}});
     }
@@ -82,7 +83,7 @@ double cContactsTab::AddInputRow(cControlBase& box, int kind, double y) {
 
 void cContactsTab::FillRow(cControlBase& row, int kind, const Value& contact) {
   const bool isMuted = kind == cUser::SOCIAL_TYPE_MUTED;
-  const QString name = account::Plain(contact["hname"]);
+  const QString name = markup::Plain(contact["hname"]);
   const auto link = ui::Mini(row, "<a href='event:" + name + "'>" + name + "</a>", {isMuted ? 0 : 20, 0});
   link->SetTextColor(isMuted || IsOnline(contact) ? 0xFFFFFF : 0xAAAAAA);
   link->SetClip(Rect(0, 0, std::min(link->Width(), NAME_WIDTH), link->Height()));
@@ -90,12 +91,12 @@ void cContactsTab::FillRow(cControlBase& row, int kind, const Value& contact) {
 
   if (!isMuted) {
     AddStatusIcon(row, contact);
-    QString tip = NameOf("hero", contact["thid"]) + " [ " + account::Plain(contact["level"]) + " ]";
-    if (contact["c"].Truthy()) tip += "\n" + account::Plain(contact["c"]);
+    QString tip = NameOf("hero", contact["thid"]) + " [ " + markup::Plain(contact["level"]) + " ]";
+    if (contact["c"].Truthy()) tip += "\n" + markup::Plain(contact["c"]);
     ui::Tooltip(main_, *link, cTooltip::Options{.text = tip});
   }
   if (kind != cUser::SOCIAL_TYPE_MODERATOR) {
-    ui::SkinButton(row, "gui/buttons/close/16/", Weak([this, kind, contact] { AskToRemove(kind, contact); }),
+    ui::CloseCross(row, Weak([this, kind, contact] { AskToRemove(kind, contact); }),
                    {boxWidth_ - SCROLL_BAR_WIDTH - 10 - 16, 0}, _(this, "Удалить из списка"));
   }
 }
@@ -112,7 +113,7 @@ void cContactsTab::AddStatusIcon(cControlBase& row, const Value& contact) {
 }
 
 void cContactsTab::AskToRemove(int kind, const Value& contact) {
-  const QString name = account::Plain(contact["hname"]);
+  const QString name = markup::Plain(contact["hname"]);
   if (kind == cUser::SOCIAL_TYPE_MUTED) {
     const auto unmute = [this, contact] {
       main_.Module<cChat>().RemoveHeroFromBlackList(contact["hname"].Text());

@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void cHeroChoice::TearDown() {
 void cHeroChoice::FillHeroTile(cControlBase& tile, const Value& hero) {
   AddFigure(tile, hero);
 
-  const auto name = ui::Title(tile, account::Plain(hero["hname"]), {0, 10});
+  const auto name = ui::Title(tile, markup::Plain(hero["hname"]), {0, 10});
   if (name->Width() > MAX_NAME_WIDTH) {
     name->SetAutoSize(AutoSize::None);
     name->SetFieldWidth(MAX_NAME_WIDTH);
@@ -49,8 +50,7 @@ void cHeroChoice::FillHeroTile(cControlBase& tile, const Value& hero) {
   const double secondsLeft = hero["dd"].Number(-1);
   if (secondsLeft == 0) {
     const auto remove =
-        ui::SkinButton(tile, "gui/buttons/close/16/", Weak([this, hero] { ShowDeletionDialog(hero["hid"]); }), {},
-                       _(this, "Удалить героя"));
+        ui::CloseCross(tile, Weak([this, hero] { ShowDeletionDialog(hero["hid"]); }), {}, _(this, "Удалить героя"));
     ui::PlaceRightOf(*remove, *name, 5);
   } else if (secondsLeft > 0) {
     AddCountdown(tile, hero, name->Bottom() + 3);
@@ -82,7 +82,7 @@ void cHeroChoice::AddCountdown(cControlBase& tile, const Value& hero, double y) 
   ui::Countdown(*label, hero["dd"].Number(), format);
 
   const auto askToRestore = [this, hero] {
-    ui::Confirm(main_, _(this, "Отменить удаление героя") + "\n" + account::Plain(hero["hname"]), Keep([this, hero] {
+    ui::Confirm(main_, _(this, "Отменить удаление героя") + "\n" + markup::Plain(hero["hname"]), Keep([this, hero] {
                   main_.Module<cUser>().CommandRestoreHero({{"id", hero["hid"]}});
                 }),
                 130);
@@ -95,7 +95,7 @@ void cHeroChoice::FillLastTile(cControlBase& tile, const Value& params) {
   const int places = limits["max_heroes"].Int();
   const bool hasRoom = params["h"].Size() < (places != 0 ? places : DEFAULT_MAX_HEROES);
   const QString text = _(this, hasRoom ? "Создать\nнового героя" : "Купить за монеты<br>место для героя");
-  const auto title = account::Centered(tile, cTextF::TEXT_TYPE_TITLE, text, 0, TILE_WIDTH);
+  const auto title = ui::Centered(tile, cTextF::TEXT_TYPE_TITLE, text, 0, TILE_WIDTH);
   title->SetY(TILE_HEIGHT / 2 - title->Height());
 
   const auto ok = ui::OkButton(tile, Weak([this, hasRoom, limits] {
@@ -137,7 +137,7 @@ void cHeroChoice::ShowDeletionDialog(const Value& id) {
   constexpr double WIDTH = 250;
   const auto panel = account::Panel(main_, WIDTH, 120);
   const auto window = account::Framed(panel, {30, 30}, {.border = 3, .shadow = true, .isModal = true});
-  account::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Отметить героя для удаления"), 0, WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Отметить героя для удаления"), 0, WIDTH);
   ui::Label(*panel, _(this, "Пароль"), {15, 55});
   const auto password = ui::Input(*panel, {85, 55, 150, 20}, {}, true);
 

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/display/Stage.h"
 
 namespace {
@@ -17,8 +18,8 @@ cHotkeyDialog::cHotkeyDialog(cMain& main, const QString& action, Callback<> onSa
       label_(main.Module<cUser>().GetEventNames()[action]["text"].Text()),
       onSaved_(std::move(onSaved)) {
   const auto panel = account::Panel(main, WIDTH, HEIGHT);
-  account::Centered(*panel, cTextF::TEXT_TYPE_TITLE, label_, 0, WIDTH);
-  info_ = account::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, {}, 50, WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, label_, 0, WIDTH);
+  info_ = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, {}, 50, WIDTH);
   Clear();
   account::ButtonRow(*panel,
                      {{_(this, "Сохранить"), Weak([this] { AskToSave(); })},
@@ -45,8 +46,8 @@ void cHotkeyDialog::AskToSave() {
     return;
   }
   // The Enter that answers the question is captured too, so the combination is fixed here.
-  account::Ask(main_, _(this, "Сохранить комбинацию?\n%0\nдля\n%1", {account::Plain(captured_), label_}),
-               Weak([this, combination = captured_] { Save(combination); }));
+  ui::Ask(main_, _(this, "Сохранить комбинацию?\n%0\nдля\n%1", {markup::Plain(captured_), label_}),
+          Weak([this, combination = captured_] { Save(combination); }));
 }
 
 void cHotkeyDialog::Save(const QString& combination) {

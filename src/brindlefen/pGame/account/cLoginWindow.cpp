@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cHelp.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cOAuth2.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -84,7 +85,7 @@ void cLoginWindow::AddButtons(cControlBase& panel, double y) {
 }
 
 void cLoginWindow::AddCorners(cControlBase& panel, double height) {
-  const auto privacy = ui::Mini(panel, account::Gold(_(this, "Конфиденциальность")), {}, 150);
+  const auto privacy = ui::Mini(panel, markup::Gold(_(this, "Конфиденциальность")), {}, 150);
   privacy->MoveTo(10, height - privacy->Height() - 10);
   privacy->On(Event::RELEASE, Weak([this] { Browser::Open(main_.GetServerRoot() + "help.php?t=privacy"); }));
 

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/account/AccountUi.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {
@@ -72,7 +73,7 @@ QString CommentOn(const Value& change) {
   if (comment == std::end(COMMENTS)) return {};
   std::vector<Value> vars;
   if (comment->thing) vars.emplace_back(change["add_id"].Int() != 0 ? NameOf(comment->thing, change["add_id"]) : "");
-  vars.emplace_back(account::Plain(change[comment->key]));
+  vars.emplace_back(markup::Plain(change[comment->key]));
   return _<cUser>(comment->text, vars);
 }
 
@@ -115,7 +116,7 @@ void cMoneyHistoryTab::AddTable(const Value& changes) {
   cGrid::Rows rows;
   for (const Value& change : changes) {
     rows.push_back({Cell(cTimer::GetFullTime(change["date"].Number())),
-                    Cell(account::Plain(change["delta"]), change["delta"].Number() > 0 ? 0x00FF00 : 0xFF7E00),
+                    Cell(markup::Plain(change["delta"]), change["delta"].Number() > 0 ? 0x00FF00 : 0xFF7E00),
                     Cell(cUtils::GetSeparatedText(change["current"].Number())), Cell(CommentOn(change))});
   }
   const auto table =

@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/account/cAccountStep.h"
 #include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pUtils/Markup.h"
 
 namespace {
 
@@ -54,13 +55,13 @@ cMoveHeroWindow::cMoveHeroWindow(cMain& main, const Value& heroName)
                      .box = {.width = SIZE + 30, .height = SIZE + 30, .shadow = true, .isModal = true}}),
       panel_(account::Panel(main, SIZE, SIZE)) {
   panel_->ClipToContent();
-  const auto title = account::Centered(*panel_, cTextF::TEXT_TYPE_TITLE, _(this, "Перенос героя"), 10, SIZE);
+  const auto title = ui::Centered(*panel_, cTextF::TEXT_TYPE_TITLE, _(this, "Перенос героя"), 10, SIZE);
   const QString about = _(this,
                           "Здесь Вы можете перенести героя %0%1%2 на другой свой аккаунт.<br>Для этого необходимо "
                           "знать пароли от обоих аккаунтов<br>и правильно ответить на контрольные вопросы, указанные "
                           "при их регистрации.",
-                          {GOLD_ON, account::Plain(heroName), GOLD_OFF});
-  nextTop_ = account::Centered(*panel_, cTextF::TEXT_TYPE_SIMPLE, about, title->Bottom() + 5, SIZE)->Bottom() + 30;
+                          {GOLD_ON, markup::Plain(heroName), GOLD_OFF});
+  nextTop_ = ui::Centered(*panel_, cTextF::TEXT_TYPE_SIMPLE, about, title->Bottom() + 5, SIZE)->Bottom() + 30;
   ui::CancelButton(*panel_, Weak([this] { Destroy(); }), {SIZE - 54, 10});
   SetContents(panel_);
 }
@@ -86,9 +87,9 @@ void cMoveHeroWindow::FreezeStep() {
 }
 
 void cMoveHeroWindow::ReportDone(cMain& main, const Value& params) {
-  const QString text = _<cUser>(
-      "Герой %0%1%2<br>перенесён на аккаунт с E-mail:<br>%3%4%5",
-      {GOLD_ON, account::Plain(params["hname"]), GOLD_OFF, GOLD_ON, account::Plain(params["email"]), GOLD_OFF});
+  const QString text =
+      _<cUser>("Герой %0%1%2<br>перенесён на аккаунт с E-mail:<br>%3%4%5",
+               {GOLD_ON, markup::Plain(params["hname"]), GOLD_OFF, GOLD_ON, markup::Plain(params["email"]), GOLD_OFF});
   ui::Message(main, text, 0, main.Weak([&main] {
     cModel::ClearAnimationQueue();
     main.GetStore()->UnloadModels();

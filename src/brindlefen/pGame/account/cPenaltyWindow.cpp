@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/account/AccountUi.h"
+#include "brindlefen/pUtils/Markup.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr PenaltyKind KINDS[] = {{4, "Бан чата", "#FF9922", Unit::Seconds
 
 QString SizeText(const PenaltyKind& kind, const Value& size) {
   if (kind.unit == Unit::Seconds) return cTimer::GetTime(size.Number());
-  const QString text = account::Plain(size);
+  const QString text = markup::Plain(size);
   if (kind.unit == Unit::Days) return text;
   const QString count = text.section(' ', 0, 0);
   return NameOf("item", text.section(' ', 1, 1)) + " x" + count;
@@ -44,7 +45,7 @@ QString Rows(const Value& penalties) {
     const QString unit = kind->unit == Unit::Days ? " сут." : "";
     html += _<cUser>(
         kind->Label() + " %0 <FONT COLOR='#FFE794'><b>%1</b></FONT>" + unit + " %2\n",
-        {cTimer::GetFullTime(penalty["t"].Number()), SizeText(*kind, penalty["i"]), account::Plain(penalty["r"])});
+        {cTimer::GetFullTime(penalty["t"].Number()), SizeText(*kind, penalty["i"]), markup::Plain(penalty["r"])});
   }
   return html;
 }

@@ -7,11 +7,12 @@
 #include "brindlefen/pGame/account/cBuyItemWindow.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/system/Browser.h"
 
-using account::Gold;
+using markup::Gold;
 
 namespace {
 
@@ -38,11 +39,11 @@ Ref<cButton> AddBuyButton(cControlBase& form, Callback<> action) {
 
 cPurseTab::cPurseTab(cMain& main, const Value& params)
     : cControlBase(main, {.width = WIDTH, .height = HEIGHT}), params_(params) {
-  account::Centered(*this, cTextF::TEXT_TYPE_MINI,
-                    _(this,
-                      "Вы можете добровольно оказать помощь нашему проекту. В благодарность за это, Вы получите особый "
-                      "ресурс - монеты, которые можете потратить на Ваше усмотрение."),
-                    0, WIDTH);
+  ui::Centered(*this, cTextF::TEXT_TYPE_MINI,
+               _(this,
+                 "Вы можете добровольно оказать помощь нашему проекту. В благодарность за это, Вы получите особый "
+                 "ресурс - монеты, которые можете потратить на Ваше усмотрение."),
+               0, WIDTH);
   blocks_ = Add<cControlBase>({.x = 15, .y = 85});
   AddBlocks();
   blocks_->SetHeight(blocks_->Height());  // so that the wheel works between the blocks too
@@ -56,7 +57,7 @@ Value cPurseTab::HeroEntries() const {
   for (const Value& hero : params_["heroes"]) {
     const bool isFirst = params_["hid"].Int() > 0 && hero["hid"] == params_["hid"];
     entries.Insert(isFirst ? 0 : entries.Size(),
-                   {{"id", hero["hid"]}, {"value", account::Plain(hero["hname"])}, {"hname", hero["hname"]}});
+                   {{"id", hero["hid"]}, {"value", markup::Plain(hero["hname"])}, {"hname", hero["hname"]}});
   }
   if (entries.IsEmpty()) {
     const QString none = _(this, "Список пуст");
@@ -76,17 +77,16 @@ void cPurseTab::AddHeroStrip(double y) {
   ui::PlaceRightOf(*heroes_, *label, 5);
   heroes_->On(cList::CHANGE_VALUE, Weak([this] {
                 if (HeroId() == NO_HERO) {
-                  account::Ask(main_, _(this, "Выберите героя"), {});
+                  ui::Ask(main_, _(this, "Выберите героя"), {});
                 } else {
                   main_.Module<cUser>().CommandCash(HeroId());
                 }
               }));
 
-  const QString coins = " <FONT SIZE='14' COLOR='#00FF00'>" + account::Plain(params_["cash"]) + "</FONT>";
+  const QString coins = " <FONT SIZE='14' COLOR='#00FF00'>" + markup::Plain(params_["cash"]) + "</FONT>";
   ui::PlaceRightOf(*ui::Label(*this, _(this, "Всего монет:") + coins), *heroes_, 15);
   const auto askToDonate = [this] {
-    account::Ask(main_, _(this, "Получить монеты?"),
-                 Keep([this] { Browser::Open(main_.GetServerRoot() + "donate.php"); }));
+    ui::Ask(main_, _(this, "Получить монеты?"), Keep([this] { Browser::Open(main_.GetServerRoot() + "donate.php"); }));
   };
   ui::TextButton(*this, _(this, "Получить"), 80, Weak(askToDonate), {WIDTH - 95, y});
 }
@@ -102,7 +102,7 @@ void cPurseTab::AddBlock(const char* title, const QString& info, Callback<cContr
                                 .align = Align::Center})
                  ->Bottom();
   if (!info.isEmpty()) {
-    const auto line = account::Centered(*block, cTextF::TEXT_TYPE_MINI, info, y, FORM_WIDTH);
+    const auto line = ui::Centered(*block, cTextF::TEXT_TYPE_MINI, info, y, FORM_WIDTH);
     line->SetX(PADDING);
     y = line->Bottom();
   }
@@ -182,7 +182,7 @@ std::optional<double> cPurseTab::ReadAmount(const cTextF& input) const {
 }
 
 void cPurseTab::AskToSend(const QString& question, Sender send, const Value& data) {
-  account::Ask(main_, question, Keep([this, send, data] { (main_.Module<cUser>().*send)(data); }));
+  ui::Ask(main_, question, Keep([this, send, data] { (main_.Module<cUser>().*send)(data); }));
 }
 
 void cPurseTab::FillBonus(cControlBase& form) {

@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/LocalContent.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/system/Browser.h"
@@ -154,19 +155,18 @@ void cSettingsTab::AddMemoryLimit() {
 }
 
 QString cSettingsTab::LocalContentInfo() const {
-  const QString archive = account::Plain(main_.GetServerRoot() + local_content::ARCHIVE_PATH);
-  return _(
-      this,
-      "Загружать весь необходимый контент (примерно 100Мб) на устройство для снижения трафика и ускорения "
-      "игры.<br>Вы можете самостоятельно скачать архив с контентом по адресу %0 и распаковать в каталог: %1",
-      {"<a href='event:" + archive + "'><u>" + archive + "</u></a>", account::Gold(local_content::Folder() + "/")});
+  const QString archive = markup::Plain(main_.GetServerRoot() + local_content::ARCHIVE_PATH);
+  return _(this,
+           "Загружать весь необходимый контент (примерно 100Мб) на устройство для снижения трафика и ускорения "
+           "игры.<br>Вы можете самостоятельно скачать архив с контентом по адресу %0 и распаковать в каталог: %1",
+           {"<a href='event:" + archive + "'><u>" + archive + "</u></a>", markup::Gold(local_content::Folder() + "/")});
 }
 
 void cSettingsTab::AddButtons(Callback<> close) {
   constexpr int BUTTON_WIDTH = 120;
   constexpr double TOP = HEIGHT - 24;
   const auto askToReset = [this] {
-    account::Ask(main_, _(this, "Установить все настройки по умолчанию?"), Weak([this] { ResetToDefaults(); }));
+    ui::Ask(main_, _(this, "Установить все настройки по умолчанию?"), Weak([this] { ResetToDefaults(); }));
   };
   ui::TextButton(*this, _(this, "По умолчанию"), BUTTON_WIDTH, Weak(askToReset), {0, TOP})
       ->SetTooltip(_(this, "Установить все настройки по умолчанию"));
@@ -175,7 +175,7 @@ void cSettingsTab::AddButtons(Callback<> close) {
     const QString question = _(this,
                                "Проверить данные?<br>При следующем запуске приложения локальные данные будут "
                                "проверены на актуальность и при необходимости обновлены.");
-    account::Ask(main_, question, [] { Option("last_check", "mobile").Set(0); }, {0, 200});
+    ui::Ask(main_, question, [] { Option("last_check", "mobile").Set(0); }, {0, 200});
   };
   if (main_.IsAIR() && Option("save_content_to_local", "mobile").Get().Truthy()) {
     ui::TextButton(*this, _(this, "Проверить данные"), BUTTON_WIDTH, Weak(askToCheck), {BUTTON_WIDTH + 10, TOP})

@@ -123,7 +123,7 @@ void cUser::ActionSNExchanged(const Value& params) {
   const auto& social = main_.GetSocial();
   if (!social) return;
   social->RefreshUserBalance();
-  account::Tell(main_, _(this, "Получено монет: %0", {params["c"]}));
+  ui::Notice(main_, _(this, "Получено монет: %0", {params["c"]}));
 }
 
 void cUser::ActionReSetHero(const Value& params) { CommandSetHero(params["id"], false, false, false); }
@@ -154,7 +154,7 @@ void cUser::ActionNote(const Value& params) {
 
 void cUser::ActionGetMessage(const Value& params) {
   const QString title = params["title"].Text(_(this, "Системное сообщение."));
-  account::Tell(main_, title + "\n\n" + params["text"].Text(), {300, 200});
+  ui::Notice(main_, title + "\n\n" + params["text"].Text(), {300, 200});
 }
 
 void cUser::ActionLocaleDialog(const Value& params) {

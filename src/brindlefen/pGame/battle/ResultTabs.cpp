@@ -14,6 +14,7 @@
 #include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Html.h"
 
@@ -27,9 +28,7 @@ constexpr double ITEM_SIZE = 44;
 constexpr int PICTURE_FRAME = 12;
 
 QString Say(const char* text) { return _<cBattleResult>(text); }
-QString Shown(const Value& value) { return EscapeHtml(value.Text()); }
-QString Signed(const Value& number) { return (number.Number() > 0 ? "+" : "") + Shown(number); }
-QString OwnerLine(const Value& side) { return Say("Владелец") + ": " + Shown(side["owner_name"]); }
+QString OwnerLine(const Value& side) { return Say("Владелец") + ": " + markup::Plain(side["owner_name"]); }
 
 void AddCaption(cControlBase& stack, const char* caption) {
   ui::Title(stack, Say(caption), {0, stack.LocalBounds().Bottom()});
@@ -74,7 +73,7 @@ Ref<cControlBase> MakeHeroCell(cMain& main, const Participant& participant) {
       {.type = cTextF::TEXT_TYPE_TITLE, .text = participant.Name(), .x = left, .width = 150, .align = Align::Left});
   if (participant.IsHero()) {
     const QString type = NameOf("hero", side["thid"].Int());
-    ui::Label(*cell, type + " " + Shown(side["level"]) + " " + Say("Уровня"), {0, name->Bottom()}, 160);
+    ui::Label(*cell, type + " " + markup::Plain(side["level"]) + " " + Say("Уровня"), {0, name->Bottom()}, 160);
   } else if (side["owner_name"].Exists()) {
     ui::Label(*cell, OwnerLine(side), {0, name->Bottom()}, 160);
   }
@@ -86,10 +85,11 @@ QString AwardText(const Participant& participant) {
   QStringList gains;
   if (participant.exp.Number() > 0) {
     gains << Say("Опыт") + ": " + Grouped(participant.exp);
-    if (side["levelup"].Exists()) gains << Say("Уровень") + ": +" + Shown(side["levelup"]);
+    if (side["levelup"].Exists()) gains << Say("Уровень") + ": +" + markup::Plain(side["levelup"]);
   }
-  if (side["clanwar_score"].Exists()) gains << Say("Боевой рейтинг клана") + ": " + Signed(side["clanwar_score"]);
-  const QString rating = side["rating"].Exists() ? Say("Рейтинг") + ": " + Signed(side["rating"]) + ". " : "";
+  if (side["clanwar_score"].Exists())
+    gains << Say("Боевой рейтинг клана") + ": " + markup::Signed(side["clanwar_score"]);
+  const QString rating = side["rating"].Exists() ? Say("Рейтинг") + ": " + markup::Signed(side["rating"]) + ". " : "";
   return rating + gains.join(". ");
 }
 
@@ -136,11 +136,12 @@ Ref<cControlBase> MakeSmallHeroIcon(cMain& main, const Participant& participant)
   if (!participant.HasType()) return New<cControlBase>(main);
   const Value side = participant.side;
   const Value parts = side["power_data"];
-  QStringList lines = {Shown(side["name"])};
+  QStringList lines = {markup::Plain(side["name"])};
   if (side["power"].Exists()) lines[0] += " (" + Grouped(side["power"]) + ")";
   if (side["owner_name"].Exists()) lines.prepend(OwnerLine(side));
-  if (parts.Exists()) lines << Shown(parts["hero"]) + " / " + Grouped(parts["army"]) + " / " + Grouped(parts["army_s"]);
-  if (side["new_power_data"].Exists()) lines << Shown(side["new_power_data"]);
+  if (parts.Exists())
+    lines << markup::Plain(parts["hero"]) + " / " + Grouped(parts["army"]) + " / " + Grouped(parts["army_s"]);
+  if (side["new_power_data"].Exists()) lines << markup::Plain(side["new_power_data"]);
   return FramedPicture(main, participant.SmallPicture(), 47, 32, lines.join("<br>"));
 }
 

@@ -21,9 +21,7 @@ void cBattle::SwitchSpellbookVisible() {
 }
 
 void cBattle::SpellListClick(int spellId) {
-  const auto refuse = [this](const char* reason) {
-    cDialog::ShowDialog(main_, {.text = _(this, reason), .buttons = cDialog::BUTTON_OK, .isModal = true});
-  };
+  const auto refuse = [this](const char* reason) { ui::Notice(main_, _(this, reason)); };
   const int place = GetMyHeroPlace();
   if (GetBattleState() != PLAY_MODE_NORMAL_PARTY) return refuse("В режиме расстановки магия недоступна");
   if (place == -1 || place != GetTurnOwnerUserId()) return refuse("Сейчас ход другого героя");

@@ -193,7 +193,7 @@ void cCity::ActionEnterGrail(const Value& params) {
 void cCity::ActionSell(const Value&) {
   const QString text =
       _(this, "Лот успешно выставлен на Рынок,\nно станет доступен для покупки лишь через некоторое время.");
-  cDialog::ShowDialog(main_, {.text = text, .buttons = cDialog::BUTTON_OK, .isModal = true});
+  ui::Notice(main_, text);
 }
 
 void cCity::ActionItemStat(const Value& params) { ui::ShowCentered(main_, New<cItemLotsWindow>(main_, params)); }

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/city/cFortCard.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cCity.h"
@@ -91,7 +92,7 @@ void cFortCard::HandleClick(const Event& event) {
   if (main_.GetKeys(event).ctrl) return city::ShowUnitInfo(main_, GetUnitType());
   if (!IsBuilt()) {
     const QString refusal = _(this, "Еще не построено здание для найма этих войск");
-    cDialog::ShowDialog(main_, {.text = refusal, .buttons = cDialog::BUTTON_OK, .isModal = true});
+    ui::Notice(main_, refusal);
     return;
   }
   const XmlNode building = main_.GetData()->Building(dwelling_["tbid"]);

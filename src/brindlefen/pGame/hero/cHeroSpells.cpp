@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/hero/cHeroSpells.h"
 
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cTabPanel.h"
@@ -146,9 +147,7 @@ Ref<cCommonItem> cHeroSpells::CreateSpell(const Value& record, bool isBattle) co
 
 void cHeroSpells::Click(const Value& record, Event& event) {
   if (record["noClick"].Truthy() && !options_.OnSpellClick) {
-    cDialog::ShowDialog(
-        main_,
-        {.text = _(this, "Это заклинание вставлено в артефакт"), .buttons = cDialog::BUTTON_OK, .isModal = true});
+    ui::Notice(main_, _(this, "Это заклинание вставлено в артефакт"));
     return;
   }
   currentSpell_ = record;

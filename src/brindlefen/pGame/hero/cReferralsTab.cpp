@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/hero/cReferralsTab.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/hero/HeroLinks.h"
@@ -74,7 +75,7 @@ void cReferralsTab::ExplainProgramme(cControlBase& panel, const Value& params) {
   for (const CopyRow& row : COPY_ROWS) {
     const auto copy = Weak([this, row, link] {
       Clipboard::SetText(QString(row.pattern).arg(link));
-      cDialog::ShowDialog(main_, {.text = _(this, row.message), .buttons = cDialog::BUTTON_OK, .isModal = true});
+      ui::Notice(main_, _(this, row.message));
     });
     const auto button = ui::SkinButton(panel, "gui/buttons/logs/copy/*.gif", copy, {5, y});
     const auto label = panel.Add<cTextF>(
@@ -124,7 +125,7 @@ Ref<cControlBase> cReferralsTab::MakeReferalContainer(const Value& hero, double 
     ui::Confirm(main_, text + "<br>" + EscapeHtml(hero["hname"].Text()),
                 Keep([this, hero] { main_.Module<cHero>().CommandMentoringBreakByMentor(hero["hid"]); }));
   });
-  ui::Center(*ui::SkinButton(*cell, "gui/buttons/close/16/", ask, {}, text), {0, 0, width, height});
+  ui::Center(*ui::CloseCross(*cell, ask, {}, text), {0, 0, width, height});
   return cell;
 }
 

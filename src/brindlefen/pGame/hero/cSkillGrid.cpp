@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/hero/cSkillGrid.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
@@ -88,8 +89,6 @@ void cSkillGrid::Click(const Value& record) {
     return;
   }
   const bool isLearned = record["e"] == hero::SKILL_LEARNED;
-  cDialog::ShowDialog(main_, {.text = _(this, isLearned ? "Навык уже получен." : "Невозможно получить навык."),
-                              .height = isLearned ? 120 : 130,
-                              .buttons = cDialog::BUTTON_OK,
-                              .isModal = true});
+  ui::Notice(main_, _(this, isLearned ? "Навык уже получен." : "Невозможно получить навык."),
+             {0, isLearned ? 120.0 : 130.0});
 }

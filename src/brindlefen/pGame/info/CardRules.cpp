@@ -5,6 +5,7 @@
 
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Sort.h"
 
@@ -53,7 +54,7 @@ Value MakeAwardsInfo(const Value& awards) {
 }
 
 QString AwardTooltip(const Value& group) {
-  const QString place = info::Plain(group["place"]);
+  const QString place = markup::Plain(group["place"]);
   switch (group["type"].Int()) {
     case AWARD_TYPE_TOURNAMENT:
       return _<cHeroData>("%0 За %1 место. %2", {"", place, NameOf("tournament", group["ttid"])});
@@ -63,7 +64,7 @@ QString AwardTooltip(const Value& group) {
       return _<cHeroData>("%0: %1 место в еженедельном ПвП-рейтинге", {NameOf("hero", group["thid"]), place});
     case AWARD_TYPE_PVE_RATING:
       return _<cHeroData>("Лучший охотник сезона \"%0\" %1 года",
-                          {NameOf("season", group["place"]), info::Plain(group["thid"])});
+                          {NameOf("season", group["place"]), markup::Plain(group["thid"])});
     default:
       return {};
   }

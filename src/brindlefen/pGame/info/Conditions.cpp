@@ -2,12 +2,11 @@
 
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 
 namespace conditions {
 namespace {
-
-using info::Plain;
 
 enum class Form { Names, Items, Number, Experience, Duration, Charisma, Stacks, Flag };
 
@@ -148,10 +147,12 @@ QString SpecialText(const QString& key, const Value& value, bool isRefusal) {
   if (key == "big_hunt_avail") return GreatHunt(value);
   if (key == "army_sets") return ArmySets(value);
   if (key == "only_base_points") return BasePoints(value);
-  if (key == "clan_level") return _<cGameData>("Герой должен состоять в клане минимум %0 уровня", {Plain(value)});
+  if (key == "clan_level")
+    return _<cGameData>("Герой должен состоять в клане минимум %0 уровня", {markup::Plain(value)});
   if (key == "only_shop_items") return _<cGameData>("Можно использовать только артефакты из магазина\nи боевые машины");
   if (key == "unit_levels") {
-    return _<cGameData>("В армии героя должны быть только юниты уровней") + ":\n" + Plain(value).replace(',', ", ");
+    return _<cGameData>("В армии героя должны быть только юниты уровней") + ":\n" +
+           markup::Plain(value).replace(',', ", ");
   }
   return _<cGameData>("Клан героя должен контролировать Крепость") + (isRefusal ? " " : "\n") +
          NameOf("fortress", value);
@@ -167,15 +168,15 @@ Explanation Explain(const QString& key, const Value& value, bool isRefusal) {
     case Form::Items:
       return {text + ":", value};
     case Form::Number:
-      return {text + ": " + Plain(value)};
+      return {text + ": " + markup::Plain(value)};
     case Form::Experience:
-      return {text + ": " + (isRefusal ? Plain(value) : Grouped(value))};
+      return {text + ": " + (isRefusal ? markup::Plain(value) : Grouped(value))};
     case Form::Duration:
       return {text + ": " + cTimer::GetTime(value.Number())};
     case Form::Charisma:
-      return {text + " " + Plain(value) + "% " + _<cGameData>("харизмы")};
+      return {text + " " + markup::Plain(value) + "% " + _<cGameData>("харизмы")};
     case Form::Stacks:
-      return {text + ": " + Plain(value) + " " + _<cGameData>("стеков")};
+      return {text + ": " + markup::Plain(value) + " " + _<cGameData>("стеков")};
     case Form::Flag:
       return {value == true ? text : _<cGameData>(wording->extra)};
   }

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 
 #include "brindlefen/pControls/cListMenu.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -54,12 +55,8 @@ Ref<cTextF> TextBar(cControlBase& parent, const Rect& box, const QString& html, 
 
 double SectionBar(cControlBase& parent, const QString& title, double y, double width) {
   constexpr double HEIGHT = 20;
-  TextBar(parent, {0, y, width, HEIGHT}, Colored(title), Align::Center, 12);
+  TextBar(parent, {0, y, width, HEIGHT}, markup::Colored(markup::GOLD, title), Align::Center, 12);
   return y + HEIGHT;
-}
-
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
-  return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
 }
 
 void HeroBar(cControlBase& parent, const Rect& box, const QString& label, const Value& hero) {
@@ -144,18 +141,6 @@ void ShowItem(cMain& main, const Value& input) {
 
 void ShowUnit(cMain& main, const Value& input) {
   main.GetData()->ShowSomeContentWindow(main.GetData()->UnitInfoSprite(input));
-}
-
-QString Plain(const Value& value) { return EscapeHtml(value.Text()); }
-
-QString Signed(const Value& number) { return (number.Number() > 0 ? "+" : "") + Plain(number); }
-
-QString Colored(const QString& html, const char* color) {
-  return QString("<FONT COLOR='") + color + "'>" + html + "</FONT>";
-}
-
-QString Link(const QString& target, const QString& html) {
-  return Colored("<a href='event:" + EscapeHtml(target) + "'>" + html + "</a>", "#DAA520");
 }
 
 Value ShownCount(const Value& count) { return count.IsNumber() && !(count.Number() > 0) ? Value("?") : count; }

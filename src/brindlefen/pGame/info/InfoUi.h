@@ -21,8 +21,6 @@ Ref<cTextF> TextBar(cControlBase& parent, const Rect& box, const QString& html, 
                     double size = 10);
 // A section's golden title on a bar; gives its lower edge.
 double SectionBar(cControlBase& parent, const QString& title, double y, double width);
-// Wrapped text, centred in that width.
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
 // A label and a link to a hero, centred together on a bar.
 void HeroBar(cControlBase& parent, const Rect& box, const QString& label, const Value& hero);
 // An item type's picture; the options' size and image are filled in.
@@ -47,11 +45,6 @@ Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
 void ShowItem(cMain& main, const Value& input);
 void ShowUnit(cMain& main, const Value& input);
 
-// For markup: a value escaped, a number with its digits grouped or with its sign, a text in a colour or as a link.
-QString Plain(const Value& value);
-QString Signed(const Value& number);
-QString Colored(const QString& html, const char* color = "#FFE794");
-QString Link(const QString& target, const QString& html);
 // A stack's size: "?" for a number that is not positive.
 Value ShownCount(const Value& count);
 

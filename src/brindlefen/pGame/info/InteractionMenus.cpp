@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pUtils/Markup.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ constexpr Penalty PENALTIES[] = {{"Бан чата", "mute", "^600^", &HeroMenuO
 
 Callback<> Invitation(cMain& main, const QString& name, const char* where, Callback<> send) {
   return main.Weak([&main, name, where, send] {
-    ui::Confirm(main, _<cGameData>("Пригласить") + "\n" + info::Plain(name) + "\n" + _<cGameData>(where) + "?", send);
+    ui::Confirm(main, _<cGameData>("Пригласить") + "\n" + markup::Plain(name) + "\n" + _<cGameData>(where) + "?", send);
   });
 }
 
@@ -99,7 +100,7 @@ Ref<cControlBase> cGameData::MakeHeroInteractionMenu(const HeroMenuOptions& opti
   Elements entries = PlayerEntries(main_, options);
   AddPenalties(entries, main_, options);
   entries.insert(entries.end(), options.elements.begin(), options.elements.end());
-  return info::MakeInteractionList(main_, info::Plain(options.name), entries);
+  return info::MakeInteractionList(main_, markup::Plain(options.name), entries);
 }
 
 void cGameData::ShowHeroInteractionMenu(const QString& name) {

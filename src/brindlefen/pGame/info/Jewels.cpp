@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -17,7 +18,7 @@ Picture StoneIcon(const cFileStore& store, const Value& stone) {
 
 QString SpellStrength(const Value& spell) {
   const Value strength = spell["power"].Number() != 0 ? spell["power"] : spell["params"]["coeff"];
-  return strength.Exists() ? " (" + info::Plain(strength) + ")" : QString();
+  return strength.Exists() ? " (" + markup::Plain(strength) + ")" : QString();
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void cGameData::AddJewelriesToParent(Container& parent, const Value& jewelry, in
 
 QString cGameData::MakeJewelryText(const Value& stone) {
   const auto fact = [&](const char* label, const char* key) {
-    return _<cGameData>(label) + ": " + info::Plain(stone[key]);
+    return _<cGameData>(label) + ": " + markup::Plain(stone[key]);
   };
   QStringList lines = {
       stone["tid"].Exists() ? "<b>" + NameOf("item", stone["tid"]) + "</b>" : _<cGameData>("Драгоценный камень"),

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
 using namespace info;
@@ -13,7 +14,7 @@ QString ShownName(const Value& link, const Value& unitType) {
   if (link["oid"].Exists()) return _<cGameData>("Охрана");
   if (id.Number() < 0 && !link["name"].Truthy()) return NameOf("hero", -id.Number());
   if (id == 0) return unitType.Exists() ? NameOf("unit", unitType) : _<cGameData>("Разбойники");
-  return Plain(link["name"]);
+  return markup::Plain(link["name"]);
 }
 
 }  // namespace
@@ -66,8 +67,9 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
   const Value id = input["clan_id"];
   const bool hasClan = id.Truthy() && id != 0;
   if (input["prefix"].Truthy()) addText(input["prefix"].Text());
-  const auto name = addText(hasClan ? Colored(Plain(input["clan_name"])) + " [ " + Plain(input["clan_level"]) + " ] "
-                                    : _(this, id.Exists() ? "Монстрами" : "Монстры"));
+  const auto name =
+      addText(hasClan ? markup::Gold(input["clan_name"]) + " [ " + markup::Plain(input["clan_level"]) + " ] "
+                      : _(this, id.Exists() ? "Монстрами" : "Монстры"));
   const auto place = [group, box, isCentered = input["align"] != false] {
     ui::Center(*group, box);
     if (!isCentered) group->SetX(0);
@@ -92,7 +94,7 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
 void cGameData::MakeBuyDialog(const QString& title, const Value& price, Callback<> onOk) {
   constexpr double WIDTH = 350;
   const auto panel = New<cControlBase>(main_);
-  double y = Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, WIDTH)->Bottom();
+  double y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, WIDTH)->Bottom();
   if (!price.IsEmpty()) {
     const auto row = ui::PriceRow(*panel, price, {0, y + 10});
     ui::CenterX(*row, WIDTH);

@@ -2,6 +2,7 @@
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Sort.h"
 
 using namespace info;
@@ -46,7 +47,7 @@ cGrid::Row EffectRow(const Value& effect) {
   for (const Value& record : effect["e"]) {
     for (const auto& [key, value] : record.Entries()) {
       const QString name = NameOf("param", key);
-      if (name != "param::name::" + key) parameters << name + " " + Signed(value);
+      if (name != "param::name::" + key) parameters << name + " " + markup::Signed(value);
     }
   }
   const QString text = NameOf("effect", effect["eid"]) + "<br><font size='-2'>" + parameters.join(", ") + "</font>";
@@ -64,9 +65,9 @@ Ref<cControlBase> cGameData::MakeDropSprite(const Value& drop, double width, int
   });
   cItemsControll::Items cells;
   for (const Value& entry : entries) {
-    const QString chance = _(this, "Шанс: %0", {Plain(entry["pct"])}) + "%";
-    cells.push_back(
-        ListCell(main_, entry["tid"], NameOf("item", entry["tid"]) + " " + Plain(entry["c"]) + "<br>" + chance));
+    const QString chance = _(this, "Шанс: %0", {markup::Plain(entry["pct"])}) + "%";
+    cells.push_back(ListCell(main_, entry["tid"],
+                             NameOf("item", entry["tid"]) + " " + markup::Plain(entry["c"]) + "<br>" + chance));
   }
   return ItemList(main_, cells, width, inRow);
 }
@@ -144,9 +145,9 @@ void cGameData::ShowHeroEffectsList(const Value& params) {
   constexpr double WIDTH = 640;
   const auto panel = New<cControlBase>(main_);
   panel->ClipTo(WIDTH, 340);
-  const QString title = _(this, "Эффекты героя %0", {Plain(params["h"]["hname"])});
+  const QString title = _(this, "Эффекты героя %0", {markup::Plain(params["h"]["hname"])});
   const auto grid =
-      panel->Add<cGrid>({.box = {.y = Centered(*panel, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH)->Bottom() + 5},
+      panel->Add<cGrid>({.box = {.y = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH)->Bottom() + 5},
                          .titles = {_(this, "Описание"), _(this, "Время")},
                          .cell = {.height = 50},
                          .columnsWidth = {540, 84},
@@ -174,7 +175,7 @@ Ref<cControlBase> cGameData::MakeBattleInfoSprite(const Value& heroes) {
   for (const auto& [side, members] : sides) {
     if (side != sides.begin()->first) {
       const double height = line->Height();
-      ui::CenterY(*ui::Mini(*line, Colored("vs"), {line->Width() + 2, 0}), height);
+      ui::CenterY(*ui::Mini(*line, markup::Colored(markup::GOLD, "vs"), {line->Width() + 2, 0}), height);
     }
     const auto group = line->Add<cControlBase>({.x = line->Width() + 2});
     for (const Value& hero : members) group->AddChild(CreateHeroInfoSprite(hero), 0, group->Height());

@@ -2,6 +2,7 @@
 #include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Numbers.h"
 
@@ -16,7 +17,8 @@ constexpr int STAMP_IMPOSSIBLE = -1, STAMP_SET = 0, STAMP_POSSIBLE = 1;
 // The builders below add a piece at `y` and give the top of the next one.
 
 double AddObjectHead(cControlBase& panel, const Value& object, const XmlNode& descriptor) {
-  TextBar(panel, {0, 0, 256, 22}, Colored(NameOf("object", descriptor["@GROUP"])), Align::Center, 12);
+  TextBar(panel, {0, 0, 256, 22}, markup::Colored(markup::GOLD, NameOf("object", descriptor["@GROUP"])), Align::Center,
+          12);
   double y = 22 + GAP;
   if (const Value clan = object["c"]; clan.Truthy()) {
     const auto badge = panel.GetMain().GetData()->MakeClanSprite({{"clan_id", clan["id"]},
@@ -29,7 +31,9 @@ double AddObjectHead(cControlBase& panel, const Value& object, const XmlNode& de
     y = badge->Bottom();
   }
   if (object["name"].Truthy()) {
-    y = Centered(panel, cTextF::TEXT_TYPE_MINI, Colored(Plain(object["name"]), "#87CEEB"), y, OBJECT_WIDTH)->Bottom() +
+    y = ui::Centered(panel, cTextF::TEXT_TYPE_MINI, markup::Colored(0x87CEEB, markup::Plain(object["name"])), y,
+                     OBJECT_WIDTH)
+            ->Bottom() +
         GAP;
   }
   return y;
@@ -107,10 +111,10 @@ double AddBattles(cControlBase& panel, const Value& battles, double y, double he
 }
 
 QString FiefText(const Value& fief) {
-  const auto chance = [](const Value& percent) { return _<cGameData>("Шанс на успех: %0%", {Plain(percent)}); };
+  const auto chance = [](const Value& percent) { return _<cGameData>("Шанс на успех: %0%", {markup::Plain(percent)}); };
   if (fief["status"] == STAMP_POSSIBLE) return chance(fief["params"]["chance"]);
   if (fief["status"] == STAMP_SET) {
-    return _<cGameData>("Клеймил: %0", {Plain(fief["stamp"]["h"])}) + "\n" + chance(fief["stamp"]["c"]);
+    return _<cGameData>("Клеймил: %0", {markup::Plain(fief["stamp"]["h"])}) + "\n" + chance(fief["stamp"]["c"]);
   }
   if (fief["status"] != STAMP_IMPOSSIBLE) return {};
   switch (fief["error"].Int()) {
@@ -137,7 +141,7 @@ double AddFief(cControlBase& panel, const Value& npc, double y) {
                    y + GAP);
   }
 
-  const auto text = Centered(panel, cTextF::TEXT_TYPE_SIMPLE, FiefText(fief), y, width);
+  const auto text = ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, FiefText(fief), y, width);
   text->SetX(left);
   const double height = stampType.Exists() || canStamp ? 54 : std::max(25.0, text->Height());
   if (canStamp) {

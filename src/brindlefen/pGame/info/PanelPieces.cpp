@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/info/cItemPanel.h"
 #include "brindlefen/pGame/info/cUnitPanel.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -17,15 +18,16 @@ QString TalismanTooltip(const Value& talisman) {
   QString text = NameOf("item", talisman["titem"]) + "<br>" + _<cGameData>("Действует до") + ": " +
                  cTimer::GetFullTime(talisman["to"].Number());
   for (const Value& effect : talisman["e"]) {
-    for (const auto& [key, value] : effect.Entries()) text += "<br>" + NameOf("param", key) + " " + info::Signed(value);
+    for (const auto& [key, value] : effect.Entries())
+      text += "<br>" + NameOf("param", key) + " " + markup::Signed(value);
   }
   return text;
 }
 
 // A catalogue thing's name over its description; gives the lower edge.
 double AddNameAndText(cControlBase& panel, const QString& type, const Value& id, double width) {
-  const auto name = info::Centered(panel, cTextF::TEXT_TYPE_TITLE, __(type + "::name::" + id.Text()), 0, width);
-  return info::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, __(type + "::text::" + id.Text()), name->Bottom() + 12, width)
+  const auto name = ui::Centered(panel, cTextF::TEXT_TYPE_TITLE, __(type + "::name::" + id.Text()), 0, width);
+  return ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, __(type + "::text::" + id.Text()), name->Bottom() + 12, width)
       ->Bottom();
 }
 
@@ -71,11 +73,11 @@ Ref<cControlBase> cGameData::SpellInfoSprite(const Value& input) {
   if (input["level"].Exists()) {
     const double level = input["level"].Number();
     const QString name = _(this, level < 2 ? "Начальный" : level == 2 ? "Продвинутый" : "Экспертный");
-    y = info::Centered(*panel, cTextF::TEXT_TYPE_MINI, name + " " + _(this, "уровень"), y + 10, WIDTH)->Bottom();
+    y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, name + " " + _(this, "уровень"), y + 10, WIDTH)->Bottom();
   }
   if (input["effect"].Truthy() && input["effect"] != 0) {
-    const QString effect = _(this, "Эффект") + ": " + info::Plain(input["effect"]);
-    y = info::Centered(*panel, cTextF::TEXT_TYPE_MINI, effect, y, WIDTH)->Bottom();
+    const QString effect = _(this, "Эффект") + ": " + markup::Plain(input["effect"]);
+    y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, effect, y, WIDTH)->Bottom();
   }
   if (input["closeButton"] != false) ui::CenterX(*ui::OkButton(*panel, info::CloseHolder(*panel), {0, y + 15}), WIDTH);
   return panel;
@@ -164,7 +166,7 @@ QStringList cGameData::MakeParamsArray(const Value& records) {
   for (const Value& record : records) {
     for (const auto& [key, value] : record.Entries()) {
       const QString name = NameOf("param", key);
-      if (name != "param::name::" + key) lines << " " + name + ": " + info::Signed(value);
+      if (name != "param::name::" + key) lines << " " + name + ": " + markup::Signed(value);
     }
   }
   return lines;

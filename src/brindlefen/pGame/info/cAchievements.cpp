@@ -3,6 +3,7 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -44,8 +45,9 @@ QString MedalTooltip(const Value& medal) {
   const char* type = isOfSpell ? "smedal" : "umedal";
   const QString progress =
       " ( " + Grouped(medal["c"]) + (medal["nc"].Number() > 0 ? " / " + Grouped(medal["nc"]) : "") + " )";
-  const QString effect = Plain(medal["e"]) + (medal["et"] == MEDAL_EFFECT_TYPE_PERCENT ? "%" : "");
-  return _<cHeroData>("Медаль <b>%0</b> %1 степени. %2", {NameOf(type, medal["tid"]), Plain(medal["l"]), progress}) +
+  const QString effect = markup::Plain(medal["e"]) + (medal["et"] == MEDAL_EFFECT_TYPE_PERCENT ? "%" : "");
+  return _<cHeroData>("Медаль <b>%0</b> %1 степени. %2",
+                      {NameOf(type, medal["tid"]), markup::Plain(medal["l"]), progress}) +
          "<br>" + __(QString(type) + "::text::" + medal["tid"].Text(), {isOfSpell ? effect : "<b>" + effect + "</b>"});
 }
 

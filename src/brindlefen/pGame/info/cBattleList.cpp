@@ -13,6 +13,7 @@
 #include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 using namespace info;
@@ -28,7 +29,7 @@ constexpr const char* MONTHS[] = {"Январь", "Февраль", "Март", 
 
 QString ResultTooltip(const Value& participant) {
   QStringList lines;
-  if (participant["rating"].Exists()) lines << _<cBattleList>("Рейтинг") + ": " + Signed(participant["rating"]);
+  if (participant["rating"].Exists()) lines << _<cBattleList>("Рейтинг") + ": " + markup::Signed(participant["rating"]);
   if (participant["exp"].Exists()) lines << _<cBattleList>("Опыт") + ": " + Grouped(participant["exp"]);
   if (!participant["drop"].IsEmpty()) {
     lines << _<cBattleList>("Дроп") + ":" << cGameData::MakeItemsString(participant["drop"], "<br>");
@@ -127,11 +128,11 @@ void cBattleList::UpdateGamesList(const Value& params) {
       row.resize(hasLinkColumn_ ? 4 : 3);
       continue;
     }
-    row.push_back(MakeButton("battle/view", _(this, "Смотреть битву %0", {"#" + Plain(battle["id"])}),
+    row.push_back(MakeButton("battle/view", _(this, "Смотреть битву %0", {"#" + markup::Plain(battle["id"])}),
                              Weak([this, battle] { cUtils::ViewBattle(main_, battle["id"]); })));
     if (hasLinkColumn_) row.push_back(MakeLink(battle));
     const QString date = cTimer::GetFullTime(battle["start"].Number(), true, true);
-    row.push_back(ui::CellText(Colored(date, HasNotableDrop(battle) ? "#55FF55" : "#FFFFFF")));
+    row.push_back(ui::CellText(markup::Colored(HasNotableDrop(battle) ? 0x55FF55 : 0xFFFFFF, date)));
     row.push_back(MakeLineUp(battle));
   }
   grid_->SetContent(rows);
@@ -183,7 +184,7 @@ Ref<DisplayObject> cBattleList::MakeLineUp(const Value& battle) const {
 
   const auto lineUp = New<cControlBase>(main_, {.width = 1, .height = ROW_HEIGHT});
   for (const auto& [side, participants] : sides) {
-    if (side > 0) Append(*lineUp, ui::CellText(Colored("vs")));
+    if (side > 0) Append(*lineUp, ui::CellText(markup::Colored(markup::GOLD, "vs")));
     for (std::size_t index = 0; index < participants.size(); ++index) {
       if (index > 0) Append(*lineUp, ui::CellText(","));
       AddParticipant(*lineUp, participants[index]);
@@ -194,14 +195,15 @@ Ref<DisplayObject> cBattleList::MakeLineUp(const Value& battle) const {
 
 void cBattleList::AddParticipant(cControlBase& lineUp, const Value& participant) const {
   const bool isHero = participant["id"].Number() != 0;
-  const QString level = Plain(participant["level"]);
-  const QString text = isHero ? Plain(participant["name"]) + " [ " + level + " ]"
+  const QString level = markup::Plain(participant["level"]);
+  const QString text = isHero ? markup::Plain(participant["name"]) + " [ " + level + " ]"
                               : NameOf("unit", participant["thid"]) + " ( " + level + " )";
   const Value status = participant["status"];
 
   const auto label = New<cControlBase>(main_);
   if (isHero) ui::Image(*label, "gui/races/small/" + participant["rid"].Text() + ".png");
-  ui::Mini(*label, Colored(text, status == STATUS_WON ? "#FFE794" : (status == STATUS_LEFT ? "#AAAAAA" : "#FFFFFF")),
+  ui::Mini(*label,
+           markup::Colored(status == STATUS_WON ? markup::GOLD : (status == STATUS_LEFT ? 0xAAAAAA : 0xFFFFFF), text),
            {label->Width(), isHero ? 1 : 0});
   ui::Tooltip(main_, *label, {.text = ResultTooltip(participant), .align = Align::Left});
   if (participant["id"].Number() > 0) {

@@ -12,6 +12,7 @@
 #include "brindlefen/pGame/info/cItemStrip.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -51,10 +52,10 @@ Ref<cControlBase> cHeroCardTab::AddFrame(const Rect& box) {
 void cHeroCardTab::AddPortraitLine() {
   const auto line = AddFrame({0, 0, COLUMN, 72});
   AddSignedPortrait(*line->Add<cControlBase>({.x = 4, .y = 4}), hero_["thport"], card_["signs"]);
-  Line(*line, {TEXT_LEFT, 1, COLUMN - TEXT_LEFT - 36, 20}, Colored(Plain(hero_["hname"])), Align::Left, 14);
+  Line(*line, {TEXT_LEFT, 1, COLUMN - TEXT_LEFT - 36, 20}, markup::Gold(hero_["hname"]), Align::Left, 14);
 
-  const QString about = NameOf("hero", hero_["thid"]) + " " + Plain(hero_["level"]) + " " + _(this, "уровня") + ". " +
-                        _(this, "Сила") + " ~" + Grouped(hero_["pvp_power"]);
+  const QString about = NameOf("hero", hero_["thid"]) + " " + markup::Plain(hero_["level"]) + " " + _(this, "уровня") +
+                        ". " + _(this, "Сила") + " ~" + Grouped(hero_["pvp_power"]);
   ui::Tooltip(main_, *Line(*line, {TEXT_LEFT, 19, COLUMN - TEXT_LEFT, 16}, about, Align::Left),
               {.text = hero_["pvp_power_data"].Text(), .align = Align::Left});
   AddBattleButton(*line);
@@ -129,7 +130,8 @@ QString cHeroCardTab::VisitText() const {
 
 QString cHeroCardTab::RegionText() const {
   if (hero_["th"] == cHero::HERO_TYPE_TACTIC) {
-    return Colored("Brindlefen Tactics") + " " + _(this, "Рейтинг: %0", {Plain(hero_["trating"])});
+    return markup::Colored(markup::GOLD, "Brindlefen Tactics") + " " +
+           _(this, "Рейтинг: %0", {markup::Plain(hero_["trating"])});
   }
   if (hero_["status"] == cHero::HERO_STATUS_BLOCKED) return _(this, "Заблокирован");
   const Value region = hero_["r"];
@@ -147,7 +149,7 @@ void cHeroCardTab::AddBattleInfo() {
   Line(*panel, {2, 1, COLUMN - CORNER_WIDTH, 14}, VisitText());
   Line(*panel, {2, 15, COLUMN - CORNER_WIDTH, 14}, RegionText());
   addCorner(cTimer::GetDate(hero_["create"].Number()), "Дата рождения", 1);
-  if (hero_["th"] != cHero::HERO_TYPE_TACTIC) addCorner(Plain(hero_["trating"]), "Рейтинг ПвП", 15);
+  if (hero_["th"] != cHero::HERO_TYPE_TACTIC) addCorner(markup::Plain(hero_["trating"]), "Рейтинг ПвП", 15);
   AddStatistics(*panel);
 }
 
@@ -160,7 +162,7 @@ void cHeroCardTab::AddStatistics(cControlBase& panel) {
     row.y += row.height;
   };
   const auto addCounts = [&](const char* heading, double pvp, double hunts, bool isShaded = false) {
-    addRow({_(this, heading), Plain(pvp), Plain(hunts), Plain(pvp + hunts)}, isShaded);
+    addRow({_(this, heading), markup::Plain(pvp), markup::Plain(hunts), markup::Plain(pvp + hunts)}, isShaded);
   };
 
   addRow({_(this, "Статус"), _(this, "ПвП"), _(this, "Охота"), _(this, "Всего")}, true);
@@ -178,11 +180,12 @@ void cHeroCardTab::AddStrips() {
   const auto box = [](double x, double width) {
     return BoxOptions{.x = x, .y = STRIPS_TOP, .width = width, .height = 138};
   };
-  Add<cItemStrip>({.box = box(0, 215),
-                   .title = _(this, "Подарки"),
-                   .items = card_["p"],
-                   .inRow = 4,
-                   .tooltip = [](const Value& gift) { return Plain(card::WrapGiftText(gift["text"].Text())); }});
+  Add<cItemStrip>(
+      {.box = box(0, 215),
+       .title = _(this, "Подарки"),
+       .items = card_["p"],
+       .inRow = 4,
+       .tooltip = [](const Value& gift) { return markup::Plain(card::WrapGiftText(gift["text"].Text())); }});
   Add<cItemStrip>({.box = box(225, 260),
                    .title = _(this, "Награды"),
                    .items = card::MakeAwardsInfo(card_["a"]),
@@ -207,7 +210,7 @@ void cHeroCardTab::OpenAward(const Value& group) {
                : main.Module<cTournament>().CommandGetBranchInfo(award["tbid"]);
     };
     const QString date = cTimer::GetDate(award["time"].Number());
-    rows.push_back({isOfClan ? date + " " + Plain(award["cname"]) : date, true, main_.Weak(open)});
+    rows.push_back({isOfClan ? date + " " + markup::Plain(award["cname"]) : date, true, main_.Weak(open)});
   }
   if (rows.size() == 1) return rows.front().Callback();
   ui::ShowMenu(main_, MakeInteractionList(main_, card::AwardTooltip(group), rows, 1, false));

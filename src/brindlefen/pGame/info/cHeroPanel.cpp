@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
 using namespace info;
@@ -15,7 +16,7 @@ constexpr double BLOCK_LEFT = 24, BLOCK_WIDTH = 152, SPEC_HEIGHT = 56, LIST_HEIG
 constexpr int ARMY_SLOTS = 7, SKILL_CELLS = 6, TOOLTIP_WIDTH = 300;
 
 // -1 stands for a value that the player may not know.
-QString Known(const Value& value) { return value.Exists() && value != -1 ? Plain(value) : QString(); }
+QString Known(const Value& value) { return value.Exists() && value != -1 ? markup::Plain(value) : QString(); }
 
 Point SlotPlace(int slot) { return slot <= 3 ? Point(3 + 40 * slot, 0) : Point(23 + 40 * (slot - 4), 50); }
 
@@ -85,14 +86,15 @@ void cHeroPanel::AddTopRow(bool withCloseButton) {
                    _(this, "Вставить имя героя в чат"));
     right -= 17;
   }
-  TextBar(*this, {left, 0, right - left - 1, LINE_HEIGHT}, Colored(Plain(input_["name"])));
+  TextBar(*this, {left, 0, right - left - 1, LINE_HEIGHT}, markup::Gold(input_["name"]));
 }
 
 void cHeroPanel::AddCrest() {
   const auto crest = Add<cControlBase>({});
   LoadCrest(*crest, input_["crest"].Text(),
             Weak([crest](const Picture& picture) { crest->AddChild(New<Bitmap>(picture)); }));
-  ui::Tooltip(main_, *crest, cTooltip::Options{.text = _(this, "Клан") + " \"" + Plain(input_["clan_name"]) + "\""});
+  ui::Tooltip(main_, *crest,
+              cTooltip::Options{.text = _(this, "Клан") + " \"" + markup::Plain(input_["clan_name"]) + "\""});
   ui::HandCursor(main_, *crest);
   crest->On(Event::PRESS, Weak([this] { main_.Module<cClan>().CommandClanGetInfo(input_["clan_id"]); }));
 }
@@ -110,7 +112,7 @@ void cHeroPanel::AddParameters(double y) {
   QString type;
   if (input_["type"].Exists() && input_["level"].Exists()) {
     type = NameOf("hero", input_["type"]);
-    if (input_["level"] != 0) type += " " + Plain(input_["level"]) + " " + _(this, "уровня");
+    if (input_["level"] != 0) type += " " + markup::Plain(input_["level"]) + " " + _(this, "уровня");
   }
   TextBar(*this, {60, y, 138, LINE_HEIGHT}, type);
 
@@ -140,7 +142,8 @@ void cHeroPanel::AddArmy(double y) {
     const Value stack = input_["units"].Find("s", number);
     if (!stack.Exists()) continue;
     FillSlot(*slot, stack);
-    Line(*this, {place.x - 4, place.y + SLOT_SIZE, SLOT_SIZE + 8, 14}, Plain(ShownCount(stack["c"])), Align::Center, 8);
+    Line(*this, {place.x - 4, place.y + SLOT_SIZE, SLOT_SIZE + 8, 14}, markup::Plain(ShownCount(stack["c"])),
+         Align::Center, 8);
   }
 }
 
@@ -161,7 +164,7 @@ void cHeroPanel::AddSpecialisation(double y) {
   const auto block = Add<cControlBase>({.x = BLOCK_LEFT, .y = y, .width = BLOCK_WIDTH, .height = ICON_SIZE});
   block->Add<cCommonItem>(
       {.box = {.width = ICON_SIZE, .height = ICON_SIZE}, .image = "pics/specs/" + id.Text() + ".png"});
-  ui::Mini(*block, Colored(caption) + "<br>" + name, {ICON_SIZE + 4, 4}, BLOCK_WIDTH - ICON_SIZE);
+  ui::Mini(*block, markup::Colored(markup::GOLD, caption) + "<br>" + name, {ICON_SIZE + 4, 4}, BLOCK_WIDTH - ICON_SIZE);
   ui::Tooltip(
       main_, *block,
       {.text = caption + " " + name + "<br>" + TextOf("spec", id), .align = Align::Left, .width = TOOLTIP_WIDTH});

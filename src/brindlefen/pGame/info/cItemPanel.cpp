@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Numbers.h"
 
@@ -90,8 +91,8 @@ QString cItemPanel::DurabilityText() const {
   const Value current = art["d"].Exists() ? art["d"] : usual;
   const Value maximum = art["d"].Exists() && art["dmax"].Exists() ? art["dmax"] : usual;
   const double excess = maximum.Number() - usual.Number();
-  return _(this, "Прочность") + ": " + Plain(current) + "/" +
-         Colored(Plain(maximum), excess < 0 ? "#FF7777" : (excess > 0 ? "#77FF77" : "#FFFFFF"));
+  return _(this, "Прочность") + ": " + markup::Plain(current) + "/" +
+         markup::Colored(excess < 0 ? 0xFF7777 : (excess > 0 ? 0x77FF77 : 0xFFFFFF), markup::Plain(maximum));
 }
 
 void cItemPanel::AddOwners() {
@@ -190,24 +191,24 @@ void cItemPanel::AddInstanceBlocks() {
 
 QStringList cItemPanel::NamedLines() const {
   const Value named = input_["named"], level = named["level"], exp = named["exp"];
-  QString experience = _(this, "Опыт") + " (" + Plain(exp["pct"]) + "%): " + Grouped(exp["cur"]);
+  QString experience = _(this, "Опыт") + " (" + markup::Plain(exp["pct"]) + "%): " + Grouped(exp["cur"]);
   if (level["cur"].Int() < level["max"].Int()) {
     const double nextLevel = exp["start"].Number() * std::pow(exp["coeff"].Number(), level["cur"].Number());
     experience += " (+" + Grouped(Round(nextLevel - exp["cur"].Number())) + ") ";
   }
-  return QStringList{_(this, "Имя") + ": " + Colored(Plain(named["name"])),
-                     _(this, "Мастер имён") + ": " + Plain(named["namer"]),
-                     _(this, "Уровень") + ": " + Plain(level["cur"]) + " / " + Plain(level["max"]), experience,
-                     _(this, "Дополнительные параметры") + ":"} +
+  return QStringList{_(this, "Имя") + ": " + markup::Gold(named["name"]),
+                     _(this, "Мастер имён") + ": " + markup::Plain(named["namer"]),
+                     _(this, "Уровень") + ": " + markup::Plain(level["cur"]) + " / " + markup::Plain(level["max"]),
+                     experience, _(this, "Дополнительные параметры") + ":"} +
          cGameData::MakeParamsArray(named["params"]);
 }
 
 QStringList cItemPanel::PetLines() const {
   const Value pet = input_["pet"], data = pet["data"];
-  const auto bold = [](const Value& value) { return "<b>" + Plain(value) + "</b>"; };
-  QStringList lines = {_(this, "Питомец") + ": " + Link("unit", NameOf("unit", pet["unit_tid"]))};
+  const auto bold = [](const Value& value) { return "<b>" + markup::Plain(value) + "</b>"; };
+  QStringList lines = {_(this, "Питомец") + ": " + markup::GoldenLink("unit", NameOf("unit", pet["unit_tid"]))};
   if (pet["name"].Truthy()) lines << _(this, "Имя: %0", {bold(pet["name"])});
-  lines << _(this, "Уровень: %0. Опыт: %1", {Plain(pet["level"]), Grouped(pet["exp"])});
+  lines << _(this, "Уровень: %0. Опыт: %1", {markup::Plain(pet["level"]), Grouped(pet["exp"])});
   if (data["adamant"].Number() != 0) lines << _(this, "Адамантиновых браслетов: %0", {bold(data["adamant"])});
   if (data["add_params"].IsRecord()) {
     lines << "" << _(this, "Дополнительные параметры питомца в битве") + ":"
@@ -223,7 +224,9 @@ void cItemPanel::AddRecipe() {
   const auto addItems = [&](const char* heading, const Value& items) {
     lines << Indented(_(this, heading), 5);
     for (const Value& item : items) {
-      lines << Indented(Link(item["id"].Text(), NameOf("item", item["id"])) + " x" + Plain(item["c"]), 15);
+      lines << Indented(
+          markup::GoldenLink(markup::Plain(item["id"]), NameOf("item", item["id"])) + " x" + markup::Plain(item["c"]),
+          15);
     }
   };
   addItems("Результат:", recipe["result"]);
@@ -232,7 +235,9 @@ void cItemPanel::AddRecipe() {
     lines << Indented(_(this, "Дополнительные параметры с <FONT COLOR='#FFE794'>%0</FONT> уровня:", {adds["level"]}),
                       5);
     for (const Value& parameter : adds["params"]) {
-      lines << Indented(Colored(NameOf("param", parameter["id"]), "#DAA520") + ": " + Signed(parameter["value"]), 15);
+      lines << Indented(markup::Colored(markup::GOLDENROD, NameOf("param", parameter["id"])) + ": " +
+                            markup::Signed(parameter["value"]),
+                        15);
     }
   }
   const auto block = AddBlock(lines, 8, Align::Left);

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 using namespace info;
@@ -39,6 +40,6 @@ cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main,
 double cItemStrip::AddTitleBar(cControlBase& parent, const QString& title, double width) {
   const Rect bar(0, 0, width, 20);
   FramedBox(parent, bar, 9);
-  Line(parent, bar, Colored(title));
+  Line(parent, bar, markup::Colored(markup::GOLD, title));
   return bar.Bottom();
 }

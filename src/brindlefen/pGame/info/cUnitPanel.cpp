@@ -2,6 +2,7 @@
 
 #include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
 using namespace info;
@@ -51,7 +52,7 @@ void cUnitPanel::AddFigure(const Value& talismans) {
 void cUnitPanel::AddCount(cControlBase& area) const {
   const Value count = unit_["count"];
   if (!adds_.Exists() || !count.Exists() || count == 0) return;
-  const auto label = ui::Title(area, count.Number() < 0 ? "?" : Plain(count));
+  const auto label = ui::Title(area, count.Number() < 0 ? "?" : markup::Plain(count));
   label->SetTextColor(0xFFFFFF);
   label->AddFilter(GlowFilter{.color = 0x000000, .strength = 6});
   label->MoveTo(FIGURE_AREA.width - label->Width() - 2, FIGURE_AREA.height - label->Height() - 2);
@@ -63,14 +64,14 @@ Value cUnitPanel::ValueOf(const char* key, const char* attribute) const {
 
 QString cUnitPanel::WithBonus(const char* key, const Value& value) const {
   const double bonus = adds_[key].Number();
-  if (bonus == 0 || !value.Exists()) return Plain(value);
+  if (bonus == 0 || !value.Exists()) return markup::Plain(value);
   const double own = value.Number();
   return NumberText(std::max(own, 0.0)) + "(" + NumberText(own + std::max(bonus, 0.0)) + ")";
 }
 
 QString cUnitPanel::DamageText() const {
   const Value least = unit_["mind"].Number() != 0 ? unit_["mind"] : descriptor_["@MIND"];
-  const QString range = Plain(least) + "-" + Plain(ValueOf("maxd", "@MAXD"));
+  const QString range = markup::Plain(least) + "-" + markup::Plain(ValueOf("maxd", "@MAXD"));
   const double leastBonus = adds_["min_dmg"].Number(), mostBonus = adds_["max_dmg"].Number();
   if (leastBonus == 0 && mostBonus == 0) return range;
   return range + "(" + NumberText(descriptor_["@MIND"].Number() + leastBonus) + "-" +
