@@ -145,6 +145,14 @@ void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, cons
              _(owner, "Свернуть"));
 }
 
+Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions box,
+                    const std::optional<QString>& caption) {
+  box.width = contents->Width() + margin.x;
+  box.height = contents->Height() + margin.y;
+  return New<cWindow>(contents->GetMain(),
+                      {.caption = caption, .contents = contents, .flags = cWindow::FLAG_NEED_CENTER, .box = box});
+}
+
 Ref<cDialog> Message(cMain& main, const QString& html, double height, Callback<> onOk) {
   return cDialog::ShowDialog(
       main,
@@ -251,6 +259,11 @@ void PlaceRightOf(DisplayObject& object, const DisplayObject& left, double gap) 
 
 void ShowCentered(cMain& main, const Ref<DisplayObject>& window) {
   Center(*window, {0, 0, cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT});
+  main.GetDialogSprite()->AddChild(window);
+}
+
+void ShowOverClient(cMain& main, const Ref<DisplayObject>& window) {
+  Center(*window, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT});
   main.GetDialogSprite()->AddChild(window);
 }
 

@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/cDialog.h"
 #include "brindlefen/pControls/cTextF.h"
 #include "brindlefen/pControls/cTooltip.h"
+#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "platform/display/Bitmap.h"
 
@@ -46,6 +47,10 @@ Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&>
 void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name,
                     ClassKey owner = nullptr);
 
+// A window round the contents, larger by the margin.
+Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions box = {},
+                    const std::optional<QString>& caption = {});
+
 // A message with OK alone, modal over everything; and one modal over the game window alone.
 Ref<cDialog> Message(cMain& main, const QString& html, double height = 0, Callback<> onOk = {});
 Ref<cDialog> Notice(cMain& main, const QString& html, Point size = {});
@@ -78,7 +83,9 @@ void Center(DisplayObject& object, const Rect& area);
 void PlaceBelow(DisplayObject& object, const DisplayObject& above, double gap = 0);
 // Also centres it on the other's height.
 void PlaceRightOf(DisplayObject& object, const DisplayObject& left, double gap = 0);
-// Puts a window on the dialog layer, in the middle of the game window.
+// Put a window on the dialog layer: in the middle of the game window, or of the game window and the chat column
+// together.
 void ShowCentered(cMain& main, const Ref<DisplayObject>& window);
+void ShowOverClient(cMain& main, const Ref<DisplayObject>& window);
 
 }  // namespace ui

@@ -132,7 +132,7 @@ void cAuthTab::MakeAuthInfoForm() {
   form->SetY(60);
   ui::CenterX(*form, FORM_WIDTH);
 
-  const auto window = account::Framed(panel, {30, 30}, {.shadow = true, .isModal = true});
+  const auto window = ui::Framed(panel, {30, 30}, {.shadow = true, .isModal = true});
   const auto submit = [form, window = window.Get()] {
     if (!form->Check()) return;
     const Value values = form->GetValues();
@@ -141,5 +141,5 @@ void cAuthTab::MakeAuthInfoForm() {
   };
   ui::OkCancelRow(*panel, {FORM_WIDTH / 2, form->Bottom() + 20}, window->Weak(submit),
                   window->Weak([window = window.Get()] { window->Destroy(); }));
-  account::ShowOverClient(main_, window);
+  ui::ShowOverClient(main_, window);
 }

@@ -233,8 +233,7 @@ void cPurseTab::FillItems(cControlBase& form) {
   form.SetHeight(24);
   AddBuyButton(form, Weak([this, grid] {
                  const Value offer = grid->GetCurrentItemData();
-                 if (offer.Exists())
-                   account::ShowOverClient(main_, New<cBuyItemWindow>(main_, offer, HeroId(), HeroName()));
+                 if (offer.Exists()) ui::ShowOverClient(main_, New<cBuyItemWindow>(main_, offer, HeroId(), HeroName()));
                }));
 }
 

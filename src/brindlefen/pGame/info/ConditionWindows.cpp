@@ -29,11 +29,6 @@ double AddExplanation(cControlBase& parent, const conditions::Explanation& expla
   return grid->Bottom();
 }
 
-void ShowOverClient(cMain& main, const Ref<cWindow>& window) {
-  ui::Center(*window, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT});
-  main.GetDialogSprite()->AddChild(window);
-}
-
 }  // namespace
 
 void cGameData::ShowConditionsWindow(const Value& records) {
@@ -48,7 +43,7 @@ void cGameData::ShowConditionsWindow(const Value& records) {
   }
   ui::Scroll(*panel, list, HEIGHT - 35 - top);
   ui::CenterX(*ui::OkButton(*panel, CloseHolder(*panel), {0, HEIGHT - 26}), WIDTH);
-  ShowOverClient(main_, Window(panel, {.border = 3}));
+  ui::ShowOverClient(main_, Window(panel, {.border = 3}));
 }
 
 void cGameData::ShowGameErrorDialog(const QString& text, const Value& condition) {
@@ -57,5 +52,5 @@ void cGameData::ShowGameErrorDialog(const QString& text, const Value& condition)
   const auto explanation = conditions::ExplainRefusal(condition);
   if (!explanation.text.isEmpty()) y = AddExplanation(*panel, explanation, y + GAP, WIDTH);
   ui::CenterX(*ui::OkButton(*panel, CloseHolder(*panel), {0, y + 20}), WIDTH);
-  ShowOverClient(main_, Window(panel, {.border = 3, .isModalFull = true}, {30, 50}));
+  ui::ShowOverClient(main_, Window(panel, {.border = 3, .isModalFull = true}, {30, 50}));
 }

@@ -109,10 +109,8 @@ void ConditionsButton(cControlBase& parent, const Value& cond, Point at) {
 }
 
 Ref<cWindow> Window(const Ref<cControlBase>& contents, BoxOptions box, Point margin) {
-  box.width = contents->Width() + margin.x;
-  box.height = contents->Height() + margin.y;
   box.shadow = box.isDraggable = true;
-  return New<cWindow>(contents->GetMain(), {.contents = contents, .flags = cWindow::FLAG_NEED_CENTER, .box = box});
+  return ui::Framed(contents, margin, box);
 }
 
 Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
