@@ -1,5 +1,7 @@
 #include "brindlefen/pChat/cMessageBar.h"
 
+#include <algorithm>
+
 #include "brindlefen/pChat/ChatLines.h"
 #include "brindlefen/pChat/cBattleLog.h"
 #include "brindlefen/pChat/cChat.h"
@@ -19,7 +21,8 @@
 namespace {
 
 constexpr auto VERSION = "v 143.281126";
-constexpr double MARGIN = 6, BUTTON_SIZE = 30, FOOT_HEIGHT = 38, CONTENT_INSET = 5, CLOCK_WIDTH = 60;
+constexpr double MARGIN = 6, BUTTON_SIZE = 30, FOOT_HEIGHT = 38, CONTENT_INSET = 5, CLOCK_X = 2, CLOCK_WIDTH = 60,
+                 METER_GAP = 4;
 constexpr int BATTLE_LOG_ENTRIES = 30;
 
 struct Tab {
@@ -121,12 +124,18 @@ void cMessageBar::MakeFoot(cControlBase& panel, const Rect& foot) {
                               .fixedSize = true});
   };
   if (const auto& meter = main_.GetMonitor()) {
-    panel.AddChild(meter, foot.Right() - meter->Width() - 4, foot.y + 3);
+    // A narrow chat column, as on a mobile screen not much wider than the game window, leaves the meter only the room
+    // beside the clock.
+    meter->SetScale(1);
+    const double room = foot.width - CLOCK_X - CLOCK_WIDTH - 2 * METER_GAP;
+    if (meter->Width() > room) meter->SetScale(std::max(room, 1.0) / meter->Width(), 1);
+    panel.AddChild(meter, foot.Right() - meter->Width() - METER_GAP, foot.y + 3);
     ping_ = addCaption({}, meter->X(), meter->Width(), 9);
     UpdatePing(0);
   }
-  panel.Add<cClock>({.box = {.x = 2, .y = foot.y, .width = CLOCK_WIDTH}, .time = cUtils::GetServerTime()})->Start();
-  addCaption(VERSION, 2, CLOCK_WIDTH, 8);
+  panel.Add<cClock>({.box = {.x = CLOCK_X, .y = foot.y, .width = CLOCK_WIDTH}, .time = cUtils::GetServerTime()})
+      ->Start();
+  addCaption(VERSION, CLOCK_X, CLOCK_WIDTH, 8);
 }
 
 void cMessageBar::CheckNotePad() {

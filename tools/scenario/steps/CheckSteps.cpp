@@ -6,6 +6,7 @@
 #include "tools/scenario/Forms.h"
 #include "tools/scenario/Step.h"
 #include "tools/scenario/TestClient.h"
+#include "tools/scenario/TextSearch.h"
 
 namespace scenario {
 namespace {
@@ -15,6 +16,22 @@ const Step SEE("see", {"count?"}, [](TestClient& client, const Value& step) {
 });
 
 const Step NOT_SEE("not_see", {}, [](TestClient& client, const Value& step) { client.NotSee(step["not_see"]); });
+
+// Two texts that are both shown, each in a field of its own that does not reach into the other's.
+const Step APART("apart", {}, [](TestClient& client, const Value& step) {
+  const Value texts = step["apart"];
+  if (texts.Size() != 2) throw StepFailure("apart takes two texts");
+  client.Settle();
+  std::vector<Rect> areas;
+  for (const QString& text : {TextOf(texts[0]), TextOf(texts[1])}) {
+    const std::vector<Rect> found = FindText(text);
+    if (found.empty()) throw StepFailure("expected to see \"" + text + "\"");
+    areas.push_back(found.back());
+  }
+  if (areas[0].Intersects(areas[1])) {
+    throw StepFailure("\"" + TextOf(texts[0]) + "\" and \"" + TextOf(texts[1]) + "\" overlap");
+  }
+});
 
 const Step OPTION("option", {}, [](TestClient& client, const Value& step) {
   const Value form = step["option"];
