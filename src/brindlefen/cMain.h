@@ -153,7 +153,6 @@ class cMain : public Container {
   void ShowLogText();
   void ClearLogText();
   cLogWindow& GetLog() const { return *log_; }
-  const QString& GetInstanceName() const { return instanceName_; }
 
   // Screen modes, the meter and page views.
   void ChangeScreen();

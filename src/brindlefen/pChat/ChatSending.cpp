@@ -11,9 +11,7 @@ namespace {
 
 constexpr int DEFAULT_BLACK_LIST_SIZE = 20;
 
-void Refuse(cMain& main, const QString& text, const std::vector<Value>& vars = {}) {
-  ui::Notice(main, _<cChat>(text, vars));
-}
+void Refuse(cMain& main, const QString& text) { ui::Notice(main, _<cChat>(text)); }
 
 }  // namespace
 
@@ -23,8 +21,9 @@ void cChat::Submit(const QString& text, int channel, const QString& to) {
     return Refuse(main_, "Слишком частые сообщения...");
 
   const int least = settings_["msg"]["min"].Int(1), most = settings_["msg"]["max"].Int(200);
+  // The translations hold the rule with its numbers filled in.
   if (text == "\n" || text == "\r" || text.size() < least || text.size() > most)
-    return Refuse(main_, "Допустимая длина сообщения:<br>от %0 до %1", {least, most});
+    return Refuse(main_, QString("Допустимая длина сообщения:<br>от %1 до %2").arg(least).arg(most));
 
   timeLastRequest_ = Clock::Elapsed();
   CommandSay(text, channel, to);

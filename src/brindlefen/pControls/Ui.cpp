@@ -51,6 +51,10 @@ Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at, double wid
   return AddText(parent, cTextF::TEXT_TYPE_MINI, html, at, width);
 }
 
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
+  return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
+}
+
 Ref<cTextF> CellText(const QString& html, double width) {
   return New<cTextF>(
       {.type = cTextF::TEXT_TYPE_MINI, .text = html, .width = width, .align = Align::Center, .wordWrap = width > 0});
@@ -139,6 +143,14 @@ void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, cons
   const Rect close = closeButton.BoundsIn(window);
   SkinButton(window, "gui/checkbox/chat/order/on.png", minimize, {close.x - 29, Round(close.Center().y - 12)},
              _(owner, "Свернуть"));
+}
+
+Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions box,
+                    const std::optional<QString>& caption) {
+  box.width = contents->Width() + margin.x;
+  box.height = contents->Height() + margin.y;
+  return New<cWindow>(contents->GetMain(),
+                      {.caption = caption, .contents = contents, .flags = cWindow::FLAG_NEED_CENTER, .box = box});
 }
 
 Ref<cDialog> Message(cMain& main, const QString& html, double height, Callback<> onOk) {
@@ -250,11 +262,9 @@ void ShowCentered(cMain& main, const Ref<DisplayObject>& window) {
   main.GetDialogSprite()->AddChild(window);
 }
 
-void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window) {
-  const Point pointer = main.LocalPointer();
-  const double x = Clamp(pointer.x, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH - window->Width());
-  const double y = Clamp(pointer.y, 0, cMain::WINDOW_HEIGHT - window->Height());
-  main.GetDialogSprite()->AddChild(window, Round(x), Round(y));
+void ShowOverClient(cMain& main, const Ref<DisplayObject>& window) {
+  Center(*window, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT});
+  main.GetDialogSprite()->AddChild(window);
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/cDialog.h"
 #include "brindlefen/pControls/cTextF.h"
 #include "brindlefen/pControls/cTooltip.h"
+#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "platform/display/Bitmap.h"
 
@@ -17,6 +18,8 @@ namespace ui {
 Ref<cTextF> Title(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
 Ref<cTextF> Label(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
 Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
+// Wrapped text, centred in that width.
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
 // A centred small text that has no parent yet, for a cell of a grid.
 Ref<cTextF> CellText(const QString& html, double width = 0);
 // A one-line input field.
@@ -43,6 +46,10 @@ Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&>
 // devices. Its tooltip is translated for the owner.
 void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name,
                     ClassKey owner = nullptr);
+
+// A window round the contents, larger by the margin.
+Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions box = {},
+                    const std::optional<QString>& caption = {});
 
 // A message with OK alone, modal over everything; and one modal over the game window alone.
 Ref<cDialog> Message(cMain& main, const QString& html, double height = 0, Callback<> onOk = {});
@@ -76,8 +83,9 @@ void Center(DisplayObject& object, const Rect& area);
 void PlaceBelow(DisplayObject& object, const DisplayObject& above, double gap = 0);
 // Also centres it on the other's height.
 void PlaceRightOf(DisplayObject& object, const DisplayObject& left, double gap = 0);
-// Put a window on the dialog layer: in the middle of the game window, or at the pointer and inside the screen.
+// Put a window on the dialog layer: in the middle of the game window, or of the game window and the chat column
+// together.
 void ShowCentered(cMain& main, const Ref<DisplayObject>& window);
-void ShowAtPointer(cMain& main, const Ref<DisplayObject>& window);
+void ShowOverClient(cMain& main, const Ref<DisplayObject>& window);
 
 }  // namespace ui

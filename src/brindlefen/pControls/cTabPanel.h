@@ -39,7 +39,6 @@ class cTabPanel : public cControlBase {
   // The previous content is destroyed.
   void SetTabContent(int id, const Ref<DisplayObject>& content);
   void SetTabVisible(int id, bool visible = true);
-  int GetCurrentTab() const { return current_; }
 
  private:
   struct Tab {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "brindlefen/Settings.h"
 #include "brindlefen/cMain.h"
@@ -34,6 +35,9 @@ QString ClassNameIn(const QString& key) {
 // The files name a text by this form of it. It is compared as it stands: a line feed and "<br>" both become
 // "&lt&br&gt&", so turning it back would lose one of them.
 QString EscapedSourceText(QString text) {
+  // `_` asks for it on every text it is given, and most texts hold none of these characters.
+  static constexpr QStringView ESCAPED = u"\n\"<>'";
+  if (std::ranges::none_of(text, [](QChar c) { return ESCAPED.contains(c); })) return text;
   return text.replace("\n", "&lt&br&gt&")
       .replace("\"", "&quot&")
       .replace("<", "&lt&")

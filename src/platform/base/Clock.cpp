@@ -131,14 +131,13 @@ Timer::~Timer() { Stop(); }
 
 void Timer::Start(double delayMs, Callback<> callback) {
   Stop();
-  delayMs_ = TimerDelay(delayMs);
-  id_ = AddTask(delayMs_, delayMs_, std::move(callback));
+  const int delay = TimerDelay(delayMs);
+  id_ = AddTask(delay, delay, std::move(callback));
 }
 
 void Timer::StartOnce(double delayMs, Callback<> callback) {
   Stop();
-  delayMs_ = TimerDelay(delayMs);
-  id_ = AddTask(delayMs_, 0, std::move(callback));
+  id_ = AddTask(TimerDelay(delayMs), 0, std::move(callback));
 }
 
 void Timer::Stop() {
@@ -146,9 +145,9 @@ void Timer::Stop() {
 }
 
 void Timer::SetDelay(double delayMs) {
-  delayMs_ = TimerDelay(delayMs);
+  const int delay = TimerDelay(delayMs);
   if (auto task = TheSchedule().Take(id_)) {
-    id_ = AddTask(delayMs_, task->periodMs > 0 ? delayMs_ : 0, std::move(task->callback));
+    id_ = AddTask(delay, task->periodMs > 0 ? delay : 0, std::move(task->callback));
   }
 }
 

@@ -55,9 +55,7 @@ class Timer {
   void SetDelay(double delayMs);
 
   bool IsRunning() const;
-  int Delay() const { return delayMs_; }
 
  private:
   std::uint64_t id_ = 0;
-  int delayMs_ = MIN_DELAY_MS;
 };

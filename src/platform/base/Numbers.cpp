@@ -69,11 +69,6 @@ QString NumberText(double number) {
   return QString::fromLatin1(digits, std::to_chars(digits, std::end(digits), number, format).ptr - digits);
 }
 
-QString FixedText(double number, int decimals) {
-  if (!std::isfinite(number)) return NumberText(number);
-  return QString::number(number == 0 ? 0.0 : number, 'f', Clamp(decimals, 0, 20));
-}
-
 double Round(double number) {
   const double floor = std::floor(number);
   return number - floor >= 0.5 ? floor + 1 : floor;

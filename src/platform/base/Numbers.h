@@ -12,8 +12,6 @@ double ParseLeadingDecimal(QStringView text);
 
 // The shortest text that reads back as the number: "12.5", "3", "NaN".
 QString NumberText(double number);
-// With exactly that many decimals, halves rounded away from zero.
-QString FixedText(double number, int decimals);
 
 // To the nearest whole number, halves upward: -2.5 gives -2.
 double Round(double number);

@@ -93,8 +93,6 @@ std::vector<Ref<DisplayObject>> Container::ObjectsUnderPoint(Point global) const
   return found;
 }
 
-bool Container::AreChildrenMouseEnabled() const { return GetNode().areChildrenMouseEnabled; }
-
 void Container::SetChildrenMouseEnabled(bool enabled) { GetNode().areChildrenMouseEnabled = enabled; }
 
 void Container::IgnoreMouse() {

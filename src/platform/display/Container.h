@@ -47,7 +47,6 @@ class Container : public DisplayObject {
   std::vector<Ref<DisplayObject>> ObjectsUnderPoint(Point global) const;
 
   // When false, a hit on a child counts for this container.
-  bool AreChildrenMouseEnabled() const;
   void SetChildrenMouseEnabled(bool enabled);
   // Lets the pointer through the container and all that it holds.
   void IgnoreMouse();

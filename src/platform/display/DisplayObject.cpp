@@ -165,10 +165,6 @@ void DisplayObject::ScaleToWidth(double width) {
   SetScale(FittingScale(ScaleX(), UnscaledBounds(*node_).width, width), ScaleY());
 }
 
-void DisplayObject::ScaleToHeight(double height) {
-  SetScale(ScaleX(), FittingScale(ScaleY(), UnscaledBounds(*node_).height, height));
-}
-
 Rect DisplayObject::LocalBounds() const { return node_->Bounds(); }
 
 Rect DisplayObject::BoundsIn(const DisplayObject& space) const {
@@ -254,8 +250,6 @@ bool DisplayObject::HitTest(Point global, bool exact) const {
   return exact ? display::HitsShapes(*node_, display::InParentOf(*node_, global)) : StageBounds().Contains(global);
 }
 
-bool DisplayObject::IsMouseEnabled() const { return node_->isMouseEnabled; }
-
 void DisplayObject::SetMouseEnabled(bool enabled) {
   if (std::exchange(node_->isMouseEnabled, enabled) != enabled && IsOnStage()) {
     Stage::Get().State().pointer.LookAgainSoon();
@@ -287,8 +281,6 @@ Subscription DisplayObject::Listen(EventType type, Callback<Event&> listener, Li
 void DisplayObject::Off(ListenerId id) { node_->listeners.Remove(id); }
 
 void DisplayObject::Off(EventType type) { node_->listeners.Remove(type); }
-
-bool DisplayObject::HasListener(EventType type) const { return node_->listeners.Has(type); }
 
 int DisplayObject::ListenerCount() const { return node_->listeners.Count(); }
 

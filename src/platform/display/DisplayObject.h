@@ -90,7 +90,6 @@ class DisplayObject : public Object {
   double Right() const { return X() + Width(); }
   double Bottom() const { return Y() + Height(); }
   void ScaleToWidth(double width);
-  void ScaleToHeight(double height);
   Rect LocalBounds() const;
   Rect BoundsIn(const DisplayObject& space) const;
   Rect StageBounds() const;
@@ -125,7 +124,6 @@ class DisplayObject : public Object {
 
   // A deaf object is never an event's target; its children still can be. Bitmaps are deaf, and a hit on one counts
   // for the container that holds it.
-  bool IsMouseEnabled() const;
   void SetMouseEnabled(bool enabled);
   // The place in the Tab order; input fields without one follow from top to bottom.
   void SetTabIndex(int index);
@@ -141,7 +139,6 @@ class DisplayObject : public Object {
   [[nodiscard]] Subscription Listen(EventType type, Callback<Event&> listener, ListenOptions options = {});
   void Off(ListenerId id);
   void Off(EventType type);
-  bool HasListener(EventType type) const;
   int ListenerCount() const;
   void Dispatch(Event& event);
   void Dispatch(EventType type, bool bubbles = false);

@@ -66,8 +66,6 @@ void Stage::SetDesignSize(double width, double height) {
   ChangeView(*this, &View::Settings::designSize, Point(width, height));
 }
 
-Stage::ScaleMode Stage::GetScaleMode() const { return state_->view.settings.scaleMode; }
-
 void Stage::SetScaleMode(ScaleMode mode) { ChangeView(*this, &View::Settings::scaleMode, mode); }
 
 void Stage::SetAnchoredTopLeft(bool anchored) { ChangeView(*this, &View::Settings::isAnchoredTopLeft, anchored); }

@@ -25,7 +25,6 @@ class Stage : public Container {
   void SetViewSize(double width, double height, double pixelRatio = 1);
   // With Fit, the design area fills the window in proportion, centred or anchored at the top left.
   void SetDesignSize(double width, double height);
-  ScaleMode GetScaleMode() const;
   void SetScaleMode(ScaleMode mode);
   void SetAnchoredTopLeft(bool anchored);
   void SetLowQuality(bool low);

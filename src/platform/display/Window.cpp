@@ -242,8 +242,4 @@ void Window::SetFullScreen(bool fullScreen) {
   native_->setWindowStates(native_->windowStates().setFlag(Qt::WindowFullScreen, fullScreen));
 }
 
-Rect Window::ScreenBounds() const { return ToRect(native_->screen()->geometry()); }
-
-Rect Window::FreeScreenBounds() const { return ToRect(native_->screen()->availableGeometry()); }
-
 void Window::Close() { native_->close(); }

@@ -24,9 +24,6 @@ class Window : public Object {
   void Resize(int width, int height);
   bool IsFullScreen() const;
   void SetFullScreen(bool fullScreen);
-  // The screen that the window is on, and the part of it that is free of system bars; in points.
-  Rect ScreenBounds() const;
-  Rect FreeScreenBounds() const;
   void Close();
 
  private:

@@ -83,11 +83,15 @@ Point PictureSize(const TextDocument& document, const TextStyle& style) {
           style.pictureSize.y > 0 ? style.pictureSize.y : picture->Height()};
 }
 
-QList<QTextLayout::FormatRange> FormatsOf(const TextDocument& document, int begin, int end) {
+// A part that looks like the paragraph's first character needs none: it takes the paragraph's font and the pen.
+QList<QTextLayout::FormatRange> FormatsOf(const TextDocument& document, int begin, int end, const TextStyle& first) {
   QList<QTextLayout::FormatRange> formats;
+  const QFont* firstFont = &PerRun<Fonts>().For(first);
   ForEachSpan(document, begin, end, [&](int from, int to, const TextStyle& style) {
+    const double width = PictureSize(document, style).x;
+    if (width <= 0 && style.color == first.color && &PerRun<Fonts>().For(style) == firstFont) return;
     QTextCharFormat format = PerRun<Fonts>().FormatFor(style);
-    if (const double width = PictureSize(document, style).x; width > 0) {
+    if (width > 0) {
       format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
       format.setFontLetterSpacing(width);
     }
@@ -202,7 +206,7 @@ void TextLayout::AddParagraph(const TextDocument& document, int begin, int end, 
   paragraph->setCacheEnabled(true);
   // A paragraph of one style, as most labels are, is painted with the pen and needs no formats.
   const bool isPlain = begin == end || (document.SpanAt(begin) == document.SpanAt(end - 1) && first.picture.isEmpty());
-  if (!isPlain) paragraph->setFormats(FormatsOf(document, begin, end));
+  if (!isPlain) paragraph->setFormats(FormatsOf(document, begin, end, first));
 
   paragraph->beginLayout();
   for (QTextLine shaped = paragraph->createLine(); shaped.isValid(); shaped = paragraph->createLine()) {
@@ -210,6 +214,7 @@ void TextLayout::AddParagraph(const TextDocument& document, int begin, int end, 
     line.left = first.leftMargin + (line.number == 0 ? first.indent : 0);
     line.right = first.rightMargin;
     line.align = first.align;
+    line.ink = first.color;
     shaped.setLineWidth(std::max(frame_.wrapWidth.value_or(MAX_TEXT_EXTENT) - line.left - line.right, 1.0));
     line.begin = begin + shaped.textStart();
     line.end = line.begin + shaped.textLength();
@@ -262,6 +267,7 @@ void TextLayout::Paint(QPainter& painter, const TextDocument& document, const Li
                         picture->Image());
     }
   });
+  painter.setPen(InkOf(line.ink));
   const QTextLine shaped = line.paragraph->lineAt(line.number);
   shaped.draw(&painter, {LineX(line, boxWidth), baseline - shaped.ascent()});
 }

@@ -24,6 +24,7 @@ class TextLayout {
     double left = 0;   // margin and indent
     double right = 0;  // margin
     Align align = Align::Left;
+    Color ink = 0;  // of the parts that have no format of their own
   };
 
   struct Frame {

@@ -87,9 +87,12 @@ TEST(Translators, FindATextByItsClassWhateverTheFilesSuffix) {
   EXPECT_EQ(_(nullptr, "<b>%0 из %1", {1, 2}), "<b>1 из 2");
   // A line feed and a "<br>" are written alike in the files, and both are found.
   ASSERT_TRUE(cLocalizer::ReadStrings(
-      R"(<r><file name="pGame/cHero.any"><str id="Да&amp;lt&amp;br&amp;gt&amp;&amp;quot&amp;нет&amp;quot&amp;">Yes, "no"</str></file></r>)"));
+      R"(<r><file name="pGame/cHero.any"><str id="Да&amp;lt&amp;br&amp;gt&amp;&amp;quot&amp;нет&amp;quot&amp;">Yes, "no"</str>)"
+      R"(<str id="Цена">Price</str><str id="e-mail&amp;apos&amp;у &amp;gt&amp; 5">by e-mail, over 5</str></file></r>)"));
   EXPECT_EQ(_<cHero>("Да<br>\"нет\""), "Yes, \"no\"");
   EXPECT_EQ(_<cHero>("Да\n\"нет\""), "Yes, \"no\"");
+  EXPECT_EQ(_<cHero>("Цена"), "Price");
+  EXPECT_EQ(_<cHero>("e-mail'у > 5"), "by e-mail, over 5");
   EXPECT_EQ(__("item::text::5", {3}), "+3");
   EXPECT_EQ(NameOf("item", 6), "item::name::6");
 }

@@ -9,23 +9,6 @@ Ref<cControlBase> Panel(cMain& main, double width, double height) {
   return New<cControlBase>(main, {.width = width, .height = height});
 }
 
-Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions box,
-                    const std::optional<QString>& caption) {
-  box.width = contents->Width() + margin.x;
-  box.height = contents->Height() + margin.y;
-  return New<cWindow>(contents->GetMain(),
-                      {.caption = caption, .contents = contents, .flags = cWindow::FLAG_NEED_CENTER, .box = box});
-}
-
-void ShowOverClient(cMain& main, const Ref<DisplayObject>& window) {
-  ui::Center(*window, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT});
-  main.GetDialogSprite()->AddChild(window);
-}
-
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
-  return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
-}
-
 Ref<cTextF> HoldingInput(cControlBase& parent, Point at, double width, bool isMasked) {
   return parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
                              .x = at.x,

@@ -12,14 +12,7 @@ inline constexpr auto PASSWORD_KEY = "login";
 
 // A plain panel of that size.
 Ref<cControlBase> Panel(cMain& main, double width, double height);
-// A window round the contents, larger by the margin.
-Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions box = {},
-                    const std::optional<QString>& caption = {});
-// On the dialog layer, in the middle of the game window and the chat column together.
-void ShowOverClient(cMain& main, const Ref<DisplayObject>& window);
 
-// Wrapped text, centred in that width.
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
 // A one-line input that keeps the keyboard once it has been clicked.
 Ref<cTextF> HoldingInput(cControlBase& parent, Point at, double width, bool isMasked = false);
 void OnEnter(cTextF& input, Callback<> action);

@@ -56,9 +56,9 @@ void ShowNews(cMain& main, const Value& news) {
   const auto body = ui::Label(*panel, news["t"].Text().remove('\r').remove('\\'), {5, BAR_HEIGHT}, WIDTH - 10);
   const auto ok = ui::OkButton(*panel, {}, {0, body->Bottom() + 5});
   ui::CenterX(*ok, WIDTH);
-  const auto window = account::Framed(panel, {50, 50}, {.isModalFull = true});
+  const auto window = ui::Framed(panel, {50, 50}, {.isModalFull = true});
   ok->SetOnClickFunc(window->Weak([window = window.Get()] { window->Destroy(); }));
-  account::ShowOverClient(main, window);
+  ui::ShowOverClient(main, window);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ void cUser::DrawLoginForm() {
   if (loginWindow_) loginWindow_->Destroy();
   const auto window = New<cLoginWindow>(main_);
   loginWindow_ = window;
-  account::ShowOverClient(main_, window);
+  ui::ShowOverClient(main_, window);
 
   if (main_.IsOnMobile() && cGameOptions::GetOption("mobile", "show_tips").Truthy()) {
     main_.Module<cHelp>().ActionTopic({{"id", "0"}});

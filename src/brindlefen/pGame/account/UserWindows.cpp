@@ -19,7 +19,7 @@ template <class Handle, class Window>
 void Replace(WeakRef<Handle>& handle, const Ref<Window>& window) {
   if (handle) handle->Destroy();
   handle = window;
-  account::ShowOverClient(window->GetMain(), window);
+  ui::ShowOverClient(window->GetMain(), window);
 }
 
 }  // namespace

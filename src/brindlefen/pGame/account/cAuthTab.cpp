@@ -53,12 +53,11 @@ void cAuthTab::AddSection(const char* title, const char* description) {
                                       .backgroundColor = 0x000001,
                                       .backgroundAlpha = 0.5});
   ui::Center(*ui::Title(*bar, _(this, title)), {0, 0, BAR_WIDTH, 26});
-  nextTop_ =
-      account::Centered(*this, cTextF::TEXT_TYPE_MINI, _(this, description), bar->Bottom(), WIDTH)->Bottom() + GAP;
+  nextTop_ = ui::Centered(*this, cTextF::TEXT_TYPE_MINI, _(this, description), bar->Bottom(), WIDTH)->Bottom() + GAP;
 }
 
 void cAuthTab::AddLine(const QString& html) {
-  nextTop_ = account::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, html, nextTop_, WIDTH)->Bottom() + GAP;
+  nextTop_ = ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, html, nextTop_, WIDTH)->Bottom() + GAP;
 }
 
 void cAuthTab::AddButton(const char* label, Callback<> action) {
@@ -126,14 +125,14 @@ void cAuthTab::AskToCancelAutoAccount(bool hasEmail) {
 void cAuthTab::MakeAuthInfoForm() {
   constexpr double FORM_WIDTH = 500;
   const auto panel = account::Panel(main_, FORM_WIDTH, 270);
-  account::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Оформите регистрационные данные для аккаунта"), 10,
-                    FORM_WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Оформите регистрационные данные для аккаунта"), 10,
+               FORM_WIDTH);
   const auto form = panel->Add<cAccountForm>(
       {.fields = AuthInfoFields(), .labelWidth = FORM_WIDTH / 3, .inputWidth = FORM_WIDTH / 2});
   form->SetY(60);
   ui::CenterX(*form, FORM_WIDTH);
 
-  const auto window = account::Framed(panel, {30, 30}, {.shadow = true, .isModal = true});
+  const auto window = ui::Framed(panel, {30, 30}, {.shadow = true, .isModal = true});
   const auto submit = [form, window = window.Get()] {
     if (!form->Check()) return;
     const Value values = form->GetValues();
@@ -142,5 +141,5 @@ void cAuthTab::MakeAuthInfoForm() {
   };
   ui::OkCancelRow(*panel, {FORM_WIDTH / 2, form->Bottom() + 20}, window->Weak(submit),
                   window->Weak([window = window.Get()] { window->Destroy(); }));
-  account::ShowOverClient(main_, window);
+  ui::ShowOverClient(main_, window);
 }

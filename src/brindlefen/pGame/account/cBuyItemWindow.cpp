@@ -32,10 +32,10 @@ cBuyItemWindow::cBuyItemWindow(cMain& main, const Value& offer, const Value& her
       heroId_(heroId),
       heroName_(heroName) {
   const auto panel = account::Panel(main, WIDTH, HEIGHT);
-  account::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Купить"), 0, WIDTH);
-  account::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, NameOf("item", offer["tid"]), 30, WIDTH);
-  cost_ = account::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "за %0 монет", {offer["p"]}), 52, WIDTH);
-  duration_ = account::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "на %0", {DurationOf(offer, 1)}), 74, WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Купить"), 0, WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, NameOf("item", offer["tid"]), 30, WIDTH);
+  cost_ = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "за %0 монет", {offer["p"]}), 52, WIDTH);
+  duration_ = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "на %0", {DurationOf(offer, 1)}), 74, WIDTH);
   duration_->SetVisible(offer["t"].Number() != 0);
 
   periods_ = panel->Add<cNumericStepper>({.box = {.y = 104}, .minValue = 1, .value = 1});

@@ -51,7 +51,7 @@ Ref<cControlBase> cContactsTab::AddBox(int kind, std::vector<Value> contacts, do
   const double height = takesNames ? tallBoxHeight_ : SHORT_BOX_HEIGHT;
   const auto box = Add<cControlBase>({.y = y, .width = boxWidth_, .height = height, .border = 11});
   box->SetStoneBackground();
-  double top = account::Centered(*box, cTextF::TEXT_TYPE_TITLE, _(this, TITLES[kind]), 0, boxWidth_)->Bottom();
+  double top = ui::Centered(*box, cTextF::TEXT_TYPE_TITLE, _(this, TITLES[kind]), 0, boxWidth_)->Bottom();
   if (takesNames) top = AddInputRow(*box, kind, top);
 
   StableSort(contacts, IsListedBefore);

@@ -23,7 +23,7 @@ cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main),
     return grid->Add<cControlBase>(
         {.x = TILE_WIDTH * column, .y = TILE_HEIGHT * row + 10, .width = TILE_WIDTH, .height = TILE_HEIGHT - 10});
   };
-  const auto window = AddChild(account::Framed(view, {50, 30}, {.border = 1, .shadow = true}));
+  const auto window = AddChild(ui::Framed(view, {50, 30}, {.border = 1, .shadow = true}));
   ClipTo(window->Width(), window->Height());
 
   for (const Value& hero : params["h"]) FillHeroTile(*nextTile(), hero);
@@ -95,7 +95,7 @@ void cHeroChoice::FillLastTile(cControlBase& tile, const Value& params) {
   const int places = limits["max_heroes"].Int();
   const bool hasRoom = params["h"].Size() < (places != 0 ? places : DEFAULT_MAX_HEROES);
   const QString text = _(this, hasRoom ? "Создать\nнового героя" : "Купить за монеты<br>место для героя");
-  const auto title = account::Centered(tile, cTextF::TEXT_TYPE_TITLE, text, 0, TILE_WIDTH);
+  const auto title = ui::Centered(tile, cTextF::TEXT_TYPE_TITLE, text, 0, TILE_WIDTH);
   title->SetY(TILE_HEIGHT / 2 - title->Height());
 
   const auto ok = ui::OkButton(tile, Weak([this, hasRoom, limits] {
@@ -136,8 +136,8 @@ void cHeroChoice::OfferPlace(const Value& price) {
 void cHeroChoice::ShowDeletionDialog(const Value& id) {
   constexpr double WIDTH = 250;
   const auto panel = account::Panel(main_, WIDTH, 120);
-  const auto window = account::Framed(panel, {30, 30}, {.border = 3, .shadow = true, .isModal = true});
-  account::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Отметить героя для удаления"), 0, WIDTH);
+  const auto window = ui::Framed(panel, {30, 30}, {.border = 3, .shadow = true, .isModal = true});
+  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Отметить героя для удаления"), 0, WIDTH);
   ui::Label(*panel, _(this, "Пароль"), {15, 55});
   const auto password = ui::Input(*panel, {85, 55, 150, 20}, {}, true);
 

@@ -39,7 +39,7 @@ Ref<Container> Holding(const Picture& picture) {
 }
 
 void AddDescription(cControlBase& panel, const QString& html, double y, const Rect& column) {
-  const auto text = account::Centered(panel, cTextF::TEXT_TYPE_MINI, html, y, std::min(column.width - 10, 195.0));
+  const auto text = ui::Centered(panel, cTextF::TEXT_TYPE_MINI, html, y, std::min(column.width - 10, 195.0));
   ui::CenterX(*text, column.width, column.x);
 }
 
@@ -81,7 +81,7 @@ void cHeroCreate::ShowStep(int step) {
 
   const auto panel = account::Panel(main_, WIDTH, HEIGHT);
   panel->ClipToContent();
-  userChoice_ = account::Centered(*panel, cTextF::TEXT_TYPE_TITLE, {}, BUTTONS_TOP - 20, 500);
+  userChoice_ = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, {}, BUTTONS_TOP - 20, 500);
   userChoice_->SetMouseEnabled(false);
   ui::CenterX(*userChoice_, WIDTH);
   AddButtons(*panel);
@@ -103,7 +103,7 @@ void cHeroCreate::AddColumns(cControlBase& panel) {
     const double width = (WIDTH - 2 * margin) / std::ssize(items);
     const Rect column(margin + index * width, 0, width, HEIGHT);
     const QString name = NameOf(STEPS[step_].catalogueType, items[index]["id"]);
-    ui::CenterX(*account::Centered(panel, cTextF::TEXT_TYPE_TITLE, name, NAME_TOP, 200), width, column.x);
+    ui::CenterX(*ui::Centered(panel, cTextF::TEXT_TYPE_TITLE, name, NAME_TOP, 200), width, column.x);
     if (step_ == TYPE) {
       AddFigure(panel, index, column);
     } else {

@@ -18,8 +18,8 @@ cHotkeyDialog::cHotkeyDialog(cMain& main, const QString& action, Callback<> onSa
       label_(main.Module<cUser>().GetEventNames()[action]["text"].Text()),
       onSaved_(std::move(onSaved)) {
   const auto panel = account::Panel(main, WIDTH, HEIGHT);
-  account::Centered(*panel, cTextF::TEXT_TYPE_TITLE, label_, 0, WIDTH);
-  info_ = account::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, {}, 50, WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, label_, 0, WIDTH);
+  info_ = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, {}, 50, WIDTH);
   Clear();
   account::ButtonRow(*panel,
                      {{_(this, "Сохранить"), Weak([this] { AskToSave(); })},

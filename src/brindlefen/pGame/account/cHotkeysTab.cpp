@@ -8,11 +8,11 @@
 
 cHotkeysTab::cHotkeysTab(cMain& main)
     : cControlBase(main, {.width = cOptionsWindow::TAB_WIDTH, .height = cOptionsWindow::TAB_HEIGHT}) {
-  account::Centered(*this, cTextF::TEXT_TYPE_SIMPLE,
-                    _(this,
-                      "Здесь вы можете задать клавиши для быстрого доступа к некоторым игровым функциям.\nБудьте "
-                      "внимательны: разные браузеры накладывают разные ограничения."),
-                    0, cOptionsWindow::TAB_WIDTH);
+  ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE,
+               _(this,
+                 "Здесь вы можете задать клавиши для быстрого доступа к некоторым игровым функциям.\nБудьте "
+                 "внимательны: разные браузеры накладывают разные ограничения."),
+               0, cOptionsWindow::TAB_WIDTH);
 
   cGrid::Rows rows;
   for (const HotKeyAction& action : GetHotKeyActions()) {

@@ -33,7 +33,7 @@ cLoginWindow::cLoginWindow(cMain& main)
     ui::CenterX(logo, WIDTH);
   });
 
-  const auto frame = panel->AddChild(account::Framed(MakeCredentialsForm(), {50, 40}, {.border = 11, .shadow = true}));
+  const auto frame = panel->AddChild(ui::Framed(MakeCredentialsForm(), {50, 40}, {.border = 11, .shadow = true}));
   ui::Center(*frame, {0, 40, WIDTH, height});
   AddButtons(*panel, frame->Bottom() + 30);
   AddCorners(*panel, height);
@@ -141,6 +141,6 @@ void cLoginWindow::Submit(Trigger trigger) {
 }
 
 void cLoginWindow::OpenRegistration() {
-  account::ShowOverClient(main_, New<cRegistrationWindow>(main_));
+  ui::ShowOverClient(main_, New<cRegistrationWindow>(main_));
   SetVisible(false);
 }

@@ -55,13 +55,13 @@ cMoveHeroWindow::cMoveHeroWindow(cMain& main, const Value& heroName)
                      .box = {.width = SIZE + 30, .height = SIZE + 30, .shadow = true, .isModal = true}}),
       panel_(account::Panel(main, SIZE, SIZE)) {
   panel_->ClipToContent();
-  const auto title = account::Centered(*panel_, cTextF::TEXT_TYPE_TITLE, _(this, "Перенос героя"), 10, SIZE);
+  const auto title = ui::Centered(*panel_, cTextF::TEXT_TYPE_TITLE, _(this, "Перенос героя"), 10, SIZE);
   const QString about = _(this,
                           "Здесь Вы можете перенести героя %0%1%2 на другой свой аккаунт.<br>Для этого необходимо "
                           "знать пароли от обоих аккаунтов<br>и правильно ответить на контрольные вопросы, указанные "
                           "при их регистрации.",
                           {GOLD_ON, markup::Plain(heroName), GOLD_OFF});
-  nextTop_ = account::Centered(*panel_, cTextF::TEXT_TYPE_SIMPLE, about, title->Bottom() + 5, SIZE)->Bottom() + 30;
+  nextTop_ = ui::Centered(*panel_, cTextF::TEXT_TYPE_SIMPLE, about, title->Bottom() + 5, SIZE)->Bottom() + 30;
   ui::CancelButton(*panel_, Weak([this] { Destroy(); }), {SIZE - 54, 10});
   SetContents(panel_);
 }

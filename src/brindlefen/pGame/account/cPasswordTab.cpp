@@ -11,7 +11,7 @@ constexpr double WIDTH = cOptionsWindow::TAB_WIDTH, ROW_HEIGHT = 28, QUESTION_TO
 cPasswordTab::cPasswordTab(cMain& main) : cControlBase(main, {.width = WIDTH, .height = cOptionsWindow::TAB_HEIGHT}) {
   using enum cAccountForm::Kind;
   const auto panel = Add<cControlBase>({.width = WIDTH, .height = 210, .border = 11});
-  account::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Смена пароля"), 5, WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Смена пароля"), 5, WIDTH);
   const auto form = panel->Add<cAccountForm>({.fields = {{_(this, "Старый пароль:"), "pold", Masked},
                                                          {_(this, "Новый пароль:"), "pnew", Masked},
                                                          {_(this, "Новый пароль ещё раз:"), {}, Repeat},

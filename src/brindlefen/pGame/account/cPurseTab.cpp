@@ -39,11 +39,11 @@ Ref<cButton> AddBuyButton(cControlBase& form, Callback<> action) {
 
 cPurseTab::cPurseTab(cMain& main, const Value& params)
     : cControlBase(main, {.width = WIDTH, .height = HEIGHT}), params_(params) {
-  account::Centered(*this, cTextF::TEXT_TYPE_MINI,
-                    _(this,
-                      "Вы можете добровольно оказать помощь нашему проекту. В благодарность за это, Вы получите особый "
-                      "ресурс - монеты, которые можете потратить на Ваше усмотрение."),
-                    0, WIDTH);
+  ui::Centered(*this, cTextF::TEXT_TYPE_MINI,
+               _(this,
+                 "Вы можете добровольно оказать помощь нашему проекту. В благодарность за это, Вы получите особый "
+                 "ресурс - монеты, которые можете потратить на Ваше усмотрение."),
+               0, WIDTH);
   blocks_ = Add<cControlBase>({.x = 15, .y = 85});
   AddBlocks();
   blocks_->SetHeight(blocks_->Height());  // so that the wheel works between the blocks too
@@ -102,7 +102,7 @@ void cPurseTab::AddBlock(const char* title, const QString& info, Callback<cContr
                                 .align = Align::Center})
                  ->Bottom();
   if (!info.isEmpty()) {
-    const auto line = account::Centered(*block, cTextF::TEXT_TYPE_MINI, info, y, FORM_WIDTH);
+    const auto line = ui::Centered(*block, cTextF::TEXT_TYPE_MINI, info, y, FORM_WIDTH);
     line->SetX(PADDING);
     y = line->Bottom();
   }
@@ -233,8 +233,7 @@ void cPurseTab::FillItems(cControlBase& form) {
   form.SetHeight(24);
   AddBuyButton(form, Weak([this, grid] {
                  const Value offer = grid->GetCurrentItemData();
-                 if (offer.Exists())
-                   account::ShowOverClient(main_, New<cBuyItemWindow>(main_, offer, HeroId(), HeroName()));
+                 if (offer.Exists()) ui::ShowOverClient(main_, New<cBuyItemWindow>(main_, offer, HeroId(), HeroName()));
                }));
 }
 

@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr double WIDTH = 436, HEIGHT = 500, HEADER_HEIGHT = 30, ROW_HEIGHT = 26;
 constexpr int VISIBLE_ROWS = 16;
 
-QString LinkTo(const Value& target) { return QString("<a href='event:%1'>%1</a>").arg(EscapeHtml(target.Text())); }
+QString LinkTo(const Value& target) { return markup::Link(markup::Plain(target), markup::Plain(target)); }
 
 }  // namespace
 

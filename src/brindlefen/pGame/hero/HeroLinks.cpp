@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/hero/HeroLinks.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
@@ -23,7 +24,7 @@ Ref<cControlBase> MakeRow(cMain& main, const Value& hero, cTextF::Options text) 
   ui::CenterY(*row->Add<cTextF>(text), ROW_HEIGHT);
   if (IsPlayer(hero)) {
     row->On(Event::CLICK,
-            main.Weak([&main, name = hero["name"].Text()] { main.Module<cHero>().ShowInteractionMenu(name); }));
+            main.Weak([&main, name = hero["name"].Text()] { main.GetData()->ShowHeroInteractionMenu(name); }));
   }
   return row;
 }

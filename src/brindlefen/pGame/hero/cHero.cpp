@@ -2,7 +2,6 @@
 
 #include "brindlefen/cError.h"
 #include "brindlefen/pChat/cPost.h"
-#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/HeroDialogs.h"
@@ -204,13 +203,6 @@ void cHero::MakeTradingPost(const Value& params, Callback<> onClosed) {
 }
 
 void cHero::ActionMakeUnitHealWindow(const Value& params) { hero::ShowHealScrolls(main_, params); }
-
-void cHero::ShowInteractionMenu(const QString& heroName) {
-  if (interactionList_) interactionList_->Destroy();
-  const auto menu = main_.GetData()->MakeHeroInteractionMenu(heroName);
-  ui::ShowMenu(main_, menu);
-  interactionList_ = menu;
-}
 
 void cHero::LinkHandler(const QString& target) {
   const auto [command, params] = EventLink::Parse(target);

@@ -70,8 +70,6 @@ class cHero : public cHeroCommands {
   // `hname` names the recipient.
   void ShowNewPostWindow(const Value& params);
   void ActionMakeUnitHealWindow(const Value& params);
-  // At the pointer; it replaces the menu that this module opened before.
-  void ShowInteractionMenu(const QString& heroName);
   // For the links in the texts of the server's dialogs.
   void LinkHandler(const QString& target);
 
@@ -108,7 +106,6 @@ class cHero : public cHeroCommands {
   WeakRef<cHeroWindow> heroWindow_;
   WeakRef<cControlBase> tradingPost_;
   WeakRef<cDailyQuests> dailyQuests_;
-  WeakRef<Container> interactionList_;
   Ref<cStorage> storage_;
   Ref<cPost> posts_;
   WeakRef<cAltar> altar_;

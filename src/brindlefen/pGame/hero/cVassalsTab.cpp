@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 
@@ -12,7 +13,7 @@ constexpr double WIDTH = 730, HEIGHT = 370, ROW_HEIGHT = 50, NAME_WIDTH = 145;
 constexpr int ROWS_WITHOUT_SCROLLING = 6;
 constexpr int STATE_PACKED = 1, HUNTER = 0, GUARD = 2;
 
-QString BattleLink(const Value& id) { return QString("#<a href='event:%1'>%1</a>").arg(EscapeHtml(id.Text())); }
+QString BattleLink(const Value& id) { return u'#' + markup::Link(markup::Plain(id), markup::Plain(id)); }
 
 }  // namespace
 

@@ -11,7 +11,7 @@ constexpr double WIDTH = 300, GAP = 10;
 // Gives the lower edge.
 double AddExplanation(cControlBase& parent, const conditions::Explanation& explanation, double y, double width) {
   cMain& main = parent.GetMain();
-  y = Centered(parent, cTextF::TEXT_TYPE_MINI, explanation.text, y, width)->Bottom();
+  y = ui::Centered(parent, cTextF::TEXT_TYPE_MINI, explanation.text, y, width)->Bottom();
   cItemsControll::Items cells;
   for (const Value& item : explanation.items) {
     cells.push_back(ItemCell(main, item["tid"], {.p = {{"tid", item["tid"]}, {"c", item["c"]}}, .showCount = true}));
@@ -29,17 +29,12 @@ double AddExplanation(cControlBase& parent, const conditions::Explanation& expla
   return grid->Bottom();
 }
 
-void ShowOverClient(cMain& main, const Ref<cWindow>& window) {
-  ui::Center(*window, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT});
-  main.GetDialogSprite()->AddChild(window);
-}
-
 }  // namespace
 
 void cGameData::ShowConditionsWindow(const Value& records) {
   constexpr double HEIGHT = 300, LIST_WIDTH = WIDTH - 16;
   const auto panel = New<cControlBase>(main_, {.width = WIDTH, .height = HEIGHT});
-  const double top = Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Условия"), 0, WIDTH)->Bottom() + 5;
+  const double top = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Условия"), 0, WIDTH)->Bottom() + 5;
   const auto list = panel->Add<cControlBase>({.y = top, .width = LIST_WIDTH, .height = 1});
   double y = 0;
   for (const Value& record : records.IsList() ? records : Value::List({records})) {
@@ -48,14 +43,14 @@ void cGameData::ShowConditionsWindow(const Value& records) {
   }
   ui::Scroll(*panel, list, HEIGHT - 35 - top);
   ui::CenterX(*ui::OkButton(*panel, CloseHolder(*panel), {0, HEIGHT - 26}), WIDTH);
-  ShowOverClient(main_, Window(panel, {.border = 3}));
+  ui::ShowOverClient(main_, Window(panel, {.border = 3}));
 }
 
 void cGameData::ShowGameErrorDialog(const QString& text, const Value& condition) {
   const auto panel = New<cControlBase>(main_);
-  double y = Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, text, 0, WIDTH)->Bottom();
+  double y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, text, 0, WIDTH)->Bottom();
   const auto explanation = conditions::ExplainRefusal(condition);
   if (!explanation.text.isEmpty()) y = AddExplanation(*panel, explanation, y + GAP, WIDTH);
   ui::CenterX(*ui::OkButton(*panel, CloseHolder(*panel), {0, y + 20}), WIDTH);
-  ShowOverClient(main_, Window(panel, {.border = 3, .isModalFull = true}, {30, 50}));
+  ui::ShowOverClient(main_, Window(panel, {.border = 3, .isModalFull = true}, {30, 50}));
 }

@@ -59,10 +59,6 @@ double SectionBar(cControlBase& parent, const QString& title, double y, double w
   return y + HEIGHT;
 }
 
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
-  return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
-}
-
 void HeroBar(cControlBase& parent, const Rect& box, const QString& label, const Value& hero) {
   Bar(parent, box);
   const auto pair = parent.Add<cControlBase>({});
@@ -113,10 +109,8 @@ void ConditionsButton(cControlBase& parent, const Value& cond, Point at) {
 }
 
 Ref<cWindow> Window(const Ref<cControlBase>& contents, BoxOptions box, Point margin) {
-  box.width = contents->Width() + margin.x;
-  box.height = contents->Height() + margin.y;
   box.shadow = box.isDraggable = true;
-  return New<cWindow>(contents->GetMain(), {.contents = contents, .flags = cWindow::FLAG_NEED_CENTER, .box = box});
+  return ui::Framed(contents, margin, box);
 }
 
 Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,

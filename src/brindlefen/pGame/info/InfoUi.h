@@ -21,8 +21,6 @@ Ref<cTextF> TextBar(cControlBase& parent, const Rect& box, const QString& html, 
                     double size = 10);
 // A section's golden title on a bar; gives its lower edge.
 double SectionBar(cControlBase& parent, const QString& title, double y, double width);
-// Wrapped text, centred in that width.
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
 // A label and a link to a hero, centred together on a bar.
 void HeroBar(cControlBase& parent, const Rect& box, const QString& label, const Value& hero);
 // An item type's picture; the options' size and image are filled in.

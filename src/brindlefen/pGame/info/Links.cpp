@@ -94,7 +94,7 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
 void cGameData::MakeBuyDialog(const QString& title, const Value& price, Callback<> onOk) {
   constexpr double WIDTH = 350;
   const auto panel = New<cControlBase>(main_);
-  double y = Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, WIDTH)->Bottom();
+  double y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, WIDTH)->Bottom();
   if (!price.IsEmpty()) {
     const auto row = ui::PriceRow(*panel, price, {0, y + 10});
     ui::CenterX(*row, WIDTH);

@@ -147,7 +147,7 @@ void cGameData::ShowHeroEffectsList(const Value& params) {
   panel->ClipTo(WIDTH, 340);
   const QString title = _(this, "Эффекты героя %0", {markup::Plain(params["h"]["hname"])});
   const auto grid =
-      panel->Add<cGrid>({.box = {.y = Centered(*panel, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH)->Bottom() + 5},
+      panel->Add<cGrid>({.box = {.y = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH)->Bottom() + 5},
                          .titles = {_(this, "Описание"), _(this, "Время")},
                          .cell = {.height = 50},
                          .columnsWidth = {540, 84},

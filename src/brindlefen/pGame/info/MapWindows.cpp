@@ -31,8 +31,8 @@ double AddObjectHead(cControlBase& panel, const Value& object, const XmlNode& de
     y = badge->Bottom();
   }
   if (object["name"].Truthy()) {
-    y = Centered(panel, cTextF::TEXT_TYPE_MINI, markup::Colored(0x87CEEB, markup::Plain(object["name"])), y,
-                 OBJECT_WIDTH)
+    y = ui::Centered(panel, cTextF::TEXT_TYPE_MINI, markup::Colored(0x87CEEB, markup::Plain(object["name"])), y,
+                     OBJECT_WIDTH)
             ->Bottom() +
         GAP;
   }
@@ -141,7 +141,7 @@ double AddFief(cControlBase& panel, const Value& npc, double y) {
                    y + GAP);
   }
 
-  const auto text = Centered(panel, cTextF::TEXT_TYPE_SIMPLE, FiefText(fief), y, width);
+  const auto text = ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, FiefText(fief), y, width);
   text->SetX(left);
   const double height = stampType.Exists() || canStamp ? 54 : std::max(25.0, text->Height());
   if (canStamp) {

@@ -26,8 +26,8 @@ QString TalismanTooltip(const Value& talisman) {
 
 // A catalogue thing's name over its description; gives the lower edge.
 double AddNameAndText(cControlBase& panel, const QString& type, const Value& id, double width) {
-  const auto name = info::Centered(panel, cTextF::TEXT_TYPE_TITLE, __(type + "::name::" + id.Text()), 0, width);
-  return info::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, __(type + "::text::" + id.Text()), name->Bottom() + 12, width)
+  const auto name = ui::Centered(panel, cTextF::TEXT_TYPE_TITLE, __(type + "::name::" + id.Text()), 0, width);
+  return ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, __(type + "::text::" + id.Text()), name->Bottom() + 12, width)
       ->Bottom();
 }
 
@@ -73,11 +73,11 @@ Ref<cControlBase> cGameData::SpellInfoSprite(const Value& input) {
   if (input["level"].Exists()) {
     const double level = input["level"].Number();
     const QString name = _(this, level < 2 ? "Начальный" : level == 2 ? "Продвинутый" : "Экспертный");
-    y = info::Centered(*panel, cTextF::TEXT_TYPE_MINI, name + " " + _(this, "уровень"), y + 10, WIDTH)->Bottom();
+    y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, name + " " + _(this, "уровень"), y + 10, WIDTH)->Bottom();
   }
   if (input["effect"].Truthy() && input["effect"] != 0) {
     const QString effect = _(this, "Эффект") + ": " + markup::Plain(input["effect"]);
-    y = info::Centered(*panel, cTextF::TEXT_TYPE_MINI, effect, y, WIDTH)->Bottom();
+    y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, effect, y, WIDTH)->Bottom();
   }
   if (input["closeButton"] != false) ui::CenterX(*ui::OkButton(*panel, info::CloseHolder(*panel), {0, y + 15}), WIDTH);
   return panel;

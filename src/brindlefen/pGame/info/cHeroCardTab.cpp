@@ -54,7 +54,7 @@ void cHeroCardTab::AddPortraitLine() {
   AddSignedPortrait(*line->Add<cControlBase>({.x = 4, .y = 4}), hero_["thport"], card_["signs"]);
   Line(*line, {TEXT_LEFT, 1, COLUMN - TEXT_LEFT - 36, 20}, markup::Gold(hero_["hname"]), Align::Left, 14);
 
-  const QString about = NameOf("hero", hero_["thid"]) + " " + _(this, "%0 уровня", {markup::Plain(hero_["level"])}) +
+  const QString about = NameOf("hero", hero_["thid"]) + " " + markup::Plain(hero_["level"]) + " " + _(this, "уровня") +
                         ". " + _(this, "Сила") + " ~" + Grouped(hero_["pvp_power"]);
   ui::Tooltip(main_, *Line(*line, {TEXT_LEFT, 19, COLUMN - TEXT_LEFT, 16}, about, Align::Left),
               {.text = hero_["pvp_power_data"].Text(), .align = Align::Left});

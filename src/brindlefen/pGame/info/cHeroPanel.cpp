@@ -112,7 +112,7 @@ void cHeroPanel::AddParameters(double y) {
   QString type;
   if (input_["type"].Exists() && input_["level"].Exists()) {
     type = NameOf("hero", input_["type"]);
-    if (input_["level"] != 0) type += " " + _(this, "%0 уровня", {markup::Plain(input_["level"])});
+    if (input_["level"] != 0) type += " " + markup::Plain(input_["level"]) + " " + _(this, "уровня");
   }
   TextBar(*this, {60, y, 138, LINE_HEIGHT}, type);
 

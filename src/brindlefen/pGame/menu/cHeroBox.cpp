@@ -110,8 +110,8 @@ QString cHeroBox::TooltipText() const {
 
   const QStringList lines = {
       "<b>" + EscapeHtml(hero.GetHeroName()) + "</b>",
-      NameOf("hero", common["thid"]) + " " +
-          _(this, "%0 уровня", {"<b>" + common["level"].Or(params["level"]).Text() + "</b>"}),
+      NameOf("hero", common["thid"]) + " <b>" + common["level"].Or(params["level"]).Text() + "</b> " +
+          _(this, "уровня"),
       primaries.join('-'),
       _(this, "Мана") + ": " + NumberText(std::floor(params["mpc"].Number())) + " / " + params["mp"].Text() +
           TimeLeft(RefillSeconds(params)),
