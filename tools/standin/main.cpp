@@ -30,10 +30,11 @@ struct Form {
 
 // The library would squeeze every text at brotli's highest quality, which makes a translation wait a tenth of a
 // second on a loopback where it gains nothing; a body of a known length goes as it is. Only a body that the library
-// holds has its ranges checked: one that asks for a part goes that way, lest bytes beyond the end be sent.
+// holds has its ranges checked, and only one that has bytes is answered at all: a request for a part, or for an empty
+// file, goes that way, lest bytes beyond the end be sent or the answer never end.
 void SetBody(const httplib::Request& request, httplib::Response& response, const QByteArray& bytes,
              const std::string& type) {
-  if (!request.ranges.empty()) return response.set_content(bytes.toStdString(), type);
+  if (!request.ranges.empty() || bytes.isEmpty()) return response.set_content(bytes.toStdString(), type);
   const auto body = std::make_shared<QByteArray>(bytes);
   response.set_content_provider(body->size(), type,
                                 [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
