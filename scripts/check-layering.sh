@@ -13,7 +13,10 @@ refuse() {
 
 refuse src '["<](\.\./)*(tools|tests)/' "The program must not include the development aids or the tests."
 refuse src/platform '["<](\.\./)*brindlefen/' "The runtime must not include the client."
-refuse src '["<]\.\./' "Includes name their file from the top of the tree."
+# A "." or ".." anywhere in the path could lead round the rules above.
+for folder in src tools tests; do
+  refuse $folder '["<]([^">]*/)?\.\.?/' "Includes name their file from the top of the tree."
+done
 refuse tools '["<](\.\./)*tests/' "The development aids must not include the tests."
 refuse src/brindlefen '<(Q(Painter|Image|Pixmap|Window|Widget|Timer|File|Network|Text(Document|Layout)|Media|GuiApp)|zip\.h|sodium|pugixml|rapidjson)' \
   "The client reaches the libraries only through the runtime."

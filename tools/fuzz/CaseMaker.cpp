@@ -8,8 +8,8 @@ namespace {
 
 // Beyond the codes that are known, any below this one, and a few that no server should send.
 constexpr int MAX_ERROR_CODE = 5000;
-constexpr int ERROR_BLOCK = 100;
 const std::vector<int> ODD_ERROR_CODES = {cModuleBase::SERVER_UNAVAILABLE, 0, -7, INT_MAX, INT_MIN};
+constexpr int ERROR_BLOCK = 100;  // a module's codes lie together
 constexpr int MAX_WAIT_MS = 2500;
 constexpr int CLOSING_STEPS = 25;
 
@@ -127,7 +127,7 @@ Value CaseMaker::AnyError() {
   if (!errors_.empty() && dice_.OneIn(2)) {
     const auto& known = dice_.Pick(errors_);
     code = known.second;
-    // A module's codes come in blocks of a hundred, and its own code may know some that no scenario does.
+    // The module's own code may know neighbours that no scenario uses.
     if (dice_.OneIn(3)) code += dice_.Below(ERROR_BLOCK) - code % ERROR_BLOCK;
     if (!dice_.OneIn(4)) module = known.first;
   }

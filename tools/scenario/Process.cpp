@@ -10,8 +10,10 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "platform/base/Numbers.h"
@@ -25,8 +27,14 @@ constexpr int THREAD_END_MS = 10'000;
 constexpr int MEMORY_SIGNAL = SIGUSR2;
 constexpr auto MEMORY_CHECK_PERIOD = std::chrono::milliseconds(20);
 
-std::atomic<long> memoryLimitMiB = 0;
-std::atomic<pid_t> watchedProcess = 0;
+// The memory watcher: a thread of its own, which ends before every copy is made.
+struct {
+  std::atomic<long> limitMiB = 0;
+  std::mutex mutex;
+  std::condition_variable wakeUp;
+  bool isEnding = false;
+  std::thread* thread = nullptr;  // so that no process ends with a joinable thread to destroy
+} watcher;
 
 void SetTimer(int kind, double seconds) {
   const itimerval timer = {.it_value = {ToInt(seconds), ToInt(std::fmod(seconds, 1) * 1e6)}};
@@ -66,14 +74,27 @@ long ResidentMiB() {
 
 // A step can take gigabytes at once, so the memory is watched all the time rather than between steps.
 void WatchMemory() {
-  for (;;) {
-    const long limit = memoryLimitMiB;
+  std::unique_lock lock(watcher.mutex);
+  while (!watcher.wakeUp.wait_for(lock, MEMORY_CHECK_PERIOD, [] { return watcher.isEnding; })) {
+    const long limit = watcher.limitMiB;
     if (limit > 0 && ResidentMiB() > limit) {
       std::signal(MEMORY_SIGNAL, SIG_DFL);
       kill(getpid(), MEMORY_SIGNAL);
     }
-    std::this_thread::sleep_for(MEMORY_CHECK_PERIOD);
   }
+}
+
+// A thread that is starting or running at a copy may hold locks that the copy would wait for forever.
+void EndMemoryWatcher() {
+  if (!watcher.thread) return;
+  {
+    const std::lock_guard lock(watcher.mutex);
+    watcher.isEnding = true;
+  }
+  watcher.wakeUp.notify_all();
+  watcher.thread->join();
+  delete std::exchange(watcher.thread, nullptr);
+  watcher.isEnding = false;
 }
 
 // An exception must not carry the copy on into its parent's code.
@@ -87,6 +108,7 @@ void WatchMemory() {
 
 pid_t Fork(const std::function<void()>& work) {
   EndPooledThreads();
+  EndMemoryWatcher();
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child < 0) qFatal("cannot start a process: %s", std::strerror(errno));
@@ -100,9 +122,8 @@ void LimitTime(double seconds) {
 }
 
 void LimitMemory(long mebibytes) {
-  memoryLimitMiB = mebibytes;
-  // A copy of the process has none of its threads.
-  if (watchedProcess.exchange(getpid()) != getpid()) std::thread(WatchMemory).detach();
+  watcher.limitMiB = mebibytes;
+  if (mebibytes > 0 && !watcher.thread) watcher.thread = new std::thread(WatchMemory);
 }
 
 QString DescribeEnd(int status) {

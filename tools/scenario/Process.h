@@ -7,12 +7,12 @@
 
 namespace scenario {
 
-// Does the work in a copy of this process, which then ends. Gives its id.
+// Does the work in a copy of this process, which then ends. Gives its id. The memory limit of this process is lifted.
 pid_t Fork(const std::function<void()>& work);
 
 // Has this process ended when it uses that much more processor time, or idles for ten times as long; 0 lifts that.
 void LimitTime(double seconds);
-// Has this process ended as soon as it holds more than that much memory; 0 lifts that.
+// Has this process ended as soon as it holds more than that much memory; 0 lifts that. The copies have no limit.
 void LimitMemory(long mebibytes);
 
 // Why a process ended before its work did, from its wait status.

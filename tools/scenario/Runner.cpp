@@ -113,7 +113,6 @@ void Runner::RunBatch(const Batch& batch) {
 
   for (const std::size_t index : std::span(batch).first(batch.size() - 1)) {
     const pid_t copy = Fork([&] {
-      LimitMemory(options_.limitMiB);
       client->UseNewFolder();
       RunCase(index, client);
     });
@@ -126,6 +125,7 @@ void Runner::RunBatch(const Batch& batch) {
 
 void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client) {
   LimitTime(options_.limitSeconds);
+  LimitMemory(options_.limitMiB);
   Outcome& outcome = outcomes_[index];
   try {
     for (const Value& step : cases_[index].form["steps"]) {

@@ -73,7 +73,8 @@ void cSocialAccountTab::AddCredentialsForm(double top) {
        .labelWidth = LABEL_WIDTH,
        .inputWidth = INPUT_WIDTH,
        .inputHeight = 18,
-       .labelGap = COLUMN_GAP});
+       .labelGap = COLUMN_GAP,
+       .messages = &social_});
   form->SetY(top);
   ui::CenterX(*form, WIDTH);
   const auto ok = ui::OkButton(*this, Weak([this, form] {
@@ -130,6 +131,7 @@ void cSocialAccountTab::AddStep(const QString& title, const std::vector<cAccount
                                        .inputHeight = 18,
                                        .labelGap = COLUMN_GAP,
                                        .okGap = 5,
+                                       .messages = &social_,
                                        .onSubmit = std::move(send)});
   step->SetY(top);
   step_ = step;

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cOAuth2.h"
 #include "brindlefen/pUtils/cURL.h"
@@ -91,7 +92,11 @@ TEST_F(VkPage, CredentialsAreCheckedAndAnotherAccountIsLinked) {
     client.Click(Target::Input(index));
     client.Type(index == 3 ? "" : "x");
   }
-  for (const auto& [message, typed] : {std::pair{"Заполните все поля", "y"}, {"Пароли не совпадают", ""}}) {
+  // The refusals are filed under the page's adapter, as the tab's other texts are.
+  ASSERT_TRUE(cLocalizer::ReadStrings(R"(<r><file name="pSocial/cVKSocial.any"><str id="Заполните все поля формы">)"
+                                      R"(Fill in the whole form</str><str id="Пароли не совпадают">No match</str>)"
+                                      R"(</file></r>)"));
+  for (const auto& [message, typed] : {std::pair{"Fill in the whole form", "y"}, {"No match", ""}}) {
     client.Click(OK);
     client.See(message);
     client.Key("enter");

@@ -164,6 +164,8 @@ const standin::Handler MOVE("m", "Move", [](Call& call) {
     Remove(call, thing);
     call.state["place"].Set("status", STATUS_IN_MAP_BATTLE);
     call.state["place"].Set("bid", SKIRMISH_ID);
+    // The hero's new status comes first: the battle's screen, as the adviser, goes by it.
+    call.Send("hero", "hero", call.files.ExpandFile("fragments/user/hero"));
     return call.Send("m", "pve", {{"bid", SKIRMISH_ID}});
   }
   const double seconds = STEP_SECONDS * (BandAt(x, y) == SWAMP ? 3 : 1);

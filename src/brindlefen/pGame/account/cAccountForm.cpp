@@ -4,7 +4,8 @@
 
 cAccountForm::cAccountForm(cMain& main, const Options& options)
     : cControlBase(main, {.width = options.labelWidth + options.labelGap + options.inputWidth + LABEL_GAP,
-                          .height = options.rowHeight * std::ssize(options.fields)}) {
+                          .height = options.rowHeight * std::ssize(options.fields)}),
+      messages_(options.messages) {
   double y = 0;
   for (const Field& field : options.fields) {
     const auto label = ui::Label(*this, field.label, {0, y});
@@ -49,11 +50,11 @@ Ref<cTextF> cAccountForm::AddField(const Field& field, const Rect& box) {
 
 bool cAccountForm::Check() const {
   if (std::ranges::any_of(fields_, [](const Ref<cTextF>& field) { return field->Text().isEmpty(); })) {
-    ui::Message(main_, _(this, "Заполните все поля формы"));
+    ui::Message(main_, _(messages_, "Заполните все поля формы"));
     return false;
   }
   if (repeat_ && repeat_->Text() != password_->Text()) {
-    ui::Message(main_, _(this, "Пароли не совпадают"));
+    ui::Message(main_, _(messages_, "Пароли не совпадают"));
     return false;
   }
   return true;

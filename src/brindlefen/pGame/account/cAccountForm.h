@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pControls/cFormRegistration.h"
+#include "brindlefen/pLocalization/Translate.h"
 
 class cTextF;
 class cUser;
@@ -38,6 +39,8 @@ class cAccountForm : public cControlBase {
     Real rowHeight = 25;
     Real inputHeight = 20;
     Real labelGap = LABEL_GAP;
+    // The class under which the form's own messages are translated.
+    ClassKey messages = ClassKey::Of<cUser>();
   };
 
   cAccountForm(cMain& main, const Options& options);
@@ -50,6 +53,7 @@ class cAccountForm : public cControlBase {
  private:
   Ref<cTextF> AddField(const Field& field, const Rect& box);
 
+  ClassKey messages_;
   std::vector<Ref<cTextF>> fields_;
   Ref<cTextF> password_;
   Ref<cTextF> repeat_;

@@ -9,7 +9,8 @@ cAccountStep::cAccountStep(cMain& main, const Options& options) : cControlBase(m
                                        .inputWidth = options.inputWidth.Or(options.width / 2),
                                        .rowHeight = options.rowHeight,
                                        .inputHeight = options.inputHeight,
-                                       .labelGap = options.labelGap});
+                                       .labelGap = options.labelGap,
+                                       .messages = options.messages});
   ui::CenterX(*form, options.width);
   ui::PlaceBelow(*form, *instruction, 5);
   ok_ = ui::OkButton(*this, Weak([form, onSubmit = options.onSubmit] {

@@ -18,6 +18,7 @@ class cAccountStep : public cControlBase {
     Real inputHeight = 20;
     Real labelGap = cAccountForm::LABEL_GAP;
     Real okGap = 2;
+    ClassKey messages = ClassKey::Of<cUser>();
     Callback<const Value&> onSubmit;  // gets the form's values
   };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "brindlefen/pGame/info/CardRules.h"
+#include "platform/text/TextField.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -21,6 +22,12 @@ TEST(CardRules, AwardsAreMergedAndOrderedByKind) {
   QStringList cells;
   for (const Value& group : card::MakeAwardsInfo(awards)) cells << group["tid"].Text() + "x" + group["c"].Text();
   EXPECT_EQ(cells.join(' '), "7x3 6x7 4x1 3x1 2x1 2x2 1x1");
+}
+
+TEST(CardRules, AnAwardsPlaceAddsNeitherMarkupNorAPlaceholder) {
+  const auto field = New<TextField>();
+  field->SetHtml(card::AwardTooltip({{"type", card::AWARD_TYPE_TOURNAMENT}, {"place", "<b>%2, 50%"}, {"ttid", 5}}));
+  EXPECT_EQ(field->Text(), " За <b>%2, 50% место. tournament::name::5");
 }
 
 }  // namespace
