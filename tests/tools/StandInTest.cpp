@@ -183,4 +183,19 @@ TEST_F(StandInProgram, GivesFilesAsTheyLieWithTheirTypes) {
   EXPECT_EQ(captcha->header(QNetworkRequest::ContentTypeHeader).toString(), "image/png");
 }
 
+TEST_F(StandInProgram, GivesAPartOfAFileOnlyFromWithinIt) {
+  QNetworkAccessManager player;
+  const QByteArray whole = files::Read(QCoreApplication::applicationDirPath() + "/content/graphics.xml").value();
+  const auto part = [&](const QByteArray& range) {
+    QNetworkRequest request(address + "graphics.xml");
+    request.setRawHeader("Range", "bytes=" + range);
+    QNetworkReply* reply = Finished(player.get(request));
+    return std::pair(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll());
+  };
+  const QByteArray size = QByteArray::number(whole.size());
+  EXPECT_EQ(part("10-19"), std::pair(206, whole.mid(10, 10)));
+  EXPECT_EQ(part("10-" + size + "0"), std::pair(206, whole.mid(10)));
+  EXPECT_EQ(part(size + "-" + size + "0"), std::pair(416, QByteArray()));
+}
+
 }  // namespace

@@ -29,8 +29,12 @@ struct Form {
 };
 
 // The library would squeeze every text at brotli's highest quality, which makes a translation wait a tenth of a
-// second on a loopback where it gains nothing; a body of a known length goes as it is.
-void SetBody(httplib::Response& response, const QByteArray& bytes, const std::string& type) {
+// second on a loopback where it gains nothing; a body of a known length goes as it is. Only a body that the library
+// holds has its ranges checked, and only one that has bytes is answered at all: a request for a part, or for an empty
+// file, goes that way, lest bytes beyond the end be sent or the answer never end.
+void SetBody(const httplib::Request& request, httplib::Response& response, const QByteArray& bytes,
+             const std::string& type) {
+  if (!request.ranges.empty() || bytes.isEmpty()) return response.set_content(bytes.toStdString(), type);
   const auto body = std::make_shared<QByteArray>(bytes);
   response.set_content_provider(body->size(), type,
                                 [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
@@ -77,7 +81,7 @@ void AnswerCommand(standin::Server& server, const httplib::Request& request, con
                                     .now = QDateTime::currentSecsSinceEpoch()};
   const QString session = server.OpenSession(SessionOf(request, form));
   response.set_header("Set-Cookie", QString("%1=%2; Path=/").arg(standin::Server::COOKIE, session).toStdString());
-  SetBody(response, server.Answer(session, command).ToJson().toUtf8(), "application/json");
+  SetBody(request, response, server.Answer(session, command).ToJson().toUtf8(), "application/json");
 }
 
 void AnswerFile(standin::Server& server, const httplib::Request& request, httplib::Response& response) {
@@ -88,7 +92,7 @@ void AnswerFile(standin::Server& server, const httplib::Request& request, httpli
     const QMimeDatabase types;
     const QMimeType type =
         path.endsWith(".php") ? types.mimeTypeForData(*bytes) : types.mimeTypeForFileNameAndData(path, *bytes);
-    SetBody(response, *bytes, type.name().toStdString());
+    SetBody(request, response, *bytes, type.name().toStdString());
   } else {
     response.status = 404;
     PrintLine("no file " + path);

@@ -56,6 +56,21 @@ TEST(Markup, ForgivesWhatServersWrite) {
   for (const auto& [html, text] : cases) EXPECT_EQ(Showing(html)->Text(), text) << html;
 }
 
+TEST(Markup, TagsAndAttributesReadAlikeWhateverTheirCaseAndQuotes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<FONT COLOR='#FF0000' SIZE='14px'>x</FONT>", "<font color=\"#ff0000\" size=14>x</font>"},
+      {"<B>b</B><I>i</I><U>u</U>", "<b>b</b><i>i</i><u>u</u>"},
+      {"<A HREF='event:a&amp;b' TARGET='_blank'>x</A>", "<a href=\"event:a&b\">x</a>"},
+      {"<P ALIGN='CENTER'>x</P>", "<p align=center>x"},
+      {"<TEXTFORMAT LEADING='2' INDENT=3>x</TEXTFORMAT>", "<textformat leading=2 indent='3'>x</textformat>"},
+      {"<IMG SRC='a.png' WIDTH='5' HEIGHT='6'>", "<img src=a.png width=5 height=6 />"},
+      {"<font face='Arial' color='#ff0000'>x", "<font color='#ff0000'>x</font>"},
+      {"<font color='#ff0000'><b>x</font>y", "<font color='#ff0000'><b>x</b></font>y"},
+      {"<font size='+2'><font size='-1'>x</font></font>", "<font size='13'>x</font>"},
+  };
+  for (const auto& [html, same] : cases) EXPECT_EQ(Showing(html)->Html(), Showing(same)->Html()) << html;
+}
+
 TEST(Markup, EscapedTextReadsAsItWasGiven) {
   const QString text = "<b a='1'>\"x\" &amp; y</b>";
   EXPECT_EQ(Showing(EscapeHtml(text))->Text(), text);
@@ -84,6 +99,20 @@ TEST(Markup, EachSpanKeepsItsOwnFont) {
   EXPECT_GT(inkOf("a<b>WWWW</b>"), inkOf("aWWWW"));
   EXPECT_LT(inkOf("<b>a</b>WWWW"), inkOf("<b>aWWWW</b>"));
   EXPECT_EQ(inkOf("<b>a</b>WWWW"), inkOf("<b>a</b><font color='#000001'>WWWW</font>"));
+}
+
+// A part that looks like its paragraph's first is painted with the first's colour, whatever the parts around it are.
+TEST(Markup, PartsLikeTheFirstTakeItsColour) {
+  const char* cases[] = {
+      "<font size='40' color='#FF0000'>H<font color='#00FF00'>H</font></font>",
+      "<font size='40' color='#FF0000'>H<a href='event:x'>H</a><font color='#00FF00'>H</font></font>",
+      "<font size='40' color='#FF0000'>H<font color='#00FF00'>H</font>H<font color='#00FF00'>H</font></font>",
+  };
+  for (const char* html : cases) {
+    const auto field = Showing(html);
+    EXPECT_TRUE(Paints(*field, 0xFF0000)) << html;
+    EXPECT_TRUE(Paints(*field, 0x00FF00)) << html;
+  }
 }
 
 TEST(Markup, HtmlThatIsReadBackShowsTheSame) {
@@ -116,8 +145,10 @@ TEST(Markup, PicturesTakeTheirRoomOnceTheyHaveCome) {
 }
 
 TEST(Markup, AbsurdInputIsHarmless) {
-  for (const QString& html : {QString("<b><font size='+9'>").repeated(20'000) + "x", QString("<").repeated(50'000),
-                              QString("<font size='1e99'>x<img width='-5' height='NaN' src=''>&#99999999999;")}) {
+  for (const QString& html :
+       {QString("<b><font size='+9'>").repeated(20'000) + "x", QString("<").repeated(50'000),
+        QString("<font size='1e99'>x<img width='-5' height='NaN' src=''>&#99999999999;"),
+        "<font" + QString(" size=9").repeated(100'000) + ">x<font color='#ff", QString("<bЯ>x</bЯ><Я>")}) {
     const auto field = Showing(html);
     Stage::Get().Render();
     EXPECT_TRUE(std::isfinite(field->Width() + field->Height()));
