@@ -1,7 +1,7 @@
 #include <malloc.h>
-#include <unistd.h>
 
 #include <fstream>
+#include <limits>
 
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Clock.h"
@@ -73,13 +73,18 @@ class LongPlay : public ClientTest {
 
   static auto Census() { return std::tuple(Object::LiveCount(), cTimer::GetEntryCount(), Clock::PendingCount()); }
 
-  // What the process holds, once the allocator has given back what it can.
+  // The heap and other private memory that the process holds, once the allocator has given back what it can. Pages of
+  // the libraries and fonts are left out: the system may drop and read them again at any time.
   static std::int64_t ResidentKiB() {
     malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    std::int64_t size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+      std::int64_t kibibytes = 0;
+      if (key == "RssAnon:" && status >> kibibytes) return kibibytes;
+      status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    ADD_FAILURE() << "the resident memory is not known";
+    return 0;
   }
 };
 

@@ -197,11 +197,17 @@ TEST(Runner, EndsACaseThatHangs) {
 }
 
 TEST(Runner, EndsACaseThatTakesTooMuchMemoryAtOnce) {
-  const auto form = Value::FromJson(R"({"start": "boot", "steps": [{"wait": 0}, {"hoard": true}, {"wait": 0}]})");
-  std::string line;
-  scenario::RunCases({{"greed.json", *form}}, {.limitMiB = 512},
-                     [&](const QString& text) { line = text.toStdString(); });
-  EXPECT_THAT(line, HasSubstr(R"(step 2 {"hoard":true}: used gigabytes of memory)"));
+  const auto greedy = Value::FromJson(R"({"start": "boot", "steps": [{"wait": 0}, {"hoard": true}, {"wait": 0}]})");
+  const auto modest = Value::FromJson(R"({"start": "boot", "steps": [{"wait": 0}]})");
+  // Cases of one start state share a batch: all but the last run in copies of the process that reached it.
+  for (const bool isInCopy : {false, true}) {
+    std::vector<scenario::Case> cases = {{"greed.json", *greedy}};
+    if (isInCopy) cases.push_back({"modest.json", *modest});
+    std::vector<std::string> lines;
+    scenario::RunCases(cases, {.limitMiB = 512}, [&](const QString& text) { lines.push_back(text.toStdString()); });
+    ASSERT_EQ(lines.size(), 1) << isInCopy;
+    EXPECT_THAT(lines[0], HasSubstr(R"(greed.json: step 2 {"hoard":true}: used gigabytes of memory)")) << isInCopy;
+  }
 }
 
 TEST(Runner, CountsABadFileAsAFailure) {

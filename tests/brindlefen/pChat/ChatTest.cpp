@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "brindlefen/cLogWindow.h"
 #include "brindlefen/pChat/ChatLines.h"
 #include "brindlefen/pChat/ChatText.h"
 #include "brindlefen/pChat/LogLines.h"
@@ -151,4 +152,20 @@ TEST_F(Chat, ALogShowsItsNewestEntriesAndCopiesAll) {
     client.Key("enter");
     EXPECT_TRUE(Clipboard::Text().contains(format == QString("html") ? "<b>one</b>" : "three\ntwo\none\n"));
   }
+}
+
+class ChatInCity : public ClientTest {
+ protected:
+  ChatInCity() : ClientTest({.start = "city", .options = Json(R"({"settings": {"showTutorial": false}})")}) {}
+};
+
+TEST_F(ChatInCity, APollThatCannotReachTheServerIsOnlyLoggedAndPollingGoesOn) {
+  Main().SetConfigData("debug", 2);
+  client.Server().AnswerNext("c", "G", ScriptedServer::Answer{.kind = ScriptedServer::Answer::Kind::Failure});
+  client.Wait(5200);
+  client.Sent("c", "G");
+  EXPECT_TRUE(Main().GetLog().GetText().contains(">>>>>>>>>> Чат. Сервер временно недоступен."));
+  client.NotSee("Сервер временно недоступен.");
+  client.Wait(5000);
+  client.Sent("c", "G");
 }
