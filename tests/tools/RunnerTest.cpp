@@ -1,7 +1,6 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 
 #include "brindlefen/cGate.h"
 #include "brindlefen/cMain.h"
@@ -9,6 +8,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/storage/Files.h"
 #include "platform/text/TextField.h"
+#include "tools/scenario/Process.h"
 #include "tools/scenario/Runner.h"
 #include "tools/scenario/Step.h"
 
@@ -89,14 +89,6 @@ void Hoard() {
     chunks.push_back(std::make_unique<char[]>(CHUNK));
     std::memset(chunks.back().get(), 1, CHUNK);
   }
-}
-
-// What this process holds now. Its copies start with the same pages, and under the sanitizers that can be a good
-// part of a gigabyte, so a case's bound is set above it.
-long ResidentMiB() {
-  long size = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> size >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
 }
 
 const scenario::Step TEST_STEPS[] = {
@@ -213,7 +205,8 @@ TEST(Runner, EndsACaseThatTakesTooMuchMemoryAtOnce) {
     std::vector<scenario::Case> cases = {{"greed.json", *greedy}};
     if (isInCopy) cases.push_back({"modest.json", *modest});
     std::vector<std::string> lines;
-    scenario::RunCases(cases, {.limitMiB = ResidentMiB() + 512},
+    // A copy starts with this process's pages, a good part of a gigabyte under the sanitizers.
+    scenario::RunCases(cases, {.limitMiB = scenario::ResidentMiB() + 512},
                        [&](const QString& text) { lines.push_back(text.toStdString()); });
     ASSERT_EQ(lines.size(), 1) << isInCopy;
     EXPECT_THAT(lines[0], HasSubstr(R"(greed.json: step 2 {"hoard":true}: used gigabytes of memory)")) << isInCopy;

@@ -55,23 +55,6 @@ void EndPooledThreads() {
   for (const QDeadlineTimer limit(THREAD_END_MS); HasPooledThread() && !limit.hasExpired();) QThread::msleep(1);
 }
 
-// Reads /proc/self/statm with system calls alone, so that the watcher never holds a lock that a copy of the process
-// could inherit.
-long ResidentMiB() {
-  char text[128] = {};
-  const int file = open("/proc/self/statm", O_RDONLY);
-  if (file < 0) return 0;
-  const ssize_t size = read(file, text, sizeof text - 1);
-  close(file);
-  // The second number counts the resident pages.
-  const char* digit = size > 0 ? std::strchr(text, ' ') : nullptr;
-  long pages = 0;
-  for (digit = digit ? digit + 1 : text + sizeof text - 1; *digit >= '0' && *digit <= '9'; ++digit) {
-    pages = pages * 10 + (*digit - '0');
-  }
-  return pages * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
-}
-
 // A step can take gigabytes at once, so the memory is watched all the time rather than between steps.
 void WatchMemory() {
   std::unique_lock lock(watcher.mutex);
@@ -105,6 +88,23 @@ void EndMemoryWatcher() {
 }
 
 }  // namespace
+
+// Reads /proc/self/statm with system calls alone, so that the watcher never holds a lock that a copy of the process
+// could inherit.
+long ResidentMiB() {
+  char text[128] = {};
+  const int file = open("/proc/self/statm", O_RDONLY);
+  if (file < 0) return 0;
+  const ssize_t size = read(file, text, sizeof text - 1);
+  close(file);
+  // The second number counts the resident pages.
+  const char* digit = size > 0 ? std::strchr(text, ' ') : nullptr;
+  long pages = 0;
+  for (digit = digit ? digit + 1 : text + sizeof text - 1; *digit >= '0' && *digit <= '9'; ++digit) {
+    pages = pages * 10 + (*digit - '0');
+  }
+  return pages * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
 
 pid_t Fork(const std::function<void()>& work) {
   EndPooledThreads();

@@ -14,6 +14,8 @@ pid_t Fork(const std::function<void()>& work);
 void LimitTime(double seconds);
 // Has this process ended as soon as it holds more than that much memory; 0 lifts that. The copies have no limit.
 void LimitMemory(long mebibytes);
+// What this process holds in memory now, as that limit counts it; a copy starts with its parent's pages.
+long ResidentMiB();
 
 // Why a process ended before its work did, from its wait status.
 QString DescribeEnd(int status);
