@@ -42,5 +42,6 @@ build() {
   # Without this ccache leaves alone every file that uses the precompiled header.
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   [[ -f $folder/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
-  cmake --build "$folder" --parallel "$(nproc)" --target "${@:-all}"
+  # CMAKE_BUILD_PARALLEL_LEVEL, where set, bounds the jobs, as it does for cmake itself.
+  cmake --build "$folder" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:-all}"
 }
