@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pGame/hero/cHeroCommands.h"
+#include "brindlefen/pGame/hero/cItemPicker.h"
 #include "brindlefen/pUtils/cTimer.h"
 
 class cAltar;
@@ -82,6 +83,18 @@ class cHero : public cHeroCommands {
   void EnumerateRelays();
   void EnumeratePartyActions();
   void EnumerateServices();
+  void EnumerateItemServices();
+
+  void ShowItemPicker(const cItemPicker::Options& options);
+  void ActionDrestore(const Value& params);
+  void ActionItemsForRestore(const Value& params);
+  void ActionUnGift(const Value& params);
+  void ActionItemRename(const Value& params);
+  void ActionMedalsChange(const Value& params);
+  void ActionDeInlayList(const Value& params);
+  void ActionGifts(const Value& params);
+  void ActionItemsChoseList(const Value& params);
+  void ActionForShortcut(const Value& params);
 
   void ActionSetUnits(const Value& params);
   void ActionSetUnitsCount(const Value& params);

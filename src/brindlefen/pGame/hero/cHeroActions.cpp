@@ -29,11 +29,9 @@ constexpr const char* MISSING_WINDOWS[] = {
     "party_info", "hong_tabs", "new_vote_data", "attacks_leaders", "attacks_history", "attacks_battles", "open_events",
     // Item services.
     "spells_list_for_block", "item_owners", "bag_items", "effects_clear_list", "effects_chose_list",
-    "items_for_restore", "inlay_list", "deinlay_list", "make_hole_list", "check_luck", "talismans", "forshortcut",
-    "drestore", "remove_spells", "ungift", "remove_item_name", "item_rename", "medals_change", "disassemble",
-    "specs_chose_list", "items_chose_list",
+    "check_luck", "talismans", "specs_chose_list",
     // Company, progress and travel.
-    "invite", "mentoring_invite", "gifts", "pedigree", "clanitems", "clanitem_returned", "exchanges", "for_reborn",
+    "invite", "mentoring_invite", "pedigree", "clanitems", "clanitem_returned", "exchanges", "for_reborn",
     "reborned", "hero_restored", "params_info", "reroll", "check_hero_OK", "check_hero_WRONG", "check_hero_accs",
     "puzzle", "request", "clanports", "clan_party_ports", "bookmarks", "vizits"};
 
@@ -65,6 +63,7 @@ void cHero::EnumerateActions() {
   EnumerateRelays();
   EnumeratePartyActions();
   EnumerateServices();
+  EnumerateItemServices();
 }
 
 void cHero::EnumerateStateActions() {
