@@ -5,6 +5,8 @@
 #include "brindlefen/pUtils/cTimer.h"
 
 class cAltar;
+class cBagWindow;
+class cShortcutsPanel;
 class cDailyQuests;
 class cHeroArmy;
 class cHeroWindow;
@@ -77,6 +79,8 @@ class cHero : public cHeroCommands {
   // The quick-access panel and its list.
   void SetShortcutsData(const Value& list);
   void MakeShortcuts();
+  // Rebuilds the panel's cells when it is open, at that place in the panel or where they were.
+  void UpdateShortcuts(std::optional<Point> at = {});
 
  private:
   void EnumerateStateActions();
@@ -84,6 +88,7 @@ class cHero : public cHeroCommands {
   void EnumeratePartyActions();
   void EnumerateServices();
   void EnumerateItemServices();
+  void EnumerateWindowServices();
 
   void ShowItemPicker(const cItemPicker::Options& options);
   void ActionDrestore(const Value& params);
@@ -97,6 +102,8 @@ class cHero : public cHeroCommands {
   void ActionForShortcut(const Value& params);
 
   void ActionSetUnits(const Value& params);
+  void ActionUpdateBagItems(const Value& params);
+  void ActionRequest(const Value& params);
   void ActionSetUnitsCount(const Value& params);
   void ActionMakeHeroWindow(const Value& params);
   void ActionUpdateHeroWindowContainer(const Value& params);
@@ -107,6 +114,8 @@ class cHero : public cHeroCommands {
   cPost& GetPosts();
   void OpenParty(const Value& id);
   void CloseParty();
+  // The party's invitation or refusal, in place of the one shown.
+  void ShowPartyWindow(const Value& params, int kind);
 
   bool IsArmyLent() const;
   void ReplaceArmyStrip();
@@ -122,4 +131,9 @@ class cHero : public cHeroCommands {
   Ref<cStorage> storage_;
   Ref<cPost> posts_;
   WeakRef<cAltar> altar_;
+  WeakRef<cBagWindow> bagWindow_;
+  WeakRef<cControlBase> partyWindow_;
+  WeakRef<cControlBase> bookmarks_;
+  WeakRef<cControlBase> portList_;
+  WeakRef<cShortcutsPanel> shortcuts_;
 };

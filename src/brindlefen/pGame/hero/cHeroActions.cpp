@@ -8,6 +8,8 @@
 #include "brindlefen/pGame/hero/cDailyQuests.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cHeroWindow.h"
+#include "brindlefen/pGame/hero/cMentoringWindow.h"
+#include "brindlefen/pGame/hero/cPartyInviteWindow.h"
 #include "brindlefen/pGame/lobby/cParty.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pMap/cMap.h"
@@ -28,12 +30,12 @@ constexpr const char* MISSING_WINDOWS[] = {
     // The party panel and the gong hall.
     "party_info", "hong_tabs", "new_vote_data", "attacks_leaders", "attacks_history", "attacks_battles", "open_events",
     // Item services.
-    "spells_list_for_block", "item_owners", "bag_items", "effects_clear_list", "effects_chose_list",
+    "spells_list_for_block", "item_owners", 
     "check_luck", "talismans", "specs_chose_list",
     // Company, progress and travel.
-    "invite", "mentoring_invite", "pedigree", "clanitems", "clanitem_returned", "exchanges", "for_reborn",
+    "pedigree", "clanitems", "clanitem_returned", "exchanges", "for_reborn",
     "reborned", "hero_restored", "params_info", "reroll", "check_hero_OK", "check_hero_WRONG", "check_hero_accs",
-    "puzzle", "request", "clanports", "clan_party_ports", "bookmarks", "vizits"};
+    "puzzle", "vizits"};
 
 // Modal over everything.
 void ShowWideNotice(cMain& main, const QString& text) {
@@ -64,6 +66,7 @@ void cHero::EnumerateActions() {
   EnumeratePartyActions();
   EnumerateServices();
   EnumerateItemServices();
+  EnumerateWindowServices();
 }
 
 void cHero::EnumerateStateActions() {
@@ -129,8 +132,11 @@ void cHero::EnumeratePartyActions() {
   }
   AddAction("rejected", Weak([this](const Value& p) {
               if (p["state"] == 0) CloseParty();
-              NotBuiltYet("the notice of a refused party invitation");
+              ShowPartyWindow(p, cPartyInviteWindow::REFUSAL);
             }));
+  AddAction("invite", Weak([this](const Value& p) { ShowPartyWindow(p, cPartyInviteWindow::INVITATION); }));
+  AddAction("mentoring_invite",
+            Weak([this](const Value& p) { ui::ShowCentered(main_, New<cMentoringWindow>(main_, p)); }));
   AddAction("new_invite", Weak([this](const Value& p) {
               OpenParty(p["pid"]);
               ShowNotice(main_, _(this, "Приглашение отправлено.\nДождитесь ответа."));
@@ -144,7 +150,7 @@ void cHero::EnumeratePartyActions() {
 void cHero::EnumerateServices() {
   AddAction("shortcuts", Weak([this](const Value& p) {
               SetShortcutsData(p["s"]);
-              MakeShortcuts();
+              UpdateShortcuts();
             }));
   AddAction("saved", Weak([this] { ShowNotice(main_, _(this, "Сохранено"), false); }));
   AddAction("common_reject", Weak([this] { ShowNotice(main_, _(this, "Предложение отклонено.")); }));
@@ -197,6 +203,13 @@ void cHero::ActionKicked(const Value& params) {
 void cHero::OpenParty(const Value& id) {
   if (id.Exists()) SetHeroPartyId(id);
   main_.Module<cMenu>().SetButtonEnabled(cMenu::MENU_BUTTON_PARTY);
+}
+
+void cHero::ShowPartyWindow(const Value& params, int kind) {
+  if (partyWindow_) partyWindow_->Destroy();
+  const auto window = New<cPartyInviteWindow>(main_, params, static_cast<cPartyInviteWindow::Kind>(kind));
+  ui::ShowCentered(main_, window);
+  partyWindow_ = window;
 }
 
 void cHero::CloseParty() {
