@@ -104,6 +104,8 @@ class cHero : public cHeroCommands {
   void ActionSetUnits(const Value& params);
   void ActionUpdateBagItems(const Value& params);
   void ActionRequest(const Value& params);
+  void ActionReborned(const Value& params);
+  void EnumerateHeroChecks();
   void ActionSetUnitsCount(const Value& params);
   void ActionMakeHeroWindow(const Value& params);
   void ActionUpdateHeroWindowContainer(const Value& params);
@@ -135,5 +137,8 @@ class cHero : public cHeroCommands {
   WeakRef<cControlBase> partyWindow_;
   WeakRef<cControlBase> bookmarks_;
   WeakRef<cControlBase> portList_;
+  WeakRef<cControlBase> rebornWindow_;
+  WeakRef<cControlBase> recordBook_;
+  WeakRef<cControlBase> exchanges_;
   WeakRef<cShortcutsPanel> shortcuts_;
 };

@@ -28,14 +28,7 @@ constexpr const char* UPDATES_OF_CLOSED_SCREENS[] = {"tblist",           "get_ta
 // Each opens a window that the client does not have yet.
 constexpr const char* MISSING_WINDOWS[] = {
     // The party panel and the gong hall.
-    "party_info", "hong_tabs", "new_vote_data", "attacks_leaders", "attacks_history", "attacks_battles", "open_events",
-    // Item services.
-    "spells_list_for_block", "item_owners", 
-    "check_luck", "talismans", "specs_chose_list",
-    // Company, progress and travel.
-    "pedigree", "clanitems", "clanitem_returned", "exchanges", "for_reborn",
-    "reborned", "hero_restored", "params_info", "reroll", "check_hero_OK", "check_hero_WRONG", "check_hero_accs",
-    "puzzle", "vizits"};
+    "party_info", "hong_tabs", "new_vote_data", "attacks_leaders", "attacks_history", "attacks_battles"};
 
 // Modal over everything.
 void ShowWideNotice(cMain& main, const QString& text) {

@@ -1,4 +1,22 @@
+#include "brindlefen/cGate.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/account/cUser.h"
+#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGame/hero/cClanItemsWindow.h"
+#include "brindlefen/pGame/hero/cEventsWindow.h"
+#include "brindlefen/pGame/hero/cExchangesWindow.h"
+#include "brindlefen/pGame/hero/cHeroWindow.h"
+#include "brindlefen/pGame/hero/cItemOwnersWindow.h"
+#include "brindlefen/pGame/hero/cPrimaryParamsWindow.h"
+#include "brindlefen/pGame/hero/cPuzzleWindow.h"
+#include "brindlefen/pGame/hero/cRebornWindow.h"
+#include "brindlefen/pGame/hero/cRecordBook.h"
+#include "brindlefen/pGame/hero/cSpecsWindow.h"
+#include "brindlefen/pGame/hero/cSpellsBlockWindow.h"
+#include "brindlefen/pGame/hero/cTalismansWindow.h"
+#include "brindlefen/pGame/hero/cTextListWindow.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pGame/hero/cBagWindow.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cBookEffectsWindow.h"
@@ -45,6 +63,91 @@ void cHero::EnumerateWindowServices() {
               }));
   }
   AddAction("request", &cHero::ActionRequest);
+
+  const auto opens = [this]<class Window>(const char* action, Window*) {
+    AddAction(action, Weak([this](const Value& p) { ui::ShowCentered(main_, New<Window>(main_, p)); }));
+  };
+  opens("clanitems", static_cast<cClanItemsWindow*>(nullptr));
+  opens("spells_list_for_block", static_cast<cSpellsBlockWindow*>(nullptr));
+  opens("item_owners", static_cast<cItemOwnersWindow*>(nullptr));
+  opens("talismans", static_cast<cTalismansWindow*>(nullptr));
+  opens("params_info", static_cast<cPrimaryParamsWindow*>(nullptr));
+  opens("puzzle", static_cast<cPuzzleWindow*>(nullptr));
+  opens("open_events", static_cast<cEventsWindow*>(nullptr));
+  opens("specs_chose_list", static_cast<cSpecsWindow*>(nullptr));
+  AddAction("clanitem_returned",
+            Weak([this](const Value& p) { ui::Notice(main_, cClanItemsWindow::ReturnedText(p)); }));
+  AddAction("check_luck", Weak([this](const Value& p) {
+              ui::ShowCentered(main_, New<cTextListWindow>(main_, cTextListWindow::DiceHistory(p)));
+            }));
+  AddAction("pedigree", Weak([this](const Value& p) {
+              ui::ShowCentered(main_, New<cTextListWindow>(main_, cTextListWindow::Relatives(p)));
+            }));
+  EnumerateHeroChecks();
+  AddAction("for_reborn", Weak([this](const Value& p) {
+              if (rebornWindow_) rebornWindow_->Destroy();
+              const auto window = New<cRebornWindow>(main_, p);
+              ui::ShowCentered(main_, window);
+              rebornWindow_ = window;
+            }));
+  AddAction("reborned", &cHero::ActionReborned);
+  AddAction("hero_restored", Weak([this](const Value& p) {
+              cDialog::ShowDialog(main_, {.text = _(this, "Герой успешно воскрешен и помещен на Ваш аккаунт под именем:") +
+                                                      "<br><br>" + markup::Plain(p["name"]),
+                                          .width = 350,
+                                          .buttons = cDialog::BUTTON_OK,
+                                          .isModalFull = true});
+            }));
+  AddAction("reroll", Weak([this](const Value& p) {
+              const QString text = _(this, "Параметры успешно перераспределены.") + "<br>" + _(this, "Старые значения:") +
+                                   "<br>" + markup::Plain(p["pold"]) + "<br>" + _(this, "Новые значения:") + "<br>" +
+                                   markup::Plain(p["pnew"]) + "<br>";
+              cDialog::ShowDialog(main_,
+                                  {.text = text, .width = 300, .height = 170, .buttons = cDialog::BUTTON_OK, .isModal = true});
+            }));
+  AddAction("vizits", Weak([this](const Value& p) {
+              if (recordBook_) recordBook_->Destroy();
+              const auto book = New<cRecordBook>(main_, p);
+              ui::ShowCentered(main_, book);
+              book->SetY(book->Y() + cMain::TOP_HEIGHT);
+              recordBook_ = book;
+            }));
+  AddAction("exchanges", Weak([this](const Value& p) {
+              if (exchanges_) exchanges_->Destroy();
+              const auto window = New<cExchangesWindow>(main_, p);
+              ui::ShowCentered(main_, window);
+              exchanges_ = window;
+            }));
+}
+
+void cHero::EnumerateHeroChecks() {
+  const auto notice = [this](const char* action, const char* text, bool withAccounts) {
+    AddAction(action, Weak([this, text, withAccounts](const Value& p) {
+                std::vector<Value> values = {markup::Plain(p["hname"])};
+                if (withAccounts) values.push_back(p["accs"]);
+                QString html = _(this, text, values).replace("\n", "<br>");
+                if (p["p"].Number() > 0) html += "<br>" + _(this, "Родственников: %0", {p["p"]});
+                ui::Message(main_, html);
+              }));
+  };
+  notice("check_hero_OK", "У героя %0 всё хорошо.", false);
+  notice("check_hero_WRONG", "Параметры героя %0 ошибочны.<br>Обратитесь к Администрации проекта.", false);
+  notice("check_hero_accs", "С устройства героя %0 играет аккаунтов: %1.<br>Обратитесь к Администрации проекта.", true);
+}
+
+void cHero::ActionReborned(const Value&) {
+  cDialog::ShowDialog(main_, {.text = _(this, "Тип героя успешно изменен"),
+                              .buttons = cDialog::BUTTON_OK,
+                              .isModal = true,
+                              .OnOk = Weak([this] {
+                                if (heroWindow_) heroWindow_->Destroy();
+                                if (rebornWindow_) rebornWindow_->Destroy();
+                                cModel::ClearAnimationQueue();
+                                main_.GetStore()->UnloadModels();
+                                main_.GetGate()->DestroyBOSHConnection();
+                                main_.GetGate()->ClearBOSHParams();
+                                main_.Module<cUser>().CommandGetHeroes();
+                              })});
 }
 
 void cHero::ActionRequest(const Value& params) {

@@ -13,6 +13,8 @@ class cTournament : public cModuleBase {
   void CommandGetList() { SendCommand("List"); }
   void RemoveAllTimers() { cTimer::removeFunction(branchRefresh_); }
   void CommandGetBranchInfo(const Value& id) { SendCommand("Info", {{"bid", id}}); }
+  // The block of the open tournaments, for the list of open events.
+  static QString MakeOpenTournamentsList(const Value& tournaments);
 
  private:
   cTimer::Entry branchRefresh_;
