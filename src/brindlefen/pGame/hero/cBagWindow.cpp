@@ -81,7 +81,7 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
   const bool left = side == IN_BAG;
   const QString oneTip = left ? _(this, "Достать артефакт") : _(this, "Убрать в мешок");
   const QString allTip = left ? _(this, "Достать все артефакты") : _(this, "Убрать в мешок все");
-  const auto one = ui::SkinButton(*half.panel, left ? "gui/buttons/right/1/" : "gui/buttons/left/1/",
+  const auto one = ui::SkinButton(*half.panel, left ? "gui/buttons/right/1/*.gif" : "gui/buttons/left/1/*.gif",
                                   Weak([this, side] { MoveOne(side); }), {}, oneTip);
   const auto all = ui::TextButton(*half.panel, _(this, "Все"), 54, Weak([this, side] { MoveAll(side); }));
   all->SetTooltip(allTip);

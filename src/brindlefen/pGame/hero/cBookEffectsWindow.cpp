@@ -15,7 +15,7 @@ constexpr double DESCRIPTION_WIDTH = 280, TIME_WIDTH = 90, BUTTON_COLUMN = 90;
 }  // namespace
 
 cBookEffectsWindow::cBookEffectsWindow(cMain& main, const Value& params)
-    : cWindow(main, {.box = {.border = 3, .shadow = true}}) {
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Доступные эффекты"), 0,
                                         WIDTH - hero::BUTTON_WIDTH);

@@ -80,7 +80,7 @@ cBookmarksWindow::cBookmarksWindow(cMain& main, const Value& params)
                                     {{"id", 3}, {"value", _(this, "По региону")}}});
   const int stored = std::clamp(cGameOptions::GetOption("hero", "compas_sort").Int(1), 1, 3);
   const auto sortList = Add<cList>({.box = {.width = 160}, .items = orders, .numItems = 3, .id = stored - 1});
-  sortList->MoveTo(WIDTH - GAP - 160, GAP);
+  sortList->MoveTo(WIDTH - 3 * GAP - 160, GAP);
   const auto label = ui::Label(*this, _(this, "Сортировать") + ":");
   label->MoveTo(sortList->X() - label->Width() - 5, GAP);
   sortList->On(cList::CHANGE_VALUE, Weak([this, list = sortList.Get()] {

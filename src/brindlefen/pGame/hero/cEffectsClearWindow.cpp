@@ -17,7 +17,7 @@ constexpr double DESCRIPTION_WIDTH = 290, TIME_WIDTH = 90, CHOICE_WIDTH = 60;
 }  // namespace
 
 cEffectsClearWindow::cEffectsClearWindow(cMain& main, const Value& params)
-    : cWindow(main, {.box = {.border = 3, .shadow = true}}), offerId_(params["id"]) {
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true}}), offerId_(params["id"]) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
   const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE,
                                         _(this, "Эффекты героя %0", {markup::Plain(params["hname"])}), 0, WIDTH);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double GAP = 10, TITLE_HEIGHT = 24, SCROLL_WIDTH = 20;
+constexpr double GAP = 10, SCROLL_WIDTH = 20;
 constexpr const char* FIELDS[] = {"id",  "tid",     "c",        "d",       "dmax", "sp",    "jewelry", "pet",
                                   "creator", "for_hero", "pic", "named", "addparams", "cid", "cn", "cl", "cr"};
 
@@ -38,8 +38,9 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
   const double gridWidth = city::CellsLength(options.inRow);
   const double width = options.width.Or(gridWidth + SCROLL_WIDTH + 2 * GAP);
   const auto contents = New<cControlBase>(main, {.width = width});
-  hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 0,
-                     options.closeButton ? width - hero::BUTTON_WIDTH : width);
+  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 0,
+                                        options.closeButton ? width - 2 * hero::BUTTON_WIDTH : width);
+  if (options.closeButton) ui::CenterX(*title, width);
   if (options.closeButton) ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - hero::BUTTON_WIDTH, 0});
 
   cItemsControll::Items cells;
@@ -50,7 +51,7 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
   }
   const bool any = !cells.empty();
   city::PadWithEmptyCells(main, cells, options.leastCells);
-  const double gridTop = TITLE_HEIGHT + GAP;
+  const double gridTop = std::max(title->Bottom(), options.closeButton ? hero::BUTTON_HEIGHT : 0.0) + GAP;
   const double viewHeight = city::CellsLength(options.visibleRows);
   const auto holder = contents->Add<cControlBase>({.x = Round((width - gridWidth - SCROLL_WIDTH) / 2), .y = gridTop});
   grid_ = city::CellGrid(

@@ -91,11 +91,13 @@ void cRebornWindow::ShowPanel(const Value& type) {
 Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
   const double level = params_["hero"]["level"].Number(1);
   const auto panel = New<cControlBase>(main_, {.width = PANEL_WIDTH});
-  const auto stage = panel->Add<cControlBase>({.width = FIGURE_WIDTH, .height = 180});
+  const auto stage = panel->Add<cControlBase>({.width = FIGURE_WIDTH, .height = 185});
   const auto figure = New<cHeroUnit>(main_, {.type = type["name"], .noShadow = true});
   figure->SetImage(cHeroUnit::GetModelPath(type["name"].Text()),
-                   stage->Weak([&stage = *stage, figure] { stage.AddChild(figure, FIGURE_WIDTH / 2, 170); }));
-  hero::CenteredText(*panel, cTextF::TEXT_TYPE_MINI, TextOf("hero", type["thid"]), 185, FIGURE_WIDTH);
+                   stage->Weak([&stage = *stage, figure] {
+                     stage.AddChild(figure, FIGURE_WIDTH / 2, 180);
+                   }));
+  hero::CenteredText(*panel, cTextF::TEXT_TYPE_MINI, TextOf("hero", type["thid"]), 330, FIGURE_WIDTH);
 
   const double x = FIGURE_WIDTH + GAP, width = PANEL_WIDTH - x;
   const auto heading = hero::CenteredText(
@@ -164,9 +166,10 @@ Ref<cControlBase> cRebornWindow::MakeSkills(const Value& type, double level) {
     const double value = hero::ParameterAtLevel(type[parameter.base].Number(), type[parameter.growth].Number(), level);
     const Value record = {{"c", value},        {"id", parameter.id}, {"tid", parameter.key}, {"col", x},
                           {"type", "param"}, {"image", parameter.picture}};
+    const auto title = hero::CenteredText(*row, cTextF::TEXT_TYPE_MINI, NameOf("param", parameter.key), 0, 66);
+    title->SetX(x - 12);
     const auto cell = row->Add<cCommonItem>({.p = record,
-                                             .box = {.x = x, .width = 42, .height = 42, .border = 1},
-                                             .title = NameOf("param", parameter.key),
+                                             .box = {.x = x, .y = 16, .width = 42, .height = 42, .borderColor = 0x5A5044},
                                              .showCount = true,
                                              .position = cCommonItem::BOTTOM_RIGHT,
                                              .image = parameter.picture,

@@ -36,7 +36,7 @@ QString cRecordBook::RecordsHtml(const Value& records, const QString& type, bool
 }
 
 cRecordBook::cRecordBook(cMain& main, const Value& params)
-    : cWindow(main, {.box = {.border = 3, .shadow = true}}), records_(params["l"]) {
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true}}), records_(params["l"]) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   ui::Title(*contents, _(this, "Посещенные объекты "));
   const auto close = ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
