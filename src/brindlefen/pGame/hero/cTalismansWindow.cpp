@@ -40,7 +40,8 @@ cTalismansWindow::cTalismansWindow(cMain& main, const Value& params)
   }
   const auto holder = contents->Add<cControlBase>({.x = 0, .y = line->Bottom() + GAP});
   const auto grid = holder->Add<cItemsControll>(
-      {.items = cells,
+      {.box = {.width = GRID_WIDTH},
+       .items = cells,
        .itemWidth = CELL,
        .itemHeight = CELL,
        .indent = INDENT,
