@@ -51,6 +51,8 @@ void Draw(content::Output& out) {
     out.Text("item", tool.id, tool.name, {"Открывает услугу.", "Opens a service."});
   }
   out.Button("gui/buttons/exchange", {54, 24}, Emoji("🔄"));
+  out.Button("gui/buttons/plus/16", {16, 16}, Emoji("➕"));
+  out.Button("gui/buttons/reload/16", {16, 16}, Emoji("🔄"));
   out.File("pics/others/puzzle.png", Icon({591, 544}, Emoji("🧩"), STONE));
 
   for (const auto& [key, name] : {std::pair{"Атака", Bilingual{"Атака", "Attack"}},

@@ -71,6 +71,7 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
                                            .inRow = IN_ROW,
                                            .selectable = true,
                                            .selectFirstItem = false,
+                                           .OnClick = [](const Value&) {},
                                            .ctrlClick = Weak([this](const Value& record) {
                                              city::ShowItemInfo(main_, record);
                                            })});

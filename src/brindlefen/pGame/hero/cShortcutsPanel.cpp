@@ -32,15 +32,16 @@ BoxOptions PanelBox(cMain& main) {
 cShortcutsPanel::cShortcutsPanel(cMain& main) : cControlBase(main, PanelBox(main)) {
   SetName(PANEL_NAME);
   SetStoneBackground();
-  ui::SkinButton(*this, "gui/buttons/expand/", Weak([this] { main_.Module<cHero>().CommandForShortcut(); }), {3, 2},
+  ui::SkinButton(*this, "gui/buttons/plus/16/", Weak([this] { main_.Module<cHero>().CommandForShortcut(); }), {5, 7},
                  _(this, "Добавить артефакт на панель быстрого доступа") + "<br>" + _(this, "Удаление - клик с Ctrl"));
-  ui::SkinButton(*this, "gui/buttons/reload/", Weak([this] { main_.Module<cHero>().CommandGetShortcut(); }),
-                 {31, 3}, _(this, "Обновить"));
+  ui::SkinButton(*this, "gui/buttons/reload/16/", Weak([this] { main_.Module<cHero>().CommandGetShortcut(); }),
+                 {25, 7}, _(this, "Обновить"));
   ui::SkinButton(*this, "gui/buttons/close/16/", Weak([this] {
                    SavePlace(*this, false);
                    Destroy();
                  }),
-                 {WIDTH - 21, 7}, _(this, "Закрыть"));
+                 {WIDTH - 21, 7}, _(this, "Закрыть"))
+      ->SetName("shortcuts_close");
 }
 
 void cShortcutsPanel::UpdateShortcuts(const Value& list, std::optional<Point> at) {
