@@ -18,7 +18,7 @@ QString ItemsText(const Value& items) {
   QStringList parts;
   for (const Value& item : items) {
     QString part = NameOf("item", item["tid"]) + " x" + item["c"].Text();
-    if (item["time"].Exists()) part += " (" + cTimer::GetTime(item["time"].Number()) + ")";
+    if (item["time"].Exists()) part += " (" + cTimer::GetTime(item["time"].Number()).trimmed() + ")";
     parts << part;
   }
   return parts.join(", ");

@@ -349,7 +349,7 @@ void cHero::ActionItemsChoseList(const Value& p) {
        .answers = {{.question = Weak([this](const Value& record) {
                       QString text = _(this, "Взять?") + "<br>" +
                                      markup::Colored(markup::GOLD, ItemName(record) + " x" + record["c"].Text());
-                      if (record["time"].Exists()) text += "<br>( " + cTimer::GetTime(record["time"].Number()) + " )";
+                      if (record["time"].Exists()) text += "<br>( " + cTimer::GetTime(record["time"].Number()).trimmed() + " )";
                       return text;
                     }),
                     .send = Weak([this, offer = p["id"]](const Value& record) {

@@ -27,7 +27,7 @@ QString cRecordBook::RecordsHtml(const Value& records, const QString& type, bool
     QString line = QString::number(++number) + ". " +
                    markup::Link("object?id=" + record["tid"].Text(), groupName(record["tid"])) + " [ " + cell + " , " +
                    row + " ]. ";
-    line += left == 0 ? _<cHero>("Не посещено") + " " : _<cHero>("Через") + ": " + cTimer::NumberToDate(left);
+    line += left == 0 ? _<cHero>("Не посещено") + " " : _<cHero>("Через") + ": " + cTimer::NumberToDate(left).trimmed();
     line += " " + markup::Link("minimap?m=" + record["mid"].Text() + "^x=" + cell + "^y=" + row, _<cHero>("на карте"));
     line += " " + markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + record["oid"].Text(), _<cHero>("скрыть")));
     html += "<p>" + line + "</p>";
