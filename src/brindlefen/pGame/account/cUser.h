@@ -11,6 +11,7 @@ class cLoginWindow;
 class cMoveHeroWindow;
 class cOptionsWindow;
 class cPenaltyWindow;
+class cTacticHero;
 class cTextF;
 
 // The account: the session, the login, the choice of a hero and the account's windows.
@@ -103,6 +104,8 @@ class cUser : public cModuleBase {
   void UpdateOAuth2FormContainer(const Ref<DisplayObject>& content);
   // Destroys the hero choice and the Tactics hero screen, where they exist.
   void CloseHeroScreens();
+  // The Tactics screen; none while the player has not opened the Tactics arena since the start.
+  cTacticHero* GetTacticHero() const { return tacticHero_; }
   // Ignored while a battle runs.
   void StartBattle(const Value& id, bool fromStart = false);
 
@@ -176,6 +179,7 @@ class cUser : public cModuleBase {
   WeakRef<cContactsTab> contacts_;
   WeakRef<cPenaltyWindow> userPenaltyWindow_;
   WeakRef<cMoveHeroWindow> moveHeroWindow_;
+  cTacticHero* tacticHero_ = nullptr;
 
   WeakRef<cTextF> onlineTextField_;
   Value onlineSocial_;  // {t, c} for each social network

@@ -106,6 +106,7 @@ class cHero : public cHeroCommands {
   void ActionRequest(const Value& params);
   void ActionReborned(const Value& params);
   void EnumerateHeroChecks();
+  void EnumerateTacticRelays();
   void ActionSetUnitsCount(const Value& params);
   void ActionMakeHeroWindow(const Value& params);
   void ActionUpdateHeroWindowContainer(const Value& params);

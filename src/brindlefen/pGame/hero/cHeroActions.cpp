@@ -19,12 +19,6 @@
 
 namespace {
 
-// These belong to screens that the client does not have yet: the Tactics screens and the bag window. While those are
-// closed, the actions do nothing.
-constexpr const char* UPDATES_OF_CLOSED_SCREENS[] = {"tblist",           "get_tacticarmy",   "get_tacticitems",
-                                                     "get_tacticspells", "get_tacticskills", "get_tacticothers",
-                                                     "tactic_status",    "tactic_saved",     "update_bag_items"};
-
 // Each opens a window that the client does not have yet.
 constexpr const char* MISSING_WINDOWS[] = {
     // The party panel and the gong hall.
@@ -154,7 +148,6 @@ void cHero::EnumerateServices() {
   AddAction("exchanged", Weak([this] {
               if (IsSettingOn("systemMessages")) ShowNotice(main_, _(this, "Обмен успешно завершен"));
             }));
-  for (const char* action : UPDATES_OF_CLOSED_SCREENS) AddAction(action, [] {});
   for (const char* action : MISSING_WINDOWS) {
     AddAction(action, Unowned([action] { NotBuiltYet(QString("the window of the hero action ") + action); }));
   }

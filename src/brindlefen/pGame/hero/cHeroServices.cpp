@@ -16,6 +16,7 @@
 #include "brindlefen/pGame/hero/cSpellsBlockWindow.h"
 #include "brindlefen/pGame/hero/cTalismansWindow.h"
 #include "brindlefen/pGame/hero/cTextListWindow.h"
+#include "brindlefen/pGame/tactic/cTacticHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pGame/hero/cBagWindow.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
@@ -63,6 +64,7 @@ void cHero::EnumerateWindowServices() {
               }));
   }
   AddAction("request", &cHero::ActionRequest);
+  EnumerateTacticRelays();
 
   const auto opens = [this]<class Window>(const char* action, Window*) {
     AddAction(action, Weak([this](const Value& p) { ui::ShowCentered(main_, New<Window>(main_, p)); }));
@@ -118,6 +120,27 @@ void cHero::EnumerateWindowServices() {
               ui::ShowCentered(main_, window);
               exchanges_ = window;
             }));
+}
+
+// The Tactics screen sends its commands through the hero module; their answers go to it while it exists.
+void cHero::EnumerateTacticRelays() {
+  const auto relay = [this](const char* action, void (*pass)(cTacticHero&, const Value&)) {
+    AddAction(action, Weak([this, pass](const Value& p) {
+                if (cTacticHero* screen = main_.Module<cUser>().GetTacticHero()) pass(*screen, p);
+              }));
+  };
+  relay("tactic_saved", [](cTacticHero& screen, const Value&) { screen.ActionTacticSaved(); });
+  relay("tblist", [](cTacticHero& screen, const Value& p) { screen.UpdateTacticBattleList(p); });
+  relay("tactic_status", [](cTacticHero& screen, const Value& p) { screen.UpdateHeroStatusInfo(p); });
+  relay("get_tacticarmy", [](cTacticHero& screen, const Value& p) { screen.SetTabContent(cTacticHero::TAB_ARMY, p); });
+  relay("get_tacticitems",
+        [](cTacticHero& screen, const Value& p) { screen.SetTabContent(cTacticHero::TAB_ARTIFACTS, p); });
+  relay("get_tacticspells",
+        [](cTacticHero& screen, const Value& p) { screen.SetTabContent(cTacticHero::TAB_SPELLS, p); });
+  relay("get_tacticskills",
+        [](cTacticHero& screen, const Value& p) { screen.SetTabContent(cTacticHero::TAB_SKILLS, p); });
+  relay("get_tacticothers",
+        [](cTacticHero& screen, const Value& p) { screen.SetTabContent(cTacticHero::TAB_OTHERS, p); });
 }
 
 void cHero::EnumerateHeroChecks() {
