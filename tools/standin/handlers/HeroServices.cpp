@@ -22,11 +22,9 @@ void Move(Call& call, const char* from, const char* to, bool all) {
     Remove(sack[from], item);
     sack[to].Push(item);
   }
-  call.Send("hero", "update_bag_items", {{"id", call.command.params["bid"]},
-                                         {"max", sack["max"]},
-                                         {"s", sack["s"]},
-                                         {"b", sack["b"]},
-                                         {"h", sack["h"]}});
+  call.Send(
+      "hero", "update_bag_items",
+      {{"id", call.command.params["bid"]}, {"max", sack["max"]}, {"s", sack["s"]}, {"b", sack["b"]}, {"h", sack["h"]}});
 }
 
 void SendShortcuts(Call& call) { call.Send("hero", "shortcuts", {{"s", call.state["shortcuts"]}}); }
@@ -77,7 +75,8 @@ void Show(Call& call, const char* name) { call.Add(call.files.ExpandFile(QString
 
 const Handler GET_ITEM_OWNERS("hero", "GetItemOwners", [](Call& call) { Show(call, "item_owners"); });
 const Handler RETURN_CLANITEM("hero", "ReturnClanitem", [](Call& call) {
-  const Value item = call.files.ExpandFile("shows/clanitems")["reply"][0]["p"]["l"].Find("id", call.command.params["id"]);
+  const Value item =
+      call.files.ExpandFile("shows/clanitems")["reply"][0]["p"]["l"].Find("id", call.command.params["id"]);
   call.Send("hero", "clanitem_returned", {{"p", call.command.params["p"]}, {"tid", item["tid"]}, {"h", item["hname"]}});
 });
 const Handler EXCHANGE_LIST("hero", "ExchangeList", [](Call& call) { Show(call, "exchanges"); });

@@ -1,6 +1,6 @@
 #include "brindlefen/pGame/events/cHong.h"
-#include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"

@@ -38,8 +38,8 @@ QString CountsLine(const Value& series) {
   const Value counts = series["r"];
   for (int face = 0; face < counts.Size(); ++face) {
     const double count = counts[face].Number();
-    entries << QString::number(face + 1) + ": " + QString::number(count) + " (" +
-                   Share(count, series["n"].Number()) + "%)";
+    entries << QString::number(face + 1) + ": " + QString::number(count) + " (" + Share(count, series["n"].Number()) +
+                   "%)";
   }
   return entries.join(", ");
 }
@@ -191,7 +191,8 @@ std::vector<Value> UnitsByPlace(const std::vector<Value>& units) {
 std::vector<Value> RequestValues(const Value& vars, const Value& varsTrans) {
   std::vector<Value> values;
   if (!varsTrans.Exists()) {
-    for (const Value& value : vars) values.push_back(value.Exists() ? value : Value("%" + QString::number(values.size())));
+    for (const Value& value : vars)
+      values.push_back(value.Exists() ? value : Value("%" + QString::number(values.size())));
     return values;
   }
   for (int index = 0; index < varsTrans.Size(); ++index) {

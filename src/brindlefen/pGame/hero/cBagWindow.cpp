@@ -39,9 +39,13 @@ cBagWindow::cBagWindow(cMain& main, const Value& params)
 
 void cBagWindow::Update(const Value& params) {
   bagId_ = params["id"];
-  MakeHalf(IN_BAG, params);
-  MakeHalf(ON_HERO, params);
+  UpdateBagItems_InBag(params);
+  UpdateBagItems_OnHero(params);
 }
+
+void cBagWindow::UpdateBagItems_InBag(const Value& params) { MakeHalf(IN_BAG, params); }
+
+void cBagWindow::UpdateBagItems_OnHero(const Value& params) { MakeHalf(ON_HERO, params); }
 
 void cBagWindow::MakeHalf(Side side, const Value& params) {
   Half& half = halves_[side];
@@ -53,8 +57,9 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
   if (params["s"] == "j") items = hero::SortedAsJewels(items);
   half.items = items;
   half.panel = contents_->Add<cControlBase>({.x = place.x, .y = place.y, .width = HALF_WIDTH, .height = HALF_HEIGHT});
-  const QString title = side == IN_BAG ? _(this, "В мешке ( %0 )", {QString::number(items.Size()) + " / " + params["max"].Text()})
-                                       : _(this, "У героя ( %0 )", {items.Size()});
+  const QString title = side == IN_BAG
+                            ? _(this, "В мешке ( %0 )", {QString::number(items.Size()) + " / " + params["max"].Text()})
+                            : _(this, "У героя ( %0 )", {items.Size()});
   hero::CenteredText(*half.panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, HALF_WIDTH);
 
   cItemsControll::Items cells;
@@ -66,15 +71,14 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
     cells.push_back(New<cCommonItem>(main_, looks));
   }
   city::PadWithEmptyCells(main_, cells, LEAST_CELLS);
-  half.grid = city::CellGrid(*half.panel, {.box = {.x = GAP, .y = 22},
-                                           .items = cells,
-                                           .inRow = IN_ROW,
-                                           .selectable = true,
-                                           .selectFirstItem = false,
-                                           .OnClick = [](const Value&) {},
-                                           .ctrlClick = Weak([this](const Value& record) {
-                                             city::ShowItemInfo(main_, record);
-                                           })});
+  half.grid = city::CellGrid(*half.panel,
+                             {.box = {.x = GAP, .y = 22},
+                              .items = cells,
+                              .inRow = IN_ROW,
+                              .selectable = true,
+                              .selectFirstItem = false,
+                              .OnClick = [](const Value&) {},
+                              .ctrlClick = Weak([this](const Value& record) { city::ShowItemInfo(main_, record); })});
   const auto scrollbar = ui::Scroll(*half.panel, half.grid, GRID_HEIGHT);
   scrollbar->ScrollForDelta(offset);
 

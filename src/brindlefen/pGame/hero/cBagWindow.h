@@ -26,6 +26,9 @@ class cBagWindow : public cWindow {
     Value items;
   };
 
+  // Each takes the place, the size and the scroll offset of the half it replaces.
+  void UpdateBagItems_InBag(const Value& params);
+  void UpdateBagItems_OnHero(const Value& params);
   void MakeHalf(Side side, const Value& params);
   void MoveOne(Side side);
   void MoveAll(Side side);

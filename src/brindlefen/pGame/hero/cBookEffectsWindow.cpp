@@ -26,9 +26,9 @@ cBookEffectsWindow::cBookEffectsWindow(cMain& main, const Value& params)
   cGrid::Rows rows;
   for (const Value& offer : params["l"]) {
     const auto take = Weak([this, offer, book = params["id"]] {
-      const QString question = _(this, "Получить эффект%0на срок: %1?",
-                                 {"<br>" + NameOf("effect", offer["eid"]) + "<br>",
-                                  cTimer::NumberToDate(offer["time"].Number()).trimmed()});
+      const QString question =
+          _(this, "Получить эффект%0на срок: %1?",
+            {"<br>" + NameOf("effect", offer["eid"]) + "<br>", cTimer::NumberToDate(offer["time"].Number()).trimmed()});
       ui::Confirm(main_, question, Weak([this, book, type = offer["eid"]] {
                     main_.Module<cHero>().CommandGetEffectFromItem(book, type);
                     Destroy();

@@ -47,8 +47,8 @@ std::vector<Value> cBookmarksWindow::SaveTeleports(const Value& records) {
     const QString note = record["note"].Text();
     QString line;
     if (record["mid"].Number() > 0) {
-      const QString target = "minimap?m=" + record["mid"].Text() + "^x=" + record["x"].Text() +
-                             "^y=" + record["y"].Text();
+      const QString target =
+          "minimap?m=" + record["mid"].Text() + "^x=" + record["x"].Text() + "^y=" + record["y"].Text();
       line = markup::Link(target, markup::Colored(markup::GOLDENROD, "?")) + "&nbsp;&nbsp;";
     }
     line += place;
@@ -97,9 +97,9 @@ cBookmarksWindow::cBookmarksWindow(cMain& main, const Value& params)
   double x = Round((WIDTH - 3 * BUTTON - 2 * GAP) / 2);
   ui::TextButton(*this, _(this, "Переместиться"), BUTTON, Weak([this] { Travel(); }), {x, y});
   noteButton_ = ui::TextButton(*this, _(this, "Примечание"), BUTTON, Weak([this] {
-                                 const Value entry = list_ ? list_->GetParams() : Value();
-                                 if (entry.Exists() && entry["id"].Number() > 0) ShowNoteWindow(entry);
-                               }),
+    const Value entry = list_ ? list_->GetParams() : Value();
+    if (entry.Exists() && entry["id"].Number() > 0) ShowNoteWindow(entry);
+  }),
                                {x + BUTTON + GAP, y});
   noteButton_->SetButtonDisabled();
   ui::TextButton(*this, _(this, "Отмена"), BUTTON, Weak([this] { Destroy(); }), {x + 2 * (BUTTON + GAP), y});
@@ -139,8 +139,8 @@ void cBookmarksWindow::ShowNoteWindow(const Value& entry) {
       main_, {.width = NOTE_WIDTH, .height = NOTE_HEIGHT, .border = 3, .shadow = true, .isModal = true});
   window->SetStoneBackground();
   window->ClipTo(NOTE_WIDTH, NOTE_HEIGHT);
-  const auto title = hero::CenteredText(*window, cTextF::TEXT_TYPE_TITLE, _(this, "Введите примечание для записи:"),
-                                        GAP, NOTE_WIDTH);
+  const auto title =
+      hero::CenteredText(*window, cTextF::TEXT_TYPE_TITLE, _(this, "Введите примечание для записи:"), GAP, NOTE_WIDTH);
   const auto place = hero::CenteredText(*window, cTextF::TEXT_TYPE_SIMPLE, markup::Plain(entry["text"]),
                                         title->Bottom() + 5, NOTE_WIDTH);
   const auto field = ui::Input(*window, {(NOTE_WIDTH - 300) / 2, place->Bottom() + 8, 300, 18});

@@ -41,12 +41,12 @@ cClanItemsWindow::cClanItemsWindow(cMain& main, const Value& params)
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Клановые артефакты"), 0, WIDTH - hero::BUTTON_WIDTH);
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
-  const auto note = hero::CenteredText(
-      *contents, cTextF::TEXT_TYPE_MINI,
-      _(this, "Глава клана может вернуть в клановое хранилище любой из этих артефактов,") + "<br>" +
-          _(this, "потратив один Свиток контроля кланового имущества.") + "<br>" +
-          _(this, "Нельзя забирать артефакты у героев, находящихся в битве либо в заявке на битву."),
-      hero::BUTTON_HEIGHT + 4, WIDTH);
+  const auto note =
+      hero::CenteredText(*contents, cTextF::TEXT_TYPE_MINI,
+                         _(this, "Глава клана может вернуть в клановое хранилище любой из этих артефактов,") + "<br>" +
+                             _(this, "потратив один Свиток контроля кланового имущества.") + "<br>" +
+                             _(this, "Нельзя забирать артефакты у героев, находящихся в битве либо в заявке на битву."),
+                         hero::BUTTON_HEIGHT + 4, WIDTH);
   const std::vector<Real> columns = {ITEM_COLUMN, HERO_COLUMN, BUTTON_COLUMN};
   const auto header = contents->Add<cGrid>({.box = {.x = 0, .y = note->Bottom() + 8},
                                             .titles = {_(this, "Предмет"), _(this, "Герой"), _(this, "Забрать")},
@@ -87,9 +87,8 @@ Ref<cControlBase> cClanItemsWindow::MakeClanItemInfo(const Value& item) const {
                main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));
              }));
   const QString name = NameOf("item", item["tid"]) + " [" + item["d"].Text() + "/" + item["dmax"].Text() + "]";
-  const auto text = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                       .text = markup::Colored(RowColor(item), name),
-                                       .width = ITEM_COLUMN - 60});
+  const auto text = cell->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_SIMPLE, .text = markup::Colored(RowColor(item), name), .width = ITEM_COLUMN - 60});
   ui::PlaceRightOf(*text, *square, 6);
   return cell;
 }
@@ -110,11 +109,11 @@ Ref<cControlBase> cClanItemsWindow::CreateReturnItemButton(const Value& item) {
   const bool restores = item["p"].Int() == DELETED;
   const auto ask = Weak([this, item, restores] {
     const QString name = Gold(NameOf("item", item["tid"])), hero = Gold(markup::Plain(item["hname"]));
-    const QString question =
-        restores ? _(this, "Восстановить") + "<br>" + name + ",<br>" + _(this, "удалённый героем") + " " + hero +
-                       ",<br>" + _(this, "в клановое хранилище?")
-                 : _(this, "Забрать") + "<br>" + name + "<br>" + _(this, "у героя") + " " + hero + "<br>" +
-                       _(this, "в клановое хранилище?");
+    const QString question = restores
+                                 ? _(this, "Восстановить") + "<br>" + name + ",<br>" + _(this, "удалённый героем") +
+                                       " " + hero + ",<br>" + _(this, "в клановое хранилище?")
+                                 : _(this, "Забрать") + "<br>" + name + "<br>" + _(this, "у героя") + " " + hero +
+                                       "<br>" + _(this, "в клановое хранилище?");
     ui::Confirm(main_, question, Weak([this, item] {
                   main_.Module<cHero>().CommandReturnClanItem(item["id"], scroll_, item["p"]);
                   Destroy();

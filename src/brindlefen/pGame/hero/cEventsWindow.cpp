@@ -6,9 +6,9 @@
 #include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
-#include "brindlefen/pUtils/EventLink.h"
 #include "platform/system/Browser.h"
 
 namespace {
@@ -82,7 +82,8 @@ cEventsWindow::cEventsWindow(cMain& main, const Value& params)
             if (command == "forum" && (address.startsWith("http://") || address.startsWith("https://")))
               Browser::Open(address);
           }));
-  ui::OkButton(*contents, Weak([this] { Destroy(); }), {(WIDTH - hero::BUTTON_WIDTH) / 2, HEIGHT - hero::BUTTON_HEIGHT});
+  ui::OkButton(*contents, Weak([this] { Destroy(); }),
+               {(WIDTH - hero::BUTTON_WIDTH) / 2, HEIGHT - hero::BUTTON_HEIGHT});
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);
   SetContents(contents);

@@ -88,13 +88,11 @@ Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, do
 Ref<cControlBase> cExchangesWindow::MakeExchangeButton(const Value& offer) {
   const auto cell = New<cControlBase>(main_);
   ui::SkinButton(*cell, "gui/buttons/exchange/", Weak([this, offer] {
-                   cDialog::ShowDialog(main_, {.text = ExchangeQuestion(offer),
-                                               .width = 400,
-                                               .height = 220,
-                                               .isModal = true,
-                                               .OnOk = Weak([this, id = offer["id"]] {
-                                                 main_.Module<cHero>().CommandExchange(id);
-                                               })});
-                 }));
+    cDialog::ShowDialog(main_, {.text = ExchangeQuestion(offer),
+                                .width = 400,
+                                .height = 220,
+                                .isModal = true,
+                                .OnOk = Weak([this, id = offer["id"]] { main_.Module<cHero>().CommandExchange(id); })});
+  }));
   return cell;
 }

@@ -1,7 +1,5 @@
 #include "brindlefen/pGame/hero/cHero.h"
 
-#include "brindlefen/pGame/hero/cShortcutsPanel.h"
-
 #include "brindlefen/cError.h"
 #include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pGame/cGameOptions.h"

@@ -92,6 +92,11 @@ class cHero : public cHeroCommands {
 
   void ShowItemPicker(const cItemPicker::Options& options);
   void ActionDrestore(const Value& params);
+  void ActionRemoveSpells(const Value& params);
+  void ActionDisassemble(const Value& params);
+  void ActionRemoveItemName(const Value& params);
+  void ActionInlayList(const Value& params);
+  void ActionJewerlyHoleList(const Value& params);
   void ActionItemsForRestore(const Value& params);
   void ActionUnGift(const Value& params);
   void ActionItemRename(const Value& params);
@@ -103,8 +108,38 @@ class cHero : public cHeroCommands {
 
   void ActionSetUnits(const Value& params);
   void ActionUpdateBagItems(const Value& params);
+  void ActionShortcuts(const Value& params);
   void ActionRequest(const Value& params);
   void ActionReborned(const Value& params);
+  void ActionBagItems(const Value& params);
+  void ActionEffectsClearList(const Value& params);
+  void ActionEffectsChooseList(const Value& params);
+  void ActionBookMarks(const Value& params);
+  void ActionClanports(const Value& params);
+  void ActionClanPartyPorts(const Value& params);
+  void ShowPortList(const Value& params, bool isPartyList);
+  void ActionClanItems(const Value& params);
+  void ActionClanItemReturned(const Value& params);
+  void ActionMakeSpellsListForBlock(const Value& params);
+  void ActionItemOwners(const Value& params);
+  void ActionCheckLuck(const Value& params);
+  void ActionTalismans(const Value& params);
+  void ActionForReborn(const Value& params);
+  void ActionHeroRestored(const Value& params);
+  void ActionPedigree(const Value& params);
+  void ActionPrimaryParameters(const Value& params);
+  void ActionReroll(const Value& params);
+  void ActionPuzzle(const Value& params);
+  void ActionVisits(const Value& params);
+  void ActionOpenEventsList(const Value& params);
+  void ActionSpecsChoseList(const Value& params);
+  void ActionExchanges(const Value& params);
+  void MakeExchangesList(const Value& params);
+  void ActionCheckHeroOK(const Value& params);
+  void ActionCheckHeroWRONG(const Value& params);
+  void ActionCheckHeroAccs(const Value& params);
+  void ShowHeroCheck(const Value& params, QString text);
+
   void EnumerateHeroChecks();
   void EnumerateTacticRelays();
   void ActionSetUnitsCount(const Value& params);

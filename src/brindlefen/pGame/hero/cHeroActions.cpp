@@ -135,10 +135,7 @@ void cHero::EnumeratePartyActions() {
 }
 
 void cHero::EnumerateServices() {
-  AddAction("shortcuts", Weak([this](const Value& p) {
-              SetShortcutsData(p["s"]);
-              UpdateShortcuts();
-            }));
+  AddAction("shortcuts", &cHero::ActionShortcuts);
   AddAction("saved", Weak([this] { ShowNotice(main_, _(this, "Сохранено"), false); }));
   AddAction("common_reject", Weak([this] { ShowNotice(main_, _(this, "Предложение отклонено.")); }));
   AddAction("common_accept", Weak([this] { ShowNotice(main_, _(this, "Предложение принято.")); }));

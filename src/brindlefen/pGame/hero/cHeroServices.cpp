@@ -3,11 +3,18 @@
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGame/hero/ServiceRules.h"
+#include "brindlefen/pGame/hero/cBagWindow.h"
+#include "brindlefen/pGame/hero/cBookEffectsWindow.h"
+#include "brindlefen/pGame/hero/cBookmarksWindow.h"
 #include "brindlefen/pGame/hero/cClanItemsWindow.h"
+#include "brindlefen/pGame/hero/cEffectsClearWindow.h"
 #include "brindlefen/pGame/hero/cEventsWindow.h"
 #include "brindlefen/pGame/hero/cExchangesWindow.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cHeroWindow.h"
 #include "brindlefen/pGame/hero/cItemOwnersWindow.h"
+#include "brindlefen/pGame/hero/cPortList.h"
 #include "brindlefen/pGame/hero/cPrimaryParamsWindow.h"
 #include "brindlefen/pGame/hero/cPuzzleWindow.h"
 #include "brindlefen/pGame/hero/cRebornWindow.h"
@@ -18,13 +25,6 @@
 #include "brindlefen/pGame/hero/cTextListWindow.h"
 #include "brindlefen/pGame/tactic/cTacticHero.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pGame/hero/cBagWindow.h"
-#include "brindlefen/pGame/hero/ServiceRules.h"
-#include "brindlefen/pGame/hero/cBookEffectsWindow.h"
-#include "brindlefen/pGame/hero/cBookmarksWindow.h"
-#include "brindlefen/pGame/hero/cEffectsClearWindow.h"
-#include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/hero/cPortList.h"
 
 // The service windows that the server opens with the hero's actions, other than the item pickers.
 namespace {
@@ -38,88 +38,136 @@ void ShowInDesignHeight(cMain& main, const Ref<DisplayObject>& window) {
 }  // namespace
 
 void cHero::EnumerateWindowServices() {
-  AddAction("bag_items", Weak([this](const Value& p) {
-              if (bagWindow_) bagWindow_->Destroy();
-              const auto window = New<cBagWindow>(main_, p);
-              ui::ShowCentered(main_, window);
-              bagWindow_ = window;
-            }));
+  AddAction("bag_items", &cHero::ActionBagItems);
   AddAction("update_bag_items", &cHero::ActionUpdateBagItems);
-  AddAction("effects_clear_list",
-            Weak([this](const Value& p) { ShowInDesignHeight(main_, New<cEffectsClearWindow>(main_, p)); }));
-  AddAction("effects_chose_list",
-            Weak([this](const Value& p) { ShowInDesignHeight(main_, New<cBookEffectsWindow>(main_, p)); }));
-  AddAction("bookmarks", Weak([this](const Value& p) {
-              if (bookmarks_) bookmarks_->Destroy();
-              const auto window = New<cBookmarksWindow>(main_, p);
-              ui::ShowCentered(main_, window);
-              bookmarks_ = window;
-            }));
-  for (const bool isParty : {false, true}) {
-    AddAction(isParty ? "clan_party_ports" : "clanports", Weak([this, isParty](const Value& p) {
-                if (portList_) portList_->Destroy();
-                const auto list = New<cPortList>(main_, p, isParty);
-                ui::ShowCentered(main_, list);
-                portList_ = list;
-              }));
-  }
+  AddAction("effects_clear_list", &cHero::ActionEffectsClearList);
+  AddAction("effects_chose_list", &cHero::ActionEffectsChooseList);
+  AddAction("bookmarks", &cHero::ActionBookMarks);
+  AddAction("clanports", &cHero::ActionClanports);
+  AddAction("clan_party_ports", &cHero::ActionClanPartyPorts);
   AddAction("request", &cHero::ActionRequest);
-  EnumerateTacticRelays();
-
-  const auto opens = [this]<class Window>(const char* action, Window*) {
-    AddAction(action, Weak([this](const Value& p) { ui::ShowCentered(main_, New<Window>(main_, p)); }));
-  };
-  opens("clanitems", static_cast<cClanItemsWindow*>(nullptr));
-  opens("spells_list_for_block", static_cast<cSpellsBlockWindow*>(nullptr));
-  opens("item_owners", static_cast<cItemOwnersWindow*>(nullptr));
-  opens("talismans", static_cast<cTalismansWindow*>(nullptr));
-  opens("params_info", static_cast<cPrimaryParamsWindow*>(nullptr));
-  opens("puzzle", static_cast<cPuzzleWindow*>(nullptr));
-  opens("open_events", static_cast<cEventsWindow*>(nullptr));
-  opens("specs_chose_list", static_cast<cSpecsWindow*>(nullptr));
-  AddAction("clanitem_returned",
-            Weak([this](const Value& p) { ui::Notice(main_, cClanItemsWindow::ReturnedText(p)); }));
-  AddAction("check_luck", Weak([this](const Value& p) {
-              ui::ShowCentered(main_, New<cTextListWindow>(main_, cTextListWindow::DiceHistory(p)));
-            }));
-  AddAction("pedigree", Weak([this](const Value& p) {
-              ui::ShowCentered(main_, New<cTextListWindow>(main_, cTextListWindow::Relatives(p)));
-            }));
-  EnumerateHeroChecks();
-  AddAction("for_reborn", Weak([this](const Value& p) {
-              if (rebornWindow_) rebornWindow_->Destroy();
-              const auto window = New<cRebornWindow>(main_, p);
-              ui::ShowCentered(main_, window);
-              rebornWindow_ = window;
-            }));
+  AddAction("clanitems", &cHero::ActionClanItems);
+  AddAction("clanitem_returned", &cHero::ActionClanItemReturned);
+  AddAction("spells_list_for_block", &cHero::ActionMakeSpellsListForBlock);
+  AddAction("item_owners", &cHero::ActionItemOwners);
+  AddAction("check_luck", &cHero::ActionCheckLuck);
+  AddAction("talismans", &cHero::ActionTalismans);
+  AddAction("for_reborn", &cHero::ActionForReborn);
   AddAction("reborned", &cHero::ActionReborned);
-  AddAction("hero_restored", Weak([this](const Value& p) {
-              cDialog::ShowDialog(main_, {.text = _(this, "Герой успешно воскрешен и помещен на Ваш аккаунт под именем:") +
-                                                      "<br><br>" + markup::Plain(p["name"]),
-                                          .width = 350,
-                                          .buttons = cDialog::BUTTON_OK,
-                                          .isModalFull = true});
-            }));
-  AddAction("reroll", Weak([this](const Value& p) {
-              const QString text = _(this, "Параметры успешно перераспределены.") + "<br>" + _(this, "Старые значения:") +
-                                   "<br>" + markup::Plain(p["pold"]) + "<br>" + _(this, "Новые значения:") + "<br>" +
-                                   markup::Plain(p["pnew"]) + "<br>";
-              cDialog::ShowDialog(main_,
-                                  {.text = text, .width = 300, .height = 170, .buttons = cDialog::BUTTON_OK, .isModal = true});
-            }));
-  AddAction("vizits", Weak([this](const Value& p) {
-              if (recordBook_) recordBook_->Destroy();
-              const auto book = New<cRecordBook>(main_, p);
-              ui::ShowCentered(main_, book);
-              book->SetY(book->Y() + cMain::TOP_HEIGHT);
-              recordBook_ = book;
-            }));
-  AddAction("exchanges", Weak([this](const Value& p) {
-              if (exchanges_) exchanges_->Destroy();
-              const auto window = New<cExchangesWindow>(main_, p);
-              ui::ShowCentered(main_, window);
-              exchanges_ = window;
-            }));
+  AddAction("hero_restored", &cHero::ActionHeroRestored);
+  AddAction("pedigree", &cHero::ActionPedigree);
+  AddAction("params_info", &cHero::ActionPrimaryParameters);
+  AddAction("reroll", &cHero::ActionReroll);
+  AddAction("puzzle", &cHero::ActionPuzzle);
+  AddAction("vizits", &cHero::ActionVisits);
+  AddAction("open_events", &cHero::ActionOpenEventsList);
+  AddAction("specs_chose_list", &cHero::ActionSpecsChoseList);
+  AddAction("exchanges", &cHero::ActionExchanges);
+  EnumerateHeroChecks();
+  EnumerateTacticRelays();
+}
+
+void cHero::ActionBagItems(const Value& params) {
+  if (bagWindow_) bagWindow_->Destroy();
+  const auto window = New<cBagWindow>(main_, params);
+  ui::ShowCentered(main_, window);
+  bagWindow_ = window;
+}
+
+void cHero::ActionEffectsClearList(const Value& params) {
+  ShowInDesignHeight(main_, New<cEffectsClearWindow>(main_, params));
+}
+
+void cHero::ActionEffectsChooseList(const Value& params) {
+  ShowInDesignHeight(main_, New<cBookEffectsWindow>(main_, params));
+}
+
+void cHero::ActionBookMarks(const Value& params) {
+  if (bookmarks_) bookmarks_->Destroy();
+  const auto window = New<cBookmarksWindow>(main_, params);
+  ui::ShowCentered(main_, window);
+  bookmarks_ = window;
+}
+
+void cHero::ActionClanports(const Value& params) { ShowPortList(params, false); }
+
+void cHero::ActionClanPartyPorts(const Value& params) { ShowPortList(params, true); }
+
+void cHero::ShowPortList(const Value& params, bool isPartyList) {
+  if (portList_) portList_->Destroy();
+  const auto list = New<cPortList>(main_, params, isPartyList);
+  ui::ShowCentered(main_, list);
+  portList_ = list;
+}
+
+void cHero::ActionClanItems(const Value& params) { ui::ShowCentered(main_, New<cClanItemsWindow>(main_, params)); }
+
+void cHero::ActionClanItemReturned(const Value& params) { ui::Notice(main_, cClanItemsWindow::ReturnedText(params)); }
+
+void cHero::ActionMakeSpellsListForBlock(const Value& params) {
+  ui::ShowCentered(main_, New<cSpellsBlockWindow>(main_, params));
+}
+
+void cHero::ActionItemOwners(const Value& params) { ui::ShowCentered(main_, New<cItemOwnersWindow>(main_, params)); }
+
+void cHero::ActionCheckLuck(const Value& params) {
+  ui::ShowCentered(main_, New<cTextListWindow>(main_, cTextListWindow::DiceHistory(params)));
+}
+
+void cHero::ActionTalismans(const Value& params) { ui::ShowCentered(main_, New<cTalismansWindow>(main_, params)); }
+
+void cHero::ActionForReborn(const Value& params) {
+  if (rebornWindow_) rebornWindow_->Destroy();
+  const auto window = New<cRebornWindow>(main_, params);
+  ui::ShowCentered(main_, window);
+  rebornWindow_ = window;
+}
+
+void cHero::ActionHeroRestored(const Value& params) {
+  cDialog::ShowDialog(main_, {.text = _(this, "Герой успешно воскрешен и помещен на Ваш аккаунт под именем:") +
+                                      "<br><br>" + markup::Plain(params["name"]),
+                              .width = 350,
+                              .buttons = cDialog::BUTTON_OK,
+                              .isModalFull = true});
+}
+
+void cHero::ActionPedigree(const Value& params) {
+  ui::ShowCentered(main_, New<cTextListWindow>(main_, cTextListWindow::Relatives(params)));
+}
+
+void cHero::ActionPrimaryParameters(const Value& params) {
+  ui::ShowCentered(main_, New<cPrimaryParamsWindow>(main_, params));
+}
+
+void cHero::ActionReroll(const Value& params) {
+  const QString text = _(this, "Параметры успешно перераспределены.") + "<br>" + _(this, "Старые значения:") + "<br>" +
+                       markup::Plain(params["pold"]) + "<br>" + _(this, "Новые значения:") + "<br>" +
+                       markup::Plain(params["pnew"]) + "<br>";
+  cDialog::ShowDialog(main_,
+                      {.text = text, .width = 300, .height = 170, .buttons = cDialog::BUTTON_OK, .isModal = true});
+}
+
+void cHero::ActionPuzzle(const Value& params) { ui::ShowCentered(main_, New<cPuzzleWindow>(main_, params)); }
+
+void cHero::ActionVisits(const Value& params) {
+  if (recordBook_) recordBook_->Destroy();
+  const auto book = New<cRecordBook>(main_, params);
+  ui::ShowCentered(main_, book);
+  book->SetY(book->Y() + cMain::TOP_HEIGHT);
+  recordBook_ = book;
+}
+
+void cHero::ActionOpenEventsList(const Value& params) { ui::ShowCentered(main_, New<cEventsWindow>(main_, params)); }
+
+void cHero::ActionSpecsChoseList(const Value& params) { ui::ShowCentered(main_, New<cSpecsWindow>(main_, params)); }
+
+void cHero::ActionExchanges(const Value& params) { MakeExchangesList(params); }
+
+void cHero::MakeExchangesList(const Value& params) {
+  if (exchanges_) exchanges_->Destroy();
+  const auto window = New<cExchangesWindow>(main_, params);
+  ui::ShowCentered(main_, window);
+  exchanges_ = window;
 }
 
 // The Tactics screen sends its commands through the hero module; their answers go to it while it exists.
@@ -144,18 +192,26 @@ void cHero::EnumerateTacticRelays() {
 }
 
 void cHero::EnumerateHeroChecks() {
-  const auto notice = [this](const char* action, const char* text, bool withAccounts) {
-    AddAction(action, Weak([this, text, withAccounts](const Value& p) {
-                std::vector<Value> values = {markup::Plain(p["hname"])};
-                if (withAccounts) values.push_back(p["accs"]);
-                QString html = _(this, text, values).replace("\n", "<br>");
-                if (p["p"].Number() > 0) html += "<br>" + _(this, "Родственников: %0", {p["p"]});
-                ui::Message(main_, html);
-              }));
-  };
-  notice("check_hero_OK", "У героя %0 всё хорошо.", false);
-  notice("check_hero_WRONG", "Параметры героя %0 ошибочны.<br>Обратитесь к Администрации проекта.", false);
-  notice("check_hero_accs", "С устройства героя %0 играет аккаунтов: %1.<br>Обратитесь к Администрации проекта.", true);
+  AddAction("check_hero_OK", &cHero::ActionCheckHeroOK);
+  AddAction("check_hero_WRONG", &cHero::ActionCheckHeroWRONG);
+  AddAction("check_hero_accs", &cHero::ActionCheckHeroAccs);
+}
+
+void cHero::ActionCheckHeroOK(const Value& params) { ShowHeroCheck(params, _(this, "У героя %0 всё хорошо.")); }
+
+void cHero::ActionCheckHeroWRONG(const Value& params) {
+  ShowHeroCheck(params, _(this, "Параметры героя %0 ошибочны.<br>Обратитесь к Администрации проекта."));
+}
+
+void cHero::ActionCheckHeroAccs(const Value& params) {
+  ShowHeroCheck(params, _(this, "С устройства героя %0 играет аккаунтов: %1.<br>Обратитесь к Администрации проекта."));
+}
+
+// The template is translated already; the checked hero's name is written as text.
+void cHero::ShowHeroCheck(const Value& params, QString text) {
+  text.replace("%0", markup::Plain(params["hname"])).replace("%1", markup::Plain(params["accs"]));
+  if (params["p"].Number() > 0) text += "<br>" + _(this, "Родственников: %0", {params["p"]});
+  ui::Message(main_, text);
 }
 
 void cHero::ActionReborned(const Value&) {
@@ -191,6 +247,11 @@ void cHero::ActionRequest(const Value& params) {
                                   .OnCancel = answer(1),
                                   .OnEscClose = [] {}});
   if (dialog) dialog->GetText()->On(Event::LINK, Weak([this](Event& event) { LinkHandler(event.text); }));
+}
+
+void cHero::ActionShortcuts(const Value& params) {
+  SetShortcutsData(params["s"]);
+  UpdateShortcuts();
 }
 
 void cHero::ActionUpdateBagItems(const Value& params) {

@@ -11,8 +11,8 @@
 namespace {
 
 constexpr double GAP = 10, SCROLL_WIDTH = 20;
-constexpr const char* FIELDS[] = {"id",  "tid",     "c",        "d",       "dmax", "sp",    "jewelry", "pet",
-                                  "creator", "for_hero", "pic", "named", "addparams", "cid", "cn", "cl", "cr"};
+constexpr const char* FIELDS[] = {"id",       "tid", "c",     "d",         "dmax", "sp", "jewelry", "pet", "creator",
+                                  "for_hero", "pic", "named", "addparams", "cid",  "cn", "cl",      "cr"};
 
 }  // namespace
 
@@ -32,8 +32,8 @@ Value cItemPicker::Record(const Value& art) {
 }
 
 cItemPicker::cItemPicker(cMain& main, const Options& options)
-    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true,
-                                                          .isDraggable = options.isDraggable}}),
+    : cWindow(main, {.flags = FLAG_NEED_CENTER,
+                     .box = {.border = 3, .shadow = true, .isModal = true, .isDraggable = options.isDraggable}}),
       options_(options) {
   const double gridWidth = city::CellsLength(options.inRow);
   const double width = options.width.Or(gridWidth + SCROLL_WIDTH + 2 * GAP);
@@ -54,17 +54,18 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
   const double gridTop = std::max(title->Bottom(), options.closeButton ? hero::BUTTON_HEIGHT : 0.0) + GAP;
   const double viewHeight = city::CellsLength(options.visibleRows);
   const auto holder = contents->Add<cControlBase>({.x = Round((width - gridWidth - SCROLL_WIDTH) / 2), .y = gridTop});
-  grid_ = city::CellGrid(
-      *holder,
-      {.items = cells,
-       .inRow = options.inRow,
-       .selectable = any,
-       .selectFirstItem = any && options.selectFirst,
-       .OnClick = Weak([this](const Value& record) {
-         options_.onSelect(record, *this);
-         if (options_.answerOnClick && !options_.answers.empty()) Ask(options_.answers.front());
-       }),
-       .ctrlClick = Weak([this](const Value& record) { options_.info ? options_.info(record) : ShowItemInfo(record); })});
+  grid_ = city::CellGrid(*holder, {.items = cells,
+                                   .inRow = options.inRow,
+                                   .selectable = any,
+                                   .selectFirstItem = any && options.selectFirst,
+                                   .OnClick = Weak([this](const Value& record) {
+                                     options_.onSelect(record, *this);
+                                     if (options_.answerOnClick && !options_.answers.empty())
+                                       Ask(options_.answers.front());
+                                   }),
+                                   .ctrlClick = Weak([this](const Value& record) {
+                                     options_.info ? options_.info(record) : ShowItemInfo(record);
+                                   })});
   ui::Scroll(*holder, grid_, viewHeight);
   double y = gridTop + viewHeight + GAP;
   if (options.controls) y = options.controls(*this, *contents, y, width) + GAP;
@@ -104,8 +105,8 @@ Value cItemPicker::Selected() const { return grid_ ? grid_->GetCurrentItemData()
 void cItemPicker::ShowItemInfo(const Value& record) const {
   const Value input = {{"tid", record["tid"]}, {"art", {{"d", record["d"]}, {"dmax", record["dmax"]}}}};
   if (record["time"].Exists()) input.Set("liveTime", record["time"]);
-  for (const char* key : {"sp", "cid", "cn", "cl", "cr", "pet", "creator", "for_hero", "jewelry", "pic", "named",
-                          "addparams"}) {
+  for (const char* key :
+       {"sp", "cid", "cn", "cl", "cr", "pet", "creator", "for_hero", "jewelry", "pic", "named", "addparams"}) {
     if (record[key].Exists()) input.Set(key, record[key]);
   }
   main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));

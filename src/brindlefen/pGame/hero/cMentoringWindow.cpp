@@ -23,21 +23,24 @@ cMentoringWindow::cMentoringWindow(cMain& main, const Value& params)
   const double students = hero["students"].Number();
   const QStringList paragraphs = {
       _(this, "предлагает стать Вашим наставником."),
-      _(this, "Он обязуется помогать Вам в изучении игры, пояснять тонкости игровых механизмов и помогать советам в "
-              "развитии героя."),
-      _(this, "Взамен он будет получать небольшую долю со всех Ваших поступлений Золота без какого-либо ущерба для "
-              "Вашего героя."),
-      _(this, "Вы в любой момент сможете отказаться от ученичества. Более того, после получения Вашим героем %0 уровня, "
-              "наставничество автоматически прекратится.",
+      _(this,
+        "Он обязуется помогать Вам в изучении игры, пояснять тонкости игровых механизмов и помогать советам в "
+        "развитии героя."),
+      _(this,
+        "Взамен он будет получать небольшую долю со всех Ваших поступлений Золота без какого-либо ущерба для "
+        "Вашего героя."),
+      _(this,
+        "Вы в любой момент сможете отказаться от ученичества. Более того, после получения Вашим героем %0 уровня, "
+        "наставничество автоматически прекратится.",
         {params["level_finish"]}),
       students > 0 ? _(this, "У этого героя уже есть ученики: %0.", {hero["students"]})
                    : _(this, "У этого героя ещё нет учеников.")};
   hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, paragraphs.join("<br><br>"), type->Bottom() + 10, WIDTH);
   const Value mentor = hero["hid"];
   ui::OkCancelRow(*contents, {WIDTH / 2, HEIGHT - hero::BUTTON_HEIGHT}, Weak([this, mentor] {
-                    main_.Module<cHero>().CommandMentoringAccept(mentor);
-                    Destroy();
-                  }),
+    main_.Module<cHero>().CommandMentoringAccept(mentor);
+    Destroy();
+  }),
                   Weak([this, mentor] {
                     main_.Module<cHero>().CommandMentoringReject(mentor);
                     Destroy();

@@ -16,9 +16,9 @@ constexpr double COUNTDOWN = 120;
 
 Ref<cTextF> cPartyInviteWindow::HeroLink(cControlBase& parent, const Value& hero, double y, double width) {
   const QString name = EscapeHtml(hero["name"].Text());
-  const auto line = hero::CenteredText(parent, cTextF::TEXT_TYPE_SIMPLE,
-                                       _<cHero>("Герой") + " " + markup::Colored(markup::GOLD, markup::Link(name, name)),
-                                       y, width);
+  const auto line =
+      hero::CenteredText(parent, cTextF::TEXT_TYPE_SIMPLE,
+                         _<cHero>("Герой") + " " + markup::Colored(markup::GOLD, markup::Link(name, name)), y, width);
   cMain& main = parent.GetMain();
   line->On(Event::LINK, main.Weak([&main](Event& event) { main.GetData()->ShowHeroInteractionMenu(event.text); }));
   return line;
@@ -40,14 +40,14 @@ cPartyInviteWindow::cPartyInviteWindow(cMain& main, const Value& params, Kind ki
       width);
   const double buttonsY = height - hero::BUTTON_HEIGHT;
   if (kind == INVITATION) {
-    const auto clock = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, cTimer::NumberToTime(COUNTDOWN),
-                                          says->Bottom(), width);
+    const auto clock =
+        hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, cTimer::NumberToTime(COUNTDOWN), says->Bottom(), width);
     ui::Countdown(*clock, COUNTDOWN, [](double left) { return cTimer::NumberToTime(std::max(0.0, left)); });
     const Value party = params["pid"];
     ui::OkCancelRow(*contents, {width / 2, buttonsY}, Weak([this, party] {
-                      main_.Module<cHero>().CommandPartyJoin(party);
-                      Destroy();
-                    }),
+      main_.Module<cHero>().CommandPartyJoin(party);
+      Destroy();
+    }),
                     Weak([this, party] {
                       main_.Module<cHero>().CommandPartyReject(party);
                       Destroy();

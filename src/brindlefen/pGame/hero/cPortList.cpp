@@ -34,16 +34,17 @@ cPortList::cPortList(cMain& main, const Value& params, bool isPartyList)
       hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Выберите героя для перемещения"), GAP, WIDTH);
   const Value lines = Value::List();
   for (const Value& hero : params["h"]) lines.Push({{"id", hero["hid"]}, {"value", HeroLine(hero)}});
-  list_ = Add<cScrollArea>({.box = {.x = Round((WIDTH - LIST_WIDTH) / 2), .y = title->Bottom() + GAP, .width = LIST_WIDTH},
-                            .items = lines,
-                            .lines = 15,
-                            .OnClick = Weak([this](Event& event) { main_.Module<cHero>().LinkHandler(event.text); })});
+  list_ =
+      Add<cScrollArea>({.box = {.x = Round((WIDTH - LIST_WIDTH) / 2), .y = title->Bottom() + GAP, .width = LIST_WIDTH},
+                        .items = lines,
+                        .lines = 15,
+                        .OnClick = Weak([this](Event& event) { main_.Module<cHero>().LinkHandler(event.text); })});
   const double y = HEIGHT - 15 - hero::BUTTON_HEIGHT;
   ui::TextButton(*this, _(this, "Переместиться"), BUTTON, Weak([this] { Travel(); }), {WIDTH / 2 - BUTTON - 5, y});
   ui::TextButton(*this, _(this, "Отмена"), BUTTON, Weak([this] {
-                   if (const auto land = main_.Module<cMap>().GetLand()) land->SetDisableSpriteVisible(false);
-                   Destroy();
-                 }),
+    if (const auto land = main_.Module<cMap>().GetLand()) land->SetDisableSpriteVisible(false);
+    Destroy();
+  }),
                  {WIDTH / 2 + 5, y});
 }
 

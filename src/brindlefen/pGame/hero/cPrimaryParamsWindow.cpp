@@ -45,27 +45,26 @@ cPrimaryParamsWindow::cPrimaryParamsWindow(cMain& main, const Value& params)
                     cell(markup::Plain(record["kn"])),
                     cell(QString::number(hero::ParameterSum(record, QString(key) == "levelup")))});
   }
-  const auto grid = contents->Add<cGrid>(
-      {.box = {.y = title->Bottom() + 15},
-       .titles = {_(this, "Источник"), _(this, "Атака"), _(this, "Защита"), _(this, "Сила магии"), _(this, "Знания"),
-                  _(this, "Сумма")},
-       .cell = {.height = ROW_HEIGHT},
-       .columnsWidth = {280, 60, 60, 60, 60, 60},
-       .style = 0,
-       .columnDisabledArray = {1, 1, 1, 1, 1, 1},
-       .contentAlign = {Align::Left}});
+  const auto grid = contents->Add<cGrid>({.box = {.y = title->Bottom() + 15},
+                                          .titles = {_(this, "Источник"), _(this, "Атака"), _(this, "Защита"),
+                                                     _(this, "Сила магии"), _(this, "Знания"), _(this, "Сумма")},
+                                          .cell = {.height = ROW_HEIGHT},
+                                          .columnsWidth = {280, 60, 60, 60, 60, 60},
+                                          .style = 0,
+                                          .columnDisabledArray = {1, 1, 1, 1, 1, 1},
+                                          .contentAlign = {Align::Left}});
   grid->ShowGrid();
   grid->SetContent(rows);
   const double areaHeight = HEIGHT - title->Bottom() - 80;
   ui::Scroll(*contents, grid, areaHeight);
-  const auto question = hero::CenteredText(
-      *contents, cTextF::TEXT_TYPE_SIMPLE,
-      _(this, "Желаете автоматически перераспределить параметры, полученные при наборе уровней?"),
-      grid->Y() + areaHeight + 5, WIDTH);
+  const auto question =
+      hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE,
+                         _(this, "Желаете автоматически перераспределить параметры, полученные при наборе уровней?"),
+                         grid->Y() + areaHeight + 5, WIDTH);
   ui::OkCancelRow(*contents, {WIDTH / 2, question->Bottom() + 5}, Weak([this] {
-                    main_.Module<cHero>().CommandReroll();
-                    Destroy();
-                  }),
+    main_.Module<cHero>().CommandReroll();
+    Destroy();
+  }),
                   Weak([this] { Destroy(); }));
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);

@@ -17,10 +17,10 @@ constexpr double WIDTH = 770, HEIGHT = 600, PICTURE_WIDTH = 591, PICTURE_HEIGHT 
 cPuzzleWindow::cPuzzleWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE,
-                                        NameOf("dialog", params["did"]) + "<br>" +
-                                            _(this, "Посещено Обелисков: %0 из %1", {params["c"], params["m"]}),
-                                        0, WIDTH - hero::BUTTON_WIDTH);
+  const auto title = hero::CenteredText(
+      *contents, cTextF::TEXT_TYPE_TITLE,
+      NameOf("dialog", params["did"]) + "<br>" + _(this, "Посещено Обелисков: %0 из %1", {params["c"], params["m"]}), 0,
+      WIDTH - hero::BUTTON_WIDTH);
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
   const double top = std::max(title->Bottom(), hero::BUTTON_HEIGHT) + 5;
   const auto area = contents->Add<cControlBase>({.x = 0, .y = top, .width = PICTURE_WIDTH, .height = PICTURE_HEIGHT});

@@ -41,8 +41,7 @@ cRebornWindow::cRebornWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}),
       params_(params) {
   contents_ = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const auto title =
-      hero::CenteredText(*contents_, cTextF::TEXT_TYPE_TITLE, _(this, "Изменение типа героя"), 0, WIDTH);
+  const auto title = hero::CenteredText(*contents_, cTextF::TEXT_TYPE_TITLE, _(this, "Изменение типа героя"), 0, WIDTH);
   ui::CancelButton(*contents_, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
   const auto about = hero::CenteredText(
       *contents_, cTextF::TEXT_TYPE_MINI,
@@ -94,9 +93,7 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
   const auto stage = panel->Add<cControlBase>({.width = FIGURE_WIDTH, .height = 185});
   const auto figure = New<cHeroUnit>(main_, {.type = type["name"], .noShadow = true});
   figure->SetImage(cHeroUnit::GetModelPath(type["name"].Text()),
-                   stage->Weak([&stage = *stage, figure] {
-                     stage.AddChild(figure, FIGURE_WIDTH / 2, 180);
-                   }));
+                   stage->Weak([&stage = *stage, figure] { stage.AddChild(figure, FIGURE_WIDTH / 2, 180); }));
   hero::CenteredText(*panel, cTextF::TEXT_TYPE_MINI, TextOf("hero", type["thid"]), 330, FIGURE_WIDTH);
 
   const double x = FIGURE_WIDTH + GAP, width = PANEL_WIDTH - x;
@@ -133,25 +130,24 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
 
   const Value prices = params_["prices"];
   const double coins = Price(type, prices, PAY_COINS), gold = Price(type, prices, PAY_GOLD);
-  const auto price = hero::CenteredText(
-      *panel, cTextF::TEXT_TYPE_SIMPLE,
-      _(this, "Стоимость изменения:<br>%0 монет или %1 золота",
-        {cUtils::GetSeparatedText(coins), cUtils::GetSeparatedText(gold)}),
-      portraits_->Bottom() + GAP, width);
+  const auto price = hero::CenteredText(*panel, cTextF::TEXT_TYPE_SIMPLE,
+                                        _(this, "Стоимость изменения:<br>%0 монет или %1 золота",
+                                          {cUtils::GetSeparatedText(coins), cUtils::GetSeparatedText(gold)}),
+                                        portraits_->Bottom() + GAP, width);
   price->SetX(x);
   const auto ask = [this, type](int payment, double amount) {
     return Weak([this, type, payment, amount] {
       const Value portrait = portraits_ ? portraits_->GetCurrentItemData() : Value();
       if (!portrait.Exists()) return;
-      const QString paid = (payment == PAY_COINS ? _(this, "Монеты") : _(this, "Золото")) + " x" +
-                           cUtils::GetSeparatedText(amount);
+      const QString paid =
+          (payment == PAY_COINS ? _(this, "Монеты") : _(this, "Золото")) + " x" + cUtils::GetSeparatedText(amount);
       ui::Confirm(main_, _(this, "Изменить тип героя на %0,<br>потратив %1?", {NameOf("hero", type["thid"]), paid}),
                   Weak([this, id = portrait["id"], payment] { main_.Module<cHero>().CommandReborn(id, payment); }));
     });
   };
   const double y = price->Bottom() + GAP;
-  const auto byCoins = ui::TextButton(*panel, _(this, "Изменить за монеты"), 120, ask(PAY_COINS, coins),
-                                      {x + width / 2 - 125, y});
+  const auto byCoins =
+      ui::TextButton(*panel, _(this, "Изменить за монеты"), 120, ask(PAY_COINS, coins), {x + width / 2 - 125, y});
   byCoins->SetTooltip(_(this, "Изменить тип героя, потратив монеты"));
   const auto byGold =
       ui::TextButton(*panel, _(this, "Изменить за золото"), 120, ask(PAY_GOLD, gold), {x + width / 2 + 5, y});
@@ -164,19 +160,21 @@ Ref<cControlBase> cRebornWindow::MakeSkills(const Value& type, double level) {
   double x = 0;
   for (const Parameter& parameter : PARAMETERS) {
     const double value = hero::ParameterAtLevel(type[parameter.base].Number(), type[parameter.growth].Number(), level);
-    const Value record = {{"c", value},        {"id", parameter.id}, {"tid", parameter.key}, {"col", x},
-                          {"type", "param"}, {"image", parameter.picture}};
+    const Value record = {{"c", value}, {"id", parameter.id}, {"tid", parameter.key},
+                          {"col", x},   {"type", "param"},    {"image", parameter.picture}};
     const auto title = hero::CenteredText(*row, cTextF::TEXT_TYPE_MINI, NameOf("param", parameter.key), 0, 66);
     title->SetX(x - 12);
-    const auto cell = row->Add<cCommonItem>({.p = record,
-                                             .box = {.x = x, .y = 16, .width = 42, .height = 42, .borderColor = 0x5A5044},
-                                             .showCount = true,
-                                             .position = cCommonItem::BOTTOM_RIGHT,
-                                             .image = parameter.picture,
-                                             .fromCache = true});
-    cell->On(Event::CLICK, Weak([this, record] {
-               hero::ShowInfoWindow(main_, main_.GetData()->SkillInfoSprite({{"type", "param"}, {"tid", record["tid"]}}));
-             }));
+    const auto cell =
+        row->Add<cCommonItem>({.p = record,
+                               .box = {.x = x, .y = 16, .width = 42, .height = 42, .borderColor = 0x5A5044},
+                               .showCount = true,
+                               .position = cCommonItem::BOTTOM_RIGHT,
+                               .image = parameter.picture,
+                               .fromCache = true});
+    cell->On(
+        Event::CLICK, Weak([this, record] {
+          hero::ShowInfoWindow(main_, main_.GetData()->SkillInfoSprite({{"type", "param"}, {"tid", record["tid"]}}));
+        }));
     x += 42 + 25;
   }
   return row;
@@ -185,7 +183,8 @@ Ref<cControlBase> cRebornWindow::MakeSkills(const Value& type, double level) {
 Ref<cControlBase> cRebornWindow::MakeUnits(const Value& type) {
   std::vector<Value> units;
   for (const XmlNode& unit : main_.GetData()->GetUnitData({{"RID", type["rid"]}}))
-    units.push_back({{"ID", unit.Attribute("ID")}, {"LEVEL", unit.Attribute("LEVEL")}, {"SUBLEVEL", unit.Attribute("SUBLEVEL")}});
+    units.push_back(
+        {{"ID", unit.Attribute("ID")}, {"LEVEL", unit.Attribute("LEVEL")}, {"SUBLEVEL", unit.Attribute("SUBLEVEL")}});
   cItemsControll::Items cells;
   for (const Value& unit : hero::UnitsByPlace(units)) {
     cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", unit["ID"]}},

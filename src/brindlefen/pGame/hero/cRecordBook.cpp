@@ -29,7 +29,8 @@ QString cRecordBook::RecordsHtml(const Value& records, const QString& type, bool
                    row + " ]. ";
     line += left == 0 ? _<cHero>("Не посещено") + " " : _<cHero>("Через") + ": " + cTimer::NumberToDate(left).trimmed();
     line += " " + markup::Link("minimap?m=" + record["mid"].Text() + "^x=" + cell + "^y=" + row, _<cHero>("на карте"));
-    line += " " + markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + record["oid"].Text(), _<cHero>("скрыть")));
+    line +=
+        " " + markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + record["oid"].Text(), _<cHero>("скрыть")));
     html += "<p>" + line + "</p>";
   }
   return html;
@@ -41,9 +42,9 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
   ui::Title(*contents, _(this, "Посещенные объекты "));
   const auto close = ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
   ui::TextButton(*contents, _(this, "Восстановить"), 80, Weak([this] {
-                   ui::Confirm(main_, _(this, "Восстановить скрытые записи?"),
-                               Weak([this] { main_.Module<cHero>().CommandRestoreBook(); }), 120);
-                 }),
+    ui::Confirm(main_, _(this, "Восстановить скрытые записи?"),
+                Weak([this] { main_.Module<cHero>().CommandRestoreBook(); }), 120);
+  }),
                  {close->X() - 85, 0});
 
   const Value types = Value::List({{{"id", 0}, {"value", _(this, "Все")}}});

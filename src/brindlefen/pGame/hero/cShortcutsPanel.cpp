@@ -34,12 +34,12 @@ cShortcutsPanel::cShortcutsPanel(cMain& main) : cControlBase(main, PanelBox(main
   SetStoneBackground();
   ui::SkinButton(*this, "gui/buttons/plus/16/", Weak([this] { main_.Module<cHero>().CommandForShortcut(); }), {5, 7},
                  _(this, "Добавить артефакт на панель быстрого доступа") + "<br>" + _(this, "Удаление - клик с Ctrl"));
-  ui::SkinButton(*this, "gui/buttons/reload/16/", Weak([this] { main_.Module<cHero>().CommandGetShortcut(); }),
-                 {25, 7}, _(this, "Обновить"));
+  ui::SkinButton(*this, "gui/buttons/reload/16/", Weak([this] { main_.Module<cHero>().CommandGetShortcut(); }), {25, 7},
+                 _(this, "Обновить"));
   ui::SkinButton(*this, "gui/buttons/close/16/", Weak([this] {
-                   SavePlace(*this, false);
-                   Destroy();
-                 }),
+    SavePlace(*this, false);
+    Destroy();
+  }),
                  {WIDTH - 21, 7}, _(this, "Закрыть"))
       ->SetName("shortcuts_close");
 }
@@ -82,7 +82,7 @@ void cShortcutsPanel::UpdateShortcuts(const Value& list, std::optional<Point> at
 }
 
 void cShortcutsPanel::AskToRemove(const Value& item) {
-  const QString question =
-      _(this, "Удалить") + "<br>" + markup::Colored(markup::GOLD, NameOf("item", item["tid"])) + "<br>" + _(this, "с панели?");
+  const QString question = _(this, "Удалить") + "<br>" + markup::Colored(markup::GOLD, NameOf("item", item["tid"])) +
+                           "<br>" + _(this, "с панели?");
   ui::Confirm(main_, question, Weak([this, id = item["id"]] { main_.Module<cHero>().CommandDelShortcut(id); }));
 }

@@ -42,14 +42,13 @@ cSpecsWindow::cSpecsWindow(cMain& main, const Value& params)
     const auto button = New<cControlBase>(main);
     if (spec != current) {
       ui::TextButton(*button, _(this, "Выбрать"), 54, Weak([this, spec, current, item = params["id"]] {
-                       QString question = _(this, "Выбрать специализацию?") + "<br>" + Gold(NameOf("spec", spec));
-                       if (current.Exists())
-                         question += "<br>" + _(this, "вместо") + "<br>" + Gold(NameOf("spec", current));
-                       ui::Confirm(main_, question, Weak([this, item, spec] {
-                                     main_.Module<cHero>().CommandGetSpec(item, spec);
-                                     Destroy();
-                                   }));
-                     }));
+        QString question = _(this, "Выбрать специализацию?") + "<br>" + Gold(NameOf("spec", spec));
+        if (current.Exists()) question += "<br>" + _(this, "вместо") + "<br>" + Gold(NameOf("spec", current));
+        ui::Confirm(main_, question, Weak([this, item, spec] {
+                      main_.Module<cHero>().CommandGetSpec(item, spec);
+                      Destroy();
+                    }));
+      }));
     }
     rows.push_back({picture, text, button});
   }

@@ -36,10 +36,10 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
       payItem_(params["ptid"]),
       max_(params["max"].Int()) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE,
-                                        _(this, "Выберите заклинания ( %0 шт. ) для записи в %1",
-                                          {params["max"], NameOf("item", params["tid"])}),
-                                        0, WIDTH);
+  const auto title = hero::CenteredText(
+      *contents, cTextF::TEXT_TYPE_TITLE,
+      _(this, "Выберите заклинания ( %0 шт. ) для записи в %1", {params["max"], NameOf("item", params["tid"])}), 0,
+      WIDTH);
   priceLine_ = hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, QString(), title->Bottom() + 2, WIDTH);
   double top = priceLine_->Bottom() + 20;
   for (int column = 0; column < 5; ++column) {
@@ -62,8 +62,9 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
          .box = {.x = x, .y = y, .width = 32, .height = 32},
          .position = cCommonItem::BOTTOM_RIGHT,
          .image = "pics/spells/tiny/" + effect + ".png",
-         .tooltip = NameOf("spell", spell["id"]) + "<br>" +
-                    _(this, "Стоимость: %0 х%1", {NameOf("item", payItem_), cUtils::GetSeparatedText(spell["p"].Number())})});
+         .tooltip =
+             NameOf("spell", spell["id"]) + "<br>" +
+             _(this, "Стоимость: %0 х%1", {NameOf("item", payItem_), cUtils::GetSeparatedText(spell["p"].Number())})});
     (void)cell;
     const std::size_t index = rows_.size();
     const auto box = area->Add<cCheckbox>({.box = {.x = x + 40, .y = y + 4},

@@ -20,8 +20,7 @@ cTalismansWindow::cTalismansWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
   const QString talisman = NameOf("item", params["tid"]);
-  const auto title =
-      hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, talisman, 0, WIDTH - hero::BUTTON_WIDTH);
+  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, talisman, 0, WIDTH - hero::BUTTON_WIDTH);
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
   const auto line = hero::CenteredText(
       *contents, cTextF::TEXT_TYPE_SIMPLE,

@@ -55,8 +55,9 @@ cTextListWindow::Options cTextListWindow::Relatives(const Value& params) {
 }
 
 cTextListWindow::cTextListWindow(cMain& main, const Options& options)
-    : cWindow(main, {.flags = FLAG_NEED_CENTER,
-                     .box = {.border = 3, .shadow = true, .isModal = options.isModal, .isDraggable = options.isDraggable}}) {
+    : cWindow(main,
+              {.flags = FLAG_NEED_CENTER,
+               .box = {.border = 3, .shadow = true, .isModal = options.isModal, .isDraggable = options.isDraggable}}) {
   const double width = options.size.x, height = options.size.y;
   const auto contents = New<cControlBase>(main, {.width = width, .height = height});
   const auto close = ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - hero::BUTTON_WIDTH, 0});

@@ -84,15 +84,15 @@ TEST(ServiceRules, ParametersGrowInWholePointsAndTheLevelsSumRoundsHalfUp) {
 }
 
 TEST(ServiceRules, UnitsStandByPlaceAndTheLaterOfTwoKeepsIt) {
-  const std::vector<Value> units = {Json(R"({"ID": 2, "LEVEL": 2, "SUBLEVEL": 1})"),
-                                    Json(R"({"ID": 8, "LEVEL": 1, "SUBLEVEL": 2})"),
-                                    Json(R"({"ID": 1, "LEVEL": 1, "SUBLEVEL": 1})"),
-                                    Json(R"({"ID": 5, "LEVEL": 2, "SUBLEVEL": 1})")};
+  const std::vector<Value> units = {
+      Json(R"({"ID": 2, "LEVEL": 2, "SUBLEVEL": 1})"), Json(R"({"ID": 8, "LEVEL": 1, "SUBLEVEL": 2})"),
+      Json(R"({"ID": 1, "LEVEL": 1, "SUBLEVEL": 1})"), Json(R"({"ID": 5, "LEVEL": 2, "SUBLEVEL": 1})")};
   EXPECT_EQ(Ids(hero::UnitsByPlace(units), "ID"), QStringList({"1", "5", "8"}));
 }
 
 TEST(ServiceRules, RequestValuesAreLookedUpByPrefixAndMissingOnesKeepTheirPlaceholders) {
-  const std::vector<Value> values = hero::RequestValues(Json(R"(["5", "31", "7"])"), Json(R"([false, "item::name::"])"));
+  const std::vector<Value> values =
+      hero::RequestValues(Json(R"(["5", "31", "7"])"), Json(R"([false, "item::name::"])"));
   ASSERT_EQ(values.size(), 2U);
   EXPECT_EQ(values[0].Text(), "5");
   EXPECT_EQ(values[1].Text(), "item::name::31");
