@@ -67,6 +67,7 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
     const Value record = BagRecord(art);
     cCommonItem::Options looks = city::CellOptions(record);
     looks.separateCount = false;
+    looks.useCache = main_.GetData()->Item(record["tid"])["@MODEL"] != "1";
     if (record["jewelry"].Truthy()) looks.tooltip = cGameData::MakeJewelryText(record["jewelry"]);
     cells.push_back(New<cCommonItem>(main_, looks));
   }

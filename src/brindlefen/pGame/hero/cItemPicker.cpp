@@ -129,11 +129,16 @@ void cItemPicker::Ask(const Answer& answer) {
 
 Ref<cCommonItem> cItemPicker::MakeCell(const Value& record) {
   cCommonItem::Options looks = city::CellOptions(record);
+  // Many cells show the same few pictures: the store decodes each once, and each glow is made once.
+  const bool isModel = main_.GetData()->Item(record["tid"])["@MODEL"] == "1";
+  looks.useCache = !isModel;
   if (options_.glow) {
     if (record["named"].Truthy()) {
       looks.imageFilters = cUtils::GetNamedFilters();
+      looks.filteredKey = looks.image + "#named";
     } else if (record["addparams"].Truthy()) {
       looks.imageFilters = cUtils::GetAddParamsFilters();
+      looks.filteredKey = looks.image + "#addparams";
     }
   }
   if (options_.tooltip) {
