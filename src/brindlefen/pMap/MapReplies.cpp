@@ -67,6 +67,7 @@ void cMap::FinishAction() {
 
 void cMap::MakeMiniMap() {
   miniMap_ = main_.GetDialogSprite()->AddChild(New<cMiniMap>(main_, *this));
+  miniMap_->Init();
   miniMap_->SetMapImage(mapInfo_["pid"]);
 }
 
@@ -90,6 +91,7 @@ void cMap::QueueAction(const Value& params, bool onlyDynamic) {
     TakeWindow(window, params["fow"]);
     if (isNewMap) {
       miniMap_->SetMapImage(window["pid"]);
+      miniMap_->Init();
       DropWalkParams();
     }
   }
