@@ -91,9 +91,7 @@ void cUser::CommandDeleteHero(const Value& data) {
   SendCommand("DeleteHero", {{"id", data["id"]}, {"p", Md5(data["p"].Text().toUtf8())}});
 }
 
-void cUser::CommandSetNote(const QString& text, Callback<> onSettled) {
-  SendCommand("SetNote", {{"n", text}}, {.OnSettled = onSettled});
-}
+void cUser::CommandSetNote(const QString& text) { SendCommand("SetNote", {{"n", text}}); }
 
 void cUser::CommandCash(const Value& hid) { SendCommand("Cash", {{"hid", hid}}); }
 

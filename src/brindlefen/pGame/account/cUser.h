@@ -55,7 +55,7 @@ class cUser : public cModuleBase {
 
   // The notepad, contacts and penalties.
   void CommandGetNote() { SendCommand("GetNote"); }
-  void CommandSetNote(const QString& text, Callback<> onSettled = {});
+  void CommandSetNote(const QString& text);
   void CommandGetSocial() { SendCommand("GetSocial"); }
   // Asks first, and for a comment. `h` is the hero's name and `t` the list.
   void CommandSetSocial(const Value& data);
