@@ -67,12 +67,6 @@ void cUser::EnumerateActions() {
   AddAction("destroy_instance", &cUser::ActionDestroyInstanceByName);
 }
 
-bool cUser::HandleError(int code, const Value& details) {
-  // It may be the answer to the choice of a hero, after which the player must be able to choose again.
-  if (heroChoice_) heroChoice_->AllowEntering();
-  return cModuleBase::HandleError(code, details);
-}
-
 void cUser::CommandCreateHero(const Value& id, const QString& name) {
   SendCommand("CreateHero", {{"id", id}, {"name", name}});
 }

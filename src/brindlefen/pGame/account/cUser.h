@@ -23,7 +23,6 @@ class cUser : public cModuleBase {
   using cModuleBase::cModuleBase;
 
   void EnumerateActions() override;
-  bool HandleError(int code, const Value& details) override;
 
   // The session. With `sign`, a check inside a social network's page carries the player's identity there.
   void CommandCheckSession(bool isCheckQueue = true, bool sign = false);
