@@ -66,7 +66,8 @@ void cMap::FinishAction() {
 }
 
 void cMap::MakeMiniMap() {
-  miniMap_ = main_.GetDialogSprite()->AddChild(New<cMiniMap>(main_, *this));
+  // Above the map, and under every window: the result of the battle that led here is open already.
+  miniMap_ = main_.GetMapSprite()->AddChild(New<cMiniMap>(main_, *this));
   miniMap_->Init();
   miniMap_->SetMapImage(mapInfo_["pid"]);
 }

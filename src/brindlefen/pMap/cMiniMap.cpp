@@ -19,6 +19,9 @@ using namespace world;
 namespace {
 
 constexpr auto BRANCH = "miniMap";
+// The minimap lies on the map's own layer, under every window, which begins this far down the client. Its place is
+// stored in the client's coordinates.
+constexpr double LAYER_TOP = cMain::TOP_HEIGHT;
 constexpr double SIDE = cMapMenu::WIDTH;
 constexpr double OBJECT_SIZE = 3;
 // From this level on, heroes of different fractions may fight in the ordinary zone.
@@ -46,7 +49,7 @@ std::vector<Point> BorderArrow(const Rect& view, Point origin, Point target) {
 
 cMiniMap::cMiniMap(cMain& main, cMap& map)
     : cControlBase(main, {.x = cGameOptions::GetOption(BRANCH, "coordX").Number(),
-                          .y = cGameOptions::GetOption(BRANCH, "coordY").Number(),
+                          .y = cGameOptions::GetOption(BRANCH, "coordY").Number() - LAYER_TOP,
                           .shadow = true,
                           .isDraggable = true,
                           .OnStopDrag = map.Weak([&map] { map.GetMiniMap()->StorePlace(); })}),
@@ -78,11 +81,11 @@ cMiniMap::cMiniMap(cMain& main, cMap& map)
 cMiniMap::~cMiniMap() = default;
 
 void cMiniMap::PlaceFrame() {
-  frame_->SetY(Y() + cMapMenu::HEIGHT + SIDE > cMain::WINDOW_HEIGHT ? -SIDE : cMapMenu::HEIGHT);
+  frame_->SetY(LAYER_TOP + Y() + cMapMenu::HEIGHT + SIDE > cMain::WINDOW_HEIGHT ? -SIDE : cMapMenu::HEIGHT);
 }
 
 void cMiniMap::StorePlace() const {
-  cGameOptions::SetOptions(BRANCH, {{"coordX", X()}, {"coordY", Y()}, {"visible", GetMapVisible()}});
+  cGameOptions::SetOptions(BRANCH, {{"coordX", X()}, {"coordY", LAYER_TOP + Y()}, {"visible", GetMapVisible()}});
 }
 
 void cMiniMap::SetMapVisible(bool show) {
