@@ -82,3 +82,18 @@ TEST_F(MobileGate, AFirstStartMakesAnAccountAndEveryRequestCarriesTheCookie) {
   client.Key("esc");
   client.Sent("user", "Check", {{"auto_account", {{"id", id}}}});
 }
+
+TEST_F(Gate, AGameReplyMayHoldTensOfMegabytesButNotMore) {
+  const auto reply = [](int megabytes) {
+    return "[{\"m\":\"cache\",\"a\":\"bare\",\"p\":{\"pad\":\"" + QByteArray(megabytes << 20, 'x') + "\"}}]";
+  };
+  cModuleBase& module = *Main().GetModuleById("rating");
+  client.Server().AnswerNext("rating", "Ask", {.body = reply(30)});
+  module.SendCommand("Ask");
+  client.See("метод: bare");
+  client.Key("enter");
+
+  client.Server().AnswerNext("rating", "Ask", {.body = reply(40)});
+  module.SendCommand("Ask");
+  client.See("Сервер временно недоступен");
+}
