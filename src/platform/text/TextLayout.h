@@ -57,7 +57,7 @@ class TextLayout {
   struct Spares {
     TextDocument document;
     std::vector<Line> lines;
-    QMultiHash<QStringView, std::size_t> firstLines;  // by the paragraph's text
+    QMultiHash<QStringView, std::size_t> firstLines;                      // by the paragraph's text
     std::set<std::pair<const TextStyle*, const TextStyle*>> alikeStyles;  // of the new document and of this one
   };
 

@@ -1,6 +1,6 @@
+#include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
-#include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pMap/cMiniMap.h"
 #include "platform/display/Bitmap.h"
