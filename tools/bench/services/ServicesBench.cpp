@@ -19,9 +19,9 @@ Value PickerReply() {
 }
 
 // 500 records of ten object types, with their three links each.
-Value RecordBookReply(int count = 500) {
+Value RecordBookReply() {
   Value records = Value::List();
-  for (int index = 0; index < count; ++index) {
+  for (int index = 0; index < 500; ++index) {
     records.Push({{"oid", index + 1},
                   {"tid", 2001 + index % 10},
                   {"mid", 1},
@@ -62,19 +62,6 @@ void OpenRecordBook(benchmark::State& state) {
   }
 }
 BENCHMARK(OpenRecordBook)->Name("Open/RecordBook")->Unit(benchmark::kMicrosecond);
-
-void OpenEmptyRecordBook(benchmark::State& state) {
-  TestClient client({.start = "city"});
-  const Value reply = RecordBookReply(0);
-  client.Reply(reply);
-  for (auto _ : state) {
-    state.PauseTiming();
-    ClearDialogs(client);
-    state.ResumeTiming();
-    client.Reply(reply);
-  }
-}
-BENCHMARK(OpenEmptyRecordBook)->Name("Open/RecordBook/0")->Unit(benchmark::kMicrosecond);
 
 // One tick of "only not visited", and back.
 void FilterRecordBook(benchmark::State& state) {
