@@ -7,6 +7,7 @@
 class cAltar;
 class cBagWindow;
 class cShortcutsPanel;
+class cTacticHero;
 class cDailyQuests;
 class cHeroArmy;
 class cHeroWindow;
@@ -142,6 +143,16 @@ class cHero : public cHeroCommands {
 
   void EnumerateHeroChecks();
   void EnumerateTacticRelays();
+  cTacticHero* TacticScreen() const;
+  void ActionTacticSaved(const Value& params);
+  void UpdateTacticBattleList(const Value& params);
+  void ActionTacticStatus(const Value& params);
+  void ActionGetTacticArmy(const Value& params);
+  void ActionGetTacticHeroItems(const Value& params);
+  void ActionGetTacticHeroSpells(const Value& params);
+  void ActionGetTacticHeroSkills(const Value& params);
+  void ActionGetTacticHeroOthers(const Value& params);
+  void SetTacticTab(int tab, const Value& params);
   void ActionSetUnitsCount(const Value& params);
   void ActionMakeHeroWindow(const Value& params);
   void ActionUpdateHeroWindowContainer(const Value& params);
@@ -149,6 +160,18 @@ class cHero : public cHeroCommands {
   void ActionAltar(const Value& params);
   void ActionPosted(const Value& params);
   void ActionKicked(const Value& params);
+  void ActionQuestInfo(const Value& params);
+  void ActionReferals(const Value& params);
+  void ActionViewBattle(const Value& params);
+  void ActionStored(const Value& params);
+  void ActionUnStored(const Value& params);
+  void ActionAddStore(const Value& params);
+  void ActionDailyQuests(const Value& params);
+  void ActionHideDailyQuest(const Value& params);
+  void ActionSaved(const Value& params);
+  void ActionDrestored(const Value& params);
+  void ActionAltarSuccess(const Value& params);
+  void ActionAltarFailure(const Value& params);
   cPost& GetPosts();
   void OpenParty(const Value& id);
   void CloseParty();

@@ -65,10 +65,8 @@ void cHero::EnumerateStateActions() {
   AddAction("blist", Weak([this](const Value& p) {
               if (heroWindow_) heroWindow_->UpdateGamesList(p);
             }));
-  AddAction("qinfo", Weak([this](const Value& p) {
-              if (heroWindow_) heroWindow_->ShowQuestPage(p["text"].Text());
-            }));
-  AddAction("refs", [] {});  // The tab is filled through "container".
+  AddAction("qinfo", &cHero::ActionQuestInfo);
+  AddAction("refs", &cHero::ActionReferals);
   AddAction("post", Weak([this](const Value& p) { MakeTradingPost(p); }));
   AddAction("hscrolls", &cHero::ActionMakeUnitHealWindow);
   AddAction("ld", Weak([this](const Value& p) { hero::ShowSetLoaded(main_, cSavedSetBar::ITEMS, p["id"]); }));
@@ -80,17 +78,12 @@ void cHero::EnumerateStateActions() {
 }
 
 void cHero::EnumerateRelays() {
-  AddAction("viewbattle", Weak([this](const Value& p) { cUtils::ViewBattle(main_, p["id"]); }));
+  AddAction("viewbattle", &cHero::ActionViewBattle);
 
   AddAction("storage", &cHero::ActionEnterStorage);
-  for (const char* action : {"stored", "unstored"}) {
-    AddAction(action, Weak([this](const Value& p) {
-                if (storage_) storage_->Update(p);
-              }));
-  }
-  AddAction("addstore", Weak([this] {
-              if (storage_) storage_->AddStoreSlot();
-            }));
+  AddAction("stored", &cHero::ActionStored);
+  AddAction("unstored", &cHero::ActionUnStored);
+  AddAction("addstore", &cHero::ActionAddStore);
   AddAction("altar", &cHero::ActionAltar);
   AddAction("altar_achievements_buy", Weak([this](const Value& p) { ActionAltarAchievementsBuy(main_, p); }));
 
@@ -102,13 +95,8 @@ void cHero::EnumerateRelays() {
               main_.Module<cMenu>().AddTextOnButton(cMenu::MENU_BUTTON_MAIL, p["c"].Text());
             }));
 
-  AddAction("daily_quests", Weak([this](const Value& p) {
-              if (!IsSettingOn("showDailyQuests")) return;
-              dailyQuests_ = main_.GetDialogSprite()->AddChild(New<cDailyQuests>(main_, p["quests"]));
-            }));
-  AddAction("hide_daily_quest", Weak([this](const Value& p) {
-              if (dailyQuests_) dailyQuests_->HidePage(p["t"].Text());
-            }));
+  AddAction("daily_quests", &cHero::ActionDailyQuests);
+  AddAction("hide_daily_quest", &cHero::ActionHideDailyQuest);
 }
 
 void cHero::EnumeratePartyActions() {
@@ -136,12 +124,12 @@ void cHero::EnumeratePartyActions() {
 
 void cHero::EnumerateServices() {
   AddAction("shortcuts", &cHero::ActionShortcuts);
-  AddAction("saved", Weak([this] { ShowNotice(main_, _(this, "Сохранено"), false); }));
+  AddAction("saved", &cHero::ActionSaved);
   AddAction("common_reject", Weak([this] { ShowNotice(main_, _(this, "Предложение отклонено.")); }));
   AddAction("common_accept", Weak([this] { ShowNotice(main_, _(this, "Предложение принято.")); }));
-  AddAction("drestored", Weak([this] { ShowWideNotice(main_, _(this, "Прочность артефакта успешно восстановлена")); }));
-  AddAction("altar_success", Weak([this] { ShowNotice(main_, _(this, "Артефакт получен")); }));
-  AddAction("altar_failure", Weak([this] { ShowNotice(main_, _(this, "Артефакт не получен") + "..."); }));
+  AddAction("drestored", &cHero::ActionDrestored);
+  AddAction("altar_success", &cHero::ActionAltarSuccess);
+  AddAction("altar_failure", &cHero::ActionAltarFailure);
   AddAction("exchanged", Weak([this] {
               if (IsSettingOn("systemMessages")) ShowNotice(main_, _(this, "Обмен успешно завершен"));
             }));
@@ -200,3 +188,41 @@ void cHero::CloseParty() {
   main_.Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_PARTY);
   main_.Module<cParty>().Destroy();
 }
+
+void cHero::ActionQuestInfo(const Value& params) {
+  if (heroWindow_) heroWindow_->ShowQuestPage(params["text"].Text());
+}
+
+// The tab is filled through "container".
+void cHero::ActionReferals(const Value&) {}
+
+void cHero::ActionViewBattle(const Value& params) { cUtils::ViewBattle(main_, params["id"]); }
+
+void cHero::ActionStored(const Value& params) {
+  if (storage_) storage_->Update(params);
+}
+
+void cHero::ActionUnStored(const Value& params) { ActionStored(params); }
+
+void cHero::ActionAddStore(const Value&) {
+  if (storage_) storage_->AddStoreSlot();
+}
+
+void cHero::ActionDailyQuests(const Value& params) {
+  if (!IsSettingOn("showDailyQuests")) return;
+  dailyQuests_ = main_.GetDialogSprite()->AddChild(New<cDailyQuests>(main_, params["quests"]));
+}
+
+void cHero::ActionHideDailyQuest(const Value& params) {
+  if (dailyQuests_) dailyQuests_->HidePage(params["t"].Text());
+}
+
+void cHero::ActionSaved(const Value&) { ShowNotice(main_, _(this, "Сохранено"), false); }
+
+void cHero::ActionDrestored(const Value&) {
+  ShowWideNotice(main_, _(this, "Прочность артефакта успешно восстановлена"));
+}
+
+void cHero::ActionAltarSuccess(const Value&) { ShowNotice(main_, _(this, "Артефакт получен")); }
+
+void cHero::ActionAltarFailure(const Value&) { ShowNotice(main_, _(this, "Артефакт не получен") + "..."); }

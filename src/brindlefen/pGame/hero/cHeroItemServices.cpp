@@ -91,7 +91,7 @@ void cHero::ActionItemsForRestore(const Value& p) {
         return _(this, "Восстановить артефакт?%0%1", {"<br><b>" + ItemName(record) + "</b><br>", resources});
       }),
       .send = Weak([this, tool = p["id"]](const Value& record) { CommandRestoreItem(record["id"], tool); }),
-      .questionHeight = 150};
+      .heightFor = [](const Value& record) { return record["incomed_by_sell"].Exists() ? 250.0 : 150.0; }};
   ShowItemPicker({.title = _(this, "Выберите артефакт для восстановления"),
                   .items = p["l"],
                   .inRow = cItemPicker::WIDE,

@@ -172,23 +172,42 @@ void cHero::MakeExchangesList(const Value& params) {
 
 // The Tactics screen sends its commands through the hero module; their answers go to it while it exists.
 void cHero::EnumerateTacticRelays() {
-  const auto relay = [this](const char* action, void (*pass)(cTacticHero&, const Value&)) {
-    AddAction(action, Weak([this, pass](const Value& p) {
-                if (cTacticHero* screen = main_.Module<cUser>().GetTacticHero()) pass(*screen, p);
-              }));
-  };
-  relay("tactic_saved", [](cTacticHero& screen, const Value&) { screen.ActionTacticSaved(); });
-  relay("tblist", [](cTacticHero& screen, const Value& p) { screen.UpdateTacticBattleList(p); });
-  relay("tactic_status", [](cTacticHero& screen, const Value& p) { screen.UpdateHeroStatusInfo(p); });
-  relay("get_tacticarmy", [](cTacticHero& screen, const Value& p) { screen.SetTabContent(cTacticHero::TAB_ARMY, p); });
-  relay("get_tacticitems",
-        [](cTacticHero& screen, const Value& p) { screen.SetTabContent(cTacticHero::TAB_ARTIFACTS, p); });
-  relay("get_tacticspells",
-        [](cTacticHero& screen, const Value& p) { screen.SetTabContent(cTacticHero::TAB_SPELLS, p); });
-  relay("get_tacticskills",
-        [](cTacticHero& screen, const Value& p) { screen.SetTabContent(cTacticHero::TAB_SKILLS, p); });
-  relay("get_tacticothers",
-        [](cTacticHero& screen, const Value& p) { screen.SetTabContent(cTacticHero::TAB_OTHERS, p); });
+  AddAction("tactic_saved", &cHero::ActionTacticSaved);
+  AddAction("tblist", &cHero::UpdateTacticBattleList);
+  AddAction("tactic_status", &cHero::ActionTacticStatus);
+  AddAction("get_tacticarmy", &cHero::ActionGetTacticArmy);
+  AddAction("get_tacticitems", &cHero::ActionGetTacticHeroItems);
+  AddAction("get_tacticspells", &cHero::ActionGetTacticHeroSpells);
+  AddAction("get_tacticskills", &cHero::ActionGetTacticHeroSkills);
+  AddAction("get_tacticothers", &cHero::ActionGetTacticHeroOthers);
+}
+
+cTacticHero* cHero::TacticScreen() const { return main_.Module<cUser>().GetTacticHero(); }
+
+void cHero::ActionTacticSaved(const Value&) {
+  if (cTacticHero* screen = TacticScreen()) screen->ActionTacticSaved();
+}
+
+void cHero::UpdateTacticBattleList(const Value& params) {
+  if (cTacticHero* screen = TacticScreen()) screen->UpdateTacticBattleList(params);
+}
+
+void cHero::ActionTacticStatus(const Value& params) {
+  if (cTacticHero* screen = TacticScreen()) screen->UpdateHeroStatusInfo(params);
+}
+
+void cHero::ActionGetTacticArmy(const Value& params) { SetTacticTab(cTacticHero::TAB_ARMY, params); }
+
+void cHero::ActionGetTacticHeroItems(const Value& params) { SetTacticTab(cTacticHero::TAB_ARTIFACTS, params); }
+
+void cHero::ActionGetTacticHeroSpells(const Value& params) { SetTacticTab(cTacticHero::TAB_SPELLS, params); }
+
+void cHero::ActionGetTacticHeroSkills(const Value& params) { SetTacticTab(cTacticHero::TAB_SKILLS, params); }
+
+void cHero::ActionGetTacticHeroOthers(const Value& params) { SetTacticTab(cTacticHero::TAB_OTHERS, params); }
+
+void cHero::SetTacticTab(int tab, const Value& params) {
+  if (cTacticHero* screen = TacticScreen()) screen->SetTabContent(tab, params);
 }
 
 void cHero::EnumerateHeroChecks() {

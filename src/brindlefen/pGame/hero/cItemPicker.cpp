@@ -124,7 +124,7 @@ void cItemPicker::Ask(const Answer& answer) {
   if (!answer.question) return send();
   const QString question = answer.question(record, *this);
   if (question.isEmpty()) return;
-  ui::Ask(main_, question, send, {350, answer.questionHeight});
+  ui::Ask(main_, question, send, {350, answer.heightFor ? answer.heightFor(record) : answer.questionHeight});
 }
 
 Ref<cCommonItem> cItemPicker::MakeCell(const Value& record) {

@@ -20,6 +20,8 @@ class cItemPicker : public cWindow {
     Function<QString(const Value& record, cItemPicker& picker)> question;
     Callback<const Value&, cItemPicker&> send;
     double questionHeight = 170;
+    // In place of the fixed height, for a question whose length depends on the item.
+    Function<double(const Value& record)> heightFor;
     // After OK in the question: false keeps the window open and sends nothing.
     Function<bool(const Value& record)> check;
   };
