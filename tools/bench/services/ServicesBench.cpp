@@ -37,9 +37,9 @@ void ClearDialogs(TestClient& client) {
   client.Settle();
 }
 
-void OpenPicker(benchmark::State& state) {
+// Each round opens the window of the reply anew.
+void OpenEachRound(benchmark::State& state, const Value& reply) {
   TestClient client({.start = "city"});
-  const Value reply = PickerReply();
   client.Reply(reply);
   for (auto _ : state) {
     state.PauseTiming();
@@ -48,19 +48,11 @@ void OpenPicker(benchmark::State& state) {
     client.Reply(reply);
   }
 }
+
+void OpenPicker(benchmark::State& state) { OpenEachRound(state, PickerReply()); }
 BENCHMARK(OpenPicker)->Name("Open/Picker/300")->Unit(benchmark::kMicrosecond);
 
-void OpenRecordBook(benchmark::State& state) {
-  TestClient client({.start = "city"});
-  const Value reply = RecordBookReply();
-  client.Reply(reply);
-  for (auto _ : state) {
-    state.PauseTiming();
-    ClearDialogs(client);
-    state.ResumeTiming();
-    client.Reply(reply);
-  }
-}
+void OpenRecordBook(benchmark::State& state) { OpenEachRound(state, RecordBookReply()); }
 BENCHMARK(OpenRecordBook)->Name("Open/RecordBook")->Unit(benchmark::kMicrosecond);
 
 // One tick of "only not visited", and back.

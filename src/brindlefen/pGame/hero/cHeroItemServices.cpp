@@ -184,6 +184,7 @@ void cHero::ActionMedalsChange(const Value& p) {
   ShowItemPicker({.title = _(this, "Выберите записи для преобразования"),
                   .items = p["l"],
                   .leastCells = 0,
+                  .showCount = true,
                   .record = Unowned([](const Value& entry, int) {
                     return Value{{"id", entry["ttid"]},        {"tid", entry["p"]["tid"]},    {"c", entry["c"].Text()},
                                  {"ttid", entry["ttid"]},      {"place", entry["place"]},     {"wins", entry["c"]},

@@ -129,6 +129,7 @@ void cItemPicker::Ask(const Answer& answer) {
 
 Ref<cCommonItem> cItemPicker::MakeCell(const Value& record) {
   cCommonItem::Options looks = city::CellOptions(record);
+  looks.showCount = options_.showCount && !city::IsEmptyCell(record);
   // Many cells show the same few pictures: the store decodes each once, and each glow is made once.
   const bool isModel = main_.GetData()->Item(record["tid"])["@MODEL"] == "1";
   looks.useCache = !isModel;

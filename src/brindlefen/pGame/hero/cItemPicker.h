@@ -33,6 +33,7 @@ class cItemPicker : public cWindow {
     int leastCells = 15;  // empty cells fill up to that many
     int visibleRows = 3;
     bool glow = false;
+    bool showCount = false;  // the count even where it is 0
     bool selectFirst = true;
     // Turns an art into a cell record; by default the picker's own record.
     Function<Value(const Value& art, int number)> record;
