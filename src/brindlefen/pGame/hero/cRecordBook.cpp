@@ -17,6 +17,8 @@ constexpr double WIDTH = 500, HEIGHT = 350, LIST_WIDTH = 484, LIST_HEIGHT = 270;
 
 QString cRecordBook::RecordsHtml(const Value& records, const QString& type, bool notVisitedOnly,
                                  const std::function<QString(const Value& type)>& groupName) {
+  const QString notVisited = _<cHero>("Не посещено") + " ", after = _<cHero>("Через") + ": ";
+  const QString onMap = _<cHero>("на карте"), hide = _<cHero>("скрыть");
   QString html;
   int number = 0;
   for (const Value& record : records) {
@@ -24,14 +26,11 @@ QString cRecordBook::RecordsHtml(const Value& records, const QString& type, bool
     const double left = record["t"].Number();
     if (notVisitedOnly && left != 0) continue;
     const QString cell = record["x"].Text(), row = record["y"].Text();
-    QString line = QString::number(++number) + ". " +
-                   markup::Link("object?id=" + record["tid"].Text(), groupName(record["tid"])) + " [ " + cell + " , " +
-                   row + " ]. ";
-    line += left == 0 ? _<cHero>("Не посещено") + " " : _<cHero>("Через") + ": " + cTimer::NumberToDate(left).trimmed();
-    line += " " + markup::Link("minimap?m=" + record["mid"].Text() + "^x=" + cell + "^y=" + row, _<cHero>("на карте"));
-    line +=
-        " " + markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + record["oid"].Text(), _<cHero>("скрыть")));
-    html += "<p>" + line + "</p>";
+    html += "<p>" + QString::number(++number) + ". " +
+            markup::Link("object?id=" + record["tid"].Text(), groupName(record["tid"])) + " [ " + cell + " , " + row +
+            " ]. " + (left == 0 ? notVisited : after + cTimer::NumberToDate(left).trimmed()) + " " +
+            markup::Link("minimap?m=" + record["mid"].Text() + "^x=" + cell + "^y=" + row, onMap) + " " +
+            markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + record["oid"].Text(), hide)) + "</p>";
   }
   return html;
 }
@@ -47,15 +46,15 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
   }),
                  {close->X() - 85, 0});
 
+  // Each type's group name, looked up once.
   const Value types = Value::List({{{"id", 0}, {"value", _(this, "Все")}}});
   for (const Value& record : records_) {
-    if (!types.Find("id", record["tid"]).Exists())
-      types.Push({{"id", record["tid"]}, {"value", NameOf("object", record["tid"])}});
-  }
-  for (const Value& type : types) {
-    if (type["id"].Number() == 0) continue;
-    const auto descriptors = main.GetData()->GetObjectData({{"ID", type["id"]}});
-    if (!descriptors.empty()) type.Set("value", NameOf("object", descriptors.front().Attribute("GROUP")));
+    const QString type = record["tid"].Text();
+    if (groupNames_.contains(type)) continue;
+    const auto descriptors = main.GetData()->GetObjectData({{"ID", record["tid"]}});
+    groupNames_.insert(type,
+                       NameOf("object", descriptors.empty() ? record["tid"] : descriptors.front().Attribute("GROUP")));
+    types.Push({{"id", record["tid"]}, {"value", groupNames_.value(type)}});
   }
   filter_ = contents->Add<cList>({.box = {.x = 0, .y = 30, .width = 250}, .items = types, .numItems = 10});
   notVisited_ = contents->Add<cCheckbox>({.text = _(this, "Только не посещенные"), .fontSize = 12});
@@ -80,10 +79,6 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
 }
 
 void cRecordBook::Refill() {
-  cGameData& data = *main_.GetData();
-  const auto groupName = [&data](const Value& type) {
-    const auto descriptors = data.GetObjectData({{"ID", type}});
-    return NameOf("object", descriptors.empty() ? type : descriptors.front().Attribute("GROUP"));
-  };
+  const auto groupName = [this](const Value& type) { return groupNames_.value(type.Text()); };
   list_->SetHtml(RecordsHtml(records_, filter_->GetId(), notVisited_->IsChecked(), groupName));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/base/Value.h"
 
@@ -23,6 +25,7 @@ class cRecordBook : public cWindow {
   void Refill();
 
   Value records_;
+  QHash<QString, QString> groupNames_;  // by object type
   Ref<cList> filter_;
   Ref<cCheckbox> notVisited_;
   Ref<cTextF> list_;
