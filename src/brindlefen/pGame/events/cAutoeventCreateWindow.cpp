@@ -79,20 +79,18 @@ cAutoeventCreateWindow::cAutoeventCreateWindow(cMain& main, const Value& params)
   y = itemName_->Bottom() + MARGIN;
 
   const auto groupLabel = ui::Label(*body, _(this, "Тип предмета"), {0, y});
-  groups_ = MakeThingsGroupList(main, true, cGameOptions::GetOption("settings", "itemslist_default").Or(DEFAULT_GROUP));
+  const Value stored = cGameOptions::GetOption("settings", "itemslist_default");
+  groups_ = MakeThingsGroupList(main, true, stored.Exists() ? stored : Value(DEFAULT_GROUP));
   body->AddChild(groups_, groupLabel->Right() + MARGIN, y);
-  groups_->On(cList::CHANGE_VALUE, Weak([this] {
-                if (asDefault_->IsChecked()) cGameOptions::SetOptions("settings", {{"itemslist_default", groups_->GetId().toInt()}});
+  const Callback<> storeGroup = Weak([this] {
+    if (asDefault_->IsChecked()) cGameOptions::SetOptions("settings", {{"itemslist_default", groups_->GetId().toInt()}});
+  });
+  groups_->On(cList::CHANGE_VALUE, Weak([this, storeGroup] {
+                storeGroup();
                 ShowGroup();
               }));
-  asDefault_ = body->Add<cCheckbox>({.box = {.x = groups_->Right() + MARGIN, .y = y},
-                                     .tooltip = _(this, "Установить по умолчанию"),
-                                     .callBack = Weak([this] {
-                                       if (asDefault_->IsChecked()) {
-                                         cGameOptions::SetOptions("settings",
-                                                                  {{"itemslist_default", groups_->GetId().toInt()}});
-                                       }
-                                     })});
+  asDefault_ = body->Add<cCheckbox>(
+      {.box = {.x = groups_->Right() + MARGIN, .y = y}, .tooltip = _(this, "Установить по умолчанию"), .callBack = storeGroup});
   const auto countLabel = ui::Label(*body, _(this, "Количество"), {asDefault_->Right() + 2 * MARGIN, y});
   count_ = body->Add<cNumericStepper>({.box = {.x = countLabel->Right() + MARGIN, .y = y}, .minValue = 1, .maxValue = 1,
                                        .value = 1});
@@ -106,9 +104,9 @@ cAutoeventCreateWindow::cAutoeventCreateWindow(cMain& main, const Value& params)
   // The lists open downwards over what lies below them.
   body->AddChild(groups_);
   body->AddChild(types_);
-  SetContents(body);
   SetWidth(WIDTH + 30);
   SetHeight(body->Height() + 30);
+  SetContents(body);
   ShowGroup();
 }
 
@@ -151,7 +149,7 @@ void cAutoeventCreateWindow::ShowGroup() {
     cells.push_back(info::ItemCell(main_, item["tid"], {.p = item, .showCount = true, .imageFilters = GlowOf(item)}));
   }
   while (std::ssize(cells) < LEAST_CELLS || cells.size() % IN_ROW != 0) {
-    cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL}}));
+    cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}}));
   }
   const auto grid = holder->Add<cItemsControll>(
       {.items = cells,

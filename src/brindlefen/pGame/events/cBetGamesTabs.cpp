@@ -249,9 +249,9 @@ cGameCreateWindow::cGameCreateWindow(cMain& main, cGamesManager& games, const Va
   y = heroes_->Bottom() + 2 * MARGIN;
   const auto ok = ui::OkCancelRow(*body, {WIDTH / 2, y}, Weak([this] { Confirm(); }), Weak([this] { Destroy(); }));
   body->SetHeight(ok->Bottom() + MARGIN);
-  SetContents(body);
   SetWidth(WIDTH + 40);
   SetHeight(body->Height() + 40);
+  SetContents(body);
 }
 
 void cGameCreateWindow::Confirm() {

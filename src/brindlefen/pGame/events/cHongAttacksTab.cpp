@@ -355,13 +355,16 @@ void cHongAttacksTab::ShowHeroBattles(cMain& main, const Value& data) {
   title->SetX(30);
   const auto close = ui::CancelButton(*window, window->Weak([window = window.Get()] { window->Destroy(); }));
   close->MoveTo(WIDTH - 15 - close->Width(), 15);
-  const auto list = New<cBattleList>(main, {.height = 40,
-                                            .totalElements = data["b"].Size(),
-                                            .pageElementCount = std::max(1, data["b"].Size()),
-                                            .gridWidth = WIDTH - 60,
-                                            .additionalOptions = false});
+  const auto list = window->Add<cBattleList>({.height = 40,
+                                               .totalElements = data["b"].Size(),
+                                               .pageElementCount = std::max(1, data["b"].Size()),
+                                               .gridWidth = WIDTH - 60,
+                                               .additionalOptions = false});
   list->UpdateGamesList({{"b", {{"l", data["b"]}}}});
-  window->AddChild(list, 20, title->Bottom() + 10);
-  ui::Scroll(*window, list, HEIGHT - title->Bottom() - 30);
+  // The list pages nothing here: its grid alone is shown, whole, and the list stays for its buttons.
+  list->SetVisible(false);
+  const Ref<cGrid> grid = list->GetGrid();
+  window->AddChild(grid, 20, title->Bottom() + 10);
+  ui::Scroll(*window, grid, HEIGHT - title->Bottom() - 30);
   ui::ShowCentered(main, window);
 }
