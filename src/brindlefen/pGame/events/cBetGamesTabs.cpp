@@ -76,7 +76,7 @@ Ref<cTextF> cBetGamesTabs::MakeHeroesList(const Value& game, const Value& heroes
     }
     entries << entry;
   }
-  const auto text = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = entries.join(", "), .width = width});
+  const auto text = ui::CellText(entries.join(", "), width);
   text->On(Event::LINK, Weak([this](Event& event) { games_.LinkHandler(event.text); }));
   return text;
 }

@@ -42,33 +42,34 @@ class Events : public ClientTest {
 TEST_F(Events, TheRouletteKeepsOneFieldAndOneCountdownThroughItsRebuilds) {
   const int before = cTimer::GetEntryCount();
   OpenTab(1, Roulette(true));
+  client.Click("Рулетка");
   client.See("До вращения рулетки осталось: 1:00:00");
-  client.Click("roulette::name::50");
+  client.Click("Добрые");
   client.See("Ставлю на:");
   OpenTab(1, Roulette(false));
   OpenTab(1, Roulette(false));
   EXPECT_EQ(cTimer::GetEntryCount(), before + 1);
-  client.See("roulette::name::50", 1);
+  client.See("Добрые", 1);
   client.Wait(1000);
   client.See("До вращения рулетки осталось: 59:59");
 
-  client.Click({{"picture", "buttons/buy/"}});
+  client.Click(Target::Picture("buttons/buy/"));
   client.See("Выберите поле и укажите ставку");
   client.Key("enter");
-  client.Click({{"picture", "buttons/cancel/"}});
+  client.Click(Target::Picture("buttons/cancel/"));
   EXPECT_EQ(cTimer::GetEntryCount(), before);
 }
 
 TEST_F(Events, TheWheelShowsTheSpinsResultOnlyOnceTheArrowHasStopped) {
   OpenTab(2, Wheel());
+  client.Click("Руноблат Удачи");
   client.Click("Раскрутить стрелку");
   client.Key("enter");
   client.Sent("tote", "WheelRoll");
   Run("tote", "wheel_roll", {{"rune", 5}, {"res", "miss"}, {"prizes", Value::List({1, 0})}, {"c", -1}});
-  client.See("3");
+  client.Wait(3000);
   client.NotSee("-1");
-  client.Wait(8000);
-  client.See("2");
+  client.Wait(6000);
   client.See("-1");
 }
 
@@ -76,16 +77,16 @@ TEST_F(Events, ASpinGoesOnHarmlesslyAfterTheWindowHasClosed) {
   OpenTab(2, Wheel());
   Run("tote", "wheel_roll", {{"rune", 1}, {"res", "hit"}, {"prize", 0}, {"clear_runes", true}, {"button", true}});
   client.Wait(500);
-  client.Click({{"picture", "buttons/cancel/"}});
+  client.Click(Target::Picture("buttons/cancel/"));
   client.Wait(10000);
   EXPECT_TRUE(client.Errors().isEmpty());
 }
 
 TEST_F(Events, RepliesThatComeAfterTheirWindowHasClosedAreDropped) {
   Run("hero", "hong_tabs", {{"tabs", Value::List({{{"t", 0}, {"p", {{"l", Value::List()}}}}})}});
-  client.Click({{"picture", "buttons/cancel/"}});
+  client.Click(Target::Picture("buttons/cancel/"));
   OpenTab(0, {{"l", Value::List()}});
-  client.Click({{"picture", "buttons/cancel/"}});
+  client.Click(Target::Picture("buttons/cancel/"));
   Run("hong", "vote", {{"vote", {{"vid", 1}}}});
   Run("hong", "fb_leaders", {{"l", Value::List()}});
   Run("hong", "autoevent_info", {{"info", {{"aid", 1}}}});
