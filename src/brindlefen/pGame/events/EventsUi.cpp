@@ -45,6 +45,18 @@ Ref<cButton> SmallButton(cControlBase& parent, const QString& text, int width, C
                               .OnClick = std::move(onClick)});
 }
 
+Ref<cTextF> DigitsField(cControlBase& parent, const Rect& box, const QString& text) {
+  const auto field = parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
+                                         .text = text,
+                                         .x = box.x,
+                                         .y = box.y,
+                                         .width = box.width,
+                                         .height = box.height,
+                                         .multiline = false});
+  field->SetAllowedCharacters("0123456789");
+  return field;
+}
+
 Ref<cControlBase> Area(cControlBase& parent, const Rect& box, int border) {
   const auto area = parent.Add<cControlBase>(
       {.x = box.x, .y = box.y, .width = box.width, .height = box.height, .border = border});

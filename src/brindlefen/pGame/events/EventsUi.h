@@ -19,6 +19,8 @@ Ref<cControlBase> HallWindow(cMain& main, const QString& title, double& titleBot
 // A gold-labelled button in small letters, 24 high; its skin is the empty one of that width.
 Ref<cButton> SmallButton(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick,
                          Point at = {});
+// A one-line input that takes digits alone.
+Ref<cTextF> DigitsField(cControlBase& parent, const Rect& box, const QString& text = {});
 // A framed area in the parent.
 Ref<cControlBase> Area(cControlBase& parent, const Rect& box, int border = 11);
 

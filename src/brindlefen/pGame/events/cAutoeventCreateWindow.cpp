@@ -22,18 +22,6 @@ constexpr double WIDTH = 500, MARGIN = 5, ROW = 28, CELL = 44, GRID_HEIGHT = 201
 constexpr int IN_ROW = 10, LEAST_CELLS = 40, DEFAULT_GROUP = 5, ALL_GROUPS = 0;
 constexpr int GROUPS = 30, UNNAMED_GROUPS[] = {11, 19, 21};
 
-Ref<cTextF> LevelField(cControlBase& parent, const Value& text, double x, double y) {
-  const auto field = parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
-                                         .text = text.Text(),
-                                         .x = x,
-                                         .y = y,
-                                         .width = FIELD_WIDTH,
-                                         .height = 22,
-                                         .multiline = false});
-  field->SetAllowedCharacters("0123456789");
-  return field;
-}
-
 Filters GlowOf(const Value& item) {
   if (item["named"].Truthy()) return cUtils::GetNamedFilters();
   if (item["addparams"].Truthy()) return cUtils::GetAddParamsFilters();
@@ -63,9 +51,9 @@ cAutoeventCreateWindow::cAutoeventCreateWindow(cMain& main, const Value& params)
   y += ROW;
   const auto levelsLabel = ui::Label(*body, _(this, "Уровни героев для участия") + ":", {0, y});
   const Value first = info["t"][0];
-  minLevel_ = LevelField(*body, first["min_level"], levelsLabel->Right() + MARGIN, y);
+  minLevel_ = events::DigitsField(*body, {levelsLabel->Right() + MARGIN, y, FIELD_WIDTH, 22}, first["min_level"].Text());
   const auto slash = ui::Label(*body, "/", {minLevel_->Right() + 2, y});
-  maxLevel_ = LevelField(*body, first["max_level"], slash->Right() + 2, y);
+  maxLevel_ = events::DigitsField(*body, {slash->Right() + 2, y, FIELD_WIDTH, 22}, first["max_level"].Text());
   types_->On(cList::CHANGE_VALUE, Weak([this] {
                const Value type = types_->GetParams()["type"];
                minLevel_->SetText(type["min_level"].Text());

@@ -105,16 +105,18 @@ Ref<cControlBase> cHong::MakeTab(int tabId, const Value& params) {
       }
       break;
     case HONG_TAB_ID_MONSTERS_ATTACKS:
-      if (params.Exists()) {
-        const auto tab = New<cHongAttacksTab>(main_, params);
-        attacks_ = tab;
-        return tab;
-      }
+      if (params.Exists()) return MakeMonstersAttacksContent(params);
       break;
     default:
       break;
   }
   return events::TabBody(main_);
+}
+
+Ref<cControlBase> cHong::MakeMonstersAttacksContent(const Value& params) {
+  const auto tab = New<cHongAttacksTab>(main_, params);
+  attacks_ = tab;
+  return tab;
 }
 
 Value cHong::GetVotesAdds() const { return votes_ ? votes_->GetAdds() : Value(); }

@@ -53,6 +53,7 @@ class cHong : public cModuleBase {
 
  private:
   void MakeMainContainer();
+  Ref<cControlBase> MakeMonstersAttacksContent(const Value& params);
 
   void ActionVoteInfo(const Value& params);
   void ActionVoteVoted(const Value& params);

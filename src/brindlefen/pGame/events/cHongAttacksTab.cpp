@@ -31,13 +31,6 @@ constexpr const char* MONTHS[] = {"Январь", "Февраль", "Март", 
 
 QDate Today() { return QDateTime::fromMSecsSinceEpoch(Clock::UnixMs()).date(); }
 
-Ref<cTextF> LevelField(cControlBase& parent, double x, double y) {
-  const auto field = parent.Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_INPUT, .x = x, .y = y, .width = FIELD_WIDTH, .height = 22, .multiline = false});
-  field->SetAllowedCharacters("0123456789");
-  return field;
-}
-
 Ref<cTextF> PanelTitle(cControlBase& panel, const QString& text) {
   return ui::Centered(panel, cTextF::TEXT_TYPE_TITLE, text, MARGIN, panel.Width());
 }
@@ -65,9 +58,9 @@ cHongAttacksTab::cHongAttacksTab(cMain& main, const Value& params)
                                 .items = events::HeroTypeItems(_(this, "Любой")),
                                 .textSize = 12});
   const auto levelLabel = ui::Label(*this, _(this, "уровень"), {attackHeroType_->Right() + 2 * MARGIN, y});
-  attackMinLevel_ = LevelField(*this, levelLabel->Right() + MARGIN, y);
+  attackMinLevel_ = events::DigitsField(*this, {levelLabel->Right() + MARGIN, y, FIELD_WIDTH, 22});
   const auto slash = ui::Label(*this, "/", {attackMinLevel_->Right() + 2, y});
-  attackMaxLevel_ = LevelField(*this, slash->Right() + 2, y);
+  attackMaxLevel_ = events::DigitsField(*this, {slash->Right() + 2, y, FIELD_WIDTH, 22});
 
   attackTabs_ = Add<cTabPanel>({.box = {.x = MARGIN, .y = y + ROW, .width = PANEL_WIDTH, .height = INNER_HEIGHT},
                                 .head_height = 30,

@@ -24,18 +24,6 @@ namespace {
 constexpr double MARGIN = 5, BAR_HEIGHT = 30, LIST_WIDTH = 300, ROW_HEIGHT = 50, FIELD_WIDTH = 40;
 constexpr int CREATOR_COUNCIL = 0, CREATOR_HERO = 1, CREATOR_ANY = 2;
 
-Ref<cTextF> LevelField(cControlBase& parent, const Value& text, double x, double y) {
-  const auto field = parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
-                                         .text = text.Text(),
-                                         .x = x,
-                                         .y = y,
-                                         .width = FIELD_WIDTH,
-                                         .height = 22,
-                                         .multiline = false});
-  field->SetAllowedCharacters("0123456789");
-  return field;
-}
-
 // An empty field gives no number.
 Value LevelOf(const cTextF& field) {
   const QString text = field.Text();
@@ -149,9 +137,9 @@ void cHongAutoeventsTab::ShowInfo(const Value& info) {
                                       .items = events::HeroTypeItems(_(this, "Любой")),
                                       .textSize = 12});
   const auto levelLabel = ui::Label(*body, _(this, "уровень"), {MARGIN, heroType_->Bottom() + MARGIN});
-  minLevel_ = LevelField(*body, info["lmin"], 100, levelLabel->Y());
+  minLevel_ = events::DigitsField(*body, {100, levelLabel->Y(), FIELD_WIDTH, 22}, info["lmin"].Text());
   const auto slash = ui::Label(*body, "/", {minLevel_->Right() + 2, levelLabel->Y()});
-  maxLevel_ = LevelField(*body, info["lmax"], slash->Right() + 2, levelLabel->Y());
+  maxLevel_ = events::DigitsField(*body, {slash->Right() + 2, levelLabel->Y(), FIELD_WIDTH, 22}, info["lmax"].Text());
 
   if (const Value award = info["award"]; award.Exists()) {
     const double count = award["c"].Number();

@@ -33,6 +33,19 @@ Ref<cTextF> Small(cControlBase& parent, const QString& html, double y, double wi
                              .fixedSize = true});
 }
 
+// The answer's number and text; its links open what they name.
+Ref<cTextF> AnswerLine(cControlBase& box, const QString& text, double width, Color color = 0xFFFFFF) {
+  return events::LinkedText(box,
+                            {.type = cTextF::TEXT_TYPE_SIMPLE,
+                             .text = text,
+                             .x = MARGIN,
+                             .y = MARGIN,
+                             .width = width,
+                             .color = color,
+                             .align = Align::Left},
+                            true);
+}
+
 }  // namespace
 
 cToteTab::cToteTab(cMain& main, cTote& tote, const Value& params)
@@ -140,14 +153,7 @@ void cToteTab::ShowEvent(const Value& params) {
 Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, double width) {
   const auto box = New<cControlBase>(main_, {.width = width, .height = ANSWER_HEIGHT, .border = PAST_BORDER});
   const QString text = markup::Plain(answer["n"]) + ". " + events::CleanText(answer["t"].Text());
-  const auto line = events::LinkedText(*box,
-                                       {.type = cTextF::TEXT_TYPE_SIMPLE,
-                                        .text = text,
-                                        .x = MARGIN,
-                                        .y = MARGIN,
-                                        .width = width - 100,
-                                        .align = Align::Left},
-                                       true);
+  const auto line = AnswerLine(*box, text, width - 100);
   line->SetClip(Rect(0, 0, width - 100, 70));
   const auto sums = box->Add<cTextF>(
       {.type = cTextF::TEXT_TYPE_MINI,
@@ -241,15 +247,7 @@ Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answ
   const auto box = New<cControlBase>(main_, {.width = width, .border = PAST_BORDER});
   const bool isRight = answer["n"] == event["rn"];
   const QString text = markup::Plain(answer["n"]) + ". " + events::CleanText(answer["t"].Text());
-  const auto line = events::LinkedText(*box,
-                                       {.type = cTextF::TEXT_TYPE_SIMPLE,
-                                        .text = text,
-                                        .x = MARGIN,
-                                        .y = MARGIN,
-                                        .width = width - 70,
-                                        .color = isRight ? events::GOLD : 0xFFFFFF,
-                                        .align = Align::Left},
-                                       true);
+  const auto line = AnswerLine(*box, text, width - 70, isRight ? events::GOLD : 0xFFFFFF);
   const int state = event["s"].Int();
   if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR && state != cTote::TOTE_STATE_CALCULATE &&
       state != cTote::TOTE_STATE_CANCEL) {
