@@ -131,7 +131,8 @@ Ref<cControlBase> cHongAttacksTab::MakeAttacksLeaders(const Value& data) {
             }));
   Value years = Value::List();
   int yearIndex = 0;
-  for (int year = std::max(today.year(), FIRST_YEAR); year >= FIRST_YEAR; --year) {
+  // The present year is always there, even on a clock that stands before the first year of the records.
+  for (int year = today.year(); year >= std::min(today.year(), FIRST_YEAR); --year) {
     if (year == attackLeadersYear_) yearIndex = years.Size();
     years.Push({{"id", year}, {"value", QString::number(year)}});
   }
