@@ -147,12 +147,12 @@ Ref<cControlBase> cHongAttacksTab::MakeAttacksLeaders(const Value& data) {
              AskLeaders();
            }));
 
-  const auto page = board->Add<cControlBase>({.y = MARGIN + ROW});
-  leadersPage_ = page;
-  const auto pager = page->Add<cPager>({.box = {.width = PANEL_WIDTH - 20},
+  const auto pager = board->Add<cPager>({.box = {.width = PANEL_WIDTH - 20},
                                         .totalElements = leaders_.Size(),
                                         .pageElementCount = LEADERS_PER_PAGE,
                                         .onClick = Weak([this](int shown) { ShowLeadersPage(shown); })});
+  pager->SetY(MARGIN + ROW);
+  leadersPager_ = pager;
   pager->Show();
   ShowLeadersPage(1);
   // The lists open downwards over the table.
@@ -162,8 +162,8 @@ Ref<cControlBase> cHongAttacksTab::MakeAttacksLeaders(const Value& data) {
 }
 
 void cHongAttacksTab::ShowLeadersPage(int page) {
-  if (!leadersPage_) return;
-  const Ref<cPager> pager = leadersPage_->Children().front().As<cPager>();
+  const Ref<cPager> pager = leadersPager_.Lock();
+  if (!pager) return;
   const auto grid = New<cGrid>(main_, {.titles = {"#", _(this, "Герой"), _(this, "Тип героя"), _(this, "Побед"),
                                                   _(this, "Битвы")},
                                        .cell = {.height = 28},

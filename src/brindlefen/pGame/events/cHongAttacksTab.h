@@ -45,7 +45,7 @@ class cHongAttacksTab : public cControlBase {
   Ref<cTabPanel> attackTabs_;
   int attackLeadersMonth_ = 0, attackLeadersYear_ = 0;
   Value leaders_;
-  WeakRef<cControlBase> leadersPage_;
+  WeakRef<cPager> leadersPager_;
   WeakRef<cControlBase> attackHistoryContainer_;
   WeakRef<cControlBase> attackHistoryList_, attackHistoryHeroes_, attackHistoryBattles_;
   WeakRef<cSimplePager> attackHistoryPager_;
