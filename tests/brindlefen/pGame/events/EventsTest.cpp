@@ -1,4 +1,5 @@
 #include "brindlefen/pGame/events/cHong.h"
+#include "brindlefen/pGame/events/cTote.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "tests/support/ClientTest.h"
 
@@ -102,6 +103,23 @@ TEST_F(Events, RepliesThatComeAfterTheirWindowHasClosedAreDropped) {
   client.NotSee("Гонг");
   client.NotSee("Игорный дом");
   EXPECT_TRUE(client.Errors().isEmpty());
+}
+
+TEST_F(Events, TheMiniGamesAreListedWithTheirAwardsAndTheirThreeButtons) {
+  OpenTab(0, {});
+  client.Click("Мини-игры");
+  client.Sent("apps", "List");
+  const Value apps = Value::List({{{"id", 1}, {"p", "pics/apps/1.png"}, {"s", 12}, {"a", Value::List({{{"tid", 31}, {"c", 100}}})}},
+                                  {{"id", 2}, {"p", "pics/apps/2.png"}, {"s", 0}, {"a", Value::List()}}});
+  Main().Module<cTote>().UpdateTabs(Value::List({{{"t", cTote::TOTE_TAB_ID_APPS}, {"p", {{"l", apps}}}}}));
+  client.Settle();
+  client.See("Руны-пятнашки. Играют: 12");
+  client.See("Награда по понедельникам", 2);
+  client.See("Играть", 2);
+  client.Click(Target("Рекорды").Nth(1));
+  client.Sent("apps", "Top", {{"id", 2}});
+  client.Click(Target("Играть").Nth(0));
+  client.Sent("apps", "Play", {{"id", 1}});
 }
 
 TEST_F(Events, TheOpenVotesAndCompetitionsAreListedForTheListOfEvents) {
