@@ -60,17 +60,20 @@ BENCHMARK_CAPTURE(OpenRoulette, Rebuild, true)->Name("Open/Roulette/Rebuild")->U
 // Ten answers and a thousand voters, each a link.
 void OpenVote(benchmark::State& state) {
   TestClient client({.start = "city"});
-  client.Reply(Value::List({{{"m", "hero"}, {"a", "hong_tabs"},
+  client.Reply(Value::List({{{"m", "hero"},
+                             {"a", "hong_tabs"},
                              {"p", {{"tabs", Value::List({{{"t", 0}, {"p", {{"l", Value::List()}}}}})}}}}}));
   Value answers = Value::List(), voters = Value::List();
   for (int n = 1; n <= 10; ++n) answers.Push({{"n", n}, {"t", QString("Вариант %1").arg(n)}, {"votes", 100}});
-  for (int voter = 0; voter < 1000; ++voter) voters.Push({{"n", voter % 10 + 1}, {"hname", QString("Герой %1").arg(voter)}});
+  for (int voter = 0; voter < 1000; ++voter)
+    voters.Push({{"n", voter % 10 + 1}, {"hname", QString("Герой %1").arg(voter)}});
   const Value reply = Value::List(
       {{{"m", "hong"},
         {"a", "vote"},
-        {"p", {{"vote", {{"vid", 1}, {"b", "Вопрос"}, {"is_open", "t"}, {"hid", 0}, {"s", 0}, {"max", 2}, {"votes", 1000}}},
-               {"vars", answers},
-               {"votes", voters}}}}});
+        {"p",
+         {{"vote", {{"vid", 1}, {"b", "Вопрос"}, {"is_open", "t"}, {"hid", 0}, {"s", 0}, {"max", 2}, {"votes", 1000}}},
+          {"vars", answers},
+          {"votes", voters}}}}});
   for (auto _ : state) client.Reply(reply);
 }
 BENCHMARK(OpenVote)->Name("Open/Vote")->Unit(benchmark::kMicrosecond);

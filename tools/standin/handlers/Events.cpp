@@ -88,9 +88,8 @@ void SendTabs(Call& call, int tab) {
   call.Send("tote", "tabs", {{"tabs", Value::List({{{"t", tab}, {"p", payload}}})}});
 }
 
-const Handler GET_TOTE_TAB("tote", "GetToteTab", [](Call& call) {
-  SendTabs(call, call.command.params["t"].Int(TOTE));
-});
+const Handler GET_TOTE_TAB("tote", "GetToteTab",
+                           [](Call& call) { SendTabs(call, call.command.params["t"].Int(TOTE)); });
 
 const Handler ROULETTE_BET("tote", "RouletteBet", [](Call& call) {
   call.state["roulette"]["bets"].Push({{"n", call.command.params["n"]}, {"b", call.command.params["b"].Number()}});
@@ -109,8 +108,13 @@ const Handler WHEEL_ROLL("tote", "WheelRoll", [](Call& call) {
   wheel.Set("attempts", wheel["attempts"].Number() + 1);
   if (!hit) {
     wheel.Set("handles", wheel["handles"].Number() - 1);
-    call.Send("tote", "wheel_roll", {{"rune", rune}, {"res", "open"}, {"prizes", Value::List({1, 1, 0, 0, 0, 0, 0, 0})},
-                                     {"clear_runes", true}, {"button", wheel["handles"].Number() > 0}, {"c", -1}});
+    call.Send("tote", "wheel_roll",
+              {{"rune", rune},
+               {"res", "open"},
+               {"prizes", Value::List({1, 1, 0, 0, 0, 0, 0, 0})},
+               {"clear_runes", true},
+               {"button", wheel["handles"].Number() > 0},
+               {"c", -1}});
     wheel.Set("filled", Value::List({0, 0, 0, 0, 0, 0, 0, 0}));
     return;
   }

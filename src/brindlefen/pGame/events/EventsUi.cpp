@@ -58,8 +58,8 @@ Ref<cTextF> DigitsField(cControlBase& parent, const Rect& box, const QString& te
 }
 
 Ref<cControlBase> Area(cControlBase& parent, const Rect& box, int border) {
-  const auto area = parent.Add<cControlBase>(
-      {.x = box.x, .y = box.y, .width = box.width, .height = box.height, .border = border});
+  const auto area =
+      parent.Add<cControlBase>({.x = box.x, .y = box.y, .width = box.width, .height = box.height, .border = border});
   area->ClipTo(box.width, box.height);
   return area;
 }
@@ -123,9 +123,8 @@ Ref<cControlBase> HeroCell(cMain& main, const Value& hero) {
   ui::CenterY(*text, HERO_CELL_HEIGHT);
   if (hero["id"].Number() > 0) {
     ui::HandCursor(main, *cell);
-    cell->On(Event::CLICK, main.Weak([&main, name = hero["name"].Text()] {
-               main.GetData()->ShowHeroInteractionMenu(name);
-             }));
+    cell->On(Event::CLICK,
+             main.Weak([&main, name = hero["name"].Text()] { main.GetData()->ShowHeroInteractionMenu(name); }));
   }
   return cell;
 }

@@ -17,8 +17,7 @@ Ref<cControlBase> TabBody(cMain& main);
 // The tab panel below the title is the caller's.
 Ref<cControlBase> HallWindow(cMain& main, const QString& title, double& titleBottom, Callback<> onClose);
 // A gold-labelled button in small letters, 24 high; its skin is the empty one of that width.
-Ref<cButton> SmallButton(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick,
-                         Point at = {});
+Ref<cButton> SmallButton(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at = {});
 // A one-line input that takes digits alone.
 Ref<cTextF> DigitsField(cControlBase& parent, const Rect& box, const QString& text = {});
 // A framed area in the parent.

@@ -42,7 +42,8 @@ cAutoeventCreateWindow::cAutoeventCreateWindow(cMain& main, const Value& params)
                      {markup::Plain(info["max"])})
                        .replace("\n", "<br>"),
                    y, WIDTH)
-          ->Bottom() + MARGIN;
+          ->Bottom() +
+      MARGIN;
 
   const auto typeLabel = ui::Label(*body, _(this, "Показатель") + ":", {0, y});
   Value types = Value::List();
@@ -51,7 +52,8 @@ cAutoeventCreateWindow::cAutoeventCreateWindow(cMain& main, const Value& params)
   y += ROW;
   const auto levelsLabel = ui::Label(*body, _(this, "Уровни героев для участия") + ":", {0, y});
   const Value first = info["t"][0];
-  minLevel_ = events::DigitsField(*body, {levelsLabel->Right() + MARGIN, y, FIELD_WIDTH, 22}, first["min_level"].Text());
+  minLevel_ =
+      events::DigitsField(*body, {levelsLabel->Right() + MARGIN, y, FIELD_WIDTH, 22}, first["min_level"].Text());
   const auto slash = ui::Label(*body, "/", {minLevel_->Right() + 2, y});
   maxLevel_ = events::DigitsField(*body, {slash->Right() + 2, y, FIELD_WIDTH, 22}, first["max_level"].Text());
   types_->On(cList::CHANGE_VALUE, Weak([this] {
@@ -71,17 +73,19 @@ cAutoeventCreateWindow::cAutoeventCreateWindow(cMain& main, const Value& params)
   groups_ = MakeThingsGroupList(main, true, stored.Exists() ? stored : Value(DEFAULT_GROUP));
   body->AddChild(groups_, groupLabel->Right() + MARGIN, y);
   const Callback<> storeGroup = Weak([this] {
-    if (asDefault_->IsChecked()) cGameOptions::SetOptions("settings", {{"itemslist_default", groups_->GetId().toInt()}});
+    if (asDefault_->IsChecked())
+      cGameOptions::SetOptions("settings", {{"itemslist_default", groups_->GetId().toInt()}});
   });
   groups_->On(cList::CHANGE_VALUE, Weak([this, storeGroup] {
                 storeGroup();
                 ShowGroup();
               }));
-  asDefault_ = body->Add<cCheckbox>(
-      {.box = {.x = groups_->Right() + MARGIN, .y = y}, .tooltip = _(this, "Установить по умолчанию"), .callBack = storeGroup});
+  asDefault_ = body->Add<cCheckbox>({.box = {.x = groups_->Right() + MARGIN, .y = y},
+                                     .tooltip = _(this, "Установить по умолчанию"),
+                                     .callBack = storeGroup});
   const auto countLabel = ui::Label(*body, _(this, "Количество"), {asDefault_->Right() + 2 * MARGIN, y});
-  count_ = body->Add<cNumericStepper>({.box = {.x = countLabel->Right() + MARGIN, .y = y}, .minValue = 1, .maxValue = 1,
-                                       .value = 1});
+  count_ = body->Add<cNumericStepper>(
+      {.box = {.x = countLabel->Right() + MARGIN, .y = y}, .minValue = 1, .maxValue = 1, .value = 1});
   y += ROW + MARGIN;
 
   gridHolder_ = body->Add<cControlBase>({.y = y, .width = WIDTH, .height = GRID_HEIGHT});
@@ -137,21 +141,22 @@ void cAutoeventCreateWindow::ShowGroup() {
     cells.push_back(info::ItemCell(main_, item["tid"], {.p = item, .showCount = true, .imageFilters = GlowOf(item)}));
   }
   while (std::ssize(cells) < LEAST_CELLS || cells.size() % IN_ROW != 0) {
-    cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}}));
+    cells.push_back(
+        New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}}));
   }
-  const auto grid = holder->Add<cItemsControll>(
-      {.items = cells,
-       .itemWidth = CELL,
-       .itemHeight = CELL,
-       .inRow = IN_ROW,
-       .selectable = !params_["l"].IsEmpty(),
-       .selectFirstItem = firstItem.Exists(),
-       .OnClick = Weak([this](const Value& item, Event&) {
-         if (item["tid"] != -1) Choose(item);
-       }),
-       .ctrlClick = Weak([this](const Value& item, Event&) {
-         if (item["tid"] != -1) info::ShowItem(main_, {{"tid", item["tid"]}, {"art", item}});
-       })});
+  const auto grid = holder->Add<cItemsControll>({.items = cells,
+                                                 .itemWidth = CELL,
+                                                 .itemHeight = CELL,
+                                                 .inRow = IN_ROW,
+                                                 .selectable = !params_["l"].IsEmpty(),
+                                                 .selectFirstItem = firstItem.Exists(),
+                                                 .OnClick = Weak([this](const Value& item, Event&) {
+                                                   if (item["tid"] != -1) Choose(item);
+                                                 }),
+                                                 .ctrlClick = Weak([this](const Value& item, Event&) {
+                                                   if (item["tid"] != -1)
+                                                     info::ShowItem(main_, {{"tid", item["tid"]}, {"art", item}});
+                                                 })});
   ui::Scroll(*holder, grid, GRID_HEIGHT);
   gridBox_ = holder;
   grid_ = grid;
@@ -182,8 +187,7 @@ void cAutoeventCreateWindow::Confirm() {
                               .height = 200,
                               .isModal = true,
                               .OnOk = Weak([this, type, minLevel, maxLevel, item, count] {
-                                main_.Module<cHero>().CommandAutoeventCreateData(type["tid"].Text(), minLevel, maxLevel,
-                                                                                 item["id"], count,
-                                                                                 params_["i"]["adds"]);
+                                main_.Module<cHero>().CommandAutoeventCreateData(
+                                    type["tid"].Text(), minLevel, maxLevel, item["id"], count, params_["i"]["adds"]);
                               })});
 }

@@ -60,7 +60,8 @@ cBetGamesTabs::cBetGamesTabs(cMain& main, cGamesManager& games, Point size)
 }
 
 Ref<cTextF> cBetGamesTabs::NameLink(const QString& name) {
-  const auto text = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = cGamesManager::HeroLink(name), .wordWrap = false});
+  const auto text =
+      New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = cGamesManager::HeroLink(name), .wordWrap = false});
   text->On(Event::LINK, Weak([this](Event& event) { games_.LinkHandler(event.text); }));
   return text;
 }
@@ -84,10 +85,10 @@ Ref<cTextF> cBetGamesTabs::MakeHeroesList(const Value& game, const Value& heroes
 void cBetGamesTabs::MakeGames(const Value& params) {
   const Value gameType = games_.GetCurrentGameType();
   const auto create = events::SmallButton(*this, _(this, "Новая игра"), 80, Weak([this, gameType] {
-                                            if (cGamesManager::IsDrawn(gameType)) {
-                                              ui::ShowCentered(main_, New<cGameCreateWindow>(main_, games_, gameType));
-                                            }
-                                          }),
+    if (cGamesManager::IsDrawn(gameType)) {
+      ui::ShowCentered(main_, New<cGameCreateWindow>(main_, games_, gameType));
+    }
+  }),
                                           {MARGIN, MARGIN});
   ui::SkinButton(*this, "gui/buttons/help/", Weak([this] { ShowRules(); }), {create->Right() + MARGIN, MARGIN},
                  _(this, "Правила игры"));
@@ -100,10 +101,12 @@ void cBetGamesTabs::MakeGames(const Value& params) {
   grid->ShowGrid();
   cGrid::Rows rows;
   for (const Value& game : params["g"]) {
-    cGrid::Row row = {ui::CellText(cTimer::GetFullTime(game["start"].Number())), NameLink(game["hname"].Text()),
+    cGrid::Row row = {ui::CellText(cTimer::GetFullTime(game["start"].Number())),
+                      NameLink(game["hname"].Text()),
                       ui::CellText(cGamesManager::BetText(game["bet_type"], Whole(game["bet"]))),
                       ui::CellText(markup::Plain(game["heroes"]) + " / " + markup::Plain(game["teams"])),
-                      MakeHeroesList(game, params["h"], 235), New<cControlBase>(main_)};
+                      MakeHeroesList(game, params["h"], 235),
+                      New<cControlBase>(main_)};
     if (cGamesManager::IsDrawn(game["tid"])) {
       const auto join = New<cButtonBuy>(main_, {.OnClick = Weak([this, game] { AskToJoin(game); })});
       join->SetButtonEnabled();
@@ -128,24 +131,26 @@ void cBetGamesTabs::ShowRules() {
 
 void cBetGamesTabs::AskToJoin(const Value& game) {
   const Value id = game["id"];
-  cDialog::ShowDialog(main_, {.text = _(this, "Играть") + "?<br>" + NameOf("game", game["tid"]) + "<br><br>" +
-                                      _(this, "Участников: %0", {markup::Plain(game["heroes"])}) + "<br>" +
-                                      _(this, "Ставка") + ": " +
-                                      cGamesManager::BetText(game["bet_type"], Whole(game["bet"])),
-                              .width = 400,
-                              .height = 180,
-                              .isModal = true,
-                              .OnOk = Weak([this, id] { games_.CommandGameJoin({{"id", id}, {"t", 0}}); })});
+  cDialog::ShowDialog(
+      main_, {.text = _(this, "Играть") + "?<br>" + NameOf("game", game["tid"]) + "<br><br>" +
+                      _(this, "Участников: %0", {markup::Plain(game["heroes"])}) + "<br>" + _(this, "Ставка") + ": " +
+                      cGamesManager::BetText(game["bet_type"], Whole(game["bet"])),
+              .width = 400,
+              .height = 180,
+              .isModal = true,
+              .OnOk = Weak([this, id] {
+                games_.CommandGameJoin({{"id", id}, {"t", 0}});
+              })});
 }
 
 void cBetGamesTabs::MakeHistory(const Value& params) {
   const Value gameType = games_.GetCurrentGameType();
   const bool withBattles = gameType == cGamesManager::GAME_TYPE_ARMIES_BATTLE;
-  const auto pager = Add<cSimplePager>({.box = {.x = MARGIN, .y = MARGIN, .width = size_.x - 2 * MARGIN},
-                                        .OnClick = Weak([this, gameType](int page) {
-                                          games_.CommandGetMainTab(
-                                              {{"tid", gameType}, {"t", 1}, {"adds", {{"p", page - 1}}}});
-                                        })});
+  const auto pager =
+      Add<cSimplePager>({.box = {.x = MARGIN, .y = MARGIN, .width = size_.x - 2 * MARGIN},
+                         .OnClick = Weak([this, gameType](int page) {
+                           games_.CommandGetMainTab({{"tid", gameType}, {"t", 1}, {"adds", {{"p", page - 1}}}});
+                         })});
   pager->Show();
   pager->SetPageNumber(params["p"].Int() + 1);
 
@@ -158,10 +163,9 @@ void cBetGamesTabs::MakeHistory(const Value& params) {
     widths.push_back(50);
     disabled.push_back(0);
   }
-  const auto grid = New<cGrid>(main_, {.titles = titles,
-                                       .cell = {.height = ROW_HEIGHT},
-                                       .columnsWidth = widths,
-                                       .columnDisabledArray = disabled});
+  const auto grid = New<cGrid>(
+      main_,
+      {.titles = titles, .cell = {.height = ROW_HEIGHT}, .columnsWidth = widths, .columnDisabledArray = disabled});
   grid->ShowGrid();
   cGrid::Rows rows;
   for (const Value& game : params["g"]) {
@@ -169,8 +173,7 @@ void cBetGamesTabs::MakeHistory(const Value& params) {
                                    cTimer::GetFullTime(game["finish"].Number())),
                       NameLink(game["hname"].Text()),
                       ui::CellText(cGamesManager::BetText(game["bet_type"], Whole(game["bet"]))),
-                      ui::CellText(markup::Plain(game["teams"])),
-                      MakeHeroesList(game, params["h"], widths[4] - 8)};
+                      ui::CellText(markup::Plain(game["teams"])), MakeHeroesList(game, params["h"], widths[4] - 8)};
     if (withBattles) {
       const Value battle = game["adds"]["b"][0];
       Ref<DisplayObject> view = New<cControlBase>(main_);
@@ -195,11 +198,10 @@ void cBetGamesTabs::MakeStats(const Value& params) {
   const Value gameType = games_.GetCurrentGameType();
   auto group = std::make_shared<WeakRef<cCheckBoxGroup>>();
   *group = BetTypes(*this, BetTypeOf(params), _(this, "Тип ставки") + ":", Weak([this, gameType, group] {
-                      if (*group) {
-                        games_.CommandGetMainTab(
-                            {{"tid", gameType}, {"t", 2}, {"adds", {{"t", (*group)->GetValue()}}}});
-                      }
-                    }));
+    if (*group) {
+      games_.CommandGetMainTab({{"tid", gameType}, {"t", 2}, {"adds", {{"t", (*group)->GetValue()}}}});
+    }
+  }));
   group->Lock()->MoveTo(MARGIN, MARGIN);
   struct Table {
     const char* key;
@@ -234,9 +236,10 @@ cGameCreateWindow::cGameCreateWindow(cMain& main, cGamesManager& games, const Va
       gameType_(gameType) {
   constexpr double WIDTH = 360, FIELD_X = 170;
   const auto body = New<cControlBase>(main, {.width = WIDTH});
-  double y = ui::Centered(*body, cTextF::TEXT_TYPE_TITLE, NameOf("game", gameType) + ": " + _(this, "Новая игра"), 0,
-                          WIDTH)
-                 ->Bottom() + MARGIN;
+  double y =
+      ui::Centered(*body, cTextF::TEXT_TYPE_TITLE, NameOf("game", gameType) + ": " + _(this, "Новая игра"), 0, WIDTH)
+          ->Bottom() +
+      MARGIN;
   ui::Label(*body, _(this, "Ставка") + ":", {0, y});
   bet_ = ui::Input(*body, {FIELD_X, y, 100, 22});
   y = bet_->Bottom() + MARGIN;
@@ -264,13 +267,13 @@ void cGameCreateWindow::Confirm() {
   const QString text = _(this, "Создать новую игру") + ":<br>" + NameOf("game", gameType_) + "<br><br>" +
                        _(this, "Участников: %0", {markup::Plain(heroes)}) + "<br>" + _(this, "Ставка") + ": " +
                        cGamesManager::BetText(betType, bet);
-  cDialog::ShowDialog(main_, {.text = text,
-                              .width = 400,
-                              .height = 180,
-                              .isModal = true,
-                              .OnOk = Weak([this, bet, heroes, betType] {
-                                games_.CommandGameCreate(
-                                    {{"id", gameType_},
-                                     {"data", {{"bet", bet}, {"bet_type", betType}, {"heroes", heroes}}}});
-                              })});
+  cDialog::ShowDialog(main_,
+                      {.text = text,
+                       .width = 400,
+                       .height = 180,
+                       .isModal = true,
+                       .OnOk = Weak([this, bet, heroes, betType] {
+                         games_.CommandGameCreate(
+                             {{"id", gameType_}, {"data", {{"bet", bet}, {"bet_type", betType}, {"heroes", heroes}}}});
+                       })});
 }

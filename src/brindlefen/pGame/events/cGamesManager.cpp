@@ -75,16 +75,15 @@ void cGamesManager::ActionGameStart(const Value&, Callback<> next) { next(); }
 void cGamesManager::ActionGameFinish(const Value& params, Callback<> next) {
   if (IsDrawn(params["tid"])) {
     const double award = std::trunc(params["award"].Number());
-    cDialog::ShowDialog(
-        main_, {.text = _(this, "Завершилась партия #%0 в игре", {markup::Plain(params["id"])}) + "<br><b>" +
-                        NameOf("game", params["tid"]) + "</b><br><br>" +
-                        _(this, "Ваш герой набрал очков: %0 , занял место: %1 и получил: %2",
-                          {markup::Plain(params["score"]), markup::Plain(params["place"]),
-                           "<br><br>" + BetText(params["bet_type"], award)}),
-                .width = 400,
-                .height = 180,
-                .buttons = cDialog::BUTTON_OK,
-                .isModal = true});
+    cDialog::ShowDialog(main_, {.text = _(this, "Завершилась партия #%0 в игре", {markup::Plain(params["id"])}) +
+                                        "<br><b>" + NameOf("game", params["tid"]) + "</b><br><br>" +
+                                        _(this, "Ваш герой набрал очков: %0 , занял место: %1 и получил: %2",
+                                          {markup::Plain(params["score"]), markup::Plain(params["place"]),
+                                           "<br><br>" + BetText(params["bet_type"], award)}),
+                                .width = 400,
+                                .height = 180,
+                                .buttons = cDialog::BUTTON_OK,
+                                .isModal = true});
   }
   next();
 }
@@ -106,17 +105,19 @@ Ref<cControlBase> cGamesManager::MakeMainContainer(const Value& params, const cC
   const auto label = ui::Label(*body, _(this, "Игра") + ":", {MARGIN, MARGIN});
   Value types = Value::List();
   for (const Value& type : params["l"]) types.Push({{"id", type["tid"]}, {"value", NameOf("game", type["tid"])}});
-  const auto list = body->Add<cList>(
-      {.box = {.x = label->Right() + MARGIN, .y = MARGIN, .width = 250}, .items = types, .numItems = 4, .textSize = 12});
+  const auto list = body->Add<cList>({.box = {.x = label->Right() + MARGIN, .y = MARGIN, .width = 250},
+                                      .items = types,
+                                      .numItems = 4,
+                                      .textSize = 12});
   gamesTypeList_ = list;
   ui::CenterY(*label, list->Height(), MARGIN);
   const auto ok = ui::OkButton(*body, Weak([this] {
-                                 if (!gamesTypeList_ || gamesTypeList_->GetParams().IsAbsent()) return;
-                                 const Value chosen = gamesTypeList_->GetParams()["id"];
-                                 if (chosen.Exists() && chosen != current_game_type_) {
-                                   CommandGetMainTab({{"tid", chosen}});
-                                 }
-                               }));
+    if (!gamesTypeList_ || gamesTypeList_->GetParams().IsAbsent()) return;
+    const Value chosen = gamesTypeList_->GetParams()["id"];
+    if (chosen.Exists() && chosen != current_game_type_) {
+      CommandGetMainTab({{"tid", chosen}});
+    }
+  }));
   ok->MoveTo(list->Right() + MARGIN, MARGIN);
   listBottom_ = std::max(list->Bottom(), ok->Bottom());
   MAIN_TAB_WIDTH = width - 10;

@@ -19,8 +19,8 @@ class cGamesManager : public cModuleBase {
   static constexpr int USER_STATUS_WAIT = 0, USER_STATUS_READY = 1, USER_STATUS_SURRENDER = 2;
   static constexpr int USER_STATUS_DRAW = 3, USER_STATUS_LOSE = 4, USER_STATUS_WIN = 5, USER_STATUS_QUIT = 6;
   static constexpr int USER_STATUS_REFUSE = 7, USER_STATUS_END_GAME = 8;
-  static constexpr int BET_TYPE_NONE = 0;       ///< no stake
-  static constexpr int BET_TYPE_GOLD = 31;      ///< gold
+  static constexpr int BET_TYPE_NONE = 0;         ///< no stake
+  static constexpr int BET_TYPE_GOLD = 31;        ///< gold
   static constexpr int BET_TYPE_HROSHIKI = 1070;  ///< the second currency
   static constexpr int GAMES_TAB_ID_GAMES = 0, GAMES_TAB_ID_HISTORY = 1, GAMES_TAB_ID_STATS = 2;
 

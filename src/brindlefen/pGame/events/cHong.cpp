@@ -136,7 +136,9 @@ void cHong::MakeNewVoteWindow(const Value& params) { ui::ShowCentered(main_, New
 
 QString cHong::MakeOpenVotesList(const Value& list) const { return cHongVotesTab::OpenVotesBlock(list); }
 
-QString cHong::MakeOpenEventsList(const Value& events) const { return cHongAutoeventsTab::OpenEventsBlock(main_, events); }
+QString cHong::MakeOpenEventsList(const Value& events) const {
+  return cHongAutoeventsTab::OpenEventsBlock(main_, events);
+}
 
 void cHong::ActionVoteInfo(const Value& params) {
   if (votes_) votes_->ShowVote(params);

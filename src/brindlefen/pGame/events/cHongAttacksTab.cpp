@@ -51,8 +51,8 @@ cHongAttacksTab::cHongAttacksTab(cMain& main, const Value& params)
   const auto kindLabel = ui::Label(*this, _(this, "Вид нападений"), {MARGIN, y});
   Value kinds = Value::List({{{"id", 0}, {"value", _(this, "Любой")}}});
   for (const Value& kind : params["stypes"]) kinds.Push({{"id", kind}, {"value", NameOf("eventsubtype", kind)}});
-  attackEventSType_ =
-      Add<cList>({.box = {.x = kindLabel->Right() + MARGIN, .y = y, .width = LIST_WIDTH}, .items = kinds, .textSize = 12});
+  attackEventSType_ = Add<cList>(
+      {.box = {.x = kindLabel->Right() + MARGIN, .y = y, .width = LIST_WIDTH}, .items = kinds, .textSize = 12});
   const auto typeLabel = ui::Label(*this, _(this, "Тип героя"), {attackEventSType_->Right() + 2 * MARGIN, y});
   attackHeroType_ = Add<cList>({.box = {.x = typeLabel->Right() + MARGIN, .y = y, .width = LIST_WIDTH},
                                 .items = events::HeroTypeItems(_(this, "Любой")),
@@ -66,8 +66,9 @@ cHongAttacksTab::cHongAttacksTab(cMain& main, const Value& params)
                                 .head_height = 30,
                                 .button_width = 120,
                                 .button_fontsize = 12});
-  attackTabs_->AddTab({.name = _(this, "Защитники"), .content = MakeAttacksLeaders(params),
-                       .callBack = Weak([this] { AskLeaders(); })});
+  attackTabs_->AddTab({.name = _(this, "Защитники"), .content = MakeAttacksLeaders(params), .callBack = Weak([this] {
+                                                                                              AskLeaders();
+                                                                                            })});
   attackTabs_->AddTab({.name = _(this, "История"),
                        .content = New<cControlBase>(main_),
                        .callBack = Weak([this] {
@@ -148,9 +149,9 @@ Ref<cControlBase> cHongAttacksTab::MakeAttacksLeaders(const Value& data) {
            }));
 
   const auto pager = board->Add<cPager>({.box = {.width = PANEL_WIDTH - 20},
-                                        .totalElements = leaders_.Size(),
-                                        .pageElementCount = LEADERS_PER_PAGE,
-                                        .onClick = Weak([this](int shown) { ShowLeadersPage(shown); })});
+                                         .totalElements = leaders_.Size(),
+                                         .pageElementCount = LEADERS_PER_PAGE,
+                                         .onClick = Weak([this](int shown) { ShowLeadersPage(shown); })});
   pager->SetY(MARGIN + ROW);
   leadersPager_ = pager;
   pager->Show();
@@ -164,12 +165,12 @@ Ref<cControlBase> cHongAttacksTab::MakeAttacksLeaders(const Value& data) {
 void cHongAttacksTab::ShowLeadersPage(int page) {
   const Ref<cPager> pager = leadersPager_.Lock();
   if (!pager) return;
-  const auto grid = New<cGrid>(main_, {.titles = {"#", _(this, "Герой"), _(this, "Тип героя"), _(this, "Побед"),
-                                                  _(this, "Битвы")},
-                                       .cell = {.height = 28},
-                                       .columnsWidth = {40, 280, 180, 80, 60},
-                                       .style = 0,
-                                       .columnDisabledArray = {1, 0, 1, 1, 0}});
+  const auto grid =
+      New<cGrid>(main_, {.titles = {"#", _(this, "Герой"), _(this, "Тип героя"), _(this, "Побед"), _(this, "Битвы")},
+                         .cell = {.height = 28},
+                         .columnsWidth = {40, 280, 180, 80, 60},
+                         .style = 0,
+                         .columnDisabledArray = {1, 0, 1, 1, 0}});
   grid->ShowGrid();
   cGrid::Rows rows;
   const int first = (std::max(page, 1) - 1) * LEADERS_PER_PAGE;
@@ -233,9 +234,8 @@ void cHongAttacksTab::MakeAttacksHistoryList(const Value& data) {
   pager->SetPageNumber(data["p"].Int() + 1);
   attackHistoryPager_ = pager;
 
-  const auto grid = New<cGrid>(main_, {.titles = {_(this, "Нападение"), _(this, "Время")},
-                                       .cell = {.height = 40},
-                                       .columnsWidth = {270, 110}});
+  const auto grid = New<cGrid>(
+      main_, {.titles = {_(this, "Нападение"), _(this, "Время")}, .cell = {.height = 40}, .columnsWidth = {270, 110}});
   grid->ShowGrid();
   cGrid::Rows rows;
   std::vector<Callback<>> clicks;
@@ -292,12 +292,12 @@ void cHongAttacksTab::MakeAttacksHistoryHeroes(const Value& data) {
   double y = 0;
   for (const Value& hero : data["h"]) {
     const QString name = EscapeHtml(hero["hname"].Text());
-    const auto line = list->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                         .text = "<a href='event:hero?id=" + name + "'>" + name + "[ " +
-                                                 EscapeHtml(hero["hlevel"].Text()) + " ]</a><br>" +
-                                                 NameOf("hero", hero["tid"]),
-                                         .y = y,
-                                         .width = list->Width()});
+    const auto line =
+        list->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                           .text = "<a href='event:hero?id=" + name + "'>" + name + "[ " +
+                                   EscapeHtml(hero["hlevel"].Text()) + " ]</a><br>" + NameOf("hero", hero["tid"]),
+                           .y = y,
+                           .width = list->Width()});
     line->On(Event::LINK, Weak([this](Event& event) { events::OpenTextLink(main_, event.text); }));
     y = line->Bottom() + 2;
   }
@@ -309,8 +309,7 @@ void cHongAttacksTab::MakeAttacksHistoryHeroes(const Value& data) {
 void cHongAttacksTab::MakeAttacksHistoryBattles(const Value& data) {
   if (attackHistoryBattles_) attackHistoryBattles_->Destroy();
   const double top = PANEL_HEIGHT + MARGIN;
-  const auto panel =
-      events::Area(*attackHistoryContainer_.Lock(), {0, top, PANEL_WIDTH - 10, INNER_HEIGHT - 10 - top});
+  const auto panel = events::Area(*attackHistoryContainer_.Lock(), {0, top, PANEL_WIDTH - 10, INNER_HEIGHT - 10 - top});
   attackHistoryBattles_ = panel;
   const auto title = PanelTitle(*panel, _(this, "Битвы"));
   if (!data.Has("b")) return;
@@ -338,22 +337,21 @@ void cHongAttacksTab::MakeAttacksHistoryBattles(const Value& data) {
 
 void cHongAttacksTab::ShowHeroBattles(cMain& main, const Value& data) {
   constexpr double WIDTH = 600, HEIGHT = 400;
-  const auto window = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT, .border = 3, .shadow = true,
-                                               .isModal = true});
+  const auto window =
+      New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT, .border = 3, .shadow = true, .isModal = true});
   window->SetStoneBackground();
   const QString period = QString::number(data["m"].Int()) + "." + data["y"].Text();
-  const auto title = ui::Centered(*window, cTextF::TEXT_TYPE_TITLE,
-                                  _<cHong>("Отражение нападений героем %0 за %1",
-                                           {EscapeHtml(data["hname"].Text()), period}),
-                                  15, WIDTH - 60);
+  const auto title = ui::Centered(
+      *window, cTextF::TEXT_TYPE_TITLE,
+      _<cHong>("Отражение нападений героем %0 за %1", {EscapeHtml(data["hname"].Text()), period}), 15, WIDTH - 60);
   title->SetX(30);
   const auto close = ui::CancelButton(*window, window->Weak([window = window.Get()] { window->Destroy(); }));
   close->MoveTo(WIDTH - 15 - close->Width(), 15);
   const auto list = window->Add<cBattleList>({.height = 40,
-                                               .totalElements = data["b"].Size(),
-                                               .pageElementCount = std::max(1, data["b"].Size()),
-                                               .gridWidth = WIDTH - 60,
-                                               .additionalOptions = false});
+                                              .totalElements = data["b"].Size(),
+                                              .pageElementCount = std::max(1, data["b"].Size()),
+                                              .gridWidth = WIDTH - 60,
+                                              .additionalOptions = false});
   list->UpdateGamesList({{"b", {{"l", data["b"]}}}});
   // The list pages nothing here: its grid alone is shown, whole, and the list stays for its buttons.
   list->SetVisible(false);

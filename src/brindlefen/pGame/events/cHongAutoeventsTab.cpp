@@ -38,23 +38,21 @@ cHongAutoeventsTab::cHongAutoeventsTab(cMain& main, const Value& params)
   const Value adds = params["adds"];
   const auto bar = Add<cControlBase>({.x = MARGIN, .width = events::TAB_WIDTH - 2 * MARGIN, .height = BAR_HEIGHT});
   const auto label = ui::Label(*bar, _(this, "Создатель") + ":");
-  creatorType_ = bar->Add<cCheckBoxGroup>(
-      {.box = {.x = label->Right() + MARGIN},
-       .labels = {_(this, "Совет Фракций"), _(this, "герой"), _(this, "любой")},
-       .values = {CREATOR_COUNCIL, CREATOR_HERO, CREATOR_ANY},
-       .checked = adds.Exists() ? adds["t"] : Value(CREATOR_ANY)});
+  creatorType_ = bar->Add<cCheckBoxGroup>({.box = {.x = label->Right() + MARGIN},
+                                           .labels = {_(this, "Совет Фракций"), _(this, "герой"), _(this, "любой")},
+                                           .values = {CREATOR_COUNCIL, CREATOR_HERO, CREATOR_ANY},
+                                           .checked = adds.Exists() ? adds["t"] : Value(CREATOR_ANY)});
   creatorType_->ShowGroup();
   onlyOpened_ = bar->Add<cCheckbox>({.box = {.x = creatorType_->Right() + MARGIN},
                                      .text = _(this, "только открытые"),
                                      .isChecked = adds.Exists() ? adds["o"].Truthy() : true});
   const auto refresh = events::SmallButton(*bar, _(this, "Обновить"), 80, Weak([this] {
-                                             main_.Module<cHero>().CommandGetHongTab(cHong::HONG_TAB_ID_AUTOEVENTS,
-                                                                                     GetAdds());
-                                           }),
+    main_.Module<cHero>().CommandGetHongTab(cHong::HONG_TAB_ID_AUTOEVENTS, GetAdds());
+  }),
                                            {onlyOpened_->Right() + MARGIN, 0});
-  const auto create = events::SmallButton(
-      *bar, _(this, "Создать"), 54, Weak([this] { main_.Module<cHero>().CommandAutoeventCreate(GetAdds()); }),
-      {refresh->Right() + MARGIN, 0});
+  const auto create = events::SmallButton(*bar, _(this, "Создать"), 54,
+                                          Weak([this] { main_.Module<cHero>().CommandAutoeventCreate(GetAdds()); }),
+                                          {refresh->Right() + MARGIN, 0});
   // What the statistics should show is not decided yet.
   ui::SkinButton(*bar, "gui/buttons/help/", {}, {create->Right() + MARGIN, 0}, _(this, "Статистика"));
   for (const auto& part : bar->Children()) ui::CenterY(*part, BAR_HEIGHT);
@@ -95,8 +93,8 @@ Ref<cControlBase> cHongAutoeventsTab::MakeAutoeventList(const Value& list) {
   rows_.clear();
   double y = 0;
   for (const Value& event : list) {
-    const QString text = EventName(main_, event) + "<br>" + _(this, "Создатель") + ": " + CreatorName(event) +
-                         "<br>" + cTimer::GetFullTime(event["dstart"].Number()) + " - " +
+    const QString text = EventName(main_, event) + "<br>" + _(this, "Создатель") + ": " + CreatorName(event) + "<br>" +
+                         cTimer::GetFullTime(event["dstart"].Number()) + " - " +
                          cTimer::GetFullTime(event["dclose"].Number());
     const auto row = grid->Add<cTextF>(
         {.type = cTextF::TEXT_TYPE_MINI, .text = text, .y = y, .width = width, .height = ROW_HEIGHT, .border = true});
@@ -130,12 +128,11 @@ void cHongAutoeventsTab::ShowInfo(const Value& info) {
   const auto indicatorLabel = ui::Label(*body, _(this, "Показатель"), {MARGIN, MARGIN});
   Value indicators = Value::List();
   for (const Value& type : info["types"]) indicators.Push({{"id", type}, {"value", NameOf("autoeventtype", type)}});
-  indicator_ = body->Add<cList>(
-      {.box = {.x = 100, .y = MARGIN, .width = 200}, .items = indicators, .textSize = 12});
+  indicator_ = body->Add<cList>({.box = {.x = 100, .y = MARGIN, .width = 200}, .items = indicators, .textSize = 12});
   const auto typeLabel = ui::Label(*body, _(this, "Тип героя"), {MARGIN, indicator_->Bottom() + MARGIN});
   heroType_ = body->Add<cList>({.box = {.x = 100, .y = typeLabel->Y(), .width = 200},
-                                      .items = events::HeroTypeItems(_(this, "Любой")),
-                                      .textSize = 12});
+                                .items = events::HeroTypeItems(_(this, "Любой")),
+                                .textSize = 12});
   const auto levelLabel = ui::Label(*body, _(this, "уровень"), {MARGIN, heroType_->Bottom() + MARGIN});
   minLevel_ = events::DigitsField(*body, {100, levelLabel->Y(), FIELD_WIDTH, 22}, info["lmin"].Text());
   const auto slash = ui::Label(*body, "/", {minLevel_->Right() + 2, levelLabel->Y()});
@@ -164,10 +161,9 @@ void cHongAutoeventsTab::ShowInfo(const Value& info) {
              }));
   }
   const auto ok = ui::OkButton(*body, Weak([this] {
-                                 main_.Module<cHero>().CommandAutoeventData(infoId_, LevelOf(*minLevel_),
-                                                                            LevelOf(*maxLevel_), heroType_->GetId(),
-                                                                            indicator_->GetId());
-                               }));
+    main_.Module<cHero>().CommandAutoeventData(infoId_, LevelOf(*minLevel_), LevelOf(*maxLevel_), heroType_->GetId(),
+                                               indicator_->GetId());
+  }));
   ok->MoveTo(Round((width - ok->Width()) / 2), maxLevel_->Bottom() + MARGIN);
   const double top = ok->Bottom() + MARGIN;
   dataPanel_ = body->Add<cControlBase>({.x = MARGIN, .y = top, .width = width - 2 * MARGIN});

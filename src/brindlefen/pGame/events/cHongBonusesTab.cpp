@@ -68,10 +68,9 @@ void cHongBonusesTab::MakeDonation(cControlBase& area, const Value& params) {
   for (int fraction = 1; fraction <= FRACTIONS; ++fraction) {
     given << FractionName(fraction) + ": " + Grouped(info["current"]["f_" + QString::number(fraction)]);
   }
-  const auto heading = ui::Centered(area, cTextF::TEXT_TYPE_TITLE,
-                                    _(this, "На этой неделе фракциями уже пожертвовано золота:") + "<br><br>" +
-                                        given.join(", "),
-                                    MARGIN, width);
+  const auto heading = ui::Centered(
+      area, cTextF::TEXT_TYPE_TITLE,
+      _(this, "На этой неделе фракциями уже пожертвовано золота:") + "<br><br>" + given.join(", "), MARGIN, width);
   const auto own = ui::Centered(area, cTextF::TEXT_TYPE_SIMPLE,
                                 _(this, "Ваш герой на этой неделе пожертвовал на сумму: %1",
                                   {markup::Plain(info["hero"]["nums"]), Grouped(info["hero"]["c"])}),
@@ -144,16 +143,14 @@ Ref<cControlBase> cHongBonusesTab::MakeFractionBonusVariant(const Value& bonus, 
                                   _(this, "Доступен с %0 уровня. Действует: %1", {markup::Plain(bonus["l"]), duration}),
                                   effect->Bottom(), width);
   const Value type = bonus["teid"];
-  const auto take = events::SmallButton(
-      *panel, _(this, "Получить бонус"), 120, Weak([this, name, duration, type] {
-        cDialog::ShowDialog(main_, {.text = _(this, "Получить<br>%0<br>на срок: %1", {name, duration}),
-                                    .width = 300,
-                                    .height = 150,
-                                    .isModal = true,
-                                    .OnOk = Weak([this, type] {
-                                      main_.Module<cHero>().CommandFractionBonusGet(type.Number());
-                                    })});
-      }));
+  const auto take = events::SmallButton(*panel, _(this, "Получить бонус"), 120, Weak([this, name, duration, type] {
+    cDialog::ShowDialog(main_,
+                        {.text = _(this, "Получить<br>%0<br>на срок: %1", {name, duration}),
+                         .width = 300,
+                         .height = 150,
+                         .isModal = true,
+                         .OnOk = Weak([this, type] { main_.Module<cHero>().CommandFractionBonusGet(type.Number()); })});
+  }));
   take->MoveTo(Round((width - take->Width()) / 2), terms->Bottom() + 10);
   if (level_ < bonus["l"].Number() || fid_.Int(-2) != fraction) take->SetEnabled(false);
   panel->SetHeight(take->Bottom() + MARGIN);
@@ -162,17 +159,21 @@ Ref<cControlBase> cHongBonusesTab::MakeFractionBonusVariant(const Value& bonus, 
 
 void cHongBonusesTab::MakeLeaders(cControlBase& area, const Value& rows) {
   const double width = area.Width();
-  const auto heading = area.Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_TITLE, .text = _(this, "Самые щедрые герои"), .y = MARGIN, .size = 14, .wordWrap = false});
+  const auto heading = area.Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
+                                         .text = _(this, "Самые щедрые герои"),
+                                         .y = MARGIN,
+                                         .size = 14,
+                                         .wordWrap = false});
   ui::CenterX(*heading, width);
-  const auto group = area.Add<cCheckBoxGroup>(
-      {.box = {.y = heading->Bottom()},
-       .labels = {_(this, "Сейчас"), _(this, "На прошлой неделе"), _(this, "Всего")},
-       .values = {LEADERS_NOW, LEADERS_LAST_WEEK, LEADERS_ALL},
-       .checked = LEADERS_NOW,
-       .Callback = Weak([this] {
-         if (leadersGroup_) main_.Module<cHero>().CommandFractionBonusLeaders(leadersGroup_->GetValue());
-       })});
+  const auto group =
+      area.Add<cCheckBoxGroup>({.box = {.y = heading->Bottom()},
+                                .labels = {_(this, "Сейчас"), _(this, "На прошлой неделе"), _(this, "Всего")},
+                                .values = {LEADERS_NOW, LEADERS_LAST_WEEK, LEADERS_ALL},
+                                .checked = LEADERS_NOW,
+                                .Callback = Weak([this] {
+                                  if (leadersGroup_)
+                                    main_.Module<cHero>().CommandFractionBonusLeaders(leadersGroup_->GetValue());
+                                })});
   group->ShowGroup();
   leadersGroup_ = group;
   ui::CenterX(*group, width);
@@ -186,12 +187,12 @@ void cHongBonusesTab::UpdateFractionBonusLeaders(const Value& rows) {
   if (leaders_) leaders_->Destroy();
   const auto holder = leadersArea_->Add<cControlBase>({.x = MARGIN, .y = leadersTop_});
   leaders_ = holder;
-  const auto grid = New<cGrid>(main_, {.titles = {_(this, "Место"), _(this, "Герой"), _(this, "Фракция"),
-                                                  _(this, "Сумма")},
-                                       .cell = {.height = ROW_HEIGHT},
-                                       .columnsWidth = {40, 130, 70, 85},
-                                       .style = 0,
-                                       .columnDisabledArray = {1, 0, 1, 1}});
+  const auto grid =
+      New<cGrid>(main_, {.titles = {_(this, "Место"), _(this, "Герой"), _(this, "Фракция"), _(this, "Сумма")},
+                         .cell = {.height = ROW_HEIGHT},
+                         .columnsWidth = {40, 130, 70, 85},
+                         .style = 0,
+                         .columnDisabledArray = {1, 0, 1, 1}});
   grid->ShowGrid();
   cGrid::Rows content;
   int place = 0;

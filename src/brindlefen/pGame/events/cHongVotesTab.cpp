@@ -28,11 +28,12 @@ cHongVotesTab::cHongVotesTab(cMain& main, const Value& params)
   ClipTo(events::TAB_WIDTH, events::TAB_HEIGHT);
   const auto intro = ui::Centered(
       *this, cTextF::TEXT_TYPE_MINI,
-      _(this, "Здесь Вы можете своим голосом оказать Совету Фракций помощь в принятии решений по общеигровым вопросам."),
+      _(this,
+        "Здесь Вы можете своим голосом оказать Совету Фракций помощь в принятии решений по общеигровым вопросам."),
       0, HEAD_WIDTH);
   intro->SetX((events::TAB_WIDTH - HEAD_WIDTH) / 2);
   const auto create = events::SmallButton(*this, _(this, "Создать"), 54,
-                                         Weak([this] { main_.Module<cHero>().CommandNewVoteGetData(); }), {MARGIN, 0});
+                                          Weak([this] { main_.Module<cHero>().CommandNewVoteGetData(); }), {MARGIN, 0});
 
   const Value adds = params["adds"];
   const auto filter = Weak([this] { main_.Module<cHero>().CommandGetHongTab(cHong::HONG_TAB_ID_VOTES, GetAdds()); });
@@ -51,16 +52,16 @@ cHongVotesTab::cHongVotesTab(cMain& main, const Value& params)
     const bool byAdmin = row["hid"].Number() == 0;
     // A hero's title is the hero's own words; the administration's may carry markup.
     const QString title = byAdmin ? row["t"].Text() : EscapeHtml(row["t"].Text());
-    rows.Push({{"id", row["vid"]},
-               {"value", byAdmin ? title : "[ " + EscapeHtml(row["hname"].Text()) + " ] " + title}});
+    rows.Push(
+        {{"id", row["vid"]}, {"value", byAdmin ? title : "[ " + EscapeHtml(row["hname"].Text()) + " ] " + title}});
   }
   const double listTop = std::max(intro->Bottom(), create->Bottom()) + 15;
   const auto listArea = events::Area(*this, {MARGIN, listTop, AREA_WIDTH, LIST_HEIGHT}, AREA_BORDER);
-  const auto list = listArea->Add<cScrollArea>({.box = {.x = MARGIN, .y = MARGIN, .width = AREA_WIDTH - 2 * MARGIN,
-                                                        .height = LIST_HEIGHT - 2 * MARGIN},
-                                                .items = rows,
-                                                .textSize = 14,
-                                                .lineHeight = 22});
+  const auto list = listArea->Add<cScrollArea>(
+      {.box = {.x = MARGIN, .y = MARGIN, .width = AREA_WIDTH - 2 * MARGIN, .height = LIST_HEIGHT - 2 * MARGIN},
+       .items = rows,
+       .textSize = 14,
+       .lineHeight = 22});
   list->On(cScrollArea::CHOICE_VALUE, Weak([this, list = WeakRef<cScrollArea>(list)] {
              if (list) main_.Module<cHero>().CommandVoteGetInfo(list->GetParams()["id"]);
            }));
@@ -71,9 +72,7 @@ cHongVotesTab::cHongVotesTab(cMain& main, const Value& params)
 
 cHongVotesTab::~cHongVotesTab() = default;
 
-Value cHongVotesTab::GetAdds() const {
-  return {{"a", onlyByAdmin_->IsChecked()}, {"o", onlyOpened_->IsChecked()}};
-}
+Value cHongVotesTab::GetAdds() const { return {{"a", onlyByAdmin_->IsChecked()}, {"o", onlyOpened_->IsChecked()}}; }
 
 void cHongVotesTab::ClearVote() {
   for (Answer& answer : vote_answers_) {
@@ -102,17 +101,17 @@ void cHongVotesTab::ShowVote(const Value& params) {
                                                    .color = events::GOLD,
                                                    .align = Align::Center});
   const QString kind = vote_["is_open"] == "t" ? _(this, "Публичное голосование") : _(this, "Тайное голосование");
-  const auto organiser = events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_SIMPLE,
-                                                    .text = kind + ". " + _(this, "Организатор") + ": " +
-                                                            OrganiserText(vote_),
-                                                    .y = question->Bottom(),
-                                                    .width = width,
-                                                    .align = Align::Center});
-  const auto period = ui::Centered(*info, cTextF::TEXT_TYPE_MINI,
-                                   _(this, "От: %0, до: %1",
-                                     {cTimer::GetFullTime(vote_["dstart"].Number()),
-                                      cTimer::GetFullTime(vote_["dclose"].Number())}),
-                                   organiser->Bottom(), width);
+  const auto organiser =
+      events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_SIMPLE,
+                                 .text = kind + ". " + _(this, "Организатор") + ": " + OrganiserText(vote_),
+                                 .y = question->Bottom(),
+                                 .width = width,
+                                 .align = Align::Center});
+  const auto period =
+      ui::Centered(*info, cTextF::TEXT_TYPE_MINI,
+                   _(this, "От: %0, до: %1",
+                     {cTimer::GetFullTime(vote_["dstart"].Number()), cTimer::GetFullTime(vote_["dclose"].Number())}),
+                   organiser->Bottom(), width);
   const int state = vote_["s"].Int();
   const bool voted = vote_["hero_voted"].Truthy();
   QString stateText;
@@ -126,9 +125,9 @@ void cHongVotesTab::ShowVote(const Value& params) {
     stateText = _(this, "Вы можете выбрать вариантов: %0", {markup::Plain(vote_["max"])});
   }
   const auto stateLine = ui::Centered(*info, cTextF::TEXT_TYPE_MINI, stateText, period->Bottom(), width);
-  const auto total = ui::Centered(*info, cTextF::TEXT_TYPE_SIMPLE,
-                                  _(this, "Всего голосов: %0", {markup::Plain(vote_["votes"])}), stateLine->Bottom(),
-                                  width);
+  const auto total =
+      ui::Centered(*info, cTextF::TEXT_TYPE_SIMPLE, _(this, "Всего голосов: %0", {markup::Plain(vote_["votes"])}),
+                   stateLine->Bottom(), width);
   total->SetTextColor(events::GOLD);
 
   const double listTop = total->Bottom() + MARGIN;
@@ -154,13 +153,13 @@ void cHongVotesTab::ShowVote(const Value& params) {
 Ref<cControlBase> cHongVotesTab::MakeVoteVariant(const Value& vote, const Value& answer, const Value& votes,
                                                  double width) const {
   const auto panel = New<cControlBase>(main_, {.width = width, .border = ANSWER_BORDER});
-  const auto line = events::LinkedText(*panel, {.type = cTextF::TEXT_TYPE_SIMPLE,
-                                                .text = markup::Plain(answer["n"]) + ". " +
-                                                        events::CleanText(answer["t"].Text()),
-                                                .x = MARGIN,
-                                                .y = MARGIN,
-                                                .width = width - 60,
-                                                .align = Align::Left});
+  const auto line =
+      events::LinkedText(*panel, {.type = cTextF::TEXT_TYPE_SIMPLE,
+                                  .text = markup::Plain(answer["n"]) + ". " + events::CleanText(answer["t"].Text()),
+                                  .x = MARGIN,
+                                  .y = MARGIN,
+                                  .width = width - 60,
+                                  .align = Align::Left});
   const double total = vote["votes"].Number();
   QString count = _(this, "Всего голосов: %0", {Grouped(answer["votes"])});
   if (total > 0) count += " ( " + NumberText(events::VoteShare(answer["votes"].Number(), total)) + "% )";
@@ -209,14 +208,13 @@ void cHongVotesTab::Vote() {
     return;
   }
   const Value voteId = vote_["vid"];
-  cDialog::ShowDialog(main_, {.text = _(this, "Голосовать за выбранные варианты?") + "<br><br>" +
-                                      _(this, "Выбраны:") + " " + numbers.join(", "),
-                              .width = 350,
-                              .height = 150,
-                              .isModal = true,
-                              .OnOk = Weak([this, voteId, chosen] {
-                                main_.Module<cHero>().CommandVoteAdd(voteId, chosen);
-                              })});
+  cDialog::ShowDialog(main_,
+                      {.text = _(this, "Голосовать за выбранные варианты?") + "<br><br>" + _(this, "Выбраны:") + " " +
+                               numbers.join(", "),
+                       .width = 350,
+                       .height = 150,
+                       .isModal = true,
+                       .OnOk = Weak([this, voteId, chosen] { main_.Module<cHero>().CommandVoteAdd(voteId, chosen); })});
 }
 
 QString cHongVotesTab::OpenVotesBlock(const Value& list) {
@@ -225,8 +223,8 @@ QString cHongVotesTab::OpenVotesBlock(const Value& list) {
   for (const Value& vote : list) {
     const bool byAdmin = vote["hid"].Number() == 0;
     html += QString::number(++number) + ". " + (byAdmin ? vote["t"].Text() : EscapeHtml(vote["t"].Text())) + ". " +
-            _<cHong>("Организатор") + ": " +
-            (byAdmin ? _<cHong>("Администрация") : EscapeHtml(vote["hname"].Text())) + ". <br>";
+            _<cHong>("Организатор") + ": " + (byAdmin ? _<cHong>("Администрация") : EscapeHtml(vote["hname"].Text())) +
+            ". <br>";
   }
   return html + "</font>";
 }

@@ -50,30 +50,32 @@ cNewVoteWindow::cNewVoteWindow(cMain& main, const Value& params)
       itemCount_(Grouped(params["pay"]["c"])) {
   const auto body = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   double y = ui::Centered(*body, cTextF::TEXT_TYPE_TITLE, _(this, "Создание голосования"), 0, WIDTH)->Bottom();
-  y = ui::Centered(*body, cTextF::TEXT_TYPE_MINI,
-                   _(this, "Здесь любой герой может создать публичное голосование, потратив %0 х%1",
-                     {itemName_, itemCount_}),
-                   y, WIDTH)
-          ->Bottom() + GAP;
+  y = ui::Centered(
+          *body, cTextF::TEXT_TYPE_MINI,
+          _(this, "Здесь любой герой может создать публичное голосование, потратив %0 х%1", {itemName_, itemCount_}), y,
+          WIDTH)
+          ->Bottom() +
+      GAP;
   const auto label = [&](const QString& text, double x, double width = 0) {
     return ui::Label(*body, text, {x, y}, width);
   };
-  y = label(Limits("Заголовок голосования", "( %0 - %1 символов ):",
-                   {markup::Plain(params["min_t_len"]), markup::Plain(params["max_t_len"])}),
+  y = label(Limits("Заголовок голосования",
+                   "( %0 - %1 символов ):", {markup::Plain(params["min_t_len"]), markup::Plain(params["max_t_len"])}),
             LEFT)
           ->Bottom();
   title_ = Field(*body, {LEFT, y, FIELD_WIDTH, LINE_HEIGHT}, {}, false, false);
   y = title_->Bottom() + GAP;
-  y = label(Limits("Текст вопроса для голосования", "( %0 - %1 символов ):",
-                   {markup::Plain(params["min_q_len"]), markup::Plain(params["max_q_len"])}),
+  y = label(Limits("Текст вопроса для голосования",
+                   "( %0 - %1 символов ):", {markup::Plain(params["min_q_len"]), markup::Plain(params["max_q_len"])}),
             LEFT)
           ->Bottom();
   question_ = Field(*body, {LEFT, y, FIELD_WIDTH, THREE_LINES}, {}, true, false);
   y = question_->Bottom() + GAP;
 
-  const auto daysLabel = label(Limits("Срок голосования", "( %0 - %1 дней ):",
-                                      {markup::Plain(params["min_days"]), markup::Plain(params["max_days"])}),
-                               LEFT, LABEL_WIDTH);
+  const auto daysLabel =
+      label(Limits("Срок голосования",
+                   "( %0 - %1 дней ):", {markup::Plain(params["min_days"]), markup::Plain(params["max_days"])}),
+            LEFT, LABEL_WIDTH);
   days_ = Field(*body, {daysLabel->Right(), y, NUMBER_WIDTH, LINE_HEIGHT}, params["min_days"].Text(), false, true);
   const auto choicesLabel = label(Limits("Одновременных выборов", "( 1 - %0 ):", {markup::Plain(params["max_votes"])}),
                                   days_->Right() + 3 * LEFT, LABEL_WIDTH);
@@ -101,8 +103,8 @@ void cNewVoteWindow::Confirm() {
     return;
   }
   const auto shown = [](const QString& text) { return EscapeHtml(events::StripTags(text)); };
-  QString text = _(this, "Создать голосование, потратив %0 х%1?", {itemName_, itemCount_}) +
-                 "<br><br>" + _(this, "Заголовок голосования") + ":<br>" + shown(form.title) + "<br><br>" +
+  QString text = _(this, "Создать голосование, потратив %0 х%1?", {itemName_, itemCount_}) + "<br><br>" +
+                 _(this, "Заголовок голосования") + ":<br>" + shown(form.title) + "<br><br>" +
                  _(this, "Текст вопроса для голосования") + ":<br>" + shown(form.question) + "<br><br>" +
                  _(this, "Срок голосования") + ": " + shown(form.days) + ", " + _(this, "Одновременных выборов") +
                  ": " + shown(form.choices) + "<br><br>" + _(this, "Варианты ответов") + ":<br>";
@@ -110,12 +112,11 @@ void cNewVoteWindow::Confirm() {
   for (const QString& answer : events::CountedAnswers(form.answers, limits_)) {
     text += QString::number(++number) + ". " + shown(answer) + "<br>";
   }
-  cDialog::ShowDialog(main_, {.text = text,
-                              .width = 500,
-                              .height = 450,
-                              .isModalFull = true,
-                              .OnOk = Weak([this, form] {
-                                main_.Module<cHero>().CommandCreateVote(form.title, form.question, form.days,
-                                                                        form.choices, form.answers);
-                              })});
+  cDialog::ShowDialog(
+      main_, {.text = text, .width = 500, .height = 450, .isModalFull = true, .OnOk = Weak([this, form] {
+                                                                                main_.Module<cHero>().CommandCreateVote(
+                                                                                    form.title, form.question,
+                                                                                    form.days, form.choices,
+                                                                                    form.answers);
+                                                                              })});
 }

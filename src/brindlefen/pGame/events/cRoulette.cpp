@@ -104,13 +104,13 @@ Ref<cControlBase> cRoulette::MakeRouletteStatusContainer(const Value& stats) {
   show(rolling);
   if (!rolling) {
     rouletteTickFunctionId_ = cTimer::addFunction({.interval = 1, .func = Weak([this, show] {
-                                                     if (secondsLeft_ > 0) {
-                                                       secondsLeft_ = std::max(secondsLeft_ - 1, 0.0);
-                                                       show(false);
-                                                     } else {
-                                                       show(true);
-                                                     }
-                                                   })});
+                                                                    if (secondsLeft_ > 0) {
+                                                                      secondsLeft_ = std::max(secondsLeft_ - 1, 0.0);
+                                                                      show(false);
+                                                                    } else {
+                                                                      show(true);
+                                                                    }
+                                                                  })});
   }
   return strip;
 }
@@ -164,14 +164,15 @@ void cRoulette::Bet() {
     return;
   }
   const Value request = {{"n", roulette_number_}, {"b", typed}};
-  cDialog::ShowDialog(main_, {.text = _(this,
-                                        "Ставлю<br><FONT COLOR='#FFE794'>Золото х%0</FONT><br>на поле<br><FONT "
-                                        "COLOR='#FFE794'>%1</FONT>",
-                                        {cUtils::GetSeparatedText(stake), MakeRouletteNumberDescribe(roulette_number_)}),
-                              .width = 300,
-                              .height = 150,
-                              .isModal = true,
-                              .OnOk = Weak([this, request] { main_.Module<cTote>().CommandRouletteBet(request); })});
+  cDialog::ShowDialog(main_,
+                      {.text = _(this,
+                                 "Ставлю<br><FONT COLOR='#FFE794'>Золото х%0</FONT><br>на поле<br><FONT "
+                                 "COLOR='#FFE794'>%1</FONT>",
+                                 {cUtils::GetSeparatedText(stake), MakeRouletteNumberDescribe(roulette_number_)}),
+                       .width = 300,
+                       .height = 150,
+                       .isModal = true,
+                       .OnOk = Weak([this, request] { main_.Module<cTote>().CommandRouletteBet(request); })});
 }
 
 void cRoulette::AddField(cControlBase& cell, int number) {
@@ -251,8 +252,7 @@ Ref<cControlBase> cRoulette::MakeRouletteStats(const Value& stats) {
   for (const Value& spin : stats["last_numbers"]) spins << MakeRouletteNumberDescribe(spin["n"], true);
   for (const Value& winner : stats["winners"]) {
     winners << EscapeHtml(winner["h"].Text()) + "<br>" + MakeRouletteNumberDescribe(winner["n"]) + " / " +
-                   Grouped(winner["b"]) + " / " +
-                   cUtils::GetSeparatedText(winner["w"].Number() - winner["b"].Number());
+                   Grouped(winner["b"]) + " / " + cUtils::GetSeparatedText(winner["w"].Number() - winner["b"].Number());
   }
   struct Section {
     QString title;
@@ -262,10 +262,16 @@ Ref<cControlBase> cRoulette::MakeRouletteStats(const Value& stats) {
     Point box;
   };
   const Section sections[] = {
-      {_(this, "Мои ставки"), 0, stats["my_bets"].IsEmpty() ? QStringList() : sumLines(stats["my_bets"]), 19,
+      {_(this, "Мои ставки"),
+       0,
+       stats["my_bets"].IsEmpty() ? QStringList() : sumLines(stats["my_bets"]),
+       19,
        {168, 98}},
-      {_(this, "Распределение ставок"), 124,
-       stats["bets_data"].IsEmpty() ? QStringList() : sumLines(stats["bets_data"]), 19, {168, 98}},
+      {_(this, "Распределение ставок"),
+       124,
+       stats["bets_data"].IsEmpty() ? QStringList() : sumLines(stats["bets_data"]),
+       19,
+       {168, 98}},
       {_(this, "Предыдущие вращения"), 248, spins, 33, {184, 99}},
       {_(this, "Предыдущие победители"), 373, winners, 33, {184, 99}},
   };

@@ -74,11 +74,15 @@ void cTote::MakeMainContainer() {
   ui::CenterX(*tabs, WIDTH);
   tabs_ = tabs;
   const auto requests = std::array<Callback<>, 5>{
-      Weak([this] { CommandGetToteTab({{"t", TOTE_TAB_ID_TOTE}, {"adds", {{"t", toteMode_}}}}); }),
+      Weak([this] {
+        CommandGetToteTab({{"t", TOTE_TAB_ID_TOTE}, {"adds", {{"t", toteMode_}}}});
+      }),
       Weak([this] {
         CommandGetToteTab({{"t", TOTE_TAB_ID_ROULETTE}, {"adds", {{"numbers", !roulette_->IsFieldShown()}}}});
       }),
-      Weak([this] { CommandGetToteTab({{"t", TOTE_TAB_ID_WHEEL}}); }),
+      Weak([this] {
+        CommandGetToteTab({{"t", TOTE_TAB_ID_WHEEL}});
+      }),
       Weak([this] { main_.Module<cGamesManager>().CommandGameParams(); }),
       Weak([this] { main_.Module<cApps>().CommandList(); }),
   };

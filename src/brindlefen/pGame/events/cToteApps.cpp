@@ -31,10 +31,8 @@ Ref<cControlBase> cTote::MakeAppsList(const Value& params) {
 }
 
 Ref<cControlBase> cTote::MakeApp(const Value& app) {
-  const auto entry = New<cControlBase>(main_, {.width = APP_BUTTON_WIDTH,
-                                               .height = ENTRY_HEIGHT,
-                                               .border = ENTRY_BORDER,
-                                               .shadow = true});
+  const auto entry = New<cControlBase>(
+      main_, {.width = APP_BUTTON_WIDTH, .height = ENTRY_HEIGHT, .border = ENTRY_BORDER, .shadow = true});
   entry->SetStoneBackground();
   entry->ClipTo(APP_BUTTON_WIDTH, ENTRY_HEIGHT);
 
@@ -71,15 +69,15 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
   for (const Value& award : app["a"]) {
     cells.push_back(info::ItemCell(main_, award["tid"], {.p = award, .showCount = true}));
   }
-  const auto awards = entry->Add<cItemsControll>(
-      {.items = cells,
-       .itemWidth = AWARD_CELL,
-       .itemHeight = AWARD_CELL,
-       .indentY = 5,
-       .inRow = AWARDS_IN_ROW,
-       .OnClick = Weak([this](const Value& award, Event&) {
-         if (award["tid"] != -1) info::ShowItem(main_, {{"tid", award["tid"]}});
-       })});
+  const auto awards = entry->Add<cItemsControll>({.items = cells,
+                                                  .itemWidth = AWARD_CELL,
+                                                  .itemHeight = AWARD_CELL,
+                                                  .indentY = 5,
+                                                  .inRow = AWARDS_IN_ROW,
+                                                  .OnClick = Weak([this](const Value& award, Event&) {
+                                                    if (award["tid"] != -1)
+                                                      info::ShowItem(main_, {{"tid", award["tid"]}});
+                                                  })});
   ui::CenterX(*awards, title->Width(), title->X());
   awards->SetY(title->Bottom());
 
@@ -95,11 +93,12 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
   double x = 0;
   for (const Action& action : ACTIONS) {
     x = events::SmallButton(*row, _(this, action.label), 54, Weak([this, action, id] {
-                              main_.TrackPageGoogle(action.page + id.Text());
-                              (main_.Module<cApps>().*action.command)({{"id", id}});
-                            }),
+          main_.TrackPageGoogle(action.page + id.Text());
+          (main_.Module<cApps>().*action.command)({{"id", id}});
+        }),
                             {x, 0})
-            ->Right() + 10;
+            ->Right() +
+        10;
   }
   ui::CenterX(*row, title->Width(), title->X());
   row->SetY(ENTRY_HEIGHT - MARGIN - 24);

@@ -68,15 +68,15 @@ cToteTab::cToteTab(cMain& main, cTote& tote, const Value& params)
                            0, events::TAB_WIDTH);
 
   const auto switchBox = events::Area(*this, {MARGIN, rules->Bottom() + MARGIN, LEFT_WIDTH, 34}, PANE_BORDER);
-  mode_ = switchBox->Add<cCheckBoxGroup>({.box = {.x = MARGIN, .y = MARGIN},
-                                          .labels = {_(this, "Текущие события"), _(this, "История")},
-                                          .values = {MODE_CURRENT, MODE_HISTORY},
-                                          .checked = params.Exists() ? mode : MODE_CURRENT,
-                                          .Callback = Weak([this] {
-                                            tote_.toteMode_ = mode_->GetValue().Int(MODE_CURRENT);
-                                            tote_.CommandGetToteTab(
-                                                {{"t", cTote::TOTE_TAB_ID_TOTE}, {"adds", {{"t", tote_.toteMode_}}}});
-                                          })});
+  mode_ = switchBox->Add<cCheckBoxGroup>(
+      {.box = {.x = MARGIN, .y = MARGIN},
+       .labels = {_(this, "Текущие события"), _(this, "История")},
+       .values = {MODE_CURRENT, MODE_HISTORY},
+       .checked = params.Exists() ? mode : MODE_CURRENT,
+       .Callback = Weak([this] {
+         tote_.toteMode_ = mode_->GetValue().Int(MODE_CURRENT);
+         tote_.CommandGetToteTab({{"t", cTote::TOTE_TAB_ID_TOTE}, {"adds", {{"t", tote_.toteMode_}}}});
+       })});
   mode_->ShowGroup();
   tote_.toteMode_ = params.Exists() ? mode : MODE_CURRENT;
   if (!params.Exists()) return;
@@ -87,13 +87,13 @@ cToteTab::cToteTab(cMain& main, cTote& tote, const Value& params)
   const auto left = events::Area(*this, {MARGIN, listTop, LEFT_WIDTH, pane_->Bottom() - listTop}, PANE_BORDER);
   Value rows = Value::List();
   for (const Value& event : params["l"]) {
-    const QString title = current ? event["t"].Text()
-                                  : event["t"].Text() + " (" + cTimer::GetFullTime(event["d"].Number()) + ")";
+    const QString title =
+        current ? event["t"].Text() : event["t"].Text() + " (" + cTimer::GetFullTime(event["d"].Number()) + ")";
     rows.Push({{"id", event["tid"]}, {"value", title}});
   }
-  cScrollArea::Options list = {.box = {.x = MARGIN, .y = MARGIN, .width = LEFT_WIDTH - 2 * MARGIN,
-                                       .height = left->Height() - 2 * MARGIN},
-                               .items = rows};
+  cScrollArea::Options list = {
+      .box = {.x = MARGIN, .y = MARGIN, .width = LEFT_WIDTH - 2 * MARGIN, .height = left->Height() - 2 * MARGIN},
+      .items = rows};
   if (current) {
     list.textSize = 14;
     list.lineHeight = 22;
@@ -125,22 +125,23 @@ void cToteTab::ShowEvent(const Value& params) {
   const auto view = NewView();
   const double width = view->Width();
   const Value event = params["t"];
-  const auto question = events::LinkedText(
-      *view,
-      {.type = cTextF::TEXT_TYPE_TITLE, .text = events::CleanText(event["q"].Text()), .width = width,
-       .align = Align::Center},
-      true);
-  const auto times = Small(*view,
-                           _(this, "Закрытие: %0, обработка: после %1",
-                             {cTimer::GetFullTime(event["dclose"].Number()),
-                              cTimer::GetFullTime(event["dcalc"].Number())}),
-                           question->Bottom() + MARGIN, width);
+  const auto question = events::LinkedText(*view,
+                                           {.type = cTextF::TEXT_TYPE_TITLE,
+                                            .text = events::CleanText(event["q"].Text()),
+                                            .width = width,
+                                            .align = Align::Center},
+                                           true);
+  const auto times =
+      Small(*view,
+            _(this, "Закрытие: %0, обработка: после %1",
+              {cTimer::GetFullTime(event["dclose"].Number()), cTimer::GetFullTime(event["dcalc"].Number())}),
+            question->Bottom() + MARGIN, width);
   double own = 0;
   for (const Value& answer : params["a"]) own += answer["mbets"].Number();
-  const auto sums = ui::Centered(*view, cTextF::TEXT_TYPE_SIMPLE,
-                                 _(this, "Сумма ставок. Всего: %0, Ваших: %1",
-                                   {Grouped(event["bets"]), cUtils::GetSeparatedText(own)}),
-                                 times->Bottom() + MARGIN, width);
+  const auto sums = ui::Centered(
+      *view, cTextF::TEXT_TYPE_SIMPLE,
+      _(this, "Сумма ставок. Всего: %0, Ваших: %1", {Grouped(event["bets"]), cUtils::GetSeparatedText(own)}),
+      times->Bottom() + MARGIN, width);
   const double top = sums->Bottom() + MARGIN;
   const auto answers = view->Add<cControlBase>({.y = top, .width = width - 16});
   double y = 0;
@@ -175,22 +176,22 @@ Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, 
   const auto bet = box->Add<cButtonBuy>({});
   bet->MoveTo(Round(width - 45 - bet->Width() / 2), amount->Bottom() + MARGIN);
   bet->SetButtonEnabled();
-  bet->SetOnClickFunc(Weak([this, text, eventId, number, amount = WeakRef<cList>(amount),
-                            button = WeakRef<cButton>(bet)] {
-    if (!amount || amount->GetId().isEmpty()) return;
-    const QString position = amount->GetId();
-    const QString question = _(this, "Поставить") + " <FONT COLOR='#FFE794'>" + NameOf("item", GOLD_ITEM) + " x" +
-                             amount->GetValue() + "</FONT><br>" + _(this, "на вариант ответа") + ":<br><br>" + text +
-                             "?";
-    cDialog::ShowDialog(main_, {.text = question,
-                                .width = 300,
-                                .height = 200,
-                                .isModal = true,
-                                .OnOk = Weak([this, eventId, number, position, button] {
-                                  if (button) button->SetButtonDisabled();
-                                  tote_.CommandBet({{"tid", eventId}, {"a", number}, {"b", position}});
-                                })});
-  }));
+  bet->SetOnClickFunc(
+      Weak([this, text, eventId, number, amount = WeakRef<cList>(amount), button = WeakRef<cButton>(bet)] {
+        if (!amount || amount->GetId().isEmpty()) return;
+        const QString position = amount->GetId();
+        const QString question = _(this, "Поставить") + " <FONT COLOR='#FFE794'>" + NameOf("item", GOLD_ITEM) + " x" +
+                                 amount->GetValue() + "</FONT><br>" + _(this, "на вариант ответа") + ":<br><br>" +
+                                 text + "?";
+        cDialog::ShowDialog(main_, {.text = question,
+                                    .width = 300,
+                                    .height = 200,
+                                    .isModal = true,
+                                    .OnOk = Weak([this, eventId, number, position, button] {
+                                      if (button) button->SetButtonDisabled();
+                                      tote_.CommandBet({{"tid", eventId}, {"a", number}, {"b", position}});
+                                    })});
+      }));
   // The list opens downwards over the button.
   box->AddChild(amount);
   return box;
@@ -225,12 +226,12 @@ void cToteTab::ShowPastEvent(const Value& params) {
                   : _(this, "Закрыто для ставок. Не обработано");
   }
   const auto stateLine = Small(*view, _(this, "Состояние события: %0", {state}), question->Bottom(), width);
-  const auto times = Small(*view,
-                           _(this, "От: %0, до: %1, обработка: %2",
-                             {cTimer::GetFullTime(event["dstart"].Number()),
-                              cTimer::GetFullTime(event["dclose"].Number()),
-                              cTimer::GetFullTime(event["dcalc"].Number())}),
-                           stateLine->Bottom(), width);
+  const auto times =
+      Small(*view,
+            _(this, "От: %0, до: %1, обработка: %2",
+              {cTimer::GetFullTime(event["dstart"].Number()), cTimer::GetFullTime(event["dclose"].Number()),
+               cTimer::GetFullTime(event["dcalc"].Number())}),
+            stateLine->Bottom(), width);
   const auto bank = ui::Centered(*view, cTextF::TEXT_TYPE_SIMPLE, _(this, "Сумма ставок: %0", {Grouped(event["bets"])}),
                                  times->Bottom(), width);
   bank->SetTextColor(events::GOLD);
@@ -253,24 +254,21 @@ Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answ
       state != cTote::TOTE_STATE_CANCEL) {
     const Value eventId = event["tid"], number = answer["n"];
     const auto set = ui::OkButton(*box, Weak([this, eventId, number, text] {
-                                    cDialog::ShowDialog(
-                                        main_, {.text = _(this, "Установить как правильный для события #") +
-                                                        markup::Plain(eventId) + "<br>" + _(this, "вариант ответа") +
-                                                        ":<br><br>" + text + "?",
-                                                .width = 350,
-                                                .height = 200,
-                                                .isModal = true,
-                                                .OnOk = Weak([this, eventId, number] {
-                                                  tote_.CommandSetRightAnswer({{"tid", eventId}, {"rn", number}});
-                                                })});
-                                  }));
+      cDialog::ShowDialog(main_, {.text = _(this, "Установить как правильный для события #") + markup::Plain(eventId) +
+                                          "<br>" + _(this, "вариант ответа") + ":<br><br>" + text + "?",
+                                  .width = 350,
+                                  .height = 200,
+                                  .isModal = true,
+                                  .OnOk = Weak([this, eventId, number] {
+                                    tote_.CommandSetRightAnswer({{"tid", eventId}, {"rn", number}});
+                                  })});
+    }));
     set->MoveTo(width - MARGIN - set->Width(), MARGIN);
   }
   const double factor = Factor(event, answer);
-  const auto sums = ui::Mini(*box,
-                             _(this, "Сумма ставок: %0. Коэффициент: %1",
-                               {Grouped(answer["tbets"]), events::FactorText(factor)}),
-                             {MARGIN, std::max(line->Bottom(), 34.0)});
+  const auto sums = ui::Mini(
+      *box, _(this, "Сумма ставок: %0. Коэффициент: %1", {Grouped(answer["tbets"]), events::FactorText(factor)}),
+      {MARGIN, std::max(line->Bottom(), 34.0)});
   const auto title = ui::Mini(*box, _(this, "Участники:"), {MARGIN, sums->Bottom()});
   QStringList entries;
   for (const Value& bet : bets) {

@@ -22,7 +22,7 @@ constexpr int FAST_FRAMES = 100, FAST_SPEED = 27, SLOW_FRAMES = 30, SLOW_SPEED =
 
 constexpr const char* DAY_LABELS[] = {"День<br>первый", "День<br>второй", "День<br>третий", "День<br>четвертый",
                                       "День<br>пятый+"};
-constexpr const char* RUNES_NEEDED[] = {"одну руну", "две руны", "три руны",  "четыре руны",
+constexpr const char* RUNES_NEEDED[] = {"одну руну", "две руны",  "три руны", "четыре руны",
                                         "пять рун",  "шесть рун", "семь рун", "восемь рун"};
 
 }  // namespace
@@ -87,27 +87,23 @@ void cWheelTab::AskToSpin() {
   if (GetWheelOpenedRunes() > wheel_["fireproof"].Number()) {
     question += "<br>" + _(this, "При попадании в уже открытую руну,<br>закроются все не несгораемые призы");
   }
-  cDialog::ShowDialog(main_, {.text = question,
-                              .height = 150,
-                              .isModal = true,
-                              .OnOk = Weak([this] {
-                                spin_->SetEnabled(false);
-                                main_.Module<cTote>().CommandWheelRoll();
-                              })});
+  cDialog::ShowDialog(main_,
+                      {.text = question, .height = 150, .isModal = true, .OnOk = Weak([this] {
+                                                                           spin_->SetEnabled(false);
+                                                                           main_.Module<cTote>().CommandWheelRoll();
+                                                                         })});
 }
 
 void cWheelTab::Roll(const Value& params) {
   const int rune = Clamp(params["rune"].Int(), 0, RUNES - 1);
   const auto last = Keep([this, params] { Stopped(params); });
   const auto slow = Keep([this, rune, last] {
-    cAnimation::Rotate(arrow_, {.type = cAnimation::ROTATION_TYPE_TO_ANGLE,
-                                .speed = LAST_SPEED,
-                                .to_angle = 45 * rune,
-                                .onEnd = last});
+    cAnimation::Rotate(
+        arrow_,
+        {.type = cAnimation::ROTATION_TYPE_TO_ANGLE, .speed = LAST_SPEED, .to_angle = 45 * rune, .onEnd = last});
   });
-  const auto fast = Keep([this, slow] {
-    cAnimation::Rotate(arrow_, {.speed = SLOW_SPEED, .counts = SLOW_FRAMES, .onEnd = slow});
-  });
+  const auto fast =
+      Keep([this, slow] { cAnimation::Rotate(arrow_, {.speed = SLOW_SPEED, .counts = SLOW_FRAMES, .onEnd = slow}); });
   cAnimation::Rotate(arrow_, {.speed = FAST_SPEED, .counts = FAST_FRAMES, .onEnd = fast});
 }
 
@@ -167,7 +163,8 @@ Ref<cControlBase> cWheelTab::MakeWheelPrizes(const Value& prizes) {
   int position = 0;
   for (const Value& prize : prizes) {
     const bool available = prize["open"].Truthy();
-    const auto cell = info::ItemCell(main_, prize["tid"], {.p = prize, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT});
+    const auto cell =
+        info::ItemCell(main_, prize["tid"], {.p = prize, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT});
     column->AddChild(cell, 0, y);
     cell->SetAlpha(available ? 1 : UNAVAILABLE);
     y = cell->Bottom() + MARGIN;

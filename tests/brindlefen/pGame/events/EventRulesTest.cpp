@@ -19,8 +19,16 @@ TEST(EventRules, TagsAreTakenOutOnlyBetweenTheirBrackets) {
   EXPECT_EQ(StripTags("<<b>>"), "<>");
 }
 
-const NewVoteLimits LIMITS = {.minTitle = 3, .maxTitle = 20, .minQuestion = 5, .maxQuestion = 100, .minDays = 1,
-                              .maxDays = 7, .maxChoices = 3, .maxAnswers = 4, .minAnswer = 2, .maxAnswer = 10};
+const NewVoteLimits LIMITS = {.minTitle = 3,
+                              .maxTitle = 20,
+                              .minQuestion = 5,
+                              .maxQuestion = 100,
+                              .minDays = 1,
+                              .maxDays = 7,
+                              .maxChoices = 3,
+                              .maxAnswers = 4,
+                              .minAnswer = 2,
+                              .maxAnswer = 10};
 
 TEST(EventRules, ANewVoteNeedsMoreCountedAnswersThanChoices) {
   const struct {
@@ -29,15 +37,15 @@ TEST(EventRules, ANewVoteNeedsMoreCountedAnswersThanChoices) {
     const char* answers;
     bool valid;
   } cases[] = {
-      {"3", "1", "Да\rНет", true},            // two answers, one choice
-      {"3", "2", "Да\rНет", false},           // as many choices as answers
-      {"3", "2", "Да\rНет\rВозможно", true},  //
-      {"3", "1", "Да\rН\rНет", true},         // the short line is not counted
-      {"3", "1", "Да\rН", false},             // and leaves one answer
+      {"3", "1", "Да\rНет", true},               // two answers, one choice
+      {"3", "2", "Да\rНет", false},              // as many choices as answers
+      {"3", "2", "Да\rНет\rВозможно", true},     //
+      {"3", "1", "Да\rН\rНет", true},            // the short line is not counted
+      {"3", "1", "Да\rН", false},                // and leaves one answer
       {"3", "1", "Да\rНет\rА1\rА2\rА3", false},  // more than the most answers
-      {"8", "1", "Да\rНет", false},           // too long a period
-      {"3", "0", "Да\rНет", false},           // no choice
-      {"3", "", "Да\rНет", false},            // an empty field
+      {"8", "1", "Да\rНет", false},              // too long a period
+      {"3", "0", "Да\rНет", false},              // no choice
+      {"3", "", "Да\rНет", false},               // an empty field
   };
   for (const auto& c : cases) {
     const NewVoteForm form = {"Заголовок", "Вопрос для всех", c.days, c.choices, c.answers};

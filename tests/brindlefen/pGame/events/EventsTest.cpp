@@ -20,8 +20,8 @@ class Events : public ClientTest {
   static Value Roulette(bool withNumbers) {
     Value numbers = Value::List();
     for (int n = 0; n < 53; ++n) numbers.Push({{"n", n}, {"r", 2}, {"p", 1}});
-    Value payload = {{"min", 1}, {"minbet", 10}, {"bylevel", 100},
-                     {"stats", {{"roll_time", 1'700'000'000 + 3600}, {"status", 0}}}};
+    Value payload = {
+        {"min", 1}, {"minbet", 10}, {"bylevel", 100}, {"stats", {{"roll_time", 1'700'000'000 + 3600}, {"status", 0}}}};
     if (withNumbers) payload.Set("numbers", numbers);
     return payload;
   }
@@ -109,8 +109,9 @@ TEST_F(Events, TheMiniGamesAreListedWithTheirAwardsAndTheirThreeButtons) {
   OpenTab(0, {});
   client.Click("Мини-игры");
   client.Sent("apps", "List");
-  const Value apps = Value::List({{{"id", 1}, {"p", "pics/apps/1.png"}, {"s", 12}, {"a", Value::List({{{"tid", 31}, {"c", 100}}})}},
-                                  {{"id", 2}, {"p", "pics/apps/2.png"}, {"s", 0}, {"a", Value::List()}}});
+  const Value apps =
+      Value::List({{{"id", 1}, {"p", "pics/apps/1.png"}, {"s", 12}, {"a", Value::List({{{"tid", 31}, {"c", 100}}})}},
+                   {{"id", 2}, {"p", "pics/apps/2.png"}, {"s", 0}, {"a", Value::List()}}});
   Main().Module<cTote>().UpdateTabs(Value::List({{{"t", cTote::TOTE_TAB_ID_APPS}, {"p", {{"l", apps}}}}}));
   client.Settle();
   client.See("Руны-пятнашки. Играют: 12");
@@ -128,12 +129,12 @@ TEST_F(Events, TheOpenVotesAndCompetitionsAreListedForTheListOfEvents) {
             "<p align='center'><b>Открытые голосования в Гонге:</b></p><font size='-2'></font>");
   const Value votes = Value::List({{{"t", "<b>Налоги</b>"}, {"hid", 0}, {"hname", ""}},
                                    {{"t", "Мост <i>"}, {"hid", 7}, {"hname", "Бран <Смелый>"}}});
-  EXPECT_TRUE(hong.MakeOpenVotesList(votes).contains(
-      "1. <b>Налоги</b>. Организатор: Администрация. <br>"
-      "2. Мост &lt;i&gt;. Организатор: Бран &lt;Смелый&gt;. <br></font>"));
+  EXPECT_TRUE(
+      hong.MakeOpenVotesList(votes).contains("1. <b>Налоги</b>. Организатор: Администрация. <br>"
+                                             "2. Мост &lt;i&gt;. Организатор: Бран &lt;Смелый&gt;. <br></font>"));
 
-  const Value events = Value::List({{{"taid", 1}, {"name", {{"fr", "Chasse"}}}, {"dclose", 1'700'000'000},
-                                     {"award", {{"tid", 31}, {"c", 1500}}}}});
+  const Value events = Value::List(
+      {{{"taid", 1}, {"name", {{"fr", "Chasse"}}}, {"dclose", 1'700'000'000}, {"award", {{"tid", 31}, {"c", 1500}}}}});
   EXPECT_TRUE(hong.MakeOpenEventsList(events).contains(
       "1. Большая охота. Создатель: Совет Фракций. Завершение: 22:13 14.11.2023. <br>Награда: Золото x1`500. <br>"));
 }
