@@ -49,6 +49,7 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                                         .y = MARGIN,
                                         .width = 300,
                                         .align = Align::Left,
+                                        .autoSize = AutoSize::Left,
                                         .wordWrap = false});
   name->SetClip(Rect(0, 0, 300, name->Height()));
   const auto text = entry->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
