@@ -77,7 +77,7 @@ QString cHongAutoeventsTab::EventName(cMain& main, const Value& event) {
   if (!name.Exists()) return NameOf("autoevent", event["taid"]);
   if (event["hid"].Exists()) return NameOf("autoeventtype", name);
   for (const Value& own : {name[main.GetLaguage()], name["en"]}) {
-    if (own.Exists()) return EscapeHtml(own.Text());
+    if (own.Exists()) return own.Text();
   }
   return NameOf("autoevent", event["taid"]);
 }
