@@ -20,7 +20,7 @@ cClanBattlesWindow::cClanBattlesWindow(cMain& main, const Value& params)
   const Value siege = params["s"], clan = params["c"];
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   const QString clanLink =
-      markup::Link("clan", markup::Plain(clan["cn"]) + " [" + markup::Plain(clan["cl"]) + "]");
+      markup::GoldenLink("clan", markup::Plain(clan["cn"]) + " [" + markup::Plain(clan["cl"]) + "]");
   const QString period =
       "( " + cTimer::GetFullTime(siege["tstart"].Number()) + " - " + cTimer::GetFullTime(siege["tfinish"].Number()) + " )";
   const auto title = ui::Centered(
