@@ -41,19 +41,30 @@ QImage Building(QSize size, bool isFortress) {
 
 void DrawPlaces(Output& out) {
   const Place places[] = {
-      {2101, "fortress", {3, 2}, "010000", {"Крепость Топи", "Fen Keep"}, {"Крепость, за которую бьются кланы.", "A keep that clans fight over."}},
-      {2102, "mine", {2, 1}, "10", {"Рудник", "Mine"}, {"Кто держит рудник, тот продаёт его добычу.", "Who holds the mine sells what it yields."}},
+      {2101,
+       "fortress",
+       {3, 2},
+       "010000",
+       {"Крепость Топи", "Fen Keep"},
+       {"Крепость, за которую бьются кланы.", "A keep that clans fight over."}},
+      {2102,
+       "mine",
+       {2, 1},
+       "10",
+       {"Рудник", "Mine"},
+       {"Кто держит рудник, тот продаёт его добычу.", "Who holds the mine sells what it yields."}},
   };
   for (const Place& place : places) {
     const QSize size = place.cells * TILE + QSize(0, 20);
     out.Model(QString("objects/") + place.name,
               Model::Still(Building(size, place.type == 2101), {size.width() / 2, size.height()}));
-    out.Records("objects", QString(R"(<OBJECT ID="%1" GROUP="%1" NAME="%2" W="%3" H="%4" MAP="%5" ACTIVE="%6" OVL="f"/>)")
-                               .arg(place.type)
-                               .arg(place.name)
-                               .arg(place.cells.width())
-                               .arg(place.cells.height())
-                               .arg(QString(place.cells.width() * place.cells.height(), u'0'), place.active));
+    out.Records("objects",
+                QString(R"(<OBJECT ID="%1" GROUP="%1" NAME="%2" W="%3" H="%4" MAP="%5" ACTIVE="%6" OVL="f"/>)")
+                    .arg(place.type)
+                    .arg(place.name)
+                    .arg(place.cells.width())
+                    .arg(place.cells.height())
+                    .arg(QString(place.cells.width() * place.cells.height(), u'0'), place.active));
     out.Text("object", place.type, place.title, place.text);
   }
 }
@@ -67,15 +78,23 @@ void DrawItems(Output& out) {
     Bilingual text;
   } items[] = {
       {1601, 13, Gem(BLOOD), {"Ихор", "Ichor"}, {"Его меняют в Феодах крепостей.", "Fiefs of the keeps trade in it."}},
-      {1602, 13, Emoji("🔖"), {"Клеймо Феода", "Fief stamp"}, {"Им клеймят армии на карте.", "Brands armies on the map."}},
+      {1602,
+       13,
+       Emoji("🔖"),
+       {"Клеймо Феода", "Fief stamp"},
+       {"Им клеймят армии на карте.", "Brands armies on the map."}},
       {1603, 12, Coins(GOLD), {"Малый мешок золота", "Small bag of gold"}, {"Хранит 100 золота.", "Holds 100 gold."}},
-      {1604, 12, Coins(GOLD), {"Большой мешок золота", "Large bag of gold"}, {"Хранит 1000 золота.", "Holds 1000 gold."}},
+      {1604,
+       12,
+       Coins(GOLD),
+       {"Большой мешок золота", "Large bag of gold"},
+       {"Хранит 1000 золота.", "Holds 1000 gold."}},
   };
   for (const auto& item : items) {
     out.Picture(QString("items/%1.png").arg(item.id), Icon(ICON, item.mark));
-    out.Records("items", QString(R"(<ITEM ID="%1" SUB_ID="%2" GROUP="1" MODEL="0" SLOTS="" BLOCKS=""/>)")
-                             .arg(item.id)
-                             .arg(item.subId));
+    out.Records(
+        "items",
+        QString(R"(<ITEM ID="%1" SUB_ID="%2" GROUP="1" MODEL="0" SLOTS="" BLOCKS=""/>)").arg(item.id).arg(item.subId));
     out.Text("item", item.id, item.name, item.text);
   }
 }

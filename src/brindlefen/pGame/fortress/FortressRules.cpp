@@ -12,9 +12,7 @@ std::optional<double> Tribute(double amount, const Value& taxPercent) {
   return std::ceil(amount * tax / 100);
 }
 
-double BattlesOf(const Value& clan) {
-  return clan["wins"].Number() + clan["loses"].Number() + clan["draws"].Number();
-}
+double BattlesOf(const Value& clan) { return clan["wins"].Number() + clan["loses"].Number() + clan["draws"].Number(); }
 
 SideTotals SumUp(const std::vector<Value>& clans) {
   SideTotals totals;

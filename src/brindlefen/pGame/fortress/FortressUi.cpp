@@ -42,7 +42,8 @@ Ref<cButton> ListButton(cMain& main, const QString& tooltip, Callback<> onClick)
 }
 
 Ref<cCommonItem> ItemCell(cMain& main, const Value& itemType, bool withTooltip) {
-  return info::ItemCell(main, itemType, {.p = {{"tid", itemType}}, .tooltip = withTooltip ? NameOf("item", itemType) : ""});
+  return info::ItemCell(main, itemType,
+                        {.p = {{"tid", itemType}}, .tooltip = withTooltip ? NameOf("item", itemType) : ""});
 }
 
 QString GroupedOrDash(const Value& number) { return number.Number() > 0 ? Grouped(number) : "-"; }

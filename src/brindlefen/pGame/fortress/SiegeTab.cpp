@@ -97,23 +97,21 @@ double AddTable(cMain& main, cControlBase& panel, const QString& title, const st
 
   ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, title), y, width);
   const double left = Round((width - TABLE_WIDTH) / 2) - 6;
-  const auto grid = fortress::TitledGrid(
-      panel, {"", T("Клан"), scoreMode ? T("Очки (победы/битвы)") : T("Статус")}, {40, 210, 150}, ROW_HEIGHT,
-      {left, y + TITLE_HEIGHT}, {0, 0, 1});
+  const auto grid = fortress::TitledGrid(panel, {"", T("Клан"), scoreMode ? T("Очки (победы/битвы)") : T("Статус")},
+                                         {40, 210, 150}, ROW_HEIGHT, {left, y + TITLE_HEIGHT}, {0, 0, 1});
   cGrid::Rows rows;
   for (const Value& clan : clans) {
     Ref<DisplayObject> view = New<cControlBase>(main);
     if (siegeId.Exists()) {
       const Value request{{"sid", siegeId}, {"cid", clan["clan_id"]}};
-      view = fortress::ListButton(main, T("Посмотреть список битв клана"), main.Module<cFortress>().Weak([&main, request] {
-        main.Module<cFortress>().CommandClanBattles(request);
-      }));
+      view = fortress::ListButton(
+          main, T("Посмотреть список битв клана"),
+          main.Module<cFortress>().Weak([&main, request] { main.Module<cFortress>().CommandClanBattles(request); }));
     }
     const bool showsFigures = scoreMode && (clan["status"] == cFortress::SIEGE_CLAN_STATUS_ACCEPTED ||
                                             clan["status"] == cFortress::SIEGE_CLAN_STATUS_ENDED);
-    const QString state =
-        showsFigures ? FiguresText(fortress::FiguresOf(clan, isAttackers, totals.mean, thresholds))
-                     : StatusText(clan["status"], isAttackers);
+    const QString state = showsFigures ? FiguresText(fortress::FiguresOf(clan, isAttackers, totals.mean, thresholds))
+                                       : StatusText(clan["status"], isAttackers);
     rows.push_back({view, fortress::ClanBadge(main, clan), ui::CellText(state, 146)});
   }
   if (scoreMode && isAttackers) {
@@ -161,23 +159,24 @@ Ref<cControlBase> MakeSiegeInfo(cMain& main, const Value& params) {
   double y = GAP;
   y = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, markup::Colored(markup::GOLD, T("Состояние:") + " " + phase), y,
                    width)
-          ->Bottom() + 4;
+          ->Bottom() +
+      4;
   y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE,
                    T("Начало осады %0. Окончание %1",
                      {cTimer::GetFullTime(siege["tstart"].Number()), cTimer::GetFullTime(siege["tfinish"].Number())}),
                    y, width)
-          ->Bottom() + GAP;
+          ->Bottom() +
+      GAP;
 
   const std::vector<SiegeButton> buttons = ButtonsFor(main, params);
   const double slot = buttons.empty() ? width : width / static_cast<double>(buttons.size());
   for (std::size_t index = 0; index < buttons.size(); ++index) {
     const SiegeButton& button = buttons[index];
-    const auto ask = main.Module<cFortress>().Weak([&main, question = T(button.question), send = button.send] {
-      ui::Confirm(main, question, send);
-    });
-    const auto shown = fortress::PlainButton(*panel, T(button.caption), ask,
-                                             {Round(slot * static_cast<double>(index) + (slot - BUTTON_WIDTH) / 2), y},
-                                             BUTTON_WIDTH);
+    const auto ask = main.Module<cFortress>().Weak(
+        [&main, question = T(button.question), send = button.send] { ui::Confirm(main, question, send); });
+    const auto shown =
+        fortress::PlainButton(*panel, T(button.caption), ask,
+                              {Round(slot * static_cast<double>(index) + (slot - BUTTON_WIDTH) / 2), y}, BUTTON_WIDTH);
     ui::Tooltip(main, *shown, {.text = T(button.tooltip)});
   }
   y += fortress::BUTTON_HEIGHT + GAP;

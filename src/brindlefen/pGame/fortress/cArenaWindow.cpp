@@ -39,9 +39,11 @@ cArenaWindow::cArenaWindow(cMain& main, const Value& params)
 Ref<cControlBase> cArenaWindow::MakeLeftColumn(const Value& params) {
   const auto column = New<cControlBase>(main_, {.width = COLUMN_WIDTH});
   const auto box = [&](const QString& title, double height) {
-    const auto frame = column->Add<cControlBase>(
-        {.y = column->ChildCount() > 0 ? std::ceil(column->Height()) + BOX_GAP : 0, .width = COLUMN_WIDTH,
-         .height = height, .border = 11});
+    const auto frame =
+        column->Add<cControlBase>({.y = column->ChildCount() > 0 ? std::ceil(column->Height()) + BOX_GAP : 0,
+                                   .width = COLUMN_WIDTH,
+                                   .height = height,
+                                   .border = 11});
     frame->SetStoneBackground();
     ui::Centered(*frame, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, title), 4, COLUMN_WIDTH);
     return frame;
@@ -51,10 +53,9 @@ Ref<cControlBase> cArenaWindow::MakeLeftColumn(const Value& params) {
   ui::Centered(*box(_(this, "Плата за битву"), 60), cTextF::TEXT_TYPE_SIMPLE, figure(params["bet"]), 24, COLUMN_WIDTH);
   const auto start = box(_(this, "Начать битву"), 90);
   ui::Centered(*start, cTextF::TEXT_TYPE_MINI, _(this, "Внести плату и начать осаду?"), 26, COLUMN_WIDTH);
-  ui::OkCancelRow(*start, {COLUMN_WIDTH / 2, 56},
-                  Weak([this, fid = params["fid"]] {
-                    main_.Module<cFortress>().CommandFortressArenaBattle({{"fid", fid}});
-                  }),
+  ui::OkCancelRow(*start, {COLUMN_WIDTH / 2, 56}, Weak([this, fid = params["fid"]] {
+    main_.Module<cFortress>().CommandFortressArenaBattle({{"fid", fid}});
+  }),
                   Weak([this] { Destroy(); }));
   return column;
 }
@@ -68,8 +69,9 @@ Ref<cControlBase> cArenaWindow::MakeWins(const Value& wins) {
   for (const Value& win : wins) {
     const auto name = ui::CellText(HeroLink(win["hname"]));
     name->On(Event::LINK, Weak([this](Event& event) { main_.GetData()->ShowHeroInteractionMenu(event.text); }));
-    rows.push_back({module.CreateViewButton(win["bid"]), ui::CellText(cTimer::GetFullTime(win["d"].Number(), true, true)),
-                    name, ui::CellText(Grouped(win["c"]))});
+    rows.push_back({module.CreateViewButton(win["bid"]),
+                    ui::CellText(cTimer::GetFullTime(win["d"].Number(), true, true)), name,
+                    ui::CellText(Grouped(win["c"]))});
   }
   grid->SetContent(rows);
   if (wins.Size() > MOST_WINS_UNSCROLLED) ui::Scroll(*view, grid, WINS_HEIGHT);

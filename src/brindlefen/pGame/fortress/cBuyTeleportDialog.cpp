@@ -14,8 +14,8 @@ constexpr double WIDTH = 300, HEIGHT = 150, MOST_RECORDS = 100;
 }  // namespace
 
 cBuyTeleportDialog::cBuyTeleportDialog(cMain& main, const Value& fortress)
-    : cControlBase(main, {.width = WIDTH, .height = HEIGHT, .border = 3, .shadow = true, .isModal = true,
-                          .isDraggable = true}) {
+    : cControlBase(
+          main, {.width = WIDTH, .height = HEIGHT, .border = 3, .shadow = true, .isModal = true, .isDraggable = true}) {
   SetStoneBackground();
   ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, markup::Colored(markup::GOLD, _(this, "Купить запись в Компас")), 8,
                WIDTH);

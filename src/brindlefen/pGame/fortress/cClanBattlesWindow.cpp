@@ -21,21 +21,22 @@ cClanBattlesWindow::cClanBattlesWindow(cMain& main, const Value& params)
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   const QString clanLink =
       markup::GoldenLink("clan", markup::Plain(clan["cn"]) + " [" + markup::Plain(clan["cl"]) + "]");
-  const QString period =
-      "( " + cTimer::GetFullTime(siege["tstart"].Number()) + " - " + cTimer::GetFullTime(siege["tfinish"].Number()) + " )";
-  const auto title = ui::Centered(
-      *contents, cTextF::TEXT_TYPE_TITLE,
-      _(this, "Осада крепости %0 кланом %1\n%2", {NameOf("fortress", siege["fid"]), clanLink, period}).replace("\n", "<br>"),
-      0, WIDTH - fortress::CLOSE_WIDTH);
+  const QString period = "( " + cTimer::GetFullTime(siege["tstart"].Number()) + " - " +
+                         cTimer::GetFullTime(siege["tfinish"].Number()) + " )";
+  const auto title =
+      ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
+                   _(this, "Осада крепости %0 кланом %1\n%2", {NameOf("fortress", siege["fid"]), clanLink, period})
+                       .replace("\n", "<br>"),
+                   0, WIDTH - fortress::CLOSE_WIDTH);
   title->On(Event::LINK, Weak([this, id = clan["cid"]] { main_.Module<cClan>().CommandClanGetInfo(id); }));
   fortress::CloseButton(*contents, WIDTH, Weak([this] { Destroy(); }));
 
   const double count = params["b"].Size();
   list_ = New<cBattleList>(main, {.height = ROW_HEIGHT * count,
-                                            .totalElements = count,
-                                            .pageElementCount = count,
-                                            .gridWidth = GRID_WIDTH,
-                                            .additionalOptions = false});
+                                  .totalElements = count,
+                                  .pageElementCount = count,
+                                  .gridWidth = GRID_WIDTH,
+                                  .additionalOptions = false});
   list_->UpdateGamesList({{"b", {{"l", params["b"]}}}});
   const Ref<cGrid> grid = list_->GetGrid();
   contents->AddChild(grid, (WIDTH - GRID_WIDTH) / 2 - 6, LIST_TOP);

@@ -17,14 +17,14 @@ cDefendersWindow::cDefendersWindow(cMain& main, const Value& params)
                      .box = {.width = WIDTH + 30, .height = HEIGHT + 30, .shadow = true, .isModal = true}}),
       fid_(params["fid"]) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const double y =
-      ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
-                   markup::Colored(markup::GOLD, _(this,
-                                                   "Заявки на защиту крепости<br><FONT COLOR='#FFFFFF' "
-                                                   "SIZE='12px'>Максимум кланов-защитников: %0</FONT>",
-                                                   {markup::Plain(params["max"])})),
-                   0, WIDTH - fortress::CLOSE_WIDTH)
-          ->Bottom() + 4;
+  const double y = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
+                                markup::Colored(markup::GOLD, _(this,
+                                                                "Заявки на защиту крепости<br><FONT COLOR='#FFFFFF' "
+                                                                "SIZE='12px'>Максимум кланов-защитников: %0</FONT>",
+                                                                {markup::Plain(params["max"])})),
+                                0, WIDTH - fortress::CLOSE_WIDTH)
+                       ->Bottom() +
+                   4;
   fortress::CloseButton(*contents, WIDTH, Weak([this] { Destroy(); }));
 
   const std::vector<Value> clans = params["clans"].Items();
@@ -49,15 +49,13 @@ Ref<DisplayObject> cDefendersWindow::MakeStatusCell(const Value& clan, bool with
     const QString name = markup::Plain(clan["clan_name"]);
     const Value answer{{"id", fid_}, {"cid", clan["clan_id"]}};
     ui::SkinButton(*cell, "gui/buttons/map/minus/", Weak([this, name, answer] {
-                     ui::Confirm(main_, _(this, "Отказать клану %0 в регистрации на защиту?", {name}), Weak([this, answer] {
-                                   main_.Module<cFortress>().CommandReject(answer["id"], answer["cid"]);
-                                 }));
-                   }));
+      ui::Confirm(main_, _(this, "Отказать клану %0 в регистрации на защиту?", {name}),
+                  Weak([this, answer] { main_.Module<cFortress>().CommandReject(answer["id"], answer["cid"]); }));
+    }));
     ui::SkinButton(*cell, "gui/buttons/map/plus/", Weak([this, name, answer] {
-                     ui::Confirm(main_, _(this, "Подтвердить регистрацию клана %0 на защиту?", {name}), Weak([this, answer] {
-                                   main_.Module<cFortress>().CommandAccept(answer["id"], answer["cid"]);
-                                 }));
-                   }),
+      ui::Confirm(main_, _(this, "Подтвердить регистрацию клана %0 на защиту?", {name}),
+                  Weak([this, answer] { main_.Module<cFortress>().CommandAccept(answer["id"], answer["cid"]); }));
+    }),
                    {36, 0});
     return cell;
   }

@@ -33,18 +33,21 @@ cFeodSetsWindow::cFeodSetsWindow(cMain& main, const Value& params)
                      .box = {.width = WIDTH + 30, .height = HEIGHT + 30, .shadow = true, .isDraggable = true}}),
       fid_(params["f"]["fid"]) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
-                          markup::Colored(markup::GOLD, _(this, "Настройки Феода Крепости %0", {NameOf("fortress", fid_)})),
-                          4, WIDTH - fortress::CLOSE_WIDTH)
-                 ->Bottom() + GAP;
+  double y =
+      ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
+                   markup::Colored(markup::GOLD, _(this, "Настройки Феода Крепости %0", {NameOf("fortress", fid_)})), 4,
+                   WIDTH - fortress::CLOSE_WIDTH)
+          ->Bottom() +
+      GAP;
   fortress::CloseButton(*contents, WIDTH, Weak([this] { Close(); }));
   AddTreasuryRow(*contents, params, y);
   y += 90;
-  y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
-                   markup::Colored(markup::GOLD,
-                                   _(this, "Ассортимент, количество и пропорции обмена Ихора в Феоде на завтра")),
-                   y, WIDTH)
-          ->Bottom() + 4;
+  y = ui::Centered(
+          *contents, cTextF::TEXT_TYPE_SIMPLE,
+          markup::Colored(markup::GOLD, _(this, "Ассортимент, количество и пропорции обмена Ихора в Феоде на завтра")),
+          y, WIDTH)
+          ->Bottom() +
+      4;
 
   for (const Value& record : params["l"]) feod_items_.push_back({.record = record});
   const auto offers = MakeOffers();
@@ -53,7 +56,7 @@ cFeodSetsWindow::cFeodSetsWindow(cMain& main, const Value& params)
 
   ComputeNeededTreasury();
   fortress::PlainButton(*contents, _(this, "Сохранить настройки"), Weak([this] { Save(); }),
-                                          {(WIDTH - 120) / 2, HEIGHT - fortress::BUTTON_HEIGHT - 6}, 120);
+                        {(WIDTH - 120) / 2, HEIGHT - fortress::BUTTON_HEIGHT - 6}, 120);
   contents->ClipTo(WIDTH, HEIGHT);
   SetContents(contents);
 }
@@ -61,8 +64,8 @@ cFeodSetsWindow::cFeodSetsWindow(cMain& main, const Value& params)
 cFeodSetsWindow::~cFeodSetsWindow() = default;
 
 void cFeodSetsWindow::AddTreasuryRow(cControlBase& contents, const Value& params, double y) {
-  const QString titles[] = {_(this, "Требуется казны Феода"), _(this, "Казна Феода на завтра"), _(this, "Казна Крепости"),
-                            _(this, "Казна клана"), _(this, "Феод завтра работает")};
+  const QString titles[] = {_(this, "Требуется казны Феода"), _(this, "Казна Феода на завтра"),
+                            _(this, "Казна Крепости"), _(this, "Казна клана"), _(this, "Феод завтра работает")};
   for (int column = 0; column < 5; ++column) {
     ui::Centered(contents, cTextF::TEXT_TYPE_MINI, markup::Colored(markup::GOLD, titles[column]), y, COLUMN)
         ->SetX(column * COLUMN);
@@ -92,7 +95,8 @@ Ref<cControlBase> cFeodSetsWindow::MakeOffers() {
   const auto grid = fortress::TitledGrid(
       *panel,
       {_(this, "Артефакт"), _(this, "Цена создания"), fortress::TwoLines(_(this, "Остаток"), _(this, "сегодня")),
-       fortress::TwoLines(_(this, "Обмен"), _(this, "сегодня")), fortress::TwoLines(_(this, "Количество"), _(this, "завтра")),
+       fortress::TwoLines(_(this, "Обмен"), _(this, "сегодня")),
+       fortress::TwoLines(_(this, "Количество"), _(this, "завтра")),
        fortress::TwoLines(_(this, "Обмен"), _(this, "завтра"))},
       {70, 110, 90, 90, 130, 130}, ROW_HEIGHT, {});
   cGrid::Rows rows;
@@ -105,12 +109,17 @@ std::vector<Ref<DisplayObject>> cFeodSetsWindow::MakeOfferRow(Offer& offer) {
   const Value& record = offer.record;
   const double cmin = record["cmin"].Number(), cmax = record["cmax"].Number();
   const double pmin = record["pmin"].Number(), pmax = record["pmax"].Number();
-  const auto count = BoundedStepper(main_, offer.numericC, cmin, cmax, fortress::SavedOrMost(record["cnext"], cmin, cmax));
-  const auto rate = BoundedStepper(main_, offer.numericP, pmin, pmax, fortress::SavedOrMost(record["pnext"], pmin, pmax));
+  const auto count =
+      BoundedStepper(main_, offer.numericC, cmin, cmax, fortress::SavedOrMost(record["cnext"], cmin, cmax));
+  const auto rate =
+      BoundedStepper(main_, offer.numericP, pmin, pmax, fortress::SavedOrMost(record["pnext"], pmin, pmax));
   offer.numericC->On(cNumericStepper::CHANGE_VALUE, Weak([this] { ComputeNeededTreasury(); }));
-  return {fortress::ItemCell(main_, record["tid"]), ui::CellText(Grouped(record["price"])),
+  return {fortress::ItemCell(main_, record["tid"]),
+          ui::CellText(Grouped(record["price"])),
           ui::CellText(fortress::PlainOrDash(record["cnow"])),
-          ui::CellText(record["pnow"].Number() > 0 ? "x" + markup::Plain(record["pnow"]) : "-"), count, rate};
+          ui::CellText(record["pnow"].Number() > 0 ? "x" + markup::Plain(record["pnow"]) : "-"),
+          count,
+          rate};
 }
 
 double cFeodSetsWindow::Amount(const Ref<cTextF>& field) const { return cUtils::RemoveSeparators(field->Text()); }
@@ -134,8 +143,8 @@ void cFeodSetsWindow::ClickWork() {
 void cFeodSetsWindow::Save() {
   if (Amount(feod_need_cash_) <= 0) feod_is_work_->SetCheck(false);
   const bool works = feod_is_work_->IsChecked();
-  const QString question = _(this, "Сохранить настройки") +
-                           (works ? QString("?") : "?<br>" + _(this, "Феод завтра работать не будет"));
+  const QString question =
+      _(this, "Сохранить настройки") + (works ? QString("?") : "?<br>" + _(this, "Феод завтра работать не будет"));
   ui::Confirm(main_, question, Weak([this, works] {
                 Value offers = Value::List();
                 for (Offer& offer : feod_items_) {
@@ -155,23 +164,21 @@ void cFeodSetsWindow::Transfer(Treasury from) {
   ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Передать в казну Феода"), 4, TRANSFER_WIDTH);
   const auto count = contents->Add<cNumericStepper>({.box = {.y = 32}, .minValue = 1, .maxValue = amount, .value = 1});
   ui::CenterX(*count, TRANSFER_WIDTH);
-  const auto window =
-      New<cWindow>(main_, {.caption = from == FROM_FORTRESS ? _(this, "Из казны Крепости") : _(this, "Из казны клана"),
-                           .contents = contents,
-                           .flags = cWindow::FLAG_NEED_CENTER,
-                           .box = {.width = TRANSFER_WIDTH + 30, .height = TRANSFER_HEIGHT + 50, .border = 3,
-                                   .isModal = true}});
+  const auto window = New<cWindow>(
+      main_, {.caption = from == FROM_FORTRESS ? _(this, "Из казны Крепости") : _(this, "Из казны клана"),
+              .contents = contents,
+              .flags = cWindow::FLAG_NEED_CENTER,
+              .box = {.width = TRANSFER_WIDTH + 30, .height = TRANSFER_HEIGHT + 50, .border = 3, .isModal = true}});
   const WeakRef<cWindow> shown = window;
   if (amount > 1) {
-    ui::SkinButton(*contents, "gui/buttons/max/*.gif", count->Weak([count = count.Get(), amount] {
-                     count->SetValue(amount);
-                   }),
+    ui::SkinButton(*contents, "gui/buttons/max/*.gif",
+                   count->Weak([count = count.Get(), amount] { count->SetValue(amount); }),
                    {Round(count->Right() + 6), 32});
   }
   ui::OkCancelRow(*contents, {TRANSFER_WIDTH / 2, TRANSFER_HEIGHT - 28}, Weak([this, from, count, shown] {
-                    main_.Module<cFortress>().CommandFeodAddCash({{"fid", fid_}, {"t", from}, {"c", count->GetValue()}});
-                    if (shown) shown->Destroy();
-                  }),
+    main_.Module<cFortress>().CommandFeodAddCash({{"fid", fid_}, {"t", from}, {"c", count->GetValue()}});
+    if (shown) shown->Destroy();
+  }),
                   Weak([shown] {
                     if (shown) shown->Destroy();
                   }));

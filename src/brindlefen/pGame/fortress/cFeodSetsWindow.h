@@ -7,8 +7,8 @@ class cCheckbox;
 class cFortress;
 class cNumericStepper;
 
-// The fief's settings for tomorrow: what it offers, how many and at what ichor rate, its treasury, and whether it works.
-// The switch is kept clear while the treasury for tomorrow does not exceed what the goods cost.
+// The fief's settings for tomorrow: what it offers, how many and at what ichor rate, its treasury, and whether it
+// works. The switch is kept clear while the treasury for tomorrow does not exceed what the goods cost.
 class cFeodSetsWindow : public cWindow {
  public:
   using WorksFor = cFortress;

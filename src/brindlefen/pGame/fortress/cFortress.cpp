@@ -18,8 +18,7 @@
 #include "brindlefen/pUtils/cUtils.h"
 
 cFortress::cFortress(cMain& main, QString moduleId)
-    : cModuleBase(main, std::move(moduleId)),
-      banderlogsTax_{{"tax", 0}, {"info", {{"free", 0}, {"total", 0}}}} {}
+    : cModuleBase(main, std::move(moduleId)), banderlogsTax_{{"tax", 0}, {"info", {{"free", 0}, {"total", 0}}}} {}
 
 cFortress::~cFortress() = default;
 
@@ -99,7 +98,9 @@ void cFortress::ActionStepHistroy(const Value& params) {
   ShowSiegeResultsWindow(main_, params);
 }
 
-void cFortress::ActionDefenders(const Value& params) { Replace(defendersWindow_, New<cDefendersWindow>(main_, params)); }
+void cFortress::ActionDefenders(const Value& params) {
+  Replace(defendersWindow_, New<cDefendersWindow>(main_, params));
+}
 
 void cFortress::ActionObjectsTax(const Value& params) {
   Replace(objectsTaxWindow_, New<cObjectsTaxWindow>(main_, params));

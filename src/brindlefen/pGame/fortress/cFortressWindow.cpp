@@ -116,7 +116,9 @@ void cFortressWindow::AddInfoButtons(cControlBase& panel) {
   const std::pair<QString, Callback<Event&>> upperRow[] = {
       {_(this, "В Компас"), Weak([this] { Module().MakeBuyTeleportDialog(fortress_); })},
       {_(this, "Магазин"), Weak([this] { OpenShop(); })},
-      {_(this, "Арена"), Weak([this, fid] { Module().CommandFortressArenaInfo({{"fid", fid}}); })}};
+      {_(this, "Арена"), Weak([this, fid] {
+         Module().CommandFortressArenaInfo({{"fid", fid}});
+       })}};
   const double upperPitch = (INFO_WIDTH - 3 * 80) / 4;
   double x = upperPitch;
   for (const auto& [caption, onClick] : upperRow) {
@@ -126,8 +128,9 @@ void cFortressWindow::AddInfoButtons(cControlBase& panel) {
   const double lowerPitch = (INFO_WIDTH - 2 * GROUP_BUTTON_WIDTH) / 3;
   fortress::PlainButton(panel, _(this, "Купить Клеймо"), Weak([this] { BuyStamp(); }), {Round(lowerPitch), lower},
                         GROUP_BUTTON_WIDTH);
-  fortress::PlainButton(panel, _(this, "Обменять Ихор"),
-                        Weak([this, fid] { Module().CommandFeodIchorList({{"fid", fid}}); }),
+  fortress::PlainButton(panel, _(this, "Обменять Ихор"), Weak([this, fid] {
+                          Module().CommandFeodIchorList({{"fid", fid}});
+                        }),
                         {Round(2 * lowerPitch + GROUP_BUTTON_WIDTH), lower}, GROUP_BUTTON_WIDTH);
 }
 
@@ -145,9 +148,8 @@ void cFortressWindow::BuyStamp() {
     return;
   }
   const QString text = _(this, "Купить") + "<br><FONT COLOR='#FFE794'>" + NameOf("item", fortress_["fstamp_tid"]) +
-                       "</FONT><br>" +
-                       _(this, "за %0", {NameOf("item", 31) + " x" + Grouped(fortress_["fstamp_p"])}) + "<br><br>" +
-                       _(this, "Всего доступно: %0 шт.", {markup::Plain(fortress_["fstamp_c"])});
+                       "</FONT><br>" + _(this, "за %0", {NameOf("item", 31) + " x" + Grouped(fortress_["fstamp_p"])}) +
+                       "<br><br>" + _(this, "Всего доступно: %0 шт.", {markup::Plain(fortress_["fstamp_c"])});
   const Value fid = fortress_["fid"];
   ui::Confirm(main_, text, Weak([this, fid] { Module().CommandFeodBuyStamp({{"fid", fid}}); }), 180);
 }
@@ -188,9 +190,7 @@ Ref<DisplayObject> cFortressWindow::MakeTab(int id, const Value& params) {
 Ref<cControlBase> cFortressWindow::MakeClanOptions() {
   const Value fid = fortress_["fid"];
   const auto send = [this, fid](void (cFortress::*command)(const Value&), bool asId) -> Callback<> {
-    return Weak([this, fid, command, asId] {
-      (Module().*command)(asId ? fid : Value{{"fid", fid}});
-    });
+    return Weak([this, fid, command, asId] { (Module().*command)(asId ? fid : Value{{"fid", fid}}); });
   };
   const Group groups[] = {
       {_(this, "Кланы, подавшие заявку на защиту Крепости"),
@@ -212,14 +212,14 @@ Ref<cControlBase> cFortressWindow::MakeClanOptions() {
     const double height = GROUP_TITLE_HEIGHT + rows * GROUP_ROW_HEIGHT;
     const auto box = column->Add<cControlBase>({.y = y, .width = COLUMN_WIDTH, .height = height, .border = 11});
     box->SetStoneBackground();
-    ui::CenterY(*ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, group.title), 0,
-                              COLUMN_WIDTH),
-                GROUP_TITLE_HEIGHT);
+    ui::CenterY(
+        *ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, group.title), 0, COLUMN_WIDTH),
+        GROUP_TITLE_HEIGHT);
     for (int index = 0; index < std::ssize(group.buttons); ++index) {
       const bool alone = index % 2 == 0 && index + 1 == std::ssize(group.buttons);
       const double middle = COLUMN_WIDTH / 2;
-      const double x = alone ? middle - GROUP_BUTTON_WIDTH / 2
-                             : (index % 2 == 0 ? middle - GROUP_BUTTON_WIDTH - 5 : middle + 5);
+      const double x =
+          alone ? middle - GROUP_BUTTON_WIDTH / 2 : (index % 2 == 0 ? middle - GROUP_BUTTON_WIDTH - 5 : middle + 5);
       const double top = GROUP_TITLE_HEIGHT + (index / 2) * GROUP_ROW_HEIGHT + (GROUP_ROW_HEIGHT - 24) / 2 - 2;
       fortress::PlainButton(*box, group.buttons[index].first, group.buttons[index].second, {x, top},
                             GROUP_BUTTON_WIDTH);

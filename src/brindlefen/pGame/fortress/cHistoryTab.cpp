@@ -47,16 +47,17 @@ cHistoryTab::cHistoryTab(cMain& main, const Value& sieges)
   ClipTo(cFortress::tabWidth, cFortress::tabHeight);
   const double top = ui::Centered(*this, cTextF::TEXT_TYPE_TITLE,
                                   markup::Colored(markup::GOLD, _(this, "История осад")), 8, cFortress::tabWidth)
-                         ->Bottom() + 4;
+                         ->Bottom() +
+                     4;
   const double left = Round((cFortress::tabWidth - LIST_WIDTH) / 2) - 6;
-  const auto grid = Add<cGrid>({.box = {.x = left, .y = Round(top)},
-                                .titles = {"", _(this, "Время осады"), _(this, "Владелец (старый/новый)"),
-                                           _(this, "Результат")},
-                                .cell = {.height = ROW_HEIGHT},
-                                .columnsWidth = {40, 90, 210, 60},
-                                .rowsHeight = {TITLE_ROW_HEIGHT},
-                                .style = 0,
-                                .columnDisabledArray = {0, 0, 0, 1}});
+  const auto grid =
+      Add<cGrid>({.box = {.x = left, .y = Round(top)},
+                  .titles = {"", _(this, "Время осады"), _(this, "Владелец (старый/новый)"), _(this, "Результат")},
+                  .cell = {.height = ROW_HEIGHT},
+                  .columnsWidth = {40, 90, 210, 60},
+                  .rowsHeight = {TITLE_ROW_HEIGHT},
+                  .style = 0,
+                  .columnDisabledArray = {0, 0, 0, 1}});
   grid->ShowGrid();
   cGrid::Rows rows;
   for (const Value& siege : sieges.IsList() ? sieges : Value::List()) {
@@ -93,14 +94,14 @@ void cHistoryTab::ShowResults(const Value& params) {
 void ShowSiegeResultsWindow(cMain& main, const Value& params) {
   const auto table = MakeClansList(main, params, RESULTS_WIDTH, RESULTS_TABLE_HEIGHT);
   const double width = table->Width() + 30, height = table->Height() + 70;
-  const auto window = New<cControlBase>(main, {.width = width, .height = height, .border = 1, .shadow = true,
-                                               .isModal = true});
+  const auto window =
+      New<cControlBase>(main, {.width = width, .height = height, .border = 1, .shadow = true, .isModal = true});
   window->SetStoneBackground();
   const Value siege = params["siege"];
   ui::Centered(*window, cTextF::TEXT_TYPE_TITLE,
-               markup::Colored(markup::GOLD, _<cFortress>("Осада крепости %0\n%1", {NameOf("fortress", siege["fid"]),
-                                                                                    Period(siege)})
-                                                 .replace("\n", "<br>")),
+               markup::Colored(markup::GOLD,
+                               _<cFortress>("Осада крепости %0\n%1", {NameOf("fortress", siege["fid"]), Period(siege)})
+                                   .replace("\n", "<br>")),
                10, width);
   ui::CenterX(*window->AddChild(table, 0, 50), width);
   fortress::CloseButton(*window, width, window->Weak([window = window.Get()] { window->Destroy(); }), 15);

@@ -20,11 +20,11 @@ constexpr double GAP = 8;
 Ref<cControlBase> ExchangeCell(cMain& main, double most, double stepperWidth, Callback<double> ask) {
   const auto cell = New<cControlBase>(main);
   const double least = fortress::LeastCount(most);
-  const auto units = cell->Add<cNumericStepper>(
-      {.box = {.width = stepperWidth}, .minValue = least, .maxValue = most, .value = least});
+  const auto units =
+      cell->Add<cNumericStepper>({.box = {.width = stepperWidth}, .minValue = least, .maxValue = most, .value = least});
   fortress::PlainButton(*cell, _<cFortress>("Получить"), cell->Weak([units = units.Get(), ask] {
-                          if (const double chosen = units->GetValue(); chosen > 0) ask(chosen);
-                        }),
+    if (const double chosen = units->GetValue(); chosen > 0) ask(chosen);
+  }),
                         {Round(units->Width() + 6), 0});
   return cell;
 }
@@ -52,22 +52,27 @@ cIchorWindow::cIchorWindow(cMain& main, const Value& params)
                         "<br>" + _(this, "Или оценить условия обмена в Феодах других Крепостей.");
   const double top = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, title), 4,
                                   WIDTH - fortress::CLOSE_WIDTH)
-                         ->Bottom() + GAP;
+                         ->Bottom() +
+                     GAP;
   fortress::CloseButton(*contents, WIDTH, Weak([this] { Destroy(); }));
 
   const auto grid = fortress::TitledGrid(
       *contents,
       {_(this, "Артефакт"), _(this, "Крепость"), fortress::TwoLines(_(this, "Остаток"), _(this, "сегодня")),
-       fortress::TwoLines(_(this, "Обмен"), _(this, "сегодня")), fortress::TwoLines(_(this, "Количество"), _(this, "завтра")),
+       fortress::TwoLines(_(this, "Обмен"), _(this, "сегодня")),
+       fortress::TwoLines(_(this, "Количество"), _(this, "завтра")),
        fortress::TwoLines(_(this, "Обмен"), _(this, "завтра")), _(this, "Получить")},
       {60, 150, 70, 70, 80, 70, 160}, 50, {4, Round(top)});
   const double ichor = params["i"].Number();
   const auto rate = [](const Value& number) { return number.Number() > 0 ? "x" + markup::Plain(number) : "-"; };
   cGrid::Rows rows;
   for (const Value& offer : params["l"]) {
-    cGrid::Row row = {fortress::ItemCell(main, offer["tid"]), ui::CellText(NameOf("fortress", offer["fid"]), 146),
-                      ui::CellText(fortress::PlainOrDash(offer["cnow"])), ui::CellText(rate(offer["pnow"])),
-                      ui::CellText(fortress::PlainOrDash(offer["cnext"])), ui::CellText(rate(offer["pnext"]))};
+    cGrid::Row row = {fortress::ItemCell(main, offer["tid"]),
+                      ui::CellText(NameOf("fortress", offer["fid"]), 146),
+                      ui::CellText(fortress::PlainOrDash(offer["cnow"])),
+                      ui::CellText(rate(offer["pnow"])),
+                      ui::CellText(fortress::PlainOrDash(offer["cnext"])),
+                      ui::CellText(rate(offer["pnext"]))};
     if (offer["fid"] == fid_) {
       const double most = fortress::HeroExchangeBound(offer["cnow"].Number(), ichor, offer["pnow"].Number());
       row.push_back(ExchangeCell(main, most, 30, Weak([this, offer](double units) { AskToExchange(offer, units); })));
@@ -104,19 +109,21 @@ cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
                         _(this, "Накоплено: %0", {markup::Plain(params["f"]["c"])});
   const double top = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, title), 4,
                                   WIDTH - fortress::CLOSE_WIDTH)
-                         ->Bottom() + GAP;
+                         ->Bottom() +
+                     GAP;
   fortress::CloseButton(*contents, WIDTH, Weak([this] { Destroy(); }));
 
-  const auto grid = fortress::TitledGrid(*contents,
-                                         {_(this, "Артефакт"), _(this, "Расход Ихора за единицу"), _(this, "Получить")},
-                                         {80, 180, 210}, 54, {8, Round(top)});
+  const auto grid =
+      fortress::TitledGrid(*contents, {_(this, "Артефакт"), _(this, "Расход Ихора за единицу"), _(this, "Получить")},
+                           {80, 180, 210}, 54, {8, Round(top)});
   const double accumulated = params["f"]["c"].Number();
   cGrid::Rows rows;
   for (const auto& [key, offer] : params["l"].Entries()) {
     const Value item = offer["i"];
-    const auto cell = info::ItemCell(
-        main, item["tid"],
-        {.p = {{"tid", item["tid"]}, {"c", item["c"]}}, .position = cCommonItem::BOTTOM_RIGHT, .tooltip = NameOf("item", item["tid"])});
+    const auto cell = info::ItemCell(main, item["tid"],
+                                     {.p = {{"tid", item["tid"]}, {"c", item["c"]}},
+                                      .position = cCommonItem::BOTTOM_RIGHT,
+                                      .tooltip = NameOf("item", item["tid"])});
     cell->On(Event::PRESS, Weak([this, item](Event& event) {
                event.Stop();
                Value shown = Value::Record();
@@ -127,9 +134,8 @@ cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
              }));
     const double most = fortress::ClanExchangeBound(accumulated, offer["c"].Number());
     rows.push_back({cell, ui::CellText("x" + Grouped(offer["c"])),
-                    ExchangeCell(main, most, 50, Weak([this, key = key, offer](double units) {
-                                   AskToExchange(key, offer, units);
-                                 }))});
+                    ExchangeCell(main, most, 50,
+                                 Weak([this, key = key, offer](double units) { AskToExchange(key, offer, units); }))});
   }
   grid->SetContent(rows);
   fortress::ScrollWhenLong(*contents, grid, 300);
@@ -148,12 +154,12 @@ void cFeodIchorWindow::AskToExchange(const QString& key, const Value& offer, dou
   }
   const QString question =
       ExchangeQuestion(Given(ichorType_, ichor) + main_.Module<cFortress>().TributeLine(ichor), taken);
-  cDialog::ShowDialog(main_, {.text = question,
-                              .width = 350,
-                              .height = 180,
-                              .isModal = true,
-                              .OnOk = Weak([this, key, units] {
-                                main_.Module<cFortress>().CommandFeodIchorExchange(
-                                    {{"fid", fid_}, {"id", key}, {"c", units}});
-                              })});
+  cDialog::ShowDialog(main_,
+                      {.text = question,
+                       .width = 350,
+                       .height = 180,
+                       .isModal = true,
+                       .OnOk = Weak([this, key, units] {
+                         main_.Module<cFortress>().CommandFeodIchorExchange({{"fid", fid_}, {"id", key}, {"c", units}});
+                       })});
 }

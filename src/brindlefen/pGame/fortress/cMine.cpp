@@ -46,12 +46,10 @@ void cMine::ShowMine(const Value& mineData) {
 
   const auto contents = New<cControlBase>(main_, {.width = PANEL_WIDTH, .height = PANEL_HEIGHT + 40});
   contents->AddChild(panel);
-  const auto window = New<cWindow>(main_, {.contents = contents,
-                                           .flags = cWindow::FLAG_NEED_CENTER,
-                                           .box = {.width = PANEL_WIDTH + 30,
-                                                   .height = PANEL_HEIGHT + 70,
-                                                   .shadow = true,
-                                                   .isModal = true}});
+  const auto window = New<cWindow>(
+      main_, {.contents = contents,
+              .flags = cWindow::FLAG_NEED_CENTER,
+              .box = {.width = PANEL_WIDTH + 30, .height = PANEL_HEIGHT + 70, .shadow = true, .isModal = true}});
   fortress::CloseButton(*window, PANEL_WIDTH + 30, Weak([this] { Destroy(); }), 8);
   ui::ShowCentered(main_, window);
   window_ = window;

@@ -28,13 +28,13 @@ class cMineBuyWindow : public cControlBase {
   using Price = Function<Value(double)>;
 
   cMineBuyWindow(cMain& main, const Value& product, const Value& mineId, Price price)
-      : cControlBase(main, {.width = 270, .height = 150, .border = 3, .shadow = true, .isModal = true,
-                            .isDraggable = true}),
+      : cControlBase(main,
+                     {.width = 270, .height = 150, .border = 3, .shadow = true, .isModal = true, .isDraggable = true}),
         price_(std::move(price)) {
     constexpr double W = 270, H = 150;
     SetStoneBackground();
-    double y = ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, markup::Colored(markup::GOLD, _(this, "Купить")), 4, W)
-                   ->Bottom();
+    double y =
+        ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, markup::Colored(markup::GOLD, _(this, "Купить")), 4, W)->Bottom();
     y = ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, NameOf("item", product["tid"]), y, W)->Bottom() + 4;
     rowY_ = y;
     count_ = Add<cNumericStepper>({.box = {.y = H - 64}, .minValue = 1, .maxValue = NO_LIMIT, .value = 1});
@@ -42,14 +42,13 @@ class cMineBuyWindow : public cControlBase {
     count_->On(cNumericStepper::CHANGE_VALUE, Weak([this] { ShowPrice(); }));
     ShowPrice();
     ui::OkCancelRow(*this, {W / 2, H - 32}, Weak([this, product, mineId] {
-                      const double count = count_->GetValue();
-                      main_.GetData()->MakeBuyDialog(
-                          _(this, "Купить?\n\n%0 %1\nза", {NumberText(count), NameOf("item", product["tid"])})
-                              .replace("\n", "<br>"),
-                          price_(count), Weak([this, mineId, tid = product["tid"], count] {
-                            main_.Module<cMine>().CommandBuyItem(mineId, tid, count);
-                          }));
-                    }),
+      const double count = count_->GetValue();
+      main_.GetData()->MakeBuyDialog(
+          _(this, "Купить?\n\n%0 %1\nза", {NumberText(count), NameOf("item", product["tid"])}).replace("\n", "<br>"),
+          price_(count), Weak([this, mineId, tid = product["tid"], count] {
+            main_.Module<cMine>().CommandBuyItem(mineId, tid, count);
+          }));
+    }),
                     Weak([this] { Destroy(); }));
     ClipTo(W, H);
   }
@@ -79,8 +78,9 @@ cMineInfoTab::cMineInfoTab(cMain& main, const Value& params)
   paysTax_ = mine.GetHeroState() == cMine::MINE_HERO_STATUS_COMMON;
   tax_ = paysTax_ ? params["tax"].Number() : 0;
   AddPicture();
-  info::TextBar(*this, {0, HEADING_Y, HALF - 10, BAR_HEIGHT},
-                markup::Colored(markup::GOLD, _(this, "Производимая продукция. Налог") + ": " + NumberText(tax_) + "%"));
+  info::TextBar(
+      *this, {0, HEADING_Y, HALF - 10, BAR_HEIGHT},
+      markup::Colored(markup::GOLD, _(this, "Производимая продукция. Налог") + ": " + NumberText(tax_) + "%"));
   AddProducts(HEADING_Y + BAR_HEIGHT + GAP);
   AddOwner();
   AddBattle(AddCountdown(HEADING_Y));
@@ -186,8 +186,8 @@ void cMineInfoTab::AddOwner() {
   attack_ = Add<cButton>({.box = {.y = Round(guard->Bottom()) + GAP, .width = 48, .height = 36},
                           .skin = "gui/buttons/battle/auto/",
                           .OnClick = Weak([this] {
-                            ui::Confirm(main_, _(this, "Атаковать?"), Weak([this] { main_.Module<cMine>().CommandAttack(); }),
-                                        110);
+                            ui::Confirm(main_, _(this, "Атаковать?"),
+                                        Weak([this] { main_.Module<cMine>().CommandAttack(); }), 110);
                           })});
   ui::CenterX(*attack_, HALF, HALF);
   attack_->SetEnabled(main_.Module<cMine>().GetSiegeState() == cMine::MINE_SIEGE_STATE_CAN && MayAttack());

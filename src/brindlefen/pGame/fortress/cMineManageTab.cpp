@@ -42,20 +42,19 @@ void cMineManageTab::AddCash(double y) {
   const double row = TITLE_HEIGHT + 6;
   const auto amount = New<cNumericStepper>(
       main_, {.box = {.x = INSET + 60, .y = row, .width = 100}, .minValue = 1, .maxValue = cash, .value = 1});
-  ui::SkinButton(*block, "gui/buttons/max/*.gif", amount->Weak([amount = amount.Get(), cash] { amount->SetValue(cash); }),
-                 {INSET, row});
+  ui::SkinButton(*block, "gui/buttons/max/*.gif",
+                 amount->Weak([amount = amount.Get(), cash] { amount->SetValue(cash); }), {INSET, row});
   block->AddChild(amount);
   fortress::PlainButton(*block, _(this, "Снять"), Weak([this, amount = amount.Get()] {
-                          const double chosen = amount->GetValue();
-                          ui::Confirm(main_, _(this, "Снять %0 золота?", {NumberText(chosen)}),
-                                      Weak([this, chosen] { main_.Module<cMine>().CommandGetCash(chosen); }),
-                                      QUESTION_HEIGHT);
-                        }),
+    const double chosen = amount->GetValue();
+    ui::Confirm(main_, _(this, "Снять %0 золота?", {NumberText(chosen)}),
+                Weak([this, chosen] { main_.Module<cMine>().CommandGetCash(chosen); }), QUESTION_HEIGHT);
+  }),
                         {Round(amount->Right() + GAP), row}, 54);
 }
 
 Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& price, Point at,
-                                         std::vector<std::pair<Ref<cCommonItem>, double>>* cells) {
+                                          std::vector<std::pair<Ref<cCommonItem>, double>>* cells) {
   cItemsControll::Items items;
   for (const Value& part : price) {
     const auto cell = info::ItemCell(main_, part["tid"],
@@ -78,9 +77,10 @@ Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& pric
 void cMineManageTab::AddArmy(double y) {
   const double step = params_["astep"].Number();
   const auto block = AddBlock(
-      y, 100, _(this, "Усилить армию. Текущая сила армии: %0%", {NumberText(fortress::StrengthPercent(params_["acoeff"]))}));
-  const auto label = ui::Label(*block, _(this, "Стоимость усиления армии на %0%:", {NumberText(step)}),
-                               {INSET, TITLE_HEIGHT + 18});
+      y, 100,
+      _(this, "Усилить армию. Текущая сила армии: %0%", {NumberText(fortress::StrengthPercent(params_["acoeff"]))}));
+  const auto label =
+      ui::Label(*block, _(this, "Стоимость усиления армии на %0%:", {NumberText(step)}), {INSET, TITLE_HEIGHT + 18});
   AddCost(*block, params_["price"], {Round(label->Right() + GAP), TITLE_HEIGHT + 6}, &armyCost_);
   const auto steps = block->Add<cNumericStepper>(
       {.box = {.x = WIDTH - 110, .y = TITLE_HEIGHT}, .minValue = 1, .maxValue = NO_LIMIT, .value = 1});
@@ -88,13 +88,13 @@ void cMineManageTab::AddArmy(double y) {
               const double count = steps->GetValue();
               for (const auto& [cell, unit] : armyCost_) cell->UpdateItemCount(NumberText(unit * count));
             }));
-  const auto buy = block->Add<cButtonBuy>({.box = {.x = WIDTH - 110, .y = TITLE_HEIGHT + 34},
-                                           .OnClick = Weak([this, steps = steps.Get(), step] {
-                                             const double count = steps->GetValue();
-                                             ui::Confirm(main_, _(this, "Усилить армию на %0%?", {NumberText(step * count)}),
-                                                         Weak([this, count] { main_.Module<cMine>().CommandSetArmy(count); }),
-                                                         QUESTION_HEIGHT);
-                                           })});
+  const auto buy = block->Add<cButtonBuy>(
+      {.box = {.x = WIDTH - 110, .y = TITLE_HEIGHT + 34},
+       .OnClick = Weak([this, steps = steps.Get(), step] {
+         const double count = steps->GetValue();
+         ui::Confirm(main_, _(this, "Усилить армию на %0%?", {NumberText(step * count)}),
+                     Weak([this, count] { main_.Module<cMine>().CommandSetArmy(count); }), QUESTION_HEIGHT);
+       })});
   buy->SetButtonEnabled();
 }
 
@@ -103,23 +103,23 @@ void cMineManageTab::AddProduction(double y) {
   const auto block = AddBlock(y, 200, _(this, "Продукция. Мощность производства: %0", {Grouped(power)}));
   const auto label = ui::Label(*block, _(this, "Стоимость увеличения мощности:"), {INSET, TITLE_HEIGHT + 14});
   AddCost(*block, params_["price_power_up"], {Round(label->Right() + GAP), TITLE_HEIGHT + 2});
-  const auto buy = block->Add<cButtonBuy>({.box = {.x = WIDTH - 110, .y = TITLE_HEIGHT + 12},
-                                           .OnClick = Weak([this] {
-                                             ui::Confirm(main_, _(this, "Увеличить мощность производства?"),
-                                                         Weak([this] { main_.Module<cMine>().CommandUpProductPower(); }),
-                                                         QUESTION_HEIGHT);
-                                           })});
+  const auto buy = block->Add<cButtonBuy>(
+      {.box = {.x = WIDTH - 110, .y = TITLE_HEIGHT + 12},
+       .OnClick = Weak([this] {
+         ui::Confirm(main_, _(this, "Увеличить мощность производства?"),
+                     Weak([this] { main_.Module<cMine>().CommandUpProductPower(); }), QUESTION_HEIGHT);
+       })});
   buy->SetButtonEnabled();
 
   const double top = TITLE_HEIGHT + 52;
-  const auto grid = block->Add<cGrid>({.box = {.x = INSET, .y = top},
-                                       .titles = {_(this, "Продукт"), _(this, "Запас"), _(this, "Производство в час"),
-                                                  _(this, "Вместимость")},
-                                       .cell = {.height = fortress::ITEM_SIZE},
-                                       .columnsWidth = {65, 165, 165, 165},
-                                       .rowsHeight = {24},
-                                       .style = 0,
-                                       .columnDisabledArray = {0, 1, 1, 1}});
+  const auto grid = block->Add<cGrid>(
+      {.box = {.x = INSET, .y = top},
+       .titles = {_(this, "Продукт"), _(this, "Запас"), _(this, "Производство в час"), _(this, "Вместимость")},
+       .cell = {.height = fortress::ITEM_SIZE},
+       .columnsWidth = {65, 165, 165, 165},
+       .rowsHeight = {24},
+       .style = 0,
+       .columnDisabledArray = {0, 1, 1, 1}});
   grid->ShowGrid();
   cGrid::Rows rows;
   for (const Value& product : params_["production"]) {

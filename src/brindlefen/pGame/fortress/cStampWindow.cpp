@@ -19,16 +19,16 @@ cStampWindow::cStampWindow(cMain& main, const Value& params)
                      .box = {.width = WIDTH + 30, .height = HEIGHT + 30, .shadow = true, .isModal = true}}) {
   const Value stamp = params["f"];
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const double top =
-      ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
-                   markup::Colored(markup::GOLD, _(this, "Установите количество и цену продажи для:") + "<br>" +
-                                                     NameOf("item", stamp["stid"])),
-                   2, WIDTH - fortress::CLOSE_WIDTH)
-          ->Bottom() + 6;
+  const double top = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
+                                  markup::Colored(markup::GOLD, _(this, "Установите количество и цену продажи для:") +
+                                                                    "<br>" + NameOf("item", stamp["stid"])),
+                                  2, WIDTH - fortress::CLOSE_WIDTH)
+                         ->Bottom() +
+                     6;
   fortress::CloseButton(*contents, WIDTH, Weak([this] { Destroy(); }));
 
-  const auto count = New<cNumericStepper>(
-      main, {.minValue = 0, .maxValue = stamp["cmax"].Number(), .value = stamp["cnext"].Number()});
+  const auto count =
+      New<cNumericStepper>(main, {.minValue = 0, .maxValue = stamp["cmax"].Number(), .value = stamp["cnext"].Number()});
   const auto price = New<cNumericStepper>(main, {.box = {.width = 60},
                                                  .minValue = params["pmin"].Number(),
                                                  .maxValue = params["pmax"].Number(),
@@ -43,12 +43,13 @@ cStampWindow::cStampWindow(cMain& main, const Value& params)
                                           main_.Module<cFortress>().CommandFeodSetStampQ(
                                               {{"fid", fid}, {"c", count->GetValue()}, {"p", price->GetValue()}});
                                         })});
-  const auto grid = fortress::TitledGrid(
-      *contents,
-      {_(this, "Артефакт"), fortress::TwoLines(_(this, "Остаток"), _(this, "сегодня")),
-       fortress::TwoLines(_(this, "Цена"), _(this, "сегодня")), fortress::TwoLines(_(this, "Количество"), _(this, "завтра")),
-       fortress::TwoLines(_(this, "Цена"), _(this, "завтра")), _(this, "Сохранить")},
-      {80, 90, 90, 120, 110, 100}, 56, {5, Round(top)});
+  const auto grid =
+      fortress::TitledGrid(*contents,
+                           {_(this, "Артефакт"), fortress::TwoLines(_(this, "Остаток"), _(this, "сегодня")),
+                            fortress::TwoLines(_(this, "Цена"), _(this, "сегодня")),
+                            fortress::TwoLines(_(this, "Количество"), _(this, "завтра")),
+                            fortress::TwoLines(_(this, "Цена"), _(this, "завтра")), _(this, "Сохранить")},
+                           {80, 90, 90, 120, 110, 100}, 56, {5, Round(top)});
   grid->SetContent({{fortress::ItemCell(main, stamp["stid"]), ui::CellText(fortress::GroupedOrDash(stamp["cnow"])),
                      ui::CellText(fortress::GroupedOrDash(stamp["pnow"])), count, price, save}});
 

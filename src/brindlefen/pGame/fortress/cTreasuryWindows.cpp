@@ -41,20 +41,17 @@ double AddTakeBlock(cControlBase& contents, double y, double width, double amoun
   ui::Label(contents, _<cFortress>("Количество"), {10, y + 2});
   const auto count = contents.Add<cNumericStepper>(
       {.box = {.x = STEPPER_X, .y = y, .width = 70}, .minValue = 0, .maxValue = amount, .value = 0});
-  const auto button = fortress::PlainButton(
-      contents, _<cFortress>("Взять"), count->Weak([&main, count = count.Get(), question, take] {
+  const auto button =
+      fortress::PlainButton(contents, _<cFortress>("Взять"), count->Weak([&main, count = count.Get(), question, take] {
         const double value = count->GetValue();
         if (!(value > 0)) return;
-        ui::Confirm(main,
-                    _<cFortress>(question, {Grouped(value)}) +
-                        main.Module<cFortress>().TributeLine(value),
+        ui::Confirm(main, _<cFortress>(question, {Grouped(value)}) + main.Module<cFortress>().TributeLine(value),
                     Unowned([take, value] { take(value); }));
       }),
-      {width - 90, y});
+                            {width - 90, y});
   button->SetEnabled(false);
-  count->On(cNumericStepper::CHANGE_VALUE, button->Weak([button = button.Get(), count = count.Get()] {
-              button->SetEnabled(count->GetValue() > 0);
-            }));
+  count->On(cNumericStepper::CHANGE_VALUE,
+            button->Weak([button = button.Get(), count = count.Get()] { button->SetEnabled(count->GetValue() > 0); }));
   return y + 30;
 }
 
@@ -83,8 +80,9 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
                        "Брать золото из казны могут только Управляющие или глава клана.\nОни же могут наполнять Мешки, "
                        "являющиеся единственным способом передачи золота другим героям."));
   y = AddHeading(*contents, _(this, "Взять золото из казны"), y, WIDTH);
-  y = AddTakeBlock(*contents, y, WIDTH, gold_, "Взять из казны %0 золота?",
-                   Weak([this](double value) { main_.Module<cFortress>().CommandGetGold({{"id", id_}, {"c", value}}); }));
+  y = AddTakeBlock(*contents, y, WIDTH, gold_, "Взять из казны %0 золота?", Weak([this](double value) {
+    main_.Module<cFortress>().CommandGetGold({{"id", id_}, {"c", value}});
+  }));
   y = AddHeading(*contents, _(this, "Наполнить золотом мешки"), y + GAP, WIDTH);
   for (const Value& bag : params["l"]) y = AddBag(*contents, bag, y);
   contents->ClipTo(WIDTH, HEIGHT);
