@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "brindlefen/cMain.h"
-#include "tools/scenario/TestClient.h"
+#include "tools/bench/OpenReply.h"
 
 namespace {
 
@@ -27,16 +26,7 @@ Value ClanBattles() {
 }
 
 void OpenClanBattles(benchmark::State& state) {
-  TestClient client({.start = "map"});
-  const Value reply = Value::List({{{"m", "f"}, {"a", "clanbattles"}, {"p", ClanBattles()}}});
-  client.Reply(reply);
-  for (auto _ : state) {
-    state.PauseTiming();
-    cMain::ClearTarget(client.Main().GetDialogSprite());
-    client.Settle();
-    state.ResumeTiming();
-    client.Reply(reply);
-  }
+  MeasureReply(state, "map", Value::List({{{"m", "f"}, {"a", "clanbattles"}, {"p", ClanBattles()}}}));
 }
 BENCHMARK(OpenClanBattles)->Name("Open/ClanBattles")->Unit(benchmark::kMicrosecond);
 
