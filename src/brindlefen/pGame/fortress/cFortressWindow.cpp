@@ -177,14 +177,17 @@ Ref<DisplayObject> cFortressWindow::MakeTab(int id, const Value& params) {
   switch (id) {
     case cFortress::TAB_ID_SIEGE:
       return MakeSiegeInfo(main_, params);
-    case cFortress::TAB_ID_HISTORY: {
-      const auto history = New<cHistoryTab>(main_, params);
-      history_ = history;
-      return history;
-    }
+    case cFortress::TAB_ID_HISTORY:
+      return MakeHistory(params);
     default:
       return MakeClanOptions();
   }
+}
+
+Ref<cControlBase> cFortressWindow::MakeHistory(const Value& sieges) {
+  const auto history = New<cHistoryTab>(main_, sieges);
+  history_ = history;
+  return history;
 }
 
 Ref<cControlBase> cFortressWindow::MakeClanOptions() {

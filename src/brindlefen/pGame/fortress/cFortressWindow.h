@@ -28,6 +28,8 @@ class cFortressWindow : public cWindow {
   void AddInfoButtons(cControlBase& panel);
   void MakeFortressTabs(cControlBase& contents);
   Ref<DisplayObject> MakeTab(int id, const Value& params);
+  // Anything but a list of sieges gives the table without rows.
+  Ref<cControlBase> MakeHistory(const Value& sieges);
   Ref<cControlBase> MakeClanOptions();
   void OpenShop();
   void BuyStamp();

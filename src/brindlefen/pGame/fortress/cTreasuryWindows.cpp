@@ -14,9 +14,10 @@ namespace {
 
 constexpr double GAP = 8, STEPPER_X = 110;
 
-cWindow::Options Frame(double width, double height) {
+// The crowns window is 40 larger than its contents, the treasury window 30.
+cWindow::Options Frame(double width, double height, double margin) {
   return {.flags = cWindow::FLAG_NEED_CENTER,
-          .box = {.width = width + 40, .height = height + 40, .shadow = true, .isModal = true}};
+          .box = {.width = width + margin, .height = height + margin, .shadow = true, .isModal = true}};
 }
 
 // The headline, the small print under it and the close button; gives the lower edge.
@@ -57,7 +58,7 @@ double AddTakeBlock(cControlBase& contents, double y, double width, double amoun
 
 }  // namespace
 
-cCrownsWindow::cCrownsWindow(cMain& main, const Value& params) : cWindow(main, Frame(499, 200)) {
+cCrownsWindow::cCrownsWindow(cMain& main, const Value& params) : cWindow(main, Frame(499, 200, 40)) {
   constexpr double WIDTH = 499, HEIGHT = 200;
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   double y = AddHead(*this, *contents, WIDTH, _(this, "Доступно Клановых Корон: %0", {Grouped(params["c"])}),
@@ -72,7 +73,7 @@ cCrownsWindow::cCrownsWindow(cMain& main, const Value& params) : cWindow(main, F
 }
 
 cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
-    : cWindow(main, Frame(350, 310)), id_(params["id"]), gold_(params["c"].Number()) {
+    : cWindow(main, Frame(350, 310, 30)), id_(params["id"]), gold_(params["c"].Number()) {
   constexpr double WIDTH = 350, HEIGHT = 310;
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   double y = AddHead(*this, *contents, WIDTH, _(this, "Золота в казне: %0", {Grouped(params["c"])}),
