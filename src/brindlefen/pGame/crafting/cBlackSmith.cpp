@@ -4,6 +4,8 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/crafting/CraftingCells.h"
 #include "brindlefen/pGame/crafting/cCraftTab.h"
+#include "brindlefen/pGame/crafting/cEnchantCard.h"
+#include "brindlefen/pGame/crafting/cPlaceCard.h"
 #include "brindlefen/pGame/crafting/cEnchantTab.h"
 #include "brindlefen/pGame/crafting/cSmithPlacesTab.h"
 #include "brindlefen/pGame/crafting/cStateSmithyTab.h"
@@ -50,7 +52,7 @@ void cBlackSmith::Update(const Value& params) {
   if (params["dpct"].Exists()) strRate_ = params["dpct"].Number();
   if (params["ppct"].Exists()) percentRate_ = params["ppct"].Number();
   if (!blackSmith_) MakeBlackSmith();
-  SetTab(TAB_ID_STATE_BLACKSMITH, New<cStateSmithyTab>(main_, *this, params));
+  SetTab(TAB_ID_STATE_BLACKSMITH, MakeStateBlackSmith(params));
 }
 
 void cBlackSmith::MakeBlackSmith() {
@@ -84,6 +86,31 @@ void cBlackSmith::MakeBlackSmith() {
 
 Ref<cControlBase> cBlackSmith::MakeTab(int) { return New<cControlBase>(main_); }
 
+Ref<cControlBase> cBlackSmith::MakeStateBlackSmith(const Value& params) {
+  return New<cStateSmithyTab>(main_, *this, params);
+}
+
+Ref<cControlBase> cBlackSmith::MakeHeroBlackSmith(const Value& params) {
+  return New<cSmithPlacesTab>(main_, *this, params, BLACKSMITH_TYPE_HERO);
+}
+
+Ref<cControlBase> cBlackSmith::MakeShareBlackSmith(const Value& params) {
+  return New<cSmithPlacesTab>(main_, *this, params, BLACKSMITH_TYPE_OUTER);
+}
+
+Ref<cControlBase> cBlackSmith::MakeEnchantInfo(const Value& params) { return New<cEnchantTab>(main_, *this, params); }
+
+Ref<cControlBase> cBlackSmith::MakeCraftInfo(const Value& params) { return New<cCraftTab>(main_, *this, params); }
+
+Ref<cControlBase> cBlackSmith::MakePlace(const Value& place, const Ref<cItemsControll>& itemsGrid, int bsType) {
+  return New<cPlaceCard>(main_, *this, place, itemsGrid, bsType);
+}
+
+Ref<cControlBase> cBlackSmith::MakeEnchantingPlace(const Value& place, const Ref<cItemsControll>& artefacts,
+                                                   const Ref<cItemsControll>& scrolls, int bsType) {
+  return New<cEnchantCard>(main_, *this, place, artefacts, scrolls, bsType);
+}
+
 void cBlackSmith::ClickTab(int id) {
   const Tab& tab = TABS[id];
   if (tab.page) main_.TrackPageGoogle(tab.page);
@@ -100,24 +127,24 @@ void cBlackSmith::ActionInfo(const Value& params) {
   place_ = crafting::PlaceParameters::From(params);
   if (!blackSmith_) return;
   ClearShareButtons();
-  SetTab(TAB_ID_HERO_BLACKSMITH, New<cSmithPlacesTab>(main_, *this, params, BLACKSMITH_TYPE_HERO));
+  SetTab(TAB_ID_HERO_BLACKSMITH, MakeHeroBlackSmith(params));
 }
 
 void cBlackSmith::ActionAvailable(const Value& params) {
   place_ = crafting::PlaceParameters::From(params);
   if (!blackSmith_) return;
   ClearShareButtons();
-  SetTab(TAB_ID_SHARED, New<cSmithPlacesTab>(main_, *this, params, BLACKSMITH_TYPE_OUTER));
+  SetTab(TAB_ID_SHARED, MakeShareBlackSmith(params));
 }
 
 void cBlackSmith::ActionEnchantInfo(const Value& params) {
   if (!blackSmith_) return;
-  SetTab(TAB_ID_ENCHANT_INFO, New<cEnchantTab>(main_, *this, params));
+  SetTab(TAB_ID_ENCHANT_INFO, MakeEnchantInfo(params));
 }
 
 void cBlackSmith::ActionCraftInfo(const Value& params) {
   if (!blackSmith_) return;
-  SetTab(TAB_ID_KRAFT, New<cCraftTab>(main_, *this, params));
+  SetTab(TAB_ID_KRAFT, MakeCraftInfo(params));
 }
 
 void cBlackSmith::ActionShare(const Value& params) { SetShareState(params["bs_id"], true); }

@@ -6,6 +6,7 @@
 #include "brindlefen/pGame/crafting/CraftingRules.h"
 
 class cButton;
+class cItemsControll;
 class cTabPanel;
 class cWindow;
 
@@ -52,6 +53,11 @@ class cBlackSmith : public cModuleBase {
   const crafting::EnchantConstants& GetEnchantConstants() const { return enchant_; }
   void SetEnchantConstants(const crafting::EnchantConstants& constants) { enchant_ = constants; }
 
+  // The cards of a repair place and of an enchanting place, for the grids of their tab.
+  Ref<cControlBase> MakePlace(const Value& place, const Ref<cItemsControll>& itemsGrid, int bsType);
+  Ref<cControlBase> MakeEnchantingPlace(const Value& place, const Ref<cItemsControll>& artefacts,
+                                        const Ref<cItemsControll>& scrolls, int bsType);
+
   // The public/private buttons of the cards on show, by their place's id.
   void ClearShareButtons() { shareButtons_.clear(); }
   void EnterShareButton(const Value& bsId, const Ref<cButton>& button);
@@ -91,6 +97,11 @@ class cBlackSmith : public cModuleBase {
 
   void MakeBlackSmith();
   Ref<cControlBase> MakeTab(int id);
+  Ref<cControlBase> MakeStateBlackSmith(const Value& params);
+  Ref<cControlBase> MakeHeroBlackSmith(const Value& params);
+  Ref<cControlBase> MakeShareBlackSmith(const Value& params);
+  Ref<cControlBase> MakeEnchantInfo(const Value& params);
+  Ref<cControlBase> MakeCraftInfo(const Value& params);
   void ClickTab(int id);
   // Puts the content into its tab of the open window; without one it goes.
   void SetTab(int id, const Ref<cControlBase>& content);

@@ -57,7 +57,7 @@ cEnchantTab::cEnchantTab(cMain& main, cBlackSmith& smithy, const Value& params)
 
   const Value my = params["my"];
   if (my["level"].Number() != 0) {
-    AddChild(New<cEnchantCard>(main, smithy, my, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_HERO), 0, TOP);
+    AddChild(smithy.MakeEnchantingPlace(my, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_HERO), 0, TOP);
   } else {
     const auto box = crafting::Card(*this, {0, TOP, cEnchantCard::WIDTH, cEnchantCard::HEIGHT});
     const auto text = ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE,
@@ -77,7 +77,7 @@ void cEnchantTab::MakeOthersList() {
   for (const Value& place : places_) {
     if (!cEnchantCard::CanEnchant(main_, smithy_.GetEnchantConstants(), place, *artefacts_, *scrolls_).isEmpty())
       continue;
-    const auto card = New<cEnchantCard>(main_, smithy_, place, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_OUTER);
+    const auto card = smithy_.MakeEnchantingPlace(place, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_OUTER);
     y = others_->AddChild(card, 0, y)->Bottom() + CARD_GAP;
   }
   othersBar_ = ui::Scroll(*this, others_, LIST_HEIGHT);

@@ -4,7 +4,6 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/crafting/CraftingCells.h"
 #include "brindlefen/pGame/crafting/cBlackSmith.h"
-#include "brindlefen/pGame/crafting/cPlaceCard.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ cSmithPlacesTab::cSmithPlacesTab(cMain& main, cBlackSmith& smithy, const Value& 
   for (const Value& place : params["places"]) {
     const Value card = place.Copy();
     card.Set("width", LIST_WIDTH);
-    y = list->AddChild(New<cPlaceCard>(main, smithy, card, grid, bsType), 0, y)->Bottom() + CARD_GAP;
+    y = list->AddChild(smithy.MakePlace(card, grid, bsType), 0, y)->Bottom() + CARD_GAP;
   }
   ui::Scroll(*this, list, LIST_HEIGHT);
 }
