@@ -130,7 +130,8 @@ void cEnchantCard::Work() {
     return;
   }
   const bool own = type_ == cBlackSmith::BLACKSMITH_TYPE_HERO;
-  ui::ShowCentered(main_, New<cEnchantWindow>(main_, smithy_, place_, artefacts->GetCurrentItemData(),
-                                              scrolls->GetCurrentItemData(),
-                                              ChoiceOf(main_, place_, *artefacts, *scrolls), own));
+  const auto contents = New<cEnchantWindow>(main_, smithy_, place_, artefacts->GetCurrentItemData(),
+                                            scrolls->GetCurrentItemData(), ChoiceOf(main_, place_, *artefacts, *scrolls),
+                                            own);
+  ui::ShowCentered(main_, ui::Framed(contents, {30, 30}, {.shadow = true, .isModal = true, .OnEscClose = [] {}}));
 }

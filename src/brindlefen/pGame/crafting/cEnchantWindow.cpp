@@ -11,17 +11,13 @@
 
 namespace {
 
-constexpr double WIDTH = 320, MARGIN = 30, SECONDS_PER_SPELL = 3600;
-
-cWindow::Options Frame() {
-  return {.flags = cWindow::FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true, .OnEscClose = [] {}}};
-}
+constexpr double WIDTH = 320, SECONDS_PER_SPELL = 3600;
 
 }  // namespace
 
 cEnchantWindow::cEnchantWindow(cMain& main, cBlackSmith& smithy, const Value& place, const Value& artefact,
                                const Value& scroll, const crafting::EnchantChoice& choice, bool own)
-    : cWindow(main, Frame()),
+    : cControlBase(main),
       smithy_(smithy),
       place_(place),
       artefact_(artefact),
@@ -29,9 +25,8 @@ cEnchantWindow::cEnchantWindow(cMain& main, cBlackSmith& smithy, const Value& pl
       choice_(choice),
       own_(own),
       unitPrice_(place["price"].Number()) {
-  const auto contents = New<cControlBase>(main);
-  text_ = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, {}, 0, WIDTH);
-  const auto cells = contents->Add<cControlBase>({});
+  text_ = ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, {}, 0, WIDTH);
+  const auto cells = Add<cControlBase>({});
   const auto cell = [&](const QString& image) {
     return cells->Add<cCommonItem>({.box = {.width = crafting::CELL_SIZE, .height = crafting::CELL_SIZE},
                                     .color = 0x000001,
@@ -45,9 +40,9 @@ cEnchantWindow::cEnchantWindow(cMain& main, cBlackSmith& smithy, const Value& pl
   scrollCell_ = cell("pics/items/" + scroll["tid"].Text() + ".png");
   if (gold_) scrollCell_->SetX(gold_->Right() + 10);
 
-  const auto label = ui::Label(*contents, _(this, "Количество заклинаний"));
+  const auto label = ui::Label(*this, _(this, "Количество заклинаний"));
   const double most = crafting::MostSpells(smithy.GetEnchantConstants(), choice);
-  count_ = contents->Add<cNumericStepper>({.minValue = 1, .maxValue = most, .value = 1});
+  count_ = Add<cNumericStepper>({.minValue = 1, .maxValue = most, .value = 1});
   count_->On(cNumericStepper::CHANGE_VALUE, Weak([this] { Follow(count_->GetValue()); }));
   Follow(1);
 
@@ -56,11 +51,12 @@ cEnchantWindow::cEnchantWindow(cMain& main, cBlackSmith& smithy, const Value& pl
   label->SetY(Round(cells->Bottom() + 10));
   ui::CenterX(*label, WIDTH - count_->Width() - 8);
   ui::PlaceRightOf(*count_, *label, 8);
-  ui::OkCancelRow(*contents, {WIDTH / 2, label->Bottom() + 12}, Weak([this] { Enchant(); }),
-                  Weak([this] { Destroy(); }));
-  SetContents(contents);
-  SetWidth(WIDTH + MARGIN);
-  SetHeight(contents->Height() + MARGIN);
+  ui::OkCancelRow(*this, {WIDTH / 2, label->Bottom() + 12}, Weak([this] { Enchant(); }),
+                  Weak([this] { Close(); }));
+}
+
+void cEnchantWindow::Close() {
+  if (const auto window = Parent()) window->Destroy();
 }
 
 void cEnchantWindow::Follow(double count) {
@@ -88,5 +84,5 @@ void cEnchantWindow::Follow(double count) {
 void cEnchantWindow::Enchant() {
   smithy_.CommandEnchant(
       {{"hid", place_["owner_id"]}, {"iid", artefact_["id"]}, {"sid", scroll_["id"]}, {"c", count_->GetValue()}});
-  Destroy();
+  Close();
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "brindlefen/pControls/cWindow.h"
+#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pGame/crafting/CraftingRules.h"
 
 class cBlackSmith;
 class cCommonItem;
 class cNumericStepper;
+class cTextF;
 
-// Asks how many spells to put into the artefact, and shows what they take.
-class cEnchantWindow : public cWindow {
+// Asks how many spells to put into the artefact, and shows what they take: the contents of its window.
+class cEnchantWindow : public cControlBase {
  public:
   using WorksFor = cBlackSmith;
 
@@ -18,6 +19,7 @@ class cEnchantWindow : public cWindow {
  private:
   void Follow(double count);
   void Enchant();
+  void Close();
 
   cBlackSmith& smithy_;
   Value place_;
