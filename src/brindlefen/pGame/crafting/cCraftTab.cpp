@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double WIDTH = 696, HEIGHT = 420, GRID_TOP = 100, RIGHT_X = 380, RIGHT_WIDTH = 310;
-constexpr double CONFIRM_WIDTH = 320;
+constexpr double CONFIRM_WIDTH = 320, CAPTIONED_MARGIN = 70;  // the caption stands above the contents
 constexpr int RECIPES_IN_ROW = 7, RECIPES_IN_COL = 6, RESULTS = 6, INGREDIENTS_IN_ROW = 6, INGREDIENTS_IN_COL = 3;
 
 constexpr const char* EXPLANATION =
@@ -209,7 +209,7 @@ void cCraftTab::AskToCraft(double skillLevel) {
                    _(this, "Перед созданием уберите на Склад все нужные артефакты, входящие в рецепт"),
                    okButton->Bottom() + 6, CONFIRM_WIDTH);
   warning->SetTextColor(0xFF0000);
-  const auto framed = ui::Framed(contents, {30, 30}, {.shadow = true, .isModal = true}, _(this, "Создать"));
+  const auto framed = ui::Framed(contents, {30, CAPTIONED_MARGIN}, {.shadow = true, .isModal = true}, _(this, "Создать"));
   *window = framed;
   ui::ShowCentered(main_, framed);
 }

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr double COLUMNS_TOP = 104, COLUMN_WIDTH = 340, COLUMN_GAP = 20, ROW_GAP = 6, CONFIRM_MARGIN = 30;
+constexpr double CAPTIONED_MARGIN = 70;  // the caption stands above the contents
 constexpr int GEMS_IN_ROW = 6, GEMS_IN_COL = 2;
 constexpr Color HEADING = 0xFFE794;
 
@@ -211,7 +212,7 @@ void cJewelHall::AskToCreate() {
     if (const auto open = window->Lock()) open->Destroy();
   });
   ui::OkCancelRow(*contents, {WIDTH / 2, y}, ok, cancel);
-  const auto framed = ui::Framed(contents, {CONFIRM_MARGIN, CONFIRM_MARGIN},
+  const auto framed = ui::Framed(contents, {CONFIRM_MARGIN, CAPTIONED_MARGIN},
                                  {.border = cBorder::TYPE_3, .shadow = true, .isModal = true}, _(this, "Создать камень"));
   *window = framed;
   ui::ShowCentered(main_, framed);
@@ -243,7 +244,7 @@ void cJewelHall::AskToCut() {
     main.Module<cCity>().CommandJewelryInlay({{"id", gem["id"]}, {"pearl", pearl && pearl->IsChecked() ? 1 : 0}});
   });
   ui::OkCancelRow(*contents, {WIDTH / 2, y}, ok, main_.Weak(close));
-  const auto framed = ui::Framed(contents, {CONFIRM_MARGIN, CONFIRM_MARGIN},
+  const auto framed = ui::Framed(contents, {CONFIRM_MARGIN, CAPTIONED_MARGIN},
                                  {.border = cBorder::TYPE_3, .shadow = true, .isModal = true}, _(this, "Огранить"));
   *window = framed;
   ui::ShowCentered(main_, framed);
