@@ -112,7 +112,8 @@ Ref<cItemsControll> CostCells(cMain& main, const Value& costs, bool selectable) 
                                     .indent = CELL_GAP,
                                     .selectable = selectable,
                                     .selectFirstItem = false,
-                                    .OnClick = selectable ? Callback<const Value&, Event&>() : info,
+                                    // A click makes a cell current only where there is a handler for it.
+                                    .OnClick = selectable ? Callback<const Value&, Event&>([] {}) : info,
                                     .ctrlClick = info});
 }
 

@@ -183,10 +183,8 @@ void cJewelHall::AskToCreate() {
   const auto blood = crafting::CostCells(main_, offers, true);
   for (const auto& cell : blood->GetItems()) {
     const Value offer = cell->GetParams();
-    const Value source = offers.Find("tid", offer["tid"]);
-    cell->SetParams(source);
     cell->SetTooltip(_(this, "Повысить на %0% шанс создания: %1",
-                       {markup::Plain(source["p"]), NameOf("item", source["target_tid"])}));
+                       {markup::Plain(offer["p"]), NameOf("item", offer["target_tid"])}));
   }
   contents->AddChild(blood, 0, y);
   ui::CenterX(*blood, WIDTH);
