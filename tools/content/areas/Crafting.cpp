@@ -24,8 +24,18 @@ void Draw(Output& out) {
     content::Bilingual name;
     content::Bilingual text;
   } items[] = {
-      {226, "🩸", BLOOD, 500, {"Кровь дракона", "Dragon's blood"}, {"Повышает шанс создать нужный камень.", "Favours the gem one wants to make."}},
-      {227, "🦪", SKY, 900, {"Жемчужина", "Pearl"}, {"Ювелиры и создатели ценят её выше золота.", "Jewellers and creators prize it above gold."}},
+      {226,
+       "🩸",
+       BLOOD,
+       500,
+       {"Кровь дракона", "Dragon's blood"},
+       {"Повышает шанс создать нужный камень.", "Favours the gem one wants to make."}},
+      {227,
+       "🦪",
+       SKY,
+       900,
+       {"Жемчужина", "Pearl"},
+       {"Ювелиры и создатели ценят её выше золота.", "Jewellers and creators prize it above gold."}},
   };
   for (const auto& item : items) {
     out.Picture(QString("items/%1.png").arg(item.id), Icon(ICON, Emoji(item.mark), item.backdrop));

@@ -49,8 +49,9 @@ void SendOwnPlaces(Call& call) {
     place.Set("hname", call.state["hero"]["h"]["hname"]);
     place.Set("hlevel", call.state["hero"]["h"]["level"]);
   }
-  call.Send("bs", "bs",
-            WithParameters(call, {{"price", Smithy(call)["price"]}, {"items", Smithy(call)["broken"]}, {"places", places}}));
+  call.Send(
+      "bs", "bs",
+      WithParameters(call, {{"price", Smithy(call)["price"]}, {"items", Smithy(call)["broken"]}, {"places", places}}));
 }
 
 void SendOtherPlaces(Call& call) {
@@ -125,8 +126,14 @@ const Handler REPAIR_ITEM("bs", "RepairItem", [](Call& call) {
 const Handler BUY_PLACE("bs", "BuyPlace", [](Call& call) {
   const Value places = Smithy(call)["places"];
   for (const Value& part : Smithy(call)["price"]) Pay(call, part["tid"].Int(), part["c"].Number());
-  places.Push({{"bs_id", 100 + places.Size()}, {"power", 0}, {"pct", 100}, {"cpct", 100}, {"o_cid", 0}, {"mi", 1},
-               {"ma", 99}, {"share", false}});
+  places.Push({{"bs_id", 100 + places.Size()},
+               {"power", 0},
+               {"pct", 100},
+               {"cpct", 100},
+               {"o_cid", 0},
+               {"mi", 1},
+               {"ma", 99},
+               {"share", false}});
   SendOwnPlaces(call);
 });
 
@@ -157,7 +164,8 @@ const Handler SHARE("bs", "Share", [](Call& call) {
 
 const Handler UNSHARE("bs", "Unshare", [](Call& call) {
   const Value& params = call.command.params;
-  if (const Value place = Smithy(call)["places"].Find("bs_id", params["bs_id"]); place.Exists()) place.Set("share", false);
+  if (const Value place = Smithy(call)["places"].Find("bs_id", params["bs_id"]); place.Exists())
+    place.Set("share", false);
   call.Send("bs", "unshare", {{"bs_id", params["bs_id"]}});
 });
 
@@ -241,8 +249,14 @@ const Handler JEWELRY_CRAFT("city", "JewelryCraft", [](Call& call) {
   stones.Push({{"id", id},
                {"tid", type},
                {"c", 1},
-               {"jewelry", {{"tid", type}, {"level", level}, {"ups", 0}, {"up_chance", 70}, {"type", 0},
-                            {"creator", call.state["hero"]["h"]["hname"]}, {"params", Value::List({{{"attack", 1}}})}}}});
+               {"jewelry",
+                {{"tid", type},
+                 {"level", level},
+                 {"ups", 0},
+                 {"up_chance", 70},
+                 {"type", 0},
+                 {"creator", call.state["hero"]["h"]["hname"]},
+                 {"params", Value::List({{{"attack", 1}}})}}}});
   Pay(call, GOLD, 500 * level);
   SendHall(call, JEWELLERY, id);
 });

@@ -10,10 +10,10 @@
 namespace crafting {
 namespace {
 
-constexpr const char* COPIED[] = {"iid",       "sp",  "spell_id", "cid",   "cl",        "cn",     "cr",
-                                  "pet",       "creator", "for_hero", "jewelry", "pic", "named", "addparams",
-                                  "named_data", "result",  "costs",    "level", "time"};
-constexpr const char* INFO_FIELDS[] = {"sp",  "cid",     "cl",       "cn",      "cr",  "pet",
+constexpr const char* COPIED[] = {"iid",        "sp",      "spell_id", "cid",     "cl",  "cn",    "cr",
+                                  "pet",        "creator", "for_hero", "jewelry", "pic", "named", "addparams",
+                                  "named_data", "result",  "costs",    "level",   "time"};
+constexpr const char* INFO_FIELDS[] = {"sp",      "cid",      "cl",      "cn",  "cr",    "pet",
                                        "creator", "for_hero", "jewelry", "pic", "named", "addparams"};
 constexpr Color CELL_BACKING = 0x000001;
 constexpr GlowFilter NAMED_CELL_GLOW{.color = 0xFFFF00, .alpha = 0.4, .blurX = 1, .blurY = 1, .strength = 2};
@@ -38,6 +38,8 @@ Value CellRecord(const Value& item) {
 
 bool IsEmptyCell(const Value& record) { return record["tid"].Number(-1) < 0; }
 
+bool IsStill(cMain& main, const Value& tid) { return main.GetData()->Item(tid)["@MODEL"] != "1"; }
+
 Filters ItemGlow(const Value& record) {
   if (record["named"].Exists()) return cUtils::GetNamedFilters();
   if (record["addparams"].Exists()) return cUtils::GetAddParamsFilters();
@@ -61,6 +63,7 @@ Grid MakeItemsGrid(cMain& main, const GridOptions& options) {
                                               .separateCount = false,
                                               .fixedSize = true,
                                               .image = empty ? QString() : "pics/items/" + item["tid"].Text() + ".png",
+                                              .useCache = IsStill(main, item["tid"]),
                                               .imageFilters = options.glowCells ? Filters{} : ItemGlow(item)});
     if (options.glowCells && item["named"].Exists()) cell->SetFilters({NAMED_CELL_GLOW});
     if (options.current.Exists() && !empty && item["id"] == options.current) result.current = cell;
@@ -103,7 +106,8 @@ Ref<cItemsControll> CostCells(cMain& main, const Value& costs, bool selectable) 
                                             .alpha = CELL_ALPHA,
                                             .position = cCommonItem::BOTTOM_RIGHT,
                                             .fixedSize = true,
-                                            .image = "pics/items/" + cost["tid"].Text() + ".png"}));
+                                            .image = "pics/items/" + cost["tid"].Text() + ".png",
+                                            .useCache = IsStill(main, cost["tid"])}));
   }
   const auto info = main.Weak([&main](const Value& record) { ShowItemInfo(main, record); });
   return New<cItemsControll>(main, {.items = cells,
@@ -113,7 +117,7 @@ Ref<cItemsControll> CostCells(cMain& main, const Value& costs, bool selectable) 
                                     .selectable = selectable,
                                     .selectFirstItem = false,
                                     // A click makes a cell current only where there is a handler for it.
-                                    .OnClick = selectable ? Callback<const Value&, Event&>([] {}) : info,
+                                    .OnClick = selectable ? Callback<const Value&, Event&>([] {}) : nullptr,
                                     .ctrlClick = info});
 }
 
@@ -200,7 +204,8 @@ void ShowFieldsWindow(cMain& main, const std::vector<FieldRow>& rows, Callback<c
     onOk(texts);
   });
   ui::OkCancelRow(*contents, {width / 2, y + 4}, ok, main.Weak(close));
-  const auto framed = ui::Framed(contents, {2 * WINDOW_MARGIN, 2 * WINDOW_MARGIN}, {.shadow = true, .isDraggable = true});
+  const auto framed =
+      ui::Framed(contents, {2 * WINDOW_MARGIN, 2 * WINDOW_MARGIN}, {.shadow = true, .isDraggable = true});
   *window = framed;
   ui::ShowCentered(main, framed);
 }

@@ -19,6 +19,8 @@ constexpr double CellsLength(int count) { return count * (CELL_SIZE + CELL_GAP) 
 // A cell's record from an item record; an absent item gives the empty cell's.
 Value CellRecord(const Value& item);
 bool IsEmptyCell(const Value& record);
+// Whether an item type's picture is a still one, which the picture store keeps decoded; an animated one is a model.
+bool IsStill(cMain& main, const Value& tid);
 
 struct GridOptions {
   Value items;
@@ -42,7 +44,7 @@ struct Grid {
 
 // The smithy's grid: the items, then empty cells; a Ctrl-click shows an item's info. The caller gives it a scroll bar.
 Grid MakeItemsGrid(cMain& main, const GridOptions& options);
-// A row of cells, one for each {tid, c}, that show their info on a Ctrl-click or any click.
+// A row of cells, one for each {tid, c} with what else its record holds; a Ctrl-click shows a cell's info.
 Ref<cItemsControll> CostCells(cMain& main, const Value& costs, bool selectable = false);
 
 // Resource pictures over their counts, from a list of {id, c}; a count of 0 shows no number.

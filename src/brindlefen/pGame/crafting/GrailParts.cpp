@@ -57,11 +57,11 @@ PaymentPair MakePaymentPair(cControlBase& parent, double y, double width, const 
   };
   const double left = (width - 2 * PAY_WIDTH - PAY_GAP) / 2;
   PaymentPair pair;
-  pair.gold = ui::TextButton(parent, label(PAY_GOLD, goldPrice), PAY_WIDTH, parent.Weak([onPress] { onPress(PAY_GOLD); }),
-                             {left, y});
-  pair.second = ui::TextButton(parent, label(PAY_SECOND_CURRENCY, secondPrice), PAY_WIDTH,
-                               parent.Weak([onPress] { onPress(PAY_SECOND_CURRENCY); }),
-                               {left + PAY_WIDTH + PAY_GAP, y});
+  pair.gold = ui::TextButton(parent, label(PAY_GOLD, goldPrice), PAY_WIDTH,
+                             parent.Weak([onPress] { onPress(PAY_GOLD); }), {left, y});
+  pair.second =
+      ui::TextButton(parent, label(PAY_SECOND_CURRENCY, secondPrice), PAY_WIDTH,
+                     parent.Weak([onPress] { onPress(PAY_SECOND_CURRENCY); }), {left + PAY_WIDTH + PAY_GAP, y});
   return pair;
 }
 

@@ -28,7 +28,8 @@ cAlchemyHall::cAlchemyHall(cMain& main, const Value& params) : cControlBase(main
       _(this, "К работе с усилениями в артефактах допускаются только Создатели от %0 уровня.",
         {markup::Plain(params["profs"]["crafter"]["min"])}),
       _(this, "Мастерство Алхимика повышается при каждом применении выбранной замены для усиления."),
-      _(this, "Максимальное количество модификаций усилений в одном артефакте - %0.", {markup::Plain(alchemist_["cmax"])}),
+      _(this, "Максимальное количество модификаций усилений в одном артефакте - %0.",
+        {markup::Plain(alchemist_["cmax"])}),
       _(this, "Начиная с %0 уровня профессии, Алхимик может добавить %1 дополнительных усилений в артефакт.",
         {markup::Plain(alchemist_["alevel"]), markup::Plain(alchemist_["amax"])}),
   };
@@ -36,13 +37,14 @@ cAlchemyHall::cAlchemyHall(cMain& main, const Value& params) : cControlBase(main
 
   crafting::Heading(*this, _(this, "Артефакты с усилениями"), GRID_TOP - 22, crafting::CellsLength(IN_ROW), 14)
       ->SetTextColor(HEADING);
-  const auto grid = crafting::MakeItemsGrid(main, {.items = params["items"],
-                                                   .inRow = IN_ROW,
-                                                   .inCol = IN_COL,
-                                                   .glowCells = true,
-                                                   .current = params["c"],
-                                                   .label = [](const Value&) { return QString(); },
-                                                   .OnClick = Weak([this](const Value& record) { ChooseArtefact(record); })});
+  const auto grid =
+      crafting::MakeItemsGrid(main, {.items = params["items"],
+                                     .inRow = IN_ROW,
+                                     .inCol = IN_COL,
+                                     .glowCells = true,
+                                     .current = params["c"],
+                                     .label = [](const Value&) { return QString(); },
+                                     .OnClick = Weak([this](const Value& record) { ChooseArtefact(record); })});
   grid_ = grid.grid;
   AddChild(grid_, 0, GRID_TOP);
   ui::Scroll(*this, grid_, crafting::CellsLength(IN_COL));
@@ -93,10 +95,12 @@ void cAlchemyHall::MakeReplaceSection(cControlBase& section) {
       {.box = {.y = state->Bottom() + 4, .width = RIGHT_WIDTH - 20}, .items = BoostRows(), .lines = BOOST_LINES});
 
   const double coefficient = crafting::ReplacementCoefficient(artefact_["addparams"], alchemist_["ccoeff"]);
-  const Value gold = coefficient * alchemist_["cprice_g"].Number(), second = coefficient * alchemist_["cprice_h"].Number();
+  const Value gold = coefficient * alchemist_["cprice_g"].Number(),
+              second = coefficient * alchemist_["cprice_h"].Number();
   const Value prices[] = {{}, gold, second};
-  replacePair_ = crafting::MakePaymentPair(section, boosts_->Bottom() + 8, RIGHT_WIDTH, gold, second,
-                                           Weak([this, prices](int payment) { AskToReplace(payment, prices[payment]); }));
+  replacePair_ =
+      crafting::MakePaymentPair(section, boosts_->Bottom() + 8, RIGHT_WIDTH, gold, second,
+                                Weak([this, prices](int payment) { AskToReplace(payment, prices[payment]); }));
   replacePair_.SetEnabled(false);
   boosts_->On(cScrollArea::CHOICE_VALUE, Weak([this] { replacePair_.SetEnabled(!limitReached_); }));
   boosts_->On(cScrollArea::REMOVE_VALUE, Weak([this] { replacePair_.SetEnabled(false); }));
@@ -105,13 +109,14 @@ void cAlchemyHall::MakeReplaceSection(cControlBase& section) {
 void cAlchemyHall::MakeAddSection(cControlBase& section) {
   crafting::Heading(section, _(this, "Добавление усилений"), 0, RIGHT_WIDTH, 14)->SetTextColor(HEADING);
   const QString gate = crafting::AddGate(artefact_.Exists(), alchemist_, artefact_["addparams"]);
-  const QString heading = gate.isEmpty() ? _(this, "Добавить случайное усиление")
-                                         : _(this, gate, {markup::Plain(alchemist_["alevel"])});
+  const QString heading =
+      gate.isEmpty() ? _(this, "Добавить случайное усиление") : _(this, gate, {markup::Plain(alchemist_["alevel"])});
   const auto state = ui::Centered(section, cTextF::TEXT_TYPE_SIMPLE, heading, 22, RIGHT_WIDTH);
   const Value gold = alchemist_["aprice_g"], second = alchemist_["aprice_h"];
   const Value prices[] = {{}, gold, second};
-  const auto pair = crafting::MakePaymentPair(section, state->Bottom() + 8, RIGHT_WIDTH, gold, second,
-                                              Weak([this, prices](int payment) { AskToAdd(payment, prices[payment]); }));
+  const auto pair =
+      crafting::MakePaymentPair(section, state->Bottom() + 8, RIGHT_WIDTH, gold, second,
+                                Weak([this, prices](int payment) { AskToAdd(payment, prices[payment]); }));
   pair.SetEnabled(gate.isEmpty());
 }
 
@@ -124,13 +129,16 @@ void cAlchemyHall::AskToReplace(int payment, const Value& price) {
                       {"pvalue", row["param_value"]},
                       {"t", payment}};
   const QStringList lines = {_(this, "Запросить случайное усиление"), _(this, "для замены"), row["value"].Text(),
-                             _(this, "в") + " " + NameOf("item", artefact_["tid"]), crafting::PaymentLine(payment, price)};
-  crafting::AskToPay(main_, lines, main_.Weak([&main = main_, data] { main.Module<cCity>().CommandAlchemyChange(data); }), 200);
+                             _(this, "в") + " " + NameOf("item", artefact_["tid"]),
+                             crafting::PaymentLine(payment, price)};
+  crafting::AskToPay(main_, lines,
+                     main_.Weak([&main = main_, data] { main.Module<cCity>().CommandAlchemyChange(data); }), 200);
 }
 
 void cAlchemyHall::AskToAdd(int payment, const Value& price) {
   const Value data = {{"id", artefact_["id"]}, {"t", payment}};
   const QStringList lines = {_(this, "Добавить случайное усиление"),
-                             _(this, "в") + " " + NameOf("item", artefact_["tid"]), crafting::PaymentLine(payment, price)};
+                             _(this, "в") + " " + NameOf("item", artefact_["tid"]),
+                             crafting::PaymentLine(payment, price)};
   crafting::AskToPay(main_, lines, main_.Weak([&main = main_, data] { main.Module<cCity>().CommandAlchemyAdd(data); }));
 }

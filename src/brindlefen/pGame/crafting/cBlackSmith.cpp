@@ -5,8 +5,8 @@
 #include "brindlefen/pGame/crafting/CraftingCells.h"
 #include "brindlefen/pGame/crafting/cCraftTab.h"
 #include "brindlefen/pGame/crafting/cEnchantCard.h"
-#include "brindlefen/pGame/crafting/cPlaceCard.h"
 #include "brindlefen/pGame/crafting/cEnchantTab.h"
+#include "brindlefen/pGame/crafting/cPlaceCard.h"
 #include "brindlefen/pGame/crafting/cSmithPlacesTab.h"
 #include "brindlefen/pGame/crafting/cStateSmithyTab.h"
 
@@ -76,8 +76,8 @@ void cBlackSmith::MakeBlackSmith() {
                                                    .OnEscClose = [] {}}});
   const WeakRef<cWindow> weak = window;
   ui::CancelButton(*content, Weak([weak] {
-                     if (const auto open = weak.Lock()) open->Destroy();
-                   }),
+    if (const auto open = weak.Lock()) open->Destroy();
+  }),
                    {CONTENT_WIDTH - 54, 0});
   blackSmith_ = window;
   blackSmithTabs_ = tabs;

@@ -52,18 +52,19 @@ cCraftTab::cCraftTab(cMain& main, cBlackSmith& smithy, const Value& params)
                .mouseEnabled = false});
 
   crafting::Heading(*this, _(this, "Рецепты"), GRID_TOP - 22, crafting::CellsLength(RECIPES_IN_ROW), 14);
-  const auto chosen = crafting::MakeItemsGrid(
-      main, {.items = params["r"]["r"],
-             .inRow = RECIPES_IN_ROW,
-             .inCol = RECIPES_IN_COL,
-             .current = params["c"],
-             .OnClick = Weak([this](const Value& record) { ChooseRecipe(record); })});
+  const auto chosen =
+      crafting::MakeItemsGrid(main, {.items = params["r"]["r"],
+                                     .inRow = RECIPES_IN_ROW,
+                                     .inCol = RECIPES_IN_COL,
+                                     .current = params["c"],
+                                     .OnClick = Weak([this](const Value& record) { ChooseRecipe(record); })});
   recipes_ = chosen.grid;
   AddChild(recipes_, 0, GRID_TOP);
   ui::Scroll(*this, recipes_, crafting::CellsLength(RECIPES_IN_COL));
 
   crafting::Heading(*this, _(this, "Результат"), GRID_TOP - 22, RIGHT_WIDTH, 14, RIGHT_X);
-  const double ingredientsTop = GRID_TOP + crafting::CellsLength(RECIPES_IN_COL) - crafting::CellsLength(INGREDIENTS_IN_COL);
+  const double ingredientsTop =
+      GRID_TOP + crafting::CellsLength(RECIPES_IN_COL) - crafting::CellsLength(INGREDIENTS_IN_COL);
   crafting::Heading(*this, _(this, "Ингредиенты"), ingredientsTop - 22, RIGHT_WIDTH, 14, RIGHT_X);
   MakeCraftResultContainer(profession["level"]);
   MakeIngredients();
@@ -105,7 +106,8 @@ void cCraftTab::MakeIngredients() {
                                                     .selectable = false,
                                                     .label = [](const Value& cost) { return cost["mark"].Text(); },
                                                     .OnClick = Weak([this](const Value& record) {
-                                                      if (!crafting::IsEmptyCell(record)) crafting::ShowItemInfo(main_, record);
+                                                      if (!crafting::IsEmptyCell(record))
+                                                        crafting::ShowItemInfo(main_, record);
                                                     })})
                         .grid;
   const double top = GRID_TOP + crafting::CellsLength(RECIPES_IN_COL) - crafting::CellsLength(INGREDIENTS_IN_COL);
@@ -117,15 +119,15 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
   if (result_) result_->Destroy();
   state_ = {};
   result_ = Add<cControlBase>({.x = RIGHT_X, .y = GRID_TOP, .width = RIGHT_WIDTH});
-  const auto cells = crafting::MakeItemsGrid(
-                         main_, {.items = recipe_["result"],
-                                 .inRow = RESULTS,
-                                 .inCol = 1,
-                                 .selectable = false,
-                                 .label = [](const Value& item) { return item["c"].Text(); },
-                                 .OnClick = Weak([this](const Value& record) {
-                                   if (!crafting::IsEmptyCell(record)) crafting::ShowItemInfo(main_, record);
-                                 })})
+  const auto cells = crafting::MakeItemsGrid(main_, {.items = recipe_["result"],
+                                                     .inRow = RESULTS,
+                                                     .inCol = 1,
+                                                     .selectable = false,
+                                                     .label = [](const Value& item) { return item["c"].Text(); },
+                                                     .OnClick = Weak([this](const Value& record) {
+                                                       if (!crafting::IsEmptyCell(record))
+                                                         crafting::ShowItemInfo(main_, record);
+                                                     })})
                          .grid;
   result_->AddChild(cells, 0, 0);
   const QString state = GetCurrentState();
@@ -135,7 +137,8 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
     return;
   }
   const double level = skillLevel.Number();
-  const auto button = crafting::Button(*result_, _(this, "Создать"), 80, Weak([this, level] { AskToCraft(level); }), {0, y});
+  const auto button =
+      crafting::Button(*result_, _(this, "Создать"), 80, Weak([this, level] { AskToCraft(level); }), {0, y});
   ui::CenterX(*button, RIGHT_WIDTH);
 }
 
@@ -143,9 +146,10 @@ QString cCraftTab::GetCurrentState() {
   const Value profession = params_["p"];
   const crafting::CraftState state{
       .hasProfession = HasProfession(),
-      .secondsLeft = HasProfession() ? crafting::CooldownLeft(profession["time"].Number(),
-                                                              cUtils::GetDifferenceServerTime(), cUtils::GetClientTime())
-                                     : 0,
+      .secondsLeft = HasProfession()
+                         ? crafting::CooldownLeft(profession["time"].Number(), cUtils::GetDifferenceServerTime(),
+                                                  cUtils::GetClientTime())
+                         : 0,
       .hasRecipe = recipe_.Exists(),
       .level = profession["level"].Number(),
       .recipeLevel = recipe_["level"].Number(),
@@ -204,12 +208,12 @@ void cCraftTab::AskToCraft(double skillLevel) {
     smithy.CommandCraft({{"id", recipe["id"]}, {"p", params ? 1 : 0}, {"pearl", pearl ? 1 : 0}});
   });
   const auto okButton = ui::OkCancelRow(*contents, {CONFIRM_WIDTH / 2, y}, ok, smithy_.Weak(close));
-  const auto warning =
-      ui::Centered(*contents, cTextF::TEXT_TYPE_MINI,
-                   _(this, "Перед созданием уберите на Склад все нужные артефакты, входящие в рецепт"),
-                   okButton->Bottom() + 6, CONFIRM_WIDTH);
+  const auto warning = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI,
+                                    _(this, "Перед созданием уберите на Склад все нужные артефакты, входящие в рецепт"),
+                                    okButton->Bottom() + 6, CONFIRM_WIDTH);
   warning->SetTextColor(0xFF0000);
-  const auto framed = ui::Framed(contents, {30, CAPTIONED_MARGIN}, {.shadow = true, .isModal = true}, _(this, "Создать"));
+  const auto framed =
+      ui::Framed(contents, {30, CAPTIONED_MARGIN}, {.shadow = true, .isModal = true}, _(this, "Создать"));
   *window = framed;
   ui::ShowCentered(main_, framed);
 }

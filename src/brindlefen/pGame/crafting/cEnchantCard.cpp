@@ -26,29 +26,33 @@ QString Cursed(const Value& place, const Value& value) {
 
 cEnchantCard::cEnchantCard(cMain& main, cBlackSmith& smithy, const Value& place, const Ref<cItemsControll>& artefacts,
                            const Ref<cItemsControll>& scrolls, int bsType)
-    : cControlBase(main,
-                   {.width = WIDTH, .height = place["height"].Number(HEIGHT), .border = cBorder::TYPE_4}),
+    : cControlBase(main, {.width = WIDTH, .height = place["height"].Number(HEIGHT), .border = cBorder::TYPE_4}),
       smithy_(smithy),
       place_(place.Copy()),
       artefacts_(artefacts),
       scrolls_(scrolls),
       type_(bsType) {
+  // Its size is fixed, so that nothing in it need be laid out before it is shown.
+  ClipTo(WIDTH, place["height"].Number(HEIGHT));
   SetStoneBackground();
   const int clan = main.Module<cHero>().GetHeroClanId();
   if (clan > 0 && place_["owner_cid"] == clan) place_.Set("price", place_["cprice"]);
 
   const bool working = place_["tid"].Exists() && place_["tid"].Number() != 0;
-  const auto cell = Add<cCommonItem>({.p = place_,
-                                      .box = {.x = PAD, .y = PAD, .width = crafting::CELL_SIZE, .height = crafting::CELL_SIZE},
-                                      .color = 0x000001,
-                                      .alpha = 0.4,
-                                      .fixedSize = true,
-                                      .image = working ? "pics/items/" + place_["tid"].Text() + ".png" : QString(),
-                                      .imageFilters = working ? crafting::ItemGlow(place_) : Filters{}});
+  const auto cell =
+      Add<cCommonItem>({.p = place_,
+                        .box = {.x = PAD, .y = PAD, .width = crafting::CELL_SIZE, .height = crafting::CELL_SIZE},
+                        .color = 0x000001,
+                        .alpha = 0.4,
+                        .fixedSize = true,
+                        .image = working ? "pics/items/" + place_["tid"].Text() + ".png" : QString(),
+                        .useCache = crafting::IsStill(main_, place_["tid"]),
+                        .imageFilters = working ? crafting::ItemGlow(place_) : Filters{}});
   if (working) cell->On(Event::RELEASE, Weak([this] { crafting::ShowItemInfo(main_, place_); }));
   if (place_["tf"].Exists()) {
     const double done = crafting::ShareDone(place_["ts"].Number(), place_["tf"].Number(), cUtils::GetServerNow());
-    ui::Mini(*this, _(this, "До: %0\nготово: %1%", {cTimer::GetFullTime(place_["tf"].Number(), true), NumberText(done)}),
+    ui::Mini(*this,
+             _(this, "До: %0\nготово: %1%", {cTimer::GetFullTime(place_["tf"].Number(), true), NumberText(done)}),
              {2, cell->Bottom() + 1});
   }
   AddInfoLines();
@@ -58,11 +62,11 @@ cEnchantCard::cEnchantCard(cMain& main, cBlackSmith& smithy, const Value& place,
 void cEnchantCard::AddInfoLines() {
   const crafting::EnchantConstants& constants = smithy_.GetEnchantConstants();
   const double level = place_["level"].Number();
-  const QString first = type_ == cBlackSmith::BLACKSMITH_TYPE_HERO
-                            ? _(this, "Это Ваше рабочее место")
-                            : _(this, "Заклинатель: <a href='event:%0'>%1</a>",
-                                {markup::Plain(place_["owner_name"]),
-                                 crafting::HeroLabel(place_["owner_name"], place_["owner_level"])});
+  const QString first =
+      type_ == cBlackSmith::BLACKSMITH_TYPE_HERO
+          ? _(this, "Это Ваше рабочее место")
+          : _(this, "Заклинатель: <a href='event:%0'>%1</a>",
+              {markup::Plain(place_["owner_name"]), crafting::HeroLabel(place_["owner_name"], place_["owner_level"])});
   const QString artefacts =
       crafting::TakesAnyArtefact(constants, level) ? _(this, "любого") : NumberText(level * constants.cilevel);
   const QString lines[] = {
@@ -77,8 +81,8 @@ void cEnchantCard::AddInfoLines() {
     const auto text = ui::Mini(*this, lines[i], {INFO_X, 2 + step * i}, INFO_WIDTH);
     if (i > 0) continue;
     text->On(Event::LINK, Weak([this](Event& event) {
-      if (!event.text.isEmpty()) main_.GetData()->ShowHeroInteractionMenu(event.text);
-    }));
+               if (!event.text.isEmpty()) main_.GetData()->ShowHeroInteractionMenu(event.text);
+             }));
   }
 }
 
@@ -95,11 +99,12 @@ void cEnchantCard::AddButtons() {
     y = Round((Height() - 24) / 2);
   }
   const auto work = crafting::Button(*this, _(this, "Работать"), BUTTON_WIDTH, Weak([this] { Work(); }), {x, y});
-  if (place_["tid"].Exists() && place_["tid"].Number() != 0) work->SetButtonDisabled("gui/buttons/empty/80/disabled.png");
+  if (place_["tid"].Exists() && place_["tid"].Number() != 0)
+    work->SetButtonDisabled("gui/buttons/empty/80/disabled.png");
 }
 
 crafting::EnchantChoice cEnchantCard::ChoiceOf(cMain& main, const Value& place, const cItemsControll& artefacts,
-                                                const cItemsControll& scrolls) {
+                                               const cItemsControll& scrolls) {
   crafting::EnchantChoice choice{.placeLevel = place["level"].Number()};
   const Value artefact = artefacts.GetCurrentItemData();
   if (artefact.Exists() && !crafting::IsEmptyCell(artefact)) {
@@ -130,8 +135,8 @@ void cEnchantCard::Work() {
     return;
   }
   const bool own = type_ == cBlackSmith::BLACKSMITH_TYPE_HERO;
-  const auto contents = New<cEnchantWindow>(main_, smithy_, place_, artefacts->GetCurrentItemData(),
-                                            scrolls->GetCurrentItemData(), ChoiceOf(main_, place_, *artefacts, *scrolls),
-                                            own);
+  const auto contents =
+      New<cEnchantWindow>(main_, smithy_, place_, artefacts->GetCurrentItemData(), scrolls->GetCurrentItemData(),
+                          ChoiceOf(main_, place_, *artefacts, *scrolls), own);
   ui::ShowCentered(main_, ui::Framed(contents, {30, 30}, {.shadow = true, .isModal = true, .OnEscClose = [] {}}));
 }

@@ -33,7 +33,8 @@ cEnchantTab::cEnchantTab(cMain& main, cBlackSmith& smithy, const Value& params)
                .mouseEnabled = false});
 
   const auto refilter = Weak([this] { MakeOthersList(); });
-  const auto artefactLevel = main.Weak([&main](const Value& item) { return main.GetData()->Item(item["tid"])["@LEVEL"].Text(); });
+  const auto artefactLevel =
+      main.Weak([&main](const Value& item) { return main.GetData()->Item(item["tid"])["@LEVEL"].Text(); });
   const bool hasArtefacts = params["items"].Size() > 0, hasScrolls = params["scrolls"].Size() > 0;
   artefacts_ = crafting::MakeItemsGrid(main, {.items = params["items"],
                                               .inRow = 3,
@@ -73,12 +74,32 @@ void cEnchantTab::MakeOthersList() {
   if (others_) others_->Destroy();
   if (othersBar_) othersBar_->Destroy();
   others_ = Add<cControlBase>({.y = LIST_TOP, .width = cEnchantCard::WIDTH});
+  unbuilt_.clear();
   double y = 0;
   for (const Value& place : places_) {
     if (!cEnchantCard::CanEnchant(main_, smithy_.GetEnchantConstants(), place, *artefacts_, *scrolls_).isEmpty())
       continue;
-    const auto card = smithy_.MakeEnchantingPlace(place, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_OUTER);
-    y = others_->AddChild(card, 0, y)->Bottom() + CARD_GAP;
+    // Each card stands in a holder of its size, and is built when the list first shows it.
+    const double height = place["height"].Number(cEnchantCard::HEIGHT);
+    const auto holder = others_->Add<cControlBase>({.y = y, .width = cEnchantCard::WIDTH, .height = height});
+    holder->ClipTo(cEnchantCard::WIDTH, height);
+    unbuilt_.push_back({holder, place});
+    y += height + CARD_GAP;
   }
   othersBar_ = ui::Scroll(*this, others_, LIST_HEIGHT);
+  BuildShownCards();
+  if (!unbuilt_.empty()) others_->On(Event::FRAME, Weak([this] { BuildShownCards(); }));
+}
+
+void cEnchantTab::BuildShownCards() {
+  const double top = others_->Clip() ? others_->Clip()->y : 0;
+  std::erase_if(unbuilt_, [&](const Unbuilt& card) {
+    const auto holder = card.holder.Lock();
+    if (!holder) return true;
+    if (holder->Bottom() < top || holder->Y() > top + LIST_HEIGHT) return false;
+    holder->AddChild(
+        smithy_.MakeEnchantingPlace(card.place, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_OUTER));
+    return true;
+  });
+  if (unbuilt_.empty()) others_->Off(Event::FRAME);
 }

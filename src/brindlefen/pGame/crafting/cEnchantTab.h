@@ -18,6 +18,12 @@ class cEnchantTab : public cControlBase {
  private:
   // Only the places that can work on the present choice.
   void MakeOthersList();
+  void BuildShownCards();
+
+  struct Unbuilt {
+    WeakRef<cControlBase> holder;
+    Value place;
+  };
 
   cBlackSmith& smithy_;
   Value places_;
@@ -25,4 +31,5 @@ class cEnchantTab : public cControlBase {
   Ref<cItemsControll> scrolls_;
   Ref<cControlBase> others_;
   Ref<DisplayObject> othersBar_;
+  std::vector<Unbuilt> unbuilt_;  // the cards that the list has not shown yet
 };

@@ -51,8 +51,7 @@ cEnchantWindow::cEnchantWindow(cMain& main, cBlackSmith& smithy, const Value& pl
   label->SetY(Round(cells->Bottom() + 10));
   ui::CenterX(*label, WIDTH - count_->Width() - 8);
   ui::PlaceRightOf(*count_, *label, 8);
-  ui::OkCancelRow(*this, {WIDTH / 2, label->Bottom() + 12}, Weak([this] { Enchant(); }),
-                  Weak([this] { Close(); }));
+  ui::OkCancelRow(*this, {WIDTH / 2, label->Bottom() + 12}, Weak([this] { Enchant(); }), Weak([this] { Close(); }));
 }
 
 void cEnchantWindow::Close() {

@@ -32,15 +32,16 @@ bool IsHall(int id) { return id >= 0 && id < std::ssize(HALLS); }
 cGrail::~cGrail() = default;
 
 Ref<Container> cGrail::GetGrail(const Value& tabs_data) {
-  const auto window = New<cControlBase>(main_, {.width = WIDTH, .height = HEIGHT, .border = cBorder::TYPE_3,
-                                                .shadow = true, .isModal = true});
+  const auto window = New<cControlBase>(
+      main_, {.width = WIDTH, .height = HEIGHT, .border = cBorder::TYPE_3, .shadow = true, .isModal = true});
   window->ClipTo(WIDTH, HEIGHT);
   window->SetStoneBackground();
   const auto title = crafting::Heading(*window, _(this, "Грааль"), 12, WIDTH);
-  const auto tabs = window->Add<cTabPanel>({.box = {.y = title->Bottom() + 8, .width = TABS_WIDTH, .height = TABS_HEIGHT},
-                                            .button_width = 150,
-                                            .button_border = 6,
-                                            .body_border = 5});
+  const auto tabs =
+      window->Add<cTabPanel>({.box = {.y = title->Bottom() + 8, .width = TABS_WIDTH, .height = TABS_HEIGHT},
+                              .button_width = 150,
+                              .button_border = 6,
+                              .body_border = 5});
   ui::CenterX(*tabs, WIDTH);
   for (int id = 0; id < std::ssize(HALLS); ++id) {
     tabs->AddTab({.name = _(this, HALLS[id].name), .callBack = Weak([this, id] { ClickHall(id); })});

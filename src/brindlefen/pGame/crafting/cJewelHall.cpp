@@ -52,7 +52,8 @@ cJewelHall::cJewelHall(cMain& main, const Value& params) : cControlBase(main), p
 
   const double left = (crafting::HALL_WIDTH - 2 * COLUMN_WIDTH - COLUMN_GAP) / 2;
   const auto creation = Add<cControlBase>({.x = left, .y = COLUMNS_TOP, .width = COLUMN_WIDTH});
-  const auto cutting = Add<cControlBase>({.x = left + COLUMN_WIDTH + COLUMN_GAP, .y = COLUMNS_TOP, .width = COLUMN_WIDTH});
+  const auto cutting =
+      Add<cControlBase>({.x = left + COLUMN_WIDTH + COLUMN_GAP, .y = COLUMNS_TOP, .width = COLUMN_WIDTH});
   width_ = COLUMN_WIDTH;
   MakeCreation(*creation);
   MakeCutting(*cutting);
@@ -67,7 +68,8 @@ void cJewelHall::MakeCreation(cControlBase& column) {
   double y = Captioned(column, _(this, "Возможные варианты:"), options, 24);
 
   Value costs = Value::List();
-  for (const Value& cost : jewel_["craft_price"]) costs.Push({{"tid", cost["tid"]}, {"c", cost["c"]}, {"c_base", cost["c"]}});
+  for (const Value& cost : jewel_["craft_price"])
+    costs.Push({{"tid", cost["tid"]}, {"c", cost["c"]}, {"c_base", cost["c"]}});
   creationCosts_ = crafting::CostCells(main_, costs);
   y = Captioned(column, _(this, "Затраты на одну попытку создания:"), creationCosts_, y);
 
@@ -81,8 +83,7 @@ void cJewelHall::MakeCreation(cControlBase& column) {
   const int highest = std::max(1, craftInfo["max_level"].Int());
   for (int level = 1; level <= highest; ++level)
     rows.Push({{"id", level}, {"value", QString::number(level) + " " + _(this, "уровня")}});
-  levels_ = column.Add<cList>(
-      {.box = {.width = 70}, .items = rows, .numItems = 10, .textSize = 12, .id = highest - 1});
+  levels_ = column.Add<cList>({.box = {.width = 70}, .items = rows, .numItems = 10, .textSize = 12, .id = highest - 1});
   ui::PlaceRightOf(*levels_, *label, 8);
   levels_->On(cList::CHANGE_VALUE, Weak([this] { FollowLevel(); }));
   FollowLevel();
@@ -110,12 +111,13 @@ void cJewelHall::MakeCutting(cControlBase& column) {
   crafting::Heading(column, _(this, "Огранка"), 0, COLUMN_WIDTH, 14)->SetTextColor(HEADING);
   std::vector<Value> stones = params_["jewel_stones"].Items();
   crafting::SortGems(stones);
-  const auto grid = crafting::MakeItemsGrid(main_, {.items = Value::ListOf(stones),
-                                                    .inRow = GEMS_IN_ROW,
-                                                    .inCol = GEMS_IN_COL,
-                                                    .current = params_["c"],
-                                                    .label = [](const Value& gem) { return GemLabel(gem).Text(); },
-                                                    .OnClick = Weak([this](const Value& record) { ChooseGem(record); })});
+  const auto grid =
+      crafting::MakeItemsGrid(main_, {.items = Value::ListOf(stones),
+                                      .inRow = GEMS_IN_ROW,
+                                      .inCol = GEMS_IN_COL,
+                                      .current = params_["c"],
+                                      .label = [](const Value& gem) { return GemLabel(gem).Text(); },
+                                      .OnClick = Weak([this](const Value& record) { ChooseGem(record); })});
   gems_ = grid.grid;
   for (const auto& cell : gems_->GetItems()) {
     const Value gem = cell->GetParams();
@@ -150,7 +152,8 @@ void cJewelHall::ChooseGem(const Value& record) {
                         {markup::Plain(jewel_["up_prof_by_up"]), markup::Plain(jewel_["up_chance_by_up"])}));
   if (gem_.Exists()) {
     cutCosts_->DiscardChildren();
-    cutCosts_->AddChild(crafting::CostCells(main_, crafting::CutCost(gem_, jewel_["up_price"], jewel_["up_price_add"])));
+    cutCosts_->AddChild(
+        crafting::CostCells(main_, crafting::CutCost(gem_, jewel_["up_price"], jewel_["up_price_add"])));
   }
   MakeCutGate();
 }
@@ -160,7 +163,8 @@ void cJewelHall::MakeCutGate() {
   const auto column = cutChance_->Parent().As<cControlBase>();
   const QString gate = crafting::CuttingGate(crafter_, jewel_, gem_);
   if (gate.isEmpty()) {
-    const auto button = crafting::Button(*column, _(this, "Огранить камень"), 120, Weak([this] { AskToCut(); }), {0, cutGateY_});
+    const auto button =
+        crafting::Button(*column, _(this, "Огранить камень"), 120, Weak([this] { AskToCut(); }), {0, cutGateY_});
     ui::CenterX(*button, COLUMN_WIDTH);
     cutGate_ = button;
   } else {
@@ -175,22 +179,24 @@ void cJewelHall::AskToCreate() {
   const QString question = _(this, "Создать драгоценный камень") + "<br>" + _(this, "%0 уровня", {level}) + "<br>" +
                            _(this, "с шансом в %0%?", {markup::Plain(jewel_["craft_chance"])});
   double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, question, 0, WIDTH)->Bottom() + 6;
-  y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, _(this, "Кровь повышает шанс создания конкретного камня"), y, WIDTH)
-          ->Bottom() + 6;
+  y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, _(this, "Кровь повышает шанс создания конкретного камня"), y,
+                   WIDTH)
+          ->Bottom() +
+      6;
   Value offers = Value::List();
   for (const auto& [key, offer] : jewel_["craft_chance_up"].Entries())
     offers.Push({{"tid", offer["i"]["tid"]}, {"c", offer["i"]["c"]}, {"target_tid", key.mid(1)}, {"p", offer["p"]}});
   const auto blood = crafting::CostCells(main_, offers, true);
   for (const auto& cell : blood->GetItems()) {
     const Value offer = cell->GetParams();
-    cell->SetTooltip(_(this, "Повысить на %0% шанс создания: %1",
-                       {markup::Plain(offer["p"]), NameOf("item", offer["target_tid"])}));
+    cell->SetTooltip(
+        _(this, "Повысить на %0% шанс создания: %1", {markup::Plain(offer["p"]), NameOf("item", offer["target_tid"])}));
   }
   contents->AddChild(blood, 0, y);
   ui::CenterX(*blood, WIDTH);
   y = blood->Bottom() + 6;
-  const auto box = contents->Add<cCheckbox>(
-      {.box = {.y = y}, .text = _(this, "Отдать Кровь для увеличения шанса"), .fontSize = 10});
+  const auto box =
+      contents->Add<cCheckbox>({.box = {.y = y}, .text = _(this, "Отдать Кровь для увеличения шанса"), .fontSize = 10});
   ui::CenterX(*box, WIDTH);
   y = box->Bottom() + 8;
 
@@ -210,8 +216,9 @@ void cJewelHall::AskToCreate() {
     if (const auto open = window->Lock()) open->Destroy();
   });
   ui::OkCancelRow(*contents, {WIDTH / 2, y}, ok, cancel);
-  const auto framed = ui::Framed(contents, {CONFIRM_MARGIN, CAPTIONED_MARGIN},
-                                 {.border = cBorder::TYPE_3, .shadow = true, .isModal = true}, _(this, "Создать камень"));
+  const auto framed =
+      ui::Framed(contents, {CONFIRM_MARGIN, CAPTIONED_MARGIN},
+                 {.border = cBorder::TYPE_3, .shadow = true, .isModal = true}, _(this, "Создать камень"));
   *window = framed;
   ui::ShowCentered(main_, framed);
 }
@@ -222,14 +229,17 @@ void cJewelHall::AskToCut() {
   const Value gem = gem_;
   const auto contents = New<cControlBase>(main_, {.width = WIDTH});
   double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, cGameData::MakeJewelryText(gem["jewelry"]), 0, WIDTH)
-                 ->Bottom() + 6;
+                 ->Bottom() +
+             6;
   y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
                    _(this, "Шанс на огранку камня: %0", {markup::Plain(gem["jewelry"]["up_chance"]) + "%"}), y, WIDTH)
-          ->Bottom() + 6;
+          ->Bottom() +
+      6;
   Ref<cCheckbox> pearl;
   if (gem["jewelry"]["up_chance"].Number() != 100) {
-    pearl = contents->Add<cCheckbox>(
-        {.box = {.y = y}, .text = _(this, "Отдать Жемчужину для увеличения базового шанса в три раза"), .fontSize = 10});
+    pearl = contents->Add<cCheckbox>({.box = {.y = y},
+                                      .text = _(this, "Отдать Жемчужину для увеличения базового шанса в три раза"),
+                                      .fontSize = 10});
     ui::CenterX(*pearl, WIDTH);
     y = pearl->Bottom() + 8;
   }

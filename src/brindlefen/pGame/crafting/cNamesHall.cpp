@@ -34,14 +34,16 @@ cNamesHall::cNamesHall(cMain& main, const Value& params) : cControlBase(main), p
   };
   ui::Centered(*this, cTextF::TEXT_TYPE_MINI, lines.join("<br>"), line->Bottom() + 4, crafting::HALL_WIDTH);
 
-  crafting::Heading(*this, _(this, "Артефакты"), GRID_TOP - 22, crafting::CellsLength(IN_ROW), 14)->SetTextColor(HEADING);
-  const auto grid = crafting::MakeItemsGrid(main, {.items = params["items"],
-                                                   .inRow = IN_ROW,
-                                                   .inCol = IN_COL,
-                                                   .glowCells = true,
-                                                   .current = params["c"],
-                                                   .label = [](const Value&) { return QString(); },
-                                                   .OnClick = Weak([this](const Value& record) { ChooseArtefact(record); })});
+  crafting::Heading(*this, _(this, "Артефакты"), GRID_TOP - 22, crafting::CellsLength(IN_ROW), 14)
+      ->SetTextColor(HEADING);
+  const auto grid =
+      crafting::MakeItemsGrid(main, {.items = params["items"],
+                                     .inRow = IN_ROW,
+                                     .inCol = IN_COL,
+                                     .glowCells = true,
+                                     .current = params["c"],
+                                     .label = [](const Value&) { return QString(); },
+                                     .OnClick = Weak([this](const Value& record) { ChooseArtefact(record); })});
   grid_ = grid.grid;
   AddChild(grid_, 0, GRID_TOP);
   ui::Scroll(*this, grid_, crafting::CellsLength(IN_COL));
@@ -68,8 +70,7 @@ QString cNamesHall::Details() const {
   QStringList lines = {
       _(this, "Требуемый уровень профессии") + ": " +
           (namer["level"].Number() < levels["prof_min"].Number() ? Red(least) : least),
-      _(this, "Шанс повышения мастерства") + ": " +
-          (canRise ? markup::Plain(namer["base_pct"]) + "%" : Red("0%")),
+      _(this, "Шанс повышения мастерства") + ": " + (canRise ? markup::Plain(namer["base_pct"]) + "%" : Red("0%")),
       "",
       "",
       _(this, "Максимальный уровень артефакта") + ": " + markup::Plain(levels["max"]),
@@ -87,11 +88,11 @@ void cNamesHall::MakeNamingPanel() {
   name_ = {};
   panel_ = Add<cControlBase>({.x = RIGHT_X, .y = GRID_TOP, .width = RIGHT_WIDTH});
   const auto details = panel_->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                             .text = Details(),
-                                             .width = RIGHT_WIDTH,
-                                             .height = DETAILS_HEIGHT,
-                                             .autoSize = AutoSize::None,
-                                             .mouseEnabled = false});
+                                            .text = Details(),
+                                            .width = RIGHT_WIDTH,
+                                            .height = DETAILS_HEIGHT,
+                                            .autoSize = AutoSize::None,
+                                            .mouseEnabled = false});
   const auto title = crafting::Heading(*panel_, _(this, "Дать имя артефакту"), DETAILS_HEIGHT + 6, RIGHT_WIDTH, 14);
   title->SetTextColor(HEADING);
   const QString gate = crafting::NamingGate(artefact_, profs_);
@@ -115,5 +116,6 @@ void cNamesHall::AskToName(int payment, const Value& price) {
   const Value data = {{"id", artefact_["id"]}, {"n", name}, {"t", payment}};
   const QStringList lines = {_(this, "Дать имя"), markup::Plain(name), _(this, "артефакту"),
                              NameOf("item", artefact_["tid"]), crafting::PaymentLine(payment, price)};
-  crafting::AskToPay(main_, lines, main_.Weak([&main = main_, data] { main.Module<cCity>().CommandNamedSetName(data); }));
+  crafting::AskToPay(main_, lines,
+                     main_.Weak([&main = main_, data] { main.Module<cCity>().CommandNamedSetName(data); }));
 }

@@ -32,6 +32,8 @@ cPlaceCard::cPlaceCard(cMain& main, cBlackSmith& smithy, const Value& place, con
       place_(place.Copy()),
       itemsGrid_(itemsGrid),
       type_(bsType) {
+  // Its size is fixed, so that nothing in it need be laid out before it is shown.
+  ClipTo(place["width"].Number(390), HEIGHT);
   SetStoneBackground();
   const int clan = main.Module<cHero>().GetHeroClanId();
   if (clan > 0 && place_["o_cid"] == clan) place_.Set("pct", place_["cpct"]);
@@ -43,13 +45,15 @@ cPlaceCard::cPlaceCard(cMain& main, cBlackSmith& smithy, const Value& place, con
 
 void cPlaceCard::AddItemCell() {
   const bool working = place_["tid"].Number() > 0;
-  const auto cell = Add<cCommonItem>({.p = place_,
-                                      .box = {.x = PAD, .y = PAD, .width = crafting::CELL_SIZE, .height = crafting::CELL_SIZE},
-                                      .color = 0x000001,
-                                      .alpha = 0.4,
-                                      .fixedSize = true,
-                                      .image = working ? "pics/items/" + place_["tid"].Text() + ".png" : QString(),
-                                      .imageFilters = working ? crafting::ItemGlow(place_) : Filters{}});
+  const auto cell =
+      Add<cCommonItem>({.p = place_,
+                        .box = {.x = PAD, .y = PAD, .width = crafting::CELL_SIZE, .height = crafting::CELL_SIZE},
+                        .color = 0x000001,
+                        .alpha = 0.4,
+                        .fixedSize = true,
+                        .image = working ? "pics/items/" + place_["tid"].Text() + ".png" : QString(),
+                        .useCache = crafting::IsStill(main_, place_["tid"]),
+                        .imageFilters = working ? crafting::ItemGlow(place_) : Filters{}});
   if (working) {
     cell->On(Event::RELEASE, Weak([this] { crafting::ShowItemInfo(main_, place_); }));
     ui::HandCursor(main_, *cell);
@@ -65,11 +69,12 @@ void cPlaceCard::AddInfoLines() {
   const crafting::PlaceParameters& parameters = smithy_.GetPlaceParameters();
   const double power = place_["power"].Number();
   const double efficiency = crafting::FloorHundredths(crafting::Efficiency(parameters, power));
-  const QString owner = type_ == cBlackSmith::BLACKSMITH_TYPE_HERO
-                            ? _(this, "Владелец: <a href='event:%0'>%1</a>",
-                                {markup::Plain(place_["hname"]), crafting::HeroLabel(place_["hname"], place_["hlevel"])})
-                            : _(this, "Кузнец: <a href='event:%0'>%1</a>",
-                                {markup::Plain(place_["o_name"]), crafting::HeroLabel(place_["o_name"], place_["o_level"])});
+  const QString owner =
+      type_ == cBlackSmith::BLACKSMITH_TYPE_HERO
+          ? _(this, "Владелец: <a href='event:%0'>%1</a>",
+              {markup::Plain(place_["hname"]), crafting::HeroLabel(place_["hname"], place_["hlevel"])})
+          : _(this, "Кузнец: <a href='event:%0'>%1</a>",
+              {markup::Plain(place_["o_name"]), crafting::HeroLabel(place_["o_name"], place_["o_level"])});
   const QString lines[] = {
       _(this, "Мастерство: %0. Эффективность: %1%", {markup::Plain(place_["power"]), NumberText(efficiency)}),
       _(this, "Стоимость починки: %0", {PercentText(percent_)}),
@@ -80,9 +85,10 @@ void cPlaceCard::AddInfoLines() {
   const double step = INFO_HEIGHT / std::size(lines);
   for (int i = 0; const QString& line : lines) {
     const auto text = ui::Mini(*this, line, {INFO_X, 3 + step * i++}, INFO_WIDTH);
-    if (&line == &lines[3]) text->On(Event::LINK, Weak([this](Event& event) {
-      if (!event.text.isEmpty()) main_.GetData()->ShowHeroInteractionMenu(event.text);
-    }));
+    if (&line == &lines[3])
+      text->On(Event::LINK, Weak([this](Event& event) {
+                 if (!event.text.isEmpty()) main_.GetData()->ShowHeroInteractionMenu(event.text);
+               }));
   }
 }
 
@@ -101,7 +107,8 @@ void cPlaceCard::AddButtons() {
 }
 
 cPlaceCard::Question cPlaceCard::AskRepair(const Value& item) const {
-  if (!item.Exists() || crafting::IsEmptyCell(item)) return {.text = _(this, "Выберите артефакт для ремонта"), .refused = true};
+  if (!item.Exists() || crafting::IsEmptyCell(item))
+    return {.text = _(this, "Выберите артефакт для ремонта"), .refused = true};
   const XmlNode type = main_.GetData()->Item(item["tid"]);
   const double level = type["@LEVEL"].Number();
   const crafting::PlaceParameters& parameters = smithy_.GetPlaceParameters();
@@ -114,9 +121,8 @@ cPlaceCard::Question cPlaceCard::AskRepair(const Value& item) const {
 
   const XmlNode priceList = type.Child("PRICE");
   const double d = item["d"].Number(), dmax = item["dmax"].Number();
-  const auto figures =
-      crafting::Repair(parameters, power, level, type["@USE"].Number(), cUtils::CalculateItemFullPrice(priceList, 0),
-                       d, dmax);
+  const auto figures = crafting::Repair(parameters, power, level, type["@USE"].Number(),
+                                        cUtils::CalculateItemFullPrice(priceList, 0), d, dmax);
   Value price = Value::List();
   const bool own = type_ == cBlackSmith::BLACKSMITH_TYPE_HERO;
   for (const XmlNode& entry : priceList.Children("ITEM")) {

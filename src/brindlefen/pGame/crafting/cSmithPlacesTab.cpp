@@ -35,7 +35,8 @@ cSmithPlacesTab::cSmithPlacesTab(cMain& main, cBlackSmith& smithy, const Value& 
   if (own) {
     const Value price = params["price"];
     const auto buy = Weak([this, &smithy, price] {
-      main_.GetData()->MakeBuyDialog(_(this, "Купить место?\nза"), price, smithy.Weak([&smithy] { smithy.CommandBuyPlace(); }));
+      main_.GetData()->MakeBuyDialog(_(this, "Купить место?\nза"), price,
+                                     smithy.Weak([&smithy] { smithy.CommandBuyPlace(); }));
     });
     const auto button = Add<cButtonBuy>({.box = {.y = LIST_TOP - 30}, .OnClick = buy});
     button->SetButtonEnabled();

@@ -67,9 +67,9 @@ void cStateSmithyTab::ShowPriceSprite(const Value& item, double percentRate) {
   };
   const Value id = item["id"];
   ui::OkCancelRow(*panel, {PRICE_WIDTH / 2, y}, smithy_.Weak([&smithy = smithy_, close, id] {
-                    close();
-                    smithy.CommandRepairItem(id);
-                  }),
+    close();
+    smithy.CommandRepairItem(id);
+  }),
                   smithy_.Weak(close));
   panel->SetWidth(PRICE_WIDTH);
   const auto framed =

@@ -10,7 +10,8 @@ namespace {
 
 using namespace crafting;
 
-constexpr PlaceParameters PLACE{.pmax = 1000, .dbase = 50, .dmax = 90, .pprice = 2, .pstep = 10, .rtime = 60, .slevel = 2};
+constexpr PlaceParameters PLACE{
+    .pmax = 1000, .dbase = 50, .dmax = 90, .pprice = 2, .pstep = 10, .rtime = 60, .slevel = 2};
 
 TEST(RepairPlace, ShowsWhatARepairPromises) {
   EXPECT_EQ(Efficiency(PLACE, 250), 60);
@@ -30,7 +31,8 @@ TEST(RepairPlace, PricesByTheStateShareAndAtAnotherSmithsByHisToo) {
     std::optional<double> placePercent;
     double shown;
   } cases[] = {{1000, {}, 300}, {5, {}, 2}, {1000, 120, 360}, {5, 120, 3}, {7, {}, 3}, {250, {}, 75}};
-  for (const auto& [count, placePercent, shown] : cases) EXPECT_EQ(RepairCount(count, 30, placePercent), shown) << count;
+  for (const auto& [count, placePercent, shown] : cases)
+    EXPECT_EQ(RepairCount(count, 30, placePercent), shown) << count;
   EXPECT_EQ(RepairCount(7, 0), 0);
 }
 
@@ -105,8 +107,9 @@ TEST(Enchanting, SpellLevelsFollowTheArtefactLevel) {
 TEST(Enchanting, CountsSpellsByScrollsAndCapacity) {
   EXPECT_EQ(MostSpells(ENCHANTING, {.placeLevel = 2, .artefactLevel = 3, .spellLevel = 1, .scrollCount = 12}), 2);
   // Less capacity left than the spell's level: none fit.
-  EXPECT_EQ(MostSpells(ENCHANTING, {.placeLevel = 2, .artefactLevel = 3, .artefactSpells = Spells(1), .spellLevel = 2,
-                                    .scrollCount = 12}),
+  EXPECT_EQ(MostSpells(
+                ENCHANTING,
+                {.placeLevel = 2, .artefactLevel = 3, .artefactSpells = Spells(1), .spellLevel = 2, .scrollCount = 12}),
             0);
   // A spell that takes no scrolls is bounded by the capacity alone, and one of no level by nothing.
   EXPECT_EQ(MostSpells(ENCHANTING, {.placeLevel = 4, .artefactLevel = 4, .spellLevel = 6, .scrollCount = 0}), 0);

@@ -27,7 +27,8 @@ TEST_F(Smithy, AWorkingPlaceShowsTheFinishAsTheServerSentIt) {
 }
 
 TEST_F(Smithy, TheCooldownEndsWithTheTabThatShowsIt) {
-  const Value cooling = {{"p", {{"level", 1}, {"time", NOW + 60}}}, {"r", {{"r", Value::List()}, {"i", Value::List()}}}};
+  const Value cooling = {{"p", {{"level", 1}, {"time", NOW + 60}}},
+                         {"r", {{"r", Value::List()}, {"i", Value::List()}}}};
   Run("items", {{"i", Value::List()}});
   const int before = cTimer::GetEntryCount();
   Run("craft_info", cooling);
