@@ -97,8 +97,7 @@ void cEnchantTab::BuildShownCards() {
     const auto holder = card.holder.Lock();
     if (!holder) return true;
     if (holder->Bottom() < top || holder->Y() > top + LIST_HEIGHT) return false;
-    holder->AddChild(
-        smithy_.MakeEnchantingPlace(card.place, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_OUTER));
+    holder->AddChild(smithy_.MakeEnchantingPlace(card.place, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_OUTER));
     return true;
   });
   if (unbuilt_.empty()) others_->Off(Event::FRAME);

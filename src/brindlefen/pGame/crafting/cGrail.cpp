@@ -27,6 +27,14 @@ constexpr Hall HALLS[] = {
 
 bool IsHall(int id) { return id >= 0 && id < std::ssize(HALLS); }
 
+// The entry at a hall's position holds its payload, unless it names another hall: then the entry that names this
+// hall does, so that a list of one hall's payload builds no other hall from it.
+Value PayloadOf(const Value& tabs, int hall) {
+  const Value entry = tabs[hall];
+  if (!entry["t"].Exists() || entry["t"] == hall) return entry["p"];
+  return tabs.Find("t", hall)["p"];
+}
+
 }  // namespace
 
 cGrail::~cGrail() = default;
@@ -45,7 +53,7 @@ Ref<Container> cGrail::GetGrail(const Value& tabs_data) {
   ui::CenterX(*tabs, WIDTH);
   for (int id = 0; id < std::ssize(HALLS); ++id) {
     tabs->AddTab({.name = _(this, HALLS[id].name), .callBack = Weak([this, id] { ClickHall(id); })});
-    tabs->SetTabContent(id, MakeTab(id, tabs_data[id]["p"]));
+    tabs->SetTabContent(id, MakeTab(id, PayloadOf(tabs_data, id)));
   }
   tabs->ShowTab(GRAIL_TAB_ID_ALCHEMY);
   tabs_ = tabs;

@@ -22,6 +22,7 @@ QString Red(const QString& text) { return "<FONT COLOR='#FF0000'>" + text + "</F
 cNamesHall::cNamesHall(cMain& main, const Value& params) : cControlBase(main), profs_(params["profs"]) {
   ClipTo(crafting::HALL_WIDTH, crafting::HALL_HEIGHT);
   if (!params.Exists()) return;
+  if (!profs_["namer"].IsContainer()) profs_.Set("namer", Value::Record());
   const Value namer = profs_["namer"];
   crafting::DefaultProfession(namer);
   const auto line = crafting::MasteryLine(*this, "Мастерство Мастера имён: %0, уровень профессии: %1%2", namer);
