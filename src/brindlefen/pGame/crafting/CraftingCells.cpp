@@ -3,7 +3,10 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/crafting/CraftingRules.h"
+#include "brindlefen/pGame/crafting/cBlackSmith.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 
@@ -141,6 +144,28 @@ void ShowItemInfo(cMain& main, const Value& record) {
     if (record[key].Exists()) input.Set(key, record[key]);
   }
   main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(input));
+}
+
+void AddWorkCell(cControlBase& card, const Value& place, Point at) {
+  cMain& main = card.GetMain();
+  const bool working = place["tid"].Number() > 0;
+  const auto cell = card.Add<cCommonItem>({.p = place,
+                                           .box = {.x = at.x, .y = at.y, .width = CELL_SIZE, .height = CELL_SIZE},
+                                           .color = CELL_BACKING,
+                                           .alpha = CELL_ALPHA,
+                                           .fixedSize = true,
+                                           .image = working ? "pics/items/" + place["tid"].Text() + ".png" : QString(),
+                                           .useCache = IsStill(main, place["tid"]),
+                                           .imageFilters = working ? ItemGlow(place) : Filters{}});
+  if (working) {
+    cell->On(Event::RELEASE, main.Weak([&main, place] { ShowItemInfo(main, place); }));
+    ui::HandCursor(main, *cell);
+  }
+  if (!place["tf"].Exists()) return;
+  const double done = ShareDone(place["ts"].Number(), place["tf"].Number(), cUtils::GetServerNow());
+  // The time and the date on lines of their own, so that the text keeps under the cell.
+  const QString finish = cTimer::GetFullTime(place["tf"].Number(), true);
+  ui::Mini(card, _<cBlackSmith>("До: %0\nготово: %1%", {finish, NumberText(done)}), {2, cell->Bottom() + 1});
 }
 
 Ref<cButton> Button(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at) {

@@ -55,6 +55,10 @@ void ShowItemInfo(cMain& main, const Value& record);
 // The glow of a named item, else that of one with added parameters.
 Filters ItemGlow(const Value& record);
 
+// The cell of a place's item in work, whose info a click shows, with the time of the finish and the share done under
+// it; an idle place's cell is empty.
+void AddWorkCell(cControlBase& card, const Value& place, Point at);
+
 // The 80 or 120 wide button of the smithy and the halls, labelled in gold.
 Ref<cButton> Button(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at = {});
 // A framed stone panel.

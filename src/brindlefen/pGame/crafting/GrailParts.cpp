@@ -40,6 +40,22 @@ Ref<cTextF> MasteryLine(cControlBase& hall, const QString& source, const Value& 
   return line;
 }
 
+Grid MakeHallGrid(cControlBase& hall, const QString& title, const Value& params, double top,
+                  Callback<const Value&, Event&> onClick) {
+  constexpr int IN_ROW = 7, IN_COL = 7;
+  Heading(hall, title, top - 22, CellsLength(IN_ROW), 14)->SetTextColor(cTextF::GOLD);
+  const Grid grid = MakeItemsGrid(hall.GetMain(), {.items = params["items"],
+                                                   .inRow = IN_ROW,
+                                                   .inCol = IN_COL,
+                                                   .glowCells = true,
+                                                   .current = params["c"],
+                                                   .label = [](const Value&) { return QString(); },
+                                                   .OnClick = std::move(onClick)});
+  hall.AddChild(grid.grid, 0, top);
+  ui::Scroll(hall, grid.grid, CellsLength(IN_COL));
+  return grid;
+}
+
 void DefaultProfession(const Value& profession) {
   if (profession["level"].Exists()) return;
   profession.Set("level", 1);

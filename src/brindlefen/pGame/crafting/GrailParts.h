@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pGame/crafting/CraftingCells.h"
 #include "platform/base/Value.h"
 
 class cButton;
@@ -19,6 +20,11 @@ QString MasteryText(const QString& source, const Value& profession);
 Ref<cTextF> MasteryLine(cControlBase& hall, const QString& source, const Value& profession);
 // Sets a missing level to 1 and the mastery to 0, in the payload itself.
 void DefaultProfession(const Value& profession);
+
+// The grid of the alchemy and names halls under its title, with a scroll bar: seven by seven cells, a named item's
+// glowing; the cell of the payload's `c` is the grid's current one.
+Grid MakeHallGrid(cControlBase& hall, const QString& title, const Value& params, double top,
+                  Callback<const Value&, Event&> onClick);
 
 // The gold button and the second currency's, "за <name> х<price>", centred together at that height. A press hands over
 // the payment choice, its currency's name and the price text.

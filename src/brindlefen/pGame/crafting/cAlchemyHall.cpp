@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double GRID_TOP = 104, RIGHT_X = 370, RIGHT_WIDTH = 320, SECTION_GAP = 20;
-constexpr int IN_ROW = 7, IN_COL = 7, BOOST_LINES = 9;
+constexpr int IN_COL = 7, BOOST_LINES = 9;
 constexpr Color HEADING = 0xFFE794;
 
 }  // namespace
@@ -35,19 +35,9 @@ cAlchemyHall::cAlchemyHall(cMain& main, const Value& params) : cControlBase(main
   };
   ui::Centered(*this, cTextF::TEXT_TYPE_MINI, lines.join("<br>"), line->Bottom() + 4, crafting::HALL_WIDTH);
 
-  crafting::Heading(*this, _(this, "Артефакты с усилениями"), GRID_TOP - 22, crafting::CellsLength(IN_ROW), 14)
-      ->SetTextColor(HEADING);
-  const auto grid =
-      crafting::MakeItemsGrid(main, {.items = params["items"],
-                                     .inRow = IN_ROW,
-                                     .inCol = IN_COL,
-                                     .glowCells = true,
-                                     .current = params["c"],
-                                     .label = [](const Value&) { return QString(); },
-                                     .OnClick = Weak([this](const Value& record) { ChooseArtefact(record); })});
+  const auto grid = crafting::MakeHallGrid(*this, _(this, "Артефакты с усилениями"), params, GRID_TOP,
+                                           Weak([this](const Value& record) { ChooseArtefact(record); }));
   grid_ = grid.grid;
-  AddChild(grid_, 0, GRID_TOP);
-  ui::Scroll(*this, grid_, crafting::CellsLength(IN_COL));
   MakeSections();
   if (grid.current) {
     grid_->SetFocusItem(grid.current);

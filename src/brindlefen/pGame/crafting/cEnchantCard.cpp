@@ -38,23 +38,7 @@ cEnchantCard::cEnchantCard(cMain& main, cBlackSmith& smithy, const Value& place,
   const int clan = main.Module<cHero>().GetHeroClanId();
   if (clan > 0 && place_["owner_cid"] == clan) place_.Set("price", place_["cprice"]);
 
-  const bool working = place_["tid"].Exists() && place_["tid"].Number() != 0;
-  const auto cell =
-      Add<cCommonItem>({.p = place_,
-                        .box = {.x = PAD, .y = PAD, .width = crafting::CELL_SIZE, .height = crafting::CELL_SIZE},
-                        .color = 0x000001,
-                        .alpha = 0.4,
-                        .fixedSize = true,
-                        .image = working ? "pics/items/" + place_["tid"].Text() + ".png" : QString(),
-                        .useCache = crafting::IsStill(main_, place_["tid"]),
-                        .imageFilters = working ? crafting::ItemGlow(place_) : Filters{}});
-  if (working) cell->On(Event::RELEASE, Weak([this] { crafting::ShowItemInfo(main_, place_); }));
-  if (place_["tf"].Exists()) {
-    const double done = crafting::ShareDone(place_["ts"].Number(), place_["tf"].Number(), cUtils::GetServerNow());
-    ui::Mini(*this,
-             _(this, "До: %0\nготово: %1%", {cTimer::GetFullTime(place_["tf"].Number(), true), NumberText(done)}),
-             {2, cell->Bottom() + 1});
-  }
+  crafting::AddWorkCell(*this, place_, {PAD, PAD});
   AddInfoLines();
   AddButtons();
 }
@@ -99,8 +83,7 @@ void cEnchantCard::AddButtons() {
     y = Round((Height() - 24) / 2);
   }
   const auto work = crafting::Button(*this, _(this, "Работать"), BUTTON_WIDTH, Weak([this] { Work(); }), {x, y});
-  if (place_["tid"].Exists() && place_["tid"].Number() != 0)
-    work->SetButtonDisabled("gui/buttons/empty/80/disabled.png");
+  if (place_["tid"].Number() > 0) work->SetButtonDisabled("gui/buttons/empty/80/disabled.png");
 }
 
 crafting::EnchantChoice cEnchantCard::ChoiceOf(cMain& main, const Value& place, const cItemsControll& artefacts,

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr double GRID_TOP = 110, RIGHT_X = 370, RIGHT_WIDTH = 320, DETAILS_HEIGHT = 230;
-constexpr int IN_ROW = 7, IN_COL = 7;
 constexpr Color HEADING = 0xFFE794;
 
 QString Red(const QString& text) { return "<FONT COLOR='#FF0000'>" + text + "</FONT>"; }
@@ -35,19 +34,9 @@ cNamesHall::cNamesHall(cMain& main, const Value& params) : cControlBase(main), p
   };
   ui::Centered(*this, cTextF::TEXT_TYPE_MINI, lines.join("<br>"), line->Bottom() + 4, crafting::HALL_WIDTH);
 
-  crafting::Heading(*this, _(this, "Артефакты"), GRID_TOP - 22, crafting::CellsLength(IN_ROW), 14)
-      ->SetTextColor(HEADING);
-  const auto grid =
-      crafting::MakeItemsGrid(main, {.items = params["items"],
-                                     .inRow = IN_ROW,
-                                     .inCol = IN_COL,
-                                     .glowCells = true,
-                                     .current = params["c"],
-                                     .label = [](const Value&) { return QString(); },
-                                     .OnClick = Weak([this](const Value& record) { ChooseArtefact(record); })});
+  const auto grid = crafting::MakeHallGrid(*this, _(this, "Артефакты"), params, GRID_TOP,
+                                           Weak([this](const Value& record) { ChooseArtefact(record); }));
   grid_ = grid.grid;
-  AddChild(grid_, 0, GRID_TOP);
-  ui::Scroll(*this, grid_, crafting::CellsLength(IN_COL));
   crafting::Heading(*this, _(this, "Параметры"), GRID_TOP - 22, RIGHT_WIDTH, 14, RIGHT_X)->SetTextColor(HEADING);
   if (grid.current) {
     grid_->SetFocusItem(grid.current);

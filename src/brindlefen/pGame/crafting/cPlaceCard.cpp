@@ -38,31 +38,9 @@ cPlaceCard::cPlaceCard(cMain& main, cBlackSmith& smithy, const Value& place, con
   const int clan = main.Module<cHero>().GetHeroClanId();
   if (clan > 0 && place_["o_cid"] == clan) place_.Set("pct", place_["cpct"]);
   percent_ = place_["pct"].Number();
-  AddItemCell();
+  crafting::AddWorkCell(*this, place_, {PAD, PAD});
   AddInfoLines();
   AddButtons();
-}
-
-void cPlaceCard::AddItemCell() {
-  const bool working = place_["tid"].Number() > 0;
-  const auto cell =
-      Add<cCommonItem>({.p = place_,
-                        .box = {.x = PAD, .y = PAD, .width = crafting::CELL_SIZE, .height = crafting::CELL_SIZE},
-                        .color = 0x000001,
-                        .alpha = 0.4,
-                        .fixedSize = true,
-                        .image = working ? "pics/items/" + place_["tid"].Text() + ".png" : QString(),
-                        .useCache = crafting::IsStill(main_, place_["tid"]),
-                        .imageFilters = working ? crafting::ItemGlow(place_) : Filters{}});
-  if (working) {
-    cell->On(Event::RELEASE, Weak([this] { crafting::ShowItemInfo(main_, place_); }));
-    ui::HandCursor(main_, *cell);
-  }
-  if (!place_["tf"].Exists()) return;
-  const double done = crafting::ShareDone(place_["ts"].Number(), place_["tf"].Number(), cUtils::GetServerNow());
-  // The time and the date on lines of their own, so that the text keeps under the cell.
-  ui::Mini(*this, _(this, "До: %0\nготово: %1%", {cTimer::GetFullTime(place_["tf"].Number(), true), NumberText(done)}),
-           {2, cell->Bottom() + 1});
 }
 
 void cPlaceCard::AddInfoLines() {

@@ -25,7 +25,6 @@ class cPlaceCard : public cControlBase {
   Question AskRepair(const Value& item) const;
 
  private:
-  void AddItemCell();
   void AddInfoLines();
   void AddButtons();
   void Repair();
