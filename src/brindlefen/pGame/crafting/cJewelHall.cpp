@@ -21,7 +21,7 @@ namespace {
 
 constexpr double COLUMNS_TOP = 104, COLUMN_WIDTH = 340, COLUMN_GAP = 20, ROW_GAP = 6, CONFIRM_MARGIN = 30;
 constexpr double CAPTIONED_MARGIN = 70;  // the caption stands above the contents
-constexpr int GEMS_IN_ROW = 6, GEMS_IN_COL = 2;
+constexpr int GEMS_IN_ROW = 6, GEMS_IN_COL = 2, MOST_LEVELS = 1000;
 constexpr Color HEADING = 0xFFE794;
 
 Value GemLabel(const Value& gem) { return gem["jewelry"]["level"].Text() + "/" + gem["jewelry"]["ups"].Text(); }
@@ -80,7 +80,8 @@ void cJewelHall::MakeCreation(cControlBase& column) {
 
   const auto label = ui::Label(column, _(this, "Создать камень"), {0, y});
   Value rows = Value::List();
-  const int highest = std::max(1, craftInfo["max_level"].Int());
+  // At least one row; and no absurd number of them, which would only stall the hall.
+  const int highest = std::clamp(craftInfo["max_level"].Int(), 1, MOST_LEVELS);
   for (int level = 1; level <= highest; ++level)
     rows.Push({{"id", level}, {"value", QString::number(level) + " " + _(this, "уровня")}});
   levels_ = column.Add<cList>({.box = {.width = 70}, .items = rows, .numItems = 10, .textSize = 12, .id = highest - 1});
