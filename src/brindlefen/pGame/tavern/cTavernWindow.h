@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/base/Value.h"
+#include "brindlefen/pControls/cControlBase.h"
+
+class cTabPanel;
+class cTavern;
+
+// The tavern's window: six tabs in the order of their ids, and a close button.
+class cTavernWindow : public cControlBase {
+ public:
+  using WorksFor = cTavern;
+
+  // `makeTab` builds a tab's content from its payload, which may be absent.
+  cTavernWindow(cMain& main, const Value& tabs, Function<Ref<DisplayObject>(int, const Value&)> makeTab);
+
+  // The tab's previous content is destroyed; the tab on show stays.
+  void SetTabContent(int tabId, const Ref<DisplayObject>& content);
+
+ protected:
+  void TearDown() override;
+
+ private:
+  Ref<cTabPanel> tabs_;
+};
