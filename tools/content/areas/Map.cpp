@@ -188,6 +188,7 @@ void DrawThings(Output& out) {
        Emoji("⛲"),
        {"Волшебный источник", "Magic spring"},
        {"Восполняет ману.", "Restores mana."}},
+      {2006, "quester", {1, 1}, "1", Emoji("🧙"), {"Отшельник", "Hermit"}, {"Знает, где нужна помощь.", "Knows where help is needed."}},
       {3001,
        "oak",
        {1, 1},

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr Point QUEST_LIST{450, 466}, QUEST_BUTTON{440, 35};
-constexpr double LIST_ROOM = 30;
+constexpr double LIST_ROOM = 30, AREA_TOP = 10;
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void cQuest::ActionQuest(const Value& params) {
   if (scroller_) scroller_->Destroy();
   const auto area = questContainer_.Lock();
   if (!area) return;
-  const auto page = area->AddChild(MakeDialogPage(params["text"].Text()));
+  const auto page = area->AddChild(MakeDialogPage(params["text"].Text()), 0, AREA_TOP);
   ui::CenterX(*page, area->Width());
   quest_ = page;
 }
@@ -80,9 +80,9 @@ void cQuest::ShowQuestList(const Value& quests) {
   const auto area = questContainer_.Lock();
   if (!area) return;
   if (scroller_) scroller_->Destroy();
-  const Point size{area->Width(), area->Height()};
-  const auto list = area->AddChild(MakeQuestList(quests, size));
-  ui::CenterX(*list, size.x);
+  const Point size{area->Width(), area->Height() - 2 * AREA_TOP};
+  const auto list = area->AddChild(MakeQuestList(quests, size), 0, AREA_TOP);
+  ui::CenterX(*list, area->Width());
   questList_ = list;
   scroller_ = ui::Scroll(*area, list, std::min(list->Height(), size.y));
 }
