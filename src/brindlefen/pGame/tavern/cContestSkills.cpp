@@ -22,11 +22,12 @@ cContestSkills::cContestSkills(cMain& main, const Value& params)
   sheet_ = New<cSkills>(main, {});
   learnSkillControll_ =
       sheet_->MakeLearnSkillControll(Payload(), Weak([this](const Value& level) { Take(level); }));
-  contents_->AddChild(learnSkillControll_, 0, 0);
-  Refresh();
-  learnSkillControll_->MoveTo({std::round((CONTENTS.x - learnSkillControll_->Width()) / 2), points_->Bottom() + GAP});
+  points_->SetHtml(" ");
+  contents_->AddChild(learnSkillControll_,
+                      std::round((CONTENTS.x - learnSkillControll_->Width()) / 2), points_->Bottom() + GAP);
   ui::Scroll(*contents_, learnSkillControll_, VIEW_HEIGHT);
-  AddFrameButtons(learnSkillControll_->Y() + VIEW_HEIGHT + BLOCK_GAP + 3 * 48 + 15);
+  Refresh();
+  AddFrameButtons(secondSkills_->Bottom() + 15);
 }
 
 Value cContestSkills::Payload() const {
@@ -52,7 +53,7 @@ void cContestSkills::Refresh() {
   learnSkillControll_->Update(payload);
   if (secondSkills_) secondSkills_->Destroy();
   const auto block = contents_->AddChild(sheet_->MakeHeroSecondSkills(chosen_));
-  block->MoveTo({std::round((CONTENTS.x - block->Width()) / 2), points_->Bottom() + GAP + VIEW_HEIGHT + BLOCK_GAP});
+  block->MoveTo({std::round((CONTENTS.x - block->Width()) / 2), learnSkillControll_->Y() + VIEW_HEIGHT + BLOCK_GAP});
   secondSkills_ = block;
   points_->SetHtml(_(this, "Доступно очков навыков: %0 из %1", {payload["sp"]["spc"], budget_}));
   ui::CenterX(*points_, CONTENTS.x);

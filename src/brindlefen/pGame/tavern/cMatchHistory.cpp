@@ -16,7 +16,7 @@
 namespace {
 
 constexpr Point CONTENTS{750, 600}, MATCHES{450, 280}, HEROES{266, 280}, BATTLES{732, 265};
-constexpr double MARGIN = 30, TOP = 40, GAP = 10, ROW = 30;
+constexpr double MARGIN = 30, TOP = 40, GAP = 10, ROW = 30, INSET = 8;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ Ref<cControlBase> cMatchHistory::MakeMatchesPanel() {
     matchTtitle_->SetHtml(_(this, "Состязание от") + " " + cTimer::GetFullTime(matches_[index]["time"].Number()));
   }
   const auto heading = panel->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_TITLE, .text = _(this, "Список завершенных состязаний"), .size = 14, .wordWrap = false});
+      {.type = cTextF::TEXT_TYPE_TITLE, .text = _(this, "Список завершенных состязаний"), .y = INSET, .size = 14, .wordWrap = false});
   ui::CenterX(*heading, MATCHES.x);
   const auto pager = panel->Add<cPager>({.box = {.y = heading->Bottom(), .width = MATCHES.x - 20, .height = 200},
                                          .totalElements = matches_.Size(),
@@ -116,15 +116,15 @@ Ref<cControlBase> cMatchHistory::MakeMatchHeroesList(const Value& heroes) {
                     ui::CellText(markup::Plain(hero["wins"]))});
   }
   grid->SetContent(rows);
-  panel->AddChild(grid, 5, 5);
-  ui::Scroll(*panel, grid, HEROES.y - 10);
+  panel->AddChild(grid, INSET, INSET);
+  ui::Scroll(*panel, grid, HEROES.y - 2 * INSET)->SetX(HEROES.x - INSET - 16);
   return panel;
 }
 
 Ref<cControlBase> cMatchHistory::MakeMatchBattlesList(const Value& battles) {
   const auto panel = New<cControlBase>(main_, {.width = BATTLES.x, .height = BATTLES.y, .border = 1});
   const auto heading = panel->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_TITLE, .text = _(this, "Список битв"), .size = 14, .wordWrap = false});
+      {.type = cTextF::TEXT_TYPE_TITLE, .text = _(this, "Список битв"), .y = INSET, .size = 14, .wordWrap = false});
   ui::CenterX(*heading, BATTLES.x);
   // The whole list came with the reply; the pages are cut from it here.
   const auto shownList = std::make_shared<WeakRef<cBattleList>>();

@@ -12,7 +12,7 @@ using namespace tavern;
 namespace {
 
 constexpr Point CONTENTS{760, 420}, PERSONAL_VIEW{509, 360};
-constexpr double MARGIN = 30, TOP = 40, GAP = 10, ROW = 20;
+constexpr double MARGIN = 30, TOP = 4, GAP = 10, ROW = 20;
 const std::vector<Real> PERSONAL_COLUMNS = {130, 95, 50, 78, 78, 78};
 
 QString Number(double value) { return cUtils::GetSeparatedText(value); }
