@@ -28,7 +28,7 @@ bool IsClanType(const Value& type) {
   return id == cTavern::ADV_TYPE_ID_CLAN_PVE || id == cTavern::ADV_TYPE_ID_CLAN_PVP;
 }
 
-QString AdventureName(const Value& adventureId) { return markup::Plain(__("adventure::name::" + adventureId.Text())); }
+QString AdventureName(const Value& adventureId) { return __("adventure::name::" + adventureId.Text()); }
 
 }  // namespace
 
@@ -127,7 +127,7 @@ Ref<cControlBase> cAdventureContent::MakePreview(cMain& main, const Value& mapId
                                                            .isModal = true});
             if (!dialog) return;
             const auto text = dialog->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                                   .text = markup::Plain(__("adventure::text::" + adventureId.Text())),
+                                                   .text = __("adventure::text::" + adventureId.Text()),
                                                    .x = (ABOUT.x - ABOUT_TEXT.x) / 2,
                                                    .y = 50,
                                                    .width = ABOUT_TEXT.x - BAR,
@@ -141,9 +141,9 @@ Ref<cControlBase> cAdventureContent::MakeAdventureMapInfo(const Value& map) {
   const auto card = New<cControlBase>(main_, {.width = BODY_WIDTH - 10 - BAR, .height = CARD});
   card->AddChild(MakePreview(main_, map["mid"], map["id"], false), GAP, GAP);
   const double left = PREVIEW + 3 * GAP;
-  const auto name = ui::Label(*card, markup::Gold(__("adventure::name::" + map["id"].Text())), {left, 0});
+  const auto name = ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + map["id"].Text())), {left, 0});
   const auto description = card->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                              .text = markup::Plain(__("adventure::text::" + map["id"].Text())),
+                                              .text = __("adventure::text::" + map["id"].Text()),
                                               .x = left,
                                               .y = name->Bottom(),
                                               .width = DESCRIPTION.x - BAR,
@@ -182,7 +182,7 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
   const auto card = New<cControlBase>(main_, {.width = BODY_WIDTH - 10 - BAR, .height = CARD});
   card->AddChild(MakePreview(main_, application["mid"], application["tid"], true), GAP, GAP);
   const double left = PREVIEW + 3 * GAP;
-  const auto name = ui::Label(*card, markup::Gold(__("adventure::name::" + application["tid"].Text())), {left, 0});
+  const auto name = ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + application["tid"].Text())), {left, 0});
   const double left_seconds = application["t"].Number() - cUtils::GetClientTime() - cUtils::GetDifferenceServerTime();
   const QStringList lines = {
       TypeText(application["type"]) + "; " + _(this, "Сторон: %0", {markup::Plain(application["s"])}),

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr Point AREA{660, 350}, LIST{660, 320};
-constexpr double CARD = 100, CARD_GAP = 10, PREVIEW = 90, GAP = 5, FILTER_WIDTH = 200;
+constexpr double CARD = 100, CARD_GAP = 10, PREVIEW = 90, GAP = 5, FILTER_WIDTH = 200, INSET = 8;
 constexpr int HEROES_UNSCROLLED = 5;
 
 Color StatusColor(const Value& status) {
@@ -78,7 +78,7 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& re
   const auto card = New<cControlBase>(main_, {.width = LIST.x, .height = CARD});
   card->AddChild(cAdventureContent::MakePreview(main_, record["mid"], record["tid"], true), GAP, GAP);
   const double left = PREVIEW + 3 * GAP;
-  const auto name = ui::Label(*card, markup::Gold(__("adventure::name::" + record["tid"].Text())), {left, 0});
+  const auto name = ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + record["tid"].Text())), {left, 0});
   const auto sides = tavern::HeroesBySide(record, heroRows);
   const double finish = record["finish"].Number();
   const QStringList lines = {
@@ -100,7 +100,7 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& re
                                                  .backgroundAlpha = 1,
                                                  .border = 1});
     column->ClipTo(columnWidth, CARD - 2 * GAP);
-    const auto lineUp = column->Add<cControlBase>({.x = 3, .y = 3});
+    const auto lineUp = column->Add<cControlBase>({.x = INSET, .y = INSET});
     for (const Value& hero : heroes) {
       lineUp->AddChild(main_.GetData()->CreateHeroInfoSprite({{"id", hero["hid"]},
                                                               {"name", hero["hname"]},
@@ -109,7 +109,7 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& re
                                                               {"needCtrlKey", false}}),
                        0, lineUp->Height());
     }
-    if (std::ssize(heroes) > HEROES_UNSCROLLED) ui::Scroll(*column, lineUp, CARD - 2 * GAP - 6);
+    if (std::ssize(heroes) > HEROES_UNSCROLLED) ui::Scroll(*column, lineUp, CARD - 2 * GAP - 2 * INSET);
     x += columnWidth + GAP;
   }
   return card;

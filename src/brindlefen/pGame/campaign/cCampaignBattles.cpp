@@ -22,7 +22,7 @@ cCampaignBattles::cCampaignBattles(cMain& main, const Value& params)
   const auto title = contents->Add<cTextF>(
       {.type = cTextF::TEXT_TYPE_TITLE,
        .text = _(this, "Битвы героя %0<br>в походе: %1<br>%2",
-                 {markup::Plain(params["hname"]), markup::Plain(__("dialog::name::" + campaign["did"].Text())),
+                 {markup::Plain(params["hname"]), __("dialog::name::" + campaign["did"].Text()),
                   cTimer::GetFullTime(campaign["from"].Number()) + " - " + cTimer::GetFullTime(campaign["to"].Number())}),
        .size = 14,
        .align = Align::Center,

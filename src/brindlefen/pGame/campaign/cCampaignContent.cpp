@@ -43,7 +43,7 @@ Ref<cControlBase> cCampaignContent::MakeCampaignList(const Value& params) {
     const auto emblem = New<cCommonItem>(
         main_, {.box = {.width = EMBLEM.x, .height = EMBLEM.y}, .image = campaign["e_params"]["emblem"].Text()});
     const auto text = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                   .text = markup::Plain(__("dialog::name::" + did)) + "<br>" +
+                                   .text = __("dialog::name::" + did) + "<br>" +
                                            cTimer::GetFullTime(campaign["from"].Number()) + " - " +
                                            cTimer::GetFullTime(campaign["to"].Number()),
                                    .size = 11,

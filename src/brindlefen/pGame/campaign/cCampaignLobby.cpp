@@ -14,7 +14,7 @@
 namespace {
 
 constexpr Point SIZE{430, 440};
-constexpr double GAP = 5, BUTTON_WIDTH = 120, ROW = 30, BAR = 16;
+constexpr double GAP = 5, BUTTON_WIDTH = 120, ROW = 30, BAR = 16, INSET = 8;
 
 struct StatusControls {
   bool start;
@@ -51,7 +51,8 @@ cCampaignLobby::cCampaignLobby(cMain& main, const Value& params)
          markup::Plain(params["bdata"]["e_params"]["tries"]), markup::Plain(hero["wins"]), markup::Plain(hero["loses"]),
          markup::Plain(hero["score"])}) +
       "<br>" + heroModule.GetHeroEventStatusString(status);
-  const auto text = Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = standing, .align = Align::Center, .wordWrap = false});
+  const auto text = Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_SIMPLE, .text = standing, .y = INSET, .align = Align::Center, .wordWrap = false});
   ui::CenterX(*text, SIZE.x);
 
   const StatusControls controls = ControlsFor(status);
@@ -85,16 +86,19 @@ cCampaignLobby::cCampaignLobby(cMain& main, const Value& params)
   ui::CenterX(*buttons, SIZE.x);
 
   title_ = hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, {}, buttons->Bottom() + 2 * GAP, SIZE.x);
-  const auto grid = New<cGrid>(main_, {.cell = {.height = ROW}, .columnsWidth = {SIZE.x - BAR}, .style = 0});
+  StartCountdown(params["start"].Number());
+  const auto grid = New<cGrid>(main_, {.cell = {.height = ROW},
+                                       .columnsWidth = {SIZE.x - BAR - INSET},
+                                       .style = 0,
+                                       .contentAlign = {Align::Left}});
   grid->ShowGrid();
   cGrid::Rows rows;
   const int heroId = heroModule.GetHeroId();
   for (const Value& lobby : params["lobbies"])
     rows.push_back({MakeLobbyLine({{"estatus", status}, {"hid", heroId}, {"ebid", ebid_}, {"lobby", lobby}})});
   grid->SetContent(rows);
-  AddChild(grid, 0, title_->Bottom() + GAP);
-  ui::Scroll(*this, grid, SIZE.y - grid->Y());
-  StartCountdown(params["start"].Number());
+  AddChild(grid, INSET, title_->Bottom() + GAP);
+  ui::Scroll(*this, grid, SIZE.y - grid->Y() - INSET);
 }
 
 void cCampaignLobby::StartCountdown(double start) {

@@ -60,7 +60,7 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
   tavern::SortByScore(fractions);
   cGrid::Rows fractionRows;
   for (std::size_t index = 0; index < fractions.size(); ++index) {
-    const auto name = ui::CellText(markup::Plain(__("fraction::name::" + fractions[index]["fid"].Text())));
+    const auto name = ui::CellText(__("fraction::name::" + fractions[index]["fid"].Text()));
     fractionRows.push_back({ui::CellText(QString::number(index + 1)), name,
                             ui::CellText(Grouped(fractions[index]["score"]))});
   }

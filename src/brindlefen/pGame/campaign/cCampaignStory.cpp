@@ -20,7 +20,7 @@ cCampaignStory::cCampaignStory(cMain& main, const Value& campaign)
     : cControlBase(main, {.width = SIZE.x, .height = SIZE.y}) {
   const QString did = campaign["e_params"]["did"].Text();
   const auto title =
-      hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, markup::Plain(__("dialog::name::" + did)), 0, SIZE.x);
+      hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, __("dialog::name::" + did), 0, SIZE.x);
   double top = title->Bottom() + GAP;
 
   const Value battles = campaign["b_params"]["battles"];

@@ -53,7 +53,7 @@ cContestTab::cContestTab(cMain& main, const Value& params) : cControlBase(main, 
 
   const auto column = Add<cControlBase>({.x = TEXT_WIDTH + COLUMN_GAP, .width = COLUMN, .height = HEIGHT});
   const auto title =
-      hero::CenteredText(*column, cTextF::TEXT_TYPE_TITLE, markup::Plain(__("dialog::name::" + did)), 0, COLUMN);
+      hero::CenteredText(*column, cTextF::TEXT_TYPE_TITLE, __("dialog::name::" + did), 0, COLUMN);
   ui::SkinButton(*column, "gui/buttons/match/menu/",
                  Weak([this] { main_.Module<cQuest>().CommandGetMatchHistory(); }), {COLUMN - 26, 0},
                  _(this, "Статистика состязаний"));

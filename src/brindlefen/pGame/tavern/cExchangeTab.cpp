@@ -45,7 +45,7 @@ Ref<cControlBase> cExchangeTab::MakeDialogButton(const Value& dialog) {
     ui::CenterY(*item, BUTTON.y);
     textLeft = item->Right();
   }
-  const auto text = ui::Label(*button, markup::Plain(__("dialog::name::" + dialog["did"].Text())));
+  const auto text = ui::Label(*button, __("dialog::name::" + dialog["did"].Text()));
   text->SetMouseEnabled(false);
   ui::Center(*text, {textLeft, 0, BUTTON.x - textLeft, BUTTON.y});
   ui::HandCursor(main_, *button);
