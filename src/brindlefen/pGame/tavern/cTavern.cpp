@@ -61,16 +61,16 @@ void cTavern::UpdateTabs(const Value& tabs) {
 Ref<DisplayObject> cTavern::MakeTab(int tabId, const Value& params) {
   const bool present = params.Exists();
   switch (tabId) {
-    case 0: {
+    case TAVERN_TAB_ID_RUMORS: {
       const auto content = TabContent(main_, TAVERN_TAB_WIDTH, TAVERN_TAB_HEIGHT);
       const auto tips =
           content->Add<cTips>({.box = {.width = TIPS_WIDTH, .height = TIPS_HEIGHT}, .tips = params["tips"]});
       ui::CenterX(*tips, TAVERN_TAB_WIDTH);
       return content;
     }
-    case 1:
+    case TAVERN_TAB_ID_EXCHANGES:
       return present ? New<cExchangeTab>(main_, params) : TabContent(main_, TAVERN_TAB_WIDTH, TAVERN_TAB_HEIGHT);
-    case 2:
+    case TAVERN_TAB_ID_POST:
       return present ? New<cParcelsTab>(main_, params) : TabContent(main_, TAVERN_TAB_WIDTH, TAVERN_TAB_HEIGHT);
     case TAVERN_TAB_ID_LOST:
       return present ? New<cContestTab>(main_, params) : TabContent(main_, TAVERN_TAB_WIDTH, TAVERN_TAB_HEIGHT);

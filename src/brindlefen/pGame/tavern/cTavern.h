@@ -14,6 +14,7 @@ class cTavern : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_TAVERN;
 
+  static constexpr int TAVERN_TAB_ID_RUMORS = 0, TAVERN_TAB_ID_EXCHANGES = 1, TAVERN_TAB_ID_POST = 2;
   static constexpr int TAVERN_TAB_ID_LOST = 3, TAVERN_TAB_ID_ADVENTURE = 4, TAVERN_TAB_ID_CAMPAIGN = 5;
   static constexpr double TAVERN_TAB_WIDTH = 700, TAVERN_TAB_HEIGHT = 480;
 
