@@ -43,16 +43,18 @@ cAdventureContent::cAdventureContent(cMain& main, const Value& params)
         "участники. Участники должны выполнять все условия приключения, быть в игре и находиться в столице. Группы, "
         "средние уровни которых отличаются больше чем на пять, не могут участвовать в одном приключении."),
       {0, 0}, WIDTH);
-  adventureTabs_ = Add<cTabPanel>({.box = {.y = about->Bottom() + GAP,
-                                           .width = BODY_WIDTH,
-                                           .height = HEIGHT - about->Bottom() - GAP - 40},
-                                   .button_width = 110});
+  adventureTabs_ = Add<cTabPanel>(
+      {.box = {.y = about->Bottom() + GAP, .width = BODY_WIDTH, .height = HEIGHT - about->Bottom() - GAP - 40},
+       .button_width = 110});
   ui::CenterX(*adventureTabs_, WIDTH);
   adventureTabs_->AddTab({.name = _(this, "Карты")});
-  adventureTabs_->AddTab({.name = _(this, "Заявки"), .callBack = Weak([this] { main_.Module<cLobby>().CommandAdvActive(); })});
-  adventureTabs_->AddTab({.name = _(this, "История"),
-                          .callBack = Weak([this] { main_.Module<cLobby>().CommandAdvHistory({{"p", 0}}); })});
-  adventureTabs_->SetTabContent(cTavern::ADVENTURE_TAB_ID_MAPS, MakeAdventureTab(cTavern::ADVENTURE_TAB_ID_MAPS, params));
+  adventureTabs_->AddTab(
+      {.name = _(this, "Заявки"), .callBack = Weak([this] { main_.Module<cLobby>().CommandAdvActive(); })});
+  adventureTabs_->AddTab({.name = _(this, "История"), .callBack = Weak([this] {
+                                                        main_.Module<cLobby>().CommandAdvHistory({{"p", 0}});
+                                                      })});
+  adventureTabs_->SetTabContent(cTavern::ADVENTURE_TAB_ID_MAPS,
+                                MakeAdventureTab(cTavern::ADVENTURE_TAB_ID_MAPS, params));
   adventureTabs_->SetTabContent(cTavern::ADVENTURE_TAB_ID_ACTIVE, New<cControlBase>(main));
   adventureTabs_->SetTabContent(cTavern::ADVENTURE_TAB_ID_HISTORY, New<cControlBase>(main));
   adventureTabs_->ShowTab(cTavern::ADVENTURE_TAB_ID_MAPS);
@@ -110,30 +112,31 @@ Ref<cControlBase> cAdventureContent::MakeAdventureMapList(const Value& params) {
   return Stacked(cards, adventureTabs_->Height() - 50);
 }
 
-Ref<cControlBase> cAdventureContent::MakePreview(cMain& main, const Value& mapId, const Value& adventureId, bool opens) {
+Ref<cControlBase> cAdventureContent::MakePreview(cMain& main, const Value& mapId, const Value& adventureId,
+                                                 bool opens) {
   const auto box = New<cControlBase>(main, {.width = PREVIEW, .height = PREVIEW, .border = 1});
   ui::LoadImage(*box, "pics/map/previews/" + mapId.Text() + ".png", {}, box->Weak([](Bitmap& picture) {
-                  const double scale = std::min(PREVIEW / picture.Width(), PREVIEW / picture.Height());
-                  picture.SetScale(scale);
-                  ui::Center(picture, {0, 0, PREVIEW, PREVIEW});
-                }));
+    const double scale = std::min(PREVIEW / picture.Width(), PREVIEW / picture.Height());
+    picture.SetScale(scale);
+    ui::Center(picture, {0, 0, PREVIEW, PREVIEW});
+  }));
   if (!opens) return box;
   ui::HandCursor(main, *box);
   box->On(Event::CLICK, main.Weak([&main, adventureId] {
-            const auto dialog = cDialog::ShowDialog(main, {.text = AdventureName(adventureId),
-                                                           .width = ABOUT.x,
-                                                           .height = ABOUT.y,
-                                                           .buttons = cDialog::BUTTON_OK,
-                                                           .isModal = true});
-            if (!dialog) return;
-            const auto text = dialog->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                                   .text = __("adventure::text::" + adventureId.Text()),
-                                                   .x = (ABOUT.x - ABOUT_TEXT.x) / 2,
-                                                   .y = 50,
-                                                   .width = ABOUT_TEXT.x - BAR,
-                                                   .fixedSize = true});
-            ui::Scroll(*dialog, text, ABOUT_TEXT.y);
-          }));
+    const auto dialog = cDialog::ShowDialog(main, {.text = AdventureName(adventureId),
+                                                   .width = ABOUT.x,
+                                                   .height = ABOUT.y,
+                                                   .buttons = cDialog::BUTTON_OK,
+                                                   .isModal = true});
+    if (!dialog) return;
+    const auto text = dialog->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                           .text = __("adventure::text::" + adventureId.Text()),
+                                           .x = (ABOUT.x - ABOUT_TEXT.x) / 2,
+                                           .y = 50,
+                                           .width = ABOUT_TEXT.x - BAR,
+                                           .fixedSize = true});
+    ui::Scroll(*dialog, text, ABOUT_TEXT.y);
+  }));
   return box;
 }
 
@@ -141,7 +144,8 @@ Ref<cControlBase> cAdventureContent::MakeAdventureMapInfo(const Value& map) {
   const auto card = New<cControlBase>(main_, {.width = BODY_WIDTH - 10 - BAR, .height = CARD});
   card->AddChild(MakePreview(main_, map["mid"], map["id"], false), GAP, GAP);
   const double left = PREVIEW + 3 * GAP;
-  const auto name = ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + map["id"].Text())), {left, 0});
+  const auto name =
+      ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + map["id"].Text())), {left, 0});
   const auto description = card->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                               .text = __("adventure::text::" + map["id"].Text()),
                                               .x = left,
@@ -154,21 +158,22 @@ Ref<cControlBase> cAdventureContent::MakeAdventureMapInfo(const Value& map) {
     description->SetClip(Rect(0, 0, DESCRIPTION.x, DESCRIPTION.y));
   }
 
-  const QStringList lines = {
-      TypeText(map["type"]),
-      _(this, "Сторон: %0", {markup::Plain(map["sides"])}) + "; " + _(this, "Время: %0", {cTimer::GetTime(map["time"].Number())}),
-      _(this, "Героев: %0. Уровни: %1", {markup::Plain(map["hmi"]) + "-" + markup::Plain(map["hma"]),
-                                        markup::Plain(map["mi"]) + "-" + markup::Plain(map["ma"])})};
+  const QStringList lines = {TypeText(map["type"]),
+                             _(this, "Сторон: %0", {markup::Plain(map["sides"])}) + "; " +
+                                 _(this, "Время: %0", {cTimer::GetTime(map["time"].Number())}),
+                             _(this, "Героев: %0. Уровни: %1",
+                               {markup::Plain(map["hmi"]) + "-" + markup::Plain(map["hma"]),
+                                markup::Plain(map["mi"]) + "-" + markup::Plain(map["ma"])})};
   const double right = left + DESCRIPTION.x + 2 * GAP;
   ui::Mini(*card, lines.join("<br>"), {right, name->Bottom()});
   const bool alone = map["sides"].Int() == 1;
   const QString question = (alone ? _(this, "Начать приключение?") : _(this, "Подать заявку?")) + "<br><br>" +
                            AdventureName(map["id"]) + "<br><br>" + lines.join("<br>");
-  ui::TextButton(*card, alone ? _(this, "Начать") : _(this, "Подать заявку"), 120,
-                 Weak([this, question, id = map["id"]] {
-                   ui::Confirm(main_, question, Weak([this, id] { main_.Module<cLobby>().CommandAdvAdd({{"id", id}}); }));
-                 }),
-                 {card->Width() - 120 - GAP, CARD - 24 - GAP});
+  ui::TextButton(
+      *card, alone ? _(this, "Начать") : _(this, "Подать заявку"), 120, Weak([this, question, id = map["id"]] {
+        ui::Confirm(main_, question, Weak([this, id] { main_.Module<cLobby>().CommandAdvAdd({{"id", id}}); }));
+      }),
+      {card->Width() - 120 - GAP, CARD - 24 - GAP});
   return card;
 }
 
@@ -182,7 +187,8 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
   const auto card = New<cControlBase>(main_, {.width = BODY_WIDTH - 10 - BAR, .height = CARD});
   card->AddChild(MakePreview(main_, application["mid"], application["tid"], true), GAP, GAP);
   const double left = PREVIEW + 3 * GAP;
-  const auto name = ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + application["tid"].Text())), {left, 0});
+  const auto name =
+      ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + application["tid"].Text())), {left, 0});
   const double left_seconds = application["t"].Number() - cUtils::GetClientTime() - cUtils::GetDifferenceServerTime();
   const QStringList lines = {
       TypeText(application["type"]) + "; " + _(this, "Сторон: %0", {markup::Plain(application["s"])}),
@@ -201,21 +207,24 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
     const auto side = players->Add<cControlBase>({.x = x});
     if (clans) {
       const Value clan = sides[index];
-      side->AddChild(main_.GetData()->MakeClanSprite(
-          {{"clan_id", clan["cid"]}, {"clan_name", clan["cname"]}, {"crest", clan["crest"]}, {"clan_level", clan["clevel"]}}));
+      side->AddChild(main_.GetData()->MakeClanSprite({{"clan_id", clan["cid"]},
+                                                      {"clan_name", clan["cname"]},
+                                                      {"crest", clan["crest"]},
+                                                      {"clan_level", clan["clevel"]}}));
     } else {
       for (const Value& hero : sides[index]) {
-        side->AddChild(main_.GetData()->CreateHeroInfoSprite(
-                           {{"id", hero["hid"]}, {"name", hero["hname"]}, {"level", hero["hlevel"]}, {"needCtrlKey", false}}),
-                       0, side->Height());
+        side->AddChild(
+            main_.GetData()->CreateHeroInfoSprite(
+                {{"id", hero["hid"]}, {"name", hero["hname"]}, {"level", hero["hlevel"]}, {"needCtrlKey", false}}),
+            0, side->Height());
       }
     }
     x = side->Right() + GAP;
   }
 
   if (application["s"].Int() != sides.Size()) {
-    const QString question = _(this, "Присоединиться?") + "<br><br>" + AdventureName(application["tid"]) + "<br><br>" +
-                             lines.join("<br>");
+    const QString question =
+        _(this, "Присоединиться?") + "<br><br>" + AdventureName(application["tid"]) + "<br><br>" + lines.join("<br>");
     const auto join = card->AddChild(CreateJoinButton(application, question));
     join->MoveTo({card->Width() - join->Width() - GAP, CARD - join->Height() - GAP});
   }
@@ -235,14 +244,13 @@ Ref<DisplayObject> cAdventureContent::CreateJoinButton(const Value& application,
       for (const Value& member : side) enabled = enabled && !(member["hid"] == hero.GetHeroId());
     }
   }
-  const auto button = New<cButton>(main_, {.box = {.width = 48, .height = 36},
-                                           .skin = "gui/buttons/battle/auto/",
-                                           .tooltip = _(this, "Присоединиться"),
-                                           .OnClick = Weak([this, question, id = application["id"]] {
-                                             ui::Confirm(main_, question, Weak([this, id] {
-                                                           main_.Module<cLobby>().CommandAdvJoin({{"id", id}});
-                                                         }));
-                                           })});
+  const auto button = New<cButton>(
+      main_, {.box = {.width = 48, .height = 36},
+              .skin = "gui/buttons/battle/auto/",
+              .tooltip = _(this, "Присоединиться"),
+              .OnClick = Weak([this, question, id = application["id"]] {
+                ui::Confirm(main_, question, Weak([this, id] { main_.Module<cLobby>().CommandAdvJoin({{"id", id}}); }));
+              })});
   if (!enabled) button->SetButtonDisabled("gui/buttons/battle/auto/disabled.png");
   return button;
 }

@@ -32,8 +32,8 @@ Color StatusColor(const Value& status) {
 
 cAdventureHistory::cAdventureHistory(cMain& main, const Value& params)
     : cControlBase(main, {.width = AREA.x, .height = AREA.y}) {
-  adventureHistoryPager_ = Add<cSimplePager>(
-      {.box = {.width = AREA.x, .height = AREA.y}, .OnClick = Weak([this](int page) { Ask(page); })});
+  adventureHistoryPager_ =
+      Add<cSimplePager>({.box = {.width = AREA.x, .height = AREA.y}, .OnClick = Weak([this](int page) { Ask(page); })});
   adventureHistoryPager_->Show();
   adventureHistoryPager_->SetPageNumber(params["p"].Int() + 1);
   adventureHistoryPager_->SetContent(MakeAdventureHistory(params));
@@ -78,7 +78,8 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& re
   const auto card = New<cControlBase>(main_, {.width = LIST.x, .height = CARD});
   card->AddChild(cAdventureContent::MakePreview(main_, record["mid"], record["tid"], true), GAP, GAP);
   const double left = PREVIEW + 3 * GAP;
-  const auto name = ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + record["tid"].Text())), {left, 0});
+  const auto name =
+      ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + record["tid"].Text())), {left, 0});
   const auto sides = tavern::HeroesBySide(record, heroRows);
   const double finish = record["finish"].Number();
   const QStringList lines = {

@@ -15,15 +15,17 @@ constexpr double MARGIN = 30, GAP = 10, GRID_WIDTH = 730;
 }  // namespace
 
 cCampaignBattles::cCampaignBattles(cMain& main, const Value& params)
-    : cWindow(main, {.flags = FLAG_NEED_CENTER,
-                     .box = {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true, .isModal = true}}) {
+    : cWindow(main,
+              {.flags = FLAG_NEED_CENTER,
+               .box = {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = CONTENTS.x, .height = CONTENTS.y});
   const Value campaign = params["b"];
   const auto title = contents->Add<cTextF>(
       {.type = cTextF::TEXT_TYPE_TITLE,
-       .text = _(this, "Битвы героя %0<br>в походе: %1<br>%2",
-                 {markup::Plain(params["hname"]), __("dialog::name::" + campaign["did"].Text()),
-                  cTimer::GetFullTime(campaign["from"].Number()) + " - " + cTimer::GetFullTime(campaign["to"].Number())}),
+       .text =
+           _(this, "Битвы героя %0<br>в походе: %1<br>%2",
+             {markup::Plain(params["hname"]), __("dialog::name::" + campaign["did"].Text()),
+              cTimer::GetFullTime(campaign["from"].Number()) + " - " + cTimer::GetFullTime(campaign["to"].Number())}),
        .size = 14,
        .align = Align::Center,
        .wordWrap = false});

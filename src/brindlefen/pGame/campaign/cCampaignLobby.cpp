@@ -45,12 +45,11 @@ cCampaignLobby::cCampaignLobby(cMain& main, const Value& params)
   const Value hero = params["hdata"];
   const int status = hero["hero_estatus"].Int(cHero::EVENT_HERO_STATUS_NONE);
   cHero& heroModule = main.Module<cHero>();
-  const QString standing =
-      _(this, "%0<br>Текущий поход: %1/%2, побед: %3, поражений: %4. Очков: %5",
-        {markup::Plain(heroModule.GetHeroName()), hero["data"]["current_try"].Number() + 1,
-         markup::Plain(params["bdata"]["e_params"]["tries"]), markup::Plain(hero["wins"]), markup::Plain(hero["loses"]),
-         markup::Plain(hero["score"])}) +
-      "<br>" + heroModule.GetHeroEventStatusString(status);
+  const QString standing = _(this, "%0<br>Текущий поход: %1/%2, побед: %3, поражений: %4. Очков: %5",
+                             {markup::Plain(heroModule.GetHeroName()), hero["data"]["current_try"].Number() + 1,
+                              markup::Plain(params["bdata"]["e_params"]["tries"]), markup::Plain(hero["wins"]),
+                              markup::Plain(hero["loses"]), markup::Plain(hero["score"])}) +
+                           "<br>" + heroModule.GetHeroEventStatusString(status);
   const auto text = Add<cTextF>(
       {.type = cTextF::TEXT_TYPE_SIMPLE, .text = standing, .y = INSET, .align = Align::Center, .wordWrap = false});
   ui::CenterX(*text, SIZE.x);
@@ -65,20 +64,28 @@ cCampaignLobby::cCampaignLobby(cMain& main, const Value& params)
     void (cLobby::*command)(const Value&);
   };
   const Choice choices[] = {
-      {_(this, "В одиночку"), _(this, "Отправиться в поход в одиночку?"), controls.start, {{"t", 1}, {"ebid", ebid_}},
+      {_(this, "В одиночку"),
+       _(this, "Отправиться в поход в одиночку?"),
+       controls.start,
+       {{"t", 1}, {"ebid", ebid_}},
        &cLobby::CommandCampaignStart},
-      {_(this, "С напарником"), _(this, "Дождаться напарника и отправиться в поход?"), controls.start,
-       {{"t", 2}, {"ebid", ebid_}}, &cLobby::CommandCampaignStart},
-      {_(this, "Отменить"), _(this, "Отменить заявку?"), controls.cancel, {{"ebid", ebid_}}, &cLobby::CommandCampaignCancel},
+      {_(this, "С напарником"),
+       _(this, "Дождаться напарника и отправиться в поход?"),
+       controls.start,
+       {{"t", 2}, {"ebid", ebid_}},
+       &cLobby::CommandCampaignStart},
+      {_(this, "Отменить"),
+       _(this, "Отменить заявку?"),
+       controls.cancel,
+       {{"ebid", ebid_}},
+       &cLobby::CommandCampaignCancel},
   };
   double x = 0;
   for (const Choice& choice : choices) {
-    const auto button = ui::TextButton(*buttons, choice.label, BUTTON_WIDTH,
-                                       Weak([this, choice] {
-                                         ui::Confirm(main_, choice.question, Weak([this, choice] {
-                                                       (main_.Module<cLobby>().*choice.command)(choice.data);
-                                                     }));
-                                       }),
+    const auto button = ui::TextButton(*buttons, choice.label, BUTTON_WIDTH, Weak([this, choice] {
+      ui::Confirm(main_, choice.question,
+                  Weak([this, choice] { (main_.Module<cLobby>().*choice.command)(choice.data); }));
+    }),
                                        {x, 0});
     if (!choice.enabled) button->SetButtonDisabled("gui/buttons/empty/120/disabled.png");
     x = button->Right() + GAP;
@@ -87,10 +94,9 @@ cCampaignLobby::cCampaignLobby(cMain& main, const Value& params)
 
   title_ = hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, {}, buttons->Bottom() + 2 * GAP, SIZE.x);
   StartCountdown(params["start"].Number());
-  const auto grid = New<cGrid>(main_, {.cell = {.height = ROW},
-                                       .columnsWidth = {SIZE.x - BAR - INSET},
-                                       .style = 0,
-                                       .contentAlign = {Align::Left}});
+  const auto grid = New<cGrid>(
+      main_,
+      {.cell = {.height = ROW}, .columnsWidth = {SIZE.x - BAR - INSET}, .style = 0, .contentAlign = {Align::Left}});
   grid->ShowGrid();
   cGrid::Rows rows;
   const int heroId = heroModule.GetHeroId();
@@ -105,10 +111,12 @@ void cCampaignLobby::StartCountdown(double start) {
   auto seconds = std::make_shared<double>(start - cUtils::GetClientTime() - cUtils::GetDifferenceServerTime());
   ShowTitle(*seconds);
   main_.Module<cTavern>().CampaignStartTick() = cTimer::addFunction({.func = Weak([this, seconds] {
-    if (*seconds > 0) *seconds -= 1;
-    else *seconds = -1;
-    ShowTitle(*seconds);
-  })});
+                                                                       if (*seconds > 0)
+                                                                         *seconds -= 1;
+                                                                       else
+                                                                         *seconds = -1;
+                                                                       ShowTitle(*seconds);
+                                                                     })});
 }
 
 void cCampaignLobby::ShowTitle(double seconds) {
@@ -137,9 +145,10 @@ Ref<cControlBase> cCampaignLobby::MakeLobbyLine(const Value& params) {
     const QString question = _(this, "Отправиться в поход вместе с героем\n%0 [%1]?",
                                {markup::Plain(lobby["hname"]), markup::Plain(lobby["hlevel"])})
                                  .replace('\n', "<br>");
-    const auto join = line->AddChild(CreateCampaignJoinButton(Weak([this, question, data = Value{{"lid", lobby["lid"]}, {"ebid", params["ebid"]}}] {
-      ui::Confirm(main_, question, Weak([this, data] { main_.Module<cLobby>().CommandCampaignJoin(data); }));
-    })));
+    const auto join = line->AddChild(
+        CreateCampaignJoinButton(Weak([this, question, data = Value{{"lid", lobby["lid"]}, {"ebid", params["ebid"]}}] {
+          ui::Confirm(main_, question, Weak([this, data] { main_.Module<cLobby>().CommandCampaignJoin(data); }));
+        })));
     ui::PlaceRightOf(*join, *applicant, 10);
   }
   return line;

@@ -35,14 +35,12 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
     const Value& hero = heroes[index];
     QString wins = markup::Plain(hero["wins"]) + "/" + most;
     if (hero["status"].Int() != 1) wins = markup::Colored(0xFF0000, wins);
-    heroRows.push_back({ui::CellText(QString::number(index + 1)),
-                        tavern::HeroNameSprite(main, {{"id", hero["hid"]},
-                                                      {"name", hero["hname"]},
-                                                      {"level", hero["hlevel"]},
-                                                      {"rid", hero["rid"]}}),
-                        ui::CellText(wins), ui::CellText(markup::Plain(hero["bosses"])),
-                        ui::CellText(Grouped(hero["score"])),
-                        CreateBattleListButton({{"ebid", battle["ebid"]}, {"hname", hero["hname"]}, {"hid", hero["hid"]}})});
+    heroRows.push_back(
+        {ui::CellText(QString::number(index + 1)),
+         tavern::HeroNameSprite(
+             main, {{"id", hero["hid"]}, {"name", hero["hname"]}, {"level", hero["hlevel"]}, {"rid", hero["rid"]}}),
+         ui::CellText(wins), ui::CellText(markup::Plain(hero["bosses"])), ui::CellText(Grouped(hero["score"])),
+         CreateBattleListButton({{"ebid", battle["ebid"]}, {"hname", hero["hname"]}, {"hid", hero["hid"]}})});
   }
   double y = AddTable({"#", _(this, "Герой"), _(this, "Победы"), _(this, "Боссы"), _(this, "Очки"), ""},
                       {30, HERO_COLUMN, 50, 50, 50, 40}, {1, 0, 1, 1, 1, 0}, heroRows, 0, HEROES_VIEW);
@@ -61,8 +59,8 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
   cGrid::Rows fractionRows;
   for (std::size_t index = 0; index < fractions.size(); ++index) {
     const auto name = ui::CellText(__("fraction::name::" + fractions[index]["fid"].Text()));
-    fractionRows.push_back({ui::CellText(QString::number(index + 1)), name,
-                            ui::CellText(Grouped(fractions[index]["score"]))});
+    fractionRows.push_back(
+        {ui::CellText(QString::number(index + 1)), name, ui::CellText(Grouped(fractions[index]["score"]))});
   }
   AddTable({"#", _(this, "Фракция"), _(this, "Очки")}, {30, NAME_COLUMN, 100}, {1, 1, 1}, fractionRows, y,
            FRACTIONS_VIEW);
@@ -86,10 +84,11 @@ double cCampaignResult::AddTable(const QStringList& titles, const std::vector<Re
 Ref<DisplayObject> cCampaignResult::CreateClanInfoSprite(const Value& clan, double width) {
   const auto cell = New<cControlBase>(main_, {.width = width, .height = ROW});
   if (!clan["cname"].Exists()) return cell;
-  const auto name = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                       .text = markup::Plain(clan["cname"]) + " [ " + markup::Plain(clan["clevel"]) + " ] ",
-                                       .wordWrap = false,
-                                       .mouseEnabled = false});
+  const auto name =
+      cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                         .text = markup::Plain(clan["cname"]) + " [ " + markup::Plain(clan["clevel"]) + " ] ",
+                         .wordWrap = false,
+                         .mouseEnabled = false});
   ui::Center(*name, {0, 0, width, ROW});
   if (clan["crest"].Exists()) {
     const QString crest = clan["crest"].Text();

@@ -19,8 +19,7 @@ constexpr double GAP = 5, LINE_BUTTON = 24, BAR = 16;
 cCampaignStory::cCampaignStory(cMain& main, const Value& campaign)
     : cControlBase(main, {.width = SIZE.x, .height = SIZE.y}) {
   const QString did = campaign["e_params"]["did"].Text();
-  const auto title =
-      hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, __("dialog::name::" + did), 0, SIZE.x);
+  const auto title = hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, __("dialog::name::" + did), 0, SIZE.x);
   double top = title->Bottom() + GAP;
 
   const Value battles = campaign["b_params"]["battles"];
@@ -28,8 +27,7 @@ cCampaignStory::cCampaignStory(cMain& main, const Value& campaign)
     for (int line = 1; line <= battles.Size(); ++line) {
       const QString question = _(this, "Пройти %0 линию обороны", {line});
       const auto button = ui::TextButton(
-          *this, QString::number(line), LINE_BUTTON,
-          Weak([this, line, question, ebid = campaign["ebid"]] {
+          *this, QString::number(line), LINE_BUTTON, Weak([this, line, question, ebid = campaign["ebid"]] {
             ui::Confirm(main_, question + "?", Weak([this, line, ebid] {
                           main_.Module<cLobby>().CommandCampaignTraining({{"l", line}, {"ebid", ebid}});
                         }));

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/base/Value.h"
 #include <QString>
+
+#include "platform/base/Value.h"
 
 namespace tavern {
 

@@ -33,22 +33,23 @@ Ref<cTextF> ContestHeroLink(cMain& main, const Value& hero) {
 
 Ref<cControlBase> HeroNameSprite(cMain& main, const Value& hero) {
   const auto sprite = New<cControlBase>(main, {.height = NAME_ROW});
-  const auto race = sprite->AddChild(
-      New<Bitmap>(main.GetStore()->GetFromCache(cMain::GetImage("gui/races/small/" + hero["rid"].Text() + ".png")), true));
+  const auto race = sprite->AddChild(New<Bitmap>(
+      main.GetStore()->GetFromCache(cMain::GetImage("gui/races/small/" + hero["rid"].Text() + ".png")), true));
   ui::CenterY(*race, NAME_ROW);
-  const auto name = sprite->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                         .text = markup::Plain(hero["name"]) + " [ " + markup::Plain(hero["level"]) + " ]",
-                                         .size = 9,
-                                         .align = Align::Left,
-                                         .wordWrap = false,
-                                         .mouseEnabled = false});
+  const auto name =
+      sprite->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                           .text = markup::Plain(hero["name"]) + " [ " + markup::Plain(hero["level"]) + " ]",
+                           .size = 9,
+                           .align = Align::Left,
+                           .wordWrap = false,
+                           .mouseEnabled = false});
   name->SetX(race->Right() + 2);
   ui::CenterY(*name, NAME_ROW);
   if (hero["id"].Number() > 0) {
     ui::HandCursor(main, *sprite);
     sprite->On(Event::RELEASE, main.Weak([&main, heroName = hero["name"].Text()] {
-                 main.GetData()->ShowHeroInteractionMenu(heroName);
-               }));
+      main.GetData()->ShowHeroInteractionMenu(heroName);
+    }));
   }
   return sprite;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/Value.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "platform/base/Value.h"
 #include "platform/display/Filter.h"
 
 class cMain;

@@ -80,8 +80,7 @@ void cContestArmy::BuildUnits(const Value& army) {
     for (std::size_t index = 0; index < group.size(); ++index)
       row->AddChild(MakeUnitCell(offers_[group[index]]), index * CELL_PITCH, 0);
     const bool alone = column == 0 && placed == groupCount - 1;
-    const double left = alone ? (VIEW.x - row->Width()) / 2
-                              : column * COLUMN_PITCH + (GROUP_COLUMN - row->Width()) / 2;
+    const double left = alone ? (VIEW.x - row->Width()) / 2 : column * COLUMN_PITCH + (GROUP_COLUMN - row->Width()) / 2;
     row->MoveTo({std::round(left), y});
     rowHeight = std::max(rowHeight, row->Height());
     ++placed;
@@ -163,7 +162,8 @@ void cContestArmy::ShowOffer(const Offer& offer) {
 void cContestArmy::ChangeCount(Offer& offer) {
   const double before = offer.count, after = offer.stepper->GetValue();
   if (after == before) return;
-  const auto held = std::ranges::find_if(slots_, [&offer](const Slot& slot) { return slot.cell && slot.tid == offer.tid; });
+  const auto held =
+      std::ranges::find_if(slots_, [&offer](const Slot& slot) { return slot.cell && slot.tid == offer.tid; });
   const auto free = std::ranges::find_if(slots_, [](const Slot& slot) { return !slot.cell; });
   // A type that has no stack and no room for one is not raised: it could not be saved.
   if (held == slots_.end() && free == slots_.end() && after > 0) {
@@ -199,15 +199,13 @@ void cContestArmy::PlaceStack(int slot, const Value& tid, double count) {
   const auto strip = strip_.Lock();
   if (slot < 0 || slot >= SLOT_COUNT || !strip) return;
   if (slots_[slot].cell) slots_[slot].cell->Destroy();
-  const auto cell = strip->Add<cCommonItem>({.p = {{"tid", tid}, {"c", count}},
-                                             .box = {.x = SLOT_GAP + slot * (PICTURE.x + SLOT_GAP),
-                                                     .y = SLOT_GAP,
-                                                     .width = PICTURE.x,
-                                                     .height = PICTURE.y},
-                                             .showCount = true,
-                                             .position = 3,
-                                             .countSize = 16,
-                                             .image = "pics/units/ico/" + tid.Text() + ".jpg"});
+  const auto cell = strip->Add<cCommonItem>(
+      {.p = {{"tid", tid}, {"c", count}},
+       .box = {.x = SLOT_GAP + slot * (PICTURE.x + SLOT_GAP), .y = SLOT_GAP, .width = PICTURE.x, .height = PICTURE.y},
+       .showCount = true,
+       .position = 3,
+       .countSize = 16,
+       .image = "pics/units/ico/" + tid.Text() + ".jpg"});
   cell->On(Event::RELEASE, Weak([this, tid] {
              main_.GetData()->ShowSomeContentWindow(main_.GetData()->UnitInfoSprite({{"unit", {{"id", tid}}}}));
            }));

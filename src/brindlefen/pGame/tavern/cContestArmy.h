@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/Value.h"
 #include <array>
 
 #include "brindlefen/pGame/tavern/cContestSetup.h"
+#include "platform/base/Value.h"
 
 class cCommonItem;
 class cNumericStepper;

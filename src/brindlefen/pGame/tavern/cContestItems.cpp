@@ -35,13 +35,14 @@ cContestItems::cContestItems(cMain& main, const Value& params)
       if (index > 0 && index % IN_ROW == 0) y += PITCH;
       cells_.push_back({.tid = group[index]});
       Cell* cell = &cells_.back();
-      cell->item = grid->Add<cCommonItem>({.p = {{"tid", group[index]}},
-                                           .box = {.x = (index % IN_ROW) * PITCH, .y = y, .width = CELL.x, .height = CELL.y},
-                                           .image = "pics/items/" + group[index].Text() + ".png",
-                                           .onLoaded = Weak([this, cell] {
-                                             if (!cell->chosen && chosen_.Size() >= most_) GreyUnchosen(true);
-                                             if (++loaded_ == std::ssize(cells_) && clear_) clear_->SetButtonEnabled();
-                                           })});
+      cell->item =
+          grid->Add<cCommonItem>({.p = {{"tid", group[index]}},
+                                  .box = {.x = (index % IN_ROW) * PITCH, .y = y, .width = CELL.x, .height = CELL.y},
+                                  .image = "pics/items/" + group[index].Text() + ".png",
+                                  .onLoaded = Weak([this, cell] {
+                                    if (!cell->chosen && chosen_.Size() >= most_) GreyUnchosen(true);
+                                    if (++loaded_ == std::ssize(cells_) && clear_) clear_->SetButtonEnabled();
+                                  })});
       cell->item->On(Event::RELEASE, Weak([this, cell](const Event& event) { Click(*cell, event); }));
       cell->item->On(Event::RIGHT_RELEASE, Weak([this, cell](const Event& event) { Click(*cell, event); }));
     }

@@ -16,15 +16,17 @@ constexpr int MAX_GROUPS = 6;
 }  // namespace
 
 cContestSkills::cContestSkills(cMain& main, const Value& params)
-    : cContestSetup(main, CONTENTS, _<cTavern>("Набор навыков")), table_(params["tids"]), budget_(params["sp"].Number()) {
+    : cContestSetup(main, CONTENTS, _<cTavern>("Набор навыков")),
+      table_(params["tids"]),
+      budget_(params["sp"].Number()) {
   for (const Value& level : params["skills"]) chosen_.Push(level);
-  points_ = contents_->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE, .y = title_->Bottom(), .size = 14, .wordWrap = false});
+  points_ =
+      contents_->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE, .y = title_->Bottom(), .size = 14, .wordWrap = false});
   sheet_ = New<cSkills>(main, {});
-  learnSkillControll_ =
-      sheet_->MakeLearnSkillControll(Payload(), Weak([this](const Value& level) { Take(level); }));
+  learnSkillControll_ = sheet_->MakeLearnSkillControll(Payload(), Weak([this](const Value& level) { Take(level); }));
   points_->SetHtml(" ");
-  contents_->AddChild(learnSkillControll_,
-                      std::round((CONTENTS.x - learnSkillControll_->Width()) / 2), points_->Bottom() + GAP);
+  contents_->AddChild(learnSkillControll_, std::round((CONTENTS.x - learnSkillControll_->Width()) / 2),
+                      points_->Bottom() + GAP);
   ui::Scroll(*contents_, learnSkillControll_, VIEW_HEIGHT);
   Refresh();
   AddFrameButtons(secondSkills_->Bottom() + 15);
@@ -39,9 +41,8 @@ Value cContestSkills::Payload() const {
 void cContestSkills::Take(const Value& level) {
   MarkChanged();
   if (tavern::ChosenSkillGroups(chosen_, level["sid"]) >= MAX_GROUPS) {
-    cDialog::ShowDialog(main_, {.text = _(this, "Нет места для выбранного навыка!"),
-                                .buttons = cDialog::BUTTON_OK,
-                                .isModal = true});
+    cDialog::ShowDialog(
+        main_, {.text = _(this, "Нет места для выбранного навыка!"), .buttons = cDialog::BUTTON_OK, .isModal = true});
     return;
   }
   chosen_.Push({{"l", level["l"]}, {"sid", level["sid"]}, {"tid", level["tid"]}});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/Value.h"
 #include "brindlefen/pGame/tavern/cContestSetup.h"
+#include "platform/base/Value.h"
 
 class cSkillGrid;
 class cSkills;

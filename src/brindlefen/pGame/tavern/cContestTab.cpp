@@ -1,15 +1,15 @@
 #include "brindlefen/pGame/tavern/cContestTab.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/tavern/TavernRules.h"
 #include "brindlefen/pGame/tavern/TavernWidgets.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -52,11 +52,9 @@ cContestTab::cContestTab(cMain& main, const Value& params) : cControlBase(main, 
   ui::Scroll(*this, description, HEIGHT)->SetX(TEXT_WIDTH);
 
   const auto column = Add<cControlBase>({.x = TEXT_WIDTH + COLUMN_GAP, .width = COLUMN, .height = HEIGHT});
-  const auto title =
-      hero::CenteredText(*column, cTextF::TEXT_TYPE_TITLE, __("dialog::name::" + did), 0, COLUMN);
-  ui::SkinButton(*column, "gui/buttons/match/menu/",
-                 Weak([this] { main_.Module<cQuest>().CommandGetMatchHistory(); }), {COLUMN - 26, 0},
-                 _(this, "Статистика состязаний"));
+  const auto title = hero::CenteredText(*column, cTextF::TEXT_TYPE_TITLE, __("dialog::name::" + did), 0, COLUMN);
+  ui::SkinButton(*column, "gui/buttons/match/menu/", Weak([this] { main_.Module<cQuest>().CommandGetMatchHistory(); }),
+                 {COLUMN - 26, 0}, _(this, "Статистика состязаний"));
 
   const int state = params["state"].Int(cTavern::MATCH_STATE_NOT_FOUND);
   const Value data = params["data"];
@@ -81,8 +79,8 @@ double cContestTab::AddCountdown(cControlBase& column, int state, const Value& d
   const auto line = [label](double seconds) { return seconds > 0 ? label + ": " + cTimer::GetTime(seconds) : label; };
   countdown_ = ui::Label(column, line(countdown.seconds), {0, y});
   auto seconds = std::make_shared<double>(countdown.seconds);
-  main_.Module<cTavern>().ContestTick() = cTimer::addFunction(
-      {.func = countdown_->Weak([label, seconds, &field = *countdown_] {
+  main_.Module<cTavern>().ContestTick() =
+      cTimer::addFunction({.func = countdown_->Weak([label, seconds, &field = *countdown_] {
         if (*seconds <= 0) return;
         *seconds -= 1;
         field.SetHtml(label + ": " + cTimer::GetTime(*seconds));
@@ -95,14 +93,13 @@ double cContestTab::AddBetRow(cControlBase& column, const Value& data, double y)
   const auto label = ui::Label(*row, _(this, "Сделать ставку:"));
   ui::CenterY(*label, 30);
   const double least = data["bet"].Number();
-  const auto stake = row->Add<cNumericStepper>({.box = {.width = 70},
-                                               .minValue = least,
-                                               .maxValue = std::numeric_limits<double>::infinity(),
-                                               .value = least});
+  const auto stake = row->Add<cNumericStepper>(
+      {.box = {.width = 70}, .minValue = least, .maxValue = std::numeric_limits<double>::infinity(), .value = least});
   ui::PlaceRightOf(*stake, *label, 5);
-  const auto bet = row->Add<cButtonBuy>({.OnClick = Weak([this, id = data["id"], stake = stake.Get()] {
-                                          main_.Module<cQuest>().CommandMatchBet({{"id", id}, {"c", stake->GetValue()}});
-                                        })});
+  const auto bet =
+      row->Add<cButtonBuy>({.OnClick = Weak([this, id = data["id"], stake = stake.Get()] {
+                              main_.Module<cQuest>().CommandMatchBet({{"id", id}, {"c", stake->GetValue()}});
+                            })});
   bet->SetButtonEnabled();
   ui::PlaceRightOf(*bet, *stake, 5);
   return row->Bottom();
@@ -136,9 +133,9 @@ void cContestTab::AddSetupButtons(cControlBase& column) {
   double x = 0;
   const auto row = column.Add<cControlBase>({.y = strip->Bottom()});
   for (const SetupButton& setup : SETUPS) {
-    const auto button = ui::TextButton(*row, _(this, setup.label), setup.width,
-                                       Weak([this, command = setup.command] { (main_.Module<cQuest>().*command)(); }),
-                                       {x, 0});
+    const auto button =
+        ui::TextButton(*row, _(this, setup.label), setup.width,
+                       Weak([this, command = setup.command] { (main_.Module<cQuest>().*command)(); }), {x, 0});
     x = button->Right() + BUTTON_GAP;
   }
   ui::CenterX(*row, COLUMN);

@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/tavern/cExchangeTab.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pUtils/Markup.h"

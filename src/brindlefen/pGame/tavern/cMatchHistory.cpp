@@ -21,12 +21,14 @@ constexpr double MARGIN = 30, TOP = 40, GAP = 10, ROW = 30, INSET = 8;
 }  // namespace
 
 cMatchHistory::cMatchHistory(cMain& main, const Value& params)
-    : cWindow(main, {.flags = FLAG_NEED_CENTER,
-                     .box = {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true, .isModal = true}}),
+    : cWindow(main,
+              {.flags = FLAG_NEED_CENTER,
+               .box = {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true, .isModal = true}}),
       matches_(params["matches"]),
       chosenId_(params["id"]) {
   contents_ = New<cControlBase>(main, {.width = CONTENTS.x, .height = CONTENTS.y});
-  matchTtitle_ = hero::CenteredText(*contents_, cTextF::TEXT_TYPE_TITLE, _(this, "Состязание не выбрано"), 0, CONTENTS.x);
+  matchTtitle_ =
+      hero::CenteredText(*contents_, cTextF::TEXT_TYPE_TITLE, _(this, "Состязание не выбрано"), 0, CONTENTS.x);
   ui::TextButton(*contents_, _(this, "Общая статистика"), 120,
                  Weak([this] { main_.Module<cQuest>().CommandGetMatchDetails(); }));
   ui::CancelButton(*contents_, Weak([this] { Destroy(); }), {CONTENTS.x - hero::BUTTON_WIDTH, 0});
@@ -56,8 +58,11 @@ Ref<cControlBase> cMatchHistory::MakeMatchesPanel() {
     page_ = index / MATCHES_PER_PAGE + 1;
     matchTtitle_->SetHtml(_(this, "Состязание от") + " " + cTimer::GetFullTime(matches_[index]["time"].Number()));
   }
-  const auto heading = panel->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_TITLE, .text = _(this, "Список завершенных состязаний"), .y = INSET, .size = 14, .wordWrap = false});
+  const auto heading = panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
+                                           .text = _(this, "Список завершенных состязаний"),
+                                           .y = INSET,
+                                           .size = 14,
+                                           .wordWrap = false});
   ui::CenterX(*heading, MATCHES.x);
   const auto pager = panel->Add<cPager>({.box = {.y = heading->Bottom(), .width = MATCHES.x - 20, .height = 200},
                                          .totalElements = matches_.Size(),

@@ -20,15 +20,17 @@ QString Number(double value) { return cUtils::GetSeparatedText(value); }
 QString TypeName(const Value& type) { return __("hero::name::" + type.Text()); }
 
 cGrid::Row PersonalRow(const HeroStats& hero, const QString& typeName) {
-  return {ui::CellText(markup::Plain(hero.name)), ui::CellText(typeName),  ui::CellText(Number(hero.wins)),
-          ui::CellText(hero.survival.Text()),     ui::CellText(Number(hero.staked)), ui::CellText(Number(hero.won))};
+  return {ui::CellText(markup::Plain(hero.name)), ui::CellText(typeName),
+          ui::CellText(Number(hero.wins)),        ui::CellText(hero.survival.Text()),
+          ui::CellText(Number(hero.staked)),      ui::CellText(Number(hero.won))};
 }
 
 }  // namespace
 
 cMatchStats::cMatchStats(cMain& main, const Value& details)
-    : cWindow(main, {.flags = FLAG_NEED_CENTER,
-                     .box = {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true, .isModal = true}}) {
+    : cWindow(main,
+              {.flags = FLAG_NEED_CENTER,
+               .box = {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true, .isModal = true}}) {
   const ContestStats stats = SumContestStats(details);
   const auto contents = New<cControlBase>(main, {.width = CONTENTS.x, .height = CONTENTS.y});
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {CONTENTS.x - hero::BUTTON_WIDTH, 0});
@@ -43,7 +45,8 @@ cMatchStats::cMatchStats(cMain& main, const Value& details)
   cGrid::Rows typeRows;
   for (int type = 1; type <= HERO_TYPE_COUNT; ++type) {
     const TypeStats& row = stats.types[type - 1];
-    typeRows.push_back({ui::CellText(TypeName(type)), ui::CellText(Number(row.wins)), ui::CellText(row.survival.Text())});
+    typeRows.push_back(
+        {ui::CellText(TypeName(type)), ui::CellText(Number(row.wins)), ui::CellText(row.survival.Text())});
   }
   types->SetContent(typeRows);
   contents->AddChild(types, 0, typeHeading->Bottom() + 5);

@@ -24,17 +24,20 @@ QString ItemName(const Value& item) { return item.Exists() ? __("item::name::" +
 }  // namespace
 
 cParcelWindow::cParcelWindow(cMain& main, const Value& items)
-    : cControlBase(main, {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true, .isModal = true}),
+    : cControlBase(main,
+                   {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true, .isModal = true}),
       chosen_(items[0]) {
   ClipTo(CONTENTS.x + MARGIN, CONTENTS.y + MARGIN);
   SetStoneBackground();
   SetBorder(1);
-  const auto contents = Add<cControlBase>({.x = MARGIN / 2, .y = MARGIN / 2, .width = CONTENTS.x, .height = CONTENTS.y});
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Отправить посылку:"), 0, CONTENTS.x);
+  const auto contents =
+      Add<cControlBase>({.x = MARGIN / 2, .y = MARGIN / 2, .width = CONTENTS.x, .height = CONTENTS.y});
+  const auto title =
+      hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Отправить посылку:"), 0, CONTENTS.x);
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {CONTENTS.x - hero::BUTTON_WIDTH, 0});
 
-  name_ = hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, markup::Plain(ItemName(chosen_)), title->Bottom() + GAP,
-                             CONTENTS.x);
+  name_ = hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, markup::Plain(ItemName(chosen_)),
+                             title->Bottom() + GAP, CONTENTS.x);
   const double rowTop = name_->Bottom() + GAP;
   const auto countLabel = ui::Label(*contents, _(this, "Количество"), {0, rowTop});
   count_ = contents->Add<cNumericStepper>(
@@ -46,11 +49,12 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
   ui::PlaceRightOf(*recipient_, *recipientLabel, 4);
 
   const auto payerLabel = ui::Mini(*contents, _(this, "Налог оплачивает:"), {0, count_->Bottom() + GAP});
-  payer_ = contents->Add<cCheckBoxGroup>({.box = {.x = payerLabel->Right() + 4, .y = payerLabel->Y() - 2},
-                                          .checkBoxParams = {.fontSize = 10},
-                                          .labels = {_(this, "Отправитель"), _(this, "Получатель")},
-                                          .values = {cTavern::PARCEL_TAX_PAYER_SENDER, cTavern::PARCEL_TAX_PAYER_RECEIVER},
-                                          .checked = cTavern::PARCEL_TAX_PAYER_SENDER});
+  payer_ =
+      contents->Add<cCheckBoxGroup>({.box = {.x = payerLabel->Right() + 4, .y = payerLabel->Y() - 2},
+                                     .checkBoxParams = {.fontSize = 10},
+                                     .labels = {_(this, "Отправитель"), _(this, "Получатель")},
+                                     .values = {cTavern::PARCEL_TAX_PAYER_SENDER, cTavern::PARCEL_TAX_PAYER_RECEIVER},
+                                     .checked = cTavern::PARCEL_TAX_PAYER_SENDER});
   payer_->ShowGroup();
 
   const auto send = contents->Add<cButtonBuy>({.OnClick = Weak([this] { Send(); })});
@@ -71,21 +75,20 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
     cells.push_back(New<cCommonItem>(
         main, {.p = {{"tid", -1}}, .box = {.width = CELL.x, .height = CELL.y}, .color = 0x000001, .alpha = 0.4}));
   }
-  const auto grid = contents->Add<cItemsControll>(
-      {.box = {.y = send->Bottom() + GAP},
-       .items = cells,
-       .itemWidth = CELL.x,
-       .itemHeight = CELL.y,
-       .indent = 5,
-       .indentY = 5,
-       .inRow = IN_ROW,
-       .selectable = !items.IsEmpty(),
-       .OnClick = Weak([this](const Value& item) {
-         if (item["tid"].Int() != -1) Choose(item);
-       }),
-       .ctrlClick = Weak([this](const Value& item) {
-         if (item["tid"].Int() != -1) tavern::ShowItemInfo(main_, item);
-       })});
+  const auto grid = contents->Add<cItemsControll>({.box = {.y = send->Bottom() + GAP},
+                                                   .items = cells,
+                                                   .itemWidth = CELL.x,
+                                                   .itemHeight = CELL.y,
+                                                   .indent = 5,
+                                                   .indentY = 5,
+                                                   .inRow = IN_ROW,
+                                                   .selectable = !items.IsEmpty(),
+                                                   .OnClick = Weak([this](const Value& item) {
+                                                     if (item["tid"].Int() != -1) Choose(item);
+                                                   }),
+                                                   .ctrlClick = Weak([this](const Value& item) {
+                                                     if (item["tid"].Int() != -1) tavern::ShowItemInfo(main_, item);
+                                                   })});
   ui::CenterX(*grid, CONTENTS.x);
   ui::Scroll(*contents, grid, VIEW_HEIGHT);
 }
@@ -104,16 +107,18 @@ void cParcelWindow::Send() {
   }
   const double count = count_->GetValue();
   const Value payer = payer_->GetValue();
-  const Value tax = tavern::ParcelTax(main_.GetData()->Item(chosen_["tid"]), count, main_.Module<cTavern>().GetParcelTax());
+  const Value tax =
+      tavern::ParcelTax(main_.GetData()->Item(chosen_["tid"]), count, main_.Module<cTavern>().GetParcelTax());
   const QString shown = EscapeHtml(recipient);
-  const QString payerText = payer.Int() == cTavern::PARCEL_TAX_PAYER_SENDER ? _(this, "Вы оплачиваете налог:")
-                                                                            : _(this, "Герой %0 оплачивает налог", {shown});
-  const QString title = _(this, "Отправить %0 x%1 герою %2?\n%3",
-                          {markup::Plain(ItemName(chosen_)), count, shown, payerText})
-                            .replace('\n', "<br>");
-  main_.GetData()->MakeBuyDialog(title, tax, Weak([this, recipient, count, payer] {
-                                   main_.Module<cCity>().CommandParcelSend(
-                                       {{"h", recipient}, {"id", chosen_["id"]}, {"c", count}, {"tp", payer}});
-                                   Destroy();
-                                 }));
+  const QString payerText = payer.Int() == cTavern::PARCEL_TAX_PAYER_SENDER
+                                ? _(this, "Вы оплачиваете налог:")
+                                : _(this, "Герой %0 оплачивает налог", {shown});
+  const QString title =
+      _(this, "Отправить %0 x%1 герою %2?\n%3", {markup::Plain(ItemName(chosen_)), count, shown, payerText})
+          .replace('\n', "<br>");
+  main_.GetData()->MakeBuyDialog(
+      title, tax, Weak([this, recipient, count, payer] {
+        main_.Module<cCity>().CommandParcelSend({{"h", recipient}, {"id", chosen_["id"]}, {"c", count}, {"tp", payer}});
+        Destroy();
+      }));
 }

@@ -35,11 +35,12 @@ cParcelsTab::cParcelsTab(cMain& main, const Value& params) : cControlBase(main, 
         {markup::Plain(params["p"]), markup::Plain(params["i"]), markup::Plain(params["tax"]),
          markup::Plain(params["ei"])}),
       {GAP, 0}, WIDTH - 10);
-  const auto choose = ui::TextButton(*this, _(this, "Выбрать"), 80, Weak([this] { Choose(); }), {GAP, rules->Bottom() + GAP});
+  const auto choose =
+      ui::TextButton(*this, _(this, "Выбрать"), 80, Weak([this] { Choose(); }), {GAP, rules->Bottom() + GAP});
   const double last = params["t"].Number();
-  const auto lastText = ui::Label(*this, last > 0 ? _(this, "Последняя посылка была отправлена") + " " +
-                                                        cTimer::GetFullTime(last)
-                                                  : _(this, "Вы ещё не отправляли посылок"));
+  const auto lastText =
+      ui::Label(*this, last > 0 ? _(this, "Последняя посылка была отправлена") + " " + cTimer::GetFullTime(last)
+                                : _(this, "Вы ещё не отправляли посылок"));
   ui::PlaceRightOf(*lastText, *choose, 10);
 
   const double top = choose->Bottom() + GAP;
@@ -94,7 +95,8 @@ Ref<cControlBase> cParcelsTab::MakeParcel(const Value& parcel, double width) {
 
   const bool ripe = parcel["finish"].Number() <= cUtils::GetServerNow();
   if (parcel["shname"].Exists() && !parcel["rhname"].Exists() && ripe) {
-    const auto take = row->Add<cButtonBuy>({.tooltip = _(this, "Забрать"), .OnClick = Weak([this, parcel] { Take(parcel); })});
+    const auto take =
+        row->Add<cButtonBuy>({.tooltip = _(this, "Забрать"), .OnClick = Weak([this, parcel] { Take(parcel); })});
     take->SetButtonEnabled();
     take->MoveTo({width - take->Width() - GAP, 0});
     ui::CenterY(*take, ROW);

@@ -154,9 +154,8 @@ Ref<cControlBase> cQuest::MakeNonAloneDialogPage(const QString& text, Point size
 }
 
 bool cQuest::IsAnswered(const Ref<cTextF>& field) const {
-  return std::ranges::any_of(answeredTexts_, [&field](const WeakRef<cTextF>& answered) {
-    return answered.Lock() == field;
-  });
+  return std::ranges::any_of(answeredTexts_,
+                             [&field](const WeakRef<cTextF>& answered) { return answered.Lock() == field; });
 }
 
 bool cQuest::FollowLink(const QString& target, const Value& addedParams) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/Value.h"
 #include "brindlefen/cModuleBase.h"
+#include "platform/base/Value.h"
 
 class cMatchHistory;
 class cScrollbar;

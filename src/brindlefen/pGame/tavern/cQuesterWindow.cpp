@@ -16,7 +16,8 @@ cQuesterWindow::cQuesterWindow(cMain& main, const Value& quester, Callback<> onC
     : cWindow(main, {.flags = FLAG_NEED_CENTER,
                      .box = {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true}}) {
   const auto contents = New<cControlBase>(main, {.width = CONTENTS.x, .height = CONTENTS.y});
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Квестовые задания"), 0, CONTENTS.x);
+  const auto title =
+      hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Квестовые задания"), 0, CONTENTS.x);
 
   const double top = title->Bottom() + GAP;
   const auto portrait = contents->Add<cControlBase>({.width = PORTRAIT.x, .height = PORTRAIT.y});
@@ -38,9 +39,9 @@ cQuesterWindow::cQuesterWindow(cMain& main, const Value& quester, Callback<> onC
   questArea_->ClipTo(QUEST_AREA.x, QUEST_AREA.y);
 
   ui::CancelButton(*contents, Weak([this, onClose] {
-                     onClose();
-                     Destroy();
-                   }),
+    onClose();
+    Destroy();
+  }),
                    {CONTENTS.x - hero::BUTTON_WIDTH, 0});
   SetContents(contents);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/Value.h"
 #include "brindlefen/pControls/cWindow.h"
+#include "platform/base/Value.h"
 
 class cQuest;
 

@@ -25,8 +25,8 @@ constexpr int TAB_COUNT = 6;
 constexpr double TIPS_WIDTH = 660, TIPS_HEIGHT = 150;
 
 // The page view that an update of the tab reports, by tab id.
-constexpr const char* PAGES[TAB_COUNT] = {nullptr, "city/taven/exchanges", "city/taven/parcels",
-                                          "city/taven/match", nullptr, "city/taven/camp"};
+constexpr const char* PAGES[TAB_COUNT] = {nullptr, "city/taven/exchanges", "city/taven/parcels", "city/taven/match",
+                                          nullptr, "city/taven/camp"};
 
 }  // namespace
 
@@ -120,9 +120,7 @@ void cTavern::ShowHireSkillsDialog(const Value& params) { ReplaceSetup<cContestS
 
 void cTavern::ShowHireSpellsDialog(const Value& params) { ReplaceSetup<cContestSpells>(hireSpellsWindow_, params); }
 
-void cTavern::ShowHireArtefactDialog(const Value& params) {
-  ReplaceSetup<cContestItems>(hireArtefactWindow_, params);
-}
+void cTavern::ShowHireArtefactDialog(const Value& params) { ReplaceSetup<cContestItems>(hireArtefactWindow_, params); }
 
 void cTavern::MakeCampaignTabPanel(const Value& params) {
   if (const auto content = campaignContainer_.Lock().As<cCampaignContent>(); content && content->IsOnStage())
@@ -134,7 +132,9 @@ void cTavern::UpdateCampaignTabs(const Value& tabs, int active) {
     content->UpdateCampaignTabs(tabs, active);
 }
 
-void cTavern::ShowCampaignBattles(const Value& params) { ui::ShowCentered(main_, New<cCampaignBattles>(main_, params)); }
+void cTavern::ShowCampaignBattles(const Value& params) {
+  ui::ShowCentered(main_, New<cCampaignBattles>(main_, params));
+}
 
 void cTavern::UpdateAdventureTabs(const Value& tabs, int active) {
   if (const auto content = adventureContent_.Lock().As<cAdventureContent>(); content && content->IsOnStage())

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/Value.h"
 #include "brindlefen/cModuleBase.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "platform/base/Value.h"
 
 class cContestSetup;
 class cTabPanel;

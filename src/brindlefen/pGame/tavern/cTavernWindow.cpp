@@ -38,8 +38,8 @@ cTavernWindow::cTavernWindow(cMain& main, const Value& tabs, Function<Ref<Displa
   ClipTo(SIZE.x, SIZE.y);
   SetStoneBackground();
   const auto title = hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Таверна"), TITLE_TOP, SIZE.x);
-  tabs_ = Add<cTabPanel>({.box = {.y = title->Bottom() + GAP, .width = BODY.x, .height = BODY.y},
-                          .button_width = BUTTON_WIDTH});
+  tabs_ = Add<cTabPanel>(
+      {.box = {.y = title->Bottom() + GAP, .width = BODY.x, .height = BODY.y}, .button_width = BUTTON_WIDTH});
   ui::CenterX(*tabs_, SIZE.x);
   for (int id = 0; id < std::ssize(TABS); ++id) {
     tabs_->AddTab({.name = _(this, TABS[id].label), .callBack = Weak([this, id] { TABS[id].request(main_, id); })});
@@ -50,7 +50,9 @@ cTavernWindow::cTavernWindow(cMain& main, const Value& tabs, Function<Ref<Displa
   ui::CancelButton(*this, Weak([this] { Destroy(); }), {SIZE.x - hero::BUTTON_WIDTH - GAP, GAP});
 }
 
-void cTavernWindow::SetTabContent(int tabId, const Ref<DisplayObject>& content) { tabs_->SetTabContent(tabId, content); }
+void cTavernWindow::SetTabContent(int tabId, const Ref<DisplayObject>& content) {
+  tabs_->SetTabContent(tabId, content);
+}
 
 // However the window goes, its countdowns and its refresh go with it.
 void cTavernWindow::TearDown() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/Value.h"
 #include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Value.h"
 
 class cTabPanel;
 class cTavern;

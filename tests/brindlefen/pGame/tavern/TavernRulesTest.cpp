@@ -19,12 +19,9 @@ TEST(DialogText, KeysComeFromTheCatalogueAndTheHerosNameIsPutInOnce) {
     const char* hero;
     const char* shown;
   } cases[] = {
-      {"A__quest::name::3__B", "", "AWolvesB"},
-      {"A__quest::name::99__B", "", "Aquest::name::99B"},
-      {"__quest::name::4__", "", "see Wolves"},
-      {"a\nb\r\\c", "", "abc"},
-      {"Hi, @@anything@@! @@x@@", "Bo", "Hi, Bo! Bo"},
-      {"@@who@@", "<b>@@x@@</b>", "&lt;b&gt;@@x@@&lt;/b&gt;"},
+      {"A__quest::name::3__B", "", "AWolvesB"},         {"A__quest::name::99__B", "", "Aquest::name::99B"},
+      {"__quest::name::4__", "", "see Wolves"},         {"a\nb\r\\c", "", "abc"},
+      {"Hi, @@anything@@! @@x@@", "Bo", "Hi, Bo! Bo"},  {"@@who@@", "<b>@@x@@</b>", "&lt;b&gt;@@x@@&lt;/b&gt;"},
       {"__open and @@open", "Bo", "__open and @@open"},
   };
   for (const auto& [text, hero, shown] : cases) EXPECT_EQ(PrepareDialogText(text, hero), shown) << text;
@@ -40,14 +37,16 @@ TEST(DialogText, ACatalogueTextThatNamesItselfStopsAfterABoundedNumberOfTurns) {
 TEST(ContestStats, SumsTypesAndHeroesAndOrdersHeroesByWins) {
   const ContestStats stats = SumContestStats(
       {{"types", Value::List({{{"thid", 1}, {"c", 3}}, {{"thid", 1}, {"c", 7}}, {{"thid", 19}, {"c", 5}}})},
-       {"tsurvival", Value::List({{{"thid", 2}, {"s", 1}, {"c", 2}}, {{"thid", 2}, {"s", 2}, {"c", 1}},
-                                  {{"thid", 3}, {"s", 1}, {"c", 5}}})},
+       {"tsurvival",
+        Value::List(
+            {{{"thid", 2}, {"s", 1}, {"c", 2}}, {{"thid", 2}, {"s", 2}, {"c", 1}}, {{"thid", 3}, {"s", 1}, {"c", 5}}})},
        {"heroes", Value::List({{{"hid", 1}, {"n", "Low"}, {"thid", 1}, {"c", 900}},
                                {{"hid", 2}, {"n", "High"}, {"thid", 2}, {"c", 1500}},
                                {{"hid", 1}, {"n", "Again"}, {"thid", 1}, {"c", 10}}})},
        {"hawards", {{"h_2", {{"b", 25000}, {"a", 61000}}}}},
-       {"hsurvival", Value::List({{{"hid", 2}, {"s", 1}, {"c", 2}}, {{"hid", 2}, {"s", 2}, {"c", 1}},
-                                  {{"hid", 9}, {"s", 1}, {"c", 50}}})}});
+       {"hsurvival",
+        Value::List(
+            {{{"hid", 2}, {"s", 1}, {"c", 2}}, {{"hid", 2}, {"s", 2}, {"c", 1}}, {{"hid", 9}, {"s", 1}, {"c", 50}}})}});
   EXPECT_EQ(stats.types[0].wins, 7);
   EXPECT_EQ(stats.types[1].survival.Text(), "2/3 (66%)");
   EXPECT_EQ(stats.types[2].survival.Text(), "5/5 (100%)");
@@ -70,7 +69,8 @@ TEST(ContestStats, AnEmptyPayloadGivesZeros) {
 }
 
 TEST(ParcelTax, IsAShareOfEachResourceOfThePriceCutToWholePieces) {
-  const XmlNode item = XmlNode::Parse(R"(<ITEM ID="7"><PRICE><ITEM ID="31" COUNT="150"/><ITEM ID="32" COUNT="3"/></PRICE></ITEM>)");
+  const XmlNode item =
+      XmlNode::Parse(R"(<ITEM ID="7"><PRICE><ITEM ID="31" COUNT="150"/><ITEM ID="32" COUNT="3"/></PRICE></ITEM>)");
   EXPECT_EQ(ParcelTax(item, 10, 5).ToJson(), R"([{"tid":"31","c":75},{"tid":"32","c":1}])");
   EXPECT_EQ(ParcelTax(item, 1, 5).ToJson(), R"([{"tid":"31","c":7}])");
   EXPECT_EQ(ParcelTax(item, 10, 0).ToJson(), "[]");
@@ -85,9 +85,12 @@ TEST(ContestCountdown, CountsToTheNextStepOfItsState) {
     double now;
     const char* label;
     double seconds;
-  } cases[] = {{0, 700, "До приёма ставок осталось", 0},       {0, 600, "До приёма ставок осталось", 100},
-               {0, 701, "Обработка ставок...", 0},             {1, 990, "До старта Состязания осталось", 10},
-               {1, 1010, "До старта Состязания осталось", -10}, {2, 1047, "До окончания Состязания осталось", 3},
+  } cases[] = {{0, 700, "До приёма ставок осталось", 0},
+               {0, 600, "До приёма ставок осталось", 100},
+               {0, 701, "Обработка ставок...", 0},
+               {1, 990, "До старта Состязания осталось", 10},
+               {1, 1010, "До старта Состязания осталось", -10},
+               {2, 1047, "До окончания Состязания осталось", 3},
                {2, 1051, "Обработка результатов...", 0}};
   for (const auto& [state, now, label, seconds] : cases) {
     const ContestCountdown countdown = MakeContestCountdown(state, data, now, 0);
@@ -114,8 +117,8 @@ TEST(SkillBudget, ChargesEveryChosenLevelThatTheTableLists) {
   const Value table = Value::List({{{"tid", 1}, {"sid", 1}, {"l", 1}, {"p", 2}},
                                    {{"tid", 2}, {"sid", 1}, {"l", 2}, {"p", 4}},
                                    {{"tid", 4}, {"sid", 2}, {"l", 1}, {"p", 3}}});
-  const Value chosen = Value::List({{{"tid", 1}, {"sid", 1}, {"l", 1}}, {{"tid", "2"}, {"sid", 1}, {"l", 2}},
-                                    {{"tid", 9}, {"sid", 5}, {"l", 1}}});
+  const Value chosen = Value::List(
+      {{{"tid", 1}, {"sid", 1}, {"l", 1}}, {{"tid", "2"}, {"sid", 1}, {"l", 2}}, {{"tid", 9}, {"sid", 5}, {"l", 1}}});
   EXPECT_EQ(SkillPointsLeft(12, chosen, table), 6);
   EXPECT_EQ(ChosenSkillGroups(chosen, 7), 2);
   EXPECT_EQ(ChosenSkillGroups(chosen, 1), 1);
@@ -137,8 +140,10 @@ TEST(CampaignRanking, PlaceThenStatusWinsScoreLossesAndLevel) {
 }
 
 TEST(AdventureHistory, GroupsAPagesHeroesBySide) {
-  const Value rows = Value::List({{{"aid", 1}, {"side", 3}, {"hname", "x"}}, {{"aid", 1}, {"side", 1}, {"hname", "y"}},
-                                  {{"aid", 2}, {"side", 1}, {"hname", "z"}}, {{"aid", "1"}, {"side", 3}, {"hname", "w"}}});
+  const Value rows = Value::List({{{"aid", 1}, {"side", 3}, {"hname", "x"}},
+                                  {{"aid", 1}, {"side", 1}, {"hname", "y"}},
+                                  {{"aid", 2}, {"side", 1}, {"hname", "z"}},
+                                  {{"aid", "1"}, {"side", 3}, {"hname", "w"}}});
   const auto sides = HeroesBySide({{"aid", 1}}, rows);
   ASSERT_EQ(sides.size(), 2u);
   EXPECT_EQ(sides.begin()->first, 1);
