@@ -28,22 +28,43 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
   const Value battle = params["b"];
   const QString most = QString::number(battle["tries"].Number() * battle["battles"].Number());
 
-  std::vector<Value> heroes = Listed(params["h"]);
-  tavern::SortCampaignHeroes(heroes);
-  cGrid::Rows heroRows;
-  for (std::size_t index = 0; index < heroes.size(); ++index) {
-    const Value& hero = heroes[index];
-    QString wins = markup::Plain(hero["wins"]) + "/" + most;
-    if (hero["status"].Int() != 1) wins = markup::Colored(0xFF0000, wins);
-    heroRows.push_back(
-        {ui::CellText(QString::number(index + 1)),
-         tavern::HeroNameSprite(
-             main, {{"id", hero["hid"]}, {"name", hero["hname"]}, {"level", hero["hlevel"]}, {"rid", hero["rid"]}}),
-         ui::CellText(wins), ui::CellText(markup::Plain(hero["bosses"])), ui::CellText(Grouped(hero["score"])),
-         CreateBattleListButton({{"ebid", battle["ebid"]}, {"hname", hero["hname"]}, {"hid", hero["hid"]}})});
-  }
-  double y = AddTable({"#", _(this, "Герой"), _(this, "Победы"), _(this, "Боссы"), _(this, "Очки"), ""},
-                      {30, HERO_COLUMN, 50, 50, 50, 40}, {1, 0, 1, 1, 1, 0}, heroRows, 0, HEROES_VIEW);
+  // The heroes may be many: their rows are made as they scroll into view.
+  const auto heroes = std::make_shared<std::vector<Value>>(Listed(params["h"]));
+  tavern::SortCampaignHeroes(*heroes);
+  const std::vector<Real> widths = {30, HERO_COLUMN, 50, 50, 50, 40};
+  const auto header =
+      New<cGrid>(main, {.titles = {"#", _(this, "Герой"), _(this, "Победы"), _(this, "Боссы"), _(this, "Очки"), ""},
+                        .cell = {.height = ROW},
+                        .columnsWidth = widths,
+                        .style = 0});
+  header->ShowGrid();
+  AddChild(header);
+  const double rowsView = std::min(HEROES_VIEW - header->Height(), heroes->size() * ROW);
+  tavern::AddLazyRows(
+      *this,
+      {.columns = {.cell = {.height = ROW},
+                   .columnsWidth = widths,
+                   .style = 0,
+                   .columnDisabledArray = {1, 0, 1, 1, 1, 0},
+                   .contentAlign = {Align::Center, Align::Left}},
+       .count = static_cast<int>(heroes->size()),
+       .rowHeight = ROW,
+       .viewHeight = rowsView,
+       .makeRow = Weak([this, heroes, battle, most](int index) -> cGrid::Row {
+         const Value& hero = heroes->at(index);
+         QString wins = markup::Plain(hero["wins"]) + "/" + most;
+         if (hero["status"].Int() != 1) wins = markup::Colored(0xFF0000, wins);
+         return {ui::CellText(QString::number(index + 1)),
+                 tavern::HeroNameSprite(
+                     main_,
+                     {{"id", hero["hid"]}, {"name", hero["hname"]}, {"level", hero["hlevel"]}, {"rid", hero["rid"]}}),
+                 ui::CellText(wins),
+                 ui::CellText(markup::Plain(hero["bosses"])),
+                 ui::CellText(Grouped(hero["score"])),
+                 CreateBattleListButton({{"ebid", battle["ebid"]}, {"hname", hero["hname"]}, {"hid", hero["hid"]}})};
+       })},
+      {0, header->Bottom()});
+  double y = HEROES_VIEW + GAP;
 
   std::vector<Value> clans = Listed(params["c"]);
   tavern::SortByScore(clans);

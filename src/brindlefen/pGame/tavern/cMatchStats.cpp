@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/tavern/ContestStats.h"
+#include "brindlefen/pGame/tavern/TavernWidgets.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -64,19 +65,27 @@ cMatchStats::cMatchStats(cMain& main, const Value& details)
   header->ShowGrid();
   contents->AddChild(header, left, heading->Bottom() + 5);
 
-  const auto rows = New<cGrid>(main, {.cell = {.height = ROW},
-                                      .columnsWidth = PERSONAL_COLUMNS,
-                                      .style = 0,
-                                      .columnDisabledArray = {1, 1, 1, 1, 1, 1}});
-  rows->ShowGrid();
-  cGrid::Rows heroRows;
-  heroRows.reserve(stats.heroes.size() + 1);
-  for (const HeroStats& hero : stats.heroes) heroRows.push_back(PersonalRow(hero, TypeName(hero.type)));
-  heroRows.push_back(PersonalRow(stats.totals, _(this, "ИТОГО:")));
-  heroRows.back().front() = ui::CellText({});
-  rows->SetContent(heroRows);
-  contents->AddChild(rows, left, header->Bottom());
-  ui::Scroll(*contents, rows, std::min(rows->Height(), PERSONAL_VIEW.y));
+  // A long list makes its rows as they scroll into view.
+  const auto personal = std::make_shared<ContestStats>(stats);
+  const int count = static_cast<int>(stats.heroes.size()) + 1;
+  tavern::AddLazyRows(*contents,
+                      {.columns = {.cell = {.height = ROW},
+                                   .columnsWidth = PERSONAL_COLUMNS,
+                                   .style = 0,
+                                   .columnDisabledArray = {1, 1, 1, 1, 1, 1}},
+                       .count = count,
+                       .rowHeight = ROW,
+                       .viewHeight = std::min(count * ROW, PERSONAL_VIEW.y),
+                       .makeRow = Weak([this, personal](int index) {
+                         if (index < std::ssize(personal->heroes)) {
+                           const HeroStats& hero = personal->heroes[index];
+                           return PersonalRow(hero, TypeName(hero.type));
+                         }
+                         cGrid::Row totals = PersonalRow(personal->totals, _(this, "ИТОГО:"));
+                         totals.front() = ui::CellText({});
+                         return totals;
+                       })},
+                      {left, header->Bottom()});
 
   contents->ClipTo(CONTENTS.x, CONTENTS.y);
   SetContents(contents);
