@@ -139,6 +139,7 @@ Ref<cControlBase> cQuest::MakeDialogPage(const QString& text, Point size) {
   field->On(Event::LINK, Weak([this, field](const Event& event) {
               const auto clicked = field.Lock();
               if (IsAnswered(clicked) || !FollowLink(event.text, {})) return;
+              std::erase_if(answeredTexts_, [](const WeakRef<cTextF>& answered) { return !answered; });
               answeredTexts_.push_back(clicked);
             }));
   return page;
