@@ -34,7 +34,8 @@ cTavern::~cTavern() = default;
 
 Ref<Container> cTavern::GetTavern(const Value& tabs) {
   const auto window =
-      New<cTavernWindow>(main_, tabs, Weak([this](int tabId, const Value& params) { return MakeTab(tabId, params); }));
+      New<cTavernWindow>(main_, tabs, Weak([this](int tabId, const Value& params) { return MakeTab(tabId, params); }),
+                         Weak([this] { StopTimers(); }));
   window->MoveTo({std::round((cMain::WINDOW_WIDTH - window->Width()) / 2),
                   std::round(cMain::TOP_HEIGHT + (cMain::WINDOW_HEIGHT - cMain::TOP_HEIGHT - window->Height()) / 2)});
   main_.GetDialogSprite()->AddChild(window);

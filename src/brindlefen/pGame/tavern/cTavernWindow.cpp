@@ -33,8 +33,10 @@ constexpr TabInfo TABS[] = {
 
 }  // namespace
 
-cTavernWindow::cTavernWindow(cMain& main, const Value& tabs, Function<Ref<DisplayObject>(int, const Value&)> makeTab)
-    : cControlBase(main, {.width = SIZE.x, .height = SIZE.y, .border = cBorder::TYPE_3, .shadow = true}) {
+cTavernWindow::cTavernWindow(cMain& main, const Value& tabs, Function<Ref<DisplayObject>(int, const Value&)> makeTab,
+                             Callback<> onGone)
+    : cControlBase(main, {.width = SIZE.x, .height = SIZE.y, .border = cBorder::TYPE_3, .shadow = true}),
+      onGone_(std::move(onGone)) {
   ClipTo(SIZE.x, SIZE.y);
   SetStoneBackground();
   const auto title = hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Таверна"), TITLE_TOP, SIZE.x);
@@ -56,6 +58,6 @@ void cTavernWindow::SetTabContent(int tabId, const Ref<DisplayObject>& content) 
 
 // However the window goes, its countdowns and its refresh go with it.
 void cTavernWindow::TearDown() {
-  main_.Module<cTavern>().StopTimers();
+  std::exchange(onGone_, nullptr)();
   cControlBase::TearDown();
 }

@@ -11,8 +11,9 @@ class cTavernWindow : public cControlBase {
  public:
   using WorksFor = cTavern;
 
-  // `makeTab` builds a tab's content from its payload, which may be absent.
-  cTavernWindow(cMain& main, const Value& tabs, Function<Ref<DisplayObject>(int, const Value&)> makeTab);
+  // `makeTab` builds a tab's content from its payload, which may be absent; `onGone` runs however the window goes.
+  cTavernWindow(cMain& main, const Value& tabs, Function<Ref<DisplayObject>(int, const Value&)> makeTab,
+                Callback<> onGone);
 
   // The tab's previous content is destroyed; the tab on show stays.
   void SetTabContent(int tabId, const Ref<DisplayObject>& content);
@@ -22,4 +23,5 @@ class cTavernWindow : public cControlBase {
 
  private:
   Ref<cTabPanel> tabs_;
+  Callback<> onGone_;
 };
