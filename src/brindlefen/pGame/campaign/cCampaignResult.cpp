@@ -9,6 +9,7 @@
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::vector<Value> Listed(const Value& list) { return list.Items(); }
 cCampaignResult::cCampaignResult(cMain& main, const Value& params)
     : cControlBase(main, {.width = SIZE.x, .height = SIZE.y}) {
   const Value battle = params["b"];
-  const QString most = QString::number(battle["tries"].Number() * battle["battles"].Number());
+  const QString most = NumberText(battle["tries"].Number() * battle["battles"].Number());
 
   // The heroes may be many: their rows are made as they scroll into view.
   const auto heroes = std::make_shared<std::vector<Value>>(Listed(params["h"]));

@@ -5,6 +5,7 @@
 
 #include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"
 
 namespace tavern {
@@ -12,7 +13,7 @@ namespace tavern {
 QString Survival::Text() const {
   const double percent = participated > 0 ? std::floor(survived / participated * 100) : 0;
   return cUtils::GetSeparatedText(survived) + "/" + cUtils::GetSeparatedText(participated) + " (" +
-         QString::number(percent) + "%)";
+         NumberText(percent) + "%)";
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "brindlefen/pGame/tavern/TavernRules.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
 
 namespace {
@@ -154,7 +155,7 @@ void cContestArmy::SetMaximum(Offer& offer) {
 
 void cContestArmy::ShowOffer(const Offer& offer) {
   const double maximum = offer.stepper->GetMaxValue();
-  offer.headroom->SetHtml("+" + QString::number(maximum - offer.count));
+  offer.headroom->SetHtml("+" + NumberText(maximum - offer.count));
   offer.headroom->SetX(offer.cell->Right() - offer.headroom->Width());
   Grey(*offer.cell, offer.count == maximum);
 }
@@ -179,13 +180,13 @@ void cContestArmy::ChangeCount(Offer& offer) {
   for (Offer& other : offers_) {
     if (&other != &offer) SetMaximum(other);
   }
-  offer.cell->UpdateItemCount(QString::number(after));
+  offer.cell->UpdateItemCount(NumberText(after));
   ShowOffer(offer);
 
   if (held != slots_.end()) {
     if (after > 0) {
       held->count = after;
-      held->cell->UpdateItemCount(QString::number(after));
+      held->cell->UpdateItemCount(NumberText(after));
     } else {
       held->cell->Destroy();
       *held = {};
