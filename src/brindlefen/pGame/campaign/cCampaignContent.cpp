@@ -17,7 +17,7 @@
 namespace {
 
 constexpr Point LIST{255, 470}, PANEL{430, 470}, BODY{430, 440}, EMBLEM{44, 44};
-constexpr double GAP = 5, ROW = 44;
+constexpr double GAP = 5, ROW = 44, INSET = 8;
 
 }  // namespace
 
@@ -26,8 +26,8 @@ cCampaignContent::cCampaignContent(cMain& main, const Value& params)
   ClipTo(cTavern::TAVERN_TAB_WIDTH, cTavern::TAVERN_TAB_HEIGHT);
   campaignListContainer_ = Add<cControlBase>({.y = GAP, .width = LIST.x, .height = LIST.y, .border = 1});
   campaignListContainer_->ClipTo(LIST.x, LIST.y);
-  const auto list = campaignListContainer_->AddChild(MakeCampaignList(params), GAP, GAP);
-  ui::Scroll(*campaignListContainer_, list, LIST.y - 2 * GAP);
+  const auto list = campaignListContainer_->AddChild(MakeCampaignList(params), GAP - 1, INSET);
+  ui::Scroll(*campaignListContainer_, list, LIST.y - 2 * INSET);
   campaignTabsContainer_ = Add<cControlBase>({.x = LIST.x + 10, .y = GAP, .width = PANEL.x, .height = PANEL.y});
 }
 

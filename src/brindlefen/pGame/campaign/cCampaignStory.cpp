@@ -12,7 +12,7 @@
 namespace {
 
 constexpr Point SIZE{430, 440};
-constexpr double GAP = 5, LINE_BUTTON = 24, BAR = 16;
+constexpr double GAP = 5, LINE_BUTTON = 24, BAR = 16, INSET = 8;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ cCampaignStory::cCampaignStory(cMain& main, const Value& campaign)
                           main_.Module<cLobby>().CommandCampaignTraining({{"l", line}, {"ebid", ebid}});
                         }));
           }),
-          {(line - 1) * (LINE_BUTTON + GAP), top});
+          {INSET + (line - 1) * (LINE_BUTTON + GAP), top});
       button->SetTooltip(question);
       button->GetLabel()->SetHtml(QString::number(line));
     }
@@ -41,12 +41,13 @@ cCampaignStory::cCampaignStory(cMain& main, const Value& campaign)
 
   const auto story = Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                                   .text = tavern::PrepareStoryText(__("dialog::text::" + did)),
+                                  .x = INSET,
                                   .y = top,
-                                  .width = SIZE.x - BAR,
+                                  .width = SIZE.x - BAR - 2 * INSET,
                                   .align = Align::Left,
                                   .fixedSize = true});
   story->On(Event::LINK, Weak([this](const Event& event) { HTMLLinkHandler(event.text); }));
-  ui::Scroll(*this, story, SIZE.y - top);
+  ui::Scroll(*this, story, SIZE.y - top - INSET);
 }
 
 void cCampaignStory::HTMLLinkHandler(const QString& target) {
