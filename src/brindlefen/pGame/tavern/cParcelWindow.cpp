@@ -48,10 +48,14 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
   recipient_ = ui::Input(*contents, {0, 0, 75, 20}, "recipient");
   ui::PlaceRightOf(*recipient_, *recipientLabel, 4);
 
-  const auto payerLabel = ui::Mini(*contents, _(this, "Налог оплачивает:"), {0, count_->Bottom() + GAP});
+  const auto payerLabel = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                                .text = _(this, "Налог оплачивает:"),
+                                                .y = count_->Bottom() + GAP,
+                                                .wordWrap = false,
+                                                .fixedSize = true});
   payer_ =
       contents->Add<cCheckBoxGroup>({.box = {.x = payerLabel->Right() + 4, .y = payerLabel->Y() - 2},
-                                     .checkBoxParams = {.fontSize = 10},
+                                     .checkBoxParams = {.fixedSize = true, .fontSize = 10},
                                      .labels = {_(this, "Отправитель"), _(this, "Получатель")},
                                      .values = {cTavern::PARCEL_TAX_PAYER_SENDER, cTavern::PARCEL_TAX_PAYER_RECEIVER},
                                      .checked = cTavern::PARCEL_TAX_PAYER_SENDER});
