@@ -52,10 +52,9 @@ cContestItems::cContestItems(cMain& main, const Value& params)
   grid->MoveTo({(CONTENTS.x - VIEW.x) / 2, counter_->Bottom() + GAP});
   ui::Scroll(*contents_, grid, VIEW.y);
 
-  for (const Value& tid : params["items"]) {
-    for (Cell& cell : cells_) {
-      if (cell.tid == tid && !cell.chosen) Choose(cell, true);
-    }
+  // In the grid's order; a chosen type that is not offered is dropped.
+  for (Cell& cell : cells_) {
+    if (params["items"].Contains(cell.tid)) Choose(cell, true);
   }
   if (chosen_.Size() >= most_) GreyUnchosen(true);
   ShowCounter();
