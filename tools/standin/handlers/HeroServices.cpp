@@ -79,7 +79,12 @@ const Handler RETURN_CLANITEM("hero", "ReturnClanitem", [](Call& call) {
       call.files.ExpandFile("shows/clanitems")["reply"][0]["p"]["l"].Find("id", call.command.params["id"]);
   call.Send("hero", "clanitem_returned", {{"p", call.command.params["p"]}, {"tid", item["tid"]}, {"h", item["hname"]}});
 });
-const Handler EXCHANGE_LIST("hero", "ExchangeList", [](Call& call) { Show(call, "exchanges"); });
+// The sample offers, under the text of the dialog that asked for them.
+const Handler EXCHANGE_LIST("hero", "ExchangeList", [](Call& call) {
+  const Value reply = call.files.ExpandFile("shows/exchanges")["reply"];
+  if (call.command.params["did"].Exists()) reply[0]["p"].Set("did", call.command.params["did"]);
+  call.Add(reply);
+});
 const Handler REROLL("hero", "Reroll", [](Call& call) { Show(call, "reroll"); });
 const Handler REBORN("hero", "Reborn", [](Call& call) { Show(call, "reborned"); });
 const Handler CHECK_HERO("hero", "CheckHero", [](Call& call) { Show(call, "check_hero_OK"); });
