@@ -175,6 +175,7 @@ class cHero : public cHeroCommands {
   cPost& GetPosts();
   void OpenParty(const Value& id);
   void CloseParty();
+  void ActionMakeInviteWindow(const Value& params);
   // The party's invitation or refusal, in place of the one shown.
   void ShowPartyWindow(const Value& params, int kind);
 

@@ -110,7 +110,7 @@ void cHero::EnumeratePartyActions() {
               if (p["state"] == 0) CloseParty();
               ShowPartyWindow(p, cPartyInviteWindow::REFUSAL);
             }));
-  AddAction("invite", Weak([this](const Value& p) { ShowPartyWindow(p, cPartyInviteWindow::INVITATION); }));
+  AddAction("invite", &cHero::ActionMakeInviteWindow);
   AddAction("mentoring_invite",
             Weak([this](const Value& p) { ui::ShowCentered(main_, New<cMentoringWindow>(main_, p)); }));
   AddAction("new_invite", Weak([this](const Value& p) {
@@ -184,6 +184,8 @@ void cHero::OpenParty(const Value& id) {
   if (id.Exists()) SetHeroPartyId(id);
   main_.Module<cMenu>().SetButtonEnabled(cMenu::MENU_BUTTON_PARTY);
 }
+
+void cHero::ActionMakeInviteWindow(const Value& params) { ShowPartyWindow(params, cPartyInviteWindow::INVITATION); }
 
 void cHero::ShowPartyWindow(const Value& params, int kind) {
   if (partyWindow_) partyWindow_->Destroy();
