@@ -1,0 +1,75 @@
+#include "brindlefen/pGame/trade/TradeWidgets.h"
+
+#include <cmath>
+
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Clock.h"
+
+namespace trade {
+
+namespace {
+
+constexpr const char* ITEM_FIELDS[] = {"sp", "pet", "creator", "for_hero", "jewelry", "pic", "named", "addparams"};
+constexpr int TYPE_LIST_ROWS = 21, TYPE_LIST_TEXT_SIZE = 11;
+
+}  // namespace
+
+void Row::Place(DisplayObject& object) {
+  object.MoveTo(std::round(x_), std::round(y_ + (height_ - object.Height()) / 2));
+  x_ += object.Width() + gap_;
+}
+
+QString Amount(double value) { return cUtils::GetSeparatedText(value); }
+
+QString NamedAmount(const Value& itemType, double count) { return NameOf("item", itemType) + " x" + Amount(count); }
+
+std::vector<ItemType> WithAll(std::vector<ItemType> types) {
+  types.insert(types.begin(), {0, _<cList>("Все предметы")});
+  return types;
+}
+
+Ref<cList> TypeList(cControlBase& parent, const std::vector<ItemType>& types, int startType, const BoxOptions& box) {
+  Value entries = Value::List();
+  for (const ItemType& type : types) entries.Push({{"id", type.id}, {"value", type.name}});
+  return parent.Add<cList>({.box = box,
+                            .items = entries,
+                            .numItems = TYPE_LIST_ROWS,
+                            .textSize = TYPE_LIST_TEXT_SIZE,
+                            .id = IndexOfType(types, startType).value_or(0)});
+}
+
+Filters ItemGlow(const Value& item) {
+  if (item["named"].Exists()) return cUtils::GetNamedFilters();
+  if (item["addparams"].Exists()) return cUtils::GetAddParamsFilters();
+  return {};
+}
+
+Ref<cCommonItem> ItemCell(cMain& main, const Value& record, bool showCount) {
+  const bool isEmpty = record["tid"].Number(-1) < 0;
+  return New<cCommonItem>(main, {.p = record,
+                                 .box = {.width = CELL_SIZE, .height = CELL_SIZE},
+                                 .color = DARK,
+                                 .alpha = 0.4,
+                                 .showCount = showCount,
+                                 .position = cCommonItem::BOTTOM_RIGHT,
+                                 .fixedSize = true,
+                                 .image = isEmpty ? QString() : "pics/items/" + record["tid"].Text() + ".png",
+                                 .imageFilters = ItemGlow(record)});
+}
+
+Value ItemInfoInput(const Value& item, double liveTime) {
+  const Value input = {{"tid", item["tid"]}, {"liveTime", liveTime}, {"art", {{"d", item["d"]}, {"dmax", item["dmax"]}}}};
+  for (const char* key : ITEM_FIELDS) {
+    if (item[key].Exists()) input.Set(key, item[key]);
+  }
+  return input;
+}
+
+void ShowItemInfo(cMain& main, const Value& item, double liveTime) {
+  main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(ItemInfoInput(item, liveTime)));
+}
+
+double NowSeconds() { return std::ceil(static_cast<double>(Clock::UnixMs()) / 1000); }
+
+}  // namespace trade

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cList.h"
+#include "brindlefen/pGame/trade/TradeRules.h"
+
+// Pieces that the market, the shop and the auction share.
+namespace trade {
+
+constexpr double CELL_SIZE = 44;
+constexpr Color DARK = 0x000001;
+
+// Lays objects out from left to right, each centred on a line of that height.
+class Row {
+ public:
+  Row(Point start, double gap, double height = 24) : x_(start.x), y_(start.y), gap_(gap), height_(height) {}
+
+  template <class T>
+  const Ref<T>& Add(const Ref<T>& object) {
+    Place(*object);
+    return object;
+  }
+  void Skip(double width) { x_ += width; }
+  double X() const { return x_; }
+
+ private:
+  void Place(DisplayObject& object);
+
+  double x_;
+  double y_;
+  double gap_;
+  double height_;
+};
+
+// An amount in digit groups, with its fraction.
+QString Amount(double value);
+// "Name x 1`000".
+QString NamedAmount(const Value& itemType, double count);
+
+// The drop-down filter of item types, on the entry of that type, or on the first when it is not listed.
+Ref<cList> TypeList(cControlBase& parent, const std::vector<ItemType>& types, int startType, const BoxOptions& box);
+// The types with "Все предметы" (id 0) first.
+std::vector<ItemType> WithAll(std::vector<ItemType> types);
+
+// The glow of a named item, else of one with added parameters, else none.
+Filters ItemGlow(const Value& item);
+// An item cell with its picture and the item's record, on a dark ground.
+Ref<cCommonItem> ItemCell(cMain& main, const Value& record, bool showCount = true);
+// The info panel of an item instance beside the pointer; `liveTime` is what is left of its life, in seconds.
+void ShowItemInfo(cMain& main, const Value& item, double liveTime);
+// The record that an item info panel takes.
+Value ItemInfoInput(const Value& item, double liveTime);
+
+// The client's clock in whole seconds, taken up.
+double NowSeconds();
+
+}  // namespace trade

@@ -1,0 +1,167 @@
+#include "brindlefen/pGame/trade/cMarketSellWindow.h"
+
+#include <cmath>
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pGame/city/cCity.h"
+#include "brindlefen/pGame/trade/TradeWidgets.h"
+#include "brindlefen/pGame/trade/cMarketBuyWindow.h"
+#include "brindlefen/pGame/trade/cMarketPlace.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double WIDTH = 500, GAP = 8, GRID_Y = 130, CELL_GAP = 5;
+constexpr int IN_ROW = 10, LEAST_CELLS = 60, VISIBLE_ROWS = 6, DEFAULT_TYPE = 5;
+const std::vector<int> UNSOLD_TYPES = {11, 19, 21};
+const QString NO_NAME = " ";
+
+int StoredType() {
+  const double stored = cGameOptions::GetOption("settings", "itemslist_default").Number(DEFAULT_TYPE);
+  return std::isfinite(stored) ? ToInt(stored) : DEFAULT_TYPE;
+}
+
+}  // namespace
+
+cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Value& params)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true}}),
+      market_(&market),
+      items_(params["l"]),
+      now_(trade::NowSeconds()),
+      types_(trade::WithAll(trade::ItemTypes(UNSOLD_TYPES))) {
+  const bool hasItems = !items_.IsEmpty();
+  const auto contents = New<cControlBase>(main, {.width = WIDTH});
+  ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Выставляю на продажу:"), 0, WIDTH);
+  ui::CloseCross(*contents, Weak([this] { Destroy(); }), {WIDTH - 16, 0});
+  name_ = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, NO_NAME, 26, WIDTH);
+
+  grid_ = contents->Add<cItemsControll>(
+      {.box = {.y = GRID_Y},
+       .itemWidth = trade::CELL_SIZE,
+       .itemHeight = trade::CELL_SIZE,
+       .indent = CELL_GAP,
+       .indentY = CELL_GAP,
+       .inRow = IN_ROW,
+       .selectable = hasItems,
+       .selectFirstItem = false,
+       .OnClick = Weak([this](const Value& item) { Choose(item); }),
+       .ctrlClick = Weak([this](const Value& item) {
+         if (item["tid"].Number(-1) >= 0) trade::ShowItemInfo(main_, item, item["time"].Number());
+       })});
+  ui::Scroll(*contents, grid_, VISIBLE_ROWS * (trade::CELL_SIZE + CELL_GAP));
+  trade::StatisticsHint(*contents, GRID_Y + VISIBLE_ROWS * (trade::CELL_SIZE + CELL_GAP) + GAP, WIDTH);
+
+  trade::Row amounts({0, 90}, GAP);
+  amounts.Add(ui::Label(*contents, _(this, "Количество")));
+  count_ = amounts.Add(contents->Add<cNumericStepper>({.minValue = 1, .maxValue = 1, .value = 1}));
+  amounts.Add(ui::Label(*contents, _(this, "по цене")));
+  price_ = amounts.Add(ui::Input(*contents, {0, 0, 80, 20}));
+  Value days = Value::List();
+  days.Push({{"id", 0}, {"value", "1 " + _(this, "сутки")}});
+  for (int id = 1; id < 5; ++id) days.Push({{"id", id}, {"value", QString::number(id + 1) + " " + _(this, "суток")}});
+  days_ = amounts.Add(contents->Add<cList>({.box = {.width = 80}, .items = days, .numItems = 5}));
+  amounts.Skip(20);
+  const auto confirm = amounts.Add(contents->Add<cButtonBuy>({}));
+  if (hasItems) {
+    confirm->SetButtonEnabled();
+    confirm->On(Event::CLICK, Weak([this] { Confirm(); }));
+  } else {
+    confirm->SetButtonDisabled();
+  }
+
+  // Last, so that the open list lies over the rest.
+  trade::Row filter({0, 56}, GAP);
+  filter.Add(ui::Label(*contents, _(this, "Тип предмета")));
+  typeList_ = filter.Add(trade::TypeList(*contents, types_, StoredType(), {.width = 150}));
+  filter.Skip(16);
+  byDefault_ = filter.Add(contents->Add<cCheckbox>(
+      {.tooltip = _(this, "Установить по умолчанию"), .callBack = Weak([this] {
+         if (byDefault_->IsChecked()) StoreDefaultType();
+       })}));
+  typeList_->On(cList::CHANGE_VALUE, Weak([this] {
+                  FillGrid(ShownType());
+                  if (byDefault_->IsChecked()) StoreDefaultType();
+                }));
+
+  FillGrid(ShownType());
+  contents->ClipToContent();
+  ClipTo(WIDTH + 40, contents->Height() + 40);
+  SetContents(contents);
+}
+
+int cMarketSellWindow::ShownType() const { return typeList_->GetId().toInt(); }
+
+void cMarketSellWindow::StoreDefaultType() {
+  cGameOptions::SetOptions("settings", {{"itemslist_default", ShownType()}});
+}
+
+void cMarketSellWindow::FillGrid(int type) {
+  cItemsControll::Items cells;
+  for (const Value& item : items_) {
+    if (type != 0 && item["sid"].Int() != type) continue;
+    const Value record = {{"tid", item["tid"].Number(-1)}, {"id", item["id"]}, {"c", item["c"]}};
+    for (const char* key : {"d", "dmax", "sp", "pet", "creator", "for_hero", "jewelry", "pic", "named", "addparams"}) {
+      if (item[key].Exists()) record.Set(key, item[key]);
+    }
+    record.Set("time", item["time"].Number() - now_ - cUtils::GetDifferenceServerTime());
+    cells.push_back(trade::ItemCell(main_, record));
+  }
+  while (std::ssize(cells) < LEAST_CELLS) cells.push_back(trade::ItemCell(main_, {{"tid", -1}}, false));
+
+  grid_->SetFocusItem(nullptr);
+  const cItemsControll::Items former = grid_->GetItems();
+  grid_->SetItems(cells, true);
+  for (const auto& cell : former) cell->Destroy();
+
+  const bool any = !cells.empty() && cells.front()->GetParams()["tid"].Number(-1) >= 0;
+  // A greatest count below the least would let the stepper give 0.
+  count_->SetMaxValue(std::max(any ? cells.front()->GetParams()["c"].Number() : 0, 1.0));
+  if (any) {
+    grid_->SetFocusItem(cells.front());
+    name_->SetHtml(NameOf("item", cells.front()->GetParams()["tid"]));
+  } else {
+    name_->SetHtml(NO_NAME);
+  }
+}
+
+void cMarketSellWindow::Choose(const Value& item) {
+  if (item["tid"].Number(-1) < 0) return;
+  count_->SetParams({.maxValue = std::max(item["c"].Number(), 1.0), .value = 1});
+  name_->SetHtml(NameOf("item", item["tid"]));
+}
+
+void cMarketSellWindow::Confirm() {
+  const Value item = grid_->GetCurrentItemData();
+  if (!item.Exists() || item["tid"].Number(-1) < 0 || name_->Text() == NO_NAME) {
+    return void(ui::Notice(main_, _(this, "Выберите предмет")));
+  }
+  if (price_->Text().isEmpty()) {
+    return void(ui::Notice(main_, _(this, "Введите стоимость лота")));
+  }
+  if (!market_) return;
+  const double count = count_->GetValue();
+  const double typed = ParseNumber(price_->Text());
+  const double price = std::isnan(typed) ? 1 : typed;
+  const int dayId = days_->GetId().toInt();
+  const double fee = trade::MarketFee(price, market_->GetFee(), count, dayId + 1);
+
+  QString name = NameOf("item", item["tid"]);
+  if (item["dmax"].Number() > 0) name += " (" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + ")";
+  const QString text = _(this, "Выставить на продажу") + ":<br>" + _(this, "на") + " " + days_->GetValue() +
+                       "<br>" + name + ": " + markup::Plain(count) + " " + _(this, "шт.") + "<br>" +
+                       _(this, "по цене") + ": " + trade::Amount(price) + "<br>" + _(this, "на сумму") + ": " +
+                       trade::Amount(price * count) + "<br>" + _(this, "Цена услуги") + ": " + trade::Amount(fee);
+
+  const Value query = market_->MakeFilterData(market_->GetCurrentPage(), true);
+  query.Set("id", item["id"]);
+  query.Set("c", count);
+  query.Set("t", dayId + 1);
+  query.Set("p", price);
+  ui::Confirm(main_, text, Weak([this, query] { main_.Module<cCity>().CommandSellLot(query); }));
+}
