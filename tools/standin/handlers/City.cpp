@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/standin/Call.h"
+#include "tools/standin/handlers/Market.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ const Handler ENTER_BUILDING("city", "EnterBuilding", [](Call& call) {
   if (type == HALL) return SendHall(call);
   if (type == FORT) return SendFort(call);
   if (type == GUILD) return call.Send("city", "mguild", {{"l", 4}, {"s", call.state["guildSpells"]}});
+  if (type == MARKET) return standin::SendMarket(call);
   if (type >= FIRST_DWELLING) return SendHire(call, UnitOf(type));
   call.Send("city", "enter", {{"tid", type}});
 });

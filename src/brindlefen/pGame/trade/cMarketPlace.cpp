@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double WIDTH = cMarketWindow::BODY_WIDTH - 20, ROW_HEIGHT = 50, BAR_HEIGHT = 100, GAP = 8;
+constexpr double WIDTH = cMarketWindow::BODY_WIDTH - 20, ROW_HEIGHT = 50, BAR_HEIGHT = 94, GAP = 8;
 constexpr double ITEM_WIDTH = 230, LIST_WIDTH = 150, PRICE_WIDTH = 60, FIELD_HEIGHT = 20;
 const std::vector<Real> COLUMNS = {70, ITEM_WIDTH, 80, 60, 90, 120, 90};
 // Only the item, the seller and the buy cell take the pointer.
@@ -34,7 +34,7 @@ Ref<cTextF> Colored(const QString& html, Color color, double width = 0) {
 }  // namespace
 
 cMarketPlace::cMarketPlace(cMain& main, const Value& params)
-    : cControlBase(main, {.x = 10, .y = 10}),
+    : cControlBase(main, {.x = 10}),
       fee_(params["t"].Number()),
       pageLength_(params["pl"].Int() > 0 ? params["pl"].Int() : DEFAULT_PAGE_LENGTH) {
   grid_ = New<cGrid>(main, {.titles = {_(this, "Срок"), _(this, "Предмет"), _(this, "Прочность"), _(this, "Шт."),
@@ -69,16 +69,16 @@ void cMarketPlace::MakeControlSprite() {
   ui::Label(*bar, _(this, "Оплата услуг Рынка производится из расчета %0% от стоимости лота за каждые сутки.",
                     {markup::Plain(fee_)}));
 
-  trade::Row row({0, 30}, GAP);
+  trade::Row row({0, 26}, GAP);
   row.Add(ui::Label(*bar, _(this, "Выставить лот")));
   row.Add(ui::TextButton(*bar, _(this, "Выбрать"), 80, Weak([this] { main_.Module<cCity>().CommandGetItems(); })));
-  mine_ = bar->Add<cCheckbox>({.text = _(this, "Мои лоты")});
+  mine_ = bar->Add<cCheckbox>({.text = _(this, "Мои лоты"), .name = "mine"});
   row.Add(mine_);
-  whole_ = bar->Add<cCheckbox>({.text = _(this, "Только целые")});
+  whole_ = bar->Add<cCheckbox>({.text = _(this, "Только целые"), .name = "whole"});
   row.Add(whole_);
   row.Add(ui::TextButton(*bar, _(this, "Статистика"), 120, Weak([this] { main_.Module<cCity>().CommandMarketStat(); })));
 
-  trade::Row search({0, 64}, GAP);
+  trade::Row search({0, 58}, GAP);
   search.Add(ui::Label(*bar, _(this, "Условия поиска. Тип предмета")));
   typeList_ = trade::TypeList(*bar, trade::WithAll(trade::ItemTypes(UNSOLD_TYPES)), 0, {.width = LIST_WIDTH});
   search.Add(typeList_);
@@ -149,7 +149,9 @@ Ref<cTextF> cMarketPlace::MakeCountdown(const Value& lot, Color color) {
 
 Ref<cControlBase> cMarketPlace::MakeItemInfo(const Value& lot, Color color, double now) {
   const auto info = New<cControlBase>(main_, {.width = ITEM_WIDTH, .height = ROW_HEIGHT});
+  // The count has a column of its own.
   const Value record = lot.Copy();
+  record.Remove("c");
   record.Set("tid", lot["tid"].Number(-1));
   record.Set("id", lot["id"].Exists() ? lot["id"].Number(-1) : -1);
   const auto cell = trade::ItemCell(main_, record, false);

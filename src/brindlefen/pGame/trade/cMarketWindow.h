@@ -8,7 +8,7 @@ class cMarketWindow : public cWindow {
  public:
   using WorksFor = class cCity;
 
-  static constexpr double BODY_WIDTH = 760, BODY_HEIGHT = 560;
+  static constexpr double BODY_WIDTH = 760, BODY_HEIGHT = 480;
 
   // `makeTab` gives each tab its first content; `onClick` runs after a click on a tab button has shown it.
   cMarketWindow(cMain& main, Function<Ref<DisplayObject>(int)> makeTab, Callback<int> onClick);
