@@ -54,7 +54,6 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
        .ctrlClick = Weak([this](const Value& item) {
          if (item["tid"].Number(-1) >= 0) trade::ShowItemInfo(main_, item, item["time"].Number());
        })});
-  ui::Scroll(*contents, grid_, VISIBLE_ROWS * (trade::CELL_SIZE + CELL_GAP));
   trade::StatisticsHint(*contents, GRID_Y + VISIBLE_ROWS * (trade::CELL_SIZE + CELL_GAP) + GAP, WIDTH);
 
   trade::Row amounts({0, 90}, GAP);
@@ -90,6 +89,8 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
                 }));
 
   FillGrid(ShownType());
+  // Once the cells give the grid its width.
+  ui::Scroll(*contents, grid_, VISIBLE_ROWS * (trade::CELL_SIZE + CELL_GAP));
   contents->ClipToContent();
   ClipTo(WIDTH + 40, contents->Height() + 40);
   SetContents(contents);
@@ -121,7 +122,7 @@ void cMarketSellWindow::FillGrid(int type) {
 
   const bool any = !cells.empty() && cells.front()->GetParams()["tid"].Number(-1) >= 0;
   // A greatest count below the least would let the stepper give 0.
-  count_->SetMaxValue(std::max(any ? cells.front()->GetParams()["c"].Number() : 0, 1.0));
+  count_->SetParams({.maxValue = std::max(any ? cells.front()->GetParams()["c"].Number() : 0, 1.0)});
   if (any) {
     grid_->SetFocusItem(cells.front());
     name_->SetHtml(NameOf("item", cells.front()->GetParams()["tid"]));
