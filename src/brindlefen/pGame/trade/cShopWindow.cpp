@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr double WIDTH = cItemGroupTabs::IN_ROW * cItemGroupTabs::CELL + 30, TABS_HEIGHT = 250, BELOW = 300;
-constexpr double PANEL_X = 400, PANEL_WIDTH = WIDTH - PANEL_X, HEIGHT = BELOW + 250;
+constexpr double WIDTH = cItemGroupTabs::IN_ROW * cItemGroupTabs::CELL + 30, TABS_HEIGHT = 250, BELOW = 330;
+constexpr double PANEL_X = 400, PANEL_WIDTH = WIDTH - PANEL_X, HEIGHT = BELOW + 220;
 
 }  // namespace
 
