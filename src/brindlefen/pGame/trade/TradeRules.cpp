@@ -31,13 +31,15 @@ Color LotColor(const Value& lot, int heroId, const char* expiresKey) {
   return PLAIN_LOT;
 }
 
-bool IsNeedGlow(const Value& addparams) {
-  if (addparams.Size() <= 1) return false;
-  int others = 0;
-  for (const auto& [key, value] : addparams.Entries()) {
-    if (key != "mana") ++others;
+bool IsNeedGlow(const Value& addparams, int least) {
+  if (addparams.Size() < 2) return false;
+  int keys = 0;
+  for (const Value& entry : addparams) {
+    for (const auto& [key, value] : entry.Entries()) {
+      if (key != "mana") ++keys;
+    }
   }
-  return others > 1;
+  return keys > least;
 }
 
 std::vector<ItemType> ItemTypes(const std::vector<int>& leftOut) {

@@ -11,13 +11,18 @@
 // The rules of the trade screens that need no display: colours, fees, sums and the lists of item types.
 namespace trade {
 
+constexpr int GOLD = 31;
+// The marketplace and the auction sell none of these.
+inline const std::vector<int> UNSOLD_TYPES = {11, 19, 21};
+
 // The colours of lot rows; the first rule that holds decides.
 constexpr Color OWN_LOT = 0xFFE794, LIMITED_LIFE = 0xFF6666, ADDED_PARAMS = 0x80FFFF, WITH_SPELLS = 0x9ACD32;
 constexpr Color PLAIN_LOT = 0xFFFFFF;
 // `expiresKey` names the field that holds the item's expiry, which lots of different lists keep apart.
 Color LotColor(const Value& lot, int heroId, const char* expiresKey);
-// The name glows when the item has more than one added parameter besides mana.
-bool IsNeedGlow(const Value& addparams);
+// The name glows when the item has two entries of added parameters or more, and more than `least` keys in them
+// besides mana.
+bool IsNeedGlow(const Value& addparams, int least = 1);
 
 struct ItemType {
   int id;

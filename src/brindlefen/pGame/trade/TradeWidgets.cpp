@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
 
 namespace trade {
 
@@ -69,6 +71,44 @@ Value ItemInfoInput(const Value& item, double liveTime) {
 void ShowItemInfo(cMain& main, const Value& item, double liveTime) {
   main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(ItemInfoInput(item, liveTime)));
 }
+
+cTimer::Entry Countdown(const Ref<cTextF>& label, double seconds) {
+  seconds = std::max(seconds, 0.0);
+  label->SetHtml(cTimer::NumberToTime(seconds));
+  return cTimer::addFunction({.func = label->Weak([label = label.Get(), left = seconds]() mutable {
+                                left = std::max(left - 1, 0.0);
+                                label->SetHtml(cTimer::NumberToTime(left));
+                              }),
+                              .delay = seconds});
+}
+
+std::vector<Ref<cCommonItem>> SaleCells(cMain& main, const Value& items, int type, double now) {
+  constexpr int LEAST_CELLS = 60;
+  std::vector<Ref<cCommonItem>> cells;
+  for (const Value& item : items) {
+    if (type != 0 && item["sid"].Int() != type) continue;
+    const Value record = {{"tid", item["tid"].Number(-1)}, {"id", item["id"]}, {"c", item["c"]}};
+    for (const char* key : {"d", "dmax"}) {
+      if (item[key].Exists()) record.Set(key, item[key]);
+    }
+    for (const char* key : ITEM_FIELDS) {
+      if (item[key].Exists()) record.Set(key, item[key]);
+    }
+    record.Set("time", item["time"].Number() - now - cUtils::GetDifferenceServerTime());
+    cells.push_back(ItemCell(main, record));
+  }
+  while (std::ssize(cells) < LEAST_CELLS)
+    cells.push_back(ItemCell(main, {{"tid", -1}, {"time", -1}, {"id", -1}}, false));
+  return cells;
+}
+
+int DefaultSaleType() {
+  constexpr int BUILT_IN = 5;
+  const double stored = cGameOptions::GetOption("settings", "itemslist_default").Number(BUILT_IN);
+  return std::isfinite(stored) ? ToInt(stored) : BUILT_IN;
+}
+
+void StoreDefaultSaleType(int type) { cGameOptions::SetOptions("settings", {{"itemslist_default", type}}); }
 
 double NowSeconds() { return std::ceil(static_cast<double>(Clock::UnixMs()) / 1000); }
 

@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pGame/trade/TradeRules.h"
+#include "brindlefen/pUtils/cTimer.h"
 
 // Pieces that the market, the shop and the auction share.
 namespace trade {
@@ -51,6 +52,16 @@ Ref<cCommonItem> ItemCell(cMain& main, const Value& record, bool showCount = tru
 void ShowItemInfo(cMain& main, const Value& item, double liveTime);
 // The record that an item info panel takes.
 Value ItemInfoInput(const Value& item, double liveTime);
+
+// The cells of the items of one type group (0 for all) that may be put up, padded with empty cells to 60. Each
+// record holds what the item's info panel needs, its remaining life in `time`.
+std::vector<Ref<cCommonItem>> SaleCells(cMain& main, const Value& items, int type, double now);
+// The item type that the put-up windows open on.
+int DefaultSaleType();
+void StoreDefaultSaleType(int type);
+
+// Counts a lot's time down in the label once a second, as [H:]MM:SS, and stays at "00:00" once it is out.
+[[nodiscard]] cTimer::Entry Countdown(const Ref<cTextF>& label, double seconds);
 
 // The client's clock in whole seconds, taken up.
 double NowSeconds();

@@ -21,8 +21,6 @@ constexpr double ITEM_WIDTH = 230, LIST_WIDTH = 150, PRICE_WIDTH = 60, FIELD_HEI
 const std::vector<Real> COLUMNS = {70, ITEM_WIDTH, 80, 60, 90, 120, 90};
 // Only the item, the seller and the buy cell take the pointer.
 const std::vector<int> PLAIN_COLUMNS = {1, 0, 1, 1, 1, 0, 0};
-// The marketplace sells none of these.
-const std::vector<int> UNSOLD_TYPES = {11, 19, 21};
 constexpr int DEFAULT_PAGE_LENGTH = 5, FRAME_STYLE = 12;
 
 Ref<cTextF> Colored(const QString& html, Color color, double width = 0) {
@@ -80,7 +78,7 @@ void cMarketPlace::MakeControlSprite() {
 
   trade::Row search({0, 58}, GAP);
   search.Add(ui::Label(*bar, _(this, "Условия поиска. Тип предмета")));
-  typeList_ = trade::TypeList(*bar, trade::WithAll(trade::ItemTypes(UNSOLD_TYPES)), 0, {.width = LIST_WIDTH});
+  typeList_ = trade::TypeList(*bar, trade::WithAll(trade::ItemTypes(trade::UNSOLD_TYPES)), 0, {.width = LIST_WIDTH});
   search.Add(typeList_);
   search.Add(ui::Label(*bar, _(this, "Цена") + " " + _(this, "от")));
   lowPrice_ = ui::Input(*bar, {0, 0, PRICE_WIDTH, FIELD_HEIGHT});
@@ -137,13 +135,8 @@ cGrid::Row cMarketPlace::MakeRow(const Value& lot, double now) {
 }
 
 Ref<cTextF> cMarketPlace::MakeCountdown(const Value& lot, Color color) {
-  const double time = std::max(lot["time"].Number(), 0.0);
-  const auto label = Colored(cTimer::NumberToTime(time), color);
-  countdowns_.push_back(cTimer::addFunction({.func = label->Weak([label = label.Get(), left = time]() mutable {
-                                               left = std::max(left - 1, 0.0);
-                                               label->SetHtml(cTimer::NumberToTime(left));
-                                             }),
-                                             .delay = time}));
+  const auto label = Colored("", color);
+  countdowns_.push_back(trade::Countdown(label, lot["time"].Number()));
   return label;
 }
 

@@ -18,14 +18,8 @@
 namespace {
 
 constexpr double WIDTH = 500, GAP = 8, GRID_Y = 130, CELL_GAP = 5;
-constexpr int IN_ROW = 10, LEAST_CELLS = 60, VISIBLE_ROWS = 6, DEFAULT_TYPE = 5;
-const std::vector<int> UNSOLD_TYPES = {11, 19, 21};
+constexpr int IN_ROW = 10, VISIBLE_ROWS = 6;
 const QString NO_NAME = " ";
-
-int StoredType() {
-  const double stored = cGameOptions::GetOption("settings", "itemslist_default").Number(DEFAULT_TYPE);
-  return std::isfinite(stored) ? ToInt(stored) : DEFAULT_TYPE;
-}
 
 }  // namespace
 
@@ -34,7 +28,7 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
       market_(&market),
       items_(params["l"]),
       now_(trade::NowSeconds()),
-      types_(trade::WithAll(trade::ItemTypes(UNSOLD_TYPES))) {
+      types_(trade::WithAll(trade::ItemTypes(trade::UNSOLD_TYPES))) {
   const bool hasItems = !items_.IsEmpty();
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
   ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Выставляю на продажу:"), 0, WIDTH);
@@ -77,7 +71,7 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
   // Last, so that the open list lies over the rest.
   trade::Row filter({0, 56}, GAP);
   filter.Add(ui::Label(*contents, _(this, "Тип предмета")));
-  typeList_ = filter.Add(trade::TypeList(*contents, types_, StoredType(), {.width = 150}));
+  typeList_ = filter.Add(trade::TypeList(*contents, types_, trade::DefaultSaleType(), {.width = 150}));
   filter.Skip(16);
   byDefault_ = filter.Add(contents->Add<cCheckbox>(
       {.tooltip = _(this, "Установить по умолчанию"), .callBack = Weak([this] {
@@ -98,23 +92,10 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
 
 int cMarketSellWindow::ShownType() const { return typeList_->GetId().toInt(); }
 
-void cMarketSellWindow::StoreDefaultType() {
-  cGameOptions::SetOptions("settings", {{"itemslist_default", ShownType()}});
-}
+void cMarketSellWindow::StoreDefaultType() { trade::StoreDefaultSaleType(ShownType()); }
 
 void cMarketSellWindow::FillGrid(int type) {
-  cItemsControll::Items cells;
-  for (const Value& item : items_) {
-    if (type != 0 && item["sid"].Int() != type) continue;
-    const Value record = {{"tid", item["tid"].Number(-1)}, {"id", item["id"]}, {"c", item["c"]}};
-    for (const char* key : {"d", "dmax", "sp", "pet", "creator", "for_hero", "jewelry", "pic", "named", "addparams"}) {
-      if (item[key].Exists()) record.Set(key, item[key]);
-    }
-    record.Set("time", item["time"].Number() - now_ - cUtils::GetDifferenceServerTime());
-    cells.push_back(trade::ItemCell(main_, record));
-  }
-  while (std::ssize(cells) < LEAST_CELLS) cells.push_back(trade::ItemCell(main_, {{"tid", -1}}, false));
-
+  const cItemsControll::Items cells = trade::SaleCells(main_, items_, type, now_);
   grid_->SetFocusItem(nullptr);
   const cItemsControll::Items former = grid_->GetItems();
   grid_->SetItems(cells, true);

@@ -83,10 +83,11 @@ TEST(TradeRules, TheFirstRuleThatHoldsColoursALot) {
 }
 
 TEST(TradeRules, ANameGlowsForMoreThanOneParameterBesidesMana) {
-  EXPECT_TRUE(IsNeedGlow({{"attack", 1}, {"luck", 1}}));
-  EXPECT_TRUE(IsNeedGlow({{"mana", 1}, {"attack", 1}, {"luck", 1}}));
-  EXPECT_FALSE(IsNeedGlow({{"mana", 1}, {"attack", 1}}));
-  EXPECT_FALSE(IsNeedGlow({{"attack", 1}}));
+  const auto entries = [](std::initializer_list<Value> list) { return Value::List(list); };
+  EXPECT_TRUE(IsNeedGlow(entries({{{"attack", 1}}, {{"luck", 1}}})));
+  EXPECT_TRUE(IsNeedGlow(entries({{{"mana", 1}}, {{"attack", 1}, {"luck", 1}}})));
+  EXPECT_FALSE(IsNeedGlow(entries({{{"mana", 1}}, {{"attack", 1}}})));
+  EXPECT_FALSE(IsNeedGlow(entries({{{"attack", 1}, {"luck", 1}, {"speed", 1}}})));
   EXPECT_FALSE(IsNeedGlow(Value()));
 }
 
