@@ -22,6 +22,14 @@ void Row::Place(DisplayObject& object) {
   x_ += object.Width() + gap_;
 }
 
+Ref<cControlBase> TabPage(const Ref<cControlBase>& content, double width, double height) {
+  constexpr Point MARGIN = {10, 8};
+  const auto page = New<cControlBase>(content->GetMain(), {.width = width, .height = height});
+  page->AddChild(content);
+  content->MoveTo(MARGIN.x, MARGIN.y);
+  return page;
+}
+
 QString Amount(double value) { return cUtils::GetSeparatedText(value); }
 
 QString NamedAmount(const Value& itemType, double count) { return NameOf("item", itemType) + " x" + Amount(count); }

@@ -34,6 +34,9 @@ class Row {
   double height_;
 };
 
+// A page of a tab panel's size, which the panel therefore leaves in its top left corner, with the content in it.
+Ref<cControlBase> TabPage(const Ref<cControlBase>& content, double width, double height);
+
 // An amount in digit groups, with its fraction.
 QString Amount(double value);
 // "Name x 1`000".

@@ -24,7 +24,7 @@ Ref<cTextF> Plain(const QString& html, Color color) {
 
 }  // namespace
 
-cAuctionLots::cAuctionLots(cMain& main, const Options& options) : cControlBase(main, {.x = 10}) {
+cAuctionLots::cAuctionLots(cMain& main, const Options& options) : cControlBase(main) {
   grid_ = New<cGrid>(main, {.titles = {_(this, "Срок"), _(this, "Предмет"), _(this, "Шт."), _(this, "Стоимость"),
                                        _(this, "Продавец"), _(this, "Сделать\nставку")},
                             .cell = {.height = ROW_HEIGHT},
@@ -112,13 +112,13 @@ Ref<cControlBase> cAuctionLots::CreateBuySprite(const Value& lot) {
   const Value id = lot["lid"];
   history->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistory(id); }));
   if (main_.Module<cHero>().GetHeroChatRole() != cHero::ROLE_ADMINISTRATOR) return cell;
-  ui::SkinButton(*cell, "gui/buttons/min/*.gif", Weak([this, &auction, id] {
+  ui::SkinButton(*cell, "gui/buttons/minus/", Weak([this, &auction, id] {
                    ui::Confirm(main_, _(this, "Анулировать лот?"), Weak([&auction, id] {
                                  const Value query = auction.MakeFilterData(auction.GetCurrentPage(), true);
                                  query.Set("id", id);
                                  auction.CommandCancelLot(query);
                                }));
                  }),
-                 {70, 12});
+                 {74, 14});
   return cell;
 }

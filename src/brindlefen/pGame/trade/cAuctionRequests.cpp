@@ -17,7 +17,7 @@ const std::vector<int> PLAIN_COLUMNS = {0, 1, 0, 0, 0};
 
 }  // namespace
 
-cAuctionRequests::cAuctionRequests(cMain& main, double total, double pageSize) : cControlBase(main, {.x = 10}) {
+cAuctionRequests::cAuctionRequests(cMain& main, double total, double pageSize) : cControlBase(main) {
   grid_ = New<cGrid>(main, {.titles = {_(this, "Предмет"), _(this, "Шт."), _(this, "Цена"), _(this, "Закупщик"),
                                        _(this, "Продать")},
                             .cell = {.height = ROW_HEIGHT},
@@ -87,13 +87,13 @@ Ref<cControlBase> cAuctionRequests::CreateBuySpritePurchase(const Value& request
   const auto history = ui::Mini(*cell, markup::Link("0", _(this, "История")), {12, 29});
   history->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistoryPurchase(id); }));
   if (main_.Module<cHero>().GetHeroChatRole() != cHero::ROLE_ADMINISTRATOR) return cell;
-  ui::SkinButton(*cell, "gui/buttons/min/*.gif", Weak([this, &auction, id] {
+  ui::SkinButton(*cell, "gui/buttons/minus/", Weak([this, &auction, id] {
                    ui::Confirm(main_, _(this, "Анулировать лот?"), Weak([&auction, id] {
                                  const Value query = auction.MakeFilterDataPurchase(auction.GetCurrentPagePurchase(), true);
                                  query.Set("id", id);
                                  auction.CommandCancelLotPurchase(query);
                                }));
                  }),
-                 {75, 12});
+                 {80, 14});
   return cell;
 }

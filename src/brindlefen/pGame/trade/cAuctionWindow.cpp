@@ -1,11 +1,12 @@
 #include "brindlefen/pGame/trade/cAuctionWindow.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pGame/trade/cAuction.h"
 
 namespace {
 
-constexpr double BODY_WIDTH = 760, BODY_HEIGHT = 450, MARGIN = 15, TITLE_HEIGHT = 30, BUTTON_WIDTH = 54;
+constexpr double BODY_WIDTH = 760, BODY_HEIGHT = 470, MARGIN = 15, TITLE_HEIGHT = 30, BUTTON_WIDTH = 54;
 
 }  // namespace
 
@@ -43,13 +44,13 @@ void cAuctionWindow::TearDown() {
 void cAuctionWindow::UpdateAuctionTab(const Value& params, const cAuctionLots::Options& options) {
   const auto lots = New<cAuctionLots>(main_, options);
   lots_ = lots;
-  tabs_->SetTabContent(cAuction::TAB_ID_AUCTION, lots);
+  tabs_->SetTabContent(cAuction::TAB_ID_AUCTION, trade::TabPage(lots, BODY_WIDTH, BODY_HEIGHT));
   lots->UpdateThingsList(params);
 }
 
 void cAuctionWindow::UpdateRequestTab(const Value& params, double total, double pageSize) {
   const auto requests = New<cAuctionRequests>(main_, total, pageSize);
   requests_ = requests;
-  tabs_->SetTabContent(cAuction::TAB_ID_REQUESTS, requests);
+  tabs_->SetTabContent(cAuction::TAB_ID_REQUESTS, trade::TabPage(requests, BODY_WIDTH, BODY_HEIGHT));
   requests->UpdateThingsListPurchase(params);
 }

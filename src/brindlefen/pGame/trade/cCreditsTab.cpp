@@ -49,7 +49,7 @@ Ref<cTextF> Lines(const QStringList& lines, double width) {
 
 }  // namespace
 
-cCreditsTab::cCreditsTab(cMain& main, const Value& offers) : cControlBase(main, {.x = 10, .y = 5}) {
+cCreditsTab::cCreditsTab(cMain& main, const Value& offers) : cControlBase(main) {
   ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE,
                _(this, "Здесь можно подать заявку на кредит, который будет выдан после подтверждения заявки "
                        "кредитором.") +

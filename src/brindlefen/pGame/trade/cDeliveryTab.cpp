@@ -23,7 +23,7 @@ constexpr double LIST_HEIGHT = cMarketWindow::BODY_HEIGHT - TITLE_HEIGHT - 40;
 }  // namespace
 
 cDeliveryTab::cDeliveryTab(cMain& main, const Value& offers)
-    : cControlBase(main, {.x = 10, .y = 10}), heroClanId_(main.Module<cHero>().GetHeroClanId()) {
+    : cControlBase(main), heroClanId_(main.Module<cHero>().GetHeroClanId()) {
   Add<cGrid>({.titles = {_(this, "Поставщик"), _(this, "Продукция"), _(this, "Стоимость"), _(this, "Купить")},
               .cell = {.height = TITLE_HEIGHT},
               .columnsWidth = COLUMNS,

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/city/cCity.h"
+#include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pGame/trade/cCreditInfoWindow.h"
 #include "brindlefen/pGame/trade/cCreditsTab.h"
 #include "brindlefen/pGame/trade/cDeliveryTab.h"
@@ -57,13 +58,17 @@ Ref<DisplayObject> cMarket::MakeMarketTab(int tabId, const Value& params) {
     case cCity::MARKET_TAB_ID_MARKETPLACE: {
       const auto market = New<cMarketPlace>(main_, params);
       market_ = market;
-      return market;
+      return Page(market);
     }
     case cCity::MARKET_TAB_ID_RENT:
-      return rent_->GetContent();
+      return Page(rent_->GetContent());
     default:
       return New<cControlBase>(main_);
   }
+}
+
+Ref<DisplayObject> cMarket::Page(const Ref<cControlBase>& content) const {
+  return trade::TabPage(content, cMarketWindow::BODY_WIDTH, cMarketWindow::BODY_HEIGHT);
 }
 
 void cMarket::ClickTab(int tabId) {
@@ -80,8 +85,8 @@ void cMarket::ClickTab(int tabId) {
   }
 }
 
-void cMarket::SetTab(int tabId, const Ref<DisplayObject>& content) {
-  if (IsOpen()) marketTabs_->SetTabContent(tabId, content);
+void cMarket::SetTab(int tabId, const Ref<cControlBase>& content) {
+  if (IsOpen()) marketTabs_->SetTabContent(tabId, Page(content));
 }
 
 void cMarket::ActionGetLots(const Value& params) {

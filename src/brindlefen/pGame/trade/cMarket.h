@@ -49,7 +49,8 @@ class cMarket : public Object {
  private:
   Ref<DisplayObject> MakeMarketTab(int tabId, const Value& params);
   void ClickTab(int tabId);
-  void SetTab(int tabId, const Ref<DisplayObject>& content);
+  void SetTab(int tabId, const Ref<cControlBase>& content);
+  Ref<DisplayObject> Page(const Ref<cControlBase>& content) const;
   bool IsOpen() const;
 
   cMain& main_;

@@ -32,7 +32,7 @@ Ref<cTextF> Colored(const QString& html, Color color, double width = 0) {
 }  // namespace
 
 cMarketPlace::cMarketPlace(cMain& main, const Value& params)
-    : cControlBase(main, {.x = 10}),
+    : cControlBase(main),
       fee_(params["t"].Number()),
       pageLength_(params["pl"].Int() > 0 ? params["pl"].Int() : DEFAULT_PAGE_LENGTH) {
   grid_ = New<cGrid>(main, {.titles = {_(this, "Срок"), _(this, "Предмет"), _(this, "Прочность"), _(this, "Шт."),

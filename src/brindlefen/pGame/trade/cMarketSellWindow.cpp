@@ -74,7 +74,7 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
   typeList_ = filter.Add(trade::TypeList(*contents, types_, trade::DefaultSaleType(), {.width = 150}));
   filter.Skip(16);
   byDefault_ = filter.Add(contents->Add<cCheckbox>(
-      {.tooltip = _(this, "Установить по умолчанию"), .callBack = Weak([this] {
+      {.tooltip = _(this, "Установить по умолчанию"), .name = "byDefault", .callBack = Weak([this] {
          if (byDefault_->IsChecked()) StoreDefaultType();
        })}));
   typeList_->On(cList::CHANGE_VALUE, Weak([this] {

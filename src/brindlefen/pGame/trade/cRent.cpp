@@ -25,7 +25,7 @@ bool cRent::HasView() const { return view_ && tabs_ && hours_ && rent_; }
 
 Ref<cControlBase> cRent::GetContent() {
   resources_ = main_.Module<cInfo>().GetResources();
-  const auto view = New<cControlBase>(main_, {.x = 10, .y = 5});
+  const auto view = New<cControlBase>(main_);
   view_ = view;
   ui::Centered(*view, cTextF::TEXT_TYPE_SIMPLE,
                _(this, "Здесь можно арендовать на время некоторые артефакты. Минимальный срок аренды - 1 "
