@@ -39,7 +39,7 @@ void AuctionFilter::Fill(const Value& query, bool boxesAsFlags) const {
   if (whole) box(whole, "f");
 }
 
-Ref<cControlBase> ThingInfo(cMain& main, const Value& item, double liveTime, Color color) {
+Ref<cControlBase> MakeThingInfo(cMain& main, const Value& item, double liveTime, Color color) {
   constexpr double WIDTH = 240;
   const auto info = New<cControlBase>(main, {.width = WIDTH, .height = ROW_HEIGHT});
   const Value record = item.Copy();

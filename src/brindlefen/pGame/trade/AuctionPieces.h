@@ -23,7 +23,7 @@ struct AuctionFilter {
 };
 
 // The item of a row: its cell and its name with the durability, in the row's colour.
-Ref<cControlBase> ThingInfo(cMain& main, const Value& item, double liveTime, Color color);
+Ref<cControlBase> MakeThingInfo(cMain& main, const Value& item, double liveTime, Color color);
 // "Name [level]" as a link that opens the hero's menu.
 QString HeroLink(const Value& name, const Value& level);
 // The catalogue name of a price's currency, gold when there is none.

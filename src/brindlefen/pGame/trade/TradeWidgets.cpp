@@ -39,7 +39,7 @@ std::vector<ItemType> WithAll(std::vector<ItemType> types) {
   return types;
 }
 
-Ref<cList> TypeList(cControlBase& parent, const std::vector<ItemType>& types, int startType, const BoxOptions& box) {
+Ref<cList> MakeThingsGroupList(cControlBase& parent, const std::vector<ItemType>& types, int startType, const BoxOptions& box) {
   Value entries = Value::List();
   for (const ItemType& type : types) entries.Push({{"id", type.id}, {"value", type.name}});
   return parent.Add<cList>({.box = box,
@@ -80,7 +80,7 @@ void ShowItemInfo(cMain& main, const Value& item, double liveTime) {
   main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(ItemInfoInput(item, liveTime)));
 }
 
-cTimer::Entry Countdown(const Ref<cTextF>& label, double seconds) {
+cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds) {
   seconds = std::max(seconds, 0.0);
   label->SetHtml(cTimer::NumberToTime(seconds));
   return cTimer::addFunction({.func = label->Weak([label = label.Get(), left = seconds]() mutable {

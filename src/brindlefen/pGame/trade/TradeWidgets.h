@@ -43,7 +43,7 @@ QString Amount(double value);
 QString NamedAmount(const Value& itemType, double count);
 
 // The drop-down filter of item types, on the entry of that type, or on the first when it is not listed.
-Ref<cList> TypeList(cControlBase& parent, const std::vector<ItemType>& types, int startType, const BoxOptions& box);
+Ref<cList> MakeThingsGroupList(cControlBase& parent, const std::vector<ItemType>& types, int startType, const BoxOptions& box);
 // The types with "Все предметы" (id 0) first.
 std::vector<ItemType> WithAll(std::vector<ItemType> types);
 
@@ -64,7 +64,7 @@ int DefaultSaleType();
 void StoreDefaultSaleType(int type);
 
 // Counts a lot's time down in the label once a second, as [H:]MM:SS, and stays at "00:00" once it is out.
-[[nodiscard]] cTimer::Entry Countdown(const Ref<cTextF>& label, double seconds);
+[[nodiscard]] cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds);
 
 // The client's clock in whole seconds, taken up.
 double NowSeconds();

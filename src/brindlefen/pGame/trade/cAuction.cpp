@@ -49,12 +49,12 @@ Value cAuction::MakeFilterDataPurchase(int page, bool boxesAsFlags) const {
 
 void cAuction::UpdatePager(int page) {
   currentPage_ = page;
-  SendCommand(COMMAND_GET_LOTS, MakeFilterData(page));
+  CommandGetLots(MakeFilterData(page));
 }
 
 void cAuction::UpdatePagerPurchase(int page) {
   p_currentPage_ = page;
-  SendCommand(COMMAND_GET_LOTS_PURCHASE, MakeFilterDataPurchase(page));
+  CommandGetLotsPurchase(MakeFilterDataPurchase(page));
 }
 
 void cAuction::DestroyAuctionWindow() {
@@ -74,6 +74,10 @@ void cAuction::ActionLots(const Value& params) {
   if (params["pl"].Number() != 0) pageElementCount_ = params["pl"].Number();
   tax_ = params["ts"].Number();
   taxBuy_ = params["tb"].Number();
+  MakeMarket(params);
+}
+
+void cAuction::MakeMarket(const Value& params) {
   const auto window = New<cAuctionWindow>(
       main_, params,
       cAuctionLots::Options{.total = totalElements_, .pageSize = pageElementCount_, .tax = tax_, .taxBuy = taxBuy_});
@@ -134,7 +138,9 @@ void cAuction::ShowBuyDialog(const Value& lot) {
   ui::ShowCentered(main_, dialog);
 }
 
-void cAuction::ActionForTradePurchase(const Value& params) {
+void cAuction::ActionForTradePurchase(const Value& params) { ShowBuyDialogPurchase(params); }
+
+void cAuction::ShowBuyDialogPurchase(const Value& params) {
   if (p_buyDialogWindow_) p_buyDialogWindow_->Destroy();
   const auto dialog = New<cAuctionSaleDialog>(main_, params);
   p_buyDialogWindow_ = dialog;

@@ -58,6 +58,8 @@ class cAuction : public cModuleBase {
   void CommandItemLots(const Value& type, const Value& period) {
     SendCommand(COMMAND_ITEM_LOTS, {{"tid", type.Text()}, {"p", period.Text()}});
   }
+  void CommandGetLotsPurchase(const Value& params) { SendCommand(COMMAND_GET_LOTS_PURCHASE, params); }
+  void CommandGetLots(const Value& params) { SendCommand(COMMAND_GET_LOTS, params); }
   void CommandGetItemPurchase(const Value& id) { SendCommand(COMMAND_GET_ITEM_PURCHASE, {{"id", id}}); }
   void CommandSetBetPurchase(const Value& params) { SendCommand(COMMAND_SET_BET_PURCHASE, params); }
   void CommandGetHistoryPurchase(const Value& id) { SendCommand(COMMAND_GET_HISTORY_PURCHASE, {{"id", id.Text()}}); }
@@ -78,6 +80,7 @@ class cAuction : public cModuleBase {
 
   void DestroyAuctionWindow();
   void ShowBuyDialog(const Value& lot);
+  void ShowBuyDialogPurchase(const Value& params);
 
  private:
   void ActionForTrade(const Value& params);
@@ -96,6 +99,7 @@ class cAuction : public cModuleBase {
   void ActionStatPurchase(const Value& params);
   void ActionItemStatPurchase(const Value& params);
 
+  void MakeMarket(const Value& params);
   void ShowHistory(const Value& params, bool isPurchase);
 
   WeakRef<cAuctionWindow> auctionWindow_;

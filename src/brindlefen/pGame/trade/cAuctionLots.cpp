@@ -60,7 +60,7 @@ void cAuctionLots::MakeControlSprite(const Options& options) {
 
   trade::Row search({0, 58}, 6);
   search.Add(ui::Label(*bar, _(this, "Поиск: тип")));
-  filter_.types = search.Add(trade::TypeList(*bar, trade::WithAll(trade::ItemTypes(trade::UNSOLD_TYPES)), 0, {.width = 140}));
+  filter_.types = search.Add(trade::MakeThingsGroupList(*bar, trade::WithAll(trade::ItemTypes(trade::UNSOLD_TYPES)), 0, {.width = 140}));
   search.Add(ui::Label(*bar, _(this, "стоимость") + " " + _(this, "от")));
   filter_.lowPrice = search.Add(ui::Input(*bar, {0, 0, FIELD_WIDTH, FIELD_HEIGHT}));
   search.Add(ui::Label(*bar, _(this, "до")));
@@ -87,14 +87,14 @@ void cAuctionLots::UpdateThingsList(const Value& params) {
 cGrid::Row cAuctionLots::MakeRow(const Value& lot, double now) {
   const Color color = trade::LotColor(lot, main_.Module<cHero>().GetHeroId(), "expire");
   const auto time = Plain("", color);
-  countdowns_.push_back(trade::Countdown(time, lot["time"].Number()));
+  countdowns_.push_back(trade::GameTimeUpdater(time, lot["time"].Number()));
   const double lifeLeft = lot["expire"].Number() - now - cUtils::GetDifferenceServerTime();
 
   QString price = trade::CurrencyName(lot["ptid"]) + " x" + trade::Amount(lot["p"].Number()) + "<br>( +" +
                   trade::Amount(lot["ps"].Number()) + " )";
   if (lot["bhname"].Exists()) price += "<br>" + trade::HeroLink(lot["bhname"], lot["bhlevel"]);
   return {time,
-          trade::ThingInfo(main_, lot, lifeLeft, color),
+          trade::MakeThingInfo(main_, lot, lifeLeft, color),
           Plain(markup::Plain(lot["c"]), color),
           main_.GetData()->MakeHeroHref(price, cTextF::TEXT_TYPE_MINI, 0xFFFFFF),
           main_.GetData()->MakeHeroHref(trade::HeroLink(lot["hname"], lot["hlevel"]), cTextF::TEXT_TYPE_MINI, 0xFFFFFF),

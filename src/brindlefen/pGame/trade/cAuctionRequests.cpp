@@ -40,7 +40,7 @@ void cAuctionRequests::MakeControlSpritePurchase() {
 
   trade::Row search({0, 26}, GAP);
   search.Add(ui::Label(*bar, _(this, "Поиск: тип")));
-  filter_.types = search.Add(trade::TypeList(*bar, trade::WithAll(trade::ItemTypes(trade::UNSOLD_TYPES)), 0, {.width = 140}));
+  filter_.types = search.Add(trade::MakeThingsGroupList(*bar, trade::WithAll(trade::ItemTypes(trade::UNSOLD_TYPES)), 0, {.width = 140}));
   search.Add(ui::Label(*bar, _(this, "стоимость") + " " + _(this, "от")));
   filter_.lowPrice = search.Add(ui::Input(*bar, {0, 0, FIELD_WIDTH, FIELD_HEIGHT}));
   search.Add(ui::Label(*bar, _(this, "до")));
@@ -72,7 +72,7 @@ cGrid::Row cAuctionRequests::MakeRow(const Value& request) {
   const auto count = ui::CellText(trade::Amount(request["c"].Number()) + " / " + trade::Amount(request["maxc"].Number()));
   // Requests are always paid in gold.
   const auto price = ui::CellText(trade::CurrencyName(trade::GOLD) + " x" + trade::Amount(request["p"].Number()));
-  return {trade::ThingInfo(main_, request, 0, WHITE), count, price,
+  return {trade::MakeThingInfo(main_, request, 0, WHITE), count, price,
           main_.GetData()->MakeHeroHref(trade::HeroLink(request["hname"], request["hlevel"]), cTextF::TEXT_TYPE_MINI, WHITE),
           CreateBuySpritePurchase(request)};
 }

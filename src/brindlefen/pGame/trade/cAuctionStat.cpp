@@ -62,7 +62,7 @@ cAuctionStat::cAuctionStat(cMain& main, const Value& params, bool isPurchase)
   // The list lies over the grid, so that it stays in sight when it is open.
   trade::Row row({0, 40}, GAP);
   row.Add(ui::Label(*contents_, _(this, "Тип предмета")));
-  typeList_ = row.Add(trade::TypeList(*contents_, trade::ItemTypes(trade::UNSOLD_TYPES), FIRST_TYPE, {.width = 180}));
+  typeList_ = row.Add(trade::MakeThingsGroupList(*contents_, trade::ItemTypes(trade::UNSOLD_TYPES), FIRST_TYPE, {.width = 180}));
   typeList_->On(cList::CHANGE_VALUE, Weak([this] { UpdateGrid(typeList_->GetId().toInt()); }));
   UpdateGrid(typeList_->GetId().toInt());
   Frame(*this, contents_, WIDTH);

@@ -53,27 +53,32 @@ Value cItemGroupTabs::SetItems(const Value& items) {
   hasLimitedStock_ = false;
   Value first;
   for (int tab = 0; tab < std::ssize(TABS); ++tab) {
-    const auto page = New<cControlBase>(main_);
     if (!groups[tab].empty()) {
-      const auto sub = page->Add<cTabPanel>({.box = {.x = 5, .width = options_.box.width - 10,
-                                                     .height = options_.box.height - SUB_HEAD - 40},
-                                             .head_height = SUB_HEAD,
-                                             .button_width = 110});
-      int index = 0;
-      for (const auto& [group, members] : groups[tab]) {
-        sub->AddTab({.name = NameOf("itemtype", group)});
-        sub->SetTabContent(index++, MakeGrid(members));
-        if (!first.Exists()) first = members.front();
-      }
-      sub->ShowTab(0);
+      if (!first.Exists()) first = groups[tab].begin()->second.front();
       if (groups[0].empty() && tab > 0 && groups[tab - 1].empty()) tabs_->ShowTab(tab);
     }
-    tabs_->SetTabContent(tab, page);
+    tabs_->SetTabContent(tab, CreateItemGroupTab(groups[tab]));
   }
   return first;
 }
 
-Ref<cControlBase> cItemGroupTabs::MakeGrid(const std::vector<Value>& items) {
+Ref<cControlBase> cItemGroupTabs::CreateItemGroupTab(const std::map<int, std::vector<Value>>& groups) {
+  const auto page = New<cControlBase>(main_, {.width = options_.box.width, .height = options_.box.height});
+  if (groups.empty()) return page;
+  const auto sub = page->Add<cTabPanel>(
+      {.box = {.x = 5, .width = options_.box.width - 10, .height = options_.box.height - SUB_HEAD - 40},
+       .head_height = SUB_HEAD,
+       .button_width = 110});
+  int index = 0;
+  for (const auto& [group, members] : groups) {
+    sub->AddTab({.name = NameOf("itemtype", group)});
+    sub->SetTabContent(index++, CreateItemGrid(members));
+  }
+  sub->ShowTab(0);
+  return page;
+}
+
+Ref<cControlBase> cItemGroupTabs::CreateItemGrid(const std::vector<Value>& items) {
   const auto holder = New<cControlBase>(main_, {.x = 5, .y = 5});
   const auto grid = New<cControlBase>(main_);
   const double width = std::ssize(items) > MANY_ITEMS ? NARROW_CELL : CELL;

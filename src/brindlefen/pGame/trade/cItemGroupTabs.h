@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "brindlefen/pControls/cControlBase.h"
@@ -40,7 +41,8 @@ class cItemGroupTabs : public cControlBase {
     WeakRef<cControlBase> frame;
   };
 
-  Ref<cControlBase> MakeGrid(const std::vector<Value>& items);
+  Ref<cControlBase> CreateItemGroupTab(const std::map<int, std::vector<Value>>& groups);
+  Ref<cControlBase> CreateItemGrid(const std::vector<Value>& items);
 
   Options options_;
   Ref<cTabPanel> tabs_;

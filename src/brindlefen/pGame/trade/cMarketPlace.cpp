@@ -78,7 +78,7 @@ void cMarketPlace::MakeControlSprite() {
 
   trade::Row search({0, 58}, GAP);
   search.Add(ui::Label(*bar, _(this, "Условия поиска. Тип предмета")));
-  typeList_ = trade::TypeList(*bar, trade::WithAll(trade::ItemTypes(trade::UNSOLD_TYPES)), 0, {.width = LIST_WIDTH});
+  typeList_ = trade::MakeThingsGroupList(*bar, trade::WithAll(trade::ItemTypes(trade::UNSOLD_TYPES)), 0, {.width = LIST_WIDTH});
   search.Add(typeList_);
   search.Add(ui::Label(*bar, _(this, "Цена") + " " + _(this, "от")));
   lowPrice_ = ui::Input(*bar, {0, 0, PRICE_WIDTH, FIELD_HEIGHT});
@@ -136,7 +136,7 @@ cGrid::Row cMarketPlace::MakeRow(const Value& lot, double now) {
 
 Ref<cTextF> cMarketPlace::MakeCountdown(const Value& lot, Color color) {
   const auto label = Colored("", color);
-  countdowns_.push_back(trade::Countdown(label, lot["time"].Number()));
+  countdowns_.push_back(trade::GameTimeUpdater(label, lot["time"].Number()));
   return label;
 }
 

@@ -71,7 +71,7 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
   // Last, so that the open list lies over the rest.
   trade::Row filter({0, 56}, GAP);
   filter.Add(ui::Label(*contents, _(this, "Тип предмета")));
-  typeList_ = filter.Add(trade::TypeList(*contents, types_, trade::DefaultSaleType(), {.width = 150}));
+  typeList_ = filter.Add(trade::MakeThingsGroupList(*contents, types_, trade::DefaultSaleType(), {.width = 150}));
   filter.Skip(16);
   byDefault_ = filter.Add(contents->Add<cCheckbox>(
       {.tooltip = _(this, "Установить по умолчанию"), .name = "byDefault", .callBack = Weak([this] {

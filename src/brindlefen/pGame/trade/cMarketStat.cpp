@@ -43,7 +43,7 @@ cMarketStat::cMarketStat(cMain& main, const Value& params)
   trade::Row row({0, 40}, 8);
   row.Add(ui::Label(*contents_, _(this, "Тип предмета")));
   const std::vector<trade::ItemType> types = trade::ItemTypes();
-  typeList_ = row.Add(trade::TypeList(*contents_, types, FIRST_TYPE, {.width = 180}));
+  typeList_ = row.Add(trade::MakeThingsGroupList(*contents_, types, FIRST_TYPE, {.width = 180}));
   typeList_->On(cList::CHANGE_VALUE, Weak([this] { ShowType(typeList_->GetId().toInt()); }));
   ShowType(typeList_->GetId().toInt());
 

@@ -32,12 +32,20 @@ Ref<cControlBase> cRent::GetContent() {
                        "час.\nАрендованные артефакты нельзя продавать, выставлять на Рынок и Аукцион, помещать в "
                        "клановое хранилище.\nАрендуя артефакты, не забывайте про ограничение по уровню героя."),
                0, WIDTH);
-  tabs_ = view->Add<cItemGroupTabs>({.box = {.y = TABS_Y, .width = WIDTH, .height = TABS_HEIGHT},
-                                     .visibleRows = 1,
-                                     .onChoose = Weak([this](const Value& item) { SetItemFocus(item); })});
+  CreateRent(*view);
   description_ = view->Add<cControlBase>({.y = PANEL_Y});
+  CreateRentSprite(*view);
+  return view;
+}
 
-  const auto panel = view->Add<cControlBase>({.x = PANEL_X, .y = PANEL_Y, .width = PANEL_WIDTH});
+void cRent::CreateRent(cControlBase& view) {
+  tabs_ = view.Add<cItemGroupTabs>({.box = {.y = TABS_Y, .width = WIDTH, .height = TABS_HEIGHT},
+                                    .visibleRows = 1,
+                                    .onChoose = Weak([this](const Value& item) { SetItemFocus(item); })});
+}
+
+void cRent::CreateRentSprite(cControlBase& view) {
+  const auto panel = view.Add<cControlBase>({.x = PANEL_X, .y = PANEL_Y, .width = PANEL_WIDTH});
   ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Арендовать"), 0, PANEL_WIDTH);
   name_ = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, " ", 30, PANEL_WIDTH);
   ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, _(this, "Стоимость аренды"), 60, PANEL_WIDTH);
@@ -53,7 +61,6 @@ Ref<cControlBase> cRent::GetContent() {
   rent->SetButtonDisabled();
   rent->On(Event::CLICK, Weak([this] { AskToRent(); }));
   rent_ = rent;
-  return view;
 }
 
 void cRent::ActionUpdate(const Value& params) {

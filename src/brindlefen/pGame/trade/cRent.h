@@ -24,6 +24,8 @@ class cRent : public Object {
 
  private:
   bool HasView() const;
+  void CreateRent(cControlBase& view);
+  void CreateRentSprite(cControlBase& view);
   void SetItemFocus(const Value& item);
   void SetNumericMaximum(bool checkLimit = true);
   double ValueOf(const Value& tid) const;
