@@ -55,6 +55,8 @@ Filters ItemGlow(const Value& item) {
   return {};
 }
 
+bool IsModel(cMain& main, const Value& itemType) { return main.GetData()->Item(itemType)["@MODEL"] == "1"; }
+
 Ref<cCommonItem> ItemCell(cMain& main, const Value& record, bool showCount) {
   const bool isEmpty = record["tid"].Number(-1) < 0;
   return New<cCommonItem>(main, {.p = record,
@@ -65,6 +67,8 @@ Ref<cCommonItem> ItemCell(cMain& main, const Value& record, bool showCount) {
                                  .position = cCommonItem::BOTTOM_RIGHT,
                                  .fixedSize = true,
                                  .image = isEmpty ? QString() : "pics/items/" + record["tid"].Text() + ".png",
+                                 // The store decodes each picture once; a model is loaded as such.
+                                 .useCache = !isEmpty && !IsModel(main, record["tid"]),
                                  .imageFilters = ItemGlow(record)});
 }
 

@@ -49,6 +49,8 @@ std::vector<ItemType> WithAll(std::vector<ItemType> types);
 
 // The glow of a named item, else of one with added parameters, else none.
 Filters ItemGlow(const Value& item);
+// The item's picture is an animated model.
+bool IsModel(cMain& main, const Value& itemType);
 // An item cell with its picture and the item's record, on a dark ground.
 Ref<cCommonItem> ItemCell(cMain& main, const Value& record, bool showCount = true);
 // The info panel of an item instance beside the pointer; `liveTime` is what is left of its life, in seconds.
