@@ -39,6 +39,22 @@ void AuctionFilter::Fill(const Value& query, bool boxesAsFlags) const {
   if (whole) box(whole, "f");
 }
 
+void AuctionFilter::AddSearchRow(cControlBase& bar, double y, Callback<> onUpdate) {
+  constexpr double GAP = 6, PRICE_WIDTH = 50, LEVEL_WIDTH = 30, FIELD_HEIGHT = 20;
+  Row search({0, y}, GAP);
+  search.Add(ui::Label(bar, _<cAuction>("Поиск: тип")));
+  types = search.Add(MakeThingsGroupList(bar, WithAll(ItemTypes(UNSOLD_TYPES)), 0, {.width = 140}));
+  const auto range = [&](const char* label, double width, Ref<cTextF>& from, Ref<cTextF>& to) {
+    search.Add(ui::Label(bar, _<cAuction>(label) + " " + _<cAuction>("от")));
+    from = search.Add(ui::Input(bar, {0, 0, width, FIELD_HEIGHT}));
+    search.Add(ui::Label(bar, _<cAuction>("до")));
+    to = search.Add(ui::Input(bar, {0, 0, width, FIELD_HEIGHT}));
+  };
+  range("стоимость", PRICE_WIDTH, lowPrice, highPrice);
+  range("уровень", LEVEL_WIDTH, lowLevel, highLevel);
+  search.Add(ui::TextButton(bar, _<cAuction>("Обновить"), 80, onUpdate));
+}
+
 Ref<cControlBase> MakeThingInfo(cMain& main, const Value& item, double liveTime, Color color) {
   constexpr double WIDTH = 240;
   const auto info = New<cControlBase>(main, {.width = WIDTH, .height = ROW_HEIGHT});

@@ -20,6 +20,8 @@ struct AuctionFilter {
 
   // Adds the keys that the bar fills to the query; a field whose text is no number is emptied on screen.
   void Fill(const Value& query, bool boxesAsFlags) const;
+  // Lays out the type list and the fields of price and level at that height, then "Обновить".
+  void AddSearchRow(cControlBase& bar, double y, Callback<> onUpdate);
 };
 
 // The item of a row: its cell and its name with the durability, in the row's colour.

@@ -114,6 +114,39 @@ std::vector<Ref<cCommonItem>> SaleCells(cMain& main, const Value& items, int typ
   return cells;
 }
 
+namespace {
+
+const QString NO_NAME = " ";
+
+// A greatest count below the least would let the stepper give 0.
+double CountBound(const Value& count) { return std::max(count.Number(), 1.0); }
+
+}  // namespace
+
+void SalePicker::Show(const std::vector<Ref<cCommonItem>>& cells) const {
+  grid->SetFocusItem(nullptr);
+  const std::vector<Ref<cCommonItem>> former = grid->GetItems();
+  grid->SetItems(cells, true);
+  for (const auto& cell : former) cell->Destroy();
+
+  const bool any = !cells.empty() && cells.front()->GetParams()["tid"].Number(-1) >= 0;
+  count->SetParams({.maxValue = CountBound(any ? cells.front()->GetParams()["c"] : Value(0))});
+  if (any) grid->SetFocusItem(cells.front());
+  name->SetHtml(any ? NameOf("item", cells.front()->GetParams()["tid"]) : NO_NAME);
+}
+
+void SalePicker::Choose(const Value& item) const {
+  if (item["tid"].Number(-1) < 0) return;
+  count->SetParams({.maxValue = CountBound(item["c"]), .value = 1});
+  name->SetHtml(NameOf("item", item["tid"]));
+}
+
+Value SalePicker::Chosen() const {
+  const Value item = grid->GetCurrentItemData();
+  if (!item.Exists() || item["tid"].Number(-1) < 0 || name->Text() == NO_NAME) return {};
+  return item;
+}
+
 int DefaultSaleType() {
   constexpr int BUILT_IN = 5;
   const double stored = cGameOptions::GetOption("settings", "itemslist_default").Number(BUILT_IN);

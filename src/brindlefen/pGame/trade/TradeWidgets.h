@@ -2,6 +2,8 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pGame/trade/TradeRules.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -61,6 +63,20 @@ Value ItemInfoInput(const Value& item, double liveTime);
 // The cells of the items of one type group (0 for all) that may be put up, padded with empty cells to 60. Each
 // record holds what the item's info panel needs, its remaining life in `time`.
 std::vector<Ref<cCommonItem>> SaleCells(cMain& main, const Value& items, int type, double now);
+// The parts of a put-up window that pick the item: its grid, its count and its name line (a blank while none).
+struct SalePicker {
+  Ref<cItemsControll> grid;
+  Ref<cNumericStepper> count;
+  Ref<cTextF> name;
+
+  // Shows the cells and chooses the first item, by which the count is bounded.
+  void Show(const std::vector<Ref<cCommonItem>>& cells) const;
+  // A click on an item's cell: the count starts again at 1.
+  void Choose(const Value& item) const;
+  // The chosen item, or nothing while the name line is blank.
+  Value Chosen() const;
+};
+
 // The item type that the put-up windows open on.
 int DefaultSaleType();
 void StoreDefaultSaleType(int type);

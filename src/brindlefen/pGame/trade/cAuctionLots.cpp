@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double WIDTH = 740, ROW_HEIGHT = 50, BAR_HEIGHT = 94, GAP = 8, FIELD_WIDTH = 50, FIELD_HEIGHT = 20;
+constexpr double WIDTH = 740, ROW_HEIGHT = 50, BAR_HEIGHT = 94, GAP = 8;
 const std::vector<Real> COLUMNS = {70, 240, 50, 160, 120, 100};
 // The time and the count take no pointer input.
 const std::vector<int> PLAIN_COLUMNS = {1, 0, 1, 0, 0, 0};
@@ -58,20 +58,7 @@ void cAuctionLots::MakeControlSprite(const Options& options) {
   filter_.whole = row.Add(bar->Add<cCheckbox>({.text = _(this, "Только целые")}));
   row.Add(ui::TextButton(*bar, _(this, "Статистика"), 80, Weak([&auction] { auction.CommandStat(); })));
 
-  trade::Row search({0, 58}, 6);
-  search.Add(ui::Label(*bar, _(this, "Поиск: тип")));
-  filter_.types = search.Add(trade::MakeThingsGroupList(*bar, trade::WithAll(trade::ItemTypes(trade::UNSOLD_TYPES)), 0, {.width = 140}));
-  search.Add(ui::Label(*bar, _(this, "стоимость") + " " + _(this, "от")));
-  filter_.lowPrice = search.Add(ui::Input(*bar, {0, 0, FIELD_WIDTH, FIELD_HEIGHT}));
-  search.Add(ui::Label(*bar, _(this, "до")));
-  filter_.highPrice = search.Add(ui::Input(*bar, {0, 0, FIELD_WIDTH, FIELD_HEIGHT}));
-  search.Add(ui::Label(*bar, _(this, "уровень") + " " + _(this, "от")));
-  filter_.lowLevel = search.Add(ui::Input(*bar, {0, 0, 30, FIELD_HEIGHT}));
-  search.Add(ui::Label(*bar, _(this, "до")));
-  filter_.highLevel = search.Add(ui::Input(*bar, {0, 0, 30, FIELD_HEIGHT}));
-  search.Add(ui::TextButton(*bar, _(this, "Обновить"), 80, Weak([&auction] {
-                              auction.UpdatePager(auction.GetCurrentPage());
-                            })));
+  filter_.AddSearchRow(*bar, 58, Weak([&auction] { auction.UpdatePager(auction.GetCurrentPage()); }));
 }
 
 void cAuctionLots::UpdateThingsList(const Value& params) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double WIDTH = 740, ROW_HEIGHT = 50, BAR_HEIGHT = 94, GAP = 6, FIELD_WIDTH = 50, FIELD_HEIGHT = 20;
+constexpr double WIDTH = 740, ROW_HEIGHT = 50, BAR_HEIGHT = 94, GAP = 6;
 const std::vector<Real> COLUMNS = {260, 90, 130, 150, 110};
 // The count takes no pointer input.
 const std::vector<int> PLAIN_COLUMNS = {0, 1, 0, 0, 0};
@@ -38,20 +38,7 @@ void cAuctionRequests::MakeControlSpritePurchase() {
   const auto bar = Add<cControlBase>({.width = WIDTH, .height = BAR_HEIGHT});
   ui::Mini(*bar, _(this, "Здесь герой может продавать закупщикам артефакты по указанным ценам и в указанных количествах"));
 
-  trade::Row search({0, 26}, GAP);
-  search.Add(ui::Label(*bar, _(this, "Поиск: тип")));
-  filter_.types = search.Add(trade::MakeThingsGroupList(*bar, trade::WithAll(trade::ItemTypes(trade::UNSOLD_TYPES)), 0, {.width = 140}));
-  search.Add(ui::Label(*bar, _(this, "стоимость") + " " + _(this, "от")));
-  filter_.lowPrice = search.Add(ui::Input(*bar, {0, 0, FIELD_WIDTH, FIELD_HEIGHT}));
-  search.Add(ui::Label(*bar, _(this, "до")));
-  filter_.highPrice = search.Add(ui::Input(*bar, {0, 0, FIELD_WIDTH, FIELD_HEIGHT}));
-  search.Add(ui::Label(*bar, _(this, "уровень") + " " + _(this, "от")));
-  filter_.lowLevel = search.Add(ui::Input(*bar, {0, 0, 30, FIELD_HEIGHT}));
-  search.Add(ui::Label(*bar, _(this, "до")));
-  filter_.highLevel = search.Add(ui::Input(*bar, {0, 0, 30, FIELD_HEIGHT}));
-  search.Add(ui::TextButton(*bar, _(this, "Обновить"), 80, Weak([&auction] {
-                              auction.UpdatePagerPurchase(auction.GetCurrentPagePurchase());
-                            })));
+  filter_.AddSearchRow(*bar, 26, Weak([&auction] { auction.UpdatePagerPurchase(auction.GetCurrentPagePurchase()); }));
 
   trade::Row more({0, 58}, GAP);
   filter_.mine = more.Add(bar->Add<cCheckbox>({.text = _(this, "Мои закупки")}));

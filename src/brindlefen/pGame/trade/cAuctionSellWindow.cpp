@@ -17,7 +17,6 @@ namespace {
 
 constexpr double WIDTH = 500, GAP = 8, GRID_Y = 130, CELL_GAP = 5;
 constexpr int IN_ROW = 10, VISIBLE_ROWS = 6;
-const QString NO_NAME = " ";
 // A start price must fit in 32 bits without a sign.
 constexpr double HIGHEST_PRICE = 4294967295.0;
 
@@ -33,7 +32,7 @@ cAuctionSellWindow::cAuctionSellWindow(cMain& main, const Value& params)
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
   ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Выставляю на аукцион:"), 0, WIDTH - 60);
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - 54, 0});
-  name_ = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, NO_NAME, 28, WIDTH);
+  name_ = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, " ", 28, WIDTH);
 
   grid_ = contents->Add<cItemsControll>({.box = {.y = GRID_Y},
                                          .itemWidth = trade::CELL_SIZE,
@@ -43,7 +42,7 @@ cAuctionSellWindow::cAuctionSellWindow(cMain& main, const Value& params)
                                          .inRow = IN_ROW,
                                          .selectable = hasItems,
                                          .selectFirstItem = false,
-                                         .OnClick = Weak([this](const Value& item) { Choose(item); }),
+                                         .OnClick = Weak([this](const Value& item) { Picker().Choose(item); }),
                                          .ctrlClick = Weak([this](const Value& item) {
                                            if (item["tid"].Number(-1) >= 0)
                                              trade::ShowItemInfo(main_, item, item["time"].Number());
@@ -92,34 +91,13 @@ cAuctionSellWindow::cAuctionSellWindow(cMain& main, const Value& params)
 
 int cAuctionSellWindow::ShownType() const { return typeList_->GetId().toInt(); }
 
-void cAuctionSellWindow::FillGrid(int type) {
-  const cItemsControll::Items cells = trade::SaleCells(main_, items_, type, now_);
-  grid_->SetFocusItem(nullptr);
-  const cItemsControll::Items former = grid_->GetItems();
-  grid_->SetItems(cells, true);
-  for (const auto& cell : former) cell->Destroy();
+void cAuctionSellWindow::FillGrid(int type) { Picker().Show(trade::SaleCells(main_, items_, type, now_)); }
 
-  const bool any = cells.front()->GetParams()["tid"].Number(-1) >= 0;
-  // A greatest count below the least would let the stepper give 0.
-  numeric_->SetParams({.maxValue = std::max(any ? cells.front()->GetParams()["c"].Number() : 0, 1.0)});
-  if (any) {
-    grid_->SetFocusItem(cells.front());
-    name_->SetHtml(NameOf("item", cells.front()->GetParams()["tid"]));
-  } else {
-    name_->SetHtml(NO_NAME);
-  }
-}
-
-void cAuctionSellWindow::Choose(const Value& item) {
-  if (item["tid"].Number(-1) < 0) return;
-  numeric_->SetParams({.maxValue = std::max(item["c"].Number(), 1.0), .value = 1});
-  name_->SetHtml(NameOf("item", item["tid"]));
-}
+trade::SalePicker cAuctionSellWindow::Picker() const { return {grid_, numeric_, name_}; }
 
 void cAuctionSellWindow::Confirm() {
-  const Value item = grid_->GetCurrentItemData();
-  if (!item.Exists() || item["tid"].Number(-1) < 0 || name_->Text() == NO_NAME)
-    return void(ui::Notice(main_, _(this, "Выберите предмет")));
+  const Value item = Picker().Chosen();
+  if (!item.Exists()) return void(ui::Notice(main_, _(this, "Выберите предмет")));
   const double typed = ParseLeadingInt(priceTextF_->Text());
   // A price that does not fit would come out as a quite different one.
   if (priceTextF_->Text().isEmpty() || typed > HIGHEST_PRICE)

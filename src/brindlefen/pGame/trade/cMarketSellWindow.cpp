@@ -19,7 +19,6 @@ namespace {
 
 constexpr double WIDTH = 500, GAP = 8, GRID_Y = 130, CELL_GAP = 5;
 constexpr int IN_ROW = 10, VISIBLE_ROWS = 6;
-const QString NO_NAME = " ";
 
 }  // namespace
 
@@ -33,7 +32,7 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
   ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Выставляю на продажу:"), 0, WIDTH);
   ui::CloseCross(*contents, Weak([this] { Destroy(); }), {WIDTH - 16, 0});
-  name_ = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, NO_NAME, 26, WIDTH);
+  name_ = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, " ", 26, WIDTH);
 
   grid_ = contents->Add<cItemsControll>(
       {.box = {.y = GRID_Y},
@@ -44,7 +43,7 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
        .inRow = IN_ROW,
        .selectable = hasItems,
        .selectFirstItem = false,
-       .OnClick = Weak([this](const Value& item) { Choose(item); }),
+       .OnClick = Weak([this](const Value& item) { Picker().Choose(item); }),
        .ctrlClick = Weak([this](const Value& item) {
          if (item["tid"].Number(-1) >= 0) trade::ShowItemInfo(main_, item, item["time"].Number());
        })});
@@ -94,35 +93,13 @@ int cMarketSellWindow::ShownType() const { return typeList_->GetId().toInt(); }
 
 void cMarketSellWindow::StoreDefaultType() { trade::StoreDefaultSaleType(ShownType()); }
 
-void cMarketSellWindow::FillGrid(int type) {
-  const cItemsControll::Items cells = trade::SaleCells(main_, items_, type, now_);
-  grid_->SetFocusItem(nullptr);
-  const cItemsControll::Items former = grid_->GetItems();
-  grid_->SetItems(cells, true);
-  for (const auto& cell : former) cell->Destroy();
+void cMarketSellWindow::FillGrid(int type) { Picker().Show(trade::SaleCells(main_, items_, type, now_)); }
 
-  const bool any = !cells.empty() && cells.front()->GetParams()["tid"].Number(-1) >= 0;
-  // A greatest count below the least would let the stepper give 0.
-  count_->SetParams({.maxValue = std::max(any ? cells.front()->GetParams()["c"].Number() : 0, 1.0)});
-  if (any) {
-    grid_->SetFocusItem(cells.front());
-    name_->SetHtml(NameOf("item", cells.front()->GetParams()["tid"]));
-  } else {
-    name_->SetHtml(NO_NAME);
-  }
-}
-
-void cMarketSellWindow::Choose(const Value& item) {
-  if (item["tid"].Number(-1) < 0) return;
-  count_->SetParams({.maxValue = std::max(item["c"].Number(), 1.0), .value = 1});
-  name_->SetHtml(NameOf("item", item["tid"]));
-}
+trade::SalePicker cMarketSellWindow::Picker() const { return {grid_, count_, name_}; }
 
 void cMarketSellWindow::Confirm() {
-  const Value item = grid_->GetCurrentItemData();
-  if (!item.Exists() || item["tid"].Number(-1) < 0 || name_->Text() == NO_NAME) {
-    return void(ui::Notice(main_, _(this, "Выберите предмет")));
-  }
+  const Value item = Picker().Chosen();
+  if (!item.Exists()) return void(ui::Notice(main_, _(this, "Выберите предмет")));
   if (price_->Text().isEmpty()) {
     return void(ui::Notice(main_, _(this, "Введите стоимость лота")));
   }

@@ -2,7 +2,7 @@
 
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/pGame/trade/TradeRules.h"
+#include "brindlefen/pGame/trade/TradeWidgets.h"
 
 class cCheckbox;
 class cList;
@@ -20,7 +20,7 @@ class cMarketSellWindow : public cWindow {
 
  private:
   void FillGrid(int type);
-  void Choose(const Value& item);
+  trade::SalePicker Picker() const;
   void StoreDefaultType();
   void Confirm();
   int ShownType() const;

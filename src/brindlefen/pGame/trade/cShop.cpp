@@ -63,7 +63,7 @@ void cShop::ActionUpdate(const Value& params) {
   if (params["d"].Exists()) discount_ = params["d"].Number();
   heroResources_ = main_.Module<cInfo>().GetResources();
   const Value first = window_->GetTabs().SetItems(params["l"]);
-  needUpdateAfterBuy_ = window_->GetTabs().HasLimitedStock();
+  if (window_->GetTabs().HasLimitedStock()) needUpdateAfterBuy_ = true;
   if (!currentItem_.Exists()) currentItem_ = first;
   if (currentItem_.Exists()) SetItemFocus(currentItem_);
   window_->SetCaption(Caption());
