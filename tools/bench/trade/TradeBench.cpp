@@ -13,8 +13,16 @@ Value Reply(const char* module, const char* action, const Value& params) {
 Value TenLots() {
   Value lots = Value::List();
   for (int index = 0; index < 10; ++index) {
-    lots.Push({{"lid", index}, {"hid", 2}, {"hname", "Ждан"}, {"hlevel", 3}, {"time", 7200 + index}, {"c", 1},
-               {"price", 100 + index}, {"tid", 109 + index % 5}, {"d", 40}, {"dmax", 40}});
+    lots.Push({{"lid", index},
+               {"hid", 2},
+               {"hname", "Ждан"},
+               {"hlevel", 3},
+               {"time", 7200 + index},
+               {"c", 1},
+               {"price", 100 + index},
+               {"tid", 109 + index % 5},
+               {"d", 40},
+               {"dmax", 40}});
   }
   return {{"c", 40}, {"pl", 10}, {"t", 2}, {"p", 0}, {"l", lots}};
 }
@@ -26,14 +34,17 @@ void Countdowns(benchmark::State& state) {
 }
 BENCHMARK(Countdowns)->Name("Trade/Countdowns")->Unit(benchmark::kMicrosecond);
 
-
 // 1'500 rows, 150 of each of ten types.
 Value Statistics() {
   const int types[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12};
   Value rows = Value::List();
   for (const int type : types) {
     for (int index = 0; index < 150; ++index) {
-      rows.Push({{"sid", type}, {"tid", 101 + index % 40}, {"avg", 1000 + index}, {"min", 900}, {"max", 1200 + index},
+      rows.Push({{"sid", type},
+                 {"tid", 101 + index % 40},
+                 {"avg", 1000 + index},
+                 {"min", 900},
+                 {"max", 1200 + index},
                  {"lots", 1 + index % 7}});
     }
   }

@@ -45,8 +45,8 @@ Value Page(const Call& call, const char* list, const Value& query) {
     lot.Remove("steps");
     shown.Push(lot);
   }
-  return {{"p", page}, {"c", matching.Size()}, {"pl", perPage}, {"ts", auction["ts"]}, {"tb", auction["tb"]},
-          {"l", shown}};
+  return {{"p", page},           {"c", matching.Size()}, {"pl", perPage},
+          {"ts", auction["ts"]}, {"tb", auction["tb"]},  {"l", shown}};
 }
 
 void ChangeGold(Call& call, double by) {
@@ -60,11 +60,19 @@ Value Hero(const Call& call) { return call.state["hero"]["h"]; }
 Value StepsOf(const Call& call, const Value& lot) {
   if (!lot["steps"].Exists()) {
     const double start = lot["bhname"].Exists() ? lot["p"].Number() - lot["ps"].Number() : lot["p"].Number();
-    lot.Set("steps", Value::List({{{"time", call.command.now - 7200}, {"hname", lot["hname"]}, {"level", lot["hlevel"]},
-                                   {"s", 0}, {"p", start}, {"ptid", lot["ptid"]}}}));
+    lot.Set("steps", Value::List({{{"time", call.command.now - 7200},
+                                   {"hname", lot["hname"]},
+                                   {"level", lot["hlevel"]},
+                                   {"s", 0},
+                                   {"p", start},
+                                   {"ptid", lot["ptid"]}}}));
     if (lot["bhname"].Exists())
-      lot["steps"].Push({{"time", call.command.now - 600}, {"hname", lot["bhname"]}, {"level", lot["bhlevel"]},
-                         {"s", 3}, {"p", lot["p"]}, {"ptid", lot["ptid"]}});
+      lot["steps"].Push({{"time", call.command.now - 600},
+                         {"hname", lot["bhname"]},
+                         {"level", lot["bhlevel"]},
+                         {"s", 3},
+                         {"p", lot["p"]},
+                         {"ptid", lot["ptid"]}});
   }
   return lot["steps"];
 }
@@ -77,8 +85,12 @@ const Handler BET("a", "Bet", [](Call& call) {
   const Value lot = call.state["auction"]["lots"].Find("lid", call.command.params["id"]);
   if (!lot.Exists()) return;
   const double price = lot["p"].Number() + lot["ps"].Number() * std::max(call.command.params["c"].Number(), 1.0);
-  StepsOf(call, lot).Push({{"time", call.command.now}, {"hname", Hero(call)["hname"]}, {"level", Hero(call)["level"]},
-                           {"s", 3}, {"p", price}, {"ptid", lot["ptid"]}});
+  StepsOf(call, lot).Push({{"time", call.command.now},
+                           {"hname", Hero(call)["hname"]},
+                           {"level", Hero(call)["level"]},
+                           {"s", 3},
+                           {"p", price},
+                           {"ptid", lot["ptid"]}});
   lot.Set("p", price);
   lot.Set("bhname", Hero(call)["hname"]);
   lot.Set("bhlevel", Hero(call)["level"]);
@@ -104,11 +116,20 @@ const Handler SELL("a", "Sell", [](Call& call) {
   const double count = std::min(params["c"].Number(), item["c"].Number());
   const double price = params["p"].Number();
   ChangeGold(call, -std::ceil(price * auction["ts"].Number() / 100));
-  const Value lot = {{"lid", auction["next"]},    {"id", item["id"]},       {"tid", item["tid"]},
-                     {"sid", item["sid"]},         {"c", count},             {"p", price},
-                     {"ps", std::ceil(price / 10)}, {"time", DAY},            {"hid", HERO_ID},
-                     {"hname", Hero(call)["hname"]}, {"hlevel", Hero(call)["level"]}, {"d", item["d"]},
-                     {"dmax", item["dmax"]},       {"level", 1}};
+  const Value lot = {{"lid", auction["next"]},
+                     {"id", item["id"]},
+                     {"tid", item["tid"]},
+                     {"sid", item["sid"]},
+                     {"c", count},
+                     {"p", price},
+                     {"ps", std::ceil(price / 10)},
+                     {"time", DAY},
+                     {"hid", HERO_ID},
+                     {"hname", Hero(call)["hname"]},
+                     {"hlevel", Hero(call)["level"]},
+                     {"d", item["d"]},
+                     {"dmax", item["dmax"]},
+                     {"level", 1}};
   if (params["ptid"].Exists()) lot.Set("ptid", params["ptid"]);
   auction.Set("next", auction["next"].Number() + 1);
   auction["lots"].Insert(0, lot);
@@ -125,8 +146,9 @@ const Handler HISTORY("a", "History", [](Call& call) {
              {"h", StepsOf(call, lot)}});
 });
 
-const Handler GET_LOTS_PURCHASE("a", "GetLotsPurchase",
-                                [](Call& call) { call.Send("a", "p_lots", Page(call, "requests", call.command.params)); });
+const Handler GET_LOTS_PURCHASE("a", "GetLotsPurchase", [](Call& call) {
+  call.Send("a", "p_lots", Page(call, "requests", call.command.params));
+});
 
 double HeldOf(const Call& call, const Value& type) {
   double held = 0;
@@ -140,7 +162,10 @@ const Handler GET_ITEM_PURCHASE("a", "GetItemPurchase", [](Call& call) {
   const Value request = call.state["auction"]["requests"].Find("lid", call.command.params["id"]);
   if (!request.Exists()) return;
   call.Send("a", "p_fortrade",
-            {{"lid", request["lid"]}, {"tid", request["tid"]}, {"c", request["c"]}, {"cnt", HeldOf(call, request["tid"])},
+            {{"lid", request["lid"]},
+             {"tid", request["tid"]},
+             {"c", request["c"]},
+             {"cnt", HeldOf(call, request["tid"])},
              {"price", request["p"]}});
 });
 
@@ -151,8 +176,11 @@ const Handler BET_PURCHASE("a", "BetPurchase", [](Call& call) {
   if (count <= 0) return;
   request.Set("c", request["c"].Number() - count);
   if (!request["steps"].Exists()) request.Set("steps", Value::List());
-  request["steps"].Push({{"time", call.command.now}, {"hname", Hero(call)["hname"]}, {"level", Hero(call)["level"]},
-                         {"s", -1}, {"c", count}});
+  request["steps"].Push({{"time", call.command.now},
+                         {"hname", Hero(call)["hname"]},
+                         {"level", Hero(call)["level"]},
+                         {"s", -1},
+                         {"c", count}});
   const Value bag = call.state["bag"];
   for (int index = bag.Size() - 1; index >= 0 && count > 0; --index) {
     const Value item = bag[index];
@@ -175,7 +203,8 @@ const Handler CANCEL_PURCHASE("a", "CancelLotPurchase", [](Call& call) {
 const Handler HISTORY_PURCHASE("a", "HistoryPurchase", [](Call& call) {
   const Value request = call.state["auction"]["requests"].Find("lid", call.command.params["id"]);
   if (!request.Exists()) return;
-  Value steps = Value::List({{{"time", call.command.now - 86400}, {"hname", request["hname"]}, {"level", request["hlevel"]}, {"s", 0}}});
+  Value steps = Value::List(
+      {{{"time", call.command.now - 86400}, {"hname", request["hname"]}, {"level", request["hlevel"]}, {"s", 0}}});
   for (const Value& step : request["steps"]) steps.Push(step);
   call.Send("a", "p_history",
             {{"l", {{"lot_id", request["lid"]}, {"tid", request["tid"]}, {"c", request["maxc"]}, {"p", request["p"]}}},

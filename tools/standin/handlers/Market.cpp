@@ -69,7 +69,9 @@ const Handler BUY_LOT("city", "BuyLot", [](Call& call) {
   call.Send("city", "buy", LotsReply(call, call.command.params));
 });
 
-const Handler GET_ITEMS("city", "GetItems", [](Call& call) { call.Send("city", "fortrade", {{"l", call.state["bag"]}}); });
+const Handler GET_ITEMS("city", "GetItems", [](Call& call) {
+  call.Send("city", "fortrade", {{"l", call.state["bag"]}});
+});
 
 const Handler SELL_LOT("city", "SellLot", [](Call& call) {
   const Value& params = call.command.params;
@@ -82,10 +84,17 @@ const Handler SELL_LOT("city", "SellLot", [](Call& call) {
   const double fee = std::ceil(params["p"].Number() * market["t"].Number() * count / 100 * params["t"].Number());
   ChangeGold(call, -fee);
   const Value hero = call.state["hero"]["h"];
-  const Value lot = {{"lid", market["next"]},     {"hid", HERO_ID},           {"hname", hero["hname"]},
-                     {"hlevel", hero["level"]},   {"time", DAY * params["t"].Number()},
-                     {"c", count},                {"price", params["p"]},     {"id", item["id"]},
-                     {"tid", item["tid"]},        {"sid", item["sid"]},       {"d", item["d"]},
+  const Value lot = {{"lid", market["next"]},
+                     {"hid", HERO_ID},
+                     {"hname", hero["hname"]},
+                     {"hlevel", hero["level"]},
+                     {"time", DAY * params["t"].Number()},
+                     {"c", count},
+                     {"price", params["p"]},
+                     {"id", item["id"]},
+                     {"tid", item["tid"]},
+                     {"sid", item["sid"]},
+                     {"d", item["d"]},
                      {"dmax", item["dmax"]}};
   market.Set("next", market["next"].Number() + 1);
   market["lots"].Insert(0, lot);

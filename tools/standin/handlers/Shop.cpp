@@ -15,7 +15,8 @@ Value ShopOf(const Call& call) { return call.state["shops"][call.command.params[
 
 void SendList(Call& call) {
   const Value shop = ShopOf(call);
-  call.Send("shop", "list", {{"tax", shop["tax"].Number()}, {"d", shop["d"].Number()}, {"l", shop["l"].Or(Value::List())}});
+  call.Send("shop", "list",
+            {{"tax", shop["tax"].Number()}, {"d", shop["d"].Number()}, {"l", shop["l"].Or(Value::List())}});
 }
 
 const Handler LIST("shop", "List", SendList);

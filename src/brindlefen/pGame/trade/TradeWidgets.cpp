@@ -39,7 +39,8 @@ std::vector<ItemType> WithAll(std::vector<ItemType> types) {
   return types;
 }
 
-Ref<cList> MakeThingsGroupList(cControlBase& parent, const std::vector<ItemType>& types, int startType, const BoxOptions& box) {
+Ref<cList> MakeThingsGroupList(cControlBase& parent, const std::vector<ItemType>& types, int startType,
+                               const BoxOptions& box) {
   Value entries = Value::List();
   for (const ItemType& type : types) entries.Push({{"id", type.id}, {"value", type.name}});
   return parent.Add<cList>({.box = box,
@@ -73,7 +74,8 @@ Ref<cCommonItem> ItemCell(cMain& main, const Value& record, bool showCount) {
 }
 
 Value ItemInfoInput(const Value& item, double liveTime) {
-  const Value input = {{"tid", item["tid"]}, {"liveTime", liveTime}, {"art", {{"d", item["d"]}, {"dmax", item["dmax"]}}}};
+  const Value input = {
+      {"tid", item["tid"]}, {"liveTime", liveTime}, {"art", {{"d", item["d"]}, {"dmax", item["dmax"]}}}};
   for (const char* key : ITEM_FIELDS) {
     if (item[key].Exists()) input.Set(key, item[key]);
   }

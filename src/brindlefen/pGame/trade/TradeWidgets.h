@@ -3,8 +3,8 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/trade/TradeRules.h"
 #include "brindlefen/pUtils/cTimer.h"
 
@@ -45,7 +45,8 @@ QString Amount(double value);
 QString NamedAmount(const Value& itemType, double count);
 
 // The drop-down filter of item types, on the entry of that type, or on the first when it is not listed.
-Ref<cList> MakeThingsGroupList(cControlBase& parent, const std::vector<ItemType>& types, int startType, const BoxOptions& box);
+Ref<cList> MakeThingsGroupList(cControlBase& parent, const std::vector<ItemType>& types, int startType,
+                               const BoxOptions& box);
 // The types with "Все предметы" (id 0) first.
 std::vector<ItemType> WithAll(std::vector<ItemType> types);
 

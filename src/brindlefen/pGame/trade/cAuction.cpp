@@ -161,7 +161,9 @@ void cAuction::ActionStatPurchase(const Value& params) {
   ui::ShowCentered(main_, window);
 }
 
-void cAuction::ActionItemStat(const Value& params) { ui::ShowCentered(main_, New<cAuctionItemDeals>(main_, params, false)); }
+void cAuction::ActionItemStat(const Value& params) {
+  ui::ShowCentered(main_, New<cAuctionItemDeals>(main_, params, false));
+}
 
 void cAuction::ActionItemStatPurchase(const Value& params) {
   ui::ShowCentered(main_, New<cAuctionItemDeals>(main_, params, true));

@@ -73,7 +73,8 @@ void cAuctionBidDialog::Bet() {
 cAuctionSaleDialog::cAuctionSaleDialog(cMain& main, const Value& request)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true}}), request_(request) {
   const QString text = _(this, "Закупка") + " #" + markup::Plain(request["lid"]) + "<br>" +
-                       markup::Colored(markup::GOLD, NameOf("item", request["tid"])) + " x" + markup::Plain(request["c"]);
+                       markup::Colored(markup::GOLD, NameOf("item", request["tid"])) + " x" +
+                       markup::Plain(request["c"]);
   const QString label =
       _(this, "У героя") + " x" + trade::Amount(request["cnt"].Number()) + ". " + _(this, "Продать") + ":";
   // Never below the least count, which would let the stepper give 0.

@@ -35,9 +35,8 @@ cAuctionHistory::cAuctionHistory(cMain& main, const Value& params, bool isPurcha
     y += row->Height() + ROW_GAP;
     ++num;
   }
-  const auto title = New<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
-                                  .text = trade::NamedAmount(lot["tid"], lot["c"].Number()),
-                                  .wordWrap = false});
+  const auto title = New<cTextF>(
+      {.type = cTextF::TEXT_TYPE_TITLE, .text = trade::NamedAmount(lot["tid"], lot["c"].Number()), .wordWrap = false});
   ui::HandCursor(main, *title);
   ui::StopPresses(*title);
   title->On(Event::RELEASE, Weak([this, lot](Event& event) {
@@ -65,8 +64,8 @@ cAuctionHistory::cAuctionHistory(cMain& main, const Value& params, bool isPurcha
   const Value id = lot["lot_id"];
   auto& auction = main.Module<cAuction>();
   ui::SkinButton(*contents, "gui/buttons/reload/", Weak([&auction, id, isPurchase] {
-                   isPurchase ? auction.CommandGetHistoryPurchase(id) : auction.CommandGetHistory(id);
-                 }),
+    isPurchase ? auction.CommandGetHistoryPurchase(id) : auction.CommandGetHistory(id);
+  }),
                  {0, 0});
   ui::CloseCross(*contents, Weak([this] { Destroy(); }), {width - BUTTON, 0});
   contents->ClipToContent();
@@ -111,9 +110,10 @@ Ref<cControlBase> cAuctionHistory::MakeHistoryStep(const Value& step, int num) {
   }
   x = ui::Mini(*row, state, {x, 0})->Right() + 5;
   if (step["p"].Number() > 0) {
-    ui::Mini(*row,
-             markup::Colored(markup::GOLD, trade::CurrencyName(step["ptid"]) + " x" + trade::Amount(step["p"].Number())),
-             {x, 0});
+    ui::Mini(
+        *row,
+        markup::Colored(markup::GOLD, trade::CurrencyName(step["ptid"]) + " x" + trade::Amount(step["p"].Number())),
+        {x, 0});
   }
   return row;
 }

@@ -48,8 +48,9 @@ void cAuctionLots::TearDown() {
 void cAuctionLots::MakeControlSprite(const Options& options) {
   auto& auction = main_.Module<cAuction>();
   const auto bar = Add<cControlBase>({.width = WIDTH, .height = BAR_HEIGHT});
-  ui::Mini(*bar, _(this, "Оплата услуг производится из расчета %0% от суммы операции. Со стоимости покупки удерживается %1%.",
-                   {markup::Plain(options.tax), markup::Plain(options.taxBuy)}));
+  ui::Mini(*bar,
+           _(this, "Оплата услуг производится из расчета %0% от суммы операции. Со стоимости покупки удерживается %1%.",
+             {markup::Plain(options.tax), markup::Plain(options.taxBuy)}));
 
   trade::Row row({0, 24}, GAP);
   row.Add(ui::Label(*bar, _(this, "Выставить лот")));
@@ -91,21 +92,20 @@ cGrid::Row cAuctionLots::MakeRow(const Value& lot, double now) {
 Ref<cControlBase> cAuctionLots::CreateBuySprite(const Value& lot) {
   auto& auction = main_.Module<cAuction>();
   const auto cell = New<cControlBase>(main_, {.width = COLUMNS[5], .height = ROW_HEIGHT});
-  const auto buy = cell->Add<cButtonBuy>({.box = {.x = 10, .y = 3}, .OnClick = Weak([&auction, lot] {
-                                            auction.ShowBuyDialog(lot);
-                                          })});
+  const auto buy = cell->Add<cButtonBuy>(
+      {.box = {.x = 10, .y = 3}, .OnClick = Weak([&auction, lot] { auction.ShowBuyDialog(lot); })});
   buy->SetButtonEnabled();
   const auto history = ui::Mini(*cell, markup::Link("0", _(this, "История")), {12, 29});
   const Value id = lot["lid"];
   history->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistory(id); }));
   if (main_.Module<cHero>().GetHeroChatRole() != cHero::ROLE_ADMINISTRATOR) return cell;
   ui::SkinButton(*cell, "gui/buttons/minus/", Weak([this, &auction, id] {
-                   ui::Confirm(main_, _(this, "Анулировать лот?"), Weak([&auction, id] {
-                                 const Value query = auction.MakeFilterData(auction.GetCurrentPage(), true);
-                                 query.Set("id", id);
-                                 auction.CommandCancelLot(query);
-                               }));
-                 }),
+    ui::Confirm(main_, _(this, "Анулировать лот?"), Weak([&auction, id] {
+                  const Value query = auction.MakeFilterData(auction.GetCurrentPage(), true);
+                  query.Set("id", id);
+                  auction.CommandCancelLot(query);
+                }));
+  }),
                  {74, 14});
   return cell;
 }

@@ -18,12 +18,12 @@ const std::vector<int> PLAIN_COLUMNS = {0, 1, 0, 0, 0};
 }  // namespace
 
 cAuctionRequests::cAuctionRequests(cMain& main, double total, double pageSize) : cControlBase(main) {
-  grid_ = New<cGrid>(main, {.titles = {_(this, "Предмет"), _(this, "Шт."), _(this, "Цена"), _(this, "Закупщик"),
-                                       _(this, "Продать")},
-                            .cell = {.height = ROW_HEIGHT},
-                            .columnsWidth = COLUMNS,
-                            .style = 0,
-                            .columnDisabledArray = PLAIN_COLUMNS});
+  grid_ = New<cGrid>(
+      main, {.titles = {_(this, "Предмет"), _(this, "Шт."), _(this, "Цена"), _(this, "Закупщик"), _(this, "Продать")},
+             .cell = {.height = ROW_HEIGHT},
+             .columnsWidth = COLUMNS,
+             .style = 0,
+             .columnDisabledArray = PLAIN_COLUMNS});
   grid_->ShowGrid();
   pager_ = Add<cPager>({.box = {.y = BAR_HEIGHT, .width = WIDTH},
                         .totalElements = total,
@@ -36,14 +36,16 @@ cAuctionRequests::cAuctionRequests(cMain& main, double total, double pageSize) :
 void cAuctionRequests::MakeControlSpritePurchase() {
   auto& auction = main_.Module<cAuction>();
   const auto bar = Add<cControlBase>({.width = WIDTH, .height = BAR_HEIGHT});
-  ui::Mini(*bar, _(this, "Здесь герой может продавать закупщикам артефакты по указанным ценам и в указанных количествах"));
+  ui::Mini(*bar,
+           _(this, "Здесь герой может продавать закупщикам артефакты по указанным ценам и в указанных количествах"));
 
   filter_.AddSearchRow(*bar, 26, Weak([&auction] { auction.UpdatePagerPurchase(auction.GetCurrentPagePurchase()); }));
 
   trade::Row more({0, 58}, GAP);
   filter_.mine = more.Add(bar->Add<cCheckbox>({.text = _(this, "Мои закупки")}));
   more.Add(ui::TextButton(*bar, _(this, "Статистика Аукциона"), 120, Weak([&auction] { auction.CommandStat(); })));
-  more.Add(ui::TextButton(*bar, _(this, "Статистика закупок"), 120, Weak([&auction] { auction.CommandStatPurchase(); })));
+  more.Add(
+      ui::TextButton(*bar, _(this, "Статистика закупок"), 120, Weak([&auction] { auction.CommandStatPurchase(); })));
 }
 
 void cAuctionRequests::UpdateThingsListPurchase(const Value& params) {
@@ -56,11 +58,13 @@ void cAuctionRequests::UpdateThingsListPurchase(const Value& params) {
 
 cGrid::Row cAuctionRequests::MakeRow(const Value& request) {
   constexpr Color WHITE = 0xFFFFFF;
-  const auto count = ui::CellText(trade::Amount(request["c"].Number()) + " / " + trade::Amount(request["maxc"].Number()));
+  const auto count =
+      ui::CellText(trade::Amount(request["c"].Number()) + " / " + trade::Amount(request["maxc"].Number()));
   // Requests are always paid in gold.
   const auto price = ui::CellText(trade::CurrencyName(trade::GOLD) + " x" + trade::Amount(request["p"].Number()));
   return {trade::MakeThingInfo(main_, request, 0, WHITE), count, price,
-          main_.GetData()->MakeHeroHref(trade::HeroLink(request["hname"], request["hlevel"]), cTextF::TEXT_TYPE_MINI, WHITE),
+          main_.GetData()->MakeHeroHref(trade::HeroLink(request["hname"], request["hlevel"]), cTextF::TEXT_TYPE_MINI,
+                                        WHITE),
           CreateBuySpritePurchase(request)};
 }
 
@@ -75,12 +79,12 @@ Ref<cControlBase> cAuctionRequests::CreateBuySpritePurchase(const Value& request
   history->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistoryPurchase(id); }));
   if (main_.Module<cHero>().GetHeroChatRole() != cHero::ROLE_ADMINISTRATOR) return cell;
   ui::SkinButton(*cell, "gui/buttons/minus/", Weak([this, &auction, id] {
-                   ui::Confirm(main_, _(this, "Анулировать лот?"), Weak([&auction, id] {
-                                 const Value query = auction.MakeFilterDataPurchase(auction.GetCurrentPagePurchase(), true);
-                                 query.Set("id", id);
-                                 auction.CommandCancelLotPurchase(query);
-                               }));
-                 }),
+    ui::Confirm(main_, _(this, "Анулировать лот?"), Weak([&auction, id] {
+                  const Value query = auction.MakeFilterDataPurchase(auction.GetCurrentPagePurchase(), true);
+                  query.Set("id", id);
+                  auction.CommandCancelLotPurchase(query);
+                }));
+  }),
                  {80, 14});
   return cell;
 }

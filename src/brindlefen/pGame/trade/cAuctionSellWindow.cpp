@@ -74,8 +74,9 @@ cAuctionSellWindow::cAuctionSellWindow(cMain& main, const Value& params)
   filter.Skip(16);
   byDefault_ = filter.Add(contents->Add<cCheckbox>(
       {.tooltip = _(this, "Установить по умолчанию"), .name = "byDefault", .callBack = Weak([this] {
-         if (byDefault_->IsChecked()) trade::StoreDefaultSaleType(ShownType());
-       })}));
+                                                                             if (byDefault_->IsChecked())
+                                                                               trade::StoreDefaultSaleType(ShownType());
+                                                                           })}));
   typeList_->On(cList::CHANGE_VALUE, Weak([this] {
                   FillGrid(ShownType());
                   if (byDefault_->IsChecked()) trade::StoreDefaultSaleType(ShownType());

@@ -35,17 +35,19 @@ cAuctionStat::cAuctionStat(cMain& main, const Value& params, bool isPurchase)
       params_(params),
       isPurchase_(isPurchase) {
   contents_ = New<cControlBase>(main, {.width = WIDTH});
-  const QString title = isPurchase ? _(this, "Статистика по совершенным Закупкам за <b>%0</b> дней", {markup::Plain(params["p"])})
-                                   : _(this, "Статистика по совершенным на Аукционе сделкам за <b>%0</b> дней",
-                                       {markup::Plain(params["p"])});
+  const QString title =
+      isPurchase
+          ? _(this, "Статистика по совершенным Закупкам за <b>%0</b> дней", {markup::Plain(params["p"])})
+          : _(this, "Статистика по совершенным на Аукционе сделкам за <b>%0</b> дней", {markup::Plain(params["p"])});
   ui::Centered(*contents_, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH - 60);
-  contents_->Add<cGrid>({.box = {.y = GRID_Y - TITLE_HEIGHT},
-                         .titles = {_(this, "Предмет"), _(this, "Средняя\nцена"), _(this, "Минимальная\nцена"),
-                                    _(this, "Максимальная\nцена"), _(this, "Общая\nсумма"), _(this, "Количество"),
-                                    isPurchase ? _(this, "Продажи") : _(this, "Лоты")},
-                         .cell = {.height = TITLE_HEIGHT},
-                         .columnsWidth = COLUMNS,
-                         .style = 0})
+  contents_
+      ->Add<cGrid>({.box = {.y = GRID_Y - TITLE_HEIGHT},
+                    .titles = {_(this, "Предмет"), _(this, "Средняя\nцена"), _(this, "Минимальная\nцена"),
+                               _(this, "Максимальная\nцена"), _(this, "Общая\nсумма"), _(this, "Количество"),
+                               isPurchase ? _(this, "Продажи") : _(this, "Лоты")},
+                    .cell = {.height = TITLE_HEIGHT},
+                    .columnsWidth = COLUMNS,
+                    .style = 0})
       ->ShowGrid();
   double x = 0;
   for (int column = 0; column < 4; ++column) x += COLUMNS[column];
@@ -62,7 +64,8 @@ cAuctionStat::cAuctionStat(cMain& main, const Value& params, bool isPurchase)
   // The list lies over the grid, so that it stays in sight when it is open.
   trade::Row row({0, 40}, GAP);
   row.Add(ui::Label(*contents_, _(this, "Тип предмета")));
-  typeList_ = row.Add(trade::MakeThingsGroupList(*contents_, trade::ItemTypes(trade::UNSOLD_TYPES), FIRST_TYPE, {.width = 180}));
+  typeList_ = row.Add(
+      trade::MakeThingsGroupList(*contents_, trade::ItemTypes(trade::UNSOLD_TYPES), FIRST_TYPE, {.width = 180}));
   typeList_->On(cList::CHANGE_VALUE, Weak([this] { UpdateGrid(typeList_->GetId().toInt()); }));
   UpdateGrid(typeList_->GetId().toInt());
   Frame(*this, contents_, WIDTH);
@@ -114,27 +117,27 @@ cGrid::Row cAuctionStat::MakeRow(const Value& row) {
              auto& auction = main_.Module<cAuction>();
              isPurchase_ ? auction.CommandItemLotsPurchase(type, period) : auction.CommandItemLots(type, period);
            }));
-  return {name,         Number(row["avg"]),   Number(row["min"]), Number(row["max"]),
-          Number(row["sum"]), Number(row["count"]), lots};
+  return {name, Number(row["avg"]), Number(row["min"]), Number(row["max"]), Number(row["sum"]), Number(row["count"]),
+          lots};
 }
 
 cAuctionItemDeals::cAuctionItemDeals(cMain& main, const Value& params, bool isPurchase)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isDraggable = true}}) {
-  const std::vector<Real> columns = isPurchase ? std::vector<Real>{150, 90, 110, 110, 80}
-                                               : std::vector<Real>{120, 120, 90, 60, 80, 70};
+  const std::vector<Real> columns =
+      isPurchase ? std::vector<Real>{150, 90, 110, 110, 80} : std::vector<Real>{120, 120, 90, 60, 80, 70};
   double width = 0;
   for (const Real column : columns) width += column;
   width += 20;
   const auto contents = New<cControlBase>(main, {.width = width});
-  const QString caption = isPurchase ? _(this, "Список Закупок за %0 дней на товар:", {markup::Plain(params["p"])})
-                                     : _(this, "Список лотов Аукциона за %0 дней на товар:", {markup::Plain(params["p"])});
+  const QString caption = isPurchase
+                              ? _(this, "Список Закупок за %0 дней на товар:", {markup::Plain(params["p"])})
+                              : _(this, "Список лотов Аукциона за %0 дней на товар:", {markup::Plain(params["p"])});
   const auto title =
       ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, caption + "<br>" + NameOf("item", params["tid"]), 0, width - 60);
-  const QStringList titles =
-      isPurchase ? QStringList{_(this, "Закупщик"), _(this, "Цена"), _(this, "Количество"), _(this, "Стоимость"),
-                               _(this, "Закупка")}
-                 : QStringList{_(this, "Продавец"), _(this, "Покупатель"), _(this, "Стоимость"), _(this, "Шт."),
-                               _(this, "Цена"), _(this, "Лот")};
+  const QStringList titles = isPurchase ? QStringList{_(this, "Закупщик"), _(this, "Цена"), _(this, "Количество"),
+                                                      _(this, "Стоимость"), _(this, "Закупка")}
+                                        : QStringList{_(this, "Продавец"), _(this, "Покупатель"), _(this, "Стоимость"),
+                                                      _(this, "Шт."),      _(this, "Цена"),       _(this, "Лот")};
   const auto header = contents->Add<cGrid>({.box = {.y = Round(title->Bottom()) + 5},
                                             .titles = titles,
                                             .cell = {.height = 30},
@@ -143,13 +146,13 @@ cAuctionItemDeals::cAuctionItemDeals(cMain& main, const Value& params, bool isPu
   header->ShowGrid();
   cGrid::Rows rows;
   for (const Value& deal : params["l"]) rows.push_back(MakeRow(deal, isPurchase));
-  const auto list = contents->Add<cGrid>({.box = {.y = header->Y() + 30},
-                                          .objects = rows,
-                                          .cell = {.height = ROW_HEIGHT},
-                                          .columnsWidth = columns,
-                                          .style = 0,
-                                          .columnDisabledArray = isPurchase ? std::vector<int>{0, 1, 1, 1, 0}
-                                                                            : std::vector<int>{0, 0, 1, 1, 1, 0}});
+  const auto list = contents->Add<cGrid>(
+      {.box = {.y = header->Y() + 30},
+       .objects = rows,
+       .cell = {.height = ROW_HEIGHT},
+       .columnsWidth = columns,
+       .style = 0,
+       .columnDisabledArray = isPurchase ? std::vector<int>{0, 1, 1, 1, 0} : std::vector<int>{0, 0, 1, 1, 1, 0}});
   list->ShowGrid();
   if (!rows.empty()) ui::Scroll(*contents, list, DEAL_ROWS * ROW_HEIGHT);
   Frame(*this, contents, width);
@@ -159,15 +162,15 @@ cGrid::Row cAuctionItemDeals::MakeRow(const Value& deal, bool isPurchase) {
   auto& auction = main_.Module<cAuction>();
   const Value id = deal["id"];
   const auto hero = [this](const Value& name) {
-    return main_.GetData()->MakeHeroHref(markup::Link(markup::Plain(name), markup::Plain(name)), cTextF::TEXT_TYPE_MINI);
+    return main_.GetData()->MakeHeroHref(markup::Link(markup::Plain(name), markup::Plain(name)),
+                                         cTextF::TEXT_TYPE_MINI);
   };
   const auto number = ui::CellText("<u>" + markup::Link("0", markup::Plain(id)) + "</u>");
   if (isPurchase) {
     number->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistoryPurchase(id); }));
     const double price = deal["p"].Number(), all = deal["c"].Number(), left = deal["cc"].Number();
-    return {hero(deal["h"]), Number(deal["p"]),
-            ui::CellText(trade::Amount(left) + " / " + trade::Amount(all)), ui::CellText(trade::Amount(price * (all - left))),
-            number};
+    return {hero(deal["h"]), Number(deal["p"]), ui::CellText(trade::Amount(left) + " / " + trade::Amount(all)),
+            ui::CellText(trade::Amount(price * (all - left))), number};
   }
   number->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistory(id); }));
   const double count = deal["c"].Number();

@@ -20,8 +20,8 @@ cAuctionWindow::cAuctionWindow(cMain& main, const Value& params, const cAuctionL
   tabs_ = contents->Add<cTabPanel>({.box = {.y = TITLE_HEIGHT, .width = BODY_WIDTH, .height = BODY_HEIGHT},
                                     .head_height = TITLE_HEIGHT,
                                     .button_width = 110});
-  tabs_->AddTab({.name = _(this, "Аукцион"),
-                 .callBack = Weak([&auction] { auction.UpdatePager(auction.GetCurrentPage()); })});
+  tabs_->AddTab(
+      {.name = _(this, "Аукцион"), .callBack = Weak([&auction] { auction.UpdatePager(auction.GetCurrentPage()); })});
   tabs_->SetTabContent(cAuction::TAB_ID_AUCTION, New<cControlBase>(main));
   tabs_->AddTab({.name = _(this, "Закупки"),
                  .callBack = Weak([&auction] { auction.UpdatePagerPurchase(auction.GetCurrentPagePurchase()); })});

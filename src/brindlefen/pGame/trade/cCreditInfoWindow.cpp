@@ -45,11 +45,8 @@ cCreditInfoWindow::cCreditInfoWindow(cMain& main, const Value& credit)
   };
   double y = TOP;
   for (const auto& [label, value] : lines) {
-    const auto text = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                             .text = label + ": ",
-                                             .y = y,
-                                             .width = LABEL_WIDTH,
-                                             .align = Align::Right});
+    const auto text = contents->Add<cTextF>(
+        {.type = cTextF::TEXT_TYPE_MINI, .text = label + ": ", .y = y, .width = LABEL_WIDTH, .align = Align::Right});
     contents->AddChild(value, LABEL_WIDTH + 4, y);
     y = std::max(text->Bottom(), value->Bottom()) + LINE_GAP;
   }

@@ -51,11 +51,13 @@ Ref<cTextF> Lines(const QStringList& lines, double width) {
 
 cCreditsTab::cCreditsTab(cMain& main, const Value& offers) : cControlBase(main) {
   ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE,
-               _(this, "Здесь можно подать заявку на кредит, который будет выдан после подтверждения заявки "
-                       "кредитором.") +
+               _(this,
+                 "Здесь можно подать заявку на кредит, который будет выдан после подтверждения заявки "
+                 "кредитором.") +
                    "<br>" +
-                   _(this, "При открытом кредите, с большинства из поступлений золота кредитору будет отчисляться "
-                           "процент возврата.") +
+                   _(this,
+                     "При открытом кредите, с большинства из поступлений золота кредитору будет отчисляться "
+                     "процент возврата.") +
                    "<br>" + _(this, "У одного героя одновременно может быть только один невыплаченный кредит."),
                0, WIDTH);
   tabs_ = Add<cTabPanel>({.box = {.y = TABS_Y, .width = WIDTH, .height = TABS_HEIGHT}, .button_width = 160});
@@ -81,31 +83,29 @@ Ref<DisplayObject> cCreditsTab::HeroLink(const Value& id, const Value& name, dou
 void cCreditsTab::UpdateCreditsList(const Value& credits) {
   std::vector<std::vector<Ref<DisplayObject>>> rows;
   for (const Value& credit : credits) {
-    rows.push_back({HeroLink(credit["hid"], credit["hname"], 12),
-                    ui::CellText(trade::Amount(credit["summa"].Number())),
+    rows.push_back({HeroLink(credit["hid"], credit["hname"], 12), ui::CellText(trade::Amount(credit["summa"].Number())),
                     ui::CellText(trade::Amount(credit["days"].Number())),
                     Lines({_(this, "По кредиту") + ": " + trade::CreditText(credit["cpct"]) + "%",
                            _(this, "Возврат") + ": " + trade::CreditText(credit["ppct"]) + "%"},
                           OFFER_COLUMNS[3]),
                     MakeOfferRow(credit)});
   }
-  tabs_->SetTabContent(cCity::CREDITS_TAB_ID_CURRENT,
-                       MakeList(main_,
-                                {_(this, "Кредитор"), _(this, "Сумма"), _(this, "Срок (дни)"), _(this, "Проценты"),
-                                 _(this, "Заявки")},
-                                OFFER_COLUMNS, rows));
+  tabs_->SetTabContent(
+      cCity::CREDITS_TAB_ID_CURRENT,
+      MakeList(main_,
+               {_(this, "Кредитор"), _(this, "Сумма"), _(this, "Срок (дни)"), _(this, "Проценты"), _(this, "Заявки")},
+               OFFER_COLUMNS, rows));
 }
 
 Ref<DisplayObject> cCreditsTab::MakeOfferRow(const Value& credit) {
   const auto cell = New<cControlBase>(main_);
   const auto apply = ui::TextButton(*cell, _(this, "Подать заявку"), 120, Weak([this, credit] {
-    const QString text =
-        _(this, "Подать заявку на кредит") + "?<br><br>" + _(this, "Кредитор") + ": " +
-        trade::CreditText(credit["hname"]) + "<br>" + _(this, "Сумма") + ": " +
-        trade::Amount(credit["summa"].Number()) + "<br>" + _(this, "Проценты") + ": " +
-        trade::CreditText(credit["cpct"]) + " / " + trade::CreditText(credit["ppct"]) + "<br>" +
-        _(this, "Срок (дни)") + ": " + trade::CreditText(credit["days"]) + "<br>" + _(this, "Размер выплаты") + ": " +
-        trade::Amount(trade::CreditPayback(credit));
+    const QString text = _(this, "Подать заявку на кредит") + "?<br><br>" + _(this, "Кредитор") + ": " +
+                         trade::CreditText(credit["hname"]) + "<br>" + _(this, "Сумма") + ": " +
+                         trade::Amount(credit["summa"].Number()) + "<br>" + _(this, "Проценты") + ": " +
+                         trade::CreditText(credit["cpct"]) + " / " + trade::CreditText(credit["ppct"]) + "<br>" +
+                         _(this, "Срок (дни)") + ": " + trade::CreditText(credit["days"]) + "<br>" +
+                         _(this, "Размер выплаты") + ": " + trade::Amount(trade::CreditPayback(credit));
     const Value id = credit["cid"];
     ui::Confirm(main_, text, Weak([this, id] { main_.Module<cCity>().CommandCreditRequest({{"cid", id}}); }));
   }));
@@ -121,16 +121,14 @@ Ref<DisplayObject> cCreditsTab::MakeOfferRow(const Value& credit) {
 
 void cCreditsTab::UpdateCreditsMy(const Value& credits) { UpdateOwnList(cCity::CREDITS_TAB_ID_MY, credits); }
 
-void cCreditsTab::UpdateCreditsHistory(const Value& credits) {
-  UpdateOwnList(cCity::CREDITS_TAB_ID_HISTORY, credits);
-}
+void cCreditsTab::UpdateCreditsHistory(const Value& credits) { UpdateOwnList(cCity::CREDITS_TAB_ID_HISTORY, credits); }
 
 void cCreditsTab::UpdateOwnList(int tabId, const Value& credits) {
   std::vector<std::vector<Ref<DisplayObject>>> rows;
   for (const Value& credit : credits) rows.push_back(MakeOwnRow(credit, tabId == cCity::CREDITS_TAB_ID_HISTORY));
   tabs_->SetTabContent(
-      tabId, MakeList(main_, {_(this, "Кредит"), _(this, "Проценты"), _(this, "Сумма"), _(this, "Статус")},
-                      OWN_COLUMNS, rows));
+      tabId, MakeList(main_, {_(this, "Кредит"), _(this, "Проценты"), _(this, "Сумма"), _(this, "Статус")}, OWN_COLUMNS,
+                      rows));
 }
 
 std::vector<Ref<DisplayObject>> cCreditsTab::MakeOwnRow(const Value& credit, bool isHistory) {
@@ -172,17 +170,18 @@ std::vector<Ref<DisplayObject>> cCreditsTab::MakeOwnRow(const Value& credit, boo
   const auto statusText = cell->AddChild(Lines({status}, OWN_COLUMNS[3]));
   if (state == cCity::CREDIR_STATE_ID_OPEN && due > credit["pays"].Number()) {
     const auto repay = ui::TextButton(*cell, _(this, "Погасить"), 80, Weak([this, credit, due] {
-      const QString text =
-          _(this, "Погасить кредит") + "?<br><br>" + _(this, "Кредитор") + ": " + trade::CreditText(credit["hname"]) +
-          "<br>" + _(this, "Сумма") + ": " + trade::Amount(credit["summa"].Number()) + "<br>" + _(this, "На срок до") +
-          ": " + trade::CreditTime(credit["dexpire"]) + "<br>" + _(this, "Проценты") + ": " +
-          trade::CreditText(credit["cpct"]) + " / " + trade::CreditText(credit["ppct"]) + "<br>" +
-          _(this, "Размер выплаты") + ": " + trade::Amount(due) + "<br>" + _(this, "Уже выплачено") + ": " +
-          trade::Amount(credit["pays"].Number()) + "<br>" + _(this, "Размер погашения") + ": " +
-          trade::Amount(due - credit["pays"].Number());
+      const QString text = _(this, "Погасить кредит") + "?<br><br>" + _(this, "Кредитор") + ": " +
+                           trade::CreditText(credit["hname"]) + "<br>" + _(this, "Сумма") + ": " +
+                           trade::Amount(credit["summa"].Number()) + "<br>" + _(this, "На срок до") + ": " +
+                           trade::CreditTime(credit["dexpire"]) + "<br>" + _(this, "Проценты") + ": " +
+                           trade::CreditText(credit["cpct"]) + " / " + trade::CreditText(credit["ppct"]) + "<br>" +
+                           _(this, "Размер выплаты") + ": " + trade::Amount(due) + "<br>" + _(this, "Уже выплачено") +
+                           ": " + trade::Amount(credit["pays"].Number()) + "<br>" + _(this, "Размер погашения") + ": " +
+                           trade::Amount(due - credit["pays"].Number());
       const Value id = credit["cid"];
       ui::Confirm(main_, text, Weak([this, id] { main_.Module<cCity>().CommandCreditRepay({{"cid", id}}); }));
-    }), {0, statusText->Bottom() + 4});
+    }),
+                                      {0, statusText->Bottom() + 4});
     ui::Tooltip(main_, *repay, {.text = _(this, "Погасить кредит")});
   }
   return row;

@@ -54,8 +54,9 @@ Value cDeliveryTab::PriceOf(const Value& offer, double count) const {
   for (const XmlNode& line : descriptor.Child("PRICE").Children("ITEM")) {
     const double lineCount = line["@COUNT"].Number();
     if (!(lineCount >= 1)) continue;
-    price.Push({{"id", line["@ID"]},
-                {"c", trade::MineLineAmount(lineCount, offer["xp"].Number(), count, offer["tax"].Number(), isOwnerClan)}});
+    price.Push(
+        {{"id", line["@ID"]},
+         {"c", trade::MineLineAmount(lineCount, offer["xp"].Number(), count, offer["tax"].Number(), isOwnerClan)}});
   }
   return price;
 }
@@ -75,8 +76,9 @@ Ref<cControlBase> cDeliveryTab::MakeRow(const Value& offer) {
   supplier->AddChild(badge, 5, 30);
 
   const double available = offer["c"].Number();
-  const auto item = row->AddChild(trade::ItemCell(main_, {{"tid", offer["tid"].Number(-1)}, {"c", available}}, available != 0),
-                                  COLUMNS[0] + (COLUMNS[1] - trade::CELL_SIZE) / 2, (ROW_HEIGHT - trade::CELL_SIZE) / 2);
+  const auto item =
+      row->AddChild(trade::ItemCell(main_, {{"tid", offer["tid"].Number(-1)}, {"c", available}}, available != 0),
+                    COLUMNS[0] + (COLUMNS[1] - trade::CELL_SIZE) / 2, (ROW_HEIGHT - trade::CELL_SIZE) / 2);
   const Value type = offer["tid"];
   item->On(Event::CLICK, Weak([this, type] {
              main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", type}}));
@@ -84,10 +86,11 @@ Ref<cControlBase> cDeliveryTab::MakeRow(const Value& offer) {
 
   const auto cost = row->Add<cControlBase>({.x = COLUMNS[0] + COLUMNS[1] + 10, .y = 25});
   const double buyX = COLUMNS[0] + COLUMNS[1] + COLUMNS[2];
-  const auto count = row->Add<cNumericStepper>({.box = {.x = buyX + 40, .y = 8},
-                                                .minValue = 1,
-                                                .maxValue = available > 0 ? available : std::numeric_limits<double>::infinity(),
-                                                .value = 1});
+  const auto count =
+      row->Add<cNumericStepper>({.box = {.x = buyX + 40, .y = 8},
+                                 .minValue = 1,
+                                 .maxValue = available > 0 ? available : std::numeric_limits<double>::infinity(),
+                                 .value = 1});
   const Callback<> showCost = Weak([this, offer, cost = cost.Get(), count = count.Get()] {
     cost->DiscardChildren();
     ui::PriceRow(*cost, PriceOf(offer, count->GetValue()));
@@ -100,15 +103,17 @@ Ref<cControlBase> cDeliveryTab::MakeRow(const Value& offer) {
   buy->SetButtonEnabled();
   buy->On(Event::CLICK, Weak([this, offer, isMine, count = count.Get()] {
             const double chosen = count->GetValue();
-            const QString title = _(this, "Купить?\n\n%0 %1\nза", {NameOf("item", offer["tid"]), "x" + markup::Plain(chosen)});
-            main_.GetData()->MakeBuyDialog(title, PriceOf(offer, chosen), Weak([this, offer, isMine, chosen] {
-                                             auto& city = main_.Module<cCity>();
-                                             if (isMine) {
-                                               city.CommandBuyFromMine({{"mid", offer["mid"]}, {"tid", offer["tid"]}, {"c", chosen}});
-                                             } else {
-                                               city.CommandBuyFromPlant({{"sid", offer["sid"]}, {"c", chosen}});
-                                             }
-                                           }));
+            const QString title =
+                _(this, "Купить?\n\n%0 %1\nза", {NameOf("item", offer["tid"]), "x" + markup::Plain(chosen)});
+            main_.GetData()->MakeBuyDialog(
+                title, PriceOf(offer, chosen), Weak([this, offer, isMine, chosen] {
+                  auto& city = main_.Module<cCity>();
+                  if (isMine) {
+                    city.CommandBuyFromMine({{"mid", offer["mid"]}, {"tid", offer["tid"]}, {"c", chosen}});
+                  } else {
+                    city.CommandBuyFromPlant({{"sid", offer["sid"]}, {"c", chosen}});
+                  }
+                }));
           }));
   return row;
 }

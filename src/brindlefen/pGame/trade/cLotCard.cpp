@@ -17,9 +17,9 @@ constexpr double WIDTH = 360, GAP = 10;
 cLotCard::cLotCard(cMain& main, const Value& lot)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isDraggable = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
-  const auto title = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
-                                  _(this, "Лот:") + " " + trade::NamedAmount(lot["tid"], lot["c"].Number()), 0,
-                                  WIDTH - 20);
+  const auto title =
+      ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
+                   _(this, "Лот:") + " " + trade::NamedAmount(lot["tid"], lot["c"].Number()), 0, WIDTH - 20);
   ui::HandCursor(main, *title);
   title->On(Event::CLICK, Weak([this, lot] {
               if (lot["id"].Number() != 0) {

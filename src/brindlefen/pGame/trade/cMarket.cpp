@@ -45,9 +45,9 @@ void cMarket::ActionEnterMarket(const Value& params) {
   if (!rent_) rent_ = New<cRent>(main_);
   // A second window would leave the first one without its replies.
   if (window_) window_->Destroy();
-  const auto window = New<cMarketWindow>(
-      main_, Weak([this, params](int tabId) { return MakeMarketTab(tabId, params); }),
-      Weak([this](int tabId) { ClickTab(tabId); }));
+  const auto window =
+      New<cMarketWindow>(main_, Weak([this, params](int tabId) { return MakeMarketTab(tabId, params); }),
+                         Weak([this](int tabId) { ClickTab(tabId); }));
   window_ = window;
   marketTabs_ = window->GetTabs();
   ui::ShowCentered(main_, window);

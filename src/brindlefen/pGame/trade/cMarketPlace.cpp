@@ -74,11 +74,13 @@ void cMarketPlace::MakeControlSprite() {
   row.Add(mine_);
   whole_ = bar->Add<cCheckbox>({.text = _(this, "Только целые"), .name = "whole"});
   row.Add(whole_);
-  row.Add(ui::TextButton(*bar, _(this, "Статистика"), 120, Weak([this] { main_.Module<cCity>().CommandMarketStat(); })));
+  row.Add(
+      ui::TextButton(*bar, _(this, "Статистика"), 120, Weak([this] { main_.Module<cCity>().CommandMarketStat(); })));
 
   trade::Row search({0, 58}, GAP);
   search.Add(ui::Label(*bar, _(this, "Условия поиска. Тип предмета")));
-  typeList_ = trade::MakeThingsGroupList(*bar, trade::WithAll(trade::ItemTypes(trade::UNSOLD_TYPES)), 0, {.width = LIST_WIDTH});
+  typeList_ =
+      trade::MakeThingsGroupList(*bar, trade::WithAll(trade::ItemTypes(trade::UNSOLD_TYPES)), 0, {.width = LIST_WIDTH});
   search.Add(typeList_);
   search.Add(ui::Label(*bar, _(this, "Цена") + " " + _(this, "от")));
   lowPrice_ = ui::Input(*bar, {0, 0, PRICE_WIDTH, FIELD_HEIGHT});
@@ -159,7 +161,8 @@ Ref<cControlBase> cMarketPlace::MakeItemInfo(const Value& lot, Color color, doub
                                        .align = Align::Center});
   ui::CenterY(*name, ROW_HEIGHT);
   name->SetX(left);
-  if (trade::IsNeedGlow(lot["addparams"])) name->SetFilters({GlowFilter{.color = color, .alpha = 1, .blurX = 2, .blurY = 2}});
+  if (trade::IsNeedGlow(lot["addparams"]))
+    name->SetFilters({GlowFilter{.color = color, .alpha = 1, .blurX = 2, .blurY = 2}});
 
   const double lifeLeft = lot["expire"].Number() - now - cUtils::GetDifferenceServerTime();
   cell->On(Event::PRESS, Weak([this, lot, lifeLeft] { trade::ShowItemInfo(main_, lot, lifeLeft); }));
@@ -181,7 +184,9 @@ Ref<cControlBase> cMarketPlace::CreateBuySprite(const Value& lot) {
   const auto cell = New<cControlBase>(main_, {.width = COLUMNS[6], .height = ROW_HEIGHT});
   const double count = lot["c"].Number();
   Ref<cNumericStepper> stepper;
-  if (count > 1) stepper = cell->Add<cNumericStepper>({.box = {.x = 5, .y = 2, .width = 50}, .minValue = 1, .maxValue = count, .value = 1});
+  if (count > 1)
+    stepper = cell->Add<cNumericStepper>(
+        {.box = {.x = 5, .y = 2, .width = 50}, .minValue = 1, .maxValue = count, .value = 1});
   const auto buy = cell->Add<cButtonBuy>({.box = {.x = 18, .y = 26}});
   buy->SetButtonEnabled();
   buy->On(Event::CLICK, Weak([this, lot, stepper, count] {

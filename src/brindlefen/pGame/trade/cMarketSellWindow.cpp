@@ -34,19 +34,19 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
   ui::CloseCross(*contents, Weak([this] { Destroy(); }), {WIDTH - 16, 0});
   name_ = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, " ", 26, WIDTH);
 
-  grid_ = contents->Add<cItemsControll>(
-      {.box = {.y = GRID_Y},
-       .itemWidth = trade::CELL_SIZE,
-       .itemHeight = trade::CELL_SIZE,
-       .indent = CELL_GAP,
-       .indentY = CELL_GAP,
-       .inRow = IN_ROW,
-       .selectable = hasItems,
-       .selectFirstItem = false,
-       .OnClick = Weak([this](const Value& item) { Picker().Choose(item); }),
-       .ctrlClick = Weak([this](const Value& item) {
-         if (item["tid"].Number(-1) >= 0) trade::ShowItemInfo(main_, item, item["time"].Number());
-       })});
+  grid_ = contents->Add<cItemsControll>({.box = {.y = GRID_Y},
+                                         .itemWidth = trade::CELL_SIZE,
+                                         .itemHeight = trade::CELL_SIZE,
+                                         .indent = CELL_GAP,
+                                         .indentY = CELL_GAP,
+                                         .inRow = IN_ROW,
+                                         .selectable = hasItems,
+                                         .selectFirstItem = false,
+                                         .OnClick = Weak([this](const Value& item) { Picker().Choose(item); }),
+                                         .ctrlClick = Weak([this](const Value& item) {
+                                           if (item["tid"].Number(-1) >= 0)
+                                             trade::ShowItemInfo(main_, item, item["time"].Number());
+                                         })});
   trade::StatisticsHint(*contents, GRID_Y + VISIBLE_ROWS * (trade::CELL_SIZE + CELL_GAP) + GAP, WIDTH);
 
   trade::Row amounts({0, 90}, GAP);
@@ -74,8 +74,9 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
   filter.Skip(16);
   byDefault_ = filter.Add(contents->Add<cCheckbox>(
       {.tooltip = _(this, "Установить по умолчанию"), .name = "byDefault", .callBack = Weak([this] {
-         if (byDefault_->IsChecked()) StoreDefaultType();
-       })}));
+                                                                             if (byDefault_->IsChecked())
+                                                                               StoreDefaultType();
+                                                                           })}));
   typeList_->On(cList::CHANGE_VALUE, Weak([this] {
                   FillGrid(ShownType());
                   if (byDefault_->IsChecked()) StoreDefaultType();
@@ -112,10 +113,10 @@ void cMarketSellWindow::Confirm() {
 
   QString name = NameOf("item", item["tid"]);
   if (item["dmax"].Number() > 0) name += " (" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + ")";
-  const QString text = _(this, "Выставить на продажу") + ":<br>" + _(this, "на") + " " + days_->GetValue() +
-                       "<br>" + name + ": " + markup::Plain(count) + " " + _(this, "шт.") + "<br>" +
-                       _(this, "по цене") + ": " + trade::Amount(price) + "<br>" + _(this, "на сумму") + ": " +
-                       trade::Amount(price * count) + "<br>" + _(this, "Цена услуги") + ": " + trade::Amount(fee);
+  const QString text = _(this, "Выставить на продажу") + ":<br>" + _(this, "на") + " " + days_->GetValue() + "<br>" +
+                       name + ": " + markup::Plain(count) + " " + _(this, "шт.") + "<br>" + _(this, "по цене") + ": " +
+                       trade::Amount(price) + "<br>" + _(this, "на сумму") + ": " + trade::Amount(price * count) +
+                       "<br>" + _(this, "Цена услуги") + ": " + trade::Amount(fee);
 
   const Value query = market_->MakeFilterData(market_->GetCurrentPage(), true);
   query.Set("id", item["id"]);

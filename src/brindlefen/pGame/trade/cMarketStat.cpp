@@ -24,13 +24,13 @@ cMarketStat::cMarketStat(cMain& main, const Value& params)
                WIDTH - 60);
   ui::CancelButton(*contents_, Weak([this] { Destroy(); }), {WIDTH - 54, 0});
 
-  const auto titles = contents_->Add<cGrid>({.box = {.y = GRID_Y - TITLE_HEIGHT},
-                                             .titles = {_(this, "Предмет"), _(this, "Средняя\nцена"),
-                                                        _(this, "Минимальная\nцена"), _(this, "Максимальная\nцена"),
-                                                        _(this, "Лоты")},
-                                             .cell = {.height = TITLE_HEIGHT},
-                                             .columnsWidth = COLUMNS,
-                                             .style = 0});
+  const auto titles =
+      contents_->Add<cGrid>({.box = {.y = GRID_Y - TITLE_HEIGHT},
+                             .titles = {_(this, "Предмет"), _(this, "Средняя\nцена"), _(this, "Минимальная\nцена"),
+                                        _(this, "Максимальная\nцена"), _(this, "Лоты")},
+                             .cell = {.height = TITLE_HEIGHT},
+                             .columnsWidth = COLUMNS,
+                             .style = 0});
   titles->ShowGrid();
   total_ = contents_->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                                    .x = COLUMNS[0] + COLUMNS[1] + COLUMNS[2] + COLUMNS[3],
@@ -86,8 +86,9 @@ void cMarketStat::ShowType(int type) {
 cGrid::Row cMarketStat::MakeRow(const Value& row) {
   const Value type = row["tid"];
   const auto name = ui::CellText(markup::Link("0", NameOf("item", type)));
-  name->On(Event::LINK,
-           Weak([this, type] { main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", type}})); }));
+  name->On(Event::LINK, Weak([this, type] {
+             main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", type}}));
+           }));
   const auto lots = ui::CellText("<u>" + markup::Link("0", trade::Amount(row["lots"].Number())) + "</u>");
   const QString period = params_["p"].Text();
   lots->On(Event::LINK, Weak([this, type, period] {

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr double WIDTH = cMarketWindow::BODY_WIDTH - 20, TABS_Y = 70, TABS_HEIGHT = 170, PANEL_Y = TABS_Y + TABS_HEIGHT + 40;
+constexpr double WIDTH = cMarketWindow::BODY_WIDTH - 20, TABS_Y = 70, TABS_HEIGHT = 170,
+                 PANEL_Y = TABS_Y + TABS_HEIGHT + 40;
 constexpr double PANEL_X = 430, PANEL_WIDTH = WIDTH - PANEL_X;
 constexpr int GOLD = 31;
 constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
@@ -28,9 +29,10 @@ Ref<cControlBase> cRent::GetContent() {
   const auto view = New<cControlBase>(main_);
   view_ = view;
   ui::Centered(*view, cTextF::TEXT_TYPE_SIMPLE,
-               _(this, "Здесь можно арендовать на время некоторые артефакты. Минимальный срок аренды - 1 "
-                       "час.\nАрендованные артефакты нельзя продавать, выставлять на Рынок и Аукцион, помещать в "
-                       "клановое хранилище.\nАрендуя артефакты, не забывайте про ограничение по уровню героя."),
+               _(this,
+                 "Здесь можно арендовать на время некоторые артефакты. Минимальный срок аренды - 1 "
+                 "час.\nАрендованные артефакты нельзя продавать, выставлять на Рынок и Аукцион, помещать в "
+                 "клановое хранилище.\nАрендуя артефакты, не забывайте про ограничение по уровню героя."),
                0, WIDTH);
   CreateRent(*view);
   description_ = view->Add<cControlBase>({.y = PANEL_Y});
@@ -118,7 +120,9 @@ void cRent::AskToRent() {
   const double hours = hours_->GetValue();
   const Value type = focused_["tid"];
   ui::Confirm(main_, _(this, "Арендовать\n\n%0?\n\nВремя аренды: %1 ч.", {NameOf("item", type), markup::Plain(hours)}),
-              Weak([this, hours, type] { main_.Module<cCity>().CommandRent({{"c", hours}, {"tid", type}}); }));
+              Weak([this, hours, type] {
+                main_.Module<cCity>().CommandRent({{"c", hours}, {"tid", type}});
+              }));
 }
 
 void cRent::ActionRent(const Value& params) {

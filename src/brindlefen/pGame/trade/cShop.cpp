@@ -46,12 +46,12 @@ void cShop::SetHeroResources(const Value& resources) {
 
 void cShop::MakeShopWindow() {
   heroResources_ = main_.Module<cInfo>().GetResources();
-  const auto window = New<cShopWindow>(
-      main_, cShopWindow::Options{.caption = NameOf("shop", shopId_),
-                                  .onClose = Weak([this] { Destroy(); }),
-                                  .onChoose = Weak([this](const Value& item) { SetItemFocus(item); }),
-                                  .onCount = Weak([this] { SetNumericMaximum(); }),
-                                  .onBuy = Weak([this] { AskToBuy(); })});
+  const auto window =
+      New<cShopWindow>(main_, cShopWindow::Options{.caption = NameOf("shop", shopId_),
+                                                   .onClose = Weak([this] { Destroy(); }),
+                                                   .onChoose = Weak([this](const Value& item) { SetItemFocus(item); }),
+                                                   .onCount = Weak([this] { SetNumericMaximum(); }),
+                                                   .onBuy = Weak([this] { AskToBuy(); })});
   window_ = window;
   ui::ShowCentered(main_, window);
 }
@@ -122,14 +122,14 @@ void cShop::ActionBuy(const Value&) {
   heroResources_ = main_.Module<cInfo>().GetResources();
   const Value bought = currentItem_;
   SetItemFocus(currentItem_);
-  ui::Message(main_,
-              _(this, "Куплено:") + "<br>" + NameOf("item", bought["tid"]) + "<br><br>" + _(this, "Спасибо за покупку."),
-              0, Weak([this] {
-                if (!needUpdateAfterBuy_ || !window_) return;
-                const double shop = shopId_, clan = clanId_;
-                Destroy();
-                shopId_ = shop;
-                clanId_ = clan;
-                Show();
-              }));
+  ui::Message(
+      main_, _(this, "Куплено:") + "<br>" + NameOf("item", bought["tid"]) + "<br><br>" + _(this, "Спасибо за покупку."),
+      0, Weak([this] {
+        if (!needUpdateAfterBuy_ || !window_) return;
+        const double shop = shopId_, clan = clanId_;
+        Destroy();
+        shopId_ = shop;
+        clanId_ = clan;
+        Show();
+      }));
 }

@@ -56,9 +56,9 @@ void cShopWindow::ShowItem(const Value& item) {
   description_->AddChild(main_.GetData()->ItemInfoSprite({{"tid", item["tid"]}, {"closeButton", false}}));
   buy_->SetButtonEnabled();
   clanId_ = item["cid"];
-  clan_->SetHtml(clanId_.Number() > 0 ? _(this, "У клана") + " " + markup::Plain(item["cn"]) + " [" +
-                                            markup::Plain(item["cl"]) + "]"
-                                      : QString());
+  clan_->SetHtml(clanId_.Number() > 0
+                     ? _(this, "У клана") + " " + markup::Plain(item["cn"]) + " [" + markup::Plain(item["cl"]) + "]"
+                     : QString());
 }
 
 void cShopWindow::ShowPrice(const Value& price) {

@@ -76,7 +76,8 @@ TEST(TradeRules, TheFirstRuleThatHoldsColoursALot) {
   const int hero = 1;
   EXPECT_EQ(LotColor({{"hid", 1}, {"expire", 100}}, hero, "expire"), OWN_LOT);
   EXPECT_EQ(LotColor({{"hid", 2}, {"expire", 100}, {"addparams", {{"luck", 1}}}}, hero, "expire"), LIMITED_LIFE);
-  EXPECT_EQ(LotColor({{"hid", 2}, {"addparams", {{"luck", 1}}}, {"sp", Value::List({1})}}, hero, "expire"), ADDED_PARAMS);
+  EXPECT_EQ(LotColor({{"hid", 2}, {"addparams", {{"luck", 1}}}, {"sp", Value::List({1})}}, hero, "expire"),
+            ADDED_PARAMS);
   EXPECT_EQ(LotColor({{"hid", 2}, {"sp", Value::List({1})}}, hero, "expire"), WITH_SPELLS);
   EXPECT_EQ(LotColor({{"hid", 2}, {"sp", Value::List()}}, hero, "expire"), PLAIN_LOT);
   EXPECT_EQ(LotColor({{"hid", 1}}, -1, "expire"), PLAIN_LOT);
@@ -95,8 +96,8 @@ TEST(TradeRules, AFilterSendsOnlyANumberOfZeroOrMoreAsTyped) {
   const struct {
     QString typed, left;
     std::optional<QString> sent;
-  } cases[] = {{"abc", "", std::nullopt}, {"-5", "-5", std::nullopt}, {"150", "150", "150"},
-               {"", "", std::nullopt},    {"0", "0", "0"},             {"12.5", "12.5", "12.5"}};
+  } cases[] = {{"abc", "", std::nullopt}, {"-5", "-5", std::nullopt}, {"150", "150", "150"}, {"", "", std::nullopt},
+               {"0", "0", "0"},           {"12.5", "12.5", "12.5"}};
   for (const auto& [typed, left, sent] : cases) {
     QString field = typed;
     EXPECT_EQ(FilterNumber(field), sent) << typed.toStdString();
