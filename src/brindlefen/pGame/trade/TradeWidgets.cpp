@@ -87,7 +87,7 @@ void ShowItemInfo(cMain& main, const Value& item, double liveTime) {
 }
 
 cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds) {
-  seconds = std::max(seconds, 0.0);
+  if (!(seconds > 0)) seconds = 0;
   label->SetHtml(cTimer::NumberToTime(seconds));
   return cTimer::addFunction({.func = label->Weak([label = label.Get(), left = seconds]() mutable {
                                 left = std::max(left - 1, 0.0);
