@@ -54,7 +54,8 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
   const double gridTop = std::max(title->Bottom(), options.closeButton ? hero::BUTTON_HEIGHT : 0.0) + GAP;
   const double viewHeight = city::CellsLength(options.visibleRows);
   const auto holder = contents->Add<cControlBase>({.x = Round((width - gridWidth - SCROLL_WIDTH) / 2), .y = gridTop});
-  grid_ = city::CellGrid(*holder, {.items = cells,
+  grid_ = city::CellGrid(*holder, {.box = {.width = gridWidth},
+                                   .items = cells,
                                    .inRow = options.inRow,
                                    .selectable = any,
                                    .selectFirstItem = any && options.selectFirst,
