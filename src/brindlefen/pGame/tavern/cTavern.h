@@ -13,6 +13,13 @@ class cTavern : public cModuleBase {
   // Opens the tavern window, and refills the open one, from a list of {t, p}.
   Ref<Container> GetTavern(const Value& tabs);
   void UpdateTabs(const Value& tabs);
+  // Refill the sub-tabs {t, p} of the adventures and of a campaign, and show `active` unless it is -1.
+  void UpdateAdventureTabs(const Value& tabs, int active = -1);
+  void UpdateCampaignTabs(const Value& tabs, int active = -1);
+  // The panel of one campaign.
+  void MakeCampaignTabPanel(const Value& params);
+  // A window of one hero's battles in a campaign.
+  void ShowCampaignBattles(const Value& params);
   // Offers the items that can be sent as a parcel.
   void ShowItemsList(const Value& params);
   // Ends the tavern's timer entries.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "brindlefen/pControls/cGrid.h"
+#include "platform/base/Value.h"
+
+class cGrid;
+class cLobby;
+class cScrollbar;
+
+// The battles running now anywhere in the game, each with a button to watch it.
+class cLobbyBattles : public cControlBase {
+ public:
+  using WorksFor = cLobby;
+
+  explicit cLobbyBattles(cMain& main);
+
+  void Update(const Value& params);
+  // The colour of a battle's type label, by its place and type.
+  static Color TypeColor(const Value& battle);
+
+ private:
+  cGrid::Row MakeRow(const Value& battle);
+  void CreatViewDialogWindow(const Value& id);
+
+  Ref<cControlBase> area_;
+  Ref<cGrid> grid_;
+  WeakRef<cScrollbar> scroller_;
+};
