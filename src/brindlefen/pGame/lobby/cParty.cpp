@@ -98,12 +98,16 @@ Ref<cControlBase> cParty::MakeMemberRow(const Value& row, int distance) {
   const auto line = New<cControlBase>(main_, {.width = WIDTH, .height = ROW_HEIGHT});
   const bool isOnline = row["online"] == 1;
   const Color color = isOnline ? 0xFFFFFF : 0xAAAAAA;
-  const auto icon = ui::Image(*line, "gui/hero/status/16/" + StatusIcon(row["status"]) + ".png", {6, 2});
+  // A member in battle has a button, which a press on the panel does not take for the start of a drag.
+  const QString iconPath = "gui/hero/status/16/" + StatusIcon(row["status"]) + ".png";
+  const Ref<DisplayObject> icon =
+      row["bid"].Number() > 0
+          ? Ref<DisplayObject>(ui::SkinButton(*line, iconPath, Weak([this, bid = row["bid"], fs = row["fs"].Truthy()] {
+                                                cUtils::ViewBattle(main_, bid, fs);
+                                              }),
+                                              {6, 2}))
+          : Ref<DisplayObject>(ui::Image(*line, iconPath, {6, 2}));
   if (!isOnline) icon->SetFilters({GREY});
-  if (row["bid"].Number() > 0) {
-    ui::HandCursor(main_, *icon);
-    icon->On(Event::PRESS, Weak([this, bid = row["bid"], fs = row["fs"].Truthy()] { cUtils::ViewBattle(main_, bid, fs); }));
-  }
   const auto name = line->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                                        .text = markup::Link("event:hero", markup::Plain(row["hname"])),
                                        .x = 26,

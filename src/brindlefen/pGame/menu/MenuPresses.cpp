@@ -99,7 +99,7 @@ void cMenu::ToggleParty() {
   auto& party = main_.Module<cParty>();
   const bool wasShown = party.GetPartyWindowVisible();
   cGameOptions::SetOptions("partyWindow", {{"containerVisible", !wasShown}});
-  wasShown ? party.Destroy() : main_.Module<cHero>().CommandPartyInfo();
+  wasShown ? party.Destroy(false) : main_.Module<cHero>().CommandPartyInfo();
 }
 
 void cMenu::ToggleTutorial() {
