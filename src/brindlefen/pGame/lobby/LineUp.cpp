@@ -40,6 +40,13 @@ Ref<cControlBase> CreateHeroInfoSprite(cMain& main, const Value& hero) {
   return cell;
 }
 
+Ref<cButton> CreateJoinButton(cMain& main, Callback<Event&> onClick) {
+  return New<cButton>(main, {.box = {.width = 32, .height = 16},
+                             .skin = "gui/buttons/battle/join/",
+                             .tooltip = _<cLobby>("Присоединиться"),
+                             .OnClick = std::move(onClick)});
+}
+
 Ref<cControlBase> CreateJoinGameSprite(cMain& main, const LineUpOptions& options) {
   const auto cell = New<cControlBase>(main, {.height = CELL_HEIGHT});
   double x = 0;
@@ -64,11 +71,7 @@ Ref<cControlBase> CreateJoinGameSprite(cMain& main, const LineUpOptions& options
     }
     if (showsJoin) {
       const int side = IsRandomTeams(options.game) ? 0 : group.side;
-      const auto join = New<cButton>(main, {.box = {.width = 32, .height = 16},
-                                            .skin = "gui/buttons/battle/join/",
-                                            .tooltip = _<cLobby>("Присоединиться"),
-                                            .OnClick = cell->Weak([onJoin = options.onJoin, side] { onJoin(side); })});
-      place(join);
+      place(CreateJoinButton(main, cell->Weak([onJoin = options.onJoin, side] { onJoin(side); })));
     }
   }
   if (!options.runningBattle && isOwnGame && options.heroes.size() == 1 && options.onOwnGameAlone) {

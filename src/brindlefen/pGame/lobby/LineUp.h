@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
+class cButton;
 class cLobby;
 
 namespace lobby {
@@ -19,6 +20,8 @@ struct LineUpOptions {
 
 // One line of fighters grouped by side, with a join button at the first free seat of each side.
 Ref<cControlBase> CreateJoinGameSprite(cMain& main, const LineUpOptions& options);
+// A seat that the player may take.
+Ref<cButton> CreateJoinButton(cMain& main, Callback<Event&> onClick);
 // One fighter: the race, the name and the level; a click on a hero opens the hero's menu.
 Ref<cControlBase> CreateHeroInfoSprite(cMain& main, const Value& hero);
 

@@ -12,7 +12,6 @@
 #include "brindlefen/pGame/lobby/cLobbyHunt.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pGame/lobby/cTrainingTab.h"
-#include "brindlefen/pGame/tavern/cTavern.h"
 
 namespace {
 
@@ -32,47 +31,52 @@ cLobby::cLobby(cMain& main, QString moduleId)
 cLobby::~cLobby() = default;
 
 void cLobby::EnumerateActions() {
-  AddAction("create", [] {});
-  AddAction("join", [] {});
+  AddAction("create", &cLobby::ActionCreate);
+  AddAction("join", &cLobby::ActionJoin);
   AddAction("list", &cLobby::ActionList);
   AddAction("start", &cLobby::ActionStart);
-  AddAction("remove", Weak([this] {
-              if (gamesSprite_) gamesSprite_->ActionRemove();
-            }));
-  AddAction("active", &cLobby::UpdateGamesListActive);
+  AddAction("remove", &cLobby::ActionRemove);
+  AddAction("active", &cLobby::ActionListActive);
   AddAction("pve", &cLobby::ActionStartPvE);
-  AddAction("training", &cLobby::MakeTraining);
-  AddAction("koh_list", Weak([this](const Value& p) {
-              if (KoHSprite_) KoHSprite_->UpdateKoHList(p);
-            }));
-  AddAction("koh_branches", Weak([this](const Value& p) {
-              if (KoHSprite_) KoHSprite_->UpdateKoHBranches(p);
-            }));
-  AddAction("koh_branch", Weak([this](const Value& p) {
-              if (KoHSprite_) KoHSprite_->UpdateKoHBranch(p);
-            }));
-  EnumerateTavernActions();
+  AddAction("adv_maps", &cLobby::ActionAdvMaps);
+  AddAction("adv_active", &cLobby::ActionAdvActive);
+  AddAction("adv_history", &cLobby::ActionAdvHistory);
+  AddAction("adv_join", &cLobby::ActionAdvJoin);
+  AddAction("adv_start", &cLobby::ActionAdvStart);
+  AddAction("training", &cLobby::ActionTraining);
+  AddAction("koh_list", &cLobby::ActionKoHList);
+  AddAction("koh_branches", &cLobby::ActionKoHBranches);
+  AddAction("koh_branch", &cLobby::ActionKoHBranche);
+  AddAction("campaign_list", &cLobby::ActionCampaignList);
+  AddAction("campaign_campaign", &cLobby::ActionCampaign);
+  AddAction("campaign_lobby", &cLobby::ActionCampaignLobby);
+  AddAction("campaign_result", &cLobby::ActionCampaignResult);
+  AddAction("campaign_started", &cLobby::ActionCampaignStarted);
+  AddAction("campaign_canceled", &cLobby::ActionCampaignCanceled);
+  AddAction("campaign_joined", &cLobby::ActionCampaignJoined);
+  AddAction("campaign_battles", &cLobby::ActionCampaignBattles);
 }
 
-// The tavern draws what its own requests bring back through the lobby.
-void cLobby::EnumerateTavernActions() {
-  const auto tab = [](int id, const Value& p) { return Value::List({{{"t", id}, {"p", p}}}); };
-  AddAction("adv_maps", Weak([this, tab](const Value& p) { main_.Module<cTavern>().UpdateTabs(tab(4, p)); }));
-  AddAction("adv_active", Weak([this, tab](const Value& p) {
-              main_.Module<cTavern>().UpdateAdventureTabs(tab(1, p), 1);
-            }));
-  AddAction("adv_history",
-            Weak([this, tab](const Value& p) { main_.Module<cTavern>().UpdateAdventureTabs(tab(2, p)); }));
-  AddAction("adv_join", [] {});
-  AddAction("adv_start", Weak([this] { ui::Message(main_, _(this, "Приключение начинается!")); }));
-  AddAction("campaign_list", Weak([this, tab](const Value& p) { main_.Module<cTavern>().UpdateTabs(tab(5, p)); }));
-  AddAction("campaign_campaign", Weak([this](const Value& p) { main_.Module<cTavern>().MakeCampaignTabPanel(p); }));
-  for (const char* action : {"campaign_lobby", "campaign_started", "campaign_canceled", "campaign_joined"}) {
-    AddAction(action, Weak([this, tab](const Value& p) { main_.Module<cTavern>().UpdateCampaignTabs(tab(1, p)); }));
-  }
-  AddAction("campaign_result",
-            Weak([this, tab](const Value& p) { main_.Module<cTavern>().UpdateCampaignTabs(tab(2, p)); }));
-  AddAction("campaign_battles", Weak([this](const Value& p) { main_.Module<cTavern>().ShowCampaignBattles(p); }));
+void cLobby::ActionCreate(const Value&) {}
+void cLobby::ActionJoin(const Value&) {}
+
+void cLobby::ActionRemove(const Value&) {
+  if (gamesSprite_) gamesSprite_->ActionRemove();
+}
+
+void cLobby::ActionListActive(const Value& params) { UpdateGamesListActive(params); }
+void cLobby::ActionTraining(const Value& params) { MakeTraining(params); }
+
+void cLobby::ActionKoHList(const Value& params) {
+  if (KoHSprite_) KoHSprite_->UpdateKoHList(params);
+}
+
+void cLobby::ActionKoHBranches(const Value& params) {
+  if (KoHSprite_) KoHSprite_->UpdateKoHBranches(params);
+}
+
+void cLobby::ActionKoHBranche(const Value& params) {
+  if (KoHSprite_) KoHSprite_->UpdateKoHBranch(params);
 }
 
 bool cLobby::HandleError(int code, const Value& details) {

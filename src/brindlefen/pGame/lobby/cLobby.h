@@ -23,6 +23,8 @@ class cLobby : public cModuleBase {
   static constexpr int TAB_ID_NEW_GAME = 0, TAB_ID_TOURNAMENTS = 1, TAB_ID_KING_OF_HILL = 2, TAB_ID_HUNTER = 3;
   static constexpr int TAB_ID_GOING_GAMES = 4, TAB_ID_TRAINING = 5;
   static constexpr int ERROR_LOBBY_NOT_FOUNT = 2002;
+  // Where a running battle is fought.
+  static constexpr int BATTLE_PLACE_ARENA = 0, BATTLE_PLACE_MAP = 1, BATTLE_PLACE_INSTACE = 2, BATTLE_PLACE_TACTIC = 3;
 
   static constexpr auto COMMAND_GET_GAMES = "List", COMMAND_NEW_GAME = "Add", COMMAND_JOIN_GAME = "Join";
   static constexpr auto COMMAND_REMOVE_GAME = "Remove", COMMAND_GET_ACTIVE_GAMES = "Active";
@@ -103,9 +105,30 @@ class cLobby : public cModuleBase {
   static constexpr int ERROR_TOURNEY_HERO_IS_NOT_UNDER_CONDITION = 2303;
   static constexpr double REQUEST_TIME = 30;
 
-  void EnumerateTavernActions();
+  void ActionCreate(const Value& params);
+  void ActionJoin(const Value& params);
   void ActionList(const Value& params);
   void ActionStart(const Value& params);
+  void ActionRemove(const Value& params);
+  void ActionListActive(const Value& params);
+  void ActionTraining(const Value& params);
+  void ActionKoHList(const Value& params);
+  void ActionKoHBranches(const Value& params);
+  void ActionKoHBranche(const Value& params);
+  // Carried for the tavern.
+  void ActionAdvMaps(const Value& params);
+  void ActionAdvActive(const Value& params);
+  void ActionAdvHistory(const Value& params);
+  void ActionAdvJoin(const Value& params);
+  void ActionAdvStart(const Value& params);
+  void ActionCampaignList(const Value& params);
+  void ActionCampaign(const Value& params);
+  void ActionCampaignLobby(const Value& params);
+  void ActionCampaignResult(const Value& params);
+  void ActionCampaignStarted(const Value& params);
+  void ActionCampaignCanceled(const Value& params);
+  void ActionCampaignJoined(const Value& params);
+  void ActionCampaignBattles(const Value& params);
   void HandOver(const Value& id, bool fromStart);
   void Close();
   void CloseWindow();

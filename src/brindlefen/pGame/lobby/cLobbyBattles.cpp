@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double WIDTH = 740, VIEW_HEIGHT = 570, ROW_HEIGHT = 30;
-constexpr int BATTLE_PLACE_ARENA = 0, BATTLE_PLACE_TACTIC = 3;
 
 Ref<cTextF> Text(const QString& html, double width, Color color = 0xFFFFFF) {
   return ui::CellText(markup::Colored(color, html), width);
@@ -38,13 +37,13 @@ cLobbyBattles::cLobbyBattles(cMain& main) : cControlBase(main) {
 Color cLobbyBattles::TypeColor(const Value& battle) {
   const bool isPvp = lobby::IsArenaPvpType(battle["type"]);
   const int place = battle["p"].Int(-1);
-  if (place == BATTLE_PLACE_ARENA) {
+  if (place == cLobby::BATTLE_PLACE_ARENA) {
     for (const Value& fighter : battle["params"]) {
       if (fighter["name"] == "_COACH") return 0x87CEEB;
     }
     return isPvp ? 0xFF0000 : 0xFFFFFF;
   }
-  if (place == BATTLE_PLACE_TACTIC) return 0x3399FF;
+  if (place == cLobby::BATTLE_PLACE_TACTIC) return 0x3399FF;
   return isPvp ? 0xFF7E00 : 0xE9CD71;
 }
 
@@ -58,22 +57,12 @@ void cLobbyBattles::Update(const Value& params) {
 
 cGrid::Row cLobbyBattles::MakeRow(const Value& battle) {
   if (!battle["params"].Exists()) return {};
-  const Value id = battle["id"];
-  const auto view = New<cButton>(main_, {.box = {.width = 16, .height = 16},
-                                         .skin = "gui/buttons/battle/view/",
-                                         .tooltip = _(this, "Смотреть битву") + " #" + id.Text(),
-                                         .OnClick = Weak([this, id] { CreatViewDialogWindow(id); })});
+  const auto view = CreateViewButton(battle["id"]);
   Ref<DisplayObject> link = New<Container>();
-  if (const Value tid = battle["tid"]; tid.Number() > 0) {
-    link = New<cButton>(main_, {.box = {.width = 16, .height = 16},
-                                .skin = "gui/buttons/tourney/view/",
-                                .tooltip = _(this, "Открыть информацию о турнире"),
-                                .OnClick = Weak([this, tid] { main_.Module<cTournament>().CommandGetBranchInfo(tid); })});
-  } else if (const Value sid = battle["sid"]; sid.Number() > 0) {
-    link = New<cButton>(main_, {.box = {.width = 16, .height = 16},
-                                .skin = "gui/hero/status/16/city.png",
-                                .tooltip = _(this, "Осада"),
-                                .OnClick = Weak([this, sid] { main_.Module<cFortress>().CommandStepHistory(sid, 0); })});
+  if (battle["tid"].Number() > 0) {
+    link = CreateTourneyButton(battle["tid"]);
+  } else if (battle["sid"].Number() > 0) {
+    link = CreateSiegeButton(battle["sid"]);
   }
   auto& lobby = main_.Module<cLobby>();
   const QString turn = battle["turn"].Number() > 0 ? markup::Plain(battle["turn"]) : "-";
@@ -87,6 +76,27 @@ cGrid::Row cLobbyBattles::MakeRow(const Value& battle) {
           Text(turn, 45),
           Text(count, 35),
           lineUp};
+}
+
+Ref<cButton> cLobbyBattles::CreateViewButton(const Value& id) {
+  return New<cButton>(main_, {.box = {.width = 16, .height = 16},
+                              .skin = "gui/buttons/battle/view/",
+                              .tooltip = _(this, "Смотреть битву") + " #" + id.Text(),
+                              .OnClick = Weak([this, id] { CreatViewDialogWindow(id); })});
+}
+
+Ref<cButton> cLobbyBattles::CreateTourneyButton(const Value& tid) {
+  return New<cButton>(main_, {.box = {.width = 16, .height = 16},
+                              .skin = "gui/buttons/tourney/view/",
+                              .tooltip = _(this, "Открыть информацию о турнире"),
+                              .OnClick = Weak([this, tid] { main_.Module<cTournament>().CommandGetBranchInfo(tid); })});
+}
+
+Ref<cButton> cLobbyBattles::CreateSiegeButton(const Value& sid) {
+  return New<cButton>(main_, {.box = {.width = 16, .height = 16},
+                              .skin = "gui/hero/status/16/city.png",
+                              .tooltip = _(this, "Осада"),
+                              .OnClick = Weak([this, sid] { main_.Module<cFortress>().CommandStepHistory(sid, 0); })});
 }
 
 void cLobbyBattles::CreatViewDialogWindow(const Value& id) {

@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/cGrid.h"
 #include "platform/base/Value.h"
 
+class cButton;
 class cGrid;
 class cLobby;
 class cScrollbar;
@@ -20,6 +21,9 @@ class cLobbyBattles : public cControlBase {
 
  private:
   cGrid::Row MakeRow(const Value& battle);
+  Ref<cButton> CreateViewButton(const Value& id);
+  Ref<cButton> CreateTourneyButton(const Value& tid);
+  Ref<cButton> CreateSiegeButton(const Value& sid);
   void CreatViewDialogWindow(const Value& id);
 
   Ref<cControlBase> area_;

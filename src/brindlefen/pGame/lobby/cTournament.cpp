@@ -14,42 +14,60 @@ cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std:
 cTournament::~cTournament() = default;
 
 void cTournament::EnumerateActions() {
-  AddAction("active", Weak([this](const Value& p) {
-              RemoveAllTimers();
-              if (content_) content_->UpdateActive(p);
-            }));
-  AddAction("branch", Weak([this](const Value& p) {
-              if (!content_) return;
-              content_->UpdateBranch(p);
-              if (p["j"].Truthy()) {
-                ui::Message(main_,
-                            _(this,
-                              "Регистрация на турнире прошла успешно.\n\nТеперь герой может подавать заявки на "
-                              "турнирные бои.\nРаспределение заявок - \nкаждые 15 минут.")
-                                .replace("\n", "<br>"),
-                            200);
-              }
-            }));
-  AddAction("info", Weak([this](const Value& p) {
-              if (infoWindow_) infoWindow_->Destroy();
-              const auto window = New<cBranchInfoWindow>(main_, p);
-              ui::ShowCentered(main_, window);
-              infoWindow_ = window;
-            }));
-  AddAction("list", Weak([this](const Value& p) {
-              if (window_) window_->Destroy();
-              const auto window = New<cTournamentsWindow>(main_, p);
-              ui::ShowCentered(main_, window);
-              window_ = window;
-            }));
-  AddAction("branches", Weak([this](const Value& p) {
-              if (window_) window_->UpdateBranches(p);
-            }));
-  AddAction("blist", Weak([this](const Value& p) {
-              if (infoWindow_) infoWindow_->UpdateBattles(p);
-            }));
-  AddAction("disband", Weak([this] { SendCommand(COMMAND_DISBAND); }));
-  AddAction("check_OK", Weak([this] { ui::Message(main_, _(this, "Ваш герой удовлетворяет всем условиям турнира")); }));
+  AddAction("active", &cTournament::ActionActiveTournaments);
+  AddAction("branch", &cTournament::ActionBranch);
+  AddAction("info", &cTournament::ActionInfo);
+  AddAction("list", &cTournament::ActionList);
+  AddAction("branches", &cTournament::ActionBranches);
+  AddAction("blist", &cTournament::ActionUpdateBattles);
+  AddAction("disband", &cTournament::ActionDisband);
+  AddAction("check_OK", &cTournament::ActionCheckOK);
+}
+
+void cTournament::ActionActiveTournaments(const Value& params) {
+  RemoveAllTimers();
+  if (content_) content_->UpdateActive(params);
+}
+
+// A reply to a tab that is gone draws nothing, but the registration is still confirmed.
+void cTournament::ActionBranch(const Value& params) {
+  if (!hasHandedOutContent_) return;
+  if (content_) content_->UpdateBranch(params);
+  if (!params["j"].Truthy()) return;
+  ui::Message(main_,
+              _(this,
+                "Регистрация на турнире прошла успешно.\n\nТеперь герой может подавать заявки на турнирные бои.\n"
+                "Распределение заявок - \nкаждые 15 минут.")
+                  .replace("\n", "<br>"),
+              200);
+}
+
+void cTournament::ActionInfo(const Value& params) {
+  if (infoWindow_) infoWindow_->Destroy();
+  const auto window = New<cBranchInfoWindow>(main_, params);
+  ui::ShowCentered(main_, window);
+  infoWindow_ = window;
+}
+
+void cTournament::ActionList(const Value& params) {
+  if (window_) window_->Destroy();
+  const auto window = New<cTournamentsWindow>(main_, params);
+  ui::ShowCentered(main_, window);
+  window_ = window;
+}
+
+void cTournament::ActionBranches(const Value& params) {
+  if (window_) window_->UpdateBranches(params);
+}
+
+void cTournament::ActionUpdateBattles(const Value& params) {
+  if (infoWindow_) infoWindow_->UpdateBattles(params);
+}
+
+void cTournament::ActionDisband(const Value&) { SendCommand(COMMAND_DISBAND); }
+
+void cTournament::ActionCheckOK(const Value&) {
+  ui::Message(main_, _(this, "Ваш герой удовлетворяет всем условиям турнира"));
 }
 
 bool cTournament::HandleError(int code, const Value& details) {
@@ -81,6 +99,7 @@ Ref<cControlBase> cTournament::GetContent() {
   const auto content = New<cTournamentTab>(main_);
   content->On(Event::REMOVED_FROM_STAGE, Weak([this] { RemoveAllTimers(); }));
   content_ = content;
+  hasHandedOutContent_ = true;
   return content;
 }
 

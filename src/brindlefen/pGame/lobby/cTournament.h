@@ -57,8 +57,18 @@ class cTournament : public cModuleBase {
  private:
   static constexpr double REFRESH_INTERVAL = 30;
 
+  void ActionActiveTournaments(const Value& params);
+  void ActionBranch(const Value& params);
+  void ActionInfo(const Value& params);
+  void ActionList(const Value& params);
+  void ActionBranches(const Value& params);
+  void ActionUpdateBattles(const Value& params);
+  void ActionDisband(const Value& params);
+  void ActionCheckOK(const Value& params);
+
   cTimer::Entry branchRefresh_;
   WeakRef<cTournamentTab> content_;
+  bool hasHandedOutContent_ = false;
   WeakRef<cTournamentsWindow> window_;
   WeakRef<cBranchInfoWindow> infoWindow_;
 };

@@ -8,6 +8,10 @@ class cTavern : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_TAVERN;
 
+  static constexpr int TAVERN_TAB_ID_ADVENTURE = 4, TAVERN_TAB_ID_CAMPAIGN = 5;
+  static constexpr int ADVENTURE_TAB_ID_ACTIVE = 1, ADVENTURE_TAB_ID_HISTORY = 2;
+  static constexpr int CAMPAIGN_TAB_ID_LOBBY = 1, CAMPAIGN_TAB_ID_RESULT = 2;
+
   using cModuleBase::cModuleBase;
 
   // Opens the tavern window, and refills the open one, from a list of {t, p}.
