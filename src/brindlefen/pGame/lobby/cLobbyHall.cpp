@@ -73,10 +73,10 @@ void cLobbyHall::CreateNewGameSprite() {
 
   ui::Label(*form, _(this, "Уровни героев"), {x, 64});
   const auto level = lobby::PrefilledLevels(main_.Module<cHero>().GetHeroCommonInfo()["level"].Int());
-  ui::Label(*form, _(this, "от"), {x, 88});
-  min_ = ui::Input(*form, {x + 24, 88, 28, 20}, "min");
-  ui::Label(*form, _(this, "до"), {x + 62, 88});
-  max_ = ui::Input(*form, {x + 86, 88, 28, 20}, "max");
+  const auto from = ui::Label(*form, _(this, "от"), {x, 88});
+  min_ = ui::Input(*form, {from->Right() + 4, 88, 28, 20}, "min");
+  const auto to = ui::Label(*form, _(this, "до"), {min_->Right() + 10, 88});
+  max_ = ui::Input(*form, {to->Right() + 4, 88, 28, 20}, "max");
   min_->SetText(QString::number(level.first));
   max_->SetText(QString::number(level.second));
 
