@@ -123,7 +123,7 @@ Ref<cControlBase> cLobby::Show() {
   }
   for (int id = 0; id < std::ssize(TABS); ++id) tabs->SetTabContent(id, MakeTab(id));
   tabs->ShowTab(TAB_ID_NEW_GAME);
-  ui::CloseCross(*content, Weak([this] { Close(); }), {CONTENT_WIDTH - 18, 0});
+  ui::CancelButton(*content, Weak([this] { Close(); }), {CONTENT_WIDTH - 54, 0});
   lobbySprite_ = content;
 
   CommandGetGames();
