@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/lobby/cParty.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -13,10 +14,6 @@ namespace {
 
 constexpr auto BRANCH = "partyWindow";
 constexpr double ROW_HEIGHT = 20, ROW_GAP = 2, LIST_TOP = 3, LIST_BOTTOM = 6, NAME_WIDTH = 120;
-constexpr ColorMatrixFilter GREY{{0.3086, 0.6094, 0.082, 0, 0,  //
-                                  0.3086, 0.6094, 0.082, 0, 0,  //
-                                  0.3086, 0.6094, 0.082, 0, 0,  //
-                                  0,      0,      0,     1, 0}};
 
 QString StatusIcon(const Value& status) {
   if (status == cHero::HERO_STATUS_ON_MAP) return "map";
@@ -107,7 +104,7 @@ Ref<cControlBase> cParty::MakeMemberRow(const Value& row, int distance) {
                                               }),
                                               {6, 2}))
           : Ref<DisplayObject>(ui::Image(*line, iconPath, {6, 2}));
-  if (!isOnline) icon->SetFilters({GREY});
+  if (!isOnline) icon->SetFilters({lobby::GREYSCALE});
   const auto name = line->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                                        .text = markup::Link("event:hero", markup::Plain(row["hname"])),
                                        .x = 26,

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/lobby/cTrainingTab.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr double WIDTH = 740, HEIGHT = 614, ICON_WIDTH = 58, ICON_HEIGHT = 64, ENTRY_WIDTH = 90, HIRE_HEIGHT = 330;
 constexpr int IN_ROW = 7;
-constexpr ColorMatrixFilter GREY{{0.3086, 0.6094, 0.082, 0, 0,  //
-                                  0.3086, 0.6094, 0.082, 0, 0,  //
-                                  0.3086, 0.6094, 0.082, 0, 0,  //
-                                  0,      0,      0,     1, 0}};
 const std::pair<const char*, const char*> PLACEMENTS[] = {
     {"Противник справа", "0"}, {"Противник в центре", "-5"}, {"Противник по краям", "5"}, {"Лабиринт", "-100"}};
 
@@ -122,7 +119,7 @@ Ref<cControlBase> cTrainingTab::MakeHireEntry(int tid, int lead) {
 
 void cTrainingTab::ShowIconColour(const Hire& hire) const {
   const bool atHighest = hire.stepper && hire.stepper->GetValue() >= hire.stepper->GetMaxValue();
-  hire.icon->SetFilters(atHighest ? Filters{GREY} : Filters{});
+  hire.icon->SetFilters(atHighest ? Filters{lobby::GREYSCALE} : Filters{});
 }
 
 void cTrainingTab::MakeArmyRow(double top) {
