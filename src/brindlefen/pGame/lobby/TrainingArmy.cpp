@@ -106,8 +106,8 @@ void TrainingArmy::Split(int count) {
   if (!selected_ || !splitTarget_) return EndSelection();
   auto& chosen = slots_[std::size_t(*selected_)];
   auto& target = slots_[std::size_t(*splitTarget_)];
+  if (!chosen || (target && target->tid != chosen->tid)) return EndSelection();
   count = std::clamp(count, 1, chosen->count);
-  if (target && target->tid != chosen->tid) return EndSelection();
   if (target) {
     target->count += count;
   } else {
