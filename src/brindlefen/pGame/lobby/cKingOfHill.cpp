@@ -152,10 +152,10 @@ Ref<cControlBase> cKingOfHill::MakeKoHBranche_Heroes(const Value& heroes) {
   const double width = RIGHT_WIDTH - 8;
   const auto panel = New<cControlBase>(main_, {.width = width});
   ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Список участников"), 0, width);
-  const auto grid = panel->Add<cGrid>({.box = {.x = 10, .y = 26},
+  const auto grid = panel->Add<cGrid>({.box = {.x = 5, .y = 26},
                                        .titles = {_(this, "Место"), _(this, "Герой"), _(this, "Победы")},
                                        .cell = {.height = 30},
-                                       .columnsWidth = {60, 340, 80},
+                                       .columnsWidth = {60, 320, 80},
                                        .style = 0,
                                        .columnDisabledArray = {1, 0, 1}});
   grid->ShowGrid();
@@ -165,7 +165,7 @@ Ref<cControlBase> cKingOfHill::MakeKoHBranche_Heroes(const Value& heroes) {
     const QString html = markup::Colored(hero["s"] == 2 ? 0xAAAAAA : 0xFFFFFF,
                                          markup::Link("event:hero", markup::Plain(hero["hname"]) + "<br>" +
                                                                         NameOf("hero", hero["thid"])));
-    const auto name = ui::CellText(html, 330);
+    const auto name = ui::CellText(html, 310);
     name->On(Event::LINK, Weak([this, hname = hero["hname"]] { lobby::ShowHeroMenu(main_, hname); }));
     rows.push_back({ui::CellText(QString::number(++place), 60), name, ui::CellText(markup::Plain(hero["wins"]), 80)});
   }
