@@ -14,7 +14,6 @@ void Draw(content::Output& out) {
   for (const auto& [id, scenery] : regions) {
     out.Picture(QString("bg/ico/%1.jpg").arg(id), Framed(Landscape({160, 140}, scenery, 0.6, id)));
   }
-  out.Button("gui/buttons/battle/auto", {48, 36}, Symbol(Sign::SWORDS), "png", MOSS);
   out.Button("gui/buttons/battle/flee", {48, 36}, Emoji("🏳"), "png", Darker(BLOOD, 0.25));
   out.Button("gui/buttons/logs/help", {16, 16}, Letters("?"));
   out.Button("gui/buttons/max", {24, 24}, Symbol(Sign::TO_END));

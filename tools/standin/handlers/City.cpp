@@ -136,6 +136,7 @@ const Handler ENTER_BUILDING("city", "EnterBuilding", [](Call& call) {
   if (type == HALL) return SendHall(call);
   if (type == FORT) return SendFort(call);
   if (type == GUILD) return call.Send("city", "mguild", {{"l", 4}, {"s", call.state["guildSpells"]}});
+  if (type == TAVERN) return call.AddAnswer("city/GetTavernTab");
   if (type >= FIRST_DWELLING) return SendHire(call, UnitOf(type));
   if (standin::EnterCraftingBuilding(call, type)) return;
   if (type == GONG) {

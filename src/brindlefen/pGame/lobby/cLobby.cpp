@@ -38,23 +38,11 @@ void cLobby::EnumerateActions() {
   AddAction("remove", &cLobby::ActionRemove);
   AddAction("active", &cLobby::ActionListActive);
   AddAction("pve", &cLobby::ActionStartPvE);
-  AddAction("adv_maps", &cLobby::ActionAdvMaps);
-  AddAction("adv_active", &cLobby::ActionAdvActive);
-  AddAction("adv_history", &cLobby::ActionAdvHistory);
-  AddAction("adv_join", &cLobby::ActionAdvJoin);
-  AddAction("adv_start", &cLobby::ActionAdvStart);
   AddAction("training", &cLobby::ActionTraining);
   AddAction("koh_list", &cLobby::ActionKoHList);
   AddAction("koh_branches", &cLobby::ActionKoHBranches);
   AddAction("koh_branch", &cLobby::ActionKoHBranche);
-  AddAction("campaign_list", &cLobby::ActionCampaignList);
-  AddAction("campaign_campaign", &cLobby::ActionCampaign);
-  AddAction("campaign_lobby", &cLobby::ActionCampaignLobby);
-  AddAction("campaign_result", &cLobby::ActionCampaignResult);
-  AddAction("campaign_started", &cLobby::ActionCampaignStarted);
-  AddAction("campaign_canceled", &cLobby::ActionCampaignCanceled);
-  AddAction("campaign_joined", &cLobby::ActionCampaignJoined);
-  AddAction("campaign_battles", &cLobby::ActionCampaignBattles);
+  EnumerateTavernActions();
 }
 
 void cLobby::ActionCreate(const Value&) {}

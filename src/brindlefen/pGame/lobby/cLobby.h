@@ -115,20 +115,8 @@ class cLobby : public cModuleBase {
   void ActionKoHList(const Value& params);
   void ActionKoHBranches(const Value& params);
   void ActionKoHBranche(const Value& params);
-  // Carried for the tavern.
-  void ActionAdvMaps(const Value& params);
-  void ActionAdvActive(const Value& params);
-  void ActionAdvHistory(const Value& params);
-  void ActionAdvJoin(const Value& params);
-  void ActionAdvStart(const Value& params);
-  void ActionCampaignList(const Value& params);
-  void ActionCampaign(const Value& params);
-  void ActionCampaignLobby(const Value& params);
-  void ActionCampaignResult(const Value& params);
-  void ActionCampaignStarted(const Value& params);
-  void ActionCampaignCanceled(const Value& params);
-  void ActionCampaignJoined(const Value& params);
-  void ActionCampaignBattles(const Value& params);
+  // The tavern's campaign and adventure replies, which the lobby hands on; in the campaigns' folder.
+  void EnumerateTavernActions();
   void HandOver(const Value& id, bool fromStart);
   void Close();
   void CloseWindow();
