@@ -130,7 +130,10 @@ void cRecordsTab::Fill(const Value& params) {
     const auto cell = iconCells_->Add<cControlBase>({.y = y, .width = 100, .height = ICON_CELL, .border = 11});
     const Value uid = row.uid;
     const auto icon = cell->Add<cCommonItem>(
-        {.p = {{"tid", uid}}, .box = {.width = 58, .height = 64}, .image = "pics/units/ico/" + uid.Text() + ".jpg"});
+        {.p = {{"tid", uid}},
+         .box = {.width = 58, .height = 64},
+         .image = "pics/units/ico/" + uid.Text() + ".jpg",
+         .useCache = true});
     ui::Center(*icon, {0, 0, 100, ICON_CELL});
     icon->SetTooltip(NameOf("unit", uid));
     icon->On(Event::RELEASE, Weak([this, uid](Event& event) {
@@ -262,13 +265,12 @@ Ref<cControlBase> cPetsTab::MakePetCell(const Value& row) {
   const Filters filters = row["named"].Exists()       ? cUtils::GetNamedFilters()
                           : row["addparams"].Exists() ? cUtils::GetAddParamsFilters()
                                                       : Filters{};
-  frame->Add<cCommonItem>({.p = {{"tid", row["tid"]}},
-                           .box = {.width = 44, .height = 44},
-                           .image = "pics/items/" + row["tid"].Text() + ".png",
-                           .imageFilters = filters,
-                           .onLoaded = frame->Weak([&main = main_, frame = frame.Get(), jewelry = row["jewelry"]] {
-                             if (jewelry.Exists()) main.GetData()->AddJewelriesToParent(*frame, jewelry, 1);
-                           })});
+  frame->AddChild(info::ItemCell(main_, row["tid"],
+                                 {.p = {{"tid", row["tid"]}},
+                                  .imageFilters = filters,
+                                  .onLoaded = frame->Weak([&main = main_, frame = frame.Get(), jewelry = row["jewelry"]] {
+                                    if (jewelry.Exists()) main.GetData()->AddJewelriesToParent(*frame, jewelry, 1);
+                                  })}));
   frame->On(Event::PRESS, Weak([this, row](Event& event) {
               event.Stop();
               main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(

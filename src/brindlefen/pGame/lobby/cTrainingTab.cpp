@@ -96,6 +96,7 @@ Ref<cControlBase> cTrainingTab::MakeHireEntry(int tid, int lead) {
                                        .showCount = true,
                                        .position = cCommonItem::BOTTOM_RIGHT,
                                        .image = IconPath(tid),
+                                       .useCache = true,
                                        .onLoaded = Weak([this, index] {
                                          if (index < hires_.size()) ShowIconColour(hires_[index]);
                                        })});
@@ -157,7 +158,8 @@ void cTrainingTab::ShowArmy() {
                                                 .showCount = true,
                                                 .position = cCommonItem::BOTTOM_RIGHT,
                                                 .countSize = 16,
-                                                .image = IconPath(stack->tid)});
+                                                .image = IconPath(stack->tid),
+                                                .useCache = true});
       icon->SetMouseEnabled(false);
     }
   }
