@@ -14,16 +14,10 @@
 #include "brindlefen/pGame/lobby/cParty.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pMap/cMap.h"
-#include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 
 namespace {
-
-// Each opens a window that the client does not have yet.
-constexpr const char* MISSING_WINDOWS[] = {
-    // The party panel.
-    "party_info"};
 
 // Modal over everything.
 void ShowWideNotice(cMain& main, const QString& text) {
@@ -101,6 +95,7 @@ void cHero::EnumerateRelays() {
 }
 
 void cHero::EnumeratePartyActions() {
+  AddAction("party_info", Weak([this](const Value& p) { main_.Module<cParty>().Show(p); }));
   AddAction("party_kicked", &cHero::ActionKicked);
   AddAction("party_reload", &cHero::ActionKicked);
   for (const char* action : {"iam_reject", "party_you_kicked", "party_exit", "party_dismissed"}) {
@@ -142,9 +137,6 @@ void cHero::EnumerateServices() {
             }));
   AddAction("attacks_history", Weak([this](const Value& p) { main_.Module<cHong>().UpdateAttacksHistory(p); }));
   AddAction("attacks_battles", Weak([this](const Value& p) { main_.Module<cHong>().AttackBattlesForHero(p); }));
-  for (const char* action : MISSING_WINDOWS) {
-    AddAction(action, Unowned([action] { NotBuiltYet(QString("the window of the hero action ") + action); }));
-  }
 }
 
 void cHero::ActionEnterStorage(const Value& params) {
