@@ -16,7 +16,6 @@
 #include "brindlefen/pGame/trade/cShop.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/EventLink.h"
-#include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cCursor.h"
 #include "platform/base/Html.h"
 
