@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/city/cAchievementPartsPanel.h"
 #include "brindlefen/pGame/city/cAltar.h"
 #include "brindlefen/pGame/city/cStorage.h"
+#include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/hero/HeroDialogs.h"
 #include "brindlefen/pGame/hero/cDailyQuests.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -33,7 +34,7 @@ constexpr const char* MISSING_WINDOWS[] = {
     "drestore", "remove_spells", "ungift", "remove_item_name", "item_rename", "medals_change", "disassemble",
     "specs_chose_list", "items_chose_list",
     // Company, progress and travel.
-    "invite", "mentoring_invite", "gifts", "pedigree", "clanitems", "clanitem_returned", "exchanges", "for_reborn",
+    "mentoring_invite", "gifts", "pedigree", "clanitems", "clanitem_returned", "exchanges", "for_reborn",
     "reborned", "hero_restored", "params_info", "reroll", "check_hero_OK", "check_hero_WRONG", "check_hero_accs",
     "puzzle", "request", "clanports", "clan_party_ports", "bookmarks", "vizits"};
 
@@ -156,6 +157,8 @@ void cHero::EnumerateServices() {
   AddAction("exchanged", Weak([this] {
               if (IsSettingOn("systemMessages")) ShowNotice(main_, _(this, "Обмен успешно завершен"));
             }));
+  // A clan's invitation may come as the hero's action too.
+  AddAction("invite", Weak([this](const Value& params) { main_.Module<cClan>().ActionMakeInviteWindow(params); }));
   for (const char* action : UPDATES_OF_CLOSED_SCREENS) AddAction(action, [] {});
   for (const char* action : MISSING_WINDOWS) {
     AddAction(action, Unowned([action] { NotBuiltYet(QString("the window of the hero action ") + action); }));

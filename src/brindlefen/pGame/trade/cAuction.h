@@ -15,6 +15,8 @@ class cAuction : public cModuleBase {
   }
   void CommandGetHistory(const Value& id) { SendCommand("History", {{"id", id}}); }
   void CommandGetHistoryPurchase(const Value& id) { SendCommand("HistoryPurchase", {{"id", id}}); }
+  void CommandStat() { SendCommand("Stat"); }
+  void CommandStatPurchase() { SendCommand("StatPurchase"); }
 
  private:
   WeakRef<Container> window_;

@@ -1,0 +1,275 @@
+// The relations between clans: the politics tabs of the own clan window and of the clan info window, the battles of
+// a war and the current clan rating.
+
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cPager.h"
+#include "brindlefen/pGame/clan/ClanRules.h"
+#include "brindlefen/pGame/clan/ClanWindows.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/cBattleList.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+namespace clan {
+
+namespace {
+
+constexpr double ROW_HEIGHT = 67;
+constexpr std::array<double, 4> COLUMNS{175, 235, 235, 45};
+constexpr double LIST_WIDTH = COLUMNS[0] + COLUMNS[1] + COLUMNS[2] + COLUMNS[3];
+
+const char* RelationName(Relation relation) {
+  switch (relation) {
+    case RELATION_WAR:
+      return "Война";
+    case RELATION_PIECE:
+      return "Ненападение";
+    case RELATION_JOINT:
+      return "Совместное имущество";
+    default:
+      return "";
+  }
+}
+
+const char* StateText(int state) {
+  switch (state) {
+    case 0: return "Объявлена";
+    case 1: return "Принята";
+    case 2: return "Вызов не принят";
+    case 3: return "Напавший победил";
+    case 4: return "Защищающийся победил";
+    case 5: return "Ничья";
+    case 6: return "Напавший капитулировал";
+    case 7: return "Защищающийся капитулировал";
+    case 100: case 200: return "Предложено";
+    case 101: case 201: return "Принято";
+    case 102: case 202: return "Отвергнуто";
+    case 103: case 203: return "Закончилось";
+    case 104: case 204: return "Разорвано";
+    default: return "";
+  }
+}
+
+// A side's standing, in its colour where it marks an outcome.
+QString StandingText(const Value& standing) {
+  if (!standing.Exists()) return {};
+  switch (standing.Int(-1)) {
+    case 0: return _<cClan>("Клан воюет");
+    case 1: return _<cClan>("Клан не ответил");
+    case 2: return _<cClan>("Клан отклонил вызов");
+    case 3: return markup::Colored(0x00FF44, _<cClan>("Клан победил"));
+    case 4: return markup::Colored(0xD2691E, _<cClan>("Клан проиграл"));
+    case 5: return _<cClan>("Клан сыграл вничью");
+    case 6: return markup::Colored(0xFF2244, _<cClan>("Клан капитулировал"));
+    case 100: return _<cClan>("Клан вне договора");
+    case 101: return _<cClan>("Ненападение");
+    case 102: case 202: return _<cClan>("Истёк срок договора");
+    case 103: case 203: return _<cClan>("Клан разорвал договор");
+    case 201: return _<cClan>("Совместное имущество");
+    default: return {};
+  }
+}
+
+Ref<cControlBase> MakeWarInfo(cClan& clan, const Value& war, bool needButton) {
+  cMain& main = clan.GetMain();
+  const auto cell = New<cControlBase>(main, {.width = COLUMNS[0], .height = ROW_HEIGHT});
+  const int state = war["wstate"].Int(-1);
+  const auto relation = RelationOf(state);
+  double y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, relation ? _<cClan>(RelationName(*relation)) : QString(), 0,
+                          COLUMNS[0])
+                 ->Bottom();
+  y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI,
+                   _<cClan>("Начало: %0\nОкончание: %1",
+                            {cTimer::GetFullTime(war["wts"].Number()), cTimer::GetFullTime(war["wtf"].Number())})
+                       .replace("\n", "<br>"),
+                   y, COLUMNS[0])
+          ->Bottom();
+  const auto answers = needButton ? AnswersTo(war, clan.GetClanId(), clan.IsClanLeader()) : std::vector<Answer>{};
+  if (answers.empty()) {
+    ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, _<cClan>(StateText(state)), y, COLUMNS[0]);
+    return cell;
+  }
+  const int width = answers.size() == 1 ? 120 : 80;
+  double x = (COLUMNS[0] - width * std::ssize(answers) - 4 * (std::ssize(answers) - 1)) / 2;
+  const Value id = war["wid"];
+  for (const Answer& answer : answers) {
+    const QString command = answer.command;
+    const QString question = _<cClan>(answer.question);
+    ui::TextButton(*cell, _<cClan>(answer.text), width, clan.Weak([&clan, command, question, id] {
+                     ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, command, id] {
+                                   const Value params{{"id", id}};
+                                   if (command == cClan::COMMAND_CLAN_WAR_SURREND) return clan.CommandClanWarSurrend(params);
+                                   if (command == cClan::COMMAND_CLAN_WAR_ACCEPT) return clan.CommandClanWarAccept(params);
+                                   if (command == cClan::COMMAND_CLAN_PIECE_REJECT) return clan.CommandClanPieceReject(params);
+                                   clan.CommandClanPieceCancel(params);
+                                 }));
+                   }),
+                   {x, y + 2});
+    x += width + 4;
+  }
+  return cell;
+}
+
+Ref<cControlBase> MakeClanInfo(cClan& clan, const Value& side) {
+  const auto cell = New<cControlBase>(clan.GetMain(), {.width = COLUMNS[1], .height = ROW_HEIGHT});
+  const auto badge = cell->AddChild(
+      MakeClanSprite(clan, {{"cid", side["cid"]}, {"name", side["name"]}, {"level", side["level"]}}, COLUMNS[1]));
+  double y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, StandingText(side["state"]), badge->Bottom(), COLUMNS[1])->Bottom();
+  if (side["relation"] == RELATION_WAR) {
+    ui::Centered(*cell, cTextF::TEXT_TYPE_MINI,
+                 _<cClan>("Очки: %0. Победы: %1, поражения: %2.",
+                          {markup::Plain(side["score"]), markup::Plain(side["win"]), markup::Plain(side["lost"])}),
+                 y, COLUMNS[1]);
+  }
+  return cell;
+}
+
+Ref<cControlBase> MakeWarBattlesButton(cClan& clan, const Value& war) {
+  const auto cell = New<cControlBase>(clan.GetMain(), {.width = COLUMNS[3], .height = ROW_HEIGHT});
+  if (RelationOf(war["wstate"].Int(-1)) != RELATION_WAR) return cell;
+  const Value id = war["wid"];
+  const auto button = ui::SkinButton(*cell, "gui/buttons/battle/view/",
+                                     clan.Weak([&clan, id] { clan.CommandClanWarBattles({{"id", id}}); }));
+  ui::Center(*button, {0, 0, COLUMNS[3], ROW_HEIGHT});
+  return cell;
+}
+
+Ref<cGrid> MakeWarsGrid(cClan& clan, const Value& wars, bool needButtons) {
+  const auto grid = New<cGrid>(clan.GetMain(), {.titles = {_<cClan>("Событие"), _<cClan>("Кем объявлено"),
+                                                           _<cClan>("Кому объявлено"), _<cClan>("Битвы")},
+                                                .cell = {.height = ROW_HEIGHT},
+                                                .columnsWidth = {COLUMNS.begin(), COLUMNS.end()}});
+  grid->ShowGrid();
+  cGrid::Rows rows;
+  for (const Value& war : wars) {
+    const Value row = war.Copy();
+    const auto relation = RelationOf(war["wstate"].Int(-1));
+    row.Set("relation", relation ? Value(*relation) : Value());
+    const auto side = [&](const char* prefix) {
+      const QString p = prefix;
+      return Value{{"cid", war[p + "id"]},         {"name", war[p + "name"]},   {"level", war[p + "level"]},
+                   {"state", war[p + "state"]},    {"score", war[p + "score"]}, {"win", war[p + "w"]},
+                   {"lost", war[p + "l"]},         {"draw", war[p + "d"]},      {"relation", row["relation"]}};
+    };
+    rows.push_back({MakeWarInfo(clan, row, needButtons), MakeClanInfo(clan, side("c")), MakeClanInfo(clan, side("a")),
+                    MakeWarBattlesButton(clan, row)});
+  }
+  grid->SetContent(rows);
+  return grid;
+}
+
+}  // namespace
+
+Ref<cControlBase> MakeWarsPage(cClan& clan, const Value& params) {
+  cMain& main = clan.GetMain();
+  const Value page = params["c"];
+  const Value filter = page["id"];
+  const bool isFiltered = filter.Truthy() && filter != 0 && filter.Text() != "";
+  const auto holder = New<cControlBase>(main, {.width = 730, .height = 380});
+  const auto pager = holder->Add<cPager>({.box = {.width = LIST_WIDTH, .height = 360},
+                                          .totalElements = page["c"].Number(),
+                                          .pageElementCount = page["cp"].Number(),
+                                          .onClick = clan.Weak([&clan, filter, isFiltered](int number) {
+                                            clan.CommandWars({{"id", isFiltered ? filter : Value(nullptr)},
+                                                              {"p", number - 1}});
+                                          })});
+  pager->UpdatePagerButtons(page["p"].Int() + 1);
+  pager->SetContent(MakeWarsGrid(clan, page["l"], true));
+  const int ownClan = main.Module<cHero>().GetHeroClanId();
+  if (ownClan > 0) {
+    const auto box = holder->Add<cCheckbox>({.box = {.x = LIST_WIDTH + 5},
+                                             .text = _<cClan>("Только для моего клана"),
+                                             .fontSize = 10,
+                                             .isChecked = isFiltered});
+    box->On(cCheckbox::CHANGE_VALUE, clan.Weak([&clan, box = box.Get(), ownClan] {
+              clan.CommandWars({{"id", box->IsChecked() ? Value(ownClan) : Value(nullptr)}, {"p", 0}});
+            }));
+  }
+  return holder;
+}
+
+Ref<cControlBase> MakeClanWarsPage(cClan& clan, const Value& params) {
+  const auto page = New<cControlBase>(clan.GetMain(), {.width = 730, .height = 560});
+  const auto grid = page->AddChild(MakeWarsGrid(clan, params["cw"], false));
+  ui::Scroll(*page, grid, 540);
+  return page;
+}
+
+void ShowWarBattles(cClan& clan, const Value& params) {
+  cMain& main = clan.GetMain();
+  const Value war = params["w"];
+  const auto contents = New<cControlBase>(main, {.width = 730});
+  const QString caller =
+      markup::Link("c", markup::Plain(war["cname"]) + " [" + markup::Plain(war["clevel"]) + "]");
+  const QString other = markup::Link("a", markup::Plain(war["aname"]) + " [" + markup::Plain(war["alevel"]) + "]");
+  const auto title = ui::Centered(
+      *contents, cTextF::TEXT_TYPE_SIMPLE,
+      markup::Colored(markup::GOLD, _<cClan>("Битвы на клановой войне\n%0 против %1\n%2",
+                                                 {caller, other,
+                                                  cTimer::GetFullTime(war["wts"].Number()) + " - " +
+                                                      cTimer::GetFullTime(war["wtf"].Number())})
+                                            .replace("\n", "<br>")),
+      0, 730);
+  const Value callerId = war["cid"], otherId = war["aid"];
+  title->On(Event::LINK, clan.Weak([&clan, callerId, otherId](Event& event) {
+              clan.CommandClanGetInfo(event.text == "c" ? callerId : otherId);
+            }));
+  const double count = params["b"].Size();
+  const auto list = New<cBattleList>(main, {.height = 450,
+                                            .totalElements = count,
+                                            .pageElementCount = std::max(count, 1.0),
+                                            .gridWidth = 730,
+                                            .additionalOptions = false});
+  list->UpdateGamesList({{"b", {{"l", params["b"]}}}});
+  const auto grid = contents->AddChild(list->GetGrid(), 0, title->Bottom() + 10);
+  ui::Scroll(*contents, grid, 450);
+  contents->SetHeight(grid->Y() + 450);
+  Window(clan, contents, {}, {.isModal = true});
+}
+
+void ShowCurrentRating(cClan& clan, const Value& params) {
+  cMain& main = clan.GetMain();
+  const auto contents = New<cControlBase>(main, {.width = 760});
+  const auto title = ui::Centered(
+      *contents, cTextF::TEXT_TYPE_SIMPLE,
+      markup::Colored(markup::GOLD,
+                      _<cClan>("Данные для регулярного кланового рейтинга на %0\nИнформация обновляется раз в сутки",
+                               {cTimer::GetFullTime(params["date"].Number())})
+                          .replace("\n", "<br>")),
+      0, 760);
+  QStringList titles{"#", _<cClan>("Клан"), _<cClan>("Боевой\nрейтинг"), _<cClan>("Героев"), _<cClan>("Крепость"),
+                     _<cClan>("Объектов"), _<cClan>("ПвП\nна карте"), _<cClan>("Турниры"), _<cClan>("Состязание"),
+                     _<cClan>("Приклю-\nчения"), _<cClan>("Терри-\nтория")};
+  for (QString& text : titles) text.replace("\n", "<br>");
+  const auto grid = New<cGrid>(main, {.titles = titles,
+                                      .cell = {.height = 40},
+                                      .columnsWidth = {30, 200, 60, 50, 60, 60, 60, 70, 70, 50, 50}});
+  grid->ShowGrid();
+  cGrid::Rows rows;
+  int place = 0;
+  for (const Value& row : params["rating"]) {
+    std::array<double, 3> tourneys{};
+    for (const Value& win : row["tourney_wins"]) {
+      const int at = win["place"].Int();
+      if (at >= 1 && at <= 3) tourneys.at(at - 1) += win["wins"].Number();
+    }
+    QString tourneyText;
+    for (double wins : tourneys) tourneyText += markup::Plain(wins) + "&nbsp;&nbsp;";
+    double adventures = 0;
+    for (const Value& win : row["adventure_wins"]) adventures += win["wins"].Number();
+    rows.push_back({ui::CellText(QString::number(++place)), MakeClanSprite(clan, row, 200),
+                    ui::CellText(markup::Plain(row["battle_rating"])), ui::CellText(markup::Plain(row["heroes"])),
+                    ui::CellText(row["fortresses"].Number() == 0 ? "-" : "+"), ui::CellText(markup::Plain(row["objects"])),
+                    ui::CellText(markup::Plain(row["pvp_wins"])), ui::CellText(tourneyText),
+                    ui::CellText(markup::Plain(row["match_wins"])), ui::CellText(markup::Plain(adventures)),
+                    ui::CellText(markup::Plain(row["cells"]))});
+  }
+  grid->SetContent(rows);
+  contents->AddChild(grid, 0, title->Bottom() + 10);
+  if (grid->Height() > 470) ui::Scroll(*contents, grid, 470);
+  contents->SetHeight(grid->Y() + std::min(grid->Height(), 470.0));
+  Window(clan, contents, {}, {.isModal = true});
+}
+
+}  // namespace clan
