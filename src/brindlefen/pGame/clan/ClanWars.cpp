@@ -166,8 +166,9 @@ Ref<cControlBase> MakeWarsPage(cClan& clan, const Value& params) {
   const Value page = params["c"];
   const Value filter = page["id"];
   const bool isFiltered = filter.Truthy() && filter != 0 && filter.Text() != "";
-  const auto holder = New<cControlBase>(main, {.width = 730, .height = 380});
-  const auto pager = holder->Add<cPager>({.box = {.width = LIST_WIDTH, .height = 360},
+  const auto holder = New<cControlBase>(main, {.width = 730, .height = 400});
+  holder->ClipTo(730, 400);
+  const auto pager = holder->Add<cPager>({.box = {.width = LIST_WIDTH, .height = 400},
                                           .totalElements = page["c"].Number(),
                                           .pageElementCount = page["cp"].Number(),
                                           .onClick = clan.Weak([&clan, filter, isFiltered](int number) {
@@ -178,7 +179,7 @@ Ref<cControlBase> MakeWarsPage(cClan& clan, const Value& params) {
   pager->SetContent(MakeWarsGrid(clan, page["l"], true));
   const int ownClan = main.Module<cHero>().GetHeroClanId();
   if (ownClan > 0) {
-    const auto box = holder->Add<cCheckbox>({.box = {.x = LIST_WIDTH + 5},
+    const auto box = holder->Add<cCheckbox>({.box = {.x = 520, .y = 0},
                                              .text = _<cClan>("Только для моего клана"),
                                              .fontSize = 10,
                                              .isChecked = isFiltered});
