@@ -166,9 +166,9 @@ Ref<cControlBase> MakeWarsPage(cClan& clan, const Value& params) {
   const Value page = params["c"];
   const Value filter = page["id"];
   const bool isFiltered = filter.Truthy() && filter != 0 && filter.Text() != "";
-  const auto holder = New<cControlBase>(main, {.width = 730, .height = 400});
-  holder->ClipTo(730, 400);
-  const auto pager = holder->Add<cPager>({.box = {.width = LIST_WIDTH, .height = 400},
+  const auto holder = New<cControlBase>(main, {.width = 730, .height = 410});
+  holder->ClipTo(730, 410);
+  const auto pager = holder->Add<cPager>({.box = {.width = LIST_WIDTH, .height = 410},
                                           .totalElements = page["c"].Number(),
                                           .pageElementCount = page["cp"].Number(),
                                           .onClick = clan.Weak([&clan, filter, isFiltered](int number) {
@@ -176,10 +176,14 @@ Ref<cControlBase> MakeWarsPage(cClan& clan, const Value& params) {
                                                               {"p", number - 1}});
                                           })});
   pager->UpdatePagerButtons(page["p"].Int() + 1);
-  pager->SetContent(MakeWarsGrid(clan, page["l"], true));
+  // Five rows of this height need more than the tab has below the navigator.
+  const auto list = New<cControlBase>(main, {.width = LIST_WIDTH + 20});
+  const auto grid = list->AddChild(MakeWarsGrid(clan, page["l"], true));
+  ui::Scroll(*list, grid, 350);
+  pager->SetContent(list);
   const int ownClan = main.Module<cHero>().GetHeroClanId();
   if (ownClan > 0) {
-    const auto box = holder->Add<cCheckbox>({.box = {.x = 520, .y = 0},
+    const auto box = holder->Add<cCheckbox>({.box = {.x = 0, .y = 0},
                                              .text = _<cClan>("Только для моего клана"),
                                              .fontSize = 10,
                                              .isChecked = isFiltered});

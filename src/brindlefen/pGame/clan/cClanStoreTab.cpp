@@ -65,6 +65,7 @@ Ref<cControlBase> cClanStoreTab::MakeGrid(const QString& title, const Value& ite
 Ref<cCommonItem> cClanStoreTab::MakeCell(const Value& item, const QString& kind) {
   const bool hasItem = item.IsRecord() && item["tid"].Exists() && item["tid"].Number() >= 0;
   cCommonItem::Options options{.p = hasItem ? item : Value(), .box = {.width = CELL, .height = CELL}, .imageBorder = 11};
+  if (!hasItem) options.box.border = 11;
   if (hasItem) {
     options.image = "pics/items/" + item["tid"].Text() + ".png";
     options.showCount = item["c"].Number() != 0;
