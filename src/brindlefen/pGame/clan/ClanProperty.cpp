@@ -10,15 +10,20 @@ namespace clan {
 
 namespace {
 
-// The object's type, and below it in a smaller font its region and cell.
+// The object's region and cell.
+QString ObjectPlace(const Value& object) {
+  return markup::Plain(NameOf("region", object["rid"])) + " (x:" + markup::Plain(object["x"]) + ", y:" +
+         markup::Plain(object["y"]) + ")";
+}
+
+// The object's type, and below it in a smaller font its place.
 QString ObjectTitle(const Value& object) {
-  return markup::Plain(NameOf("object", object["tid"])) + "<br><FONT SIZE='-2'>" +
-         markup::Plain(NameOf("region", object["rid"])) + " (x:" + markup::Plain(object["x"]) +
-         ", y:" + markup::Plain(object["y"]) + ")</FONT>";
+  return markup::Plain(NameOf("object", object["tid"])) + "<br><FONT SIZE='-2'>" + ObjectPlace(object) + "</FONT>";
 }
 
 // "Название объекта:", the name as typed, and OK, which renames.
 double AddNameLine(cClan& clan, cControlBase& contents, const Value& object, double y, double width) {
+  y = ui::Centered(contents, cTextF::TEXT_TYPE_MINI, ObjectPlace(object), y, width)->Bottom() + 6;
   const auto label = ui::Label(contents, _<cClan>("Название объекта:"), {0, y + 3});
   const auto name = ui::Input(contents, {label->Right() + 6, y, width - label->Right() - 76, 22}, "name");
   name->SetText(object["name"].Text());
@@ -69,16 +74,18 @@ Ref<cControlBase> ShowObjectRenameDialog(cClan& clan, const Value& params) {
   const Value object = params["o"];
   const auto contents = New<cControlBase>(clan.GetMain(), {.width = WIDTH});
   contents->SetHeight(AddNameLine(clan, *contents, object, 0, WIDTH));
-  return Window(clan, contents, ObjectTitle(object), {.isModal = true}, clan.Weak([&clan] { clan.CommandClanObjects(); }));
+  return Window(clan, contents, markup::Plain(NameOf("object", object["tid"])), {.isModal = true},
+                clan.Weak([&clan] { clan.CommandClanObjects(); }));
 }
 
 Ref<cControlBase> ShowObjectArmyDialog(cClan& clan, const Value& params) {
   const Value object = params["o"];
-  const auto contents = New<cControlBase>(clan.GetMain(), {.width = 420});
-  const double y = AddNameLine(clan, *contents, object, 0, 420);
+  const auto contents = New<cControlBase>(clan.GetMain(), {.width = 500});
+  const double y = AddNameLine(clan, *contents, object, 0, 500);
   const auto editor = contents->AddChild(New<cGuardEditor>(clan.GetMain(), clan, params), 0, y);
   contents->SetHeight(editor->Bottom());
-  return Window(clan, contents, ObjectTitle(object), {.isModal = true}, clan.Weak([&clan] { clan.CommandClanObjects(); }));
+  return Window(clan, contents, markup::Plain(NameOf("object", object["tid"])), {.isModal = true},
+                clan.Weak([&clan] { clan.CommandClanObjects(); }));
 }
 
 }  // namespace clan

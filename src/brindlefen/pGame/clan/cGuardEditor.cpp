@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double WIDTH = 420, SLOT = 44, GAP = 6;
+constexpr double WIDTH = 500, SLOT_WIDTH = 58, SLOT_HEIGHT = 64, CELL = 44, GAP = 4;
 constexpr int PLAIN = 11, HIGHLIGHTED = 5;
 
 }  // namespace
@@ -28,7 +28,7 @@ void ShowUnitSeparatorWindow(cClan& clan, const QString& title, double height, c
   }
   const auto stepper =
       contents->Add<cNumericStepper>({.box = {.x = 50, .y = y + 8, .width = 80}, .minValue = 1, .maxValue = largest, .value = 1});
-  ui::SkinButton(*contents, "gui/buttons/max/", contents->Weak([stepper = stepper.Get(), largest] {
+  ui::SkinButton(*contents, "gui/buttons/max/*.gif", contents->Weak([stepper = stepper.Get(), largest] {
                    stepper->SetValue(largest);
                  }),
                  {150, y + 6});
@@ -63,13 +63,13 @@ cGuardEditor::cGuardEditor(cMain& main, cClan& clan, const Value& params)
                  ->Bottom() + 8;
   y = ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, markup::Gold(_(this, "Охрана объекта")), y, WIDTH)->Bottom() + 4;
   MakeSlots(object_["army"], y);
-  y += SLOT + 8;
-  remove_ = ui::SkinButton(*this, "gui/buttons/min/", Weak([this] { RemoveStack(); }), {WIDTH / 2 - 58, y},
+  y += SLOT_HEIGHT + 8;
+  remove_ = ui::SkinButton(*this, "gui/buttons/min/*.gif", Weak([this] { RemoveStack(); }), {WIDTH / 2 - 58, y},
                            _(this, "Удалить из охраны объекта"));
-  add_ = ui::SkinButton(*this, "gui/buttons/max/", Weak([this] { AddPacked(); }), {WIDTH / 2 + 4, y},
+  add_ = ui::SkinButton(*this, "gui/buttons/max/*.gif", Weak([this] { AddPacked(); }), {WIDTH / 2 + 4, y},
                         _(this, "Использовать для охраны объекта"));
   splitButton_ = ui::SkinButton(*this, "gui/buttons/split/", Weak([this] { ToggleSplit(); }),
-                                {7 * (SLOT + GAP) + 5, y - SLOT - 4}, _(this, "Разделить отряд"));
+                                {7 * (SLOT_WIDTH + GAP) + 6, y - SLOT_HEIGHT + 6}, _(this, "Разделить отряд"));
   for (const auto& button : {remove_, add_, splitButton_}) button->SetEnabled(false);
   y += 32;
   y = ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, markup::Gold(_(this, "Доступные для охраны войска")), y, WIDTH)
@@ -80,7 +80,9 @@ cGuardEditor::cGuardEditor(cMain& main, cClan& clan, const Value& params)
 void cGuardEditor::MakeSlots(const Value& army, double top) {
   for (int index = 0; index < 7; ++index) {
     Slot& slot = slots_.at(index);
-    slot.cell = Add<cControlBase>({.x = index * (SLOT + GAP), .y = top, .width = SLOT, .height = SLOT, .border = PLAIN});
+    slot.cell = Add<cControlBase>(
+        {.x = index * (SLOT_WIDTH + GAP), .y = top, .width = SLOT_WIDTH, .height = SLOT_HEIGHT, .border = PLAIN});
+    slot.cell->SetName(QString("guardSlot%1").arg(index + 1));
     slot.cell->On(Event::RELEASE, Weak([this, index](Event& event) { ClickSlot(index, main_.GetKeys(event).shift); }));
   }
   for (const Value& stack : army) {
@@ -90,7 +92,7 @@ void cGuardEditor::MakeSlots(const Value& army, double top) {
     slot.tid = stack["tid"];
     slot.count = stack["c"].Number();
     const auto icon = slot.cell->Add<cCommonItem>({.p = {{"tid", stack["tid"]}, {"c", stack["c"]}},
-                                                   .box = {.width = SLOT, .height = SLOT},
+                                                   .box = {.width = SLOT_WIDTH, .height = SLOT_HEIGHT},
                                                    .showCount = true,
                                                    .position = cCommonItem::BOTTOM_RIGHT,
                                                    .image = "pics/units/ico/" + stack["tid"].Text() + ".jpg"});
@@ -102,7 +104,7 @@ void cGuardEditor::MakeSlots(const Value& army, double top) {
                main_.GetData()->ShowSomeContentWindow(main_.GetData()->UnitInfoSprite({{"unit", {{"id", unitType}}}}));
              }));
   }
-  SetWidth(std::max(Width(), 7 * (SLOT + GAP) + 70));
+
 }
 
 void cGuardEditor::MakePackedUnits(const Value& packed, double top) {
@@ -110,20 +112,20 @@ void cGuardEditor::MakePackedUnits(const Value& packed, double top) {
   cItemsControll::Items cells;
   for (const Value& unit : packed) {
     cells.push_back(New<cCommonItem>(main_, {.p = unit,
-                                             .box = {.width = SLOT, .height = SLOT},
+                                             .box = {.width = CELL, .height = CELL},
                                              .image = "pics/items/" + unit["tid"].Text() + ".png",
                                              .imageBorder = PLAIN}));
   }
   while (cells.size() < 15 || cells.size() % 5 != 0) {
-    cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = SLOT, .height = SLOT}, .imageBorder = PLAIN}));
+    cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = PLAIN}}));
   }
   const auto showInfo = [this](const Value& unit, Event&) {
     if (unit["tid"].Number() < 0) return;
     main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", unit["tid"]}}));
   };
   packed_ = New<cItemsControll>(main_, {.items = cells,
-                                        .itemWidth = SLOT,
-                                        .itemHeight = SLOT,
+                                        .itemWidth = CELL,
+                                        .itemHeight = CELL,
                                         .indent = GAP,
                                         .indentY = GAP,
                                         .inRow = 5,
@@ -132,9 +134,9 @@ void cGuardEditor::MakePackedUnits(const Value& packed, double top) {
                                           if (unit["tid"].Number() >= 0) ClickPackedUnit();
                                         }),
                                         .ctrlClick = Weak(showInfo)});
-  AddChild(packed_, (WIDTH - 5 * (SLOT + GAP)) / 2, top);
-  ui::Scroll(*this, packed_, 3 * (SLOT + GAP));
-  SetHeight(top + 3 * (SLOT + GAP) + 5);
+  AddChild(packed_, (WIDTH - 5 * (CELL + GAP)) / 2, top);
+  ui::Scroll(*this, packed_, 3 * (CELL + GAP));
+  SetHeight(top + 3 * (CELL + GAP) + 5);
 }
 
 void cGuardEditor::Highlight(int index, bool on) { slots_.at(index).cell->SetBorder(on ? HIGHLIGHTED : PLAIN); }
