@@ -84,7 +84,8 @@ void ShowInviteWindow(cClan& clan, const Value& params) {
   ui::OkCancelRow(*contents, {WIDTH / 2, countdown->Bottom() + 10}, clan.Weak([answer] { answer(true); }),
                   clan.Weak([answer] { answer(false); }));
   contents->SetHeight(countdown->Bottom() + 40);
-  window->SetHeight(contents->Height() + 30);
+  contents->MoveTo(15, 15);
+  window->SetHeight(contents->Height() + 40);
   ui::ShowCentered(main, window);
 }
 
@@ -102,7 +103,8 @@ void ShowRejectedNotice(cClan& clan, const Value& params) {
                }),
                {WIDTH / 2 - 27, line->Bottom() + 10});
   contents->SetHeight(line->Bottom() + 40);
-  window->SetHeight(contents->Height() + 30);
+  contents->MoveTo(15, 15);
+  window->SetHeight(contents->Height() + 40);
   ui::ShowCentered(main, window);
 }
 

@@ -70,7 +70,8 @@ void cClanBanner::ShowEditor(const Value& params) {
   contents->SetHeight(y + 30);
   const auto window = New<cWindow>(
       main_, {.contents = contents,
-              .box = {.width = WIDTH + 30, .height = contents->Height() + 30, .shadow = true, .isModal = true}});
+              .box = {.width = WIDTH + 30, .height = contents->Height() + 40, .shadow = true, .isModal = true}});
+  contents->MoveTo(15, 15);
   ui::ShowCentered(main_, window);
   editor_ = window;
 }
@@ -205,6 +206,7 @@ void cClanBanner::ShowBuyWindow(const Value& params) {
                  }),
                  {(BUY_WIDTH - 120) / 2, y});
   contents->SetHeight(y + 30);
-  window->SetHeight(contents->Height() + 30);
+  contents->MoveTo(15, 15);
+  window->SetHeight(contents->Height() + 40);
   ui::ShowCentered(main_, window);
 }

@@ -35,6 +35,7 @@ void ShowUnitSeparatorWindow(cClan& clan, const QString& title, double height, c
   const auto window = New<cWindow>(
       main, {.contents = contents,
              .box = {.width = DIALOG_WIDTH + 30, .height = height + 20, .shadow = true, .isModal = true, .OnEscClose = [] {}}});
+  contents->MoveTo(15, 15);
   const WeakRef<cWindow> weak = window;
   const auto close = [weak] {
     if (const auto shown = weak.Lock()) shown->Destroy();
