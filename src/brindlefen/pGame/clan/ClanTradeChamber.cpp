@@ -77,6 +77,7 @@ void ShowCreditForm(cClan& clan, const Value& data) {
   const auto window = New<cWindow>(main, {.caption = _<cClan>("Оформление нового кредита"),
                                           .contents = contents,
                                           .box = {.width = FORM_WIDTH + 30, .shadow = true, .isModal = true}});
+  contents->SetX(15);
   const WeakRef<cWindow> weak = window;
   ui::OkCancelRow(*contents, {FORM_WIDTH / 2, y + 5}, clan.Weak([&clan, inputs] {
                     std::vector<CreditField> fields;
@@ -297,6 +298,7 @@ void ShowPurchaseForm(cClan& clan) {
   const auto window = New<cWindow>(main, {.caption = _<cClan>("Оформление новой закупки"),
                                           .contents = contents,
                                           .box = {.width = contents->Width() + 30, .shadow = true, .isModal = true}});
+  contents->SetX(15);
   const WeakRef<cWindow> weak = window;
   ui::OkCancelRow(*contents, {contents->Width() / 2, 240}, clan.Weak([&clan, chosen, count = count.Get(), price = price.Get()] {
                     const double pieces = LeadingInteger(count->Text()), each = LeadingInteger(price->Text());
