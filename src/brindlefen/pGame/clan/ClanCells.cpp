@@ -84,7 +84,7 @@ Ref<cControlBase> CreateHeroInfoSprite(cClan& clan, const Value& member, double 
 
 Ref<cControlBase> GetWarButton(cClan& clan, const Value& record) {
   const auto cell = New<cControlBase>(clan.GetMain());
-  ui::SkinButton(*cell, "gui/buttons/diplomacy/", clan.Weak([&clan, record] { ShowDiplomacy(clan, record); }), {},
+  ui::SkinButton(*cell, "gui/buttons/diplomacy/", clan.Weak([&clan, record] { MakeDiplomacy(clan, record); }), {},
                  _<cClan>("Установить отношения с кланом"));
   return cell;
 }

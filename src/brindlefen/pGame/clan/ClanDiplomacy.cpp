@@ -39,7 +39,7 @@ constexpr Section SECTIONS[] = {
 
 }  // namespace
 
-void ShowDiplomacy(cClan& clan, const Value& record) {
+void MakeDiplomacy(cClan& clan, const Value& record) {
   constexpr double WIDTH = 500, HEIGHT = 520;
   cMain& main = clan.GetMain();
   const Value clanId = record["cid"];

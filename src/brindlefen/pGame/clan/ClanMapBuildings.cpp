@@ -215,7 +215,7 @@ void ShowTeleports(cClan& clan, const Value& params) {
     clans->ShowGrid();
     cGrid::Rows clanRows;
     for (const Value& entry : lists[2]) {
-      const bool isJoint = entry["state"] == 201;
+      const bool isJoint = entry["state"] == cClan::CLANWAR_CLAN_STATE_IN_JOINT;
       const Value state = entry["state"], clanId = entry["clan"]["cid"];
       clanRows.push_back(
           {ui::CellText(markup::Colored(isJoint ? 0xFFFFFF : 0xFF0000,

@@ -29,15 +29,23 @@ Ref<cTextF> HeroLink(cClan& clan, cControlBase& parent, const QString& before, c
 
 }  // namespace
 
-Ref<cControlBase> MakeCreationOffer(cClan& clan, const Value& price, const Value& dialog) {
-  cMain& main = clan.GetMain();
-  const auto page = New<cControlBase>(main);
-  const auto description = page->Add<cControlBase>({.width = PAGE_WIDTH, .height = OFFER_HEIGHT});
+Ref<cControlBase> MakeClanDescription(cClan& clan, const Value& dialog) {
+  const auto description = New<cControlBase>(clan.GetMain(), {.width = PAGE_WIDTH, .height = OFFER_HEIGHT});
   const auto text = ui::Centered(*description, cTextF::TEXT_TYPE_SIMPLE, __("dialog::text::" + dialog.Text()), 0,
                                  PAGE_WIDTH - 20);
   ui::Center(*text, {0, 0, PAGE_WIDTH, OFFER_HEIGHT});
+  return description;
+}
 
-  const auto form = page->Add<cControlBase>({.y = OFFER_HEIGHT, .width = PAGE_WIDTH, .height = OFFER_HEIGHT});
+Ref<cControlBase> MakeCreationOffer(cClan& clan, const Value& price, const Value& dialog) {
+  const auto page = New<cControlBase>(clan.GetMain());
+  page->AddChild(MakeClanDescription(clan, dialog));
+  page->AddChild(MakePriceSprite(clan, price), 0, OFFER_HEIGHT);
+  return page;
+}
+
+Ref<cControlBase> MakePriceSprite(cClan& clan, const Value& price) {
+  const auto form = New<cControlBase>(clan.GetMain(), {.width = PAGE_WIDTH, .height = OFFER_HEIGHT});
   ui::Centered(*form, cTextF::TEXT_TYPE_TITLE, _<cClan>("Создать клан?"), 0, PAGE_WIDTH);
   const auto label = ui::Label(*form, _<cClan>("Название"), {200, 40});
   const auto name = ui::Input(*form, {label->Right() + 10, 40, 200, 22}, "name");
@@ -57,7 +65,7 @@ Ref<cControlBase> MakeCreationOffer(cClan& clan, const Value& price, const Value
                  clan.CommandClanCreate(typed);
                }),
                {PAGE_WIDTH / 2 - 27, 130});
-  return page;
+  return form;
 }
 
 void ShowInviteWindow(cClan& clan, const Value& params) {

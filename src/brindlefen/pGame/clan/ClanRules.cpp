@@ -24,10 +24,12 @@ std::array<int, 6> TabPositions(bool hasClan, double storeSize) {
 }
 
 std::optional<Relation> RelationOf(int state) {
-  if (state >= 0 && state <= 7) return RELATION_WAR;
-  if (state >= 100 && state <= 104) return RELATION_PIECE;
-  if (state >= 200 && state <= 204) return RELATION_JOINT;
-  if (state == 300 || state == 301) return RELATION_MAP_ATTACK;
+  if (state >= cClan::CLANWAR_WAR_STATE_CALL && state <= cClan::CLANWAR_WAR_STATE_ACCEPTER_SURREND) return RELATION_WAR;
+  if (state >= cClan::CLANWAR_PIECE_STATE_CALL && state <= cClan::CLANWAR_PIECE_STATE_CANCELED) return RELATION_PIECE;
+  if (state >= cClan::CLANWAR_JOINT_STATE_CALL && state <= cClan::CLANWAR_JOINT_STATE_CANCELED) return RELATION_JOINT;
+  if (state == cClan::CLANWAR_MAP_ATTACK_STATE_CALLED || state == cClan::CLANWAR_MAP_ATTACK_STATE_FINISHED) {
+    return RELATION_MAP_ATTACK;
+  }
   return std::nullopt;
 }
 
@@ -48,16 +50,20 @@ std::vector<Answer> AnswersTo(const Value& war, double ownClanId, bool isLeader)
   if (!relation) return {};
   const bool isCaller = war["cid"].Number() == ownClanId;
   if (!isCaller && war["aid"].Number() != ownClanId) return {};
+  const auto only = [](bool holds, Answer answer) { return holds ? std::vector{answer} : std::vector<Answer>{}; };
   if (*relation == RELATION_WAR) {
-    if (isCaller) return state == 0 || state == 1 ? std::vector{SURRENDER} : std::vector<Answer>{};
-    if (state == 0) return {ACCEPT_WAR};
-    return state == 1 ? std::vector{SURRENDER} : std::vector<Answer>{};
+    // A war that was declared can only be accepted, and then surrendered.
+    if (isCaller) return only(state == cClan::CLANWAR_WAR_STATE_CALL || state == cClan::CLANWAR_WAR_STATE_ACCEPT, SURRENDER);
+    if (state == cClan::CLANWAR_WAR_STATE_CALL) return {ACCEPT_WAR};
+    return only(state == cClan::CLANWAR_WAR_STATE_ACCEPT, SURRENDER);
   }
   if (*relation == RELATION_MAP_ATTACK) return {};
-  const int base = *relation == RELATION_PIECE ? 100 : 200;
-  if (isCaller) return state == base || state == base + 1 ? std::vector{BREAK_OFF} : std::vector<Answer>{};
-  if (state == base) return {ACCEPT, REJECT};
-  return state == base + 1 ? std::vector{BREAK_OFF} : std::vector<Answer>{};
+  const bool isPiece = *relation == RELATION_PIECE;
+  const int called = isPiece ? cClan::CLANWAR_PIECE_STATE_CALL : cClan::CLANWAR_JOINT_STATE_CALL;
+  const int accepted = isPiece ? cClan::CLANWAR_PIECE_STATE_ACCEPT : cClan::CLANWAR_JOINT_STATE_ACCEPT;
+  if (isCaller) return only(state == called || state == accepted, BREAK_OFF);
+  if (state == called) return {ACCEPT, REJECT};
+  return only(state == accepted, BREAK_OFF);
 }
 
 namespace {

@@ -18,7 +18,7 @@ bool IsCanRule(const Value& heroId, const Value& members, bool rulerOnly = false
 std::array<int, 6> TabPositions(bool hasClan, double storeSize);
 
 // Relations between clans, and the type that a relation's state tells.
-enum Relation { RELATION_WAR = 0, RELATION_PIECE = 1, RELATION_JOINT = 2, RELATION_MAP_ATTACK = 3 };
+enum Relation { RELATION_WAR, RELATION_PIECE, RELATION_JOINT, RELATION_MAP_ATTACK };
 std::optional<Relation> RelationOf(int state);
 
 // An answer that a clan's leader may give to a relation: the button, its question and the command.

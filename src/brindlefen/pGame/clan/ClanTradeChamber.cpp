@@ -185,6 +185,9 @@ cGrid::Row CreditRow(cClan& clan, const Value& credit) {
   return {dates, sums, percents, party, action};
 }
 
+// The first content of either tab, which its reply replaces.
+Ref<cControlBase> MakeTradeTab(cMain& main, int) { return New<cControlBase>(main); }
+
 }  // namespace
 
 Ref<cControlBase> ShowTradeChamber(cClan& clan, const Value& params, WeakRef<cTabPanel>& held) {
@@ -200,9 +203,9 @@ Ref<cControlBase> ShowTradeChamber(cClan& clan, const Value& params, WeakRef<cTa
     AddRepairScreen(clan, *contents, params, y, WIDTH);
   } else if (state == cClan::CLAN_MAP_OBJECT_STATE_STAY) {
     const auto tabs = contents->Add<cTabPanel>({.box = {.y = y, .width = WIDTH, .height = TAB_HEIGHT}, .button_width = 120});
-    tabs->AddTab({.name = _<cClan>("Кредиты"), .content = New<cControlBase>(main),
+    tabs->AddTab({.name = _<cClan>("Кредиты"), .content = MakeTradeTab(main, cClan::TRADE_TAB_ID_CREDITS),
                   .callBack = clan.Weak([&clan] { clan.CommandClanMapTradeGetCredits(); })});
-    tabs->AddTab({.name = _<cClan>("Закупки"), .content = New<cControlBase>(main),
+    tabs->AddTab({.name = _<cClan>("Закупки"), .content = MakeTradeTab(main, cClan::TRADE_TAB_ID_REQUESTS),
                   .callBack = clan.Weak([&clan] { clan.CommandClanMapTradeGetRequests(); })});
     tabs->ShowTab(cClan::TRADE_TAB_ID_CREDITS);
     tabs->SetTabContent(cClan::TRADE_TAB_ID_CREDITS, MakeCreditsTab(clan, params["data"]));

@@ -34,19 +34,19 @@ const char* RelationName(Relation relation) {
 
 const char* StateText(int state) {
   switch (state) {
-    case 0: return "Объявлена";
-    case 1: return "Принята";
-    case 2: return "Вызов не принят";
-    case 3: return "Напавший победил";
-    case 4: return "Защищающийся победил";
-    case 5: return "Ничья";
-    case 6: return "Напавший капитулировал";
-    case 7: return "Защищающийся капитулировал";
-    case 100: case 200: return "Предложено";
-    case 101: case 201: return "Принято";
-    case 102: case 202: return "Отвергнуто";
-    case 103: case 203: return "Закончилось";
-    case 104: case 204: return "Разорвано";
+    case cClan::CLANWAR_WAR_STATE_CALL: return "Объявлена";
+    case cClan::CLANWAR_WAR_STATE_ACCEPT: return "Принята";
+    case cClan::CLANWAR_WAR_STATE_REJECT: return "Вызов не принят";
+    case cClan::CLANWAR_WAR_STATE_CALLER_WIN: return "Напавший победил";
+    case cClan::CLANWAR_WAR_STATE_ACCEPTER_WIN: return "Защищающийся победил";
+    case cClan::CLANWAR_WAR_STATE_DRAW: return "Ничья";
+    case cClan::CLANWAR_WAR_STATE_CALLER_SURREND: return "Напавший капитулировал";
+    case cClan::CLANWAR_WAR_STATE_ACCEPTER_SURREND: return "Защищающийся капитулировал";
+    case cClan::CLANWAR_PIECE_STATE_CALL: case cClan::CLANWAR_JOINT_STATE_CALL: return "Предложено";
+    case cClan::CLANWAR_PIECE_STATE_ACCEPT: case cClan::CLANWAR_JOINT_STATE_ACCEPT: return "Принято";
+    case cClan::CLANWAR_PIECE_STATE_REJECT: case cClan::CLANWAR_JOINT_STATE_REJECT: return "Отвергнуто";
+    case cClan::CLANWAR_PIECE_STATE_FINISHED: case cClan::CLANWAR_JOINT_STATE_FINISHED: return "Закончилось";
+    case cClan::CLANWAR_PIECE_STATE_CANCELED: case cClan::CLANWAR_JOINT_STATE_CANCELED: return "Разорвано";
     default: return "";
   }
 }
@@ -55,18 +55,20 @@ const char* StateText(int state) {
 QString StandingText(const Value& standing) {
   if (!standing.Exists()) return {};
   switch (standing.Int(-1)) {
-    case 0: return _<cClan>("Клан воюет");
-    case 1: return _<cClan>("Клан не ответил");
-    case 2: return _<cClan>("Клан отклонил вызов");
-    case 3: return markup::Colored(0x00FF44, _<cClan>("Клан победил"));
-    case 4: return markup::Colored(0xD2691E, _<cClan>("Клан проиграл"));
-    case 5: return _<cClan>("Клан сыграл вничью");
-    case 6: return markup::Colored(0xFF2244, _<cClan>("Клан капитулировал"));
-    case 100: return _<cClan>("Клан вне договора");
-    case 101: return _<cClan>("Ненападение");
-    case 102: case 202: return _<cClan>("Истёк срок договора");
-    case 103: case 203: return _<cClan>("Клан разорвал договор");
-    case 201: return _<cClan>("Совместное имущество");
+    case cClan::CLANWAR_CLAN_STATE_IN_WAR: return _<cClan>("Клан воюет");
+    case cClan::CLANWAR_CLAN_STATE_DONT_ANSWER: return _<cClan>("Клан не ответил");
+    case cClan::CLANWAR_CLAN_STATE_REJECTER: return _<cClan>("Клан отклонил вызов");
+    case cClan::CLANWAR_CLAN_STATE_WINER: return markup::Colored(0x00FF44, _<cClan>("Клан победил"));
+    case cClan::CLANWAR_CLAN_STATE_LOSER: return markup::Colored(0xD2691E, _<cClan>("Клан проиграл"));
+    case cClan::CLANWAR_CLAN_STATE_DRAWER: return _<cClan>("Клан сыграл вничью");
+    case cClan::CLANWAR_CLAN_STATE_SURRENDER: return markup::Colored(0xFF2244, _<cClan>("Клан капитулировал"));
+    case cClan::CLANWAR_CLAN_STATE_NOT_IN_PIECE: return _<cClan>("Клан вне договора");
+    case cClan::CLANWAR_CLAN_STATE_IN_PIECE: return _<cClan>("Ненападение");
+    case cClan::CLANWAR_CLAN_STATE_IN_PIECE_FINISH: case cClan::CLANWAR_CLAN_STATE_IN_JOINT_FINISH:
+      return _<cClan>("Истёк срок договора");
+    case cClan::CLANWAR_CLAN_STATE_IN_PIECE_CANCEL: case cClan::CLANWAR_CLAN_STATE_IN_JOINT_CANCEL:
+      return _<cClan>("Клан разорвал договор");
+    case cClan::CLANWAR_CLAN_STATE_IN_JOINT: return _<cClan>("Совместное имущество");
     default: return {};
   }
 }

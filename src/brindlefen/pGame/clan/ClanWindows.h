@@ -9,8 +9,10 @@ class cTabPanel;
 // dialog layer, pages come unplaced for the tab that holds them.
 namespace clan {
 
-// Membership.
+// Membership: the creation offer is its explanation above the form.
 Ref<cControlBase> MakeCreationOffer(cClan& clan, const Value& price, const Value& dialog);
+Ref<cControlBase> MakeClanDescription(cClan& clan, const Value& dialog);
+Ref<cControlBase> MakePriceSprite(cClan& clan, const Value& price);
 void ShowInviteWindow(cClan& clan, const Value& params);
 void ShowRejectedNotice(cClan& clan, const Value& params);
 Ref<cControlBase> ShowLevelupWindow(cClan& clan, const Value& params);
@@ -28,7 +30,7 @@ Ref<cControlBase> MakeClanSprite(cClan& clan, const Value& record, double width 
 Ref<cControlBase> MakeRulerInfo(cClan& clan, const Value& record);
 // The diplomacy button, and the dialog it opens.
 Ref<cControlBase> GetWarButton(cClan& clan, const Value& record);
-void ShowDiplomacy(cClan& clan, const Value& record);
+void MakeDiplomacy(cClan& clan, const Value& record);
 // A hero's name, hero type and level, which opens the hero menu.
 Ref<cControlBase> CreateHeroInfoSprite(cClan& clan, const Value& member, double width);
 

@@ -62,10 +62,12 @@ void cClan::EnumerateActions() {
   AddAction("clan_banner_data", &cClan::ActionClanBannerData);
   AddAction("clan_banner_saved", &cClan::ActionClanBannerDataSaved);
   AddAction("clan_banner_for_buy", &cClan::ActionClanBannerForBuy);
-  // Notices that the client shows nothing for.
-  for (const char* action : {"new_invite", "invited", "iam_reject", "iam_invite", "clan_kicked", "clan_object_destruct"}) {
-    AddAction(action, [] {});
-  }
+  AddAction("new_invite", &cClan::ActionNewInvite);
+  AddAction("invited", &cClan::ActionInvited);
+  AddAction("iam_reject", &cClan::ActionIAmRejected);
+  AddAction("iam_invite", &cClan::ActionIAmInvite);
+  AddAction("clan_kicked", &cClan::ActionKicked);
+  AddAction("clan_object_destruct", &cClan::ActionClanObjectDestruct);
 }
 
 void cClan::CommandUploadPicture(const PickedFile& file, const QString& field) {
@@ -200,11 +202,11 @@ void cClan::ActionList(const Value& params) {
   if (!window || !window->HasTab(TAB_CLANS)) return;
   auto list = clansList_.Lock().As<cClansList>();
   if (!list || !list->IsOnStage()) {
-    list = New<cClansList>(main_, *this, params);
+    list = clan::MakeClansList(*this, params);
     window->SetTabContent(TAB_CLANS, list);
     clansList_ = list;
   }
-  list->Update(params);
+  list->UpdateClanList(params);
 }
 
 void cClan::ActionClanSettings(const Value& params) {
@@ -301,12 +303,16 @@ void cClan::ActionClanMapTradePost(const Value& params) {
   tradeWindow_ = clan::ShowTradeChamber(*this, params, tradeTabs_);
 }
 
-void cClan::ActionClanMapTradeCredits(const Value& params) {
+void cClan::ActionClanMapTradeCredits(const Value& params) { UpdateCreditsTab(params); }
+
+void cClan::ActionClanMapTradeRequests(const Value& params) { UpdateRequestTab(params); }
+
+void cClan::UpdateCreditsTab(const Value& params) {
   const auto tabs = tradeTabs_.Lock();
   if (tabs && tabs->IsOnStage()) tabs->SetTabContent(TRADE_TAB_ID_CREDITS, clan::MakeCreditsTab(*this, params["data"]));
 }
 
-void cClan::ActionClanMapTradeRequests(const Value& params) {
+void cClan::UpdateRequestTab(const Value& params) {
   const auto tabs = tradeTabs_.Lock();
   if (tabs && tabs->IsOnStage()) tabs->SetTabContent(TRADE_TAB_ID_REQUESTS, clan::MakeRequestsTab(*this, params));
 }

@@ -41,6 +41,26 @@ class cClan : public cModuleBase {
   static constexpr int CLAN_MAP_TP_TYPE_MAP = 0, CLAN_MAP_TP_TYPE_HEROES = 1, CLAN_MAP_TP_TYPE_CLANS = 2;
   static constexpr int CLANCASH_INCOME_TYPE_ID_MAPBATTLE = 0, CLANCASH_INCOME_TYPE_ID_DELIVERY = 1;
 
+  // Relations between clans, and their states; a state's range tells its relation.
+  static constexpr int CLANS_RELATION_TYPE_WAR = 0, CLANS_RELATION_TYPE_PIECE = 1, CLANS_RELATION_TYPE_JOINT = 2;
+  static constexpr int CLANS_RELATION_TYPE_MAP_ATTACK = 3;
+  static constexpr int CLANWAR_WAR_STATE_CALL = 0, CLANWAR_WAR_STATE_ACCEPT = 1, CLANWAR_WAR_STATE_REJECT = 2;
+  static constexpr int CLANWAR_WAR_STATE_CALLER_WIN = 3, CLANWAR_WAR_STATE_ACCEPTER_WIN = 4, CLANWAR_WAR_STATE_DRAW = 5;
+  static constexpr int CLANWAR_WAR_STATE_CALLER_SURREND = 6, CLANWAR_WAR_STATE_ACCEPTER_SURREND = 7;
+  static constexpr int CLANWAR_PIECE_STATE_CALL = 100, CLANWAR_PIECE_STATE_ACCEPT = 101, CLANWAR_PIECE_STATE_REJECT = 102;
+  static constexpr int CLANWAR_PIECE_STATE_FINISHED = 103, CLANWAR_PIECE_STATE_CANCELED = 104;
+  static constexpr int CLANWAR_JOINT_STATE_CALL = 200, CLANWAR_JOINT_STATE_ACCEPT = 201, CLANWAR_JOINT_STATE_REJECT = 202;
+  static constexpr int CLANWAR_JOINT_STATE_FINISHED = 203, CLANWAR_JOINT_STATE_CANCELED = 204;
+  static constexpr int CLANWAR_MAP_ATTACK_STATE_CALLED = 300, CLANWAR_MAP_ATTACK_STATE_FINISHED = 301;
+  // Each side's standing in a relation.
+  static constexpr int CLANWAR_CLAN_STATE_IN_WAR = 0, CLANWAR_CLAN_STATE_DONT_ANSWER = 1;
+  static constexpr int CLANWAR_CLAN_STATE_REJECTER = 2, CLANWAR_CLAN_STATE_WINER = 3, CLANWAR_CLAN_STATE_LOSER = 4;
+  static constexpr int CLANWAR_CLAN_STATE_DRAWER = 5, CLANWAR_CLAN_STATE_SURRENDER = 6;
+  static constexpr int CLANWAR_CLAN_STATE_NOT_IN_PIECE = 100, CLANWAR_CLAN_STATE_IN_PIECE = 101;
+  static constexpr int CLANWAR_CLAN_STATE_IN_PIECE_FINISH = 102, CLANWAR_CLAN_STATE_IN_PIECE_CANCEL = 103;
+  static constexpr int CLANWAR_CLAN_STATE_IN_JOINT = 201, CLANWAR_CLAN_STATE_IN_JOINT_FINISH = 202;
+  static constexpr int CLANWAR_CLAN_STATE_IN_JOINT_CANCEL = 203;
+
   static constexpr auto COMMAND_CLAN_OPEN = "ClanOpen", COMMAND_CLAN_CREATE = "ClanCreate";
   static constexpr auto COMMAND_CLAN_INVITE = "ClanInvite", COMMAND_CLAN_JOIN = "ClanJoin";
   static constexpr auto COMMAND_CLAN_REJECT = "ClanReject", COMMAND_KICK = "ClanKick";
@@ -227,6 +247,13 @@ class cClan : public cModuleBase {
   void ForgetClansList() { clansList_ = {}; }
 
  private:
+  // Notices that the client shows nothing for.
+  void ActionNewInvite(const Value&) {}
+  void ActionInvited(const Value&) {}
+  void ActionIAmRejected(const Value&) {}
+  void ActionIAmInvite(const Value&) {}
+  void ActionKicked(const Value&) {}
+  void ActionClanObjectDestruct(const Value&) {}
   void ActionNoClan(const Value& params);
   void ActionClanOpen(const Value& params);
   void ActionClanCreate(const Value& params);
@@ -272,6 +299,9 @@ class cClan : public cModuleBase {
   void ActionClanBannerForBuy(const Value& params);
 
   void MakeClanWindow(const Value& params);
+  // The chamber's tabs, when a chamber stands with them.
+  void UpdateCreditsTab(const Value& params);
+  void UpdateRequestTab(const Value& params);
   // The page of a tab of the own clan window, when that window and tab are there.
   void SetTabContent(Tab tab, const Ref<cControlBase>& content);
   // A modal message with OK alone, after the list that the same reply carried.

@@ -83,21 +83,34 @@ Ref<cControlBase> cClanBanner::MakeBannerParamsGrid() {
   grid->ShowGrid();
   cGrid::Rows rows;
   for (std::size_t index = 0; index < bannerData_.size(); ++index) {
-    Row& row = bannerData_.at(index);
-    const auto name = New<cControlBase>(main_, {.width = NAME_WIDTH - 10});
-    const auto title = ui::Centered(*name, cTextF::TEXT_TYPE_MINI, markup::Gold(NameOf("perk", row.tid)), 0, NAME_WIDTH - 10);
-    row.priceText = ui::Centered(*name, cTextF::TEXT_TYPE_MINI, "", title->Bottom(), NAME_WIDTH - 10);
-    UpdateBannerPerkPriceText(row);
-    row.numeric = New<cNumericStepper>(
-        main_, {.box = {.width = 60},
-                .maxValue = clan::BannerStepperMax(row.perk, pointsCurrent_),
-                .value = row.perk.points,
-                .mobile = false});
-    row.numeric->On(cNumericStepper::CHANGE_VALUE, Weak([this, index] { ChangePoints(index); }));
-    rows.push_back({name, row.numeric, ui::CellText(markup::Plain(TextOf("perk", row.tid)), TEXT_WIDTH - 10)});
+    rows.push_back({CreateBannerPerkSprite(bannerData_.at(index)), CreateBannerNumeric(index),
+                    CreateBannerPerkInfo(bannerData_.at(index))});
   }
   grid->SetContent(rows);
   return grid;
+}
+
+// The perk's name, and its price line under it.
+Ref<DisplayObject> cClanBanner::CreateBannerPerkSprite(Row& row) {
+  const auto name = New<cControlBase>(main_, {.width = NAME_WIDTH - 10});
+  const auto title = ui::Centered(*name, cTextF::TEXT_TYPE_MINI, markup::Gold(NameOf("perk", row.tid)), 0, NAME_WIDTH - 10);
+  row.priceText = ui::Centered(*name, cTextF::TEXT_TYPE_MINI, "", title->Bottom(), NAME_WIDTH - 10);
+  UpdateBannerPerkPriceText(row);
+  return name;
+}
+
+Ref<DisplayObject> cClanBanner::CreateBannerNumeric(std::size_t index) {
+  Row& row = bannerData_.at(index);
+  row.numeric = New<cNumericStepper>(main_, {.box = {.width = 60},
+                                             .maxValue = clan::BannerStepperMax(row.perk, pointsCurrent_),
+                                             .value = row.perk.points,
+                                             .mobile = false});
+  row.numeric->On(cNumericStepper::CHANGE_VALUE, Weak([this, index] { ChangePoints(index); }));
+  return row.numeric;
+}
+
+Ref<DisplayObject> cClanBanner::CreateBannerPerkInfo(const Row& row) {
+  return ui::CellText(markup::Plain(TextOf("perk", row.tid)), TEXT_WIDTH - 10);
 }
 
 // After a change the points left are the client's own count, never again the server's.
@@ -123,9 +136,11 @@ void cClanBanner::UpdateBannerPerkPriceText(Row& row) {
 void cClanBanner::UpdateBannerNumericsMaxValue() {
   std::vector<clan::BannerPerk> perks;
   for (const Row& row : bannerData_) perks.push_back(row.perk);
-  pointsCurrent_ = pointsTotal_ - clan::BannerPointsSpent(perks);
+  UpdateBannerDataCurrentPoints(pointsTotal_ - clan::BannerPointsSpent(perks));
   for (Row& row : bannerData_) row.numeric->SetMaxValue(clan::BannerStepperMax(row.perk, pointsCurrent_));
 }
+
+void cClanBanner::UpdateBannerDataCurrentPoints(double points) { pointsCurrent_ = points; }
 
 void cClanBanner::UpdateBannerDataTitle() {
   if (const auto title = bannerDataTitle_.Lock()) {
@@ -134,12 +149,16 @@ void cClanBanner::UpdateBannerDataTitle() {
   }
 }
 
-void cClanBanner::UpdateBannerParamsText() {
+Value cClanBanner::GetBannerParamsAllEffects() const {
   std::vector<std::pair<Value, double>> effects;
   for (const Row& row : bannerData_) {
     if (row.perk.points > 0) effects.emplace_back(row.effects, row.perk.points);
   }
-  if (const auto text = bannerParamsText_.Lock()) text->SetHtml(BonusSummary(clan::SumBonuses(effects)));
+  return clan::SumBonuses(effects);
+}
+
+void cClanBanner::UpdateBannerParamsText() {
+  if (const auto text = bannerParamsText_.Lock()) text->SetHtml(BonusSummary(GetBannerParamsAllEffects()));
 }
 
 QString cClanBanner::RefusalText(int code) const {

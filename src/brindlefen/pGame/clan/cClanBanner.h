@@ -2,6 +2,7 @@
 
 #include "brindlefen/pGame/clan/ClanRules.h"
 #include "brindlefen/pGame/clan/cClan.h"
+#include "platform/display/DisplayObject.h"
 
 class cControlBase;
 class cNumericStepper;
@@ -32,10 +33,16 @@ class cClanBanner : public Object {
   };
 
   Ref<cControlBase> MakeBannerParamsGrid();
+  Ref<DisplayObject> CreateBannerPerkSprite(Row& row);
+  Ref<DisplayObject> CreateBannerNumeric(std::size_t index);
+  Ref<DisplayObject> CreateBannerPerkInfo(const Row& row);
   void ChangePoints(std::size_t index);
   void UpdateBannerPerkPriceText(Row& row);
   void UpdateBannerNumericsMaxValue();
+  void UpdateBannerDataCurrentPoints(double points);
   void UpdateBannerDataTitle();
+  // The bonus of every point given, summed by parameter.
+  Value GetBannerParamsAllEffects() const;
   void UpdateBannerParamsText();
   void BannerDataSave();
   void BannerDataClear();

@@ -35,6 +35,18 @@ QString HeroLine(const Value& hero) {
 
 }  // namespace
 
+namespace clan {
+
+Ref<cClanHeader> MakeClanInfoSprite(cClan& clan, const Value& params) {
+  return New<cClanHeader>(clan.GetMain(), clan, params);
+}
+
+Ref<cClanMembers> MakeClanMembersList(cClan& clan, const Value& members, const cClanMembers::Options& options) {
+  return New<cClanMembers>(clan.GetMain(), clan, members, options);
+}
+
+}  // namespace clan
+
 cClanHeader::cClanHeader(cMain& main, cClan& clan, const Value& params) : cControlBase(main) {
   ClipTo(WIDTH, HEIGHT);
   const Value record = params["c"];
@@ -112,7 +124,7 @@ cClanMembers::cClanMembers(cMain& main, cClan& clan, const Value& members, const
   for (const Value& member : members) {
     cGrid::Row row;
     row.push_back(ui::CellText(QString::number(++number)));
-    row.push_back(MakeStatusIcon(member));
+    row.push_back(MakeHeroStatusSprite(member));
     row.push_back(clan::CreateHeroInfoSprite(clan, member, options.widths.at(2)));
     const auto description = ui::CellText(DescriptionText(member), options.widths.at(3) - 10);
     row.push_back(description);
@@ -164,7 +176,7 @@ void cClanMembers::Rewrite(Row& row) {
   row.description->SetY(Round(middle - row.description->Height() / 2));
 }
 
-Ref<DisplayObject> cClanMembers::MakeStatusIcon(const Value& member) {
+Ref<DisplayObject> cClanMembers::MakeHeroStatusSprite(const Value& member) {
   const int status = member["status"].Int();
   const char* name = status == 1 || status == 6 ? "map" : status == 2 || status == 4 ? "battle" : "city";
   const auto cell = New<cControlBase>(main_);

@@ -58,9 +58,17 @@ class cClanMembers : public cControlBase {
     Ref<cTextF> description;
   };
 
-  Ref<DisplayObject> MakeStatusIcon(const Value& member);
+  Ref<DisplayObject> MakeHeroStatusSprite(const Value& member);
   void Rewrite(Row& row);
 
   cClan& clan_;
   std::vector<Row> rows_;
 };
+
+namespace clan {
+
+// The header of a clan from its record `c` and member rows `h`, and the grid of its members.
+Ref<cClanHeader> MakeClanInfoSprite(cClan& clan, const Value& params);
+Ref<cClanMembers> MakeClanMembersList(cClan& clan, const Value& members, const cClanMembers::Options& options);
+
+}  // namespace clan

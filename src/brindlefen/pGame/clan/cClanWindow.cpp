@@ -82,9 +82,9 @@ Ref<cControlBase> cClanWindow::MakeTab(cClan::Tab tab, const Value& params) {
 Ref<cControlBase> cClanWindow::MakeInfoTab(const Value& params) {
   if (!params["c"].IsRecord()) return clan::MakeCreationOffer(clan_, params["price"], params["dialog"]);
   const auto page = New<cControlBase>(main_);
-  header_ = page->AddChild(New<cClanHeader>(main_, clan_, params), 15, 5);
+  header_ = page->AddChild(clan::MakeClanInfoSprite(clan_, params), 15, 5);
   const bool scrolls = 30 * (params["h"].Size() + 1) > 220;
-  members_ = page->AddChild(New<cClanMembers>(main_, clan_, params["h"],
+  members_ = page->AddChild(clan::MakeClanMembersList(clan_, params["h"],
                                               cClanMembers::Options{.titles = {"#", "", _(this, "Герой"),
                                                                                _(this, "Описание"), ""},
                                                                     .widths = {30, 30, 200, scrolls ? 386.0 : 400, 30},
@@ -117,16 +117,7 @@ cClanInfoWindow::cClanInfoWindow(cMain& main, cClan& clan, const Value& params)
                                 .button_width = INFO_BUTTON_WIDTH});
   const Value clanId = params["c"]["cid"];
 
-  const auto info = New<cControlBase>(main);
-  const auto header = info->AddChild(New<cClanHeader>(main, clan, params), 15, 5);
-  const bool scrolls = 30 * (params["h"].Size() + 2) > 410;
-  info->AddChild(New<cClanMembers>(main, clan, params["h"],
-                                   cClanMembers::Options{.titles = {"#", "", _(this, "Герой"), _(this, "Описание")},
-                                                         .widths = {30, 30, 200, scrolls ? 410.0 : 426},
-                                                         .height = 410,
-                                                         .scroller = scrolls}),
-                 15, header->Bottom());
-  tabs_->AddTab({.name = _(this, "Информация о клане"), .content = info});
+  tabs_->AddTab({.name = _(this, "Информация о клане"), .content = MakeClanInfoTab(cClan::TAB_ID_CLAN_INFO, params)});
   tabs_->AddTab({.name = _(this, "Политика"),
                  .callBack = Weak([this, clanId] { clan_.CommandClanWars({{"id", clanId}}); })});
   tabs_->AddTab({.name = _(this, "Лог"),
@@ -137,6 +128,20 @@ cClanInfoWindow::cClanInfoWindow(cMain& main, cClan& clan, const Value& params)
   ui::SkinButton(*this, "gui/buttons/view/16/", Weak([this, clanId] { cUtils::ViewClan(main_, clanId); }),
                  {close->X() - 24, close->Y()}, _(this, "Открыть в новом окне"));
   ui::ShowCentered(main, this);
+}
+
+Ref<cControlBase> cClanInfoWindow::MakeClanInfoTab(int tab, const Value& params) {
+  const auto page = New<cControlBase>(main_);
+  if (tab != cClan::TAB_ID_CLAN_INFO) return page;
+  const auto header = page->AddChild(clan::MakeClanInfoSprite(clan_, params), 15, 5);
+  const bool scrolls = 30 * (params["h"].Size() + 2) > 410;
+  page->AddChild(clan::MakeClanMembersList(clan_, params["h"],
+                                           {.titles = {"#", "", _(this, "Герой"), _(this, "Описание")},
+                                            .widths = {30, 30, 200, scrolls ? 410.0 : 426},
+                                            .height = 410,
+                                            .scroller = scrolls}),
+                 15, header->Bottom());
+  return page;
 }
 
 void cClanInfoWindow::SetTabContent(int tab, const Ref<DisplayObject>& content) { tabs_->SetTabContent(tab, content); }

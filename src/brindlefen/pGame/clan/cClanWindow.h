@@ -46,6 +46,9 @@ class cClanInfoWindow : public cWindow {
   void SetTabContent(int tab, const Ref<DisplayObject>& content);
 
  private:
+  // The header and members for the first tab; the others start empty.
+  Ref<cControlBase> MakeClanInfoTab(int tab, const Value& params);
+
   cClan& clan_;
   Ref<cTabPanel> tabs_;
 };

@@ -14,6 +14,12 @@ constexpr int NUMBERED_PER_PAGE = 10;
 
 }  // namespace
 
+namespace clan {
+
+Ref<cClansList> MakeClansList(cClan& clan, const Value& params) { return New<cClansList>(clan.GetMain(), clan, params); }
+
+}  // namespace clan
+
 cClansList::cClansList(cMain& main, cClan& clan, const Value& params)
     : cControlBase(main, {.width = WIDTH, .height = HEIGHT}), clan_(clan) {
   const Value page = params["c"];
@@ -31,7 +37,7 @@ cClansList::cClansList(cMain& main, cClan& clan, const Value& params)
   ui::TextButton(*this, _(this, "Текущий рейтинг"), 120, Weak([this] { clan_.CommandCurrentClanRating(); }), {0, 0});
 }
 
-void cClansList::Update(const Value& params) {
+void cClansList::UpdateClanList(const Value& params) {
   const Value page = params["c"];
   const int first = page["p"].Int() * NUMBERED_PER_PAGE;
   cGrid::Rows rows;

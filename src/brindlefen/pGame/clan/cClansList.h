@@ -11,13 +11,19 @@ class cClansList : public cControlBase {
  public:
   using WorksFor = cClan;
 
-  // `params` is the first `list` reply; Update fills the page.
+  // `params` is the first `list` reply; UpdateClanList fills the page.
   cClansList(cMain& main, cClan& clan, const Value& params);
 
-  void Update(const Value& params);
+  void UpdateClanList(const Value& params);
 
  private:
   cClan& clan_;
   Ref<cPager> pager_;
   Ref<cGrid> grid_;
 };
+
+namespace clan {
+
+Ref<cClansList> MakeClansList(cClan& clan, const Value& params);
+
+}  // namespace clan
