@@ -201,15 +201,11 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
   }
   const Value data = params["data"];
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI,
-                          _<cClan>("Фабричные цеха каждый час производят продукцию, доступную в Поставках на Рынках "
-                                   "фракции или для потребления членами союзных кланов."),
-                          0, WIDTH)
-                 ->Bottom() + 8;
-  const int state = params["state"].Int(-1);
-  if (state == cClan::CLAN_MAP_OBJECT_STATE_DAMAGED) {
-    AddRepairScreen(clan, *contents, params, y, WIDTH);
-  } else if (state == cClan::CLAN_MAP_OBJECT_STATE_STAY) {
+  const auto top = BuildingPage(clan, *contents, params,
+                                _<cClan>("Фабричные цеха каждый час производят продукцию, доступную в Поставках на "
+                                         "Рынках фракции или для потребления членами союзных кланов."));
+  if (top) {
+    const double y = *top;
     const Value ids{{"mid", data["mid"]}, {"pid", data["pid"]}};
     ui::Label(*contents, _<cClan>("Хранилище"), {0, y + 3});
     ui::TextButton(*contents, _<cClan>("Передать"), 80,

@@ -51,12 +51,10 @@ struct BuildingWindow {
 BuildingWindow OpenBuildingWindow(cClan& clan, const Value& params, const QString& info, bool hasRepair) {
   cMain& main = clan.GetMain();
   BuildingWindow building{.contents = New<cControlBase>(main, {.width = LIST_WIDTH})};
-  double y = info.isEmpty() ? 0 : ui::Centered(*building.contents, cTextF::TEXT_TYPE_MINI, info, 0, LIST_WIDTH)->Bottom() + 8;
-  const int state = hasRepair ? params["state"].Int(-1) : cClan::CLAN_MAP_OBJECT_STATE_STAY;
-  if (state == cClan::CLAN_MAP_OBJECT_STATE_STAY) {
-    building.list = building.contents->Add<cControlBase>({.y = y, .width = LIST_WIDTH});
-  } else if (state == cClan::CLAN_MAP_OBJECT_STATE_DAMAGED) {
-    AddRepairScreen(clan, *building.contents, params, y, LIST_WIDTH);
+  // A building site has no repair screen.
+  const Value inOrder{{"state", cClan::CLAN_MAP_OBJECT_STATE_STAY}};
+  if (const auto top = BuildingPage(clan, *building.contents, hasRepair ? params : inOrder, info)) {
+    building.list = building.contents->Add<cControlBase>({.y = *top, .width = LIST_WIDTH});
   }
   return building;
 }
@@ -85,6 +83,15 @@ Callback<> CloseThen(cClan& clan, const WeakRef<cControlBase>& page, Callback<> 
 }
 
 }  // namespace
+
+std::optional<double> BuildingPage(cClan& clan, cControlBase& page, const Value& params, const QString& info) {
+  const double width = page.Width();
+  const double top = info.isEmpty() ? 0 : ui::Centered(page, cTextF::TEXT_TYPE_MINI, info, 0, width)->Bottom() + 8;
+  const int state = params["state"].Int(-1);
+  if (state == cClan::CLAN_MAP_OBJECT_STATE_STAY) return top;
+  if (state == cClan::CLAN_MAP_OBJECT_STATE_DAMAGED) AddRepairScreen(clan, page, params, top, width);
+  return std::nullopt;
+}
 
 void AddRepairScreen(cClan& clan, cControlBase& page, const Value& params, double top, double width) {
   const auto text = ui::Centered(page, cTextF::TEXT_TYPE_SIMPLE,

@@ -193,16 +193,11 @@ Ref<cControlBase> MakeTradeTab(cMain& main, int) { return New<cControlBase>(main
 Ref<cControlBase> ShowTradeChamber(cClan& clan, const Value& params, WeakRef<cTabPanel>& held) {
   cMain& main = clan.GetMain();
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
-  const double y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI,
+  const auto top = BuildingPage(clan, *contents, params,
                                 _<cClan>("Здесь члены клана могут оформлять кредиты, закупки и заниматься иными "
-                                         "торгово-финансовые операциями"),
-                                0, WIDTH)
-                       ->Bottom() + 8;
-  const int state = params["state"].Int(-1);
-  if (state == cClan::CLAN_MAP_OBJECT_STATE_DAMAGED) {
-    AddRepairScreen(clan, *contents, params, y, WIDTH);
-  } else if (state == cClan::CLAN_MAP_OBJECT_STATE_STAY) {
-    const auto tabs = contents->Add<cTabPanel>({.box = {.y = y, .width = WIDTH, .height = TAB_HEIGHT}, .button_width = 120});
+                                         "торгово-финансовые операциями"));
+  if (top) {
+    const auto tabs = contents->Add<cTabPanel>({.box = {.y = *top, .width = WIDTH, .height = TAB_HEIGHT}, .button_width = 120});
     tabs->AddTab({.name = _<cClan>("Кредиты"), .content = MakeTradeTab(main, cClan::TRADE_TAB_ID_CREDITS),
                   .callBack = clan.Weak([&clan] { clan.CommandClanMapTradeGetCredits(); })});
     tabs->AddTab({.name = _<cClan>("Закупки"), .content = MakeTradeTab(main, cClan::TRADE_TAB_ID_REQUESTS),

@@ -54,6 +54,9 @@ void ShowEffects(cClan& clan, const Value& params);
 void ShowRobWindow(cClan& clan, const Value& params);
 // Below `top` in the window; "Починить" sends the repair and closes the window.
 void AddRepairScreen(cClan& clan, cControlBase& page, const Value& params, double top, double width);
+// A building's page: its info text, then the repair screen while it is damaged. Gives where the contents of a
+// building in order begin, and nothing in any other state.
+std::optional<double> BuildingPage(cClan& clan, cControlBase& page, const Value& params, const QString& info);
 
 // The factory, replacing `previous` at its place among the windows, and its two choosers.
 Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cControlBase>& previous);
