@@ -17,7 +17,7 @@
 #include "platform/system/Services.h"
 
 struct cGate::Reply {
-  QString text;
+  QByteArray text;  // UTF-8
   std::int64_t arrival;
   QStringList actions;
 };
@@ -29,10 +29,37 @@ constexpr int MAX_LOGGED_REPLY = 20'000;
 
 double SecondsBetween(std::int64_t from, std::int64_t to) { return static_cast<double>(to - from) / 1000; }
 
-// The server escapes apostrophes, which JSON does not allow. A backslash that is itself escaped must stay.
-QString Cleaned(QString text) {
-  static const QRegularExpression ESCAPE(R"(\\\\(*SKIP)(*FAIL)|\\')");
-  return text.replace(ESCAPE, "'").replace(u'\t', u' ');
+// A reply holds no more than this: far less than a download to a file, which is not kept in memory.
+constexpr qsizetype MAX_REPLY_BYTES = 32 << 20;
+
+// The server escapes apostrophes, which JSON does not allow: the backslash goes, but one that is itself escaped stays.
+// Tabs become blanks. A reply that needs neither is not copied.
+QByteArray Cleaned(const QByteArray& json) {
+  if (!json.contains("\\'") && !json.contains('\t')) return json;
+  QByteArray cleaned;
+  cleaned.reserve(json.size());
+  for (qsizetype index = 0; index < json.size(); ++index) {
+    const char character = json[index];
+    if (character == '\\' && index + 1 < json.size()) {
+      const char next = json[index + 1];
+      if (next != '\'') cleaned += character;
+      cleaned += next == '\t' ? ' ' : next;
+      ++index;
+    } else {
+      cleaned += character == '\t' ? ' ' : character;
+    }
+  }
+  return cleaned;
+}
+
+// The length of the text in UTF-16 code units, without making the text.
+qsizetype Utf16Length(const QByteArray& utf8) {
+  qsizetype length = 0;
+  for (const char byte : utf8) {
+    const auto unit = static_cast<unsigned char>(byte);
+    if ((unit & 0xC0) != 0x80) length += unit >= 0xF0 ? 2 : 1;
+  }
+  return length;
 }
 
 }  // namespace
@@ -73,7 +100,8 @@ void cGate::Send(const QString& module, const Value& data, const SendOptions& op
     Guarded(onError);
     options.OnSettled();
   });
-  Services::Http().Send(request, {.onSuccess = succeed, .onError = fail, .onProgress = options.OnProgress});
+  Services::Http().Send(
+      request, {.onSuccess = succeed, .onError = fail, .onProgress = options.OnProgress, .maxBytes = MAX_REPLY_BYTES});
   main_.GetStats().requests.bytesOut += static_cast<double>(EncodeForm(request.fields).size());
   if (main_.IsLogging()) main_.Log("--->" + json);
 }
@@ -92,33 +120,36 @@ void cGate::SendFile(const QString& module, const PickedFile& file, const Value&
   Services::Http().Send(request,
                         {.onSuccess = Weak([this, options](const QByteArray& body) { Deliver(body, options); }),
                          .onError = fail,
-                         .onSendProgress = options.OnProgress});
+                         .onSendProgress = options.OnProgress,
+                         .maxBytes = MAX_REPLY_BYTES});
 }
 
 void cGate::Deliver(const QByteArray& body, const SendOptions& options) {
-  const QString text = QString::fromUtf8(body);
-  options.CallBack ? options.CallBack(text) : Receive(text, options.isNeedUnlockCursor);
+  options.CallBack ? options.CallBack(QString::fromUtf8(body)) : ReceiveUtf8(body, options.isNeedUnlockCursor);
   options.OnSettled();
 }
 
-void cGate::Receive(const QString& data, bool isNeedUnlockCursor) {
+void cGate::Receive(const QString& data, bool isNeedUnlockCursor) { ReceiveUtf8(data.toUtf8(), isNeedUnlockCursor); }
+
+// The reply is read as it came, so that it costs little more than its own size and what it holds.
+void cGate::ReceiveUtf8(const QByteArray& data, bool isNeedUnlockCursor) {
   if (isNeedUnlockCursor && main_.GetCursor() && main_.GetCursor()->IsLocked()) main_.GetCursor()->Unlock();
   if (main_.GetMobileMenu()) main_.GetMobileMenu()->Unlock();
 
   Reply reply{data, Clock::Elapsed()};
-  if (main_.IsLogging()) main_.Log("<--- " + data);
+  if (main_.IsLogging()) main_.Log("<--- " + QString::fromUtf8(data));
   try {
     Dispatch(reply);
   } catch (const std::exception& error) {
     ReportError(error.what());
     main_.Debug(">>>>> cGate.Receive( ) " + QDateTime::fromMSecsSinceEpoch(Clock::UnixMs()).toString() +
                 " ERROR\nName: Error\nMessage: " + error.what() + "\nStack trace:\n" + reply.actions.join(", ") +
-                "\ndata:\n" + data.left(MAX_LOGGED_REPLY));
+                "\ndata:\n" + QString::fromUtf8(data.left(MAX_LOGGED_REPLY)));
   }
 }
 
 void cGate::Dispatch(Reply& reply) {
-  const std::optional<Value> items = Value::FromJson(Cleaned(reply.text));
+  const std::optional<Value> items = Value::FromUtf8Json(Cleaned(reply.text));
   if (!items || !items->IsContainer()) throw std::runtime_error("the reply is neither a JSON list nor an object");
   if (items->IsRecord()) return DispatchError(*items);
   for (const Value& item : *items) {
@@ -153,7 +184,7 @@ void cGate::DispatchAction(const Value& item, Reply& reply) {
   if (id >= 0 && id < std::ssize(sendTimes_) && (params.IsRecord() || !params.Exists())) {
     params.Set("FullTimeExicution", SecondsBetween(sendTimes_[id], reply.arrival));
     params.Set("ProcessingTime", SecondsBetween(reply.arrival, Clock::Elapsed()));
-    params.Set("DataLength", reply.text.size());
+    params.Set("DataLength", Utf16Length(reply.text));
   }
   if (moduleId == cMain::MODULE_ID_STAT && action == "t") params.Set("actions_str", reply.actions.join(", "));
   if (!IsLate(item)) module->Run(action, params);

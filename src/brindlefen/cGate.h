@@ -42,6 +42,7 @@ class cGate : public Object {
 
   void AddCookieField(HttpRequest& request) const;
   void Deliver(const QByteArray& body, const SendOptions& options);
+  void ReceiveUtf8(const QByteArray& data, bool isNeedUnlockCursor);
   void Dispatch(Reply& reply);
   void DispatchError(const Value& item);
   void DispatchAction(const Value& item, Reply& reply);

@@ -17,11 +17,17 @@
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
+#include "platform/base/PerRun.h"
 
 namespace {
 
 // Enough to tell what came, and short enough for the dialog to stay on the screen.
 constexpr int MAX_SHOWN_PARAMS = 600;
+
+// The one notice that the server cannot be reached, whichever module's command failed.
+struct ServerDownNotice {
+  WeakRef<cDialog> dialog;
+};
 
 }  // namespace
 
@@ -75,14 +81,18 @@ bool cModuleBase::HandleError(int code, const Value& details) {
           _(this, "Вы заблокированы до %0\n\nПричина:\n%1", {cTimer::GetFullTime(details["to"].Number()), reason}),
           180);
       return true;
-    case SERVER_UNAVAILABLE:
-      ui::Message(
+    case SERVER_UNAVAILABLE: {
+      // While the player has not read it, further failures tell nothing new.
+      WeakRef<cDialog>& notice = PerRun<ServerDownNotice>().dialog;
+      if (notice && notice->IsOnStage()) return true;
+      notice = ui::Message(
           main_,
           _(this,
             "<b>Ошибка cModuleBase( Модуль: %0 ):</b><br><br>Сервер временно недоступен.<br>Повторите попытку позже.",
             {moduleId_}),
           200);
       return true;
+    }
     default:
       return false;
   }

@@ -3,6 +3,7 @@
 #include "brindlefen/HotKeys.h"
 #include "brindlefen/cMain.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Clock.h"
 #include "platform/base/PerRun.h"
 #include "platform/storage/Digest.h"
 #include "platform/storage/KeyValueStore.h"
@@ -150,8 +151,11 @@ void Flush() {
   if (MayWrite()) cUtils::UpdateLSO(STORE_NAME, State().stored);
 }
 
-// Ten digits that serve as the device's credential.
-double DrawAccountId() { return (1 + SecureRandomBelow(9)) * 1e9 + SecureRandomBelow(1'000'000'000); }
+// The device's credential: the unix time in seconds without its first three digits, then three random digits.
+double DrawAccountId() {
+  const QString time = QString::number(Clock::UnixMs() / 1000).mid(3);
+  return (time + QString::number(100 + SecureRandomBelow(900))).toDouble();
+}
 
 }  // namespace
 

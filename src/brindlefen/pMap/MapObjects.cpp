@@ -118,6 +118,12 @@ void cMap::Present(cGameObject& object) const {
   if (hint["v"] != 1 || !object.Parent()) return;
   object.ShowPointer(
       {.position = hint["p"].Or(1).Int(), .indent_v = hint["vi"].Or(5).Number(), .indent_h = hint["hi"].Number()});
+  // It is shown again at every refresh of the map, and must stay under the windows open over the map.
+  if (const Ref<cModel>& pointer = main_.GetPointer(); pointer && pointer->Parent() == main_.GetDialogSprite()) {
+    const Ref<Container>& layer = main_.GetMapSprite();
+    pointer->MoveTo(layer->GlobalToLocal(pointer->LocalToGlobal()));
+    layer->AddChild(pointer);
+  }
 }
 
 bool cMap::RemoveObjectById(const QString& id) {

@@ -66,7 +66,9 @@ void cMap::FinishAction() {
 }
 
 void cMap::MakeMiniMap() {
-  miniMap_ = main_.GetDialogSprite()->AddChild(New<cMiniMap>(main_, *this));
+  // Above the map, and under every window: the result of the battle that led here is open already.
+  miniMap_ = main_.GetMapSprite()->AddChild(New<cMiniMap>(main_, *this));
+  miniMap_->Init();
   miniMap_->SetMapImage(mapInfo_["pid"]);
 }
 
@@ -90,6 +92,7 @@ void cMap::QueueAction(const Value& params, bool onlyDynamic) {
     TakeWindow(window, params["fow"]);
     if (isNewMap) {
       miniMap_->SetMapImage(window["pid"]);
+      miniMap_->Init();
       DropWalkParams();
     }
   }

@@ -19,6 +19,9 @@ using namespace world;
 namespace {
 
 constexpr auto BRANCH = "miniMap";
+// The minimap lies on the map's own layer, under every window, which begins this far down the client. Its place is
+// stored in the client's coordinates.
+constexpr double LAYER_TOP = cMain::TOP_HEIGHT;
 constexpr double SIDE = cMapMenu::WIDTH;
 constexpr double OBJECT_SIZE = 3;
 // From this level on, heroes of different fractions may fight in the ordinary zone.
@@ -46,7 +49,7 @@ std::vector<Point> BorderArrow(const Rect& view, Point origin, Point target) {
 
 cMiniMap::cMiniMap(cMain& main, cMap& map)
     : cControlBase(main, {.x = cGameOptions::GetOption(BRANCH, "coordX").Number(),
-                          .y = cGameOptions::GetOption(BRANCH, "coordY").Number(),
+                          .y = cGameOptions::GetOption(BRANCH, "coordY").Number() - LAYER_TOP,
                           .shadow = true,
                           .isDraggable = true,
                           .OnStopDrag = map.Weak([&map] { map.GetMiniMap()->StorePlace(); })}),
@@ -78,11 +81,11 @@ cMiniMap::cMiniMap(cMain& main, cMap& map)
 cMiniMap::~cMiniMap() = default;
 
 void cMiniMap::PlaceFrame() {
-  frame_->SetY(Y() + cMapMenu::HEIGHT + SIDE > cMain::WINDOW_HEIGHT ? -SIDE : cMapMenu::HEIGHT);
+  frame_->SetY(LAYER_TOP + Y() + cMapMenu::HEIGHT + SIDE > cMain::WINDOW_HEIGHT ? -SIDE : cMapMenu::HEIGHT);
 }
 
 void cMiniMap::StorePlace() const {
-  cGameOptions::SetOptions(BRANCH, {{"coordX", X()}, {"coordY", Y()}, {"visible", GetMapVisible()}});
+  cGameOptions::SetOptions(BRANCH, {{"coordX", X()}, {"coordY", LAYER_TOP + Y()}, {"visible", GetMapVisible()}});
 }
 
 void cMiniMap::SetMapVisible(bool show) {
@@ -91,7 +94,19 @@ void cMiniMap::SetMapVisible(bool show) {
   PlaceFrame();
 }
 
-void cMiniMap::ViewMapPiece() { map_.ViewMapPiece(mapSize_ == Point() ? WindowCenter() : center_); }
+void cMiniMap::ViewMapPiece() { map_.ViewMapPiece(std::min(mapSize_.x, mapSize_.y) > 0 ? center_ : WindowCenter()); }
+
+void cMiniMap::Init() {
+  const world::Cell size = map_.GetMapSize();
+  mapSize_ = Point(size.x, size.y);
+  // At least so much that the map covers the view, as when its picture arrives.
+  const double least = std::min(mapSize_.x, mapSize_.y) > 0 ? std::max(SIDE / mapSize_.x, SIDE / mapSize_.y) : 1;
+  zoom_ = std::max(least, cGameOptions::GetOption(BRANCH, "zoom").Number());
+  // A picture of another map's size cannot be this map's.
+  const Picture& shown = mapBitmap_->GetPicture();
+  if (isPictureShown_ && Point(shown.Width(), shown.Height()) != mapSize_) ShowPreview(Picture());
+  SetCenter(WindowCenter());
+}
 
 void cMiniMap::SetMapImage(const Value& previewId) {
   const QString path = "pics/map/previews/" + previewId.Text() + ".png";
@@ -102,10 +117,11 @@ void cMiniMap::SetMapImage(const Value& previewId) {
 }
 
 void cMiniMap::ShowPreview(const Picture& preview) {
-  const bool fits = Cell{preview.Width(), preview.Height()} == map_.GetMapSize();
+  const bool fits = preview && Point(preview.Width(), preview.Height()) == mapSize_;
   mapBitmap_->SetPicture(fits ? preview : Picture());
-  mapSize_ = fits ? Point(preview.Width(), preview.Height()) : Point();
+  isPictureShown_ = fits;
   overlay_->SetVisible(fits);
+  if (!preview) return;
   if (!fits) return main_.Log("Не соответствие размеров map и minimap");
   zoom_ = std::max({SIDE / mapSize_.x, SIDE / mapSize_.y, cGameOptions::GetOption(BRANCH, "zoom").Number()});
   SetToCenter();
@@ -141,7 +157,7 @@ void cMiniMap::UpdateScale(double step) {
 }
 
 void cMiniMap::RedrawAroundWorld() {
-  if (mapSize_ == Point()) return;
+  if (!isPictureShown_) return;
   Drawing& drawing = overlay_->Draw();
   drawing.Clear();
   drawing.AddRect({0, 0, mapSize_.x * zoom_, mapSize_.y * zoom_}, Fill::Clear());

@@ -15,6 +15,8 @@ class cMiniMap : public cControlBase {
   cMiniMap(cMain& main, cMap& map);
   ~cMiniMap() override;
 
+  // Reads the size of the map that is shown and the stored zoom, and centres on the map's window.
+  void Init();
   // Loads the preview of the present map.
   void SetMapImage(const Value& previewId);
   void ZoomMapSize() { UpdateScale(ZOOM_STEP); }
@@ -48,7 +50,8 @@ class cMiniMap : public cControlBase {
   Ref<Bitmap> mapBitmap_;
   Ref<Container> overlay_;
   Ref<Container> questTarget_;
-  Point mapSize_;  // in cells; nothing while no picture is shown
+  Point mapSize_;  // of the map that is shown, in cells
+  bool isPictureShown_ = false;
   Point center_;
   double zoom_ = 1;
   int previewRequests_ = 0;

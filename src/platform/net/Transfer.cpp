@@ -1,5 +1,7 @@
 #include "platform/net/Transfer.h"
 
+#include <algorithm>
+
 #include "platform/base/Guard.h"
 #include "platform/net/Url.h"
 
@@ -22,7 +24,7 @@ void Transfer::Receive(const QByteArray& piece, double total) {
   received_ += static_cast<double>(piece.size());
   if (handlers_.onData) {
     Guarded([&] { handlers_.onData(piece); });
-  } else if (received_ > MAX_BODY_BYTES) {
+  } else if (received_ > static_cast<double>(std::min(handlers_.maxBytes, MAX_BODY_BYTES))) {
     Fail("the answer is too large");
   } else {
     body_ += piece;

@@ -28,9 +28,11 @@ class Transfer : public Object {
     ProgressCallback onSendProgress;
     // With this the body is handed over piece by piece instead of being kept, and onSuccess receives nothing.
     Callback<const QByteArray&> onData;
+    // A body that is kept in memory fails beyond this size.
+    qsizetype maxBytes = MAX_BODY_BYTES;
   };
 
-  // A body that is kept in memory fails beyond this size.
+  // The largest body that may be kept in memory at all.
   static constexpr qsizetype MAX_BODY_BYTES = 256 << 20;
 
   Transfer(QString address, Handlers handlers);

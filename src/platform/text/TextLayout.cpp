@@ -111,13 +111,20 @@ int ParagraphLength(QStringView text, bool isWrapping) {
   return length;
 }
 
-// Whether the range looks like the one of the same length that begins at that index of the other document.
-bool HasSameStyles(const TextDocument& document, int begin, int end, const TextDocument& other, int otherBegin) {
+// Whether the range looks like the one of the same length that begins at that index of the other document. Styles
+// found alike are remembered: a span may run over many paragraphs, and its link may be as long as its text.
+bool HasSameStyles(const TextDocument& document, int begin, int end, const TextDocument& other, int otherBegin,
+                   std::set<std::pair<const TextStyle*, const TextStyle*>>& alike) {
   bool isSame = true;
   const int shift = otherBegin - begin;
   ForEachSpan(document, begin, end, [&](int from, int to, const TextStyle& style) {
+    if (!isSame) return;
     const TextDocument::Span& span = other.Spans()[other.SpanAt(from + shift)];
-    isSame = isSame && span.end >= to + shift && span.style == style && style.picture.isEmpty();
+    isSame = span.end >= to + shift && style.picture.isEmpty();
+    if (isSame && !alike.contains({&style, &span.style})) {
+      isSame = span.style == style;
+      if (isSame) alike.insert({&style, &span.style});
+    }
   });
   return isSame;
 }
@@ -146,7 +153,7 @@ bool TextLayout::ReuseParagraph(const TextDocument& document, int begin, int end
   const auto found = spares_->firstLines.constFind(QStringView(document.Text()).mid(begin, end - begin));
   if (found == spares_->firstLines.cend()) return false;
   const Line& first = spare[*found];
-  if (!HasSameStyles(document, begin, end, spares_->document, first.paragraphBegin)) return false;
+  if (!HasSameStyles(document, begin, end, spares_->document, first.paragraphBegin, spares_->alikeStyles)) return false;
 
   for (std::size_t index = *found; index < spare.size() && spare[index].number == static_cast<int>(index - *found);
        ++index) {

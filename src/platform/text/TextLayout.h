@@ -3,6 +3,7 @@
 #include <QMultiHash>
 #include <QTextLayout>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/text/TextDocument.h"
@@ -56,7 +57,8 @@ class TextLayout {
   struct Spares {
     TextDocument document;
     std::vector<Line> lines;
-    QMultiHash<QStringView, std::size_t> firstLines;  // by the paragraph's text
+    QMultiHash<QStringView, std::size_t> firstLines;                      // by the paragraph's text
+    std::set<std::pair<const TextStyle*, const TextStyle*>> alikeStyles;  // of the new document and of this one
   };
 
   void AddLine(Line line);

@@ -33,7 +33,8 @@ class Gate : public ClientTest {
 
 class MobileGate : public Gate {
  protected:
-  MobileGate() : Gate({.start = "boot", .system = "AND", .screen = {2340, 1080}, .emptyStore = true}) {}
+  MobileGate()
+      : Gate({.start = "boot", .system = "AND", .screen = {2340, 1080}, .clock = 1'712'345'678, .emptyStore = true}) {}
 };
 
 }  // namespace
@@ -69,12 +70,30 @@ TEST_F(Gate, OnlyUploadsCarryTheCookie) { EXPECT_EQ(SentCookies(), std::pair(QSt
 
 TEST_F(MobileGate, AFirstStartMakesAnAccountAndEveryRequestCarriesTheCookie) {
   client.Key("esc");
+  // The time in seconds without its first three digits, then three random ones.
   const Value id = client.Sent("user", "Check").params["auto_account"]["id"];
   EXPECT_EQ(id.Text().size(), 10);
+  EXPECT_TRUE(id.Text().startsWith("2345678")) << id.Text().toStdString();
+  EXPECT_GE(id.Text().right(3).toInt(), 100);
   EXPECT_EQ(SentCookies(), std::pair(QString("biscuit"), QString("biscuit")));
   EXPECT_EQ(Main().CHAT_WIDTH, 836);
 
   client.Restart();
   client.Key("esc");
   client.Sent("user", "Check", {{"auto_account", {{"id", id}}}});
+}
+
+TEST_F(Gate, AGameReplyMayHoldTensOfMegabytesButNotMore) {
+  const auto reply = [](int megabytes) {
+    return "[{\"m\":\"cache\",\"a\":\"bare\",\"p\":{\"pad\":\"" + QByteArray(megabytes << 20, 'x') + "\"}}]";
+  };
+  cModuleBase& module = *Main().GetModuleById("rating");
+  client.Server().AnswerNext("rating", "Ask", {.body = reply(30)});
+  module.SendCommand("Ask");
+  client.See("метод: bare");
+  client.Key("enter");
+
+  client.Server().AnswerNext("rating", "Ask", {.body = reply(40)});
+  module.SendCommand("Ask");
+  client.See("Сервер временно недоступен");
 }

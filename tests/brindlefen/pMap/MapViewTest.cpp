@@ -1,6 +1,8 @@
+#include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
 #include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pMap/cMiniMap.h"
 #include "platform/display/Bitmap.h"
 #include "tests/support/ClientTest.h"
 
@@ -85,4 +87,17 @@ TEST_F(MapView, AQuestTargetIsAnIconInSightAndAnArrowBeyondIt) {
   EXPECT_FALSE(hasArrow());
   Map().ShowQuestTarget({{"m", "1"}, {"x", "110"}, {"y", "50"}});
   EXPECT_TRUE(hasArrow());
+}
+
+TEST_F(MapView, TheAttentionArrowAndTheMinimapStayUnderEveryWindowThroughTheRefreshes) {
+  client.Wait(1000);
+  const Ref<cModel> pointer = Main().GetPointer();
+  ASSERT_TRUE(pointer && pointer->Parent());
+  const Point place = pointer->LocalToGlobal();
+  for (int refresh = 0; refresh < 2; ++refresh) {
+    client.Wait(5500);
+    EXPECT_EQ(pointer->Parent(), Main().GetMapSprite());
+    EXPECT_EQ(pointer->LocalToGlobal(), place);
+  }
+  EXPECT_EQ(Map().GetMiniMap()->Parent(), Main().GetMapSprite());
 }

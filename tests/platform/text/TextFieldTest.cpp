@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "platform/base/Html.h"
@@ -283,4 +284,22 @@ TEST(Markup, ALongTextThatIsSetAgainLiesLikeANewOne) {
   ASSERT_EQ(changed->LineCount(), fresh->LineCount());
   for (int index = 0; index < fresh->Length(); ++index)
     ASSERT_EQ(changed->CharBounds(index), fresh->CharBounds(index)) << index;
+}
+
+TEST(Markup, AHugeLinkCostsNoMoreThanItsTextToLayOutAgain) {
+  // Laid out, then laid out again with a line more, as a chat log is.
+  const auto seconds = [](const QString& html) {
+    const auto field = New<TextField>();
+    field->SetWordWrap(true);
+    field->Resize(200, 100);
+    const auto start = std::chrono::steady_clock::now();
+    field->SetHtml(html);
+    field->LineCount();
+    field->SetHtml(html + "<br>one more");
+    field->LineCount();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const QString name(2'000'000, u'x');
+  const double plain = seconds(name), linked = seconds("<a href='event:" + name + "'>" + name + "</a>");
+  EXPECT_LT(linked, 3 * plain) << linked << " s against " << plain << " s";
 }

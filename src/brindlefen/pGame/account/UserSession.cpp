@@ -11,9 +11,6 @@
 
 namespace {
 
-// How long the Android client waits for its logout to be answered before it quits.
-constexpr int LOGOUT_WAIT_MS = 2000;
-
 Value ClientStamp() {
   const Value stamp = cGameOptions::GetOption("ss", "ss");
   return stamp.Exists() ? stamp : nullptr;
@@ -62,12 +59,9 @@ void cUser::CommandRegistration(const Value& data) {
 }
 
 void cUser::CommandLogout(bool exit) {
-  Callback<> quit;
-  if (exit && main_.GetSystemType() == cMain::SYSTEM_ANDROID) {
-    quit = [] { Services::System().Quit(); };
-    Clock::After(LOGOUT_WAIT_MS, quit);
-  }
-  SendCommand("Logout", nullptr, {.OnSettled = quit});
+  SendCommand("Logout");
+  // The application does not wait for the answer.
+  if (exit && main_.GetSystemType() == cMain::SYSTEM_ANDROID) Services::System().Quit();
 }
 
 void cUser::ActionSid(const Value& params) {

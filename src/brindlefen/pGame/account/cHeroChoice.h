@@ -10,9 +10,6 @@ class cHeroChoice : public cControlBase {
  public:
   cHeroChoice(cMain& main, const Value& params);
 
-  // After the server has refused the chosen hero.
-  void AllowEntering() { isSetedHero_ = false; }
-
  protected:
   void TearDown() override;
 

@@ -67,12 +67,6 @@ void cUser::EnumerateActions() {
   AddAction("destroy_instance", &cUser::ActionDestroyInstanceByName);
 }
 
-bool cUser::HandleError(int code, const Value& details) {
-  // It may be the answer to the choice of a hero, after which the player must be able to choose again.
-  if (heroChoice_) heroChoice_->AllowEntering();
-  return cModuleBase::HandleError(code, details);
-}
-
 void cUser::CommandCreateHero(const Value& id, const QString& name) {
   SendCommand("CreateHero", {{"id", id}, {"name", name}});
 }
@@ -91,9 +85,7 @@ void cUser::CommandDeleteHero(const Value& data) {
   SendCommand("DeleteHero", {{"id", data["id"]}, {"p", Md5(data["p"].Text().toUtf8())}});
 }
 
-void cUser::CommandSetNote(const QString& text, Callback<> onSettled) {
-  SendCommand("SetNote", {{"n", text}}, {.OnSettled = onSettled});
-}
+void cUser::CommandSetNote(const QString& text) { SendCommand("SetNote", {{"n", text}}); }
 
 void cUser::CommandCash(const Value& hid) { SendCommand("Cash", {{"hid", hid}}); }
 

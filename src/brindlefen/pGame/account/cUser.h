@@ -23,7 +23,6 @@ class cUser : public cModuleBase {
   using cModuleBase::cModuleBase;
 
   void EnumerateActions() override;
-  bool HandleError(int code, const Value& details) override;
 
   // The session. With `sign`, a check inside a social network's page carries the player's identity there.
   void CommandCheckSession(bool isCheckQueue = true, bool sign = false);
@@ -55,7 +54,7 @@ class cUser : public cModuleBase {
 
   // The notepad, contacts and penalties.
   void CommandGetNote() { SendCommand("GetNote"); }
-  void CommandSetNote(const QString& text, Callback<> onSettled = {});
+  void CommandSetNote(const QString& text);
   void CommandGetSocial() { SendCommand("GetSocial"); }
   // Asks first, and for a comment. `h` is the hero's name and `t` the list.
   void CommandSetSocial(const Value& data);

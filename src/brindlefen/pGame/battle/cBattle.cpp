@@ -245,9 +245,8 @@ void cBattle::CloseDemo(int stage) {
 
 bool cBattle::HandleError(int code, const Value& details) {
   if (code != SERVER_UNAVAILABLE && code != ERROR_PARTY_BAD_UNITS_PLACES) main_.GetCursor()->Unlock(true);
-  // A placement that was refused, or that never arrived, can be sent again.
-  const bool isPlacing = GetBattleState() == PLAY_MODE_WAITING_PARTY && GetHeroStatus() == HERO_STATUS_WAIT;
-  if (const auto menu = GetBattleMenu(); menu && (isPlacing || code == ERROR_PARTY_BAD_UNITS_PLACES)) {
+  // Only a placement that the server refused may be sent again; the server has not asked for one after any other error.
+  if (const auto menu = GetBattleMenu(); menu && code == ERROR_PARTY_BAD_UNITS_PLACES) {
     menu->SetButtonEnabled(cBattleMenu::BATTLE_MENU_BUTTON_END_TACTIC);
   }
   if (code != SERVER_UNAVAILABLE) {

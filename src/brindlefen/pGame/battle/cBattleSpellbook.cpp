@@ -145,12 +145,13 @@ void cBattleSpellbook::AddEntry(const Value& spell) {
 }
 
 void cBattleSpellbook::UpdateSpellCount(int id, const Value& count) {
-  const bool isSpent = count.Number() == 0;
   for (const Entry& entry : entries_) {
     if (entry.data["id"] != id) continue;
-    entry.countField->SetHtml("<b>" + NumberText(count.Number()) + "</b>");
-    entry.cell->SetAlpha(isSpent ? 0.5 : 1);
-    entry.cell->SetMouseEnabled(!isSpent);
+    entry.countField->SetHtml("<b><FONT COLOR='#FFE794'>" + NumberText(count.Number()) + "</b>");
+    // A spell that has run out stays out for the rest of the battle; a later count only changes the label.
+    if (count.Number() != 0) continue;
+    entry.cell->SetAlpha(0.5);
+    entry.cell->SetMouseEnabled(false);
   }
 }
 

@@ -138,9 +138,9 @@ void cMenu::LogOut(const std::optional<QString>& note) {
   Show(false);
   ReleaseGame();
 
-  // The session must outlast the note's journey.
-  const Callback<> endSession = Weak([this] { main_.Module<cUser>().CommandLogout(true); });
-  note ? main_.Module<cUser>().CommandSetNote(*note, endSession) : endSession();
+  // Both at once: a note that is never answered must not keep the session open.
+  if (note) main_.Module<cUser>().CommandSetNote(*note);
+  main_.Module<cUser>().CommandLogout(true);
 }
 
 void cMenu::ReleaseGame() {
