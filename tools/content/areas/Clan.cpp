@@ -25,7 +25,7 @@ void Draw(content::Output& out) {
   out.File("clans/7/crest2.png", Icon({16, 16}, Emoji("🌙")));
 
   // The clan map's buildings stand on the sample world with the figures of others.
-  const std::pair<int, const char*> buildings[] = {{271, "gate"},     {2101, "storage"}, {2102, "altar"},
+  const std::pair<int, const char*> buildings[] = {{271, "gate"},      {2101, "storage"}, {2102, "altar"},
                                                    {2103, "signpost"}, {2104, "well"},    {2105, "boulder"},
                                                    {2106, "storage"}};
   for (const auto& [id, figure] : buildings) {

@@ -19,9 +19,9 @@ Ref<cWindow> Window(cClan& clan, const Ref<cControlBase>& contents, const QStrin
   contents->MoveTo(15, 35);
   const WeakRef<cWindow> weak = window;
   ui::CloseCross(*window, Unowned([weak, onClose] {
-                   if (const auto shown = weak.Lock()) shown->Destroy();
-                   onClose();
-                 }),
+    if (const auto shown = weak.Lock()) shown->Destroy();
+    onClose();
+  }),
                  {box.width - 26, 10});
   ui::ShowCentered(clan.GetMain(), window);
   return window;
@@ -32,10 +32,10 @@ Ref<cControlBase> MakeClanSprite(cClan& clan, const Value& record, double width)
   const auto cell = New<cControlBase>(main, {.width = width, .height = 30});
   cell->ClipTo(width, 30);
   if (!record["name"].Exists()) return cell;
-  const auto name = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                       .text = markup::Gold(record["name"]) + " [ " + markup::Plain(record["level"]) +
-                                               " ] ",
-                                       .wordWrap = false});
+  const auto name =
+      cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                         .text = markup::Gold(record["name"]) + " [ " + markup::Plain(record["level"]) + " ] ",
+                         .wordWrap = false});
   ui::Center(*name, {0, 0, width, 30});
   const QString crest = record["crest"].Text();
   if (record["crest"].Exists() && !crest.isEmpty()) {
@@ -57,9 +57,10 @@ Ref<cControlBase> MakeClanSprite(cClan& clan, const Value& record, double width)
 
 Ref<cControlBase> MakeRulerInfo(cClan& clan, const Value& record) {
   const auto cell = New<cControlBase>(clan.GetMain(), {.width = 200, .height = 30});
-  const auto text = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                       .text = markup::Plain(record["hname"]) + " [" + markup::Plain(record["hlevel"]) + "]",
-                                       .wordWrap = false});
+  const auto text =
+      cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                         .text = markup::Plain(record["hname"]) + " [" + markup::Plain(record["hlevel"]) + "]",
+                         .wordWrap = false});
   ui::Center(*text, {0, 0, 200, 30});
   ui::HandCursor(clan.GetMain(), *text);
   const QString name = record["hname"].Text();

@@ -49,18 +49,17 @@ void MakeDiplomacy(cClan& clan, const Value& record) {
   double y = 0;
   for (const Section& section : SECTIONS) {
     y = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, _<cClan>(section.title), y, width)->Bottom() + 4;
-    const QString explanation = section.relation < 0 ? _<cClan>(section.explanation, {NameOf("object", 271),
-                                                                                     NameOf("item", 1550)})
-                                                     : _<cClan>(section.explanation);
+    const QString explanation = section.relation < 0
+                                    ? _<cClan>(section.explanation, {NameOf("object", 271), NameOf("item", 1550)})
+                                    : _<cClan>(section.explanation);
     y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, explanation, y, width)->Bottom() + 6;
     const QString question = _<cClan>(section.question, {name});
     const int relation = section.relation;
     ui::TextButton(*contents, _<cClan>(section.button), 270, clan.Weak([&clan, question, clanId, relation] {
-                     ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, clanId, relation] {
-                                   relation < 0 ? clan.CommandClanWarsMapAttack(clanId)
-                                                : clan.CommandClanWarsCall(clanId, relation);
-                                 }));
-                   }),
+      ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, clanId, relation] {
+        relation < 0 ? clan.CommandClanWarsMapAttack(clanId) : clan.CommandClanWarsCall(clanId, relation);
+      }));
+    }),
                    {(width - 270) / 2, y});
     y += 40;
   }

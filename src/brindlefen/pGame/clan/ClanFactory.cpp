@@ -44,8 +44,8 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
   cMain& main = clan.GetMain();
   constexpr double COLUMN = WORKSHOP_WIDTH / 3;
   const auto panel = New<cControlBase>(main, {.width = WORKSHOP_WIDTH, .height = WORKSHOP_HEIGHT, .border = 11});
-  ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, markup::Gold(_<cClan>("Цех") + " #" + markup::Plain(workshop["sid"])), 4,
-               WORKSHOP_WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, markup::Gold(_<cClan>("Цех") + " #" + markup::Plain(workshop["sid"])),
+               4, WORKSHOP_WIDTH);
   const Value ids{{"mid", data["mid"]}, {"pid", data["pid"]}, {"sid", workshop["sid"]}};
   const double top = 28;
 
@@ -53,19 +53,17 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
   ui::Label(*panel, _<cClan>("Рецепт") + ":", {10, top});
   const bool hasRecipe = workshop["r_tid"].Exists();
   const Value recipe{{"tid", workshop["r_tid"]}, {"art", {{"d", workshop["r_d"]}, {"dmax", workshop["r_dmax"]}}}};
-  const auto recipeCell =
-      panel->AddChild(ItemCell(main, hasRecipe ? recipe : Value::Record(),
-                               hasRecipe ? markup::Plain(workshop["r_d"]) + "/" + markup::Plain(workshop["r_dmax"]) : ""),
-                      10, top + 22);
+  const auto recipeCell = panel->AddChild(
+      ItemCell(main, hasRecipe ? recipe : Value::Record(),
+               hasRecipe ? markup::Plain(workshop["r_d"]) + "/" + markup::Plain(workshop["r_dmax"]) : ""),
+      10, top + 22);
   if (hasRecipe) recipeCell->On(Event::RELEASE, clan.Weak([&main, recipe] { ShowItemInfo(main, recipe); }));
   const bool warns = hasRecipe || workshop["c"].Number() > 0;
   const QString change = _<cClan>("Изменить рецепт для цеха #%0?", {markup::Plain(workshop["sid"])}) +
                          (warns ? "<br>" + _<cClan>("Текущие рецепт и продукт будут удалены.") : QString());
   ui::TextButton(*panel, _<cClan>("Изменить"), 80, clan.Weak([&clan, change, ids] {
-                   ui::Confirm(clan.GetMain(), change, clan.Weak([&clan, ids] {
-                                 clan.CommandClanMapPlantRecipiesList(ids);
-                               }));
-                 }),
+    ui::Confirm(clan.GetMain(), change, clan.Weak([&clan, ids] { clan.CommandClanMapPlantRecipiesList(ids); }));
+  }),
                  {10, top + 72});
 
   // The product.
@@ -81,22 +79,24 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
       {.box = {.x = COLUMN + CELL + 8, .y = top + 32, .width = 60}, .minValue = 1, .maxValue = stock, .value = 1});
   const QString productName = markup::Plain(NameOf("item", workshop["p_tid"]));
   ui::TextButton(*panel, _<cClan>("Купить"), 80, clan.Weak([&clan, count = count.Get(), stock, productName, ids] {
-                   if (!(stock > 0)) return;
-                   const double wanted = count->GetValue();
-                   ui::Confirm(clan.GetMain(), _<cClan>("Купить") + "<br>" + productName + " x" + markup::Plain(wanted),
-                               clan.Weak([&clan, ids, wanted] {
-                                 const Value params = ids.Copy();
-                                 params.Set("c", wanted);
-                                 clan.CommandClanMapPlantBuy(params);
-                               }));
-                 }),
+    if (!(stock > 0)) return;
+    const double wanted = count->GetValue();
+    ui::Confirm(clan.GetMain(), _<cClan>("Купить") + "<br>" + productName + " x" + markup::Plain(wanted),
+                clan.Weak([&clan, ids, wanted] {
+                  const Value params = ids.Copy();
+                  params.Set("c", wanted);
+                  clan.CommandClanMapPlantBuy(params);
+                }));
+  }),
                  {COLUMN, top + 72});
 
   // The parameters.
   const double x = 2 * COLUMN;
   ui::Label(*panel, _<cClan>("Параметры") + ":", {x, top});
-  const auto works = panel->Add<cCheckbox>(
-      {.box = {.x = x, .y = top + 20}, .text = _<cClan>("Цех работает"), .fontSize = 10, .isChecked = workshop["work"] == "t"});
+  const auto works = panel->Add<cCheckbox>({.box = {.x = x, .y = top + 20},
+                                            .text = _<cClan>("Цех работает"),
+                                            .fontSize = 10,
+                                            .isChecked = workshop["work"] == "t"});
   const auto offered = panel->Add<cCheckbox>({.box = {.x = x, .y = top + 44},
                                               .text = _<cClan>("Доступен в Поставках"),
                                               .fontSize = 10,
@@ -150,12 +150,13 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
   constexpr double CHOOSER_WIDTH = 10 * (CELL + GAP);
   cMain& main = clan.GetMain();
   Chooser chooser{.contents = New<cControlBase>(main, {.width = CHOOSER_WIDTH})};
-  chooser.name = ui::Label(*chooser.contents, markup::Plain(list.IsEmpty() ? QString() : NameOf("item", list[0]["tid"])),
-                           {0, 0}, 300);
+  chooser.name = ui::Label(*chooser.contents,
+                           markup::Plain(list.IsEmpty() ? QString() : NameOf("item", list[0]["tid"])), {0, 0}, 300);
   cItemsControll::Items cells;
   for (const Value& entry : list) cells.push_back(ItemCell(main, entry, countOf(entry)));
   while (cells.size() < 60 || cells.size() % 10 != 0) {
-    cells.push_back(New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL}, .imageBorder = 11}));
+    cells.push_back(
+        New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL}, .imageBorder = 11}));
   }
   const double gridTop = withCount ? 30 : 26;
   chooser.grid = New<cItemsControll>(
@@ -173,9 +174,10 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
              }),
              .ctrlClick = clan.Weak([&main](const Value& entry, Event&) {
                if (entry["tid"].Number() < 0) return;
-               const double left = entry["time"].Exists()
-                                       ? entry["time"].Number() - (cUtils::GetClientTime() + cUtils::GetDifferenceServerTime())
-                                       : 0;
+               const double left =
+                   entry["time"].Exists()
+                       ? entry["time"].Number() - (cUtils::GetClientTime() + cUtils::GetDifferenceServerTime())
+                       : 0;
                Value input = entry.Copy();
                input.Set("liveTime", left);
                input.Set("art", {{"d", entry["d"]}, {"dmax", entry["dmax"]}});
@@ -212,7 +214,8 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
                    clan.Weak([&clan, ids] { clan.CommandClanMapPlantResourceList(ids); }), {STORE_WIDTH - 90, y});
     if (!data["r"].IsEmpty()) {
       cItemsControll::Items cells;
-      for (const Value& entry : data["r"]) cells.push_back(ItemCell(main, entry, cUtils::GetSeparatedText(entry["c"].Number())));
+      for (const Value& entry : data["r"])
+        cells.push_back(ItemCell(main, entry, cUtils::GetSeparatedText(entry["c"].Number())));
       const auto grid = New<cItemsControll>(main, {.items = cells,
                                                    .itemWidth = CELL,
                                                    .itemHeight = CELL,
@@ -230,12 +233,13 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
     const QString question = _<cClan>("Создать новый цех на Фабрике #%0за %1 Клановых Корон?",
                                       {markup::Plain(data["pid"]) + "<br>", markup::Plain(data["price"])});
     ui::TextButton(*contents, _<cClan>("Создать новый цех"), 120, clan.Weak([&clan, question, ids] {
-                     ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, ids] { clan.CommandClanMapPlantAddSlot(ids); }));
-                   }),
+      ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, ids] { clan.CommandClanMapPlantAddSlot(ids); }));
+    }),
                    {WIDTH - 120, y});
     const auto workshops = contents->Add<cControlBase>({.x = x, .y = y + 30, .width = WORKSHOP_WIDTH});
     double top = 0;
-    for (const Value& workshop : data["s"]) top = workshops->AddChild(MakeWorkshop(clan, data, workshop), 0, top)->Bottom() + 5;
+    for (const Value& workshop : data["s"])
+      top = workshops->AddChild(MakeWorkshop(clan, data, workshop), 0, top)->Bottom() + 5;
     workshops->SetHeight(std::max(top, 1.0));
     if (top > WORKSHOPS_HEIGHT) ui::Scroll(*contents, workshops, WORKSHOPS_HEIGHT);
     contents->SetHeight(y + 30 + std::min(std::max(top, 10 * (CELL + GAP)), WORKSHOPS_HEIGHT));
@@ -263,18 +267,17 @@ void ShowPlantItems(cClan& clan, const Value& params) {
       {.box = {.x = 390, .y = 0, .width = 60}, .minValue = 1, .maxValue = list[0]["c"].Number(1), .value = 1});
   *stepper = count;
   const auto ok = ui::OkButton(*chooser.contents, clan.Weak([&clan, chosen, count = count.Get(), title, ids] {
-                                 const double wanted = count->GetValue();
-                                 const Value item = *chosen;
-                                 ui::Confirm(clan.GetMain(),
-                                             title + "<br>" + markup::Plain(NameOf("item", item["tid"])) + " x" +
-                                                 markup::Plain(wanted),
-                                             clan.Weak([&clan, ids, item, wanted] {
-                                               const Value params = ids.Copy();
-                                               params.Set("id", item["id"]);
-                                               params.Set("c", wanted);
-                                               clan.CommandClanMapPlantAddResource(params);
-                                             }));
-                               }),
+    const double wanted = count->GetValue();
+    const Value item = *chosen;
+    ui::Confirm(clan.GetMain(),
+                title + "<br>" + markup::Plain(NameOf("item", item["tid"])) + " x" + markup::Plain(wanted),
+                clan.Weak([&clan, ids, item, wanted] {
+                  const Value params = ids.Copy();
+                  params.Set("id", item["id"]);
+                  params.Set("c", wanted);
+                  clan.CommandClanMapPlantAddResource(params);
+                }));
+  }),
                                {chooser.contents->Width() - 54, 0});
   ok->SetEnabled(!list.IsEmpty());
   Window(clan, chooser.contents, title, {.isModal = true});
@@ -286,22 +289,22 @@ void ShowPlantRecipes(cClan& clan, const Value& params) {
   const QString title = _<cClan>("Установить рецепт для цеха") + " #" + markup::Plain(params["sid"]) + ":";
   const auto chosen = std::make_shared<Value>(list[0]);
   Chooser chooser = MakeChooser(
-      clan, list, [](const Value& entry) { return markup::Plain(entry["d"]) + "/" + markup::Plain(entry["dmax"]); }, false,
-      _<cClan>("Текущие рецепт и продукт будут удалены."),
+      clan, list, [](const Value& entry) { return markup::Plain(entry["d"]) + "/" + markup::Plain(entry["dmax"]); },
+      false, _<cClan>("Текущие рецепт и продукт будут удалены."),
       clan.Weak([chosen](const Value& entry) { *chosen = entry; }));
   const WeakRef<cControlBase> page = chooser.contents;
   const auto ok = ui::OkButton(*chooser.contents, clan.Weak([&clan, chosen, title, ids, page] {
-                                 const Value recipe = *chosen;
-                                 ui::Confirm(clan.GetMain(), title + "<br>" + markup::Plain(NameOf("item", recipe["tid"])),
-                                             clan.Weak([&clan, ids, recipe, page] {
-                                               const Value params = ids.Copy();
-                                               params.Set("id", recipe["id"]);
-                                               clan.CommandClanMapPlantSetRec(params);
-                                               if (const auto shown = page.Lock()) {
-                                                 if (const auto window = shown->Parent()) window->Destroy();
-                                               }
-                                             }));
-                               }),
+    const Value recipe = *chosen;
+    ui::Confirm(clan.GetMain(), title + "<br>" + markup::Plain(NameOf("item", recipe["tid"])),
+                clan.Weak([&clan, ids, recipe, page] {
+                  const Value params = ids.Copy();
+                  params.Set("id", recipe["id"]);
+                  clan.CommandClanMapPlantSetRec(params);
+                  if (const auto shown = page.Lock()) {
+                    if (const auto window = shown->Parent()) window->Destroy();
+                  }
+                }));
+  }),
                                {chooser.contents->Width() - 54, 0});
   ok->SetEnabled(!list.IsEmpty());
   Window(clan, chooser.contents, title, {.isModal = true});

@@ -110,13 +110,13 @@ void AddRepairScreen(cClan& clan, cControlBase& page, const Value& params, doubl
 void ShowEffects(cClan& clan, const Value& params) {
   BuildingWindow building = OpenBuildingWindow(
       clan, params,
-      _<cClan>("Эффекты одного типа не совместимы друг с другом. Элитные эффекты работают в большинстве турниров."), true);
+      _<cClan>("Эффекты одного типа не совместимы друг с другом. Элитные эффекты работают в большинстве турниров."),
+      true);
   if (building.list) {
-    const auto grid = New<cGrid>(clan.GetMain(),
-                                 {.titles = {_<cClan>("Эффект"), _<cClan>("Тип"), _<cClan>("Время"), _<cClan>("Плата"),
-                                             _<cClan>("Действие")},
-                                  .cell = {.height = 50},
-                                  .columnsWidth = {220, 80, 90, 150, 90}});
+    const auto grid = New<cGrid>(clan.GetMain(), {.titles = {_<cClan>("Эффект"), _<cClan>("Тип"), _<cClan>("Время"),
+                                                             _<cClan>("Плата"), _<cClan>("Действие")},
+                                                  .cell = {.height = 50},
+                                                  .columnsWidth = {220, 80, 90, 150, 90}});
     grid->ShowGrid();
     cGrid::Rows rows;
     const WeakRef<cControlBase> page = building.contents;
@@ -133,11 +133,13 @@ void ShowEffects(cClan& clan, const Value& params) {
       const Value id = offer["id"];
       const auto action = New<cControlBase>(clan.GetMain());
       ui::TextButton(*action, _<cClan>("Получить"), 80, clan.Weak([&clan, name, time, id, page] {
-                       ui::Confirm(clan.GetMain(),
-                                   _<cClan>("Получить эффект<br>%0<br>на срок: %1,<br>внеся указанную плату?",
-                                            {markup::Plain(name), cTimer::NumberToDate(time)}),
-                                   CloseThen(clan, page, clan.Weak([&clan, id] { clan.CommandClanMapGetEffect({{"id", id}}); })));
-                     }));
+        ui::Confirm(clan.GetMain(),
+                    _<cClan>("Получить эффект<br>%0<br>на срок: %1,<br>внеся указанную плату?",
+                             {markup::Plain(name), cTimer::NumberToDate(time)}),
+                    CloseThen(clan, page, clan.Weak([&clan, id] {
+                      clan.CommandClanMapGetEffect({{"id", id}});
+                    })));
+      }));
       rows.push_back({ui::CellText(markup::Plain(name) + "<br><FONT SIZE='-2'>" + bonuses.join(", ") + "</FONT>", 210),
                       ui::CellText(offer["t"].Number() == 0 ? _<cClan>("Обычный") : _<cClan>("Элитный")),
                       ui::CellText(cTimer::GetTime(time)), PriceCell(clan, offer["pay"]), action});
@@ -166,25 +168,25 @@ void ShowTeleports(cClan& clan, const Value& params) {
     const auto moveButton = [&](Callback<> send) {
       const auto cell = New<cControlBase>(main);
       ui::TextButton(*cell, _<cClan>("Переместиться"), 120, clan.Weak([&clan, send, page] {
-                       ui::Confirm(clan.GetMain(), _<cClan>("Переместиться, внеся указанную плату?"),
-                                   CloseThen(clan, page, send));
-                     }));
+        ui::Confirm(clan.GetMain(), _<cClan>("Переместиться, внеся указанную плату?"), CloseThen(clan, page, send));
+      }));
       return cell;
     };
 
     section("Карта");
-    const auto places = New<cGrid>(main, {.titles = {_<cClan>("Место на карте"), _<cClan>("Плата"), _<cClan>("Действие")},
-                                          .cell = {.height = 40},
-                                          .columnsWidth = {300, 180, 140}});
+    const auto places =
+        New<cGrid>(main, {.titles = {_<cClan>("Место на карте"), _<cClan>("Плата"), _<cClan>("Действие")},
+                          .cell = {.height = 40},
+                          .columnsWidth = {300, 180, 140}});
     places->ShowGrid();
     cGrid::Rows placeRows;
     for (const Value& place : lists[0]) {
       const QString type = place["type"].Text();
-      const QString text = type == "c"   ? _<cClan>("Столица фракции: %0", {markup::Plain(NameOf("fraction", place["fid"]))})
+      const QString text = type == "c"
+                               ? _<cClan>("Столица фракции: %0", {markup::Plain(NameOf("fraction", place["fid"]))})
                            : type == "f" ? _<cClan>("Крепость: %0", {markup::Plain(NameOf("fortress", place["fid"]))})
                                          : markup::Plain(NameOf("region", place["rid"]));
-      placeRows.push_back({ui::CellText(text, 290), PriceCell(clan, place["pay"]),
-                           moveButton(clan.Weak([&clan, type] {
+      placeRows.push_back({ui::CellText(text, 290), PriceCell(clan, place["pay"]), moveButton(clan.Weak([&clan, type] {
                              clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_MAP}, {"p", {{"tp", type}}}});
                            }))});
     }
@@ -199,19 +201,19 @@ void ShowTeleports(cClan& clan, const Value& params) {
                    {"value", markup::Plain(hero["hname"]) + ". " + markup::Plain(NameOf("hero", hero["thid"])) + " " +
                                  markup::Plain(hero["hlevel"]) + " " + _<cClan>("уровня")}});
     }
-    const auto chooser = list.Add<cScrollArea>(
-        {.box = {.x = 20, .y = y, .width = 400}, .items = heroes, .textSize = 12, .lines = 5});
+    const auto chooser =
+        list.Add<cScrollArea>({.box = {.x = 20, .y = y, .width = 400}, .items = heroes, .textSize = 12, .lines = 5});
     const QString heroPrice = cGameData::MakeItemsString(prices["hero"], ",<br>");
     ui::TextButton(list, _<cClan>("Переместиться"), 120, clan.Weak([&clan, chooser = chooser.Get(), heroPrice, page] {
-                     if (!chooser->GetCurrentItem()) {
-                       return void(ui::Message(clan.GetMain(), _<cClan>("Выберите героя для перемещения")));
-                     }
-                     const Value heroId = chooser->GetParams()["id"];
-                     ui::Confirm(clan.GetMain(), _<cClan>("Переместиться к герою?<br><br>Плата:<br>%0", {heroPrice}),
-                                 CloseThen(clan, page, clan.Weak([&clan, heroId] {
-                                   clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_HEROES}, {"p", {{"id", heroId}}}});
-                                 })));
-                   }),
+      if (!chooser->GetCurrentItem()) {
+        return void(ui::Message(clan.GetMain(), _<cClan>("Выберите героя для перемещения")));
+      }
+      const Value heroId = chooser->GetParams()["id"];
+      ui::Confirm(clan.GetMain(), _<cClan>("Переместиться к герою?<br><br>Плата:<br>%0", {heroPrice}),
+                  CloseThen(clan, page, clan.Weak([&clan, heroId] {
+                    clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_HEROES}, {"p", {{"id", heroId}}}});
+                  })));
+    }),
                    {440, y});
     y = chooser->Bottom() + 10;
 
@@ -260,26 +262,27 @@ void ShowBuildList(cClan& clan, const Value& params) {
       const auto figure = New<cModel>(main, {.noShadow = false});
       const auto holder = panel->Add<cControlBase>({.x = THIRD, .width = THIRD, .height = 120});
       figure->SetImage("pics/objects/" + model + ".xml", holder->Weak([holder = holder.Get(), figure, &main, model] {
-                         const Point base = figure->GetBasePoint();
-                         if (figure->GetDimensions().width <= 0) {
-                           return main.Debug("Фалй pics/objects/" + model + ".xml не загружен");
-                         }
-                         holder->AddChild(figure, Round(THIRD / 2 - base.x), Round(110 - base.y));
-                       }));
+        const Point base = figure->GetBasePoint();
+        if (figure->GetDimensions().width <= 0) {
+          return main.Debug("Фалй pics/objects/" + model + ".xml не загружен");
+        }
+        holder->AddChild(figure, Round(THIRD / 2 - base.x), Round(110 - base.y));
+      }));
     }
     const auto price = panel->Add<cControlBase>({.x = 2 * THIRD, .width = THIRD});
-    double priceY = ui::Centered(*price, cTextF::TEXT_TYPE_MINI, _<cClan>("Плата за возведение"), 5, THIRD)->Bottom() + 4;
+    double priceY =
+        ui::Centered(*price, cTextF::TEXT_TYPE_MINI, _<cClan>("Плата за возведение"), 5, THIRD)->Bottom() + 4;
     int index = 0;
     for (const Value& item : offer["pay"]["items"]) {
       const Value itemType = item["tid"];
-      const auto cell = price->Add<cCommonItem>({.p = {{"tid", itemType}, {"c", item["c"]}},
-                                                 .box = {.x = 10 + (index % 5) * 40, .y = priceY + (index / 5) * 40,
-                                                         .width = 36, .height = 36},
-                                                 .showCount = true,
-                                                 .image = "pics/items/" + itemType.Text() + ".png"});
+      const auto cell = price->Add<cCommonItem>(
+          {.p = {{"tid", itemType}, {"c", item["c"]}},
+           .box = {.x = 10 + (index % 5) * 40, .y = priceY + (index / 5) * 40, .width = 36, .height = 36},
+           .showCount = true,
+           .image = "pics/items/" + itemType.Text() + ".png"});
       cell->On(Event::RELEASE, clan.Weak([&main, itemType] {
-                 main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite({{"tid", itemType}}));
-               }));
+        main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite({{"tid", itemType}}));
+      }));
       ++index;
     }
     priceY += ((index + 4) / 5) * 40 + 4;
@@ -287,13 +290,12 @@ void ShowBuildList(cClan& clan, const Value& params) {
     const Value offerId = offer["id"];
     const QString shownName = name.isEmpty() ? "object::name::" + group : name;
     ui::TextButton(*price, _<cClan>("Возвести"), 80, clan.Weak([&clan, available, offerId, siteId, shownName, page] {
-                     if (!available) return void(ui::Message(clan.GetMain(), _<cClan>("Временно недоступно")));
-                     ui::Confirm(clan.GetMain(),
-                                 _<cClan>("Возвести<br>%0,<br>внеся указанную плату?", {markup::Plain(shownName)}),
-                                 CloseThen(clan, page, clan.Weak([&clan, offerId, siteId] {
-                                   clan.CommandClanMapBuild({{"id", offerId}, {"oid", siteId}});
-                                 })));
-                   }),
+      if (!available) return void(ui::Message(clan.GetMain(), _<cClan>("Временно недоступно")));
+      ui::Confirm(clan.GetMain(), _<cClan>("Возвести<br>%0,<br>внеся указанную плату?", {markup::Plain(shownName)}),
+                  CloseThen(clan, page, clan.Weak([&clan, offerId, siteId] {
+                    clan.CommandClanMapBuild({{"id", offerId}, {"oid", siteId}});
+                  })));
+    }),
                    {(THIRD - 80) / 2, priceY});
     panel->SetHeight(std::max(130.0, priceY + 34));
     y = panel->Bottom() + 6;

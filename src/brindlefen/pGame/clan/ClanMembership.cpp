@@ -19,9 +19,9 @@ constexpr double PAGE_WIDTH = 700, OFFER_HEIGHT = 170;
 // A hero's name that opens the hero menu.
 Ref<cTextF> HeroLink(cClan& clan, cControlBase& parent, const QString& before, const Value& name, double y,
                      double width) {
-  const auto text = ui::Centered(parent, cTextF::TEXT_TYPE_SIMPLE,
-                                 before + markup::Colored(markup::GOLD, markup::Link("hero", markup::Plain(name))), y,
-                                 width);
+  const auto text =
+      ui::Centered(parent, cTextF::TEXT_TYPE_SIMPLE,
+                   before + markup::Colored(markup::GOLD, markup::Link("hero", markup::Plain(name))), y, width);
   const QString hero = name.Text();
   text->On(Event::LINK, clan.Weak([&clan, hero] { clan.GetMain().GetData()->ShowHeroInteractionMenu(hero); }));
   return text;
@@ -31,8 +31,8 @@ Ref<cTextF> HeroLink(cClan& clan, cControlBase& parent, const QString& before, c
 
 Ref<cControlBase> MakeClanDescription(cClan& clan, const Value& dialog) {
   const auto description = New<cControlBase>(clan.GetMain(), {.width = PAGE_WIDTH, .height = OFFER_HEIGHT});
-  const auto text = ui::Centered(*description, cTextF::TEXT_TYPE_SIMPLE, __("dialog::text::" + dialog.Text()), 0,
-                                 PAGE_WIDTH - 20);
+  const auto text =
+      ui::Centered(*description, cTextF::TEXT_TYPE_SIMPLE, __("dialog::text::" + dialog.Text()), 0, PAGE_WIDTH - 20);
   ui::Center(*text, {0, 0, PAGE_WIDTH, OFFER_HEIGHT});
   return description;
 }
@@ -60,10 +60,10 @@ Ref<cControlBase> MakePriceSprite(cClan& clan, const Value& price) {
   }
   ui::CenterX(*cells, PAGE_WIDTH);
   ui::OkButton(*form, clan.Weak([&clan, name = name.Get()] {
-                 const QString typed = name->Text();
-                 if (typed.isEmpty()) return void(ui::Message(clan.GetMain(), _<cClan>("Введите название клана")));
-                 clan.CommandClanCreate(typed);
-               }),
+    const QString typed = name->Text();
+    if (typed.isEmpty()) return void(ui::Message(clan.GetMain(), _<cClan>("Введите название клана")));
+    clan.CommandClanCreate(typed);
+  }),
                {PAGE_WIDTH / 2 - 27, 130});
   return form;
 }
@@ -83,7 +83,8 @@ void ShowInviteWindow(cClan& clan, const Value& params) {
   ui::Countdown(*countdown, params["time"].Number(), Unowned([](double left) { return cTimer::NumberToTime(left); }));
 
   const auto window = New<cWindow>(
-      main, {.contents = contents, .box = {.width = WIDTH + 30, .shadow = true, .isDraggable = true, .OnEscClose = [] {}}});
+      main,
+      {.contents = contents, .box = {.width = WIDTH + 30, .shadow = true, .isDraggable = true, .OnEscClose = [] {}}});
   const WeakRef<cWindow> weak = window;
   const auto answer = [&clan, weak, clanId](bool join) {
     if (const auto shown = weak.Lock()) shown->Destroy();
@@ -104,11 +105,12 @@ void ShowRejectedNotice(cClan& clan, const Value& params) {
   const double y = HeroLink(clan, *contents, _<cClan>("Герой") + " ", params["hero"]["name"], 0, WIDTH)->Bottom();
   const auto line = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, _<cClan>("отказался вступить в клан"), y, WIDTH);
   const auto window = New<cWindow>(
-      main, {.contents = contents, .box = {.width = WIDTH + 30, .shadow = true, .isDraggable = true, .OnEscClose = [] {}}});
+      main,
+      {.contents = contents, .box = {.width = WIDTH + 30, .shadow = true, .isDraggable = true, .OnEscClose = [] {}}});
   const WeakRef<cWindow> weak = window;
   ui::OkButton(*contents, Unowned([weak] {
-                 if (const auto shown = weak.Lock()) shown->Destroy();
-               }),
+    if (const auto shown = weak.Lock()) shown->Destroy();
+  }),
                {WIDTH / 2 - 27, line->Bottom() + 10});
   contents->SetHeight(line->Bottom() + 40);
   contents->MoveTo(15, 15);
@@ -128,24 +130,23 @@ Ref<cControlBase> ShowLevelupWindow(cClan& clan, const Value& params) {
     const auto explanation = contents->Add<cTextF>(
         {.type = cTextF::TEXT_TYPE_SIMPLE, .text = __("dialog::text::" + params["did"].Text()), .width = WIDTH - 20});
     ui::Scroll(*contents, explanation, 100);
-    const auto grid = New<cGrid>(main, {.titles = {"#", _<cClan>("Герой"), _<cClan>("Готов")},
-                                        .columnsWidth = {30, 300, 80}});
+    const auto grid =
+        New<cGrid>(main, {.titles = {"#", _<cClan>("Герой"), _<cClan>("Готов")}, .columnsWidth = {30, 300, 80}});
     grid->ShowGrid();
     cGrid::Rows rows;
     int number = 0;
     for (const Value& member : params["members"]) {
       const bool ready = member["ok"].Truthy();
-      rows.push_back({ui::CellText(QString::number(++number)), CreateHeroInfoSprite(clan, member, 300),
-                      ui::CellText(markup::Colored(ready ? 0x55FF55 : 0xFF5555,
-                                                   ready ? _<cClan>("Да") : _<cClan>("Нет")))});
+      rows.push_back(
+          {ui::CellText(QString::number(++number)), CreateHeroInfoSprite(clan, member, 300),
+           ui::CellText(markup::Colored(ready ? 0x55FF55 : 0xFF5555, ready ? _<cClan>("Да") : _<cClan>("Нет")))});
     }
     grid->SetContent(rows);
     contents->AddChild(grid, 10, 110);
     ui::Scroll(*contents, grid, HEIGHT - 150);
     const auto raise = ui::TextButton(*contents, _<cClan>("Поднять уровень"), 120, clan.Weak([&clan] {
-                                        ui::Confirm(clan.GetMain(), _<cClan>("Поднять уровень клана?"),
-                                                    clan.Weak([&clan] { clan.CommandLevelup(); }));
-                                      }),
+      ui::Confirm(clan.GetMain(), _<cClan>("Поднять уровень клана?"), clan.Weak([&clan] { clan.CommandLevelup(); }));
+    }),
                                       {WIDTH / 2 - 60, HEIGHT - 30});
     raise->SetEnabled(params["state"].Int() == cClan::CLAN_LEVELUP_STATE_CAN);
   }
@@ -182,38 +183,38 @@ void ShowMemberOptions(cClan& clan, const Value& member, WeakRef<cControlBase>& 
     const auto list = contents->Add<cList>(
         {.box = {.x = 150, .y = top, .width = 160}, .items = roles, .numItems = 5, .id = member["role"].Int()});
     button("Назначить", top, clan.Weak([&clan, list = list.Get(), heroId, plainName] {
-             const int role = list->GetId().toInt();
-             QString question = _<cClan>("Назначить герою %0 роль\n%1?",
-                                         {plainName, markup::Plain(list->GetCurrentItemName())});
-             if (role == cClan::CLAN_ROLE_ID_RULER) {
-               question += "\n" + _<cClan>("Внимание! Наделяя другого героя правами главы клана, Ваш герой их утрачивает.");
-             }
-             ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, heroId, role] {
-                           if (role == cClan::CLAN_ROLE_ID_RULER) clan.DropLeaderFlags();
-                           clan.CommandSetRole(heroId, role);
-                         }));
-           }));
+      const int role = list->GetId().toInt();
+      QString question =
+          _<cClan>("Назначить герою %0 роль\n%1?", {plainName, markup::Plain(list->GetCurrentItemName())});
+      if (role == cClan::CLAN_ROLE_ID_RULER) {
+        question += "\n" + _<cClan>("Внимание! Наделяя другого героя правами главы клана, Ваш герой их утрачивает.");
+      }
+      ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, heroId, role] {
+        if (role == cClan::CLAN_ROLE_ID_RULER) clan.DropLeaderFlags();
+        clan.CommandSetRole(heroId, role);
+      }));
+    }));
   }
   if (isLeader) {
     const double top = row("Описание героя");
     const auto note = ui::Input(*contents, {150, top, 160, 22}, "note");
     note->SetText(member["note"].Text());
     button("Сохранить", top, clan.Weak([&clan, note = note.Get(), heroId] {
-             const QString text = note->Text();
-             ui::Confirm(clan.GetMain(), _<cClan>("Сохранить описание героя") + "?",
-                         clan.Weak([&clan, heroId, text] { clan.CommandSetHeroNote(heroId, text); }));
-           }));
+      const QString text = note->Text();
+      ui::Confirm(clan.GetMain(), _<cClan>("Сохранить описание героя") + "?",
+                  clan.Weak([&clan, heroId, text] { clan.CommandSetHeroNote(heroId, text); }));
+    }));
   }
   if (isLeader && !isViewer) {
     button("Исключить", row("Исключить героя из клана"), clan.Weak([&clan, heroId] {
-             ui::Confirm(clan.GetMain(), _<cClan>("Исключить из клана") + "?",
-                         clan.Weak([&clan, heroId] { clan.CommandKick(heroId); }));
-           }));
+      ui::Confirm(clan.GetMain(), _<cClan>("Исключить из клана") + "?",
+                  clan.Weak([&clan, heroId] { clan.CommandKick(heroId); }));
+    }));
   }
   if (!clan.IsReallyClanLeader() && isViewer) {
     button("Покинуть", row("Покинуть клан"), clan.Weak([&clan] {
-             ui::Confirm(clan.GetMain(), _<cClan>("Покинуть клан") + "?", clan.Weak([&clan] { clan.CommandExit(); }));
-           }));
+      ui::Confirm(clan.GetMain(), _<cClan>("Покинуть клан") + "?", clan.Weak([&clan] { clan.CommandExit(); }));
+    }));
   }
   const auto window = Window(clan, contents, markup::Plain(name), {.isModal = true, .OnEscClose = [] {}});
   held = window;

@@ -12,8 +12,8 @@ namespace {
 
 // The object's region and cell.
 QString ObjectPlace(const Value& object) {
-  return markup::Plain(NameOf("region", object["rid"])) + " (x:" + markup::Plain(object["x"]) + ", y:" +
-         markup::Plain(object["y"]) + ")";
+  return markup::Plain(NameOf("region", object["rid"])) + " (x:" + markup::Plain(object["x"]) +
+         ", y:" + markup::Plain(object["y"]) + ")";
 }
 
 // The object's type, and below it in a smaller font its place.
@@ -29,8 +29,8 @@ double AddNameLine(cClan& clan, cControlBase& contents, const Value& object, dou
   name->SetText(object["name"].Text());
   const Value objectId = object["oid"];
   ui::OkButton(contents, clan.Weak([&clan, name = name.Get(), objectId] {
-                 clan.CommandObjectRename({{"oid", objectId}, {"name", name->Text()}});
-               }),
+    clan.CommandObjectRename({{"oid", objectId}, {"name", name->Text()}});
+  }),
                {width - 54, y});
   return y + 32;
 }
@@ -43,7 +43,8 @@ Ref<cControlBase> ShowObjectsList(cClan& clan, const Value& params) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
   double y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI,
                           _<cClan>("Здесь можно редактировать объекты, принадлежащие клану."), 0, WIDTH)
-                 ->Bottom() + 5;
+                 ->Bottom() +
+             5;
   ui::TextButton(*contents, _<cClan>("Обновить"), 80, clan.Weak([&clan] { clan.CommandClanObjects(); }),
                  {WIDTH / 2 - 40, y});
   y += 32;
@@ -57,8 +58,9 @@ Ref<cControlBase> ShowObjectsList(cClan& clan, const Value& params) {
     const QString text = (name.isEmpty() ? QString() : markup::Gold(name) + "<br>") + ObjectTitle(object);
     const auto control = New<cControlBase>(main);
     const Value objectId = object["oid"];
-    ui::SkinButton(*control, "gui/buttons/battle/ready/",
-                   clan.Weak([&clan, objectId] { clan.CommandObjectData({{"oid", objectId}}); }));
+    ui::SkinButton(*control, "gui/buttons/battle/ready/", clan.Weak([&clan, objectId] {
+      clan.CommandObjectData({{"oid", objectId}});
+    }));
     rows.push_back({ui::CellText(text, 230),
                     main.GetData()->MakeObjectArmySprite({{"army", object["army"]}, {"needTitle", false}}), control});
   }

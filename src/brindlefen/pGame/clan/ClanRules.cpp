@@ -53,7 +53,8 @@ std::vector<Answer> AnswersTo(const Value& war, double ownClanId, bool isLeader)
   const auto only = [](bool holds, Answer answer) { return holds ? std::vector{answer} : std::vector<Answer>{}; };
   if (*relation == RELATION_WAR) {
     // A war that was declared can only be accepted, and then surrendered.
-    if (isCaller) return only(state == cClan::CLANWAR_WAR_STATE_CALL || state == cClan::CLANWAR_WAR_STATE_ACCEPT, SURRENDER);
+    if (isCaller)
+      return only(state == cClan::CLANWAR_WAR_STATE_CALL || state == cClan::CLANWAR_WAR_STATE_ACCEPT, SURRENDER);
     if (state == cClan::CLANWAR_WAR_STATE_CALL) return {ACCEPT_WAR};
     return only(state == cClan::CLANWAR_WAR_STATE_ACCEPT, SURRENDER);
   }

@@ -38,8 +38,8 @@ struct Move {
   bool toChosenMember = false;  // the command carries the chosen member's id
 };
 struct StoreCell {
-  QString kind;              // cClan::ITEM_TYPE_...
-  bool hasRight = false;     // a manager's view, or a leader's
+  QString kind;           // cClan::ITEM_TYPE_...
+  bool hasRight = false;  // a manager's view, or a leader's
   bool memberChosen = false;
   bool chosenIsHero = false;  // the chosen member is the hero himself
 };

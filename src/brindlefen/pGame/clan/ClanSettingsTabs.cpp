@@ -42,11 +42,10 @@ Ref<cControlBase> MakeOptionsSprite(cClan& clan, const Value& params) {
     ui::Mini(*page, hint, {HALF + 90, y});
     const QString name = field;
     buttons.push_back(ui::TextButton(*page, _<cClan>("Выбрать"), 80, clan.Weak([&clan, name] {
-                                       Services::System().PickFile("Images", {"*.jpg", "*.gif", "*.png"},
-                                                                   clan.Weak([&clan, name](const PickedFile& file) {
-                                                                     clan.CommandUploadPicture(file, name);
-                                                                   }));
-                                     }),
+      Services::System().PickFile(
+          "Images", {"*.jpg", "*.gif", "*.png"},
+          clan.Weak([&clan, name](const PickedFile& file) { clan.CommandUploadPicture(file, name); }));
+    }),
                                      {HALF, y}));
     y += 45;
   };
@@ -81,9 +80,8 @@ Ref<cControlBase> MakeOptionsSprite(cClan& clan, const Value& params) {
   buttons.push_back(ui::TextButton(*page, _<cClan>("Поднять уровень"), 120,
                                    clan.Weak([&clan] { clan.CommandLevelupInfo(); }), {HALF - 125, y}));
   buttons.push_back(ui::TextButton(*page, _<cClan>("Распустить"), 120, clan.Weak([&clan] {
-                                     ui::Confirm(clan.GetMain(), _<cClan>("Распустить клан?"),
-                                                 clan.Weak([&clan] { clan.CommandDismiss(); }));
-                                   }),
+    ui::Confirm(clan.GetMain(), _<cClan>("Распустить клан?"), clan.Weak([&clan] { clan.CommandDismiss(); }));
+  }),
                                    {HALF + 5, y}));
   for (const auto& button : buttons) button->SetEnabled(clan.IsClanLeader());
   return page;
@@ -114,71 +112,68 @@ Ref<cControlBase> MakeSettings(cClan& clan, const Value& params) {
   const Value map = params["map"];
   const QString crowns = NameOf("item", MAP_ITEM);
 
-  double y = Section(*page, "Клановая карта", 0,
-                     _<cClan>("Клан %0 уровня создаёт собственную клановую карту, куда члены клана могут в любой момент "
-                              "перемещаться из любой точки мира.<br>На карте возводятся полезные строения. Карту требуется "
-                              "защищать от разнообразных угроз.<br>На создание и поддержку существования карты, а так же на "
-                              "постройку и развитие зданий расходуются Клановые Короны и казна клана.",
-                              {markup::Plain(map["level_for_map"])}),
-                     [&](cControlBase& left) -> double {
-                       if (!map["map_id"].Exists()) {
-                         const QString price = crowns + " x" + markup::Plain(map["pay_for_map_create"]);
-                         ui::TextButton(left, _<cClan>("Создать карту"), 120, clan.Weak([&clan, price] {
-                                          ui::Confirm(clan.GetMain(),
-                                                      _<cClan>("Создать карту") + "?<br>" +
-                                                          _<cClan>("Плата: %0", {markup::Gold(price) + "<br>"}),
-                                                      clan.Weak([&clan] { clan.CommandClanMapCreate(); }));
-                                        }));
-                         return 24;
-                       }
-                       ui::TextButton(left, _<cClan>("На карту"), 120, clan.Weak([&clan] {
-                                        ui::Confirm(clan.GetMain(), _<cClan>("Переместиться на карту") + "?",
-                                                    clan.Weak([&clan] { clan.CommandClanMapTo(); }));
-                                      }));
-                       const double end = map["end_time"].Number();
-                       const QString date = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(end)).toString("d.MM.yyyy H:mm");
-                       const bool soon = end - static_cast<double>(Clock::UnixMs()) / 1000 <= 7 * 86400;
-                       ui::Label(left, _<cClan>("Срок жизни карты до: %0", {soon ? markup::Colored(0xFF0000, date) : date}),
-                                 {0, 30});
-                       ui::Label(left, _<cClan>("Сутки"), {0, 60});
-                       const auto days = left.Add<cNumericStepper>(
-                           {.box = {.x = 50, .y = 58, .width = 80}, .maxValue = 2147483647.0});
-                       const double perDay = map["pay_for_map_day"].Number();
-                       ui::TextButton(left, _<cClan>("Продлить"), 80,
-                                      clan.Weak([&clan, days = days.Get(), perDay, crowns] {
-                                        const double count = days->GetValue();
-                                        if (count < 1) return;
-                                        ui::Confirm(clan.GetMain(),
-                                                    _<cClan>("Продлить срок жизни карты<br>на %0 суток.<br>Плата: %1 х%2",
-                                                             {cUtils::GetSeparatedText(count), crowns,
-                                                              cUtils::GetSeparatedText(count * perDay)}),
-                                                    clan.Weak([&clan, count] { clan.CommandClanMapProlong({{"c", count}}); }));
-                                      }),
-                                      {150, 58});
-                       return 84;
-                     });
+  double y = Section(
+      *page, "Клановая карта", 0,
+      _<cClan>("Клан %0 уровня создаёт собственную клановую карту, куда члены клана могут в любой момент "
+               "перемещаться из любой точки мира.<br>На карте возводятся полезные строения. Карту требуется "
+               "защищать от разнообразных угроз.<br>На создание и поддержку существования карты, а так же на "
+               "постройку и развитие зданий расходуются Клановые Короны и казна клана.",
+               {markup::Plain(map["level_for_map"])}),
+      [&](cControlBase& left) -> double {
+        if (!map["map_id"].Exists()) {
+          const QString price = crowns + " x" + markup::Plain(map["pay_for_map_create"]);
+          ui::TextButton(left, _<cClan>("Создать карту"), 120, clan.Weak([&clan, price] {
+            ui::Confirm(clan.GetMain(),
+                        _<cClan>("Создать карту") + "?<br>" + _<cClan>("Плата: %0", {markup::Gold(price) + "<br>"}),
+                        clan.Weak([&clan] { clan.CommandClanMapCreate(); }));
+          }));
+          return 24;
+        }
+        ui::TextButton(left, _<cClan>("На карту"), 120, clan.Weak([&clan] {
+          ui::Confirm(clan.GetMain(), _<cClan>("Переместиться на карту") + "?",
+                      clan.Weak([&clan] { clan.CommandClanMapTo(); }));
+        }));
+        const double end = map["end_time"].Number();
+        const QString date = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(end)).toString("d.MM.yyyy H:mm");
+        const bool soon = end - static_cast<double>(Clock::UnixMs()) / 1000 <= 7 * 86400;
+        ui::Label(left, _<cClan>("Срок жизни карты до: %0", {soon ? markup::Colored(0xFF0000, date) : date}), {0, 30});
+        ui::Label(left, _<cClan>("Сутки"), {0, 60});
+        const auto days = left.Add<cNumericStepper>({.box = {.x = 50, .y = 58, .width = 80}, .maxValue = 2147483647.0});
+        const double perDay = map["pay_for_map_day"].Number();
+        ui::TextButton(left, _<cClan>("Продлить"), 80, clan.Weak([&clan, days = days.Get(), perDay, crowns] {
+          const double count = days->GetValue();
+          if (count < 1) return;
+          ui::Confirm(clan.GetMain(),
+                      _<cClan>("Продлить срок жизни карты<br>на %0 суток.<br>Плата: %1 х%2",
+                               {cUtils::GetSeparatedText(count), crowns, cUtils::GetSeparatedText(count * perDay)}),
+                      clan.Weak([&clan, count] {
+                        clan.CommandClanMapProlong({{"c", count}});
+                      }));
+        }),
+                       {150, 58});
+        return 84;
+      });
 
   const double gold = params["cash"]["c"].Number();
   const Value clanId = params["clan_id"];
-  y = Section(*page, "Клановая казна", y,
-              _<cClan>("Клановая казна формируется из разных источников и расходуется на нужды клана."),
-              [&](cControlBase& left) -> double {
-                ui::Label(left, markup::Colored(markup::GOLD, _<cClan>("Золота в казне клана: %0",
-                                                                       {cUtils::GetSeparatedText(gold)})));
-                ui::Label(left, _<cClan>("Количество"), {0, 30});
-                const auto amount =
-                    left.Add<cNumericStepper>({.box = {.x = 80, .y = 28, .width = 80}, .maxValue = gold});
-                ui::TextButton(left, _<cClan>("Взять"), 80, clan.Weak([&clan, amount = amount.Get(), clanId] {
-                                 const double count = amount->GetValue();
-                                 if (count < 1) return;
-                                 ui::Confirm(clan.GetMain(),
-                                             _<cClan>("Взять Золото x%0?", {cUtils::GetSeparatedText(count)}),
-                                             clan.Weak([&clan, clanId, count] { clan.CommandGetGold(clanId, count); }));
-                               }),
-                               {180, 28});
-                ui::TextButton(left, _<cClan>("Баланс"), 80, clan.Weak([&clan] { clan.CommandCashIncome(); }), {0, 60});
-                return 84;
-              });
+  y = Section(
+      *page, "Клановая казна", y,
+      _<cClan>("Клановая казна формируется из разных источников и расходуется на нужды клана."),
+      [&](cControlBase& left) -> double {
+        ui::Label(left, markup::Colored(markup::GOLD,
+                                        _<cClan>("Золота в казне клана: %0", {cUtils::GetSeparatedText(gold)})));
+        ui::Label(left, _<cClan>("Количество"), {0, 30});
+        const auto amount = left.Add<cNumericStepper>({.box = {.x = 80, .y = 28, .width = 80}, .maxValue = gold});
+        ui::TextButton(left, _<cClan>("Взять"), 80, clan.Weak([&clan, amount = amount.Get(), clanId] {
+          const double count = amount->GetValue();
+          if (count < 1) return;
+          ui::Confirm(clan.GetMain(), _<cClan>("Взять Золото x%0?", {cUtils::GetSeparatedText(count)}),
+                      clan.Weak([&clan, clanId, count] { clan.CommandGetGold(clanId, count); }));
+        }),
+                       {180, 28});
+        ui::TextButton(left, _<cClan>("Баланс"), 80, clan.Weak([&clan] { clan.CommandCashIncome(); }), {0, 60});
+        return 84;
+      });
 
   y = Section(*page, "Клановое имущество", y,
               _<cClan>("Члены клана, обладающие соответствующими полномочиями, управляют артефактами, объектами и "

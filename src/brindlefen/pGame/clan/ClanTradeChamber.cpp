@@ -30,11 +30,11 @@ QString Date(const Value& time) { return cTimer::GetFullTime(time.Number(), fals
 QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Number()); }
 
 // A list that scrolls under a row of column heads.
-Ref<cControlBase> HeadedList(cMain& main, const QStringList& heads, const std::vector<double>& widths, const cGrid::Rows& rows,
-                             double top) {
+Ref<cControlBase> HeadedList(cMain& main, const QStringList& heads, const std::vector<double>& widths,
+                             const cGrid::Rows& rows, double top) {
   const auto page = New<cControlBase>(main, {.width = WIDTH, .height = TAB_HEIGHT});
-  const auto grid = New<cGrid>(main, {.titles = heads, .cell = {.height = ROW_HEIGHT},
-                                      .columnsWidth = {widths.begin(), widths.end()}});
+  const auto grid = New<cGrid>(
+      main, {.titles = heads, .cell = {.height = ROW_HEIGHT}, .columnsWidth = {widths.begin(), widths.end()}});
   grid->ShowGrid();
   grid->SetContent(rows);
   page->AddChild(grid, 0, top);
@@ -80,16 +80,16 @@ void ShowCreditForm(cClan& clan, const Value& data) {
   contents->SetX(15);
   const WeakRef<cWindow> weak = window;
   ui::OkCancelRow(*contents, {FORM_WIDTH / 2, y + 5}, clan.Weak([&clan, inputs] {
-                    std::vector<CreditField> fields;
-                    Value params = Value::Record();
-                    for (const auto& [input, limits] : inputs) {
-                      fields.push_back({input->Text(), limits.first, limits.second});
-                      params.Set(input->Name(), input->Text());
-                    }
-                    const QString failure = CheckCreditForm(fields);
-                    if (!failure.isEmpty()) return void(ui::Message(clan.GetMain(), _<cClan>(failure.toUtf8().constData())));
-                    clan.CommandClanMapTradeCreditCreate(params);
-                  }),
+    std::vector<CreditField> fields;
+    Value params = Value::Record();
+    for (const auto& [input, limits] : inputs) {
+      fields.push_back({input->Text(), limits.first, limits.second});
+      params.Set(input->Name(), input->Text());
+    }
+    const QString failure = CheckCreditForm(fields);
+    if (!failure.isEmpty()) return void(ui::Message(clan.GetMain(), _<cClan>(failure.toUtf8().constData())));
+    clan.CommandClanMapTradeCreditCreate(params);
+  }),
                   Unowned([weak] {
                     if (const auto shown = weak.Lock()) shown->Destroy();
                   }));
@@ -123,27 +123,29 @@ cGrid::Row CreditRow(cClan& clan, const Value& credit) {
     status = _<cClan>("Изъят");
     finish = red(Date(credit["dfinish"]));
   } else {
-    status = overdue ? red(_<cClan>("Просрочен")) : !(due > credit["pays"].Number()) ? _<cClan>("Выплачен")
-                                                                                      : _<cClan>("Выплачивается");
+    status = overdue                            ? red(_<cClan>("Просрочен"))
+             : !(due > credit["pays"].Number()) ? _<cClan>("Выплачен")
+                                                : _<cClan>("Выплачивается");
   }
   const QString expire = credit["dexpire"].Exists() ? Date(credit["dexpire"]) : "-";
-  const auto dates = Lines(main,
-                           {_<cClan>("Оформлен") + ": " + Date(credit["dcreate"]),
-                            _<cClan>("На") + " " + markup::Plain(credit["days"]) + " " + _<cClan>("дней"),
-                            _<cClan>("Получен") + ": " + (credit["dstart"].Exists() ? Date(credit["dstart"]) : "-"),
-                            _<cClan>("на срок до") + ": " + (overdue && credit["dexpire"].Exists() ? red(expire) : expire),
-                            _<cClan>("Погашен") + ": " + finish},
-                           170);
+  const auto dates =
+      Lines(main,
+            {_<cClan>("Оформлен") + ": " + Date(credit["dcreate"]),
+             _<cClan>("На") + " " + markup::Plain(credit["days"]) + " " + _<cClan>("дней"),
+             _<cClan>("Получен") + ": " + (credit["dstart"].Exists() ? Date(credit["dstart"]) : "-"),
+             _<cClan>("на срок до") + ": " + (overdue && credit["dexpire"].Exists() ? red(expire) : expire),
+             _<cClan>("Погашен") + ": " + finish},
+            170);
   const auto sums = Lines(main,
                           {_<cClan>("Сумма кредита") + ":", Grouped(credit["summa"]), _<cClan>("Сумма возврата") + ":",
                            cUtils::GetSeparatedText(due), _<cClan>("Выплачено") + ":", Grouped(credit["pays"])},
                           120);
   const QString returnPercent = !isKnown || state == 1 ? (overdue ? red("100%") : markup::Plain(credit["ppct"]) + "%")
                                                        : markup::Plain(credit["ppct"]) + "%";
-  const auto percents = Lines(main,
-                              {_<cClan>("По кредиту") + ": " + markup::Plain(credit["cpct"]) + "%",
-                               _<cClan>("Возврат") + ": " + returnPercent},
-                              120);
+  const auto percents = Lines(
+      main,
+      {_<cClan>("По кредиту") + ": " + markup::Plain(credit["cpct"]) + "%", _<cClan>("Возврат") + ": " + returnPercent},
+      120);
 
   const auto party = New<cControlBase>(main, {.width = 180});
   const Value creditId = credit["cid"];
@@ -152,11 +154,11 @@ cGrid::Row CreditRow(cClan& clan, const Value& credit) {
     for (const auto& [id, name] : Applicants(credit["heroes"])) {
       const QString heroId = id, heroName = name;
       ui::SkinButton(*party, "gui/buttons/map/plus/", clan.Weak([&clan, creditId, heroId, heroName] {
-                       ui::Confirm(clan.GetMain(), _<cClan>("Выдать кредит герою") + "<br>" + markup::Plain(heroName),
-                                   clan.Weak([&clan, creditId, heroId] {
-                                     clan.CommandClanMapTradeCreditAccept({{"cid", creditId}, {"hid", heroId}});
-                                   }));
-                     }),
+        ui::Confirm(clan.GetMain(), _<cClan>("Выдать кредит герою") + "<br>" + markup::Plain(heroName),
+                    clan.Weak([&clan, creditId, heroId] {
+                      clan.CommandClanMapTradeCreditAccept({{"cid", creditId}, {"hid", heroId}});
+                    }));
+      }),
                      {10, y + 2});
       y = party->AddChild(HeroName(main, heroId, heroName), 30, y)->Bottom() + 2;
     }
@@ -168,18 +170,22 @@ cGrid::Row CreditRow(cClan& clan, const Value& credit) {
   const auto action = New<cControlBase>(main, {.width = 100});
   const double below = ui::Centered(*action, cTextF::TEXT_TYPE_MINI, status, 0, 100)->Bottom() + 4;
   if (state == 0) {
-    action->Add<cButtonCancel>({.box = {.x = 23, .y = below},
-                                .tooltip = _<cClan>("Отменить кредит"),
-                                .OnClick = clan.Weak([&clan, creditId] {
-                                  ui::Confirm(clan.GetMain(), _<cClan>("Отменить кредит") + "?", clan.Weak([&clan, creditId] {
-                                                clan.CommandClanMapTradeCreditCancel({{"cid", creditId}});
-                                              }));
-                                })})
+    action
+        ->Add<cButtonCancel>({.box = {.x = 23, .y = below},
+                              .tooltip = _<cClan>("Отменить кредит"),
+                              .OnClick = clan.Weak([&clan, creditId] {
+                                ui::Confirm(clan.GetMain(), _<cClan>("Отменить кредит") + "?",
+                                            clan.Weak([&clan, creditId] {
+                                              clan.CommandClanMapTradeCreditCancel({{"cid", creditId}});
+                                            }));
+                              })})
         ->SetButtonEnabled();
   } else if ((state == 1 || !isKnown) && overdue) {
-    action->Add<cButtonOk>({.box = {.x = 23, .y = below},
-                            .tooltip = _<cClan>("Изъять остаток"),
-                            .OnClick = clan.Weak([&clan] { ui::Message(clan.GetMain(), _<cClan>("Временно недоступно")); })})
+    action
+        ->Add<cButtonOk>(
+            {.box = {.x = 23, .y = below}, .tooltip = _<cClan>("Изъять остаток"), .OnClick = clan.Weak([&clan] {
+               ui::Message(clan.GetMain(), _<cClan>("Временно недоступно"));
+             })})
         ->SetButtonEnabled();
   }
   return {dates, sums, percents, party, action};
@@ -197,10 +203,13 @@ Ref<cControlBase> ShowTradeChamber(cClan& clan, const Value& params, WeakRef<cTa
                                 _<cClan>("Здесь члены клана могут оформлять кредиты, закупки и заниматься иными "
                                          "торгово-финансовые операциями"));
   if (top) {
-    const auto tabs = contents->Add<cTabPanel>({.box = {.y = *top, .width = WIDTH, .height = TAB_HEIGHT}, .button_width = 120});
-    tabs->AddTab({.name = _<cClan>("Кредиты"), .content = MakeTradeTab(main, cClan::TRADE_TAB_ID_CREDITS),
+    const auto tabs =
+        contents->Add<cTabPanel>({.box = {.y = *top, .width = WIDTH, .height = TAB_HEIGHT}, .button_width = 120});
+    tabs->AddTab({.name = _<cClan>("Кредиты"),
+                  .content = MakeTradeTab(main, cClan::TRADE_TAB_ID_CREDITS),
                   .callBack = clan.Weak([&clan] { clan.CommandClanMapTradeGetCredits(); })});
-    tabs->AddTab({.name = _<cClan>("Закупки"), .content = MakeTradeTab(main, cClan::TRADE_TAB_ID_REQUESTS),
+    tabs->AddTab({.name = _<cClan>("Закупки"),
+                  .content = MakeTradeTab(main, cClan::TRADE_TAB_ID_REQUESTS),
                   .callBack = clan.Weak([&clan] { clan.CommandClanMapTradeGetRequests(); })});
     tabs->ShowTab(cClan::TRADE_TAB_ID_CREDITS);
     tabs->SetTabContent(cClan::TRADE_TAB_ID_CREDITS, MakeCreditsTab(clan, params["data"]));
@@ -213,8 +222,9 @@ Ref<cControlBase> MakeCreditsTab(cClan& clan, const Value& data) {
   cMain& main = clan.GetMain();
   cGrid::Rows rows;
   for (const Value& credit : data["l"]) rows.push_back(CreditRow(clan, credit));
-  const auto page = HeadedList(main, {_<cClan>("Сроки"), _<cClan>("Суммы"), _<cClan>("Проценты"), _<cClan>("Плательщик"), ""},
-                               {180, 130, 130, 180, 100}, rows, 34);
+  const auto page =
+      HeadedList(main, {_<cClan>("Сроки"), _<cClan>("Суммы"), _<cClan>("Проценты"), _<cClan>("Плательщик"), ""},
+                 {180, 130, 130, 180, 100}, rows, 34);
   const auto button = page->Add<cButtonBuy>({.box = {.x = 5, .y = 2},
                                              .tooltip = _<cClan>("Оформить кредит"),
                                              .OnClick = clan.Weak([&clan, data] { ShowCreditForm(clan, data); })});
@@ -267,54 +277,56 @@ void ShowPurchaseForm(cClan& clan) {
       ui::LoadImage(*picture, "pics/items/" + itemType.Text() + ".png");
     }
   };
-  ui::TextButton(*contents, _<cClan>("Найти"), 80,
-                 clan.Weak([&clan, search = search.Get(), area = area.Get(), notFound = notFound.Get(), results, choose] {
-                   const QString wanted = search->Text().toLower();
-                   if (wanted.size() < 3) return;
-                   std::vector<cListMenu::Item> rows;
-                   for (const auto& item : clan.GetMain().GetData()->GetPurchaseItems()) {
-                     const QString name = __(item.name);
-                     if (!name.toLower().contains(wanted)) continue;
-                     const Value found{{"id", item.id}, {"name", name}};
-                     rows.push_back({markup::Plain(name), clan.Weak([choose, found] { choose(found); })});
-                   }
-                   if (const auto old = results->Lock()) old->Destroy();
-                   area->RemoveChildren();
-                   notFound->SetVisible(rows.empty());
-                   area->SetVisible(!rows.empty());
-                   if (rows.empty()) return;
-                   const auto list = New<cListMenu>(clan.GetMain(), {.title = _<cClan>("Найдено") + ":",
-                                                                     .items = rows,
-                                                                     .textSize = clan.GetMain().IsOnMobile() ? 14.0 : 12,
-                                                                     .noButton = true});
-                   area->AddChild(list);
-                   ui::Scroll(*area, list, 170);
-                   *results = list;
-                 }),
-                 {right + 210, 19});
+  ui::TextButton(
+      *contents, _<cClan>("Найти"), 80,
+      clan.Weak([&clan, search = search.Get(), area = area.Get(), notFound = notFound.Get(), results, choose] {
+        const QString wanted = search->Text().toLower();
+        if (wanted.size() < 3) return;
+        std::vector<cListMenu::Item> rows;
+        for (const auto& item : clan.GetMain().GetData()->GetPurchaseItems()) {
+          const QString name = __(item.name);
+          if (!name.toLower().contains(wanted)) continue;
+          const Value found{{"id", item.id}, {"name", name}};
+          rows.push_back({markup::Plain(name), clan.Weak([choose, found] { choose(found); })});
+        }
+        if (const auto old = results->Lock()) old->Destroy();
+        area->RemoveChildren();
+        notFound->SetVisible(rows.empty());
+        area->SetVisible(!rows.empty());
+        if (rows.empty()) return;
+        const auto list = New<cListMenu>(clan.GetMain(), {.title = _<cClan>("Найдено") + ":",
+                                                          .items = rows,
+                                                          .textSize = clan.GetMain().IsOnMobile() ? 14.0 : 12,
+                                                          .noButton = true});
+        area->AddChild(list);
+        ui::Scroll(*area, list, 170);
+        *results = list;
+      }),
+      {right + 210, 19});
 
   const auto window = New<cWindow>(main, {.caption = _<cClan>("Оформление новой закупки"),
                                           .contents = contents,
                                           .box = {.width = contents->Width() + 30, .shadow = true, .isModal = true}});
   contents->SetX(15);
   const WeakRef<cWindow> weak = window;
-  ui::OkCancelRow(*contents, {contents->Width() / 2, 240}, clan.Weak([&clan, chosen, count = count.Get(), price = price.Get()] {
-                    const double pieces = LeadingInteger(count->Text()), each = LeadingInteger(price->Text());
-                    if (!chosen->Exists() || !(pieces > 0) || !(each > 0)) {
-                      return void(ui::Message(clan.GetMain(), _<cClan>("Заполните все поля")));
-                    }
-                    const Value itemType = *chosen;
-                    ui::Confirm(clan.GetMain(),
-                                _<cClan>("Оформить закупку") + "?<br>" + markup::Plain(NameOf("item", itemType)) + " x" +
-                                    cUtils::GetSeparatedText(pieces) + "<br>" + _<cClan>("по цене") + ": " +
-                                    cUtils::GetSeparatedText(each),
-                                clan.Weak([&clan, itemType, pieces, each] {
-                                  clan.CommandClanMapTradePurchaseCreate({{"tid", itemType}, {"c", pieces}, {"p", each}});
-                                }));
-                  }),
-                  Unowned([weak] {
-                    if (const auto shown = weak.Lock()) shown->Destroy();
-                  }));
+  ui::OkCancelRow(
+      *contents, {contents->Width() / 2, 240}, clan.Weak([&clan, chosen, count = count.Get(), price = price.Get()] {
+        const double pieces = LeadingInteger(count->Text()), each = LeadingInteger(price->Text());
+        if (!chosen->Exists() || !(pieces > 0) || !(each > 0)) {
+          return void(ui::Message(clan.GetMain(), _<cClan>("Заполните все поля")));
+        }
+        const Value itemType = *chosen;
+        ui::Confirm(clan.GetMain(),
+                    _<cClan>("Оформить закупку") + "?<br>" + markup::Plain(NameOf("item", itemType)) + " x" +
+                        cUtils::GetSeparatedText(pieces) + "<br>" + _<cClan>("по цене") + ": " +
+                        cUtils::GetSeparatedText(each),
+                    clan.Weak([&clan, itemType, pieces, each] {
+                      clan.CommandClanMapTradePurchaseCreate({{"tid", itemType}, {"c", pieces}, {"p", each}});
+                    }));
+      }),
+      Unowned([weak] {
+        if (const auto shown = weak.Lock()) shown->Destroy();
+      }));
   window->SetHeight(contents->Height() + 50);
   ui::ShowCentered(main, window);
 }
@@ -329,32 +341,36 @@ Ref<cControlBase> MakeRequestsTab(cClan& clan, const Value& params) {
     const QString name = markup::Plain(NameOf("item", request["tid"]));
     const QString question = _<cClan>("Отменить закупку") + "?<br><br>" + name + " x" + Grouped(request["maxc"]);
     const auto action = New<cControlBase>(main, {.width = 100});
-    action->Add<cButtonCancel>({.box = {.x = 23},
-                                .tooltip = _<cClan>("Отменить закупку"),
-                                .OnClick = clan.Weak([&clan, id, question] {
-                                  ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, id] {
-                                                clan.CommandClanMapTradePurchaseCancel({{"id", id}});
-                                              }));
-                                })})
+    action
+        ->Add<cButtonCancel>(
+            {.box = {.x = 23}, .tooltip = _<cClan>("Отменить закупку"), .OnClick = clan.Weak([&clan, id, question] {
+               ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, id] {
+                 clan.CommandClanMapTradePurchaseCancel({{"id", id}});
+               }));
+             })})
         ->SetButtonEnabled();
-    const auto history = ui::Centered(*action, cTextF::TEXT_TYPE_MINI, markup::Link("history", _<cClan>("История")), 30, 100);
+    const auto history =
+        ui::Centered(*action, cTextF::TEXT_TYPE_MINI, markup::Link("history", _<cClan>("История")), 30, 100);
     history->On(Event::LINK, clan.Weak([&main, id] { main.Module<cAuction>().CommandGetHistoryPurchase(id.Text()); }));
     rows.push_back({ui::CellText(name, 190),
                     Lines(main,
                           {_<cClan>("Оформление") + ": " + Date(request["ctime"]),
                            _<cClan>("Завершение") + ": " + Date(request["etime"])},
                           200),
-                    ui::CellText(Grouped(request["c"]) + " / " + Grouped(request["maxc"])), ui::CellText(Grouped(request["p"])),
-                    action});
+                    ui::CellText(Grouped(request["c"]) + " / " + Grouped(request["maxc"])),
+                    ui::CellText(Grouped(request["p"])), action});
   }
-  const auto page = HeadedList(main, {_<cClan>("Товар"), _<cClan>("Даты"), _<cClan>("Количество"), _<cClan>("Цена"), ""},
-                               {200, 210, 110, 100, 100}, rows, 34);
+  const auto page =
+      HeadedList(main, {_<cClan>("Товар"), _<cClan>("Даты"), _<cClan>("Количество"), _<cClan>("Цена"), ""},
+                 {200, 210, 110, 100, 100}, rows, 34);
   page->Add<cButtonBuy>({.box = {.x = 5, .y = 2},
                          .tooltip = _<cClan>("Оформить закупку"),
                          .OnClick = clan.Weak([&clan] { ShowPurchaseForm(clan); })})
       ->SetButtonEnabled();
-  ui::Title(*page, _<cClan>("Открытые закупки") + " " + QString::number(params["l"].Size()) + " / " + markup::Plain(params["max"]),
-            {70, 4});
+  ui::Title(
+      *page,
+      _<cClan>("Открытые закупки") + " " + QString::number(params["l"].Size()) + " / " + markup::Plain(params["max"]),
+      {70, 4});
   return page;
 }
 

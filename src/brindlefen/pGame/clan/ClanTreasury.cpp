@@ -23,26 +23,22 @@ Ref<cControlBase> ShowCashWindow(cClan& clan, const Value& params) {
   const double gold = params["c"].Number();
   const Value clanId = params["id"];
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = 150});
-  ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, _<cClan>("Брать Золото из казны могут все члены клана, кроме Рядовых."),
-               0, WIDTH);
+  ui::Centered(*contents, cTextF::TEXT_TYPE_MINI,
+               _<cClan>("Брать Золото из казны могут все члены клана, кроме Рядовых."), 0, WIDTH);
   ui::TextButton(*contents, _<cClan>("Баланс"), 80, clan.Weak([&clan] { clan.CommandCashIncome(); }),
                  {WIDTH / 2 - 40, 35});
   ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, _<cClan>("Взять Золото")), 70, WIDTH);
   ui::Label(*contents, _<cClan>("Количество"), {20, 103});
   const auto amount = contents->Add<cNumericStepper>({.box = {.x = 110, .y = 100, .width = 90}, .maxValue = gold});
   const auto take = ui::TextButton(*contents, _<cClan>("Взять"), 80, clan.Weak([&clan, amount = amount.Get(), clanId] {
-                                     const double count = amount->GetValue();
-                                     ui::Confirm(clan.GetMain(),
-                                                 _<cClan>("Взять Золото x%0?", {cUtils::GetSeparatedText(count)}),
-                                                 clan.Weak([&clan, amount, clanId] {
-                                                   clan.CommandGetGold(clanId, amount->GetValue());
-                                                 }));
-                                   }),
+    const double count = amount->GetValue();
+    ui::Confirm(clan.GetMain(), _<cClan>("Взять Золото x%0?", {cUtils::GetSeparatedText(count)}),
+                clan.Weak([&clan, amount, clanId] { clan.CommandGetGold(clanId, amount->GetValue()); }));
+  }),
                                    {WIDTH - 100, 100});
   take->SetEnabled(false);
-  amount->On(cNumericStepper::CHANGE_VALUE, clan.Weak([amount = amount.Get(), take = take.Get()] {
-               take->SetEnabled(amount->GetValue() > 0);
-             }));
+  amount->On(cNumericStepper::CHANGE_VALUE,
+             clan.Weak([amount = amount.Get(), take = take.Get()] { take->SetEnabled(amount->GetValue() > 0); }));
   return Window(clan, contents, _<cClan>("Золота в казне клана: %0", {cUtils::GetSeparatedText(gold)}),
                 {.isModal = true});
 }
@@ -70,8 +66,8 @@ void ShowCashIncome(cClan& clan, const Value& params) {
         const bool isOwn = record["cid"].Int() == ownClan;
         type = _<cClan>("Захваченная территория");
         if (!isOwn) {
-          type += "<br>" + _<cClan>("Владелец: %0",
-                                    {record["n"].Exists() ? markup::Plain(record["n"]) : _<cClan>("нет")});
+          type +=
+              "<br>" + _<cClan>("Владелец: %0", {record["n"].Exists() ? markup::Plain(record["n"]) : _<cClan>("нет")});
         }
         type = markup::Colored(isOwn ? 0xFFFFFF : 0xFF0000, type);
         description = markup::Plain(NameOf("region", record["rid"])) + ", " + markup::Plain(record["x"]) + ":" +

@@ -34,20 +34,39 @@ const char* RelationName(Relation relation) {
 
 const char* StateText(int state) {
   switch (state) {
-    case cClan::CLANWAR_WAR_STATE_CALL: return "Объявлена";
-    case cClan::CLANWAR_WAR_STATE_ACCEPT: return "Принята";
-    case cClan::CLANWAR_WAR_STATE_REJECT: return "Вызов не принят";
-    case cClan::CLANWAR_WAR_STATE_CALLER_WIN: return "Напавший победил";
-    case cClan::CLANWAR_WAR_STATE_ACCEPTER_WIN: return "Защищающийся победил";
-    case cClan::CLANWAR_WAR_STATE_DRAW: return "Ничья";
-    case cClan::CLANWAR_WAR_STATE_CALLER_SURREND: return "Напавший капитулировал";
-    case cClan::CLANWAR_WAR_STATE_ACCEPTER_SURREND: return "Защищающийся капитулировал";
-    case cClan::CLANWAR_PIECE_STATE_CALL: case cClan::CLANWAR_JOINT_STATE_CALL: return "Предложено";
-    case cClan::CLANWAR_PIECE_STATE_ACCEPT: case cClan::CLANWAR_JOINT_STATE_ACCEPT: return "Принято";
-    case cClan::CLANWAR_PIECE_STATE_REJECT: case cClan::CLANWAR_JOINT_STATE_REJECT: return "Отвергнуто";
-    case cClan::CLANWAR_PIECE_STATE_FINISHED: case cClan::CLANWAR_JOINT_STATE_FINISHED: return "Закончилось";
-    case cClan::CLANWAR_PIECE_STATE_CANCELED: case cClan::CLANWAR_JOINT_STATE_CANCELED: return "Разорвано";
-    default: return "";
+    case cClan::CLANWAR_WAR_STATE_CALL:
+      return "Объявлена";
+    case cClan::CLANWAR_WAR_STATE_ACCEPT:
+      return "Принята";
+    case cClan::CLANWAR_WAR_STATE_REJECT:
+      return "Вызов не принят";
+    case cClan::CLANWAR_WAR_STATE_CALLER_WIN:
+      return "Напавший победил";
+    case cClan::CLANWAR_WAR_STATE_ACCEPTER_WIN:
+      return "Защищающийся победил";
+    case cClan::CLANWAR_WAR_STATE_DRAW:
+      return "Ничья";
+    case cClan::CLANWAR_WAR_STATE_CALLER_SURREND:
+      return "Напавший капитулировал";
+    case cClan::CLANWAR_WAR_STATE_ACCEPTER_SURREND:
+      return "Защищающийся капитулировал";
+    case cClan::CLANWAR_PIECE_STATE_CALL:
+    case cClan::CLANWAR_JOINT_STATE_CALL:
+      return "Предложено";
+    case cClan::CLANWAR_PIECE_STATE_ACCEPT:
+    case cClan::CLANWAR_JOINT_STATE_ACCEPT:
+      return "Принято";
+    case cClan::CLANWAR_PIECE_STATE_REJECT:
+    case cClan::CLANWAR_JOINT_STATE_REJECT:
+      return "Отвергнуто";
+    case cClan::CLANWAR_PIECE_STATE_FINISHED:
+    case cClan::CLANWAR_JOINT_STATE_FINISHED:
+      return "Закончилось";
+    case cClan::CLANWAR_PIECE_STATE_CANCELED:
+    case cClan::CLANWAR_JOINT_STATE_CANCELED:
+      return "Разорвано";
+    default:
+      return "";
   }
 }
 
@@ -55,21 +74,34 @@ const char* StateText(int state) {
 QString StandingText(const Value& standing) {
   if (!standing.Exists()) return {};
   switch (standing.Int(-1)) {
-    case cClan::CLANWAR_CLAN_STATE_IN_WAR: return _<cClan>("Клан воюет");
-    case cClan::CLANWAR_CLAN_STATE_DONT_ANSWER: return _<cClan>("Клан не ответил");
-    case cClan::CLANWAR_CLAN_STATE_REJECTER: return _<cClan>("Клан отклонил вызов");
-    case cClan::CLANWAR_CLAN_STATE_WINER: return markup::Colored(0x00FF44, _<cClan>("Клан победил"));
-    case cClan::CLANWAR_CLAN_STATE_LOSER: return markup::Colored(0xD2691E, _<cClan>("Клан проиграл"));
-    case cClan::CLANWAR_CLAN_STATE_DRAWER: return _<cClan>("Клан сыграл вничью");
-    case cClan::CLANWAR_CLAN_STATE_SURRENDER: return markup::Colored(0xFF2244, _<cClan>("Клан капитулировал"));
-    case cClan::CLANWAR_CLAN_STATE_NOT_IN_PIECE: return _<cClan>("Клан вне договора");
-    case cClan::CLANWAR_CLAN_STATE_IN_PIECE: return _<cClan>("Ненападение");
-    case cClan::CLANWAR_CLAN_STATE_IN_PIECE_FINISH: case cClan::CLANWAR_CLAN_STATE_IN_JOINT_FINISH:
+    case cClan::CLANWAR_CLAN_STATE_IN_WAR:
+      return _<cClan>("Клан воюет");
+    case cClan::CLANWAR_CLAN_STATE_DONT_ANSWER:
+      return _<cClan>("Клан не ответил");
+    case cClan::CLANWAR_CLAN_STATE_REJECTER:
+      return _<cClan>("Клан отклонил вызов");
+    case cClan::CLANWAR_CLAN_STATE_WINER:
+      return markup::Colored(0x00FF44, _<cClan>("Клан победил"));
+    case cClan::CLANWAR_CLAN_STATE_LOSER:
+      return markup::Colored(0xD2691E, _<cClan>("Клан проиграл"));
+    case cClan::CLANWAR_CLAN_STATE_DRAWER:
+      return _<cClan>("Клан сыграл вничью");
+    case cClan::CLANWAR_CLAN_STATE_SURRENDER:
+      return markup::Colored(0xFF2244, _<cClan>("Клан капитулировал"));
+    case cClan::CLANWAR_CLAN_STATE_NOT_IN_PIECE:
+      return _<cClan>("Клан вне договора");
+    case cClan::CLANWAR_CLAN_STATE_IN_PIECE:
+      return _<cClan>("Ненападение");
+    case cClan::CLANWAR_CLAN_STATE_IN_PIECE_FINISH:
+    case cClan::CLANWAR_CLAN_STATE_IN_JOINT_FINISH:
       return _<cClan>("Истёк срок договора");
-    case cClan::CLANWAR_CLAN_STATE_IN_PIECE_CANCEL: case cClan::CLANWAR_CLAN_STATE_IN_JOINT_CANCEL:
+    case cClan::CLANWAR_CLAN_STATE_IN_PIECE_CANCEL:
+    case cClan::CLANWAR_CLAN_STATE_IN_JOINT_CANCEL:
       return _<cClan>("Клан разорвал договор");
-    case cClan::CLANWAR_CLAN_STATE_IN_JOINT: return _<cClan>("Совместное имущество");
-    default: return {};
+    case cClan::CLANWAR_CLAN_STATE_IN_JOINT:
+      return _<cClan>("Совместное имущество");
+    default:
+      return {};
   }
 }
 
@@ -99,14 +131,14 @@ Ref<cControlBase> MakeWarInfo(cClan& clan, const Value& war, bool needButton) {
     const QString command = answer.command;
     const QString question = _<cClan>(answer.question);
     ui::TextButton(*cell, _<cClan>(answer.text), width, clan.Weak([&clan, command, question, id] {
-                     ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, command, id] {
-                                   const Value params{{"id", id}};
-                                   if (command == cClan::COMMAND_CLAN_WAR_SURREND) return clan.CommandClanWarSurrend(params);
-                                   if (command == cClan::COMMAND_CLAN_WAR_ACCEPT) return clan.CommandClanWarAccept(params);
-                                   if (command == cClan::COMMAND_CLAN_PIECE_REJECT) return clan.CommandClanPieceReject(params);
-                                   clan.CommandClanPieceCancel(params);
-                                 }));
-                   }),
+      ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, command, id] {
+        const Value params{{"id", id}};
+        if (command == cClan::COMMAND_CLAN_WAR_SURREND) return clan.CommandClanWarSurrend(params);
+        if (command == cClan::COMMAND_CLAN_WAR_ACCEPT) return clan.CommandClanWarAccept(params);
+        if (command == cClan::COMMAND_CLAN_PIECE_REJECT) return clan.CommandClanPieceReject(params);
+        clan.CommandClanPieceCancel(params);
+      }));
+    }),
                    {x, y + 2});
     x += width + 4;
   }
@@ -117,7 +149,8 @@ Ref<cControlBase> MakeClanInfo(cClan& clan, const Value& side) {
   const auto cell = New<cControlBase>(clan.GetMain(), {.width = COLUMNS[1], .height = ROW_HEIGHT});
   const auto badge = cell->AddChild(
       MakeClanSprite(clan, {{"cid", side["cid"]}, {"name", side["name"]}, {"level", side["level"]}}, COLUMNS[1]));
-  double y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, StandingText(side["state"]), badge->Bottom(), COLUMNS[1])->Bottom();
+  double y =
+      ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, StandingText(side["state"]), badge->Bottom(), COLUMNS[1])->Bottom();
   if (side["relation"] == RELATION_WAR) {
     ui::Centered(*cell, cTextF::TEXT_TYPE_MINI,
                  _<cClan>("Очки: %0. Победы: %1, поражения: %2.",
@@ -131,8 +164,9 @@ Ref<cControlBase> MakeWarBattlesButton(cClan& clan, const Value& war) {
   const auto cell = New<cControlBase>(clan.GetMain(), {.width = COLUMNS[3], .height = ROW_HEIGHT});
   if (RelationOf(war["wstate"].Int(-1)) != RELATION_WAR) return cell;
   const Value id = war["wid"];
-  const auto button = ui::SkinButton(*cell, "gui/buttons/battle/view/",
-                                     clan.Weak([&clan, id] { clan.CommandClanWarBattles({{"id", id}}); }));
+  const auto button = ui::SkinButton(*cell, "gui/buttons/battle/view/", clan.Weak([&clan, id] {
+    clan.CommandClanWarBattles({{"id", id}});
+  }));
   ui::Center(*button, {0, 0, COLUMNS[3], ROW_HEIGHT});
   return cell;
 }
@@ -150,9 +184,9 @@ Ref<cGrid> MakeWarsGrid(cClan& clan, const Value& wars, bool needButtons) {
     row.Set("relation", relation ? Value(*relation) : Value());
     const auto side = [&](const char* prefix) {
       const QString p = prefix;
-      return Value{{"cid", war[p + "id"]},         {"name", war[p + "name"]},   {"level", war[p + "level"]},
-                   {"state", war[p + "state"]},    {"score", war[p + "score"]}, {"win", war[p + "w"]},
-                   {"lost", war[p + "l"]},         {"draw", war[p + "d"]},      {"relation", row["relation"]}};
+      return Value{{"cid", war[p + "id"]},      {"name", war[p + "name"]},   {"level", war[p + "level"]},
+                   {"state", war[p + "state"]}, {"score", war[p + "score"]}, {"win", war[p + "w"]},
+                   {"lost", war[p + "l"]},      {"draw", war[p + "d"]},      {"relation", row["relation"]}};
     };
     rows.push_back({MakeWarInfo(clan, row, needButtons), MakeClanInfo(clan, side("c")), MakeClanInfo(clan, side("a")),
                     MakeWarBattlesButton(clan, row)});
@@ -170,13 +204,13 @@ Ref<cControlBase> MakeWarsPage(cClan& clan, const Value& params) {
   const bool isFiltered = filter.Truthy() && filter != 0 && filter.Text() != "";
   const auto holder = New<cControlBase>(main, {.width = 730, .height = 410});
   holder->ClipTo(730, 410);
-  const auto pager = holder->Add<cPager>({.box = {.width = LIST_WIDTH, .height = 410},
-                                          .totalElements = page["c"].Number(),
-                                          .pageElementCount = page["cp"].Number(),
-                                          .onClick = clan.Weak([&clan, filter, isFiltered](int number) {
-                                            clan.CommandWars({{"id", isFiltered ? filter : Value(nullptr)},
-                                                              {"p", number - 1}});
-                                          })});
+  const auto pager =
+      holder->Add<cPager>({.box = {.width = LIST_WIDTH, .height = 410},
+                           .totalElements = page["c"].Number(),
+                           .pageElementCount = page["cp"].Number(),
+                           .onClick = clan.Weak([&clan, filter, isFiltered](int number) {
+                             clan.CommandWars({{"id", isFiltered ? filter : Value(nullptr)}, {"p", number - 1}});
+                           })});
   pager->UpdatePagerButtons(page["p"].Int() + 1);
   // Five rows of this height need more than the tab has below the navigator.
   const auto list = New<cControlBase>(main, {.width = LIST_WIDTH + 20});
@@ -185,13 +219,11 @@ Ref<cControlBase> MakeWarsPage(cClan& clan, const Value& params) {
   pager->SetContent(list);
   const int ownClan = main.Module<cHero>().GetHeroClanId();
   if (ownClan > 0) {
-    const auto box = holder->Add<cCheckbox>({.box = {.x = 0, .y = 0},
-                                             .text = _<cClan>("Только для моего клана"),
-                                             .fontSize = 10,
-                                             .isChecked = isFiltered});
+    const auto box = holder->Add<cCheckbox>(
+        {.box = {.x = 0, .y = 0}, .text = _<cClan>("Только для моего клана"), .fontSize = 10, .isChecked = isFiltered});
     box->On(cCheckbox::CHANGE_VALUE, clan.Weak([&clan, box = box.Get(), ownClan] {
-              clan.CommandWars({{"id", box->IsChecked() ? Value(ownClan) : Value(nullptr)}, {"p", 0}});
-            }));
+      clan.CommandWars({{"id", box->IsChecked() ? Value(ownClan) : Value(nullptr)}, {"p", 0}});
+    }));
   }
   return holder;
 }
@@ -207,21 +239,20 @@ void ShowWarBattles(cClan& clan, const Value& params) {
   cMain& main = clan.GetMain();
   const Value war = params["w"];
   const auto contents = New<cControlBase>(main, {.width = 730});
-  const QString caller =
-      markup::Link("c", markup::Plain(war["cname"]) + " [" + markup::Plain(war["clevel"]) + "]");
+  const QString caller = markup::Link("c", markup::Plain(war["cname"]) + " [" + markup::Plain(war["clevel"]) + "]");
   const QString other = markup::Link("a", markup::Plain(war["aname"]) + " [" + markup::Plain(war["alevel"]) + "]");
-  const auto title = ui::Centered(
-      *contents, cTextF::TEXT_TYPE_SIMPLE,
-      markup::Colored(markup::GOLD, _<cClan>("Битвы на клановой войне\n%0 против %1\n%2",
-                                                 {caller, other,
-                                                  cTimer::GetFullTime(war["wts"].Number()) + " - " +
-                                                      cTimer::GetFullTime(war["wtf"].Number())})
-                                            .replace("\n", "<br>")),
-      0, 730);
+  const auto title =
+      ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
+                   markup::Colored(markup::GOLD, _<cClan>("Битвы на клановой войне\n%0 против %1\n%2",
+                                                          {caller, other,
+                                                           cTimer::GetFullTime(war["wts"].Number()) + " - " +
+                                                               cTimer::GetFullTime(war["wtf"].Number())})
+                                                     .replace("\n", "<br>")),
+                   0, 730);
   const Value callerId = war["cid"], otherId = war["aid"];
   title->On(Event::LINK, clan.Weak([&clan, callerId, otherId](Event& event) {
-              clan.CommandClanGetInfo(event.text == "c" ? callerId : otherId);
-            }));
+    clan.CommandClanGetInfo(event.text == "c" ? callerId : otherId);
+  }));
   const double count = params["b"].Size();
   const auto list = New<cBattleList>(main, {.height = 450,
                                             .totalElements = count,
@@ -245,13 +276,20 @@ void ShowCurrentRating(cClan& clan, const Value& params) {
                                {cTimer::GetFullTime(params["date"].Number())})
                           .replace("\n", "<br>")),
       0, 760);
-  QStringList titles{"#", _<cClan>("Клан"), _<cClan>("Боевой\nрейтинг"), _<cClan>("Героев"), _<cClan>("Крепость"),
-                     _<cClan>("Объектов"), _<cClan>("ПвП\nна карте"), _<cClan>("Турниры"), _<cClan>("Состязание"),
-                     _<cClan>("Приклю-\nчения"), _<cClan>("Терри-\nтория")};
+  QStringList titles{"#",
+                     _<cClan>("Клан"),
+                     _<cClan>("Боевой\nрейтинг"),
+                     _<cClan>("Героев"),
+                     _<cClan>("Крепость"),
+                     _<cClan>("Объектов"),
+                     _<cClan>("ПвП\nна карте"),
+                     _<cClan>("Турниры"),
+                     _<cClan>("Состязание"),
+                     _<cClan>("Приклю-\nчения"),
+                     _<cClan>("Терри-\nтория")};
   for (QString& text : titles) text.replace("\n", "<br>");
-  const auto grid = New<cGrid>(main, {.titles = titles,
-                                      .cell = {.height = 40},
-                                      .columnsWidth = {30, 200, 60, 50, 60, 60, 60, 70, 70, 50, 50}});
+  const auto grid = New<cGrid>(
+      main, {.titles = titles, .cell = {.height = 40}, .columnsWidth = {30, 200, 60, 50, 60, 60, 60, 70, 70, 50, 50}});
   grid->ShowGrid();
   cGrid::Rows rows;
   int place = 0;
@@ -267,10 +305,10 @@ void ShowCurrentRating(cClan& clan, const Value& params) {
     for (const Value& win : row["adventure_wins"]) adventures += win["wins"].Number();
     rows.push_back({ui::CellText(QString::number(++place)), MakeClanSprite(clan, row, 200),
                     ui::CellText(markup::Plain(row["battle_rating"])), ui::CellText(markup::Plain(row["heroes"])),
-                    ui::CellText(row["fortresses"].Number() == 0 ? "-" : "+"), ui::CellText(markup::Plain(row["objects"])),
-                    ui::CellText(markup::Plain(row["pvp_wins"])), ui::CellText(tourneyText),
-                    ui::CellText(markup::Plain(row["match_wins"])), ui::CellText(markup::Plain(adventures)),
-                    ui::CellText(markup::Plain(row["cells"]))});
+                    ui::CellText(row["fortresses"].Number() == 0 ? "-" : "+"),
+                    ui::CellText(markup::Plain(row["objects"])), ui::CellText(markup::Plain(row["pvp_wins"])),
+                    ui::CellText(tourneyText), ui::CellText(markup::Plain(row["match_wins"])),
+                    ui::CellText(markup::Plain(adventures)), ui::CellText(markup::Plain(row["cells"]))});
   }
   grid->SetContent(rows);
   contents->AddChild(grid, 0, title->Bottom() + 10);

@@ -47,9 +47,11 @@ class cClan : public cModuleBase {
   static constexpr int CLANWAR_WAR_STATE_CALL = 0, CLANWAR_WAR_STATE_ACCEPT = 1, CLANWAR_WAR_STATE_REJECT = 2;
   static constexpr int CLANWAR_WAR_STATE_CALLER_WIN = 3, CLANWAR_WAR_STATE_ACCEPTER_WIN = 4, CLANWAR_WAR_STATE_DRAW = 5;
   static constexpr int CLANWAR_WAR_STATE_CALLER_SURREND = 6, CLANWAR_WAR_STATE_ACCEPTER_SURREND = 7;
-  static constexpr int CLANWAR_PIECE_STATE_CALL = 100, CLANWAR_PIECE_STATE_ACCEPT = 101, CLANWAR_PIECE_STATE_REJECT = 102;
+  static constexpr int CLANWAR_PIECE_STATE_CALL = 100, CLANWAR_PIECE_STATE_ACCEPT = 101,
+                       CLANWAR_PIECE_STATE_REJECT = 102;
   static constexpr int CLANWAR_PIECE_STATE_FINISHED = 103, CLANWAR_PIECE_STATE_CANCELED = 104;
-  static constexpr int CLANWAR_JOINT_STATE_CALL = 200, CLANWAR_JOINT_STATE_ACCEPT = 201, CLANWAR_JOINT_STATE_REJECT = 202;
+  static constexpr int CLANWAR_JOINT_STATE_CALL = 200, CLANWAR_JOINT_STATE_ACCEPT = 201,
+                       CLANWAR_JOINT_STATE_REJECT = 202;
   static constexpr int CLANWAR_JOINT_STATE_FINISHED = 203, CLANWAR_JOINT_STATE_CANCELED = 204;
   static constexpr int CLANWAR_MAP_ATTACK_STATE_CALLED = 300, CLANWAR_MAP_ATTACK_STATE_FINISHED = 301;
   // Each side's standing in a relation.
@@ -152,7 +154,9 @@ class cClan : public cModuleBase {
   // Treasury and management.
   void CommandClanSettings() { SendCommand(COMMAND_CLAN_SETTINGS); }
   void CommandCashIncome() { SendCommand(COMMAND_CLAN_CASH_INCOME); }
-  void CommandGetGold(const Value& clanId, double gold) { SendCommand(COMMAND_CLAN_GET_GOLD, {{"id", clanId}, {"c", gold}}); }
+  void CommandGetGold(const Value& clanId, double gold) {
+    SendCommand(COMMAND_CLAN_GET_GOLD, {{"id", clanId}, {"c", gold}});
+  }
   void CommandCurrentClanRating() { SendCommand(COMMAND_CLAN_CURRENT_RATING); }
 
   // Property and guard armies.
@@ -196,9 +200,7 @@ class cClan : public cModuleBase {
   void CommandClanMapPlantRecipiesList(const Value& params) { SendCommand(COMMAND_CLANMAP_PLANT_RECS_LIST, params); }
   void CommandClanMapPlantSetRec(const Value& params) { SendCommand(COMMAND_CLANMAP_PLANT_SET_REC, params); }
   void CommandClanMapPlantBuy(const Value& params) { SendCommand(COMMAND_CLANMAP_PLANT_BUY, params); }
-  void CommandClanMapPlantSaveOptions(const Value& params) {
-    SendCommand(COMMAND_CLANMAP_PLANT_SAVE_OPTIONS, params);
-  }
+  void CommandClanMapPlantSaveOptions(const Value& params) { SendCommand(COMMAND_CLANMAP_PLANT_SAVE_OPTIONS, params); }
   void CommandClanMapTradeGetCredits() { SendCommand(COMMAND_CLANMAP_TRADE_GET_CREDITS); }
   void CommandClanMapTradeCreditCreate(const Value& params) {
     SendCommand(COMMAND_CLANMAP_TRADE_CREDIT_CREATE, params);

@@ -43,9 +43,10 @@ void cClanBanner::ShowEditor(const Value& params) {
   for (const Value& offer : points["ps"]) {
     if (!offer["tid"].Exists()) continue;
     const Value saved = points["p"].Find("tid", offer["tid"]);
-    bannerData_.push_back({.tid = offer["tid"],
-                           .perk = {.price = offer["p"].Number(), .ratio = offer["c"].Number(1), .points = saved["c"].Number()},
-                           .effects = offer["e"]});
+    bannerData_.push_back(
+        {.tid = offer["tid"],
+         .perk = {.price = offer["p"].Number(), .ratio = offer["c"].Number(1), .points = saved["c"].Number()},
+         .effects = offer["e"]});
   }
 
   const auto contents = New<cControlBase>(main_, {.width = WIDTH});
@@ -53,11 +54,13 @@ void cClanBanner::ShowEditor(const Value& params) {
   bannerDataTitle_ = title;
   UpdateBannerDataTitle();
   double y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI,
-                          _(this, "Здесь клан создаёт уникальный артефакт Клановое Знамя, распределяя очки кланового "
-                                  "рейтинга по доступным параметрам.<br>Срок жизни каждого Знамени ограничен текущим "
-                                  "месяцем."),
+                          _(this,
+                            "Здесь клан создаёт уникальный артефакт Клановое Знамя, распределяя очки кланового "
+                            "рейтинга по доступным параметрам.<br>Срок жизни каждого Знамени ограничен текущим "
+                            "месяцем."),
                           title->Bottom() + 5, WIDTH)
-                 ->Bottom() + 8;
+                 ->Bottom() +
+             8;
   contents->AddChild(BannerCell(main_, params), 0, y);
   bannerParamsText_ = ui::Mini(*contents, "", {54, y}, WIDTH - 60);
   UpdateBannerParamsText();
@@ -65,7 +68,8 @@ void cClanBanner::ShowEditor(const Value& params) {
   const auto grid = contents->AddChild(MakeBannerParamsGrid(), 0, y);
   ui::Scroll(*contents, grid, GRID_HEIGHT);
   y += GRID_HEIGHT + 10;
-  const auto ok = ui::OkCancelRow(*contents, {WIDTH / 2, y}, Weak([this] { BannerDataSave(); }), Weak([this] { Cancel(); }));
+  const auto ok =
+      ui::OkCancelRow(*contents, {WIDTH / 2, y}, Weak([this] { BannerDataSave(); }), Weak([this] { Cancel(); }));
   if (edit_ > 0) ok->SetTooltip(RefusalText(edit_), 1, Align::Left);
   contents->SetHeight(y + 30);
   const auto window = New<cWindow>(
@@ -93,7 +97,8 @@ Ref<cControlBase> cClanBanner::MakeBannerParamsGrid() {
 // The perk's name, and its price line under it.
 Ref<DisplayObject> cClanBanner::CreateBannerPerkSprite(Row& row) {
   const auto name = New<cControlBase>(main_, {.width = NAME_WIDTH - 10});
-  const auto title = ui::Centered(*name, cTextF::TEXT_TYPE_MINI, markup::Gold(NameOf("perk", row.tid)), 0, NAME_WIDTH - 10);
+  const auto title =
+      ui::Centered(*name, cTextF::TEXT_TYPE_MINI, markup::Gold(NameOf("perk", row.tid)), 0, NAME_WIDTH - 10);
   row.priceText = ui::Centered(*name, cTextF::TEXT_TYPE_MINI, "", title->Bottom(), NAME_WIDTH - 10);
   UpdateBannerPerkPriceText(row);
   return name;
@@ -128,8 +133,8 @@ void cClanBanner::ChangePoints(std::size_t index) {
 void cClanBanner::UpdateBannerPerkPriceText(Row& row) {
   const clan::BannerPerk& perk = row.perk;
   row.priceText->SetHtml(_(this, "Цена") + ": " +
-                         cUtils::GetSeparatedText(cUtils::GetGeomValue(perk.price, perk.points + 1, perk.ratio)) + ", " +
-                         _(this, "сумма") + ": " +
+                         cUtils::GetSeparatedText(cUtils::GetGeomValue(perk.price, perk.points + 1, perk.ratio)) +
+                         ", " + _(this, "сумма") + ": " +
                          cUtils::GetSeparatedText(cUtils::GetGeomValues(perk.points, perk.price, perk.ratio)));
 }
 
@@ -206,23 +211,25 @@ void cClanBanner::ShowBuyWindow(const Value& params) {
   double y = std::max(cell->Bottom(), summary->Bottom()) + 10;
   const Value price = params["price"];
   const auto offer = [&](const QString& label, const QString& currencyName, const Value& amount, const char* currency) {
-    const QString question = _(this, "Купить Знамя") + "\n" + _(this, "за %0 x%1", {currencyName, markup::Plain(amount)}) + "?";
+    const QString question =
+        _(this, "Купить Знамя") + "\n" + _(this, "за %0 x%1", {currencyName, markup::Plain(amount)}) + "?";
     const QString code = currency;
     ui::TextButton(*contents, label, 270, Weak([this, question, code] {
-                     ui::Confirm(main_, question, Weak([this, code] { clan_.CommandClanBannerBuy(code); }));
-                   }),
+      ui::Confirm(main_, question, Weak([this, code] { clan_.CommandClanBannerBuy(code); }));
+    }),
                    {(BUY_WIDTH - 270) / 2, y});
     y += 30;
   };
   const QString crowns = _(this, "Короны"), second = _(this, "Хрошики");
   offer(_(this, "за %0 x%1", {crowns, markup::Plain(price["c"])}), crowns, price["c"], "c");
   offer(_(this, "за %0 х%1", {second, markup::Plain(price["h"])}), second, price["h"], "h");
-  const auto window = New<cWindow>(main_, {.contents = contents, .box = {.width = BUY_WIDTH + 30, .shadow = true, .isModal = true}});
+  const auto window =
+      New<cWindow>(main_, {.contents = contents, .box = {.width = BUY_WIDTH + 30, .shadow = true, .isModal = true}});
   const WeakRef<cWindow> weak = window;
   ui::TextButton(*contents, _(this, "Закрыть"), 120, Weak([this, weak] {
-                   BannerDataClear();
-                   if (const auto shown = weak.Lock()) shown->Destroy();
-                 }),
+    BannerDataClear();
+    if (const auto shown = weak.Lock()) shown->Destroy();
+  }),
                  {(BUY_WIDTH - 120) / 2, y});
   contents->SetHeight(y + 30);
   contents->MoveTo(15, 15);

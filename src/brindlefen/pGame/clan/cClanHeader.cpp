@@ -81,8 +81,8 @@ void cClanHeader::AddLines(const Value& record, const Value& members) {
     // Only a web address opens; anything else a leader typed is shown as it stands.
     const QString site = record["site"].Text();
     const QString address = clan::SiteAddress(site);
-    const auto text =
-        line(_(this, "Сайт") + ": " + (address.isEmpty() ? markup::Plain(site) : markup::GoldenLink("site", markup::Plain(site))));
+    const auto text = line(_(this, "Сайт") + ": " +
+                           (address.isEmpty() ? markup::Plain(site) : markup::GoldenLink("site", markup::Plain(site))));
     if (!address.isEmpty()) text->On(Event::LINK, Weak([this, address] { OpenSite(address); }));
   }
   line(_(this, "Общий рейтинг: %0. Боевой рейтинг: %1",

@@ -16,15 +16,17 @@ constexpr double GRID_TOP = 55, LINE_HEIGHT = 16, MEMBERS_WIDTH = 200;
 
 // The item's name with its durability, as the confirmations show it.
 QString ItemText(const Value& item) {
-  return markup::Plain(NameOf("item", item["tid"])) + " (" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) +
-         ")";
+  return markup::Plain(NameOf("item", item["tid"])) + " (" + markup::Plain(item["d"]) + "/" +
+         markup::Plain(item["dmax"]) + ")";
 }
 
 }  // namespace
 
 namespace clan {
 
-Ref<cControlBase> MakeStore(cClan& clan, const Value& params) { return New<cClanStoreTab>(clan.GetMain(), clan, params); }
+Ref<cControlBase> MakeStore(cClan& clan, const Value& params) {
+  return New<cClanStoreTab>(clan.GetMain(), clan, params);
+}
 
 }  // namespace clan
 
@@ -33,9 +35,10 @@ cClanStoreTab::cClanStoreTab(cMain& main, cClan& clan, const Value& params)
   const bool isManager = params["members"].Exists();
   hasRight_ = isManager || clan.IsClanLeader();
   ui::Centered(*this, cTextF::TEXT_TYPE_MINI,
-               _(this, "Артефакт, помещенный в клановое хранилище или персональную ячейку, становится клановым "
-                       "достоянием: он не может быть выставлен на Рынок или Аукцион, передан Посылкой, а так же продан "
-                       "из инвентаря. Однако, он может быть передан любому члену клана для использования."),
+               _(this,
+                 "Артефакт, помещенный в клановое хранилище или персональную ячейку, становится клановым "
+                 "достоянием: он не может быть выставлен на Рынок или Аукцион, передан Посылкой, а так же продан "
+                 "из инвентаря. Однако, он может быть передан любому члену клана для использования."),
                0, WIDTH);
 
   const int cells = isManager ? clan.GetStoreSize() : clan.GetPersonalCellSize();
@@ -54,7 +57,8 @@ Ref<cControlBase> cClanStoreTab::MakeGrid(const QString& title, const Value& ite
   ui::Label(*column, title);
   const auto grid = column->Add<cControlBase>({.y = 20});
   for (int index = 0; index < cells; ++index) {
-    const Point place((index % static_cast<int>(IN_ROW)) * (CELL + GAP), (index / static_cast<int>(IN_ROW)) * (CELL + GAP));
+    const Point place((index % static_cast<int>(IN_ROW)) * (CELL + GAP),
+                      (index / static_cast<int>(IN_ROW)) * (CELL + GAP));
     grid->AddChild(MakeCell(items[index], kind), place.x, place.y);
   }
   grid->SetWidth(GRID_WIDTH);
@@ -64,7 +68,8 @@ Ref<cControlBase> cClanStoreTab::MakeGrid(const QString& title, const Value& ite
 
 Ref<cCommonItem> cClanStoreTab::MakeCell(const Value& item, const QString& kind) {
   const bool hasItem = item.IsRecord() && item["tid"].Exists() && item["tid"].Number() >= 0;
-  cCommonItem::Options options{.p = hasItem ? item : Value(), .box = {.width = CELL, .height = CELL}, .imageBorder = 11};
+  cCommonItem::Options options{
+      .p = hasItem ? item : Value(), .box = {.width = CELL, .height = CELL}, .imageBorder = 11};
   if (!hasItem) options.box.border = 11;
   if (hasItem) {
     options.image = "pics/items/" + item["tid"].Text() + ".png";
@@ -114,16 +119,15 @@ void cClanStoreTab::ShowOverlay(cCommonItem& cell, const Value& item, const QStr
   const clan::StoreCell state = CellState(kind);
   const auto addButton = [&](const clan::Move& move, const char* picture, Point at, bool needsMember) {
     ui::SkinButton(*overlay, picture, Weak([this, move, item, needsMember] {
-                     if (needsMember && !ChosenMember().Exists()) {
-                       return void(ui::Message(main_, _(this, "Выберите героя")));
-                     }
-                     Confirm(move, item);
-                   }),
+      if (needsMember && !ChosenMember().Exists()) {
+        return void(ui::Message(main_, _(this, "Выберите героя")));
+      }
+      Confirm(move, item);
+    }),
                    at, _(this, move.label));
   };
   if (const auto move = clan::TakeOrPutMove(state)) {
-    addButton(*move, kind == cClan::ITEM_TYPE_BACKPACK ? "gui/item/on.gif" : "gui/item/off.gif", {CELL - 16, 0},
-              false);
+    addButton(*move, kind == cClan::ITEM_TYPE_BACKPACK ? "gui/item/on.gif" : "gui/item/off.gif", {CELL - 16, 0}, false);
   }
   if (const auto move = clan::TransferMove(state)) {
     const bool isStorage = kind == cClan::ITEM_TYPE_STORAGE;
@@ -168,10 +172,10 @@ void cClanStoreTab::MakeMembers(const Value& members, double top) {
     lines.Push({{"id", index++}, {"value", markup::Plain(member["hname"]) + (member["id"].Exists() ? " *" : "")}});
   }
   const int shown = std::min(members.Size(), 5);
-  const auto list = Add<cScrollArea>({.box = {.x = CELL + 10, .y = top + 22, .width = MEMBERS_WIDTH,
-                                              .height = std::max(shown, 1) * LINE_HEIGHT},
-                                      .items = lines,
-                                      .lineHeight = LINE_HEIGHT});
+  const auto list = Add<cScrollArea>(
+      {.box = {.x = CELL + 10, .y = top + 22, .width = MEMBERS_WIDTH, .height = std::max(shown, 1) * LINE_HEIGHT},
+       .items = lines,
+       .lineHeight = LINE_HEIGHT});
   list_ = list;
   list->On(cScrollArea::CHOICE_VALUE, Weak([this] { ShowMemberCell(); }));
   list->On(cScrollArea::REMOVE_VALUE, Weak([this] { ShowMemberCell(); }));

@@ -20,9 +20,9 @@ struct TabName {
   const char* name;
 };
 
-constexpr TabName TAB_NAMES[] = {{cClan::TAB_INFO, "Клан"},       {cClan::TAB_STORE, "Склад"},
+constexpr TabName TAB_NAMES[] = {{cClan::TAB_INFO, "Клан"},           {cClan::TAB_STORE, "Склад"},
                                  {cClan::TAB_SETTINGS, "Управление"}, {cClan::TAB_OPTIONS, "Настройки"},
-                                 {cClan::TAB_WARS, "Политика"},   {cClan::TAB_CLANS, "Список"}};
+                                 {cClan::TAB_WARS, "Политика"},       {cClan::TAB_CLANS, "Список"}};
 
 // The body under the tab buttons, with room for the close button above them.
 Ref<cControlBase> Body(cMain& main, double tabsHeight) {
@@ -36,15 +36,15 @@ cClanWindow::cClanWindow(cMain& main, cClan& clan, const Value& params, const st
       clan_(clan),
       positions_(positions) {
   const auto body = GetContent().As<cControlBase>();
-  tabs_ = body->Add<cTabPanel>(
-      {.box = {.x = MARGIN, .y = MARGIN, .width = TABS_WIDTH, .height = OWN_TABS_HEIGHT},
-       .button_width = OWN_BUTTON_WIDTH});
+  tabs_ = body->Add<cTabPanel>({.box = {.x = MARGIN, .y = MARGIN, .width = TABS_WIDTH, .height = OWN_TABS_HEIGHT},
+                                .button_width = OWN_BUTTON_WIDTH});
   for (int position = 0; position < std::ssize(positions_); ++position) {
     for (const TabName& name : TAB_NAMES) {
       if (positions_.at(name.tab) != position) continue;
       const cClan::Tab tab = name.tab;
       const bool sends = tab != cClan::TAB_INFO && tab != cClan::TAB_OPTIONS;
-      tabs_->AddTab({.name = _(this, name.name), .callBack = sends ? Weak([this, tab] { ClickTab(tab); }) : Callback<>()});
+      tabs_->AddTab(
+          {.name = _(this, name.name), .callBack = sends ? Weak([this, tab] { ClickTab(tab); }) : Callback<>()});
       try {
         tabs_->SetTabContent(position, MakeTab(tab, params));
       } catch (const std::exception& error) {
@@ -56,9 +56,9 @@ cClanWindow::cClanWindow(cMain& main, cClan& clan, const Value& params, const st
   tabs_->ShowTab(positions_.at(cClan::TAB_INFO));
 
   const auto close = ui::CloseCross(*this, Weak([this] {
-                                      clan_.ForgetClansList();
-                                      Destroy();
-                                    }),
+    clan_.ForgetClansList();
+    Destroy();
+  }),
                                     {Width() - 30, 14});
   ui::MinimizeButton(*this, *close, _(this, "Клан"), "clan", this);
   ui::ShowCentered(main, this);
@@ -84,13 +84,13 @@ Ref<cControlBase> cClanWindow::MakeInfoTab(const Value& params) {
   const auto page = New<cControlBase>(main_);
   header_ = page->AddChild(clan::MakeClanInfoSprite(clan_, params), 15, 5);
   const bool scrolls = 30 * (params["h"].Size() + 1) > 220;
-  members_ = page->AddChild(clan::MakeClanMembersList(clan_, params["h"],
-                                              cClanMembers::Options{.titles = {"#", "", _(this, "Герой"),
-                                                                               _(this, "Описание"), ""},
-                                                                    .widths = {30, 30, 200, scrolls ? 386.0 : 400, 30},
-                                                                    .height = 220,
-                                                                    .scroller = scrolls}),
-                            15, header_->Bottom());
+  members_ = page->AddChild(
+      clan::MakeClanMembersList(clan_, params["h"],
+                                cClanMembers::Options{.titles = {"#", "", _(this, "Герой"), _(this, "Описание"), ""},
+                                                      .widths = {30, 30, 200, scrolls ? 386.0 : 400, 30},
+                                                      .height = 220,
+                                                      .scroller = scrolls}),
+      15, header_->Bottom());
   return page;
 }
 
@@ -110,7 +110,8 @@ void cClanWindow::ClickTab(cClan::Tab tab) {
 }
 
 cClanInfoWindow::cClanInfoWindow(cMain& main, cClan& clan, const Value& params)
-    : cWindow(main, {.contents = Body(main, INFO_TABS_HEIGHT), .box = {.shadow = true, .isDraggable = !main.IsOnMobile()}}),
+    : cWindow(main,
+              {.contents = Body(main, INFO_TABS_HEIGHT), .box = {.shadow = true, .isDraggable = !main.IsOnMobile()}}),
       clan_(clan) {
   const auto body = GetContent().As<cControlBase>();
   tabs_ = body->Add<cTabPanel>({.box = {.x = MARGIN, .y = MARGIN, .width = TABS_WIDTH, .height = INFO_TABS_HEIGHT},
@@ -118,10 +119,12 @@ cClanInfoWindow::cClanInfoWindow(cMain& main, cClan& clan, const Value& params)
   const Value clanId = params["c"]["cid"];
 
   tabs_->AddTab({.name = _(this, "Информация о клане"), .content = MakeClanInfoTab(cClan::TAB_ID_CLAN_INFO, params)});
-  tabs_->AddTab({.name = _(this, "Политика"),
-                 .callBack = Weak([this, clanId] { clan_.CommandClanWars({{"id", clanId}}); })});
-  tabs_->AddTab({.name = _(this, "Лог"),
-                 .callBack = Weak([this, clanId] { clan_.CommandGetLog({{"id", clanId}, {"p", 0}}); })});
+  tabs_->AddTab({.name = _(this, "Политика"), .callBack = Weak([this, clanId] {
+                                                clan_.CommandClanWars({{"id", clanId}});
+                                              })});
+  tabs_->AddTab({.name = _(this, "Лог"), .callBack = Weak([this, clanId] {
+                                           clan_.CommandGetLog({{"id", clanId}, {"p", 0}});
+                                         })});
   tabs_->ShowTab(cClan::TAB_ID_CLAN_INFO);
 
   const auto close = ui::CloseCross(*this, Weak([this] { Destroy(); }), {Width() - 30, 14});

@@ -16,7 +16,9 @@ constexpr int NUMBERED_PER_PAGE = 10;
 
 namespace clan {
 
-Ref<cClansList> MakeClansList(cClan& clan, const Value& params) { return New<cClansList>(clan.GetMain(), clan, params); }
+Ref<cClansList> MakeClansList(cClan& clan, const Value& params) {
+  return New<cClansList>(clan.GetMain(), clan, params);
+}
 
 }  // namespace clan
 

@@ -24,27 +24,28 @@ void ShowUnitSeparatorWindow(cClan& clan, const QString& title, double height, c
   const auto contents = New<cControlBase>(main, {.width = DIALOG_WIDTH, .height = height - 30});
   double y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, title, 0, DIALOG_WIDTH)->Bottom();
   if (unitType.Exists()) {
-    y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, markup::Plain(NameOf("unit", unitType)), y, DIALOG_WIDTH)->Bottom();
+    y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, markup::Plain(NameOf("unit", unitType)), y, DIALOG_WIDTH)
+            ->Bottom();
   }
-  const auto stepper =
-      contents->Add<cNumericStepper>({.box = {.x = 50, .y = y + 8, .width = 80}, .minValue = 1, .maxValue = largest, .value = 1});
-  ui::SkinButton(*contents, "gui/buttons/max/*.gif", contents->Weak([stepper = stepper.Get(), largest] {
-                   stepper->SetValue(largest);
-                 }),
-                 {150, y + 6});
+  const auto stepper = contents->Add<cNumericStepper>(
+      {.box = {.x = 50, .y = y + 8, .width = 80}, .minValue = 1, .maxValue = largest, .value = 1});
+  ui::SkinButton(*contents, "gui/buttons/max/*.gif",
+                 contents->Weak([stepper = stepper.Get(), largest] { stepper->SetValue(largest); }), {150, y + 6});
   const auto window = New<cWindow>(
-      main, {.contents = contents,
-             .box = {.width = DIALOG_WIDTH + 30, .height = height + 20, .shadow = true, .isModal = true, .OnEscClose = [] {}}});
+      main,
+      {.contents = contents,
+       .box = {
+           .width = DIALOG_WIDTH + 30, .height = height + 20, .shadow = true, .isModal = true, .OnEscClose = [] {}}});
   contents->MoveTo(15, 15);
   const WeakRef<cWindow> weak = window;
   const auto close = [weak] {
     if (const auto shown = weak.Lock()) shown->Destroy();
   };
   ui::OkCancelRow(*contents, {DIALOG_WIDTH / 2, y + 45}, contents->Weak([stepper = stepper.Get(), close, onOk] {
-                    const double count = stepper->GetValue();
-                    close();
-                    onOk(count);
-                  }),
+    const double count = stepper->GetValue();
+    close();
+    onOk(count);
+  }),
                   contents->Weak([close, onCancel] {
                     close();
                     if (onCancel) onCancel();
@@ -57,11 +58,13 @@ void ShowUnitSeparatorWindow(cClan& clan, const QString& title, double height, c
 cGuardEditor::cGuardEditor(cMain& main, cClan& clan, const Value& params)
     : cControlBase(main, {.width = WIDTH}), clan_(clan), object_(params["o"]) {
   double y = ui::Centered(*this, cTextF::TEXT_TYPE_MINI,
-                          _(this, "Здесь можно изменить состав, количество и расположение войск в охране "
-                                  "объекта.<br>Для усиления охраны воспользуйтесь доступными упакованными "
-                                  "юнитами.<br>Убранные из охраны войска пропадают."),
+                          _(this,
+                            "Здесь можно изменить состав, количество и расположение войск в охране "
+                            "объекта.<br>Для усиления охраны воспользуйтесь доступными упакованными "
+                            "юнитами.<br>Убранные из охраны войска пропадают."),
                           0, WIDTH)
-                 ->Bottom() + 8;
+                 ->Bottom() +
+             8;
   y = ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, markup::Gold(_(this, "Охрана объекта")), y, WIDTH)->Bottom() + 4;
   MakeSlots(object_["army"], y);
   y += SLOT_HEIGHT + 8;
@@ -74,7 +77,8 @@ cGuardEditor::cGuardEditor(cMain& main, cClan& clan, const Value& params)
   for (const auto& button : {remove_, add_, splitButton_}) button->SetEnabled(false);
   y += 32;
   y = ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, markup::Gold(_(this, "Доступные для охраны войска")), y, WIDTH)
-          ->Bottom() + 4;
+          ->Bottom() +
+      4;
   MakePackedUnits(params["i"], y);
 }
 
@@ -105,7 +109,6 @@ void cGuardEditor::MakeSlots(const Value& army, double top) {
                main_.GetData()->ShowSomeContentWindow(main_.GetData()->UnitInfoSprite({{"unit", {{"id", unitType}}}}));
              }));
   }
-
 }
 
 void cGuardEditor::MakePackedUnits(const Value& packed, double top) {
@@ -118,7 +121,8 @@ void cGuardEditor::MakePackedUnits(const Value& packed, double top) {
                                              .imageBorder = PLAIN}));
   }
   while (cells.size() < 15 || cells.size() % 5 != 0) {
-    cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = PLAIN}}));
+    cells.push_back(
+        New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = PLAIN}}));
   }
   const auto showInfo = [this](const Value& unit, Event&) {
     if (unit["tid"].Number() < 0) return;
@@ -216,8 +220,9 @@ void cGuardEditor::ToggleSplit() {
 }
 
 QString cGuardEditor::CountTitle(const char* text, const QString& what) const {
-  return markup::Colored(0xFFFFFF, _(this, text, {"<br>" + markup::Gold(what) + "<br>",
-                                                  "<br>" + markup::Gold(NameOf("object", object_["tid"]))}));
+  return markup::Colored(
+      0xFFFFFF,
+      _(this, text, {"<br>" + markup::Gold(what) + "<br>", "<br>" + markup::Gold(NameOf("object", object_["tid"]))}));
 }
 
 void cGuardEditor::RemoveStack() {
@@ -225,8 +230,8 @@ void cGuardEditor::RemoveStack() {
   const Slot& slot = slots_.at(*chosen_);
   const int number = *chosen_ + 1;
   const Value objectId = object_["oid"];
-  clan::ShowUnitSeparatorWindow(clan_, CountTitle("Удалить %0 из охраны объекта: %1", NameOf("unit", slot.tid)), 150, {},
-                                slot.count, Weak([this, number, objectId](double count) {
+  clan::ShowUnitSeparatorWindow(clan_, CountTitle("Удалить %0 из охраны объекта: %1", NameOf("unit", slot.tid)), 150,
+                                {}, slot.count, Weak([this, number, objectId](double count) {
                                   clan_.CommandFromObjectArmy({{"oid", objectId}, {"c", count}, {"s", number}});
                                 }),
                                 Weak([this] { Reset(); }));
@@ -237,9 +242,10 @@ void cGuardEditor::AddPacked() {
   if (!hasPacked_ || !unit.Exists() || unit["tid"].Number() < 0) return;
   const Value objectId = object_["oid"];
   const int target = addTarget_;
-  clan::ShowUnitSeparatorWindow(clan_, CountTitle("Использовать %0 для охраны: %1", NameOf("item", unit["tid"])), 150, {},
-                                unit["c"].Number(), Weak([this, unit, objectId, target](double count) {
-                                  clan_.CommandToObjectArmy({{"oid", objectId}, {"id", unit["id"]}, {"c", count}, {"s", target}});
-                                }),
-                                Weak([this] { Reset(); }));
+  clan::ShowUnitSeparatorWindow(
+      clan_, CountTitle("Использовать %0 для охраны: %1", NameOf("item", unit["tid"])), 150, {}, unit["c"].Number(),
+      Weak([this, unit, objectId, target](double count) {
+        clan_.CommandToObjectArmy({{"oid", objectId}, {"id", unit["id"]}, {"c", count}, {"s", target}});
+      }),
+      Weak([this] { Reset(); }));
 }

@@ -38,11 +38,20 @@ TEST(ClanRules, ALeaderMayAnswerOnlyWhatTheRelationAndItsSideAllow) {
     int state, caller, other;
     std::vector<QString> labels;
   } cases[] = {
-      {0, 7, 9, {"Капитулировать"}},  {0, 9, 7, {"Принять"}},     {1, 7, 9, {"Капитулировать"}},
-      {1, 9, 7, {"Капитулировать"}},  {2, 7, 9, {}},              {7, 9, 7, {}},
-      {100, 7, 9, {"Разорвать"}},     {100, 9, 7, {"Принять", "Отклонить"}},
-      {101, 9, 7, {"Разорвать"}},     {102, 9, 7, {}},            {200, 9, 7, {"Принять", "Отклонить"}},
-      {201, 7, 9, {"Разорвать"}},     {204, 7, 9, {}},            {300, 7, 9, {}},
+      {0, 7, 9, {"Капитулировать"}},
+      {0, 9, 7, {"Принять"}},
+      {1, 7, 9, {"Капитулировать"}},
+      {1, 9, 7, {"Капитулировать"}},
+      {2, 7, 9, {}},
+      {7, 9, 7, {}},
+      {100, 7, 9, {"Разорвать"}},
+      {100, 9, 7, {"Принять", "Отклонить"}},
+      {101, 9, 7, {"Разорвать"}},
+      {102, 9, 7, {}},
+      {200, 9, 7, {"Принять", "Отклонить"}},
+      {201, 7, 9, {"Разорвать"}},
+      {204, 7, 9, {}},
+      {300, 7, 9, {}},
       {0, 8, 9, {}},
   };
   for (const auto& [state, caller, other, labels] : cases) {
@@ -144,7 +153,8 @@ TEST(ClanRules, TheBannersStepperBoundIsAnEstimateFromTheNextPointsPrice) {
 }
 
 TEST(ClanRules, BonusesAreSummedByKeyAndShownWithTheirSigns) {
-  const Value totals = SumBonuses({{Value::List({{{"attack", 1}, {"hp", -2}}}), 3}, {Value::List({{{"attack", 2}}}), 1}});
+  const Value totals =
+      SumBonuses({{Value::List({{{"attack", 1}, {"hp", -2}}}), 3}, {Value::List({{{"attack", 2}}}), 1}});
   EXPECT_EQ(totals["attack"], 5);
   EXPECT_EQ(totals["hp"], -6);
   EXPECT_EQ(cClanBanner::BonusSummary({{"nameless", 4}}), "");
