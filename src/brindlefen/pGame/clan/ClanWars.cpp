@@ -171,6 +171,17 @@ Ref<cControlBase> MakeWarBattlesButton(cClan& clan, const Value& war) {
   return cell;
 }
 
+// One line of a cell whose size is known at once, so that the rows far below are laid out only when they are shown.
+Ref<cTextF> Figure(const QString& html, double width) {
+  return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                      .text = html,
+                      .width = width,
+                      .height = 16,
+                      .align = Align::Center,
+                      .autoSize = AutoSize::None,
+                      .wordWrap = false});
+}
+
 Ref<cGrid> MakeWarsGrid(cClan& clan, const Value& wars, bool needButtons) {
   const auto grid = New<cGrid>(clan.GetMain(), {.titles = {_<cClan>("Событие"), _<cClan>("Кем объявлено"),
                                                            _<cClan>("Кому объявлено"), _<cClan>("Битвы")},
@@ -303,12 +314,12 @@ void ShowCurrentRating(cClan& clan, const Value& params) {
     for (double wins : tourneys) tourneyText += markup::Plain(wins) + "&nbsp;&nbsp;";
     double adventures = 0;
     for (const Value& win : row["adventure_wins"]) adventures += win["wins"].Number();
-    rows.push_back({ui::CellText(QString::number(++place)), MakeClanSprite(clan, row, 200),
-                    ui::CellText(markup::Plain(row["battle_rating"])), ui::CellText(markup::Plain(row["heroes"])),
-                    ui::CellText(row["fortresses"].Number() == 0 ? "-" : "+"),
-                    ui::CellText(markup::Plain(row["objects"])), ui::CellText(markup::Plain(row["pvp_wins"])),
-                    ui::CellText(tourneyText), ui::CellText(markup::Plain(row["match_wins"])),
-                    ui::CellText(markup::Plain(adventures)), ui::CellText(markup::Plain(row["cells"]))});
+    rows.push_back({Figure(QString::number(++place), 30), MakeClanSprite(clan, row, 200),
+                    Figure(markup::Plain(row["battle_rating"]), 60), Figure(markup::Plain(row["heroes"]), 50),
+                    Figure(row["fortresses"].Number() == 0 ? "-" : "+", 60), Figure(markup::Plain(row["objects"]), 60),
+                    Figure(markup::Plain(row["pvp_wins"]), 60), Figure(tourneyText, 70),
+                    Figure(markup::Plain(row["match_wins"]), 70), Figure(markup::Plain(adventures), 50),
+                    Figure(markup::Plain(row["cells"]), 50)});
   }
   grid->SetContent(rows);
   contents->AddChild(grid, 0, title->Bottom() + 10);
