@@ -38,6 +38,20 @@ cClanWindow::cClanWindow(cMain& main, cClan& clan, const Value& params, const st
   const auto body = GetContent().As<cControlBase>();
   tabs_ = body->Add<cTabPanel>({.box = {.x = MARGIN, .y = MARGIN, .width = TABS_WIDTH, .height = OWN_TABS_HEIGHT},
                                 .button_width = OWN_BUTTON_WIDTH});
+  AddTabs(params);
+  tabs_->ShowTab(positions_.at(cClan::TAB_INFO));
+
+  const auto close = ui::CloseCross(*this, Weak([this] {
+    clan_.ForgetClansList();
+    Destroy();
+  }),
+                                    {Width() - 30, 14});
+  ui::MinimizeButton(*this, *close, _(this, "Клан"), "clan", this);
+  ui::ShowCentered(main, this);
+}
+
+// In the order of their places. A tab whose page fails is logged, and the window opens with the tabs before it.
+void cClanWindow::AddTabs(const Value& params) {
   for (int position = 0; position < std::ssize(positions_); ++position) {
     for (const TabName& name : TAB_NAMES) {
       if (positions_.at(name.tab) != position) continue;
@@ -50,18 +64,10 @@ cClanWindow::cClanWindow(cMain& main, cClan& clan, const Value& params, const st
       } catch (const std::exception& error) {
         main_.Debug(QString("Error MakeClanWindow.SetTabContent( ). ID: 0, name: Error, message: ") + error.what() +
                     ", Stacktrace:\n");
+        return;
       }
     }
   }
-  tabs_->ShowTab(positions_.at(cClan::TAB_INFO));
-
-  const auto close = ui::CloseCross(*this, Weak([this] {
-    clan_.ForgetClansList();
-    Destroy();
-  }),
-                                    {Width() - 30, 14});
-  ui::MinimizeButton(*this, *close, _(this, "Клан"), "clan", this);
-  ui::ShowCentered(main, this);
 }
 
 void cClanWindow::SetTabContent(cClan::Tab tab, const Ref<DisplayObject>& content) {

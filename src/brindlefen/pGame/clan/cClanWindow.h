@@ -25,6 +25,7 @@ class cClanWindow : public cWindow {
   const Ref<cClanMembers>& GetMembers() const { return members_; }
 
  private:
+  void AddTabs(const Value& params);
   Ref<cControlBase> MakeTab(cClan::Tab tab, const Value& params);
   Ref<cControlBase> MakeInfoTab(const Value& params);
   void ClickTab(cClan::Tab tab);

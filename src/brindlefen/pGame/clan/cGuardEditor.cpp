@@ -114,8 +114,11 @@ void cGuardEditor::MakeSlots(const Value& army, double top) {
 void cGuardEditor::MakePackedUnits(const Value& packed, double top) {
   hasPacked_ = !packed.IsEmpty();
   cItemsControll::Items cells;
+  packedUnits_ = packed;
+  // The cells show no count; the count stays in the list.
+  int index = 0;
   for (const Value& unit : packed) {
-    cells.push_back(New<cCommonItem>(main_, {.p = unit,
+    cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", unit["tid"]}, {"index", index++}},
                                              .box = {.width = CELL, .height = CELL},
                                              .image = "pics/items/" + unit["tid"].Text() + ".png",
                                              .imageBorder = PLAIN}));
@@ -238,7 +241,7 @@ void cGuardEditor::RemoveStack() {
 }
 
 void cGuardEditor::AddPacked() {
-  const Value unit = packed_->GetCurrentItemData();
+  const Value unit = packedUnits_[packed_->GetCurrentItemData()["index"].Int(-1)];
   if (!hasPacked_ || !unit.Exists() || unit["tid"].Number() < 0) return;
   const Value objectId = object_["oid"];
   const int target = addTarget_;

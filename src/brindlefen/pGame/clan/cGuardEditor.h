@@ -51,6 +51,7 @@ class cGuardEditor : public cControlBase {
   int addTarget_ = -1;  // a slot from 1 to 7
   bool split_ = false;
   bool hasPacked_ = false;
+  Value packedUnits_;
   Ref<cButton> remove_;
   Ref<cButton> add_;
   Ref<cButton> splitButton_;
