@@ -13,6 +13,8 @@ namespace {
 
 constexpr double WIDTH = 580, HEIGHT = 380, CELL = 44, GAP = 5, IN_ROW = 5, GRID_WIDTH = IN_ROW * (CELL + GAP);
 constexpr double GRID_TOP = 55, LINE_HEIGHT = 16, MEMBERS_WIDTH = 200;
+// More cells than any storage has; a size beyond it from a broken record would only cost memory and time.
+constexpr int MOST_CELLS = 1000;
 
 // The item's name with its durability, as the confirmations show it.
 QString ItemText(const Value& item) {
@@ -41,13 +43,13 @@ cClanStoreTab::cClanStoreTab(cMain& main, cClan& clan, const Value& params)
                  "из инвентаря. Однако, он может быть передан любому члену клана для использования."),
                0, WIDTH);
 
-  const int cells = isManager ? clan.GetStoreSize() : clan.GetPersonalCellSize();
+  const int cells = std::clamp(isManager ? clan.GetStoreSize() : clan.GetPersonalCellSize(), 0, MOST_CELLS);
   Value stored = Value::List();
   for (int index = 0; index < std::min(cells, params["store"].Size()); ++index) stored.Push(params["store"][index]);
   const auto storage = MakeGrid(isManager ? _(this, "Клановое хранилище") : _(this, "Персональная ячейка"), stored,
                                 cells, cClan::ITEM_TYPE_STORAGE, 4, {0, GRID_TOP});
-  MakeGrid(_(this, "Инвентарь"), params["items"], params["items"].Size(), cClan::ITEM_TYPE_BACKPACK, 6,
-           {WIDTH - GRID_WIDTH - 20, GRID_TOP});
+  MakeGrid(_(this, "Инвентарь"), params["items"], std::min(params["items"].Size(), MOST_CELLS),
+           cClan::ITEM_TYPE_BACKPACK, 6, {WIDTH - GRID_WIDTH - 20, GRID_TOP});
   if (isManager) MakeMembers(params["members"], storage->Bottom() + 10);
 }
 
