@@ -1,13 +1,27 @@
 # Shared by ./run, ./test and .ci/run: installs what is missing and builds. Sourced from the project's root.
 
+# Each release of Debian carries its own versions of the compiler and of the standard library; the build takes those of
+# the release it runs on. Elsewhere it takes the newest clang that is installed.
+release=$( (. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}") || true)
+case "$release" in
+  bookworm) LLVM_VERSION=16 GCC_VERSION=12 ;;
+  trixie) LLVM_VERSION=19 GCC_VERSION=14 ;;
+  *)
+    LLVM_VERSION=$(compgen -c clang++- | sed -n 's/^clang++-\([0-9]*\)$/\1/p' | sort -n | tail -n 1)
+    LLVM_VERSION=${LLVM_VERSION:-19} GCC_VERSION=14
+    ;;
+esac
+export BRINDLEFEN_CXX=clang++-$LLVM_VERSION
+unset release
+
 BUILD_PACKAGES=(
-  clang-16 libstdc++-12-dev cmake ninja-build ccache mold pkg-config libgl-dev
+  clang-$LLVM_VERSION libstdc++-$GCC_VERSION-dev cmake ninja-build ccache mold pkg-config libgl-dev
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qtkeychain-qt6-dev gstreamer1.0-plugins-good
   rapidjson-dev libpugixml-dev libzip-dev zlib1g-dev libsodium-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-wine fonts-noto-color-emoji fonts-dejavu-core ca-certificates
 )
 TEST_PACKAGES=(prosody xvfb xdotool)
-SANITIZER_PACKAGES=(libclang-rt-16-dev llvm-16)
+SANITIZER_PACKAGES=(libclang-rt-$LLVM_VERSION-dev llvm-$LLVM_VERSION)
 
 fail() {
   echo "$0: $*" >&2

@@ -27,6 +27,9 @@ class FreshRun : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("TZ", "UTC");
+  // Some tests run cases in copies of this process, which would wait forever for the threads in which newer Qt
+  // converts large pictures: a copy has none of them.
+  qputenv("QT_NO_GUI_THREADPOOL", "1");
   testing::InitGoogleTest(&argc, argv);
   const QGuiApplication application(argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FreshRun);

@@ -29,6 +29,7 @@ struct Piece {
     TEXT,         // `key` is "type id"; `texts` are the name and the description, each in Russian and English
     ERROR,        // `key` is "module code"; `texts` are the Russian and the English message
     TRANSLATION,  // `key` is a class; `texts` are the Russian source and its translation
+    RUSSIAN,      // the same for the Russian interface, where a source is no Russian text
   };
 
   Kind kind = FILE;

@@ -31,6 +31,8 @@ QString NameOf(const Piece& piece) {
       return "error " + piece.key;
     case Piece::TRANSLATION:
       return "translation " + piece.key + " " + piece.texts[0];
+    case Piece::RUSSIAN:
+      return "russian " + piece.key + " " + piece.texts[0];
     default:
       return piece.key;
   }
@@ -133,7 +135,7 @@ Tree Assembly::Content() const {
     files[folder + "/errors.xml"] = ErrorTexts(OfKind(Piece::ERROR), language);
     files.try_emplace(folder + "/help/tree.txt", "<tree></tree>\n");
   }
-  files["locales/ru.xml"] = InterfaceTexts({});
+  files["locales/ru.xml"] = InterfaceTexts(OfKind(Piece::RUSSIAN));
   files["locales/en.xml"] = InterfaceTexts(OfKind(Piece::TRANSLATION));
   return files;
 }

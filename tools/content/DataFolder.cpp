@@ -35,7 +35,7 @@ QList<Piece> ReadKeyedTexts(const QString& path, Piece::Kind kind, int textCount
   return pieces;
 }
 
-QList<Piece> ReadTranslations(const QString& path) {
+QList<Piece> ReadTranslations(const QString& path, Piece::Kind kind) {
   QList<Piece> pieces;
   QStringList classes;
   for (const QString& line : MeaningfulLines(path)) {
@@ -45,7 +45,7 @@ QList<Piece> ReadTranslations(const QString& path) {
       continue;
     }
     if (texts.size() != 2 || classes.isEmpty()) Refuse(path, "malformed line: " + line);
-    for (const QString& name : classes) pieces.append({.kind = Piece::TRANSLATION, .key = name, .texts = texts});
+    for (const QString& name : classes) pieces.append({.kind = kind, .key = name, .texts = texts});
   }
   return pieces;
 }
@@ -70,7 +70,9 @@ QList<Piece> ReadDataFolder(const QString& folder) {
     } else if (name == "errors.txt") {
       pieces += ReadKeyedTexts(path, Piece::ERROR, 2);
     } else if (name == "english.txt") {
-      pieces += ReadTranslations(path);
+      pieces += ReadTranslations(path, Piece::TRANSLATION);
+    } else if (name == "russian.txt") {
+      pieces += ReadTranslations(path, Piece::RUSSIAN);
     } else if (name.startsWith("xml/") && name.count('/') == 1) {
       pieces.append({.kind = Piece::RECORDS, .key = name, .bytes = ChildrenOfRoot(path)});
     } else {

@@ -7,10 +7,12 @@
 namespace scenario {
 namespace {
 
-// The application reads these while it is made.
+// The application reads these while it is made. Newer Qt converts large pictures in threads of a pool of its own,
+// which a copy of the process would wait for forever, for the copy has none of them: cases are copies.
 char** WithEnvironment(char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_NO_GLIB", "1");
+  qputenv("QT_NO_GUI_THREADPOOL", "1");
   qputenv("TZ", "UTC");
   return argv;
 }

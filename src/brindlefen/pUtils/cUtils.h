@@ -69,8 +69,9 @@ class cUtils {
   static QString DecimalToBinaryString(double number, int length = 8, const QString& fill = "0");
   static QString FillStringToStart(const QString& text, int length, const QString& fill = "0");
 
-  // The gold value of a PRICE element.
-  static double CalculateItemFullPrice(const XmlNode& price);
+  // The gold value of a PRICE element. Only resources have a weight; any other item weighs `otherWeight`.
+  static double CalculateItemFullPrice(const XmlNode& price,
+                                       double otherWeight = std::numeric_limits<double>::quiet_NaN());
   // Steps whose price grows by the ratio q: one step, several together, and the highest that a budget reaches.
   static double GetGeomValue(double price, double n, double q);
   static double GetGeomValues(double count, double price, double q);

@@ -11,10 +11,10 @@ namespace {
 
 constexpr int MAX_FILLED_LENGTH = 1024;
 
-double GoldWeight(int resource) {
+double GoldWeight(int resource, double otherWeight) {
   if (resource == 31) return 1;
   if (resource == 32 || resource == 33) return 20;
-  return resource >= 34 && resource <= 37 ? 40 : NAN;
+  return resource >= 34 && resource <= 37 ? 40 : otherWeight;
 }
 
 // The quotient comes first, so that rounding up gives the same whole numbers as on the server.
@@ -64,9 +64,10 @@ QString cUtils::FillStringToStart(const QString& text, int length, const QString
   return fill.repeated(std::min(length, MAX_FILLED_LENGTH) - text.size()) + text;
 }
 
-double cUtils::CalculateItemFullPrice(const XmlNode& price) {
+double cUtils::CalculateItemFullPrice(const XmlNode& price, double otherWeight) {
   double gold = 0;
-  for (const XmlNode& item : price.Children("ITEM")) gold += GoldWeight(item["@ID"].Int()) * item["@COUNT"].Number();
+  for (const XmlNode& item : price.Children("ITEM"))
+    gold += GoldWeight(item["@ID"].Int(), otherWeight) * item["@COUNT"].Number();
   return gold;
 }
 

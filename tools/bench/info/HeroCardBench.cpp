@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "brindlefen/cMain.h"
-#include "tools/scenario/TestClient.h"
+#include "tools/bench/OpenReply.h"
 
 namespace {
 
@@ -17,16 +16,7 @@ Value RichCard() {
 }
 
 void OpenHeroCard(benchmark::State& state) {
-  TestClient client({.start = "city"});
-  const Value reply = Value::List({{{"m", "herodata"}, {"a", "data"}, {"p", RichCard()}}});
-  client.Reply(reply);
-  for (auto _ : state) {
-    state.PauseTiming();
-    cMain::ClearTarget(client.Main().GetDialogSprite());
-    client.Settle();
-    state.ResumeTiming();
-    client.Reply(reply);
-  }
+  MeasureReply(state, "city", Value::List({{{"m", "herodata"}, {"a", "data"}, {"p", RichCard()}}}));
 }
 BENCHMARK(OpenHeroCard)->Name("Open/HeroCard")->Unit(benchmark::kMicrosecond);
 

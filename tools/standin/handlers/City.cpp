@@ -9,6 +9,14 @@ namespace {
 using standin::Call;
 using standin::Handler;
 
+}  // namespace
+
+namespace standin {
+bool EnterCraftingBuilding(Call& call, int type);
+}  // namespace standin
+
+namespace {
+
 enum Building {
   HALL = 1,
   FORT,
@@ -128,6 +136,7 @@ const Handler ENTER_BUILDING("city", "EnterBuilding", [](Call& call) {
   if (type == FORT) return SendFort(call);
   if (type == GUILD) return call.Send("city", "mguild", {{"l", 4}, {"s", call.state["guildSpells"]}});
   if (type >= FIRST_DWELLING) return SendHire(call, UnitOf(type));
+  if (standin::EnterCraftingBuilding(call, type)) return;
   call.Send("city", "enter", {{"tid", type}});
 });
 

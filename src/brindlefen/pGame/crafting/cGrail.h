@@ -2,14 +2,34 @@
 
 #include "brindlefen/cModuleBase.h"
 
-// The halls of the grail.
+class cTabPanel;
+
+// The halls of the grail: alchemy, names and jewellery. It has no wire of its own: the city carries its requests and
+// hands it the server's `grail` actions.
 class cGrail : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_GRAIL;
 
-  using cModuleBase::cModuleBase;
+  static constexpr int GRAIL_TAB_ID_ALCHEMY = 0, GRAIL_TAB_ID_NAMED = 1, GRAIL_TAB_ID_JEWELRY = 2;
+  static constexpr double GRAIL_TAB_WIDTH = 700, GRAIL_TAB_HEIGHT = 480;
+  static constexpr double itemWidth = 44, itemHeight = 44;
 
-  // Opens the grail window, and refills the open one, from a list of {t, p}.
-  Ref<Container> GetGrail(const Value& tabs);
+  using cModuleBase::cModuleBase;
+  ~cGrail() override;
+
+  // Builds the window from a list of {t, p}, hall i from entry i, and puts it on the dialog layer.
+  Ref<Container> GetGrail(const Value& tabs_data);
+  // Rebuilds hall t from p for each entry; the hall on show stays.
   void UpdateTabs(const Value& tabs);
+
+  // A hall's panel; an unknown id gives an empty control, and so does a hall without a payload.
+  Ref<cControlBase> MakeTab(int tabId, const Value& params);
+  Ref<cControlBase> MakeAlchemyInfo(const Value& params);
+  Ref<cControlBase> MakeNamedInfo(const Value& params);
+  Ref<cControlBase> MakeJewelInfo(const Value& params);
+
+ private:
+  void ClickHall(int id);
+
+  WeakRef<cTabPanel> tabs_;
 };

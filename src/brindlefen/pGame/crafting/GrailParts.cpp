@@ -1,0 +1,92 @@
+#include "brindlefen/pGame/crafting/GrailParts.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/crafting/cGrail.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cUtils.h"
+
+namespace crafting {
+namespace {
+
+constexpr double PAY_WIDTH = 120, PAY_GAP = 10;
+constexpr int GOLD = 31, SECOND_CURRENCY = 1070;
+
+QString Red(const QString& text) { return "<FONT COLOR='#FF0000'>" + text + "</FONT>"; }
+
+QString CurrencyName(int payment) { return NameOf("item", payment == PAY_GOLD ? GOLD : SECOND_CURRENCY); }
+
+}  // namespace
+
+QString MasteryText(const QString& source, const Value& profession) {
+  const Value penalty = profession["penalty"];
+  const bool cursed = !(penalty.Exists() && penalty.Number() == 0);
+  const auto shown = [cursed](const Value& value) {
+    const QString text = markup::Plain(value.Exists() ? value : Value(0));
+    return cursed ? Red(text) : text;
+  };
+  const QString curse = penalty.Exists() && penalty.Number() != 0
+                            ? ". " + _<cGrail>("Проклятие") + ": " + Red(markup::Plain(penalty) + "%")
+                            : QString();
+  return _<cGrail>(source, {shown(profession["power"]), shown(profession["level"]), curse});
+}
+
+Ref<cTextF> MasteryLine(cControlBase& hall, const QString& source, const Value& profession) {
+  const auto line = hall.Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
+                                      .text = MasteryText(source, profession),
+                                      .width = HALL_WIDTH,
+                                      .color = 0xFFE794,
+                                      .align = Align::Center,
+                                      .mouseEnabled = false});
+  return line;
+}
+
+Grid MakeHallGrid(cControlBase& hall, const QString& title, const Value& params, double top,
+                  Callback<const Value&, Event&> onClick) {
+  constexpr int IN_ROW = 7, IN_COL = 7;
+  Heading(hall, title, top - 22, CellsLength(IN_ROW), 14)->SetTextColor(cTextF::GOLD);
+  const Grid grid = MakeItemsGrid(hall.GetMain(), {.items = params["items"],
+                                                   .inRow = IN_ROW,
+                                                   .inCol = IN_COL,
+                                                   .glowCells = true,
+                                                   .current = params["c"],
+                                                   .label = [](const Value&) { return QString(); },
+                                                   .OnClick = std::move(onClick)});
+  hall.AddChild(grid.grid, 0, top);
+  ui::Scroll(hall, grid.grid, CellsLength(IN_COL));
+  return grid;
+}
+
+void DefaultProfession(const Value& profession) {
+  if (profession["level"].Exists()) return;
+  profession.Set("level", 1);
+  profession.Set("power", 0);
+}
+
+void PaymentPair::SetEnabled(bool enabled) const {
+  for (const auto& button : {gold, second}) button->SetEnabled(enabled);
+}
+
+PaymentPair MakePaymentPair(cControlBase& parent, double y, double width, const Value& goldPrice,
+                            const Value& secondPrice, Callback<int> onPress) {
+  const auto label = [](int payment, const Value& price) {
+    return _<cGrail>("за %0 х%1", {CurrencyName(payment), cUtils::GetSeparatedText(price.Number())});
+  };
+  const double left = (width - 2 * PAY_WIDTH - PAY_GAP) / 2;
+  PaymentPair pair;
+  pair.gold = ui::TextButton(parent, label(PAY_GOLD, goldPrice), PAY_WIDTH,
+                             parent.Weak([onPress] { onPress(PAY_GOLD); }), {left, y});
+  pair.second =
+      ui::TextButton(parent, label(PAY_SECOND_CURRENCY, secondPrice), PAY_WIDTH,
+                     parent.Weak([onPress] { onPress(PAY_SECOND_CURRENCY); }), {left + PAY_WIDTH + PAY_GAP, y});
+  return pair;
+}
+
+QString PaymentLine(int payment, const Value& price) {
+  return _<cGrail>("за") + " " + CurrencyName(payment) + " x" + cUtils::GetSeparatedText(price.Number());
+}
+
+void AskToPay(cMain& main, const QStringList& lines, Callback<> onOk, double height) {
+  cDialog::ShowDialog(main, {.text = lines.join("<br>"), .height = height, .isModal = true, .OnOk = std::move(onOk)});
+}
+
+}  // namespace crafting

@@ -1,0 +1,219 @@
+#include "brindlefen/pGame/crafting/cCraftTab.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/crafting/CraftingCells.h"
+#include "brindlefen/pGame/crafting/CraftingRules.h"
+#include "brindlefen/pGame/crafting/cBlackSmith.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double WIDTH = 696, HEIGHT = 420, GRID_TOP = 100, RIGHT_X = 380, RIGHT_WIDTH = 310;
+constexpr double CONFIRM_WIDTH = 320, CAPTIONED_MARGIN = 70;  // the caption stands above the contents
+constexpr int RECIPES_IN_ROW = 7, RECIPES_IN_COL = 6, RESULTS = 6, INGREDIENTS_IN_ROW = 6, INGREDIENTS_IN_COL = 3;
+
+constexpr const char* EXPLANATION =
+    "Получив в квесте профессию Создателя, герой может создавать здесь артефакты. Шанс увеличения мастерства зависит "
+    "от уровня профессии и уровня рецепта. Созданные артефакты получают повышенную прочность: +%0% за каждый уровень "
+    "профессии.";
+
+QString Cursed(const Value& profession, const Value& value) {
+  const QString text = markup::Plain(value);
+  return profession["penalty"].Number() != 0 ? "<FONT COLOR='#FF0000'>" + text + "</FONT>" : text;
+}
+
+}  // namespace
+
+cCraftTab::cCraftTab(cMain& main, cBlackSmith& smithy, const Value& params)
+    : cControlBase(main), smithy_(smithy), params_(params) {
+  ClipTo(WIDTH, HEIGHT);
+  const Value profession = params["p"];
+  QString title = _(this, "Профессия не получена");
+  if (HasProfession()) {
+    const double penalty = profession["penalty"].Number();
+    const QString curse = penalty == 0 ? QString()
+                                       : ". " + _(this, "Проклятие") + ": <FONT COLOR='#FF0000'>" +
+                                             markup::Plain(profession["penalty"]) + "%</FONT>";
+    title = _(this, "Мастерство Создателя артефактов: %0, уровень профессии: %1%2",
+              {Cursed(profession, profession["power"]), Cursed(profession, profession["level"]), curse});
+  }
+  const auto heading = crafting::Heading(*this, title, 0, WIDTH);
+  heading->SetTextColor(cTextF::GOLD);
+  Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+               .text = _(this, EXPLANATION, {markup::Plain(params["d"])}),
+               .y = heading->Bottom() + 2,
+               .width = WIDTH,
+               .align = Align::Center,
+               .mouseEnabled = false});
+
+  crafting::Heading(*this, _(this, "Рецепты"), GRID_TOP - 22, crafting::CellsLength(RECIPES_IN_ROW), 14);
+  const auto chosen =
+      crafting::MakeItemsGrid(main, {.items = params["r"]["r"],
+                                     .inRow = RECIPES_IN_ROW,
+                                     .inCol = RECIPES_IN_COL,
+                                     .current = params["c"],
+                                     .OnClick = Weak([this](const Value& record) { ChooseRecipe(record); })});
+  recipes_ = chosen.grid;
+  AddChild(recipes_, 0, GRID_TOP);
+  ui::Scroll(*this, recipes_, crafting::CellsLength(RECIPES_IN_COL));
+
+  crafting::Heading(*this, _(this, "Результат"), GRID_TOP - 22, RIGHT_WIDTH, 14, RIGHT_X);
+  const double ingredientsTop =
+      GRID_TOP + crafting::CellsLength(RECIPES_IN_COL) - crafting::CellsLength(INGREDIENTS_IN_COL);
+  crafting::Heading(*this, _(this, "Ингредиенты"), ingredientsTop - 22, RIGHT_WIDTH, 14, RIGHT_X);
+  MakeCraftResultContainer(profession["level"]);
+  MakeIngredients();
+  if (chosen.current) {
+    recipes_->SetFocusItem(chosen.current);
+    ChooseRecipe(chosen.current->GetParams());
+  }
+}
+
+void cCraftTab::TearDown() {
+  cTimer::removeFunction(leftToReadyTimerFunctionId_);
+  cControlBase::TearDown();
+}
+
+void cCraftTab::ChooseRecipe(const Value& record) {
+  if (record["tid"].Number() <= 0 || (recipe_.Exists() && record["tid"] == recipe_["tid"])) return;
+  recipe_ = record;
+  MakeCraftResultContainer(params_["p"]["level"]);
+  const QString key = record["tid"].Text();
+  if (!marked_.contains(key)) {
+    Value costs = Value::List();
+    for (const Value& cost : record["costs"]) {
+      const Value cell = cost.Copy();
+      cell.Set("mark", crafting::IngredientCount(cost, params_["r"]["i"]));
+      costs.Push(cell);
+    }
+    marked_[key] = costs;
+  }
+  MakeIngredients();
+}
+
+void cCraftTab::MakeIngredients() {
+  if (ingredients_) ingredients_->Destroy();
+  if (ingredientsBar_) ingredientsBar_->Destroy();
+  const Value costs = recipe_.Exists() ? marked_[recipe_["tid"].Text()] : Value::List();
+  const auto grid = crafting::MakeItemsGrid(main_, {.items = costs,
+                                                    .inRow = INGREDIENTS_IN_ROW,
+                                                    .inCol = INGREDIENTS_IN_COL,
+                                                    .selectable = false,
+                                                    .label = [](const Value& cost) { return cost["mark"].Text(); },
+                                                    .OnClick = Weak([this](const Value& record) {
+                                                      if (!crafting::IsEmptyCell(record))
+                                                        crafting::ShowItemInfo(main_, record);
+                                                    })})
+                        .grid;
+  const double top = GRID_TOP + crafting::CellsLength(RECIPES_IN_COL) - crafting::CellsLength(INGREDIENTS_IN_COL);
+  ingredients_ = AddChild(grid, RIGHT_X, top);
+  ingredientsBar_ = ui::Scroll(*this, grid, crafting::CellsLength(INGREDIENTS_IN_COL));
+}
+
+void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
+  if (result_) result_->Destroy();
+  state_ = {};
+  result_ = Add<cControlBase>({.x = RIGHT_X, .y = GRID_TOP, .width = RIGHT_WIDTH});
+  const auto cells = crafting::MakeItemsGrid(main_, {.items = recipe_["result"],
+                                                     .inRow = RESULTS,
+                                                     .inCol = 1,
+                                                     .selectable = false,
+                                                     .label = [](const Value& item) { return item["c"].Text(); },
+                                                     .OnClick = Weak([this](const Value& record) {
+                                                       if (!crafting::IsEmptyCell(record))
+                                                         crafting::ShowItemInfo(main_, record);
+                                                     })})
+                         .grid;
+  result_->AddChild(cells, 0, 0);
+  const QString state = GetCurrentState();
+  const double y = cells->Bottom() + 12;
+  if (!state.isEmpty()) {
+    state_ = ui::Centered(*result_, cTextF::TEXT_TYPE_SIMPLE, state, y, RIGHT_WIDTH);
+    return;
+  }
+  const double level = skillLevel.Number();
+  const auto button =
+      crafting::Button(*result_, _(this, "Создать"), 80, Weak([this, level] { AskToCraft(level); }), {0, y});
+  ui::CenterX(*button, RIGHT_WIDTH);
+}
+
+QString cCraftTab::GetCurrentState() {
+  const Value profession = params_["p"];
+  const crafting::CraftState state{
+      .hasProfession = HasProfession(),
+      .secondsLeft = HasProfession()
+                         ? crafting::CooldownLeft(profession["time"].Number(), cUtils::GetDifferenceServerTime(),
+                                                  cUtils::GetClientTime())
+                         : 0,
+      .hasRecipe = recipe_.Exists(),
+      .level = profession["level"].Number(),
+      .recipeLevel = recipe_["level"].Number(),
+      .enoughIngredients = crafting::HasIngredients(recipe_["costs"], params_["r"]["i"])};
+  const QString text = crafting::CraftStateText(state);
+  if (state.hasProfession && state.secondsLeft > 0) {
+    secondsLeft_ = state.secondsLeft;
+    cTimer::removeFunction(leftToReadyTimerFunctionId_);
+    leftToReadyTimerFunctionId_ = cTimer::addFunction({.interval = 1, .func = Weak([this] { Tick(); })});
+    return _(this, text, {cTimer::GetTime(secondsLeft_)});
+  }
+  return text.isEmpty() ? text : _(this, text);
+}
+
+void cCraftTab::Tick() {
+  if (secondsLeft_ > 0) {
+    --secondsLeft_;
+    if (state_) state_->SetHtml(_(this, "До восстановления: %0", {cTimer::GetTime(secondsLeft_)}));
+    return;
+  }
+  cTimer::removeFunction(leftToReadyTimerFunctionId_);
+  MakeCraftResultContainer(params_["p"]["level_o"]);
+}
+
+void cCraftTab::AskToCraft(double skillLevel) {
+  const Value recipe = recipe_;
+  QStringList lines;
+  bool offersParams = false;
+  for (const Value& result : recipe["result"]) {
+    lines << NameOf("item", result["tid"]) + " x" + markup::Plain(result["c"]);
+    if (result["add_params"].Exists() && result["add_params"]["level"].Number() <= skillLevel) offersParams = true;
+  }
+  const double chance = crafting::CraftMasteryChance(skillLevel, recipe["level"].Number());
+  const QString text = _(this, "%0\n\nШанс увеличения мастерства: %1%\nВремя восстановления: %2",
+                         {lines.join("\n"), NumberText(chance), cTimer::GetTime(recipe["time"].Number())});
+
+  const auto contents = New<cControlBase>(main_);
+  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, CONFIRM_WIDTH)->Bottom() + 8;
+  Ref<cCheckbox> withParams, withPearl;
+  if (offersParams) {
+    withParams = contents->Add<cCheckbox>(
+        {.box = {.y = y}, .text = _(this, "С дополнительными параметрами за тройную цену"), .fontSize = 10});
+    withPearl = contents->Add<cCheckbox>({.box = {.y = withParams->Bottom() + 4},
+                                          .text = _(this, "Отдать Жемчужину для гарантии бонусных параметров"),
+                                          .fontSize = 10});
+    y = withPearl->Bottom() + 8;
+  }
+  const auto window = std::make_shared<WeakRef<cWindow>>();
+  const auto close = [window] {
+    if (const auto open = window->Lock()) open->Destroy();
+  };
+  const auto ok = smithy_.Weak([&smithy = smithy_, close, recipe, withParams, withPearl] {
+    const bool params = withParams && withParams->IsChecked();
+    const bool pearl = params && withPearl && withPearl->IsChecked();
+    close();
+    smithy.CommandCraft({{"id", recipe["id"]}, {"p", params ? 1 : 0}, {"pearl", pearl ? 1 : 0}});
+  });
+  const auto okButton = ui::OkCancelRow(*contents, {CONFIRM_WIDTH / 2, y}, ok, smithy_.Weak(close));
+  const auto warning = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI,
+                                    _(this, "Перед созданием уберите на Склад все нужные артефакты, входящие в рецепт"),
+                                    okButton->Bottom() + 6, CONFIRM_WIDTH);
+  warning->SetTextColor(0xFF0000);
+  const auto framed =
+      ui::Framed(contents, {30, CAPTIONED_MARGIN}, {.shadow = true, .isModal = true}, _(this, "Создать"));
+  *window = framed;
+  ui::ShowCentered(main_, framed);
+}

@@ -1,0 +1,78 @@
+#include "brindlefen/pGame/fortress/FortressUi.h"
+
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
+
+namespace fortress {
+
+Ref<cButton> PlainButton(cControlBase& parent, const QString& text, Callback<Event&> onClick, Point at, int width) {
+  return parent.Add<cButton>({.box = {.x = at.x, .y = at.y, .width = width, .height = BUTTON_HEIGHT},
+                              .text = text,
+                              .fontSize = 10,
+                              .textColor = cTextF::GOLD,
+                              .align = true,
+                              .skin = QString("gui/buttons/empty/%1/").arg(width),
+                              .OnClick = std::move(onClick)});
+}
+
+Ref<cButton> CloseButton(cControlBase& contents, double width, Callback<Event&> onClick, double inset) {
+  return ui::CancelButton(contents, std::move(onClick), {width - CLOSE_WIDTH - inset, inset});
+}
+
+Ref<cControlBase> ClanBadge(cMain& main, const Value& clan, double width) {
+  Value record = Value::Record();
+  for (const char* key : {"clan_id", "clan_name", "clan_level", "crest"}) {
+    if (clan.Has(key)) record.Set(key, clan[key]);
+  }
+  record.Set("width", width);
+  record.Set("textType", "mini");
+  return main.GetData()->MakeClanSprite(record);
+}
+
+Ref<cButton> ListButton(cMain& main, const QString& tooltip, Callback<> onClick) {
+  const auto button = New<cButton>(main, {.box = {.width = VIEW_SIZE, .height = VIEW_SIZE},
+                                          .skin = "gui/buttons/battle/view/",
+                                          .OnClick = std::move(onClick)});
+  ui::Tooltip(main, *button, {.text = tooltip});
+  return button;
+}
+
+Ref<cCommonItem> ItemCell(cMain& main, const Value& itemType, bool withTooltip) {
+  return info::ItemCell(main, itemType,
+                        {.p = {{"tid", itemType}}, .tooltip = withTooltip ? NameOf("item", itemType) : ""});
+}
+
+QString GroupedOrDash(const Value& number) { return number.Number() > 0 ? Grouped(number) : "-"; }
+
+QString PlainOrDash(const Value& number) { return number.Number() > 0 ? markup::Plain(number) : "-"; }
+
+Ref<cGrid> TitledGrid(cControlBase& parent, const QStringList& titles, const std::vector<Real>& columns,
+                      double rowHeight, Point at, std::vector<int> inertColumns) {
+  const auto grid = parent.Add<cGrid>({.box = {.x = at.x, .y = at.y},
+                                       .titles = titles,
+                                       .cell = {.height = rowHeight},
+                                       .columnsWidth = columns,
+                                       .style = 0,
+                                       .columnDisabledArray = std::move(inertColumns)});
+  grid->ShowGrid();
+  return grid;
+}
+
+void ScrollWhenLong(cControlBase& parent, const Ref<cGrid>& grid, double height) {
+  if (grid->Height() > height) ui::Scroll(parent, grid, height);
+}
+
+Ref<cWindow> ShowWindow(cMain& main, const Ref<cControlBase>& contents, BoxOptions box) {
+  box.shadow = true;
+  const auto window = ui::Framed(contents, {30, 30}, box);
+  ui::ShowCentered(main, window);
+  return window;
+}
+
+QString TwoLines(const QString& upper, const QString& lower) { return upper + "<br>" + lower; }
+
+}  // namespace fortress

@@ -1,0 +1,131 @@
+#include "brindlefen/pGame/fortress/cMineManageTab.h"
+
+#include <limits>
+
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pGame/fortress/FortressRules.h"
+#include "brindlefen/pGame/fortress/FortressUi.h"
+#include "brindlefen/pGame/fortress/cMine.h"
+#include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double WIDTH = 580, HEIGHT = 380, GAP = 10, INSET = 8, TITLE_HEIGHT = 22, QUESTION_HEIGHT = 120;
+constexpr int COST_IN_ROW = 7;
+constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+cMineManageTab::cMineManageTab(cMain& main, const Value& params)
+    : cControlBase(main, {.width = WIDTH, .height = HEIGHT}), params_(params) {
+  ClipTo(WIDTH, HEIGHT);
+  AddCash(0);
+  AddArmy(60 + GAP);
+  AddProduction(60 + GAP + 100 + GAP);
+}
+
+Ref<cControlBase> cMineManageTab::AddBlock(double y, double height, const QString& title) {
+  const auto block = Add<cControlBase>({.y = y, .width = WIDTH, .height = height, .border = 11});
+  block->SetStoneBackground();
+  ui::Label(*block, markup::Colored(markup::GOLD, title), {INSET, 4});
+  block->ClipTo(WIDTH, height);
+  return block;
+}
+
+void cMineManageTab::AddCash(double y) {
+  const double cash = params_["cash"].Number();
+  const auto block = AddBlock(y, 60, _(this, "Снять наличные: %0 золота", {Grouped(cash)}));
+  const double row = TITLE_HEIGHT + 6;
+  const auto amount = New<cNumericStepper>(
+      main_, {.box = {.x = INSET + 60, .y = row, .width = 100}, .minValue = 1, .maxValue = cash, .value = 1});
+  ui::SkinButton(*block, "gui/buttons/max/*.gif",
+                 amount->Weak([amount = amount.Get(), cash] { amount->SetValue(cash); }), {INSET, row});
+  block->AddChild(amount);
+  fortress::PlainButton(*block, _(this, "Снять"), Weak([this, amount = amount.Get()] {
+    const double chosen = amount->GetValue();
+    ui::Confirm(main_, _(this, "Снять %0 золота?", {NumberText(chosen)}),
+                Weak([this, chosen] { main_.Module<cMine>().CommandGetCash(chosen); }), QUESTION_HEIGHT);
+  }),
+                        {Round(amount->Right() + GAP), row}, 54);
+}
+
+Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& price, Point at,
+                                          std::vector<std::pair<Ref<cCommonItem>, double>>* cells) {
+  cItemsControll::Items items;
+  for (const Value& part : price) {
+    const auto cell = info::ItemCell(main_, part["tid"],
+                                     {.p = {{"tid", part["tid"]}, {"c", part["c"].Number()}},
+                                      .showCount = true,
+                                      .position = cCommonItem::BOTTOM_RIGHT});
+    if (cells) cells->emplace_back(cell, part["c"].Number());
+    items.push_back(cell);
+  }
+  return block.Add<cItemsControll>({.box = {.x = at.x, .y = at.y},
+                                    .items = items,
+                                    .itemWidth = fortress::ITEM_SIZE,
+                                    .itemHeight = fortress::ITEM_SIZE,
+                                    .inRow = COST_IN_ROW,
+                                    .ctrlClick = Weak([this](const Value& record) {
+                                      info::ShowItem(main_, {{"tid", record["tid"]}});
+                                    })});
+}
+
+void cMineManageTab::AddArmy(double y) {
+  const double step = params_["astep"].Number();
+  const auto block = AddBlock(
+      y, 100,
+      _(this, "Усилить армию. Текущая сила армии: %0%", {NumberText(fortress::StrengthPercent(params_["acoeff"]))}));
+  const auto label =
+      ui::Label(*block, _(this, "Стоимость усиления армии на %0%:", {NumberText(step)}), {INSET, TITLE_HEIGHT + 18});
+  AddCost(*block, params_["price"], {Round(label->Right() + GAP), TITLE_HEIGHT + 6}, &armyCost_);
+  const auto steps = block->Add<cNumericStepper>(
+      {.box = {.x = WIDTH - 110, .y = TITLE_HEIGHT}, .minValue = 1, .maxValue = NO_LIMIT, .value = 1});
+  steps->On(cNumericStepper::CHANGE_VALUE, Weak([this, steps = steps.Get()] {
+              const double count = steps->GetValue();
+              for (const auto& [cell, unit] : armyCost_) cell->UpdateItemCount(NumberText(unit * count));
+            }));
+  const auto buy = block->Add<cButtonBuy>(
+      {.box = {.x = WIDTH - 110, .y = TITLE_HEIGHT + 34},
+       .OnClick = Weak([this, steps = steps.Get(), step] {
+         const double count = steps->GetValue();
+         ui::Confirm(main_, _(this, "Усилить армию на %0%?", {NumberText(step * count)}),
+                     Weak([this, count] { main_.Module<cMine>().CommandSetArmy(count); }), QUESTION_HEIGHT);
+       })});
+  buy->SetButtonEnabled();
+}
+
+void cMineManageTab::AddProduction(double y) {
+  const double power = params_["power"].Number();
+  const auto block = AddBlock(y, 200, _(this, "Продукция. Мощность производства: %0", {Grouped(power)}));
+  const auto label = ui::Label(*block, _(this, "Стоимость увеличения мощности:"), {INSET, TITLE_HEIGHT + 14});
+  AddCost(*block, params_["price_power_up"], {Round(label->Right() + GAP), TITLE_HEIGHT + 2});
+  const auto buy = block->Add<cButtonBuy>(
+      {.box = {.x = WIDTH - 110, .y = TITLE_HEIGHT + 12},
+       .OnClick = Weak([this] {
+         ui::Confirm(main_, _(this, "Увеличить мощность производства?"),
+                     Weak([this] { main_.Module<cMine>().CommandUpProductPower(); }), QUESTION_HEIGHT);
+       })});
+  buy->SetButtonEnabled();
+
+  const double top = TITLE_HEIGHT + 52;
+  const auto grid = block->Add<cGrid>(
+      {.box = {.x = INSET, .y = top},
+       .titles = {_(this, "Продукт"), _(this, "Запас"), _(this, "Производство в час"), _(this, "Вместимость")},
+       .cell = {.height = fortress::ITEM_SIZE},
+       .columnsWidth = {65, 165, 165, 165},
+       .rowsHeight = {24},
+       .style = 0,
+       .columnDisabledArray = {0, 1, 1, 1}});
+  grid->ShowGrid();
+  cGrid::Rows rows;
+  for (const Value& product : params_["production"]) {
+    rows.push_back({fortress::ItemCell(main_, product["tid"]), ui::CellText(Grouped(product["c"])),
+                    ui::CellText(Grouped(product["base"].Number() * power)), ui::CellText(Grouped(product["max"]))});
+  }
+  grid->SetContent(rows);
+  fortress::ScrollWhenLong(*block, grid, 200 - top - 4);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "brindlefen/pControls/cWindow.h"
+#include "platform/base/Value.h"
+
+class cFortress;
+
+// The clan's crowns kept at a fortress, for its leaders to take.
+class cCrownsWindow : public cWindow {
+ public:
+  using WorksFor = cFortress;
+
+  cCrownsWindow(cMain& main, const Value& params);
+};
+
+// The fortress treasury: gold to take, and gold bags to fill, which pass gold on to other heroes.
+class cTreasuryWindow : public cWindow {
+ public:
+  using WorksFor = cFortress;
+
+  cTreasuryWindow(cMain& main, const Value& params);
+
+ private:
+  double AddBag(cControlBase& contents, const Value& bag, double y);
+  void AskToFill(const Value& bag, double bags);
+
+  Value id_;
+  double gold_;
+};
