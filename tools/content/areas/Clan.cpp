@@ -25,9 +25,9 @@ void Draw(content::Output& out) {
   out.File("clans/7/crest2.png", Icon({16, 16}, Emoji("🌙")));
 
   // The clan map's buildings stand on the sample world with the figures of others.
-  const std::pair<int, const char*> buildings[] = {{271, "gate"},      {2101, "storage"}, {2102, "altar"},
-                                                   {2103, "signpost"}, {2104, "well"},    {2105, "boulder"},
-                                                   {2106, "storage"}};
+  const std::pair<int, const char*> buildings[] = {{271, "gate"},      {2601, "storage"}, {2602, "altar"},
+                                                   {2603, "signpost"}, {2604, "well"},    {2605, "boulder"},
+                                                   {2606, "storage"}};
   for (const auto& [id, figure] : buildings) {
     out.Records("objects", QString(R"(<OBJECT ID="%1" GROUP="%1" NAME="%2" W="1" H="1" MAP="0" ACTIVE="1" OVL="f"/>)")
                                .arg(id)
