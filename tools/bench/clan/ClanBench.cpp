@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/pGame/clan/ClanRules.h"
-#include "tools/scenario/TestClient.h"
+#include "tools/bench/OpenReply.h"
 
 namespace {
 
@@ -27,16 +26,7 @@ Value Rating() {
 }
 
 void OpenClanRating(benchmark::State& state) {
-  TestClient client({.start = "city"});
-  const Value reply = Value::List({{{"m", "clan"}, {"a", "currentrating"}, {"p", Rating()}}});
-  client.Reply(reply);
-  for (auto _ : state) {
-    state.PauseTiming();
-    cMain::ClearTarget(client.Main().GetDialogSprite());
-    client.Settle();
-    state.ResumeTiming();
-    client.Reply(reply);
-  }
+  MeasureReply(state, "city", Value::List({{{"m", "clan"}, {"a", "currentrating"}, {"p", Rating()}}}));
 }
 BENCHMARK(OpenClanRating)->Name("Open/ClanRating")->Unit(benchmark::kMicrosecond);
 
