@@ -4,7 +4,11 @@
 #include "brindlefen/pGame/city/cAchievementPartsPanel.h"
 #include "brindlefen/pGame/city/cAltar.h"
 #include "brindlefen/pGame/city/cStorage.h"
+<<<<<<< HEAD
 #include "brindlefen/pGame/clan/cClan.h"
+=======
+#include "brindlefen/pGame/events/cHong.h"
+>>>>>>> main
 #include "brindlefen/pGame/hero/HeroDialogs.h"
 #include "brindlefen/pGame/hero/cDailyQuests.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -26,8 +30,8 @@ constexpr const char* UPDATES_OF_CLOSED_SCREENS[] = {"tblist",           "get_ta
 
 // Each opens a window that the client does not have yet.
 constexpr const char* MISSING_WINDOWS[] = {
-    // The party panel and the gong hall.
-    "party_info", "hong_tabs", "new_vote_data", "attacks_leaders", "attacks_history", "attacks_battles", "open_events",
+    // The party panel and the list of open events.
+    "party_info", "open_events",
     // Item services.
     "spells_list_for_block", "item_owners", "bag_items", "effects_clear_list", "effects_chose_list",
     "items_for_restore", "inlay_list", "deinlay_list", "make_hole_list", "check_luck", "talismans", "forshortcut",
@@ -157,8 +161,19 @@ void cHero::EnumerateServices() {
   AddAction("exchanged", Weak([this] {
               if (IsSettingOn("systemMessages")) ShowNotice(main_, _(this, "Обмен успешно завершен"));
             }));
+<<<<<<< HEAD
   // A clan's invitation may come as the hero's action too.
   AddAction("invite", Weak([this](const Value& params) { main_.Module<cClan>().ActionMakeInviteWindow(params); }));
+=======
+  // The gong hall's answers come to the hero module, which sent its requests.
+  AddAction("hong_tabs", Weak([this](const Value& p) { main_.Module<cHong>().GetHong(p); }));
+  AddAction("new_vote_data", Weak([this](const Value& p) { main_.Module<cHong>().MakeNewVoteWindow(p); }));
+  AddAction("attacks_leaders", Weak([this](const Value& p) {
+              main_.Module<cHong>().UpdateAttacksTabs(Value::List({{{"t", 0}, {"p", p}}}));
+            }));
+  AddAction("attacks_history", Weak([this](const Value& p) { main_.Module<cHong>().UpdateAttacksHistory(p); }));
+  AddAction("attacks_battles", Weak([this](const Value& p) { main_.Module<cHong>().AttackBattlesForHero(p); }));
+>>>>>>> main
   for (const char* action : UPDATES_OF_CLOSED_SCREENS) AddAction(action, [] {});
   for (const char* action : MISSING_WINDOWS) {
     AddAction(action, Unowned([action] { NotBuiltYet(QString("the window of the hero action ") + action); }));
