@@ -4,11 +4,8 @@
 #include "brindlefen/pGame/city/cAchievementPartsPanel.h"
 #include "brindlefen/pGame/city/cAltar.h"
 #include "brindlefen/pGame/city/cStorage.h"
-<<<<<<< HEAD
 #include "brindlefen/pGame/clan/cClan.h"
-=======
 #include "brindlefen/pGame/events/cHong.h"
->>>>>>> main
 #include "brindlefen/pGame/hero/HeroDialogs.h"
 #include "brindlefen/pGame/hero/cDailyQuests.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -161,10 +158,8 @@ void cHero::EnumerateServices() {
   AddAction("exchanged", Weak([this] {
               if (IsSettingOn("systemMessages")) ShowNotice(main_, _(this, "Обмен успешно завершен"));
             }));
-<<<<<<< HEAD
   // A clan's invitation may come as the hero's action too.
   AddAction("invite", Weak([this](const Value& params) { main_.Module<cClan>().ActionMakeInviteWindow(params); }));
-=======
   // The gong hall's answers come to the hero module, which sent its requests.
   AddAction("hong_tabs", Weak([this](const Value& p) { main_.Module<cHong>().GetHong(p); }));
   AddAction("new_vote_data", Weak([this](const Value& p) { main_.Module<cHong>().MakeNewVoteWindow(p); }));
@@ -173,7 +168,6 @@ void cHero::EnumerateServices() {
             }));
   AddAction("attacks_history", Weak([this](const Value& p) { main_.Module<cHong>().UpdateAttacksHistory(p); }));
   AddAction("attacks_battles", Weak([this](const Value& p) { main_.Module<cHong>().AttackBattlesForHero(p); }));
->>>>>>> main
   for (const char* action : UPDATES_OF_CLOSED_SCREENS) AddAction(action, [] {});
   for (const char* action : MISSING_WINDOWS) {
     AddAction(action, Unowned([action] { NotBuiltYet(QString("the window of the hero action ") + action); }));

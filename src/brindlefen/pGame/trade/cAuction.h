@@ -58,12 +58,6 @@ class cAuction : public cModuleBase {
   void CommandItemLots(const Value& type, const Value& period) {
     SendCommand(COMMAND_ITEM_LOTS, {{"tid", type.Text()}, {"p", period.Text()}});
   }
-<<<<<<< HEAD
-  void CommandGetHistory(const Value& id) { SendCommand("History", {{"id", id}}); }
-  void CommandGetHistoryPurchase(const Value& id) { SendCommand("HistoryPurchase", {{"id", id}}); }
-  void CommandStat() { SendCommand("Stat"); }
-  void CommandStatPurchase() { SendCommand("StatPurchase"); }
-=======
   void CommandGetLotsPurchase(const Value& params) { SendCommand(COMMAND_GET_LOTS_PURCHASE, params); }
   void CommandGetLots(const Value& params) { SendCommand(COMMAND_GET_LOTS, params); }
   void CommandGetItemPurchase(const Value& id) { SendCommand(COMMAND_GET_ITEM_PURCHASE, {{"id", id}}); }
@@ -87,7 +81,6 @@ class cAuction : public cModuleBase {
   void DestroyAuctionWindow();
   void ShowBuyDialog(const Value& lot);
   void ShowBuyDialogPurchase(const Value& params);
->>>>>>> main
 
  private:
   void ActionForTrade(const Value& params);
