@@ -163,9 +163,16 @@ void AddWorkCell(cControlBase& card, const Value& place, Point at) {
   }
   if (!place["tf"].Exists()) return;
   const double done = ShareDone(place["ts"].Number(), place["tf"].Number(), cUtils::GetServerNow());
-  // The time and the date on lines of their own, so that the text keeps under the cell.
+  // The time and the date on lines of their own, so that the text keeps under the cell; the card's height is fixed,
+  // so the text is not made larger on mobile devices.
   const QString finish = cTimer::GetFullTime(place["tf"].Number(), true);
-  ui::Mini(card, _<cBlackSmith>("До: %0\nготово: %1%", {finish, NumberText(done)}), {2, cell->Bottom() + 1});
+  card.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                    .text = _<cBlackSmith>("До: %0\nготово: %1%", {finish, NumberText(done)}),
+                    .x = 2,
+                    .y = cell->Bottom() + 1,
+                    .wordWrap = false,
+                    .fixedSize = true,
+                    .mouseEnabled = false});
 }
 
 Ref<cButton> Button(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at) {
