@@ -124,20 +124,6 @@ Ref<cItemsControll> CostCells(cMain& main, const Value& costs, bool selectable) 
                                     .ctrlClick = info});
 }
 
-Ref<cControlBase> ResourceRow(cControlBase& parent, const Value& price, Point at) {
-  const auto row = New<cControlBase>(parent.GetMain());
-  double x = 0;
-  for (const Value& part : price) {
-    const auto cell = row->Add<cCommonItem>({.p = {{"c", part["c"].Number()}},
-                                             .box = {.width = 30, .height = 18},
-                                             .image = "gui/resource/" + part["id"].Text() + ".gif",
-                                             .fromCache = true});
-    cell->SetX(Round(x - cell->LocalBounds().x));
-    x += cell->Width() + 5;
-  }
-  return parent.AddChild(row, at.x, at.y);
-}
-
 void ShowItemInfo(cMain& main, const Value& record) {
   const Value input = {{"tid", record["tid"]}, {"art", {{"d", record["d"]}, {"dmax", record["dmax"]}}}};
   for (const char* key : INFO_FIELDS) {

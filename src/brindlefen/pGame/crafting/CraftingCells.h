@@ -47,9 +47,6 @@ Grid MakeItemsGrid(cMain& main, const GridOptions& options);
 // A row of cells, one for each {tid, c} with what else its record holds; a Ctrl-click shows a cell's info.
 Ref<cItemsControll> CostCells(cMain& main, const Value& costs, bool selectable = false);
 
-// Resource pictures over their counts, from a list of {id, c}; a count of 0 shows no number.
-Ref<cControlBase> ResourceRow(cControlBase& parent, const Value& price, Point at = {});
-
 // The info panel of a cell's item, beside the pointer.
 void ShowItemInfo(cMain& main, const Value& record);
 // The glow of a named item, else that of one with added parameters.

@@ -57,7 +57,7 @@ void cStateSmithyTab::ShowPriceSprite(const Value& item, double percentRate) {
   for (const XmlNode& entry : main_.GetData()->Item(item["tid"]).Child("PRICE").Children("ITEM"))
     price.Push({{"id", entry["@ID"].Text()}, {"c", crafting::RepairCount(entry["@COUNT"].Number(), percentRate)}});
   if (!price.IsEmpty()) {
-    const auto row = crafting::ResourceRow(*panel, price, {0, y});
+    const auto row = ui::PriceRow(*panel, price, {0, y}, false);
     ui::CenterX(*row, PRICE_WIDTH);
     y = row->Bottom() + 6;
   }
