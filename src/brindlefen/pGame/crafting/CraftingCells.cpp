@@ -161,16 +161,6 @@ void AddWorkCell(cControlBase& card, const Value& place, Point at) {
                     .mouseEnabled = false});
 }
 
-Ref<cButton> Button(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at) {
-  return parent.Add<cButton>({.box = {.x = at.x, .y = at.y, .width = width, .height = 24},
-                              .text = text,
-                              .fontSize = 10,
-                              .textColor = cTextF::GOLD,
-                              .align = true,
-                              .skin = QString("gui/buttons/empty/%1/").arg(width),
-                              .OnClick = std::move(onClick)});
-}
-
 Ref<cControlBase> Card(cControlBase& parent, const Rect& box) {
   const auto card = parent.Add<cControlBase>(
       {.x = box.x, .y = box.y, .width = box.width, .height = box.height, .border = cBorder::TYPE_4});

@@ -4,7 +4,6 @@
 
 #include "brindlefen/pControls/cItemsControll.h"
 
-class cButton;
 class cTextF;
 
 // The item cells and grids of the smithy and the grail, and what their screens share.
@@ -56,8 +55,6 @@ Filters ItemGlow(const Value& record);
 // it; an idle place's cell is empty.
 void AddWorkCell(cControlBase& card, const Value& place, Point at);
 
-// The 80 or 120 wide button of the smithy and the halls, labelled in gold.
-Ref<cButton> Button(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at = {});
 // A framed stone panel.
 Ref<cControlBase> Card(cControlBase& parent, const Rect& box);
 // A title of that size, centred over the width.

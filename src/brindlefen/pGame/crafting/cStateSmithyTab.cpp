@@ -30,7 +30,7 @@ cStateSmithyTab::cStateSmithyTab(cMain& main, cBlackSmith& smithy, const Value& 
                .width = WIDTH,
                .align = Align::Center,
                .mouseEnabled = false});
-  crafting::Button(*this, _(this, "Чинить"), 80, Weak([this] { Repair(); }), {20, GRID_TOP});
+  ui::TextButton(*this, _(this, "Чинить"), 80, Weak([this] { Repair(); }), {20, GRID_TOP});
 
   const double gridX = WIDTH - crafting::CellsLength(IN_ROW) - 30;
   crafting::Heading(*this, _(this, "Артефакты, требующие ремонта"), GRID_TOP - 26, crafting::CellsLength(IN_ROW), 12,
