@@ -1,5 +1,6 @@
 #include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/city/cAchievementPartsPanel.h"
 #include "brindlefen/pGame/city/cAltar.h"
@@ -10,6 +11,7 @@
 #include "brindlefen/pGame/hero/cHeroWindow.h"
 #include "brindlefen/pGame/lobby/cParty.h"
 #include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -17,11 +19,9 @@
 
 namespace {
 
-// These belong to screens that the client does not have yet: the Tactics screens and the bag window. While those are
-// closed, the actions do nothing.
-constexpr const char* UPDATES_OF_CLOSED_SCREENS[] = {"tblist",           "get_tacticarmy",   "get_tacticitems",
-                                                     "get_tacticspells", "get_tacticskills", "get_tacticothers",
-                                                     "tactic_status",    "tactic_saved",     "update_bag_items"};
+// These belong to screens that the client does not have yet: the bag window. While it is closed, the actions do
+// nothing.
+constexpr const char* UPDATES_OF_CLOSED_SCREENS[] = {"update_bag_items"};
 
 // Each opens a window that the client does not have yet.
 constexpr const char* MISSING_WINDOWS[] = {
@@ -156,6 +156,23 @@ void cHero::EnumerateServices() {
   AddAction("exchanged", Weak([this] {
               if (IsSettingOn("systemMessages")) ShowNotice(main_, _(this, "Обмен успешно завершен"));
             }));
+  // The Tactics screens' data, handed on while those screens exist.
+  const auto toTactics = [this](const char* action, void (*hand)(cTacticHero&, const Value&)) {
+    AddAction(action, Weak([this, hand](const Value& p) {
+                if (cTacticHero* tactics = main_.Module<cUser>().GetTacticHero()) hand(*tactics, p);
+              }));
+  };
+  toTactics("get_tacticarmy", [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_ARMY, p); });
+  toTactics("get_tacticitems", [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_ITEMS, p); });
+  toTactics("get_tacticspells",
+            [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_SPELLS, p); });
+  toTactics("get_tacticskills",
+            [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_SKILLS, p); });
+  toTactics("get_tacticothers",
+            [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_OTHERS, p); });
+  toTactics("tblist", [](cTacticHero& t, const Value& p) { t.UpdateTacticBattleList(p); });
+  toTactics("tactic_status", [](cTacticHero& t, const Value& p) { t.UpdateHeroStatusInfo(p); });
+  toTactics("tactic_saved", [](cTacticHero& t, const Value&) { t.ActionTacticSaved(); });
   for (const char* action : UPDATES_OF_CLOSED_SCREENS) AddAction(action, [] {});
   for (const char* action : MISSING_WINDOWS) {
     AddAction(action, Unowned([action] { NotBuiltYet(QString("the window of the hero action ") + action); }));

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pGame/tactics/TacticsRules.h"
+#include "platform/base/Value.h"
+
+class cDoll;
+class cInventoryItem;
+class cTacticHero;
+
+// The Artifacts tab: artifacts bought with points at a flat price each and worn on the paper doll.
+class cTacticItems : public cControlBase {
+ public:
+  using WorksFor = cTacticHero;
+
+  cTacticItems(cMain& main, cTacticHero& owner, const Value& params);
+
+ private:
+  Ref<cControlBase> MakeOfferPanel(const Value& tids);
+  Ref<cControlBase> MakeTypeGrid(const std::vector<int>& items);
+  void PutOn(const Value& tid);
+  void Wear(const Value& art, double price);
+  void TakeOff(int slot, double price, bool wornAtOpening);
+  void RefreshMarks();
+  void ShowBudgetRow();
+  void Save();
+  void Clear();
+  void Rollback();
+
+  cTacticHero& owner_;
+  double total_;
+  tactics::Spends spends_;
+  double remaining_;
+  double itemsSpend_;
+  double savedItems_;
+  Ref<cDoll> doll_;
+  std::vector<Ref<cInventoryItem>> offered_;
+};

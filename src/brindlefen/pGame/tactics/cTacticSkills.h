@@ -1,0 +1,61 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pGame/tactics/TacticsRules.h"
+#include "platform/base/Value.h"
+
+class cItemsControll;
+class cSkillGrid;
+class cSkills;
+class cTacticHero;
+class cTextF;
+
+// The Skills tab: secondary skills bought level by level, in at most six branches.
+class cTacticSkills : public cControlBase {
+ public:
+  using WorksFor = cTacticHero;
+
+  cTacticSkills(cMain& main, cTacticHero& owner, const Value& params);
+
+ private:
+  void Learn(const Value& level);
+  void Refresh();
+  void Save();
+  void Clear();
+  void Rollback();
+
+  cTacticHero& owner_;
+  double total_;
+  tactics::Spends spends_;
+  double available_;
+  double savedSkills_;
+  Value skills_;  // {s, ts, sp: {sp, spc}}, as the learning grid reads it
+  Ref<cSkills> skillsView_;
+  Ref<cSkillGrid> grid_;
+  Ref<cControlBase> chosenHolder_;
+};
+
+// The Others tab: the hero's specialisation.
+class cTacticOthers : public cControlBase {
+ public:
+  using WorksFor = cTacticHero;
+
+  cTacticOthers(cMain& main, cTacticHero& owner, const Value& params);
+
+ private:
+  void Choose(const Value& record);
+  void Refresh();
+  void Save();
+  void Clear();
+  void Rollback();
+
+  cTacticHero& owner_;
+  double total_;
+  tactics::Spends spends_;
+  double available_;  // B
+  double savedOthers_;
+  tactics::Specialisation spec_;
+  Ref<cTextF> name_;
+  Ref<cTextF> text_;
+  Ref<cItemsControll> grid_;
+};
