@@ -11,11 +11,11 @@
 #include "brindlefen/pGame/lobby/cStatistic.h"
 #include "brindlefen/pGame/menu/cInfo.h"
 #include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pGame/trade/cShop.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/cMobileMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
 

@@ -72,12 +72,10 @@ void cUser::CommandCreateHero(const Value& id, const QString& name) {
 }
 
 void cUser::CommandSetHero(const Value& id, bool fix, bool BOSH, bool dailyquests, const SendOptions& options) {
-  SendCommand("SetHero", {{"id", id.Text()},
-                          {"fix", fix},
-                          {"BOSH", BOSH},
-                          {"dailyquests", dailyquests},
-                          {"cv", main_.GetClientVersion()}},
-              options);
+  SendCommand(
+      "SetHero",
+      {{"id", id.Text()}, {"fix", fix}, {"BOSH", BOSH}, {"dailyquests", dailyquests}, {"cv", main_.GetClientVersion()}},
+      options);
 }
 
 void cUser::CommandGetHero(const Value& data) { SendCommand("GetHero", {{"id", data["id"]}, {"n", data["name"]}}); }

@@ -164,12 +164,9 @@ void cHero::EnumerateServices() {
   };
   toTactics("get_tacticarmy", [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_ARMY, p); });
   toTactics("get_tacticitems", [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_ITEMS, p); });
-  toTactics("get_tacticspells",
-            [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_SPELLS, p); });
-  toTactics("get_tacticskills",
-            [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_SKILLS, p); });
-  toTactics("get_tacticothers",
-            [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_OTHERS, p); });
+  toTactics("get_tacticspells", [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_SPELLS, p); });
+  toTactics("get_tacticskills", [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_SKILLS, p); });
+  toTactics("get_tacticothers", [](cTacticHero& t, const Value& p) { t.SetTabContent(cTacticHero::TAB_ID_OTHERS, p); });
   toTactics("tblist", [](cTacticHero& t, const Value& p) { t.UpdateTacticBattleList(p); });
   toTactics("tactic_status", [](cTacticHero& t, const Value& p) { t.UpdateHeroStatusInfo(p); });
   toTactics("tactic_saved", [](cTacticHero& t, const Value&) { t.ActionTacticSaved(); });

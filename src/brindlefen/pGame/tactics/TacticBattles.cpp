@@ -1,6 +1,5 @@
 // The Battles tab of the Tactics hero window and the queue panel at the window's foot.
 #include "brindlefen/pControls/Ui.h"
-#include "platform/base/Numbers.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
@@ -14,6 +13,7 @@
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -53,19 +53,18 @@ void cTacticHero::UpdateTacticBattleList(const Value& params) {
     const auto title = ui::Centered(*tab, cTextF::TEXT_TYPE_TITLE, _(this, "История битв"), 0, TAB_WIDTH);
     const Value id = params["id"];
     const auto list = New<cBattleList>(
-        main_, {.height = 230,
-                .totalElements = page["c"].Number(),
-                .month = page["m"].Int(),
-                .year = page["y"].Int(),
-                .pageElementCount = page["cp"].Number(),
-                .gridWidth = 620,
-                .pagerOnClickFunc = Weak([this, id](int number) {
-                  if (!battleList_) return;
-                  main_.Module<cHero>().CommandGetTacticBattles({{"id", id},
-                                                                 {"month", battleList_->GetMonth()},
-                                                                 {"year", battleList_->GetYear()},
-                                                                 {"p", number}});
-                })});
+        main_,
+        {.height = 230,
+         .totalElements = page["c"].Number(),
+         .month = page["m"].Int(),
+         .year = page["y"].Int(),
+         .pageElementCount = page["cp"].Number(),
+         .gridWidth = 620,
+         .pagerOnClickFunc = Weak([this, id](int number) {
+           if (!battleList_) return;
+           main_.Module<cHero>().CommandGetTacticBattles(
+               {{"id", id}, {"month", battleList_->GetMonth()}, {"year", battleList_->GetYear()}, {"p", number}});
+         })});
     tab->AddChild(list, Round((TAB_WIDTH - list->Width()) / 2), Round(title->Bottom() + 5));
     battleList_ = list;
     tab->AddChild(CreateActiveGamesSprite(), Round((TAB_WIDTH - PANEL_WIDTH) / 2), 270);
@@ -80,8 +79,7 @@ void cTacticHero::UpdateTacticBattleList(const Value& params) {
 
 Ref<cControlBase> cTacticHero::CreateActiveGamesSprite() {
   const auto panel = New<cControlBase>(main_, {.width = PANEL_WIDTH, .height = PANEL_HEIGHT});
-  const auto title =
-      ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Битвы за последние сутки"), 5, PANEL_WIDTH);
+  const auto title = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Битвы за последние сутки"), 5, PANEL_WIDTH);
   QStringList titles{""};
   for (const char* text : {"Начало", "Тип", "Время", "Ход", "Состав"}) titles << _(this, text);
   const auto header = panel->Add<cGrid>({.box = {.x = 10, .y = Round(title->Bottom() + 5)},
@@ -92,10 +90,8 @@ Ref<cControlBase> cTacticHero::CreateActiveGamesSprite() {
                                          .columnDisabledArray = {0, 1, 1, 1, 1, 0}});
   header->ShowGrid();
   const auto view = panel->Add<cControlBase>({.x = 10, .y = Round(header->Bottom() + 5)});
-  const auto rows = view->Add<cGrid>({.cell = {.height = 30},
-                                      .columnsWidth = COLUMNS,
-                                      .style = 0,
-                                      .columnDisabledArray = {0, 1, 1, 1, 1, 0}});
+  const auto rows = view->Add<cGrid>(
+      {.cell = {.height = 30}, .columnsWidth = COLUMNS, .style = 0, .columnDisabledArray = {0, 1, 1, 1, 1, 0}});
   rows->ShowGrid();
   view->ClipTo(VIEW_WIDTH, VIEW_HEIGHT);
   activeGamesSprite_ = panel;
@@ -152,8 +148,7 @@ void cTacticHero::CreatViewDialogWindow(const Value& id) {
     if (fromStart) cUtils::ViewBattle(main_, id.Text(), *fromStart);
   };
   ui::TextButton(*contents, _(this, "Да"), 80, Weak([view](Event&) { view(true); }), {(column - 80) / 2, y});
-  ui::TextButton(*contents, _(this, "Нет"), 80, Weak([view](Event&) { view(false); }),
-                 {column + (column - 80) / 2, y});
+  ui::TextButton(*contents, _(this, "Нет"), 80, Weak([view](Event&) { view(false); }), {column + (column - 80) / 2, y});
   ui::TextButton(*contents, _(this, "Отмена"), 80, Weak([view](Event&) { view(std::nullopt); }),
                  {2 * column + (column - 80) / 2, y});
   ui::ShowCentered(main_, window);
@@ -202,13 +197,13 @@ Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
   } else {
     text = EscapeHtml(NameOf("unit", participant["thid"])) + " ( " + participant["level"].Text() + " )";
   }
-  const auto label = sprite->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                          .text = "<FONT COLOR='" + StatusColor(participant["status"]) + "'>" + text +
-                                                  "</FONT>",
-                                          .x = x,
-                                          .align = Align::Left,
-                                          .wordWrap = false,
-                                          .mouseEnabled = false});
+  const auto label =
+      sprite->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                           .text = "<FONT COLOR='" + StatusColor(participant["status"]) + "'>" + text + "</FONT>",
+                           .x = x,
+                           .align = Align::Left,
+                           .wordWrap = false,
+                           .mouseEnabled = false});
   ui::CenterY(*label, 30);
   if (id > 0) {
     ui::HandCursor(main_, *sprite);
@@ -238,8 +233,8 @@ void cTacticHero::UpdateHeroStatusInfo(const Value& params) {
   const auto panel = MakeStatusPanel(params);
   statusContainer_ = panel;
   heroWindow_->AddChild(panel, 30, 665);
-  statusPoll_ = cTimer::addFunction(
-      {.interval = 30, .func = Weak([this] { main_.Module<cLobby>().CommandGetTacticStatus(); })});
+  statusPoll_ =
+      cTimer::addFunction({.interval = 30, .func = Weak([this] { main_.Module<cLobby>().CommandGetTacticStatus(); })});
 }
 
 Ref<cControlBase> cTacticHero::MakeStatusPanel(const Value& params) {
@@ -254,17 +249,22 @@ Ref<cControlBase> cTacticHero::MakeStatusPanel(const Value& params) {
   const auto group = panel->Add<cCheckBoxGroup>(
       {.box = {.width = 170}, .labels = labels, .values = values, .checked = 0, .indent = 2});
   group->ShowGroup();
+  // Training stands on a line of its own, under the first box.
+  if (const auto training = group->GetCheckboxByLabel(labels.back())) {
+    const auto first = group->GetCheckboxByLabel(labels.front());
+    training->MoveTo(first->X(), first->Y() + first->Height() + 4);
+  }
 
   const int status = params["s"].Int(-1);
   Ref<cControlBase> button;
   if (status == 0) {
     checkedTactic_.clear();
     button = MakeCasualButton({.text = _(this, "В бой!"), .OnOk = Weak([this, group = group.Get()] {
-                                 main_.TrackPageGoogle("tactics/hero/tobattle");
-                                 const Value mode = group->GetValue();
-                                 main_.Module<cLobby>().CommandAddTactic({{"t", mode}});
-                                 checkedTactic_ = mode.Text();
-                               })});
+                                                            main_.TrackPageGoogle("tactics/hero/tobattle");
+                                                            const Value mode = group->GetValue();
+                                                            main_.Module<cLobby>().CommandAddTactic({{"t", mode}});
+                                                            checkedTactic_ = mode.Text();
+                                                          })});
   } else if (status == 3) {
     button = MakeCasualButton(
         {.text = _(this, "Обновить..."), .OnOk = Weak([this] { main_.Module<cLobby>().CommandGetTacticStatus(); })});
@@ -278,13 +278,12 @@ Ref<cControlBase> cTacticHero::MakeStatusPanel(const Value& params) {
     if (entry["t"] == 0) duel = entry["c"].Number();
     if (entry["t"] == 2) all = entry["c"].Number();
   }
-  const auto waiting =
-      panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                          .text = _(this, "Ожидающих героев") + ":<br>" + _(this, "Дуэль") + ": " +
-                                  cUtils::GetSeparatedText(duel) + "<br>" + _(this, "Все против всех") + ": " +
-                                  cUtils::GetSeparatedText(all),
-                          .align = Align::Center,
-                          .wordWrap = false});
+  const auto waiting = panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                                           .text = _(this, "Ожидающих героев") + ":<br>" + _(this, "Дуэль") + ": " +
+                                                   cUtils::GetSeparatedText(duel) + "<br>" +
+                                                   _(this, "Все против всех") + ": " + cUtils::GetSeparatedText(all),
+                                           .align = Align::Center,
+                                           .wordWrap = false});
   waiting->MoveTo(button->Right() + 30, Round((80 - waiting->Height()) / 2));
   const auto time = panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .align = Align::Center, .wordWrap = false});
   const QString head = _(this, "До начала боёв") + ":<br>";

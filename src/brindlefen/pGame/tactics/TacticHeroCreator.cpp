@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "brindlefen/pControls/Ui.h"
-#include "platform/base/Numbers.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollArea.h"
@@ -12,6 +11,7 @@
 #include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 
 namespace {
@@ -50,21 +50,21 @@ void cTacticHero::ShowHeroCreator(const Value& params) {
   cancel->MoveTo(WIDTH - 10 - cancel->Width(), 10);
 
   const std::vector<Value> types = SortedTypes(params["h"]);
-  const auto prompt = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Выберите тип героя"),
-                                   title->Height() + 20, COLUMN);
+  const auto prompt =
+      ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Выберите тип героя"), title->Height() + 20, COLUMN);
   prompt->SetX(WIDTH - COLUMN);
   Value rows = Value::List();
   for (const Value& type : types) {
     rows.Push({{"id", type["thid"]},
-               {"value", "<a href='event:hero?hid=" + type["thid"].Text() + "'> " +
-                             EscapeHtml(NameOf("hero", type["thid"]))}});
+               {"value",
+                "<a href='event:hero?hid=" + type["thid"].Text() + "'> " + EscapeHtml(NameOf("hero", type["thid"]))}});
   }
   const int chosen = tactics::DefaultTypeIndex(Random::Shared().Next(), static_cast<int>(types.size()));
-  const auto list = contents->Add<cScrollArea>(
-      {.box = {.x = WIDTH - COLUMN, .y = prompt->Bottom() + 5, .width = COLUMN},
-       .items = rows,
-       .lines = static_cast<double>(types.size()),
-       .def = types.empty() ? std::optional<int>() : chosen});
+  const auto list =
+      contents->Add<cScrollArea>({.box = {.x = WIDTH - COLUMN, .y = prompt->Bottom() + 5, .width = COLUMN},
+                                  .items = rows,
+                                  .lines = static_cast<double>(types.size()),
+                                  .def = types.empty() ? std::optional<int>() : chosen});
   const Value portraits = params["p"];
   const auto show = [this, contents = contents.Get(), top = title->Bottom() + 10, portraits](const Value& type) {
     if (heroModel_) heroModel_->Destroy();
@@ -111,15 +111,15 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
     if (level < 1 || level > 7) continue;
     const int place = level - 1 + (unit["@SUBLEVEL"].Int() == 2 ? 7 : 0);
     const Value id = unit["@ID"].Text();
-    const auto cell = troops->Add<cCommonItem>(
-        {.p = {{"id", id}, {"tid", id}},
-         .box = {.x = (place % 7) * 36.0, .y = (place / 7) * 37.0, .width = 32, .height = 32},
-         .image = "units/ico/tiny/" + id.Text() + ".gif"});
-    cell->On(Event::CLICK, Weak([this, id](Event& event) {
-               const auto& data = main_.GetData();
-               data->ShowSomeContentWindow(data->UnitInfoSprite({{"unit", {{"id", id}}}, {"button", true}}),
-                                           event.stage);
-             }));
+    const auto cell =
+        troops->Add<cCommonItem>({.p = {{"id", id}, {"tid", id}},
+                                  .box = {.x = (place % 7) * 36.0, .y = (place / 7) * 37.0, .width = 32, .height = 32},
+                                  .image = "pics/units/ico/tiny/" + id.Text() + ".gif"});
+    cell->On(
+        Event::CLICK, Weak([this, id](Event& event) {
+          const auto& data = main_.GetData();
+          data->ShowSomeContentWindow(data->UnitInfoSprite({{"unit", {{"id", id}}}, {"button", true}}), event.stage);
+        }));
   }
   troops->SetWidth(7 * 36 - 4);
   troops->SetHeight(2 * 37 - 5);
@@ -132,7 +132,7 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
     if (portrait["thid"] != heroType["thid"]) continue;
     cells.push_back(New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
                                              .box = {.width = 58, .height = 64},
-                                             .image = "units/heroes/p/" + portrait["pic"].Text() + "_b.png"}));
+                                             .image = "pics/units/heroes/p/" + portrait["pic"].Text() + "_b.png"}));
   }
   const auto grid = right->Add<cItemsControll>({.box = {.y = Round(portraitTitle->Bottom() + 5)},
                                                 .items = cells,
@@ -151,12 +151,12 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
   const auto buttons = preview->Add<cControlBase>({.y = right->Y() + nameY + 30});
   double x = 0;
   for (const int code : tactics::CreateButtonOrder(heroType["ap"].Number(), heroType["dp"].Number(),
-                                                  heroType["sp"].Number(), heroType["kp"].Number())) {
+                                                   heroType["sp"].Number(), heroType["kp"].Number())) {
     const Behaviour& behaviour = BEHAVIOURS[code - 1];
     const auto button =
         ui::TextButton(*buttons, _(this, behaviour.button), 120, Weak([this, heroType, code, name, grid](Event&) {
-                         AskToCreate(heroType, code, name->Text(), grid->GetCurrentItemData());
-                       }),
+          AskToCreate(heroType, code, name->Text(), grid->GetCurrentItemData());
+        }),
                        {x, 0});
     ui::Tooltip(main_, *button, {.text = _(this, behaviour.tooltip)});
     x += 130;
@@ -172,19 +172,19 @@ void cTacticHero::AskToCreate(const Value& heroType, int behaviour, const QStrin
   }
   // A portrait is expected for every type; without one there is nothing to create.
   if (!portrait["id"].Exists()) return;
-  const QString text = _(this,
-                         "Создать тактического героя?<br><br>Имя: %0<br>Тип героя: %1<br>Поведение: %2<br><br><font "
-                         "size='-2'>Параметры героя Вы можете изменить в любой момент</font>",
-                         {EscapeHtml(name), EscapeHtml(NameOf("hero", heroType["thid"])),
-                          _(this, BEHAVIOURS[behaviour - 1].name)});
-  cDialog::ShowDialog(main_, {.text = text,
-                              .width = 350,
-                              .height = 190,
-                              .isModal = true,
-                              .OnOk = Weak([this, behaviour, name, id = portrait["id"]] {
-                                main_.Module<cUser>().CommandCreateTacticHero(
-                                    {{"id", id}, {"name", name}, {"t", behaviour}});
-                              })});
+  const QString text =
+      _(this,
+        "Создать тактического героя?<br><br>Имя: %0<br>Тип героя: %1<br>Поведение: %2<br><br><font "
+        "size='-2'>Параметры героя Вы можете изменить в любой момент</font>",
+        {EscapeHtml(name), EscapeHtml(NameOf("hero", heroType["thid"])), _(this, BEHAVIOURS[behaviour - 1].name)});
+  cDialog::ShowDialog(main_,
+                      {.text = text,
+                       .width = 350,
+                       .height = 190,
+                       .isModal = true,
+                       .OnOk = Weak([this, behaviour, name, id = portrait["id"]] {
+                         main_.Module<cUser>().CommandCreateTacticHero({{"id", id}, {"name", name}, {"t", behaviour}});
+                       })});
 }
 
 Ref<cControlBase> cTacticHero::MakeSkills(const Value& heroType, double level) const {
@@ -218,16 +218,16 @@ Ref<cControlBase> cTacticHero::MakeSkills(const Value& heroType, double level) c
                 .image = picture,
                 .fromCache = true}));
   }
-  return New<cItemsControll>(main_, {.items = cells,
-                                     .itemWidth = 42,
-                                     .indent = 25,
-                                     .inRow = 4,
-                                     .selectFirstItem = false,
-                                     .OnClick = Weak([this](const Value& record, Event& event) {
-                                       const auto& data = main_.GetData();
-                                       data->ShowSomeContentWindow(
-                                           data->SkillInfoSprite({{"type", "param"}, {"tid", record["tid"]},
-                                                                  {"image", record["image"]}}),
-                                           event.stage);
-                                     })});
+  return New<cItemsControll>(
+      main_, {.items = cells,
+              .itemWidth = 42,
+              .indent = 25,
+              .inRow = 4,
+              .selectFirstItem = false,
+              .OnClick = Weak([this](const Value& record, Event& event) {
+                const auto& data = main_.GetData();
+                data->ShowSomeContentWindow(
+                    data->SkillInfoSprite({{"type", "param"}, {"tid", record["tid"]}, {"image", record["image"]}}),
+                    event.stage);
+              })});
 }

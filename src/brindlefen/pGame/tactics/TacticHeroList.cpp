@@ -1,12 +1,12 @@
 // The Tactics heroes of the account, one card each, with the way to a new one.
 #include "brindlefen/pControls/Ui.h"
-#include "platform/base/Numbers.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -60,10 +60,11 @@ void cTacticHero::ShowHeroList(const Value& params) {
   ui::Scroll(*contents, cards, AREA_HEIGHT);
 
   if (index < params["c"].Number()) {
-    const auto create = MakeCasualButton({.text = _(this, "Создать героя"), .width = 200, .OnOk = Weak([this] {
-                                            main_.TrackPageGoogle("tactics/newhero");
-                                            main_.Module<cUser>().CommandNewTacticHero();
-                                          })});
+    const auto create = MakeCasualButton(
+        {.text = _(this, "Создать героя"), .width = 200, .OnOk = Weak([this] {
+                                                           main_.TrackPageGoogle("tactics/newhero");
+                                                           main_.Module<cUser>().CommandNewTacticHero();
+                                                         })});
     contents->AddChild(create, Round((WIDTH - 200) / 2), areaTop + AREA_HEIGHT + 20);
   }
   contents->ClipTo(WIDTH, HEIGHT);
@@ -84,7 +85,7 @@ Ref<cControlBase> cTacticHero::MakeHeroInfoSprite(const Value& hero, double widt
   const Point portraitAt{150, 40};
   card->Add<cCommonItem>({.p = {{"tid", -1}},
                           .box = {.x = portraitAt.x, .y = portraitAt.y, .width = 58, .height = 64},
-                          .image = "units/heroes/p/" + hero["thport"].Text() + "_b.png"});
+                          .image = "pics/units/heroes/p/" + hero["thport"].Text() + "_b.png"});
   const double textX = portraitAt.x + 58 + 5;
   ui::Title(*card, EscapeHtml(hero["hname"].Text()), {textX, portraitAt.y + 5});
   ui::Label(*card, EscapeHtml(NameOf("hero", hero["thid"])), {textX, portraitAt.y + 25});
@@ -125,18 +126,18 @@ void cTacticHero::AskToDelete(const Value& hero) {
   const WeakRef<cControlBase> held = window;
   const double buttonsY = 40 + 30 + 20;
   const auto yes = ui::TextButton(*contents, _(this, "Да"), 80, Weak([this, hero, held, password](Event&) {
-                                    const QString typed = password->Text();
-                                    if (typed.isEmpty()) {
-                                      ui::Message(main_, _(this, "Введите пароль"));
-                                      return;
-                                    }
-                                    if (held) held->Destroy();
-                                    main_.Module<cUser>().CommandDeleteHero({{"id", hero["hid"]}, {"p", typed}});
-                                  }),
+    const QString typed = password->Text();
+    if (typed.isEmpty()) {
+      ui::Message(main_, _(this, "Введите пароль"));
+      return;
+    }
+    if (held) held->Destroy();
+    main_.Module<cUser>().CommandDeleteHero({{"id", hero["hid"]}, {"p", typed}});
+  }),
                                   {250 / 2.0 - 85, buttonsY});
   ui::TextButton(*contents, _(this, "Нет"), 80, Weak([held](Event&) {
-                   if (held) held->Destroy();
-                 }),
+    if (held) held->Destroy();
+  }),
                  {yes->Right() + 10, buttonsY});
   ui::ShowCentered(main_, window);
 }

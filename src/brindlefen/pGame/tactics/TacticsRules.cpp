@@ -21,9 +21,7 @@ double Remaining(double total, const Spends& spends) { return total - spends.Sum
 
 double PriceOf(double count, double price, double q) { return cCatalogue::GetCharismaPriceUnits(count, price, q); }
 
-double NextPrice(double count, double price, double q) {
-  return cCatalogue::GetCharismaPriceUnit(price, count + 1, q);
-}
+double NextPrice(double count, double price, double q) { return cCatalogue::GetCharismaPriceUnit(price, count + 1, q); }
 
 double Limit(double price, double n, double q, double budget) {
   if (budget <= 0) return n;

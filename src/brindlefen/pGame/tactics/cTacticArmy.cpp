@@ -1,5 +1,4 @@
 #include "brindlefen/pGame/tactics/cTacticArmy.h"
-#include "platform/base/Numbers.h"
 
 #include <algorithm>
 
@@ -13,6 +12,7 @@
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr double WIDTH = 750, HEIGHT = 480, VIEW_WIDTH = 620, VIEW_HEIGHT = 290;
 constexpr double OFFER_WIDTH = 86, OFFER_HEIGHT = 96, SLOT_WIDTH = 62, SLOT_HEIGHT = 68;
 constexpr int PLAIN_FRAME = 11, MARKED_FRAME = 5;
 
-QString UnitPicture(int tid) { return "units/ico/" + QString::number(tid) + ".jpg"; }
+QString UnitPicture(int tid) { return "pics/units/ico/" + QString::number(tid) + ".jpg"; }
 
 }  // namespace
 
@@ -60,8 +60,11 @@ cTacticArmy::cTacticArmy(cMain& main, cTacticHero& owner, const Value& params)
 
   const double rowY = Round(hireView_->Y() + VIEW_HEIGHT + 10);
   for (std::size_t i = 0; i < slotViews_.size(); ++i) {
-    const auto slot = Add<cControlBase>(
-        {.x = 5 + i * (SLOT_WIDTH + 4.0), .y = rowY, .width = SLOT_WIDTH, .height = SLOT_HEIGHT, .border = PLAIN_FRAME});
+    const auto slot = Add<cControlBase>({.x = 5 + i * (SLOT_WIDTH + 4.0),
+                                         .y = rowY,
+                                         .width = SLOT_WIDTH,
+                                         .height = SLOT_HEIGHT,
+                                         .border = PLAIN_FRAME});
     slotStacks_[i] = slot->Add<cControlBase>({});
     slot->On(Event::CLICK, Weak([this, index = static_cast<int>(i)](Event& event) { ClickSlot(index, event); }));
     slotViews_[i] = slot;
@@ -134,8 +137,8 @@ Ref<cControlBase> cTacticArmy::MakeOffer(Offer& offer) {
                          {cUtils::GetSeparatedText(tactics::PriceOf(v + 1, it.lead, it.hire) -
                                                    tactics::PriceOf(v, it.lead, it.hire))});
               }));
-  offer.headroom = box->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .color = 0xFFFFCC, .wordWrap = false,
-                                     .mouseEnabled = false});
+  offer.headroom =
+      box->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .color = 0xFFFFCC, .wordWrap = false, .mouseEnabled = false});
   offer.headroom->SetFilters({GlowFilter{.color = 0x000001, .blurX = 2, .blurY = 2, .strength = 4}});
   offer.stepper = box->Add<cNumericStepper>({.box = {.y = 66, .width = 44}, .minValue = 0, .value = offer.hired});
   offer.stepper->On(cNumericStepper::CHANGE_VALUE, Weak([this, tid](Event&) { OnStep(tid); }));
@@ -217,8 +220,7 @@ void cTacticArmy::DrawSlots() {
 
 void cTacticArmy::MarkTargets() {
   for (std::size_t i = 0; i < slotViews_.size(); ++i) {
-    const bool target = splitMode_ && selected_ >= 0 &&
-                        (slots_[i].Empty() || slots_[i].tid == slots_[selected_].tid) &&
+    const bool target = splitMode_ && selected_ >= 0 && (slots_[i].Empty() || slots_[i].tid == slots_[selected_].tid) &&
                         static_cast<int>(i) != selected_;
     const bool marked = static_cast<int>(i) == selected_ || target;
     slotViews_[i]->SetBorder(marked ? MARKED_FRAME : PLAIN_FRAME);
@@ -247,23 +249,21 @@ void cTacticArmy::ClickSlot(int index, Event& event) {
     source = {};
   } else {
     const int from = selected_;
-    ShowUnitSeparatorWindow(
-        source.tid, source.c,
-        Weak([this, from, index](double n) {
-          tactics::Stack& s = slots_[from];
-          tactics::Stack& t = slots_[index];
-          n = std::clamp(n, 1.0, s.c);
-          t = {s.tid, t.c + n};
-          s.c -= n;
-          if (s.Empty()) s = {};
-          ClearSelection();
-          DrawSlots();
-          ChangeNumericsEnable();
-        }),
-        Weak([this] {
-          ClearSelection();
-          DrawSlots();
-        }));
+    ShowUnitSeparatorWindow(source.tid, source.c, Weak([this, from, index](double n) {
+                              tactics::Stack& s = slots_[from];
+                              tactics::Stack& t = slots_[index];
+                              n = std::clamp(n, 1.0, s.c);
+                              t = {s.tid, t.c + n};
+                              s.c -= n;
+                              if (s.Empty()) s = {};
+                              ClearSelection();
+                              DrawSlots();
+                              ChangeNumericsEnable();
+                            }),
+                            Weak([this] {
+                              ClearSelection();
+                              DrawSlots();
+                            }));
     return;
   }
   ClearSelection();
@@ -294,25 +294,23 @@ void cTacticArmy::ToggleSplitMode() {
   MarkTargets();
 }
 
-void cTacticArmy::ShowUnitSeparatorWindow(const Value& tid, double count, Callback<double> onOk,
-                                          Callback<> onCancel) {
+void cTacticArmy::ShowUnitSeparatorWindow(const Value& tid, double count, Callback<double> onOk, Callback<> onCancel) {
   const auto confirmed = std::make_shared<bool>(false);
-  const auto window = New<cCountWindow>(
-      main_, {.size = {250, 130},
-              .title = _(this, "Разделить"),
-              .subject = NameOf("unit", tid),
-              .minValue = 1,
-              .maxValue = count,
-              .value = 1,
-              .maxButtonValue = count,
-              .OnOk = Weak([onOk, confirmed](double n) {
-                *confirmed = true;
-                onOk(n);
-                return true;
-              }),
-              .OnClosed = Weak([onCancel, confirmed] {
-                if (!*confirmed) onCancel();
-              })});
+  const auto window = New<cCountWindow>(main_, {.size = {250, 130},
+                                                .title = _(this, "Разделить"),
+                                                .subject = NameOf("unit", tid),
+                                                .minValue = 1,
+                                                .maxValue = count,
+                                                .value = 1,
+                                                .maxButtonValue = count,
+                                                .OnOk = Weak([onOk, confirmed](double n) {
+                                                  *confirmed = true;
+                                                  onOk(n);
+                                                  return true;
+                                                }),
+                                                .OnClosed = Weak([onCancel, confirmed] {
+                                                  if (!*confirmed) onCancel();
+                                                })});
   ui::ShowCentered(main_, window);
 }
 

@@ -1,5 +1,4 @@
 #include "brindlefen/pGame/tactics/cTacticHero.h"
-#include "platform/base/Numbers.h"
 
 #include "brindlefen/cGate.h"
 #include "brindlefen/pControls/Ui.h"
@@ -20,6 +19,7 @@
 #include "brindlefen/pUtils/cCursor.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct TabInfo {
   const char* label;
   const char* page;
 };
-constexpr TabInfo TABS[] = {{"Герой", "tactics/hero"},          {"Армия", "tactics/hero/army"},
+constexpr TabInfo TABS[] = {{"Герой", "tactics/hero"},           {"Армия", "tactics/hero/army"},
                             {"Артефакты", "tactics/hero/items"}, {"Заклинания", "tactics/hero/spells"},
                             {"Навыки", "tactics/hero/skills"},   {"Другое", "tactics/hero/others"},
                             {"Битвы", "tactics/hero/battles"}};
@@ -45,13 +45,15 @@ cTacticHero::~cTacticHero() = default;
 bool cTacticHero::IsHeroWindowShown() const { return heroWindow_ && heroWindow_->IsOnStage() && heroTab_; }
 
 Ref<cControlBase> cTacticHero::MakeCasualButton(const CasualButton& options) const {
-  const auto button =
-      New<cControlBase>(main_, {.width = options.width, .height = options.height, .border = options.border,
-                                .shadow = true});
+  const auto button = New<cControlBase>(
+      main_, {.width = options.width, .height = options.height, .border = options.border, .shadow = true});
   button->SetStoneBackground();
   const double textWidth = options.textWidth > 0 ? options.textWidth : options.width;
-  const auto text = button->Add<cTextF>(
-      {.type = options.textType, .text = options.text, .width = textWidth, .align = Align::Center, .mouseEnabled = false});
+  const auto text = button->Add<cTextF>({.type = options.textType,
+                                         .text = options.text,
+                                         .width = textWidth,
+                                         .align = Align::Center,
+                                         .mouseEnabled = false});
   ui::Center(*text, {0, 0, options.width, options.height});
   ui::HandCursor(main_, *button);
   button->On(Event::RELEASE, button->Weak([onOk = options.OnOk](Event&) { onOk(); }));
@@ -72,19 +74,20 @@ void cTacticHero::ShowHero(const Value& params) {
                                       Weak([this](Event&) { main_.Module<cLobby>().CommandGetTacticStatus(); }));
   refresh->MoveTo(close->X() - 10 - refresh->Width(), 0);
 
-  const QString title = hero["hname"].Text() + ". " + NameOf("hero", hero["thid"]) + " " + hero["level"].Text() + " " +
-                        _(this, "уровня");
+  const QString title =
+      hero["hname"].Text() + ". " + NameOf("hero", hero["thid"]) + " " + hero["level"].Text() + " " + _(this, "уровня");
   const auto caption = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, EscapeHtml(title), 0, WIDTH);
   caption->SetMouseEnabled(false);
 
-  const auto tabs = contents->Add<cTabPanel>(
-      {.box = {.y = caption->Bottom() + 5, .width = WIDTH, .height = 500}, .button_width = 100, .button_border = 6,
-       .body_border = 5});
+  const auto tabs = contents->Add<cTabPanel>({.box = {.y = caption->Bottom() + 5, .width = WIDTH, .height = 500},
+                                              .button_width = 100,
+                                              .button_border = 6,
+                                              .body_border = 5});
   heroTab_ = tabs;
   for (int id = 0; id < std::ssize(TABS); ++id) {
-    tabs->AddTab({.name = _(this, TABS[id].label),
-                  .content = MakeTab(id, params),
-                  .callBack = Weak([this, id] { ClickTab(id); })});
+    tabs->AddTab({.name = _(this, TABS[id].label), .content = MakeTab(id, params), .callBack = Weak([this, id] {
+                                                                                     ClickTab(id);
+                                                                                   })});
   }
   tabs->ShowTab(TAB_ID_INVENTORY);
 
@@ -128,6 +131,7 @@ Ref<cControlBase> cTacticHero::MakeBudgetRow(const Value& hero) {
                                                    .color = cTextF::GOLD,
                                                    .align = Align::Center,
                                                    .mouseEnabled = false});
+    field->SetText("0");
     heroPoints_[i] = field;
     row.push_back(field);
   }
@@ -187,27 +191,26 @@ void cTacticHero::ClickTab(int tabId) {
   main_.TrackPageGoogle(TABS[tabId].page);
   callback_ = {};
   if (!dataIsChanged_) return RequestTab(tabId);
-  cDialog::ShowDialog(
-      main_, {.text = "<b><FONT COLOR='#FF0000'>" + _(this, "Изменения не сохранены!") + "</FONT></b><br>" +
-                          _(this, "Сохранить?"),
-              .height = 130,
-              .isModal = true,
-              .OnOk = Weak([this, tabId] {
-                if (save_) save_();
-                if (tabId == TAB_ID_BATTLES) save_ = {};
-                callback_ = Weak([this, tabId] {
-                  RequestTab(tabId);
-                  dataIsChanged_ = false;
-                });
-              }),
-              .OnCancel = Weak([this, tabId] {
-                if (tabId == TAB_ID_BATTLES && rollback_) {
-                  rollback_();
-                  rollback_ = {};
-                }
-                RequestTab(tabId);
-                dataIsChanged_ = false;
-              })});
+  cDialog::ShowDialog(main_, {.text = "<b><FONT COLOR='#FF0000'>" + _(this, "Изменения не сохранены!") +
+                                      "</FONT></b><br>" + _(this, "Сохранить?"),
+                              .height = 130,
+                              .isModal = true,
+                              .OnOk = Weak([this, tabId] {
+                                if (save_) save_();
+                                if (tabId == TAB_ID_BATTLES) save_ = {};
+                                callback_ = Weak([this, tabId] {
+                                  RequestTab(tabId);
+                                  dataIsChanged_ = false;
+                                });
+                              }),
+                              .OnCancel = Weak([this, tabId] {
+                                if (tabId == TAB_ID_BATTLES && rollback_) {
+                                  rollback_();
+                                  rollback_ = {};
+                                }
+                                RequestTab(tabId);
+                                dataIsChanged_ = false;
+                              })});
 }
 
 void cTacticHero::RequestTab(int tabId) {

@@ -20,8 +20,8 @@ class cWindow;
 // those payloads, and the hero module relays the editors' data to it.
 class cTacticHero : public Object {
  public:
-  static constexpr int TAB_ID_INVENTORY = 0, TAB_ID_ARMY = 1, TAB_ID_ITEMS = 2, TAB_ID_SPELLS = 3,
-                       TAB_ID_SKILLS = 4, TAB_ID_OTHERS = 5, TAB_ID_BATTLES = 6;
+  static constexpr int TAB_ID_INVENTORY = 0, TAB_ID_ARMY = 1, TAB_ID_ITEMS = 2, TAB_ID_SPELLS = 3, TAB_ID_SKILLS = 4,
+                       TAB_ID_OTHERS = 5, TAB_ID_BATTLES = 6;
   static constexpr auto STATUS_POLL = "checkTacticHeroStatus";
   static constexpr auto STATUS_COUNTDOWN = "checkTacticHeroStatus_timerUpdateFunctionId";
 

@@ -1,5 +1,4 @@
 #include "brindlefen/pGame/tactics/cTacticItems.h"
-#include "platform/base/Numbers.h"
 
 #include <map>
 #include <set>
@@ -13,6 +12,7 @@
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -95,9 +95,8 @@ Ref<cControlBase> cTacticItems::MakeOfferPanel(const Value& tids) {
     Ref<cControlBase> content = New<cControlBase>(main_);
     if (!grouped[g].empty()) {
       if (first < 0) first = static_cast<int>(g);
-      const auto types =
-          New<cTabPanel>(main_, {.box = {.width = PANEL_WIDTH - 20, .height = PANEL_HEIGHT - 70},
-                                 .button_width = static_cast<double>(GROUPS[g].buttonWidth)});
+      const auto types = New<cTabPanel>(main_, {.box = {.width = PANEL_WIDTH - 20, .height = PANEL_HEIGHT - 70},
+                                                .button_width = static_cast<double>(GROUPS[g].buttonWidth)});
       for (const auto& [type, items] : grouped[g]) {
         types->AddTab({.name = __("itemtype::name::" + QString::number(type)), .content = MakeTypeGrid(items)});
       }
@@ -117,11 +116,11 @@ Ref<cControlBase> cTacticItems::MakeTypeGrid(const std::vector<int>& items) {
   for (const int tid : items) {
     const XmlNode data = main_.GetData()->Item(tid);
     const Point at{(index % 6) * CELL, (index / 6) * (CELL + 16)};
-    const auto cell = grid->Add<cInventoryItem>(
-        {.art = {{"tid", tid}, {"c", 1}},
-         .doll = doll_,
-         .actions = {cInventoryItem::ITEM_ACTION_ON},
-         .onAction = Weak([this, tid](const cInventoryItem::Request&) { PutOn(tid); })});
+    const auto cell =
+        grid->Add<cInventoryItem>({.art = {{"tid", tid}, {"c", 1}},
+                                   .doll = doll_,
+                                   .actions = {cInventoryItem::ITEM_ACTION_ON},
+                                   .onAction = Weak([this, tid](const cInventoryItem::Request&) { PutOn(tid); })});
     cell->MoveTo(at.x + 8, at.y);
     offered_.push_back(cell);
     const auto price = ui::Mini(*grid, Grouped(data["@TP"].Text()));

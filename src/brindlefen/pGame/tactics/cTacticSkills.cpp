@@ -1,5 +1,4 @@
 #include "brindlefen/pGame/tactics/cTacticSkills.h"
-#include "platform/base/Numbers.h"
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -9,6 +8,7 @@
 #include "brindlefen/pGame/hero/cSkills.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ cTacticSkills::cTacticSkills(cMain& main, cTacticHero& owner, const Value& param
 void cTacticSkills::Learn(const Value& level) {
   owner_.SetDataIsChanged(true);
   if (!tactics::HasRoomForBranch(skills_["s"], level["sid"])) {
-    cDialog::ShowDialog(main_,
-                        {.text = _(this, "Нет места для выбранного навыка"), .buttons = cDialog::BUTTON_OK, .isModal = true});
+    cDialog::ShowDialog(
+        main_, {.text = _(this, "Нет места для выбранного навыка"), .buttons = cDialog::BUTTON_OK, .isModal = true});
     return;
   }
   skills_["s"].Push({{"l", level["l"]}, {"sid", level["sid"]}, {"tid", level["tid"]}});
@@ -117,10 +117,11 @@ cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& param
 
   cItemsControll::Items cells;
   for (const Value& offer : spec["tids"]) {
-    cells.push_back(New<cCommonItem>(main, {.p = {{"id", offer["tid"]}, {"tid", offer["tid"]}, {"price", offer["price"]}},
-                                           .box = {.width = 44, .height = 44},
-                                           .showCount = true,
-                                           .image = "specs/" + offer["tid"].Text() + ".png"}));
+    cells.push_back(
+        New<cCommonItem>(main, {.p = {{"id", offer["tid"]}, {"tid", offer["tid"]}, {"price", offer["price"]}},
+                                .box = {.width = 44, .height = 44},
+                                .showCount = true,
+                                .image = "pics/specs/" + offer["tid"].Text() + ".png"}));
     cells.back()->UpdateItemCount(Grouped(offer["price"]));
   }
   while (std::ssize(cells) < std::max<int>(SPEC_CELLS, std::ssize(cells))) {

@@ -1,5 +1,4 @@
 #include "brindlefen/pGame/tactics/cTacticSpells.h"
-#include "platform/base/Numbers.h"
 
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "brindlefen/pGame/hero/cHeroSpells.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -82,8 +82,7 @@ void cTacticSpells::ShowTakeWindow(const Value& spell, Point at) {
       {.box = {.y = Round(priceLine->Bottom() + 6)}, .minValue = 0, .maxValue = limit, .value = taken});
   ui::CenterX(*stepper, TAKE_WIDTH);
   const auto last = std::make_shared<double>(taken);
-  stepper->On(cNumericStepper::CHANGE_VALUE,
-              Weak([this, stepper = stepper.Get(), last, price, q, writePrice](Event&) {
+  stepper->On(cNumericStepper::CHANGE_VALUE, Weak([this, stepper = stepper.Get(), last, price, q, writePrice](Event&) {
                 const double v = stepper->GetValue();
                 remaining_ -= tactics::PriceOf(v, price, q) - tactics::PriceOf(*last, price, q);
                 *last = v;
@@ -97,29 +96,28 @@ void cTacticSpells::ShowTakeWindow(const Value& spell, Point at) {
     owner_.SetDataIsChanged(true);
     ShowBudgetRow();
   });
-  const auto window =
-      New<cWindow>(main_, {.contents = contents,
-                           .flags = cWindow::FLAG_NEED_CENTER,
-                           .box = {.width = TAKE_WIDTH + 20,
-                                   .height = TAKE_HEIGHT + 20,
-                                   .shadow = true,
-                                   .isModal = true,
-                                   .isDraggable = true,
-                                   .OnEscClose = restore}});
+  const auto window = New<cWindow>(main_, {.contents = contents,
+                                           .flags = cWindow::FLAG_NEED_CENTER,
+                                           .box = {.width = TAKE_WIDTH + 20,
+                                                   .height = TAKE_HEIGHT + 20,
+                                                   .shadow = true,
+                                                   .isModal = true,
+                                                   .isDraggable = true,
+                                                   .OnEscClose = restore}});
   const WeakRef<cWindow> held = window;
   const double buttonsY = TAKE_HEIGHT - 26;
-  const auto max = ui::SkinButton(*contents, "gui/buttons/max/*.gif",
-                                  Weak([stepper = stepper.Get(), limit](Event&) { stepper->SetValue(limit); }),
-                                  {5, buttonsY});
+  const auto max =
+      ui::SkinButton(*contents, "gui/buttons/max/*.gif",
+                     Weak([stepper = stepper.Get(), limit](Event&) { stepper->SetValue(limit); }), {5, buttonsY});
   const auto ok = ui::OkButton(*contents, Weak([this, held, stepper = stepper.Get(), id = spell["id"]](Event&) {
-                                 Take(id, stepper->GetValue());
-                                 if (held) held->Destroy();
-                               }),
+    Take(id, stepper->GetValue());
+    if (held) held->Destroy();
+  }),
                                {max->Right() + 6, buttonsY});
   ui::CancelButton(*contents, Weak([held, restore](Event&) {
-                     restore();
-                     if (held) held->Destroy();
-                   }),
+    restore();
+    if (held) held->Destroy();
+  }),
                    {ok->Right() + 6, buttonsY});
 
   main_.GetDialogSprite()->AddChild(window);

@@ -19,7 +19,9 @@ class cTacticSpells : public cControlBase {
   void Take(const Value& tid, double count);
   void Feed();
   double ChosenSpend() const;
-  double SpellsSpend() const { return total_ - spends_.army - spends_.items - spends_.skills - remaining_ - spends_.others; }
+  double SpellsSpend() const {
+    return total_ - spends_.army - spends_.items - spends_.skills - remaining_ - spends_.others;
+  }
   void ShowBudgetRow();
   void Save();
   void Clear();
