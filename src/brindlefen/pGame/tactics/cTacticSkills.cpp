@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double WIDTH = 750, HEIGHT = 480, GRID_HEIGHT = 370;
+constexpr double WIDTH = 750, HEIGHT = 480, GRID_WIDTH = 440, GRID_HEIGHT = 370;
 constexpr int SPEC_ROW = 14, SPEC_CELLS = 56;
 
 }  // namespace
@@ -43,8 +43,9 @@ cTacticSkills::cTacticSkills(cMain& main, cTacticHero& owner, const Value& param
   grid_ = skillsView_->MakeLearnSkillControll(skills_, Weak([this](const Value& level) { Learn(level); }));
   const auto view = Add<cControlBase>({.x = 5, .y = top});
   view->AddChild(grid_);
+  view->ClipTo(GRID_WIDTH, GRID_HEIGHT);
   ui::Scroll(*this, view, GRID_HEIGHT);
-  chosenHolder_ = Add<cControlBase>({.x = 520, .y = top});
+  chosenHolder_ = Add<cControlBase>({.x = GRID_WIDTH + 25, .y = top});
   chosenHolder_->AddChild(skillsView_->MakeHeroSecondSkills(skills_["s"]));
 
   const double buttonsY = top + GRID_HEIGHT + 8;
