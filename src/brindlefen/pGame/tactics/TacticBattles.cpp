@@ -253,7 +253,8 @@ Ref<cControlBase> cTacticHero::MakeStatusPanel(const Value& params) {
   if (const auto training = group->GetCheckboxByLabel(labels.back())) {
     const auto first = group->GetCheckboxByLabel(labels.front());
     training->MoveTo(first->X(), first->Y() + first->Height() + 4);
-    group->ClipTo(first->X() + 170, training->Bottom() + 2);
+    const auto second = group->GetCheckboxByLabel(labels[1]);
+    group->ClipTo(second->Right() + 2, training->Bottom() + 2);
   }
 
   const int status = params["s"].Int(-1);
