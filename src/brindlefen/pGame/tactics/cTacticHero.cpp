@@ -67,8 +67,8 @@ void cTacticHero::ShowHero(const Value& params) {
   if (heroWindow_) heroWindow_->Destroy();
 
   const auto contents = New<cControlBase>(main_, {.width = WIDTH, .height = HEIGHT});
-  const auto close = ui::CloseCross(*contents, Weak([this](Event&) { CloseHeroWindow(); }), {},
-                                    _(this, "Выбрать другого тактического героя"));
+  const auto close = ui::CancelButton(*contents, Weak([this](Event&) { CloseHeroWindow(); }));
+  ui::Tooltip(main_, *close, {.text = _(this, "Выбрать другого тактического героя")});
   close->MoveTo(WIDTH - close->Width(), 0);
   const auto refresh = ui::TextButton(*contents, _(this, "Обновить"), 80,
                                       Weak([this](Event&) { main_.Module<cLobby>().CommandGetTacticStatus(); }));
