@@ -146,7 +146,7 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
 
   const double nameY = Round(grid->Bottom() + 15);
   ui::Label(*right, _(this, "Имя героя"), {0, nameY});
-  const auto name = ui::Input(*right, {grid->Right() - 180, nameY, 180, 20});
+  const auto name = ui::Input(*right, {std::max(grid->Right(), RIGHT_WIDTH) - 180, nameY, 180, 20});
 
   const auto buttons = preview->Add<cControlBase>({.y = right->Y() + nameY + 30});
   double x = 0;

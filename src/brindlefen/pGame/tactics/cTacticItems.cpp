@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cDoll.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cInventoryItem.h"
@@ -34,16 +35,6 @@ int GroupOf(int type) {
     if (std::ranges::find(GROUPS[g].types, type) != GROUPS[g].types.end()) return g;
   }
   return -1;
-}
-
-std::vector<int> SlotList(const QString& text) {
-  std::vector<int> slots;
-  for (const QString& part : text.split(',', Qt::SkipEmptyParts)) {
-    bool ok = false;
-    const int slot = part.trimmed().toInt(&ok);
-    if (ok) slots.push_back(slot);
-  }
-  return slots;
 }
 
 }  // namespace
@@ -137,7 +128,7 @@ Ref<cControlBase> cTacticItems::MakeTypeGrid(const std::vector<int>& items) {
 
 void cTacticItems::PutOn(const Value& tid) {
   const XmlNode data = main_.GetData()->Item(tid);
-  for (const int blocked : SlotList(data["@BLOCKS"].Text())) {
+  for (const int blocked : hero::SlotList(data["@BLOCKS"])) {
     if (!doll_->CheckSlotIsEmpty(blocked)) return;
   }
   for (const auto& [id, slot] : doll_->GetSlots()) {
@@ -145,7 +136,7 @@ void cTacticItems::PutOn(const Value& tid) {
   }
   const double price = data["@TP"].Number();
   if (remaining_ > price) {
-    for (const int slot : SlotList(data["@SLOTS"].Text())) {
+    for (const int slot : hero::SlotList(data["@SLOTS"])) {
       if (!doll_->CheckSlotIsEmpty(slot)) continue;
       Wear({{"c", 1}, {"s", slot}, {"tid", tid}}, price);
       remaining_ -= price;
