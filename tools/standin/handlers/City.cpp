@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/standin/Call.h"
+#include "tools/standin/handlers/Market.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ enum Building {
   GRANARY,
   GUILD,
   GRAIL,
+  GONG,
   FIRST_DWELLING = 11,
   LAST_DWELLING = 17
 };
@@ -135,8 +137,14 @@ const Handler ENTER_BUILDING("city", "EnterBuilding", [](Call& call) {
   if (type == HALL) return SendHall(call);
   if (type == FORT) return SendFort(call);
   if (type == GUILD) return call.Send("city", "mguild", {{"l", 4}, {"s", call.state["guildSpells"]}});
+  if (type == TAVERN) return call.AddAnswer("city/GetTavernTab");
+  if (type == MARKET) return standin::SendMarket(call);
   if (type >= FIRST_DWELLING) return SendHire(call, UnitOf(type));
   if (standin::EnterCraftingBuilding(call, type)) return;
+  if (type == GONG) {
+    call.command.params.Set("t", 0);
+    return call.AddAnswer("hero/GetHongTab");
+  }
   call.Send("city", "enter", {{"tid", type}});
 });
 
