@@ -166,26 +166,23 @@ void cTacticHero::SetEditorHooks(Callback<> save, Callback<> rollback) {
 
 void cTacticHero::SetTabContent(int id, const Value& params) {
   if (id < TAB_ID_ARMY || id > TAB_ID_OTHERS || !IsHeroWindowShown()) return;
-  Ref<cControlBase> editor;
-  switch (id) {
-    case TAB_ID_ARMY:
-      editor = New<cTacticArmy>(main_, *this, params);
-      break;
-    case TAB_ID_ITEMS:
-      editor = New<cTacticItems>(main_, *this, params);
-      break;
-    case TAB_ID_SPELLS:
-      editor = New<cTacticSpells>(main_, *this, params);
-      break;
-    case TAB_ID_SKILLS:
-      editor = New<cTacticSkills>(main_, *this, params);
-      break;
-    default:
-      editor = New<cTacticOthers>(main_, *this, params);
-      break;
-  }
+  const Ref<cControlBase> editor = id == TAB_ID_ARMY     ? GetArmy(params)
+                                   : id == TAB_ID_ITEMS  ? GetItems(params)
+                                   : id == TAB_ID_SPELLS ? GetSpells(params)
+                                   : id == TAB_ID_SKILLS ? GetSkills(params)
+                                                         : GetOthers(params);
   heroTab_->SetTabContent(id, editor);
 }
+
+Ref<cControlBase> cTacticHero::GetArmy(const Value& params) { return New<cTacticArmy>(main_, *this, params); }
+
+Ref<cControlBase> cTacticHero::GetItems(const Value& params) { return New<cTacticItems>(main_, *this, params); }
+
+Ref<cControlBase> cTacticHero::GetSpells(const Value& params) { return New<cTacticSpells>(main_, *this, params); }
+
+Ref<cControlBase> cTacticHero::GetSkills(const Value& params) { return New<cTacticSkills>(main_, *this, params); }
+
+Ref<cControlBase> cTacticHero::GetOthers(const Value& params) { return New<cTacticOthers>(main_, *this, params); }
 
 void cTacticHero::ClickTab(int tabId) {
   main_.TrackPageGoogle(TABS[tabId].page);

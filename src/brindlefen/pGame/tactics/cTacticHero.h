@@ -22,8 +22,8 @@ class cTacticHero : public Object {
  public:
   static constexpr int TAB_ID_INVENTORY = 0, TAB_ID_ARMY = 1, TAB_ID_ITEMS = 2, TAB_ID_SPELLS = 3, TAB_ID_SKILLS = 4,
                        TAB_ID_OTHERS = 5, TAB_ID_BATTLES = 6;
-  static constexpr auto STATUS_POLL = "checkTacticHeroStatus";
-  static constexpr auto STATUS_COUNTDOWN = "checkTacticHeroStatus_timerUpdateFunctionId";
+  // Behaviours of a new hero; the common one is never offered.
+  static constexpr int HERO_TYPE_COMMON = 0, HERO_TYPE_ATTACKER = 1, HERO_TYPE_DEFENDER = 2, HERO_TYPE_MAGE = 3;
 
   struct CasualButton {
     QString text;
@@ -80,8 +80,13 @@ class cTacticHero : public Object {
   Ref<cControlBase> GetHeroModel(const Value& heroType, const Value& portraits);
   void AskToCreate(const Value& heroType, int behaviour, const QString& name, const Value& portrait);
 
-  // The hero window.
+  // The hero window and its editors.
   Ref<cControlBase> MakeTab(int tabId, const Value& params);
+  Ref<cControlBase> GetArmy(const Value& params);
+  Ref<cControlBase> GetItems(const Value& params);
+  Ref<cControlBase> GetSpells(const Value& params);
+  Ref<cControlBase> GetSkills(const Value& params);
+  Ref<cControlBase> GetOthers(const Value& params);
   Ref<cControlBase> MakeBudgetRow(const Value& hero);
   void ClickTab(int tabId);
   void RequestTab(int tabId);
