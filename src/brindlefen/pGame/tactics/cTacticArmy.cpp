@@ -25,37 +25,31 @@ QString UnitPicture(int tid) { return "pics/units/ico/" + QString::number(tid) +
 }  // namespace
 
 cTacticArmy::cTacticArmy(cMain& main, cTacticHero& owner, const Value& params)
-    : cControlBase(main, {.width = WIDTH, .height = HEIGHT}),
-      owner_(owner),
-      total_(params["tp"].Number()),
-      spends_(tactics::Spends::Of(params)),
+    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
       remaining_(tactics::Remaining(total_, spends_)),
       savedArmy_(spends_.army),
       tids_(params["tids"]),
       stored_(params["u"]) {
-  owner_.SetDataIsChanged(false);
   ShowBudgetRow();
-  const auto intro = ui::Mini(*this,
-                              _(this,
-                                "Здесь можно потратить очки на набор армии.\nКаждое войско имеет свою цену, которая "
-                                "растёт в зависимости от количества уже набранных войcк одного типа.\nС увеличением "
-                                "рейтинга герою становится доступным всё более широкий выбор войск.")
-                                  .replace("\n", "<br>"),
-                              {5, 0}, WIDTH - 10);
+  const double introBottom =
+      AddIntro(_(this,
+                 "Здесь можно потратить очки на набор армии.\nКаждое войско имеет свою цену, которая "
+                 "растёт в зависимости от количества уже набранных войcк одного типа.\nС увеличением "
+                 "рейтинга герою становится доступным всё более широкий выбор войск."));
 
   for (const Value& stack : stored_) {
     const int s = stack["s"].Int();
     const int tid = stack["tid"].Int();
     if (!tids_.Contains(tid)) {
       // Leaving the tab offers to save the army without it.
-      owner_.SetDataIsChanged(true);
+      MarkChanged();
       continue;
     }
     if (s >= 1 && s <= 7) {
       slots_[s - 1] = {tid, stack["c"].Number()};
     }
   }
-  hireView_ = Add<cControlBase>({.y = Round(intro->Bottom() + 5)});
+  hireView_ = Add<cControlBase>({.y = Round(introBottom + 5)});
   BuildHireList();
 
   const double rowY = Round(hireView_->Y() + VIEW_HEIGHT + 10);
@@ -78,9 +72,7 @@ cTacticArmy::cTacticArmy(cMain& main, cTacticHero& owner, const Value& params)
   ChangeNumericsEnable();
 
   const double buttonsY = rowY + SLOT_HEIGHT + 10;
-  const auto save = ui::TextButton(*this, _(this, "Сохранить"), 120, Weak([this](Event&) { Save(); }), {5, buttonsY});
-  ui::TextButton(*this, _(this, "Очистить"), 120, Weak([this](Event&) { Clear(); }), {save->Right() + 10, buttonsY});
-  owner_.SetEditorHooks(Weak([this] { Save(); }), Weak([this] { Rollback(); }));
+  AddButtons(buttonsY);
 }
 
 void cTacticArmy::BuildHireList() {
@@ -169,7 +161,7 @@ void cTacticArmy::Refresh(Offer& offer) {
 void cTacticArmy::OnStep(int tid) {
   if (handling_ == tid) return;
   Offer& offer = offers_[tid];
-  owner_.SetDataIsChanged(true);
+  MarkChanged();
   const int previous = std::exchange(handling_, tid);
   const double v = offer.stepper->GetValue();
   const double o = offer.hired;
@@ -231,7 +223,7 @@ void cTacticArmy::ClickSlot(int index, Event& event) {
   const Modifiers keys = main_.GetKeys(event);
   tactics::Stack& clicked = slots_[index];
   if (keys.ctrl && !clicked.Empty()) return ShowUnitInfo(clicked.tid, event);
-  owner_.SetDataIsChanged(true);
+  MarkChanged();
   if (selected_ < 0) {
     if (!clicked.Empty()) selected_ = index;
     return AfterClick();
@@ -321,7 +313,7 @@ double cTacticArmy::ArmySpend() const {
 void cTacticArmy::ShowBudgetRow() {
   tactics::Spends shown = spends_;
   shown.army = ArmySpend();
-  owner_.ShowBudget(shown, remaining_, total_);
+  ShowSpends(shown, remaining_);
 }
 
 void cTacticArmy::Save() {
@@ -336,7 +328,7 @@ void cTacticArmy::Save() {
 }
 
 void cTacticArmy::Clear() {
-  owner_.SetDataIsChanged(true);
+  MarkChanged();
   remaining_ = total_ - spends_.items - spends_.skills - spends_.spells - spends_.others;
   stored_ = Value::List();
   slots_ = {};
@@ -351,7 +343,7 @@ void cTacticArmy::Clear() {
 void cTacticArmy::Rollback() {
   tactics::Spends saved = spends_;
   saved.army = savedArmy_;
-  owner_.ShowBudget(saved, tactics::Remaining(total_, saved), total_);
+  ShowSaved(saved);
 }
 
 void cTacticArmy::ShowUnitInfo(int tid, Event& event) {

@@ -2,8 +2,7 @@
 
 #include <map>
 
-#include "brindlefen/pControls/cControlBase.h"
-#include "brindlefen/pGame/tactics/TacticsRules.h"
+#include "brindlefen/pGame/tactics/cTacticEditor.h"
 #include "platform/base/Value.h"
 #include "platform/base/Xml.h"
 
@@ -15,10 +14,8 @@ class cTextF;
 
 // The Army tab: points spent on unit stacks, and the seven slots they stand in. Moves, merges, splits and swaps cost
 // nothing; only the steppers change counts.
-class cTacticArmy : public cControlBase {
+class cTacticArmy : public cTacticEditor {
  public:
-  using WorksFor = cTacticHero;
-
   cTacticArmy(cMain& main, cTacticHero& owner, const Value& params);
 
   // The split dialog; Esc closes it without either call.
@@ -50,14 +47,11 @@ class cTacticArmy : public cControlBase {
   void MarkTargets();
   void ShowBudgetRow();
   double ArmySpend() const;
-  void Save();
-  void Clear();
-  void Rollback();
+  void Save() override;
+  void Clear() override;
+  void Rollback() override;
   void ShowUnitInfo(int tid, Event& event);
 
-  cTacticHero& owner_;
-  double total_;
-  tactics::Spends spends_;
   double remaining_;
   double savedArmy_;
   Value tids_;

@@ -40,23 +40,17 @@ int GroupOf(int type) {
 }  // namespace
 
 cTacticItems::cTacticItems(cMain& main, cTacticHero& owner, const Value& params)
-    : cControlBase(main, {.width = WIDTH, .height = HEIGHT}),
-      owner_(owner),
-      total_(params["tp"].Number()),
-      spends_(tactics::Spends::Of(params)),
+    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
       remaining_(tactics::Remaining(total_, spends_)),
       itemsSpend_(spends_.items),
       savedItems_(spends_.items) {
-  owner_.SetDataIsChanged(false);
   ShowBudgetRow();
-  const auto intro = ui::Mini(*this,
-                              _(this,
-                                "Здесь можно потратить очки на приобретение артефактов для героя.\nАртефакты в битвах "
-                                "не ломаются, а их набор в любой момент может быть изменен.\nПолучить информацию об "
-                                "артефакте можно кликнув по его изображению с зажатой клавишей Ctrl.")
-                                  .replace("\n", "<br>"),
-                              {5, 0}, WIDTH - 10);
-  const double top = Round(intro->Bottom() + 5);
+  const double introBottom =
+      AddIntro(_(this,
+                 "Здесь можно потратить очки на приобретение артефактов для героя.\nАртефакты в битвах "
+                 "не ломаются, а их набор в любой момент может быть изменен.\nПолучить информацию об "
+                 "артефакте можно кликнув по его изображению с зажатой клавишей Ctrl."));
+  const double top = Round(introBottom + 5);
   doll_ = Add<cDoll>({.box = {.x = 5, .y = top}});
   for (const Value& worn : params["i"]) {
     const Value art = worn.Copy();
@@ -67,9 +61,7 @@ cTacticItems::cTacticItems(cMain& main, cTacticHero& owner, const Value& params)
   AddChild(MakeOfferPanel(params["tids"]), PANEL_X, top);
 
   const double buttonsY = doll_->Bottom() + 8;
-  const auto save = ui::TextButton(*this, _(this, "Сохранить"), 120, Weak([this](Event&) { Save(); }), {5, buttonsY});
-  ui::TextButton(*this, _(this, "Очистить"), 120, Weak([this](Event&) { Clear(); }), {save->Right() + 10, buttonsY});
-  owner_.SetEditorHooks(Weak([this] { Save(); }), Weak([this] { Rollback(); }));
+  AddButtons(buttonsY);
 }
 
 Ref<cControlBase> cTacticItems::MakeOfferPanel(const Value& tids) {
@@ -145,7 +137,7 @@ void cTacticItems::PutOn(const Value& tid) {
       break;
     }
   }
-  owner_.SetDataIsChanged(true);
+  MarkChanged();
   ShowBudgetRow();
 }
 
@@ -159,7 +151,7 @@ void cTacticItems::TakeOff(int slot, double price, bool wornAtOpening) {
   remaining_ += price;
   itemsSpend_ -= price;
   doll_->RemoveItem(slot);
-  owner_.SetDataIsChanged(true);
+  MarkChanged();
   ShowBudgetRow();
   if (wornAtOpening) RefreshMarks();
 }
@@ -171,7 +163,7 @@ void cTacticItems::RefreshMarks() {
 void cTacticItems::ShowBudgetRow() {
   tactics::Spends shown = spends_;
   shown.items = itemsSpend_;
-  owner_.ShowBudget(shown, remaining_, total_);
+  ShowSpends(shown, remaining_);
 }
 
 void cTacticItems::Save() {
@@ -196,12 +188,12 @@ void cTacticItems::Clear() {
   }
   for (const int id : worn) doll_->RemoveItem(id);
   RefreshMarks();
-  owner_.SetDataIsChanged(true);
+  MarkChanged();
   ShowBudgetRow();
 }
 
 void cTacticItems::Rollback() {
   tactics::Spends saved = spends_;
   saved.items = savedItems_;
-  owner_.ShowBudget(saved, tactics::Remaining(total_, saved), total_);
+  ShowSaved(saved);
 }

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "brindlefen/pControls/cControlBase.h"
-#include "brindlefen/pGame/tactics/TacticsRules.h"
+#include "brindlefen/pGame/tactics/cTacticEditor.h"
 #include "platform/base/Value.h"
 
 class cDoll;
@@ -11,10 +10,8 @@ class cInventoryItem;
 class cTacticHero;
 
 // The Artifacts tab: artifacts bought with points at a flat price each and worn on the paper doll.
-class cTacticItems : public cControlBase {
+class cTacticItems : public cTacticEditor {
  public:
-  using WorksFor = cTacticHero;
-
   cTacticItems(cMain& main, cTacticHero& owner, const Value& params);
 
  private:
@@ -25,13 +22,10 @@ class cTacticItems : public cControlBase {
   void TakeOff(int slot, double price, bool wornAtOpening);
   void RefreshMarks();
   void ShowBudgetRow();
-  void Save();
-  void Clear();
-  void Rollback();
+  void Save() override;
+  void Clear() override;
+  void Rollback() override;
 
-  cTacticHero& owner_;
-  double total_;
-  tactics::Spends spends_;
   double remaining_;
   double itemsSpend_;
   double savedItems_;

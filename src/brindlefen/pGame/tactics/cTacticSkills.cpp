@@ -18,27 +18,21 @@ constexpr int SPEC_ROW = 14, SPEC_CELLS = 56;
 }  // namespace
 
 cTacticSkills::cTacticSkills(cMain& main, cTacticHero& owner, const Value& params)
-    : cControlBase(main, {.width = WIDTH, .height = HEIGHT}),
-      owner_(owner),
-      total_(params["tp"].Number()),
-      spends_(tactics::Spends::Of(params)),
+    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
       available_(total_ - spends_.army - spends_.items - spends_.spells - spends_.others),
       savedSkills_(spends_.skills) {
-  owner_.SetDataIsChanged(false);
   const Value chosen = params["sk"].IsList() ? params["sk"].Copy() : Value::List();
   skills_ = {{"s", chosen},
              {"ts", params["tids"]},
              {"sp", {{"sp", available_}, {"spc", available_ - tactics::SkillsSpend(chosen, params["tids"])}}}};
   owner_.ShowBudget(spends_, skills_["sp"]["spc"].Number(), total_);
-  const auto intro = ui::Mini(*this,
-                              _(this,
-                                "Здесь можно потратить очки на приобретение героем вторичных навыков.\nЦены навыков у "
-                                "героев разных типов значительно различается. Помните, что экспертные магические "
-                                "навыки позволяют колдовать заклинания по уменьшенной цене и с максимальной "
-                                "эффективностью.")
-                                  .replace("\n", "<br>"),
-                              {5, 0}, WIDTH - 10);
-  const double top = Round(intro->Bottom() + 5);
+  const double introBottom =
+      AddIntro(_(this,
+                 "Здесь можно потратить очки на приобретение героем вторичных навыков.\nЦены навыков у "
+                 "героев разных типов значительно различается. Помните, что экспертные магические "
+                 "навыки позволяют колдовать заклинания по уменьшенной цене и с максимальной "
+                 "эффективностью."));
+  const double top = Round(introBottom + 5);
   skillsView_ = New<cSkills>(main, {});
   grid_ = skillsView_->MakeLearnSkillControll(skills_, Weak([this](const Value& level) { Learn(level); }));
   const auto view = Add<cControlBase>({.x = 5, .y = top});
@@ -49,13 +43,11 @@ cTacticSkills::cTacticSkills(cMain& main, cTacticHero& owner, const Value& param
   chosenHolder_->AddChild(skillsView_->MakeHeroSecondSkills(skills_["s"]));
 
   const double buttonsY = top + GRID_HEIGHT + 8;
-  const auto save = ui::TextButton(*this, _(this, "Сохранить"), 120, Weak([this](Event&) { Save(); }), {5, buttonsY});
-  ui::TextButton(*this, _(this, "Очистить"), 120, Weak([this](Event&) { Clear(); }), {save->Right() + 10, buttonsY});
-  owner_.SetEditorHooks(Weak([this] { Save(); }), Weak([this] { Rollback(); }));
+  AddButtons(buttonsY);
 }
 
 void cTacticSkills::Learn(const Value& level) {
-  owner_.SetDataIsChanged(true);
+  MarkChanged();
   if (!tactics::HasRoomForBranch(skills_["s"], level["sid"])) {
     cDialog::ShowDialog(
         main_, {.text = _(this, "Нет места для выбранного навыка"), .buttons = cDialog::BUTTON_OK, .isModal = true});
@@ -85,7 +77,7 @@ void cTacticSkills::Save() {
 }
 
 void cTacticSkills::Clear() {
-  owner_.SetDataIsChanged(true);
+  MarkChanged();
   skills_["s"].Clear();
   Refresh();
 }
@@ -93,25 +85,20 @@ void cTacticSkills::Clear() {
 void cTacticSkills::Rollback() {
   tactics::Spends saved = spends_;
   saved.skills = savedSkills_;
-  owner_.ShowBudget(saved, tactics::Remaining(total_, saved), total_);
+  ShowSaved(saved);
 }
 
 cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& params)
-    : cControlBase(main, {.width = WIDTH, .height = HEIGHT}),
-      owner_(owner),
-      total_(params["tp"].Number()),
-      spends_(tactics::Spends::Of(params)),
+    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
       available_(total_ - spends_.army - spends_.items - spends_.skills - spends_.spells),
       savedOthers_(spends_.others) {
-  owner_.SetDataIsChanged(false);
   const Value spec = params["data"]["spec"];
   spec_ = {.total = spends_.others,
            .tid = std::max(spec["tid"].Int(), 0),
            .price = spec["tid"].Int() > 0 ? spec["price"].Number() : 0};
-  const auto intro =
-      ui::Mini(*this, _(this, "Здесь можно потратить очки на приобретение героем дополнительных параметров и бонусов."),
-               {5, 0}, WIDTH - 10);
-  const auto box = Add<cControlBase>({.x = 5, .y = Round(intro->Bottom() + 8), .width = WIDTH - 10, .border = 11});
+  const double introBottom =
+      AddIntro(_(this, "Здесь можно потратить очки на приобретение героем дополнительных параметров и бонусов."));
+  const auto box = Add<cControlBase>({.x = 5, .y = Round(introBottom + 8), .width = WIDTH - 10, .border = 11});
   const auto title = ui::Centered(*box, cTextF::TEXT_TYPE_TITLE, _(this, "Специализация"), 5, WIDTH - 10);
   name_ = ui::Label(*box, {}, {10, Round(title->Bottom() + 4)});
   text_ = ui::Mini(*box, {}, {10, Round(title->Bottom() + 24)}, WIDTH - 30);
@@ -141,16 +128,14 @@ cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& param
   box->SetHeight(view->Bottom() + 10);
 
   const double buttonsY = HEIGHT - 30;
-  const auto save = ui::TextButton(*this, _(this, "Сохранить"), 120, Weak([this](Event&) { Save(); }), {5, buttonsY});
-  ui::TextButton(*this, _(this, "Очистить"), 120, Weak([this](Event&) { Clear(); }), {save->Right() + 10, buttonsY});
-  owner_.SetEditorHooks(Weak([this] { Save(); }), Weak([this] { Rollback(); }));
+  AddButtons(buttonsY);
   Refresh();
 }
 
 void cTacticOthers::Choose(const Value& record) {
   if (record["tid"].Int() <= 0) return;
   if (tactics::ChooseSpecialisation(spec_, record["tid"].Int(), record["price"].Number(), available_)) {
-    owner_.SetDataIsChanged(true);
+    MarkChanged();
   }
   Refresh();
 }
@@ -173,7 +158,7 @@ void cTacticOthers::Save() {
 }
 
 void cTacticOthers::Clear() {
-  owner_.SetDataIsChanged(true);
+  MarkChanged();
   spec_ = {};
   Refresh();
 }
@@ -182,5 +167,5 @@ void cTacticOthers::Rollback() {
   // The last saved total, not the one at opening, so that the row stays right after a save.
   tactics::Spends saved = spends_;
   saved.others = savedOthers_;
-  owner_.ShowBudget(saved, tactics::Remaining(total_, saved), total_);
+  ShowSaved(saved);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
-#include "brindlefen/pGame/tactics/TacticsRules.h"
+#include "brindlefen/pGame/tactics/cTacticEditor.h"
 #include "platform/base/Value.h"
 
 class cItemsControll;
@@ -11,22 +10,17 @@ class cTacticHero;
 class cTextF;
 
 // The Skills tab: secondary skills bought level by level, in at most six branches.
-class cTacticSkills : public cControlBase {
+class cTacticSkills : public cTacticEditor {
  public:
-  using WorksFor = cTacticHero;
-
   cTacticSkills(cMain& main, cTacticHero& owner, const Value& params);
 
  private:
   void Learn(const Value& level);
   void Refresh();
-  void Save();
-  void Clear();
-  void Rollback();
+  void Save() override;
+  void Clear() override;
+  void Rollback() override;
 
-  cTacticHero& owner_;
-  double total_;
-  tactics::Spends spends_;
   double available_;
   double savedSkills_;
   Value skills_;  // {s, ts, sp: {sp, spc}}, as the learning grid reads it
@@ -36,22 +30,17 @@ class cTacticSkills : public cControlBase {
 };
 
 // The Others tab: the hero's specialisation.
-class cTacticOthers : public cControlBase {
+class cTacticOthers : public cTacticEditor {
  public:
-  using WorksFor = cTacticHero;
-
   cTacticOthers(cMain& main, cTacticHero& owner, const Value& params);
 
  private:
   void Choose(const Value& record);
   void Refresh();
-  void Save();
-  void Clear();
-  void Rollback();
+  void Save() override;
+  void Clear() override;
+  void Rollback() override;
 
-  cTacticHero& owner_;
-  double total_;
-  tactics::Spends spends_;
   double available_;  // B
   double savedOthers_;
   tactics::Specialisation spec_;

@@ -18,26 +18,20 @@ constexpr double WIDTH = 740, HEIGHT = 455, SHEET_HEIGHT = 350, TAKE_WIDTH = 220
 }  // namespace
 
 cTacticSpells::cTacticSpells(cMain& main, cTacticHero& owner, const Value& params)
-    : cControlBase(main, {.width = WIDTH, .height = HEIGHT}),
-      owner_(owner),
-      total_(params["tp"].Number()),
-      spends_(tactics::Spends::Of(params)),
+    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
       remaining_(tactics::Remaining(total_, spends_)),
       savedSpells_(spends_.spells),
       chosen_(params["sp"].IsList() ? params["sp"] : Value::List()),
       known_(Value::List()) {
-  owner_.SetDataIsChanged(false);
   ShowBudgetRow();
   for (const Value& id : params["tids"]) known_.Push({{"tid", id}});
-  const auto intro = ui::Mini(*this,
-                              _(this,
-                                "Здесь можно потратить очки на заклинания для битвы.\nВ бою герой не сможет произнести "
-                                "заклинаний одного вида больше того количества, которое было им взято для битвы, даже "
-                                "если ему хватит маны. Цена каждого заклинания растет в зависимости от набранного "
-                                "количества.")
-                                  .replace("\n", "<br>"),
-                              {5, 0}, WIDTH - 10);
-  const auto view = Add<cControlBase>({.y = Round(intro->Bottom() + 5)});
+  const double introBottom =
+      AddIntro(_(this,
+                 "Здесь можно потратить очки на заклинания для битвы.\nВ бою герой не сможет произнести "
+                 "заклинаний одного вида больше того количества, которое было им взято для битвы, даже "
+                 "если ему хватит маны. Цена каждого заклинания растет в зависимости от набранного "
+                 "количества."));
+  const auto view = Add<cControlBase>({.y = Round(introBottom + 5)});
   sheet_ = view->AddChild(New<cHeroSpells>(
       main, {.OnSpellClick = Weak([this](const Value& spell, Event& event) { ShowTakeWindow(spell, event.stage); }),
              .needIpText = false}));
@@ -45,9 +39,7 @@ cTacticSpells::cTacticSpells(cMain& main, cTacticHero& owner, const Value& param
   view->ClipTo(WIDTH, SHEET_HEIGHT);
 
   const double buttonsY = view->Y() + SHEET_HEIGHT + 5;
-  const auto save = ui::TextButton(*this, _(this, "Сохранить"), 120, Weak([this](Event&) { Save(); }), {5, buttonsY});
-  ui::TextButton(*this, _(this, "Очистить"), 120, Weak([this](Event&) { Clear(); }), {save->Right() + 10, buttonsY});
-  owner_.SetEditorHooks(Weak([this] { Save(); }), Weak([this] { Rollback(); }));
+  AddButtons(buttonsY);
 }
 
 void cTacticSpells::Feed() {
@@ -86,14 +78,14 @@ void cTacticSpells::ShowTakeWindow(const Value& spell, Point at) {
                 const double v = stepper->GetValue();
                 remaining_ -= tactics::PriceOf(v, price, q) - tactics::PriceOf(*last, price, q);
                 *last = v;
-                owner_.SetDataIsChanged(true);
+                MarkChanged();
                 ShowBudgetRow();
                 writePrice(v);
               }));
 
   const Callback<> restore = Weak([this, before] {
     remaining_ = before;
-    owner_.SetDataIsChanged(true);
+    MarkChanged();
     ShowBudgetRow();
   });
   const auto window = New<cWindow>(main_, {.contents = contents,
@@ -141,14 +133,14 @@ void cTacticSpells::Take(const Value& tid, double count) {
   if (!found && count > 0) chosen_.Push({{"c", count}, {"tid", tid}});
   remaining_ = total_ - spends_.army - spends_.items - spends_.skills - spends_.others - ChosenSpend();
   Feed();
-  owner_.SetDataIsChanged(true);
+  MarkChanged();
   ShowBudgetRow();
 }
 
 void cTacticSpells::ShowBudgetRow() {
   tactics::Spends shown = spends_;
   shown.spells = SpellsSpend();
-  owner_.ShowBudget(shown, remaining_, total_);
+  ShowSpends(shown, remaining_);
 }
 
 void cTacticSpells::Save() {
@@ -160,12 +152,12 @@ void cTacticSpells::Clear() {
   chosen_ = Value::List();
   remaining_ = total_ - spends_.army - spends_.items - spends_.skills - spends_.others;
   Feed();
-  owner_.SetDataIsChanged(true);
+  MarkChanged();
   ShowBudgetRow();
 }
 
 void cTacticSpells::Rollback() {
   tactics::Spends saved = spends_;
   saved.spells = savedSpells_;
-  owner_.ShowBudget(saved, tactics::Remaining(total_, saved), total_);
+  ShowSaved(saved);
 }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
-#include "brindlefen/pGame/tactics/TacticsRules.h"
+#include "brindlefen/pGame/tactics/cTacticEditor.h"
 #include "platform/base/Value.h"
 
 class cHeroSpells;
 class cTacticHero;
 
 // The Spells tab: how many casts of each spell the hero takes into battle, each further cast dearer.
-class cTacticSpells : public cControlBase {
+class cTacticSpells : public cTacticEditor {
  public:
-  using WorksFor = cTacticHero;
-
   cTacticSpells(cMain& main, cTacticHero& owner, const Value& params);
 
  private:
@@ -23,13 +20,10 @@ class cTacticSpells : public cControlBase {
     return total_ - spends_.army - spends_.items - spends_.skills - remaining_ - spends_.others;
   }
   void ShowBudgetRow();
-  void Save();
-  void Clear();
-  void Rollback();
+  void Save() override;
+  void Clear() override;
+  void Rollback() override;
 
-  cTacticHero& owner_;
-  double total_;
-  tactics::Spends spends_;
   double remaining_;
   double savedSpells_;
   Value chosen_;
