@@ -88,8 +88,8 @@ Ref<cControlBase> cTacticItems::MakeOfferPanel(const Value& tids) {
     }
     panel->AddTab({.name = _(this, GROUPS[g].title), .content = content});
   }
+  // Each cell has set its own mark as it was made.
   panel->ShowTab(std::max(first, 0));
-  RefreshMarks();
   return panel;
 }
 
