@@ -23,7 +23,7 @@
 #include "brindlefen/pGame/hero/cSpellsBlockWindow.h"
 #include "brindlefen/pGame/hero/cTalismansWindow.h"
 #include "brindlefen/pGame/hero/cTextListWindow.h"
-#include "brindlefen/pGame/tactic/cTacticHero.h"
+#include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/Markup.h"
 
 // The service windows that the server opens with the hero's actions, other than the item pickers.
@@ -196,15 +196,15 @@ void cHero::ActionTacticStatus(const Value& params) {
   if (cTacticHero* screen = TacticScreen()) screen->UpdateHeroStatusInfo(params);
 }
 
-void cHero::ActionGetTacticArmy(const Value& params) { SetTacticTab(cTacticHero::TAB_ARMY, params); }
+void cHero::ActionGetTacticArmy(const Value& params) { SetTacticTab(cTacticHero::TAB_ID_ARMY, params); }
 
-void cHero::ActionGetTacticHeroItems(const Value& params) { SetTacticTab(cTacticHero::TAB_ARTIFACTS, params); }
+void cHero::ActionGetTacticHeroItems(const Value& params) { SetTacticTab(cTacticHero::TAB_ID_ITEMS, params); }
 
-void cHero::ActionGetTacticHeroSpells(const Value& params) { SetTacticTab(cTacticHero::TAB_SPELLS, params); }
+void cHero::ActionGetTacticHeroSpells(const Value& params) { SetTacticTab(cTacticHero::TAB_ID_SPELLS, params); }
 
-void cHero::ActionGetTacticHeroSkills(const Value& params) { SetTacticTab(cTacticHero::TAB_SKILLS, params); }
+void cHero::ActionGetTacticHeroSkills(const Value& params) { SetTacticTab(cTacticHero::TAB_ID_SKILLS, params); }
 
-void cHero::ActionGetTacticHeroOthers(const Value& params) { SetTacticTab(cTacticHero::TAB_OTHERS, params); }
+void cHero::ActionGetTacticHeroOthers(const Value& params) { SetTacticTab(cTacticHero::TAB_ID_OTHERS, params); }
 
 void cHero::SetTacticTab(int tab, const Value& params) {
   if (cTacticHero* screen = TacticScreen()) screen->SetTabContent(tab, params);
