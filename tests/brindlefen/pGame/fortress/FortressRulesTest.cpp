@@ -13,6 +13,10 @@ TEST(FortressRules, TheTributeIsTheCeilingOfTheTakesShare) {
   EXPECT_EQ(Tribute(55, 10), 6);
   EXPECT_EQ(Tribute(3 * 40, 5), 6);
   EXPECT_EQ(Tribute(55, "10"), 6);
+  // Whole shares of fractional percents, whose binary products come out a hair above them.
+  EXPECT_EQ(Tribute(750, 4.4), 33);
+  EXPECT_EQ(Tribute(3000, 1.1), 33);
+  EXPECT_EQ(Tribute(3001, 1.1), 34);
   for (const Value& none : {Value(0), Value(), Value(-3), Value("t")}) EXPECT_FALSE(Tribute(55, none).has_value());
 }
 
