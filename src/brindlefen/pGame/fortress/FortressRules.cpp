@@ -93,7 +93,7 @@ double StrengthPercent(const Value& coefficient) {
 
 double MinePrice(double count, double multiplier, double taxPercent, bool paysTax, double pieces) {
   const double one = count * multiplier;
-  return (one + (paysTax ? one * taxPercent / 100 : 0)) * pieces;
+  return WithoutNoise((one + (paysTax ? one * taxPercent / 100 : 0)) * pieces);
 }
 
 Countdown SiegeCountdown(double now, double start, double length) {

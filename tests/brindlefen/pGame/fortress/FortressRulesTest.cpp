@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "brindlefen/pGame/fortress/FortressRules.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -131,6 +132,9 @@ TEST(MineRules, AnOutsiderPaysTheTaxOnTop) {
   EXPECT_EQ(MinePrice(3, 5, 10, true, 3), 49.5);
   EXPECT_EQ(MinePrice(3, 5, 10, false, 3), 45);
   EXPECT_EQ(MinePrice(10, 1.5, 0, true, 1), 15);
+  // Shown as they come, so without the binary noise of decimal multipliers.
+  EXPECT_EQ(NumberText(MinePrice(3, 1.1, 0, true, 1)), "3.3");
+  EXPECT_EQ(NumberText(MinePrice(3, 1.1, 10, true, 1)), "3.63");
 }
 
 TEST(MineRules, TheCountdownWaitsThenRunsTheSiege) {
