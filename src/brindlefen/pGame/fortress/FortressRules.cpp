@@ -6,10 +6,21 @@
 
 namespace fortress {
 
+namespace {
+
+// Products of decimal fractions carry binary noise in their last digits: 3 × 1.1 is 3.3000000000000003, and 750 × 4.4
+// / 100 a hair above 33. It is dropped at the ninth decimal.
+double WithoutNoise(double number) {
+  const double tidy = std::round(number * 1e9) / 1e9;
+  return std::isfinite(tidy) ? tidy : number;
+}
+
+}  // namespace
+
 std::optional<double> Tribute(double amount, const Value& taxPercent) {
   const double tax = taxPercent.Number();
   if (!(tax > 0)) return std::nullopt;
-  return std::ceil(amount * tax / 100);
+  return std::ceil(WithoutNoise(amount * tax / 100));
 }
 
 double BattlesOf(const Value& clan) { return clan["wins"].Number() + clan["loses"].Number() + clan["draws"].Number(); }
@@ -82,7 +93,7 @@ double StrengthPercent(const Value& coefficient) {
 
 double MinePrice(double count, double multiplier, double taxPercent, bool paysTax, double pieces) {
   const double one = count * multiplier;
-  return (one + (paysTax ? one * taxPercent / 100 : 0)) * pieces;
+  return WithoutNoise((one + (paysTax ? one * taxPercent / 100 : 0)) * pieces);
 }
 
 Countdown SiegeCountdown(double now, double start, double length) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double BUTTON_WIDTH = 120, ROW_HEIGHT = 30, TABLE_WIDTH = 400, TITLE_HEIGHT = 22, GAP = 10;
+constexpr double BUTTON_WIDTH = 120, ROW_HEIGHT = 30, TABLE_WIDTH = 400, TITLE_HEIGHT = 22, GAP = 10, LINE_GAP = 4;
 constexpr Color RED = 0xFF0000, WHITE = 0xFFFFFF;
 
 QString T(const char* text, const std::vector<Value>& vars = {}) { return _<cFortress>(text, vars); }
@@ -156,17 +156,18 @@ Ref<cControlBase> MakeSiegeInfo(cMain& main, const Value& params) {
       phase = T("Осада");
       break;
   }
-  double y = GAP;
+  // The two tables take most of the tab, so the lines above them are packed close.
+  double y = LINE_GAP;
   y = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, markup::Colored(markup::GOLD, T("Состояние:") + " " + phase), y,
                    width)
           ->Bottom() +
-      4;
+      LINE_GAP;
   y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE,
                    T("Начало осады %0. Окончание %1",
                      {cTimer::GetFullTime(siege["tstart"].Number()), cTimer::GetFullTime(siege["tfinish"].Number())}),
                    y, width)
           ->Bottom() +
-      GAP;
+      LINE_GAP;
 
   const std::vector<SiegeButton> buttons = ButtonsFor(main, params);
   const double slot = buttons.empty() ? width : width / static_cast<double>(buttons.size());
@@ -179,7 +180,7 @@ Ref<cControlBase> MakeSiegeInfo(cMain& main, const Value& params) {
                               {Round(slot * static_cast<double>(index) + (slot - BUTTON_WIDTH) / 2), y}, BUTTON_WIDTH);
     ui::Tooltip(main, *shown, {.text = T(button.tooltip)});
   }
-  y += fortress::BUTTON_HEIGHT + GAP;
+  y += fortress::BUTTON_HEIGHT + LINE_GAP;
   panel->AddChild(MakeClansList(main, params, width), 0, Round(y));
   return panel;
 }

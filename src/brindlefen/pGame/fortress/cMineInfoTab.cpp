@@ -129,6 +129,8 @@ void cMineInfoTab::AddProducts(double y) {
                                    .indentY = 5,
                                    .inRow = IN_ROW,
                                    .selectable = true,
+                                   // A plain click selects the product that the buy button buys.
+                                   .callBack = [] {},
                                    .ctrlClick = Weak([this](const Value& record) {
                                      info::ShowItem(main_, {{"tid", record["tid"]}});
                                    })});

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "brindlefen/pGame/fortress/FortressRules.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -13,6 +14,10 @@ TEST(FortressRules, TheTributeIsTheCeilingOfTheTakesShare) {
   EXPECT_EQ(Tribute(55, 10), 6);
   EXPECT_EQ(Tribute(3 * 40, 5), 6);
   EXPECT_EQ(Tribute(55, "10"), 6);
+  // Whole shares of fractional percents, whose binary products come out a hair above them.
+  EXPECT_EQ(Tribute(750, 4.4), 33);
+  EXPECT_EQ(Tribute(3000, 1.1), 33);
+  EXPECT_EQ(Tribute(3001, 1.1), 34);
   for (const Value& none : {Value(0), Value(), Value(-3), Value("t")}) EXPECT_FALSE(Tribute(55, none).has_value());
 }
 
@@ -127,6 +132,9 @@ TEST(MineRules, AnOutsiderPaysTheTaxOnTop) {
   EXPECT_EQ(MinePrice(3, 5, 10, true, 3), 49.5);
   EXPECT_EQ(MinePrice(3, 5, 10, false, 3), 45);
   EXPECT_EQ(MinePrice(10, 1.5, 0, true, 1), 15);
+  // Shown as they come, so without the binary noise of decimal multipliers.
+  EXPECT_EQ(NumberText(MinePrice(3, 1.1, 0, true, 1)), "3.3");
+  EXPECT_EQ(NumberText(MinePrice(3, 1.1, 10, true, 1)), "3.63");
 }
 
 TEST(MineRules, TheCountdownWaitsThenRunsTheSiege) {
