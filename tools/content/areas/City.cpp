@@ -39,6 +39,7 @@ const Building BUILDINGS[] = {
     {6, "resource", Style::HOUSE, {385, 295, 90, 72}, GOLD, "🌾", 1500, "5", {"Амбар", "Granary"}, {"Каждый день приносит городу немного дерева и руды.", "Brings the city some wood and ore every day."}},
     {7, "mageguild", Style::TOWER, {525, 60, 70, 160}, VIOLET, "🔮", 2000, "1", {"Гильдия магов", "Mage guild"}, {"Учит заклинаниям четырёх школ.", "Teaches the spells of four schools."}},
     {8, "grail", Style::TOWER, {205, 45, 70, 160}, PALE_GOLD, "🏆", 50000, "2,7", {"Храм Грааля", "Grail temple"}, {"Залы алхимии, имён и самоцветов.", "The halls of alchemy, names and gems."}},
+    {9, "gong", Style::TOWER, {105, 15, 70, 130}, BRONZE, "🔔", 3000, "1", {"Гонг", "Gong hall"}, {"Голосования, бонусы фракций и соревнования.", "Votes, the fractions' bonuses and competitions."}},
     {11, "unit1", Style::HOUSE, {30, 270, 105, 88}, MOSS, "🗡", 400, "2", {"Караульня", "Guardhouse"}, {"Здесь нанимают копейщиков.", "Spearmen are hired here."}},
     {12, "unit2", Style::TOWER, {125, 150, 62, 135}, MOSS, "🏹", 1000, "11", {"Башня лучников", "Archers' tower"}, {"Здесь нанимают лучников.", "Bowmen are hired here."}},
     {13, "unit3", Style::TOWER, {30, 95, 66, 150}, SKY, "🦅", 1500, "12", {"Гнездовье", "Eyrie"}, {"Здесь нанимают гиппогрифов.", "Hippogriffs are hired here."}},

@@ -26,6 +26,7 @@ enum Building {
   GRANARY,
   GUILD,
   GRAIL,
+  GONG,
   FIRST_DWELLING = 11,
   LAST_DWELLING = 17
 };
@@ -137,6 +138,10 @@ const Handler ENTER_BUILDING("city", "EnterBuilding", [](Call& call) {
   if (type == GUILD) return call.Send("city", "mguild", {{"l", 4}, {"s", call.state["guildSpells"]}});
   if (type >= FIRST_DWELLING) return SendHire(call, UnitOf(type));
   if (standin::EnterCraftingBuilding(call, type)) return;
+  if (type == GONG) {
+    call.command.params.Set("t", 0);
+    return call.AddAnswer("hero/GetHongTab");
+  }
   call.Send("city", "enter", {{"tid", type}});
 });
 

@@ -10,6 +10,9 @@ class cApps : public cModuleBase {
   using cModuleBase::cModuleBase;
 
   void CommandList() { SendCommand("List"); }
+  void CommandPlay(const Value& data) { SendCommand("Play", data); }
+  void CommandTop(const Value& data) { SendCommand("Top", data); }
+  void CommandWinners(const Value& data) { SendCommand("Winners", data); }
   // Closes the running mini-games without reporting their sessions.
   void RemoveAllApps() {
     for (const auto& container : std::exchange(containers_, {})) container->Destroy();

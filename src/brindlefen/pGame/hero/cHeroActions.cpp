@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/city/cAchievementPartsPanel.h"
 #include "brindlefen/pGame/city/cAltar.h"
 #include "brindlefen/pGame/city/cStorage.h"
+#include "brindlefen/pGame/events/cHong.h"
 #include "brindlefen/pGame/hero/HeroDialogs.h"
 #include "brindlefen/pGame/hero/cDailyQuests.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -25,8 +26,8 @@ constexpr const char* UPDATES_OF_CLOSED_SCREENS[] = {"tblist",           "get_ta
 
 // Each opens a window that the client does not have yet.
 constexpr const char* MISSING_WINDOWS[] = {
-    // The party panel and the gong hall.
-    "party_info", "hong_tabs", "new_vote_data", "attacks_leaders", "attacks_history", "attacks_battles", "open_events",
+    // The party panel and the list of open events.
+    "party_info", "open_events",
     // Item services.
     "spells_list_for_block", "item_owners", "bag_items", "effects_clear_list", "effects_chose_list",
     "items_for_restore", "inlay_list", "deinlay_list", "make_hole_list", "check_luck", "talismans", "forshortcut",
@@ -156,6 +157,14 @@ void cHero::EnumerateServices() {
   AddAction("exchanged", Weak([this] {
               if (IsSettingOn("systemMessages")) ShowNotice(main_, _(this, "Обмен успешно завершен"));
             }));
+  // The gong hall's answers come to the hero module, which sent its requests.
+  AddAction("hong_tabs", Weak([this](const Value& p) { main_.Module<cHong>().GetHong(p); }));
+  AddAction("new_vote_data", Weak([this](const Value& p) { main_.Module<cHong>().MakeNewVoteWindow(p); }));
+  AddAction("attacks_leaders", Weak([this](const Value& p) {
+              main_.Module<cHong>().UpdateAttacksTabs(Value::List({{{"t", 0}, {"p", p}}}));
+            }));
+  AddAction("attacks_history", Weak([this](const Value& p) { main_.Module<cHong>().UpdateAttacksHistory(p); }));
+  AddAction("attacks_battles", Weak([this](const Value& p) { main_.Module<cHong>().AttackBattlesForHero(p); }));
   for (const char* action : UPDATES_OF_CLOSED_SCREENS) AddAction(action, [] {});
   for (const char* action : MISSING_WINDOWS) {
     AddAction(action, Unowned([action] { NotBuiltYet(QString("the window of the hero action ") + action); }));

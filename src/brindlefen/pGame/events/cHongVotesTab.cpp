@@ -1,0 +1,230 @@
+#include "brindlefen/pGame/events/cHongVotesTab.h"
+
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cScrollArea.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/events/EventRules.h"
+#include "brindlefen/pGame/events/EventsUi.h"
+#include "brindlefen/pGame/events/cHong.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double MARGIN = 5, LIST_HEIGHT = 100, AREA_WIDTH = 720, HEAD_WIDTH = 590;
+constexpr int AREA_BORDER = 11, ANSWER_BORDER = 9;
+
+QString OrganiserText(const Value& vote) {
+  return vote["hid"].Number() == 0 ? _<cHong>("Администрация") : events::HeroLink(vote["hname"].Text());
+}
+
+}  // namespace
+
+cHongVotesTab::cHongVotesTab(cMain& main, const Value& params)
+    : cControlBase(main, {.width = events::TAB_WIDTH, .height = events::TAB_HEIGHT}) {
+  ClipTo(events::TAB_WIDTH, events::TAB_HEIGHT);
+  const auto intro = ui::Centered(
+      *this, cTextF::TEXT_TYPE_MINI,
+      _(this,
+        "Здесь Вы можете своим голосом оказать Совету Фракций помощь в принятии решений по общеигровым вопросам."),
+      0, HEAD_WIDTH);
+  intro->SetX((events::TAB_WIDTH - HEAD_WIDTH) / 2);
+  const auto create = events::SmallButton(*this, _(this, "Создать"), 54,
+                                          Weak([this] { main_.Module<cHero>().CommandNewVoteGetData(); }), {MARGIN, 0});
+
+  const Value adds = params["adds"];
+  const auto filter = Weak([this] { main_.Module<cHero>().CommandGetHongTab(cHong::HONG_TAB_ID_VOTES, GetAdds()); });
+  onlyByAdmin_ = Add<cCheckbox>({.tooltip = _(this, "только от Администрации"),
+                                 .isChecked = adds.Exists() ? adds["a"].Truthy() : true,
+                                 .callBack = filter});
+  onlyByAdmin_->SetX(events::TAB_WIDTH - MARGIN - onlyByAdmin_->Width());
+  onlyOpened_ = Add<cCheckbox>({.tooltip = _(this, "только открытые"),
+                                .isChecked = adds.Exists() ? adds["o"].Truthy() : true,
+                                .callBack = filter});
+  onlyOpened_->SetX(onlyByAdmin_->X() - MARGIN - onlyOpened_->Width());
+  if (!params.Exists()) return;
+
+  Value rows = Value::List();
+  for (const Value& row : params["l"]) {
+    const bool byAdmin = row["hid"].Number() == 0;
+    // A hero's title is the hero's own words; the administration's may carry markup.
+    const QString title = byAdmin ? row["t"].Text() : EscapeHtml(row["t"].Text());
+    rows.Push(
+        {{"id", row["vid"]}, {"value", byAdmin ? title : "[ " + EscapeHtml(row["hname"].Text()) + " ] " + title}});
+  }
+  const double listTop = std::max(intro->Bottom(), create->Bottom()) + 15;
+  const auto listArea = events::Area(*this, {MARGIN, listTop, AREA_WIDTH, LIST_HEIGHT}, AREA_BORDER);
+  const auto list = listArea->Add<cScrollArea>(
+      {.box = {.x = MARGIN, .y = MARGIN, .width = AREA_WIDTH - 2 * MARGIN, .height = LIST_HEIGHT - 2 * MARGIN},
+       .items = rows,
+       .textSize = 14,
+       .lineHeight = 22});
+  list->On(cScrollArea::CHOICE_VALUE, Weak([this, list = WeakRef<cScrollArea>(list)] {
+             if (list) main_.Module<cHero>().CommandVoteGetInfo(list->GetParams()["id"]);
+           }));
+  const double detailsTop = listArea->Bottom() + MARGIN;
+  t_container_ =
+      events::Area(*this, {MARGIN, detailsTop, AREA_WIDTH, events::TAB_HEIGHT - detailsTop - 1}, AREA_BORDER);
+}
+
+cHongVotesTab::~cHongVotesTab() = default;
+
+Value cHongVotesTab::GetAdds() const { return {{"a", onlyByAdmin_->IsChecked()}, {"o", onlyOpened_->IsChecked()}}; }
+
+void cHongVotesTab::ClearVote() {
+  for (Answer& answer : vote_answers_) {
+    if (answer.checker) answer.checker->Destroy();
+    if (answer.content) answer.content->Destroy();
+  }
+  vote_answers_.clear();
+  if (vote_info_) vote_info_->Destroy();
+  vote_info_ = nullptr;
+}
+
+void cHongVotesTab::ShowVote(const Value& params) {
+  if (!t_container_) return;
+  ClearVote();
+  vote_ = params["vote"];
+  const double width = t_container_->Width() - 2 * MARGIN, height = t_container_->Height() - 2 * MARGIN;
+  const auto info = t_container_->Add<cControlBase>({.x = MARGIN, .y = MARGIN, .width = width, .height = height});
+  vote_info_ = info;
+  for (const Value& answer : params["vars"]) {
+    vote_answers_.push_back({.content = MakeVoteVariant(vote_, answer, params["votes"], width - 26), .n = answer["n"]});
+  }
+
+  const auto question = events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_TITLE,
+                                                   .text = events::CleanText(vote_["b"].Text()),
+                                                   .width = width,
+                                                   .color = events::GOLD,
+                                                   .align = Align::Center});
+  const QString kind = vote_["is_open"] == "t" ? _(this, "Публичное голосование") : _(this, "Тайное голосование");
+  const auto organiser =
+      events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_SIMPLE,
+                                 .text = kind + ". " + _(this, "Организатор") + ": " + OrganiserText(vote_),
+                                 .y = question->Bottom(),
+                                 .width = width,
+                                 .align = Align::Center});
+  const auto period =
+      ui::Centered(*info, cTextF::TEXT_TYPE_MINI,
+                   _(this, "От: %0, до: %1",
+                     {cTimer::GetFullTime(vote_["dstart"].Number()), cTimer::GetFullTime(vote_["dclose"].Number())}),
+                   organiser->Bottom(), width);
+  const int state = vote_["s"].Int();
+  const bool voted = vote_["hero_voted"].Truthy();
+  QString stateText;
+  if (state == cHong::VOTE_STATE_CANCEL) {
+    stateText = _(this, "Голосование отменено");
+  } else if (state == cHong::VOTE_STATE_CLOSE) {
+    stateText = _(this, "Голосование закончено");
+  } else if (voted) {
+    stateText = _(this, "Вы уже проголосовали");
+  } else {
+    stateText = _(this, "Вы можете выбрать вариантов: %0", {markup::Plain(vote_["max"])});
+  }
+  const auto stateLine = ui::Centered(*info, cTextF::TEXT_TYPE_MINI, stateText, period->Bottom(), width);
+  const auto total =
+      ui::Centered(*info, cTextF::TEXT_TYPE_SIMPLE, _(this, "Всего голосов: %0", {markup::Plain(vote_["votes"])}),
+                   stateLine->Bottom(), width);
+  total->SetTextColor(events::GOLD);
+
+  const double listTop = total->Bottom() + MARGIN;
+  const auto answers = info->Add<cControlBase>({.y = listTop, .width = width - 16});
+  const bool canVote = state == cHong::VOTE_STATE_OPEN && !voted;
+  double y = 0;
+  for (std::size_t i = 0; i < vote_answers_.size(); ++i) {
+    Answer& answer = vote_answers_[i];
+    answers->AddChild(answer.content, 0, y);
+    y = answer.content->Bottom() + 3;
+    if (!canVote) continue;
+    answer.checker = answer.content->Add<cCheckbox>({.callBack = Weak([this, i] { Tick(i); })});
+    answer.checker->MoveTo(answer.content->Width() - 10 - answer.checker->Width(), 10);
+  }
+  const double listHeight = std::max(0.0, height - (total->Bottom() + MARGIN) - 40);
+  ui::Scroll(*info, answers, listHeight);
+  if (canVote) {
+    const auto ok = ui::OkButton(*info, Weak([this] { Vote(); }));
+    ok->MoveTo(Round((width - ok->Width()) / 2), listTop + listHeight + 10);
+  }
+}
+
+Ref<cControlBase> cHongVotesTab::MakeVoteVariant(const Value& vote, const Value& answer, const Value& votes,
+                                                 double width) const {
+  const auto panel = New<cControlBase>(main_, {.width = width, .border = ANSWER_BORDER});
+  const auto line =
+      events::LinkedText(*panel, {.type = cTextF::TEXT_TYPE_SIMPLE,
+                                  .text = markup::Plain(answer["n"]) + ". " + events::CleanText(answer["t"].Text()),
+                                  .x = MARGIN,
+                                  .y = MARGIN,
+                                  .width = width - 60,
+                                  .align = Align::Left});
+  const double total = vote["votes"].Number();
+  QString count = _(this, "Всего голосов: %0", {Grouped(answer["votes"])});
+  if (total > 0) count += " ( " + NumberText(events::VoteShare(answer["votes"].Number(), total)) + "% )";
+  const auto counted = ui::Mini(*panel, count, {MARGIN, line->Bottom() + 10});
+  const auto title = ui::Mini(*panel, _(this, "Голоса:"), {MARGIN, counted->Bottom()});
+  QStringList voters;
+  for (const Value& cast : votes) {
+    if (cast["n"] == answer["n"]) voters << events::HeroLink(cast["hname"].Text());
+  }
+  const auto names = events::LinkedText(*panel, {.type = cTextF::TEXT_TYPE_MINI,
+                                                 .text = voters.isEmpty() ? "-" : voters.join(", "),
+                                                 .x = MARGIN,
+                                                 .y = title->Bottom(),
+                                                 .width = width - 2 * MARGIN,
+                                                 .align = Align::Left});
+  panel->SetHeight(names->Bottom() + 10);
+  return panel;
+}
+
+void cHongVotesTab::Tick(std::size_t index) {
+  if (index >= vote_answers_.size()) return;
+  Answer& answer = vote_answers_[index];
+  if (!answer.checker->IsChecked()) {
+    answer.checked = false;
+    return;
+  }
+  const auto ticked = std::ranges::count_if(vote_answers_, [](const Answer& other) { return other.checked; });
+  if (ticked >= vote_["max"].Number()) {
+    answer.checker->SetCheck(false);
+    ui::Notice(main_, _(this, "Уже выбрано максимальное количество вариантов"));
+    return;
+  }
+  answer.checked = true;
+}
+
+void cHongVotesTab::Vote() {
+  Value chosen = Value::List();
+  QStringList numbers;
+  for (const Answer& answer : vote_answers_) {
+    if (!answer.checked) continue;
+    chosen.Push(answer.n);
+    numbers << markup::Plain(answer.n);
+  }
+  if (numbers.isEmpty()) {
+    ui::Notice(main_, _(this, "Не выбрано ни одного варианта"));
+    return;
+  }
+  const Value voteId = vote_["vid"];
+  cDialog::ShowDialog(main_,
+                      {.text = _(this, "Голосовать за выбранные варианты?") + "<br><br>" + _(this, "Выбраны:") + " " +
+                               numbers.join(", "),
+                       .width = 350,
+                       .height = 150,
+                       .isModal = true,
+                       .OnOk = Weak([this, voteId, chosen] { main_.Module<cHero>().CommandVoteAdd(voteId, chosen); })});
+}
+
+QString cHongVotesTab::OpenVotesBlock(const Value& list) {
+  QString html = "<p align='center'><b>" + _<cHong>("Открытые голосования в Гонге") + ":</b></p><font size='-2'>";
+  int number = 0;
+  for (const Value& vote : list) {
+    const bool byAdmin = vote["hid"].Number() == 0;
+    html += QString::number(++number) + ". " + (byAdmin ? vote["t"].Text() : EscapeHtml(vote["t"].Text())) + ". " +
+            _<cHong>("Организатор") + ": " + (byAdmin ? _<cHong>("Администрация") : EscapeHtml(vote["hname"].Text())) +
+            ". <br>";
+  }
+  return html + "</font>";
+}

@@ -1,0 +1,107 @@
+// The list of mini-games in the gambling house's last tab.
+
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/events/EventsUi.h"
+#include "brindlefen/pGame/events/cApps.h"
+#include "brindlefen/pGame/events/cTote.h"
+#include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pUtils/cFileLoader.h"
+#include "platform/display/Bitmap.h"
+
+namespace {
+
+constexpr double ENTRY_HEIGHT = 115, ENTRY_STEP = 125, MARGIN = 5, AWARD_CELL = 44;
+constexpr int ENTRY_BORDER = 14, PICTURE_BORDER = 11, AWARDS_IN_ROW = 5;
+
+}  // namespace
+
+Ref<cControlBase> cTote::MakeAppsList(const Value& params) {
+  const auto body = events::TabBody(main_);
+  const auto list = New<cControlBase>(main_, {.width = APP_BUTTON_WIDTH});
+  double y = 0;
+  for (const Value& app : params["l"]) {
+    list->AddChild(MakeApp(app), 0, y);
+    y += ENTRY_STEP;
+  }
+  body->AddChild(list);
+  ui::Scroll(*body, list, TOTE_TAB_HEIGHT);
+  return body;
+}
+
+Ref<cControlBase> cTote::MakeApp(const Value& app) {
+  const auto entry = New<cControlBase>(
+      main_, {.width = APP_BUTTON_WIDTH, .height = ENTRY_HEIGHT, .border = ENTRY_BORDER, .shadow = true});
+  entry->SetStoneBackground();
+  entry->ClipTo(APP_BUTTON_WIDTH, ENTRY_HEIGHT);
+
+  const auto holder = entry->Add<cControlBase>(
+      {.x = MARGIN, .y = (ENTRY_HEIGHT - APP_PIC_HEIGHT) / 2, .width = APP_PIC_WIDTH, .height = APP_PIC_HEIGHT});
+  ui::LoadImage(*holder, app["p"].Text(), {},
+                holder->Weak([holder = holder.Get()](Bitmap&) { holder->SetBorder(PICTURE_BORDER); }));
+
+  const Value id = app["id"];
+  const auto name = entry->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
+                                        .text = NameOf("app", id) + ". <FONT SIZE='-3' COLOR='#FFFFFF'>" +
+                                                _(this, "Играют") + ": " + markup::Plain(app["s"]) + "</FONT>",
+                                        .x = 110,
+                                        .y = MARGIN,
+                                        .width = 300,
+                                        .align = Align::Left,
+                                        .autoSize = AutoSize::Left,
+                                        .wordWrap = false});
+  name->SetClip(Rect(0, 0, 300, name->Height()));
+  const auto text = entry->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                        .text = TextOf("app", id),
+                                        .x = 110,
+                                        .y = name->Bottom(),
+                                        .width = 360,
+                                        .align = Align::Left});
+  ui::Scroll(*entry, text, 75);
+
+  const double right = APP_BUTTON_WIDTH - 180;
+  const auto title = entry->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                                         .text = _(this, "Награда по понедельникам"),
+                                         .x = right,
+                                         .y = MARGIN,
+                                         .wordWrap = false});
+  cItemsControll::Items cells;
+  for (const Value& award : app["a"]) {
+    cells.push_back(info::ItemCell(main_, award["tid"], {.p = award, .showCount = true}));
+  }
+  const auto awards = entry->Add<cItemsControll>({.items = cells,
+                                                  .itemWidth = AWARD_CELL,
+                                                  .itemHeight = AWARD_CELL,
+                                                  .indentY = 5,
+                                                  .inRow = AWARDS_IN_ROW,
+                                                  .OnClick = Weak([this](const Value& award, Event&) {
+                                                    if (award["tid"] != -1)
+                                                      info::ShowItem(main_, {{"tid", award["tid"]}});
+                                                  })});
+  ui::CenterX(*awards, title->Width(), title->X());
+  awards->SetY(title->Bottom());
+
+  struct Action {
+    const char* label;
+    const char* page;
+    void (cApps::*command)(const Value&);
+  };
+  constexpr Action ACTIONS[] = {{"Играть", "apps/play/", &cApps::CommandPlay},
+                                {"Рекорды", "apps/records/", &cApps::CommandTop},
+                                {"Победы", "apps/winners/", &cApps::CommandWinners}};
+  const auto row = entry->Add<cControlBase>({});
+  double x = 0;
+  for (const Action& action : ACTIONS) {
+    x = events::SmallButton(*row, _(this, action.label), 54, Weak([this, action, id] {
+          main_.TrackPageGoogle(action.page + id.Text());
+          (main_.Module<cApps>().*action.command)({{"id", id}});
+        }),
+                            {x, 0})
+            ->Right() +
+        10;
+  }
+  ui::CenterX(*row, title->Width(), title->X());
+  row->SetY(ENTRY_HEIGHT - MARGIN - 24);
+  return entry;
+}

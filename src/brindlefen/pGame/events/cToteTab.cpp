@@ -1,0 +1,291 @@
+#include "brindlefen/pGame/events/cToteTab.h"
+
+#include <cmath>
+
+#include "brindlefen/pControls/cButton.h"
+#include "brindlefen/pControls/cCheckBoxGroup.h"
+#include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cScrollArea.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/events/EventRules.h"
+#include "brindlefen/pGame/events/EventsUi.h"
+#include "brindlefen/pGame/events/cTote.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double MARGIN = 5, LEFT_WIDTH = 315, PANE_WIDTH = 395, PANE_HEIGHT = 510, ANSWER_HEIGHT = 100;
+constexpr int MODE_CURRENT = 1, MODE_HISTORY = 2, PANE_BORDER = 11, PAST_BORDER = 9;
+constexpr int GOLD_ITEM = 31;
+
+Ref<cTextF> Small(cControlBase& parent, const QString& html, double y, double width) {
+  return parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                             .text = html,
+                             .y = y,
+                             .width = width,
+                             .align = Align::Center,
+                             .fixedSize = true});
+}
+
+// The answer's number and text; its links open what they name.
+Ref<cTextF> AnswerLine(cControlBase& box, const QString& text, double width, Color color = 0xFFFFFF) {
+  return events::LinkedText(box,
+                            {.type = cTextF::TEXT_TYPE_SIMPLE,
+                             .text = text,
+                             .x = MARGIN,
+                             .y = MARGIN,
+                             .width = width,
+                             .color = color,
+                             .align = Align::Left},
+                            true);
+}
+
+}  // namespace
+
+cToteTab::cToteTab(cMain& main, cTote& tote, const Value& params)
+    : cControlBase(main, {.width = events::TAB_WIDTH, .height = events::TAB_HEIGHT}), tote_(tote) {
+  ClipTo(events::TAB_WIDTH, events::TAB_HEIGHT);
+  const int mode = params["v"].Int(MODE_CURRENT);
+  const bool current = params.Exists() && mode != MODE_HISTORY;
+  if (current) {
+    tote_.discount_ = params["d"].Number();
+    tote_.max_bets_ = params["max"].Number();
+    tote_.bets_gold_ = params["bets"];
+  }
+  const auto rules = Small(*this,
+                           _(this,
+                             "Выбирайте событие и делайте свои ставки на варианты ответа на вопрос.<br>Размер выигрыша "
+                             "может отличаться от текущего возможного. При обработке, весь банк (за вычетом %0%) "
+                             "делится между угадавшими правильный вариант, пропорционально их ставке, общей сумме и "
+                             "сумме, поставленной всеми участниками на этот вариант.",
+                             {NumberText(tote_.discount_)}),
+                           0, events::TAB_WIDTH);
+
+  const auto switchBox = events::Area(*this, {MARGIN, rules->Bottom() + MARGIN, LEFT_WIDTH, 34}, PANE_BORDER);
+  mode_ = switchBox->Add<cCheckBoxGroup>(
+      {.box = {.x = MARGIN, .y = MARGIN},
+       .labels = {_(this, "Текущие события"), _(this, "История")},
+       .values = {MODE_CURRENT, MODE_HISTORY},
+       .checked = params.Exists() ? mode : MODE_CURRENT,
+       .Callback = Weak([this] {
+         tote_.toteMode_ = mode_->GetValue().Int(MODE_CURRENT);
+         tote_.CommandGetToteTab({{"t", cTote::TOTE_TAB_ID_TOTE}, {"adds", {{"t", tote_.toteMode_}}}});
+       })});
+  mode_->ShowGroup();
+  tote_.toteMode_ = params.Exists() ? mode : MODE_CURRENT;
+  if (!params.Exists()) return;
+
+  const double paneTop = rules->Bottom() + MARGIN;
+  const double listTop = switchBox->Bottom() + MARGIN;
+  pane_ = events::Area(*this, {LEFT_WIDTH + MARGIN + 10, paneTop, PANE_WIDTH, PANE_HEIGHT}, PANE_BORDER);
+  const auto left = events::Area(*this, {MARGIN, listTop, LEFT_WIDTH, pane_->Bottom() - listTop}, PANE_BORDER);
+  Value rows = Value::List();
+  for (const Value& event : params["l"]) {
+    const QString title =
+        current ? event["t"].Text() : event["t"].Text() + " (" + cTimer::GetFullTime(event["d"].Number()) + ")";
+    rows.Push({{"id", event["tid"]}, {"value", title}});
+  }
+  cScrollArea::Options list = {
+      .box = {.x = MARGIN, .y = MARGIN, .width = LEFT_WIDTH - 2 * MARGIN, .height = left->Height() - 2 * MARGIN},
+      .items = rows};
+  if (current) {
+    list.textSize = 14;
+    list.lineHeight = 22;
+  }
+  const auto titles = left->Add<cScrollArea>(list);
+  titles->On(cScrollArea::CHOICE_VALUE, Weak([this, current, titles = WeakRef<cScrollArea>(titles)] {
+               if (!titles) return;
+               const Value request = {{"tid", titles->GetParams()["id"]}};
+               current ? tote_.CommandGetTote(request) : tote_.CommandGetToteHistory(request);
+             }));
+}
+
+cToteTab::~cToteTab() = default;
+
+Ref<cControlBase> cToteTab::NewView() {
+  if (view_) view_->Destroy();
+  const double width = pane_->Width() - 2 * MARGIN, height = pane_->Height() - 2 * MARGIN;
+  view_ = pane_->Add<cControlBase>({.x = MARGIN, .y = MARGIN, .width = width, .height = height});
+  view_->ClipTo(width, height);
+  return view_;
+}
+
+double cToteTab::Factor(const Value& event, const Value& answer) const {
+  return events::PayoutFactor(event["bets"].Number(), tote_.discount_, answer["tbets"].Number());
+}
+
+void cToteTab::ShowEvent(const Value& params) {
+  if (!pane_) return;
+  const auto view = NewView();
+  const double width = view->Width();
+  const Value event = params["t"];
+  const auto question = events::LinkedText(*view,
+                                           {.type = cTextF::TEXT_TYPE_TITLE,
+                                            .text = events::CleanText(event["q"].Text()),
+                                            .width = width,
+                                            .align = Align::Center},
+                                           true);
+  const auto times =
+      Small(*view,
+            _(this, "Закрытие: %0, обработка: после %1",
+              {cTimer::GetFullTime(event["dclose"].Number()), cTimer::GetFullTime(event["dcalc"].Number())}),
+            question->Bottom() + MARGIN, width);
+  double own = 0;
+  for (const Value& answer : params["a"]) own += answer["mbets"].Number();
+  const auto sums = ui::Centered(
+      *view, cTextF::TEXT_TYPE_SIMPLE,
+      _(this, "Сумма ставок. Всего: %0, Ваших: %1", {Grouped(event["bets"]), cUtils::GetSeparatedText(own)}),
+      times->Bottom() + MARGIN, width);
+  const double top = sums->Bottom() + MARGIN;
+  const auto answers = view->Add<cControlBase>({.y = top, .width = width - 16});
+  double y = 0;
+  for (const Value& answer : params["a"]) {
+    y = answers->AddChild(MakeAnswer(event, answer, width - 16), 0, y)->Bottom();
+  }
+  ui::Scroll(*view, answers, view->Height() - top);
+}
+
+Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, double width) {
+  const auto box = New<cControlBase>(main_, {.width = width, .height = ANSWER_HEIGHT, .border = PAST_BORDER});
+  const QString text = markup::Plain(answer["n"]) + ". " + events::CleanText(answer["t"].Text());
+  const auto line = AnswerLine(*box, text, width - 100);
+  line->SetClip(Rect(0, 0, width - 100, 70));
+  const auto sums = box->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_MINI,
+       .text = _(this, "Сумма ставок. Всего: %0, Ваших: %1.<br>Возможный выигрыш: Ваша ставка * %2",
+                 {Grouped(answer["tbets"]), Grouped(answer["mbets"]), events::FactorText(Factor(event, answer))}),
+       .x = MARGIN,
+       .width = width - 100,
+       .align = Align::Left});
+  sums->SetY(ANSWER_HEIGHT - MARGIN - sums->Height());
+
+  Value amounts = Value::List();
+  int index = 0;
+  for (const Value& amount : tote_.bets_gold_) amounts.Push({{"id", index++}, {"value", Grouped(amount)}});
+  const auto amount = box->Add<cList>({.box = {.x = width - 80, .y = 10, .width = 70},
+                                       .items = amounts,
+                                       .numItems = std::max(1, amounts.Size()),
+                                       .textSize = 10});
+  const Value eventId = event["tid"], number = answer["n"];
+  const auto bet = box->Add<cButtonBuy>({});
+  bet->MoveTo(Round(width - 45 - bet->Width() / 2), amount->Bottom() + MARGIN);
+  bet->SetButtonEnabled();
+  bet->SetOnClickFunc(
+      Weak([this, text, eventId, number, amount = WeakRef<cList>(amount), button = WeakRef<cButton>(bet)] {
+        if (!amount || amount->GetId().isEmpty()) return;
+        const QString position = amount->GetId();
+        const QString question = _(this, "Поставить") + " <FONT COLOR='#FFE794'>" + NameOf("item", GOLD_ITEM) + " x" +
+                                 amount->GetValue() + "</FONT><br>" + _(this, "на вариант ответа") + ":<br><br>" +
+                                 text + "?";
+        cDialog::ShowDialog(main_, {.text = question,
+                                    .width = 300,
+                                    .height = 200,
+                                    .isModal = true,
+                                    .OnOk = Weak([this, eventId, number, position, button] {
+                                      if (button) button->SetButtonDisabled();
+                                      tote_.CommandBet({{"tid", eventId}, {"a", number}, {"b", position}});
+                                    })});
+      }));
+  // The list opens downwards over the button.
+  box->AddChild(amount);
+  return box;
+}
+
+void cToteTab::ShowPastEvent(const Value& params) {
+  if (!pane_) return;
+  const auto view = NewView();
+  const double width = view->Width();
+  const Value event = params["t"];
+  const auto question = events::LinkedText(*view,
+                                           {.type = cTextF::TEXT_TYPE_SIMPLE,
+                                            .text = events::CleanText(event["q"].Text()),
+                                            .width = width,
+                                            .color = events::GOLD,
+                                            .align = Align::Center},
+                                           true);
+  QString state;
+  switch (event["s"].Int()) {
+    case cTote::TOTE_STATE_CALCULATE:
+      state = _(this, "Обработано");
+      break;
+    case cTote::TOTE_STATE_CANCEL:
+      state = _(this, "Отменено");
+      break;
+    case cTote::TOTE_STATE_CLOSE:
+      state = _(this, "Закрыто");
+      break;
+    default:
+      state = static_cast<double>(Clock::UnixMs()) / 1000 < event["dclose"].Number()
+                  ? _(this, "Открыто для ставок")
+                  : _(this, "Закрыто для ставок. Не обработано");
+  }
+  const auto stateLine = Small(*view, _(this, "Состояние события: %0", {state}), question->Bottom(), width);
+  const auto times =
+      Small(*view,
+            _(this, "От: %0, до: %1, обработка: %2",
+              {cTimer::GetFullTime(event["dstart"].Number()), cTimer::GetFullTime(event["dclose"].Number()),
+               cTimer::GetFullTime(event["dcalc"].Number())}),
+            stateLine->Bottom(), width);
+  const auto bank = ui::Centered(*view, cTextF::TEXT_TYPE_SIMPLE, _(this, "Сумма ставок: %0", {Grouped(event["bets"])}),
+                                 times->Bottom(), width);
+  bank->SetTextColor(events::GOLD);
+  const double top = bank->Bottom() + MARGIN;
+  const auto answers = view->Add<cControlBase>({.x = MARGIN, .y = top, .width = width - 26});
+  double y = 0;
+  for (const Value& answer : params["a"]) {
+    y = answers->AddChild(MakePastAnswer(event, answer, params["b"], width - 26), 0, y)->Bottom() + 3;
+  }
+  ui::Scroll(*view, answers, view->Height() - top);
+}
+
+Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answer, const Value& bets, double width) {
+  const auto box = New<cControlBase>(main_, {.width = width, .border = PAST_BORDER});
+  const bool isRight = answer["n"] == event["rn"];
+  const QString text = markup::Plain(answer["n"]) + ". " + events::CleanText(answer["t"].Text());
+  const auto line = AnswerLine(*box, text, width - 70, isRight ? events::GOLD : 0xFFFFFF);
+  const int state = event["s"].Int();
+  if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR && state != cTote::TOTE_STATE_CALCULATE &&
+      state != cTote::TOTE_STATE_CANCEL) {
+    const Value eventId = event["tid"], number = answer["n"];
+    const auto set = ui::OkButton(*box, Weak([this, eventId, number, text] {
+      cDialog::ShowDialog(main_, {.text = _(this, "Установить как правильный для события #") + markup::Plain(eventId) +
+                                          "<br>" + _(this, "вариант ответа") + ":<br><br>" + text + "?",
+                                  .width = 350,
+                                  .height = 200,
+                                  .isModal = true,
+                                  .OnOk = Weak([this, eventId, number] {
+                                    tote_.CommandSetRightAnswer({{"tid", eventId}, {"rn", number}});
+                                  })});
+    }));
+    set->MoveTo(width - MARGIN - set->Width(), MARGIN);
+  }
+  const double factor = Factor(event, answer);
+  const auto sums = ui::Mini(
+      *box, _(this, "Сумма ставок: %0. Коэффициент: %1", {Grouped(answer["tbets"]), events::FactorText(factor)}),
+      {MARGIN, std::max(line->Bottom(), 34.0)});
+  const auto title = ui::Mini(*box, _(this, "Участники:"), {MARGIN, sums->Bottom()});
+  QStringList entries;
+  for (const Value& bet : bets) {
+    if (bet["n"] != answer["n"]) continue;
+    QString entry = events::HeroLink(bet["hname"].Text()) + " (" + Grouped(bet["hbets"]);
+    if (isRight) entry += " / " + cUtils::GetSeparatedText(std::floor(factor * bet["hbets"].Number()));
+    entries << entry + ")";
+  }
+  const auto names = events::LinkedText(*box,
+                                        {.type = cTextF::TEXT_TYPE_MINI,
+                                         .text = entries.isEmpty() ? " " : entries.join(", "),
+                                         .x = MARGIN,
+                                         .y = title->Bottom(),
+                                         .width = width - 10,
+                                         .align = Align::Left,
+                                         .fixedSize = true},
+                                        true);
+  box->SetHeight(names->Bottom() + MARGIN);
+  return box;
+}

@@ -1,0 +1,142 @@
+#include "brindlefen/pGame/events/cHong.h"
+#include "brindlefen/pGame/events/cTote.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "tests/support/ClientTest.h"
+
+namespace {
+
+class Events : public ClientTest {
+ protected:
+  Events() : ClientTest({.start = "city"}) {}
+
+  void Run(const char* module, const char* action, const Value& params) {
+    client.Reply(Value::List({{{"m", module}, {"a", action}, {"p", params}}}));
+  }
+
+  void OpenTab(int tab, const Value& payload) {
+    Run("tote", "tabs", {{"tabs", Value::List({{{"t", tab}, {"p", payload}}})}});
+  }
+
+  static Value Roulette(bool withNumbers) {
+    Value numbers = Value::List();
+    for (int n = 0; n < 53; ++n) numbers.Push({{"n", n}, {"r", 2}, {"p", 1}});
+    Value payload = {
+        {"min", 1}, {"minbet", 10}, {"bylevel", 100}, {"stats", {{"roll_time", 1'700'000'000 + 3600}, {"status", 0}}}};
+    if (withNumbers) payload.Set("numbers", numbers);
+    return payload;
+  }
+
+  static Value Wheel() {
+    return {{"tid", 1550},
+            {"c", 3},
+            {"wheel",
+             {{"filled", Value::List({0, 0, 0, 0, 0, 1, 0, 0})},
+              {"fireproof", 0},
+              {"attempts", 0},
+              {"max", 5},
+              {"prev_roll", -1},
+              {"prizes", Value::List({{{"tid", 31}, {"c", 7}}, {{"tid", 32}, {"c", 9}}})},
+              {"days", 5},
+              {"day", 0}}}};
+  }
+};
+
+TEST_F(Events, TheRouletteKeepsOneFieldAndOneCountdownThroughItsRebuilds) {
+  const int before = cTimer::GetEntryCount();
+  OpenTab(1, Roulette(true));
+  client.Click("Рулетка");
+  client.See("До вращения рулетки осталось: 1:00:00");
+  client.Click("Добрые");
+  client.See("Ставлю на:");
+  OpenTab(1, Roulette(false));
+  OpenTab(1, Roulette(false));
+  EXPECT_EQ(cTimer::GetEntryCount(), before + 1);
+  client.See("Добрые", 1);
+  client.Wait(1000);
+  client.See("До вращения рулетки осталось: 59:59");
+
+  client.Click(Target::Picture("buttons/buy/"));
+  client.See("Выберите поле и укажите ставку");
+  client.Key("enter");
+  client.Click(Target::Picture("buttons/cancel/"));
+  EXPECT_EQ(cTimer::GetEntryCount(), before);
+}
+
+TEST_F(Events, TheWheelShowsTheSpinsResultOnlyOnceTheArrowHasStopped) {
+  OpenTab(2, Wheel());
+  client.Click("Руноблат Удачи");
+  client.Click("Раскрутить стрелку");
+  client.Key("enter");
+  client.Sent("tote", "WheelRoll");
+  Run("tote", "wheel_roll", {{"rune", 5}, {"res", "miss"}, {"prizes", Value::List({1, 0})}, {"c", -1}});
+  client.Wait(3000);
+  client.NotSee("-1");
+  client.Wait(6000);
+  client.See("-1");
+}
+
+TEST_F(Events, ASpinGoesOnHarmlesslyAfterTheWindowHasClosed) {
+  OpenTab(2, Wheel());
+  Run("tote", "wheel_roll", {{"rune", 1}, {"res", "hit"}, {"prize", 0}, {"clear_runes", true}, {"button", true}});
+  client.Wait(500);
+  client.Click(Target::Picture("buttons/cancel/"));
+  client.Wait(10000);
+  EXPECT_TRUE(client.Errors().isEmpty());
+}
+
+TEST_F(Events, RepliesThatComeAfterTheirWindowHasClosedAreDropped) {
+  Run("hero", "hong_tabs", {{"tabs", Value::List({{{"t", 0}, {"p", {{"l", Value::List()}}}}})}});
+  client.Click(Target::Picture("buttons/cancel/"));
+  OpenTab(0, {{"l", Value::List()}});
+  client.Click(Target::Picture("buttons/cancel/"));
+  Run("hong", "vote", {{"vote", {{"vid", 1}}}});
+  Run("hong", "fb_leaders", {{"l", Value::List()}});
+  Run("hong", "autoevent_info", {{"info", {{"aid", 1}}}});
+  Run("hong", "autoevent_data", {{"data", Value::List()}});
+  Run("hero", "attacks_leaders", {{"l", Value::List()}});
+  Run("hero", "attacks_history", {{"l", Value::List()}});
+  Run("tote", "tote", {{"t", {{"tid", 1}}}});
+  Run("tote", "tote_history", {{"t", {{"tid", 1}}}});
+  Run("tote", "wheel_roll", {{"rune", 1}});
+  Run("gm", "params", {{"l", Value::List({{{"tid", 1}}})}});
+  Run("gm", "game_tabs", {{"tid", 1}, {"tabs", Value::List({{{"t", 0}, {"p", {{"g", Value::List()}}}}})}});
+  client.NotSee("Гонг");
+  client.NotSee("Игорный дом");
+  EXPECT_TRUE(client.Errors().isEmpty());
+}
+
+TEST_F(Events, TheMiniGamesAreListedWithTheirAwardsAndTheirThreeButtons) {
+  OpenTab(0, {});
+  client.Click("Мини-игры");
+  client.Sent("apps", "List");
+  const Value apps =
+      Value::List({{{"id", 1}, {"p", "pics/apps/1.png"}, {"s", 12}, {"a", Value::List({{{"tid", 31}, {"c", 100}}})}},
+                   {{"id", 2}, {"p", "pics/apps/2.png"}, {"s", 0}, {"a", Value::List()}}});
+  Main().Module<cTote>().UpdateTabs(Value::List({{{"t", cTote::TOTE_TAB_ID_APPS}, {"p", {{"l", apps}}}}}));
+  client.Settle();
+  client.See("Руны-пятнашки. Играют: 12");
+  client.See("Награда по понедельникам", 2);
+  client.See("Играть", 2);
+  client.Click(Target("Рекорды").Nth(1));
+  client.Sent("apps", "Top", {{"id", 2}});
+  client.Click(Target("Играть").Nth(0));
+  client.Sent("apps", "Play", {{"id", 1}});
+}
+
+TEST_F(Events, TheOpenVotesAndCompetitionsAreListedForTheListOfEvents) {
+  const cHong& hong = Main().Module<cHong>();
+  EXPECT_EQ(hong.MakeOpenVotesList(Value::List()),
+            "<p align='center'><b>Открытые голосования в Гонге:</b></p><font size='-2'></font>");
+  const Value votes = Value::List({{{"t", "<b>Налоги</b>"}, {"hid", 0}, {"hname", ""}},
+                                   {{"t", "Мост <i>"}, {"hid", 7}, {"hname", "Бран <Смелый>"}}});
+  EXPECT_TRUE(
+      hong.MakeOpenVotesList(votes).contains("1. <b>Налоги</b>. Организатор: Администрация. <br>"
+                                             "2. Мост &lt;i&gt;. Организатор: Бран &lt;Смелый&gt;. <br></font>"));
+
+  const Value events = Value::List(
+      {{{"taid", 1}, {"name", {{"fr", "Chasse"}}}, {"dclose", 1'700'000'000}, {"award", {{"tid", 31}, {"c", 1500}}}}});
+  EXPECT_TRUE(hong.MakeOpenEventsList(events).contains(
+      "1. Большая охота. Создатель: Совет Фракций. Завершение: 22:13 14.11.2023. <br>Награда: Золото x1`500. <br>"));
+}
+
+}  // namespace
