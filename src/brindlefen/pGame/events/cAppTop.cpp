@@ -12,6 +12,7 @@
 #include "brindlefen/pUtils/cCursor.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Html.h"
+#include "platform/display/Drawing.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ cAppTop::cAppTop(cMain& main, cApps& apps, const Value& params, bool isTop, Call
 Ref<cControlBase> cAppTop::MakeHeroInfo(const Value& row) {
   const QString name = row["hname"].Text();
   const auto cell = New<cControlBase>(main_, {.width = HERO_WIDTH, .height = ROW_HEIGHT});
+  // The whole cell takes the pointer, not only the letters.
+  cell->Draw().AddRect({0, 0, HERO_WIDTH, ROW_HEIGHT}, Fill::Clear());
   const auto text = ui::CellText(
       EscapeHtml(name) + ", " + NameOf("hero", row["thid"]) + " " + row["hlevel"].Text() + " " + _(this, "уровня"),
       HERO_WIDTH);
@@ -73,7 +76,11 @@ Ref<cControlBase> cAppTop::MakeHeroInfo(const Value& row) {
   cell->On(Event::OVER, pointer(cCursor::TYPE_POINTER));
   cell->On(Event::OUT, pointer(cCursor::TYPE_DEFAULT));
   cell->On(Event::REMOVED_FROM_STAGE, pointer(cCursor::TYPE_DEFAULT));
-  cell->On(Event::PRESS, Weak([this, name] { OpenHeroMenu(name); }));
+  // The press goes no further: the draggable window would otherwise come up over the menu.
+  cell->On(Event::PRESS, Weak([this, name](Event& event) {
+             event.Stop();
+             OpenHeroMenu(name);
+           }));
   return cell;
 }
 

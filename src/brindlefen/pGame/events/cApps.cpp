@@ -76,11 +76,7 @@ void cApps::ActionWinners(const Value& params) { ShowTable("winners_" + params["
 
 void cApps::ShowTable(const QString& key, const Value& params, bool isTop) {
   auto& windows = isTop ? topContainers_ : winnersContainers_;
-  const auto body = New<cAppTop>(main_, *this, params, isTop, Weak([this, key, isTop] {
-                                   auto& shown = isTop ? topContainers_ : winnersContainers_;
-                                   if (const auto window = shown.find(key); window != shown.end() && window->second)
-                                     window->second->Destroy();
-                                 }));
+  const auto body = MakeTop(key, params, isTop);
   if (const auto found = windows.find(key); found != windows.end() && found->second && found->second->IsOnStage()) {
     return found->second->SetContents(body);
   }
@@ -94,6 +90,14 @@ void cApps::ShowTable(const QString& key, const Value& params, bool isTop) {
                                                    .OnEscClose = [] {}}});
   ui::ShowCentered(main_, window);
   windows[key] = window;
+}
+
+Ref<cControlBase> cApps::MakeTop(const QString& key, const Value& params, bool isTop) {
+  return New<cAppTop>(main_, *this, params, isTop, Weak([this, key, isTop] {
+                        auto& shown = isTop ? topContainers_ : winnersContainers_;
+                        if (const auto window = shown.find(key); window != shown.end() && window->second)
+                          window->second->Destroy();
+                      }));
 }
 
 // Starting a mini-game.

@@ -57,6 +57,8 @@ class cApps : public cModuleBase {
   void ActionTop(const Value& params);
   void ActionWinners(const Value& params);
   void ShowTable(const QString& key, const Value& params, bool isTop);
+  // The records or winners body, 640 × 370; its close button closes the window kept under the key.
+  Ref<cControlBase> MakeTop(const QString& key, const Value& params, bool isTop);
 
   void Download(const QString& id, const Value& params);
   void Start(const QString& id, const Value& params, const QByteArray& file);
