@@ -51,8 +51,8 @@ TEST_F(StandIn, FillsInItsFiles) {
       {R"({"id": 5, "c": 6, "x": 7, "none": {}})", R"({"id":"5","c":6,"x":7,"none":[]})"},
   };
   for (const auto& [form, expected] : rows) {
-    Write("answers/shop/Buy.json", R"([{"m": "shop", "a": "list", "p": )" + form + "}]");
-    EXPECT_EQ(Ask("Buy", {{"count", 4}}), R"([{"m":"shop","a":"list","p":)" + expected + R"(,"id":4}])");
+    Write("answers/shop/Quote.json", R"([{"m": "shop", "a": "list", "p": )" + form + "}]");
+    EXPECT_EQ(Ask("Quote", {{"count", 4}}), R"([{"m":"shop","a":"list","p":)" + expected + R"(,"id":4}])");
   }
   EXPECT_THAT(log, IsEmpty());
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/standin/Call.h"
+#include "tools/standin/handlers/Market.h"
 
 namespace {
 
@@ -136,6 +137,8 @@ const Handler ENTER_BUILDING("city", "EnterBuilding", [](Call& call) {
   if (type == HALL) return SendHall(call);
   if (type == FORT) return SendFort(call);
   if (type == GUILD) return call.Send("city", "mguild", {{"l", 4}, {"s", call.state["guildSpells"]}});
+  if (type == TAVERN) return call.AddAnswer("city/GetTavernTab");
+  if (type == MARKET) return standin::SendMarket(call);
   if (type >= FIRST_DWELLING) return SendHire(call, UnitOf(type));
   if (standin::EnterCraftingBuilding(call, type)) return;
   if (type == GONG) {

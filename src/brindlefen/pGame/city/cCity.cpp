@@ -19,10 +19,10 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
+#include "brindlefen/pGame/trade/cMarket.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pSound/cSound.h"
 #include "brindlefen/pSound/cSoundStore.h"
-#include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -42,16 +42,17 @@ void cCity::EnumerateActions() {
 }
 
 void cCity::EnumerateMarketActions() {
-  AddAction("sell", &cCity::ActionSell);
   AddAction("item_stat", &cCity::ActionItemStat);
-  for (const char* action : {"market", "fortrade", "buy", "lots", "history", "delivery", "credits", "creditslist",
-                             "creditsmy", "creditshistory", "credit_info", "rentlist", "rent", "marketstat"}) {
-    AddAction(action, [] { NotBuiltYet("the market window"); });
+  market_ = New<cMarket>(main_);
+  for (const auto& [action, handler] : cMarket::Actions()) {
+    AddAction(action, Weak([this, handler](const Value& params) { (*market_.*handler)(params); }));
   }
 }
 
 bool cCity::HandleError(int code, const Value& details) {
-  return code == ERROR_LOT_IS_NOT_FOUND || cModuleBase::HandleError(code, details);
+  if (code != ERROR_LOT_IS_NOT_FOUND) return cModuleBase::HandleError(code, details);
+  market_->OnLotNotFound();
+  return true;
 }
 
 void cCity::LoadCityData(const Value& buildingList) {
@@ -188,12 +189,6 @@ void cCity::ActionForparcel(const Value& params) { main_.Module<cTavern>().ShowI
 void cCity::ActionEnterGrail(const Value& params) {
   if (grail_) return main_.Module<cGrail>().UpdateTabs(params["tabs"]);
   grail_ = main_.Module<cGrail>().GetGrail(params["tabs"]);
-}
-
-void cCity::ActionSell(const Value&) {
-  const QString text =
-      _(this, "Лот успешно выставлен на Рынок,\nно станет доступен для покупки лишь через некоторое время.");
-  ui::Notice(main_, text);
 }
 
 void cCity::ActionItemStat(const Value& params) { ui::ShowCentered(main_, New<cItemLotsWindow>(main_, params)); }

@@ -8,6 +8,7 @@ class cCityMenu;
 class cCityView;
 class cHireUnitWindow;
 class cMageGuild;
+class cMarket;
 class cSound;
 
 // The home city: its screen, and the windows that the server opens when the hero enters a building.
@@ -61,7 +62,6 @@ class cCity : public cCityCommands {
   void ActionEnterTavern(const Value& params);
   void ActionForparcel(const Value& params);
   void ActionEnterGrail(const Value& params);
-  void ActionSell(const Value& params);
   void ActionItemStat(const Value& params);
 
   void RemoveScreen();
@@ -80,4 +80,5 @@ class cCity : public cCityCommands {
   WeakRef<cMageGuild> mageGuild_;
   WeakRef<Container> tavern_;
   WeakRef<Container> grail_;
+  Ref<cMarket> market_;
 };

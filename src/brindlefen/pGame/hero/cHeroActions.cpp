@@ -26,8 +26,8 @@ constexpr const char* UPDATES_OF_CLOSED_SCREENS[] = {"tblist",           "get_ta
 
 // Each opens a window that the client does not have yet.
 constexpr const char* MISSING_WINDOWS[] = {
-    // The party panel and the list of open events.
-    "party_info", "open_events",
+    // The list of open events.
+    "open_events",
     // Item services.
     "spells_list_for_block", "item_owners", "bag_items", "effects_clear_list", "effects_chose_list",
     "items_for_restore", "inlay_list", "deinlay_list", "make_hole_list", "check_luck", "talismans", "forshortcut",
@@ -124,6 +124,7 @@ void cHero::EnumerateRelays() {
 }
 
 void cHero::EnumeratePartyActions() {
+  AddAction("party_info", Weak([this](const Value& p) { main_.Module<cParty>().Show(p); }));
   AddAction("party_kicked", &cHero::ActionKicked);
   AddAction("party_reload", &cHero::ActionKicked);
   for (const char* action : {"iam_reject", "party_you_kicked", "party_exit", "party_dismissed"}) {

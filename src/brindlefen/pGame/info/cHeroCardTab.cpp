@@ -10,10 +10,10 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/info/cItemStrip.h"
+#include "brindlefen/pGame/lobby/cStatistic.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 using namespace info;
@@ -200,7 +200,7 @@ void cHeroCardTab::OpenAward(const Value& group) {
   const int type = group["type"].Int();
   if (type == card::AWARD_TYPE_EVENT) return;
   if (type == card::AWARD_TYPE_PVP_RATING || type == card::AWARD_TYPE_PVE_RATING)
-    return NotBuiltYet("the ratings window");
+    return main_.Module<cStatistic>().ShowStat();
 
   const bool isOfClan = type == card::AWARD_TYPE_CLAN_RATING;
   std::vector<HeroMenuOptions::Element> rows;

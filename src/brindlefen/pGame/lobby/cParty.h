@@ -1,22 +1,44 @@
 #pragma once
 
+#include <QSet>
+
 #include "brindlefen/cModuleBase.h"
 #include "brindlefen/pUtils/cTimer.h"
 
-// The party panel.
+class cControlBase;
+
+// The party panel: the members of the hero's party, where they are and how far. It also tells the map which other
+// heroes are members, so that they neither block the way nor count as targets.
 class cParty : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_PARTY;
+  static constexpr double REFRESH_INTERVAL = 60, WIDTH = 200, TITLE_HEIGHT = 32;
 
   using cModuleBase::cModuleBase;
 
-  bool GetPartyWindowVisible() const { return panel_ && panel_->IsOnStage() && panel_->IsVisible(); }
-  void Destroy();
-  bool IsHeroInParty(const Value& id) const { return members_.Has(id); }
-  void KickHero(const Value& id) { members_.Remove(id); }
+  // Rebuilds the panel from a `party_info`.
+  void Show(const Value& params);
+  // Without a value the panel's own visibility is stored.
+  void Destroy(std::optional<bool> containerVisible = {});
+  void SetContentVisible();
+  void KickHero(const Value& id) { members_.remove(id.Text()); }
+  bool IsHeroInParty(const Value& id) const { return members_.contains(id.Text()); }
+  bool GetPartyWindowVisible() const;
 
  private:
+  Ref<cControlBase> MakeTitleBar();
+  Ref<cControlBase> MakeMemberRow(const Value& row, int distance);
+  void PlaceList();
+  void StorePlace(bool containerVisible) const;
+  void Leave();
+  // What every way of taking the panel down does.
+  void TearDown();
+
   cTimer::Entry refresh_;
-  Value members_;  // by hero id
-  WeakRef<Container> panel_;
+  QSet<QString> members_;  // the other members on the own hero's map, by id
+  WeakRef<cControlBase> panel_;
+  WeakRef<cControlBase> list_;
+  WeakRef<cControlBase> titleBar_;
+  Value owner_ = 0;
+  Value heroId_;
 };

@@ -27,7 +27,6 @@
 #include "brindlefen/pGame/trade/cShop.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSocial/cSocial.h"
-#include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cMobileMenu.h"
 #include "platform/system/Browser.h"
 
@@ -56,7 +55,7 @@ void cMenu::ButtonPressed(int button) {
     case MENU_BUTTON_STAT:
       track("menu/ratings");
       main_.Module<cStatistic>().DestroyStatistic();
-      return NotBuiltYet("the ratings window");
+      return main_.Module<cStatistic>().ShowStat();
     case MENU_BUTTON_CLAN:
       track("menu/clan");
       return main_.Module<cClan>().CommandClanOpen();
@@ -100,7 +99,7 @@ void cMenu::ToggleParty() {
   auto& party = main_.Module<cParty>();
   const bool wasShown = party.GetPartyWindowVisible();
   cGameOptions::SetOptions("partyWindow", {{"containerVisible", !wasShown}});
-  wasShown ? party.Destroy() : main_.Module<cHero>().CommandPartyInfo();
+  wasShown ? party.Destroy(false) : main_.Module<cHero>().CommandPartyInfo();
 }
 
 void cMenu::ToggleTutorial() {

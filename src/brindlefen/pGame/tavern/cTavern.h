@@ -2,22 +2,90 @@
 
 #include "brindlefen/cModuleBase.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "platform/base/Value.h"
 
-// The tavern.
+class cContestSetup;
+class cTabPanel;
+class cTavernWindow;
+
+// The tavern window: rumours, exchanges, parcels, the contest, adventures and campaigns. It has no wire of its own:
+// the city, the quest module and the lobby carry its requests and hand it their replies.
 class cTavern : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_TAVERN;
 
-  using cModuleBase::cModuleBase;
+  static constexpr int TAVERN_TAB_ID_RUMORS = 0, TAVERN_TAB_ID_EXCHANGES = 1, TAVERN_TAB_ID_POST = 2;
+  static constexpr int TAVERN_TAB_ID_LOST = 3, TAVERN_TAB_ID_ADVENTURE = 4, TAVERN_TAB_ID_CAMPAIGN = 5;
+  static constexpr double TAVERN_TAB_WIDTH = 700, TAVERN_TAB_HEIGHT = 480;
 
-  // Opens the tavern window, and refills the open one, from a list of {t, p}.
+  static constexpr int MATCH_STATE_NOT_FOUND = -1, MATCH_STATE_COMMON = 0, MATCH_STATE_BETS = 1;
+  static constexpr int MATCH_STATE_PLAY = 2, MATCH_STATE_FINISHED = 3, MATCH_STATE_CLOSED = 4;
+
+  static constexpr int PARCEL_TAX_PAYER_SENDER = 0, PARCEL_TAX_PAYER_RECEIVER = 1;
+
+  static constexpr int CAMPAIGN_TAB_ID_INFO = 0, CAMPAIGN_TAB_ID_LOBBY = 1, CAMPAIGN_TAB_ID_RESULT = 2;
+
+  static constexpr int ADVENTURE_TAB_ID_MAPS = 0, ADVENTURE_TAB_ID_ACTIVE = 1, ADVENTURE_TAB_ID_HISTORY = 2;
+  static constexpr int ADV_TYPE_ID_PARTY_PVE = 0, ADV_TYPE_ID_CLAN_PVE = 1, ADV_TYPE_ID_PARTY_PVP = 2;
+  static constexpr int ADV_TYPE_ID_CLAN_PVP = 3;
+  static constexpr int ADV_HERO_STATUS_PLAY = 0, ADV_HERO_STATUS_WIN = 1, ADV_HERO_STATUS_LOSE = 2;
+  static constexpr int ADV_HERO_STATUS_DRAW = 3;
+
+  using cModuleBase::cModuleBase;
+  ~cTavern() override;
+
+  // Opens the tavern window from a list of {t, p}, read by position.
   Ref<Container> GetTavern(const Value& tabs);
+  // Rebuilds the tabs that the entries name, while the window is open.
   void UpdateTabs(const Value& tabs);
-  // Offers the items that can be sent as a parcel.
-  void ShowItemsList(const Value& params);
+  // Whether the window that the city holds is on the stage.
+  bool IsOpen() const;
   // Ends the tavern's timer entries.
-  void Destroy() { timers_.clear(); }
+  void Destroy() { StopTimers(); }
+
+  // Parcels: the send window, for the items that the hero may send.
+  void ShowItemsList(const Value& params);
+
+  // The contest's set-up windows.
+  void ShowHireLostArmyDialog(const Value& params);
+  void ShowHireSkillsDialog(const Value& params);
+  void ShowHireSpellsDialog(const Value& params);
+  void ShowHireArtefactDialog(const Value& params);
+
+  // Campaigns.
+  void MakeCampaignTabPanel(const Value& params);
+  void UpdateCampaignTabs(const Value& tabs, int active = -1);
+  void ShowCampaignBattles(const Value& params);
+
+  // Adventures.
+  void UpdateAdventureTabs(const Value& tabs, int active = -1);
+
+  // What the contest tab, the parcels and the campaigns keep between their builds.
+  cTimer::Entry& ContestTick() { return matchQuestTick_; }
+  cTimer::Entry& ContestRefresh() { return matchInfoUpdate_; }
+  cTimer::Entry& CampaignStartTick() { return campaignStartTick_; }
+  double GetParcelTax() const { return tax_; }
+  void SetParcelRules(double tax, double minLevel);
+  double GetParcelMinLevel() const { return minlevel_; }
+  const Value& GetAdventureTypes() const { return adventureTypes_; }
+  void SetAdventureTypes(const Value& ids) { adventureTypes_ = ids; }
+
+  // Removes the three timer entries; also when the window leaves the stage in any way.
+  void StopTimers();
 
  private:
-  std::vector<cTimer::Entry> timers_;
+  Ref<DisplayObject> MakeTab(int tabId, const Value& params);
+  template <class Window>
+  void ReplaceSetup(WeakRef<cContestSetup>& held, const Value& params);
+
+  WeakRef<cTavernWindow> window_;
+  cTimer::Entry matchQuestTick_;
+  cTimer::Entry matchInfoUpdate_;
+  cTimer::Entry campaignStartTick_;
+  double tax_ = 0;
+  double minlevel_ = 0;
+  Value adventureTypes_ = Value::List();
+  WeakRef<cContestSetup> hireUnitWindow_, hireSkillsWindow_, hireSpellsWindow_, hireArtefactWindow_;
+  WeakRef<cControlBase> campaignContainer_;
+  WeakRef<cControlBase> adventureContent_;
 };

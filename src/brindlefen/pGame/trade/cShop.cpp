@@ -1,11 +1,135 @@
 #include "brindlefen/pGame/trade/cShop.h"
 
-#include "brindlefen/pUtils/NotBuiltYet.h"
+#include <limits>
 
-void cShop::Show() { NotBuiltYet("the shop window"); }
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cInfo.h"
+#include "brindlefen/pGame/trade/TradeRules.h"
+#include "brindlefen/pGame/trade/TradeWidgets.h"
+#include "brindlefen/pGame/trade/cItemGroupTabs.h"
+#include "brindlefen/pGame/trade/cShopWindow.h"
+#include "brindlefen/pUtils/Markup.h"
+
+namespace {
+
+constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+cShop::~cShop() = default;
+
+void cShop::EnumerateActions() {
+  AddAction("list", &cShop::ActionUpdate);
+  AddAction("buy", &cShop::ActionBuy);
+}
+
+void cShop::Show() {
+  if (window_) window_->Destroy();
+  MakeShopWindow();
+  if (shopId_ > 0) CommandGetShop();
+}
 
 void cShop::Destroy() {
   if (!window_) return;
   window_->Destroy();
-  shopId_ = clanId_ = Value();
+  currentItem_ = Value();
+  shopId_ = clanId_ = 0;
+  needUpdateAfterBuy_ = false;
+}
+
+void cShop::SetHeroResources(const Value& resources) {
+  heroResources_ = resources;
+  if (currentItem_.Exists()) SetItemFocus(currentItem_);
+}
+
+void cShop::MakeShopWindow() {
+  heroResources_ = main_.Module<cInfo>().GetResources();
+  const auto window =
+      New<cShopWindow>(main_, cShopWindow::Options{.caption = NameOf("shop", shopId_),
+                                                   .onClose = Weak([this] { Destroy(); }),
+                                                   .onChoose = Weak([this](const Value& item) { SetItemFocus(item); }),
+                                                   .onCount = Weak([this] { SetNumericMaximum(); }),
+                                                   .onBuy = Weak([this] { AskToBuy(); })});
+  window_ = window;
+  ui::ShowCentered(main_, window);
+}
+
+void cShop::ActionUpdate(const Value& params) {
+  if (!window_) return;
+  const int heroClan = main_.Module<cHero>().GetHeroClanId();
+  tax_ = clanId_ > 0 && clanId_ == heroClan ? 0 : params["tax"].Number();
+  if (params["d"].Exists()) discount_ = params["d"].Number();
+  heroResources_ = main_.Module<cInfo>().GetResources();
+  const Value first = window_->GetTabs().SetItems(params["l"]);
+  if (window_->GetTabs().HasLimitedStock()) needUpdateAfterBuy_ = true;
+  if (!currentItem_.Exists()) currentItem_ = first;
+  if (currentItem_.Exists()) SetItemFocus(currentItem_);
+  window_->SetCaption(Caption());
+}
+
+QString cShop::Caption() const {
+  QString caption = NameOf("shop", shopId_) + " ( " + _(this, "Налог") + " " + markup::Plain(tax_) + "%";
+  if (discount_ > 0) caption += ". " + _(this, "Скидка:") + " " + markup::Plain(discount_) + "%";
+  if (discount_ < 0) caption += ". " + _(this, "Наценка:") + " " + markup::Plain(-discount_) + "%";
+  return caption + " ) ";
+}
+
+void cShop::SetItemFocus(const Value& item) {
+  if (!window_) return;
+  heroResources_ = main_.Module<cInfo>().GetResources();
+  currentItem_ = item;
+  window_->ShowItem(item);
+  window_->SetCountParams(item["c"].Number() == -1 ? NO_LIMIT : std::max(item["c"].Number(), 1.0), 1);
+  SetNumericMaximum();
+}
+
+void cShop::SetNumericMaximum(bool checkLimit) {
+  if (!window_ || !currentItem_.Exists()) return;
+  const double count = window_->GetCount();
+  const double tax = tax_ + currentItem_["tax"].Number();
+  std::optional<double> limit;
+  const Value price = Value::List();
+  for (const XmlNode& line : main_.GetData()->Item(currentItem_["tid"]).Child("PRICE").Children("ITEM")) {
+    const Value resource = line["@ID"];
+    const double amount = trade::ShopLinePrice(line["@COUNT"].Number(), count, tax, discount_);
+    const Value held = heroResources_[resource.Int()];
+    if (checkLimit && held.Exists() && amount >= held["count"].Number()) {
+      const double affordable = trade::AffordableCount(held["count"].Number(), amount, count);
+      limit = std::min(limit.value_or(affordable), affordable);
+    }
+    price.Push({{"id", resource}, {"c", amount}});
+  }
+  if (limit) {
+    // Never below the least count, which would let the stepper give 0.
+    window_->SetCountMaximum(std::max(*limit, 1.0));
+    return SetNumericMaximum(false);
+  }
+  window_->ShowPrice(price);
+}
+
+void cShop::AskToBuy() {
+  if (!window_ || !currentItem_.Exists()) return;
+  const double count = window_->GetCount();
+  const Value type = currentItem_["tid"];
+  ui::Confirm(main_, _(this, "Купить?") + "<br><br>" + NameOf("item", type) + ": " + trade::Amount(count),
+              Weak([this, count, type] { CommandBuy(count, type); }));
+}
+
+void cShop::ActionBuy(const Value&) {
+  if (!window_ || !currentItem_.Exists()) return;
+  heroResources_ = main_.Module<cInfo>().GetResources();
+  const Value bought = currentItem_;
+  SetItemFocus(currentItem_);
+  ui::Message(
+      main_, _(this, "Куплено:") + "<br>" + NameOf("item", bought["tid"]) + "<br><br>" + _(this, "Спасибо за покупку."),
+      0, Weak([this] {
+        if (!needUpdateAfterBuy_ || !window_) return;
+        const double shop = shopId_, clan = clanId_;
+        Destroy();
+        shopId_ = shop;
+        clanId_ = clan;
+        Show();
+      }));
 }

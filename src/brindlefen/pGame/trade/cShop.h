@@ -2,22 +2,47 @@
 
 #include "brindlefen/cModuleBase.h"
 
-// Shops.
+class cShopWindow;
+
+// Shops: numbered price lists of the server, shown in one window, where the hero buys items for resources.
 class cShop : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_SHOP;
+  static constexpr auto COMMAND_GET_SHOP = "List";
+  static constexpr auto COMMAND_BUY = "Buy";
 
   using cModuleBase::cModuleBase;
+  ~cShop() override;
 
-  void Destroy();
-  void SetShopId(const Value& id) { shopId_ = id; }
-  void SetClanId(const Value& id) { clanId_ = id; }
-  void SetHeroResources(const Value& resources) { heroResources_ = resources; }
+  void EnumerateActions() override;
+
+  void SetShopId(const Value& id) { shopId_ = id.Number(); }
+  void SetClanId(const Value& id) { clanId_ = id.Number(); }
+  void SetHeroResources(const Value& resources);
   void Show();
+  void Destroy();
+
+  void CommandGetShop() { SendCommand(COMMAND_GET_SHOP, {{"id", shopId_}}); }
+  void CommandBuy(double count, const Value& type) {
+    SendCommand(COMMAND_BUY, {{"id", shopId_}, {"c", count}, {"tid", type}});
+  }
 
  private:
-  WeakRef<Container> window_;
-  Value shopId_;
-  Value clanId_;
+  void ActionUpdate(const Value& params);
+  void ActionBuy(const Value& params);
+
+  void MakeShopWindow();
+  void SetItemFocus(const Value& item);
+  void SetNumericMaximum(bool checkLimit = true);
+  void AskToBuy();
+  QString Caption() const;
+
+  WeakRef<cShopWindow> window_;
+  double shopId_ = 0;
+  double clanId_ = 0;
+  double tax_ = 0;
+  double discount_ = 0;
+  Value currentItem_;
+  bool needUpdateAfterBuy_ = false;
   Value heroResources_;
 };

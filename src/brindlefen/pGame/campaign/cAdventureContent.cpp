@@ -1,0 +1,256 @@
+#include "brindlefen/pGame/campaign/cAdventureContent.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/campaign/cAdventureHistory.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/lobby/cLobby.h"
+#include "brindlefen/pGame/tavern/cTavern.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/display/Bitmap.h"
+
+namespace {
+
+constexpr double WIDTH = cTavern::TAVERN_TAB_WIDTH, HEIGHT = cTavern::TAVERN_TAB_HEIGHT;
+constexpr double CARD = 100, CARD_GAP = 10, PREVIEW = 90, GAP = 5, BAR = 16, BODY_WIDTH = 680;
+constexpr Point DESCRIPTION{300, 70}, ABOUT{330, 220}, ABOUT_TEXT{280, 100};
+constexpr int DESCRIPTION_LINES = 5;
+
+constexpr const char* TYPE_TEXTS[] = {"Тип: Партийное ПвЕ", "Тип: Клановое ПвЕ", "Тип: Партийное ПвП",
+                                      "Тип: Клановое ПвП"};
+
+bool IsClanType(const Value& type) {
+  const int id = type.Int();
+  return id == cTavern::ADV_TYPE_ID_CLAN_PVE || id == cTavern::ADV_TYPE_ID_CLAN_PVP;
+}
+
+QString AdventureName(const Value& adventureId) { return __("adventure::name::" + adventureId.Text()); }
+
+}  // namespace
+
+cAdventureContent::cAdventureContent(cMain& main, const Value& params)
+    : cControlBase(main, {.width = WIDTH, .height = HEIGHT}) {
+  ClipTo(WIDTH, HEIGHT);
+  const auto about = ui::Mini(
+      *this,
+      _(this,
+        "В приключении участвуют одна или несколько групп героев (партия или клан), которые сражаются с монстрами или "
+        "друг с другом. Для каждого приключения создаётся своя временная карта, на которую переносятся все его "
+        "участники. Участники должны выполнять все условия приключения, быть в игре и находиться в столице. Группы, "
+        "средние уровни которых отличаются больше чем на пять, не могут участвовать в одном приключении."),
+      {0, 0}, WIDTH);
+  adventureTabs_ = Add<cTabPanel>(
+      {.box = {.y = about->Bottom() + GAP, .width = BODY_WIDTH, .height = HEIGHT - about->Bottom() - GAP - 40},
+       .button_width = 110});
+  ui::CenterX(*adventureTabs_, WIDTH);
+  adventureTabs_->AddTab({.name = _(this, "Карты")});
+  adventureTabs_->AddTab(
+      {.name = _(this, "Заявки"), .callBack = Weak([this] { main_.Module<cLobby>().CommandAdvActive(); })});
+  adventureTabs_->AddTab({.name = _(this, "История"), .callBack = Weak([this] {
+                                                        main_.Module<cLobby>().CommandAdvHistory({{"p", 0}});
+                                                      })});
+  adventureTabs_->SetTabContent(cTavern::ADVENTURE_TAB_ID_MAPS,
+                                MakeAdventureTab(cTavern::ADVENTURE_TAB_ID_MAPS, params));
+  adventureTabs_->SetTabContent(cTavern::ADVENTURE_TAB_ID_ACTIVE, New<cControlBase>(main));
+  adventureTabs_->SetTabContent(cTavern::ADVENTURE_TAB_ID_HISTORY, New<cControlBase>(main));
+  adventureTabs_->ShowTab(cTavern::ADVENTURE_TAB_ID_MAPS);
+}
+
+QString cAdventureContent::TypeText(const Value& type) {
+  const int id = type.Int(-1);
+  return id >= 0 && id < std::ssize(TYPE_TEXTS) ? _<cTavern>(TYPE_TEXTS[id]) : QString();
+}
+
+void cAdventureContent::UpdateAdventureTabs(const Value& tabs, int active) {
+  for (const Value& tab : tabs) {
+    const int id = tab["t"].Int(-1);
+    if (id >= cTavern::ADVENTURE_TAB_ID_MAPS && id <= cTavern::ADVENTURE_TAB_ID_HISTORY)
+      adventureTabs_->SetTabContent(id, MakeAdventureTab(id, tab["p"]));
+  }
+  if (active != -1) adventureTabs_->ShowTab(active);
+}
+
+Ref<DisplayObject> cAdventureContent::MakeAdventureTab(int tabId, const Value& params) {
+  if (!params.Exists()) return New<cControlBase>(main_);
+  switch (tabId) {
+    case cTavern::ADVENTURE_TAB_ID_MAPS:
+      return MakeAdventureMapList(params);
+    case cTavern::ADVENTURE_TAB_ID_ACTIVE:
+      return MakeAdventureActive(params);
+    case cTavern::ADVENTURE_TAB_ID_HISTORY:
+      return New<cAdventureHistory>(main_, params);
+    default:
+      return New<cControlBase>(main_);
+  }
+}
+
+Ref<cControlBase> cAdventureContent::Stacked(const std::vector<Ref<cControlBase>>& cards, double height) {
+  const auto area = New<cControlBase>(main_, {.width = BODY_WIDTH - 10});
+  const auto list = area->Add<cControlBase>({.width = BODY_WIDTH - 10 - BAR});
+  double y = 0;
+  for (const auto& card : cards) {
+    list->AddChild(card, 0, y);
+    y += CARD + CARD_GAP;
+  }
+  list->SetHeight(std::max(y, height));
+  ui::Scroll(*area, list, height);
+  return area;
+}
+
+Ref<cControlBase> cAdventureContent::MakeAdventureMapList(const Value& params) {
+  const Value ids = Value::List();
+  std::vector<Ref<cControlBase>> cards;
+  for (const Value& map : params["l"]) {
+    ids.Push(map["id"]);
+    cards.push_back(MakeAdventureMapInfo(map));
+  }
+  main_.Module<cTavern>().SetAdventureTypes(ids);
+  return Stacked(cards, adventureTabs_->Height() - 50);
+}
+
+Ref<cControlBase> cAdventureContent::MakePreview(cMain& main, const Value& mapId, const Value& adventureId,
+                                                 bool opens) {
+  const auto box = New<cControlBase>(main, {.width = PREVIEW, .height = PREVIEW, .border = 1});
+  ui::LoadImage(*box, "pics/map/previews/" + mapId.Text() + ".png", {}, box->Weak([](Bitmap& picture) {
+    const double scale = std::min(PREVIEW / picture.Width(), PREVIEW / picture.Height());
+    picture.SetScale(scale);
+    ui::Center(picture, {0, 0, PREVIEW, PREVIEW});
+  }));
+  if (!opens) return box;
+  ui::HandCursor(main, *box);
+  box->On(Event::CLICK, main.Weak([&main, adventureId] {
+    const auto dialog = cDialog::ShowDialog(main, {.text = AdventureName(adventureId),
+                                                   .width = ABOUT.x,
+                                                   .height = ABOUT.y,
+                                                   .buttons = cDialog::BUTTON_OK,
+                                                   .isModal = true});
+    if (!dialog) return;
+    const auto text = dialog->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                           .text = __("adventure::text::" + adventureId.Text()),
+                                           .x = (ABOUT.x - ABOUT_TEXT.x) / 2,
+                                           .y = 50,
+                                           .width = ABOUT_TEXT.x - BAR,
+                                           .fixedSize = true});
+    ui::Scroll(*dialog, text, ABOUT_TEXT.y);
+  }));
+  return box;
+}
+
+Ref<cControlBase> cAdventureContent::MakeAdventureMapInfo(const Value& map) {
+  const auto card = New<cControlBase>(main_, {.width = BODY_WIDTH - 10 - BAR, .height = CARD});
+  card->AddChild(MakePreview(main_, map["mid"], map["id"], false), GAP, GAP);
+  const double left = PREVIEW + 3 * GAP;
+  const auto name =
+      ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + map["id"].Text())), {left, 0});
+  const auto description = card->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                              .text = __("adventure::text::" + map["id"].Text()),
+                                              .x = left,
+                                              .y = name->Bottom(),
+                                              .width = DESCRIPTION.x - BAR,
+                                              .fixedSize = true});
+  if (description->LineCount() > DESCRIPTION_LINES) {
+    ui::Scroll(*card, description, DESCRIPTION.y);
+  } else {
+    description->SetClip(Rect(0, 0, DESCRIPTION.x, DESCRIPTION.y));
+  }
+
+  const QStringList lines = {TypeText(map["type"]),
+                             _(this, "Сторон: %0", {markup::Plain(map["sides"])}) + "; " +
+                                 _(this, "Время: %0", {cTimer::GetTime(map["time"].Number())}),
+                             _(this, "Героев: %0. Уровни: %1",
+                               {markup::Plain(map["hmi"]) + "-" + markup::Plain(map["hma"]),
+                                markup::Plain(map["mi"]) + "-" + markup::Plain(map["ma"])})};
+  const double right = left + DESCRIPTION.x + 2 * GAP;
+  ui::Mini(*card, lines.join("<br>"), {right, name->Bottom()});
+  const bool alone = map["sides"].Int() == 1;
+  const QString question = (alone ? _(this, "Начать приключение?") : _(this, "Подать заявку?")) + "<br><br>" +
+                           AdventureName(map["id"]) + "<br><br>" + lines.join("<br>");
+  ui::TextButton(
+      *card, alone ? _(this, "Начать") : _(this, "Подать заявку"), 120, Weak([this, question, id = map["id"]] {
+        ui::Confirm(main_, question, Weak([this, id] { main_.Module<cLobby>().CommandAdvAdd({{"id", id}}); }));
+      }),
+      {card->Width() - 120 - GAP, CARD - 24 - GAP});
+  return card;
+}
+
+Ref<cControlBase> cAdventureContent::MakeAdventureActive(const Value& params) {
+  std::vector<Ref<cControlBase>> cards;
+  for (const Value& application : params["l"]) cards.push_back(MakeAdventureActiveMapInfo(application));
+  return Stacked(cards, adventureTabs_->Height() - 50);
+}
+
+Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& application) {
+  const auto card = New<cControlBase>(main_, {.width = BODY_WIDTH - 10 - BAR, .height = CARD});
+  card->AddChild(MakePreview(main_, application["mid"], application["tid"], true), GAP, GAP);
+  const double left = PREVIEW + 3 * GAP;
+  const auto name =
+      ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + application["tid"].Text())), {left, 0});
+  const double left_seconds = application["t"].Number() - cUtils::GetClientTime() - cUtils::GetDifferenceServerTime();
+  const QStringList lines = {
+      TypeText(application["type"]) + "; " + _(this, "Сторон: %0", {markup::Plain(application["s"])}),
+      _(this, "Истекает через: %0", {cTimer::GetTime(std::max(left_seconds, 0.0))})};
+  const auto about = ui::Mini(*card, lines.join("<br>"), {left, name->Bottom()});
+
+  const auto players = card->Add<cControlBase>({.x = left, .y = about->Bottom() + GAP});
+  const Value sides = application["sides"];
+  const bool clans = IsClanType(application["type"]);
+  double x = 0;
+  for (int index = 0; index < sides.Size(); ++index) {
+    if (index > 0) {
+      const auto versus = ui::Mini(*players, "vs", {x, 0});
+      x = versus->Right() + GAP;
+    }
+    const auto side = players->Add<cControlBase>({.x = x});
+    if (clans) {
+      const Value clan = sides[index];
+      side->AddChild(main_.GetData()->MakeClanSprite({{"clan_id", clan["cid"]},
+                                                      {"clan_name", clan["cname"]},
+                                                      {"crest", clan["crest"]},
+                                                      {"clan_level", clan["clevel"]}}));
+    } else {
+      for (const Value& hero : sides[index]) {
+        side->AddChild(
+            main_.GetData()->CreateHeroInfoSprite(
+                {{"id", hero["hid"]}, {"name", hero["hname"]}, {"level", hero["hlevel"]}, {"needCtrlKey", false}}),
+            0, side->Height());
+      }
+    }
+    x = side->Right() + GAP;
+  }
+
+  if (application["s"].Int() != sides.Size()) {
+    const QString question =
+        _(this, "Присоединиться?") + "<br><br>" + AdventureName(application["tid"]) + "<br><br>" + lines.join("<br>");
+    const auto join = card->AddChild(CreateJoinButton(application, question));
+    join->MoveTo({card->Width() - join->Width() - GAP, CARD - join->Height() - GAP});
+  }
+  return card;
+}
+
+Ref<DisplayObject> cAdventureContent::CreateJoinButton(const Value& application, const QString& question) {
+  cHero& hero = main_.Module<cHero>();
+  bool enabled = false;
+  if (IsClanType(application["type"])) {
+    const int clan = hero.GetHeroClanId();
+    enabled = clan > 0;
+    for (const Value& side : application["sides"]) enabled = enabled && !(side["cid"] == clan);
+  } else {
+    enabled = hero.GetHeroPartyId() > 0;
+    for (const Value& side : application["sides"]) {
+      for (const Value& member : side) enabled = enabled && !(member["hid"] == hero.GetHeroId());
+    }
+  }
+  const auto button = New<cButton>(
+      main_, {.box = {.width = 48, .height = 36},
+              .skin = "gui/buttons/battle/auto/",
+              .tooltip = _(this, "Присоединиться"),
+              .OnClick = Weak([this, question, id = application["id"]] {
+                ui::Confirm(main_, question, Weak([this, id] { main_.Module<cLobby>().CommandAdvJoin({{"id", id}}); }));
+              })});
+  if (!enabled) button->SetButtonDisabled("gui/buttons/battle/auto/disabled.png");
+  return button;
+}

@@ -1,0 +1,122 @@
+#include "brindlefen/pGame/campaign/cCampaignContent.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/campaign/cCampaignLobby.h"
+#include "brindlefen/pGame/campaign/cCampaignResult.h"
+#include "brindlefen/pGame/campaign/cCampaignStory.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/lobby/cLobby.h"
+#include "brindlefen/pGame/tavern/TavernWidgets.h"
+#include "brindlefen/pGame/tavern/cTavern.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+namespace {
+
+constexpr Point LIST{255, 470}, PANEL{430, 470}, BODY{430, 440}, EMBLEM{44, 44};
+constexpr double GAP = 5, ROW = 44, INSET = 8;
+
+}  // namespace
+
+cCampaignContent::cCampaignContent(cMain& main, const Value& params)
+    : cControlBase(main, {.width = cTavern::TAVERN_TAB_WIDTH, .height = cTavern::TAVERN_TAB_HEIGHT}) {
+  ClipTo(cTavern::TAVERN_TAB_WIDTH, cTavern::TAVERN_TAB_HEIGHT);
+  campaignListContainer_ = Add<cControlBase>({.y = GAP, .width = LIST.x, .height = LIST.y, .border = 1});
+  campaignListContainer_->ClipTo(LIST.x, LIST.y);
+  const auto list = campaignListContainer_->AddChild(MakeCampaignList(params), GAP - 1, INSET);
+  ui::Scroll(*campaignListContainer_, list, LIST.y - 2 * INSET);
+  campaignTabsContainer_ = Add<cControlBase>({.x = LIST.x + 10, .y = GAP, .width = PANEL.x, .height = PANEL.y});
+}
+
+Ref<cControlBase> cCampaignContent::MakeCampaignList(const Value& params) {
+  const auto grid = New<cGrid>(main_, {.cell = {.height = ROW}, .columnsWidth = {44, 190}, .style = 0});
+  grid->ShowGrid();
+  cGrid::Rows rows;
+  std::vector<Callback<>> presses;
+  const Value campaigns = params["l"];
+  for (int index = 0; index < campaigns.Size(); ++index) {
+    const Value campaign = campaigns[index];
+    const QString did = campaign["e_params"]["did"].Text();
+    const auto emblem = New<cCommonItem>(
+        main_, {.box = {.width = EMBLEM.x, .height = EMBLEM.y}, .image = campaign["e_params"]["emblem"].Text()});
+    const auto text =
+        New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                     .text = __("dialog::name::" + did) + "<br>" + cTimer::GetFullTime(campaign["from"].Number()) +
+                             " - " + cTimer::GetFullTime(campaign["to"].Number()),
+                     .size = 11,
+                     .align = Align::Left,
+                     .wordWrap = false,
+                     .fixedSize = true,
+                     .mouseEnabled = false});
+    rows.push_back({emblem, text});
+    presses.push_back(Weak([this, index, eid = campaign["eid"], grid = WeakRef(grid)] {
+      if (const auto shown = grid.Lock()) {
+        if (chosenRow_ >= 0) tavern::Glow({shown->GetContentByCell(chosenRow_, 1)}, false);
+        tavern::Glow({shown->GetContentByCell(index, 1)});
+      }
+      chosenRow_ = index;
+      main_.Module<cLobby>().CommandGetCampaign({{"eid", eid}});
+    }));
+  }
+  grid->SetContent(rows, presses);
+  ui::HandCursor(main_, *grid);
+  return grid;
+}
+
+void cCampaignContent::MakeCampaignTabPanel(const Value& params) {
+  if (campaignTabs_) campaignTabs_->Destroy();
+  campaign_ = params;
+  const auto tabs = campaignTabsContainer_->Add<cTabPanel>(
+      {.box = {.width = BODY.x, .height = BODY.y}, .head_height = 30, .button_width = 110, .button_fontsize = 10});
+  const QString names[] = {_(this, "История"), _(this, "Заявки"), _(this, "Результаты")};
+  tabs->AddTab({.name = names[cTavern::CAMPAIGN_TAB_ID_INFO]});
+  tabs->AddTab({.name = names[cTavern::CAMPAIGN_TAB_ID_LOBBY],
+                .callBack = Weak([this, ebid = params["ebid"]] {
+                  main_.Module<cLobby>().CommandGetCampaignLobby({{"ebid", ebid}});
+                })});
+  tabs->AddTab({.name = names[cTavern::CAMPAIGN_TAB_ID_RESULT],
+                .callBack = Weak([this, eid = params["eid"]] {
+                  main_.Module<cLobby>().CommandGetCampaignResult({{"eid", eid}});
+                })});
+  campaignTabs_ = tabs;
+  for (int id = cTavern::CAMPAIGN_TAB_ID_INFO; id <= cTavern::CAMPAIGN_TAB_ID_RESULT; ++id)
+    tabs->SetTabContent(id, MakeCampaignTab(id, id == cTavern::CAMPAIGN_TAB_ID_INFO ? params : Value()));
+  const bool open = params["es"].Int() == 0;
+  if (!open) {
+    tabs->SetTabVisible(cTavern::CAMPAIGN_TAB_ID_LOBBY, false);
+  } else if (main_.Module<cHero>().GetHeroChatRole() != cHero::ROLE_ADMINISTRATOR) {
+    tabs->SetTabVisible(cTavern::CAMPAIGN_TAB_ID_RESULT, false);
+  }
+  tabs->ShowTab(cTavern::CAMPAIGN_TAB_ID_INFO);
+}
+
+void cCampaignContent::UpdateCampaignTabs(const Value& tabs, int active) {
+  const auto panel = campaignTabs_.Lock();
+  if (!panel) return;
+  for (const Value& tab : tabs) {
+    const int id = tab["t"].Int(-1);
+    if (id >= cTavern::CAMPAIGN_TAB_ID_INFO && id <= cTavern::CAMPAIGN_TAB_ID_RESULT)
+      panel->SetTabContent(id, MakeCampaignTab(id, tab["p"]));
+  }
+  if (active != -1) panel->ShowTab(active);
+}
+
+Ref<DisplayObject> cCampaignContent::MakeCampaignTab(int tabId, const Value& params) {
+  const bool present = params.Exists();
+  switch (tabId) {
+    case cTavern::CAMPAIGN_TAB_ID_INFO:
+      return New<cCampaignStory>(main_, campaign_);
+    case cTavern::CAMPAIGN_TAB_ID_LOBBY:
+      if (present) return New<cCampaignLobby>(main_, params);
+      break;
+    case cTavern::CAMPAIGN_TAB_ID_RESULT:
+      if (present) return New<cCampaignResult>(main_, params);
+      break;
+    default:
+      return New<cControlBase>(main_);
+  }
+  return New<cControlBase>(main_, {.width = BODY.x, .height = BODY.y});
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Value.h"
+
+class cTavern;
+
+// A campaign's rankings of heroes, clans and fractions. A hero's row opens his battles, a clan's its information.
+class cCampaignResult : public cControlBase {
+ public:
+  using WorksFor = cTavern;
+
+  // `h`, `c`, `f` and `b` {tries, battles, ebid}.
+  cCampaignResult(cMain& main, const Value& params);
+
+ private:
+  double AddTable(const QStringList& titles, const std::vector<Real>& widths, const std::vector<int>& disabled,
+                  std::vector<std::vector<Ref<DisplayObject>>> rows, double y, double viewHeight);
+  Ref<DisplayObject> CreateClanInfoSprite(const Value& clan, double width);
+  Ref<DisplayObject> CreateBattleListButton(const Value& params);
+};

@@ -1,0 +1,50 @@
+#include "brindlefen/pGame/lobby/LobbyDialogs.h"
+
+#include "brindlefen/pControls/Ui.h"
+
+namespace lobby {
+
+void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBase>& contents,
+                      const std::vector<std::pair<QString, Callback<>>>& buttons) {
+  constexpr double BUTTON_WIDTH = 80, GAP = 10;
+  const double rowWidth = double(buttons.size()) * (BUTTON_WIDTH + GAP) - GAP;
+  const double width = std::max(contents->Width(), rowWidth);
+  const auto body = New<cControlBase>(main, {.width = width});
+  body->AddChild(contents, (width - contents->Width()) / 2, 0);
+  double x = (width - rowWidth) / 2;
+  for (const auto& [text, action] : buttons) {
+    ui::TextButton(*body, text, int(BUTTON_WIDTH), body->Weak([body = body.Get(), action] {
+                     if (action) action();
+                     if (const auto window = body->Parent()) window->Destroy();
+                   }),
+                   {x, contents->Bottom() + GAP});
+    x += BUTTON_WIDTH + GAP;
+  }
+  ui::ShowCentered(main, ui::Framed(body, {20, 20}, {.shadow = true, .isModal = true, .isDraggable = true}, caption));
+}
+
+}  // namespace lobby
+
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/info/InfoUi.h"
+
+namespace lobby {
+
+Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at) {
+  constexpr double GAP = 5;
+  cMain& main = parent.GetMain();
+  const auto row = parent.Add<cControlBase>({.x = at.x, .y = at.y, .height = info::ICON_SIZE});
+  double x = 0;
+  for (const Value& award : awards) {
+    const auto cell = row->AddChild(
+        info::ItemCell(main, award["tid"], {.p = award, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT}), x, 0);
+    ui::HandCursor(main, *cell);
+    cell->On(Event::RELEASE, cell->Weak([&main, tid = award["tid"]] { info::ShowItem(main, {{"tid", tid}}); }));
+    x += info::ICON_SIZE + GAP;
+  }
+  return row;
+}
+
+void ShowHeroMenu(cMain& main, const Value& name) { main.GetData()->ShowHeroInteractionMenu(name.Text()); }
+
+}  // namespace lobby

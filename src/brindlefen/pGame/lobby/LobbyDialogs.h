@@ -1,0 +1,29 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Value.h"
+#include "platform/display/Filter.h"
+
+namespace lobby {
+
+// A picture in grey: each channel becomes 0.3086 × red + 0.6094 × green + 0.082 × blue.
+inline constexpr ColorMatrixFilter GREYSCALE{{0.3086, 0.6094, 0.082, 0, 0,  //
+                                              0.3086, 0.6094, 0.082, 0, 0,  //
+                                              0.3086, 0.6094, 0.082, 0, 0,  //
+                                              0,      0,      0,     1, 0}};
+
+// A modal, draggable window with a caption over the contents and a row of buttons; each button runs its action and
+// closes the window. Esc leaves it open.
+void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBase>& contents,
+                      const std::vector<std::pair<QString, Callback<>>>& buttons);
+
+}  // namespace lobby
+
+namespace lobby {
+
+// A row of 44-pixel item cells with their counts, from a list of {tid, c}; a click shows the item.
+Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at);
+// A hero's menu at the pointer, in place of one opened before.
+void ShowHeroMenu(cMain& main, const Value& name);
+
+}  // namespace lobby

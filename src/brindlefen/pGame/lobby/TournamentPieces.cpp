@@ -1,0 +1,117 @@
+#include "brindlefen/pGame/lobby/TournamentPieces.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pGame/lobby/LobbyDialogs.h"
+#include "brindlefen/pGame/lobby/cTournament.h"
+#include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+namespace tournament {
+
+namespace {
+
+constexpr double ROW_HEIGHT = 30, TITLE_BAR_HEIGHT = 26;
+constexpr Color GREY = 0xCCCCCC;
+
+QString T(const char* text) { return _<cTournament>(text); }
+
+// A group of the branch block: a dark bar with its title over a frame.
+Ref<cControlBase> Group(cControlBase& block, const QString& title, double y, double width, double height) {
+  const auto group = block.Add<cControlBase>({.y = y, .width = width, .height = height, .border = 11});
+  const auto bar = group->Add<cControlBase>(
+      {.width = width, .height = TITLE_BAR_HEIGHT, .backgroundColor = 0x000001, .backgroundAlpha = 0.5, .border = 9});
+  const auto text = bar->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE, .text = title, .size = 14, .wordWrap = false});
+  ui::Center(*text, {0, 0, width, TITLE_BAR_HEIGHT});
+  return group;
+}
+
+double Row(cControlBase& group, const QString& label, const QString& value, double y) {
+  return ui::Centered(group, cTextF::TEXT_TYPE_SIMPLE, label + ": " + value, y, group.Width())->Bottom() + 2;
+}
+
+}  // namespace
+
+QString FullTime(const Value& time) { return cTimer::GetFullTime(time.Number()); }
+QString TournamentName(const Value& row) { return NameOf("tournament", row["ttype"]); }
+
+Ref<cGrid> MakeTournamentsGrid(cMain& main, const std::vector<Column>& columns, const Value& rows,
+                               Callback<const Value&> onClick) {
+  QStringList titles;
+  std::vector<Real> widths;
+  for (const Column& column : columns) {
+    titles << column.title;
+    widths.push_back(column.width);
+  }
+  const auto grid = New<cGrid>(main, {.titles = titles, .cell = {.height = ROW_HEIGHT}, .columnsWidth = widths,
+                                      .style = 0});
+  grid->ShowGrid();
+  cGrid::Rows cells;
+  std::vector<Callback<>> clicks;
+  const auto chosen = std::make_shared<std::vector<Ref<cTextF>>>();
+  for (const Value& row : rows) {
+    const int status = row["s"].Int();
+    const bool isGrey = status == cTournament::TOURNEY_STATUS_FINISHED || status == cTournament::TOURNEY_STATUS_CANCELLED;
+    cGrid::Row line;
+    std::vector<Ref<cTextF>> texts;
+    for (const Column& column : columns) {
+      const auto text = ui::CellText(markup::Colored(isGrey ? GREY : 0xFFFFFF, column.cell(row)), column.width - 4);
+      texts.push_back(text);
+      line.push_back(text);
+    }
+    cells.push_back(line);
+    clicks.push_back(grid->Weak([chosen, texts, onClick, row] {
+      for (const auto& text : *chosen) text->SetFilters({});
+      *chosen = texts;
+      for (const auto& text : texts) text->SetFilters({GlowFilter{.color = 0xFFFF00, .blurX = 2, .blurY = 2}});
+      onClick(row);
+    }));
+  }
+  grid->SetContent(cells, clicks);
+  ui::HandCursor(main, *grid);
+  return grid;
+}
+
+Ref<cControlBase> MakeBranchBlock(cMain& main, const Value& branch, double width) {
+  auto& module = main.Module<cTournament>();
+  const auto block = New<cControlBase>(main, {.width = width});
+  const auto conditions = Group(*block, T("Условия турнира"), 0, width, 210);
+  const Value tid = branch["tid"];
+  ui::SkinButton(*conditions, "gui/buttons/logs/help/", conditions->Weak([&module, tid] { module.CommandCheck(tid); }),
+                 {5, 5}, T("Проверить условия турнира для героя"));
+  const QString description = "<p align=\"center\"><b>" + TournamentName(branch) + "</b></p><br>" +
+                              TextOf("tournament", branch["ttype"]);
+  ui::SkinButton(*conditions, "gui/buttons/battle/view/", conditions->Weak([&main, description] {
+                   cDialog::ShowDialog(main, {.text = description,
+                                              .width = 600,
+                                              .height = 500,
+                                              .buttons = cDialog::BUTTON_OK,
+                                              .isModal = true,
+                                              .textalign = Align::Left});
+                 }),
+                 {width - 21, 5}, T("Описание турнира"));
+  double y = TITLE_BAR_HEIGHT + 6;
+  y = Row(*conditions, T("Уровни героев"),
+          T("от") + " " + markup::Plain(branch["mi"]) + " " + T("до") + " " + markup::Plain(branch["ma"]), y);
+  y = Row(*conditions, T("Стартовый взнос"), Grouped(branch["payment"]), y);
+  if (branch["pmax"].Exists()) y = Row(*conditions, T("Необходимое количество битв"), markup::Plain(branch["pmax"]), y);
+  y = Row(*conditions, T("Войска не из замка"), branch["aunits"] == "f" ? T("запрещены") : T("разрешены"), y);
+  if (branch["aa"].Exists()) {
+    y = ui::Centered(*conditions, cTextF::TEXT_TYPE_SIMPLE, T("Дополнительный приз победителю"), y, width)->Bottom() + 2;
+    const auto cells = lobby::AwardCells(*conditions, branch["aa"], {0, y});
+    cells->SetX(std::round((width - cells->Width()) / 2));
+  }
+
+  const auto statistics = Group(*block, T("Статистика турнира"), 220, width, 105);
+  y = TITLE_BAR_HEIGHT + 6;
+  y = Row(*statistics, T("Призовой фонд"), Grouped(branch["cash"]), y);
+  QString heroes = markup::Plain(branch["heroes"]);
+  if (branch["heroes"].Number() < branch["min_heroes"].Number()) heroes = markup::Colored(0xFF0000, heroes);
+  y = Row(*statistics, T("Зарегистрировано героев"), heroes + " (" + markup::Plain(branch["min_heroes"]) + ")", y);
+  if (branch["lobbies"].Exists()) Row(*statistics, T("Заявок на битву"), markup::Plain(branch["lobbies"]), y);
+  return block;
+}
+
+}  // namespace tournament

@@ -1,0 +1,166 @@
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/info/cBattleList.h"
+#include "brindlefen/pGame/lobby/LobbyDialogs.h"
+#include "brindlefen/pGame/lobby/TournamentPieces.h"
+#include "brindlefen/pGame/lobby/cBranchInfoWindow.h"
+#include "brindlefen/pGame/lobby/cTournament.h"
+#include "brindlefen/pGame/lobby/cTournamentsWindow.h"
+#include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
+
+namespace {
+
+constexpr double MARGIN = 15, WIDTH = 740;
+
+// The window round a content, 30 pixels larger each way, with the content's close button.
+Ref<cControlBase> AddContent(cControlBase& window, double height, const QString& title, double titleSize = 0) {
+  window.SetStoneBackground();
+  const auto content = window.Add<cControlBase>({.x = MARGIN, .y = MARGIN, .width = WIDTH, .height = height});
+  const auto caption = content->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE, .text = title, .y = 2, .width = WIDTH - 60,
+                                             .size = titleSize, .align = Align::Center});
+  caption->SetX(30);
+  return content;
+}
+
+}  // namespace
+
+cTournamentsWindow::cTournamentsWindow(cMain& main, const Value& params)
+    : cControlBase(main, {.width = WIDTH + 2 * MARGIN, .height = 614 + 2 * MARGIN, .border = 3, .shadow = true}) {
+  const auto content = AddContent(*this, 614, _(this, "Турниры"));
+  const auto close = ui::CloseCross(*content, Weak([this] { Destroy(); }), {WIDTH - 18, 0});
+  ui::MinimizeButton(*this, *close, _(this, "Турниры"), "tournament", ClassKey::Of<cTournament>());
+
+  const auto listArea = content->Add<cControlBase>({.y = 26, .width = WIDTH, .height = 310, .border = 11});
+  using tournament::Column;
+  static const QString STATUSES[] = {"Открыт", "Завершен", "Отменен", "Заблокирован"};
+  const std::vector<Column> columns = {
+      {_(this, "Вид турнира"), 280, tournament::TournamentName},
+      {_(this, "Начало"), 130, [](const Value& row) { return tournament::FullTime(row["start"]); }},
+      {_(this, "Окончание"), 130, [](const Value& row) { return tournament::FullTime(row["end"]); }},
+      {_(this, "Уровни"), 50, [](const Value& row) { return markup::Plain(row["mi"]) + " - " + markup::Plain(row["ma"]); }},
+      {_(this, "Героев"), 50, [](const Value& row) { return markup::Plain(row["heroes"]); }},
+      {_(this, "Статус"), 80,
+       [](const Value& row) {
+         const int status = row["s"].Int(-1);
+         return status >= 0 && status < 4 ? _<cTournament>(STATUSES[status]) : QString();
+       }},
+  };
+  const auto grid = listArea->AddChild(tournament::MakeTournamentsGrid(
+                                           main_, columns, params["t"],
+                                           Weak([this](const Value& row) {
+                                             main_.Module<cTournament>().CommandGetBranches(row["tid"]);
+                                           })),
+                                       5, 5);
+  if (params["t"].Size() >= 10) {
+    ui::Scroll(*listArea, grid, 300);
+  } else {
+    grid->SetClip(Rect(0, 0, 720, 300));
+  }
+  ui::Centered(*content, cTextF::TEXT_TYPE_TITLE, _(this, "Подразделения турнира"), 346, WIDTH);
+  branchesArea_ = content->Add<cControlBase>({.x = 10, .y = 372, .width = 720, .height = 210});
+}
+
+void cTournamentsWindow::UpdateBranches(const Value& params) {
+  if (branches_) branches_->Destroy();
+  if (scroller_) scroller_->Destroy();
+  auto& module = main_.Module<cTournament>();
+  static const std::pair<int, const char*> STATUSES[] = {
+      {cTournament::BRANCH_STATUS_OPEN, "Открыто"},
+      {cTournament::BRANCH_STATUS_CLOSED, "Закрыто"},
+      {cTournament::BRANCH_STATUS_DISTRIBUTION, "Распределение"},
+      {cTournament::BRANCH_STATUS_DISBANDED, "Отменено"}};
+  const auto grid = branchesArea_->Add<cGrid>(
+      {.titles = {"", _(this, "Уровни"), _(this, "Взнос"), _(this, "Призовой фонд"), _(this, "Героев"),
+                  _(this, "Войска не из замка"), _(this, "Количество боев"), _(this, "Опыт"), _(this, "Статус")},
+       .cell = {.height = 30},
+       .columnsWidth = {35, 60, 70, 100, 60, 140, 90, 50, 115},
+       .style = 0,
+       .columnDisabledArray = {0, 1, 1, 1, 1, 1, 1, 1, 1}});
+  grid->ShowGrid();
+  cGrid::Rows rows;
+  for (const Value& branch : params["b"]) {
+    const Value bid = branch["tbid"];
+    const auto view = New<cButton>(main_, {.box = {.width = 16, .height = 16},
+                                           .skin = "gui/buttons/battle/view/",
+                                           .tooltip = _(this, "Смотреть информацию"),
+                                           .OnClick = Weak([&module, bid] { module.CommandGetBranchInfo(bid); })});
+    QString status;
+    for (const auto& [code, text] : STATUSES) {
+      if (branch["bstatus"] == code) status = _(this, text);
+    }
+    rows.push_back({view, ui::CellText(markup::Plain(branch["mi"]) + " - " + markup::Plain(branch["ma"])),
+                    ui::CellText(Grouped(branch["payment"])), ui::CellText(Grouped(branch["cash"])),
+                    ui::CellText(markup::Plain(branch["heroes"])),
+                    ui::CellText(branch["aunits"] == "f" ? _(this, "Запрещены") : _(this, "Разрешены")),
+                    ui::CellText(markup::Plain(branch["pmax"])), ui::CellText("x" + markup::Plain(branch["exp_coeff"])),
+                    ui::CellText(status)});
+  }
+  grid->SetContent(rows);
+  branches_ = grid;
+  if (params["b"].Size() >= 7) scroller_ = ui::Scroll(*branchesArea_, grid, 210);
+}
+
+cBranchInfoWindow::cBranchInfoWindow(cMain& main, const Value& params)
+    : cControlBase(main, {.width = WIDTH + 2 * MARGIN, .height = 650 + 2 * MARGIN, .border = 3, .shadow = true}),
+      branch_(params["t"]) {
+  const QString title = tournament::TournamentName(branch_) + " (" + tournament::FullTime(branch_["start"]) + " - " +
+                        tournament::FullTime(branch_["end"]) + ").";
+  const auto content = AddContent(*this, 650, title, 14);
+  ui::CloseCross(*content, Weak([this] { Destroy(); }), {WIDTH - 18, 0});
+  content->AddChild(tournament::MakeBranchBlock(main_, branch_, 290), 0, 30);
+  AddStandings(*content, params["h"]);
+  AddBattles(*content, params);
+}
+
+void cBranchInfoWindow::AddStandings(cControlBase& content, const Value& standings) {
+  const auto area = content.Add<cControlBase>({.x = 305, .y = 30, .width = 420, .height = 325, .border = 11});
+  const auto grid = area->Add<cGrid>({.box = {.x = 5, .y = 5},
+                                      .titles = {"#", _(this, "Герой"), _(this, "В"), _(this, "П"), _(this, "Н"),
+                                                 _(this, "Очки")},
+                                      .cell = {.height = 30},
+                                      .columnsWidth = {30, 200, 30, 30, 30, 70},
+                                      .style = 0,
+                                      .columnDisabledArray = {1, 0, 1, 1, 1, 1}});
+  grid->ShowGrid();
+  const int count = standings.Size();
+  cGrid::Rows rows;
+  std::vector<Callback<>> clicks;
+  for (const Value& row : standings) {
+    const Value place = row["place"];
+    const bool shown = place.Exists() && place.Number() <= count;
+    const auto hero = New<cControlBase>(main_);
+    const auto race = ui::Image(*hero, "gui/races/small/" + row["rid"].Text() + ".png");
+    const auto name = hero->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                         .text = markup::Plain(row["hname"]) + " [ " + markup::Plain(row["level"]) + " ]",
+                                         .wordWrap = false});
+    ui::PlaceRightOf(*name, *race, 3);
+    rows.push_back({ui::CellText(shown ? markup::Plain(place) : "-"), hero, ui::CellText(markup::Plain(row["wins"])),
+                    ui::CellText(markup::Plain(row["loses"])), ui::CellText(markup::Plain(row["draws"])),
+                    ui::CellText(Grouped(row["score"]))});
+    clicks.push_back(Weak([this, hname = row["hname"]] { lobby::ShowHeroMenu(main_, hname); }));
+  }
+  grid->SetContent(rows, clicks);
+  if (count > 9) ui::Scroll(*area, grid, 300);
+}
+
+void cBranchInfoWindow::AddBattles(cControlBase& content, const Value& params) {
+  const auto area = content.Add<cControlBase>({.x = 0, .y = 365, .width = 722, .height = 260, .border = 11});
+  auto& module = main_.Module<cTournament>();
+  const Value bid = branch_["tbid"];
+  battles_ = area->Add<cBattleList>(
+      {.height = 240,
+       .totalElements = params["bc"].Number(),
+       .pageElementCount = BATTLES_ON_PAGE,
+       .gridWidth = 680,
+       .pagerOnClickFunc = Weak([&module, bid](int page) { module.CommandGetBattles(bid, page - 1); }),
+       .additionalOptions = false,
+       .deleteGames = true,
+       .DeleteGamesFunction = Weak([this, &module](const Value& id) {
+         ui::Confirm(main_, _(this, "Исключить битву из турнира?"), Weak([&module, id] { module.CommandRemoveBattle(id); }));
+       })});
+  battles_->MoveTo(20, 8);
+  UpdateBattles(params);
+}
+
+void cBranchInfoWindow::UpdateBattles(const Value& params) { battles_->UpdateGamesList({{"b", {{"l", params["b"]}}}}); }

@@ -1,0 +1,229 @@
+#include "brindlefen/pGame/lobby/cLobbyHall.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCheckBoxGroup.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/lobby/LineUp.h"
+#include "brindlefen/pGame/lobby/cLobby.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+namespace {
+
+constexpr double WIDTH = 740, LIST_HEIGHT = 300, ROW_HEIGHT = 50, FORM_TOP = 358, BOX_HEIGHT = 200;
+constexpr int CONDITIONS[] = {1, 5, 13};
+
+}  // namespace
+
+cLobbyHall::cLobbyHall(cMain& main) : cControlBase(main), lobby_(main.Module<cLobby>()) {
+  ClipTo(WIDTH, 614);
+  CreateChangeGameSprite();
+  CreateNewGameSprite();
+}
+
+void cLobbyHall::CreateChangeGameSprite() {
+  ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Присоединиться к игре"), 0, WIDTH);
+  listArea_ = Add<cControlBase>({.x = 10, .y = 25, .width = WIDTH - 20, .height = LIST_HEIGHT, .border = 11});
+  gamesList_ = listArea_->Add<cGrid>(
+      {.titles = {_(this, "Время"), _(this, "Тип"), _(this, "Таймаут"), _(this, "Условия"), _(this, "Состав")},
+       .cell = {.height = ROW_HEIGHT},
+       .columnsWidth = {40, 50, 50, 180, 400},
+       .style = 0,
+       .columnDisabledArray = {1, 1, 1, 1, 0}});
+  gamesList_->ShowGrid();
+}
+
+Ref<cCheckBoxGroup> cLobbyHall::AddGroup(cControlBase& form, const QString& title, const QStringList& labels,
+                                         const std::vector<Value>& values, const Value& checked, double x) {
+  const auto group = form.Add<cCheckBoxGroup>({.box = {.x = x, .y = 8, .width = 150},
+                                                .location = cCheckBoxGroup::LOCATION_COLUMN,
+                                                .groupName = title,
+                                                .labels = labels,
+                                                .values = values,
+                                                .checked = checked});
+  group->ShowGroup();
+  return group;
+}
+
+void cLobbyHall::CreateNewGameSprite() {
+  ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Создать заявку"), FORM_TOP - 24, WIDTH);
+  const auto form = Add<cControlBase>({.x = 10, .y = FORM_TOP, .width = WIDTH - 20, .height = BOX_HEIGHT, .border = 11});
+  time_ = AddGroup(*form, _(this, "Таймаут"), {_(this, "30 секунд"), _(this, "1 минута"), _(this, "3 минуты")},
+                   {30, 60, 180}, 180, 10);
+  std::vector<Value> typeIds;
+  QStringList typeLabels;
+  for (const int id : {0, 1, 10, 2}) {
+    typeIds.push_back(id);
+    typeLabels << lobby_.GetBattleTypes()[std::size_t(id)].text;
+  }
+  type_ = AddGroup(*form, _(this, "Тип игры"), typeLabels, typeIds, 0, 160);
+  distr_ = AddGroup(*form, _(this, "Команды"), {_(this, "Случайно"), _(this, "По желанию")}, {0, 1}, 0, 330);
+
+  const double x = 480;
+  ui::Title(*form, _(this, "Дополнительно"), {x, 8});
+  ui::Label(*form, _(this, "Условия"), {x, 34});
+  Value conditions = Value::List({{{"id", "0"}, {"value", _(this, "Нет условий")}}});
+  for (const int id : CONDITIONS) conditions.Push({{"id", QString::number(id)}, {"value", NameOf("tournament", id)}});
+  items_ = form->Add<cList>({.box = {.x = x + 70, .y = 34, .width = 110}, .items = conditions, .numItems = 4,
+                             .textSize = 10});
+  items_->SetName("items");
+
+  ui::Label(*form, _(this, "Уровни героев"), {x, 64});
+  const auto level = lobby::PrefilledLevels(main_.Module<cHero>().GetHeroCommonInfo()["level"].Int());
+  const auto from = ui::Label(*form, _(this, "от"), {x, 88});
+  min_ = ui::Input(*form, {from->Right() + 4, 88, 28, 20}, "min");
+  const auto to = ui::Label(*form, _(this, "до"), {min_->Right() + 10, 88});
+  max_ = ui::Input(*form, {to->Right() + 4, 88, 28, 20}, "max");
+  min_->SetText(QString::number(level.first));
+  max_->SetText(QString::number(level.second));
+
+  const auto rightLabel = [&](const QString& text, double y) {
+    form->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .x = x, .y = y, .width = 60,
+                       .align = Align::Right});
+  };
+  rightLabel(_(this, "Ставка"), 118);
+  bet_ = ui::Input(*form, {x + 66, 118, 65, 20}, "bet");
+  rightLabel(_(this, "Пароль"), 148);
+  password_ = ui::Input(*form, {x + 66, 148, 65, 20}, "password", true);
+  for (const auto& field : {min_, max_, bet_}) field->SetAllowedCharacters("0-9");
+  ui::Tooltip(main_, *bet_, {.text = _(this, "В битвах со ставками нет иных бонусов победителю")});
+  ui::Tooltip(main_, *password_, {.text = _(this, "Только для дуэлей")});
+
+  startButton_ = ui::SkinButton(*form, "gui/buttons/battle/auto/", Weak([this] { CreateGame(); }),
+                                {WIDTH - 20 - 58, 40}, _(this, "Создать заявку"));
+  cancelButton_ = ui::SkinButton(*form, "gui/buttons/battle/flee/", Weak([this] { AskToRemove(); }),
+                                 {WIDTH - 20 - 58, 90}, _(this, "Отменить заявку"));
+  SetCreateEnabled(false);
+  SetCancelEnabled(false);
+}
+
+void cLobbyHall::SetCreateEnabled(bool enabled) { startButton_->SetEnabled(enabled); }
+void cLobbyHall::SetCancelEnabled(bool enabled) { cancelButton_->SetEnabled(enabled); }
+
+void cLobbyHall::ActionRemove() {
+  SetCancelEnabled(false);
+  SetCreateEnabled(true);
+}
+
+void cLobbyHall::UpdateGamesList(const Value& params) {
+  SetCancelEnabled(false);
+  if (scroller_) scroller_->Destroy();
+  std::map<QString, std::vector<Value>> heroesByRoom;
+  for (const Value& hero : params["h"]) heroesByRoom[hero["room"].Text()].push_back(hero);
+  lobby_.RemoveCountdowns();
+
+  const bool mayJoin = params["s"] == 0;
+  cGrid::Rows rows;
+  for (const Value& game : params["l"]) {
+    const double start = std::max(game["start"].Number(), 0.0);
+    const auto time = ui::CellText(cTimer::NumberToTime(start), 40);
+    if (start > 0) {
+      const auto tick = time->Weak([label = time.Get(), left = start]() mutable {
+        left = std::max(left - 1, 0.0);
+        label->SetHtml(cTimer::NumberToTime(left));
+      });
+      lobby_.AddCountdown(cTimer::addFunction({.func = tick, .delay = std::ceil(start)}));
+    }
+    const Value type = game["type"];
+    const auto typeText = ui::CellText(markup::Colored(lobby::IsArenaPvpType(type) && type != 10 ? 0xFF0000 : 0xFFFFFF,
+                                                       lobby::ShortLabel(lobby_.GetBattleTypes(), type)),
+                                       50);
+    const auto conditions = ui::CellText(lobby::GetLevelsText({.min = game["min"],
+                                                               .max = game["max"],
+                                                               .items = game["items"],
+                                                               .bet = game["bet"],
+                                                               .isPassword = game["is_password"]}),
+                                         170);
+    const auto lineUp = lobby::CreateJoinGameSprite(
+        main_, {.game = game,
+                .heroes = heroesByRoom[game["id"].Text()],
+                .mayJoin = mayJoin,
+                .ownHeroId = lobby_.GetOwnHeroId(),
+                .onJoin = Weak([this, game](int side) { AskToJoin(game.DeepCopy(), side); }),
+                .onOwnGameAlone = Weak([this] { SetCancelEnabled(true); })});
+    rows.push_back({time, typeText, ui::CellText(markup::Plain(game["turn"]), 50), conditions, lineUp});
+  }
+  gamesList_->SetContent(rows);
+  if (gamesList_->Height() > LIST_HEIGHT) scroller_ = ui::Scroll(*listArea_, gamesList_, LIST_HEIGHT);
+  if (mayJoin) SetCreateEnabled(true);
+}
+
+QString cLobbyHall::LabelOf(const Ref<cCheckBoxGroup>& group, const Value& value) const { return group->GetLabel(value); }
+
+void cLobbyHall::CreateGame() {
+  const QString min = min_->Text(), max = max_->Text(), bet = bet_->Text(), password = password_->Text();
+  switch (lobby::CheckLevels(min, max)) {
+    case lobby::LevelCheck::OUT_OF_RANGE:
+      ui::Notice(main_, _(this, "Уровень героя должен быть в пределах 1 - ") + QString::number(lobby::MAX_HERO_LEVEL));
+      return;
+    case lobby::LevelCheck::MIN_ABOVE_MAX:
+      ui::Notice(main_, _(this, "Минимальный уровень не должен превышать максимальный"));
+      return;
+    case lobby::LevelCheck::ACCEPTED:
+      break;
+  }
+  // The confirmation shows the bet that will be sent, which for one above the highest is none.
+  const QString sentBet = lobby::BetToSend(bet);
+  const QString text = _(this, "Таймаут") + ": " + LabelOf(time_, time_->GetValue()) + "<br>" + _(this, "Тип игры") +
+                       ": " + LabelOf(type_, type_->GetValue()) + "<br>" + _(this, "Команды") + ": " +
+                       LabelOf(distr_, distr_->GetValue()) + "<br>" +
+                       lobby::GetLevelsText({.min = min,
+                                             .max = max,
+                                             .items = items_->GetId(),
+                                             .bet = sentBet,
+                                             .typedPassword = password}) +
+                       "<br><br>" + _(this, "Создать заявку?");
+  cDialog::ShowDialog(main_, {.text = text, .width = 300, .height = 230, .isModal = true, .OnOk = Weak([this] {
+                                SetCreateEnabled(false);
+                                const QString sent = lobby::BetToSend(bet_->Text());
+                                lobby_.CommandNewGame({{"time", time_->GetValue()},
+                                                       {"type", type_->GetValue()},
+                                                       {"distr", distr_->GetValue()},
+                                                       {"items", items_->GetId()},
+                                                       {"min", lobby::LevelToSend(min_->Text())},
+                                                       {"max", lobby::LevelToSend(max_->Text())},
+                                                       {"bet", sent},
+                                                       {"password", password_->Text()}});
+                                password_->SetText("");
+                                if (sent == "0") bet_->SetText("");
+                              })});
+}
+
+void cLobbyHall::AskToJoin(const Value& game, int side) {
+  const QString text = _(this, "Таймаут") + ": " + LabelOf(time_, game["turn"]) + "<br>" + _(this, "Тип игры") + ": " +
+                       LabelOf(type_, game["type"]) + "<br>" + _(this, "Команды") + ": " +
+                       LabelOf(distr_, game["distr"]) + "<br>" +
+                       lobby::GetLevelsText(
+                           {.min = game["min"], .max = game["max"], .items = game["items"], .bet = game["bet"]}) +
+                       "<br><br>" + _(this, "Присоединиться к игре?");
+  cDialog::ShowDialog(main_, {.text = text, .height = 230, .isModal = true, .OnOk = Weak([this, game, side] {
+                                if (game["is_password"].Int() == 0) {
+                                  return lobby_.CommandJoinGame({{"id", game["id"]}, {"side", side}});
+                                }
+                                AskForPassword(game, side);
+                              })});
+}
+
+void cLobbyHall::AskForPassword(const Value& game, int side) {
+  const auto contents = New<cControlBase>(main_, {.width = 200, .height = 90});
+  ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Введите пароль"), 0, 200);
+  const auto field = ui::Input(*contents, {50, 26, 100, 20}, "password", true);
+  const auto window = ui::Framed(contents, {20, 20}, {.isModal = true});
+  ui::OkCancelRow(*contents, {100, 60},
+                  window->Weak([&lobby = lobby_, game, side, field = field.Get(), window = window.Get()] {
+                    if (field->Text().isEmpty()) return;
+                    lobby.CommandJoinGame({{"id", game["id"]}, {"password", field->Text()}, {"side", side}});
+                    window->Destroy();
+                  }),
+                  window->Weak([window = window.Get()] { window->Destroy(); }));
+  ui::ShowCentered(main_, window);
+  field->TakeFocus();
+}
+
+void cLobbyHall::AskToRemove() {
+  ui::Confirm(main_, _(this, "Отменить заявку?"),
+              Weak([this] { lobby_.CommandRemoveGame({{"id", lobby_.GetOwnHeroId()}}); }));
+}

@@ -1,0 +1,93 @@
+#include "brindlefen/pGame/tavern/TavernRules.h"
+
+#include <cmath>
+
+#include "brindlefen/pGame/catalogue/cCatalogue.h"
+#include "brindlefen/pUtils/Budget.h"
+#include "platform/base/Sort.h"
+#include "platform/base/Xml.h"
+
+namespace tavern {
+
+Value ParcelTax(const XmlNode& itemDescriptor, double pieces, double taxPercent) {
+  const Value tax = Value::List();
+  if (!itemDescriptor) return tax;
+  for (const XmlNode& price : itemDescriptor.Children("PRICE")) {
+    for (const XmlNode& item : price.Children("ITEM")) {
+      const double count = std::floor(pieces * item["@COUNT"].Number() * taxPercent / 100);
+      if (count >= 1) tax.Push({{"tid", item["@ID"]}, {"c", count}});
+    }
+  }
+  return tax;
+}
+
+ContestCountdown MakeContestCountdown(int state, const Value& data, double now, double difference) {
+  const double start = data["start"].Number(), pbet = data["pbet"].Number(), time = data["time"].Number();
+  switch (state) {
+    case 0: {
+      const double seconds = start - now - pbet - difference;
+      return {seconds >= 0 ? "До приёма ставок осталось" : "Обработка ставок...", std::max(seconds, 0.0)};
+    }
+    case 1:
+      return {"До старта Состязания осталось", start - now - difference};
+    default: {
+      const double seconds = std::max(start + time - now - difference, 0.0);
+      return {seconds > 0 ? "До окончания Состязания осталось" : "Обработка результатов...", seconds};
+    }
+  }
+}
+
+double StackPrice(double count, double lead, double hire) {
+  return count > 0 ? cCatalogue::GetCharismaPriceUnits(count, lead, hire) : 0;
+}
+
+double MaxStackCount(double count, double lead, double hire, double budget) {
+  if (budget <= 0 || !(lead > 0)) return count;
+  const double next = cCatalogue::GetCharismaPriceUnit(lead, count + 1, hire);
+  return count + LargestAffordableCount(
+                     budget, [=](double more) { return cCatalogue::GetCharismaPriceUnits(more, next, hire); });
+}
+
+double SkillPointsLeft(double budget, const Value& chosen, const Value& table) {
+  double left = budget;
+  for (const Value& level : chosen) {
+    for (const Value& offer : table) {
+      if (offer["sid"] == level["sid"] && offer["tid"] == level["tid"] && offer["l"] == level["l"])
+        left -= offer["p"].Number();
+    }
+  }
+  return left;
+}
+
+int ChosenSkillGroups(const Value& chosen, const Value& besidesGroup) {
+  QStringList groups;
+  for (const Value& level : chosen) {
+    const QString group = level["sid"].Text();
+    if (group != besidesGroup.Text() && !groups.contains(group)) groups << group;
+  }
+  return static_cast<int>(groups.size());
+}
+
+void SortCampaignHeroes(std::vector<Value>& heroes) {
+  StableSort(heroes, [](const Value& a, const Value& b) {
+    const auto key = [](const Value& hero) {
+      return std::make_tuple(hero["place"].Number(), -hero["status"].Number(), -hero["wins"].Number(),
+                             -hero["score"].Number(), hero["loses"].Number(), hero["hlevel"].Number());
+    };
+    return key(a) < key(b);
+  });
+}
+
+void SortByScore(std::vector<Value>& rows) {
+  StableSort(rows, [](const Value& a, const Value& b) { return a["score"].Number() > b["score"].Number(); });
+}
+
+std::map<int, std::vector<Value>> HeroesBySide(const Value& record, const Value& heroRows) {
+  std::map<int, std::vector<Value>> sides;
+  for (const Value& hero : heroRows) {
+    if (hero["aid"] == record["aid"]) sides[hero["side"].Int()].push_back(hero);
+  }
+  return sides;
+}
+
+}  // namespace tavern

@@ -1,0 +1,153 @@
+#include "brindlefen/pGame/tavern/cMatchHistory.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cPager.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/info/cBattleList.h"
+#include "brindlefen/pGame/tavern/TavernWidgets.h"
+#include "brindlefen/pGame/tavern/cQuest.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pUtils/cUtils.h"
+
+namespace {
+
+constexpr Point CONTENTS{750, 600}, MATCHES{450, 280}, HEROES{266, 280}, BATTLES{732, 265};
+constexpr double MARGIN = 30, TOP = 40, GAP = 10, ROW = 30, INSET = 8;
+
+}  // namespace
+
+cMatchHistory::cMatchHistory(cMain& main, const Value& params)
+    : cWindow(main,
+              {.flags = FLAG_NEED_CENTER,
+               .box = {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true, .isModal = true}}),
+      matches_(params["matches"]),
+      chosenId_(params["id"]) {
+  contents_ = New<cControlBase>(main, {.width = CONTENTS.x, .height = CONTENTS.y});
+  matchTtitle_ =
+      hero::CenteredText(*contents_, cTextF::TEXT_TYPE_TITLE, _(this, "Состязание не выбрано"), 0, CONTENTS.x);
+  ui::TextButton(*contents_, _(this, "Общая статистика"), 120,
+                 Weak([this] { main_.Module<cQuest>().CommandGetMatchDetails(); }));
+  ui::CancelButton(*contents_, Weak([this] { Destroy(); }), {CONTENTS.x - hero::BUTTON_WIDTH, 0});
+
+  contents_->AddChild(MakeMatchesPanel(), 0, TOP);
+  matchHeroesList_ = contents_->AddChild(MakeMatchHeroesList(params["heroes"]), CONTENTS.x - HEROES.x, TOP);
+  matchBattlesList_ = contents_->AddChild(MakeMatchBattlesList(params["battles"]), 0, TOP + MATCHES.y + GAP);
+  SetContents(contents_);
+}
+
+void cMatchHistory::Refresh(const Value& params) {
+  if (params.Has("heroes")) {
+    if (matchHeroesList_) matchHeroesList_->Destroy();
+    matchHeroesList_ = contents_->AddChild(MakeMatchHeroesList(params["heroes"]), CONTENTS.x - HEROES.x, TOP);
+  }
+  if (params.Has("battles")) {
+    if (matchBattlesList_) matchBattlesList_->Destroy();
+    matchBattlesList_ = contents_->AddChild(MakeMatchBattlesList(params["battles"]), 0, TOP + MATCHES.y + GAP);
+  }
+}
+
+Ref<cControlBase> cMatchHistory::MakeMatchesPanel() {
+  const auto panel = New<cControlBase>(main_, {.width = MATCHES.x, .height = MATCHES.y, .border = 1});
+  if (!matches_.Exists()) return panel;
+  for (int index = 0; index < matches_.Size(); ++index) {
+    if (!chosenId_.Exists() || !(matches_[index]["id"] == chosenId_)) continue;
+    page_ = index / MATCHES_PER_PAGE + 1;
+    matchTtitle_->SetHtml(_(this, "Состязание от") + " " + cTimer::GetFullTime(matches_[index]["time"].Number()));
+  }
+  const auto heading = panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
+                                           .text = _(this, "Список завершенных состязаний"),
+                                           .y = INSET,
+                                           .size = 14,
+                                           .wordWrap = false});
+  ui::CenterX(*heading, MATCHES.x);
+  const auto pager = panel->Add<cPager>({.box = {.y = heading->Bottom(), .width = MATCHES.x - 20, .height = 200},
+                                         .totalElements = matches_.Size(),
+                                         .pageElementCount = MATCHES_PER_PAGE,
+                                         .onClick = Weak([this](int page) { ShowMatchesPage(page); })});
+  pager->SetX(10);
+  const auto grid = New<cGrid>(main_, {.titles = {_(this, "Начало"), _(this, "Банк")},
+                                       .cell = {.height = ROW},
+                                       .columnsWidth = {200, 200},
+                                       .style = 0});
+  grid->ShowGrid();
+  matchesGrid_ = grid;
+  pager->Show(page_);
+  pager->SetContent(grid);
+  ShowMatchesPage(page_);
+  return panel;
+}
+
+void cMatchHistory::ShowMatchesPage(int page) {
+  page_ = page;
+  const auto grid = matchesGrid_.Lock();
+  if (!grid) return;
+  cGrid::Rows rows;
+  std::vector<Callback<>> presses;
+  for (int index = (page - 1) * MATCHES_PER_PAGE; index < std::min(page * MATCHES_PER_PAGE, matches_.Size()); ++index) {
+    const Value match = matches_[index];
+    cGrid::Row row = {ui::CellText(cTimer::GetFullTime(match["time"].Number())),
+                      ui::CellText(cUtils::GetSeparatedText(match["cash"].Number()))};
+    if (chosenId_.Exists() && match["id"] == chosenId_) tavern::Glow(row);
+    rows.push_back(row);
+    presses.push_back(Weak([this, match] { ChooseMatch(match); }));
+  }
+  grid->SetContent(rows, presses);
+}
+
+void cMatchHistory::ChooseMatch(const Value& match) {
+  chosenId_ = match["id"];
+  matchTtitle_->SetHtml(_(this, "Состязание от") + " " + cTimer::GetFullTime(match["time"].Number()));
+  ui::CenterX(*matchTtitle_, CONTENTS.x);
+  ShowMatchesPage(page_);
+  main_.Module<cQuest>().CommandGetMatchHistory({{"id", match["id"]}});
+}
+
+Ref<cControlBase> cMatchHistory::MakeMatchHeroesList(const Value& heroes) {
+  const auto panel = New<cControlBase>(main_, {.width = HEROES.x, .height = HEROES.y, .border = 1});
+  const auto grid = New<cGrid>(main_, {.titles = {_(this, "Место"), _(this, "Герой"), _(this, "Победы")},
+                                       .cell = {.height = ROW},
+                                       .columnsWidth = {40, 150, 50},
+                                       .style = 0,
+                                       .columnDisabledArray = {1, 0, 1}});
+  grid->ShowGrid();
+  cGrid::Rows rows;
+  for (int place = 0; place < heroes.Size(); ++place) {
+    const Value hero = heroes[place];
+    rows.push_back({ui::CellText(QString::number(place + 1)), tavern::ContestHeroLink(main_, hero),
+                    ui::CellText(markup::Plain(hero["wins"]))});
+  }
+  grid->SetContent(rows);
+  panel->AddChild(grid, INSET, INSET);
+  ui::Scroll(*panel, grid, HEROES.y - 2 * INSET)->SetX(HEROES.x - INSET - 16);
+  return panel;
+}
+
+Ref<cControlBase> cMatchHistory::MakeMatchBattlesList(const Value& battles) {
+  const auto panel = New<cControlBase>(main_, {.width = BATTLES.x, .height = BATTLES.y, .border = 1});
+  const auto heading = panel->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_TITLE, .text = _(this, "Список битв"), .y = INSET, .size = 14, .wordWrap = false});
+  ui::CenterX(*heading, BATTLES.x);
+  // The whole list came with the reply; the pages are cut from it here.
+  const auto shownList = std::make_shared<WeakRef<cBattleList>>();
+  const Callback<int> showPage = panel->Weak([shownList, battles](int page) {
+    const auto shown = Value::List();
+    for (int index = (page - 1) * BATTLES_PER_PAGE; index < std::min(page * BATTLES_PER_PAGE, battles.Size()); ++index)
+      shown.Push(battles[index]);
+    if (const auto list = shownList->Lock()) list->UpdateGamesList({{"b", {{"l", shown}}}});
+  });
+  const auto list = New<cBattleList>(main_, {.height = 210,
+                                             .totalElements = battles.Size(),
+                                             .pageElementCount = BATTLES_PER_PAGE,
+                                             .gridWidth = 680,
+                                             .pagerOnClickFunc = showPage,
+                                             .additionalOptions = false,
+                                             .deleteGames = true});
+  *shownList = list;
+  showPage(1);
+  panel->AddChild(list, (BATTLES.x - 680) / 2, heading->Bottom() + 5);
+  return panel;
+}

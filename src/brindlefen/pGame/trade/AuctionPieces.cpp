@@ -1,0 +1,101 @@
+#include "brindlefen/pGame/trade/AuctionPieces.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pGame/trade/TradeWidgets.h"
+#include "brindlefen/pGame/trade/cAuction.h"
+#include "brindlefen/pUtils/Markup.h"
+
+namespace trade {
+
+namespace {
+
+constexpr double ROW_HEIGHT = 50, FRAME_STYLE = 12;
+
+}  // namespace
+
+void AuctionFilter::Fill(const Value& query, bool boxesAsFlags) const {
+  const auto field = [&query](const Ref<cTextF>& input, const char* key) {
+    if (!input) return;
+    QString text = input->Text();
+    const std::optional<QString> number = FilterNumber(text);
+    if (text != input->Text()) input->SetText(text);
+    if (number) query.Set(key, *number);
+  };
+  field(lowPrice, "lp");
+  field(highPrice, "hp");
+  field(lowLevel, "ll");
+  field(highLevel, "hl");
+  if (types && types->GetId() != "0") query.Set("g", types->GetId());
+  const auto box = [&query, boxesAsFlags](const Ref<cCheckbox>& checkbox, const char* key) {
+    const bool checked = checkbox && checkbox->IsChecked();
+    if (boxesAsFlags) {
+      query.Set(key, checked);
+    } else {
+      query.Set(key, checked ? 1 : 0);
+    }
+  };
+  box(mine, "m");
+  if (whole) box(whole, "f");
+}
+
+void AuctionFilter::AddSearchRow(cControlBase& bar, double y, Callback<> onUpdate) {
+  constexpr double GAP = 6, PRICE_WIDTH = 50, LEVEL_WIDTH = 30, FIELD_HEIGHT = 20;
+  Row search({0, y}, GAP);
+  search.Add(ui::Label(bar, _<cAuction>("Поиск: тип")));
+  types = search.Add(MakeThingsGroupList(bar, WithAll(ItemTypes(UNSOLD_TYPES)), 0, {.width = 140}));
+  const auto range = [&](const char* label, double width, Ref<cTextF>& from, Ref<cTextF>& to) {
+    search.Add(ui::Label(bar, _<cAuction>(label) + " " + _<cAuction>("от")));
+    from = search.Add(ui::Input(bar, {0, 0, width, FIELD_HEIGHT}));
+    search.Add(ui::Label(bar, _<cAuction>("до")));
+    to = search.Add(ui::Input(bar, {0, 0, width, FIELD_HEIGHT}));
+  };
+  range("стоимость", PRICE_WIDTH, lowPrice, highPrice);
+  range("уровень", LEVEL_WIDTH, lowLevel, highLevel);
+  search.Add(ui::TextButton(bar, _<cAuction>("Обновить"), 80, onUpdate));
+}
+
+Ref<cControlBase> MakeThingInfo(cMain& main, const Value& item, double liveTime, Color color) {
+  constexpr double WIDTH = 240;
+  const auto info = New<cControlBase>(main, {.width = WIDTH, .height = ROW_HEIGHT});
+  const Value record = item.Copy();
+  record.Remove("c");
+  record.Set("tid", item["tid"].Number(-1));
+  record.Set("id", item["id"].Exists() ? item["id"].Number(-1) : -1);
+  const auto cell = ItemCell(main, record, false);
+  cell->SetBorder(FRAME_STYLE);
+  info->AddChild(cell, 3, (ROW_HEIGHT - CELL_SIZE) / 2);
+  ui::StopPresses(*cell);
+  cell->On(Event::PRESS, cell->Weak([&main, item, liveTime] { ShowItemInfo(main, item, liveTime); }));
+
+  const double left = CELL_SIZE + 8;
+  const QString durability = " [" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + "]";
+  const auto name = info->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                       .text = NameOf("item", item["tid"]) + durability,
+                                       .width = WIDTH - left,
+                                       .color = color,
+                                       .align = Align::Center});
+  ui::CenterY(*name, ROW_HEIGHT);
+  name->SetX(left);
+  if (IsNeedGlow(item["addparams"]))
+    name->SetFilters({GlowFilter{.color = color, .alpha = 0.75, .blurX = 2, .blurY = 2}});
+  return info;
+}
+
+QString HeroLink(const Value& name, const Value& level) {
+  return markup::Link(markup::Plain(name), markup::Plain(name) + " [" + markup::Plain(level) + "]");
+}
+
+QString CurrencyName(const Value& currency) { return NameOf("item", currency.Exists() ? currency : Value(GOLD)); }
+
+Ref<cTextF> AuctionStatisticsHint(cControlBase& parent, double y, double width, Callback<> onLink) {
+  const auto hint = ui::Centered(parent, cTextF::TEXT_TYPE_MINI,
+                                 _<cAuction>("Для определения цены лота воспользуйтесь<br><a href='event:0'><FONT "
+                                             "COLOR='#FFE794'>статистикой Аукциона</FONT></a>.<br>Необоснованные "
+                                             "цены запрещены правилами."),
+                                 y, width);
+  hint->On(Event::LINK, onLink);
+  return hint;
+}
+
+}  // namespace trade

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cTextF.h"
+#include "platform/base/Value.h"
+
+// What the auction's windows share: the filter of a tab, the item panel of a row and the links to heroes.
+namespace trade {
+
+// The filter bar of one auction tab. The requests tab has no box for whole items.
+struct AuctionFilter {
+  Ref<cList> types;
+  Ref<cTextF> lowPrice;
+  Ref<cTextF> highPrice;
+  Ref<cTextF> lowLevel;
+  Ref<cTextF> highLevel;
+  Ref<cCheckbox> mine;
+  Ref<cCheckbox> whole;
+
+  // Adds the keys that the bar fills to the query; a field whose text is no number is emptied on screen.
+  void Fill(const Value& query, bool boxesAsFlags) const;
+  // Lays out the type list and the fields of price and level at that height, then "Обновить".
+  void AddSearchRow(cControlBase& bar, double y, Callback<> onUpdate);
+};
+
+// The item of a row: its cell and its name with the durability, in the row's colour.
+Ref<cControlBase> MakeThingInfo(cMain& main, const Value& item, double liveTime, Color color);
+// "Name [level]" as a link that opens the hero's menu.
+QString HeroLink(const Value& name, const Value& level);
+// The catalogue name of a price's currency, gold when there is none.
+QString CurrencyName(const Value& currency);
+// A bid or sale question's note, whose link asks for the statistics.
+Ref<cTextF> AuctionStatisticsHint(cControlBase& parent, double y, double width, Callback<> onLink);
+
+}  // namespace trade

@@ -1,0 +1,162 @@
+#include "brindlefen/pGame/trade/TradeWidgets.h"
+
+#include <cmath>
+
+#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
+
+namespace trade {
+
+namespace {
+
+constexpr const char* ITEM_FIELDS[] = {"sp", "pet", "creator", "for_hero", "jewelry", "pic", "named", "addparams"};
+constexpr int TYPE_LIST_ROWS = 21, TYPE_LIST_TEXT_SIZE = 11;
+
+}  // namespace
+
+void Row::Place(DisplayObject& object) {
+  object.MoveTo(std::round(x_), std::round(y_ + (height_ - object.Height()) / 2));
+  x_ += object.Width() + gap_;
+}
+
+Ref<cControlBase> TabPage(const Ref<cControlBase>& content, double width, double height) {
+  constexpr Point MARGIN = {10, 8};
+  const auto page = New<cControlBase>(content->GetMain(), {.width = width, .height = height});
+  page->AddChild(content);
+  content->MoveTo(MARGIN.x, MARGIN.y);
+  return page;
+}
+
+QString Amount(double value) { return cUtils::GetSeparatedText(value); }
+
+QString NamedAmount(const Value& itemType, double count) { return NameOf("item", itemType) + " x" + Amount(count); }
+
+std::vector<ItemType> WithAll(std::vector<ItemType> types) {
+  types.insert(types.begin(), {0, _<cList>("Все предметы")});
+  return types;
+}
+
+Ref<cList> MakeThingsGroupList(cControlBase& parent, const std::vector<ItemType>& types, int startType,
+                               const BoxOptions& box) {
+  Value entries = Value::List();
+  for (const ItemType& type : types) entries.Push({{"id", type.id}, {"value", type.name}});
+  return parent.Add<cList>({.box = box,
+                            .items = entries,
+                            .numItems = TYPE_LIST_ROWS,
+                            .textSize = TYPE_LIST_TEXT_SIZE,
+                            .id = IndexOfType(types, startType).value_or(0)});
+}
+
+Filters ItemGlow(const Value& item) {
+  if (item["named"].Exists()) return cUtils::GetNamedFilters();
+  if (item["addparams"].Exists()) return cUtils::GetAddParamsFilters();
+  return {};
+}
+
+bool IsModel(cMain& main, const Value& itemType) { return main.GetData()->Item(itemType)["@MODEL"] == "1"; }
+
+Ref<cCommonItem> ItemCell(cMain& main, const Value& record, bool showCount) {
+  const bool isEmpty = record["tid"].Number(-1) < 0;
+  return New<cCommonItem>(main, {.p = record,
+                                 .box = {.width = CELL_SIZE, .height = CELL_SIZE},
+                                 .color = DARK,
+                                 .alpha = 0.4,
+                                 .showCount = showCount,
+                                 .position = cCommonItem::BOTTOM_RIGHT,
+                                 .fixedSize = true,
+                                 .image = isEmpty ? QString() : "pics/items/" + record["tid"].Text() + ".png",
+                                 // The store decodes each picture once; a model is loaded as such.
+                                 .useCache = !isEmpty && !IsModel(main, record["tid"]),
+                                 .imageFilters = ItemGlow(record)});
+}
+
+Value ItemInfoInput(const Value& item, double liveTime) {
+  const Value input = {
+      {"tid", item["tid"]}, {"liveTime", liveTime}, {"art", {{"d", item["d"]}, {"dmax", item["dmax"]}}}};
+  for (const char* key : ITEM_FIELDS) {
+    if (item[key].Exists()) input.Set(key, item[key]);
+  }
+  return input;
+}
+
+void ShowItemInfo(cMain& main, const Value& item, double liveTime) {
+  main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(ItemInfoInput(item, liveTime)));
+}
+
+cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds) {
+  if (!(seconds > 0)) seconds = 0;
+  label->SetHtml(cTimer::NumberToTime(seconds));
+  return cTimer::addFunction({.func = label->Weak([label = label.Get(), left = seconds]() mutable {
+                                left = std::max(left - 1, 0.0);
+                                label->SetHtml(cTimer::NumberToTime(left));
+                              }),
+                              .delay = seconds});
+}
+
+std::vector<Ref<cCommonItem>> SaleCells(cMain& main, const Value& items, int type, double now) {
+  constexpr int LEAST_CELLS = 60;
+  std::vector<Ref<cCommonItem>> cells;
+  for (const Value& item : items) {
+    if (type != 0 && item["sid"].Int() != type) continue;
+    const Value record = {{"tid", item["tid"].Number(-1)}, {"id", item["id"]}, {"c", item["c"]}};
+    for (const char* key : {"d", "dmax"}) {
+      if (item[key].Exists()) record.Set(key, item[key]);
+    }
+    for (const char* key : ITEM_FIELDS) {
+      if (item[key].Exists()) record.Set(key, item[key]);
+    }
+    record.Set("time", item["time"].Number() - now - cUtils::GetDifferenceServerTime());
+    cells.push_back(ItemCell(main, record));
+  }
+  while (std::ssize(cells) < LEAST_CELLS)
+    cells.push_back(ItemCell(main, {{"tid", -1}, {"time", -1}, {"id", -1}}, false));
+  return cells;
+}
+
+namespace {
+
+const QString NO_NAME = " ";
+
+// A greatest count below the least would let the stepper give 0.
+double CountBound(const Value& count) { return std::max(count.Number(), 1.0); }
+
+}  // namespace
+
+void SalePicker::Show(const std::vector<Ref<cCommonItem>>& cells) const {
+  grid->SetFocusItem(nullptr);
+  const std::vector<Ref<cCommonItem>> former = grid->GetItems();
+  grid->SetItems(cells, true);
+  for (const auto& cell : former) cell->Destroy();
+
+  const bool any = !cells.empty() && cells.front()->GetParams()["tid"].Number(-1) >= 0;
+  count->SetParams({.maxValue = CountBound(any ? cells.front()->GetParams()["c"] : Value(0))});
+  if (any) grid->SetFocusItem(cells.front());
+  name->SetHtml(any ? NameOf("item", cells.front()->GetParams()["tid"]) : NO_NAME);
+}
+
+void SalePicker::Choose(const Value& item) const {
+  if (item["tid"].Number(-1) < 0) return;
+  count->SetParams({.maxValue = CountBound(item["c"]), .value = 1});
+  name->SetHtml(NameOf("item", item["tid"]));
+}
+
+Value SalePicker::Chosen() const {
+  const Value item = grid->GetCurrentItemData();
+  if (!item.Exists() || item["tid"].Number(-1) < 0 || name->Text() == NO_NAME) return {};
+  return item;
+}
+
+int DefaultSaleType() {
+  constexpr int BUILT_IN = 5;
+  const double stored = cGameOptions::GetOption("settings", "itemslist_default").Number(BUILT_IN);
+  return std::isfinite(stored) ? ToInt(stored) : BUILT_IN;
+}
+
+void StoreDefaultSaleType(int type) { cGameOptions::SetOptions("settings", {{"itemslist_default", type}}); }
+
+double NowSeconds() { return std::ceil(static_cast<double>(Clock::UnixMs()) / 1000); }
+
+}  // namespace trade

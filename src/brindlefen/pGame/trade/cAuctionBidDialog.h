@@ -1,0 +1,38 @@
+#pragma once
+
+#include "brindlefen/pControls/cWindow.h"
+#include "platform/base/Value.h"
+
+class cNumericStepper;
+
+// Raises a lot's price by a number of its bid steps.
+class cAuctionBidDialog : public cWindow {
+ public:
+  using WorksFor = class cAuction;
+
+  cAuctionBidDialog(cMain& main, const Value& lot);
+
+ private:
+  void ShowSum();
+  void Bet();
+
+  Value lot_;
+  Ref<cNumericStepper> steps_;
+  Ref<cTextF> sum_;
+};
+
+// Sells some of the hero's pieces into a purchase request at its price.
+class cAuctionSaleDialog : public cWindow {
+ public:
+  using WorksFor = class cAuction;
+
+  cAuctionSaleDialog(cMain& main, const Value& request);
+
+ private:
+  void ShowSum();
+  void Sell();
+
+  Value request_;
+  Ref<cNumericStepper> count_;
+  Ref<cTextF> sum_;
+};

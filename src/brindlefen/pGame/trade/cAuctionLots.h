@@ -1,0 +1,39 @@
+#pragma once
+
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pGame/trade/AuctionPieces.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+class cPager;
+
+// The auction tab: its filter bar over a paged grid of lots, each counting its time down.
+class cAuctionLots : public cControlBase {
+ public:
+  using WorksFor = class cAuction;
+
+  struct Options {
+    double total;
+    double pageSize;
+    double tax;
+    double taxBuy;
+  };
+
+  cAuctionLots(cMain& main, const Options& options);
+
+  void UpdateThingsList(const Value& params);
+  void DestroyAllTimeFunctions() { countdowns_.clear(); }
+  const trade::AuctionFilter& GetFilter() const { return filter_; }
+
+ protected:
+  void TearDown() override;
+
+ private:
+  void MakeControlSprite(const Options& options);
+  cGrid::Row MakeRow(const Value& lot, double now);
+  Ref<cControlBase> CreateBuySprite(const Value& lot);
+
+  trade::AuctionFilter filter_;
+  Ref<cPager> pager_;
+  Ref<cGrid> grid_;
+  std::vector<cTimer::Entry> countdowns_;
+};

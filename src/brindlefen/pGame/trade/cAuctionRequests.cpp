@@ -1,0 +1,90 @@
+#include "brindlefen/pGame/trade/cAuctionRequests.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cPager.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/trade/TradeWidgets.h"
+#include "brindlefen/pGame/trade/cAuction.h"
+#include "brindlefen/pUtils/Markup.h"
+
+namespace {
+
+constexpr double WIDTH = 740, ROW_HEIGHT = 50, BAR_HEIGHT = 94, GAP = 6;
+const std::vector<Real> COLUMNS = {260, 90, 130, 150, 110};
+// The count takes no pointer input.
+const std::vector<int> PLAIN_COLUMNS = {0, 1, 0, 0, 0};
+
+}  // namespace
+
+cAuctionRequests::cAuctionRequests(cMain& main, double total, double pageSize) : cControlBase(main) {
+  grid_ = New<cGrid>(
+      main, {.titles = {_(this, "Предмет"), _(this, "Шт."), _(this, "Цена"), _(this, "Закупщик"), _(this, "Продать")},
+             .cell = {.height = ROW_HEIGHT},
+             .columnsWidth = COLUMNS,
+             .style = 0,
+             .columnDisabledArray = PLAIN_COLUMNS});
+  grid_->ShowGrid();
+  pager_ = Add<cPager>({.box = {.y = BAR_HEIGHT, .width = WIDTH},
+                        .totalElements = total,
+                        .pageElementCount = pageSize,
+                        .onClick = Weak([this](int page) { main_.Module<cAuction>().UpdatePagerPurchase(page - 1); })});
+  pager_->SetContent(grid_);
+  MakeControlSpritePurchase();
+}
+
+void cAuctionRequests::MakeControlSpritePurchase() {
+  auto& auction = main_.Module<cAuction>();
+  const auto bar = Add<cControlBase>({.width = WIDTH, .height = BAR_HEIGHT});
+  ui::Mini(*bar,
+           _(this, "Здесь герой может продавать закупщикам артефакты по указанным ценам и в указанных количествах"));
+
+  filter_.AddSearchRow(*bar, 26, Weak([&auction] { auction.UpdatePagerPurchase(auction.GetCurrentPagePurchase()); }));
+
+  trade::Row more({0, 58}, GAP);
+  filter_.mine = more.Add(bar->Add<cCheckbox>({.text = _(this, "Мои закупки")}));
+  more.Add(ui::TextButton(*bar, _(this, "Статистика Аукциона"), 120, Weak([&auction] { auction.CommandStat(); })));
+  more.Add(
+      ui::TextButton(*bar, _(this, "Статистика закупок"), 120, Weak([&auction] { auction.CommandStatPurchase(); })));
+}
+
+void cAuctionRequests::UpdateThingsListPurchase(const Value& params) {
+  pager_->SetTotalElements(params["c"].Number());
+  pager_->UpdatePagerButtons(params["p"].Int() + 1);
+  cGrid::Rows rows;
+  for (const Value& request : params["l"]) rows.push_back(MakeRow(request));
+  grid_->SetContent(rows);
+}
+
+cGrid::Row cAuctionRequests::MakeRow(const Value& request) {
+  constexpr Color WHITE = 0xFFFFFF;
+  const auto count =
+      ui::CellText(trade::Amount(request["c"].Number()) + " / " + trade::Amount(request["maxc"].Number()));
+  // Requests are always paid in gold.
+  const auto price = ui::CellText(trade::CurrencyName(trade::GOLD) + " x" + trade::Amount(request["p"].Number()));
+  return {trade::MakeThingInfo(main_, request, 0, WHITE), count, price,
+          main_.GetData()->MakeHeroHref(trade::HeroLink(request["hname"], request["hlevel"]), cTextF::TEXT_TYPE_MINI,
+                                        WHITE),
+          CreateBuySpritePurchase(request)};
+}
+
+Ref<cControlBase> cAuctionRequests::CreateBuySpritePurchase(const Value& request) {
+  auto& auction = main_.Module<cAuction>();
+  const Value id = request["lid"];
+  const auto cell = New<cControlBase>(main_, {.width = COLUMNS[4], .height = ROW_HEIGHT});
+  const auto sell = cell->Add<cButtonBuy>(
+      {.box = {.x = 10, .y = 3}, .OnClick = Weak([&auction, id] { auction.CommandGetItemPurchase(id); })});
+  sell->SetButtonEnabled();
+  const auto history = ui::Mini(*cell, markup::Link("0", _(this, "История")), {12, 29});
+  history->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistoryPurchase(id); }));
+  if (main_.Module<cHero>().GetHeroChatRole() != cHero::ROLE_ADMINISTRATOR) return cell;
+  ui::SkinButton(*cell, "gui/buttons/minus/", Weak([this, &auction, id] {
+    ui::Confirm(main_, _(this, "Анулировать лот?"), Weak([&auction, id] {
+                  const Value query = auction.MakeFilterDataPurchase(auction.GetCurrentPagePurchase(), true);
+                  query.Set("id", id);
+                  auction.CommandCancelLotPurchase(query);
+                }));
+  }),
+                 {80, 14});
+  return cell;
+}

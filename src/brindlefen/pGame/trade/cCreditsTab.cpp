@@ -1,0 +1,188 @@
+#include "brindlefen/pGame/trade/cCreditsTab.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/city/cCity.h"
+#include "brindlefen/pGame/trade/CreditTexts.h"
+#include "brindlefen/pGame/trade/TradeWidgets.h"
+#include "brindlefen/pGame/trade/cMarketWindow.h"
+#include "brindlefen/pUtils/Markup.h"
+
+namespace {
+
+constexpr double WIDTH = cMarketWindow::BODY_WIDTH - 20, TABS_Y = 70, TABS_HEIGHT = cMarketWindow::BODY_HEIGHT - 120;
+constexpr double TITLE_HEIGHT = 30, ROW_GAP = 2, PADDING = 4;
+constexpr double LIST_HEIGHT = TABS_HEIGHT - TITLE_HEIGHT - 20;
+const std::vector<Real> OFFER_COLUMNS = {160, 110, 90, 150, 190};
+const std::vector<Real> OWN_COLUMNS = {290, 140, 170, 100};
+constexpr const char* SUB_TABS[] = {"Доступные кредиты", "Мои кредиты", "История за квартал"};
+
+// The titles over a scrolled column of rows, each row a list of cells of those widths.
+Ref<cControlBase> MakeList(cMain& main, const QStringList& titles, const std::vector<Real>& widths,
+                           const std::vector<std::vector<Ref<DisplayObject>>>& rows) {
+  const auto page = New<cControlBase>(main, {.x = 5, .y = 5});
+  page->Add<cGrid>({.titles = titles, .cell = {.height = TITLE_HEIGHT}, .columnsWidth = widths, .style = 0})
+      ->ShowGrid();
+  const auto column = New<cControlBase>(main, {.y = TITLE_HEIGHT + 4});
+  double y = 0;
+  for (const auto& cells : rows) {
+    const auto row = column->Add<cControlBase>({.y = y});
+    double x = 0, height = 0;
+    for (std::size_t index = 0; index < cells.size() && index < widths.size(); ++index) {
+      row->AddChild(cells[index], x + PADDING, PADDING);
+      x += widths[index];
+      height = std::max(height, cells[index]->Height());
+    }
+    y += height + 2 * PADDING + ROW_GAP;
+  }
+  ui::Scroll(*page, column, LIST_HEIGHT);
+  return page;
+}
+
+Ref<cTextF> Lines(const QStringList& lines, double width) {
+  const auto text = ui::CellText(lines.join("<br>"), width - 2 * PADDING);
+  text->SetWordWrap(true);
+  return text;
+}
+
+}  // namespace
+
+cCreditsTab::cCreditsTab(cMain& main, const Value& offers) : cControlBase(main) {
+  ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE,
+               _(this,
+                 "Здесь можно подать заявку на кредит, который будет выдан после подтверждения заявки "
+                 "кредитором.") +
+                   "<br>" +
+                   _(this,
+                     "При открытом кредите, с большинства из поступлений золота кредитору будет отчисляться "
+                     "процент возврата.") +
+                   "<br>" + _(this, "У одного героя одновременно может быть только один невыплаченный кредит."),
+               0, WIDTH);
+  tabs_ = Add<cTabPanel>({.box = {.y = TABS_Y, .width = WIDTH, .height = TABS_HEIGHT}, .button_width = 160});
+  auto& city = main.Module<cCity>();
+  const std::array<Callback<>, 3> requests = {Weak([&city] { city.CommandGetCreditsList(); }),
+                                              Weak([&city] { city.CommandGetCreditsMy(); }),
+                                              Weak([&city] { city.CommandGetCreditsHistory(); })};
+  for (int id = cCity::CREDITS_TAB_ID_CURRENT; id <= cCity::CREDITS_TAB_ID_HISTORY; ++id) {
+    tabs_->AddTab({.name = _(this, SUB_TABS[id]), .callBack = requests.at(id)});
+    tabs_->SetTabContent(id, MakeCreditsTab(id));
+  }
+  tabs_->ShowTab(cCity::CREDITS_TAB_ID_CURRENT);
+  UpdateCreditsList(offers);
+}
+
+Ref<cControlBase> cCreditsTab::MakeCreditsTab(int) { return New<cControlBase>(main_); }
+
+Ref<DisplayObject> cCreditsTab::HeroLink(const Value& id, const Value& name, double fontSize) {
+  return main_.GetData()->CreateHeroInfoSprite(
+      {{"id", id}, {"name", name}, {"needCtrlKey", false}, {"font_size", fontSize}});
+}
+
+void cCreditsTab::UpdateCreditsList(const Value& credits) {
+  std::vector<std::vector<Ref<DisplayObject>>> rows;
+  for (const Value& credit : credits) {
+    rows.push_back({HeroLink(credit["hid"], credit["hname"], 12), ui::CellText(trade::Amount(credit["summa"].Number())),
+                    ui::CellText(trade::Amount(credit["days"].Number())),
+                    Lines({_(this, "По кредиту") + ": " + trade::CreditText(credit["cpct"]) + "%",
+                           _(this, "Возврат") + ": " + trade::CreditText(credit["ppct"]) + "%"},
+                          OFFER_COLUMNS[3]),
+                    MakeOfferRow(credit)});
+  }
+  tabs_->SetTabContent(
+      cCity::CREDITS_TAB_ID_CURRENT,
+      MakeList(main_,
+               {_(this, "Кредитор"), _(this, "Сумма"), _(this, "Срок (дни)"), _(this, "Проценты"), _(this, "Заявки")},
+               OFFER_COLUMNS, rows));
+}
+
+Ref<DisplayObject> cCreditsTab::MakeOfferRow(const Value& credit) {
+  const auto cell = New<cControlBase>(main_);
+  const auto apply = ui::TextButton(*cell, _(this, "Подать заявку"), 120, Weak([this, credit] {
+    const QString text = _(this, "Подать заявку на кредит") + "?<br><br>" + _(this, "Кредитор") + ": " +
+                         trade::CreditText(credit["hname"]) + "<br>" + _(this, "Сумма") + ": " +
+                         trade::Amount(credit["summa"].Number()) + "<br>" + _(this, "Проценты") + ": " +
+                         trade::CreditText(credit["cpct"]) + " / " + trade::CreditText(credit["ppct"]) + "<br>" +
+                         _(this, "Срок (дни)") + ": " + trade::CreditText(credit["days"]) + "<br>" +
+                         _(this, "Размер выплаты") + ": " + trade::Amount(trade::CreditPayback(credit));
+    const Value id = credit["cid"];
+    ui::Confirm(main_, text, Weak([this, id] { main_.Module<cCity>().CommandCreditRequest({{"cid", id}}); }));
+  }));
+  const auto applicants = trade::CreditApplicants(credit["heroes"]);
+  if (applicants.empty()) return cell;
+  double y = ui::Mini(*cell, _(this, "Претенденты") + ":", {0, apply->Bottom() + 4})->Bottom();
+  for (const auto& [id, name] : applicants) {
+    const auto link = cell->AddChild(HeroLink(id, name, 10), 0, y);
+    y = link->Bottom();
+  }
+  return cell;
+}
+
+void cCreditsTab::UpdateCreditsMy(const Value& credits) { UpdateOwnList(cCity::CREDITS_TAB_ID_MY, credits); }
+
+void cCreditsTab::UpdateCreditsHistory(const Value& credits) { UpdateOwnList(cCity::CREDITS_TAB_ID_HISTORY, credits); }
+
+void cCreditsTab::UpdateOwnList(int tabId, const Value& credits) {
+  std::vector<std::vector<Ref<DisplayObject>>> rows;
+  for (const Value& credit : credits) rows.push_back(MakeOwnRow(credit, tabId == cCity::CREDITS_TAB_ID_HISTORY));
+  tabs_->SetTabContent(
+      tabId, MakeList(main_, {_(this, "Кредит"), _(this, "Проценты"), _(this, "Сумма"), _(this, "Статус")}, OWN_COLUMNS,
+                      rows));
+}
+
+std::vector<Ref<DisplayObject>> cCreditsTab::MakeOwnRow(const Value& credit, bool isHistory) {
+  const int state = credit["state"].Int();
+  const bool overdue = trade::IsCreditOverdueNow(credit);
+  QString closing = "-";
+  if (state == cCity::CREDIR_STATE_ID_GOOD_END || state == cCity::CREDIR_STATE_ID_REPAY) {
+    closing = trade::CreditTime(credit["dfinish"]);
+  } else if (state == cCity::CREDIR_STATE_ID_BAD_END) {
+    closing = markup::Colored(trade::RED, trade::CreditTime(credit["dfinish"]));
+  }
+
+  QStringList about = {_(this, "Кредитор") + ": " + trade::CreditText(credit["hname"])};
+  if (isHistory) about << _(this, "Плательщик") + ": " + trade::CreditText(credit["phname"]);
+  if (credit["dstart"].Exists()) {
+    const QString due = trade::CreditTime(credit["dexpire"]);
+    about << _(this, "Кредит получен") + ": " + trade::CreditTime(credit["dstart"])
+          << _(this, "на срок до") + ": " + (overdue ? markup::Colored(trade::RED, due) : due);
+  }
+  if (credit["dfinish"].Exists()) about << _(this, "Кредит погашен") + ": " + closing;
+
+  const double due = trade::CreditAmountDue(credit);
+  std::vector<Ref<DisplayObject>> row = {
+      Lines(about, OWN_COLUMNS[0]),
+      Lines({_(this, "По кредиту") + ": " + trade::CreditText(credit["cpct"]) + "%",
+             _(this, "Возврат") + ": " + trade::ReturnPercent(credit, false)},
+            OWN_COLUMNS[1]),
+      Lines({_(this, "Сумма кредита") + ": " + trade::Amount(credit["summa"].Number()),
+             _(this, "Сумма возврата") + ": " + trade::Amount(due),
+             _(this, "Выплачено") + ": " + trade::Amount(credit["pays"].Number())},
+            OWN_COLUMNS[2])};
+  const QString status = trade::CreditStatus(credit, false);
+  if (isHistory) {
+    row.push_back(Lines({_(this, "Кредит") + " #" + trade::CreditText(credit["cid"]), status}, OWN_COLUMNS[3]));
+    return row;
+  }
+  const auto cell = New<cControlBase>(main_);
+  row.push_back(cell);
+  const auto statusText = cell->AddChild(Lines({status}, OWN_COLUMNS[3]));
+  if (state == cCity::CREDIR_STATE_ID_OPEN && due > credit["pays"].Number()) {
+    const auto repay = ui::TextButton(*cell, _(this, "Погасить"), 80, Weak([this, credit, due] {
+      const QString text = _(this, "Погасить кредит") + "?<br><br>" + _(this, "Кредитор") + ": " +
+                           trade::CreditText(credit["hname"]) + "<br>" + _(this, "Сумма") + ": " +
+                           trade::Amount(credit["summa"].Number()) + "<br>" + _(this, "На срок до") + ": " +
+                           trade::CreditTime(credit["dexpire"]) + "<br>" + _(this, "Проценты") + ": " +
+                           trade::CreditText(credit["cpct"]) + " / " + trade::CreditText(credit["ppct"]) + "<br>" +
+                           _(this, "Размер выплаты") + ": " + trade::Amount(due) + "<br>" + _(this, "Уже выплачено") +
+                           ": " + trade::Amount(credit["pays"].Number()) + "<br>" + _(this, "Размер погашения") + ": " +
+                           trade::Amount(due - credit["pays"].Number());
+      const Value id = credit["cid"];
+      ui::Confirm(main_, text, Weak([this, id] { main_.Module<cCity>().CommandCreditRepay({{"cid", id}}); }));
+    }),
+                                      {0, statusText->Bottom() + 4});
+    ui::Tooltip(main_, *repay, {.text = _(this, "Погасить кредит")});
+  }
+  return row;
+}
