@@ -4,6 +4,7 @@
 #include <QJSValue>
 #include <QJSValueIterator>
 #include <QObject>
+#include <cmath>
 
 #include "platform/base/Clock.h"
 #include "platform/display/Drawing.h"
@@ -92,7 +93,7 @@ class GameSurface : public Container {
 
 double Number(const QJSValue& style, const char* key, double otherwise) {
   const QJSValue value = style.property(key);
-  return value.isNumber() ? value.toNumber() : otherwise;
+  return value.isNumber() && std::isfinite(value.toNumber()) ? value.toNumber() : otherwise;
 }
 
 Color ColorOf(const QJSValue& style, const char* key, Color otherwise) {
@@ -103,7 +104,7 @@ QJSValue At(const QJSValue& arguments, int index) { return arguments.property(st
 
 double Argument(const QJSValue& arguments, int index) {
   const QJSValue value = At(arguments, index);
-  return value.isNumber() ? value.toNumber() : 0;
+  return value.isNumber() && std::isfinite(value.toNumber()) ? value.toNumber() : 0;
 }
 
 std::optional<Stroke> StrokeOf(const QJSValue& style) {

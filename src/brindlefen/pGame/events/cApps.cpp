@@ -31,6 +31,12 @@ constexpr const char* HOST_OPERATIONS[] = {"Translate",     "Log",           "Ge
                                            "GetAppOptions", "SetAppOptions", "IsNeedSave",
                                            "Minimize",      "Close",         "CloseSession"};
 
+// From one pixel up to the most that the screen holds.
+double Size(const Value& value, double most) {
+  const double size = value.Number();
+  return std::isfinite(size) ? std::clamp(std::round(size), 1.0, most) : 1;
+}
+
 QString FailureLine(const QString& prefix, const ScriptFailure& failure) {
   return prefix + QString::number(failure.number) + ", name: " + failure.name + ", message: " + failure.message +
          ", Stackrrcce:\n" + failure.stack + "\n\n";
@@ -107,8 +113,7 @@ void cApps::ActionPlay(const Value& params) {
   const QString id = apps::FullId(app["id"]);
   if (IsAppExecute(id)) return;
 
-  const double width = std::clamp(app["w"].Number(), 1.0, MAX_WIDTH);
-  const double height = std::clamp(app["h"].Number(), 1.0, MAX_HEIGHT);
+  const double width = Size(app["w"], MAX_WIDTH), height = Size(app["h"], MAX_HEIGHT);
   const auto container = New<cControlBase>(main_, {.x = std::round((cMain::WINDOW_WIDTH - width) / 2),
                                                    .y = std::round((cMain::WINDOW_HEIGHT - height) / 2),
                                                    .width = width,
