@@ -87,6 +87,14 @@ class AppsOfOwnPublisher : public Apps {
       : Apps({.start = "city",
               .files = {{"apps/games/error.app", OwnPublisher().Signed("throw new Error('broken');")},
                         {"apps/games/other.app", OwnPublisher().Signed("throw 7;")},
+                        {"apps/games/meddler.app", OwnPublisher().Signed(R"(
+                          exports.Game = function () {};
+                          exports.Game.prototype.Init = function (host, start, onReady) {
+                            host.Log(start.id, 'other data: ' + JSON.stringify(host.GetAppOptions('app_1')));
+                            host.Minimize('app_1');
+                            host.Close('app_1', true, {s: 1, sid: 'x', l: 1});
+                            onReady();
+                          };)")},
                         {"apps/games/pictures.app", OwnPublisher().Signed(R"(
                           exports.Game = function () {};
                           exports.Game.prototype.Init = function (host, start, onReady) {
@@ -100,7 +108,7 @@ class AppsOfOwnPublisher : public Apps {
         kept_(std::exchange(Settings::Get().miniGameKey, ToBase64(OwnPublisher().publicKey))) {}
   ~AppsOfOwnPublisher() override { Settings::Get().miniGameKey = kept_; }
 
- private:
+ protected:
   QString kept_;
 };
 
@@ -120,6 +128,21 @@ TEST_F(AppsOfOwnPublisher, AnErrorOfTheProgramWhileItLoadsIsLoggedInItsOwnForm) 
     EXPECT_TRUE(Log().contains(c.line)) << Log().toStdString();
     client.Key("enter");
   }
+}
+
+TEST_F(AppsOfOwnPublisher, AGameActsOnItselfAloneAndNotOnAnotherGame) {
+  Settings::Get().miniGameKey = kept_;
+  Run("play", Play(1, "Lanterns", "lanterns.app"));
+  Settings::Get().miniGameKey = ToBase64(OwnPublisher().publicKey);
+  cGameOptions::SetAppOptions("app_1_1", apps::StoredData({{"best", 70}}, true));
+  Run("play", Play(9, "Game", "meddler.app"));
+  EXPECT_TRUE(Host().IsAppExecute("app_9"));
+  EXPECT_TRUE(Host().IsAppExecute("app_1"));
+  client.See("Лучший счёт: 0");
+  EXPECT_TRUE(Log().contains("Message for app with ID=app_9: other data: undefined"));
+  for (const char* operation : {"GetAppOptions", "Minimize", "Close"})
+    EXPECT_TRUE(Log().contains(QString("Message for app with ID=app_9: ") + operation + " for app_1 is refused"));
+  client.NotSent("apps", "Close");
 }
 
 TEST_F(AppsOfOwnPublisher, PicturesFromOutsideTheGamesRootsAreRefusedAndLoggedAndTheGameGoesOn) {
