@@ -220,13 +220,13 @@ Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, d
   return parent.Add<cScrollbar>({.target = object});
 }
 
-Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at) {
+Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at, bool showZero) {
   const auto row = New<cControlBase>(parent.GetMain());
   double x = 0;
   for (const Value& part : price) {
     const auto cell = row->Add<cCommonItem>({.p = {{"c", part["c"].Number()}},
                                              .box = {.width = 30, .height = 18},
-                                             .showCount = true,
+                                             .showCount = showZero,
                                              .image = "gui/resource/" + part["id"].Or(part["tid"]).Text() + ".gif",
                                              .fromCache = true});
     cell->SetX(Round(x - cell->LocalBounds().x));

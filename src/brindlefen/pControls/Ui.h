@@ -73,8 +73,9 @@ void BindSideKey(cMain& main, int key, Callback<> action);
 
 // Clips the object to that height and puts a scroll bar beside it, in the same parent.
 Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, double height);
-// A row of resource pictures with their counts, from a list of {id, c}.
-Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at = {});
+// A row of resource pictures with their counts, from a list of {id, c}; without `showZero` a count of 0 shows no
+// number.
+Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at = {}, bool showZero = true);
 
 // Placing, on whole pixels.
 void CenterX(DisplayObject& object, double width, double left = 0);

@@ -1,5 +1,6 @@
 #include "brindlefen/pControls/cCommonItem.h"
 
+#include <QHash>
 #include <cmath>
 
 #include "brindlefen/pControls/Ui.h"
@@ -10,6 +11,7 @@
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/PerRun.h"
 
 namespace {
 
@@ -154,8 +156,19 @@ void cCommonItem::LoadModel(const QString& path) {
 }
 
 void cCommonItem::ShowPicture(const Picture& picture) {
-  picture_ = New<Bitmap>(picture, true);
-  picture_->SetFilters(options_.imageFilters);
+  if (!options_.filteredKey.isEmpty() && !options_.imageFilters.empty()) {
+    QHash<QString, Picture>& filtered = PerRun<QHash<QString, Picture>>();
+    auto found = filtered.find(options_.filteredKey);
+    if (found == filtered.end()) {
+      Picture made = picture;
+      for (const Filter& filter : options_.imageFilters) made = made.Filtered(filter);
+      found = filtered.insert(options_.filteredKey, made);
+    }
+    picture_ = New<Bitmap>(*found, true);
+  } else {
+    picture_ = New<Bitmap>(picture, true);
+    picture_->SetFilters(options_.imageFilters);
+  }
   Present(picture_, {picture.Width(), picture.Height()});
 }
 

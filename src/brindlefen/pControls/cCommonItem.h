@@ -33,6 +33,7 @@ class cCommonItem : public cControlBase {
     int imageBorder = 0;
     Filters itemFilters;
     Filters imageFilters;
+    QString filteredKey;  // the picture with `imageFilters` is made once in a run for each such key
     QString tooltip;
     Align tipAlign = Align::Center;
     Real tooltipWidth;

@@ -102,6 +102,10 @@ const Handler ITEM_ON("hero", "ItemOn", [](Call& call) {
 });
 
 const Handler ITEM_USE("hero", "ItemUse", [](Call& call) {
+  // A tool opens its service's window.
+  if (const Value opens = Named(call, "bag")["opens"]; opens.Exists()) {
+    return call.Add(call.files.ExpandFile("shows/" + opens.Text())["reply"]);
+  }
   const Value unitType = Named(call, "bag")["a"][0]["params"]["uid"];
   if (unitType.Exists()) {
     Reduce(call.state["army"], call.state["army"].Find("tid", unitType), -call.command.params["c"].Number());

@@ -109,14 +109,15 @@ Value Dynamics(const Call& call, const Area& area, const Value& hero) {
       {"m", WindowRecord(area)}, {"fow", Explored(call, area)}, {"d", things}, {"p", call.state["world"]["politic"]}};
 }
 
-Value Everything(const Call& call) {
-  const Area area = Area::Of(call.command.params);
+Value Everything(const Call& call, const Area& area) {
   const Value all = Dynamics(call, area, OwnHero(call));
   all.Set("twalk", WalkParams(call)["twalk"]);
   all.Set("g", Tiles(area));
   all.Set("s", Scenery(area));
   return all;
 }
+
+Value Everything(const Call& call) { return Everything(call, Area::Of(call.command.params)); }
 
 void MoveHero(const Call& call, const Value& x, const Value& y) {
   call.state["place"].Set("x", x);
@@ -228,6 +229,25 @@ const standin::Handler GET_NPC_INFO("m", "GetNPCInfo", [](Call& call) {
              {"tid", monster["tid"].Int() - MAP_TYPE_BASE},
              {"c", monster["c"]},
              {"drop", Value::List({{{"tid", 31}, {"c", 200}, {"pct", 50}}})}});
+});
+
+// The compass and the clan's ports move the hero at once, to a window around the hero's new cell.
+void Teleport(Call& call, const Value& x, const Value& y) {
+  MoveHero(call, x, y);
+  call.Send("m", "all", Everything(call, Area::Of({{"x", x.Int() - 12}, {"y", y.Int() - 11}})));
+}
+
+const standin::Handler USE_POINT("hero", "UsePoint", [](Call& call) {
+  const Value record = call.state["bookmarks"].Find("bid", call.command.params["id"]);
+  Teleport(call, record["x"].Or(call.state["place"]["x"]), record["y"].Or(call.state["place"]["y"]));
+});
+
+const standin::Handler CLAN_PORT("hero", "ClanPort", [](Call& call) {
+  Teleport(call, call.state["place"]["x"].Int() + 2, call.state["place"]["y"]);
+});
+
+const standin::Handler CLAN_PARTY_PORT("hero", "ClanPartyPort", [](Call& call) {
+  Teleport(call, call.state["place"]["x"].Int() - 2, call.state["place"]["y"]);
 });
 
 }  // namespace

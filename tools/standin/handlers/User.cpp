@@ -1,4 +1,5 @@
 #include "tools/standin/Call.h"
+#include "tools/standin/handlers/Tactics.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void SwitchTo(const Value& state, const Value& chosen) {
 }
 
 const standin::Handler SET_HERO("user", "SetHero", [](standin::Call& call) {
+  if (standin::AnswerForTacticsHero(call)) return;
   const Value chosen = call.state["heroes"].Find("hid", call.command.params["id"]);
   if (chosen.Exists() && chosen["hid"] != call.state["hero"]["h"]["hid"]) SwitchTo(call.state, chosen);
   call.AddAnswer("user/SetHero");
@@ -37,6 +39,7 @@ const standin::Handler CREATE_HERO("user", "CreateHero", [](standin::Call& call)
 });
 
 void SetDeletionDelay(standin::Call& call, int seconds) {
+  if (standin::AnswerForTacticsHero(call)) return;
   call.state["heroes"].Find("hid", call.command.params["id"]).Set("dd", seconds);
   call.AddAnswer("user/GetHeroes");
 }

@@ -11,11 +11,11 @@
 #include "brindlefen/pGame/lobby/cStatistic.h"
 #include "brindlefen/pGame/menu/cInfo.h"
 #include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pGame/trade/cShop.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cMobileMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -65,6 +65,7 @@ void ShowNews(cMain& main, const Value& news) {
 
 void cUser::CloseHeroScreens() {
   if (heroChoice_) heroChoice_->Destroy();
+  if (tacticHero_) tacticHero_->Destroy();
 }
 
 void cUser::CloseChoiceAndWizard() {
@@ -192,7 +193,7 @@ void cUser::StartBattle(const Value& id, bool fromStart) {
   main_.TrackPageGoogle("play/from/" + main_.GetProtocolType(), "/BATTLE");
 }
 
-void cUser::ActionTacticHero(const Value&) {
+void cUser::ActionTacticHero(const Value& params) {
   main_.TrackPageGoogle("tactics/heroes");
   LeaveGameScreens();
   auto& menu = main_.Module<cMenu>();
@@ -201,10 +202,15 @@ void cUser::ActionTacticHero(const Value&) {
     menu.SetButtonDisabled(button);
   }
   main_.Module<cMessageBar>().SetTabVisible("chat", false);
-  NotBuiltYet("the Tactics hero list");
+  TacticHero().ShowHeroList(params);
 }
 
-void cUser::ActionNewTacticHero(const Value&) { NotBuiltYet("the Tactics hero creator"); }
+void cUser::ActionNewTacticHero(const Value& params) { TacticHero().ShowHeroCreator(params); }
+
+cTacticHero& cUser::TacticHero() {
+  if (!tacticHero_) tacticHero_ = New<cTacticHero>(main_);
+  return *tacticHero_;
+}
 
 void cUser::ActionSetTacticHero(const Value& params) {
   main_.TrackPageGoogle("tactics/hero");
@@ -220,7 +226,7 @@ void cUser::ActionSetTacticHero(const Value& params) {
     StartBattle(common["bid"]);
   } else {
     for (const auto& [key, value] : params["p"]["params"].Entries()) common.Set(key, value);
-    NotBuiltYet("the Tactics hero window");
+    TacticHero().ShowHero(params);
   }
   ShowSidePanel();
   StartChat();

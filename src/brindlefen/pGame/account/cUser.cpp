@@ -71,12 +71,11 @@ void cUser::CommandCreateHero(const Value& id, const QString& name) {
   SendCommand("CreateHero", {{"id", id}, {"name", name}});
 }
 
-void cUser::CommandSetHero(const Value& id, bool fix, bool BOSH, bool dailyquests) {
-  SendCommand("SetHero", {{"id", id.Text()},
-                          {"fix", fix},
-                          {"BOSH", BOSH},
-                          {"dailyquests", dailyquests},
-                          {"cv", main_.GetClientVersion()}});
+void cUser::CommandSetHero(const Value& id, bool fix, bool BOSH, bool dailyquests, const SendOptions& options) {
+  SendCommand(
+      "SetHero",
+      {{"id", id.Text()}, {"fix", fix}, {"BOSH", BOSH}, {"dailyquests", dailyquests}, {"cv", main_.GetClientVersion()}},
+      options);
 }
 
 void cUser::CommandGetHero(const Value& data) { SendCommand("GetHero", {{"id", data["id"]}, {"n", data["name"]}}); }

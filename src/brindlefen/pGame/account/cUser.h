@@ -11,6 +11,7 @@ class cLoginWindow;
 class cMoveHeroWindow;
 class cOptionsWindow;
 class cPenaltyWindow;
+class cTacticHero;
 class cTextF;
 
 // The account: the session, the login, the choice of a hero and the account's windows.
@@ -36,7 +37,8 @@ class cUser : public cModuleBase {
   void CommandGetHeroes() { SendCommand("GetHeroes"); }
   void CommandNewHero() { SendCommand("NewHero"); }
   void CommandCreateHero(const Value& id, const QString& name);
-  void CommandSetHero(const Value& id, bool fix = false, bool BOSH = true, bool dailyquests = true);
+  void CommandSetHero(const Value& id, bool fix = false, bool BOSH = true, bool dailyquests = true,
+                      const SendOptions& options = {});
   // By `id` or by `name`.
   void CommandGetHero(const Value& data);
   // `p` is the password as typed.
@@ -102,6 +104,8 @@ class cUser : public cModuleBase {
   void UpdateOAuth2FormContainer(const Ref<DisplayObject>& content);
   // Destroys the hero choice and the Tactics hero screen, where they exist.
   void CloseHeroScreens();
+  // The Tactics screens; none before the first Tactics payload.
+  cTacticHero* GetTacticHero() const { return tacticHero_.Get(); }
   // Ignored while a battle runs.
   void StartBattle(const Value& id, bool fromStart = false);
 
@@ -157,6 +161,7 @@ class cUser : public cModuleBase {
 
   static void StoreServerTime(const Value& time);
   void CloseChoiceAndWizard();
+  cTacticHero& TacticHero();
   // Empties the screen for a list of heroes.
   void LeaveGameScreens();
   void ShowHeroInTopBar(const Value& params);
@@ -175,6 +180,7 @@ class cUser : public cModuleBase {
   WeakRef<cContactsTab> contacts_;
   WeakRef<cPenaltyWindow> userPenaltyWindow_;
   WeakRef<cMoveHeroWindow> moveHeroWindow_;
+  Ref<cTacticHero> tacticHero_;
 
   WeakRef<cTextF> onlineTextField_;
   Value onlineSocial_;  // {t, c} for each social network

@@ -124,20 +124,6 @@ Ref<cItemsControll> CostCells(cMain& main, const Value& costs, bool selectable) 
                                     .ctrlClick = info});
 }
 
-Ref<cControlBase> ResourceRow(cControlBase& parent, const Value& price, Point at) {
-  const auto row = New<cControlBase>(parent.GetMain());
-  double x = 0;
-  for (const Value& part : price) {
-    const auto cell = row->Add<cCommonItem>({.p = {{"c", part["c"].Number()}},
-                                             .box = {.width = 30, .height = 18},
-                                             .image = "gui/resource/" + part["id"].Text() + ".gif",
-                                             .fromCache = true});
-    cell->SetX(Round(x - cell->LocalBounds().x));
-    x += cell->Width() + 5;
-  }
-  return parent.AddChild(row, at.x, at.y);
-}
-
 void ShowItemInfo(cMain& main, const Value& record) {
   const Value input = {{"tid", record["tid"]}, {"art", {{"d", record["d"]}, {"dmax", record["dmax"]}}}};
   for (const char* key : INFO_FIELDS) {
@@ -163,19 +149,16 @@ void AddWorkCell(cControlBase& card, const Value& place, Point at) {
   }
   if (!place["tf"].Exists()) return;
   const double done = ShareDone(place["ts"].Number(), place["tf"].Number(), cUtils::GetServerNow());
-  // The time and the date on lines of their own, so that the text keeps under the cell.
+  // The time and the date on lines of their own, so that the text keeps under the cell; the card's height is fixed,
+  // so the text is not made larger on mobile devices.
   const QString finish = cTimer::GetFullTime(place["tf"].Number(), true);
-  ui::Mini(card, _<cBlackSmith>("До: %0\nготово: %1%", {finish, NumberText(done)}), {2, cell->Bottom() + 1});
-}
-
-Ref<cButton> Button(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at) {
-  return parent.Add<cButton>({.box = {.x = at.x, .y = at.y, .width = width, .height = 24},
-                              .text = text,
-                              .fontSize = 10,
-                              .textColor = cTextF::GOLD,
-                              .align = true,
-                              .skin = QString("gui/buttons/empty/%1/").arg(width),
-                              .OnClick = std::move(onClick)});
+  card.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                    .text = _<cBlackSmith>("До: %0\nготово: %1%", {finish, NumberText(done)}),
+                    .x = 2,
+                    .y = cell->Bottom() + 1,
+                    .wordWrap = false,
+                    .fixedSize = true,
+                    .mouseEnabled = false});
 }
 
 Ref<cControlBase> Card(cControlBase& parent, const Rect& box) {

@@ -4,7 +4,6 @@
 
 #include "brindlefen/pControls/cItemsControll.h"
 
-class cButton;
 class cTextF;
 
 // The item cells and grids of the smithy and the grail, and what their screens share.
@@ -47,9 +46,6 @@ Grid MakeItemsGrid(cMain& main, const GridOptions& options);
 // A row of cells, one for each {tid, c} with what else its record holds; a Ctrl-click shows a cell's info.
 Ref<cItemsControll> CostCells(cMain& main, const Value& costs, bool selectable = false);
 
-// Resource pictures over their counts, from a list of {id, c}; a count of 0 shows no number.
-Ref<cControlBase> ResourceRow(cControlBase& parent, const Value& price, Point at = {});
-
 // The info panel of a cell's item, beside the pointer.
 void ShowItemInfo(cMain& main, const Value& record);
 // The glow of a named item, else that of one with added parameters.
@@ -59,8 +55,6 @@ Filters ItemGlow(const Value& record);
 // it; an idle place's cell is empty.
 void AddWorkCell(cControlBase& card, const Value& place, Point at);
 
-// The 80 or 120 wide button of the smithy and the halls, labelled in gold.
-Ref<cButton> Button(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at = {});
 // A framed stone panel.
 Ref<cControlBase> Card(cControlBase& parent, const Rect& box);
 // A title of that size, centred over the width.

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double GRID_TOP = 104, RIGHT_X = 370, RIGHT_WIDTH = 320, SECTION_GAP = 20;
+constexpr double GRID_TOP = 110, RIGHT_X = 370, RIGHT_WIDTH = 320, SECTION_GAP = 20;
 constexpr int IN_COL = 7, BOOST_LINES = 9;
 constexpr Color HEADING = 0xFFE794;
 

@@ -138,7 +138,7 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
   }
   const double level = skillLevel.Number();
   const auto button =
-      crafting::Button(*result_, _(this, "Создать"), 80, Weak([this, level] { AskToCraft(level); }), {0, y});
+      ui::TextButton(*result_, _(this, "Создать"), 80, Weak([this, level] { AskToCraft(level); }), {0, y});
   ui::CenterX(*button, RIGHT_WIDTH);
 }
 

@@ -75,14 +75,14 @@ void cEnchantCard::AddButtons() {
   double y = PAD;
   if (type_ == cBlackSmith::BLACKSMITH_TYPE_HERO) {
     const bool share = place_["share"].Truthy();
-    const auto button = crafting::Button(*this, share ? _(this, "Приватное") : _(this, "Публичное"), BUTTON_WIDTH,
-                                         smithy_.OnClickEnchantShareButton(share, place_["price"].Number()), {x, y});
+    const auto button = ui::TextButton(*this, share ? _(this, "Приватное") : _(this, "Публичное"), BUTTON_WIDTH,
+                                       smithy_.OnClickEnchantShareButton(share, place_["price"].Number()), {x, y});
     smithy_.EnterShareButton(place_["bs_id"], button);
     y = button->Bottom() + 10;
   } else {
     y = Round((Height() - 24) / 2);
   }
-  const auto work = crafting::Button(*this, _(this, "Работать"), BUTTON_WIDTH, Weak([this] { Work(); }), {x, y});
+  const auto work = ui::TextButton(*this, _(this, "Работать"), BUTTON_WIDTH, Weak([this] { Work(); }), {x, y});
   if (place_["tid"].Number() > 0) work->SetButtonDisabled("gui/buttons/empty/80/disabled.png");
 }
 

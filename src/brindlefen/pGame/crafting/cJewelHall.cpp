@@ -92,7 +92,7 @@ void cJewelHall::MakeCreation(cControlBase& column) {
 
   const QString gate = crafting::CreationGate(crafter_, jewel_, cUtils::GetServerTime());
   if (gate.isEmpty()) {
-    ui::CenterX(*crafting::Button(column, _(this, "Создать камень"), 120, Weak([this] { AskToCreate(); }), {0, y}),
+    ui::CenterX(*ui::TextButton(column, _(this, "Создать камень"), 120, Weak([this] { AskToCreate(); }), {0, y}),
                 COLUMN_WIDTH);
   } else {
     ui::Centered(column, cTextF::TEXT_TYPE_MINI, _(this, gate, {cTimer::GetFullTime(jewel_["time"].Number())}), y,
@@ -165,7 +165,7 @@ void cJewelHall::MakeCutGate() {
   const QString gate = crafting::CuttingGate(crafter_, jewel_, gem_);
   if (gate.isEmpty()) {
     const auto button =
-        crafting::Button(*column, _(this, "Огранить камень"), 120, Weak([this] { AskToCut(); }), {0, cutGateY_});
+        ui::TextButton(*column, _(this, "Огранить камень"), 120, Weak([this] { AskToCut(); }), {0, cutGateY_});
     ui::CenterX(*button, COLUMN_WIDTH);
     cutGate_ = button;
   } else {

@@ -74,12 +74,12 @@ void cPlaceCard::AddButtons() {
   const double x = Width() - BUTTON_WIDTH - PAD, top = (HEIGHT - BUTTONS_HEIGHT) / 2;
   if (type_ == cBlackSmith::BLACKSMITH_TYPE_HERO) {
     const bool share = place_["share"].Truthy();
-    const auto button = crafting::Button(*this, share ? _(this, "Приватное") : _(this, "Публичное"), BUTTON_WIDTH,
-                                         smithy_.OnClickShareButton(share, place_["bs_id"]), {x, top});
+    const auto button = ui::TextButton(*this, share ? _(this, "Приватное") : _(this, "Публичное"), BUTTON_WIDTH,
+                                       smithy_.OnClickShareButton(share, place_["bs_id"]), {x, top});
     smithy_.EnterShareButton(place_["bs_id"], button);
   }
-  const auto repair = crafting::Button(*this, _(this, "Чинить"), BUTTON_WIDTH, Weak([this] { Repair(); }),
-                                       {x, top + BUTTONS_HEIGHT - 24});
+  const auto repair = ui::TextButton(*this, _(this, "Чинить"), BUTTON_WIDTH, Weak([this] { Repair(); }),
+                                     {x, top + BUTTONS_HEIGHT - 24});
   if (type_ == cBlackSmith::BLACKSMITH_TYPE_OUTER) repair->SetY(Round((HEIGHT - 24) / 2));
   if (place_["tid"].Number() > 0) repair->SetButtonDisabled("gui/buttons/empty/80/disabled.png");
 }

@@ -44,8 +44,9 @@ cSmithPlacesTab::cSmithPlacesTab(cMain& main, cBlackSmith& smithy, const Value& 
   }
 
   const double gridX = WIDTH - crafting::CellsLength(IN_ROW) - 20;
-  crafting::Heading(*this, _(this, "Артефакты, требующие ремонта"), LIST_TOP - 24, crafting::CellsLength(IN_ROW), 14,
-                    gridX);
+  // The title is wider than the grid below it: on mobile devices its words would not fit over five cells.
+  crafting::Heading(*this, _(this, "Артефакты, требующие ремонта"), LIST_TOP - 24, crafting::CellsLength(IN_ROW) + 40,
+                    14, gridX - 20);
   const auto grid = crafting::MakeItemsGrid(main, {.items = params["items"], .inRow = IN_ROW, .inCol = IN_COL}).grid;
   AddChild(grid, gridX, LIST_TOP);
   ui::Scroll(*this, grid, crafting::CellsLength(IN_COL));

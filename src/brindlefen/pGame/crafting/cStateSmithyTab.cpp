@@ -30,7 +30,7 @@ cStateSmithyTab::cStateSmithyTab(cMain& main, cBlackSmith& smithy, const Value& 
                .width = WIDTH,
                .align = Align::Center,
                .mouseEnabled = false});
-  crafting::Button(*this, _(this, "Чинить"), 80, Weak([this] { Repair(); }), {20, GRID_TOP});
+  ui::TextButton(*this, _(this, "Чинить"), 80, Weak([this] { Repair(); }), {20, GRID_TOP});
 
   const double gridX = WIDTH - crafting::CellsLength(IN_ROW) - 30;
   crafting::Heading(*this, _(this, "Артефакты, требующие ремонта"), GRID_TOP - 26, crafting::CellsLength(IN_ROW), 12,
@@ -57,7 +57,7 @@ void cStateSmithyTab::ShowPriceSprite(const Value& item, double percentRate) {
   for (const XmlNode& entry : main_.GetData()->Item(item["tid"]).Child("PRICE").Children("ITEM"))
     price.Push({{"id", entry["@ID"].Text()}, {"c", crafting::RepairCount(entry["@COUNT"].Number(), percentRate)}});
   if (!price.IsEmpty()) {
-    const auto row = crafting::ResourceRow(*panel, price, {0, y});
+    const auto row = ui::PriceRow(*panel, price, {0, y}, false);
     ui::CenterX(*row, PRICE_WIDTH);
     y = row->Bottom() + 6;
   }

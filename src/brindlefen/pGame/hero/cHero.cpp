@@ -2,6 +2,7 @@
 
 #include "brindlefen/cError.h"
 #include "brindlefen/pChat/cPost.h"
+#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/HeroDialogs.h"
@@ -9,12 +10,12 @@
 #include "brindlefen/pGame/hero/cHeroArmy.h"
 #include "brindlefen/pGame/hero/cHeroWindow.h"
 #include "brindlefen/pGame/hero/cInventoryItem.h"
+#include "brindlefen/pGame/hero/cShortcutsPanel.h"
 #include "brindlefen/pGame/hero/cTradingPost.h"
 #include "brindlefen/pGame/menu/cInfo.h"
 #include "brindlefen/pGame/trade/cShop.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/EventLink.h"
-#include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cCursor.h"
 #include "platform/base/Html.h"
 
@@ -222,4 +223,16 @@ void cHero::LinkHandler(const QString& target) {
 
 void cHero::SetShortcutsData(const Value& list) { shortcutsData_ = list; }
 
-void cHero::MakeShortcuts() { NotBuiltYet("the quick-access panel"); }
+void cHero::MakeShortcuts() {
+  if (shortcuts_) shortcuts_->Destroy();
+  cGameOptions::SetOptions("shortcuts", {{"visible", true}});
+  const Value place = cGameOptions::GetOption("shortcuts");
+  const auto panel = New<cShortcutsPanel>(main_);
+  panel->UpdateShortcuts(shortcutsData_);
+  main_.GetDialogSprite()->AddChild(panel, place["coordX"].Number(), place["coordY"].Number());
+  shortcuts_ = panel;
+}
+
+void cHero::UpdateShortcuts(std::optional<Point> at) {
+  if (shortcuts_) shortcuts_->UpdateShortcuts(shortcutsData_, at);
+}

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "brindlefen/pGame/hero/cHeroCommands.h"
+#include "brindlefen/pGame/hero/cItemPicker.h"
 #include "brindlefen/pUtils/cTimer.h"
 
 class cAltar;
+class cBagWindow;
+class cShortcutsPanel;
+class cTacticHero;
 class cDailyQuests;
 class cHeroArmy;
 class cHeroWindow;
@@ -76,14 +80,79 @@ class cHero : public cHeroCommands {
   // The quick-access panel and its list.
   void SetShortcutsData(const Value& list);
   void MakeShortcuts();
+  // Rebuilds the panel's cells when it is open, at that place in the panel or where they were.
+  void UpdateShortcuts(std::optional<Point> at = {});
 
  private:
   void EnumerateStateActions();
   void EnumerateRelays();
   void EnumeratePartyActions();
   void EnumerateServices();
+  void EnumerateItemServices();
+  void EnumerateWindowServices();
+
+  void ShowItemPicker(const cItemPicker::Options& options);
+  void ActionDrestore(const Value& params);
+  void ActionRemoveSpells(const Value& params);
+  void ActionDisassemble(const Value& params);
+  void ActionRemoveItemName(const Value& params);
+  void ActionInlayList(const Value& params);
+  void ActionJewerlyHoleList(const Value& params);
+  void ActionItemsForRestore(const Value& params);
+  void ActionUnGift(const Value& params);
+  void ActionItemRename(const Value& params);
+  void ActionMedalsChange(const Value& params);
+  void ActionDeInlayList(const Value& params);
+  void ActionGifts(const Value& params);
+  void ActionItemsChoseList(const Value& params);
+  void ActionForShortcut(const Value& params);
 
   void ActionSetUnits(const Value& params);
+  void ActionUpdateBagItems(const Value& params);
+  void ActionShortcuts(const Value& params);
+  void ActionRequest(const Value& params);
+  void ActionReborned(const Value& params);
+  void ActionBagItems(const Value& params);
+  void ActionEffectsClearList(const Value& params);
+  void ActionEffectsChooseList(const Value& params);
+  void ActionBookMarks(const Value& params);
+  void ActionClanports(const Value& params);
+  void ActionClanPartyPorts(const Value& params);
+  void ShowPortList(const Value& params, bool isPartyList);
+  void ActionClanItems(const Value& params);
+  void ActionClanItemReturned(const Value& params);
+  void ActionMakeSpellsListForBlock(const Value& params);
+  void ActionItemOwners(const Value& params);
+  void ActionCheckLuck(const Value& params);
+  void ActionTalismans(const Value& params);
+  void ActionForReborn(const Value& params);
+  void ActionHeroRestored(const Value& params);
+  void ActionPedigree(const Value& params);
+  void ActionPrimaryParameters(const Value& params);
+  void ActionReroll(const Value& params);
+  void ActionPuzzle(const Value& params);
+  void ActionVisits(const Value& params);
+  void ActionOpenEventsList(const Value& params);
+  void ActionSpecsChoseList(const Value& params);
+  void ActionExchanges(const Value& params);
+  void MakeExchangesList(const Value& params);
+  void ActionCheckHeroOK(const Value& params);
+  void ActionCheckHeroWRONG(const Value& params);
+  void ActionCheckHeroAccs(const Value& params);
+  void ShowHeroCheck(const Value& params, QString text);
+
+  void EnumerateHeroChecks();
+  void EnumerateTacticRelays();
+  cTacticHero* TacticScreen() const;
+  void ActionTacticSaved(const Value& params);
+  void UpdateTacticBattleList(const Value& params);
+  void ActionTacticStatus(const Value& params);
+  void ActionGetTacticArmy(const Value& params);
+  void ActionGetTacticHeroItems(const Value& params);
+  void ActionGetTacticHeroSpells(const Value& params);
+  void ActionGetTacticHeroSkills(const Value& params);
+  void ActionGetTacticHeroOthers(const Value& params);
+  void SetTacticTab(int tab, const Value& params);
   void ActionSetUnitsCount(const Value& params);
   void ActionMakeHeroWindow(const Value& params);
   void ActionUpdateHeroWindowContainer(const Value& params);
@@ -91,9 +160,24 @@ class cHero : public cHeroCommands {
   void ActionAltar(const Value& params);
   void ActionPosted(const Value& params);
   void ActionKicked(const Value& params);
+  void ActionQuestInfo(const Value& params);
+  void ActionReferals(const Value& params);
+  void ActionViewBattle(const Value& params);
+  void ActionStored(const Value& params);
+  void ActionUnStored(const Value& params);
+  void ActionAddStore(const Value& params);
+  void ActionDailyQuests(const Value& params);
+  void ActionHideDailyQuest(const Value& params);
+  void ActionSaved(const Value& params);
+  void ActionDrestored(const Value& params);
+  void ActionAltarSuccess(const Value& params);
+  void ActionAltarFailure(const Value& params);
   cPost& GetPosts();
   void OpenParty(const Value& id);
   void CloseParty();
+  void ActionMakeInviteWindow(const Value& params);
+  // The party's invitation or refusal, in place of the one shown.
+  void ShowPartyWindow(const Value& params, int kind);
 
   bool IsArmyLent() const;
   void ReplaceArmyStrip();
@@ -109,4 +193,12 @@ class cHero : public cHeroCommands {
   Ref<cStorage> storage_;
   Ref<cPost> posts_;
   WeakRef<cAltar> altar_;
+  WeakRef<cBagWindow> bagWindow_;
+  WeakRef<cControlBase> partyWindow_;
+  WeakRef<cControlBase> bookmarks_;
+  WeakRef<cControlBase> portList_;
+  WeakRef<cControlBase> rebornWindow_;
+  WeakRef<cControlBase> recordBook_;
+  WeakRef<cControlBase> exchanges_;
+  WeakRef<cShortcutsPanel> shortcuts_;
 };

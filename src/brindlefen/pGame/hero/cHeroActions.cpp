@@ -9,34 +9,15 @@
 #include "brindlefen/pGame/hero/cDailyQuests.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cHeroWindow.h"
+#include "brindlefen/pGame/hero/cMentoringWindow.h"
+#include "brindlefen/pGame/hero/cPartyInviteWindow.h"
 #include "brindlefen/pGame/lobby/cParty.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pMap/cMap.h"
-#include "brindlefen/pUtils/NotBuiltYet.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 
 namespace {
-
-// These belong to screens that the client does not have yet: the Tactics screens and the bag window. While those are
-// closed, the actions do nothing.
-constexpr const char* UPDATES_OF_CLOSED_SCREENS[] = {"tblist",           "get_tacticarmy",   "get_tacticitems",
-                                                     "get_tacticspells", "get_tacticskills", "get_tacticothers",
-                                                     "tactic_status",    "tactic_saved",     "update_bag_items"};
-
-// Each opens a window that the client does not have yet.
-constexpr const char* MISSING_WINDOWS[] = {
-    // The list of open events.
-    "open_events",
-    // Item services.
-    "spells_list_for_block", "item_owners", "bag_items", "effects_clear_list", "effects_chose_list",
-    "items_for_restore", "inlay_list", "deinlay_list", "make_hole_list", "check_luck", "talismans", "forshortcut",
-    "drestore", "remove_spells", "ungift", "remove_item_name", "item_rename", "medals_change", "disassemble",
-    "specs_chose_list", "items_chose_list",
-    // Company, progress and travel.
-    "invite", "mentoring_invite", "gifts", "pedigree", "clanitems", "clanitem_returned", "exchanges", "for_reborn",
-    "reborned", "hero_restored", "params_info", "reroll", "check_hero_OK", "check_hero_WRONG", "check_hero_accs",
-    "puzzle", "request", "clanports", "clan_party_ports", "bookmarks", "vizits"};
 
 // Modal over everything.
 void ShowWideNotice(cMain& main, const QString& text) {
@@ -66,6 +47,8 @@ void cHero::EnumerateActions() {
   EnumerateRelays();
   EnumeratePartyActions();
   EnumerateServices();
+  EnumerateItemServices();
+  EnumerateWindowServices();
 }
 
 void cHero::EnumerateStateActions() {
@@ -77,10 +60,8 @@ void cHero::EnumerateStateActions() {
   AddAction("blist", Weak([this](const Value& p) {
               if (heroWindow_) heroWindow_->UpdateGamesList(p);
             }));
-  AddAction("qinfo", Weak([this](const Value& p) {
-              if (heroWindow_) heroWindow_->ShowQuestPage(p["text"].Text());
-            }));
-  AddAction("refs", [] {});  // The tab is filled through "container".
+  AddAction("qinfo", &cHero::ActionQuestInfo);
+  AddAction("refs", &cHero::ActionReferals);
   AddAction("post", Weak([this](const Value& p) { MakeTradingPost(p); }));
   AddAction("hscrolls", &cHero::ActionMakeUnitHealWindow);
   AddAction("ld", Weak([this](const Value& p) { hero::ShowSetLoaded(main_, cSavedSetBar::ITEMS, p["id"]); }));
@@ -92,17 +73,12 @@ void cHero::EnumerateStateActions() {
 }
 
 void cHero::EnumerateRelays() {
-  AddAction("viewbattle", Weak([this](const Value& p) { cUtils::ViewBattle(main_, p["id"]); }));
+  AddAction("viewbattle", &cHero::ActionViewBattle);
 
   AddAction("storage", &cHero::ActionEnterStorage);
-  for (const char* action : {"stored", "unstored"}) {
-    AddAction(action, Weak([this](const Value& p) {
-                if (storage_) storage_->Update(p);
-              }));
-  }
-  AddAction("addstore", Weak([this] {
-              if (storage_) storage_->AddStoreSlot();
-            }));
+  AddAction("stored", &cHero::ActionStored);
+  AddAction("unstored", &cHero::ActionUnStored);
+  AddAction("addstore", &cHero::ActionAddStore);
   AddAction("altar", &cHero::ActionAltar);
   AddAction("altar_achievements_buy", Weak([this](const Value& p) { ActionAltarAchievementsBuy(main_, p); }));
 
@@ -114,13 +90,8 @@ void cHero::EnumerateRelays() {
               main_.Module<cMenu>().AddTextOnButton(cMenu::MENU_BUTTON_MAIL, p["c"].Text());
             }));
 
-  AddAction("daily_quests", Weak([this](const Value& p) {
-              if (!IsSettingOn("showDailyQuests")) return;
-              dailyQuests_ = main_.GetDialogSprite()->AddChild(New<cDailyQuests>(main_, p["quests"]));
-            }));
-  AddAction("hide_daily_quest", Weak([this](const Value& p) {
-              if (dailyQuests_) dailyQuests_->HidePage(p["t"].Text());
-            }));
+  AddAction("daily_quests", &cHero::ActionDailyQuests);
+  AddAction("hide_daily_quest", &cHero::ActionHideDailyQuest);
 }
 
 void cHero::EnumeratePartyActions() {
@@ -132,8 +103,11 @@ void cHero::EnumeratePartyActions() {
   }
   AddAction("rejected", Weak([this](const Value& p) {
               if (p["state"] == 0) CloseParty();
-              NotBuiltYet("the notice of a refused party invitation");
+              ShowPartyWindow(p, cPartyInviteWindow::REFUSAL);
             }));
+  AddAction("invite", &cHero::ActionMakeInviteWindow);
+  AddAction("mentoring_invite",
+            Weak([this](const Value& p) { ui::ShowCentered(main_, New<cMentoringWindow>(main_, p)); }));
   AddAction("new_invite", Weak([this](const Value& p) {
               OpenParty(p["pid"]);
               ShowNotice(main_, _(this, "Приглашение отправлено.\nДождитесь ответа."));
@@ -145,16 +119,13 @@ void cHero::EnumeratePartyActions() {
 }
 
 void cHero::EnumerateServices() {
-  AddAction("shortcuts", Weak([this](const Value& p) {
-              SetShortcutsData(p["s"]);
-              MakeShortcuts();
-            }));
-  AddAction("saved", Weak([this] { ShowNotice(main_, _(this, "Сохранено"), false); }));
+  AddAction("shortcuts", &cHero::ActionShortcuts);
+  AddAction("saved", &cHero::ActionSaved);
   AddAction("common_reject", Weak([this] { ShowNotice(main_, _(this, "Предложение отклонено.")); }));
   AddAction("common_accept", Weak([this] { ShowNotice(main_, _(this, "Предложение принято.")); }));
-  AddAction("drestored", Weak([this] { ShowWideNotice(main_, _(this, "Прочность артефакта успешно восстановлена")); }));
-  AddAction("altar_success", Weak([this] { ShowNotice(main_, _(this, "Артефакт получен")); }));
-  AddAction("altar_failure", Weak([this] { ShowNotice(main_, _(this, "Артефакт не получен") + "..."); }));
+  AddAction("drestored", &cHero::ActionDrestored);
+  AddAction("altar_success", &cHero::ActionAltarSuccess);
+  AddAction("altar_failure", &cHero::ActionAltarFailure);
   AddAction("exchanged", Weak([this] {
               if (IsSettingOn("systemMessages")) ShowNotice(main_, _(this, "Обмен успешно завершен"));
             }));
@@ -166,10 +137,6 @@ void cHero::EnumerateServices() {
             }));
   AddAction("attacks_history", Weak([this](const Value& p) { main_.Module<cHong>().UpdateAttacksHistory(p); }));
   AddAction("attacks_battles", Weak([this](const Value& p) { main_.Module<cHong>().AttackBattlesForHero(p); }));
-  for (const char* action : UPDATES_OF_CLOSED_SCREENS) AddAction(action, [] {});
-  for (const char* action : MISSING_WINDOWS) {
-    AddAction(action, Unowned([action] { NotBuiltYet(QString("the window of the hero action ") + action); }));
-  }
 }
 
 void cHero::ActionEnterStorage(const Value& params) {
@@ -210,8 +177,55 @@ void cHero::OpenParty(const Value& id) {
   main_.Module<cMenu>().SetButtonEnabled(cMenu::MENU_BUTTON_PARTY);
 }
 
+void cHero::ActionMakeInviteWindow(const Value& params) { ShowPartyWindow(params, cPartyInviteWindow::INVITATION); }
+
+void cHero::ShowPartyWindow(const Value& params, int kind) {
+  if (partyWindow_) partyWindow_->Destroy();
+  const auto window = New<cPartyInviteWindow>(main_, params, static_cast<cPartyInviteWindow::Kind>(kind));
+  ui::ShowCentered(main_, window);
+  partyWindow_ = window;
+}
+
 void cHero::CloseParty() {
   SetHeroPartyId(0);
   main_.Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_PARTY);
   main_.Module<cParty>().Destroy();
 }
+
+void cHero::ActionQuestInfo(const Value& params) {
+  if (heroWindow_) heroWindow_->ShowQuestPage(params["text"].Text());
+}
+
+// The tab is filled through "container".
+void cHero::ActionReferals(const Value&) {}
+
+void cHero::ActionViewBattle(const Value& params) { cUtils::ViewBattle(main_, params["id"]); }
+
+void cHero::ActionStored(const Value& params) {
+  if (storage_) storage_->Update(params);
+}
+
+void cHero::ActionUnStored(const Value& params) { ActionStored(params); }
+
+void cHero::ActionAddStore(const Value&) {
+  if (storage_) storage_->AddStoreSlot();
+}
+
+void cHero::ActionDailyQuests(const Value& params) {
+  if (!IsSettingOn("showDailyQuests")) return;
+  dailyQuests_ = main_.GetDialogSprite()->AddChild(New<cDailyQuests>(main_, params["quests"]));
+}
+
+void cHero::ActionHideDailyQuest(const Value& params) {
+  if (dailyQuests_) dailyQuests_->HidePage(params["t"].Text());
+}
+
+void cHero::ActionSaved(const Value&) { ShowNotice(main_, _(this, "Сохранено"), false); }
+
+void cHero::ActionDrestored(const Value&) {
+  ShowWideNotice(main_, _(this, "Прочность артефакта успешно восстановлена"));
+}
+
+void cHero::ActionAltarSuccess(const Value&) { ShowNotice(main_, _(this, "Артефакт получен")); }
+
+void cHero::ActionAltarFailure(const Value&) { ShowNotice(main_, _(this, "Артефакт не получен") + "..."); }

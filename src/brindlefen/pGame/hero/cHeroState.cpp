@@ -67,6 +67,8 @@ QString cHeroState::GetHeroEventStatusString(int status) const {
 
 void cHeroState::SetHeroPartyId(const Value& value) { GetHeroCommonInfo().Set("pid", value); }
 
+void cHeroState::SetHeroClanId(const Value& value) { GetHeroCommonInfo().Set("clan_id", value); }
+
 void cHeroState::SetWalkType(const Value& value) { GetHeroParams().Set("twalk", value); }
 
 void cHeroState::StoreParts(const Value& data) {

@@ -51,6 +51,7 @@ class cHeroState : public cModuleBase {
 
   // These do nothing without the part that they write to.
   void SetHeroPartyId(const Value& value);
+  void SetHeroClanId(const Value& value);
   void SetWalkType(const Value& value);
 
  protected:

@@ -22,6 +22,7 @@
 #include "brindlefen/pGame/menu/cInfo.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
+#include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pGame/trade/cAuction.h"
 #include "brindlefen/pGame/trade/cShop.h"
@@ -175,4 +176,5 @@ void cMenu::Destroy(bool keysDisable) {
   main_.GetTutorial()->Remove();
   main_.Module<cTournament>().RemoveAllTimers();
   main_.Module<cHeroData>().Destroy();
+  if (cTacticHero* tactics = main_.Module<cUser>().GetTacticHero()) tactics->Destroy();
 }

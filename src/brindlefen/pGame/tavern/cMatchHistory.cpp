@@ -16,7 +16,7 @@
 namespace {
 
 constexpr Point CONTENTS{750, 600}, MATCHES{450, 280}, HEROES{266, 280}, BATTLES{732, 265};
-constexpr double MARGIN = 30, TOP = 40, GAP = 10, ROW = 30, INSET = 8;
+constexpr double MARGIN = 30, TOP = 40, GAP = 10, ROW = 30, INSET = 8, HEROES_INSET = 5;
 
 }  // namespace
 
@@ -121,8 +121,9 @@ Ref<cControlBase> cMatchHistory::MakeMatchHeroesList(const Value& heroes) {
                     ui::CellText(markup::Plain(hero["wins"]))});
   }
   grid->SetContent(rows);
-  panel->AddChild(grid, INSET, INSET);
-  ui::Scroll(*panel, grid, HEROES.y - 2 * INSET)->SetX(HEROES.x - INSET - 16);
+  // The list and its scroll bar take the panel less 26 across and 10 down.
+  panel->AddChild(grid, HEROES_INSET, HEROES_INSET);
+  ui::Scroll(*panel, grid, HEROES.y - 2 * HEROES_INSET);
   return panel;
 }
 

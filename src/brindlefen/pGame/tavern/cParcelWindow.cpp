@@ -11,7 +11,6 @@
 #include "brindlefen/pGame/tavern/TavernWidgets.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "platform/base/Html.h"
 
 namespace {
 
@@ -113,7 +112,7 @@ void cParcelWindow::Send() {
   const Value payer = payer_->GetValue();
   const Value tax =
       tavern::ParcelTax(main_.GetData()->Item(chosen_["tid"]), count, main_.Module<cTavern>().GetParcelTax());
-  const QString shown = EscapeHtml(recipient);
+  const QString shown = markup::Plain(recipient);
   const QString payerText = payer.Int() == cTavern::PARCEL_TAX_PAYER_SENDER
                                 ? _(this, "Вы оплачиваете налог:")
                                 : _(this, "Герой %0 оплачивает налог", {shown});

@@ -1,0 +1,191 @@
+#include "brindlefen/pGame/clan/cClanHeader.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pGame/clan/ClanRules.h"
+#include "brindlefen/pGame/clan/ClanWindows.h"
+#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
+#include "platform/system/Browser.h"
+
+namespace {
+
+constexpr double EMBLEM_SIZE = 150, CREST_SIZE = 16, CREST_GAP = 2;
+
+// A picture below the clans root, with the backup images root as the second place, centred in its area.
+void LoadClanPicture(cControlBase& area, const QString& path) {
+  if (path.isEmpty()) return;
+  const cMain& main = area.GetMain();
+  cFileLoader::Load(main.GetClansRoot() + path, {.onSuccess = area.Weak([&area](const LoadedFile& file) {
+                                                   const auto picture = area.AddChild(New<Bitmap>(file.picture, true));
+                                                   ui::Center(*picture, {0, 0, area.Width(), area.Height()});
+                                                 }),
+                                                 .backupURL = main.GetImagesRoot(true) + path});
+}
+
+// "Name, Hero type 12 уровня".
+QString HeroLine(const Value& hero) {
+  return markup::Plain(hero["hname"]) + ", " + markup::Plain(NameOf("hero", hero["thid"])) + " " +
+         markup::Plain(hero["hlevel"]) + " " + _<cClan>("уровня");
+}
+
+}  // namespace
+
+namespace clan {
+
+Ref<cClanHeader> MakeClanInfoSprite(cClan& clan, const Value& params) {
+  return New<cClanHeader>(clan.GetMain(), clan, params);
+}
+
+Ref<cClanMembers> MakeClanMembersList(cClan& clan, const Value& members, const cClanMembers::Options& options) {
+  return New<cClanMembers>(clan.GetMain(), clan, members, options);
+}
+
+}  // namespace clan
+
+cClanHeader::cClanHeader(cMain& main, cClan& clan, const Value& params) : cControlBase(main) {
+  ClipTo(WIDTH, HEIGHT);
+  const Value record = params["c"];
+  if (clan.IsClanLeader() && record["cid"].Int() != clan.GetClanId()) {
+    AddChild(clan::GetWarButton(clan, {{"cid", record["cid"]}, {"name", record["name"]}}), 0, 0);
+  }
+  emblem_ = Add<cControlBase>({.x = WIDTH - EMBLEM_SIZE, .width = EMBLEM_SIZE, .height = EMBLEM_SIZE});
+  ui::CenterY(*emblem_, HEIGHT);
+  textBlock_ = Add<cControlBase>({.width = WIDTH - EMBLEM_SIZE - 15});
+  AddLines(record, params["h"]);
+  ui::Center(*textBlock_, {0, 0, WIDTH, HEIGHT});
+  if (record["emblem"].Truthy()) SetClanEmblem(record["emblem"].Text());
+  if (record["crest"].Truthy()) SetClanCrest(record["crest"].Text());
+}
+
+void cClanHeader::AddLines(const Value& record, const Value& members) {
+  const double width = textBlock_->Width();
+  double y = 0;
+  const auto line = [&](const QString& html) {
+    const auto text = ui::Centered(*textBlock_, cTextF::TEXT_TYPE_SIMPLE, html, y, width);
+    y = text->Bottom();
+    return text;
+  };
+  nameLine_ = line(markup::Gold(record["name"]) + ", " + markup::Plain(record["level"]) + " " + _(this, "уровень"));
+  line(_(this, "Основан") + ": " + cTimer::GetFullTime(record["create"].Number()));
+  line(_(this, "Основатель") + ": " + HeroLine(record));
+  const Value ruler = members.Find("hid", record["ruler"]);
+  if (record["ruler"].Exists() && ruler.Exists()) line(_(this, "Глава") + ": " + HeroLine(ruler));
+  if (!record["site"].Exists()) {
+    line(_(this, "Сайт"));
+  } else {
+    // Only a web address opens; anything else a leader typed is shown as it stands.
+    const QString site = record["site"].Text();
+    const QString address = clan::SiteAddress(site);
+    const auto text = line(_(this, "Сайт") + ": " +
+                           (address.isEmpty() ? markup::Plain(site) : markup::GoldenLink("site", markup::Plain(site))));
+    if (!address.isEmpty()) text->On(Event::LINK, Weak([this, address] { OpenSite(address); }));
+  }
+  line(_(this, "Общий рейтинг: %0. Боевой рейтинг: %1",
+         {markup::Plain(record["rating"]), markup::Plain(record["wrating"])}));
+  textBlock_->SetHeight(y);
+}
+
+void cClanHeader::OpenSite(const QString& address) { Browser::Open(address); }
+
+void cClanHeader::SetClanEmblem(const QString& path) {
+  const Point at = emblem_->Position();
+  emblem_->Destroy();
+  emblem_ = Add<cControlBase>({.x = at.x, .y = at.y, .width = EMBLEM_SIZE, .height = EMBLEM_SIZE});
+  LoadClanPicture(*emblem_, path);
+  textBlock_->SetX(5);
+}
+
+void cClanHeader::SetClanCrest(const QString& path) {
+  if (crest_) crest_->Destroy();
+  // Just left of the name's words, centred on their height.
+  const double wordsLeft = nameLine_->X() + (nameLine_->Width() - nameLine_->TextWidth()) / 2;
+  crest_ = textBlock_->Add<cControlBase>({.x = Round(wordsLeft - CREST_GAP - CREST_SIZE),
+                                          .y = Round(nameLine_->Y() + (nameLine_->Height() - CREST_SIZE) / 2),
+                                          .width = CREST_SIZE,
+                                          .height = CREST_SIZE});
+  LoadClanPicture(*crest_, path);
+}
+
+cClanMembers::cClanMembers(cMain& main, cClan& clan, const Value& members, const Options& options)
+    : cControlBase(main, {.width = 700, .height = options.height}), clan_(clan) {
+  const bool hasOptions = options.widths.size() >= 5;
+  const auto grid = New<cGrid>(main, {.titles = options.titles,
+                                      .cell = {.height = options.rowHeight},
+                                      .columnsWidth = {options.widths.begin(), options.widths.end()},
+                                      .columnDisabledArray = {1, 0, 0, 1, 0}});
+  grid->ShowGrid();
+  cGrid::Rows rows;
+  int number = 0;
+  for (const Value& member : members) {
+    cGrid::Row row;
+    row.push_back(ui::CellText(QString::number(++number)));
+    row.push_back(MakeHeroStatusSprite(member));
+    row.push_back(clan::CreateHeroInfoSprite(clan, member, options.widths.at(2)));
+    const auto description = ui::CellText(DescriptionText(member), options.widths.at(3) - 10);
+    row.push_back(description);
+    rows_.push_back({member, description});
+    if (hasOptions) {
+      const bool isOwn = member["hid"].Int() == clan.GetHeroId();
+      const auto cell = New<cControlBase>(main);
+      if (clan.IsClanLeader() || isOwn) {
+        ui::SkinButton(*cell, "gui/buttons/chat/options/", Weak([this, member] { clan_.ShowOptionsWindow(member); }));
+      }
+      row.push_back(cell);
+    }
+    rows.push_back(row);
+  }
+  grid->SetContent(rows);
+  if (options.scroller) {
+    AddChild(grid, 5, 5);
+    ui::Scroll(*this, grid, options.height - 10);
+  } else {
+    AddChild(grid);
+    ui::CenterX(*grid, Width());
+  }
+}
+
+QString cClanMembers::DescriptionText(const Value& member) {
+  return markup::Gold(__("clanrole::name::" + member["role"].Text())) + "<br>" + markup::Plain(member["note"]);
+}
+
+void cClanMembers::SetRole(const Value& heroId, const Value& roleId) {
+  for (Row& row : rows_) {
+    if (row.member["hid"] != heroId) continue;
+    row.member.Set("role", roleId);
+    Rewrite(row);
+  }
+}
+
+void cClanMembers::SetNote(const Value& heroId, const Value& note) {
+  for (Row& row : rows_) {
+    if (row.member["hid"] != heroId) continue;
+    row.member.Set("note", note);
+    Rewrite(row);
+  }
+}
+
+// The cell stays centred in its grid cell.
+void cClanMembers::Rewrite(Row& row) {
+  const double middle = row.description->Y() + row.description->Height() / 2;
+  row.description->SetHtml(DescriptionText(row.member));
+  row.description->SetY(Round(middle - row.description->Height() / 2));
+}
+
+Ref<DisplayObject> cClanMembers::MakeHeroStatusSprite(const Value& member) {
+  const int status = member["status"].Int();
+  const char* name = status == 1 || status == 6 ? "map" : status == 2 || status == 4 ? "battle" : "city";
+  const auto cell = New<cControlBase>(main_);
+  const auto icon = ui::Image(*cell, QString("gui/hero/status/16/%1.png").arg(name));
+  if (member["online"] == 0) icon->SetFilters({cAnimation::GREY});
+  const Value battle = member["bid"];
+  if (battle.Number() > 0) {
+    ui::HandCursor(main_, *icon);
+    icon->On(Event::PRESS, Weak([this, battle] { cUtils::ViewBattle(main_, battle); }));
+  }
+  return cell;
+}

@@ -1,0 +1,247 @@
+#include "brindlefen/pGame/hero/ServiceRules.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Html.h"
+
+namespace hero {
+namespace {
+
+constexpr int SIGNATURE_LINE = 60, SIGNATURE_LINES = 101;
+
+QString Word(const char* text) { return _<cHero>(text); }
+
+double DiceTotal(const Value& counts) {
+  double total = 0;
+  for (int face = 0; face < counts.Size(); ++face) total += (face + 1) * counts[face].Number();
+  return total;
+}
+
+QString ThrowsLine(const Value& faces) {
+  QStringList parts;
+  double sum = 0;
+  for (const Value& face : faces) {
+    parts << QString::number(face.Number() + 1);
+    sum += face.Number() + 1;
+  }
+  return parts.join(" + ") + " = " + QString::number(sum) + " " + Word("очков");
+}
+
+QString CountsLine(const Value& series) {
+  QStringList entries;
+  const Value counts = series["r"];
+  for (int face = 0; face < counts.Size(); ++face) {
+    const double count = counts[face].Number();
+    entries << QString::number(face + 1) + ": " + QString::number(count) + " (" + Share(count, series["n"].Number()) +
+                   "%)";
+  }
+  return entries.join(", ");
+}
+
+QString TotalLine(const Value& series) {
+  return Word("Всего") + ": " + cUtils::GetSeparatedText(DiceTotal(series["r"])) + " " + Word("очков");
+}
+
+int CompareTexts(const QString& a, const QString& b) { return a.compare(b); }
+
+template <class T>
+int Compare(T a, T b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+bool IsFortress(const Value& entry) { return entry["fid"].Number() > 0; }
+
+int CompareBookmarks(const Value& a, const Value& b, int order) {
+  const bool firstA = a["id"].Number() == -2, firstB = b["id"].Number() == -2;
+  if (firstA != firstB) return firstA ? -1 : 1;
+  if (IsFortress(a) != IsFortress(b)) return IsFortress(a) ? -1 : 1;
+  if (IsFortress(a)) {
+    if (const int names = CompareTexts(a["nfid"].Text(), b["nfid"].Text())) return names;
+  }
+  int result = 0;
+  switch (order) {
+    case 2:
+      result = Compare(a["x"].Number(), b["x"].Number());
+      if (!result) result = Compare(a["y"].Number(), b["y"].Number());
+      break;
+    case 3:
+      result = CompareTexts(a["nrid"].Text(), b["nrid"].Text());
+      if (!result) result = Compare(a["x"].Number(), b["x"].Number());
+      if (!result) result = Compare(a["y"].Number(), b["y"].Number());
+      break;
+    default:
+      result = CompareTexts(a["note"].Text(), b["note"].Text());
+      break;
+  }
+  return result ? result : Compare(a["id"].Number(), b["id"].Number());
+}
+
+int LongestLine(const Value& offers, const char* key) {
+  int most = 0;
+  for (const Value& offer : offers) most = std::max(most, offer[key].Size());
+  return most;
+}
+
+}  // namespace
+
+QString WrapSignature(const QString& text) {
+  QString rest = cUtils::RemoveEmptyLines(text);
+  QString wrapped;
+  for (int pieces = 0; !rest.isEmpty() && pieces < SIGNATURE_LINES; ++pieces) {
+    if (rest.size() < SIGNATURE_LINE) {
+      wrapped += rest;
+      break;
+    }
+    const QString window = rest.left(SIGNATURE_LINE);
+    qsizetype cut = -1;
+    for (const QChar lineBreak : {u'\n', u'\r'}) {
+      const qsizetype at = window.indexOf(lineBreak);
+      if (at >= 0 && (cut < 0 || at < cut)) cut = at;
+    }
+    if (cut >= 0) {
+      wrapped += rest.left(cut + 1);
+      rest.remove(0, cut + 1);
+    } else if (const qsizetype blank = window.lastIndexOf(u' '); blank >= 0) {
+      wrapped += rest.left(blank + 1) + "\n";
+      rest.remove(0, blank + 1);
+    } else {
+      wrapped += window + "\n";
+      rest.remove(0, SIGNATURE_LINE);
+    }
+  }
+  return wrapped;
+}
+
+QString BagCountText(const Value& art) {
+  if (const Value jewelry = art["jewelry"]; jewelry.Truthy())
+    return jewelry["level"].Text() + "/" + jewelry["ups"].Text();
+  const double count = art["c"].Number();
+  return count > 1 ? QString::number(count, 'f', 0) : QString();
+}
+
+Value SortedAsJewels(const Value& items) {
+  std::vector<Value> list = items.Items();
+  std::stable_sort(list.begin(), list.end(), [](const Value& a, const Value& b) {
+    const double levelA = a["jewelry"]["level"].Number(), levelB = b["jewelry"]["level"].Number();
+    if (levelA != levelB) return levelA > levelB;
+    const double upsA = a["jewelry"]["ups"].Number(), upsB = b["jewelry"]["ups"].Number();
+    if (upsA != upsB) return upsA > upsB;
+    return a["id"].Number() < b["id"].Number();
+  });
+  return Value::ListOf(list);
+}
+
+QString TemplateCaption(const QString& html) {
+  static const QRegularExpression tags("<[^>]*>");
+  static const QRegularExpression stop(":|%\\d");
+  QString visible = html;
+  visible.remove(tags);
+  const QRegularExpressionMatch found = stop.match(visible);
+  if (found.hasMatch()) visible.truncate(found.capturedStart());
+  return visible.trimmed();
+}
+
+QString Share(double part, double whole) {
+  if (whole == 0) return "0";
+  return QString::number(std::floor(1000 * part / whole + 0.5) / 10);
+}
+
+QString DiceSeriesHtml(const Value& series) {
+  QString html = "<b>" + series["n"].Text() + " " + Word("бросков") + "</b><br>";
+  if (series["h"].Exists()) html += ThrowsLine(series["h"]) + "<br>";
+  if (series["r"].Exists()) {
+    html += Word("Выпадали цифры") + ":<br>" + CountsLine(series);
+    if (!series["h"].Exists()) html += "<br>" + TotalLine(series);
+  }
+  return html + "<br><br>";
+}
+
+QString DiceSeriesPlain(const Value& series) {
+  QString text = series["n"].Text() + " " + Word("бросков") + "\n";
+  if (series["h"].Exists()) text += ThrowsLine(series["h"]) + "\n";
+  if (series["r"].Exists()) {
+    text += Word("Выпадали цифры") + ":\n" + CountsLine(series);
+    if (!series["h"].Exists()) text += "\n" + TotalLine(series);
+    text += "\n";
+  }
+  return text + "\n\n";
+}
+
+double ParameterAtLevel(double base, double growth, double level) {
+  return base + std::floor(growth * (level - 1) / 100);
+}
+
+std::vector<Value> UnitsByPlace(const std::vector<Value>& units) {
+  std::map<int, Value> places;
+  for (const Value& unit : units) {
+    const int level = unit["LEVEL"].Int();
+    places[unit["SUBLEVEL"].Int() == 2 ? level + 6 : level - 1] = unit;
+  }
+  std::vector<Value> ordered;
+  for (const auto& [place, unit] : places) ordered.push_back(unit);
+  return ordered;
+}
+
+std::vector<Value> RequestValues(const Value& vars, const Value& varsTrans) {
+  std::vector<Value> values;
+  if (!varsTrans.Exists()) {
+    for (const Value& value : vars)
+      values.push_back(value.Exists() ? value : Value("%" + QString::number(values.size())));
+    return values;
+  }
+  for (int index = 0; index < varsTrans.Size(); ++index) {
+    const Value value = vars[index];
+    const Value prefix = varsTrans[index];
+    if (!value.Exists()) {
+      values.push_back("%" + QString::number(index));
+    } else if (prefix.IsBool() && !prefix.Truthy()) {
+      values.push_back(value);
+    } else {
+      values.push_back(__(prefix.Text() + value.Text()));
+    }
+  }
+  return values;
+}
+
+QString EffectDescription(const Value& effect) {
+  QStringList parameters;
+  for (const Value& map : effect["e"]) {
+    for (const auto& [key, number] : map.Entries()) {
+      const QString nameKey = "param::name::" + key;
+      const QString name = __(nameKey);
+      if (name == nameKey) continue;
+      const double value = number.Number();
+      parameters << name + " " + (value > 0 ? "+" : "") + QString::number(value);
+    }
+  }
+  return NameOf("effect", effect["eid"]) + "<br><font size='-2'>" + parameters.join(", ") + "</font>";
+}
+
+double ParameterSum(const Value& record, bool rounded) {
+  const double sum =
+      record["attack"].Number() + record["defense"].Number() + record["sp"].Number() + record["kn"].Number();
+  return rounded ? std::floor(sum + 0.5) : sum;
+}
+
+void SortBookmarks(std::vector<Value>& entries, int order) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [order](const Value& a, const Value& b) { return CompareBookmarks(a, b, order) < 0; });
+}
+
+ExchangeSizes MeasureExchanges(const Value& offers, int maxIn, int maxOut, double itemSize) {
+  const int widest = std::clamp(LongestLine(offers, "iin"), 3, maxIn);
+  int lines = 1;
+  for (const Value& offer : offers) {
+    lines = std::max(lines, (offer["iin"].Size() + maxIn - 1) / maxIn);
+    lines = std::max(lines, (offer["iout"].Size() + maxOut - 1) / maxOut);
+  }
+  return {itemSize * widest + 10, 60, itemSize * maxOut + 10, itemSize * lines};
+}
+
+}  // namespace hero

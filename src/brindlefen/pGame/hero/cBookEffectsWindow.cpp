@@ -1,0 +1,55 @@
+#include "brindlefen/pGame/hero/cBookEffectsWindow.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/ServiceRules.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+namespace {
+
+constexpr double WIDTH = 460, HEIGHT = 400, ROW_HEIGHT = 50, GAP = 10;
+constexpr double DESCRIPTION_WIDTH = 280, TIME_WIDTH = 90, BUTTON_COLUMN = 90;
+
+}  // namespace
+
+cBookEffectsWindow::cBookEffectsWindow(cMain& main, const Value& params)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true}}) {
+  const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
+  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Доступные эффекты"), 0,
+                                        WIDTH - hero::BUTTON_WIDTH);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+  const auto note = hero::CenteredText(*contents, cTextF::TEXT_TYPE_MINI,
+                                       _(this, "Эффекты из книги одного типа не совместимы друг с другом."),
+                                       title->Bottom() + 2, WIDTH);
+  cGrid::Rows rows;
+  for (const Value& offer : params["l"]) {
+    const auto take = Weak([this, offer, book = params["id"]] {
+      const QString question =
+          _(this, "Получить эффект%0на срок: %1?",
+            {"<br>" + NameOf("effect", offer["eid"]) + "<br>", cTimer::NumberToDate(offer["time"].Number()).trimmed()});
+      ui::Confirm(main_, question, Weak([this, book, type = offer["eid"]] {
+                    main_.Module<cHero>().CommandGetEffectFromItem(book, type);
+                    Destroy();
+                  }));
+    });
+    const auto button = New<cControlBase>(main);
+    ui::TextButton(*button, _(this, "Получить"), 80, take);
+    rows.push_back({ui::CellText(hero::EffectDescription(offer), DESCRIPTION_WIDTH - 8),
+                    ui::CellText(cTimer::GetTime(offer["time"].Number())), button});
+  }
+  const auto grid = contents->Add<cGrid>({.box = {.y = note->Bottom() + GAP},
+                                          .titles = {_(this, "Эффект"), _(this, "Время"), _(this, "Получить")},
+                                          .cell = {.height = ROW_HEIGHT},
+                                          .columnsWidth = {DESCRIPTION_WIDTH, TIME_WIDTH, BUTTON_COLUMN},
+                                          .style = 0,
+                                          .columnDisabledArray = {1, 1, 0},
+                                          .contentAlign = {Align::Left, Align::Center, Align::Center}});
+  grid->ShowGrid();
+  if (!rows.empty()) grid->SetContent(rows);
+  ui::Scroll(*contents, grid, HEIGHT - grid->Y());
+  contents->ClipTo(WIDTH, HEIGHT);
+  ClipTo(WIDTH + 30, HEIGHT + 30);
+  SetContents(contents);
+}

@@ -1,0 +1,124 @@
+#include "brindlefen/pGame/hero/cClanItemsWindow.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/city/ItemCells.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/hero/cItemPicker.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "platform/base/Html.h"
+
+namespace {
+
+constexpr double WIDTH = 600, HEIGHT = 470, ROW_HEIGHT = 50;
+constexpr double ITEM_COLUMN = 300, HERO_COLUMN = 180, BUTTON_COLUMN = 100;
+constexpr int DELETED = 2, GREY = 1;
+
+Color RowColor(const Value& item) {
+  const int state = item["p"].Int();
+  return state == GREY ? 0xCCCCCC : state == DELETED ? 0xFF0000 : 0xFFFFFF;
+}
+
+QString Gold(const QString& html) { return markup::Colored(markup::GOLD, html); }
+
+}  // namespace
+
+QString cClanItemsWindow::ReturnedText(const Value& params) {
+  const QString item = Gold(NameOf("item", params["tid"])), hero = Gold(markup::Plain(params["h"]));
+  if (params["p"].Int() == DELETED) {
+    return _<cHero>("Артефакт") + "<br>" + item + ",<br>" + _<cHero>("удалённый героем") + " " + hero + ",<br>" +
+           _<cHero>("восстановлен в клановое хранилище");
+  }
+  return _<cHero>("Артефакт") + "<br>" + item + "<br>" + _<cHero>("забран у героя") + " " + hero + "<br>" +
+         _<cHero>("в клановое хранилище");
+}
+
+cClanItemsWindow::cClanItemsWindow(cMain& main, const Value& params)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}),
+      scroll_(params["id"]) {
+  const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
+  hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Клановые артефакты"), 0, WIDTH - hero::BUTTON_WIDTH);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+  const auto note =
+      hero::CenteredText(*contents, cTextF::TEXT_TYPE_MINI,
+                         _(this, "Глава клана может вернуть в клановое хранилище любой из этих артефактов,") + "<br>" +
+                             _(this, "потратив один Свиток контроля кланового имущества.") + "<br>" +
+                             _(this, "Нельзя забирать артефакты у героев, находящихся в битве либо в заявке на битву."),
+                         hero::BUTTON_HEIGHT + 4, WIDTH);
+  const std::vector<Real> columns = {ITEM_COLUMN, HERO_COLUMN, BUTTON_COLUMN};
+  const auto header = contents->Add<cGrid>({.box = {.x = 0, .y = note->Bottom() + 8},
+                                            .titles = {_(this, "Предмет"), _(this, "Герой"), _(this, "Забрать")},
+                                            .cell = {.height = 24},
+                                            .columnsWidth = columns,
+                                            .style = 0});
+  header->ShowGrid();
+  cGrid::Rows rows;
+  for (const Value& item : params["l"])
+    rows.push_back({MakeClanItemInfo(item), MakeHeroHref(item), CreateReturnItemButton(item)});
+  if (!rows.empty()) {
+    const auto grid = contents->Add<cGrid>({.box = {.y = header->Y() + 24},
+                                            .objects = rows,
+                                            .cell = {.height = ROW_HEIGHT},
+                                            .columnsWidth = columns,
+                                            .style = 0,
+                                            .contentAlign = {Align::Left, Align::Center, Align::Center}});
+    grid->ShowGrid();
+    ui::Scroll(*contents, grid, HEIGHT - grid->Y());
+  }
+  contents->ClipTo(WIDTH, HEIGHT);
+  ClipTo(WIDTH + 30, HEIGHT + 30);
+  SetContents(contents);
+}
+
+Ref<cControlBase> cClanItemsWindow::MakeClanItemInfo(const Value& item) const {
+  const auto cell = New<cControlBase>(main_);
+  const auto square = cell->Add<cCommonItem>(city::CellOptions(city::ItemRecord(item)));
+  square->On(Event::PRESS, Weak([this, item](Event& event) {
+               event.Stop();
+               const Value input = {{"tid", item["tid"]},
+                                    {"art", {{"d", item["d"]}, {"dmax", item["dmax"]}}},
+                                    {"liveTime", cItemPicker::SecondsLeft(item["expire"])}};
+               for (const char* key : {"sp", "cid", "cn", "cl", "cr", "hname", "hlevel", "hid", "pet", "creator",
+                                       "for_hero", "jewelry", "pic", "named", "addparams"}) {
+                 if (item[key].Exists()) input.Set(key, item[key]);
+               }
+               main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));
+             }));
+  const QString name = NameOf("item", item["tid"]) + " [" + item["d"].Text() + "/" + item["dmax"].Text() + "]";
+  const auto text = cell->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_SIMPLE, .text = markup::Colored(RowColor(item), name), .width = ITEM_COLUMN - 60});
+  ui::PlaceRightOf(*text, *square, 6);
+  return cell;
+}
+
+Ref<cControlBase> cClanItemsWindow::MakeHeroHref(const Value& item) const {
+  const auto cell = New<cControlBase>(main_);
+  const QString name = EscapeHtml(item["hname"].Text());
+  const auto link = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                                       .text = markup::Link(name, name + " [" + item["hlevel"].Text() + "]"),
+                                       .wordWrap = false,
+                                       .multiline = false});
+  link->On(Event::LINK, Weak([this](Event& event) { main_.GetData()->ShowHeroInteractionMenu(event.text); }));
+  return cell;
+}
+
+Ref<cControlBase> cClanItemsWindow::CreateReturnItemButton(const Value& item) {
+  const auto cell = New<cControlBase>(main_);
+  const bool restores = item["p"].Int() == DELETED;
+  const auto ask = Weak([this, item, restores] {
+    const QString name = Gold(NameOf("item", item["tid"])), hero = Gold(markup::Plain(item["hname"]));
+    const QString question = restores
+                                 ? _(this, "Восстановить") + "<br>" + name + ",<br>" + _(this, "удалённый героем") +
+                                       " " + hero + ",<br>" + _(this, "в клановое хранилище?")
+                                 : _(this, "Забрать") + "<br>" + name + "<br>" + _(this, "у героя") + " " + hero +
+                                       "<br>" + _(this, "в клановое хранилище?");
+    ui::Confirm(main_, question, Weak([this, item] {
+                  main_.Module<cHero>().CommandReturnClanItem(item["id"], scroll_, item["p"]);
+                  Destroy();
+                }));
+  });
+  ui::TextButton(*cell, restores ? _(this, "Восстановить") : _(this, "Забрать"), 80, ask);
+  return cell;
+}

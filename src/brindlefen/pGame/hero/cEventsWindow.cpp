@@ -1,0 +1,90 @@
+#include "brindlefen/pGame/hero/cEventsWindow.h"
+
+#include "brindlefen/pChat/ChatLines.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/events/cHong.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/lobby/cTournament.h"
+#include "brindlefen/pUtils/EventLink.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "platform/system/Browser.h"
+
+namespace {
+
+constexpr double WIDTH = 600, HEIGHT = 500, BOX_WIDTH = 574, BUTTON_ROW = 30;
+
+QString Block(const QString& heading, const QString& entries) {
+  return "<p align='center'><b>" + heading + ":</b></p><font size='-2'>" + entries + "</font>";
+}
+
+}  // namespace
+
+QString cEventsWindow::MakeForumInfo(const Value& topics) {
+  QString entries;
+  int number = 0;
+  for (const Value& topic : topics) {
+    const QString link = markup::Link("forum?n=" + QString::number(number), _<cHero>("Читать"));
+    entries += QString::number(++number) + ". " + markup::Plain(topic["t"]) + " <u>" + link + "</u><br>";
+  }
+  return Block(_<cHero>("Важные темы на форуме"), entries);
+}
+
+QString cEventsWindow::MakeMonstersAttackInfo(const Value& attacks) {
+  QString entries;
+  for (const Value& attack : attacks) {
+    QString entry = _<cHero>("Нападение на") + " ";
+    const int target = attack["est"].Int();
+    if (target == 30) {
+      entry += _<cHero>("земли фракции") + " " + NameOf("fraction", attack["fid"]) + ". ";
+    } else if (target >= 31 && target <= 36) {
+      entry += NameOf("region", attack["rid"]) + ". ";
+    } else if (target >= 101 && target <= 109) {
+      entry += _<cHero>("крепость") + " " + NameOf("fortress", attack["fortress_id"]) + ". ";
+    }
+    const int state = attack["s"].Int(1);
+    if (attack["s"].Exists() && state == -1) {
+      entry += _<cHero>("Ожидается в") + " " + cTimer::GetFullTime(attack["d"].Number()) + ". ";
+    } else if (attack["s"].Exists() && state == 0) {
+      entry += _<cHero>("Отражается") + ".";
+    }
+    entries += entry + "<br>";
+  }
+  return Block(_<cHero>("Данные разведки о нападениях монстров"), entries);
+}
+
+cEventsWindow::cEventsWindow(cMain& main, const Value& params)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
+  const Value data = params["data"];
+  const QString html = "<br>" + MakeForumInfo(data["f"]) + "<br>" + chat::MakeAstrologersInfo(data["a"]) + "<br>" +
+                       MakeMonstersAttackInfo(data["ma"]) + "<br>" + chat::MakeCommonCauseInfo(data["cc"]) + "<br>" +
+                       main.Module<cHong>().MakeOpenVotesList(data["v"]) + "<br>" + main.Module<cHong>().MakeOpenEventsList(data["e"]) + "<br>" +
+                       cTournament::MakeOpenTournamentsList(data["t"]);
+  const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
+  const auto title = contents->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_TITLE, .text = _(this, "События"), .size = 14, .wordWrap = false});
+  ui::CenterX(*title, WIDTH);
+  const double top = title->Bottom() + 5, boxHeight = HEIGHT - top - BUTTON_ROW;
+  const auto box = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
+                                          .text = html,
+                                          .x = 0,
+                                          .y = top,
+                                          .width = BOX_WIDTH,
+                                          .height = boxHeight,
+                                          .size = 14,
+                                          .autoSize = AutoSize::None,
+                                          .fixedSize = true});
+  ui::Scroll(*contents, box, boxHeight);
+  box->On(Event::LINK, Unowned([topics = data["f"]](Event& event) {
+            const auto [command, link] = EventLink::Parse(event.text);
+            const QString address = topics[link["n"].Int()]["l"].Text();
+            if (command == "forum" && (address.startsWith("http://") || address.startsWith("https://")))
+              Browser::Open(address);
+          }));
+  ui::OkButton(*contents, Weak([this] { Destroy(); }),
+               {(WIDTH - hero::BUTTON_WIDTH) / 2, HEIGHT - hero::BUTTON_HEIGHT});
+  contents->ClipTo(WIDTH, HEIGHT);
+  ClipTo(WIDTH + 30, HEIGHT + 30);
+  SetContents(contents);
+}

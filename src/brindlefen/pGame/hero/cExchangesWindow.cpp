@@ -1,0 +1,98 @@
+#include "brindlefen/pGame/hero/cExchangesWindow.h"
+
+#include <algorithm>
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/city/ItemCells.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/ServiceRules.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+namespace {
+
+constexpr double LIST_WIDTH = 400, LIST_HEIGHT = 420, LIST_TOP = 75, MOST_WIDTH = 730, SCROLL_WIDTH = 16;
+
+QString ItemsText(const Value& items) {
+  QStringList parts;
+  for (const Value& item : items) {
+    QString part = NameOf("item", item["tid"]) + " x" + item["c"].Text();
+    if (item["time"].Exists()) part += " (" + cTimer::GetTime(item["time"].Number()).trimmed() + ")";
+    parts << part;
+  }
+  return parts.join(", ");
+}
+
+}  // namespace
+
+QString cExchangesWindow::ExchangeQuestion(const Value& offer) {
+  return _<cHero>("Обменять?") + "<br><br>" + ItemsText(offer["iin"]) + "<br>" + _<cHero>("на") + "<br>" +
+         ItemsText(offer["iout"]);
+}
+
+cExchangesWindow::cExchangesWindow(cMain& main, const Value& params)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
+  const hero::ExchangeSizes sizes = hero::MeasureExchanges(params["l"]);
+  // The list widens to the grid, so that every offer's goods and button can be reached.
+  const double listWidth = std::clamp(sizes.Width(), LIST_WIDTH, MOST_WIDTH - SCROLL_WIDTH);
+  const double width = listWidth + SCROLL_WIDTH, height = LIST_TOP + LIST_HEIGHT + 5;
+  const auto contents = New<cControlBase>(main, {.width = width, .height = height});
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - hero::BUTTON_WIDTH, 0});
+  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Обмен"), 0, width);
+  const auto heads = hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Отдать  -&gt; Получить"),
+                                        title->Bottom(), width);
+  hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, TextOf("dialog", params["did"]), heads->Bottom(), width);
+  const cGrid::Rows rows = GetExchangeList(params["l"]);
+  const auto grid = contents->Add<cGrid>({.box = {.y = LIST_TOP},
+                                          .objects = rows,
+                                          .cell = {.height = sizes.rowHeight},
+                                          .columnsWidth = {sizes.giveWidth, sizes.middleWidth, sizes.getWidth},
+                                          .style = 1});
+  grid->ShowGrid();
+  if (!rows.empty()) ui::Scroll(*contents, grid, LIST_HEIGHT);
+  contents->ClipTo(width, height);
+  ClipTo(width + 30, height + 30);
+  SetContents(contents);
+}
+
+cGrid::Rows cExchangesWindow::GetExchangeList(const Value& offers, int maxIn, int maxOut, double itemSize) {
+  cGrid::Rows rows;
+  for (const Value& offer : offers) {
+    rows.push_back({ItemsCell(offer["iin"], maxIn, itemSize), MakeExchangeButton(offer),
+                    ItemsCell(offer["iout"], maxOut, itemSize)});
+  }
+  return rows;
+}
+
+Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, double itemSize) {
+  const auto cell = New<cControlBase>(main_);
+  int index = 0;
+  for (const Value& item : items) {
+    const Value record = {{"tid", item["tid"]}, {"c", item["c"]}};
+    const auto square = cell->Add<cCommonItem>(city::CellOptions(record));
+    square->MoveTo(index % inLine * itemSize, index / inLine * itemSize);
+    square->On(Event::PRESS, Weak([this, item](Event& event) {
+                 event.Stop();
+                 const Value input = {{"tid", item["tid"]}};
+                 for (const char* key : {"sp", "addparams", "named", "jewelry", "pic"}) {
+                   if (item[key].Exists()) input.Set(key, item[key]);
+                 }
+                 main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));
+               }));
+    ++index;
+  }
+  return cell;
+}
+
+Ref<cControlBase> cExchangesWindow::MakeExchangeButton(const Value& offer) {
+  const auto cell = New<cControlBase>(main_);
+  ui::SkinButton(*cell, "gui/buttons/exchange/", Weak([this, offer] {
+    cDialog::ShowDialog(main_, {.text = ExchangeQuestion(offer),
+                                .width = 400,
+                                .height = 220,
+                                .isModal = true,
+                                .OnOk = Weak([this, id = offer["id"]] { main_.Module<cHero>().CommandExchange(id); })});
+  }));
+  return cell;
+}

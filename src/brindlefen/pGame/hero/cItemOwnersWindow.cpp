@@ -1,0 +1,92 @@
+#include "brindlefen/pGame/hero/cItemOwnersWindow.h"
+
+#include "brindlefen/pChat/cLogs.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/city/ItemCells.h"
+#include "brindlefen/pGame/hero/HeroLinks.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/ServiceRules.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pUtils/cUtils.h"
+
+namespace {
+
+constexpr double WIDTH = 500, HEIGHT = 420, ROW_HEIGHT = 30, GAP = 10;
+constexpr double DATE_COLUMN = 120, HERO_COLUMN = 150, ACTION_COLUMN = 210;
+
+}  // namespace
+
+cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
+  const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
+  const auto title =
+      hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "История владения артефактом"), 0, WIDTH);
+
+  const Value item = params["item"];
+  const double count = item["c"].Number(1);
+  cCommonItem::Options looks = city::CellOptions(
+      {{"tid", item["tid"]}, {"c", count == 1 ? QString() : cUtils::GetRankdeNumber(count)}, {"no_magnifier", true}});
+  if (item["named"].Truthy()) {
+    looks.imageFilters = cUtils::GetNamedFilters();
+  } else if (item["addparams"].Truthy()) {
+    looks.imageFilters = cUtils::GetAddParamsFilters();
+  }
+  if (count > 1000) looks.tooltip = cUtils::GetSeparatedText(count);
+  looks.box.x = (WIDTH - city::CELL_SIZE) / 2;
+  looks.box.y = title->Bottom() + GAP;
+  const auto cell = contents->Add<cCommonItem>(looks);
+  cell->On(Event::PRESS, Weak([this, item](Event& event) {
+             event.Stop();
+             const Value input = {{"tid", item["tid"]}, {"art", {{"d", item["d"]}, {"dmax", item["dmax"]}}}};
+             for (const char* key : {"sp", "hid", "hname", "hlevel", "cid", "cn", "cl", "cr", "pet", "creator",
+                                     "for_hero", "jewelry", "pic", "named", "addparams"}) {
+               if (item[key].Exists()) input.Set(key, item[key]);
+             }
+             main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));
+           }));
+
+  const std::vector<Real> columns = {DATE_COLUMN, HERO_COLUMN, ACTION_COLUMN};
+  const auto header = contents->Add<cGrid>({.box = {.x = 0, .y = cell->Bottom() + GAP},
+                                            .titles = {_(this, "Дата"), _(this, "Герой"), _(this, "Действие")},
+                                            .cell = {.height = 24},
+                                            .columnsWidth = columns,
+                                            .style = 0});
+  header->ShowGrid();
+  cGrid::Rows rows;
+  for (const Value& owner : params["owners"]) {
+    Value named;
+    for (const Value& hero : params["heroes"]) {
+      if (hero["hid"].Text() == owner["hid"].Text()) {
+        named = hero;
+        break;
+      }
+    }
+    Ref<DisplayObject> heroCell;
+    if (named.Exists() && !named["hname"].Text().isEmpty()) {
+      heroCell = hero::CreateHeroInfoSprite(main, {{"id", named["hid"]}, {"name", named["hname"]}});
+    } else {
+      heroCell = ui::CellText(_(this, "Информация утрачена"));
+    }
+    const auto action = ui::CellText(hero::TemplateCaption(cLogs::GetLog(owner["log"].Text())), ACTION_COLUMN - 8);
+    rows.push_back({ui::CellText(cTimer::GetFullTime(owner["time"].Number())), heroCell, action});
+  }
+  const double okY = HEIGHT - hero::BUTTON_HEIGHT;
+  if (!rows.empty()) {
+    const auto grid = contents->Add<cGrid>({.box = {.y = header->Y() + 24},
+                                            .objects = rows,
+                                            .cell = {.height = ROW_HEIGHT},
+                                            .columnsWidth = columns,
+                                            .style = 0,
+                                            .columnDisabledArray = {1, 0, 1},
+                                            .contentAlign = {Align::Center, Align::Center, Align::Left}});
+    grid->ShowGrid();
+    ui::Scroll(*contents, grid, okY - GAP - grid->Y());
+  }
+  ui::OkButton(*contents, Weak([this] { Destroy(); }), {(WIDTH - hero::BUTTON_WIDTH) / 2, okY});
+  contents->ClipTo(WIDTH, HEIGHT);
+  ClipTo(WIDTH + 30, HEIGHT + 30);
+  SetContents(contents);
+}

@@ -1,0 +1,151 @@
+#include "brindlefen/pGame/hero/cItemPicker.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/city/ItemCells.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double GAP = 10, SCROLL_WIDTH = 20;
+constexpr const char* FIELDS[] = {"id",       "tid", "c",     "d",         "dmax", "sp", "jewelry", "pet", "creator",
+                                  "for_hero", "pic", "named", "addparams", "cid",  "cn", "cl",      "cr"};
+
+}  // namespace
+
+Value cItemPicker::SecondsLeft(const Value& expiry) {
+  if (!expiry.Truthy()) return {};
+  const double now = std::ceil(static_cast<double>(Clock::UnixMs()) / 1000);
+  return expiry.Number() - now - cUtils::GetDifferenceServerTime();
+}
+
+Value cItemPicker::Record(const Value& art) {
+  const Value record = Value::Record();
+  for (const char* key : FIELDS) {
+    if (art[key].Exists()) record.Set(key, art[key]);
+  }
+  record.Set("time", SecondsLeft(art["time"]));
+  return record;
+}
+
+cItemPicker::cItemPicker(cMain& main, const Options& options)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER,
+                     .box = {.border = 3, .shadow = true, .isModal = true, .isDraggable = options.isDraggable}}),
+      options_(options) {
+  const double gridWidth = city::CellsLength(options.inRow);
+  const double width = options.width.Or(gridWidth + SCROLL_WIDTH + 2 * GAP);
+  const auto contents = New<cControlBase>(main, {.width = width});
+  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 0,
+                                        options.closeButton ? width - 2 * hero::BUTTON_WIDTH : width);
+  if (options.closeButton) ui::CenterX(*title, width);
+  if (options.closeButton) ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - hero::BUTTON_WIDTH, 0});
+
+  cItemsControll::Items cells;
+  int number = 0;
+  for (const Value& art : options.items) {
+    cells.push_back(MakeCell(options.record ? options.record(art, number) : Record(art)));
+    ++number;
+  }
+  const bool any = !cells.empty();
+  city::PadWithEmptyCells(main, cells, options.leastCells);
+  const double gridTop = std::max(title->Bottom(), options.closeButton ? hero::BUTTON_HEIGHT : 0.0) + GAP;
+  const double viewHeight = city::CellsLength(options.visibleRows);
+  const auto holder = contents->Add<cControlBase>({.x = Round((width - gridWidth - SCROLL_WIDTH) / 2), .y = gridTop});
+  grid_ = city::CellGrid(*holder, {.box = {.width = gridWidth},
+                                   .items = cells,
+                                   .inRow = options.inRow,
+                                   .selectable = any,
+                                   .selectFirstItem = any && options.selectFirst,
+                                   .OnClick = Weak([this](const Value& record) {
+                                     options_.onSelect(record, *this);
+                                     if (options_.answerOnClick && !options_.answers.empty())
+                                       Ask(options_.answers.front());
+                                   }),
+                                   .ctrlClick = Weak([this](const Value& record) {
+                                     options_.info ? options_.info(record) : ShowItemInfo(record);
+                                   })});
+  ui::Scroll(*holder, grid_, viewHeight);
+  double y = gridTop + viewHeight + GAP;
+  if (options.controls) y = options.controls(*this, *contents, y, width) + GAP;
+
+  if (!options.closeButton) {
+    std::vector<Ref<cButton>> buttons;
+    for (const Answer& answer : options.answers) {
+      const auto press = Weak([this, answer] { Ask(answer); });
+      buttons.push_back(answer.label.isEmpty() ? ui::OkButton(*contents, press)
+                                               : ui::TextButton(*contents, answer.label, 80, press));
+    }
+    const auto cancel = Weak([this] { Destroy(); });
+    if (options.answers.size() > 1) {
+      buttons.push_back(ui::TextButton(*contents, _(this, "Отмена"), 80, cancel));
+    } else {
+      buttons.push_back(ui::CancelButton(*contents, cancel));
+    }
+    double row = 0;
+    for (const auto& button : buttons) row += button->Width();
+    row += GAP * (std::ssize(buttons) - 1);
+    double x = Round((width - row) / 2);
+    for (const auto& button : buttons) {
+      button->SetX(x);
+      button->SetY(y);
+      x += button->Width() + GAP;
+    }
+    y += hero::BUTTON_HEIGHT;
+  }
+  const double height = options.height.Or(y + GAP);
+  contents->ClipTo(width, height);
+  ClipTo(width + 30, height + 30);
+  SetContents(contents);
+}
+
+Value cItemPicker::Selected() const { return grid_ ? grid_->GetCurrentItemData() : Value(); }
+
+void cItemPicker::ShowItemInfo(const Value& record) const {
+  const Value input = {{"tid", record["tid"]}, {"art", {{"d", record["d"]}, {"dmax", record["dmax"]}}}};
+  if (record["time"].Exists()) input.Set("liveTime", record["time"]);
+  for (const char* key :
+       {"sp", "cid", "cn", "cl", "cr", "pet", "creator", "for_hero", "jewelry", "pic", "named", "addparams"}) {
+    if (record[key].Exists()) input.Set(key, record[key]);
+  }
+  main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));
+}
+
+void cItemPicker::Ask(const Answer& answer) {
+  const Value record = Selected();
+  if (!record.Exists() || city::IsEmptyCell(record)) return;
+  if (options_.inRow == WIDE && record["id"].Number() <= 0) return;
+  const Callback<> send = Weak([this, answer, record] {
+    if (answer.check && !answer.check(record)) return;
+    answer.send(record, *this);
+    if (!options_.keepOpen) Destroy();
+  });
+  if (!answer.question) return send();
+  const QString question = answer.question(record, *this);
+  if (question.isEmpty()) return;
+  ui::Ask(main_, question, send, {350, answer.heightFor ? answer.heightFor(record) : answer.questionHeight});
+}
+
+Ref<cCommonItem> cItemPicker::MakeCell(const Value& record) {
+  cCommonItem::Options looks = city::CellOptions(record);
+  looks.showCount = options_.showCount && !city::IsEmptyCell(record);
+  // Many cells show the same few pictures: the store decodes each once, and each glow is made once.
+  const bool isModel = main_.GetData()->Item(record["tid"])["@MODEL"] == "1";
+  looks.useCache = !isModel;
+  if (options_.glow) {
+    if (record["named"].Truthy()) {
+      looks.imageFilters = cUtils::GetNamedFilters();
+      looks.filteredKey = looks.image + "#named";
+    } else if (record["addparams"].Truthy()) {
+      looks.imageFilters = cUtils::GetAddParamsFilters();
+      looks.filteredKey = looks.image + "#addparams";
+    }
+  }
+  if (options_.tooltip) {
+    looks.tooltip = options_.tooltip(record);
+    looks.tipAlign = options_.tooltipAlign;
+  }
+  return New<cCommonItem>(main_, looks);
+}

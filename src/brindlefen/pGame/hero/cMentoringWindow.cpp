@@ -1,0 +1,51 @@
+#include "brindlefen/pGame/hero/cMentoringWindow.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/hero/cPartyInviteWindow.h"
+
+namespace {
+
+constexpr double WIDTH = 410, HEIGHT = 310;
+
+}  // namespace
+
+cMentoringWindow::cMentoringWindow(cMain& main, const Value& params)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
+  const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
+  const Value hero = params["hero"];
+  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Приглашение в ученики"), 0, WIDTH);
+  const auto name = cPartyInviteWindow::HeroLink(*contents, hero, title->Bottom() + 5, WIDTH);
+  const auto type = hero::CenteredText(
+      *contents, cTextF::TEXT_TYPE_SIMPLE,
+      NameOf("hero", hero["thid"]) + " " + hero["level"].Text() + " " + _(this, "уровня"), name->Bottom(), WIDTH);
+  const double students = hero["students"].Number();
+  const QStringList paragraphs = {
+      _(this, "предлагает стать Вашим наставником."),
+      _(this,
+        "Он обязуется помогать Вам в изучении игры, пояснять тонкости игровых механизмов и помогать советам в "
+        "развитии героя."),
+      _(this,
+        "Взамен он будет получать небольшую долю со всех Ваших поступлений Золота без какого-либо ущерба для "
+        "Вашего героя."),
+      _(this,
+        "Вы в любой момент сможете отказаться от ученичества. Более того, после получения Вашим героем %0 уровня, "
+        "наставничество автоматически прекратится.",
+        {params["level_finish"]}),
+      students > 0 ? _(this, "У этого героя уже есть ученики: %0.", {hero["students"]})
+                   : _(this, "У этого героя ещё нет учеников.")};
+  hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, paragraphs.join("<br><br>"), type->Bottom() + 10, WIDTH);
+  const Value mentor = hero["hid"];
+  ui::OkCancelRow(*contents, {WIDTH / 2, HEIGHT - hero::BUTTON_HEIGHT}, Weak([this, mentor] {
+    main_.Module<cHero>().CommandMentoringAccept(mentor);
+    Destroy();
+  }),
+                  Weak([this, mentor] {
+                    main_.Module<cHero>().CommandMentoringReject(mentor);
+                    Destroy();
+                  }));
+  contents->ClipTo(WIDTH, HEIGHT);
+  ClipTo(WIDTH + 30, HEIGHT + 30);
+  SetContents(contents);
+}

@@ -1,0 +1,67 @@
+#include "brindlefen/pGame/hero/cPortList.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cScrollArea.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pMap/cGameObject.h"
+#include "brindlefen/pMap/cLand.h"
+#include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double WIDTH = 400, HEIGHT = 330, LIST_WIDTH = 350, BUTTON = 120, GAP = 10;
+
+QString HeroLine(const Value& hero) {
+  const QString minimap = "minimap?m=" + hero["mid"].Text() + "^x=" + hero["x"].Text() + "^y=" + hero["y"].Text();
+  const QString line = " " + markup::Plain(hero["hname"]) + " " + NameOf("hero", hero["thid"]) + " " +
+                       hero["hlevel"].Text() + " " + _<cHero>("уровня") + " [ " + hero["x"].Text() + " , " +
+                       hero["y"].Text() + " ].";
+  return markup::Link(minimap, "?") + "&nbsp;&nbsp;" + markup::Link("hero?=hid=" + hero["hid"].Text(), line);
+}
+
+}  // namespace
+
+cPortList::cPortList(cMain& main, const Value& params, bool isPartyList)
+    : cControlBase(main, {.width = WIDTH, .height = HEIGHT, .border = 3, .shadow = true, .isDraggable = isPartyList}),
+      portId_(params["id"]),
+      isPartyList_(isPartyList) {
+  SetStoneBackground();
+  ClipTo(WIDTH, HEIGHT);
+  const auto title =
+      hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Выберите героя для перемещения"), GAP, WIDTH);
+  const Value lines = Value::List();
+  for (const Value& hero : params["h"]) lines.Push({{"id", hero["hid"]}, {"value", HeroLine(hero)}});
+  list_ =
+      Add<cScrollArea>({.box = {.x = Round((WIDTH - LIST_WIDTH) / 2), .y = title->Bottom() + GAP, .width = LIST_WIDTH},
+                        .items = lines,
+                        .lines = 15,
+                        .OnClick = Weak([this](Event& event) { main_.Module<cHero>().LinkHandler(event.text); })});
+  const double y = HEIGHT - 15 - hero::BUTTON_HEIGHT;
+  ui::TextButton(*this, _(this, "Переместиться"), BUTTON, Weak([this] { Travel(); }), {WIDTH / 2 - BUTTON - 5, y});
+  ui::TextButton(*this, _(this, "Отмена"), BUTTON, Weak([this] {
+    if (const auto land = main_.Module<cMap>().GetLand()) land->SetDisableSpriteVisible(false);
+    Destroy();
+  }),
+                 {WIDTH / 2 + 5, y});
+}
+
+void cPortList::Travel() {
+  cMap& map = main_.Module<cMap>();
+  if (const auto& figure = map.GetCurrentHero(); figure && figure->IsMoving()) {
+    ui::Notice(main_, _(this, "Нельзя использовать во время движения"));
+    return;
+  }
+  const Value chosen = list_->GetParams();
+  if (!chosen.Exists()) {
+    ui::Notice(main_, _(this, "Выберите запись для перемещения"));
+    return;
+  }
+  map.DropWalkParams();
+  if (const auto land = map.GetLand()) land->SetDisableSpriteVisible(true);
+  cHero& hero = main_.Module<cHero>();
+  isPartyList_ ? hero.CommandClanPartyPort(portId_, chosen["id"]) : hero.CommandClanPort(chosen["id"]);
+  Destroy();
+}

@@ -1,0 +1,84 @@
+#include "brindlefen/pGame/hero/cRecordBook.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cList.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+namespace {
+
+constexpr double WIDTH = 500, HEIGHT = 350, LIST_WIDTH = 484, LIST_HEIGHT = 270;
+
+}  // namespace
+
+QString cRecordBook::RecordsHtml(const Value& records, const QString& type, bool notVisitedOnly,
+                                 const std::function<QString(const Value& type)>& groupName) {
+  const QString notVisited = _<cHero>("Не посещено") + " ", after = _<cHero>("Через") + ": ";
+  const QString onMap = _<cHero>("на карте"), hide = _<cHero>("скрыть");
+  QString html;
+  int number = 0;
+  for (const Value& record : records) {
+    if (type != "0" && record["tid"].Text() != type) continue;
+    const double left = record["t"].Number();
+    if (notVisitedOnly && left != 0) continue;
+    const QString cell = record["x"].Text(), row = record["y"].Text();
+    html += "<p>" + QString::number(++number) + ". " +
+            markup::Link("object?id=" + record["tid"].Text(), groupName(record["tid"])) + " [ " + cell + " , " + row +
+            " ]. " + (left == 0 ? notVisited : after + cTimer::NumberToDate(left).trimmed()) + " " +
+            markup::Link("minimap?m=" + record["mid"].Text() + "^x=" + cell + "^y=" + row, onMap) + " " +
+            markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + record["oid"].Text(), hide)) + "</p>";
+  }
+  return html;
+}
+
+cRecordBook::cRecordBook(cMain& main, const Value& params)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true}}), records_(params["l"]) {
+  const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
+  ui::Title(*contents, _(this, "Посещенные объекты "));
+  const auto close = ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+  ui::TextButton(*contents, _(this, "Восстановить"), 80, Weak([this] {
+    ui::Confirm(main_, _(this, "Восстановить скрытые записи?"),
+                Weak([this] { main_.Module<cHero>().CommandRestoreBook(); }), 120);
+  }),
+                 {close->X() - 85, 0});
+
+  // Each type's group name, looked up once.
+  const Value types = Value::List({{{"id", 0}, {"value", _(this, "Все")}}});
+  for (const Value& record : records_) {
+    const QString type = record["tid"].Text();
+    if (groupNames_.contains(type)) continue;
+    const auto descriptors = main.GetData()->GetObjectData({{"ID", record["tid"]}});
+    groupNames_.insert(type,
+                       NameOf("object", descriptors.empty() ? record["tid"] : descriptors.front().Attribute("GROUP")));
+    types.Push({{"id", record["tid"]}, {"value", groupNames_.value(type)}});
+  }
+  filter_ = contents->Add<cList>({.box = {.x = 0, .y = 30, .width = 250}, .items = types, .numItems = 10});
+  notVisited_ = contents->Add<cCheckbox>({.text = _(this, "Только не посещенные"), .fontSize = 12});
+  ui::PlaceRightOf(*notVisited_, *filter_, 10);
+  filter_->On(cList::CHANGE_VALUE, Weak([this] { Refill(); }));
+  notVisited_->On(cCheckbox::CHANGE_VALUE, Weak([this] { Refill(); }));
+
+  list_ = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                 .x = 0,
+                                 .y = 70,
+                                 .width = LIST_WIDTH,
+                                 .height = LIST_HEIGHT,
+                                 .autoSize = AutoSize::None,
+                                 .border = true,
+                                 .background = true});
+  list_->On(Event::LINK, Weak([this](Event& event) { main_.Module<cHero>().LinkHandler(event.text); }));
+  ui::Scroll(*contents, list_, LIST_HEIGHT);
+  Refill();
+  contents->ClipTo(WIDTH, HEIGHT);
+  ClipTo(WIDTH + 30, HEIGHT + 30);
+  SetContents(contents);
+}
+
+void cRecordBook::Refill() {
+  const auto groupName = [this](const Value& type) { return groupNames_.value(type.Text()); };
+  list_->SetHtml(RecordsHtml(records_, filter_->GetId(), notVisited_->IsChecked(), groupName));
+}

@@ -1,0 +1,122 @@
+#include "brindlefen/pGame/hero/cSpellsBlockWindow.h"
+
+#include <algorithm>
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/cUtils.h"
+
+namespace {
+
+constexpr int SCHOOLS[] = {cHero::SCHOOL_ID_AIR, cHero::SCHOOL_ID_EARTH, cHero::SCHOOL_ID_FIRE, cHero::SCHOOL_ID_WATER,
+                           0};
+constexpr const char* SCHOOL_TITLES[] = {"Школа Воздуха", "Школа Земли", "Школа Огня", "Школа Воды", "Вне Школ"};
+constexpr double COLUMN = 120, WIDTH = 5 * COLUMN, AREA_HEIGHT = 330, ROW = 40, GAP = 10;
+
+}  // namespace
+
+std::vector<Value> cSpellsBlockWindow::SortedSpells(const Value& spells) {
+  std::vector<Value> sorted = spells.Items();
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Value& a, const Value& b) {
+    for (const char* key : {"sid", "l", "p"}) {
+      if (a[key].Number() != b[key].Number()) return a[key].Number() < b[key].Number();
+    }
+    return false;
+  });
+  return sorted;
+}
+
+cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}),
+      itemId_(params["id"]),
+      payItem_(params["ptid"]),
+      max_(params["max"].Int()) {
+  const auto contents = New<cControlBase>(main, {.width = WIDTH});
+  const auto title = hero::CenteredText(
+      *contents, cTextF::TEXT_TYPE_TITLE,
+      _(this, "Выберите заклинания ( %0 шт. ) для записи в %1", {params["max"], NameOf("item", params["tid"])}), 0,
+      WIDTH);
+  priceLine_ = hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, QString(), title->Bottom() + 2, WIDTH);
+  double top = priceLine_->Bottom() + 20;
+  for (int column = 0; column < 5; ++column) {
+    hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, SCHOOL_TITLES[column]), top, COLUMN)
+        ->SetX(column * COLUMN);
+  }
+  top += 22;
+
+  const auto area = New<cControlBase>(main, {.width = WIDTH});
+  int filled[5] = {};
+  for (const Value& spell : SortedSpells(params["l"])) {
+    const auto school = std::find(std::begin(SCHOOLS), std::end(SCHOOLS), spell["sid"].Int());
+    if (school == std::end(SCHOOLS)) continue;
+    const int column = static_cast<int>(school - std::begin(SCHOOLS));
+    const auto descriptors = main.GetData()->GetSpellData({{"ID", spell["id"]}});
+    const QString effect = descriptors.empty() ? QString() : descriptors.front().Attribute("EFFECT").Text();
+    const double x = column * COLUMN + 20, y = filled[column]++ * ROW;
+    const auto cell = area->Add<cCommonItem>(
+        {.p = {{"c", spell["p"]}},
+         .box = {.x = x, .y = y, .width = 32, .height = 32},
+         .position = cCommonItem::BOTTOM_RIGHT,
+         .image = "pics/spells/tiny/" + effect + ".png",
+         .tooltip =
+             NameOf("spell", spell["id"]) + "<br>" +
+             _(this, "Стоимость: %0 х%1", {NameOf("item", payItem_), cUtils::GetSeparatedText(spell["p"].Number())})});
+    (void)cell;
+    const std::size_t index = rows_.size();
+    const auto box = area->Add<cCheckbox>({.box = {.x = x + 40, .y = y + 4},
+                                           .isChecked = params["cur"].Contains(spell["id"]),
+                                           .callBack = Weak([this, index] { Tick(index); })});
+    rows_.push_back({spell["id"], spell["p"].Number(), box});
+  }
+  contents->AddChild(area, 0, top);
+  ui::Scroll(*contents, area, AREA_HEIGHT);
+  const double y = top + AREA_HEIGHT + GAP;
+  ui::OkCancelRow(*contents, {WIDTH / 2, y}, Weak([this] { Answer(); }), Weak([this] { Destroy(); }));
+  const double height = y + hero::BUTTON_HEIGHT;
+  contents->ClipTo(WIDTH, height);
+  ClipTo(WIDTH + 30, height + 30);
+  SetContents(contents);
+  Recount();
+}
+
+QString cSpellsBlockWindow::PriceLine() const {
+  return _(this, "Общая стоимость: %0 х%1", {NameOf("item", payItem_), cUtils::GetSeparatedText(total_)});
+}
+
+void cSpellsBlockWindow::Recount() {
+  chosen_ = Value::List();
+  total_ = 0;
+  for (const Row& row : rows_) {
+    if (!row.box->IsChecked()) continue;
+    chosen_.Push(row.id);
+    total_ += row.price;
+  }
+  priceLine_->SetHtml(PriceLine());
+}
+
+void cSpellsBlockWindow::Tick(std::size_t index) {
+  const Row& row = rows_[index];
+  if (row.box->IsChecked() && chosen_.Size() >= max_) {
+    row.box->SetCheck(false);
+    ui::Notice(main_, _(this, "Максимум заклинаний: %0", {max_}));
+    return;
+  }
+  Recount();
+}
+
+void cSpellsBlockWindow::Answer() {
+  if (chosen_.IsEmpty()) {
+    ui::Notice(main_, _(this, "Не выбрано ни одного заклинания"));
+    return;
+  }
+  const QString question = _(this, "Записать выбранные заклинания?") + "<br>" + PriceLine() + "<br><br>" +
+                           _(this, "Старые данные будут удалены.");
+  ui::Confirm(main_, question, Weak([this, chosen = chosen_] {
+                main_.Module<cHero>().CommandSaveBlockedSpells(itemId_, chosen);
+                Destroy();
+              }));
+}

@@ -1,0 +1,66 @@
+#include "brindlefen/pGame/hero/cTalismansWindow.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
+
+namespace {
+
+constexpr int IN_ROW = 14, VISIBLE_ROWS = 9;
+constexpr double CELL = 32, INDENT = 3, GAP = 10;
+constexpr double GRID_WIDTH = IN_ROW * (CELL + INDENT) - INDENT, GRID_HEIGHT = VISIBLE_ROWS * (CELL + INDENT) - INDENT;
+constexpr double WIDTH = GRID_WIDTH + 30;
+
+}  // namespace
+
+cTalismansWindow::cTalismansWindow(cMain& main, const Value& params)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
+  const auto contents = New<cControlBase>(main, {.width = WIDTH});
+  const QString talisman = NameOf("item", params["tid"]);
+  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, talisman, 0, WIDTH - hero::BUTTON_WIDTH);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+  const auto line = hero::CenteredText(
+      *contents, cTextF::TEXT_TYPE_SIMPLE,
+      _(this, "Выберите тип юнита для снаряжения Оберегом.<br>У героя сейчас использовано %0 Оберегов из %1 возможных.",
+        {params["l"].Size(), params["max"]}),
+      std::max(title->Bottom(), hero::BUTTON_HEIGHT) + 4, WIDTH);
+
+  cItemsControll::Items cells;
+  for (const Value& unit : params["tids"]) {
+    const auto cell = New<cCommonItem>(main, {.p = {{"tid", unit}},
+                                              .box = {.width = CELL, .height = CELL},
+                                              .image = "pics/units/ico/tiny/" + unit.Text() + ".gif",
+                                              .tooltip = NameOf("unit", unit)});
+    if (params["l"].Find("tunit", unit).Exists()) cell->SetItemBorder(1);
+    cells.push_back(cell);
+  }
+  const auto holder = contents->Add<cControlBase>({.x = 0, .y = line->Bottom() + GAP});
+  const auto grid = holder->Add<cItemsControll>(
+      {.box = {.width = GRID_WIDTH},
+       .items = cells,
+       .itemWidth = CELL,
+       .itemHeight = CELL,
+       .indent = INDENT,
+       .indentY = INDENT,
+       .inRow = IN_ROW,
+       .OnClick = Weak([this, talisman, params](const Value& record) {
+         const QString question = _(this, "Надеть?") + "<br>" + markup::Colored(markup::GOLD, talisman) + "<br>" +
+                                  _(this, "на") + "<br>" + markup::Colored(markup::GOLD, NameOf("unit", record["tid"]));
+         ui::Confirm(main_, question, Weak([this, id = params["id"], unit = record["tid"]] {
+                       main_.Module<cHero>().CommandUseTalisman(id, unit);
+                       Destroy();
+                     }));
+       }),
+       .ctrlClick = Weak([this, worn = params["l"]](const Value& record) {
+         main_.GetData()->ShowSomeContentWindow(
+             main_.GetData()->UnitInfoSprite({{"unit", {{"id", record["tid"]}}}, {"talismans", worn}}));
+       })});
+  ui::Scroll(*holder, grid, GRID_HEIGHT);
+  const double height = holder->Y() + GRID_HEIGHT + GAP;
+  contents->ClipTo(WIDTH, height);
+  ClipTo(WIDTH + 30, height + 30);
+  SetContents(contents);
+}

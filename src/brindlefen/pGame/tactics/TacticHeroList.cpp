@@ -1,0 +1,152 @@
+// The Tactics heroes of the account, one card each, with the way to a new one.
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pGame/account/cUser.h"
+#include "brindlefen/pGame/battlefield/cHeroUnit.h"
+#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGame/tactics/cTacticHero.h"
+#include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double WIDTH = 720, HEIGHT = 600, AREA_WIDTH = 704, AREA_HEIGHT = 405, CARD_HEIGHT = 200;
+
+QString StatusIcon(const Value& status) {
+  switch (status.Int(0)) {
+    case 1:
+    case 6:
+      return "map";
+    case 2:
+    case 4:
+      return "battle";
+    case -100:
+      return "block";
+    default:
+      return "city";
+  }
+}
+
+Ref<cButton> CardButton(cControlBase& parent, const QString& text, double width, Callback<Event&> onClick, Point at) {
+  return ui::TextButton(parent, text, static_cast<int>(width), std::move(onClick), at);
+}
+
+}  // namespace
+
+void cTacticHero::ShowHeroList(const Value& params) {
+  if (heroListWindow_) heroListWindow_->Destroy();
+  const auto contents = New<cControlBase>(main_, {.width = WIDTH, .height = HEIGHT});
+  const auto title = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, "Brindlefen Tactics", 0, WIDTH);
+  const QString rules =
+      _(this, "Tactics - это виртуальная арена, не связанная с остальным миром Brindlefen.") + "<br>" +
+      _(this,
+        "Ваши персонажи получают характерные для своего типа первичные параметры и очки для набора армии, "
+        "артефактов, навыков и заклинаний. Битвы проводятся между подавшими заявку героями, причем подбираются пары "
+        "с близким рейтингом. Рейтинг изменяется в зависимости от результата боя и рейтинга его участников.") +
+      "<br>" + _(this, "Заявка актуальна до ближайшего распределения, которое происходит каждые 5 минут.");
+  const auto text = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, rules, title->Bottom(), 700);
+  text->SetX(10);
+
+  const auto cards = New<cControlBase>(main_, {.width = AREA_WIDTH});
+  const double cardWidth = (AREA_WIDTH - 5) / 2;
+  int index = 0;
+  for (const Value& hero : params["h"]) {
+    const auto card = MakeHeroInfoSprite(hero, cardWidth);
+    cards->AddChild(card, index % 2 == 0 ? 0 : cardWidth + 4, 205.0 * (index / 2));
+    ++index;
+  }
+  const double areaTop = Round(text->Bottom() + 10);
+  contents->AddChild(cards, 0, areaTop);
+  ui::Scroll(*contents, cards, AREA_HEIGHT);
+
+  if (index < params["c"].Number()) {
+    const auto create = MakeCasualButton(
+        {.text = _(this, "Создать героя"), .width = 200, .OnOk = Weak([this] {
+                                                           main_.TrackPageGoogle("tactics/newhero");
+                                                           main_.Module<cUser>().CommandNewTacticHero();
+                                                         })});
+    contents->AddChild(create, Round((WIDTH - 200) / 2), areaTop + AREA_HEIGHT + 20);
+  }
+  contents->ClipTo(WIDTH, HEIGHT);
+  const auto window = ui::Framed(contents, {30, 30}, {.shadow = true});
+  heroListWindow_ = window;
+  ui::ShowCentered(main_, window);
+}
+
+Ref<cControlBase> cTacticHero::MakeHeroInfoSprite(const Value& hero, double width) {
+  const auto card = New<cControlBase>(main_, {.width = width, .height = CARD_HEIGHT, .border = 11});
+  const auto figure = card->AddChild(New<cModel>(main_, {.noShadow = true}));
+  figure->SetImage(cHeroUnit::GetModelPath(hero["thname"].Text()), Weak([figure = WeakRef(figure)] {
+                     const Point base = figure->GetBasePoint();
+                     figure->MoveTo(std::max(0.0, 70 - base.x), std::max(0.0, 150 - base.y));
+                   }));
+  ui::Image(*card, "gui/hero/status/16/" + StatusIcon(hero["s"]) + ".png", {120, 160});
+
+  const Point portraitAt{150, 40};
+  card->Add<cCommonItem>({.p = {{"tid", -1}},
+                          .box = {.x = portraitAt.x, .y = portraitAt.y, .width = 58, .height = 64},
+                          .image = "pics/units/heroes/p/" + hero["thport"].Text() + "_b.png"});
+  const double textX = portraitAt.x + 58 + 5;
+  ui::Title(*card, EscapeHtml(hero["hname"].Text()), {textX, portraitAt.y + 5});
+  ui::Label(*card, EscapeHtml(NameOf("hero", hero["thid"])), {textX, portraitAt.y + 25});
+  ui::Label(*card, _(this, "Рейтинг") + ": " + hero["trating"].Text(), {textX, portraitAt.y + 40});
+
+  const double buttonsY = portraitAt.y + 64 + 5;
+  CardButton(*card, _(this, "Выбрать"), 120, Weak([this, hero](Event&) { ChooseHero(hero); }),
+             {portraitAt.x, buttonsY});
+  const double pending = hero["dd"].Number();
+  if (pending == 0) {
+    CardButton(*card, _(this, "Удалить"), 120, Weak([this, hero](Event&) { AskToDelete(hero); }),
+               {portraitAt.x, buttonsY + 29});
+  } else if (pending > 0) {
+    const auto left = card->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .align = Align::Center, .wordWrap = false});
+    const QString label = _(this, "До удаления") + ": ";
+    ui::Countdown(*left, pending, Unowned([label](double seconds) { return label + cTimer::GetTime(seconds); }));
+    left->MoveTo(portraitAt.x - 120, portraitAt.y + 64 + 40);
+    CardButton(*card, _(this, "Отмена"), 54, Weak([this, hero](Event&) { AskToRestore(hero); }),
+               {portraitAt.x + 120, portraitAt.y + 64 + 40});
+  }
+  return card;
+}
+
+void cTacticHero::ChooseHero(const Value& hero) {
+  if (isButtonPressed_) return;
+  isButtonPressed_ = true;
+  // A refused or failed choice must not leave every card without effect.
+  main_.Module<cUser>().CommandSetHero(hero["hid"], false, true, true,
+                                       {.OnSettled = Weak([this] { isButtonPressed_ = false; })});
+}
+
+void cTacticHero::AskToDelete(const Value& hero) {
+  const auto contents = New<cControlBase>(main_, {.width = 250, .height = 120});
+  ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Отметить героя для удаления"), 0, 250);
+  const auto label = ui::Label(*contents, _(this, "Пароль"), {20, 40});
+  const auto password = ui::Input(*contents, {label->Right() + 5, 40, 150, 20}, {}, true);
+  const auto window = ui::Framed(contents, {30, 30}, {.border = 3, .shadow = true, .isModal = true});
+  const WeakRef<cControlBase> held = window;
+  const double buttonsY = 40 + 30 + 20;
+  const auto yes = ui::TextButton(*contents, _(this, "Да"), 80, Weak([this, hero, held, password](Event&) {
+    const QString typed = password->Text();
+    if (typed.isEmpty()) {
+      ui::Message(main_, _(this, "Введите пароль"));
+      return;
+    }
+    if (held) held->Destroy();
+    main_.Module<cUser>().CommandDeleteHero({{"id", hero["hid"]}, {"p", typed}});
+  }),
+                                  {250 / 2.0 - 85, buttonsY});
+  ui::TextButton(*contents, _(this, "Нет"), 80, Weak([held](Event&) {
+    if (held) held->Destroy();
+  }),
+                 {yes->Right() + 10, buttonsY});
+  ui::ShowCentered(main_, window);
+}
+
+void cTacticHero::AskToRestore(const Value& hero) {
+  cDialog::ShowDialog(main_, {.text = _(this, "Отменить удаление героя") + "<br>" + EscapeHtml(hero["hname"].Text()),
+                              .height = 130,
+                              .isModal = true,
+                              .OnOk = Weak([this, id = hero["hid"]] {
+                                main_.Module<cUser>().CommandRestoreHero({{"id", id}});
+                              })});
+}

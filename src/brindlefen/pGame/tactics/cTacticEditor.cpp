@@ -1,0 +1,32 @@
+#include "brindlefen/pGame/tactics/cTacticEditor.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/tactics/cTacticHero.h"
+
+cTacticEditor::cTacticEditor(cMain& main, cTacticHero& owner, const Value& params, double width, double height)
+    : cControlBase(main, {.width = width, .height = height}),
+      owner_(owner),
+      total_(params["tp"].Number()),
+      spends_(tactics::Spends::Of(params)) {
+  owner_.SetDataIsChanged(false);
+}
+
+double cTacticEditor::AddIntro(const QString& text) {
+  return ui::Mini(*this, QString(text).replace("\n", "<br>"), {5, 0}, Width() - 10)->Bottom();
+}
+
+void cTacticEditor::AddButtons(double y) {
+  const auto save = ui::TextButton(*this, _(this, "Сохранить"), 120, Weak([this](Event&) { Save(); }), {5, y});
+  ui::TextButton(*this, _(this, "Очистить"), 120, Weak([this](Event&) { Clear(); }), {save->Right() + 10, y});
+  owner_.SetEditorHooks(Weak([this] { Save(); }), Weak([this] { Rollback(); }));
+}
+
+void cTacticEditor::MarkChanged() { owner_.SetDataIsChanged(true); }
+
+void cTacticEditor::ShowSpends(const tactics::Spends& shown, double remaining) const {
+  owner_.ShowBudget(shown, remaining, total_);
+}
+
+void cTacticEditor::ShowSaved(const tactics::Spends& saved) const {
+  owner_.ShowBudget(saved, tactics::Remaining(total_, saved), total_);
+}

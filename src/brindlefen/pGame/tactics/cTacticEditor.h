@@ -1,0 +1,36 @@
+#pragma once
+
+#include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pGame/tactics/TacticsRules.h"
+#include "platform/base/Value.h"
+
+class cTacticHero;
+
+// What the five editors of the Tactics hero window share: the budget of their payload, the text across the top, the
+// buttons "Сохранить" and "Очистить", and the save and rollback that the window runs when the player leaves the tab.
+class cTacticEditor : public cControlBase {
+ public:
+  using WorksFor = cTacticHero;
+
+ protected:
+  // Clears the window's unsaved-changes flag, as every editor does when it is built.
+  cTacticEditor(cMain& main, cTacticHero& owner, const Value& params, double width, double height);
+
+  // Lines are broken at "\n". Gives the text's bottom.
+  double AddIntro(const QString& text);
+  // The two buttons at that height, and this editor's hooks in the window.
+  void AddButtons(double y);
+  void MarkChanged();
+  // The budget row with these spends.
+  void ShowSpends(const tactics::Spends& shown, double remaining) const;
+  // The row as last saved: the payload's spends with the editor's own category replaced.
+  void ShowSaved(const tactics::Spends& saved) const;
+
+  virtual void Save() = 0;
+  virtual void Clear() = 0;
+  virtual void Rollback() = 0;
+
+  cTacticHero& owner_;
+  const double total_;
+  const tactics::Spends spends_;
+};

@@ -1,0 +1,199 @@
+#include "brindlefen/pGame/tactics/cTacticItems.h"
+
+#include <map>
+#include <set>
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/HeroRules.h"
+#include "brindlefen/pGame/hero/cDoll.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/hero/cInventoryItem.h"
+#include "brindlefen/pGame/tactics/cTacticHero.h"
+#include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double WIDTH = 750, HEIGHT = 450, PANEL_X = 320, PANEL_WIDTH = 425, PANEL_HEIGHT = 330;
+constexpr double CELL = 60;
+
+struct Group {
+  const char* title;
+  std::vector<int> types;
+  int buttonWidth;
+};
+const Group GROUPS[] = {{"Оружие", {2, 3, 16}, 120},
+                        {"Одежда", {4, 5, 6, 9}, 80},
+                        {"Бижутерия", {7, 8}, 120},
+                        {"Разное", {1, 10, 11, 12, 13, 14, 15, 17, 18}, 120}};
+
+int GroupOf(int type) {
+  for (int g = 0; g < std::ssize(GROUPS); ++g) {
+    if (std::ranges::find(GROUPS[g].types, type) != GROUPS[g].types.end()) return g;
+  }
+  return -1;
+}
+
+}  // namespace
+
+cTacticItems::cTacticItems(cMain& main, cTacticHero& owner, const Value& params)
+    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
+      remaining_(tactics::Remaining(total_, spends_)),
+      itemsSpend_(spends_.items),
+      savedItems_(spends_.items) {
+  ShowBudgetRow();
+  const double introBottom =
+      AddIntro(_(this,
+                 "Здесь можно потратить очки на приобретение артефактов для героя.\nАртефакты в битвах "
+                 "не ломаются, а их набор в любой момент может быть изменен.\nПолучить информацию об "
+                 "артефакте можно кликнув по его изображению с зажатой клавишей Ctrl."));
+  const double top = Round(introBottom + 5);
+  doll_ = Add<cDoll>({.box = {.x = 5, .y = top}});
+  for (const Value& worn : params["i"]) {
+    const Value art = worn.Copy();
+    art.Set("c", 1);
+    Wear(art, main_.GetData()->Item(art["tid"])["@TP"].Number());
+  }
+  // Taking off what was worn at opening refreshes the marks; Wear gave those their handler first.
+  AddChild(MakeOfferPanel(params["tids"]), PANEL_X, top);
+
+  const double buttonsY = doll_->Bottom() + 8;
+  AddButtons(buttonsY);
+}
+
+Ref<cControlBase> cTacticItems::MakeOfferPanel(const Value& tids) {
+  std::array<std::map<int, std::vector<int>>, std::size(GROUPS)> grouped;
+  for (const Value& id : tids) {
+    const XmlNode item = main_.GetData()->Item(id);
+    if (!item) continue;
+    const int type = item["@SUB_ID"].Int();
+    if (const int group = GroupOf(type); group >= 0) grouped[group][type].push_back(id.Int());
+  }
+  const auto panel = New<cTabPanel>(main_, {.box = {.width = PANEL_WIDTH, .height = PANEL_HEIGHT}});
+  int first = -1;
+  for (std::size_t g = 0; g < std::size(GROUPS); ++g) {
+    Ref<cControlBase> content = New<cControlBase>(main_);
+    if (!grouped[g].empty()) {
+      if (first < 0) first = static_cast<int>(g);
+      const auto types = New<cTabPanel>(main_, {.box = {.width = PANEL_WIDTH - 20, .height = PANEL_HEIGHT - 70},
+                                                .button_width = static_cast<double>(GROUPS[g].buttonWidth)});
+      for (const auto& [type, items] : grouped[g]) {
+        types->AddTab({.name = __("itemtype::name::" + QString::number(type)), .content = MakeTypeGrid(items)});
+      }
+      types->ShowTab(0);
+      content = types;
+    }
+    panel->AddTab({.name = _(this, GROUPS[g].title), .content = content});
+  }
+  // Each cell has set its own mark as it was made.
+  panel->ShowTab(std::max(first, 0));
+  return panel;
+}
+
+Ref<cControlBase> cTacticItems::MakeTypeGrid(const std::vector<int>& items) {
+  const auto grid = New<cControlBase>(main_, {.width = 6 * CELL});
+  int index = 0;
+  for (const int tid : items) {
+    const XmlNode data = main_.GetData()->Item(tid);
+    const Point at{(index % 6) * CELL, (index / 6) * (CELL + 16)};
+    const auto cell =
+        grid->Add<cInventoryItem>({.art = {{"tid", tid}, {"c", 1}},
+                                   .doll = doll_,
+                                   .actions = {cInventoryItem::ITEM_ACTION_ON},
+                                   .onAction = Weak([this, tid](const cInventoryItem::Request&) { PutOn(tid); })});
+    cell->MoveTo(at.x + 8, at.y);
+    offered_.push_back(cell);
+    const auto price = ui::Mini(*grid, Grouped(data["@TP"].Text()));
+    price->MoveTo(at.x + (CELL - price->Width()) / 2, at.y + 46);
+    ++index;
+  }
+  grid->SetHeight(((index + 5) / 6) * (CELL + 16));
+  if (index <= 24) return grid;
+  const auto view = New<cControlBase>(main_);
+  view->AddChild(grid);
+  ui::Scroll(*view, grid, 4 * (CELL + 16));
+  return view;
+}
+
+void cTacticItems::PutOn(const Value& tid) {
+  const XmlNode data = main_.GetData()->Item(tid);
+  for (const int blocked : hero::SlotList(data["@BLOCKS"])) {
+    if (!doll_->CheckSlotIsEmpty(blocked)) return;
+  }
+  for (const auto& [id, slot] : doll_->GetSlots()) {
+    if (slot.item && slot.item->GetTid() == tid) return;
+  }
+  const double price = data["@TP"].Number();
+  if (remaining_ > price) {
+    for (const int slot : hero::SlotList(data["@SLOTS"])) {
+      if (!doll_->CheckSlotIsEmpty(slot)) continue;
+      Wear({{"c", 1}, {"s", slot}, {"tid", tid}}, price);
+      remaining_ -= price;
+      itemsSpend_ += price;
+      RefreshMarks();
+      break;
+    }
+  }
+  MarkChanged();
+  ShowBudgetRow();
+}
+
+void cTacticItems::Wear(const Value& art, double price) {
+  const bool atOpening = offered_.empty();
+  const int slot = art["s"].Int();
+  doll_->AddItem(art, Weak([this, slot, price, atOpening] { TakeOff(slot, price, atOpening); }));
+}
+
+void cTacticItems::TakeOff(int slot, double price, bool wornAtOpening) {
+  remaining_ += price;
+  itemsSpend_ -= price;
+  doll_->RemoveItem(slot);
+  MarkChanged();
+  ShowBudgetRow();
+  if (wornAtOpening) RefreshMarks();
+}
+
+void cTacticItems::RefreshMarks() {
+  for (const auto& cell : offered_) cell->SetActionOn(cInventoryItem::ITEM_ACTION_ON);
+}
+
+void cTacticItems::ShowBudgetRow() {
+  tactics::Spends shown = spends_;
+  shown.items = itemsSpend_;
+  ShowSpends(shown, remaining_);
+}
+
+void cTacticItems::Save() {
+  savedItems_ = itemsSpend_;
+  Value worn = Value::List();
+  std::set<QString> sent;
+  for (const auto& [id, slot] : doll_->GetSlots()) {
+    if (!slot.item || !slot.isWorn) continue;
+    const Value tid = slot.item->GetTid();
+    if (!sent.insert(tid.Text()).second) continue;
+    worn.Push({{"tid", tid}, {"s", slot.item->GetSlot()}});
+  }
+  main_.Module<cHero>().CommandSetTacticHeroItems(worn);
+}
+
+void cTacticItems::Clear() {
+  itemsSpend_ = 0;
+  remaining_ = total_ - spends_.army - spends_.skills - spends_.spells - spends_.others;
+  std::vector<int> worn;
+  for (const auto& [id, slot] : doll_->GetSlots()) {
+    if (slot.item && slot.isWorn) worn.push_back(id);
+  }
+  for (const int id : worn) doll_->RemoveItem(id);
+  RefreshMarks();
+  MarkChanged();
+  ShowBudgetRow();
+}
+
+void cTacticItems::Rollback() {
+  tactics::Spends saved = spends_;
+  saved.items = savedItems_;
+  ShowSaved(saved);
+}

@@ -1,0 +1,171 @@
+#include "brindlefen/pGame/tactics/cTacticSkills.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/hero/cSkillGrid.h"
+#include "brindlefen/pGame/hero/cSkills.h"
+#include "brindlefen/pGame/tactics/cTacticHero.h"
+#include "brindlefen/pUtils/Grouped.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+constexpr double WIDTH = 750, HEIGHT = 480, GRID_WIDTH = 440, GRID_HEIGHT = 370;
+constexpr int SPEC_ROW = 14, SPEC_CELLS = 56;
+
+}  // namespace
+
+cTacticSkills::cTacticSkills(cMain& main, cTacticHero& owner, const Value& params)
+    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
+      available_(total_ - spends_.army - spends_.items - spends_.spells - spends_.others),
+      savedSkills_(spends_.skills) {
+  const Value chosen = params["sk"].IsList() ? params["sk"].Copy() : Value::List();
+  skills_ = {{"s", chosen},
+             {"ts", params["tids"]},
+             {"sp", {{"sp", available_}, {"spc", available_ - tactics::SkillsSpend(chosen, params["tids"])}}}};
+  owner_.ShowBudget(spends_, skills_["sp"]["spc"].Number(), total_);
+  const double introBottom =
+      AddIntro(_(this,
+                 "Здесь можно потратить очки на приобретение героем вторичных навыков.\nЦены навыков у "
+                 "героев разных типов значительно различается. Помните, что экспертные магические "
+                 "навыки позволяют колдовать заклинания по уменьшенной цене и с максимальной "
+                 "эффективностью."));
+  const double top = Round(introBottom + 5);
+  skillsView_ = New<cSkills>(main, {});
+  grid_ = skillsView_->MakeLearnSkillControll(skills_, Weak([this](const Value& level) { Learn(level); }));
+  const auto view = Add<cControlBase>({.x = 5, .y = top});
+  view->AddChild(grid_);
+  view->ClipTo(GRID_WIDTH, GRID_HEIGHT);
+  ui::Scroll(*this, view, GRID_HEIGHT);
+  chosenHolder_ = Add<cControlBase>({.x = GRID_WIDTH + 25, .y = top});
+  chosenHolder_->AddChild(skillsView_->MakeHeroSecondSkills(skills_["s"]));
+
+  const double buttonsY = top + GRID_HEIGHT + 8;
+  AddButtons(buttonsY);
+}
+
+void cTacticSkills::Learn(const Value& level) {
+  MarkChanged();
+  if (!tactics::HasRoomForBranch(skills_["s"], level["sid"])) {
+    cDialog::ShowDialog(
+        main_, {.text = _(this, "Нет места для выбранного навыка"), .buttons = cDialog::BUTTON_OK, .isModal = true});
+    return;
+  }
+  skills_["s"].Push({{"l", level["l"]}, {"sid", level["sid"]}, {"tid", level["tid"]}});
+  Refresh();
+}
+
+void cTacticSkills::Refresh() {
+  const double remaining = available_ - tactics::SkillsSpend(skills_["s"], skills_["ts"]);
+  skills_["sp"].Set("spc", remaining);
+  grid_->Update(skills_);
+  chosenHolder_->DiscardChildren();
+  chosenHolder_->AddChild(skillsView_->MakeHeroSecondSkills(skills_["s"]));
+  tactics::Spends shown = spends_;
+  shown.skills = available_ - remaining;
+  owner_.ShowBudget(shown, remaining, total_);
+}
+
+void cTacticSkills::Save() {
+  Value sent = Value::List();
+  for (const Value& skill : skills_["s"]) sent.Push({{"tid", skill["tid"]}});
+  savedSkills_ = available_ - skills_["sp"]["spc"].Number();
+  // The flag stays set until the server confirms the save.
+  main_.Module<cHero>().CommandSetTacticHeroSkills(sent);
+}
+
+void cTacticSkills::Clear() {
+  MarkChanged();
+  skills_["s"].Clear();
+  Refresh();
+}
+
+void cTacticSkills::Rollback() {
+  tactics::Spends saved = spends_;
+  saved.skills = savedSkills_;
+  ShowSaved(saved);
+}
+
+cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& params)
+    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
+      available_(total_ - spends_.army - spends_.items - spends_.skills - spends_.spells),
+      savedOthers_(spends_.others) {
+  const Value spec = params["data"]["spec"];
+  spec_ = {.total = spends_.others,
+           .tid = std::max(spec["tid"].Int(), 0),
+           .price = spec["tid"].Int() > 0 ? spec["price"].Number() : 0};
+  const double introBottom =
+      AddIntro(_(this, "Здесь можно потратить очки на приобретение героем дополнительных параметров и бонусов."));
+  const auto box = Add<cControlBase>({.x = 5, .y = Round(introBottom + 8), .width = WIDTH - 10, .border = 11});
+  const auto title = ui::Centered(*box, cTextF::TEXT_TYPE_TITLE, _(this, "Специализация"), 5, WIDTH - 10);
+  name_ = ui::Label(*box, {}, {10, Round(title->Bottom() + 4)});
+  text_ = ui::Mini(*box, {}, {10, Round(title->Bottom() + 24)}, WIDTH - 30);
+
+  cItemsControll::Items cells;
+  for (const Value& offer : spec["tids"]) {
+    cells.push_back(
+        New<cCommonItem>(main, {.p = {{"id", offer["tid"]}, {"tid", offer["tid"]}, {"price", offer["price"]}},
+                                .box = {.width = 44, .height = 44},
+                                .showCount = true,
+                                .image = "pics/specs/" + offer["tid"].Text() + ".png"}));
+    cells.back()->UpdateItemCount(Grouped(offer["price"]));
+  }
+  while (std::ssize(cells) < std::max<int>(SPEC_CELLS, std::ssize(cells))) {
+    cells.push_back(New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = 44, .height = 44}}));
+  }
+  grid_ = New<cItemsControll>(main, {.items = cells,
+                                     .itemWidth = 44,
+                                     .itemHeight = 44,
+                                     .inRow = SPEC_ROW,
+                                     .selectable = true,
+                                     .selectFirstItem = false,
+                                     .OnClick = Weak([this](const Value& record, Event&) { Choose(record); })});
+  const auto view = box->Add<cControlBase>({.x = 10, .y = Round(text_->Y() + 50)});
+  view->AddChild(grid_);
+  ui::Scroll(*box, view, 4 * 49);
+  box->SetHeight(view->Bottom() + 10);
+
+  const double buttonsY = HEIGHT - 30;
+  AddButtons(buttonsY);
+  Refresh();
+}
+
+void cTacticOthers::Choose(const Value& record) {
+  if (record["tid"].Int() <= 0) return;
+  if (tactics::ChooseSpecialisation(spec_, record["tid"].Int(), record["price"].Number(), available_)) {
+    MarkChanged();
+  }
+  Refresh();
+}
+
+void cTacticOthers::Refresh() {
+  const bool has = spec_.tid > 0;
+  name_->SetHtml(has ? NameOf("spec", spec_.tid) : QString());
+  text_->SetHtml(has ? TextOf("spec", spec_.tid) : QString());
+  grid_->SetFocusItem(has ? grid_->GetItemByInnerId(spec_.tid) : nullptr);
+  tactics::Spends shown = spends_;
+  shown.others = spec_.total;
+  owner_.ShowBudget(shown, available_ - spec_.total, total_);
+}
+
+void cTacticOthers::Save() {
+  if (!owner_.IsDataChanged()) return;
+  savedOthers_ = spec_.total;
+  // The flag stays set until the server confirms, so that a refused save can be sent again.
+  main_.Module<cHero>().CommandSetTacticHeroOthers({{"spec", {{"tid", spec_.tid}}}});
+}
+
+void cTacticOthers::Clear() {
+  MarkChanged();
+  spec_ = {};
+  Refresh();
+}
+
+void cTacticOthers::Rollback() {
+  // The last saved total, not the one at opening, so that the row stays right after a save.
+  tactics::Spends saved = spends_;
+  saved.others = savedOthers_;
+  ShowSaved(saved);
+}
