@@ -18,6 +18,6 @@ for folder in src tools tests; do
   refuse $folder '["<]([^">]*/)?\.\.?/' "Includes name their file from the top of the tree."
 done
 refuse tools '["<](\.\./)*tests/' "The development aids must not include the tests."
-refuse src/brindlefen '<(Q(Painter|Image|Pixmap|Window|Widget|Timer|File|Network|Text(Document|Layout)|Media|GuiApp)|zip\.h|sodium|pugixml|rapidjson)' \
+refuse src/brindlefen '<(Q(Painter|Image|Pixmap|Window|Widget|Timer|File|Network|Text(Document|Layout)|Media|GuiApp|JS|Qml)|zip\.h|sodium|pugixml|rapidjson)' \
   "The client reaches the libraries only through the runtime."
 exit $status

@@ -1,5 +1,7 @@
 #include "tools/scenario/ScriptedServer.h"
 
+#include <QFileInfo>
+
 #include "brindlefen/Settings.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Guard.h"
@@ -36,7 +38,11 @@ std::optional<QString> PathOnSite(const QString& address) {
 QString SentCommand::Text() const { return module + ' ' + name + (params.Exists() ? ' ' + params.ToJson() : ""); }
 
 ScriptedServer::ScriptedServer()
-    : standIn_(std::make_unique<standin::Server>(standin::Folders::OfProgram(), ReportFaults)) {}
+    : standIn_(std::make_unique<standin::Server>(standin::Folders::OfProgram(), ReportFaults)) {
+  // The client trusts the mini-games that the sample publisher signed.
+  const QString settings = standin::Folders::OfProgram().settings;
+  if (QFileInfo::exists(settings)) Settings::Get().Load(settings);
+}
 
 ScriptedServer::~ScriptedServer() = default;
 

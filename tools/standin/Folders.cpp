@@ -7,7 +7,9 @@ namespace standin {
 
 Folders Folders::OfProgram() {
   const QString program = QCoreApplication::applicationDirPath();
-  return {.answers = QDir::cleanPath(program + "/../tools/standin"), .content = program + "/content"};
+  return {.answers = QDir::cleanPath(program + "/../tools/standin"),
+          .content = program + "/content",
+          .settings = program + "/standin-settings.json"};
 }
 
 }  // namespace standin

@@ -10,6 +10,7 @@ struct Folders {
 
   QString answers;  // holds answers/, fragments/, shows/ and state/
   QString content;
+  QString settings;  // the client's settings for this stand-in: the sample publisher's key
 };
 
 }  // namespace standin

@@ -89,6 +89,8 @@ class cControlBase : public Container {
   void ShowPointer(const PointerOptions& options);
   void HidePointer();
   void Minimize(const Ref<DisplayObject>& target, const MinimizeOptions& options);
+  // The title bar that stands for the minimised control, while there is one.
+  const WeakRef<cControlBase>& MinimizedBar() const { return miniTarget_; }
 
  protected:
   void TearDown() override;

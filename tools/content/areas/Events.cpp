@@ -36,7 +36,7 @@ void Draw(content::Output& out) {
     look.hair = Mix(0x3A2412, BONE, (type % 7) / 7.0);
     out.Picture(QString("units/heroes/p/%1_b.png").arg(type), Portrait({58, 64}, look, Homeland(type % RACES + 1)));
   }
-  out.Picture("apps/1.png", Icon({100, 100}, Emoji("🧩"), ROYAL));
+  out.Picture("apps/1.png", Icon({100, 100}, Emoji("🏮"), ROYAL));
   out.Picture("apps/2.png", Icon({100, 100}, Emoji("🎯"), BLOOD));
 }
 

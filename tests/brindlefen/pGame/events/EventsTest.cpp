@@ -114,7 +114,7 @@ TEST_F(Events, TheMiniGamesAreListedWithTheirAwardsAndTheirThreeButtons) {
                    {{"id", 2}, {"p", "pics/apps/2.png"}, {"s", 0}, {"a", Value::List()}}});
   Main().Module<cTote>().UpdateTabs(Value::List({{{"t", cTote::TOTE_TAB_ID_APPS}, {"p", {{"l", apps}}}}}));
   client.Settle();
-  client.See("Руны-пятнашки. Играют: 12");
+  client.See("Фонарики. Играют: 12");
   client.See("Награда по понедельникам", 2);
   client.See("Играть", 2);
   client.Click(Target("Рекорды").Nth(1));
