@@ -38,6 +38,22 @@ void ShowPrice(cControlBase& holder, const Value& price, double width) {
   ui::CenterX(*ui::PriceRow(holder, price), width);
 }
 
+void HeadedTable(cControlBase& parent, cGrid::Options table, double y, double bottom) {
+  constexpr double TITLES_HEIGHT = 24;
+  table.style = 0;
+  const auto titles = parent.Add<cGrid>({.box = {.x = table.box.x, .y = y},
+                                         .titles = std::move(table.titles),
+                                         .cell = {.height = TITLES_HEIGHT},
+                                         .columnsWidth = table.columnsWidth,
+                                         .style = table.style});
+  titles->ShowGrid();
+  if (table.objects.empty()) return;
+  table.box.y = y + TITLES_HEIGHT;
+  const auto rows = parent.Add<cGrid>(table);
+  rows->ShowGrid();
+  ui::Scroll(parent, rows, bottom - rows->Y());
+}
+
 void ShowInfoWindow(cMain& main, const Ref<cControlBase>& panel, bool staysOnScreen) {
   const auto window = New<cWindow>(main, {.contents = panel,
                                           .flags = cWindow::FLAG_NEED_CENTER,

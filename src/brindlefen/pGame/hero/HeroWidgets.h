@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
 
 // Small pieces that the hero's windows share.
 namespace hero {
@@ -23,6 +24,9 @@ Ref<cButton> ButtonRow(cControlBase& parent, double y, double width, Callback<Ev
                        Callback<Event&> onCancel);
 // Replaces what the holder shows by that price, centred in the width.
 void ShowPrice(cControlBase& holder, const Value& price, double width);
+
+// A stone table whose row of titles stays in place while the rows scroll under it, down to the bottom given.
+void HeadedTable(cControlBase& parent, cGrid::Options table, double y, double bottom);
 
 // The draggable window around the info panel of a skill or a spell.
 void ShowInfoWindow(cMain& main, const Ref<cControlBase>& panel, bool staysOnScreen = true);

@@ -72,7 +72,7 @@ cBookmarksWindow::cBookmarksWindow(cMain& main, const Value& params)
     : cControlBase(main, {.width = WIDTH, .height = HEIGHT, .border = 3, .shadow = true, .isModal = true}) {
   SetStoneBackground();
   ClipTo(WIDTH, HEIGHT);
-  const auto title = ui::Title(*this, _(this, "Выберите запись для перемещения"), {GAP, GAP});
+  ui::Title(*this, _(this, "Выберите запись для перемещения"), {GAP, GAP});
   teleports_ = SaveTeleports(params["p"]);
 
   const Value orders = Value::List({{{"id", 1}, {"value", _(this, "По примечанию")}},
@@ -91,7 +91,6 @@ cBookmarksWindow::cBookmarksWindow(cMain& main, const Value& params)
                }));
   SortTeleports(stored);
   MakeTelepotsList();
-  (void)title;
 
   const double y = HEIGHT - GAP - hero::BUTTON_HEIGHT;
   double x = Round((WIDTH - 3 * BUTTON - 2 * GAP) / 2);

@@ -47,26 +47,16 @@ cClanItemsWindow::cClanItemsWindow(cMain& main, const Value& params)
                              _(this, "потратив один Свиток контроля кланового имущества.") + "<br>" +
                              _(this, "Нельзя забирать артефакты у героев, находящихся в битве либо в заявке на битву."),
                          hero::BUTTON_HEIGHT + 4, WIDTH);
-  const std::vector<Real> columns = {ITEM_COLUMN, HERO_COLUMN, BUTTON_COLUMN};
-  const auto header = contents->Add<cGrid>({.box = {.x = 0, .y = note->Bottom() + 8},
-                                            .titles = {_(this, "Предмет"), _(this, "Герой"), _(this, "Забрать")},
-                                            .cell = {.height = 24},
-                                            .columnsWidth = columns,
-                                            .style = 0});
-  header->ShowGrid();
   cGrid::Rows rows;
   for (const Value& item : params["l"])
     rows.push_back({MakeClanItemInfo(item), MakeHeroHref(item), CreateReturnItemButton(item)});
-  if (!rows.empty()) {
-    const auto grid = contents->Add<cGrid>({.box = {.y = header->Y() + 24},
-                                            .objects = rows,
-                                            .cell = {.height = ROW_HEIGHT},
-                                            .columnsWidth = columns,
-                                            .style = 0,
-                                            .contentAlign = {Align::Left, Align::Center, Align::Center}});
-    grid->ShowGrid();
-    ui::Scroll(*contents, grid, HEIGHT - grid->Y());
-  }
+  hero::HeadedTable(*contents,
+                    {.titles = {_(this, "Предмет"), _(this, "Герой"), _(this, "Забрать")},
+                     .objects = rows,
+                     .cell = {.height = ROW_HEIGHT},
+                     .columnsWidth = {ITEM_COLUMN, HERO_COLUMN, BUTTON_COLUMN},
+                     .contentAlign = {Align::Left, Align::Center, Align::Center}},
+                    note->Bottom() + 8, HEIGHT);
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);
   SetContents(contents);

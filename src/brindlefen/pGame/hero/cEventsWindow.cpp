@@ -59,7 +59,8 @@ cEventsWindow::cEventsWindow(cMain& main, const Value& params)
   const Value data = params["data"];
   const QString html = "<br>" + MakeForumInfo(data["f"]) + "<br>" + chat::MakeAstrologersInfo(data["a"]) + "<br>" +
                        MakeMonstersAttackInfo(data["ma"]) + "<br>" + chat::MakeCommonCauseInfo(data["cc"]) + "<br>" +
-                       main.Module<cHong>().MakeOpenVotesList(data["v"]) + "<br>" + main.Module<cHong>().MakeOpenEventsList(data["e"]) + "<br>" +
+                       main.Module<cHong>().MakeOpenVotesList(data["v"]) + "<br>" +
+                       main.Module<cHong>().MakeOpenEventsList(data["e"]) + "<br>" +
                        cTournament::MakeOpenTournamentsList(data["t"]);
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   const auto title = contents->Add<cTextF>(

@@ -34,8 +34,8 @@ QString cExchangesWindow::ExchangeQuestion(const Value& offer) {
 cExchangesWindow::cExchangesWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const hero::ExchangeSizes sizes = hero::MeasureExchanges(params["l"]);
-  // The list widens to the grid, so that every offer's goods and button can be reached.
-  const double listWidth = std::clamp(sizes.Width(), LIST_WIDTH, MOST_WIDTH - SCROLL_WIDTH);
+  // The list widens to the whole grid, so that every offer's goods and button can be reached.
+  const double listWidth = std::clamp(sizes.Width(), LIST_WIDTH, MOST_WIDTH);
   const double width = listWidth + SCROLL_WIDTH, height = LIST_TOP + LIST_HEIGHT + 5;
   const auto contents = New<cControlBase>(main, {.width = width, .height = height});
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - hero::BUTTON_WIDTH, 0});

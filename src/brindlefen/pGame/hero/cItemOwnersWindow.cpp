@@ -48,13 +48,6 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
              main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));
            }));
 
-  const std::vector<Real> columns = {DATE_COLUMN, HERO_COLUMN, ACTION_COLUMN};
-  const auto header = contents->Add<cGrid>({.box = {.x = 0, .y = cell->Bottom() + GAP},
-                                            .titles = {_(this, "Дата"), _(this, "Герой"), _(this, "Действие")},
-                                            .cell = {.height = 24},
-                                            .columnsWidth = columns,
-                                            .style = 0});
-  header->ShowGrid();
   cGrid::Rows rows;
   for (const Value& owner : params["owners"]) {
     Value named;
@@ -74,17 +67,14 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
     rows.push_back({ui::CellText(cTimer::GetFullTime(owner["time"].Number())), heroCell, action});
   }
   const double okY = HEIGHT - hero::BUTTON_HEIGHT;
-  if (!rows.empty()) {
-    const auto grid = contents->Add<cGrid>({.box = {.y = header->Y() + 24},
-                                            .objects = rows,
-                                            .cell = {.height = ROW_HEIGHT},
-                                            .columnsWidth = columns,
-                                            .style = 0,
-                                            .columnDisabledArray = {1, 0, 1},
-                                            .contentAlign = {Align::Center, Align::Center, Align::Left}});
-    grid->ShowGrid();
-    ui::Scroll(*contents, grid, okY - GAP - grid->Y());
-  }
+  hero::HeadedTable(*contents,
+                    {.titles = {_(this, "Дата"), _(this, "Герой"), _(this, "Действие")},
+                     .objects = rows,
+                     .cell = {.height = ROW_HEIGHT},
+                     .columnsWidth = {DATE_COLUMN, HERO_COLUMN, ACTION_COLUMN},
+                     .columnDisabledArray = {1, 0, 1},
+                     .contentAlign = {Align::Center, Align::Center, Align::Left}},
+                    cell->Bottom() + GAP, okY - GAP);
   ui::OkButton(*contents, Weak([this] { Destroy(); }), {(WIDTH - hero::BUTTON_WIDTH) / 2, okY});
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);

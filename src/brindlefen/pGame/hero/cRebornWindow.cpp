@@ -158,10 +158,11 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
 Ref<cControlBase> cRebornWindow::MakeSkills(const Value& type, double level) {
   const auto row = New<cControlBase>(main_);
   double x = 0;
+  int column = 0;
   for (const Parameter& parameter : PARAMETERS) {
     const double value = hero::ParameterAtLevel(type[parameter.base].Number(), type[parameter.growth].Number(), level);
-    const Value record = {{"c", value}, {"id", parameter.id}, {"tid", parameter.key},
-                          {"col", x},   {"type", "param"},    {"image", parameter.picture}};
+    const Value record = {{"c", value},      {"id", parameter.id}, {"tid", parameter.key},
+                          {"col", column++}, {"type", "param"},    {"image", parameter.picture}};
     const auto title = hero::CenteredText(*row, cTextF::TEXT_TYPE_MINI, NameOf("param", parameter.key), 0, 66);
     title->SetX(x - 12);
     const auto cell =

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double WIDTH = 500, HEIGHT = 350, LIST_WIDTH = 484, LIST_HEIGHT = 270;
+constexpr double WIDTH = 500, HEIGHT = 350, LIST_WIDTH = 484, LIST_HEIGHT = 270, LINE_GAP = 4;
 
 }  // namespace
 
@@ -70,6 +70,9 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
                                  .autoSize = AutoSize::None,
                                  .border = true,
                                  .background = true});
+  TextFormat spaced = list_->DefaultFormat();
+  spaced.leading = LINE_GAP;
+  list_->SetDefaultFormat(spaced);
   list_->On(Event::LINK, Weak([this](Event& event) { main_.Module<cHero>().LinkHandler(event.text); }));
   ui::Scroll(*contents, list_, LIST_HEIGHT);
   Refill();

@@ -57,15 +57,13 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
     const auto descriptors = main.GetData()->GetSpellData({{"ID", spell["id"]}});
     const QString effect = descriptors.empty() ? QString() : descriptors.front().Attribute("EFFECT").Text();
     const double x = column * COLUMN + 20, y = filled[column]++ * ROW;
-    const auto cell = area->Add<cCommonItem>(
-        {.p = {{"c", spell["p"]}},
-         .box = {.x = x, .y = y, .width = 32, .height = 32},
-         .position = cCommonItem::BOTTOM_RIGHT,
-         .image = "pics/spells/tiny/" + effect + ".png",
-         .tooltip =
-             NameOf("spell", spell["id"]) + "<br>" +
-             _(this, "Стоимость: %0 х%1", {NameOf("item", payItem_), cUtils::GetSeparatedText(spell["p"].Number())})});
-    (void)cell;
+    area->Add<cCommonItem>({.p = {{"c", spell["p"]}},
+                            .box = {.x = x, .y = y, .width = 32, .height = 32},
+                            .position = cCommonItem::BOTTOM_RIGHT,
+                            .image = "pics/spells/tiny/" + effect + ".png",
+                            .tooltip = NameOf("spell", spell["id"]) + "<br>" +
+                                       _(this, "Стоимость: %0 х%1",
+                                         {NameOf("item", payItem_), cUtils::GetSeparatedText(spell["p"].Number())})});
     const std::size_t index = rows_.size();
     const auto box = area->Add<cCheckbox>({.box = {.x = x + 40, .y = y + 4},
                                            .isChecked = params["cur"].Contains(spell["id"]),
