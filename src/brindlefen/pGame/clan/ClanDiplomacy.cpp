@@ -40,11 +40,12 @@ constexpr Section SECTIONS[] = {
 }  // namespace
 
 void MakeDiplomacy(cClan& clan, const Value& record) {
-  constexpr double WIDTH = 500, HEIGHT = 520;
+  // The window's size, frame and caption included.
+  constexpr double WIDTH = 500, HEIGHT = 550;
   cMain& main = clan.GetMain();
   const Value clanId = record["cid"];
   const QString name = markup::Plain(record["name"]);
-  const auto contents = New<cControlBase>(main, {.width = WIDTH - 30, .height = HEIGHT - 30});
+  const auto contents = New<cControlBase>(main, {.width = WIDTH - 30});
   const double width = contents->Width();
   double y = 0;
   for (const Section& section : SECTIONS) {
@@ -63,7 +64,7 @@ void MakeDiplomacy(cClan& clan, const Value& record) {
                    {(width - 270) / 2, y});
     y += 40;
   }
-  contents->SetHeight(y);
+  contents->SetHeight(std::max(y, HEIGHT - 50));
   Window(clan, contents, _<cClan>("Отношения с кланом") + " " + name, {.isModal = true});
 }
 

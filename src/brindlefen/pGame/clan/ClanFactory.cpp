@@ -21,6 +21,8 @@ constexpr double WORKSHOP_WIDTH = WIDTH - STORE_WIDTH - 20, WORKSHOP_HEIGHT = 15
 Ref<cCommonItem> ItemCell(cMain& main, const Value& record, const QString& count, double size = CELL) {
   const bool hasItem = record["tid"].Exists();
   cCommonItem::Options options{.p = record, .box = {.width = size, .height = size}, .imageBorder = 11};
+  // A cell without an item is its frame alone.
+  if (!hasItem) options.box.border = 11;
   if (hasItem) {
     options.image = "pics/items/" + record["tid"].Text() + ".png";
     options.showCount = !count.isEmpty();
@@ -156,7 +158,7 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
   for (const Value& entry : list) cells.push_back(ItemCell(main, entry, countOf(entry)));
   while (cells.size() < 60 || cells.size() % 10 != 0) {
     cells.push_back(
-        New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL}, .imageBorder = 11}));
+        New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}}));
   }
   const double gridTop = withCount ? 30 : 26;
   chooser.grid = New<cItemsControll>(

@@ -279,6 +279,7 @@ void ShowBuildList(cClan& clan, const Value& params) {
           {.p = {{"tid", itemType}, {"c", item["c"]}},
            .box = {.x = 10 + (index % 5) * 40, .y = priceY + (index / 5) * 40, .width = 36, .height = 36},
            .showCount = true,
+           .position = cCommonItem::BOTTOM_RIGHT,
            .image = "pics/items/" + itemType.Text() + ".png"});
       cell->On(Event::RELEASE, clan.Weak([&main, itemType] {
         main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite({{"tid", itemType}}));

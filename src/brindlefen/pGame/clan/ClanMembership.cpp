@@ -55,6 +55,7 @@ Ref<cControlBase> MakePriceSprite(cClan& clan, const Value& price) {
     cells->Add<cCommonItem>({.p = {{"tid", entry["tid"]}, {"c", entry["c"]}},
                              .box = {.x = x, .width = 44, .height = 44},
                              .showCount = true,
+                             .position = cCommonItem::BOTTOM_RIGHT,
                              .image = "pics/items/" + entry["tid"].Text() + ".png"});
     x += 49;
   }

@@ -225,9 +225,6 @@ class cClan : public cModuleBase {
   void CommandClanBannerBuy(const QString& currency) { SendCommand(COMMAND_CLANBANNER_BUY, {{"t", currency}}); }
   void CommandClanBannerSave(const Value& points) { SendCommand(COMMAND_CLANBANNER_SAVE, {{"p", points}}); }
 
-  // The invitation window; the hero module hands its own `invite` on here too.
-  void ActionMakeInviteWindow(const Value& params);
-
   // Clears the leader flags and closes the clan window.
   void Destroy();
 
@@ -259,6 +256,7 @@ class cClan : public cModuleBase {
   void ActionNoClan(const Value& params);
   void ActionClanOpen(const Value& params);
   void ActionClanCreate(const Value& params);
+  void ActionMakeInviteWindow(const Value& params);
   void ActionRejected(const Value& params);
   void ActionYouKicked(const Value& params);
   void ActionExit(const Value& params);

@@ -202,11 +202,10 @@ void cClanBanner::BannerDataClear() {
 void cClanBanner::ShowBuyWindow(const Value& params) {
   constexpr double BUY_WIDTH = 360;
   const auto contents = New<cControlBase>(main_, {.width = BUY_WIDTH});
+  // Its head line and summary are its own: an editor open beneath it goes on showing its points.
   const auto title = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Купить Знамя"), 0, BUY_WIDTH);
-  bannerDataTitle_ = title;
   const auto cell = contents->AddChild(BannerCell(main_, params), 0, title->Bottom() + 8);
   const auto summary = ui::Mini(*contents, "", {54, cell->Y()}, BUY_WIDTH - 60);
-  bannerParamsText_ = summary;
   summary->SetHtml(BonusSummary(clan::SumBonuses({{params["effects"], 1}})));
   double y = std::max(cell->Bottom(), summary->Bottom()) + 10;
   const Value price = params["price"];
@@ -227,7 +226,8 @@ void cClanBanner::ShowBuyWindow(const Value& params) {
       New<cWindow>(main_, {.contents = contents, .box = {.width = BUY_WIDTH + 30, .shadow = true, .isModal = true}});
   const WeakRef<cWindow> weak = window;
   ui::TextButton(*contents, _(this, "Закрыть"), 120, Weak([this, weak] {
-    BannerDataClear();
+    // The points of an editor that is still open are not to be lost, nor saved as none.
+    if (!editor_) BannerDataClear();
     if (const auto shown = weak.Lock()) shown->Destroy();
   }),
                  {(BUY_WIDTH - 120) / 2, y});

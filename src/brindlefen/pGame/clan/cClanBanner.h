@@ -9,7 +9,7 @@ class cNumericStepper;
 class cTextF;
 
 // The clan banner: the editor that spreads the clan's rating points over perks priced by geometric series, and the
-// window that buys the banner. The two windows share the head line and the bonus summary of the one opened last.
+// window that buys the banner.
 class cClanBanner : public Object {
  public:
   using WorksFor = cClan;
