@@ -190,8 +190,10 @@ TEST(Paint, RepaintingWhatChangedEqualsRepaintingEverything) {
 TEST(Paint, AChangeWithinAFilteredBodyLooksAsIfPaintedAfresh) {
   // An opaque body whose filters may or may not leave its opaque pixels alone, and a label that changes in it, half
   // transparent, or pokes out of it.
-  const Filters cases[] = {{ShadowFilter{}}, {GlowFilter{.color = 0x00FF00}, ShadowFilter{.angle = 200}},
-                           {GlowFilter{.inner = true}}, {BlurFilter{}}};
+  const Filters cases[] = {{ShadowFilter{}},
+                           {GlowFilter{.color = 0x00FF00}, ShadowFilter{.angle = 200}},
+                           {GlowFilter{.inner = true}},
+                           {BlurFilter{}}};
   for (const Filters& filters : cases) {
     Stage::Get().RemoveChildren();
     const auto body = New<Container>();
