@@ -1,14 +1,18 @@
 # Shared by ./run, ./test and .ci/run: installs what is missing and builds. Sourced from the project's root.
 
 # Each release of Debian carries its own versions of the compiler and of the standard library; the build takes those of
-# the release it runs on. Elsewhere it takes the newest clang that is installed.
-release=$( (. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}") || true)
+# the release it runs on, or that a relative of Debian names as its base. Another release gives those that it installs
+# by default, where that clang is new enough; elsewhere the newest clang that is installed serves.
+release=$( (. /etc/os-release 2>/dev/null && echo "${DEBIAN_CODENAME:-${VERSION_CODENAME:-}}") || true)
 case "$release" in
   bookworm) LLVM_VERSION=16 GCC_VERSION=12 ;;
   trixie) LLVM_VERSION=19 GCC_VERSION=14 ;;
   *)
-    LLVM_VERSION=$(compgen -c clang++- | sed -n 's/^clang++-\([0-9]*\)$/\1/p' | sort -n | tail -n 1)
-    LLVM_VERSION=${LLVM_VERSION:-19} GCC_VERSION=14
+    LLVM_VERSION=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9]*\)$/\1/p' | head -n 1)
+    ((${LLVM_VERSION:-0} >= 16)) ||
+      LLVM_VERSION=$(compgen -c clang++- | sed -n 's/^clang++-\([0-9]*\)$/\1/p' | sort -n | tail -n 1)
+    GCC_VERSION=$(apt-cache depends g++ 2>/dev/null | sed -n 's/^ *Depends: g++-\([0-9]*\)$/\1/p' | head -n 1)
+    LLVM_VERSION=${LLVM_VERSION:-19} GCC_VERSION=${GCC_VERSION:-14}
     ;;
 esac
 export BRINDLEFEN_CXX=clang++-$LLVM_VERSION
@@ -55,7 +59,11 @@ build() {
   shift 2
   # Without this ccache leaves alone every file that uses the precompiled header.
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-  [[ -f $folder/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+  # A folder made with another compiler, as before the system was upgraded, is made again with this one.
+  if [[ ! -f $folder/build.ninja ]] ||
+    ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=\(.*/\)\?$BRINDLEFEN_CXX\$" "$folder/CMakeCache.txt" 2>/dev/null; then
+    cmake --preset "$preset" --fresh --log-level=WARNING
+  fi
   # CMAKE_BUILD_PARALLEL_LEVEL, where set, bounds the jobs, as it does for cmake itself.
   cmake --build "$folder" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:-all}"
 }

@@ -246,6 +246,15 @@ QSize Reach(const Filters& filters, double scale) {
   return reach;
 }
 
+bool KeepsOpaquePixels(const Filters& filters) {
+  const auto keeps = [](const Filter& filter) {
+    if (const auto* glow = std::get_if<GlowFilter>(&filter)) return !glow->inner && !glow->knockout;
+    if (const auto* shadow = std::get_if<ShadowFilter>(&filter)) return !shadow->inner;
+    return false;
+  };
+  return std::ranges::all_of(filters, keeps);
+}
+
 void ApplyFilters(QImage& image, const Filters& filters, double scale) {
   if (image.isNull()) return;
   for (const Filter& filter : filters) std::visit(Applier{image, Clamp(scale, 0, MAX_SCALE)}, filter);

@@ -1,5 +1,7 @@
 #include "platform/display/Pixels.h"
 
+#include <algorithm>
+
 #include "platform/base/Numbers.h"
 
 namespace display {
@@ -62,6 +64,14 @@ QImage BlankImage(QSize size) {
   if (image.isNull() && !size.isEmpty()) throw std::bad_alloc();
   image.fill(0);
   return image;
+}
+
+bool IsOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
+  }
+  return true;
 }
 
 }  // namespace display

@@ -33,5 +33,7 @@ Matrix FromQt(const QTransform& transform);
 
 // Transparent, in the one format that the runtime paints in.
 QImage BlankImage(QSize size);
+// Every pixel of an image in that format fully covers what lies below it.
+bool IsOpaque(const QImage& image);
 
 }  // namespace display

@@ -77,6 +77,18 @@ void TreePainter::RefreshLayer(Node& node) const {
   layer.stale = {};
   if (stale.isEmpty()) return;
 
+  const auto patch = [&layer, &stale](const QImage& fresh, QPoint corner) {
+    QPainter patcher(&layer.image);
+    patcher.setCompositionMode(QPainter::CompositionMode_Source);
+    patcher.drawImage(stale.topLeft() - layer.box.topLeft(), fresh, stale.translated(-corner));
+  };
+  // A change inside an opaque body, such as a label in a window with a shadow, leaves the filters nothing to do.
+  if (stale != layer.box && KeepsOpaquePixels(node.filters)) {
+    QImage fresh = BlankImage(stale.size());
+    TreePainter(fresh, stale.topLeft(), quality_).PaintClipped(node);
+    if (IsOpaque(fresh)) return patch(fresh, stale.topLeft());
+  }
+
   const QRect source = Grown(stale, layer.reach) & layer.box;
   QImage fresh = BlankImage(source.size());
   TreePainter(fresh, source.topLeft(), quality_).PaintClipped(node);
@@ -85,9 +97,7 @@ void TreePainter::RefreshLayer(Node& node) const {
     layer.image = std::move(fresh);
     return;
   }
-  QPainter patcher(&layer.image);
-  patcher.setCompositionMode(QPainter::CompositionMode_Source);
-  patcher.drawImage(stale.topLeft() - layer.box.topLeft(), fresh, stale.translated(-source.topLeft()));
+  patch(fresh, source.topLeft());
 }
 
 void TreePainter::PaintClipped(Node& node) {

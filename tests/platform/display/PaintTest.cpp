@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <random>
+#include <tuple>
 
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
@@ -182,6 +183,35 @@ TEST(Paint, RepaintingWhatChangedEqualsRepaintingEverything) {
         if (change % 3 != 0 && Stage::Get().NeedsRender()) patched = Stage::Get().Render().Image();
       }
       ASSERT_TRUE(patched == PaintAfresh(pixelRatio)) << "seed " << seed << ", round " << round;
+    }
+  }
+}
+
+TEST(Paint, AChangeWithinAFilteredBodyLooksAsIfPaintedAfresh) {
+  // An opaque body whose filters may or may not leave its opaque pixels alone, and a label that changes in it, half
+  // transparent, or pokes out of it.
+  const Filters cases[] = {{ShadowFilter{}},
+                           {GlowFilter{.color = 0x00FF00}, ShadowFilter{.angle = 200}},
+                           {GlowFilter{.inner = true}},
+                           {BlurFilter{}}};
+  for (const Filters& filters : cases) {
+    Stage::Get().RemoveChildren();
+    const auto body = New<Container>();
+    body->Draw().AddRect({0, 0, 100, 80}, Fill::Solid(0x404040));
+    body->SetFilters(filters);
+    body->MoveTo({20, 20});
+    const auto label = New<Container>();
+    body->AddChild(label);
+    Stage::Get().AddChild(body);
+    PaintAfresh(1);
+    const std::tuple<Point, Color, double> changes[] = {
+        {{30, 30}, 0xFFCC00, 1}, {{30, 30}, 0x00CCFF, 0.5}, {{30, 60}, 0xFF0000, 1}, {{90, 74}, 0x00FF00, 1}};
+    for (const auto& [place, color, alpha] : changes) {
+      label->Draw().Clear();
+      label->Draw().AddRect({0, 0, 20, 10}, Fill::Solid(color, alpha));
+      label->MoveTo(place);
+      const QImage patched = Stage::Get().Render().Image();
+      ASSERT_TRUE(patched == PaintAfresh(1)) << "at " << place.x << ", " << place.y;
     }
   }
 }

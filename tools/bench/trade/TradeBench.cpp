@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "brindlefen/pGame/trade/cShop.h"
+#include "tools/bench/OpenReply.h"
 #include "tools/scenario/TestClient.h"
 
 namespace {
@@ -51,11 +52,7 @@ Value Statistics() {
   return {{"p", 7}, {"l", rows}};
 }
 
-void OpenMarketStat(benchmark::State& state) {
-  TestClient client({.start = "city"});
-  const Value reply = Reply("city", "marketstat", Statistics());
-  for (auto _ : state) client.Reply(reply);
-}
+void OpenMarketStat(benchmark::State& state) { MeasureReply(state, "city", Reply("city", "marketstat", Statistics())); }
 BENCHMARK(OpenMarketStat)->Name("Open/MarketStat")->Unit(benchmark::kMicrosecond);
 
 void ChangeMarketStatType(benchmark::State& state) {

@@ -73,11 +73,13 @@ void cTournament::ActionCheckOK(const Value&) {
 bool cTournament::HandleError(int code, const Value& details) {
   switch (code) {
     case SERVER_UNAVAILABLE:
-      cDialog::ShowDialog(main_, {.text = _(this, "Лобби. Сервер временно не доступен.\nПовторить попытку?")
-                                              .replace("\n", "<br>"),
-                                  .height = 120,
-                                  .isModalFull = true,
-                                  .OnCancel = Weak([this] { RemoveAllTimers(); })});
+      // The refresh goes on while the question is open; one question is enough until it is answered.
+      if (retryDialog_ && retryDialog_->IsOnStage()) return true;
+      retryDialog_ = cDialog::ShowDialog(
+          main_, {.text = _(this, "Лобби. Сервер временно не доступен.\nПовторить попытку?").replace("\n", "<br>"),
+                  .height = 120,
+                  .isModalFull = true,
+                  .OnCancel = Weak([this] { RemoveAllTimers(); })});
       return true;
     case ERROR_TOURNEY_HERO_IS_NOT_UNDER_CONDITION:
       main_.GetData()->ShowGameErrorDialog(main_.GetError()->GetErrorMsg(moduleId_, code), details["c"]);

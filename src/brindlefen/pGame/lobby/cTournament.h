@@ -7,6 +7,7 @@ class cControlBase;
 class cTournamentTab;
 class cTournamentsWindow;
 class cBranchInfoWindow;
+class cDialog;
 
 // Tournaments: the lobby's tab of open tournaments with registration and applications, the window of all
 // tournaments, the branch info window, and the list of open tournaments for the events window.
@@ -71,4 +72,5 @@ class cTournament : public cModuleBase {
   bool hasHandedOutContent_ = false;
   WeakRef<cTournamentsWindow> window_;
   WeakRef<cBranchInfoWindow> infoWindow_;
+  WeakRef<cDialog> retryDialog_;
 };

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pGame/trade/cAuction.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -80,6 +81,18 @@ Ref<cControlBase> MakeThingInfo(cMain& main, const Value& item, double liveTime,
   if (IsNeedGlow(item["addparams"]))
     name->SetFilters({GlowFilter{.color = color, .alpha = 0.75, .blurX = 2, .blurY = 2}});
   return info;
+}
+
+Ref<cControlBase> RowControls(cMain& main, double width, Point minusAt, Callback<> onBuy, Callback<> onHistory,
+                              Callback<> onCancel) {
+  const auto cell = New<cControlBase>(main, {.width = width, .height = ROW_HEIGHT});
+  cell->Add<cButtonBuy>({.box = {.x = 10, .y = 3}, .OnClick = cell->Weak([onBuy] { onBuy(); })})->SetButtonEnabled();
+  ui::Mini(*cell, markup::Link("0", _<cAuction>("История")), {12, 29})->On(Event::LINK, onHistory);
+  if (main.Module<cHero>().GetHeroChatRole() != cHero::ROLE_ADMINISTRATOR) return cell;
+  ui::SkinButton(*cell, "gui/buttons/minus/",
+                 cell->Weak([&main, onCancel] { ui::Confirm(main, _<cAuction>("Анулировать лот?"), onCancel); }),
+                 minusAt);
+  return cell;
 }
 
 QString HeroLink(const Value& name, const Value& level) {

@@ -30,6 +30,11 @@ Ref<cControlBase> MakeThingInfo(cMain& main, const Value& item, double liveTime,
 QString HeroLink(const Value& name, const Value& level);
 // The catalogue name of a price's currency, gold when there is none.
 QString CurrencyName(const Value& currency);
+// The last cell of a row: its buy button, which runs `onBuy`, and under it the link "История", which runs `onHistory`.
+// An administrator also has a minus button that asks "Анулировать лот?" and runs `onCancel` on OK; showing it grants
+// nothing, as the server checks the right.
+Ref<cControlBase> RowControls(cMain& main, double width, Point minusAt, Callback<> onBuy, Callback<> onHistory,
+                              Callback<> onCancel);
 // A bid or sale question's note, whose link asks for the statistics.
 Ref<cTextF> AuctionStatisticsHint(cControlBase& parent, double y, double width, Callback<> onLink);
 

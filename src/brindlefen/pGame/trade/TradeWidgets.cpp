@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -114,6 +115,45 @@ std::vector<Ref<cCommonItem>> SaleCells(cMain& main, const Value& items, int typ
   while (std::ssize(cells) < LEAST_CELLS)
     cells.push_back(ItemCell(main, {{"tid", -1}, {"time", -1}, {"id", -1}}, false));
   return cells;
+}
+
+Ref<cItemsControll> SaleGrid(cControlBase& parent, double y, bool isSelectable, Callback<const Value&> onChoose) {
+  constexpr double GAP = SALE_GRID_VIEW / 6 - CELL_SIZE;
+  cMain& main = parent.GetMain();
+  return parent.Add<cItemsControll>({.box = {.y = y},
+                                     .itemWidth = CELL_SIZE,
+                                     .itemHeight = CELL_SIZE,
+                                     .indent = GAP,
+                                     .indentY = GAP,
+                                     .inRow = 10,
+                                     .selectable = isSelectable,
+                                     .selectFirstItem = false,
+                                     .OnClick = parent.Weak([onChoose](const Value& item) { onChoose(item); }),
+                                     .ctrlClick = parent.Weak([&main](const Value& item) {
+                                       if (item["tid"].Number(-1) >= 0) ShowItemInfo(main, item, item["time"].Number());
+                                     })});
+}
+
+Ref<cList> SaleTypeFilter(cControlBase& parent, Point at, const std::vector<ItemType>& types, ClassKey owner,
+                          Callback<int> onChoose) {
+  Row filter(at, 8);
+  filter.Add(ui::Label(parent, _(owner, "Тип предмета")));
+  const Ref<cList> list = filter.Add(MakeThingsGroupList(parent, types, DefaultSaleType(), {.width = 150}));
+  filter.Skip(16);
+  const auto box =
+      filter.Add(parent.Add<cCheckbox>({.tooltip = _(owner, "Установить по умолчанию"), .name = "byDefault"}));
+  const auto shownType = [list = WeakRef<cList>(list)] {
+    const auto shown = list.Lock();
+    return shown ? shown->GetId().toInt() : 0;
+  };
+  box->On(cCheckbox::CHANGE_VALUE, parent.Weak([box = WeakRef<cCheckbox>(box), shownType] {
+    if (const auto ticked = box.Lock(); ticked && ticked->IsChecked()) StoreDefaultSaleType(shownType());
+  }));
+  list->On(cList::CHANGE_VALUE, parent.Weak([box = WeakRef<cCheckbox>(box), shownType, onChoose] {
+    onChoose(shownType());
+    if (const auto ticked = box.Lock(); ticked && ticked->IsChecked()) StoreDefaultSaleType(shownType());
+  }));
+  return list;
 }
 
 namespace {

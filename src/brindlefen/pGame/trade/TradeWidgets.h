@@ -64,6 +64,15 @@ Value ItemInfoInput(const Value& item, double liveTime);
 // The cells of the items of one type group (0 for all) that may be put up, padded with empty cells to 60. Each
 // record holds what the item's info panel needs, its remaining life in `time`.
 std::vector<Ref<cCommonItem>> SaleCells(cMain& main, const Value& items, int type, double now);
+// The item grid of a put-up window, 10 cells a row below `y`, and the height of its view: a click chooses an item, a
+// Ctrl click or a right click shows the item's panel instead.
+constexpr double SALE_GRID_VIEW = 6 * (CELL_SIZE + 5);
+Ref<cItemsControll> SaleGrid(cControlBase& parent, double y, bool isSelectable, Callback<const Value&> onChoose);
+// The type list of a put-up window, on the stored type, with the box that stores the type shown when it is ticked and
+// whenever another type is chosen while it is; `onChoose` refills the grid for the type chosen. The texts are the
+// owner's.
+Ref<cList> SaleTypeFilter(cControlBase& parent, Point at, const std::vector<ItemType>& types, ClassKey owner,
+                          Callback<int> onChoose);
 // The parts of a put-up window that pick the item: its grid, its count and its name line (a blank while none).
 struct SalePicker {
   Ref<cItemsControll> grid;

@@ -91,21 +91,11 @@ cGrid::Row cAuctionLots::MakeRow(const Value& lot, double now) {
 
 Ref<cControlBase> cAuctionLots::CreateBuySprite(const Value& lot) {
   auto& auction = main_.Module<cAuction>();
-  const auto cell = New<cControlBase>(main_, {.width = COLUMNS[5], .height = ROW_HEIGHT});
-  const auto buy = cell->Add<cButtonBuy>(
-      {.box = {.x = 10, .y = 3}, .OnClick = Weak([&auction, lot] { auction.ShowBuyDialog(lot); })});
-  buy->SetButtonEnabled();
-  const auto history = ui::Mini(*cell, markup::Link("0", _(this, "История")), {12, 29});
   const Value id = lot["lid"];
-  history->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistory(id); }));
-  if (main_.Module<cHero>().GetHeroChatRole() != cHero::ROLE_ADMINISTRATOR) return cell;
-  ui::SkinButton(*cell, "gui/buttons/minus/", Weak([this, &auction, id] {
-    ui::Confirm(main_, _(this, "Анулировать лот?"), Weak([&auction, id] {
-                  const Value query = auction.MakeFilterData(auction.GetCurrentPage(), true);
-                  query.Set("id", id);
-                  auction.CommandCancelLot(query);
-                }));
-  }),
-                 {74, 14});
-  return cell;
+  return trade::RowControls(main_, COLUMNS[5], {74, 14}, Weak([&auction, lot] { auction.ShowBuyDialog(lot); }),
+                            Weak([&auction, id] { auction.CommandGetHistory(id); }), Weak([&auction, id] {
+                              const Value query = auction.MakeFilterData(auction.GetCurrentPage(), true);
+                              query.Set("id", id);
+                              auction.CommandCancelLot(query);
+                            }));
 }

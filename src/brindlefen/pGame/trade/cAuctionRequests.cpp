@@ -71,20 +71,11 @@ cGrid::Row cAuctionRequests::MakeRow(const Value& request) {
 Ref<cControlBase> cAuctionRequests::CreateBuySpritePurchase(const Value& request) {
   auto& auction = main_.Module<cAuction>();
   const Value id = request["lid"];
-  const auto cell = New<cControlBase>(main_, {.width = COLUMNS[4], .height = ROW_HEIGHT});
-  const auto sell = cell->Add<cButtonBuy>(
-      {.box = {.x = 10, .y = 3}, .OnClick = Weak([&auction, id] { auction.CommandGetItemPurchase(id); })});
-  sell->SetButtonEnabled();
-  const auto history = ui::Mini(*cell, markup::Link("0", _(this, "История")), {12, 29});
-  history->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistoryPurchase(id); }));
-  if (main_.Module<cHero>().GetHeroChatRole() != cHero::ROLE_ADMINISTRATOR) return cell;
-  ui::SkinButton(*cell, "gui/buttons/minus/", Weak([this, &auction, id] {
-    ui::Confirm(main_, _(this, "Анулировать лот?"), Weak([&auction, id] {
-                  const Value query = auction.MakeFilterDataPurchase(auction.GetCurrentPagePurchase(), true);
-                  query.Set("id", id);
-                  auction.CommandCancelLotPurchase(query);
-                }));
-  }),
-                 {80, 14});
-  return cell;
+  return trade::RowControls(main_, COLUMNS[4], {80, 14}, Weak([&auction, id] { auction.CommandGetItemPurchase(id); }),
+                            Weak([&auction, id] { auction.CommandGetHistoryPurchase(id); }), Weak([&auction, id] {
+                              const Value query =
+                                  auction.MakeFilterDataPurchase(auction.GetCurrentPagePurchase(), true);
+                              query.Set("id", id);
+                              auction.CommandCancelLotPurchase(query);
+                            }));
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -15,8 +14,7 @@
 
 namespace {
 
-constexpr double WIDTH = 500, GAP = 8, GRID_Y = 130, CELL_GAP = 5;
-constexpr int IN_ROW = 10, VISIBLE_ROWS = 6;
+constexpr double WIDTH = 500, GAP = 8, GRID_Y = 130;
 // A start price must fit in 32 bits without a sign.
 constexpr double HIGHEST_PRICE = 4294967295.0;
 
@@ -34,20 +32,8 @@ cAuctionSellWindow::cAuctionSellWindow(cMain& main, const Value& params)
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - 54, 0});
   name_ = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, " ", 28, WIDTH);
 
-  grid_ = contents->Add<cItemsControll>({.box = {.y = GRID_Y},
-                                         .itemWidth = trade::CELL_SIZE,
-                                         .itemHeight = trade::CELL_SIZE,
-                                         .indent = CELL_GAP,
-                                         .indentY = CELL_GAP,
-                                         .inRow = IN_ROW,
-                                         .selectable = hasItems,
-                                         .selectFirstItem = false,
-                                         .OnClick = Weak([this](const Value& item) { Picker().Choose(item); }),
-                                         .ctrlClick = Weak([this](const Value& item) {
-                                           if (item["tid"].Number(-1) >= 0)
-                                             trade::ShowItemInfo(main_, item, item["time"].Number());
-                                         })});
-  trade::AuctionStatisticsHint(*contents, GRID_Y + VISIBLE_ROWS * (trade::CELL_SIZE + CELL_GAP) + GAP, WIDTH,
+  grid_ = trade::SaleGrid(*contents, GRID_Y, hasItems, Weak([this](const Value& item) { Picker().Choose(item); }));
+  trade::AuctionStatisticsHint(*contents, GRID_Y + trade::SALE_GRID_VIEW + GAP, WIDTH,
                                Weak([this] { main_.Module<cAuction>().CommandStat(); }));
 
   trade::Row amounts({0, 90}, GAP);
@@ -68,23 +54,12 @@ cAuctionSellWindow::cAuctionSellWindow(cMain& main, const Value& params)
   }
 
   // Last, so that the open list lies over the rest.
-  trade::Row filter({0, 58}, GAP);
-  filter.Add(ui::Label(*contents, _(this, "Тип предмета")));
-  typeList_ = filter.Add(trade::MakeThingsGroupList(*contents, types_, trade::DefaultSaleType(), {.width = 150}));
-  filter.Skip(16);
-  byDefault_ = filter.Add(contents->Add<cCheckbox>(
-      {.tooltip = _(this, "Установить по умолчанию"), .name = "byDefault", .callBack = Weak([this] {
-                                                                             if (byDefault_->IsChecked())
-                                                                               trade::StoreDefaultSaleType(ShownType());
-                                                                           })}));
-  typeList_->On(cList::CHANGE_VALUE, Weak([this] {
-                  FillGrid(ShownType());
-                  if (byDefault_->IsChecked()) trade::StoreDefaultSaleType(ShownType());
-                }));
+  typeList_ =
+      trade::SaleTypeFilter(*contents, {0, 58}, types_, ClassKey(this), Weak([this](int type) { FillGrid(type); }));
 
   FillGrid(ShownType());
   // Once the cells give the grid its width.
-  ui::Scroll(*contents, grid_, VISIBLE_ROWS * (trade::CELL_SIZE + CELL_GAP));
+  ui::Scroll(*contents, grid_, trade::SALE_GRID_VIEW);
   contents->ClipToContent();
   ClipTo(WIDTH + 40, contents->Height() + 40);
   SetContents(contents);

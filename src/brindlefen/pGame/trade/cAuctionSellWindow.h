@@ -4,7 +4,6 @@
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 
-class cCheckbox;
 class cList;
 class cNumericStepper;
 class cTextF;
@@ -28,7 +27,6 @@ class cAuctionSellWindow : public cWindow {
   std::vector<trade::ItemType> types_;
   Ref<cTextF> name_;
   Ref<cList> typeList_;
-  Ref<cCheckbox> byDefault_;
   Ref<cNumericStepper> numeric_;
   Ref<cTextF> priceTextF_;
   Ref<cTextF> currency_;

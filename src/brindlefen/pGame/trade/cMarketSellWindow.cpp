@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/cGameOptions.h"
@@ -17,8 +16,7 @@
 
 namespace {
 
-constexpr double WIDTH = 500, GAP = 8, GRID_Y = 130, CELL_GAP = 5;
-constexpr int IN_ROW = 10, VISIBLE_ROWS = 6;
+constexpr double WIDTH = 500, GAP = 8, GRID_Y = 130;
 
 }  // namespace
 
@@ -34,20 +32,8 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
   ui::CloseCross(*contents, Weak([this] { Destroy(); }), {WIDTH - 16, 0});
   name_ = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, " ", 26, WIDTH);
 
-  grid_ = contents->Add<cItemsControll>({.box = {.y = GRID_Y},
-                                         .itemWidth = trade::CELL_SIZE,
-                                         .itemHeight = trade::CELL_SIZE,
-                                         .indent = CELL_GAP,
-                                         .indentY = CELL_GAP,
-                                         .inRow = IN_ROW,
-                                         .selectable = hasItems,
-                                         .selectFirstItem = false,
-                                         .OnClick = Weak([this](const Value& item) { Picker().Choose(item); }),
-                                         .ctrlClick = Weak([this](const Value& item) {
-                                           if (item["tid"].Number(-1) >= 0)
-                                             trade::ShowItemInfo(main_, item, item["time"].Number());
-                                         })});
-  trade::StatisticsHint(*contents, GRID_Y + VISIBLE_ROWS * (trade::CELL_SIZE + CELL_GAP) + GAP, WIDTH);
+  grid_ = trade::SaleGrid(*contents, GRID_Y, hasItems, Weak([this](const Value& item) { Picker().Choose(item); }));
+  trade::StatisticsHint(*contents, GRID_Y + trade::SALE_GRID_VIEW + GAP, WIDTH);
 
   trade::Row amounts({0, 90}, GAP);
   amounts.Add(ui::Label(*contents, _(this, "Количество")));
@@ -68,31 +54,18 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
   }
 
   // Last, so that the open list lies over the rest.
-  trade::Row filter({0, 56}, GAP);
-  filter.Add(ui::Label(*contents, _(this, "Тип предмета")));
-  typeList_ = filter.Add(trade::MakeThingsGroupList(*contents, types_, trade::DefaultSaleType(), {.width = 150}));
-  filter.Skip(16);
-  byDefault_ = filter.Add(contents->Add<cCheckbox>(
-      {.tooltip = _(this, "Установить по умолчанию"), .name = "byDefault", .callBack = Weak([this] {
-                                                                             if (byDefault_->IsChecked())
-                                                                               StoreDefaultType();
-                                                                           })}));
-  typeList_->On(cList::CHANGE_VALUE, Weak([this] {
-                  FillGrid(ShownType());
-                  if (byDefault_->IsChecked()) StoreDefaultType();
-                }));
+  typeList_ =
+      trade::SaleTypeFilter(*contents, {0, 56}, types_, ClassKey(this), Weak([this](int type) { FillGrid(type); }));
 
   FillGrid(ShownType());
   // Once the cells give the grid its width.
-  ui::Scroll(*contents, grid_, VISIBLE_ROWS * (trade::CELL_SIZE + CELL_GAP));
+  ui::Scroll(*contents, grid_, trade::SALE_GRID_VIEW);
   contents->ClipToContent();
   ClipTo(WIDTH + 40, contents->Height() + 40);
   SetContents(contents);
 }
 
 int cMarketSellWindow::ShownType() const { return typeList_->GetId().toInt(); }
-
-void cMarketSellWindow::StoreDefaultType() { trade::StoreDefaultSaleType(ShownType()); }
 
 void cMarketSellWindow::FillGrid(int type) { Picker().Show(trade::SaleCells(main_, items_, type, now_)); }
 

@@ -4,7 +4,6 @@
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 
-class cCheckbox;
 class cList;
 class cMarketPlace;
 class cNumericStepper;
@@ -21,7 +20,6 @@ class cMarketSellWindow : public cWindow {
  private:
   void FillGrid(int type);
   trade::SalePicker Picker() const;
-  void StoreDefaultType();
   void Confirm();
   int ShownType() const;
 
@@ -31,7 +29,6 @@ class cMarketSellWindow : public cWindow {
   std::vector<trade::ItemType> types_;
   Ref<cTextF> name_;
   Ref<cList> typeList_;
-  Ref<cCheckbox> byDefault_;
   Ref<cNumericStepper> count_;
   Ref<cTextF> price_;
   Ref<cList> days_;
