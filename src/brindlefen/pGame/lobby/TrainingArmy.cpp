@@ -7,7 +7,7 @@ namespace lobby {
 void TrainingArmy::Load(const Value& stacks, const std::vector<int>& offeredTypes) {
   Clear();
   for (const Value& stack : stacks) {
-    const int slot = stack["s"].Int() - 1, tid = stack["tid"].Int(), count = stack["c"].Int();
+    const int slot = stack["s"].Int() - 1, tid = stack["tid"].Int(), count = std::min(stack["c"].Int(), MOST);
     if (slot < 0 || slot >= SLOTS || count <= 0 || slots_[std::size_t(slot)]) continue;
     if (std::find(offeredTypes.begin(), offeredTypes.end(), tid) == offeredTypes.end()) continue;
     slots_[std::size_t(slot)] = Stack{tid, count};
@@ -31,7 +31,7 @@ bool TrainingArmy::IsEmpty() const {
 }
 
 void TrainingArmy::SetTotal(int tid, int count) {
-  count = std::max(count, 0);
+  count = std::clamp(count, 0, MOST);
   int total = Total(tid);
   if (total == 0) {
     if (count == 0) return;

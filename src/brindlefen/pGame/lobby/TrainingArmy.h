@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "platform/base/Value.h"
@@ -12,6 +13,8 @@ namespace lobby {
 class TrainingArmy {
  public:
   static constexpr int SLOTS = 7;
+  // The most units a stack or a type may hold, so that the seven slots together still count as a whole number.
+  static constexpr int MOST = std::numeric_limits<int>::max() / SLOTS;
 
   struct Stack {
     int tid = 0;

@@ -1,12 +1,12 @@
 #include "brindlefen/pGame/lobby/cLobbyBattles.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/fortress/cFortress.h"
 #include "brindlefen/pGame/lobby/LineUp.h"
 #include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
+#include "brindlefen/pGame/tavern/TavernWidgets.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double WIDTH = 740, VIEW_HEIGHT = 570, ROW_HEIGHT = 30;
+const std::vector<Real> COLUMNS = {35, 35, 50, 60, 45, 35, 454};
+const std::vector<int> DISABLED = {0, 0, 1, 1, 1, 1, 0};
 
 Ref<cTextF> Text(const QString& html, double width, Color color = 0xFFFFFF) {
   return ui::CellText(markup::Colored(color, html), width);
@@ -24,14 +26,15 @@ Ref<cTextF> Text(const QString& html, double width, Color color = 0xFFFFFF) {
 cLobbyBattles::cLobbyBattles(cMain& main) : cControlBase(main) {
   ClipTo(WIDTH, 614);
   ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Идущие в настоящий момент битвы"), 8, WIDTH);
-  area_ = Add<cControlBase>({.x = 5, .y = 34});
-  grid_ = area_->Add<cGrid>({.titles = {"", "", _(this, "Начало"), _(this, "Тип"), _(this, "Время"), _(this, "Ход"),
-                                        _(this, "Состав")},
-                             .cell = {.height = ROW_HEIGHT},
-                             .columnsWidth = {35, 35, 50, 60, 45, 35, 454},
-                             .style = 0,
-                             .columnDisabledArray = {0, 0, 1, 1, 1, 1, 0}});
-  grid_->ShowGrid();
+  const auto titles = Add<cGrid>({.titles = {"", "", _(this, "Начало"), _(this, "Тип"), _(this, "Время"), _(this, "Ход"),
+                                             _(this, "Состав")},
+                                  .cell = {.height = ROW_HEIGHT},
+                                  .columnsWidth = COLUMNS,
+                                  .style = 0,
+                                  .columnDisabledArray = DISABLED});
+  titles->ShowGrid();
+  titles->MoveTo(5, 34);
+  rowsTop_ = titles->Bottom();
 }
 
 Color cLobbyBattles::TypeColor(const Value& battle) {
@@ -47,16 +50,27 @@ Color cLobbyBattles::TypeColor(const Value& battle) {
   return isPvp ? 0xFF7E00 : 0xE9CD71;
 }
 
+// Only the rows in view are made, and the others as they scroll into it, so that a crowded list opens at once.
 void cLobbyBattles::Update(const Value& params) {
-  if (scroller_) scroller_->Destroy();
-  cGrid::Rows rows;
-  for (const Value& battle : params["l"]) rows.push_back(MakeRow(battle));
-  grid_->SetContent(rows);
-  if (grid_->Height() > VIEW_HEIGHT) scroller_ = ui::Scroll(*area_, grid_, VIEW_HEIGHT);
+  if (rows_) rows_->Destroy();
+  const auto rows = Add<cControlBase>({});
+  rows_ = rows;
+  const auto battles = std::make_shared<std::vector<Value>>(params["l"].Items());
+  const int count = int(battles->size());
+  tavern::AddLazyRows(*rows,
+                      {.columns = {.cell = {.height = ROW_HEIGHT},
+                                   .columnsWidth = COLUMNS,
+                                   .style = 0,
+                                   .columnDisabledArray = DISABLED},
+                       .count = count,
+                       .rowHeight = ROW_HEIGHT,
+                       .viewHeight = std::min(count * ROW_HEIGHT, VIEW_HEIGHT - ROW_HEIGHT),
+                       .makeRow = Weak([this, battles](int index) { return MakeRow(battles->at(std::size_t(index))); })},
+                      {5, rowsTop_});
 }
 
 cGrid::Row cLobbyBattles::MakeRow(const Value& battle) {
-  if (!battle["params"].Exists()) return {};
+  if (!battle["params"].Exists()) return cGrid::Row(COLUMNS.size());
   const auto view = CreateViewButton(battle["id"]);
   Ref<DisplayObject> link = New<Container>();
   if (battle["tid"].Number() > 0) {

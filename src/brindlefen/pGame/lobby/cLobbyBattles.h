@@ -6,7 +6,6 @@
 class cButton;
 class cGrid;
 class cLobby;
-class cScrollbar;
 
 // The battles running now anywhere in the game, each with a button to watch it.
 class cLobbyBattles : public cControlBase {
@@ -26,7 +25,6 @@ class cLobbyBattles : public cControlBase {
   Ref<cButton> CreateSiegeButton(const Value& sid);
   void CreatViewDialogWindow(const Value& id);
 
-  Ref<cControlBase> area_;
-  Ref<cGrid> grid_;
-  WeakRef<cScrollbar> scroller_;
+  double rowsTop_ = 0;
+  WeakRef<cControlBase> rows_;  // the rows and their scroll bar
 };

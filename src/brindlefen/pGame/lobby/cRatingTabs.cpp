@@ -150,6 +150,8 @@ void cRecordsTab::Fill(const Value& params) {
 cCensusTab::cCensusTab(cMain& main) : cRatingTab(main) {
   area_ = Add<cControlBase>({.x = 10, .width = 660});
   Compose();
+  // The census always has the same size, so one scroll bar serves every fill.
+  ui::Scroll(*this, area_, HEIGHT);
 }
 
 void cCensusTab::Fill(const Value& params) {
@@ -220,7 +222,6 @@ void cCensusTab::Compose() {
   const auto bitmap = area_->AddChild(New<Bitmap>(picture, true));
   bitmap->SetMouseEnabled(false);
   picture_ = bitmap;
-  ui::Scroll(*this, area_, HEIGHT);
 }
 
 cPetsTab::cPetsTab(cMain& main) : cRatingTab(main) {

@@ -9,6 +9,7 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "platform/base/Numbers.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Sort.h"
 #include "platform/base/Xml.h"
@@ -106,7 +107,8 @@ Ref<cControlBase> cTrainingTab::MakeHireEntry(int tid, int lead) {
                   info::ShowUnit(main_, {{"unit", {{"id", tid}}}, {"button", true}});
                 }));
   // Units without a leadership cost still count one point each.
-  const double highest = lead > 0 ? std::ceil(points_ / lead) : std::max(points_, 0.0);
+  const double highest = std::clamp(lead > 0 ? std::ceil(points_ / lead) : points_, 0.0,
+                                    double(lobby::TrainingArmy::MOST));
   hire.stepper = entry->Add<cNumericStepper>({.box = {.x = (ENTRY_WIDTH - 4 - 50) / 2, .y = ICON_HEIGHT + 4},
                                               .minValue = 0,
                                               .maxValue = highest,
@@ -169,7 +171,7 @@ void cTrainingTab::ShowArmy() {
 void cTrainingTab::ChangeCount(std::size_t entry) {
   if (entry >= hires_.size()) return;
   Hire& hire = hires_[entry];
-  const int count = int(hire.stepper->GetValue());
+  const int count = ToInt(hire.stepper->GetValue());
   hire.icon->UpdateItemCount(QString::number(count));
   if (count != army_.Total(hire.tid)) {
     army_.SetTotal(hire.tid, count);

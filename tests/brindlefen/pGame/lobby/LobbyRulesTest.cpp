@@ -60,6 +60,20 @@ TEST(TrainingArmy, AStepperChangesTheLargestStackOfItsTypeOrAddsOne) {
   EXPECT_EQ(army.Total(1), 3);
 }
 
+TEST(TrainingArmy, KeepsHugeCountsWholeWhenStacksMerge) {
+  Value stacks = Value::List();
+  for (int slot = 1; slot <= TrainingArmy::SLOTS; ++slot) stacks.Push({{"s", slot}, {"tid", 1}, {"c", 1e12}});
+  TrainingArmy army = Army(stacks);
+  for (int slot = 1; slot < TrainingArmy::SLOTS; ++slot) {
+    army.PressSlot(slot, false);
+    EXPECT_EQ(army.PressSlot(0, false), Press::MERGED);
+  }
+  EXPECT_EQ(army.At(0)->count, TrainingArmy::SLOTS * TrainingArmy::MOST);
+  EXPECT_GT(army.Total(1), 0);
+  army.SetTotal(2, std::numeric_limits<int>::max());
+  EXPECT_EQ(army.Total(2), TrainingArmy::MOST);
+}
+
 TEST(TrainingArmy, IsFullWithSevenStacks) {
   TrainingArmy army;
   for (int tid = 1; tid <= 7; ++tid) army.SetTotal(tid, 1);
