@@ -75,6 +75,15 @@ TEST_F(Events, TheWheelShowsTheSpinsResultOnlyOnceTheArrowHasStopped) {
   client.See("-1");
 }
 
+TEST_F(Events, TheWheelDrawsNoDaysThatCannotFitItsStrip) {
+  Value wheel = Wheel();
+  wheel["wheel"].Set("days", 2'000'000'000);
+  OpenTab(2, wheel);
+  client.Click("Руноблат Удачи");
+  client.See("Раскрутить стрелку");
+  client.NotSee("День");
+}
+
 TEST_F(Events, ASpinGoesOnHarmlesslyAfterTheWindowHasClosed) {
   OpenTab(2, Wheel());
   Run("tote", "wheel_roll", {{"rune", 1}, {"res", "hit"}, {"prize", 0}, {"clear_runes", true}, {"button", true}});
