@@ -75,6 +75,27 @@ TEST_F(Events, TheWheelShowsTheSpinsResultOnlyOnceTheArrowHasStopped) {
   client.See("-1");
 }
 
+TEST_F(Events, AHitOpensItsPrizeOnlyOnceTheRuneHasFadedIn) {
+  OpenTab(2, Wheel());
+  client.Click("Руноблат Удачи");
+  Run("tote", "wheel_roll", {{"rune", 1}, {"res", "hit"}, {"prize", 1}, {"clear_runes", true}, {"button", true}});
+  client.Wait(3000);
+  client.Click(Target::Picture("items/32.png"));
+  client.See("Откройте две руны,");
+  client.Key("enter");
+  client.Wait(12000);
+  client.Click(Target::Picture("items/32.png"));
+  client.See("Закончить сеанс и взять приз?");
+  client.Key("enter");
+  client.Sent("tote", "WheelGetPrize", {{"id", "1"}});
+  client.Click(Target::Picture("items/31.png"));
+  client.See("Откройте одну руну,");
+  client.Key("enter");
+  // The rune that this spin opened is not among those that it closes.
+  client.Click("Раскрутить стрелку");
+  client.See("закроются все не несгораемые призы");
+}
+
 TEST_F(Events, TheWheelDrawsNoDaysThatCannotFitItsStrip) {
   Value wheel = Wheel();
   wheel["wheel"].Set("days", 2'000'000'000);
