@@ -62,6 +62,30 @@ TEST_F(Events, TheRouletteKeepsOneFieldAndOneCountdownThroughItsRebuilds) {
   EXPECT_EQ(cTimer::GetEntryCount(), before);
 }
 
+TEST_F(Events, TheRouletteCountsDownToItsSpinAndAsksForItsTableAgainInANewWindow) {
+  const int before = cTimer::GetEntryCount();
+  Value soon = Roulette(true);
+  soon["stats"].Set("roll_time", 1'700'000'000 + 2);
+  OpenTab(1, soon);
+  client.Click("Рулетка");
+  client.See("До вращения рулетки осталось: 00:02");
+  client.Wait(2000);
+  client.See("До вращения рулетки осталось: 00:00");
+  client.Wait(1000);
+  client.See("Рулетка крутится...");
+
+  Value spinning = Roulette(false);
+  spinning["stats"].Set("status", cTote::ROULETTE_STATE_ROLL);
+  OpenTab(1, spinning);
+  client.See("Рулетка крутится...");
+  EXPECT_EQ(cTimer::GetEntryCount(), before);
+
+  client.Click(Target::Picture("buttons/cancel/"));
+  OpenTab(0, {});
+  client.Click("Рулетка");
+  client.Sent("tote", "GetToteTab", {{"t", 1}, {"adds", {{"numbers", true}}}});
+}
+
 TEST_F(Events, TheWheelShowsTheSpinsResultOnlyOnceTheArrowHasStopped) {
   OpenTab(2, Wheel());
   client.Click("Руноблат Удачи");
