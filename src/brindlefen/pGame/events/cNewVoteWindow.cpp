@@ -28,16 +28,14 @@ QString Limits(const char* label, const char* range, const std::vector<Value>& b
   return _<cHong>(label) + " " + _<cHong>(range, bounds);
 }
 
-Ref<cTextF> Field(cControlBase& parent, const Rect& box, const QString& text, bool multiline, bool digits) {
-  const auto field = parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
-                                         .text = text,
-                                         .x = box.x,
-                                         .y = box.y,
-                                         .width = box.width,
-                                         .height = box.height,
-                                         .multiline = multiline});
-  if (digits) field->SetAllowedCharacters("0123456789");
-  return field;
+// An empty field for the player's words.
+Ref<cTextF> Field(cControlBase& parent, const Rect& box, bool multiline) {
+  return parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
+                             .x = box.x,
+                             .y = box.y,
+                             .width = box.width,
+                             .height = box.height,
+                             .multiline = multiline});
 }
 
 }  // namespace
@@ -63,23 +61,23 @@ cNewVoteWindow::cNewVoteWindow(cMain& main, const Value& params)
                    "( %0 - %1 символов ):", {markup::Plain(params["min_t_len"]), markup::Plain(params["max_t_len"])}),
             LEFT)
           ->Bottom();
-  title_ = Field(*body, {LEFT, y, FIELD_WIDTH, LINE_HEIGHT}, {}, false, false);
+  title_ = Field(*body, {LEFT, y, FIELD_WIDTH, LINE_HEIGHT}, false);
   y = title_->Bottom() + GAP;
   y = label(Limits("Текст вопроса для голосования",
                    "( %0 - %1 символов ):", {markup::Plain(params["min_q_len"]), markup::Plain(params["max_q_len"])}),
             LEFT)
           ->Bottom();
-  question_ = Field(*body, {LEFT, y, FIELD_WIDTH, THREE_LINES}, {}, true, false);
+  question_ = Field(*body, {LEFT, y, FIELD_WIDTH, THREE_LINES}, true);
   y = question_->Bottom() + GAP;
 
   const auto daysLabel =
       label(Limits("Срок голосования",
                    "( %0 - %1 дней ):", {markup::Plain(params["min_days"]), markup::Plain(params["max_days"])}),
             LEFT, LABEL_WIDTH);
-  days_ = Field(*body, {daysLabel->Right(), y, NUMBER_WIDTH, LINE_HEIGHT}, params["min_days"].Text(), false, true);
+  days_ = events::DigitsField(*body, {daysLabel->Right(), y, NUMBER_WIDTH, LINE_HEIGHT}, params["min_days"].Text());
   const auto choicesLabel = label(Limits("Одновременных выборов", "( 1 - %0 ):", {markup::Plain(params["max_votes"])}),
                                   days_->Right() + 3 * LEFT, LABEL_WIDTH);
-  choices_ = Field(*body, {choicesLabel->Right(), y, NUMBER_WIDTH, LINE_HEIGHT}, "1", false, true);
+  choices_ = events::DigitsField(*body, {choicesLabel->Right(), y, NUMBER_WIDTH, LINE_HEIGHT}, "1");
   y = std::max(days_->Bottom(), choicesLabel->Bottom()) + GAP;
 
   y = label(Limits("Варианты ответов", "( по одному на строку, до %0 шт., %1 - %2 символов )",
@@ -87,7 +85,7 @@ cNewVoteWindow::cNewVoteWindow(cMain& main, const Value& params)
                     markup::Plain(params["max_a_len"])}),
             LEFT, FIELD_WIDTH)
           ->Bottom();
-  answers_ = Field(*body, {LEFT, y, FIELD_WIDTH, NINE_LINES}, {}, true, false);
+  answers_ = Field(*body, {LEFT, y, FIELD_WIDTH, NINE_LINES}, true);
   ui::OkCancelRow(*body, {WIDTH / 2, HEIGHT - 24}, Weak([this] { Confirm(); }), Weak([this] { Destroy(); }));
   SetContents(body);
 }

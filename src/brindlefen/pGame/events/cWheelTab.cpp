@@ -201,6 +201,8 @@ Ref<cControlBase> cWheelTab::MakeWheelDays(const Value& wheel) {
   strip->ClipTo(WIDTH, HEIGHT);
   const int days = wheel["days"].Int(), today = wheel["day"].Int();
   const int width = events::DayBoxWidth(days);
+  // So many days that their boxes would have no width leave the strip empty.
+  if (width <= 0) return strip;
   for (int day = 0; day < days; ++day) {
     const bool reached = day <= today;
     const auto box = strip->Add<cControlBase>(

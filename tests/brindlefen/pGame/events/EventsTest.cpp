@@ -62,6 +62,30 @@ TEST_F(Events, TheRouletteKeepsOneFieldAndOneCountdownThroughItsRebuilds) {
   EXPECT_EQ(cTimer::GetEntryCount(), before);
 }
 
+TEST_F(Events, TheRouletteCountsDownToItsSpinAndAsksForItsTableAgainInANewWindow) {
+  const int before = cTimer::GetEntryCount();
+  Value soon = Roulette(true);
+  soon["stats"].Set("roll_time", 1'700'000'000 + 2);
+  OpenTab(1, soon);
+  client.Click("Рулетка");
+  client.See("До вращения рулетки осталось: 00:02");
+  client.Wait(2000);
+  client.See("До вращения рулетки осталось: 00:00");
+  client.Wait(1000);
+  client.See("Рулетка крутится...");
+
+  Value spinning = Roulette(false);
+  spinning["stats"].Set("status", cTote::ROULETTE_STATE_ROLL);
+  OpenTab(1, spinning);
+  client.See("Рулетка крутится...");
+  EXPECT_EQ(cTimer::GetEntryCount(), before);
+
+  client.Click(Target::Picture("buttons/cancel/"));
+  OpenTab(0, {});
+  client.Click("Рулетка");
+  client.Sent("tote", "GetToteTab", {{"t", 1}, {"adds", {{"numbers", true}}}});
+}
+
 TEST_F(Events, TheWheelShowsTheSpinsResultOnlyOnceTheArrowHasStopped) {
   OpenTab(2, Wheel());
   client.Click("Руноблат Удачи");
@@ -73,6 +97,36 @@ TEST_F(Events, TheWheelShowsTheSpinsResultOnlyOnceTheArrowHasStopped) {
   client.NotSee("-1");
   client.Wait(6000);
   client.See("-1");
+}
+
+TEST_F(Events, AHitOpensItsPrizeOnlyOnceTheRuneHasFadedIn) {
+  OpenTab(2, Wheel());
+  client.Click("Руноблат Удачи");
+  Run("tote", "wheel_roll", {{"rune", 1}, {"res", "hit"}, {"prize", 1}, {"clear_runes", true}, {"button", true}});
+  client.Wait(3000);
+  client.Click(Target::Picture("items/32.png"));
+  client.See("Откройте две руны,");
+  client.Key("enter");
+  client.Wait(12000);
+  client.Click(Target::Picture("items/32.png"));
+  client.See("Закончить сеанс и взять приз?");
+  client.Key("enter");
+  client.Sent("tote", "WheelGetPrize", {{"id", "1"}});
+  client.Click(Target::Picture("items/31.png"));
+  client.See("Откройте одну руну,");
+  client.Key("enter");
+  // The rune that this spin opened is not among those that it closes.
+  client.Click("Раскрутить стрелку");
+  client.See("закроются все не несгораемые призы");
+}
+
+TEST_F(Events, TheWheelDrawsNoDaysThatCannotFitItsStrip) {
+  Value wheel = Wheel();
+  wheel["wheel"].Set("days", 2'000'000'000);
+  OpenTab(2, wheel);
+  client.Click("Руноблат Удачи");
+  client.See("Раскрутить стрелку");
+  client.NotSee("День");
 }
 
 TEST_F(Events, ASpinGoesOnHarmlesslyAfterTheWindowHasClosed) {
