@@ -163,10 +163,29 @@ void ScriptGame::Stop() {
   listeners_.clear();
 }
 
+template <class Step>
+bool ScriptGame::Watched(int limitMs, Step step) {
+  QJSEngine& engine = engine_->engine;
+  ++depth_;
+  watchdog::Arm(engine, limitMs);
+  step();
+  watchdog::Disarm();
+  --depth_;
+  if (!engine.isInterrupted()) return false;
+  engine.setInterrupted(false);
+  return true;
+}
+
 std::optional<ScriptFailure> ScriptGame::Load(const QString& program) {
   QJSEngine& engine = engine_->engine;
-  // The program's own line numbers stay right: the wrapper adds nothing before its first line.
-  const QJSValue wrapper = engine.evaluate("(function (exports, screen) {" + program + "\n})", "game");
+  // The program's own line numbers stay right: the wrapper adds nothing before its first line. A program that closes
+  // the wrapper early runs its rest right here, so this is watched as well.
+  QJSValue wrapper;
+  if (Watched(LOAD_LIMIT_MS, [&] {
+        wrapper = engine.evaluate("(function (exports, screen) {" + program + "\n})", "game");
+      })) {
+    return ScriptFailure{.kind = ScriptFailure::Kind::Interrupted};
+  }
   if (wrapper.isError()) return FailureOf(wrapper);
   QJSValueList names;
   QJSValue list = engine.newArray(static_cast<uint>(DRAW_OPERATIONS.size()));
@@ -180,13 +199,7 @@ std::optional<ScriptFailure> ScriptGame::Create(const QString& className) {
   const QJSValue type = engine_->exports.property(className);
   if (!type.isCallable()) return ScriptFailure{.kind = ScriptFailure::Kind::NoClass, .text = className};
   QJSValue outcome;
-  ++depth_;
-  watchdog::Arm(engine_->engine, LOAD_LIMIT_MS);
-  outcome = engine_->prelude.property("construct").call({type});
-  watchdog::Disarm();
-  --depth_;
-  if (engine_->engine.isInterrupted()) {
-    engine_->engine.setInterrupted(false);
+  if (Watched(LOAD_LIMIT_MS, [&] { outcome = engine_->prelude.property("construct").call({type}); })) {
     return ScriptFailure{.kind = ScriptFailure::Kind::Interrupted};
   }
   if (!outcome.property("ok").toBool()) return FailureOf(outcome.property("error"));

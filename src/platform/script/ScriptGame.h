@@ -70,6 +70,9 @@ class ScriptGame : public Object {
   class Bridge;
   friend class Bridge;
 
+  // Runs a step of the start at the outermost level under the watchdog; true when it had to be stopped.
+  template <class Step>
+  bool Watched(int limitMs, Step step);
   std::optional<ScriptFailure> Guarded(const QJSValue& function, const QJSValue& self,
                                        const std::vector<QJSValue>& arguments, int limitMs, QJSValue* result = nullptr);
   ScriptFailure FailureOf(const QJSValue& thrown) const;

@@ -120,6 +120,16 @@ TEST_F(Script, AnEndlessLoopIsStoppedEvenWhenTheGameCatchesAndTheEngineServesOn)
   EXPECT_EQ(calls.Size(), 1);
 }
 
+TEST_F(Script, AProgramThatEndsItsWrapperEarlyIsWatchedAsWell) {
+  const auto game = Game();
+  QElapsedTimer timer;
+  timer.start();
+  const auto failure = game->Load("}); for (;;) {} (function () {");
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
+  EXPECT_LT(timer.elapsed(), 2000);
+}
+
 TEST_F(Script, TimersRunOnTheClientsClockAndEndWithTheGame) {
   const auto game = Started(R"(
     function Game() {}
