@@ -187,7 +187,6 @@ std::optional<ScriptFailure> ScriptGame::Load(const QString& program) {
     return ScriptFailure{.kind = ScriptFailure::Kind::Interrupted};
   }
   if (wrapper.isError()) return FailureOf(wrapper);
-  QJSValueList names;
   QJSValue list = engine.newArray(static_cast<uint>(DRAW_OPERATIONS.size()));
   for (int i = 0; i < DRAW_OPERATIONS.size(); ++i) list.setProperty(static_cast<quint32>(i), DRAW_OPERATIONS[i]);
   const QJSValue screen = engine_->prelude.property("screen").call({list, options_.width, options_.height});
