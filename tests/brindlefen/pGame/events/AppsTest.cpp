@@ -87,6 +87,7 @@ class AppsOfOwnPublisher : public Apps {
       : Apps({.start = "city",
               .files = {{"apps/games/error.app", OwnPublisher().Signed("throw new Error('broken');")},
                         {"apps/games/other.app", OwnPublisher().Signed("throw 7;")},
+                        {"apps/games/endless.app", OwnPublisher().Signed("for (;;) {}")},
                         {"apps/games/meddler.app", OwnPublisher().Signed(R"(
                           exports.Game = function () {};
                           exports.Game.prototype.Init = function (host, start, onReady) {
@@ -120,6 +121,8 @@ TEST_F(AppsOfOwnPublisher, AnErrorOfTheProgramWhileItLoadsIsLoggedInItsOwnForm) 
   const Case cases[] = {
       {"error.app", "_____ Its Error: Error: broken. message: broken, trace: "},
       {"other.app", "_____ non-Error, non-ErrorEvent!"},
+      {"endless.app", "_____ Its Error: Interrupted: the mini-game ran too long and was stopped. message: the mini-game "
+                      "ran too long and was stopped, trace: "},
   };
   for (const Case& c : cases) {
     Main().ClearLogText();
