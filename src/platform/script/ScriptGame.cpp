@@ -345,11 +345,12 @@ QJSValue ScriptGame::Draw(const QString& operation, const QJSValue& arguments) {
   } else if (operation == "clear") {
     for (const auto& [key, child] : std::exchange(nodes_, {})) child->Destroy();
   } else if (operation == "on") {
-    Listen(At(arguments, 0).toString(), At(arguments, 1));
+    return Listen(At(arguments, 0).toString(), At(arguments, 1));
   } else if (operation == "after" || operation == "every") {
     return StartTimer(Argument(arguments, 0), At(arguments, 1), operation == "every");
   } else if (operation == "cancel") {
     timers_.erase(id());
+    listeners_.erase(id());
   } else if (operation == "now") {
     return static_cast<double>(Clock::Elapsed());
   }
@@ -367,8 +368,8 @@ int ScriptGame::AddNode(const Ref<DisplayObject>& node, const QJSValue& style) {
   return nextId_++;
 }
 
-void ScriptGame::Listen(const QString& type, const QJSValue& handler) {
-  if (!handler.isCallable()) return;
+int ScriptGame::Listen(const QString& type, const QJSValue& handler) {
+  if (!handler.isCallable()) return 0;
   struct Kind {
     const char* name;
     EventType event;
@@ -380,21 +381,24 @@ void ScriptGame::Listen(const QString& type, const QJSValue& handler) {
     if (type != kind.name) continue;
     const bool isKey = kind.event == Event::KEY_PRESS || kind.event == Event::KEY_RELEASE;
     const bool isFrame = kind.event == Event::FRAME;
-    listeners_[type].push_back(surface_->Listen(kind.event, Weak([this, handler, isKey, isFrame](Event& event) {
-                                                  Value record = Value::Record();
-                                                  if (isFrame) {
-                                                    record.Set("time", static_cast<double>(Clock::Elapsed()));
-                                                  } else if (isKey) {
-                                                    record.Set("code", event.keyCode);
-                                                    record.Set("key", event.text);
-                                                  } else {
-                                                    const Point local = surface_->GlobalToLocal(event.stage);
-                                                    record.Set("x", local.x);
-                                                    record.Set("y", local.y);
-                                                  }
-                                                  RunHandler(handler, record);
-                                                })));
+    const int id = nextId_++;
+    listeners_[id] = surface_->Listen(kind.event, Weak([this, handler, isKey, isFrame](Event& event) {
+                                        Value record = Value::Record();
+                                        if (isFrame) {
+                                          record.Set("time", static_cast<double>(Clock::Elapsed()));
+                                        } else if (isKey) {
+                                          record.Set("code", event.keyCode);
+                                          record.Set("key", event.text);
+                                        } else {
+                                          const Point local = surface_->GlobalToLocal(event.stage);
+                                          record.Set("x", local.x);
+                                          record.Set("y", local.y);
+                                        }
+                                        RunHandler(handler, record);
+                                      }));
+    return id;
   }
+  return 0;
 }
 
 int ScriptGame::StartTimer(double delayMs, const QJSValue& handler, bool repeats) {

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include "platform/base/Clock.h"
+#include "platform/display/Event.h"
 #include "platform/script/ScriptGame.h"
 
 namespace {
@@ -147,6 +148,24 @@ TEST_F(Script, TimersRunOnTheClientsClockAndEndWithTheGame) {
   game->Stop();
   Clock::Advance(1000);
   EXPECT_EQ(calls.Size(), 4);
+}
+
+TEST_F(Script, AGameStopsAskingForFramesWhenItCancelsItsListener) {
+  const auto game = Started(R"(
+    function Game() {}
+    Game.prototype.Init = function (host) {
+      var n = 0;
+      var frames = screen.on('frame', function (e) {
+        host.Log('frame', ++n, typeof e.time);
+        if (n === 2) screen.cancel(frames);
+      });
+      host.Log(typeof frames, screen.on('nothing', function () {}), screen.on('frame', 5));
+    };
+    exports.Game = Game;)");
+  for (int i = 0; i < 4; ++i) game->Surface()->Dispatch(Event::FRAME);
+  ASSERT_EQ(calls.Size(), 3);
+  EXPECT_EQ(calls[0]["args"].ToJson(), R"(["number",0,0])");
+  EXPECT_EQ(calls[2]["args"].ToJson(), R"(["frame",2,"number"])");
 }
 
 TEST_F(Script, AHandlerThatThrowsIsToldAndTheGameGoesOnButOneThatRunsAwayStopsIt) {
