@@ -195,8 +195,9 @@ std::optional<ScriptFailure> ScriptGame::Load(const QString& program) {
 }
 
 std::optional<ScriptFailure> ScriptGame::Create(const QString& className) {
+  // Only what the program exported itself: not what every object inherits, such as its constructor.
   const QJSValue type = engine_->exports.property(className);
-  if (!type.isCallable()) return ScriptFailure{.kind = ScriptFailure::Kind::NoClass, .text = className};
+  if (!engine_->exports.hasOwnProperty(className) || !type.isCallable()) return ScriptFailure{.kind = ScriptFailure::Kind::NoClass, .text = className};
   QJSValue outcome;
   if (Watched(LOAD_LIMIT_MS, [&] { outcome = engine_->prelude.property("construct").call({type}); })) {
     return ScriptFailure{.kind = ScriptFailure::Kind::Interrupted};

@@ -86,6 +86,7 @@ TEST_F(Script, EachKindOfFailureIsTold) {
       {"throw 'plain';", "Game", ScriptFailure::Kind::Other, "plain"},
       {"exports.Other = function () {};", "Game", ScriptFailure::Kind::NoClass, "Game"},
       {"exports.Game = 5;", "Game", ScriptFailure::Kind::NoClass, "Game"},
+      {"exports.Game = function () {};", "constructor", ScriptFailure::Kind::NoClass, "constructor"},
       {"exports.Game = function () { throw new Error('in constructor'); };", "Game", ScriptFailure::Kind::Error,
        "in constructor"},
   };
