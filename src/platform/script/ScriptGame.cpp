@@ -150,6 +150,9 @@ ScriptGame::ScriptGame(Options options)
     : options_(std::move(options)), surface_(New<GameSurface>(options_.width, options_.height)) {
   engine_ = std::make_unique<Engine>(*this);
   QJSEngine& engine = engine_->engine;
+  // A promise's reactions run later from the event loop, where no watchdog looks on and after the game has stopped:
+  // a game waits through the timers of its screen instead.
+  engine.globalObject().deleteProperty("Promise");
   QJSEngine::setObjectOwnership(&engine_->bridge, QJSEngine::CppOwnership);
   engine_->prelude = engine.evaluate(PRELUDE, "prelude").call({engine.newQObject(&engine_->bridge)});
   surface_->On(Event::PRESS, Weak([this] { surface_->TakeFocus(); }));
@@ -197,7 +200,9 @@ std::optional<ScriptFailure> ScriptGame::Load(const QString& program) {
 std::optional<ScriptFailure> ScriptGame::Create(const QString& className) {
   // Only what the program exported itself: not what every object inherits, such as its constructor.
   const QJSValue type = engine_->exports.property(className);
-  if (!engine_->exports.hasOwnProperty(className) || !type.isCallable()) return ScriptFailure{.kind = ScriptFailure::Kind::NoClass, .text = className};
+  if (!engine_->exports.hasOwnProperty(className) || !type.isCallable()) {
+    return ScriptFailure{.kind = ScriptFailure::Kind::NoClass, .text = className};
+  }
   QJSValue outcome;
   if (Watched(LOAD_LIMIT_MS, [&] { outcome = engine_->prelude.property("construct").call({type}); })) {
     return ScriptFailure{.kind = ScriptFailure::Kind::Interrupted};

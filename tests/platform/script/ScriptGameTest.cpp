@@ -42,8 +42,8 @@ TEST_F(Script, TheGameSeesTheHostOperationsAndTheLanguageAloneAndTheHostObjectIs
     function Game() {}
     Game.prototype.Init = function (host, start, onReady) {
       host.Echo(Object.keys(host).join(','), typeof console, typeof setTimeout, typeof print, typeof Qt,
-                typeof XMLHttpRequest, typeof host.destroy, typeof host.objectName, Object.isFrozen(host),
-                Object.isFrozen(screen), start.id);
+                typeof XMLHttpRequest, typeof Promise, typeof host.destroy, typeof host.objectName,
+                Object.isFrozen(host), Object.isFrozen(screen), start.id);
       host.extra = 1;
       host.Echo = null;
       host.Log(typeof host.extra, typeof host.Echo);
@@ -55,7 +55,7 @@ TEST_F(Script, TheGameSeesTheHostOperationsAndTheLanguageAloneAndTheHostObjectIs
   ASSERT_EQ(calls.Size(), 2);
   EXPECT_EQ(calls[0]["args"].ToJson(),
             R"(["Echo,Log","undefined","undefined","undefined","undefined","undefined","undefined","undefined",)"
-            R"(true,true,"app_5"])");
+            R"("undefined",true,true,"app_5"])");
   EXPECT_EQ(calls[1]["args"].ToJson(), R"(["undefined","function"])");
   EXPECT_EQ(readyCalls, 1);
 }
