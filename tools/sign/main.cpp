@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
         QByteArray(reinterpret_cast<const char*>(pair->publicKey), crypto_sign_PUBLICKEYBYTES).toBase64().data());
     return 0;
   }
-  if (argc != 4) return Fail("usage: brindlefen-sign --new-key KEY | --public KEY | KEY PROGRAM OUT");
+  if (argc != 4) {
+    return Fail("usage: brindlefen-sign --new-key KEY | --public KEY | KEY PROGRAM OUT | --spoil MODULE OUT");
+  }
   const auto pair = ReadKey(argv[1]);
   if (!pair) return Fail("cannot read the key");
   const auto program = Read(argv[2]);

@@ -150,6 +150,9 @@ ScriptGame::ScriptGame(Options options)
     : options_(std::move(options)), surface_(New<GameSurface>(options_.width, options_.height)) {
   engine_ = std::make_unique<Engine>(*this);
   QJSEngine& engine = engine_->engine;
+  // A promise's reactions run later from the event loop, where no watchdog looks on and after the game has stopped:
+  // a game waits through the timers of its screen instead.
+  engine.globalObject().deleteProperty("Promise");
   QJSEngine::setObjectOwnership(&engine_->bridge, QJSEngine::CppOwnership);
   engine_->prelude = engine.evaluate(PRELUDE, "prelude").call({engine.newQObject(&engine_->bridge)});
   surface_->On(Event::PRESS, Weak([this] { surface_->TakeFocus(); }));
@@ -163,12 +166,30 @@ void ScriptGame::Stop() {
   listeners_.clear();
 }
 
+template <class Step>
+bool ScriptGame::Watched(int limitMs, Step step) {
+  QJSEngine& engine = engine_->engine;
+  ++depth_;
+  watchdog::Arm(engine, limitMs);
+  step();
+  watchdog::Disarm();
+  --depth_;
+  if (!engine.isInterrupted()) return false;
+  engine.setInterrupted(false);
+  return true;
+}
+
 std::optional<ScriptFailure> ScriptGame::Load(const QString& program) {
   QJSEngine& engine = engine_->engine;
-  // The program's own line numbers stay right: the wrapper adds nothing before its first line.
-  const QJSValue wrapper = engine.evaluate("(function (exports, screen) {" + program + "\n})", "game");
+  // The program's own line numbers stay right: the wrapper adds nothing before its first line. A program that closes
+  // the wrapper early runs its rest right here, so this is watched as well.
+  QJSValue wrapper;
+  if (Watched(LOAD_LIMIT_MS, [&] {
+        wrapper = engine.evaluate("(function (exports, screen) {" + program + "\n})", "game");
+      })) {
+    return ScriptFailure{.kind = ScriptFailure::Kind::Interrupted};
+  }
   if (wrapper.isError()) return FailureOf(wrapper);
-  QJSValueList names;
   QJSValue list = engine.newArray(static_cast<uint>(DRAW_OPERATIONS.size()));
   for (int i = 0; i < DRAW_OPERATIONS.size(); ++i) list.setProperty(static_cast<quint32>(i), DRAW_OPERATIONS[i]);
   const QJSValue screen = engine_->prelude.property("screen").call({list, options_.width, options_.height});
@@ -177,16 +198,13 @@ std::optional<ScriptFailure> ScriptGame::Load(const QString& program) {
 }
 
 std::optional<ScriptFailure> ScriptGame::Create(const QString& className) {
+  // Only what the program exported itself: not what every object inherits, such as its constructor.
   const QJSValue type = engine_->exports.property(className);
-  if (!type.isCallable()) return ScriptFailure{.kind = ScriptFailure::Kind::NoClass, .text = className};
+  if (!engine_->exports.hasOwnProperty(className) || !type.isCallable()) {
+    return ScriptFailure{.kind = ScriptFailure::Kind::NoClass, .text = className};
+  }
   QJSValue outcome;
-  ++depth_;
-  watchdog::Arm(engine_->engine, LOAD_LIMIT_MS);
-  outcome = engine_->prelude.property("construct").call({type});
-  watchdog::Disarm();
-  --depth_;
-  if (engine_->engine.isInterrupted()) {
-    engine_->engine.setInterrupted(false);
+  if (Watched(LOAD_LIMIT_MS, [&] { outcome = engine_->prelude.property("construct").call({type}); })) {
     return ScriptFailure{.kind = ScriptFailure::Kind::Interrupted};
   }
   if (!outcome.property("ok").toBool()) return FailureOf(outcome.property("error"));
@@ -333,11 +351,12 @@ QJSValue ScriptGame::Draw(const QString& operation, const QJSValue& arguments) {
   } else if (operation == "clear") {
     for (const auto& [key, child] : std::exchange(nodes_, {})) child->Destroy();
   } else if (operation == "on") {
-    Listen(At(arguments, 0).toString(), At(arguments, 1));
+    return Listen(At(arguments, 0).toString(), At(arguments, 1));
   } else if (operation == "after" || operation == "every") {
     return StartTimer(Argument(arguments, 0), At(arguments, 1), operation == "every");
   } else if (operation == "cancel") {
     timers_.erase(id());
+    listeners_.erase(id());
   } else if (operation == "now") {
     return static_cast<double>(Clock::Elapsed());
   }
@@ -355,8 +374,8 @@ int ScriptGame::AddNode(const Ref<DisplayObject>& node, const QJSValue& style) {
   return nextId_++;
 }
 
-void ScriptGame::Listen(const QString& type, const QJSValue& handler) {
-  if (!handler.isCallable()) return;
+int ScriptGame::Listen(const QString& type, const QJSValue& handler) {
+  if (!handler.isCallable()) return 0;
   struct Kind {
     const char* name;
     EventType event;
@@ -368,21 +387,24 @@ void ScriptGame::Listen(const QString& type, const QJSValue& handler) {
     if (type != kind.name) continue;
     const bool isKey = kind.event == Event::KEY_PRESS || kind.event == Event::KEY_RELEASE;
     const bool isFrame = kind.event == Event::FRAME;
-    listeners_[type].push_back(surface_->Listen(kind.event, Weak([this, handler, isKey, isFrame](Event& event) {
-                                                  Value record = Value::Record();
-                                                  if (isFrame) {
-                                                    record.Set("time", static_cast<double>(Clock::Elapsed()));
-                                                  } else if (isKey) {
-                                                    record.Set("code", event.keyCode);
-                                                    record.Set("key", event.text);
-                                                  } else {
-                                                    const Point local = surface_->GlobalToLocal(event.stage);
-                                                    record.Set("x", local.x);
-                                                    record.Set("y", local.y);
-                                                  }
-                                                  RunHandler(handler, record);
-                                                })));
+    const int id = nextId_++;
+    listeners_[id] = surface_->Listen(kind.event, Weak([this, handler, isKey, isFrame](Event& event) {
+                                        Value record = Value::Record();
+                                        if (isFrame) {
+                                          record.Set("time", static_cast<double>(Clock::Elapsed()));
+                                        } else if (isKey) {
+                                          record.Set("code", event.keyCode);
+                                          record.Set("key", event.text);
+                                        } else {
+                                          const Point local = surface_->GlobalToLocal(event.stage);
+                                          record.Set("x", local.x);
+                                          record.Set("y", local.y);
+                                        }
+                                        RunHandler(handler, record);
+                                      }));
+    return id;
   }
+  return 0;
 }
 
 int ScriptGame::StartTimer(double delayMs, const QJSValue& handler, bool repeats) {

@@ -70,6 +70,9 @@ class ScriptGame : public Object {
   class Bridge;
   friend class Bridge;
 
+  // Runs a step of the start at the outermost level under the watchdog; true when it had to be stopped.
+  template <class Step>
+  bool Watched(int limitMs, Step step);
   std::optional<ScriptFailure> Guarded(const QJSValue& function, const QJSValue& self,
                                        const std::vector<QJSValue>& arguments, int limitMs, QJSValue* result = nullptr);
   ScriptFailure FailureOf(const QJSValue& thrown) const;
@@ -78,7 +81,7 @@ class ScriptGame : public Object {
   QJSValue CallHost(int index, const QString& arguments);
   QJSValue Draw(const QString& operation, const QJSValue& arguments);
   int AddNode(const Ref<DisplayObject>& node, const QJSValue& style);
-  void Listen(const QString& type, const QJSValue& handler);
+  int Listen(const QString& type, const QJSValue& handler);
   int StartTimer(double delayMs, const QJSValue& handler, bool repeats);
 
   Options options_;
@@ -86,7 +89,7 @@ class ScriptGame : public Object {
   struct Engine;
   std::unique_ptr<Engine> engine_;
   std::map<int, Ref<DisplayObject>> nodes_;
-  std::map<QString, std::vector<Subscription>> listeners_;
+  std::map<int, Subscription> listeners_;
   std::map<int, std::unique_ptr<Timer>> timers_;
   int nextId_ = 1;
   int depth_ = 0;

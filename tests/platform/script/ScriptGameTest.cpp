@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include "platform/base/Clock.h"
+#include "platform/display/Event.h"
 #include "platform/script/ScriptGame.h"
 
 namespace {
@@ -41,8 +42,8 @@ TEST_F(Script, TheGameSeesTheHostOperationsAndTheLanguageAloneAndTheHostObjectIs
     function Game() {}
     Game.prototype.Init = function (host, start, onReady) {
       host.Echo(Object.keys(host).join(','), typeof console, typeof setTimeout, typeof print, typeof Qt,
-                typeof XMLHttpRequest, typeof host.destroy, typeof host.objectName, Object.isFrozen(host),
-                Object.isFrozen(screen), start.id);
+                typeof XMLHttpRequest, typeof Promise, typeof host.destroy, typeof host.objectName,
+                Object.isFrozen(host), Object.isFrozen(screen), start.id);
       host.extra = 1;
       host.Echo = null;
       host.Log(typeof host.extra, typeof host.Echo);
@@ -54,7 +55,7 @@ TEST_F(Script, TheGameSeesTheHostOperationsAndTheLanguageAloneAndTheHostObjectIs
   ASSERT_EQ(calls.Size(), 2);
   EXPECT_EQ(calls[0]["args"].ToJson(),
             R"(["Echo,Log","undefined","undefined","undefined","undefined","undefined","undefined","undefined",)"
-            R"(true,true,"app_5"])");
+            R"("undefined",true,true,"app_5"])");
   EXPECT_EQ(calls[1]["args"].ToJson(), R"(["undefined","function"])");
   EXPECT_EQ(readyCalls, 1);
 }
@@ -85,6 +86,7 @@ TEST_F(Script, EachKindOfFailureIsTold) {
       {"throw 'plain';", "Game", ScriptFailure::Kind::Other, "plain"},
       {"exports.Other = function () {};", "Game", ScriptFailure::Kind::NoClass, "Game"},
       {"exports.Game = 5;", "Game", ScriptFailure::Kind::NoClass, "Game"},
+      {"exports.Game = function () {};", "constructor", ScriptFailure::Kind::NoClass, "constructor"},
       {"exports.Game = function () { throw new Error('in constructor'); };", "Game", ScriptFailure::Kind::Error,
        "in constructor"},
   };
@@ -120,6 +122,16 @@ TEST_F(Script, AnEndlessLoopIsStoppedEvenWhenTheGameCatchesAndTheEngineServesOn)
   EXPECT_EQ(calls.Size(), 1);
 }
 
+TEST_F(Script, AProgramThatEndsItsWrapperEarlyIsWatchedAsWell) {
+  const auto game = Game();
+  QElapsedTimer timer;
+  timer.start();
+  const auto failure = game->Load("}); for (;;) {} (function () {");
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
+  EXPECT_LT(timer.elapsed(), 2000);
+}
+
 TEST_F(Script, TimersRunOnTheClientsClockAndEndWithTheGame) {
   const auto game = Started(R"(
     function Game() {}
@@ -137,6 +149,24 @@ TEST_F(Script, TimersRunOnTheClientsClockAndEndWithTheGame) {
   game->Stop();
   Clock::Advance(1000);
   EXPECT_EQ(calls.Size(), 4);
+}
+
+TEST_F(Script, AGameStopsAskingForFramesWhenItCancelsItsListener) {
+  const auto game = Started(R"(
+    function Game() {}
+    Game.prototype.Init = function (host) {
+      var n = 0;
+      var frames = screen.on('frame', function (e) {
+        host.Log('frame', ++n, typeof e.time);
+        if (n === 2) screen.cancel(frames);
+      });
+      host.Log(typeof frames, screen.on('nothing', function () {}), screen.on('frame', 5));
+    };
+    exports.Game = Game;)");
+  for (int i = 0; i < 4; ++i) game->Surface()->Dispatch(Event::FRAME);
+  ASSERT_EQ(calls.Size(), 3);
+  EXPECT_EQ(calls[0]["args"].ToJson(), R"(["number",0,0])");
+  EXPECT_EQ(calls[2]["args"].ToJson(), R"(["frame",2,"number"])");
 }
 
 TEST_F(Script, AHandlerThatThrowsIsToldAndTheGameGoesOnButOneThatRunsAwayStopsIt) {

@@ -9,6 +9,7 @@
 #include "brindlefen/pGame/events/cApps.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cCursor.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Html.h"
@@ -62,9 +63,9 @@ Ref<cControlBase> cAppTop::MakeHeroInfo(const Value& row) {
   const auto cell = New<cControlBase>(main_, {.width = HERO_WIDTH, .height = ROW_HEIGHT});
   // The whole cell takes the pointer, not only the letters.
   cell->Draw().AddRect({0, 0, HERO_WIDTH, ROW_HEIGHT}, Fill::Clear());
-  const auto text = ui::CellText(
-      EscapeHtml(name) + ", " + NameOf("hero", row["thid"]) + " " + row["hlevel"].Text() + " " + _(this, "уровня"),
-      HERO_WIDTH);
+  const auto text = ui::CellText(EscapeHtml(name) + ", " + NameOf("hero", row["thid"]) + " " +
+                                     markup::Plain(row["hlevel"]) + " " + _(this, "уровня"),
+                                 HERO_WIDTH);
   ui::CenterY(*text, ROW_HEIGHT);
   cell->AddChild(text);
   text->SetMouseEnabled(false);

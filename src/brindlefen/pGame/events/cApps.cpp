@@ -49,7 +49,11 @@ ScriptFailure Described(ScriptFailure failure) {
   } else if (failure.kind == ScriptFailure::Kind::NoClass) {
     failure.name = "ReferenceError";
     failure.message = "no class " + failure.text;
+  } else {
+    return failure;
   }
+  // Told as an Error of that name would be.
+  failure.text = failure.name + ": " + failure.message;
   return failure;
 }
 

@@ -87,6 +87,7 @@ class AppsOfOwnPublisher : public Apps {
       : Apps({.start = "city",
               .files = {{"apps/games/error.app", OwnPublisher().Signed("throw new Error('broken');")},
                         {"apps/games/other.app", OwnPublisher().Signed("throw 7;")},
+                        {"apps/games/endless.app", OwnPublisher().Signed("for (;;) {}")},
                         {"apps/games/meddler.app", OwnPublisher().Signed(R"(
                           exports.Game = function () {};
                           exports.Game.prototype.Init = function (host, start, onReady) {
@@ -120,6 +121,9 @@ TEST_F(AppsOfOwnPublisher, AnErrorOfTheProgramWhileItLoadsIsLoggedInItsOwnForm) 
   const Case cases[] = {
       {"error.app", "_____ Its Error: Error: broken. message: broken, trace: "},
       {"other.app", "_____ non-Error, non-ErrorEvent!"},
+      {"endless.app",
+       "_____ Its Error: Interrupted: the mini-game ran too long and was stopped. message: the mini-game ran too long "
+       "and was stopped, trace: "},
   };
   for (const Case& c : cases) {
     Main().ClearLogText();
@@ -185,6 +189,19 @@ TEST_F(Apps, CloseSendsTheSessionReportWithTheNumberAsTextAndOnlyWhenThereIsOne)
   client.Sent("apps", "Close", {{"id", "5"}, {"s", 50}, {"sid", "s1"}, {"l", 30}});
   Host().Close("app_5", false, {{"s", 1}});
   client.NotSent("apps", "Close");
+}
+
+TEST_F(Apps, ARecordsRowShowsWhatTheServerSentAsTextAndNotAsMarkup) {
+  Run("top", {{"id", 1},
+              {"l", Value::List({{{"hname", "<i>Ильва</i>"},
+                                  {"thid", 2},
+                                  {"hlevel", "<b>14</b>"},
+                                  {"score", 1250},
+                                  {"level", 0},
+                                  {"l", 125},
+                                  {"time", 1699990000}}})}});
+  client.See("<i>Ильва</i>, Волшебница <b>14</b> уровня");
+  client.See("00ч 02м 05с");
 }
 
 TEST_F(Apps, DataIsKeptPerHeroFallsBackToTheGamesOwnAndOutlivesARestart) {
