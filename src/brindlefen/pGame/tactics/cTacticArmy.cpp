@@ -244,7 +244,8 @@ void cTacticArmy::ClickSlot(int index, Event& event) {
     ShowUnitSeparatorWindow(source.tid, source.c, Weak([this, from, index](double n) {
                               tactics::Stack& s = slots_[from];
                               tactics::Stack& t = slots_[index];
-                              n = std::clamp(n, 1.0, s.c);
+                              // Not std::clamp: a stack of less than one unit would turn its bounds round.
+                              n = std::min(std::max(n, 1.0), s.c);
                               t = {s.tid, t.c + n};
                               s.c -= n;
                               if (s.Empty()) s = {};
