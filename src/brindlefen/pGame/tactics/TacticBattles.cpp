@@ -93,11 +93,10 @@ Ref<cControlBase> cTacticHero::CreateActiveGamesSprite() {
   const auto rows = view->Add<cGrid>(
       {.cell = {.height = 30}, .columnsWidth = COLUMNS, .style = 0, .columnDisabledArray = {0, 1, 1, 1, 1, 0}});
   rows->ShowGrid();
-  view->ClipTo(VIEW_WIDTH, VIEW_HEIGHT);
   activeGamesSprite_ = panel;
   activeGamesList_ = rows;
   activeGamesView_ = view;
-  activeGamesListScroller_ = ui::Scroll(*panel, rows, VIEW_HEIGHT);
+  ScrollActiveGames();
   return panel;
 }
 
@@ -118,8 +117,15 @@ void cTacticHero::UpdateGamesListActive(const Value& params) {
     }
     activeGamesList_->SetContent(rows);
   }
+  ScrollActiveGames();
+}
+
+// The view is scrolled, not the grid inside it, so that the bar stands beside the view.
+void cTacticHero::ScrollActiveGames() {
   if (activeGamesListScroller_) activeGamesListScroller_->Destroy();
-  activeGamesListScroller_ = ui::Scroll(*activeGamesSprite_.Lock(), activeGamesList_.Lock(), VIEW_HEIGHT);
+  const Ref<cControlBase> view = activeGamesView_.Lock();
+  view->ClipTo(VIEW_WIDTH, VIEW_HEIGHT);
+  activeGamesListScroller_ = ui::Scroll(*activeGamesSprite_.Lock(), view, VIEW_HEIGHT);
 }
 
 Ref<DisplayObject> cTacticHero::CreateViewButton(const Value& id) {

@@ -95,6 +95,7 @@ class cTacticHero : public Object {
   // The battles and the queue.
   Ref<cControlBase> CreateActiveGamesSprite();
   void UpdateGamesListActive(const Value& params);
+  void ScrollActiveGames();
   Ref<DisplayObject> CreateViewButton(const Value& id);
   void CreatViewDialogWindow(const Value& id);
   Ref<cControlBase> CreateJoinGameSprite(const Value& row);
