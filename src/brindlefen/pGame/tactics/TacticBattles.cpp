@@ -180,7 +180,7 @@ Ref<cControlBase> cTacticHero::CreateJoinGameSprite(const Value& row) {
       lineUp->AddChild(hero, x, 0);
       x = hero->Right() + 2;
     }
-    if (side + 1 < sides && !groups[side + 1].empty() && !groups[side].empty()) {
+    if (side + 1 < sides && !groups[side + 1].empty()) {
       const auto vs =
           lineUp->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = "vs", .x = x + 2, .color = cTextF::GOLD});
       ui::CenterY(*vs, 30);
