@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double WIDTH = 750, HEIGHT = 480, GRID_WIDTH = 440, GRID_HEIGHT = 370;
+constexpr double WIDTH = 750, HEIGHT = 480, GRID_WIDTH = 400, GRID_HEIGHT = 370;
 constexpr int SPEC_ROW = 14, SPEC_CELLS = 56;
 
 }  // namespace
