@@ -13,7 +13,7 @@
 namespace {
 
 constexpr double WIDTH = 750, HEIGHT = 480, GRID_WIDTH = 400, GRID_HEIGHT = 370;
-constexpr int SPEC_ROW = 14, SPEC_CELLS = 56;
+constexpr int SPEC_ROW = 14, SPEC_CELLS = 56, CELL_FRAME = 11;
 
 }  // namespace
 
@@ -107,13 +107,15 @@ cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& param
   for (const Value& offer : spec["tids"]) {
     cells.push_back(
         New<cCommonItem>(main, {.p = {{"id", offer["tid"]}, {"tid", offer["tid"]}, {"price", offer["price"]}},
-                                .box = {.width = 44, .height = 44},
+                                .box = {.width = 44, .height = 44, .border = CELL_FRAME},
                                 .showCount = true,
                                 .image = "pics/specs/" + offer["tid"].Text() + ".png"}));
     cells.back()->UpdateItemCount(Grouped(offer["price"]));
   }
-  while (std::ssize(cells) < std::max<int>(SPEC_CELLS, std::ssize(cells))) {
-    cells.push_back(New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = 44, .height = 44}}));
+  // The empty cells show their frames, so that the grid stands whole however few are offered.
+  while (std::ssize(cells) < SPEC_CELLS) {
+    cells.push_back(
+        New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = 44, .height = 44, .border = CELL_FRAME}}));
   }
   grid_ = New<cItemsControll>(main, {.items = cells,
                                      .itemWidth = 44,
