@@ -37,6 +37,15 @@ QString Items() {
   return xml + "</DATA>";
 }
 
+// Their pictures, which the real content has: a missing one would be asked for again at every opening.
+Value ItemPictures() {
+  Value files = {{"xml/items.xml", Items()}};
+  for (int index = 0; index < ITEM_TYPES; ++index) {
+    files.Set(QString("pics/items/%1.png").arg(1000 + index), {{"picture", Value::List({60, 60})}});
+  }
+  return files;
+}
+
 Value Budget() { return {{"tp", 100000}, {"tap", 0}, {"tip", 0}, {"tspp", 0}, {"tskp", 0}, {"top", 0}}; }
 
 Value HeroWindow() {
@@ -70,7 +79,7 @@ void ArmyStep(benchmark::State& state) {
 BENCHMARK(ArmyStep)->Name("Tactics/ArmyStep")->Unit(benchmark::kMicrosecond);
 
 void OpenItems(benchmark::State& state) {
-  TestClient client({.start = "map", .files = {{"xml/items.xml", Items()}}});
+  TestClient client({.start = "map", .files = ItemPictures()});
   client.Reply(HeroWindow());
   client.Click(Point{290, 105});
   const Value reply = Payload("get_tacticitems", "i", 1000, ITEM_TYPES, Value::List());

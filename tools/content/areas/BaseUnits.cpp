@@ -12,6 +12,7 @@ using content::Output;
 constexpr int LEVELS = 7;
 constexpr int RACES = 3;
 constexpr int MAP_OBJECT_BASE = 1000;
+constexpr int FIRST_MACHINE = 146;
 
 struct Unit {
   int id;
@@ -22,9 +23,20 @@ struct Unit {
   Bilingual name;
   Bilingual text;
 
-  bool IsMachine() const { return id > LEVELS * RACES; }
-  int Race() const { return IsMachine() ? 0 : (id - 1) / LEVELS + 1; }
-  int Level() const { return IsMachine() ? 1 : (id - 1) % LEVELS + 1; }
+  bool IsMachine() const { return id >= FIRST_MACHINE; }
+  // An upgrade's id is its base unit's plus the number of base units.
+  bool IsUpgrade() const { return !IsMachine() && id > LEVELS * RACES; }
+  int BaseId() const { return IsUpgrade() ? id - LEVELS * RACES : id; }
+  int Race() const { return IsMachine() ? 0 : (BaseId() - 1) / LEVELS + 1; }
+  int Level() const { return IsMachine() ? 1 : (BaseId() - 1) % LEVELS + 1; }
+};
+
+// The upgrade of each base unit: the same kind, better armed and dearer.
+struct Upgrade {
+  int base;
+  const char* code;
+  Bilingual name;
+  Bilingual text;
 };
 
 // clang-format off
@@ -83,6 +95,30 @@ const Unit UNITS[] = {
      {"Её достанет только катапульта.", "Only a catapult can reach it."}},
 };
 
+const Upgrade UPGRADES[] = {
+    {1, "pikeman", {"Пикинёр", "Pikeman"}, {"Копьё длиннее, строй плотнее.", "A longer spear and a tighter line."}},
+    {2, "marksman", {"Стрелок Марки", "Marksman"}, {"Стрелок. Не тратит стрел попусту.", "A shooter who wastes no arrows."}},
+    {3, "royalgriff", {"Королевский гиппогриф", "Royal hippogriff"}, {"Летает. Носит цвета Марки.", "A flyer that wears the colours of the March."}},
+    {4, "guardsman", {"Гвардеец", "Guardsman"}, {"Латы с позолотой и выучка дворцовой стражи.", "Gilded plate and the drill of the palace guard."}},
+    {5, "archmage", {"Архимаг", "Archmage"}, {"Стрелок. Его искры жгут и сквозь щит.", "A shooter whose sparks burn through a shield."}},
+    {6, "paladin", {"Паладин", "Paladin"}, {"Рыцарь, которому служат свет и сталь.", "A knight served by both light and steel."}},
+    {7, "golddragon", {"Золотой дракон", "Gold dragon"}, {"Летает. Старше самой Марки.", "A flyer older than the March itself."}},
+    {8, "hobgoblin", {"Хобгоблин", "Hobgoblin"}, {"Больше гоблина и злее его.", "Bigger than a goblin and angrier."}},
+    {9, "direwolf", {"Лютый волк", "Dire wolf"}, {"Вожак стаи, не знающий усталости.", "A pack leader who never tires."}},
+    {10, "orcchief", {"Орк-следопыт", "Orc tracker"}, {"Стрелок. Найдёт след и на воде.", "A shooter who finds a trail even on water."}},
+    {11, "nymph", {"Топяная нимфа", "Fen nymph"}, {"Летает. Её песня страшнее трясины.", "A flyer whose song is worse than the mire."}},
+    {12, "tusker", {"Матёрый вепрь", "Old tusker"}, {"Клыки длиной в меч.", "Tusks as long as a sword."}},
+    {13, "mosstroll", {"Замшелый тролль", "Moss troll"}, {"Раны затягиваются у него на глазах.", "His wounds close before your eyes."}},
+    {14, "mirewyrm", {"Трясинный змей", "Mire wyrm"}, {"Летает. Болото кипит там, где он дышит.", "A flyer that makes the marsh boil where it breathes."}},
+    {15, "bonewarrior", {"Костяной воин", "Bone warrior"}, {"Скелет в доспехе павшего рыцаря.", "A skeleton in a fallen knight's armour."}},
+    {16, "gravearcher", {"Могильный стрелок", "Grave archer"}, {"Стрелок. Его стрелы холодны, как земля.", "A shooter whose arrows are as cold as the earth."}},
+    {17, "banshee", {"Плакальщица", "Banshee"}, {"Летает. Её плач лишает мужества.", "A flyer whose wail takes the heart out of men."}},
+    {18, "obsidiangargoyle", {"Обсидиановая горгулья", "Obsidian gargoyle"}, {"Летает. Камень её крепче стали.", "A flyer whose stone is harder than steel."}},
+    {19, "necromancer", {"Некромант", "Necromancer"}, {"Стрелок. Поднимает то, что другие хоронят.", "A shooter who raises what others bury."}},
+    {20, "deathknight", {"Рыцарь смерти", "Death knight"}, {"Курганный всадник в чёрной броне.", "A barrow rider in black armour."}},
+    {21, "bonedragon", {"Костяной дракон", "Bone dragon"}, {"Летает. Одни кости, и все они голодны.", "A flyer that is all bones, and all of them hungry."}},
+};
+
 const std::pair<Bilingual, Bilingual> HERO_TEXTS[HERO_TYPES] = {
     {{"Воевода", "Warlord"}, {"Полагается на сталь и выучку своих войск.", "Trusts in steel and in the drill of his troops."}},
     {{"Волшебница", "Enchantress"}, {"Решает битву одним заклинанием.", "Decides a battle with a single spell."}},
@@ -102,7 +138,7 @@ QString Descriptor(const Unit& unit) {
       {"CODE", unit.code},
       {"RID", unit.Race()},
       {"LEVEL", unit.Level()},
-      {"SUBLEVEL", 1},
+      {"SUBLEVEL", unit.IsUpgrade() ? 2 : 1},
       {"FONE", "pics/" + BackgroundOf(unit.Race())},
       {"ATT", unit.attack},
       {"DEF", unit.defense},
@@ -205,6 +241,20 @@ void AddUnit(Output& out, const Unit& unit) {
   out.Text("unit", unit.id, unit.name, unit.text);
 }
 
+Unit Upgraded(const Upgrade& upgrade) {
+  Unit unit = UNITS[upgrade.base - 1];
+  unit.id += LEVELS * RACES;
+  unit.code = upgrade.code;
+  unit.attack += 1 + unit.attack / 5;
+  unit.defense += 1 + unit.defense / 5;
+  unit.maxDamage += 1 + unit.maxDamage / 5;
+  unit.health += unit.health / 4;
+  unit.gold += unit.gold * 2 / 5;
+  unit.name = upgrade.name;
+  unit.text = upgrade.text;
+  return unit;
+}
+
 void AddHero(Output& out, int type) {
   Person look = HeroLook(type);
   const Scenery home = Homeland((type + 1) / 2);
@@ -219,6 +269,7 @@ void Draw(Output& out) {
   for (int race = 0; race <= RACES; ++race)
     out.Picture(BackgroundOf(race), Landscape({100, 130}, Homeland(race), 0.62, race));
   for (const Unit& unit : UNITS) AddUnit(out, unit);
+  for (const Upgrade& upgrade : UPGRADES) AddUnit(out, Upgraded(upgrade));
   for (int type = 1; type <= HERO_TYPES; ++type) AddHero(out, type);
   MakeMissiles(out);
   MakeSounds(out);

@@ -131,8 +131,25 @@ constexpr Person HEROES[HERO_TYPES] = {
 }  // namespace
 
 Figure UnitFigure(int unitId) {
-  if (PEOPLE.contains(unitId)) return FigureOf(PEOPLE.at(unitId));
-  if (BEASTS.contains(unitId)) return FigureOf(BEASTS.at(unitId));
+  // An upgrade, whose id is its base unit's plus 21, is that unit a little larger and in gold.
+  const bool upgrade = unitId > 21 && unitId <= 42;
+  const int base = upgrade ? unitId - 21 : unitId;
+  if (PEOPLE.contains(base)) {
+    Person person = PEOPLE.at(base);
+    if (upgrade) {
+      person.cape = GOLD;
+      person.scale *= 1.06;
+    }
+    return FigureOf(person);
+  }
+  if (BEASTS.contains(base)) {
+    Beast beast = BEASTS.at(base);
+    if (upgrade) {
+      beast.mane = GOLD;
+      beast.scale *= 1.06;
+    }
+    return FigureOf(beast);
+  }
   return FigureOf(MACHINES.at(unitId));
 }
 

@@ -1,4 +1,6 @@
 // The Battles tab of the Tactics hero window and the queue panel at the window's foot.
+#include <map>
+
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -93,11 +95,10 @@ Ref<cControlBase> cTacticHero::CreateActiveGamesSprite() {
   const auto rows = view->Add<cGrid>(
       {.cell = {.height = 30}, .columnsWidth = COLUMNS, .style = 0, .columnDisabledArray = {0, 1, 1, 1, 1, 0}});
   rows->ShowGrid();
-  view->ClipTo(VIEW_WIDTH, VIEW_HEIGHT);
   activeGamesSprite_ = panel;
   activeGamesList_ = rows;
   activeGamesView_ = view;
-  activeGamesListScroller_ = ui::Scroll(*panel, rows, VIEW_HEIGHT);
+  ScrollActiveGames();
   return panel;
 }
 
@@ -118,8 +119,15 @@ void cTacticHero::UpdateGamesListActive(const Value& params) {
     }
     activeGamesList_->SetContent(rows);
   }
+  ScrollActiveGames();
+}
+
+// The view is scrolled, not the grid inside it, so that the bar stands beside the view.
+void cTacticHero::ScrollActiveGames() {
   if (activeGamesListScroller_) activeGamesListScroller_->Destroy();
-  activeGamesListScroller_ = ui::Scroll(*activeGamesSprite_.Lock(), activeGamesList_.Lock(), VIEW_HEIGHT);
+  const Ref<cControlBase> view = activeGamesView_.Lock();
+  view->ClipTo(VIEW_WIDTH, VIEW_HEIGHT);
+  activeGamesListScroller_ = ui::Scroll(*activeGamesSprite_.Lock(), view, VIEW_HEIGHT);
 }
 
 Ref<DisplayObject> cTacticHero::CreateViewButton(const Value& id) {
@@ -156,29 +164,31 @@ void cTacticHero::CreatViewDialogWindow(const Value& id) {
 
 Ref<cControlBase> cTacticHero::CreateJoinGameSprite(const Value& row) {
   const auto lineUp = New<cControlBase>(main_, {.height = 30});
+  // Only the sides that have someone, in order: the empty ones show nothing, however many the row counts.
   const int sides = std::max(row["sides"].Int(), 0);
-  std::vector<std::vector<Value>> groups(sides);
+  std::map<int, std::vector<Value>> groups;
   for (const Value& participant : row["params"]) {
     const int side = participant["side"].Int(-1);
     if (side >= 0 && side < sides) groups[side].push_back(participant);
   }
   double x = 0;
-  for (int side = 0; side < sides; ++side) {
-    for (std::size_t i = 0; i < groups[side].size(); ++i) {
+  for (const auto& [side, members] : groups) {
+    // "vs" stands before every side after the first that has someone, after an empty first side too.
+    if (side > 0) {
+      const auto vs =
+          lineUp->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = "vs", .x = x + 2, .color = cTextF::GOLD});
+      ui::CenterY(*vs, 30);
+      x = vs->Right() + 4;
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
       if (i > 0) {
         const auto comma = lineUp->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = ",", .x = x});
         ui::CenterY(*comma, 30);
         x = comma->Right() + 2;
       }
-      const auto hero = CreateHeroSprite(groups[side][i]);
+      const auto hero = CreateHeroSprite(members[i]);
       lineUp->AddChild(hero, x, 0);
       x = hero->Right() + 2;
-    }
-    if (side + 1 < sides && !groups[side + 1].empty() && !groups[side].empty()) {
-      const auto vs =
-          lineUp->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = "vs", .x = x + 2, .color = cTextF::GOLD});
-      ui::CenterY(*vs, 30);
-      x = vs->Right() + 4;
     }
   }
   return lineUp;

@@ -72,8 +72,11 @@ void FollowCount(Slots& slots, int tid, double count) {
     slots[LargestStack(slots, tid)].c += count - held;
     return;
   }
+  // Counts with fractions may leave a sliver to take once every stack is gone.
   for (double take = held - std::max(count, 0.0); take > 0;) {
-    Stack& stack = slots[LargestStack(slots, tid)];
+    const int largest = LargestStack(slots, tid);
+    if (largest < 0) break;
+    Stack& stack = slots[largest];
     const double part = std::min(take, stack.c);
     stack.c -= part;
     take -= part;

@@ -25,9 +25,8 @@ QString UnitPicture(int tid) { return "pics/units/ico/" + QString::number(tid) +
 }  // namespace
 
 cTacticArmy::cTacticArmy(cMain& main, cTacticHero& owner, const Value& params)
-    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
+    : cTacticEditor(main, owner, params, &tactics::Spends::army, WIDTH, HEIGHT),
       remaining_(tactics::Remaining(total_, spends_)),
-      savedArmy_(spends_.army),
       tids_(params["tids"]),
       stored_(params["u"]) {
   ShowBudgetRow();
@@ -244,7 +243,8 @@ void cTacticArmy::ClickSlot(int index, Event& event) {
     ShowUnitSeparatorWindow(source.tid, source.c, Weak([this, from, index](double n) {
                               tactics::Stack& s = slots_[from];
                               tactics::Stack& t = slots_[index];
-                              n = std::clamp(n, 1.0, s.c);
+                              // Not std::clamp: a stack of less than one unit would turn its bounds round.
+                              n = std::min(std::max(n, 1.0), s.c);
                               t = {s.tid, t.c + n};
                               s.c -= n;
                               if (s.Empty()) s = {};
@@ -318,7 +318,7 @@ void cTacticArmy::ShowBudgetRow() {
 
 void cTacticArmy::Save() {
   // The flag stays set until the server confirms, so that a refused save still counts as unsaved.
-  savedArmy_ = ArmySpend();
+  Sending(ArmySpend());
   Value stacks = Value::List();
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     if (slots_[i].Empty()) continue;
@@ -338,12 +338,6 @@ void cTacticArmy::Clear() {
   DrawSlots();
   ChangeNumericsEnable();
   ShowBudgetRow();
-}
-
-void cTacticArmy::Rollback() {
-  tactics::Spends saved = spends_;
-  saved.army = savedArmy_;
-  ShowSaved(saved);
 }
 
 void cTacticArmy::ShowUnitInfo(int tid, Event& event) {

@@ -49,11 +49,9 @@ class cTacticArmy : public cTacticEditor {
   double ArmySpend() const;
   void Save() override;
   void Clear() override;
-  void Rollback() override;
   void ShowUnitInfo(int tid, Event& event);
 
   double remaining_;
-  double savedArmy_;
   Value tids_;
   Value stored_;
   std::map<int, Offer> offers_;

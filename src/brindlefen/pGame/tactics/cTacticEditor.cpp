@@ -3,11 +3,15 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 
-cTacticEditor::cTacticEditor(cMain& main, cTacticHero& owner, const Value& params, double width, double height)
+cTacticEditor::cTacticEditor(cMain& main, cTacticHero& owner, const Value& params, double tactics::Spends::*own,
+                             double width, double height)
     : cControlBase(main, {.width = width, .height = height}),
       owner_(owner),
       total_(params["tp"].Number()),
-      spends_(tactics::Spends::Of(params)) {
+      spends_(tactics::Spends::Of(params)),
+      own_(own),
+      saved_(spends_.*own),
+      sending_(saved_) {
   owner_.SetDataIsChanged(false);
 }
 
@@ -18,7 +22,7 @@ double cTacticEditor::AddIntro(const QString& text) {
 void cTacticEditor::AddButtons(double y) {
   const auto save = ui::TextButton(*this, _(this, "Сохранить"), 120, Weak([this](Event&) { Save(); }), {5, y});
   ui::TextButton(*this, _(this, "Очистить"), 120, Weak([this](Event&) { Clear(); }), {save->Right() + 10, y});
-  owner_.SetEditorHooks(Weak([this] { Save(); }), Weak([this] { Rollback(); }));
+  owner_.SetEditorHooks(Weak([this] { Save(); }), Weak([this] { Rollback(); }), Weak([this] { saved_ = sending_; }));
 }
 
 void cTacticEditor::MarkChanged() { owner_.SetDataIsChanged(true); }
@@ -27,6 +31,8 @@ void cTacticEditor::ShowSpends(const tactics::Spends& shown, double remaining) c
   owner_.ShowBudget(shown, remaining, total_);
 }
 
-void cTacticEditor::ShowSaved(const tactics::Spends& saved) const {
+void cTacticEditor::Rollback() const {
+  tactics::Spends saved = spends_;
+  saved.*own_ = saved_;
   owner_.ShowBudget(saved, tactics::Remaining(total_, saved), total_);
 }

@@ -159,9 +159,10 @@ void cTacticHero::ShowBudget(const tactics::Spends& spends, double remaining, do
   UpdateHeroPionts(TAB_ID_BATTLES, remaining, total);
 }
 
-void cTacticHero::SetEditorHooks(Callback<> save, Callback<> rollback) {
+void cTacticHero::SetEditorHooks(Callback<> save, Callback<> rollback, Callback<> saved) {
   save_ = std::move(save);
   rollback_ = std::move(rollback);
+  confirmed_ = std::move(saved);
 }
 
 void cTacticHero::SetTabContent(int id, const Value& params) {
@@ -238,6 +239,7 @@ void cTacticHero::ActionTacticSaved() {
                               .buttons = cDialog::BUTTON_OK,
                               .isModalFull = true});
   dataIsChanged_ = false;
+  if (confirmed_) confirmed_();
   if (callback_) callback_();
 }
 
@@ -255,6 +257,7 @@ void cTacticHero::Destroy() {
   save_ = {};
   callback_ = {};
   rollback_ = {};
+  confirmed_ = {};
   isButtonPressed_ = false;
   checkedTactic_.clear();
   cTimer::removeFunction(statusPoll_);

@@ -51,8 +51,8 @@ class cTacticHero : public Object {
   void ActionTacticSaved();
   void SetDataIsChanged(bool value) { dataIsChanged_ = value; }
   bool IsDataChanged() const { return dataIsChanged_; }
-  // The editor built last saves and rolls the budget row back through these.
-  void SetEditorHooks(Callback<> save, Callback<> rollback);
+  // The editor built last saves and rolls the budget row back through these, and learns that a save was confirmed.
+  void SetEditorHooks(Callback<> save, Callback<> rollback, Callback<> saved);
 
   void UpdateTacticBattleList(const Value& params);
   void UpdateHeroStatusInfo(const Value& params);
@@ -95,6 +95,7 @@ class cTacticHero : public Object {
   // The battles and the queue.
   Ref<cControlBase> CreateActiveGamesSprite();
   void UpdateGamesListActive(const Value& params);
+  void ScrollActiveGames();
   Ref<DisplayObject> CreateViewButton(const Value& id);
   void CreatViewDialogWindow(const Value& id);
   Ref<cControlBase> CreateJoinGameSprite(const Value& row);
@@ -116,6 +117,7 @@ class cTacticHero : public Object {
   bool dataIsChanged_ = false;
   Callback<> save_;
   Callback<> rollback_;
+  Callback<> confirmed_;
   Callback<> callback_;
 
   WeakRef<cBattleList> battleList_;

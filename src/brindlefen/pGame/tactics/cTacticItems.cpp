@@ -40,10 +40,9 @@ int GroupOf(int type) {
 }  // namespace
 
 cTacticItems::cTacticItems(cMain& main, cTacticHero& owner, const Value& params)
-    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
+    : cTacticEditor(main, owner, params, &tactics::Spends::items, WIDTH, HEIGHT),
       remaining_(tactics::Remaining(total_, spends_)),
-      itemsSpend_(spends_.items),
-      savedItems_(spends_.items) {
+      itemsSpend_(spends_.items) {
   ShowBudgetRow();
   const double introBottom =
       AddIntro(_(this,
@@ -167,7 +166,7 @@ void cTacticItems::ShowBudgetRow() {
 }
 
 void cTacticItems::Save() {
-  savedItems_ = itemsSpend_;
+  Sending(itemsSpend_);
   Value worn = Value::List();
   std::set<QString> sent;
   for (const auto& [id, slot] : doll_->GetSlots()) {
@@ -190,10 +189,4 @@ void cTacticItems::Clear() {
   RefreshMarks();
   MarkChanged();
   ShowBudgetRow();
-}
-
-void cTacticItems::Rollback() {
-  tactics::Spends saved = spends_;
-  saved.items = savedItems_;
-  ShowSaved(saved);
 }

@@ -24,11 +24,9 @@ class cTacticItems : public cTacticEditor {
   void ShowBudgetRow();
   void Save() override;
   void Clear() override;
-  void Rollback() override;
 
   double remaining_;
   double itemsSpend_;
-  double savedItems_;
   Ref<cDoll> doll_;
   std::vector<Ref<cInventoryItem>> offered_;
 };

@@ -12,15 +12,14 @@
 
 namespace {
 
-constexpr double WIDTH = 750, HEIGHT = 480, GRID_WIDTH = 440, GRID_HEIGHT = 370;
-constexpr int SPEC_ROW = 14, SPEC_CELLS = 56;
+constexpr double WIDTH = 750, HEIGHT = 480, GRID_WIDTH = 400, GRID_HEIGHT = 370;
+constexpr int SPEC_ROW = 14, SPEC_CELLS = 56, CELL_FRAME = 11;
 
 }  // namespace
 
 cTacticSkills::cTacticSkills(cMain& main, cTacticHero& owner, const Value& params)
-    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
-      available_(total_ - spends_.army - spends_.items - spends_.spells - spends_.others),
-      savedSkills_(spends_.skills) {
+    : cTacticEditor(main, owner, params, &tactics::Spends::skills, WIDTH, HEIGHT),
+      available_(total_ - spends_.army - spends_.items - spends_.spells - spends_.others) {
   const Value chosen = params["sk"].IsList() ? params["sk"].Copy() : Value::List();
   skills_ = {{"s", chosen},
              {"ts", params["tids"]},
@@ -71,7 +70,7 @@ void cTacticSkills::Refresh() {
 void cTacticSkills::Save() {
   Value sent = Value::List();
   for (const Value& skill : skills_["s"]) sent.Push({{"tid", skill["tid"]}});
-  savedSkills_ = available_ - skills_["sp"]["spc"].Number();
+  Sending(available_ - skills_["sp"]["spc"].Number());
   // The flag stays set until the server confirms the save.
   main_.Module<cHero>().CommandSetTacticHeroSkills(sent);
 }
@@ -82,16 +81,9 @@ void cTacticSkills::Clear() {
   Refresh();
 }
 
-void cTacticSkills::Rollback() {
-  tactics::Spends saved = spends_;
-  saved.skills = savedSkills_;
-  ShowSaved(saved);
-}
-
 cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& params)
-    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
-      available_(total_ - spends_.army - spends_.items - spends_.skills - spends_.spells),
-      savedOthers_(spends_.others) {
+    : cTacticEditor(main, owner, params, &tactics::Spends::others, WIDTH, HEIGHT),
+      available_(total_ - spends_.army - spends_.items - spends_.skills - spends_.spells) {
   const Value spec = params["data"]["spec"];
   spec_ = {.total = spends_.others,
            .tid = std::max(spec["tid"].Int(), 0),
@@ -107,13 +99,15 @@ cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& param
   for (const Value& offer : spec["tids"]) {
     cells.push_back(
         New<cCommonItem>(main, {.p = {{"id", offer["tid"]}, {"tid", offer["tid"]}, {"price", offer["price"]}},
-                                .box = {.width = 44, .height = 44},
+                                .box = {.width = 44, .height = 44, .border = CELL_FRAME},
                                 .showCount = true,
                                 .image = "pics/specs/" + offer["tid"].Text() + ".png"}));
     cells.back()->UpdateItemCount(Grouped(offer["price"]));
   }
-  while (std::ssize(cells) < std::max<int>(SPEC_CELLS, std::ssize(cells))) {
-    cells.push_back(New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = 44, .height = 44}}));
+  // The empty cells show their frames, so that the grid stands whole however few are offered.
+  while (std::ssize(cells) < SPEC_CELLS) {
+    cells.push_back(
+        New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = 44, .height = 44, .border = CELL_FRAME}}));
   }
   grid_ = New<cItemsControll>(main, {.items = cells,
                                      .itemWidth = 44,
@@ -152,7 +146,7 @@ void cTacticOthers::Refresh() {
 
 void cTacticOthers::Save() {
   if (!owner_.IsDataChanged()) return;
-  savedOthers_ = spec_.total;
+  Sending(spec_.total);
   // The flag stays set until the server confirms, so that a refused save can be sent again.
   main_.Module<cHero>().CommandSetTacticHeroOthers({{"spec", {{"tid", spec_.tid}}}});
 }
@@ -161,11 +155,4 @@ void cTacticOthers::Clear() {
   MarkChanged();
   spec_ = {};
   Refresh();
-}
-
-void cTacticOthers::Rollback() {
-  // The last saved total, not the one at opening, so that the row stays right after a save.
-  tactics::Spends saved = spends_;
-  saved.others = savedOthers_;
-  ShowSaved(saved);
 }

@@ -19,10 +19,8 @@ class cTacticSkills : public cTacticEditor {
   void Refresh();
   void Save() override;
   void Clear() override;
-  void Rollback() override;
 
   double available_;
-  double savedSkills_;
   Value skills_;  // {s, ts, sp: {sp, spc}}, as the learning grid reads it
   Ref<cSkills> skillsView_;
   Ref<cSkillGrid> grid_;
@@ -39,10 +37,8 @@ class cTacticOthers : public cTacticEditor {
   void Refresh();
   void Save() override;
   void Clear() override;
-  void Rollback() override;
 
   double available_;  // B
-  double savedOthers_;
   tactics::Specialisation spec_;
   Ref<cTextF> name_;
   Ref<cTextF> text_;

@@ -18,9 +18,8 @@ constexpr double WIDTH = 740, HEIGHT = 455, SHEET_HEIGHT = 350, TAKE_WIDTH = 220
 }  // namespace
 
 cTacticSpells::cTacticSpells(cMain& main, cTacticHero& owner, const Value& params)
-    : cTacticEditor(main, owner, params, WIDTH, HEIGHT),
+    : cTacticEditor(main, owner, params, &tactics::Spends::spells, WIDTH, HEIGHT),
       remaining_(tactics::Remaining(total_, spends_)),
-      savedSpells_(spends_.spells),
       chosen_(params["sp"].IsList() ? params["sp"] : Value::List()),
       known_(Value::List()) {
   ShowBudgetRow();
@@ -144,7 +143,7 @@ void cTacticSpells::ShowBudgetRow() {
 }
 
 void cTacticSpells::Save() {
-  savedSpells_ = SpellsSpend();
+  Sending(SpellsSpend());
   main_.Module<cHero>().CommandSetTacticHeroSpells(chosen_);
 }
 
@@ -154,10 +153,4 @@ void cTacticSpells::Clear() {
   Feed();
   MarkChanged();
   ShowBudgetRow();
-}
-
-void cTacticSpells::Rollback() {
-  tactics::Spends saved = spends_;
-  saved.spells = savedSpells_;
-  ShowSaved(saved);
 }

@@ -22,10 +22,8 @@ class cTacticSpells : public cTacticEditor {
   void ShowBudgetRow();
   void Save() override;
   void Clear() override;
-  void Rollback() override;
 
   double remaining_;
-  double savedSpells_;
   Value chosen_;
   Value known_;
   Ref<cHeroSpells> sheet_;

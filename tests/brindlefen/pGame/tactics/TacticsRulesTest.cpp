@@ -64,6 +64,9 @@ TEST(TacticsRules, TheSlotRowFollowsTheCountLargestStackFirst) {
       }
     }
   }
+  Slots fractions = Row({{1, 0.1}, {1, 0.2}});
+  FollowCount(fractions, 1, 0);
+  EXPECT_EQ(CountInSlots(fractions, 1), 0) << "stacks whose sum is not exact still empty at 0";
   Slots full{};
   for (Stack& stack : full) stack = {2, 1};
   FollowCount(full, 1, 3);
