@@ -184,9 +184,8 @@ std::optional<ScriptFailure> ScriptGame::Load(const QString& program) {
   // The program's own line numbers stay right: the wrapper adds nothing before its first line. A program that closes
   // the wrapper early runs its rest right here, so this is watched as well.
   QJSValue wrapper;
-  if (Watched(LOAD_LIMIT_MS, [&] {
-        wrapper = engine.evaluate("(function (exports, screen) {" + program + "\n})", "game");
-      })) {
+  if (Watched(LOAD_LIMIT_MS,
+              [&] { wrapper = engine.evaluate("(function (exports, screen) {" + program + "\n})", "game"); })) {
     return ScriptFailure{.kind = ScriptFailure::Kind::Interrupted};
   }
   if (wrapper.isError()) return FailureOf(wrapper);

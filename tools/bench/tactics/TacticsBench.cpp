@@ -11,13 +11,14 @@ QString Units() {
   QString xml = "<DATA>";
   for (int id = 1; id <= UNIT_TYPES; ++id) {
     const int place = (id - 1) % 14;
-    xml += QString(R"(<UNIT ID="%1" MID="%2" CODE="spearman" RID="%3" LEVEL="%4" SUBLEVEL="%5" LEAD="%6" HIRE="1.01"/>)")
-               .arg(id)
-               .arg(1000 + id)
-               .arg(1 + (id - 1) / 14)
-               .arg(1 + place % 7)
-               .arg(place < 7 ? 1 : 2)
-               .arg(5 + place * 3);
+    xml +=
+        QString(R"(<UNIT ID="%1" MID="%2" CODE="spearman" RID="%3" LEVEL="%4" SUBLEVEL="%5" LEAD="%6" HIRE="1.01"/>)")
+            .arg(id)
+            .arg(1000 + id)
+            .arg(1 + (id - 1) / 14)
+            .arg(1 + place % 7)
+            .arg(place < 7 ? 1 : 2)
+            .arg(5 + place * 3);
   }
   return xml + "</DATA>";
 }
@@ -51,8 +52,9 @@ Value Budget() { return {{"tp", 100000}, {"tap", 0}, {"tip", 0}, {"tspp", 0}, {"
 Value HeroWindow() {
   return Value::List({{{"m", "user"},
                        {"a", "settactichero"},
-                       {"p", {{"h", {{"hid", 9001}, {"hname", "Святогор"}, {"thid", 1}, {"level", 10}, {"tpnt", 100000}}},
-                              {"p", {{"params", {{"level", 10}}}}}}}}});
+                       {"p",
+                        {{"h", {{"hid", 9001}, {"hname", "Святогор"}, {"thid", 1}, {"level", 10}, {"tpnt", 100000}}},
+                         {"p", {{"params", {{"level", 10}}}}}}}}});
 }
 
 Value Payload(const char* action, const char* listKey, int first, int count, const Value& extra) {

@@ -80,7 +80,8 @@ const standin::Handler SET_ARMY("hero", "SetTacticHeroArmy", [](Call& call) {
   QHash<QString, double> counts;
   for (const Value& stack : call.command.params["a"]) counts[stack["tid"].Text()] += stack["c"].Number();
   double points = 0;
-  for (auto it = counts.begin(); it != counts.end(); ++it) points += SeriesPrice(it.value(), prices[it.key()].Number(), 1.01);
+  for (auto it = counts.begin(); it != counts.end(); ++it)
+    points += SeriesPrice(it.value(), prices[it.key()].Number(), 1.01);
   if (!Spend(call, "tap", points)) return;
   Tactics(call).Set("army", call.command.params["a"]);
   Saved(call);
@@ -151,7 +152,8 @@ const standin::Handler SET_OTHERS("hero", "SetTacticHeroOthers", [](Call& call) 
   Saved(call);
 });
 
-const standin::Handler GET_BATTLES("hero", "GetTacticBattles", [](Call& call) { call.AddAnswer("hero/TacticBattles"); });
+const standin::Handler GET_BATTLES("hero", "GetTacticBattles",
+                                   [](Call& call) { call.AddAnswer("hero/TacticBattles"); });
 
 const standin::Handler STATUS("lobby", "TacticStatus", [](Call& call) { call.AddAnswer("lobby/TacticStatus"); });
 

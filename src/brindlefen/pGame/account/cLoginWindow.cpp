@@ -86,9 +86,8 @@ void cLoginWindow::AddButtons(cControlBase& panel, double y) {
 
 // Over the game window and the chat column together.
 void cLoginWindow::OpenRatings() {
-  main_.Module<cStatistic>().ShowStat(
-      {.x = (cMain::WINDOW_WIDTH + main_.CHAT_WIDTH - cStatistic::GetWidth()) / 2,
-       .y = (cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT - cStatistic::GetHeight()) / 2});
+  main_.Module<cStatistic>().ShowStat({.x = (cMain::WINDOW_WIDTH + main_.CHAT_WIDTH - cStatistic::GetWidth()) / 2,
+                                       .y = (cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT - cStatistic::GetHeight()) / 2});
 }
 
 void cLoginWindow::AddCorners(cControlBase& panel, double height) {

@@ -228,15 +228,14 @@ void cPurseTab::FillItems(cControlBase& form) {
   const auto showInfo = [this](const Value& offer) {
     main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", offer["tid"]}}));
   };
-  const auto grid = form.Add<cItemsControll>(
-      {.items = cells,
-       .itemWidth = 44,
-       .itemHeight = 44,
-       .inRow = 6,
-       .selectable = true,
-       // A plain click selects the offer that the buy button buys.
-       .callBack = [] {},
-       .ctrlClick = Weak(showInfo)});
+  const auto grid = form.Add<cItemsControll>({.items = cells,
+                                              .itemWidth = 44,
+                                              .itemHeight = 44,
+                                              .inRow = 6,
+                                              .selectable = true,
+                                              // A plain click selects the offer that the buy button buys.
+                                              .callBack = [] {},
+                                              .ctrlClick = Weak(showInfo)});
   form.SetHeight(24);
   AddBuyButton(form, Weak([this, grid] {
                  const Value offer = grid->GetCurrentItemData();

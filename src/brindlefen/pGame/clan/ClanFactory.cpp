@@ -157,8 +157,7 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
   cItemsControll::Items cells;
   for (const Value& entry : list) cells.push_back(ItemCell(main, entry, countOf(entry)));
   while (cells.size() < 60 || cells.size() % 10 != 0) {
-    cells.push_back(
-        New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}}));
+    cells.push_back(New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}}));
   }
   const double gridTop = withCount ? 30 : 26;
   chooser.grid = New<cItemsControll>(

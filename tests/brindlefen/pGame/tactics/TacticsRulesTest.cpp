@@ -94,9 +94,8 @@ TEST(TacticsRules, SkillsCostTheirTableLevelsAndSixBranchesFit) {
   const Value table = Value::List({{{"sid", 1}, {"tid", 11}, {"l", 1}, {"p", 5}},
                                    {{"sid", 1}, {"tid", 12}, {"l", 2}, {"p", 9}},
                                    {{"sid", 2}, {"tid", 21}, {"l", 1}, {"p", 4}}});
-  const Value chosen = Value::List({{{"sid", 1}, {"tid", 11}, {"l", 1}},
-                                    {{"sid", 1}, {"tid", 12}, {"l", 2}},
-                                    {{"sid", 9}, {"tid", 91}, {"l", 1}}});
+  const Value chosen = Value::List(
+      {{{"sid", 1}, {"tid", 11}, {"l", 1}}, {{"sid", 1}, {"tid", 12}, {"l", 2}}, {{"sid", 9}, {"tid", 91}, {"l", 1}}});
   EXPECT_EQ(SkillsSpend(chosen, table), 14) << "an entry without a table price costs nothing";
 
   Value six = Value::List();
