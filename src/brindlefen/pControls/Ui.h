@@ -3,6 +3,7 @@
 #include "brindlefen/cMain.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cDialog.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cTextF.h"
 #include "brindlefen/pControls/cTooltip.h"
 #include "brindlefen/pControls/cWindow.h"
@@ -73,6 +74,16 @@ void BindSideKey(cMain& main, int key, Callback<> action);
 
 // Clips the object to that height and puts a scroll bar beside it, in the same parent.
 Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, double height);
+struct LazyRowsOptions {
+  cGrid::Options columns;  // without titles
+  int count = 0;
+  double rowHeight = 30;
+  double viewHeight = 0;
+  Function<cGrid::Row(int)> makeRow;
+};
+// A long table in a scrolled view of the given height, whose rows are made only as they come into view, in blocks, so
+// that a thousand rows open as fast as a few. Gives the view; the parent takes its scroll bar beside it.
+Ref<cControlBase> LazyRows(cControlBase& parent, const LazyRowsOptions& rows, Point at = {});
 // A row of resource pictures with their counts, from a list of {id, c}; without `showZero` a count of 0 shows no
 // number.
 Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at = {}, bool showZero = true);

@@ -41,7 +41,7 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
   header->ShowGrid();
   AddChild(header);
   const double rowsView = std::min(HEROES_VIEW - header->Height(), heroes->size() * ROW);
-  tavern::AddLazyRows(
+  ui::LazyRows(
       *this,
       {.columns = {.cell = {.height = ROW},
                    .columnsWidth = widths,

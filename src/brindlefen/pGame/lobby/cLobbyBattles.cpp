@@ -6,7 +6,6 @@
 #include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
-#include "brindlefen/pGame/tavern/TavernWidgets.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -26,12 +25,12 @@ Ref<cTextF> Text(const QString& html, double width, Color color = 0xFFFFFF) {
 cLobbyBattles::cLobbyBattles(cMain& main) : cControlBase(main) {
   ClipTo(WIDTH, 614);
   ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Идущие в настоящий момент битвы"), 8, WIDTH);
-  const auto titles = Add<cGrid>({.titles = {"", "", _(this, "Начало"), _(this, "Тип"), _(this, "Время"), _(this, "Ход"),
-                                             _(this, "Состав")},
-                                  .cell = {.height = ROW_HEIGHT},
-                                  .columnsWidth = COLUMNS,
-                                  .style = 0,
-                                  .columnDisabledArray = DISABLED});
+  const auto titles = Add<cGrid>(
+      {.titles = {"", "", _(this, "Начало"), _(this, "Тип"), _(this, "Время"), _(this, "Ход"), _(this, "Состав")},
+       .cell = {.height = ROW_HEIGHT},
+       .columnsWidth = COLUMNS,
+       .style = 0,
+       .columnDisabledArray = DISABLED});
   titles->ShowGrid();
   titles->MoveTo(5, 34);
   rowsTop_ = titles->Bottom();
@@ -57,16 +56,16 @@ void cLobbyBattles::Update(const Value& params) {
   rows_ = rows;
   const auto battles = std::make_shared<std::vector<Value>>(params["l"].Items());
   const int count = int(battles->size());
-  tavern::AddLazyRows(*rows,
-                      {.columns = {.cell = {.height = ROW_HEIGHT},
-                                   .columnsWidth = COLUMNS,
-                                   .style = 0,
-                                   .columnDisabledArray = DISABLED},
-                       .count = count,
-                       .rowHeight = ROW_HEIGHT,
-                       .viewHeight = std::min(count * ROW_HEIGHT, VIEW_HEIGHT - ROW_HEIGHT),
-                       .makeRow = Weak([this, battles](int index) { return MakeRow(battles->at(std::size_t(index))); })},
-                      {5, rowsTop_});
+  ui::LazyRows(*rows,
+               {.columns = {.cell = {.height = ROW_HEIGHT},
+                            .columnsWidth = COLUMNS,
+                            .style = 0,
+                            .columnDisabledArray = DISABLED},
+                .count = count,
+                .rowHeight = ROW_HEIGHT,
+                .viewHeight = std::min(count * ROW_HEIGHT, VIEW_HEIGHT - ROW_HEIGHT),
+                .makeRow = Weak([this, battles](int index) { return MakeRow(battles->at(std::size_t(index))); })},
+               {5, rowsTop_});
 }
 
 cGrid::Row cLobbyBattles::MakeRow(const Value& battle) {
@@ -81,8 +80,8 @@ cGrid::Row cLobbyBattles::MakeRow(const Value& battle) {
   auto& lobby = main_.Module<cLobby>();
   const QString turn = battle["turn"].Number() > 0 ? markup::Plain(battle["turn"]) : "-";
   const QString count = battle["ct"].Number() < 0 ? "-" : markup::Plain(battle["ct"]);
-  const auto lineUp = lobby::CreateJoinGameSprite(main_, {.game = battle, .heroes = battle["params"].Items(),
-                                                          .runningBattle = true});
+  const auto lineUp =
+      lobby::CreateJoinGameSprite(main_, {.game = battle, .heroes = battle["params"].Items(), .runningBattle = true});
   return {view,
           link,
           Text(cTimer::GetClockTime(battle["start"].Number()), 50),

@@ -37,19 +37,3 @@ void ShowItemInfo(cMain& main, const Value& item);
 Filters ItemGlow(const Value& item);
 
 }  // namespace tavern
-
-namespace tavern {
-
-struct LazyRows {
-  cGrid::Options columns;  // without titles
-  int count = 0;
-  double rowHeight = 30;
-  double viewHeight = 0;
-  Function<cGrid::Row(int)> makeRow;
-};
-
-// A long table in a scrolled view of the given height, whose rows are made only as they come into view, in blocks, so
-// that a thousand rows open as fast as a few. Gives the view; the parent takes its scroll bar beside it.
-Ref<cControlBase> AddLazyRows(cControlBase& parent, const LazyRows& rows, Point at);
-
-}  // namespace tavern

@@ -68,24 +68,24 @@ cMatchStats::cMatchStats(cMain& main, const Value& details)
   // A long list makes its rows as they scroll into view.
   const auto personal = std::make_shared<ContestStats>(stats);
   const int count = static_cast<int>(stats.heroes.size()) + 1;
-  tavern::AddLazyRows(*contents,
-                      {.columns = {.cell = {.height = ROW},
-                                   .columnsWidth = PERSONAL_COLUMNS,
-                                   .style = 0,
-                                   .columnDisabledArray = {1, 1, 1, 1, 1, 1}},
-                       .count = count,
-                       .rowHeight = ROW,
-                       .viewHeight = std::min(count * ROW, PERSONAL_VIEW.y),
-                       .makeRow = Weak([this, personal](int index) {
-                         if (index < std::ssize(personal->heroes)) {
-                           const HeroStats& hero = personal->heroes[index];
-                           return PersonalRow(hero, TypeName(hero.type));
-                         }
-                         cGrid::Row totals = PersonalRow(personal->totals, _(this, "ИТОГО:"));
-                         totals.front() = ui::CellText({});
-                         return totals;
-                       })},
-                      {left, header->Bottom()});
+  ui::LazyRows(*contents,
+               {.columns = {.cell = {.height = ROW},
+                            .columnsWidth = PERSONAL_COLUMNS,
+                            .style = 0,
+                            .columnDisabledArray = {1, 1, 1, 1, 1, 1}},
+                .count = count,
+                .rowHeight = ROW,
+                .viewHeight = std::min(count * ROW, PERSONAL_VIEW.y),
+                .makeRow = Weak([this, personal](int index) {
+                  if (index < std::ssize(personal->heroes)) {
+                    const HeroStats& hero = personal->heroes[index];
+                    return PersonalRow(hero, TypeName(hero.type));
+                  }
+                  cGrid::Row totals = PersonalRow(personal->totals, _(this, "ИТОГО:"));
+                  totals.front() = ui::CellText({});
+                  return totals;
+                })},
+               {left, header->Bottom()});
 
   contents->ClipTo(CONTENTS.x, CONTENTS.y);
   SetContents(contents);
