@@ -17,9 +17,16 @@ Value RunningBattles() {
   for (int index = 0; index < 200; ++index) {
     Value fighters = Value::List();
     for (int fighter = 0; fighter < 6; ++fighter) fighters.Push(Fighter(index * 6 + fighter, fighter % 2));
-    battles.Push({{"id", 9000 + index}, {"tid", index % 7 == 0 ? 12 : 0}, {"sid", index % 11 == 0 ? 7 : 0},
-                  {"start", 1700000000}, {"type", index % 12}, {"turn", 60}, {"ct", index % 9}, {"p", index % 4},
-                  {"sides", 2}, {"params", fighters}});
+    battles.Push({{"id", 9000 + index},
+                  {"tid", index % 7 == 0 ? 12 : 0},
+                  {"sid", index % 11 == 0 ? 7 : 0},
+                  {"start", 1700000000},
+                  {"type", index % 12},
+                  {"turn", 60},
+                  {"ct", index % 9},
+                  {"p", index % 4},
+                  {"sides", 2},
+                  {"params", fighters}});
   }
   return Value::List({{{"m", "lobby"}, {"a", "active"}, {"p", {{"l", battles}}}}});
 }
@@ -28,9 +35,20 @@ Value RunningBattles() {
 Value CrowdedHall() {
   Value games = Value::List(), heroes = Value::List();
   for (int index = 0; index < 50; ++index) {
-    games.Push({{"id", 500 + index}, {"start", 3600 + index * 20}, {"type", index % 3}, {"turn", 60}, {"min", -1},
-                {"max", -1}, {"items", 0}, {"bet", 0}, {"is_password", 0}, {"sides", 2}, {"for_side", 1},
-                {"creator", 500 + index}, {"distr", 1}, {"params", Value::List({0, 0})}});
+    games.Push({{"id", 500 + index},
+                {"start", 3600 + index * 20},
+                {"type", index % 3},
+                {"turn", 60},
+                {"min", -1},
+                {"max", -1},
+                {"items", 0},
+                {"bet", 0},
+                {"is_password", 0},
+                {"sides", 2},
+                {"for_side", 1},
+                {"creator", 500 + index},
+                {"distr", 1},
+                {"params", Value::List({0, 0})}});
     heroes.Push({{"room", 500 + index}, {"side", 0}, {"id", 500 + index}, {"name", "Боец"}, {"level", 7}, {"rid", 1}});
   }
   return Value::List({{{"m", "lobby"}, {"a", "list"}, {"p", {{"s", 0}, {"l", games}, {"h", heroes}}}}});
@@ -41,8 +59,14 @@ Value Records() {
   Value rows = Value::List();
   for (int monster = 0; monster < 30; ++monster) {
     for (int place = 0; place < 3; ++place) {
-      rows.Push({{"name", "Охотник"}, {"level", 9}, {"thport", 1 + place * 2}, {"rid", 1 + place}, {"thid", 1 + place},
-                 {"uid", 1 + monster % 21}, {"c", 1000 - place}, {"bid", monster * 3 + place}});
+      rows.Push({{"name", "Охотник"},
+                 {"level", 9},
+                 {"thport", 1 + place * 2},
+                 {"rid", 1 + place},
+                 {"thid", 1 + place},
+                 {"uid", 1 + monster % 21},
+                 {"c", 1000 - place},
+                 {"bid", monster * 3 + place}});
     }
   }
   return Value::List({{{"m", "rating"}, {"a", "rating"}, {"p", {{"id", 3}, {"data", rows}}}}});

@@ -14,8 +14,8 @@ namespace {
 constexpr double CELL_HEIGHT = 30, GAP = 3, TEXT_SIZE = 9;
 
 Ref<cTextF> Word(const QString& html, Color color = 0xFFFFFF) {
-  return New<cTextF>(
-      cTextF::Options{.type = cTextF::TEXT_TYPE_MINI, .text = html, .size = TEXT_SIZE, .color = color, .wordWrap = false});
+  return New<cTextF>(cTextF::Options{
+      .type = cTextF::TEXT_TYPE_MINI, .text = html, .size = TEXT_SIZE, .color = color, .wordWrap = false});
 }
 
 }  // namespace
@@ -33,9 +33,8 @@ Ref<cControlBase> CreateHeroInfoSprite(cMain& main, const Value& hero) {
   if (x > 0) ui::CenterY(*text, cell->Height());
   if (hero["id"].Int() > 0) {
     ui::HandCursor(main, *cell);
-    cell->On(Event::RELEASE, cell->Weak([&main, name = hero["name"].Text()] {
-      main.GetData()->ShowHeroInteractionMenu(name);
-    }));
+    cell->On(Event::RELEASE,
+             cell->Weak([&main, name = hero["name"].Text()] { main.GetData()->ShowHeroInteractionMenu(name); }));
   }
   return cell;
 }

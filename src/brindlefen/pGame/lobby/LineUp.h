@@ -14,7 +14,7 @@ struct LineUpOptions {
   bool runningBattle = false;
   bool mayJoin = false;  // the hall's `s` is 0
   int ownHeroId = -1;
-  Callback<int> onJoin;   // with the side
+  Callback<int> onJoin;       // with the side
   Callback<> onOwnGameAlone;  // the player's own game, with nobody else in it
 };
 

@@ -14,9 +14,9 @@ void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBas
   double x = (width - rowWidth) / 2;
   for (const auto& [text, action] : buttons) {
     ui::TextButton(*body, text, int(BUTTON_WIDTH), body->Weak([body = body.Get(), action] {
-                     if (action) action();
-                     if (const auto window = body->Parent()) window->Destroy();
-                   }),
+      if (action) action();
+      if (const auto window = body->Parent()) window->Destroy();
+    }),
                    {x, contents->Bottom() + GAP});
     x += BUTTON_WIDTH + GAP;
   }
@@ -37,7 +37,8 @@ Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at
   double x = 0;
   for (const Value& award : awards) {
     const auto cell = row->AddChild(
-        info::ItemCell(main, award["tid"], {.p = award, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT}), x, 0);
+        info::ItemCell(main, award["tid"], {.p = award, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT}), x,
+        0);
     ui::HandCursor(main, *cell);
     cell->On(Event::RELEASE, cell->Weak([&main, tid = award["tid"]] { info::ShowItem(main, {{"tid", tid}}); }));
     x += info::ICON_SIZE + GAP;

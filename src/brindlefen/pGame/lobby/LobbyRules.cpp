@@ -21,10 +21,9 @@ int Bound(const Value& level) {
 
 std::vector<BattleType> MakeBattleTypes() {
   const std::pair<const char*, const char*> labels[] = {
-      {"Дуэль", "Дуэль"},           {"Команды 2x2", "2x2"},     {"Все против всех", "ВпВ"},
-      {"Охота", "Охота"},           {"Охота вдвоём", "Охота x2"}, {"Грабеж", "Грабеж"},
-      {"Грабеж х3", "Грабеж х3"},   {"Грабеж х2", "Грабеж х2"}, {"Осада", "Осада"},
-      {"Осада", "Осада"},           {"Команды 3x3", "3x3"},     {"Команды 3x3", "3x3"}};
+      {"Дуэль", "Дуэль"},           {"Команды 2x2", "2x2"}, {"Все против всех", "ВпВ"}, {"Охота", "Охота"},
+      {"Охота вдвоём", "Охота x2"}, {"Грабеж", "Грабеж"},   {"Грабеж х3", "Грабеж х3"}, {"Грабеж х2", "Грабеж х2"},
+      {"Осада", "Осада"},           {"Осада", "Осада"},     {"Команды 3x3", "3x3"},     {"Команды 3x3", "3x3"}};
   std::vector<BattleType> types;
   for (const auto& [text, table] : labels) types.push_back({int(types.size()), T(text), T(table)});
   return types;
@@ -36,9 +35,7 @@ QString ShortLabel(const std::vector<BattleType>& types, const Value& code) {
   return types[std::size_t(number)].table;
 }
 
-bool IsArenaPvpType(const Value& code) {
-  return code.Exists() && (code == 0 || code == 1 || code == 2 || code == 10);
-}
+bool IsArenaPvpType(const Value& code) { return code.Exists() && (code == 0 || code == 1 || code == 2 || code == 10); }
 
 QString GetLevelsText(const Conditions& conditions) {
   const int min = Bound(conditions.min), max = Bound(conditions.max);

@@ -29,7 +29,7 @@ struct Conditions {
   Value max;
   Value items;
   Value bet;
-  Value isPassword;                       // list rows: 1 puts the marker in front
+  Value isPassword;                      // list rows: 1 puts the marker in front
   std::optional<QString> typedPassword;  // the creation dialog only
 };
 // "Уровни: 5 - 7<br>Без условий<br>Ставка: 1`500", as the lists and the dialogs show it.

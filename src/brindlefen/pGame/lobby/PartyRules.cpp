@@ -19,7 +19,9 @@ Order OrderMembers(const Value& rows, const Value& ownId) {
   if (!own.Exists() || !isOnMap) return order;
   for (Member& member : order.members) {
     const Value& row = member.row;
-    if (row["hid"] == ownId || !row["x"].Exists() || !row["y"].Exists() || row["x"] == -1 || row["y"] == -1 || !(row["mid"] == own["mid"])) continue;
+    if (row["hid"] == ownId || !row["x"].Exists() || !row["y"].Exists() || row["x"] == -1 || row["y"] == -1 ||
+        !(row["mid"] == own["mid"]))
+      continue;
     member.distance = Distance(row["x"].Number() - own["x"].Number(), row["y"].Number() - own["y"].Number());
     order.onOwnMap << row["hid"].Text();
   }

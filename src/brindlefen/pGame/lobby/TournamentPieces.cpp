@@ -45,15 +45,16 @@ Ref<cGrid> MakeTournamentsGrid(cMain& main, const std::vector<Column>& columns, 
     titles << column.title;
     widths.push_back(column.width);
   }
-  const auto grid = New<cGrid>(main, {.titles = titles, .cell = {.height = ROW_HEIGHT}, .columnsWidth = widths,
-                                      .style = 0});
+  const auto grid =
+      New<cGrid>(main, {.titles = titles, .cell = {.height = ROW_HEIGHT}, .columnsWidth = widths, .style = 0});
   grid->ShowGrid();
   cGrid::Rows cells;
   std::vector<Callback<>> clicks;
   const auto chosen = std::make_shared<std::vector<Ref<cTextF>>>();
   for (const Value& row : rows) {
     const int status = row["s"].Int();
-    const bool isGrey = status == cTournament::TOURNEY_STATUS_FINISHED || status == cTournament::TOURNEY_STATUS_CANCELLED;
+    const bool isGrey =
+        status == cTournament::TOURNEY_STATUS_FINISHED || status == cTournament::TOURNEY_STATUS_CANCELLED;
     cGrid::Row line;
     std::vector<Ref<cTextF>> texts;
     for (const Column& column : columns) {
@@ -81,16 +82,16 @@ Ref<cControlBase> MakeBranchBlock(cMain& main, const Value& branch, double width
   const Value tid = branch["tid"];
   ui::SkinButton(*conditions, "gui/buttons/logs/help/", conditions->Weak([&module, tid] { module.CommandCheck(tid); }),
                  {5, 5}, T("Проверить условия турнира для героя"));
-  const QString description = "<p align=\"center\"><b>" + TournamentName(branch) + "</b></p><br>" +
-                              TextOf("tournament", branch["ttype"]);
+  const QString description =
+      "<p align=\"center\"><b>" + TournamentName(branch) + "</b></p><br>" + TextOf("tournament", branch["ttype"]);
   ui::SkinButton(*conditions, "gui/buttons/battle/view/", conditions->Weak([&main, description] {
-                   cDialog::ShowDialog(main, {.text = description,
-                                              .width = 600,
-                                              .height = 500,
-                                              .buttons = cDialog::BUTTON_OK,
-                                              .isModal = true,
-                                              .textalign = Align::Left});
-                 }),
+    cDialog::ShowDialog(main, {.text = description,
+                               .width = 600,
+                               .height = 500,
+                               .buttons = cDialog::BUTTON_OK,
+                               .isModal = true,
+                               .textalign = Align::Left});
+  }),
                  {width - 21, 5}, T("Описание турнира"));
   double y = TITLE_BAR_HEIGHT + 6;
   y = Row(*conditions, T("Уровни героев"),
@@ -99,7 +100,8 @@ Ref<cControlBase> MakeBranchBlock(cMain& main, const Value& branch, double width
   if (branch["pmax"].Exists()) y = Row(*conditions, T("Необходимое количество битв"), markup::Plain(branch["pmax"]), y);
   y = Row(*conditions, T("Войска не из замка"), branch["aunits"] == "f" ? T("запрещены") : T("разрешены"), y);
   if (branch["aa"].Exists()) {
-    y = ui::Centered(*conditions, cTextF::TEXT_TYPE_SIMPLE, T("Дополнительный приз победителю"), y, width)->Bottom() + 2;
+    y = ui::Centered(*conditions, cTextF::TEXT_TYPE_SIMPLE, T("Дополнительный приз победителю"), y, width)->Bottom() +
+        2;
     const auto cells = lobby::AwardCells(*conditions, branch["aa"], {0, y});
     cells->SetX(std::round((width - cells->Width()) / 2));
   }

@@ -17,8 +17,12 @@ constexpr double MARGIN = 15, WIDTH = 740;
 Ref<cControlBase> AddContent(cControlBase& window, double height, const QString& title, double titleSize = 0) {
   window.SetStoneBackground();
   const auto content = window.Add<cControlBase>({.x = MARGIN, .y = MARGIN, .width = WIDTH, .height = height});
-  const auto caption = content->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE, .text = title, .y = 2, .width = WIDTH - 60,
-                                             .size = titleSize, .align = Align::Center});
+  const auto caption = content->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
+                                             .text = title,
+                                             .y = 2,
+                                             .width = WIDTH - 60,
+                                             .size = titleSize,
+                                             .align = Align::Center});
   caption->SetX(30);
   return content;
 }
@@ -38,7 +42,8 @@ cTournamentsWindow::cTournamentsWindow(cMain& main, const Value& params)
       {_(this, "Вид турнира"), 280, tournament::TournamentName},
       {_(this, "Начало"), 130, [](const Value& row) { return tournament::FullTime(row["start"]); }},
       {_(this, "Окончание"), 130, [](const Value& row) { return tournament::FullTime(row["end"]); }},
-      {_(this, "Уровни"), 50, [](const Value& row) { return markup::Plain(row["mi"]) + " - " + markup::Plain(row["ma"]); }},
+      {_(this, "Уровни"), 50,
+       [](const Value& row) { return markup::Plain(row["mi"]) + " - " + markup::Plain(row["ma"]); }},
       {_(this, "Героев"), 50, [](const Value& row) { return markup::Plain(row["heroes"]); }},
       {_(this, "Статус"), 80,
        [](const Value& row) {
@@ -46,12 +51,11 @@ cTournamentsWindow::cTournamentsWindow(cMain& main, const Value& params)
          return status >= 0 && status < 4 ? _<cTournament>(STATUSES[status]) : QString();
        }},
   };
-  const auto grid = listArea->AddChild(tournament::MakeTournamentsGrid(
-                                           main_, columns, params["t"],
-                                           Weak([this](const Value& row) {
-                                             main_.Module<cTournament>().CommandGetBranches(row["tid"]);
-                                           })),
-                                       5, 5);
+  const auto grid =
+      listArea->AddChild(tournament::MakeTournamentsGrid(main_, columns, params["t"], Weak([this](const Value& row) {
+                                                           main_.Module<cTournament>().CommandGetBranches(row["tid"]);
+                                                         })),
+                         5, 5);
   if (params["t"].Size() >= 10) {
     ui::Scroll(*listArea, grid, 300);
   } else {
@@ -65,11 +69,10 @@ void cTournamentsWindow::UpdateBranches(const Value& params) {
   if (branches_) branches_->Destroy();
   if (scroller_) scroller_->Destroy();
   auto& module = main_.Module<cTournament>();
-  static const std::pair<int, const char*> STATUSES[] = {
-      {cTournament::BRANCH_STATUS_OPEN, "Открыто"},
-      {cTournament::BRANCH_STATUS_CLOSED, "Закрыто"},
-      {cTournament::BRANCH_STATUS_DISTRIBUTION, "Распределение"},
-      {cTournament::BRANCH_STATUS_DISBANDED, "Отменено"}};
+  static const std::pair<int, const char*> STATUSES[] = {{cTournament::BRANCH_STATUS_OPEN, "Открыто"},
+                                                         {cTournament::BRANCH_STATUS_CLOSED, "Закрыто"},
+                                                         {cTournament::BRANCH_STATUS_DISTRIBUTION, "Распределение"},
+                                                         {cTournament::BRANCH_STATUS_DISBANDED, "Отменено"}};
   const auto grid = branchesArea_->Add<cGrid>(
       {.titles = {"", _(this, "Уровни"), _(this, "Взнос"), _(this, "Призовой фонд"), _(this, "Героев"),
                   _(this, "Войска не из замка"), _(this, "Количество боев"), _(this, "Опыт"), _(this, "Статус")},
@@ -115,13 +118,13 @@ cBranchInfoWindow::cBranchInfoWindow(cMain& main, const Value& params)
 
 void cBranchInfoWindow::AddStandings(cControlBase& content, const Value& standings) {
   const auto area = content.Add<cControlBase>({.x = 305, .y = 30, .width = 420, .height = 325, .border = 11});
-  const auto grid = area->Add<cGrid>({.box = {.x = 5, .y = 5},
-                                      .titles = {"#", _(this, "Герой"), _(this, "В"), _(this, "П"), _(this, "Н"),
-                                                 _(this, "Очки")},
-                                      .cell = {.height = 30},
-                                      .columnsWidth = {30, 200, 30, 30, 30, 70},
-                                      .style = 0,
-                                      .columnDisabledArray = {1, 0, 1, 1, 1, 1}});
+  const auto grid =
+      area->Add<cGrid>({.box = {.x = 5, .y = 5},
+                        .titles = {"#", _(this, "Герой"), _(this, "В"), _(this, "П"), _(this, "Н"), _(this, "Очки")},
+                        .cell = {.height = 30},
+                        .columnsWidth = {30, 200, 30, 30, 30, 70},
+                        .style = 0,
+                        .columnDisabledArray = {1, 0, 1, 1, 1, 1}});
   grid->ShowGrid();
   const int count = standings.Size();
   cGrid::Rows rows;
@@ -131,9 +134,10 @@ void cBranchInfoWindow::AddStandings(cControlBase& content, const Value& standin
     const bool shown = place.Exists() && place.Number() <= count;
     const auto hero = New<cControlBase>(main_);
     const auto race = ui::Image(*hero, "gui/races/small/" + row["rid"].Text() + ".png");
-    const auto name = hero->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                         .text = markup::Plain(row["hname"]) + " [ " + markup::Plain(row["level"]) + " ]",
-                                         .wordWrap = false});
+    const auto name =
+        hero->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                           .text = markup::Plain(row["hname"]) + " [ " + markup::Plain(row["level"]) + " ]",
+                           .wordWrap = false});
     ui::PlaceRightOf(*name, *race, 3);
     rows.push_back({ui::CellText(shown ? markup::Plain(place) : "-"), hero, ui::CellText(markup::Plain(row["wins"])),
                     ui::CellText(markup::Plain(row["loses"])), ui::CellText(markup::Plain(row["draws"])),
@@ -157,7 +161,8 @@ void cBranchInfoWindow::AddBattles(cControlBase& content, const Value& params) {
        .additionalOptions = false,
        .deleteGames = true,
        .DeleteGamesFunction = Weak([this, &module](const Value& id) {
-         ui::Confirm(main_, _(this, "Исключить битву из турнира?"), Weak([&module, id] { module.CommandRemoveBattle(id); }));
+         ui::Confirm(main_, _(this, "Исключить битву из турнира?"),
+                     Weak([&module, id] { module.CommandRemoveBattle(id); }));
        })});
   battles_->MoveTo(20, 8);
   UpdateBattles(params);

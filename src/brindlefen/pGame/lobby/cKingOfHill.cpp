@@ -54,7 +54,8 @@ void cKingOfHill::UpdateKoHList(const Value& params) {
                               cTimer::GetFullTime(event["from"].Number()) + ")"}});
   }
   const auto list = KoHListSprite_->Add<cScrollArea>(
-      {.box = {.x = 4, .y = 4, .width = LIST_WIDTH - 8, .height = KoHListSprite_->Height() - 8}, .items = items,
+      {.box = {.x = 4, .y = 4, .width = LIST_WIDTH - 8, .height = KoHListSprite_->Height() - 8},
+       .items = items,
        .textSize = 12});
   list->On(cScrollArea::CHOICE_VALUE, Weak([this, list = list.Get()] {
              main_.Module<cLobby>().CommandGetKoHBranches({{"eid", list->GetParams()["id"]}});
@@ -74,7 +75,8 @@ void cKingOfHill::UpdateKoHBranches(const Value& params) {
     items.Push({{"id", branch["ebid"]}, {"value", text}});
   }
   const auto list = KoHBranchesSprite_->Add<cScrollArea>(
-      {.box = {.x = 4, .y = 4, .width = RIGHT_WIDTH - 8, .height = BRANCHES_HEIGHT - 8}, .items = items,
+      {.box = {.x = 4, .y = 4, .width = RIGHT_WIDTH - 8, .height = BRANCHES_HEIGHT - 8},
+       .items = items,
        .textSize = 12});
   list->On(cScrollArea::CHOICE_VALUE, Weak([this, list = list.Get()] {
              main_.Module<cLobby>().CommandGetKoHBranche({{"ebid", list->GetParams()["id"]}});
@@ -97,8 +99,8 @@ Ref<cControlBase> cKingOfHill::MakeKoHBranche_Info(const Value& info, const Valu
   const auto panel = New<cControlBase>(main_, {.width = width});
   const double from = info["from"].Number(), opens = from - info["ji"].Number();
   double y = info::SectionBar(*panel, _(this, "Запись / Начало"), 0, width) + 4;
-  y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE,
-                   cTimer::GetFullTime(opens) + " / " + cTimer::GetFullTime(from), y, width)
+  y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, cTimer::GetFullTime(opens) + " / " + cTimer::GetFullTime(from), y,
+                   width)
           ->Bottom() +
       6;
   y = info::SectionBar(*panel, _(this, "Награда за победу в каждой битве"), y, width) + 4;
@@ -126,8 +128,9 @@ void cKingOfHill::AddDecision(cControlBase& panel, const Value& info, const Valu
     case lobby::KohAction::APPLY: {
       const auto button = ui::TextButton(panel, _(this, "Заявка"), 80, Weak([this, ebid = info["ebid"]] {
                                            ui::Confirm(main_,
-                                                       _(this, "Подать заявку на участие?\n\nВнимание!\nОтменить "
-                                                               "заявку нельзя")
+                                                       _(this,
+                                                         "Подать заявку на участие?\n\nВнимание!\nОтменить "
+                                                         "заявку нельзя")
                                                            .replace("\n", "<br>"),
                                                        Weak([this, ebid] {
                                                          main_.Module<cLobby>().CommandGetKoHJoin({{"ebid", ebid}});
@@ -162,9 +165,9 @@ Ref<cControlBase> cKingOfHill::MakeKoHBranche_Heroes(const Value& heroes) {
   cGrid::Rows rows;
   int place = 0;
   for (const Value& hero : heroes) {
-    const QString html = markup::Colored(hero["s"] == 2 ? 0xAAAAAA : 0xFFFFFF,
-                                         markup::Link("event:hero", markup::Plain(hero["hname"]) + "<br>" +
-                                                                        NameOf("hero", hero["thid"])));
+    const QString html = markup::Colored(
+        hero["s"] == 2 ? 0xAAAAAA : 0xFFFFFF,
+        markup::Link("event:hero", markup::Plain(hero["hname"]) + "<br>" + NameOf("hero", hero["thid"])));
     const auto name = ui::CellText(html, 310);
     name->On(Event::LINK, Weak([this, hname = hero["hname"]] { lobby::ShowHeroMenu(main_, hname); }));
     rows.push_back({ui::CellText(QString::number(++place), 60), name, ui::CellText(markup::Plain(hero["wins"]), 80)});

@@ -88,10 +88,10 @@ Ref<cControlBase> cLobby::Show() {
   heroId_ = main_.Module<cHero>().GetHeroId();
   const auto content = New<cControlBase>(main_, {.width = CONTENT_WIDTH});
   const auto tabs = content->Add<cTabPanel>({.box = {.y = 10, .width = CONTENT_WIDTH, .height = BODY_HEIGHT},
-                                            .head_height = 40,
-                                            .button_width = 100,
-                                            .button_border = 6,
-                                            .body_border = 5});
+                                             .head_height = 40,
+                                             .button_width = 100,
+                                             .button_border = 6,
+                                             .body_border = 5});
   lobbyTabs_ = tabs;
   static const TabInfo TABS[] = {
       {"Холл", "city/lobby/hall", &cLobby::CommandGetGames},
@@ -104,10 +104,11 @@ Ref<cControlBase> cLobby::Show() {
   for (int id = 0; id < std::ssize(TABS); ++id) {
     const TabInfo& info = TABS[id];
     tabs->AddTab({.name = _(this, info.name), .callBack = Weak([this, id, info] {
-                    main_.TrackPageGoogle(info.page);
-                    if (id == TAB_ID_TOURNAMENTS) return main_.Module<cTournament>().CommandGetActiveTournaments();
-                    if (info.request) (this->*info.request)();
-                  })});
+                                                main_.TrackPageGoogle(info.page);
+                                                if (id == TAB_ID_TOURNAMENTS)
+                                                  return main_.Module<cTournament>().CommandGetActiveTournaments();
+                                                if (info.request) (this->*info.request)();
+                                              })});
   }
   for (int id = 0; id < std::ssize(TABS); ++id) tabs->SetTabContent(id, MakeTab(id));
   tabs->ShowTab(TAB_ID_NEW_GAME);

@@ -39,18 +39,19 @@ void cLobbyHall::CreateChangeGameSprite() {
 Ref<cCheckBoxGroup> cLobbyHall::AddGroup(cControlBase& form, const QString& title, const QStringList& labels,
                                          const std::vector<Value>& values, const Value& checked, double x) {
   const auto group = form.Add<cCheckBoxGroup>({.box = {.x = x, .y = 8, .width = 150},
-                                                .location = cCheckBoxGroup::LOCATION_COLUMN,
-                                                .groupName = title,
-                                                .labels = labels,
-                                                .values = values,
-                                                .checked = checked});
+                                               .location = cCheckBoxGroup::LOCATION_COLUMN,
+                                               .groupName = title,
+                                               .labels = labels,
+                                               .values = values,
+                                               .checked = checked});
   group->ShowGroup();
   return group;
 }
 
 void cLobbyHall::CreateNewGameSprite() {
   ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Создать заявку"), FORM_TOP - 24, WIDTH);
-  const auto form = Add<cControlBase>({.x = 10, .y = FORM_TOP, .width = WIDTH - 20, .height = BOX_HEIGHT, .border = 11});
+  const auto form =
+      Add<cControlBase>({.x = 10, .y = FORM_TOP, .width = WIDTH - 20, .height = BOX_HEIGHT, .border = 11});
   time_ = AddGroup(*form, _(this, "Таймаут"), {_(this, "30 секунд"), _(this, "1 минута"), _(this, "3 минуты")},
                    {30, 60, 180}, 180, 10);
   std::vector<Value> typeIds;
@@ -67,8 +68,8 @@ void cLobbyHall::CreateNewGameSprite() {
   ui::Label(*form, _(this, "Условия"), {x, 34});
   Value conditions = Value::List({{{"id", "0"}, {"value", _(this, "Нет условий")}}});
   for (const int id : CONDITIONS) conditions.Push({{"id", QString::number(id)}, {"value", NameOf("tournament", id)}});
-  items_ = form->Add<cList>({.box = {.x = x + 70, .y = 34, .width = 110}, .items = conditions, .numItems = 4,
-                             .textSize = 10});
+  items_ = form->Add<cList>(
+      {.box = {.x = x + 70, .y = 34, .width = 110}, .items = conditions, .numItems = 4, .textSize = 10});
   items_->SetName("items");
 
   ui::Label(*form, _(this, "Уровни героев"), {x, 64});
@@ -81,8 +82,8 @@ void cLobbyHall::CreateNewGameSprite() {
   max_->SetText(QString::number(level.second));
 
   const auto rightLabel = [&](const QString& text, double y) {
-    form->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .x = x, .y = y, .width = 60,
-                       .align = Align::Right});
+    form->Add<cTextF>(
+        {.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .x = x, .y = y, .width = 60, .align = Align::Right});
   };
   rightLabel(_(this, "Ставка"), 118);
   bet_ = ui::Input(*form, {x + 66, 118, 65, 20}, "bet");
@@ -151,7 +152,9 @@ void cLobbyHall::UpdateGamesList(const Value& params) {
   if (mayJoin) SetCreateEnabled(true);
 }
 
-QString cLobbyHall::LabelOf(const Ref<cCheckBoxGroup>& group, const Value& value) const { return group->GetLabel(value); }
+QString cLobbyHall::LabelOf(const Ref<cCheckBoxGroup>& group, const Value& value) const {
+  return group->GetLabel(value);
+}
 
 void cLobbyHall::CreateGame() {
   const QString min = min_->Text(), max = max_->Text(), bet = bet_->Text(), password = password_->Text();
@@ -167,39 +170,43 @@ void cLobbyHall::CreateGame() {
   }
   // The confirmation shows the bet that will be sent, which for one above the highest is none.
   const QString sentBet = lobby::BetToSend(bet);
-  const QString text = _(this, "Таймаут") + ": " + LabelOf(time_, time_->GetValue()) + "<br>" + _(this, "Тип игры") +
-                       ": " + LabelOf(type_, type_->GetValue()) + "<br>" + _(this, "Команды") + ": " +
-                       LabelOf(distr_, distr_->GetValue()) + "<br>" +
-                       lobby::GetLevelsText({.min = min,
-                                             .max = max,
-                                             .items = items_->GetId(),
-                                             .bet = sentBet,
-                                             .typedPassword = password}) +
-                       "<br><br>" + _(this, "Создать заявку?");
-  cDialog::ShowDialog(main_, {.text = text, .width = 300, .height = 230, .isModal = true, .OnOk = Weak([this] {
-                                SetCreateEnabled(false);
-                                const QString sent = lobby::BetToSend(bet_->Text());
-                                lobby_.CommandNewGame({{"time", time_->GetValue()},
-                                                       {"type", type_->GetValue()},
-                                                       {"distr", distr_->GetValue()},
-                                                       {"items", items_->GetId()},
-                                                       {"min", lobby::LevelToSend(min_->Text())},
-                                                       {"max", lobby::LevelToSend(max_->Text())},
-                                                       {"bet", sent},
-                                                       {"password", password_->Text()}});
-                                password_->SetText("");
-                                if (sent == "0") bet_->SetText("");
-                              })});
+  const QString text =
+      _(this, "Таймаут") + ": " + LabelOf(time_, time_->GetValue()) + "<br>" + _(this, "Тип игры") + ": " +
+      LabelOf(type_, type_->GetValue()) + "<br>" + _(this, "Команды") + ": " + LabelOf(distr_, distr_->GetValue()) +
+      "<br>" +
+      lobby::GetLevelsText(
+          {.min = min, .max = max, .items = items_->GetId(), .bet = sentBet, .typedPassword = password}) +
+      "<br><br>" + _(this, "Создать заявку?");
+  cDialog::ShowDialog(
+      main_,
+      {.text = text, .width = 300, .height = 230, .isModal = true, .OnOk = Weak([this] {
+                                                                     SetCreateEnabled(false);
+                                                                     const QString sent =
+                                                                         lobby::BetToSend(bet_->Text());
+                                                                     lobby_.CommandNewGame(
+                                                                         {{"time", time_->GetValue()},
+                                                                          {"type", type_->GetValue()},
+                                                                          {"distr", distr_->GetValue()},
+                                                                          {"items", items_->GetId()},
+                                                                          {"min", lobby::LevelToSend(min_->Text())},
+                                                                          {"max", lobby::LevelToSend(max_->Text())},
+                                                                          {"bet", sent},
+                                                                          {"password", password_->Text()}});
+                                                                     password_->SetText("");
+                                                                     if (sent == "0") bet_->SetText("");
+                                                                   })});
 }
 
 void cLobbyHall::AskToJoin(const Value& game, int side) {
-  const QString text = _(this, "Таймаут") + ": " + LabelOf(time_, game["turn"]) + "<br>" + _(this, "Тип игры") + ": " +
-                       LabelOf(type_, game["type"]) + "<br>" + _(this, "Команды") + ": " +
-                       LabelOf(distr_, game["distr"]) + "<br>" +
-                       lobby::GetLevelsText(
-                           {.min = game["min"], .max = game["max"], .items = game["items"], .bet = game["bet"]}) +
-                       "<br><br>" + _(this, "Присоединиться к игре?");
-  cDialog::ShowDialog(main_, {.text = text, .height = 230, .isModal = true, .OnOk = Weak([this, game, side] {
+  const QString text =
+      _(this, "Таймаут") + ": " + LabelOf(time_, game["turn"]) + "<br>" + _(this, "Тип игры") + ": " +
+      LabelOf(type_, game["type"]) + "<br>" + _(this, "Команды") + ": " + LabelOf(distr_, game["distr"]) + "<br>" +
+      lobby::GetLevelsText({.min = game["min"], .max = game["max"], .items = game["items"], .bet = game["bet"]}) +
+      "<br><br>" + _(this, "Присоединиться к игре?");
+  cDialog::ShowDialog(main_, {.text = text,
+                              .height = 230,
+                              .isModal = true,
+                              .OnOk = Weak([this, game, side] {
                                 if (game["is_password"].Int() == 0) {
                                   return lobby_.CommandJoinGame({{"id", game["id"]}, {"side", side}});
                                 }
@@ -224,6 +231,7 @@ void cLobbyHall::AskForPassword(const Value& game, int side) {
 }
 
 void cLobbyHall::AskToRemove() {
-  ui::Confirm(main_, _(this, "Отменить заявку?"),
-              Weak([this] { lobby_.CommandRemoveGame({{"id", lobby_.GetOwnHeroId()}}); }));
+  ui::Confirm(main_, _(this, "Отменить заявку?"), Weak([this] {
+                lobby_.CommandRemoveGame({{"id", lobby_.GetOwnHeroId()}});
+              }));
 }

@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/lobby/cParty.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/lobby/PartyRules.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -38,9 +38,8 @@ void cParty::Show(const Value& params) {
   const party::Order order = party::OrderMembers(params["h"], heroId_);
   for (const QString& id : order.onOwnMap) members_.insert(id);
 
-  const auto panel = New<cControlBase>(main_, {.shadow = true, .isDraggable = true, .OnStopDrag = Weak([this] {
-                                                 StorePlace(true);
-                                               })});
+  const auto panel =
+      New<cControlBase>(main_, {.shadow = true, .isDraggable = true, .OnStopDrag = Weak([this] { StorePlace(true); })});
   panel_ = panel;
   const auto title = panel->AddChild(MakeTitleBar());
   titleBar_ = title;
@@ -84,8 +83,8 @@ Ref<cControlBase> cParty::MakeTitleBar() {
   const bool isLeader = owner_ == heroId_;
   const auto leave = ui::SkinButton(*bar, "gui/buttons/close/16/", Weak([this] { Leave(); }), {refresh->Right() + 4, 0},
                                     isLeader ? _(this, "Распустить партию") : _(this, "Покинуть партию"));
-  const auto collapse = ui::SkinButton(*bar, "gui/buttons/updown/16/", Weak([this] { SetContentVisible(); }), {},
-                                       _(this, "Свернуть"));
+  const auto collapse =
+      ui::SkinButton(*bar, "gui/buttons/updown/16/", Weak([this] { SetContentVisible(); }), {}, _(this, "Свернуть"));
   collapse->SetX(WIDTH - 8 - collapse->Width());
   for (const auto& button : {refresh, leave, collapse}) ui::CenterY(*button, TITLE_HEIGHT);
   return bar;
@@ -100,8 +99,8 @@ Ref<cControlBase> cParty::MakeMemberRow(const Value& row, int distance) {
   const Ref<DisplayObject> icon =
       row["bid"].Number() > 0
           ? Ref<DisplayObject>(ui::SkinButton(*line, iconPath, Weak([this, bid = row["bid"], fs = row["fs"].Truthy()] {
-                                                cUtils::ViewBattle(main_, bid, fs);
-                                              }),
+              cUtils::ViewBattle(main_, bid, fs);
+            }),
                                               {6, 2}))
           : Ref<DisplayObject>(ui::Image(*line, iconPath, {6, 2}));
   if (!isOnline) icon->SetFilters({lobby::GREYSCALE});
@@ -114,8 +113,7 @@ Ref<cControlBase> cParty::MakeMemberRow(const Value& row, int distance) {
   name->SetClip(Rect(0, 0, NAME_WIDTH, name->Height()));
   ui::CenterY(*name, ROW_HEIGHT);
   name->On(Event::LINK, Weak([this, hname = row["hname"]] { main_.GetData()->ShowHeroInteractionMenu(hname.Text()); }));
-  ui::Tooltip(main_, *name,
-              {.text = NameOf("hero", row["thid"]) + " [ " + markup::Plain(row["level"]) + " ]"});
+  ui::Tooltip(main_, *name, {.text = NameOf("hero", row["thid"]) + " [ " + markup::Plain(row["level"]) + " ]"});
   if (distance >= 0) {
     const auto cells = line->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                                           .text = markup::Colored(color, QString::number(distance)),
@@ -125,9 +123,10 @@ Ref<cControlBase> cParty::MakeMemberRow(const Value& row, int distance) {
   }
   if (owner_ == heroId_ && !(row["hid"] == heroId_)) {
     ui::SkinButton(*line, "gui/buttons/close/16/", Weak([this, hid = row["hid"]] {
-                     cDialog::ShowDialog(main_, {.text = _(this, "Выгнать героя из партии?"), .height = 120,
-                                                 .OnOk = Weak([this, hid] { main_.Module<cHero>().CommandPartyKick(hid); })});
-                   }),
+      cDialog::ShowDialog(main_, {.text = _(this, "Выгнать героя из партии?"),
+                                  .height = 120,
+                                  .OnOk = Weak([this, hid] { main_.Module<cHero>().CommandPartyKick(hid); })});
+    }),
                    {WIDTH - 22, 2}, _(this, "Выгнать героя"));
   }
   return line;

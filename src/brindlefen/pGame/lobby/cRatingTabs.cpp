@@ -1,13 +1,13 @@
 #include "brindlefen/pGame/lobby/cRatingTabs.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/clan/cClan.h"
+#include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/lobby/cStatistic.h"
@@ -91,13 +91,12 @@ cRecordsTab::cRecordsTab(cMain& main) : cRatingTab(main) {
   for (int race = 1; race <= 9; ++race) races.Push({{"id", race}, {"value", NameOf("race", race)}});
   races.Push({{"id", 10}, {"value", _(this, "Нейтралы")}});
   races_ = Add<cList>({.box = {.x = label->Right() + 8, .y = 4, .width = 150}, .items = races, .numItems = 10});
-  races_->On(cList::CHANGE_VALUE, Weak([this] {
-               main_.Module<cStatistic>().Update(cStatistic::TAB_ID_RECORD, GetSubFilter());
-             }));
+  races_->On(cList::CHANGE_VALUE,
+             Weak([this] { main_.Module<cStatistic>().Update(cStatistic::TAB_ID_RECORD, GetSubFilter()); }));
   area_ = Add<cControlBase>({.y = FILTER_HEIGHT, .width = WIDTH - 20});
   icons_ = area_->Add<cControlBase>({.width = 100});
-  const auto head = icons_->Add<cControlBase>(
-      {.width = 100, .height = RECORD_ROW, .backgroundColor = 0x030303, .border = 11});
+  const auto head =
+      icons_->Add<cControlBase>({.width = 100, .height = RECORD_ROW, .backgroundColor = 0x030303, .border = 11});
   const auto title = head->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = markup::Gold(_(this, "Монстр"))});
   ui::Center(*title, {0, 0, 100, RECORD_ROW});
   grid_ = area_->Add<cGrid>({.box = {.x = 100},
@@ -129,11 +128,10 @@ void cRecordsTab::Fill(const Value& params) {
     if (!row.icon) continue;
     const auto cell = iconCells_->Add<cControlBase>({.y = y, .width = 100, .height = ICON_CELL, .border = 11});
     const Value uid = row.uid;
-    const auto icon = cell->Add<cCommonItem>(
-        {.p = {{"tid", uid}},
-         .box = {.width = 58, .height = 64},
-         .image = "pics/units/ico/" + uid.Text() + ".jpg",
-         .useCache = true});
+    const auto icon = cell->Add<cCommonItem>({.p = {{"tid", uid}},
+                                              .box = {.width = 58, .height = 64},
+                                              .image = "pics/units/ico/" + uid.Text() + ".jpg",
+                                              .useCache = true});
     ui::Center(*icon, {0, 0, 100, ICON_CELL});
     icon->SetTooltip(NameOf("unit", uid));
     icon->On(Event::RELEASE, Weak([this, uid](Event& event) {
@@ -162,12 +160,15 @@ void cCensusTab::Fill(const Value& params) {
 Ref<cControlBase> cCensusTab::MakeTitlesGrid() const {
   const auto row = New<cControlBase>(main_);
   double x = 0;
-  for (const auto& [title, width] : std::initializer_list<std::pair<const char*, double>>{
-           {"Раса", 280}, {"Герой", 280}, {"Количество", 100}}) {
-    const auto cell = row->Add<cControlBase>({.x = x, .width = width, .height = 30, .backgroundColor = 0x030303,
-                                              .backgroundAlpha = 0.6, .border = 11});
-    const auto text = cell->Add<cTextF>(
-        {.type = cTextF::TEXT_TYPE_SIMPLE, .text = _(this, title), .size = 12, .color = cTextF::GOLD, .wordWrap = false});
+  for (const auto& [title, width] :
+       std::initializer_list<std::pair<const char*, double>>{{"Раса", 280}, {"Герой", 280}, {"Количество", 100}}) {
+    const auto cell = row->Add<cControlBase>(
+        {.x = x, .width = width, .height = 30, .backgroundColor = 0x030303, .backgroundAlpha = 0.6, .border = 11});
+    const auto text = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                                         .text = _(this, title),
+                                         .size = 12,
+                                         .color = cTextF::GOLD,
+                                         .wordWrap = false});
     ui::Center(*text, {0, 0, width, 30});
     x += width;
   }
@@ -231,17 +232,20 @@ cPetsTab::cPetsTab(cMain& main) : cRatingTab(main) {
     types.Push({{"id", type}, {"value", NameOf("unit", type)}});
   }
   types_ = Add<cList>({.box = {.x = label->Right() + 8, .y = 4, .width = 180}, .items = types, .numItems = 10});
-  bracelets_ = Add<cCheckbox>({.box = {.x = types_->Right() + 20, .y = 2}, .text = _(this, "Только с браслетами"),
-                               .fontSize = 12});
-  const auto request = [this] { main_.Module<cStatistic>().Update(cStatistic::TAB_ID_PETS, GetSubFilter(), GetBracelets()); };
+  bracelets_ = Add<cCheckbox>(
+      {.box = {.x = types_->Right() + 20, .y = 2}, .text = _(this, "Только с браслетами"), .fontSize = 12});
+  const auto request = [this] {
+    main_.Module<cStatistic>().Update(cStatistic::TAB_ID_PETS, GetSubFilter(), GetBracelets());
+  };
   types_->On(cList::CHANGE_VALUE, Weak(request));
   bracelets_->On(cCheckbox::CHANGE_VALUE, Weak(request));
   area_ = Add<cControlBase>({.y = FILTER_HEIGHT});
-  grid_ = area_->Add<cGrid>({.titles = {_(this, "Место"), _(this, "Питомец"), _(this, "Владелец"), _(this, "Опыт питомца")},
-                             .cell = {.height = 50},
-                             .columnsWidth = {50, 220, 290, 100},
-                             .style = 0,
-                             .columnDisabledArray = {1, 0, 0, 1}});
+  grid_ =
+      area_->Add<cGrid>({.titles = {_(this, "Место"), _(this, "Питомец"), _(this, "Владелец"), _(this, "Опыт питомца")},
+                         .cell = {.height = 50},
+                         .columnsWidth = {50, 220, 290, 100},
+                         .style = 0,
+                         .columnDisabledArray = {1, 0, 0, 1}});
   grid_->ShowGrid();
   ui::Scroll(*this, area_, AREA_HEIGHT);
 }
@@ -266,32 +270,33 @@ Ref<cControlBase> cPetsTab::MakePetCell(const Value& row) {
   const Filters filters = row["named"].Exists()       ? cUtils::GetNamedFilters()
                           : row["addparams"].Exists() ? cUtils::GetAddParamsFilters()
                                                       : Filters{};
-  frame->AddChild(info::ItemCell(main_, row["tid"],
-                                 {.p = {{"tid", row["tid"]}},
-                                  .imageFilters = filters,
-                                  .onLoaded = frame->Weak([&main = main_, frame = frame.Get(), jewelry = row["jewelry"]] {
-                                    if (jewelry.Exists()) main.GetData()->AddJewelriesToParent(*frame, jewelry, 1);
-                                  })}));
+  frame->AddChild(
+      info::ItemCell(main_, row["tid"],
+                     {.p = {{"tid", row["tid"]}},
+                      .imageFilters = filters,
+                      .onLoaded = frame->Weak([&main = main_, frame = frame.Get(), jewelry = row["jewelry"]] {
+                        if (jewelry.Exists()) main.GetData()->AddJewelriesToParent(*frame, jewelry, 1);
+                      })}));
   frame->On(Event::PRESS, Weak([this, row](Event& event) {
               event.Stop();
-              main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(
-                  {{"tid", row["tid"]},
-                   {"liveTime", row["expire"]},
-                   {"art", {{"d", row["d"]}, {"dmax", row["dmax"]}}},
-                   {"sp", row["sp"]},
-                   {"pet", row["pet"]},
-                   {"creator", row["creator"]},
-                   {"for_hero", row["for_hero"]},
-                   {"jewelry", row["jewelry"]},
-                   {"pic", row["pic"]},
-                   {"named", row["named"]},
-                   {"addparams", row["addparams"]}}));
+              main_.GetData()->ShowSomeContentWindow(
+                  main_.GetData()->ItemInfoSprite({{"tid", row["tid"]},
+                                                   {"liveTime", row["expire"]},
+                                                   {"art", {{"d", row["d"]}, {"dmax", row["dmax"]}}},
+                                                   {"sp", row["sp"]},
+                                                   {"pet", row["pet"]},
+                                                   {"creator", row["creator"]},
+                                                   {"for_hero", row["for_hero"]},
+                                                   {"jewelry", row["jewelry"]},
+                                                   {"pic", row["pic"]},
+                                                   {"named", row["named"]},
+                                                   {"addparams", row["addparams"]}}));
             }));
   QString html;
   if (row["pet"]["name"].Exists()) html = markup::Gold(row["pet"]["name"]) + "<br>";
   html += "<font size=\"-1\">" + NameOf("item", row["tid"]) + "</font>";
-  cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = html, .x = 50, .width = 150, .align = Align::Center,
-                     .fixedSize = true});
+  cell->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_MINI, .text = html, .x = 50, .width = 150, .align = Align::Center, .fixedSize = true});
   ui::CenterY(*cell->Children().back(), 44);
   return cell;
 }
@@ -336,12 +341,12 @@ Ref<cControlBase> MakeHeroInfoSprite(cMain& main, const Value& row) {
     const Value& row = steps->row;
     steps->pieces.push_back(clickable(New<Bitmap>(
         main.GetStore()->GetFromCache(cMain::GetImage("gui/races/small/" + row["rid"].Text() + ".png")), true)));
-    steps->pieces.push_back(clickable(New<cTextF>(cTextF::Options{
-        .type = cTextF::TEXT_TYPE_TITLE,
-        .text = markup::Plain(row["name"]) + " [" + markup::Plain(row["level"]) + "]",
-        .size = 14,
-        .align = Align::Left,
-        .wordWrap = false})));
+    steps->pieces.push_back(clickable(
+        New<cTextF>(cTextF::Options{.type = cTextF::TEXT_TYPE_TITLE,
+                                    .text = markup::Plain(row["name"]) + " [" + markup::Plain(row["level"]) + "]",
+                                    .size = 14,
+                                    .align = Align::Left,
+                                    .wordWrap = false})));
     if (!row["crest"].Exists()) return steps->LayOut();
     const auto done = [steps](const LoadError&) { steps->LayOut(); };
     cFileLoader::Load(main.GetClansRoot() + row["crest"].Text(),
@@ -349,9 +354,9 @@ Ref<cControlBase> MakeHeroInfoSprite(cMain& main, const Value& row) {
                          const auto crest = New<Bitmap>(file.picture, true);
                          const Value clan = steps->row["clan_id"];
                          crest->On(Event::RELEASE, crest->Weak([&main, clan](Event& event) {
-                                     event.Stop();
-                                     main.Module<cClan>().CommandClanGetInfo(clan);
-                                   }));
+                           event.Stop();
+                           main.Module<cClan>().CommandClanGetInfo(clan);
+                         }));
                          ui::Tooltip(main, *crest, {.text = markup::Plain(steps->row["clan_name"])});
                          steps->pieces.push_back(crest);
                          steps->LayOut();
@@ -369,12 +374,11 @@ Ref<cControlBase> MakeHeroInfoSprite(cMain& main, const Value& row) {
 }
 
 Ref<cControlBase> CreateViewButton(cMain& main, const Value& battle) {
-  const auto button = New<cButton>(main, {.box = {.width = 16, .height = 16},
-                                          .skin = "gui/buttons/battle/view/",
-                                          .tooltip = _<cStatistic>("Смотреть"),
-                                          .OnClick = main.Weak([&main, id = battle["id"]] {
-                                            cUtils::ViewBattle(main, id);
-                                          })});
+  const auto button =
+      New<cButton>(main, {.box = {.width = 16, .height = 16},
+                          .skin = "gui/buttons/battle/view/",
+                          .tooltip = _<cStatistic>("Смотреть"),
+                          .OnClick = main.Weak([&main, id = battle["id"]] { cUtils::ViewBattle(main, id); })});
   return button;
 }
 

@@ -36,18 +36,18 @@ void cStatistic::DestroyStatistic() {
 void cStatistic::MakeStat(const Position& position) {
   const auto content = New<cControlBase>(main_, {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
   const auto tabs = content->Add<cTabPanel>({.box = {.y = PANEL_TOP, .width = 700, .height = 490},
-                                            .head_height = 40,
-                                            .button_width = 79,
-                                            .button_border = 6,
-                                            .body_border = 5});
+                                             .head_height = 40,
+                                             .button_width = 79,
+                                             .button_border = 6,
+                                             .body_border = 5});
   tabs_ = tabs;
   for (int code = 0; code < TABS; ++code) {
     tabs->AddTab({.name = _(this, LABELS[code]), .callBack = Weak([this, code] {
-                    shownTab_ = code;
-                    if (const auto tab = contents_[std::size_t(code)].Lock()) {
-                      Update(code, tab->GetSubFilter(), tab->GetBracelets());
-                    }
-                  })});
+                                                   shownTab_ = code;
+                                                   if (const auto tab = contents_[std::size_t(code)].Lock()) {
+                                                     Update(code, tab->GetSubFilter(), tab->GetBracelets());
+                                                   }
+                                                 })});
   }
   for (int code = 0; code < TABS; ++code) tabs->SetTabContent(code, MakeTab(code));
   tabs->ShowTab(TAB_ID_EXPERIENCE);
@@ -57,8 +57,8 @@ void cStatistic::MakeStat(const Position& position) {
   const auto label = ui::Label(*content, _(this, "Тип"), {0, 6});
   Value types = Value::List({{{"id", 0}, {"value", _(this, "Любой")}}});
   for (int type = 1; type <= 18; ++type) types.Push({{"id", type}, {"value", NameOf("hero", type)}});
-  const auto heroType = content->Add<cList>({.box = {.x = label->Right() + 5, .y = 4, .width = 150}, .items = types,
-                                             .numItems = 10});
+  const auto heroType =
+      content->Add<cList>({.box = {.x = label->Right() + 5, .y = 4, .width = 150}, .items = types, .numItems = 10});
   heroType->On(cList::CHANGE_VALUE, Weak([this] { UpdateShownTab(); }));
   heroType_ = heroType;
   const auto levels = ui::Label(*content, _(this, "Уровни"), {heroType->Right() + 20, 6});
@@ -71,11 +71,11 @@ void cStatistic::MakeStat(const Position& position) {
   maxLevel_ = maxLevel;
   ui::OkButton(*content, Weak([this] { UpdateShownTab(); }), {maxLevel->Right() + 12, 2});
 
-  const auto window = New<cWindow>(main_, {.caption = _(this, "Рейтинги (обновляются раз в час)"),
-                                           .contents = content,
-                                           .flags = cWindow::FLAG_NEED_CENTER,
-                                           .box = {.width = WINDOW_WIDTH, .height = WINDOW_HEIGHT, .border = 3,
-                                                   .shadow = true}});
+  const auto window =
+      New<cWindow>(main_, {.caption = _(this, "Рейтинги (обновляются раз в час)"),
+                           .contents = content,
+                           .flags = cWindow::FLAG_NEED_CENTER,
+                           .box = {.width = WINDOW_WIDTH, .height = WINDOW_HEIGHT, .border = 3, .shadow = true}});
   window_ = window;
   const auto close = ui::CloseCross(*window, Weak([this] { ChangeVisible({}); }), {WINDOW_WIDTH - 26, 8});
   ui::MinimizeButton(*window, *close, _(this, "Статистика героев"), "statistic", ClassKey::Of<cStatistic>());

@@ -28,7 +28,8 @@ void cTournamentTab::UpdateActive(const Value& params) {
       {_(this, "Вид турнира"), 380, tournament::TournamentName},
       {_(this, "Начало"), 130, [](const Value& row) { return tournament::FullTime(row["start"]); }},
       {_(this, "Окончание"), 130, [](const Value& row) { return tournament::FullTime(row["end"]); }},
-      {_(this, "Уровни"), 64, [](const Value& row) { return markup::Plain(row["mi"]) + " - " + markup::Plain(row["ma"]); }},
+      {_(this, "Уровни"), 64,
+       [](const Value& row) { return markup::Plain(row["mi"]) + " - " + markup::Plain(row["ma"]); }},
   };
   const auto area = Add<cControlBase>({.x = (WIDTH - GRID_WIDTH) / 2, .y = GRID_TOP});
   gridArea_ = area;
@@ -46,9 +47,11 @@ void cTournamentTab::UpdateActive(const Value& params) {
 void cTournamentTab::UpdateBranch(const Value& params) {
   if (panel_) panel_->Destroy();
   countdown_ = {};
-  const auto panel = Add<cControlBase>(
-      {.x = (WIDTH - PANEL_WIDTH) / 2, .y = GRID_TOP + GRID_HEIGHT + 10, .width = PANEL_WIDTH, .height = PANEL_HEIGHT,
-       .border = 9});
+  const auto panel = Add<cControlBase>({.x = (WIDTH - PANEL_WIDTH) / 2,
+                                        .y = GRID_TOP + GRID_HEIGHT + 10,
+                                        .width = PANEL_WIDTH,
+                                        .height = PANEL_HEIGHT,
+                                        .border = 9});
   panel->SetStoneBackground();
   panel_ = panel;
   ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Информация о турнире"), 6, PANEL_WIDTH);
@@ -86,18 +89,19 @@ void cTournamentTab::UpdateBranch(const Value& params) {
 void cTournamentTab::MakeFullPanel(cControlBase& panel, const Value& params) {
   const Value branch = params["b"];
   const auto block = panel.AddChild(tournament::MakeBranchBlock(main_, branch, 350), 10, 30);
-  const auto countdown = panel.Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE, .y = block->Y() + 335, .width = 350,
-                                            .align = Align::Center});
+  const auto countdown =
+      panel.Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE, .y = block->Y() + 335, .width = 350, .align = Align::Center});
   countdown->SetX(10);
   const double start = std::floor(branch["start"].Number());
   if (start > 0) {
     const QString label = _(this, "До распределения осталось") + ": ";
     countdown->SetHtml(label + cTimer::NumberToTime(start));
-    countdown_ = cTimer::addFunction({.func = countdown->Weak([countdown = countdown.Get(), label, left = start]() mutable {
-                                        left = std::max(left - 1, 0.0);
-                                        countdown->SetHtml(label + cTimer::NumberToTime(left));
-                                      }),
-                                      .delay = start});
+    countdown_ =
+        cTimer::addFunction({.func = countdown->Weak([countdown = countdown.Get(), label, left = start]() mutable {
+                               left = std::max(left - 1, 0.0);
+                               countdown->SetHtml(label + cTimer::NumberToTime(left));
+                             }),
+                             .delay = start});
   } else {
     countdown->SetHtml(_(this, "Идет распределение заявок..."));
   }
@@ -117,8 +121,11 @@ Ref<cControlBase> cTournamentTab::MakeHeroStatistics(const Value& hero, const Va
   const bool hasResults = hero["wins"].Exists();
   const double total = hero["wins"].Number() + hero["loses"].Number() + hero["draws"].Number();
   const QString sum = hasResults ? cUtils::GetSeparatedText(total) : "-";
-  const auto grid = box->Add<cGrid>({.box = {.x = 10, .y = 40}, .cell = {.height = 30}, .columnsWidth = {160, 160},
-                                     .style = 0, .columnDisabledArray = {1, 1}});
+  const auto grid = box->Add<cGrid>({.box = {.x = 10, .y = 40},
+                                     .cell = {.height = 30},
+                                     .columnsWidth = {160, 160},
+                                     .style = 0,
+                                     .columnDisabledArray = {1, 1}});
   grid->ShowGrid();
   grid->SetContent({{ui::CellText(_(this, "Победы")), ui::CellText(count("wins"))},
                     {ui::CellText(_(this, "Поражения")), ui::CellText(count("loses"))},
@@ -153,10 +160,10 @@ void cTournamentTab::AddHeroAction(cControlBase& panel, const Value& hero, const
   switch (hero["hstatus"].Int(-1)) {
     case cTournament::TOURNEY_HERO_STATUS_ACTIVE:
       return button("Заявка", "Подать заявку на битву", Weak([this, &module, tid] {
-                      ui::Confirm(main_,
-                                  _(this, "Подать заявку на битву?\n\nВнимание!\nОтменить заявку нельзя")
-                                      .replace("\n", "<br>"),
-                                  Weak([&module, tid] { module.CommandEnter(tid); }));
+                      ui::Confirm(
+                          main_,
+                          _(this, "Подать заявку на битву?\n\nВнимание!\nОтменить заявку нельзя").replace("\n", "<br>"),
+                          Weak([&module, tid] { module.CommandEnter(tid); }));
                     }));
     case cTournament::TOURNEY_HERO_STATUS_IN_LOBBY:
       return text("Герой находится в заявке...");

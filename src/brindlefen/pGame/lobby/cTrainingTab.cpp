@@ -1,16 +1,16 @@
 #include "brindlefen/pGame/lobby/cTrainingTab.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pUtils/Grouped.h"
-#include "platform/base/Numbers.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"
 #include "platform/base/Xml.h"
 
@@ -48,8 +48,8 @@ void cTrainingTab::Make(const Value& params) {
              6;
   Value items = Value::List();
   for (const auto& [label, code] : PLACEMENTS) items.Push({{"id", code}, {"value", _(this, label)}});
-  placement_ = content.Add<cList>({.box = {.x = (WIDTH - 180) / 2, .y = y, .width = 180}, .items = items,
-                                   .numItems = 4, .textSize = 12});
+  placement_ = content.Add<cList>(
+      {.box = {.x = (WIDTH - 180) / 2, .y = y, .width = 180}, .items = items, .numItems = 4, .textSize = 12});
   y += 28;
   hireArea_ = content.Add<cControlBase>({.x = 10, .y = y, .width = WIDTH - 20, .height = HIRE_HEIGHT, .border = 11});
   MakeHireList(0);
@@ -91,24 +91,24 @@ Ref<cControlBase> cTrainingTab::MakeHireEntry(int tid, int lead) {
   const auto entry = New<cControlBase>(main_, {.width = ENTRY_WIDTH - 4});
   const std::size_t index = hires_.size();
   Hire hire{.tid = tid};
-  hire.icon = entry->Add<cCommonItem>({.p = {{"tid", tid}, {"c", army_.Total(tid)}},
-                                       .box = {.x = (ENTRY_WIDTH - 4 - ICON_WIDTH) / 2, .width = ICON_WIDTH,
-                                               .height = ICON_HEIGHT},
-                                       .showCount = true,
-                                       .position = cCommonItem::BOTTOM_RIGHT,
-                                       .image = IconPath(tid),
-                                       .useCache = true,
-                                       .onLoaded = Weak([this, index] {
-                                         if (index < hires_.size()) ShowIconColour(hires_[index]);
-                                       })});
+  hire.icon = entry->Add<cCommonItem>(
+      {.p = {{"tid", tid}, {"c", army_.Total(tid)}},
+       .box = {.x = (ENTRY_WIDTH - 4 - ICON_WIDTH) / 2, .width = ICON_WIDTH, .height = ICON_HEIGHT},
+       .showCount = true,
+       .position = cCommonItem::BOTTOM_RIGHT,
+       .image = IconPath(tid),
+       .useCache = true,
+       .onLoaded = Weak([this, index] {
+         if (index < hires_.size()) ShowIconColour(hires_[index]);
+       })});
   hire.icon->SetTooltip(_(this, "За следующего юнита: %0", {Grouped(std::max(lead, 0))}));
   hire.icon->On(Event::PRESS, Weak([this, tid](Event& event) {
                   event.Stop();
                   info::ShowUnit(main_, {{"unit", {{"id", tid}}}, {"button", true}});
                 }));
   // Units without a leadership cost still count one point each.
-  const double highest = std::clamp(lead > 0 ? std::ceil(points_ / lead) : points_, 0.0,
-                                    double(lobby::TrainingArmy::MOST));
+  const double highest =
+      std::clamp(lead > 0 ? std::ceil(points_ / lead) : points_, 0.0, double(lobby::TrainingArmy::MOST));
   hire.stepper = entry->Add<cNumericStepper>({.box = {.x = (ENTRY_WIDTH - 4 - 50) / 2, .y = ICON_HEIGHT + 4},
                                               .minValue = 0,
                                               .maxValue = highest,
@@ -138,12 +138,13 @@ void cTrainingTab::MakeArmyRow(double top) {
     slots_[std::size_t(slot)] = tile;
   }
   splitButton_ = ui::SkinButton(*trainingContent_, "gui/buttons/split/", Weak([this] {
-                                  army_.ToggleSplitMode();
-                                  ShowArmy();
-                                }),
+    army_.ToggleSplitMode();
+    ShowArmy();
+  }),
                                 {left + 7 * (TILE + GAP) + 4, top + 20}, _(this, "Разделить отряд"));
   const double buttonsTop = top + TILE + 20;
-  ui::TextButton(*trainingContent_, _(this, "В бой!"), 80, Weak([this] { AskToFight(); }), {WIDTH / 2 - 90, buttonsTop});
+  ui::TextButton(*trainingContent_, _(this, "В бой!"), 80, Weak([this] { AskToFight(); }),
+                 {WIDTH / 2 - 90, buttonsTop});
   ui::TextButton(*trainingContent_, _(this, "Очистить"), 80, Weak([this] { Clear(); }), {WIDTH / 2 + 10, buttonsTop});
   ShowArmy();
 }
@@ -218,18 +219,17 @@ void cTrainingTab::PressSlot(int slot, const Event& event) {
 void cTrainingTab::ShowUnitSeparatorWindow(int tid, int count, Callback<int> onOk, Callback<> onCancel) {
   const auto contents = New<cControlBase>(main_, {.width = 220, .height = 110});
   ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, NameOf("unit", tid), 0, 220);
-  const auto stepper = contents->Add<cNumericStepper>(
-      {.box = {.x = 70, .y = 30}, .minValue = 1, .maxValue = double(count), .value = 1});
-  ui::SkinButton(*contents, "gui/buttons/max/", contents->Weak([stepper = stepper.Get(), count] {
-                   stepper->SetValue(count);
-                 }),
+  const auto stepper =
+      contents->Add<cNumericStepper>({.box = {.x = 70, .y = 30}, .minValue = 1, .maxValue = double(count), .value = 1});
+  ui::SkinButton(*contents, "gui/buttons/max/",
+                 contents->Weak([stepper = stepper.Get(), count] { stepper->SetValue(count); }),
                  {stepper->Right() + 8, 32});
   const auto window = ui::Framed(contents, {30, 40}, {.isModal = true, .OnEscClose = [] {}}, _(this, "Разделить"));
   ui::OkCancelRow(*contents, {110, 76}, contents->Weak([contents = contents.Get(), stepper = stepper.Get(), onOk] {
-                    const int chosen = int(stepper->GetValue());
-                    if (const auto holder = contents->Parent()) holder->Destroy();
-                    onOk(chosen);
-                  }),
+    const int chosen = int(stepper->GetValue());
+    if (const auto holder = contents->Parent()) holder->Destroy();
+    onOk(chosen);
+  }),
                   contents->Weak([contents = contents.Get(), onCancel] {
                     if (const auto holder = contents->Parent()) holder->Destroy();
                     onCancel();
@@ -245,9 +245,9 @@ void cTrainingTab::Clear() {
 }
 
 void cTrainingTab::AskToFight() {
-  ui::Confirm(main_, _(this, "Внести плату и начать битву?"), Weak([this] {
-                if (army_.IsEmpty()) return;
-                main_.Module<cLobby>().CommandTraining(
-                    {{"a", army_.ToCommand()}, {"t", placement_->GetId()}, {"h", 0}});
-              }));
+  ui::Confirm(
+      main_, _(this, "Внести плату и начать битву?"), Weak([this] {
+        if (army_.IsEmpty()) return;
+        main_.Module<cLobby>().CommandTraining({{"a", army_.ToCommand()}, {"t", placement_->GetId()}, {"h", 0}});
+      }));
 }

@@ -48,10 +48,10 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
   ui::PlaceRightOf(*recipient_, *recipientLabel, 4);
 
   const auto payerLabel = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                                .text = _(this, "Налог оплачивает:"),
-                                                .y = count_->Bottom() + GAP,
-                                                .wordWrap = false,
-                                                .fixedSize = true});
+                                                 .text = _(this, "Налог оплачивает:"),
+                                                 .y = count_->Bottom() + GAP,
+                                                 .wordWrap = false,
+                                                 .fixedSize = true});
   payer_ =
       contents->Add<cCheckBoxGroup>({.box = {.x = payerLabel->Right() + 4, .y = payerLabel->Y() - 2},
                                      .checkBoxParams = {.fixedSize = true, .fontSize = 10},

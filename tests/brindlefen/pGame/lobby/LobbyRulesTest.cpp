@@ -126,8 +126,8 @@ TEST(TrainingArmy, SplitsPartOrAllOfTheSelectedStack) {
 }
 
 TEST(TrainingArmy, OffersTheSplitOnlyForMoreThanOneUnitAndMarksItsTargets) {
-  TrainingArmy army = Army(Value::List({{{"s", 1}, {"tid", 1}, {"c", 1}}, {{"s", 2}, {"tid", 2}, {"c", 6}},
-                                        {{"s", 3}, {"tid", 2}, {"c", 2}}}));
+  TrainingArmy army = Army(Value::List(
+      {{{"s", 1}, {"tid", 1}, {"c", 1}}, {{"s", 2}, {"tid", 2}, {"c", 6}}, {{"s", 3}, {"tid", 2}, {"c", 2}}}));
   army.PressSlot(0, false);
   EXPECT_FALSE(army.CanSplit());
   army.PressSlot(0, false);
@@ -154,9 +154,9 @@ TEST(NewGameForm, ChecksTheLevelsAsTyped) {
     const char* min;
     const char* max;
     LevelCheck result;
-  } cases[] = {{"05", "7", LevelCheck::OUT_OF_RANGE}, {"", "7", LevelCheck::ACCEPTED},
+  } cases[] = {{"05", "7", LevelCheck::OUT_OF_RANGE},   {"", "7", LevelCheck::ACCEPTED},
                {"12", "10", LevelCheck::MIN_ABOVE_MAX}, {"12", "", LevelCheck::ACCEPTED},
-               {"1", "100", LevelCheck::OUT_OF_RANGE}, {"99", "99", LevelCheck::ACCEPTED},
+               {"1", "100", LevelCheck::OUT_OF_RANGE},  {"99", "99", LevelCheck::ACCEPTED},
                {"", "", LevelCheck::ACCEPTED}};
   for (const auto& [min, max, result] : cases) EXPECT_EQ(lobby::CheckLevels(min, max), result) << min << "-" << max;
 }
@@ -213,9 +213,9 @@ TEST(KingOfTheHill, TakesApplicationsFromTheOpeningToTheStart) {
     double now;
     int level;
     KohAction action;
-  } cases[] = {{0, 900, 5, KohAction::APPLY},          {0, 999, 9, KohAction::APPLY},
-               {0, 1000, 5, KohAction::DISTRIBUTING},  {0, 899, 5, KohAction::NOT_YET_OPEN},
-               {0, 950, 10, KohAction::WRONG_LEVEL},   {3, 2000, 5, KohAction::IN_APPLICATION},
+  } cases[] = {{0, 900, 5, KohAction::APPLY},         {0, 999, 9, KohAction::APPLY},
+               {0, 1000, 5, KohAction::DISTRIBUTING}, {0, 899, 5, KohAction::NOT_YET_OPEN},
+               {0, 950, 10, KohAction::WRONG_LEVEL},  {3, 2000, 5, KohAction::IN_APPLICATION},
                {5, 950, 5, KohAction::DISTRIBUTING}};
   for (const auto& [status, now, level, action] : cases) {
     EXPECT_EQ(lobby::DecideKohAction(status, FROM, JI, now, level, 5, 9), action) << status << " " << now;
