@@ -21,7 +21,7 @@ class cUser : public cModuleBase {
 
   static constexpr int SOCIAL_TYPE_WHITE = 0, SOCIAL_TYPE_BLACK = 1, SOCIAL_TYPE_MODERATOR = 2, SOCIAL_TYPE_MUTED = 3;
 
-  using cModuleBase::cModuleBase;
+  cUser(cMain& main, QString moduleId);
 
   void EnumerateActions() override;
 

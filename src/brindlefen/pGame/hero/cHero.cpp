@@ -28,7 +28,12 @@ constexpr int ERROR_GIFTS_BANNED = 1080, ERROR_MAIL_BANNED = 1081, ERROR_ITEM_US
 
 }  // namespace
 
-cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleId) {}
+cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleId) {
+  OnSessionLost(SessionLostStep::Hero, Weak([this] {
+                  ClearHeroInfo();
+                  Hide();
+                }));
+}
 
 cHero::~cHero() = default;
 

@@ -26,7 +26,9 @@ struct TabInfo {
 }  // namespace
 
 cLobby::cLobby(cMain& main, QString moduleId)
-    : cModuleBase(main, std::move(moduleId)), battleTypes_(lobby::MakeBattleTypes()) {}
+    : cModuleBase(main, std::move(moduleId)), battleTypes_(lobby::MakeBattleTypes()) {
+  OnSessionLost(SessionLostStep::Lobby, Weak([this] { Destroy(); }));
+}
 
 cLobby::~cLobby() = default;
 
