@@ -8,6 +8,7 @@
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pDemo/cDemo.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pGame/cGameOptions.h"
@@ -107,6 +108,7 @@ void cMain::BuildLayersAndModules() {
   AddModules<cStatus, cBattle, cLobby, cShop, cMessageBar, cChat, cMap, cStatistic, cParty, cFortress, cClan, cHeroData,
              cAuction, cTournament, cQuest, cHelp, cBlackSmith, cMine, cApps, cTavern, cTote, cGrail, cHong,
              cGamesManager>();
+  cUtils::SetInnerDemo(Weak([this](const Value& params) { New<cDemo>(*this, params)->Start(); }));
 }
 
 void cMain::CheckSingleInstance() {
