@@ -102,7 +102,10 @@ void cMain::BuildLayersAndModules() {
   AddModules<cStat, cUser, cCity, cHero, cMenu>();
   if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_EXIT);
   if (IsOnMobile()) {
-    mobileMenu_ = New<cMobileMenu>(*this, {.width = MOBILE_MENU_WIDTH, .height = MOBILE_MENU_HEIGHT});
+    mobileMenu_ = New<cMobileMenu>(
+        *this, cMobileMenu::Options{.width = MOBILE_MENU_WIDTH, .height = MOBILE_MENU_HEIGHT},
+        cMobileMenu::Sources{.keyNames = Weak([this] { return Module<cUser>().GetEventNames(); }),
+                             .mainMenu = Weak([this] { return Module<cMenu>().GetMobileMenuSprite(); })});
     AddChild(New<Container>(), WINDOW_WIDTH + CHAT_WIDTH, 0)->AddChild(mobileMenu_);
   }
   AddModules<cStatus, cBattle, cLobby, cShop, cMessageBar, cChat, cMap, cStatistic, cParty, cFortress, cClan, cHeroData,
