@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "brindlefen/HotKeys.h"
+#include "brindlefen/cCache.h"
 #include "brindlefen/cLogWindow.h"
 #include "brindlefen/cStat.h"
 #include "brindlefen/pChat/cChat.h"
@@ -37,7 +38,6 @@
 #include "brindlefen/pGame/trade/cAuction.h"
 #include "brindlefen/pGame/trade/cShop.h"
 #include "brindlefen/pMap/cMap.h"
-#include "brindlefen/pUtils/cCache.h"
 #include "brindlefen/pUtils/cMobileMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/system/FrameMeter.h"
