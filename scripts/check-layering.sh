@@ -20,4 +20,22 @@ done
 refuse tools '["<](\.\./)*tests/' "The development aids must not include the tests."
 refuse src/brindlefen '<(Q(Painter|Image|Pixmap|Window|Widget|Timer|File|Network|Text(Document|Layout)|Media|GuiApp|JS|Qml)|zip\.h|sodium|pugixml|rapidjson)' \
   "The client reaches the libraries only through the runtime."
+
+# The module base and the utilities know no feature: what they need of one is handed in by it.
+# refuse_but FOLDER PATTERN ALLOWED MESSAGE: as refuse, but an include that also matches ALLOWED passes.
+refuse_but() {
+  local found
+  found=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*$2" "$1" | grep -vE "$3") || return 0
+  echo "$found"
+  echo "$4" >&2
+  status=1
+}
+FEATURES='["<]brindlefen/p(Game|Map|Chat|Social|Demo)/'
+for file in src/brindlefen/cModuleBase.h src/brindlefen/cModuleBase.cpp; do
+  refuse $file "$FEATURES" "The module base must not know the modules: each takes its part in the teardown itself."
+done
+refuse_but src/brindlefen/pUtils "$FEATURES" '["<]brindlefen/pGame/(graphics/|cGameOptions\.h)' \
+  "The utilities must not know the features: a feature hands in what they need of it."
+refuse src/brindlefen/pUtils '["<]brindlefen/(cModuleBase|cGate|cCache|cStat)\.h' \
+  "The utilities must not know the modules nor the gate: a feature hands in what they need of them."
 exit $status
