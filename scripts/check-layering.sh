@@ -31,4 +31,21 @@ done
 refuse $kit '"brindlefen/(pMap|pChat|pSocial|pDemo)/' "The kit must not know the game's features."
 refuse $kit '"brindlefen/(cModuleBase|cGate|cStartUp|cStat|cError|cPushChannel)\.h' "The kit must not know the modules."
 
+# The module base and the utilities know no feature: what they need of one is handed in by it.
+# refuse_but FOLDER PATTERN ALLOWED MESSAGE: as refuse, but an include that also matches ALLOWED passes.
+refuse_but() {
+  local found
+  found=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*$2" "$1" | grep -vE "$3") || return 0
+  echo "$found"
+  echo "$4" >&2
+  status=1
+}
+FEATURES='["<]brindlefen/p(Game|Map|Chat|Social|Demo)/'
+for file in src/brindlefen/cModuleBase.h src/brindlefen/cModuleBase.cpp; do
+  refuse $file "$FEATURES" "The module base must not know the modules: each takes its part in the teardown itself."
+done
+refuse_but src/brindlefen/pUtils "$FEATURES" '["<]brindlefen/pGame/(graphics/|cGameOptions\.h)' \
+  "The utilities must not know the features: a feature hands in what they need of it."
+refuse src/brindlefen/pUtils '["<]brindlefen/(cModuleBase|cGate|cCache|cStat)\.h' \
+  "The utilities must not know the modules nor the gate: a feature hands in what they need of them."
 exit $status

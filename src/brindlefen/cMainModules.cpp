@@ -3,11 +3,13 @@
 #include <QRegularExpression>
 
 #include "brindlefen/HotKeys.h"
+#include "brindlefen/cCache.h"
 #include "brindlefen/cLogWindow.h"
 #include "brindlefen/cStat.h"
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pDemo/cDemo.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pGame/cGameOptions.h"
@@ -36,7 +38,6 @@
 #include "brindlefen/pGame/trade/cAuction.h"
 #include "brindlefen/pGame/trade/cShop.h"
 #include "brindlefen/pMap/cMap.h"
-#include "brindlefen/pUtils/cCache.h"
 #include "brindlefen/pUtils/cMobileMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/system/FrameMeter.h"
@@ -101,12 +102,16 @@ void cMain::BuildLayersAndModules() {
   AddModules<cStat, cUser, cCity, cHero, cMenu>();
   if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_EXIT);
   if (IsOnMobile()) {
-    mobileMenu_ = New<cMobileMenu>(*this, {.width = MOBILE_MENU_WIDTH, .height = MOBILE_MENU_HEIGHT});
+    mobileMenu_ = New<cMobileMenu>(
+        *this, cMobileMenu::Options{.width = MOBILE_MENU_WIDTH, .height = MOBILE_MENU_HEIGHT},
+        cMobileMenu::Sources{.keyNames = Weak([this] { return Module<cUser>().GetEventNames(); }),
+                             .mainMenu = Weak([this] { return Module<cMenu>().GetMobileMenuSprite(); })});
     AddChild(New<Container>(), WINDOW_WIDTH + CHAT_WIDTH, 0)->AddChild(mobileMenu_);
   }
   AddModules<cStatus, cBattle, cLobby, cShop, cMessageBar, cChat, cMap, cStatistic, cParty, cFortress, cClan, cHeroData,
              cAuction, cTournament, cQuest, cHelp, cBlackSmith, cMine, cApps, cTavern, cTote, cGrail, cHong,
              cGamesManager>();
+  cUtils::SetInnerDemo(Weak([this](const Value& params) { New<cDemo>(*this, params)->Start(); }));
 }
 
 void cMain::CheckSingleInstance() {

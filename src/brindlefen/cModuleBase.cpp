@@ -1,20 +1,8 @@
 #include "brindlefen/cModuleBase.h"
 
 #include "brindlefen/cGate.h"
-#include "brindlefen/pChat/cChat.h"
-#include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/account/cUser.h"
-#include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/lobby/cLobby.h"
-#include "brindlefen/pGame/lobby/cParty.h"
-#include "brindlefen/pGame/lobby/cStatistic.h"
-#include "brindlefen/pGame/lobby/cTournament.h"
-#include "brindlefen/pGame/menu/cInfo.h"
-#include "brindlefen/pGame/menu/cMenu.h"
-#include "brindlefen/pGame/trade/cShop.h"
-#include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/PerRun.h"
@@ -28,6 +16,9 @@ constexpr int MAX_SHOWN_PARAMS = 600;
 struct ServerDownNotice {
   WeakRef<cDialog> dialog;
 };
+
+// The earlier a step, the higher its listener's priority.
+ListenOptions AtStep(SessionLostStep step) { return {.priority = -static_cast<int>(step)}; }
 
 }  // namespace
 
@@ -98,32 +89,22 @@ bool cModuleBase::HandleError(int code, const Value& details) {
   }
 }
 
+void cModuleBase::OnSessionLost(SessionLostStep step, Callback<Event&> action) {
+  main_.On(SESSION_LOST, std::move(action), AtStep(step));
+}
+
 void cModuleBase::TearDownForLostAuthorisation() {
   // During the start there is nothing to tear down, and the session check is still to come.
   if (main_.module_type.isEmpty()) return;
-  main_.Module<cUser>().CloseHeroScreens();
-  main_.Module<cLobby>().Destroy();
-  main_.Module<cParty>().Destroy();
-  main_.Module<cTournament>().RemoveAllTimers();
-  main_.Module<cInfo>().Show(false);
-  main_.Module<cMenu>().Show(false);
-  main_.Module<cStatistic>().Hide();
-  main_.Module<cShop>().Destroy();
-  main_.Module<cHero>().ClearHeroInfo();
-  main_.Module<cHero>().Hide();
-  main_.Module<cCity>().DestroyCity();
-  main_.Module<cMap>().CloseMap();
-  main_.RemoveMonitor();
-  if (cChat* chat = main_.Module<cMessageBar>().GetChat()) {
-    chat->ClearMessagesArray();
-    chat->Hide();
-  }
-  for (const auto& layer : {main_.GetDialogSprite(), main_.GetMainSprite(), main_.GetChatSprite()})
-    cMain::ClearTarget(layer);
-
-  if (cUtils::IsInPage()) {
-    ui::Message(main_, _(this, "Авторизация потеряна. Обновите страницу."), 200);
-  } else {
-    main_.Module<cUser>().ActionAuth(Value::Record());
-  }
+  // The base's own steps take part in this one teardown only.
+  const Subscription meter =
+      main_.Listen(SESSION_LOST, Weak([this] { main_.RemoveMonitor(); }), AtStep(SessionLostStep::FrameMeter));
+  const Subscription layers =
+      main_.Listen(SESSION_LOST, Weak([this] {
+                     for (const auto& layer : {main_.GetDialogSprite(), main_.GetMainSprite(), main_.GetChatSprite()})
+                       cMain::ClearTarget(layer);
+                   }),
+                   AtStep(SessionLostStep::Layers));
+  main_.Dispatch(SESSION_LOST);
+  if (cUtils::IsInPage()) ui::Message(main_, _(this, "Авторизация потеряна. Обновите страницу."), 200);
 }

@@ -19,6 +19,27 @@ struct SendOptions {
   Callback<> OnSettled;
 };
 
+// The steps of the teardown when the session is lost, in the order in which they run. Each module subscribes to its
+// own steps when it is made, so a module that is not made takes no part; the base runs the frame-rate meter's and the
+// layers' steps itself.
+enum class SessionLostStep {
+  HeroScreens,  // the hero choice, then the Tactics hero
+  Lobby,
+  Party,
+  TournamentTimers,
+  InfoBar,
+  MainMenu,
+  Ratings,
+  Shop,
+  Hero,
+  City,
+  Map,
+  FrameMeter,
+  Chat,
+  Layers,     // the dialog, main and chat layers are emptied
+  LoginForm,  // inside a page the base asks the player to reload it in place of this step
+};
+
 // A feature that talks to the server: a table of the actions it runs, its commands, and its error codes. Each module
 // class names its id in `ID`, is made once and lives as long as the program.
 class cModuleBase : public Object {
@@ -27,6 +48,8 @@ class cModuleBase : public Object {
   static constexpr int ERROR_IP_ADDRESS_BANNED_FOR_LOGIN = 120;
   static constexpr int ERROR_CLIENT_BANNED_FOR_LOGIN = 124;
   static constexpr int SERVER_UNAVAILABLE = -1;
+  // Sent to the main object when the server answers that authorisation is needed.
+  static constexpr EventType SESSION_LOST{"sessionLost"};
 
   cModuleBase(cMain& main, QString moduleId) : main_(main), moduleId_(std::move(moduleId)) {}
 
@@ -58,6 +81,10 @@ class cModuleBase : public Object {
       AddAction(id, call);
     }
   }
+
+  // Runs `step` at its place in the teardown when the session is lost. Each step runs guarded: one that fails costs
+  // only itself.
+  void OnSessionLost(SessionLostStep step, Callback<Event&> action);
 
   cMain& main_;
   const QString moduleId_;

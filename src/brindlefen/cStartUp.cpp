@@ -1,5 +1,6 @@
 #include "brindlefen/cStartUp.h"
 
+#include "brindlefen/cCache.h"
 #include "brindlefen/cError.h"
 #include "brindlefen/cGate.h"
 #include "brindlefen/pControls/Ui.h"
@@ -10,7 +11,6 @@
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/LocalContent.h"
-#include "brindlefen/pUtils/cCache.h"
 #include "brindlefen/pUtils/cCursor.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cHorse.h"

@@ -48,6 +48,14 @@ int TabId(const QString& key) {
 
 }  // namespace
 
+cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  OnSessionLost(SessionLostStep::Chat, Weak([this] {
+                  if (!chat_) return;
+                  chat_->ClearMessagesArray();
+                  chat_->Hide();
+                }));
+}
+
 bool cMessageBar::HandleError(int code, const Value& details) {
   cModuleBase::HandleError(code, details);
   return false;

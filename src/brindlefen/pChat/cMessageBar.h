@@ -19,7 +19,7 @@ class cMessageBar : public cModuleBase {
   static constexpr int TAB_ID_CHAT = 0, TAB_ID_LOG = 1, TAB_ID_NOTEPAD = 2, TAB_ID_SOCIAL = 3, TAB_ID_SYSTEM_LOG = 4;
   static constexpr auto CHAT = "chat", LOG = "log", NOTEPAD = "notepad", SOCIAL = "social", SYSTEM_LOG = "systemlog";
 
-  using cModuleBase::cModuleBase;
+  cMessageBar(cMain& main, QString moduleId);
 
   bool HandleError(int code, const Value& details) override;
 

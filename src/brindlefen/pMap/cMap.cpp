@@ -26,7 +26,9 @@ Value WindowKeys(Cell topLeft) { return {{"w", LAND_WIDTH}, {"h", LAND_HEIGHT}, 
 
 }  // namespace
 
-cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {}
+cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  OnSessionLost(SessionLostStep::Map, Weak([this] { CloseMap(); }));
+}
 
 cMap::~cMap() = default;
 

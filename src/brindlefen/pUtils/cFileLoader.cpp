@@ -2,7 +2,7 @@
 
 #include "brindlefen/Settings.h"
 #include "brindlefen/pUtils/LocalContent.h"
-#include "brindlefen/pUtils/cCache.h"
+#include "brindlefen/pUtils/VersionStamps.h"
 #include "platform/base/Clock.h"
 #include "platform/net/Fetch.h"
 #include "platform/net/Url.h"
@@ -59,7 +59,7 @@ void cFileLoader::Load(const QString& url, const Request& request) {
   if (LeavesItsRoot(url)) return Refuse(url, request, "the path leaves its root");
   if (request.dataFormat == DataFormat::AppStorage && !isLocal) return Refuse(url, request, "not a local address");
 
-  Fetch(isLocal ? url : cCache::UpdateRequest(url),
+  Fetch(isLocal ? url : versionStamps::UpdateRequest(url),
         {.onSuccess = Unowned([url, request](const QByteArray& bytes) { Deliver(url, request, bytes); }),
          .onError = Unowned([request](const LoadError& error) { Fail(request, error); }),
          .onProgress = request.onProgress});

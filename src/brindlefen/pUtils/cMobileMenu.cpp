@@ -4,9 +4,7 @@
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cTextF.h"
-#include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/cGameOptions.h"
-#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pUtils/cHorse.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -41,7 +39,8 @@ std::vector<KeyEntry> ListedKeys(const Value& names) {
 
 }  // namespace
 
-cMobileMenu::cMobileMenu(cMain& main, const Options& options) : cControlBase(main, options) {
+cMobileMenu::cMobileMenu(cMain& main, const Options& options, Sources sources)
+    : cControlBase(main, options), sources_(std::move(sources)) {
   SetName("mobilemenu");
   double y = AddButton(BUTTON_KEYS, "keys", 0) + GROUP_GAP;
   y = AddToggle(CHECKBOX_CTRL, "ctrl", y, &cUtils::ctrlKey) + GAP;
@@ -117,7 +116,7 @@ void cMobileMenu::UpdateMobileKeysMenu() {
   if (keysList_) keysList_->Destroy();
   const auto list = New<cControlBase>(main_, {.width = LIST_WIDTH});
   double y = 0;
-  for (const KeyEntry& key : ListedKeys(main_.Module<cUser>().GetEventNames())) {
+  for (const KeyEntry& key : ListedKeys(sources_.keyNames())) {
     list->AddChild(MakeKeyEntry(key.action, key.text), 0, y);
     y += ENTRY_HEIGHT;
   }
@@ -148,7 +147,8 @@ void cMobileMenu::ShowQuickMenu() {
   if (quickMenu_) quickMenu_->Destroy();
   if (!cGameOptions::GetOption("settings", "quick_main_menu").Truthy()) return;
   try {
-    const Ref<cControlBase> menu = main_.Module<cMenu>().GetMobileMenuSprite();
+    const Ref<cControlBase> menu = sources_.mainMenu();
+    if (!menu) return;
     quickMenu_ = main_.GetDialogSprite()->AddChild(menu, keysList_->X() - GAP - menu->Width(), keysList_->Y());
   } catch (const std::exception& error) {
     main_.Debug("ОШИБКА: " + QString::fromUtf8(error.what()));

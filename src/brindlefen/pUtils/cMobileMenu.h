@@ -3,6 +3,7 @@
 #include <map>
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Value.h"
 
 class cButton;
 class cCheckbox;
@@ -22,7 +23,13 @@ class cMobileMenu : public cControlBase {
   static constexpr int CHECKBOX_ALT = 1;
   static constexpr int CHECKBOX_SHIFT = 2;
 
-  cMobileMenu(cMain& main, const Options& options);
+  // Where the lists come from: the hot keys' names by action, and the main menu's list of its buttons.
+  struct Sources {
+    Function<Value()> keyNames;
+    Function<Ref<cControlBase>()> mainMenu;
+  };
+
+  cMobileMenu(cMain& main, const Options& options, Sources sources);
 
   // Show and hide the busy picture.
   void Lock();
@@ -52,6 +59,7 @@ class cMobileMenu : public cControlBase {
   void ShowQuickMenu();
   void HideLists();
 
+  const Sources sources_;
   std::map<int, SideButton> buttons_;
   std::map<int, Ref<cCheckbox>> toggles_;
   Ref<DisplayObject> busyPicture_;

@@ -3,10 +3,8 @@
 #include <stdexcept>
 
 #include "brindlefen/Settings.h"
-#include "brindlefen/cGate.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cContainer.h"
-#include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cURL.h"
@@ -111,7 +109,8 @@ void Ask(cMain& main, const QString& text, Callback<> onOk) {
 
 }  // namespace
 
-cOAuth2::cOAuth2(cMain& main, const Value& params) : main_(main), switches_(params["providers"]) {}
+cOAuth2::cOAuth2(cMain& main, Account account, const Value& params)
+    : main_(main), account_(std::move(account)), switches_(params["providers"]) {}
 
 QString cOAuth2::GetProviderNameByCode(const QString& provider) {
   const Provider* found = FindProvider(provider);
@@ -143,7 +142,7 @@ void cOAuth2::OfferRemembered(cControlBase& form, double width, const QString& c
   const QString provider = stored["provider"].Text();
   const double top =
       AddCaption(form, width, _(this, "или войдите через %0 как", {GetProviderNameByCode(provider)})) + 10;
-  const auto signIn = [=, this] { main_.Module<cUser>().CommandLoginOAuth2(provider, stored["id"], code); };
+  const auto signIn = [=, this] { account_.signIn(provider, stored["id"], code); };
   ui::TextButton(form, stored["name"].Text().left(SHOWN_NAME_LENGTH), 120, Keep(signIn), {0, top});
   ui::TextButton(form, _(this, "Забыть"), 80, Keep([this] { AskToForget(); }), {width - 80, top});
 }
@@ -157,7 +156,7 @@ void cOAuth2::AskToForget() {
         cGameOptions::SetOptions(BRANCH,
                                  {{"is_use", false}, {"provider", OAUTH2_PROVIDER_NONE}, {"id", ""}, {"name", ""}});
         Services::Credentials().Remove(CODE_KEY);
-        main_.Module<cUser>().UpdateOAuth2FormContainer(MakeAuthForm());
+        account_.replaceAuthForm(MakeAuthForm());
       }));
 }
 
@@ -197,7 +196,7 @@ void cOAuth2::Request(const QString& key, const QString& mode) {
                       {"redirect_uri", settings.siteAddress + "sa.php?provider=" + provider.returnName},
                       {"response_type", "code"}};
   query.insert(query.end(), provider.query.begin(), provider.query.end());
-  query.push_back({"state", mode + "_" + main_.GetLaguage() + "_" + main_.GetGate()->GetCookie()["value"].Text()});
+  query.push_back({"state", mode + "_" + main_.GetLaguage() + "_" + account_.cookie()});
 
   Services::EmbeddedWebView().Open({
       .address = "https://" + settings.*provider.host + provider.path + "?" + EncodeForm(query),
@@ -217,9 +216,8 @@ void cOAuth2::OnPageLoaded() {
   } else if (mode == "login_success" || mode == "set_success") {
     Remember(result);
     CloseView();
-    auto& user = main_.Module<cUser>();
-    if (mode == "set_success") return user.CommandGetAuthTab();
-    user.CommandLoginOAuth2(result["provider"].Text(), result["id"], result["code"].Text());
+    if (mode == "set_success") return account_.refreshAuthTab();
+    account_.signIn(result["provider"].Text(), result["id"], result["code"].Text());
   }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/Callback.h"
 #include "platform/base/Value.h"
 
+class DisplayObject;
 class cControlBase;
 class cMain;
 
@@ -15,8 +16,20 @@ class cOAuth2 : public Object {
   // Where the protected store keeps the code of the remembered account.
   static constexpr auto CODE_KEY = "oauth2.code";
 
+  // What the sign-in asks of the account that it serves.
+  struct Account {
+    // Sends the sign-in with the provider's key, the account's id there and its code.
+    Callback<const QString&, const Value&, const QString&> signIn;
+    // Puts a new block in place of the login form's.
+    Callback<const Ref<DisplayObject>&> replaceAuthForm;
+    // Asks for the authorisation tab anew.
+    Callback<> refreshAuthTab;
+    // The session cookie's value, which the request's state carries.
+    Function<QString()> cookie;
+  };
+
   // `params.providers` switches providers on or off by their keys.
-  explicit cOAuth2(cMain& main, const Value& params = {});
+  cOAuth2(cMain& main, Account account, const Value& params = {});
 
   // The block of the login form, and the row of the options that ties a provider to the account.
   Ref<cControlBase> MakeAuthForm(double width = 220, double height = 60);
@@ -38,5 +51,6 @@ class cOAuth2 : public Object {
   void ShowError(const Value& code) const;
 
   cMain& main_;
+  const Account account_;
   const Value switches_;
 };

@@ -3,9 +3,7 @@
 #include <QDateTime>
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pDemo/cDemo.h"
 #include "brindlefen/pGame/cGameOptions.h"
-#include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pUtils/cHorse.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/PerRun.h"
@@ -27,6 +25,8 @@ struct Environment {
   double serverTimeDifference = 0;
   Modifiers stickyKeys;
   WeakRef<cTextF> startUpLabel;
+  Callback<const Value&, bool> battleViewer;
+  Callback<const Value&> innerDemo;
 };
 
 Environment& State() { return PerRun<Environment>(); }
@@ -142,12 +142,16 @@ void cUtils::ViewClan(cMain& main, const Value& id) {
 
 void cUtils::ViewBattle(cMain& main, const Value& id, bool fs) {
   if (main.IsOnMobile() || cGameOptions::GetOption("settings", "view_battle") == "inner") {
-    return main.Module<cLobby>().CommandObserveGame({{"id", id}, {"fs", fs}});
+    return State().battleViewer(id, fs);
   }
   OpenHTMLWindow(main, main.GetBattleAddress() + u'?' + EncodeUrlValue(id.Text()) + (fs ? "" : "&fc"),
                  "Brindlefen. Battle #" + id.Text(), {50, 50, 1020, 800});
 }
 
-void cUtils::OpenInnerDemo(cMain& main, const Value& params) { New<cDemo>(main, params)->Start(); }
+void cUtils::OpenInnerDemo(cMain&, const Value& params) { State().innerDemo(params); }
+
+void cUtils::SetBattleViewer(Callback<const Value&, bool> watch) { State().battleViewer = std::move(watch); }
+
+void cUtils::SetInnerDemo(Callback<const Value&> open) { State().innerDemo = std::move(open); }
 
 void cUtils::OpenHTMLWindow(cMain&, const QString& url, const QString&, const Rect&) { Browser::Open(url); }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <limits>
 
+#include "platform/base/Callback.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Value.h"
 #include "platform/display/Filter.h"
@@ -56,6 +57,10 @@ class cUtils {
   static void ViewClan(cMain& main, const Value& id);
   static void ViewBattle(cMain& main, const Value& id, bool fs = true);
   static void OpenInnerDemo(cMain& main, const Value& params);
+  // What watches a battle inside the client (an id, and whether from the first turn), and what plays the
+  // demonstration battle; each does nothing until the feature that owns it has handed itself in.
+  static void SetBattleViewer(Callback<const Value&, bool> watch);
+  static void SetInnerDemo(Callback<const Value&> open);
   // In the system's browser, which has its own title and bounds.
   static void OpenHTMLWindow(cMain& main, const QString& url, const QString& title = {}, const Rect& bounds = {});
 

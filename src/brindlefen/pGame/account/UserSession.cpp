@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pSocial/cSocial.h"
+#include "brindlefen/pUtils/cOAuth2.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/storage/Digest.h"
 #include "platform/system/HostSystem.h"
@@ -45,6 +46,17 @@ void cUser::CommandLogin(const QString& name, const QString& password) {
   const Value login = {
       {"ss", ClientStamp()}, {"n", name}, {"p", Md5(password.toUtf8())}, {"cv", main_.GetClientVersion()}};
   SendCommand("Login", WithClientData(login));
+}
+
+Ref<cOAuth2> cUser::MakeOAuth2() {
+  return New<cOAuth2>(
+      main_, cOAuth2::Account{
+                 .signIn = Weak([this](const QString& provider, const Value& id, const QString& code) {
+                   CommandLoginOAuth2(provider, id, code);
+                 }),
+                 .replaceAuthForm = Weak([this](const Ref<DisplayObject>& form) { UpdateOAuth2FormContainer(form); }),
+                 .refreshAuthTab = Weak([this] { CommandGetAuthTab(); }),
+                 .cookie = Weak([this] { return main_.GetGate()->GetCookie()["value"].Text(); })});
 }
 
 void cUser::CommandLoginOAuth2(const QString& provider, const Value& id, const QString& code) {

@@ -87,7 +87,7 @@ void cAuthTab::AddProviders(const QString& provider) {
   }
   AddLine(Fact("Аккаунт сейчас авторизуется через", cOAuth2::GetProviderNameByCode(provider)));
   AddLine(_(this, "Установить авторизацию через"));
-  AddChild(New<cOAuth2>(main_)->MakeSetForm(BAR_WIDTH, 100), (WIDTH - BAR_WIDTH) / 2, nextTop_);
+  AddChild(main_.Module<cUser>().MakeOAuth2()->MakeSetForm(BAR_WIDTH, 100), (WIDTH - BAR_WIDTH) / 2, nextTop_);
   nextTop_ += 45;  // its buttons fill only the top of it
 }
 

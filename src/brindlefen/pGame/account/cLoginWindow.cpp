@@ -61,7 +61,7 @@ Ref<cControlBase> cLoginWindow::MakeCredentialsForm() {
 
   if (main_.IsOAuth2()) {
     oauthHolder_ = form->Add<cControlBase>({.y = remember_->Bottom() + 10});
-    SetOAuth2Form(New<cOAuth2>(main_)->MakeAuthForm());
+    SetOAuth2Form(main_.Module<cUser>().MakeOAuth2()->MakeAuthForm());
   }
   return form;
 }

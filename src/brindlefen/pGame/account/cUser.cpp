@@ -13,6 +13,14 @@
 #include "platform/storage/Digest.h"
 #include "platform/system/Browser.h"
 
+cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  OnSessionLost(SessionLostStep::HeroScreens, Weak([this] { CloseHeroScreens(); }));
+  // It stops the online poll and draws the login form; inside a page the base asks for a reload instead.
+  OnSessionLost(SessionLostStep::LoginForm, Weak([this] {
+                  if (!cUtils::IsInPage()) ActionAuth(Value::Record());
+                }));
+}
+
 void cUser::EnumerateActions() {
   const auto notice = [this](const char* text) {
     return Weak([this, text] { cDialog::ShowDialog(main_, {.text = _(this, text), .buttons = cDialog::BUTTON_OK}); });

@@ -9,6 +9,7 @@ class cHeroChoice;
 class cHeroCreate;
 class cLoginWindow;
 class cMoveHeroWindow;
+class cOAuth2;
 class cOptionsWindow;
 class cPenaltyWindow;
 class cTacticHero;
@@ -21,7 +22,7 @@ class cUser : public cModuleBase {
 
   static constexpr int SOCIAL_TYPE_WHITE = 0, SOCIAL_TYPE_BLACK = 1, SOCIAL_TYPE_MODERATOR = 2, SOCIAL_TYPE_MUTED = 3;
 
-  using cModuleBase::cModuleBase;
+  cUser(cMain& main, QString moduleId);
 
   void EnumerateActions() override;
 
@@ -29,6 +30,8 @@ class cUser : public cModuleBase {
   void CommandCheckSession(bool isCheckQueue = true, bool sign = false);
   void CommandLogin(const QString& name, const QString& password);
   void CommandLoginOAuth2(const QString& provider, const Value& id, const QString& code);
+  // The sign-in through outside providers, for this account.
+  Ref<cOAuth2> MakeOAuth2();
   void CommandRegistration(const Value& data);
   // With `exit` the Android client quits afterwards.
   void CommandLogout(bool exit = true);

@@ -26,6 +26,10 @@
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 
+cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(moduleId)) {
+  OnSessionLost(SessionLostStep::City, Weak([this] { DestroyCity(); }));
+}
+
 void cCity::EnumerateActions() {
   AddAction("enter", &cCity::ActionEnterBuilding);
   AddAction("hall", &cCity::ActionEnterHall);

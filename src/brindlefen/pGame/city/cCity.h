@@ -26,7 +26,7 @@ class cCity : public cCityCommands {
   static constexpr int MARKETPLACE_LOT_STATE_EXPOSED = 0, MARKETPLACE_LOT_STATE_BUOGHT = 1;
   static constexpr int MARKETPLACE_LOT_STATE_EXPIRED = 2;
 
-  using cCityCommands::cCityCommands;
+  cCity(cMain& main, QString moduleId);
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;

@@ -12,6 +12,7 @@
 #include "brindlefen/pGame/lobby/cLobbyHunt.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pGame/lobby/cTrainingTab.h"
+#include "brindlefen/pUtils/cUtils.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ struct TabInfo {
 }  // namespace
 
 cLobby::cLobby(cMain& main, QString moduleId)
-    : cModuleBase(main, std::move(moduleId)), battleTypes_(lobby::MakeBattleTypes()) {}
+    : cModuleBase(main, std::move(moduleId)), battleTypes_(lobby::MakeBattleTypes()) {
+  OnSessionLost(SessionLostStep::Lobby, Weak([this] { Destroy(); }));
+  cUtils::SetBattleViewer(Weak([this](const Value& id, bool fs) { CommandObserveGame({{"id", id}, {"fs", fs}}); }));
+}
 
 cLobby::~cLobby() = default;
 

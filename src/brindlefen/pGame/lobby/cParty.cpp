@@ -23,6 +23,10 @@ QString StatusIcon(const Value& status) {
 
 }  // namespace
 
+cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  OnSessionLost(SessionLostStep::Party, Weak([this] { Destroy(); }));
+}
+
 bool cParty::GetPartyWindowVisible() const {
   return panel_ && panel_->Parent() == main_.GetDialogSprite() && panel_->IsVisible();
 }

@@ -14,7 +14,7 @@ class cParty : public cModuleBase {
   static constexpr auto ID = cMain::MODULE_ID_PARTY;
   static constexpr double REFRESH_INTERVAL = 60, WIDTH = 200, TITLE_HEIGHT = 32;
 
-  using cModuleBase::cModuleBase;
+  cParty(cMain& main, QString moduleId);
 
   // Rebuilds the panel from a `party_info`.
   void Show(const Value& params);

@@ -12,7 +12,9 @@ const char* const LABELS[] = {"Опыт", "Дуэли", "Охоты", "Реко�
 
 }  // namespace
 
-cStatistic::cStatistic(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {}
+cStatistic::cStatistic(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  OnSessionLost(SessionLostStep::Ratings, Weak([this] { Hide(); }));
+}
 
 cStatistic::~cStatistic() = default;
 

@@ -9,7 +9,9 @@
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Html.h"
 
-cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {}
+cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  OnSessionLost(SessionLostStep::TournamentTimers, Weak([this] { RemoveAllTimers(); }));
+}
 
 cTournament::~cTournament() = default;
 

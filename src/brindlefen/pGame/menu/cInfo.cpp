@@ -38,6 +38,7 @@ std::vector<Ref<cControlBase>> AddResourceStrip(cControlBase& bar) {
 }  // namespace
 
 cInfo::cInfo(cMain& main, const QString& moduleId) : cModuleBase(main, moduleId) {
+  OnSessionLost(SessionLostStep::InfoBar, Weak([this] { Show(false); }));
   const auto bar = main.GetInfoSprite()->AddChild(
       New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT, .backgroundColor = 0x000001, .backgroundAlpha = 1}));
   heroBox_ = bar->AddChild(New<cHeroBox>(main));

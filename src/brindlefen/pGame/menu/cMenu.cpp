@@ -20,6 +20,7 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
     : cModuleBase(main, moduleId),
       bar_(main.GetMenuSprite()),
       width_(DESKTOP_WIDTH + main.CHAT_WIDTH - DESKTOP_CHAT_WIDTH) {
+  OnSessionLost(SessionLostStep::MainMenu, Weak([this] { Show(false); }));
   bar_->SetWidth(width_);
   bar_->SetHeight(HEIGHT);
   bar_->SetStoneBackground();

@@ -20,6 +20,10 @@ constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
 
 cShop::~cShop() = default;
 
+cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  OnSessionLost(SessionLostStep::Shop, Weak([this] { Destroy(); }));
+}
+
 void cShop::EnumerateActions() {
   AddAction("list", &cShop::ActionUpdate);
   AddAction("buy", &cShop::ActionBuy);

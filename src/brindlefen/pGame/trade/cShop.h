@@ -11,7 +11,7 @@ class cShop : public cModuleBase {
   static constexpr auto COMMAND_GET_SHOP = "List";
   static constexpr auto COMMAND_BUY = "Buy";
 
-  using cModuleBase::cModuleBase;
+  cShop(cMain& main, QString moduleId);
   ~cShop() override;
 
   void EnumerateActions() override;

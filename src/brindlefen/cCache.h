@@ -2,7 +2,7 @@
 
 #include "brindlefen/cModuleBase.h"
 
-// The version stamps of the content files, which give a changed file a new address.
+// Asks the server for the version stamps of the content files, which give a changed file a new address.
 class cCache : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_CACHE;
@@ -12,7 +12,6 @@ class cCache : public cModuleBase {
 
   // The raw reply goes to the callback.
   void CommandGetList(Callback<const QString&> callback);
-  static QString UpdateRequest(const QString& request);
 
  private:
   void ActionList(const Value& params);
