@@ -17,8 +17,10 @@ struct RequestStats {
   };
 
   Value ToValue() const;
-  // The marks stand before each measure's limit and before the share of the requests above it.
+  // The marks stand before each measure's limit and before the share of the requests above it. The player's form is
+  // in the player's language; the reports keep the form that the server is sent.
   QString ToText(const char* limitMark = "\t> ", const char* shareMark = " / ") const;
+  QString ToPlayerText() const;
 
   int count = 0;
   Traffic requests;

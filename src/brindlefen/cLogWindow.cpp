@@ -47,7 +47,7 @@ void cLogWindow::Toggle() {
 }
 
 void cLogWindow::AttachTo(DisplayObject& meter) {
-  ui::Tooltip(main_, meter, Weak([this] { return EscapeHtml(main_.GetStats().ToText().trimmed()); }),
+  ui::Tooltip(main_, meter, Weak([this] { return EscapeHtml(main_.GetStats().ToPlayerText().trimmed()); }),
               {.align = Align::Left, .size = 9});
   meter.On(Event::RELEASE, Weak([this] { Toggle(); }));
 }
