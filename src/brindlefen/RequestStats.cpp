@@ -1,5 +1,6 @@
 #include "brindlefen/RequestStats.h"
 
+#include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
@@ -11,8 +12,32 @@ Value ToValue(const RequestStats::Measure& measure) {
   return {{"avg", measure.avg}, {"check", measure.check}, {"above_check_count", measure.aboveCheckCount}};
 }
 
-QString Line(const char* title, double number, const char* unit = "") {
-  return title + cUtils::GetSeparatedText(number) + unit + u'\n';
+using Translator = QString (*)(const char* text);
+
+QString AsItStands(const char* text) { return text; }
+QString Translated(const char* text) { return _<RequestStats>(text); }
+
+QString Text(const RequestStats& stats, const char* limitMark, const char* shareMark, Translator tr) {
+  const auto line = [tr](const char* title, double number, const char* unit = "") {
+    return tr(title) + cUtils::GetSeparatedText(number) + tr(unit) + u'\n';
+  };
+  const auto lines = [&](const char* title, const RequestStats::Measure& measure) {
+    const double share = stats.count > 0 ? Round(measure.aboveCheckCount * 100'000.0 / stats.count) / 1000 : 0;
+    return line(title, Round(measure.avg), "мс") + limitMark + cUtils::GetSeparatedText(measure.check) + tr("мс") +
+           ": " + cUtils::GetSeparatedText(measure.aboveCheckCount) + line(shareMark, share, "%");
+  };
+  QString text = tr("Время работы: ") + cTimer::NumberToTime(static_cast<double>(Clock::Elapsed()) / 1000) + u'\n' +
+                 line("Обработано запросов: ", stats.count) +
+                 line("Отправлено данных: ", stats.requests.bytesOut, "байт") +
+                 line("Получено данных: ", stats.requests.bytes, "байт");
+  if (stats.bosh.bytes > 0) {
+    text += line("Чат. Отправлено данных: ", stats.bosh.bytesOut, "байт") +
+            line("Чат. Получено данных: ", stats.bosh.bytes, "байт");
+  }
+  return text + lines("Среднее время работы базы данных: ", stats.db) +
+         lines("Среднее время работы скриптов: ", stats.script) +
+         lines("Среднее время обработки данных клиентом: ", stats.client) +
+         lines("Среднее время передачи данных по сети: ", stats.net);
 }
 
 }  // namespace
@@ -30,19 +55,7 @@ Value RequestStats::ToValue() const {
 }
 
 QString RequestStats::ToText(const char* limitMark, const char* shareMark) const {
-  const auto lines = [&](const char* title, const Measure& measure) {
-    const double share = count > 0 ? Round(measure.aboveCheckCount * 100'000.0 / count) / 1000 : 0;
-    return Line(title, Round(measure.avg), "мс") + limitMark + cUtils::GetSeparatedText(measure.check) +
-           "мс: " + cUtils::GetSeparatedText(measure.aboveCheckCount) + Line(shareMark, share, "%");
-  };
-  QString text = "Время работы: " + cTimer::NumberToTime(static_cast<double>(Clock::Elapsed()) / 1000) + u'\n' +
-                 Line("Обработано запросов: ", count) + Line("Отправлено данных: ", requests.bytesOut, "байт") +
-                 Line("Получено данных: ", requests.bytes, "байт");
-  if (bosh.bytes > 0) {
-    text +=
-        Line("Чат. Отправлено данных: ", bosh.bytesOut, "байт") + Line("Чат. Получено данных: ", bosh.bytes, "байт");
-  }
-  return text + lines("Среднее время работы базы данных: ", db) + lines("Среднее время работы скриптов: ", script) +
-         lines("Среднее время обработки данных клиентом: ", client) +
-         lines("Среднее время передачи данных по сети: ", net);
+  return Text(*this, limitMark, shareMark, AsItStands);
 }
+
+QString RequestStats::ToPlayerText() const { return Text(*this, "\t> ", " / ", Translated); }

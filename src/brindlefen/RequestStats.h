@@ -17,8 +17,11 @@ struct RequestStats {
   };
 
   Value ToValue() const;
-  // The marks stand before each measure's limit and before the share of the requests above it.
-  QString ToText(const char* limitMark = "\t> ", const char* shareMark = " / ") const;
+  // The lines that the meter's tooltip and the log window show, in the player's language.
+  QString ToPlayerText() const;
+  // The same lines as a report sends them, whatever the language; the marks stand before each measure's limit and
+  // before the share of the requests above it.
+  QString ToText(const char* limitMark, const char* shareMark) const;
 
   int count = 0;
   Traffic requests;

@@ -35,7 +35,7 @@ bool cLogWindow::IsShown() const { return field_ && field_->Parent(); }
 
 void cLogWindow::Toggle() {
   if (IsShown()) return std::exchange(field_, nullptr)->Destroy();
-  Append(u'\n' + main_.GetStats().ToText());
+  Append(u'\n' + main_.GetStats().ToPlayerText());
   field_ = main_.GetDialogSprite()->AddChild(New<TextField>(), 3, cMain::TOP_HEIGHT + 3);
   field_->SetDefaultFormat({.size = 10});
   field_->SetWordWrap(true);
@@ -47,7 +47,7 @@ void cLogWindow::Toggle() {
 }
 
 void cLogWindow::AttachTo(DisplayObject& meter) {
-  ui::Tooltip(main_, meter, Weak([this] { return EscapeHtml(main_.GetStats().ToText().trimmed()); }),
+  ui::Tooltip(main_, meter, Weak([this] { return EscapeHtml(main_.GetStats().ToPlayerText().trimmed()); }),
               {.align = Align::Left, .size = 9});
   meter.On(Event::RELEASE, Weak([this] { Toggle(); }));
 }

@@ -1,9 +1,14 @@
 // What the player should see and hear.
 
+#include <QRegularExpression>
+
+#include "brindlefen/cMain.h"
 #include "platform/base/Numbers.h"
 #include "platform/storage/Files.h"
+#include "platform/text/TextField.h"
 #include "tools/fakes/Fakes.h"
 #include "tools/scenario/Forms.h"
+#include "tools/scenario/Screen.h"
 #include "tools/scenario/Step.h"
 #include "tools/scenario/TestClient.h"
 #include "tools/scenario/TextSearch.h"
@@ -31,6 +36,27 @@ const Step APART("apart", {}, [](TestClient& client, const Value& step) {
   if (areas[0].Intersects(areas[1])) {
     throw StepFailure("\"" + TextOf(texts[0]) + "\" and \"" + TextOf(texts[1]) + "\" overlap");
   }
+});
+
+// No field of the open windows and dialogs shows a Russian word, but within the texts listed, which the server sent.
+// The game screen behind them is looked at only while none is open.
+const Step NO_RUSSIAN("no_russian", {}, [](TestClient& client, const Value& step) {
+  static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+  client.Settle();
+  QStringList allowed;
+  for (const Value& text : step["no_russian"]) allowed.push_back(Squeezed(TextOf(text)));
+  std::vector<Ref<TextField>> fields = VisibleOfType<TextField>();
+  const Ref<Container>& windows = client.Main().GetDialogSprite();
+  if (std::ranges::any_of(fields, [&](const auto& field) { return windows->Contains(field); })) {
+    std::erase_if(fields, [&](const auto& field) { return !windows->Contains(field); });
+  }
+  QStringList russian;
+  for (const Ref<TextField>& field : fields) {
+    QString shown = TextShownBy(*field);
+    for (const QString& text : allowed) shown.remove(text);
+    if (shown.contains(cyrillic)) russian.push_back("\"" + shown.trimmed() + "\"");
+  }
+  if (!russian.isEmpty()) throw StepFailure("expected no Russian text, but saw " + russian.join(", "));
 });
 
 const Step OPTION("option", {}, [](TestClient& client, const Value& step) {

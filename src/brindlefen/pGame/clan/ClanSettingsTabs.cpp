@@ -21,7 +21,7 @@ constexpr double OPTIONS_WIDTH = 700, OPTIONS_HEIGHT = 380, HALF = OPTIONS_WIDTH
 QString PictureHint(int width, int height, int bytes, const QString& unit) {
   return _<cClan>("Разрешены изображения") + " " + QString::number(width) + "x" + QString::number(height) + "<br>" +
          _<cClan>("в форматах") + " png, gif, jpg " + _<cClan>("размером не более") + " " +
-         QString::number(bytes / 1000) + unit;
+         QString::number(bytes / 1000) + _<cClan>(unit);
 }
 
 }  // namespace

@@ -26,11 +26,14 @@ cEnchantTab::cEnchantTab(cMain& main, cBlackSmith& smithy, const Value& params)
     : cControlBase(main), smithy_(smithy), places_(params["places"]) {
   ClipTo(WIDTH, HEIGHT);
   smithy.SetEnchantConstants(crafting::EnchantConstants::From(params));
-  Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-               .text = _(this, EXPLANATION),
-               .width = WIDTH,
-               .align = Align::Center,
-               .mouseEnabled = false});
+  const auto explanation = Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                        .text = _(this, EXPLANATION),
+                                        .width = WIDTH,
+                                        .align = Align::Center,
+                                        .mouseEnabled = false});
+  // A longer text, or a larger font, pushes the rest down, into the room left below the list of the others.
+  shift_ = std::clamp(explanation->Bottom() + 2 - (TOP - 22), 0.0, HEIGHT - LIST_TOP - LIST_HEIGHT);
+  const double top = TOP + shift_;
 
   const auto refilter = Weak([this] { MakeOthersList(); });
   const auto artefactLevel =
@@ -51,29 +54,29 @@ cEnchantTab::cEnchantTab(cMain& main, cBlackSmith& smithy, const Value& params)
                  .grid;
   for (const auto& [grid, x, title] : {std::tuple{artefacts_, ARTEFACTS_X, _(this, "Артефакты")},
                                        std::tuple{scrolls_, SCROLLS_X, _(this, "Свитки")}}) {
-    crafting::Heading(*this, title, TOP - 22, grid->Width(), 14, x);
-    AddChild(grid, x, TOP);
+    crafting::Heading(*this, title, top - 22, grid->Width(), 14, x);
+    AddChild(grid, x, top);
     ui::Scroll(*this, grid, crafting::CellsLength(IN_COL));
   }
 
   const Value my = params["my"];
   if (my["level"].Number() != 0) {
-    AddChild(smithy.MakeEnchantingPlace(my, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_HERO), 0, TOP);
+    AddChild(smithy.MakeEnchantingPlace(my, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_HERO), 0, top);
   } else {
-    const auto box = crafting::Card(*this, {0, TOP, cEnchantCard::WIDTH, cEnchantCard::HEIGHT});
+    const auto box = crafting::Card(*this, {0, top, cEnchantCard::WIDTH, cEnchantCard::HEIGHT});
     const auto text = ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE,
                                    _(this, "Для изучения азов профессии заклинателя\nнеобходимо пройти квест"), 0,
                                    cEnchantCard::WIDTH);
     ui::CenterY(*text, cEnchantCard::HEIGHT);
   }
-  crafting::Heading(*this, _(this, "Услуги других заклинателей"), LIST_TOP - 22, cEnchantCard::WIDTH, 14);
+  crafting::Heading(*this, _(this, "Услуги других заклинателей"), LIST_TOP + shift_ - 22, cEnchantCard::WIDTH, 14);
   MakeOthersList();
 }
 
 void cEnchantTab::MakeOthersList() {
   if (others_) others_->Destroy();
   if (othersBar_) othersBar_->Destroy();
-  others_ = Add<cControlBase>({.y = LIST_TOP, .width = cEnchantCard::WIDTH});
+  others_ = Add<cControlBase>({.y = LIST_TOP + shift_, .width = cEnchantCard::WIDTH});
   unbuilt_.clear();
   double y = 0;
   for (const Value& place : places_) {

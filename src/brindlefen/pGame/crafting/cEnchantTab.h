@@ -30,6 +30,7 @@ class cEnchantTab : public cControlBase {
   Ref<cItemsControll> artefacts_;
   Ref<cItemsControll> scrolls_;
   Ref<cControlBase> others_;
+  double shift_ = 0;  // how far a long explanation pushes the grids and the lists down
   Ref<DisplayObject> othersBar_;
   std::vector<Unbuilt> unbuilt_;  // the cards that the list has not shown yet
 };

@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/events/EventsUi.h"
 
+#include <QUrl>
+
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
@@ -66,10 +68,12 @@ Ref<cControlBase> Area(cControlBase& parent, const Rect& box, int border) {
 
 QString CleanText(QString text) { return text.remove(u'\n').remove(u'\r').remove(u'\\'); }
 
-QString HeroLink(const QString& name) {
-  const QString shown = EscapeHtml(name);
-  return "<a href='event:hero?id=" + shown + "'>" + shown + "</a>";
+QString HeroTarget(QString name) {
+  name.replace('%', "%25").replace('?', "%3F").replace('^', "%5E").replace('=', "%3D");
+  return EscapeHtml("event:hero?id=" + name);
 }
+
+QString HeroLink(const QString& name) { return "<a href='" + HeroTarget(name) + "'>" + EscapeHtml(name) + "</a>"; }
 
 void OpenTextLink(cMain& main, const QString& target, bool battles) {
   const EventLink link = EventLink::Parse(target);
@@ -84,7 +88,7 @@ void OpenTextLink(cMain& main, const QString& target, bool battles) {
   } else if (link.command == "item") {
     data->ShowSomeContentWindow(data->ItemInfoSprite({{"tid", id}}));
   } else if (link.command == "hero") {
-    data->ShowHeroInteractionMenu(id.Text());
+    data->ShowHeroInteractionMenu(QUrl::fromPercentEncoding(id.Text().toUtf8()));
   } else if (link.command == "match") {
     main.Module<cQuest>().CommandGetMatchHistory({{"id", id}});
   } else if (link.command == "battle" && battles) {

@@ -291,10 +291,10 @@ void cHongAttacksTab::MakeAttacksHistoryHeroes(const Value& data) {
   const auto list = New<cControlBase>(main_, {.width = panel->Width() - 30});
   double y = 0;
   for (const Value& hero : data["h"]) {
-    const QString name = EscapeHtml(hero["hname"].Text());
+    const QString name = hero["hname"].Text();
     const auto line =
         list->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                           .text = "<a href='event:hero?id=" + name + "'>" + name + "[ " +
+                           .text = "<a href='" + events::HeroTarget(name) + "'>" + EscapeHtml(name) + "[ " +
                                    EscapeHtml(hero["hlevel"].Text()) + " ]</a><br>" + NameOf("hero", hero["tid"]),
                            .y = y,
                            .width = list->Width()});

@@ -51,6 +51,9 @@ void cGameData::ShowGameErrorDialog(const QString& text, const Value& condition)
   double y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, text, 0, WIDTH)->Bottom();
   const auto explanation = conditions::ExplainRefusal(condition);
   if (!explanation.text.isEmpty()) y = AddExplanation(*panel, explanation, y + GAP, WIDTH);
-  ui::CenterX(*ui::OkButton(*panel, CloseHolder(*panel), {0, y + 20}), WIDTH);
+  const auto ok = ui::OkButton(*panel, CloseHolder(*panel), {0, y + 20});
+  ui::CenterX(*ok, WIDTH);
   ui::ShowOverClient(main_, Window(panel, {.border = 3, .isModalFull = true}, {30, 50}));
+  // As in a message dialog, the OK button holds the focus, so that Enter answers it.
+  ok->Focus();
 }

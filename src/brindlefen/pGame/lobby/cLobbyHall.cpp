@@ -81,9 +81,10 @@ void cLobbyHall::CreateNewGameSprite() {
   min_->SetText(QString::number(level.first));
   max_->SetText(QString::number(level.second));
 
+  // Ends where its input begins, whatever the length of the word.
   const auto rightLabel = [&](const QString& text, double y) {
-    form->Add<cTextF>(
-        {.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .x = x, .y = y, .width = 60, .align = Align::Right});
+    const auto label = ui::Label(*form, text, {x, y});
+    label->SetX(x + 60 - label->Width());
   };
   rightLabel(_(this, "Ставка"), 118);
   bet_ = ui::Input(*form, {x + 66, 118, 65, 20}, "bet");
