@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/city/cAchievementsTab.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/city/cAchievementPartsPanel.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -38,7 +38,7 @@ cAchievementsTab::cAchievementsTab(cMain& main, const Value& params) : cAltarTab
 }
 
 void cAchievementsTab::AddHalf(const Half& half, const Value& list) {
-  hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, _(this, half.title), TOP + 10, GRID_SIZE)->SetX(half.x);
+  ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, _(this, half.title), TOP + 10, GRID_SIZE)->SetX(half.x);
 
   cItemsControll::Items cells;
   for (const Value& entry : list) cells.push_back(MakeCell(half, entry));

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
@@ -18,7 +18,7 @@ Value cAltarTab::SecondsLeft(const Value& entry) {
 }
 
 Ref<cTextF> cAltarTab::AddTitle(const QString& text, double y) {
-  return hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, text, y, ALTAR_TAB_WIDTH);
+  return ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, text, y, ALTAR_TAB_WIDTH);
 }
 
 Ref<cItemsControll> cAltarTab::AddItemGrid(cItemsControll::Options options, double y, double viewHeight) {
@@ -37,7 +37,7 @@ void cAltarTab::LineUp(const std::vector<Ref<DisplayObject>>& controls, double y
   double x = (ALTAR_TAB_WIDTH - length) / 2;
   for (const auto& control : controls) {
     control->SetX(Round(x));
-    ui::CenterY(*control, hero::BUTTON_HEIGHT, y);
+    ui::CenterY(*control, ui::BUTTON_HEIGHT, y);
     x += control->Width() + GAP;
   }
 }

@@ -1,11 +1,11 @@
 #include "brindlefen/pGame/city/cBuildWindow.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/ItemCells.h"
 #include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 
 namespace {
@@ -40,11 +40,11 @@ cBuildWindow::cBuildWindow(cMain& main, const XmlNode& layout, const Value& buil
   AddTextBox(*contents, ConditionsText(), description->Bottom() + GAP, tile->Height());
   AddPrice(*contents);
 
-  const double buttonsY = HEIGHT - hero::BUTTON_HEIGHT;
+  const double buttonsY = HEIGHT - ui::BUTTON_HEIGHT;
   buildButton_ = ui::OkButton(*contents, Weak([this] { Build(); }), {0, buttonsY});
   buildButton_->SetTooltip(_(this, "Купить за ресурсы"));
   buildButton_->SetEnabled(building["state"] == STATE_AVAILABLE);
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, buttonsY});
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, buttonsY});
   SetContents(contents);
   if (building["a_price"].Number() != 0) AddCoinButton();
 }

@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/city/cSacrificeTab.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/AltarRules.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -18,7 +18,7 @@ constexpr double VIEW_HEIGHT = VISIBLE_ROWS * city::CELL_SIZE + 10;
 cSacrificeTab::cSacrificeTab(cMain& main, const Value& params, bool isForTroops)
     : cAltarTab(main), isForTroops_(isForTroops), coefficient_(params["c"].Number()) {
   AddTitle(_(this, "Принести в жертву"), TOP);
-  name_ = hero::CenteredText(*this, cTextF::TEXT_TYPE_SIMPLE, {}, TOP + 26, ALTAR_TAB_WIDTH);
+  name_ = ui::CenteredInert(*this, cTextF::TEXT_TYPE_SIMPLE, {}, TOP + 26, ALTAR_TAB_WIDTH);
   AddControls();
   AddOfferings(params["l"]);
 }
@@ -34,7 +34,7 @@ void cSacrificeTab::AddControls() {
   }
   experience_ = Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
                              .width = 80,
-                             .height = hero::BUTTON_HEIGHT,
+                             .height = ui::BUTTON_HEIGHT,
                              .autoSize = AutoSize::None,
                              .wordWrap = false,
                              .fixedSize = true,

@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/city/cStorage.h"
 
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/ItemCells.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cCountWindow.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -34,8 +34,8 @@ void cStorage::Make(const Value& params) {
   const auto contents = New<cControlBase>(main_, {.width = WIDTH, .height = HEIGHT});
   contents->ClipTo(WIDTH, HEIGHT);
   contents_ = contents;
-  hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Склад"), 0, WIDTH);
-  ui::CancelButton(*contents, Weak([this] { window_->Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Склад"), 0, WIDTH);
+  ui::CancelButton(*contents, Weak([this] { window_->Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
   const auto buy = contents->Add<cButtonBuy>(
       {.tooltip = _(this, "Купить дополнительное место на складе"), .OnClick = Weak([this] { AskToBuySlot(); })});
   buy->SetButtonEnabled();
@@ -67,7 +67,7 @@ void cStorage::MakeItemsContainer(Type type) {
   const auto panel = contents_->Add<cControlBase>({.x = type == TYPE_HERO ? PANEL_PITCH : 0, .y = PANELS_Y});
   side.panel = panel;
   const QString title = type == TYPE_HERO ? _(this, "У героя") : _(this, "На складе");
-  hero::CenteredText(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, GRID_WIDTH);
+  ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, GRID_WIDTH);
 
   cItemsControll::Items cells;
   for (const Value& item : side.items) cells.push_back(MakeItem(type, item));

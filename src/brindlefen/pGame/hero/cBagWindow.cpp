@@ -4,7 +4,6 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/ItemCells.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "platform/base/Numbers.h"
@@ -15,7 +14,7 @@ constexpr int IN_ROW = 6, VISIBLE_ROWS = 9, LEAST_CELLS = 54;
 constexpr double GAP = 10, TITLE_HEIGHT = 24, SCROLL_WIDTH = 20;
 constexpr double GRID_WIDTH = city::CellsLength(IN_ROW), GRID_HEIGHT = city::CellsLength(VISIBLE_ROWS);
 constexpr double HALF_WIDTH = GRID_WIDTH + SCROLL_WIDTH + 2 * GAP;
-constexpr double HALF_HEIGHT = 22 + GRID_HEIGHT + GAP + hero::BUTTON_HEIGHT + GAP;
+constexpr double HALF_HEIGHT = 22 + GRID_HEIGHT + GAP + ui::BUTTON_HEIGHT + GAP;
 constexpr double WIDTH = 2 * HALF_WIDTH, HEIGHT = TITLE_HEIGHT + GAP + HALF_HEIGHT;
 
 Value BagRecord(const Value& art) {
@@ -29,8 +28,8 @@ Value BagRecord(const Value& art) {
 cBagWindow::cBagWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   contents_ = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  hero::CenteredText(*contents_, cTextF::TEXT_TYPE_TITLE, NameOf("item", params["tid"]), 0, WIDTH - hero::BUTTON_WIDTH);
-  ui::CancelButton(*contents_, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+  ui::CenteredInert(*contents_, cTextF::TEXT_TYPE_TITLE, NameOf("item", params["tid"]), 0, WIDTH - ui::OK_BUTTON_WIDTH);
+  ui::CancelButton(*contents_, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
   Update(params);
   contents_->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);
@@ -60,7 +59,7 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
   const QString title = side == IN_BAG
                             ? _(this, "В мешке ( %0 )", {QString::number(items.Size()) + " / " + params["max"].Text()})
                             : _(this, "У героя ( %0 )", {items.Size()});
-  hero::CenteredText(*half.panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, HALF_WIDTH);
+  ui::CenteredInert(*half.panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, HALF_WIDTH);
 
   cItemsControll::Items cells;
   for (const Value& art : items) {
@@ -94,7 +93,7 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
   const double row = one->Width() + GAP + all->Width();
   one->MoveTo(Round((HALF_WIDTH - row) / 2), y);
   all->MoveTo(one->Right() + GAP, y);
-  ui::CenterY(*one, hero::BUTTON_HEIGHT, y);
+  ui::CenterY(*one, ui::BUTTON_HEIGHT, y);
 }
 
 void cBagWindow::MoveOne(Side side) {

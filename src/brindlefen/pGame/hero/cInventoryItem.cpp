@@ -1,11 +1,11 @@
 #include "brindlefen/pGame/hero/cInventoryItem.h"
 
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cDoll.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cItemConfirm.h"

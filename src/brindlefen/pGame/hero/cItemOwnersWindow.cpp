@@ -23,7 +23,7 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   const auto title =
-      hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "История владения артефактом"), 0, WIDTH);
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "История владения артефактом"), 0, WIDTH);
 
   const Value item = params["item"];
   const double count = item["c"].Number(1);
@@ -66,7 +66,7 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
     const auto action = ui::CellText(hero::TemplateCaption(cLogs::GetLog(owner["log"].Text())), ACTION_COLUMN - 8);
     rows.push_back({ui::CellText(cTimer::GetFullTime(owner["time"].Number())), heroCell, action});
   }
-  const double okY = HEIGHT - hero::BUTTON_HEIGHT;
+  const double okY = HEIGHT - ui::BUTTON_HEIGHT;
   hero::HeadedTable(*contents,
                     {.titles = {_(this, "Дата"), _(this, "Герой"), _(this, "Действие")},
                      .objects = rows,
@@ -75,7 +75,7 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
                      .columnDisabledArray = {1, 0, 1},
                      .contentAlign = {Align::Center, Align::Center, Align::Left}},
                     cell->Bottom() + GAP, okY - GAP);
-  ui::OkButton(*contents, Weak([this] { Destroy(); }), {(WIDTH - hero::BUTTON_WIDTH) / 2, okY});
+  ui::OkButton(*contents, Weak([this] { Destroy(); }), {(WIDTH - ui::OK_BUTTON_WIDTH) / 2, okY});
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);
   SetContents(contents);

@@ -3,7 +3,6 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/ItemCells.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
@@ -38,10 +37,10 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
   const double gridWidth = city::CellsLength(options.inRow);
   const double width = options.width.Or(gridWidth + SCROLL_WIDTH + 2 * GAP);
   const auto contents = New<cControlBase>(main, {.width = width});
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 0,
-                                        options.closeButton ? width - 2 * hero::BUTTON_WIDTH : width);
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 0,
+                                       options.closeButton ? width - 2 * ui::OK_BUTTON_WIDTH : width);
   if (options.closeButton) ui::CenterX(*title, width);
-  if (options.closeButton) ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - hero::BUTTON_WIDTH, 0});
+  if (options.closeButton) ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - ui::OK_BUTTON_WIDTH, 0});
 
   cItemsControll::Items cells;
   int number = 0;
@@ -51,7 +50,7 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
   }
   const bool any = !cells.empty();
   city::PadWithEmptyCells(main, cells, options.leastCells);
-  const double gridTop = std::max(title->Bottom(), options.closeButton ? hero::BUTTON_HEIGHT : 0.0) + GAP;
+  const double gridTop = std::max(title->Bottom(), options.closeButton ? ui::BUTTON_HEIGHT : 0.0) + GAP;
   const double viewHeight = city::CellsLength(options.visibleRows);
   const auto holder = contents->Add<cControlBase>({.x = Round((width - gridWidth - SCROLL_WIDTH) / 2), .y = gridTop});
   grid_ = city::CellGrid(*holder, {.box = {.width = gridWidth},
@@ -93,7 +92,7 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
       button->SetY(y);
       x += button->Width() + GAP;
     }
-    y += hero::BUTTON_HEIGHT;
+    y += ui::BUTTON_HEIGHT;
   }
   const double height = options.height.Or(y + GAP);
   contents->ClipTo(width, height);
