@@ -1,12 +1,13 @@
 #include "brindlefen/pGame/city/cBuildWindow.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
-#include "brindlefen/pGame/city/ItemCells.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/InfoUi.h"
 
 namespace {
 
@@ -84,13 +85,13 @@ void cBuildWindow::AddPrice(cControlBase& contents) {
   for (const XmlNode& item : descriptor_.Child("PRICE").Children("ITEM"))
     (std::ranges::count(ROSURSE_ID, item["@ID"].Int()) > 0 ? resources : items).push_back(item);
 
-  const auto showInfo = Weak([this](const Value& record) { city::ShowItemInfo(main_, record); });
+  const auto showInfo = Weak([this](const Value& record) { info::ShowItem(main_, ui::ItemCellInfo(record)); });
   const bool hasBothRows = !resources.empty() && !items.empty();
   Rect row = PRICE_AREA;
   if (hasBothRows) row.height /= 2;
-  ui::Center(*city::PriceCells(contents, resources, {.indent = 5, .noCtrlKey = true, .ctrlClick = showInfo}), row);
+  ui::Center(*ui::PriceItemCells(contents, resources, {.indent = 5, .noCtrlKey = true, .ctrlClick = showInfo}), row);
   if (hasBothRows) row.y += row.height;
-  ui::Center(*city::PriceCells(contents, items, {.indent = 20, .noCtrlKey = true, .ctrlClick = showInfo}), row);
+  ui::Center(*ui::PriceItemCells(contents, items, {.indent = 20, .noCtrlKey = true, .ctrlClick = showInfo}), row);
 }
 
 void cBuildWindow::AddCoinButton() {

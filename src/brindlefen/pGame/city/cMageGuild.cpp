@@ -1,11 +1,11 @@
 #include "brindlefen/pGame/city/cMageGuild.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
-#include "brindlefen/pGame/city/ItemCells.h"
 #include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "platform/display/Bitmap.h"
 
@@ -86,7 +86,7 @@ void cMageGuild::CreateBuySprite(cControlBase& contents) {
   description_ = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, {}, 30, BUY_PANEL.width - 20);
   description_->SetX(10);
   const double buttonY = BUY_PANEL.height - ui::BUTTON_HEIGHT - 8;
-  priceSprite_ = panel->Add<cControlBase>({.y = buttonY - city::CELL_SIZE - 6});
+  priceSprite_ = panel->Add<cControlBase>({.y = buttonY - ui::ITEM_CELL_SIZE - 6});
   confirmButton_ = panel->Add<cButtonBuy>({.box = {.y = buttonY}, .OnClick = Weak([this] { AskToBuy(); })});
   ui::CenterX(*confirmButton_, BUY_PANEL.width);
 }
@@ -188,7 +188,7 @@ void cMageGuild::ShowPrice(const XmlNode& price) {
   const auto showInfo = Weak([this](const Value& record) {
     ui::ShowInfoWindow(main_, main_.GetData()->ItemInfoSprite({{"tid", record["tid"]}}));
   });
-  ui::CenterX(*city::PriceCells(*priceSprite_, price.Children("ITEM"), {.ctrlClick = showInfo}), BUY_PANEL.width);
+  ui::CenterX(*ui::PriceItemCells(*priceSprite_, price.Children("ITEM"), {.ctrlClick = showInfo}), BUY_PANEL.width);
 }
 
 void cMageGuild::ShowSpellInfo(const Value& record) {

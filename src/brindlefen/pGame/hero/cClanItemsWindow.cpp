@@ -1,9 +1,9 @@
 #include "brindlefen/pGame/hero/cClanItemsWindow.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/city/ItemCells.h"
 #include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cItemPicker.h"
@@ -64,7 +64,7 @@ cClanItemsWindow::cClanItemsWindow(cMain& main, const Value& params)
 
 Ref<cControlBase> cClanItemsWindow::MakeClanItemInfo(const Value& item) const {
   const auto cell = New<cControlBase>(main_);
-  const auto square = cell->Add<cCommonItem>(city::CellOptions(city::ItemRecord(item)));
+  const auto square = cell->Add<cCommonItem>(ui::ItemCellOptions(ui::ItemCellRecord(item)));
   square->On(Event::PRESS, Weak([this, item](Event& event) {
                event.Stop();
                const Value input = {{"tid", item["tid"]},

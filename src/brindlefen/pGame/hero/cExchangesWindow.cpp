@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/city/ItemCells.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -69,7 +69,7 @@ Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, do
   int index = 0;
   for (const Value& item : items) {
     const Value record = {{"tid", item["tid"]}, {"c", item["c"]}};
-    const auto square = cell->Add<cCommonItem>(city::CellOptions(record));
+    const auto square = cell->Add<cCommonItem>(ui::ItemCellOptions(record));
     square->MoveTo(index % inLine * itemSize, index / inLine * itemSize);
     square->On(Event::PRESS, Weak([this, item](Event& event) {
                  event.Stop();

@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/hero/cItemOwnersWindow.h"
 
 #include "brindlefen/pChat/cLogs.h"
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/city/ItemCells.h"
 #include "brindlefen/pGame/hero/HeroLinks.h"
 #include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
@@ -27,7 +27,7 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
 
   const Value item = params["item"];
   const double count = item["c"].Number(1);
-  cCommonItem::Options looks = city::CellOptions(
+  cCommonItem::Options looks = ui::ItemCellOptions(
       {{"tid", item["tid"]}, {"c", count == 1 ? QString() : cUtils::GetRankdeNumber(count)}, {"no_magnifier", true}});
   if (item["named"].Truthy()) {
     looks.imageFilters = cUtils::GetNamedFilters();
@@ -35,7 +35,7 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
     looks.imageFilters = cUtils::GetAddParamsFilters();
   }
   if (count > 1000) looks.tooltip = cUtils::GetSeparatedText(count);
-  looks.box.x = (WIDTH - city::CELL_SIZE) / 2;
+  looks.box.x = (WIDTH - ui::ITEM_CELL_SIZE) / 2;
   looks.box.y = title->Bottom() + GAP;
   const auto cell = contents->Add<cCommonItem>(looks);
   cell->On(Event::PRESS, Weak([this, item](Event& event) {
