@@ -22,10 +22,10 @@ Ref<cControlBase> ExchangeCell(cMain& main, double most, double stepperWidth, Ca
   const double least = fortress::LeastCount(most);
   const auto units =
       cell->Add<cNumericStepper>({.box = {.width = stepperWidth}, .minValue = least, .maxValue = most, .value = least});
-  fortress::PlainButton(*cell, _<cFortress>("Получить"), cell->Weak([units = units.Get(), ask] {
+  ui::TextButton(*cell, _<cFortress>("Получить"), 80, cell->Weak([units = units.Get(), ask] {
     if (const double chosen = units->GetValue(); chosen > 0) ask(chosen);
   }),
-                        {Round(units->Width() + 6), 0});
+                 {Round(units->Width() + 6), 0});
   return cell;
 }
 

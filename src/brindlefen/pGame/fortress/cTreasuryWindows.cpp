@@ -43,13 +43,13 @@ double AddTakeBlock(cControlBase& contents, double y, double width, double amoun
   const auto count = contents.Add<cNumericStepper>(
       {.box = {.x = STEPPER_X, .y = y, .width = 70}, .minValue = 0, .maxValue = amount, .value = 0});
   const auto button =
-      fortress::PlainButton(contents, _<cFortress>("Взять"), count->Weak([&main, count = count.Get(), question, take] {
+      ui::TextButton(contents, _<cFortress>("Взять"), 80, count->Weak([&main, count = count.Get(), question, take] {
         const double value = count->GetValue();
         if (!(value > 0)) return;
         ui::Confirm(main, _<cFortress>(question, {Grouped(value)}) + main.Module<cFortress>().TributeLine(value),
                     Unowned([take, value] { take(value); }));
       }),
-                            {width - 90, y});
+                     {width - 90, y});
   button->SetEnabled(false);
   count->On(cNumericStepper::CHANGE_VALUE,
             button->Weak([button = button.Get(), count = count.Get()] { button->SetEnabled(count->GetValue() > 0); }));
@@ -97,9 +97,9 @@ double cTreasuryWindow::AddBag(cControlBase& contents, const Value& bag, double 
   const double most = fortress::BagsBound(gold_, capacity);
   const auto count = contents.Add<cNumericStepper>(
       {.box = {.x = STEPPER_X + 60, .y = y + 10, .width = 50}, .minValue = 0, .maxValue = most, .value = 0});
-  const auto fill = fortress::PlainButton(contents, _(this, "Наполнить"),
-                                          Weak([this, bag, count = count.Get()] { AskToFill(bag, count->GetValue()); }),
-                                          {contents.Width() - 90, y + 10});
+  const auto fill = ui::TextButton(contents, _(this, "Наполнить"), 80,
+                                   Weak([this, bag, count = count.Get()] { AskToFill(bag, count->GetValue()); }),
+                                   {contents.Width() - 90, y + 10});
   fill->SetEnabled(capacity > 0 && gold_ >= capacity);
   return y + 50;
 }
