@@ -56,13 +56,6 @@ void ScrollWhenLong(cControlBase& parent, const Ref<cGrid>& grid, double height)
   if (grid->Height() > height) ui::Scroll(parent, grid, height);
 }
 
-Ref<cWindow> ShowWindow(cMain& main, const Ref<cControlBase>& contents, BoxOptions box) {
-  box.shadow = true;
-  const auto window = ui::Framed(contents, {30, 30}, box);
-  ui::ShowCentered(main, window);
-  return window;
-}
-
 QString TwoLines(const QString& upper, const QString& lower) { return upper + "<br>" + lower; }
 
 }  // namespace fortress

@@ -27,8 +27,6 @@ Ref<cGrid> TitledGrid(cControlBase& parent, const QStringList& titles, const std
                       double rowHeight, Point at, std::vector<int> inertColumns = {});
 // Clips the grid to that height, with a scroll bar, once it holds more than fits.
 void ScrollWhenLong(cControlBase& parent, const Ref<cGrid>& grid, double height);
-// A window round the contents, larger by 30 each way, centred on the game window.
-Ref<cWindow> ShowWindow(cMain& main, const Ref<cControlBase>& contents, BoxOptions box = {});
 // Two lines of a column title.
 QString TwoLines(const QString& upper, const QString& lower);
 
