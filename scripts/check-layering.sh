@@ -20,4 +20,14 @@ done
 refuse tools '["<](\.\./)*tests/' "The development aids must not include the tests."
 refuse src/brindlefen '<(Q(Painter|Image|Pixmap|Window|Widget|Timer|File|Network|Text(Document|Layout)|Media|GuiApp|JS|Qml)|zip\.h|sodium|pugixml|rapidjson)' \
   "The client reaches the libraries only through the runtime."
+# What two areas share lives in the kit or the utilities: an area's helpers are for its own windows alone.
+area_helpers=(pGame/hero/HeroWidgets.h pGame/city/CityWidgets.h pGame/city/ItemCells.h pGame/fortress/FortressUi.h)
+for other in src/brindlefen/* src/brindlefen/pGame/*; do
+  [[ $other == src/brindlefen/pGame ]] && continue
+  borrowed=
+  for helpers in "${area_helpers[@]}"; do
+    [[ src/brindlefen/$helpers == "$other"/* ]] || borrowed+=${borrowed:+|}${helpers//./\\.}
+  done
+  refuse "$other" "\"brindlefen/($borrowed)\"" "Another area's helpers are for its own windows; what two areas share belongs in the kit or the utilities."
+done
 exit $status
