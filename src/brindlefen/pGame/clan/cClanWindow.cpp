@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
 #include "brindlefen/pGame/clan/cClanHeader.h"
+#include "brindlefen/pGame/clan/cClanMembers.h"
 #include "brindlefen/pGame/hero/cHero.h"
 
 namespace {
