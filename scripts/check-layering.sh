@@ -20,6 +20,16 @@ done
 refuse tools '["<](\.\./)*tests/' "The development aids must not include the tests."
 refuse src/brindlefen '<(Q(Painter|Image|Pixmap|Window|Widget|Timer|File|Network|Text(Document|Layout)|Media|GuiApp|JS|Qml)|zip\.h|sodium|pugixml|rapidjson)' \
   "The client reaches the libraries only through the runtime."
+# The kit is built from the main object, the utilities, the translation, the pictures and models and the options; what
+# it needs of the game's features, the game hands in.
+kit=src/brindlefen/pControls
+for feature in src/brindlefen/pGame/*/; do
+  feature=$(basename "$feature")
+  [ "$feature" = graphics ] && continue
+  refuse $kit "\"brindlefen/pGame/$feature/" "The kit must not know the game's $feature: hand in what it needs."
+done
+refuse $kit '"brindlefen/(pMap|pChat|pSocial|pDemo)/' "The kit must not know the game's features."
+refuse $kit '"brindlefen/(cModuleBase|cGate|cStartUp|cStat|cError|cPushChannel)\.h' "The kit must not know the modules."
 # What two areas share lives in the kit or the utilities: an area's helpers are for its own windows alone.
 area_helpers=(pGame/hero/HeroWidgets.h pGame/city/CityWidgets.h pGame/city/ItemCells.h pGame/fortress/FortressUi.h)
 for other in src/brindlefen/* src/brindlefen/pGame/*; do

@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/graphics/cModel.h"
-#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -23,6 +21,8 @@ Align AlignOf(std::optional<int> position) {
 }
 
 }  // namespace
+
+cCommonItem::Hooks& cCommonItem::GetHooks() { return PerRun<Hooks>(); }
 
 cCommonItem::cCommonItem(cMain& main, const Options& options) : cControlBase(main, options.box), options_(options) {
   area_ = Add<cControlBase>({.width = options.box.width,
@@ -100,11 +100,9 @@ void cCommonItem::UpdateItemCount(const QString& count) {
 
 void cCommonItem::AddMagnifier() {
   const Value& record = options_.p;
-  const cHero* hero = main_.FindModule<cHero>();
-  if (!hero || hero->GetHeroId() <= 0 || record["no_magnifier"].Truthy()) return;
-  if (!record["image"].Text().contains("/items/") || record["id"].Int(-1) == -1 || record["tid"].Int(-1) == -1) return;
-  magnifier_ =
-      main_.GetData()->MakeMagnifierContainer(record["id"], record["tid"], options_.box.width, options_.box.height);
+  if (record["no_magnifier"].Truthy() || !record["image"].Text().contains("/items/")) return;
+  if (record["id"].Int(-1) == -1 || record["tid"].Int(-1) == -1) return;
+  magnifier_ = GetHooks().magnifier(record["id"], record["tid"], options_.box.width, options_.box.height);
   if (!magnifier_) return;
   magnifier_->SetVisible(false);
   area_->AddChild(magnifier_);
@@ -141,8 +139,7 @@ void cCommonItem::UpdateItemImage(const QString& path, bool useCache) {
 }
 
 bool cCommonItem::IsModel(const QString& path) const {
-  return path.contains("pics/items/") && main_.GetData() &&
-         main_.GetData()->Item(path.section(u'/', -1).section(u'.', 0, -2))["@MODEL"] == "1";
+  return path.contains("pics/items/") && GetHooks().isModelItem(path.section(u'/', -1).section(u'.', 0, -2));
 }
 
 void cCommonItem::LoadModel(const QString& path) {
@@ -175,8 +172,7 @@ void cCommonItem::ShowPicture(const Picture& picture) {
 void cCommonItem::Present(const Ref<DisplayObject>& figure, Point size) {
   const Point area(options_.box.width.Or(size.x), options_.box.height.Or(size.y));
   area_->AddChild(figure, Round((area.x - size.x) / 2), Round((area.y - size.y) / 2));
-  if (const Value jewelry = options_.p["jewelry"]; jewelry.Truthy())
-    main_.GetData()->AddJewelriesToParent(*area_, jewelry);
+  if (const Value jewelry = options_.p["jewelry"]; jewelry.Truthy()) GetHooks().addJewels(*area_, jewelry);
   if (options_.imageBorder != 0) area_->SetBorder(options_.imageBorder);
   if (magnifier_) area_->AddChild(magnifier_);
   options_.onLoaded();

@@ -40,6 +40,17 @@ class cCommonItem : public cControlBase {
     Callback<> onLoaded;  // may run inside the constructor
   };
 
+  // What the cells need of the game, which the game hands in as it starts; until then a cell shows plain pictures.
+  struct Hooks {
+    // Whether the item type is drawn as an animated model.
+    Function<bool(const QString& tid)> isModelItem;
+    // Lays the jewel sockets of an item over the bottom of its picture area.
+    Function<void(Container& area, const Value& jewelry)> addJewels;
+    // The ownership magnifier over an item picture of that size; empty when the item or the moment gets none.
+    Function<Ref<cControlBase>(const Value& id, const Value& tid, double width, double height)> magnifier;
+  };
+  static Hooks& GetHooks();
+
   cCommonItem(cMain& main, const Options& options);
   ~cCommonItem() override;
 

@@ -11,47 +11,60 @@
 
 namespace {
 
-constexpr int TICK_MS = 100;
+// How often a run that fell behind, after a pause of the client, is made up.
+constexpr int CATCH_UP_MS = 100;
 constexpr int MINUTE = 60, HOUR = 3600, DAY = 86400;
 // The end of the year 9999.
 constexpr double LAST_DATE = 253'402'300'799;
 
 std::uint64_t lastEntryId = 0;
 
+// The entries, each on a timer of its own. The table is what lets an entry outlive its handle and be counted.
 struct Ticker {
   struct Job {
     cTimer::Params params;
-    std::int64_t intervalMs;
-    std::int64_t leftMs;
+    std::int64_t intervalMs = 0;
+    std::int64_t dueAt = 0;  // on the clock's elapsed time
+    Timer timer;
   };
 
-  void Tick() {
-    const std::int64_t now = Clock::Elapsed();
-    const std::int64_t elapsed = now - std::exchange(tickedAt, now);
-    std::vector<std::uint64_t> due;
-    for (auto& [id, job] : jobs) {
-      if ((job.leftMs -= elapsed) <= 0) due.push_back(id);
-    }
-    for (const std::uint64_t id : due) {
-      if (jobs.contains(id)) Run(id);
-    }
-    if (jobs.empty()) timer.Stop();
+  Ticker() {
+    // The clock's state is made first, so that it is freed after the timers that it serves.
+    Clock::PendingCount();
+  }
+
+  // The next run comes when it is due, and a run that is overdue comes at once after the present one.
+  static void Arm(std::uint64_t id, Job& job) {
+    const std::int64_t wait = job.dueAt - Clock::Elapsed();
+    job.timer.StartOnce(static_cast<double>(wait > 0 ? wait : CATCH_UP_MS),
+                        Unowned([id] { PerRun<Ticker>().Run(id); }));
   }
 
   void Run(std::uint64_t id) {
-    Job& job = jobs.at(id);
+    const auto found = jobs.find(id);
+    if (found == jobs.end()) return;
+    Job& job = found->second;
+    // A timer waits at most some weeks at a time.
+    if (job.dueAt > Clock::Elapsed()) return Arm(id, job);
     std::optional<double>& runs = job.params.delay;
     const Callback<> func = job.params.func;
     const bool mayRun = !runs || *runs > 0;
-    // The overshoot is carried, so that an entry keeps its rate against the clock.
-    job.leftMs += job.intervalMs;
-    if (!mayRun || func.IsExpired() || (runs && --*runs <= 0)) jobs.extract(id);
+    if (!mayRun || func.IsExpired() || (runs && --*runs <= 0)) {
+      jobs.erase(found);
+    } else {
+      // The overshoot is carried, so that an entry keeps its rate against the clock.
+      job.dueAt += job.intervalMs;
+      Arm(id, job);
+    }
     if (mayRun) Guarded(func);
   }
 
+  bool IsLive(std::uint64_t id) const {
+    const auto found = jobs.find(id);
+    return found != jobs.end() && !found->second.params.func.IsExpired();
+  }
+
   std::map<std::uint64_t, Job> jobs;
-  std::int64_t tickedAt = 0;
-  Timer timer;
 };
 
 QString TwoDigits(std::int64_t number) { return QString::number(number).rightJustified(2, u'0'); }
@@ -73,21 +86,20 @@ cTimer::Entry& cTimer::Entry::operator=(Entry&& other) noexcept {
 }
 
 cTimer::Entry::~Entry() {
-  if (id_ != 0) PerRun<Ticker>().jobs.extract(id_);
+  if (id_ != 0) PerRun<Ticker>().jobs.erase(id_);
 }
 
-bool cTimer::Entry::IsRunning() const { return PerRun<Ticker>().jobs.contains(id_); }
+bool cTimer::Entry::IsRunning() const { return id_ != 0 && PerRun<Ticker>().IsLive(id_); }
 
 cTimer::Entry cTimer::addFunction(const Params& params) {
   Ticker& ticker = PerRun<Ticker>();
-  if (!ticker.timer.IsRunning()) {
-    ticker.tickedAt = Clock::Elapsed();
-    ticker.timer.Start(TICK_MS, [] { PerRun<Ticker>().Tick(); });
-  }
-  const std::int64_t intervalMs = params.interval > 0 ? ToLong(Round(params.interval * 1000)) : 1000;
   Entry entry;
   entry.id_ = ++lastEntryId;
-  ticker.jobs[entry.id_] = {params, intervalMs, intervalMs};
+  Ticker::Job& job = ticker.jobs[entry.id_];
+  job.params = params;
+  job.intervalMs = params.interval > 0 ? std::max<std::int64_t>(ToLong(Round(params.interval * 1000)), 1) : 1000;
+  job.dueAt = Clock::Elapsed() + job.intervalMs;
+  Ticker::Arm(entry.id_, job);
   return entry;
 }
 

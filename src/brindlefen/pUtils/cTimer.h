@@ -15,7 +15,8 @@ class cTimer {
     std::optional<double> delay;  // how many runs are allowed; without it there is no end
   };
 
-  // An entry of the ticker. It is removed when this handle ends or is assigned to.
+  // An entry of the ticker, which runs on a timer of its own. It is removed when this handle ends or is assigned to,
+  // and does not run once its function's owner is gone.
   class Entry {
    public:
     Entry() = default;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "brindlefen/cLogWindow.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/cFuncList.h"
@@ -40,6 +43,89 @@ TEST(Timer, RunsEachEntryAtItsIntervalForItsCountOrUntilItsHandleEnds) {
   Clock::Advance(60'000);
   EXPECT_EQ(std::pair(limited, endless), std::pair(3, 5));
   EXPECT_EQ(cTimer::GetEntryCount(), 0);
+}
+
+TEST(Timer, CountsRunsAndMakesAnyIntervalAtLeastATick) {
+  const Object owner;
+  struct Case {
+    double interval;
+    std::optional<double> delay;
+    int runsIn10s;
+  };
+  const Case cases[] = {
+      {1, {}, 10}, {1, 1, 1},     {1, 3, 3},  {1, 0, 0},   {1, -2, 0},   {1, NAN, 0},
+      {0, {}, 10}, {NAN, {}, 10}, {-4, 2, 2}, {0.1, 1, 1}, {2.5, {}, 4},
+  };
+  std::vector<int> runs(std::size(cases));
+  std::vector<cTimer::Entry> entries;
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    entries.push_back(cTimer::addFunction({.interval = cases[index].interval,
+                                           .func = owner.Weak([&runs, index] { ++runs[index]; }),
+                                           .delay = cases[index].delay}));
+  }
+  Clock::Advance(999);
+  EXPECT_EQ(runs[0] + runs[6] + runs[7], 0) << "the first run comes one interval after the call";
+  EXPECT_EQ(runs[9], 1);
+  Clock::Advance(9001);
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    const Case& entry = cases[index];
+    EXPECT_EQ(runs[index], entry.runsIn10s) << "interval " << entry.interval << ", delay " << entry.delay.value_or(-99);
+    EXPECT_EQ(entries[index].IsRunning(), !entry.delay) << "interval " << entry.interval;
+  }
+  EXPECT_EQ(cTimer::GetEntryCount(), 4);
+  entries.clear();
+  EXPECT_EQ(cTimer::GetEntryCount(), 0);
+  EXPECT_EQ(Clock::PendingCount(), 0);
+}
+
+TEST(Timer, AnEntryEndsWithItsHandleOrItsOwner) {
+  int runs = 0;
+  std::optional<Object> owner(std::in_place);
+  const Object keeper;
+  cTimer::Entry handled = cTimer::addFunction({.func = keeper.Weak([&] { ++runs; })});
+  cTimer::addFunction({.func = owner->Weak([&] { runs += 100; })}).Detach();
+  // Due at the same moment as the entry that it removes, and run before it.
+  cTimer::Entry removed;
+  cTimer::Entry remover = cTimer::addFunction({.func = keeper.Weak([&] { cTimer::removeFunction(removed); })});
+  removed = cTimer::addFunction({.func = keeper.Weak([&] { runs += 10'000; })});
+  {
+    const cTimer::Entry dropped = cTimer::addFunction({.func = keeper.Weak([&] { runs += 1'000'000; })});
+  }
+  EXPECT_EQ(cTimer::GetEntryCount(), 4);
+
+  Clock::Advance(2000);
+  EXPECT_EQ(runs, 202);
+  owner.reset();
+  EXPECT_EQ(cTimer::GetEntryCount(), 2) << "an entry whose owner has gone counts no more";
+  handled = cTimer::addFunction({.interval = 5, .func = keeper.Weak([&] { runs += 1000; })});
+  Clock::Advance(5000);
+  EXPECT_EQ(runs, 1202) << "a handle that is assigned to ends its entry";
+  remover = {};
+  handled = {};
+  EXPECT_EQ(cTimer::GetEntryCount(), 0);
+  EXPECT_EQ(Clock::PendingCount(), 0);
+}
+
+// A client that was paused makes up the missed runs, one every tenth of a second, and then keeps its rate.
+TEST(Timer, MakesUpRunsMissedInAPause) {
+  struct PausedClock : Clock::Driver {
+    std::int64_t Elapsed() const override { return now; }
+    std::int64_t UnixMs() const override { return now; }
+    void WakeIn(std::int64_t) override {}
+    std::int64_t now = 0;
+  } driver;
+  Clock::SetDriver(&driver);
+  const Object owner;
+  int runs = 0;
+  const cTimer::Entry entry = cTimer::addFunction({.func = owner.Weak([&] { ++runs; })});
+  std::vector<int> seen;
+  for (const std::int64_t at : {5500, 5600, 5700, 5800, 5900, 5990, 6000, 6990, 7000}) {
+    driver.now = at;
+    Clock::RunDue();
+    seen.push_back(runs);
+  }
+  Clock::SetDriver(nullptr);
+  EXPECT_EQ(seen, (std::vector{1, 2, 3, 4, 5, 5, 6, 6, 7}));
 }
 
 TEST(Timer, WritesDurationsAndDates) {

@@ -28,7 +28,8 @@ struct HeroMenuOptions {
 // Panels and menus come unplaced, and their inputs are records with the server's own keys.
 class cGameData : public cCatalogue {
  public:
-  using cCatalogue::cCatalogue;
+  // Also hands the kit's item cells what they read of the catalogue.
+  cGameData(cMain& main, Callback<> onLoaded);
 
   // In a draggable window beside the pointer, or beside that point of the stage. A click on it or Esc closes it.
   void ShowSomeContentWindow(const Ref<cControlBase>& content, std::optional<Point> stagePoint = {});

@@ -3,6 +3,7 @@
 #include "brindlefen/cError.h"
 #include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cCity.h"
@@ -28,7 +29,12 @@ constexpr int ERROR_GIFTS_BANNED = 1080, ERROR_MAIL_BANNED = 1081, ERROR_ITEM_US
 
 }  // namespace
 
-cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleId) {}
+cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleId) {
+  // Item cells offer an item's ownership history only while a hero is chosen.
+  cCommonItem::GetHooks().magnifier = Weak([this](const Value& id, const Value& tid, double width, double height) {
+    return GetHeroId() > 0 ? main_.GetData()->MakeMagnifierContainer(id, tid, width, height) : Ref<cControlBase>();
+  });
+}
 
 cHero::~cHero() = default;
 
