@@ -3,11 +3,22 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/fortress/FortressRules.h"
+#include "brindlefen/pGame/fortress/FortressUi.h"
 #include "brindlefen/pGame/fortress/cFortress.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
 namespace fortress {
+
+double AddExchangeHead(cWindow& window, cControlBase& contents, double width, const QString& title) {
+  constexpr double GAP = 8;
+  const double bottom =
+      ui::Centered(contents, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, title), 4, width - CLOSE_WIDTH)
+          ->Bottom();
+  CloseButton(contents, width, window.Weak([&window] { window.Destroy(); }));
+  return bottom + GAP;
+}
 
 Ref<cControlBase> ExchangeCell(cMain& main, double most, double stepperWidth, Callback<double> ask) {
   const auto cell = New<cControlBase>(main);

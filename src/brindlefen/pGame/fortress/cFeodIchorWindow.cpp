@@ -12,12 +12,6 @@
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Numbers.h"
 
-namespace {
-
-constexpr double GAP = 8;
-
-}  // namespace
-
 cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER,
                      .box = {.width = cFortress::FEOD_ICHOR_CONTENT_WIDTH + 30,
@@ -30,11 +24,7 @@ cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   const QString title = _(this, "Обмен Ихора в Феоде Крепости %0", {NameOf("fortress", fid_)}) + "<br>" +
                         _(this, "Накоплено: %0", {markup::Plain(params["f"]["c"])});
-  const double top = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, title), 4,
-                                  WIDTH - fortress::CLOSE_WIDTH)
-                         ->Bottom() +
-                     GAP;
-  fortress::CloseButton(*contents, WIDTH, Weak([this] { Destroy(); }));
+  const double top = fortress::AddExchangeHead(*this, *contents, WIDTH, title);
 
   const auto grid =
       fortress::TitledGrid(*contents, {_(this, "Артефакт"), _(this, "Расход Ихора за единицу"), _(this, "Получить")},

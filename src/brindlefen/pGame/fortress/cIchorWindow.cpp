@@ -10,12 +10,6 @@
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
-namespace {
-
-constexpr double GAP = 8;
-
-}  // namespace
-
 cIchorWindow::cIchorWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER,
                      .box = {.width = cFortress::ICHOR_CONTENT_WIDTH + 30,
@@ -29,11 +23,7 @@ cIchorWindow::cIchorWindow(cMain& main, const Value& params)
   const QString title = _(this, "Здесь можно обменять %0 на условиях Феода Крепости %1.",
                           {NameOf("item", ichorType_), NameOf("fortress", fid_)}) +
                         "<br>" + _(this, "Или оценить условия обмена в Феодах других Крепостей.");
-  const double top = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, title), 4,
-                                  WIDTH - fortress::CLOSE_WIDTH)
-                         ->Bottom() +
-                     GAP;
-  fortress::CloseButton(*contents, WIDTH, Weak([this] { Destroy(); }));
+  const double top = fortress::AddExchangeHead(*this, *contents, WIDTH, title);
 
   const auto grid = fortress::TitledGrid(
       *contents,
