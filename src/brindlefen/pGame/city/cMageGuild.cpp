@@ -1,11 +1,11 @@
 #include "brindlefen/pGame/city/cMageGuild.h"
 
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "platform/display/Bitmap.h"
 
