@@ -48,4 +48,15 @@ refuse_but src/brindlefen/pUtils "$FEATURES" '["<]brindlefen/pGame/(graphics/|cG
   "The utilities must not know the features: a feature hands in what they need of it."
 refuse src/brindlefen/pUtils '["<]brindlefen/(cModuleBase|cGate|cCache|cStat)\.h' \
   "The utilities must not know the modules nor the gate: a feature hands in what they need of them."
+
+# What two areas share lives in the kit or the utilities: an area's helpers are for its own windows alone.
+area_helpers=(pGame/hero/HeroWidgets.h pGame/city/CityWidgets.h pGame/city/ItemCells.h pGame/fortress/FortressUi.h)
+for other in src/brindlefen/* src/brindlefen/pGame/*; do
+  [[ $other == src/brindlefen/pGame ]] && continue
+  borrowed=
+  for helpers in "${area_helpers[@]}"; do
+    [[ src/brindlefen/$helpers == "$other"/* ]] || borrowed+=${borrowed:+|}${helpers//./\\.}
+  done
+  refuse "$other" "\"brindlefen/($borrowed)\"" "Another area's helpers are for its own windows; what two areas share belongs in the kit or the utilities."
+done
 exit $status

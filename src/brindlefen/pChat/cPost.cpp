@@ -7,7 +7,6 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/cGameOptions.h"
@@ -57,6 +58,18 @@ Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& htm
   return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
 }
 
+Ref<cTextF> CenteredInert(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
+  return parent.Add<cTextF>(
+      {.type = type, .text = html, .y = y, .width = width, .align = Align::Center, .mouseEnabled = false});
+}
+
+Ref<cTextF> GlowingText(cControlBase& parent, cTextF::Options options) {
+  options.mouseEnabled = false;
+  const auto text = parent.Add<cTextF>(options);
+  text->AddFilter(GlowFilter{.color = 0, .blurX = 4, .blurY = 4, .strength = 6});
+  return text;
+}
+
 Ref<cTextF> CellText(const QString& html, double width) {
   return New<cTextF>(
       {.type = cTextF::TEXT_TYPE_MINI, .text = html, .width = width, .align = Align::Center, .wordWrap = width > 0});
@@ -101,7 +114,7 @@ Ref<Bitmap> LoadImage(cControlBase& parent, const QString& path, Point at, Callb
 }
 
 Ref<cButton> TextButton(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at) {
-  return parent.Add<cButton>({.box = {.x = at.x, .y = at.y, .width = width, .height = 24},
+  return parent.Add<cButton>({.box = {.x = at.x, .y = at.y, .width = width, .height = BUTTON_HEIGHT},
                               .text = text,
                               .textColor = cTextF::GOLD,
                               .align = true,
@@ -124,6 +137,10 @@ Ref<cButton> OkButton(cControlBase& parent, Callback<Event&> onClick, Point at) 
 
 Ref<cButton> CancelButton(cControlBase& parent, Callback<Event&> onClick, Point at) {
   return AddFixedButton<cButtonCancel>(parent, std::move(onClick), at);
+}
+
+Ref<cButton> MaxButton(cControlBase& parent, Callback<Event&> onClick, Point at) {
+  return SkinButton(parent, "gui/buttons/max/*.gif", std::move(onClick), at);
 }
 
 Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at, const QString& tooltip) {
@@ -173,6 +190,18 @@ Ref<cDialog> Notice(cMain& main, const QString& html, Point size) {
 Ref<cDialog> Ask(cMain& main, const QString& html, Callback<> onOk, Point size) {
   return cDialog::ShowDialog(
       main, {.text = html, .width = size.x, .height = size.y, .isModalFull = true, .OnOk = std::move(onOk)});
+}
+
+void ShowInfoWindow(cMain& main, const Ref<cControlBase>& panel, bool staysOnScreen) {
+  const auto window = New<cWindow>(main, {.contents = panel,
+                                          .flags = cWindow::FLAG_NEED_CENTER,
+                                          .box = {.width = panel->Width() + 30,
+                                                  .height = panel->Height() + 40,
+                                                  .shadow = true,
+                                                  .isDraggable = true,
+                                                  .OnEscClose = [] {}}});
+  ShowBesidePointer(main, window);
+  if (staysOnScreen) window->MoveTo(std::max(0.0, window->X()), std::max(0.0, window->Y()));
 }
 
 void Tooltip(cMain& main, DisplayObject& object, const cTooltip::Options& options, Point offset) {

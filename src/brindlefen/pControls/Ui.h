@@ -9,6 +9,7 @@
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Filter.h"
 
 class cScrollbar;
 
@@ -19,8 +20,11 @@ namespace ui {
 Ref<cTextF> Title(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
 Ref<cTextF> Label(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
 Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
-// Wrapped text, centred in that width.
+// Wrapped text, centred in that width; and the same for a text that the pointer passes through to what lies under it.
 Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
+Ref<cTextF> CenteredInert(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
+// A number or a word with a black glow, to lie over a picture; the pointer passes through it.
+Ref<cTextF> GlowingText(cControlBase& parent, cTextF::Options options);
 // A centred small text that has no parent yet, for a cell of a grid.
 Ref<cTextF> CellText(const QString& html, double width = 0);
 // A one-line input field.
@@ -32,14 +36,24 @@ void Countdown(cTextF& label, double seconds, Function<QString(double)> format, 
 Ref<Bitmap> Image(cControlBase& parent, const QString& path, Point at = {});
 Ref<Bitmap> LoadImage(cControlBase& parent, const QString& path, Point at = {}, Callback<Bitmap&> onLoaded = {});
 
+// What a picture of a thing that cannot be had is drawn through: each channel becomes 0.3086 × red + 0.6094 × green
+// + 0.082 × blue.
+inline constexpr ColorMatrixFilter GREYSCALE{{0.3086, 0.6094, 0.082, 0, 0,  //
+                                              0.3086, 0.6094, 0.082, 0, 0,  //
+                                              0.3086, 0.6094, 0.082, 0, 0,  //
+                                              0,      0,      0,     1, 0}};
+
+// The height of the buttons below, and the width of OK and Cancel.
+constexpr double BUTTON_HEIGHT = 24, OK_BUTTON_WIDTH = 54;
 // The usual gold-labelled button, 24 high and 24, 54, 80, 120 or 270 wide.
 Ref<cButton> TextButton(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at = {});
 // A button of its skin's size; see cButton::SetSkin.
 Ref<cButton> SkinButton(cControlBase& parent, const QString& skin, Callback<Event&> onClick, Point at = {},
                         const QString& tooltip = {});
-// These three come enabled.
+// These come enabled.
 Ref<cButton> OkButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
 Ref<cButton> CancelButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
+Ref<cButton> MaxButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
 Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at = {}, const QString& tooltip = {});
 // OK and Cancel side by side around that middle; gives the OK button.
 Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&> onOk, Callback<Event&> onCancel);
@@ -58,6 +72,10 @@ Ref<cDialog> Notice(cMain& main, const QString& html, Point size = {});
 // A question with OK and Cancel, modal over the game window; and one modal over everything.
 Ref<cDialog> Confirm(cMain& main, const QString& html, Callback<> onOk, double height = 0);
 Ref<cDialog> Ask(cMain& main, const QString& html, Callback<> onOk, Point size = {});
+
+// The draggable window round an info panel, beside the pointer; unless told otherwise its top left corner stays on the
+// screen.
+void ShowInfoWindow(cMain& main, const Ref<cControlBase>& panel, bool staysOnScreen = true);
 
 // Shown while the pointer is over the object, and never after the object has gone. The second form asks for its text
 // at each entry, and shows nothing for an empty one.

@@ -98,7 +98,7 @@ std::vector<int> GetAttackedUnitsList(const cDemoBattle& battle, const cDemoUnit
 int Wound(cDemoBattle& battle, const cDemoUnit& attacker, cDemoUnit& victim, double damage, const Value& updates) {
   const double hitPoints = victim.HitPoints();
   const double total = (victim.count - 1) * hitPoints + victim.hpLeft;
-  const double remaining = victim.type == UNIT_TYPE_CLONE ? 0 : std::max(0.0, total - damage);
+  const double remaining = victim.type == battle::UNIT_TYPE_CLONE ? 0 : std::max(0.0, total - damage);
   const int count = CeilToInt(remaining / hitPoints);
   const int killed = victim.count - count;
 

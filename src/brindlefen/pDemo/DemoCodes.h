@@ -1,18 +1,10 @@
 #pragma once
 
-// The codes that the demo's rules share with the battle module and the game server.
+#include "brindlefen/pGame/battle/BattleCodes.h"
+
+// The codes of the demo's rules that the battle module does not hold; the states, types and groups of stacks, the
+// caster types and the end of a round in the turn order are the battle's own.
 namespace demo {
-
-enum UnitState {
-  UNIT_STATE_ALIVE,
-  UNIT_STATE_DEAD,
-  UNIT_STATE_PARALYZE,
-  UNIT_STATE_BINDED,
-  UNIT_STATE_BLINDED,
-  UNIT_STATE_STONED,
-};
-
-enum UnitType { UNIT_TYPE_COMMON, UNIT_TYPE_CLONE, UNIT_TYPE_SUMMON, UNIT_TYPE_SERVICE };
 
 enum ServiceUnitId {
   SERVICE_CATAPULT_UNIT_ID = 146,
@@ -20,8 +12,6 @@ enum ServiceUnitId {
   SERVICE_TENT_UNIT_ID,
   SERVICE_AMMO_UNIT_ID,
 };
-
-enum UnitGroup { UNIT_GROUP_LEFT_ARROW_TOWER = 4, UNIT_GROUP_RIGHT_ARROW_TOWER, UNIT_GROUP_CENTER_ARROW_TOWER };
 
 enum Direction { MODEL_DIRECTION_RIGHT, MODEL_DIRECTION_LEFT };
 
@@ -58,8 +48,6 @@ enum EffectId {
   EFFECT_ID_BLESS = 27,
   EFFECT_ID_DEATH_BLOW = 36,
 };
-
-enum CasterType { CASTER_TYPE_HERO, CASTER_TYPE_UNIT };
 
 // On the wire each is "a" followed by its number.
 enum Action {
@@ -125,7 +113,5 @@ enum Error {
 
 constexpr int PLAYER_PLACE = 0;
 constexpr int NO_UNIT = -1;
-// Stands in the turn order between this round and the next.
-constexpr int ROUND_MARKER = -1;
 
 }  // namespace demo

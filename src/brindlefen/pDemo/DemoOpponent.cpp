@@ -53,7 +53,7 @@ class Opponent {
 
 double Opponent::Worth(const cDemoUnit& target) const {
   double worth = target.count * target.Param("fight_value");
-  if (target.shots > 0 && target.type != UNIT_TYPE_SERVICE) worth *= 10;
+  if (target.shots > 0 && target.type != battle::UNIT_TYPE_SERVICE) worth *= 10;
   return target.CanAction() ? worth : worth / 1000;
 }
 

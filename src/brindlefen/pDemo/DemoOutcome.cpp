@@ -53,7 +53,8 @@ std::vector<cDemoUser*> GetFightingUsers(cDemoBattle& battle) {
 
 bool HasFightingStacks(const cDemoBattle& battle, int place) {
   return std::ranges::any_of(battle.units, [place](const cDemoUnit& unit) {
-    return unit.ruler == place && !unit.IsDead() && (unit.type == UNIT_TYPE_COMMON || unit.type == UNIT_TYPE_SUMMON);
+    return unit.ruler == place && !unit.IsDead() &&
+           (unit.type == battle::UNIT_TYPE_COMMON || unit.type == battle::UNIT_TYPE_SUMMON);
   });
 }
 
@@ -64,7 +65,7 @@ void OnUserLeave(cDemoBattle& battle, cDemoUser& side, cDemoBatch& batch) {
   const Value fallen = Value::List();
   for (cDemoUnit& unit : battle.units) {
     if (unit.ruler != side.place || unit.IsDead()) continue;
-    if (unit.type == UNIT_TYPE_CLONE || unit.type == UNIT_TYPE_SUMMON) battle.PlaceUnit(unit, {});
+    if (unit.type == battle::UNIT_TYPE_CLONE || unit.type == battle::UNIT_TYPE_SUMMON) battle.PlaceUnit(unit, {});
     battle.Kill(unit);
     fallen.Push(unit.id);
   }

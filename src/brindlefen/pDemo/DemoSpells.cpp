@@ -30,7 +30,7 @@ void AddSpellEffect(const Cast& cast, const std::vector<cDemoUnit::Change>& chan
   cast.target.AddEffect(cast.SpellId(), turns, changes);
   batch.PrepareResponse(ACTION_PARTY_ADD_LONG_EFFECTS,
                         {{"c", cast.hero.place},
-                         {"t", CASTER_TYPE_HERO},
+                         {"t", battle::CASTER_TYPE_HERO},
                          {"p", Value::List({EffectEntry(cast.target.id, cast.SpellId(), turns)})}});
 }
 
@@ -140,7 +140,7 @@ void RenewAuras(cDemoBattle& battle, cDemoBatch& batch) {
   }
   if (!changes.removed.IsEmpty()) batch.PrepareResponse(ACTION_PARTY_REMOVE_LONG_EFFECTS, {{"p", changes.removed}});
   if (!changes.added.IsEmpty()) {
-    batch.PrepareResponse(ACTION_PARTY_ADD_LONG_EFFECTS, {{"t", CASTER_TYPE_UNIT}, {"p", changes.added}});
+    batch.PrepareResponse(ACTION_PARTY_ADD_LONG_EFFECTS, {{"t", battle::CASTER_TYPE_UNIT}, {"p", changes.added}});
   }
   batch.ActionUpdateUnitInfo(changes.updates);
 }

@@ -18,7 +18,7 @@ constexpr int CUBE_FACES = 24;
 constexpr int MAX_SKIPPED_TURNS = 100;
 
 struct Entry {
-  int id = ROUND_MARKER;
+  int id = battle::ROUND_END;
   int place = 0;
   int slot = 0;
   int speed = 0;
@@ -27,7 +27,7 @@ struct Entry {
 using Entries = std::vector<Entry>;
 
 int QueueSpeed(const cDemoUnit& unit) {
-  if (unit.IsArrowTower()) return 800 + 100 * (unit.GetCreatureGroup() - UNIT_GROUP_LEFT_ARROW_TOWER);
+  if (unit.IsArrowTower()) return 800 + 100 * (unit.GetCreatureGroup() - battle::UNIT_GROUP_LEFT_ARROW_TOWER);
   return unit.IsCatapult() ? 100 : unit.Speed();
 }
 
@@ -44,7 +44,7 @@ template <class IsWantedPlace>
 Entries::iterator FindLowestId(Entries& entries, int speed, IsWantedPlace isWanted) {
   auto found = entries.end();
   for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-    if (entry->id == ROUND_MARKER || entry->speed != speed || !isWanted(entry->place)) continue;
+    if (entry->id == battle::ROUND_END || entry->speed != speed || !isWanted(entry->place)) continue;
     if (found == entries.end() || entry->id < found->id) found = entry;
   }
   return found;
@@ -57,7 +57,7 @@ Entries::iterator PickFirst(const cDemoBattle& battle, Entries& entries, int rou
 }
 
 Entries::iterator PickAfter(const Entry& last, Entries& entries) {
-  if (last.id == ROUND_MARKER) return entries.end();
+  if (last.id == battle::ROUND_END) return entries.end();
   const auto isOtherSide = [&last](int place) { return place != last.place; };
   if (const auto asFast = FindLowestId(entries, last.speed, isOtherSide); asFast != entries.end()) return asFast;
   int nextSpeed = 0;
@@ -83,12 +83,12 @@ Entries SortByPlace(const cDemoBattle& battle, Entries entries, int round, int l
 void Resort(const cDemoBattle& battle, std::span<int> stretch, int round, int lastSide) {
   Entries entries;
   for (const int id : stretch) {
-    entries.push_back(id == ROUND_MARKER ? Entry() : Entry{id, battle.Unit(id).owner, 0, battle.Unit(id).Speed()});
+    entries.push_back(id == battle::ROUND_END ? Entry() : Entry{id, battle.Unit(id).owner, 0, battle.Unit(id).Speed()});
   }
   std::ranges::transform(SortByPlace(battle, entries, round, lastSide), stretch.begin(), &Entry::id);
 }
 
-std::vector<int>::iterator FindMarker(std::vector<int>& queue) { return std::ranges::find(queue, ROUND_MARKER); }
+std::vector<int>::iterator FindMarker(std::vector<int>& queue) { return std::ranges::find(queue, battle::ROUND_END); }
 
 // The side that ends this round.
 int GetLastQueueUnitOwner(cDemoBattle& battle) {
@@ -175,7 +175,7 @@ bool OfferTurnToHead(cDemoBattle& battle, cDemoBatch& batch) {
 void FindNextTurnOwner(cDemoBattle& battle, cDemoBatch& batch) {
   if (battle.unitsQueue.size() <= 1) return FinishWithoutWinner(battle);
   for (int skipped = 0; skipped < MAX_SKIPPED_TURNS; ++skipped) {
-    if (battle.unitsQueue.front() == ROUND_MARKER) {
+    if (battle.unitsQueue.front() == battle::ROUND_END) {
       MoveHeadToEnd(battle.unitsQueue);
       DoRoundChange(battle, batch);
     }
@@ -206,7 +206,7 @@ void CalculateNextTurnOwner(cDemoBattle& battle, cDemoBatch& batch, TurnEnd how)
 Error CheckMayPass(cDemoBattle& battle, const cDemoUnit* unit) {
   if (!unit) return ERROR_UNIT_IS_NOT_FOUND;
   if (!battle.HasTurn(*unit)) return ERROR_UNIT_NOT_HAVE_TURN;
-  return unit->state == UNIT_STATE_ALIVE ? ERROR_NO_ERROR : ERROR_UNIT_CANT_ACTION;
+  return unit->state == battle::UNIT_STATE_ALIVE ? ERROR_NO_ERROR : ERROR_UNIT_CANT_ACTION;
 }
 
 }  // namespace
@@ -235,7 +235,7 @@ void CreateUnitsQueue(cDemoBattle& battle, int keptUnitId) {
   };
   append(ready, DirectSortBySpeed);
   append(waiting, InvertSortBySpeed);
-  battle.unitsQueue.push_back(ROUND_MARKER);
+  battle.unitsQueue.push_back(battle::ROUND_END);
   append(done, DirectSortBySpeed);
 }
 

@@ -103,7 +103,7 @@ void cDemoBattle::Kill(cDemoUnit& unit) {
   unit.RemoveAllEffects();
   unit.count = 0;
   unit.hpLeft = 0;
-  unit.state = UNIT_STATE_DEAD;
+  unit.state = battle::UNIT_STATE_DEAD;
   PlaceUnit(unit, Cells(unit.position));
   std::erase(unitsQueue, unit.id);
 }

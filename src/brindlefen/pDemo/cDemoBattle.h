@@ -56,7 +56,7 @@ class cDemoBattle {
   std::map<int, cDemoUser> users;  // by place
   std::map<int, cDemoTeam> teams;
   std::deque<cDemoUnit> units;  // by id
-  std::vector<int> unitsQueue;  // stack ids and one ROUND_MARKER
+  std::vector<int> unitsQueue;  // stack ids and one battle::ROUND_END
   int turnOwner = demo::NO_UNIT;
   int turnNumber = -1;
   int roundNumber = -1;

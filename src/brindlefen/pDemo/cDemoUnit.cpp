@@ -10,7 +10,9 @@ using namespace demo;
 
 namespace {
 
-bool IsTowerGroup(int group) { return group >= UNIT_GROUP_LEFT_ARROW_TOWER && group <= UNIT_GROUP_CENTER_ARROW_TOWER; }
+bool IsTowerGroup(int group) {
+  return group >= battle::UNIT_GROUP_LEFT_ARROW_TOWER && group <= battle::UNIT_GROUP_CENTER_ARROW_TOWER;
+}
 
 bool IsServiceEntry(const Value& entry) {
   const int typeId = entry["tid"].Int();
@@ -29,7 +31,7 @@ cDemoUnit::cDemoUnit(int id, const Value& entry, const cDemoUser& side)
     : id(id),
       ruler(side.place),
       owner(side.place),
-      type(IsServiceEntry(entry) ? UNIT_TYPE_SERVICE : UNIT_TYPE_COMMON),
+      type(IsServiceEntry(entry) ? battle::UNIT_TYPE_SERVICE : battle::UNIT_TYPE_COMMON),
       direction(side.place % 2 == 0 ? MODEL_DIRECTION_RIGHT : MODEL_DIRECTION_LEFT),
       params_(entry.DeepCopy()),
       // A copy, because the battle module adds the hero's bonuses to the entry's own values itself.
@@ -59,7 +61,7 @@ void cDemoUnit::TakeEquipment(const Value& details) {
 
 void cDemoUnit::TakeHeroBonuses(const cDemoUser& side) {
   for (const auto& [name, bonus] : side.GetParams().Entries()) {
-    if (Param(name) == 0 || (name == "speed" && type == UNIT_TYPE_SERVICE)) continue;
+    if (Param(name) == 0 || (name == "speed" && type == battle::UNIT_TYPE_SERVICE)) continue;
     fullparams_.Set(name, std::trunc(Param(name)) + std::trunc(bonus.Number()));
   }
   for (const auto& [name, skill] : SKILL_BONUSES) {
@@ -87,10 +89,11 @@ Value cDemoUnit::GetAbility(const char* name) const {
 bool cDemoUnit::IsArrowTower() const { return IsTowerGroup(GetCreatureGroup()); }
 
 bool cDemoUnit::CanAction() const {
-  return (state == UNIT_STATE_ALIVE || state == UNIT_STATE_BINDED) && !isBlinded_ && !isStoned_ && !isParalyzed_;
+  return (state == battle::UNIT_STATE_ALIVE || state == battle::UNIT_STATE_BINDED) && !isBlinded_ && !isStoned_ &&
+         !isParalyzed_;
 }
 
-bool cDemoUnit::CanMove() const { return CanAction() && state != UNIT_STATE_BINDED && !isBinded_; }
+bool cDemoUnit::CanMove() const { return CanAction() && state != battle::UNIT_STATE_BINDED && !isBinded_; }
 
 Cells cDemoUnit::CellsWithHeadOn(Cell head) const {
   return IsDoubleSized() ? Cells{head, head.Beside(TailSide())} : Cells{head};
@@ -162,7 +165,7 @@ cDemoUnit::Applied cDemoUnit::Apply(const Change& change) {
       break;
     case Change::Kind::Stoned:
       isStoned_ = value != 0;
-      state = UNIT_STATE_STONED;
+      state = battle::UNIT_STATE_STONED;
       break;
     case Change::Kind::Owner:
       applied.oldValue = std::exchange(owner, value);
@@ -199,7 +202,7 @@ QString cDemoUnit::Undo(const Applied& applied) {
       break;
     case Change::Kind::Stoned:
       isStoned_ = false;
-      if (!IsDead()) state = UNIT_STATE_ALIVE;
+      if (!IsDead()) state = battle::UNIT_STATE_ALIVE;
       break;
   }
   return "state";

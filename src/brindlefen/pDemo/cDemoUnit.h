@@ -50,7 +50,7 @@ class cDemoUnit {
   bool IsDoubleSized() const { return fullparams_["wide"] == "t"; }
   bool IsFly() const { return fullparams_["fly"] == "t"; }
 
-  bool IsDead() const { return state == demo::UNIT_STATE_DEAD; }
+  bool IsDead() const { return state == battle::UNIT_STATE_DEAD; }
   bool IsBerserk() const { return HasEffect(demo::LONG_EFFECT_ID_BERSERK); }
   bool CanAction() const;
   bool CanMove() const;
@@ -80,9 +80,9 @@ class cDemoUnit {
   const int id;
   const int ruler;  // the place that the stack belongs to
   int owner;        // the place that controls it now
-  demo::UnitType type = demo::UNIT_TYPE_COMMON;
+  battle::UnitType type = battle::UNIT_TYPE_COMMON;
   int direction;
-  int state = demo::UNIT_STATE_ALIVE;
+  int state = battle::UNIT_STATE_ALIVE;
   demo::Cells position;  // the head first; empty off the field
 
   int startCount = 0;

@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/info/cBattleList.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -30,7 +29,7 @@ cCampaignBattles::cCampaignBattles(cMain& main, const Value& params)
        .align = Align::Center,
        .wordWrap = false});
   ui::CenterX(*title, CONTENTS.x);
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {CONTENTS.x - hero::BUTTON_WIDTH, 0});
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {CONTENTS.x - ui::OK_BUTTON_WIDTH, 0});
 
   const Value battles = params["battles"];
   const auto list = New<cBattleList>(main, {.height = CONTENTS.y,

@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pGame/tavern/TavernWidgets.h"
@@ -92,7 +91,7 @@ cCampaignLobby::cCampaignLobby(cMain& main, const Value& params)
   }
   ui::CenterX(*buttons, SIZE.x);
 
-  title_ = hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, {}, buttons->Bottom() + 2 * GAP, SIZE.x);
+  title_ = ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, {}, buttons->Bottom() + 2 * GAP, SIZE.x);
   StartCountdown(params["start"].Number());
   const auto grid = New<cGrid>(
       main_,

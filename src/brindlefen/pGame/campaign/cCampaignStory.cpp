@@ -1,7 +1,6 @@
 #include "brindlefen/pGame/campaign/cCampaignStory.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pGame/menu/cHelp.h"
@@ -19,7 +18,7 @@ constexpr double GAP = 5, LINE_BUTTON = 24, BAR = 16, INSET = 8;
 cCampaignStory::cCampaignStory(cMain& main, const Value& campaign)
     : cControlBase(main, {.width = SIZE.x, .height = SIZE.y}) {
   const QString did = campaign["e_params"]["did"].Text();
-  const auto title = hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, __("dialog::name::" + did), 0, SIZE.x);
+  const auto title = ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, __("dialog::name::" + did), 0, SIZE.x);
   double top = title->Bottom() + GAP;
 
   const Value battles = campaign["b_params"]["battles"];

@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/city/CityWidgets.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/graphics/cFileStore.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "platform/display/Bitmap.h"
 
@@ -38,7 +38,7 @@ Ref<cControlBase> Inset(cControlBase& parent, const Rect& box, int frame) {
 
 Ref<cButton> CloseButton(cControlBase& window, double width) {
   return ui::CancelButton(window, window.Weak([&window] { window.Destroy(); }),
-                          {width - hero::BUTTON_WIDTH - CLOSE_MARGIN, CLOSE_MARGIN});
+                          {width - ui::OK_BUTTON_WIDTH - CLOSE_MARGIN, CLOSE_MARGIN});
 }
 
 void DismissButton(cControlBase& window, const DisplayObject& closeButton, const QString& question) {

@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/city/cAchievementPartsPanel.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 
@@ -26,14 +26,14 @@ cAchievementPartsPanel::cAchievementPartsPanel(cMain& main, const Options& optio
                           .OnEscClose = options.OnClosed}),
       options_(options) {
   SetStoneBackground();
-  hero::CenteredText(*this, cTextF::TEXT_TYPE_SIMPLE, options.question, 20, WIDTH);
+  ui::CenteredInert(*this, cTextF::TEXT_TYPE_SIMPLE, options.question, 20, WIDTH);
 
   stepper_ = Add<cNumericStepper>(
       {.box = {.x = WIDTH / 2, .y = 100}, .minValue = 1, .maxValue = std::max(options.mostParts, 1.0), .value = 1});
   stepper_->On(cNumericStepper::CHANGE_VALUE, Weak([this] { ShowTotal(); }));
   const auto label = ui::Label(*this, _(this, "Количество") + ": ", {0, stepper_->Y()});
   label->SetX(Round(stepper_->X() - label->Width() - 5));
-  total_ = hero::CenteredText(*this, cTextF::TEXT_TYPE_SIMPLE, {}, 130, WIDTH);
+  total_ = ui::CenteredInert(*this, cTextF::TEXT_TYPE_SIMPLE, {}, 130, WIDTH);
   ShowTotal();
 
   const auto confirm = Weak([this] {

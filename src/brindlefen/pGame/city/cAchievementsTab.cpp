@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/city/cAchievementsTab.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/city/cAchievementPartsPanel.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int GRID_SIDE = 6;
-constexpr double GRID_SIZE = city::CellsLength(GRID_SIDE);
+constexpr double GRID_SIZE = ui::ItemCellsLength(GRID_SIDE);
 
 // "33.3% (1 / 3)"
 QString ShareText(double held, double needed) {
@@ -38,18 +38,18 @@ cAchievementsTab::cAchievementsTab(cMain& main, const Value& params) : cAltarTab
 }
 
 void cAchievementsTab::AddHalf(const Half& half, const Value& list) {
-  hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, _(this, half.title), TOP + 10, GRID_SIZE)->SetX(half.x);
+  ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, _(this, half.title), TOP + 10, GRID_SIZE)->SetX(half.x);
 
   cItemsControll::Items cells;
   for (const Value& entry : list) cells.push_back(MakeCell(half, entry));
-  city::PadWithEmptyCells(main_, cells, GRID_SIDE * GRID_SIDE);
+  ui::PadWithEmptyItemCells(main_, cells, GRID_SIDE * GRID_SIDE);
   // A grid selects only when it has a click handler, and takes an info click for a plain one unless it has the other.
-  const auto grid = city::CellGrid(*this, {.box = {.x = half.x, .y = TOP + 42},
-                                           .items = cells,
-                                           .inRow = GRID_SIDE,
-                                           .selectable = !list.IsEmpty(),
-                                           .OnClick = [] {},
-                                           .ctrlClick = [] {}});
+  const auto grid = ui::ItemCellGrid(*this, {.box = {.x = half.x, .y = TOP + 42},
+                                             .items = cells,
+                                             .inRow = GRID_SIDE,
+                                             .selectable = !list.IsEmpty(),
+                                             .OnClick = [] {},
+                                             .ctrlClick = [] {}});
   grid->ClipTo(GRID_SIZE, GRID_SIZE);
   if (list.Size() > GRID_SIDE * GRID_SIDE) Add<cScrollbar>({.target = grid});
 
@@ -63,8 +63,8 @@ void cAchievementsTab::AddHalf(const Half& half, const Value& list) {
 Ref<cCommonItem> cAchievementsTab::MakeCell(const Half& half, const Value& entry) const {
   const double type = entry["taid"].Number(-1);
   const double count = entry["c"].Number();
-  cCommonItem::Options looks =
-      city::CellOptions({{"tid", type}, {"id", type}, {"c", count}, {"p", entry["p"].Number()}}, "pics/achievements/");
+  cCommonItem::Options looks = ui::ItemCellOptions(
+      {{"tid", type}, {"id", type}, {"c", count}, {"p", entry["p"].Number()}}, "pics/achievements/");
   looks.showCount = true;
   looks.tooltip = "<b>" + NameOf("achievement", type) + "</b><br>" + TextOf("achievement", type);
   if (half.isDonation) looks.tooltip.prepend(ShareText(count, entry["nc"].Number()) + "<br><br>");
@@ -73,7 +73,7 @@ Ref<cCommonItem> cAchievementsTab::MakeCell(const Half& half, const Value& entry
 }
 
 void cAchievementsTab::AskHowMany(const Half& half, const Value& record, const WeakRef<cButton>& opener) {
-  if (city::IsEmptyCell(record)) return;
+  if (ui::IsEmptyItemCell(record)) return;
   opener->SetEnabled(false);
   const Value type = record["tid"];
   const QString name = "<FONT COLOR='#FFE794' SIZE='+4'>" + NameOf("achievement", type) + "</FONT>";

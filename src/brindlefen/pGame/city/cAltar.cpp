@@ -1,11 +1,11 @@
 #include "brindlefen/pGame/city/cAltar.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cAchievementsTab.h"
 #include "brindlefen/pGame/city/cMergeTab.h"
 #include "brindlefen/pGame/city/cSacrificeTab.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "platform/base/Numbers.h"
 
@@ -48,7 +48,7 @@ cAltar::cAltar(cMain& main, const Options& options) : cControlBase(main, options
   ClipTo(options.width, options.height);
   SetStoneBackground();
   const auto title =
-      hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, NameOf("object", ALTAR_OBJECT_GROUP), 10, options.width);
+      ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, NameOf("object", ALTAR_OBJECT_GROUP), 10, options.width);
   tabs_ = Add<cTabPanel>({.box = {.y = Round(title->Bottom()) + 10, .width = 720, .height = 510},
                           .button_width = 110,
                           .button_border = cBorder::TYPE_5,

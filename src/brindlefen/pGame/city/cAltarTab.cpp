@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
@@ -18,15 +19,15 @@ Value cAltarTab::SecondsLeft(const Value& entry) {
 }
 
 Ref<cTextF> cAltarTab::AddTitle(const QString& text, double y) {
-  return hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, text, y, ALTAR_TAB_WIDTH);
+  return ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, text, y, ALTAR_TAB_WIDTH);
 }
 
 Ref<cItemsControll> cAltarTab::AddItemGrid(cItemsControll::Options options, double y, double viewHeight) {
   options.box = {.x = 1, .y = y};
   options.inRow = IN_ROW;
-  options.ctrlClick = Weak([this](const Value& record) { city::ShowItemInfo(main_, record); });
-  const auto grid = city::CellGrid(*this, std::move(options));
-  grid->ClipTo(city::CellsLength(IN_ROW), viewHeight);
+  options.ctrlClick = Weak([this](const Value& record) { info::ShowItem(main_, ui::ItemCellInfo(record)); });
+  const auto grid = ui::ItemCellGrid(*this, std::move(options));
+  grid->ClipTo(ui::ItemCellsLength(IN_ROW), viewHeight);
   return grid;
 }
 
@@ -37,7 +38,7 @@ void cAltarTab::LineUp(const std::vector<Ref<DisplayObject>>& controls, double y
   double x = (ALTAR_TAB_WIDTH - length) / 2;
   for (const auto& control : controls) {
     control->SetX(Round(x));
-    ui::CenterY(*control, hero::BUTTON_HEIGHT, y);
+    ui::CenterY(*control, ui::BUTTON_HEIGHT, y);
     x += control->Width() + GAP;
   }
 }

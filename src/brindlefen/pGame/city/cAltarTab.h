@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brindlefen/pGame/city/ItemCells.h"
+#include "brindlefen/pControls/ItemCells.h"
 
 class cTextF;
 

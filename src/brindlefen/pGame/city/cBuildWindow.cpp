@@ -1,12 +1,13 @@
 #include "brindlefen/pGame/city/cBuildWindow.h"
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
-#include "brindlefen/pGame/city/ItemCells.h"
 #include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/InfoUi.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ cBuildWindow::cBuildWindow(cMain& main, const XmlNode& layout, const Value& buil
   AddTextBox(*contents, ConditionsText(), description->Bottom() + GAP, tile->Height());
   AddPrice(*contents);
 
-  const double buttonsY = HEIGHT - hero::BUTTON_HEIGHT;
+  const double buttonsY = HEIGHT - ui::BUTTON_HEIGHT;
   buildButton_ = ui::OkButton(*contents, Weak([this] { Build(); }), {0, buttonsY});
   buildButton_->SetTooltip(_(this, "Купить за ресурсы"));
   buildButton_->SetEnabled(building["state"] == STATE_AVAILABLE);
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, buttonsY});
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, buttonsY});
   SetContents(contents);
   if (building["a_price"].Number() != 0) AddCoinButton();
 }
@@ -84,13 +85,13 @@ void cBuildWindow::AddPrice(cControlBase& contents) {
   for (const XmlNode& item : descriptor_.Child("PRICE").Children("ITEM"))
     (std::ranges::count(ROSURSE_ID, item["@ID"].Int()) > 0 ? resources : items).push_back(item);
 
-  const auto showInfo = Weak([this](const Value& record) { city::ShowItemInfo(main_, record); });
+  const auto showInfo = Weak([this](const Value& record) { info::ShowItem(main_, ui::ItemCellInfo(record)); });
   const bool hasBothRows = !resources.empty() && !items.empty();
   Rect row = PRICE_AREA;
   if (hasBothRows) row.height /= 2;
-  ui::Center(*city::PriceCells(contents, resources, {.indent = 5, .noCtrlKey = true, .ctrlClick = showInfo}), row);
+  ui::Center(*ui::PriceItemCells(contents, resources, {.indent = 5, .noCtrlKey = true, .ctrlClick = showInfo}), row);
   if (hasBothRows) row.y += row.height;
-  ui::Center(*city::PriceCells(contents, items, {.indent = 20, .noCtrlKey = true, .ctrlClick = showInfo}), row);
+  ui::Center(*ui::PriceItemCells(contents, items, {.indent = 20, .noCtrlKey = true, .ctrlClick = showInfo}), row);
 }
 
 void cBuildWindow::AddCoinButton() {

@@ -1,7 +1,7 @@
 #include "brindlefen/pGame/city/cBuildingCard.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -19,13 +19,13 @@ cWindow::Options FrameFor(const Value& buildingType) {
 cBuildingCard::cBuildingCard(cMain& main, const XmlNode& layout, const Value& buildingType)
     : cWindow(main, FrameFor(buildingType)) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const auto text = hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, TextOf("building", buildingType), 0, WIDTH);
+  const auto text = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, TextOf("building", buildingType), 0, WIDTH);
   const auto tile = city::Tile(*contents, layout, buildingType, {0, std::max(Round(text->Bottom()) + 10, 90.0)});
   tile->SetBorder(cBorder::TYPE_10);
   ui::CenterX(*tile, WIDTH);
   const auto name =
-      hero::CenteredText(*contents, cTextF::TEXT_TYPE_MINI, NameOf("building", buildingType), tile->Bottom(), WIDTH);
-  const double buttonY = std::max(Round(name->Bottom()) + 10, HEIGHT - hero::BUTTON_HEIGHT - 5);
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_MINI, NameOf("building", buildingType), tile->Bottom(), WIDTH);
+  const double buttonY = std::max(Round(name->Bottom()) + 10, HEIGHT - ui::BUTTON_HEIGHT - 5);
   ui::CenterX(*ui::OkButton(*contents, Weak([this] { Destroy(); }), {0, buttonY}), WIDTH);
   SetContents(contents);
 }

@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/city/cHireUnitWindow.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cSlider.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cUnitStand.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cHeroArmy.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -45,7 +45,7 @@ cHireUnitWindow::cHireUnitWindow(cMain& main, const XmlNode& layout, const Value
   width_ = armySize.x + 2 * MARGIN;
   contents->ClipTo(width_, ARMY_Y + armySize.y + MARGIN);
 
-  title_ = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, {}, 10, width_);
+  title_ = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, {}, 10, width_);
   AddOffers(*contents, layout, params["u"]);
   AddControls(*contents);
   SetContents(contents);
@@ -74,13 +74,13 @@ void cHireUnitWindow::AddOffers(cControlBase& contents, const XmlNode& layout, c
     const auto picture = contents.AddChild(New<cControlBase>(main_),
                                            Round((width_ + GAP - count * PITCH) / 2) + index * PITCH, PICTURES_Y);
     picture->AddChild(New<cUnitStand>(main_, layout, main_.GetData()->Unit(unitType)));
-    const auto label = hero::GlowingText(*picture, {.type = cTextF::TEXT_TYPE_TITLE,
-                                                    .text = NumberText(units[index]["c"].Number()),
-                                                    .y = cUnitStand::HEIGHT - 26,
-                                                    .width = cUnitStand::WIDTH - 4,
-                                                    .color = 0xFFFFFF,
-                                                    .align = Align::Right,
-                                                    .fixedSize = true});
+    const auto label = ui::GlowingText(*picture, {.type = cTextF::TEXT_TYPE_TITLE,
+                                                  .text = NumberText(units[index]["c"].Number()),
+                                                  .y = cUnitStand::HEIGHT - 26,
+                                                  .width = cUnitStand::WIDTH - 4,
+                                                  .color = 0xFFFFFF,
+                                                  .align = Align::Right,
+                                                  .fixedSize = true});
     for (const EventType type : {Event::RELEASE, Event::RIGHT_RELEASE})
       picture->On(type, Weak([this, unitType](Event& event) { HandleOfferClick(unitType, event); }));
     hireUnits_.push_back({unitType, picture, label});
@@ -97,9 +97,9 @@ void cHireUnitWindow::AddControls(cControlBase& contents) {
       AddFigure(contents, x - sideways, SLIDER_Y, _(this, "За следующего\nюнита"), cTextF::TEXT_TYPE_TITLE);
   stackCharismaValue_ = AddFigure(contents, x + sideways, SLIDER_Y, _(this, "За весь отряд"), cTextF::TEXT_TYPE_TITLE);
 
-  const double buttonsX = Round((width_ - MARGIN) / 2) - hero::BUTTON_WIDTH;
-  hero::MaxButton(contents, Weak([this] { SlideToMax(); }), {buttonsX, BUTTONS_Y});
-  okButton_ = ui::OkButton(contents, Weak([this] { Hire(); }), {buttonsX + hero::BUTTON_WIDTH + MARGIN, BUTTONS_Y});
+  const double buttonsX = Round((width_ - MARGIN) / 2) - ui::OK_BUTTON_WIDTH;
+  ui::MaxButton(contents, Weak([this] { SlideToMax(); }), {buttonsX, BUTTONS_Y});
+  okButton_ = ui::OkButton(contents, Weak([this] { Hire(); }), {buttonsX + ui::OK_BUTTON_WIDTH + MARGIN, BUTTONS_Y});
 }
 
 void cHireUnitWindow::ShowCharisma(const Value& charisma) {

@@ -1,9 +1,9 @@
 #include "brindlefen/pGame/city/cItemLotsWindow.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
@@ -24,9 +24,9 @@ cItemLotsWindow::cItemLotsWindow(cMain& main, const Value& params)
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   const QString caption = _(this, "Список лотов Рынка за %0 дней на товар:", {EscapeHtml(params["p"].Text())});
   const auto title =
-      hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, caption + "<br>" + NameOf("item", params["tid"]), 0,
-                         WIDTH - hero::BUTTON_WIDTH);
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, caption + "<br>" + NameOf("item", params["tid"]), 0,
+                        WIDTH - ui::OK_BUTTON_WIDTH);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
 
   const std::vector<Real> columns = {150, 100, 100, 70};
   const auto header =

@@ -1,11 +1,11 @@
 #include "brindlefen/pGame/city/cMageGuild.h"
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
-#include "brindlefen/pGame/city/ItemCells.h"
 #include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "platform/display/Bitmap.h"
 
@@ -36,7 +36,7 @@ cMageGuild::cMageGuild(cMain& main, int level, const Value& heroSpells)
     : cWindow(main, city::ModalWindow(WINDOW_WIDTH, WINDOW_HEIGHT)) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   const QString title = _(this, "Магическая гильдия ") + QString::number(level);
-  hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH);
+  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH);
 
   CollectGuildSpells(level);
   guildTabs_ = AddList(*contents, _(this, "Заклинания, доступные в гильдии"), GUILD_LIST);
@@ -75,18 +75,18 @@ void cMageGuild::CollectGuildSpells(int level) {
 }
 
 Ref<cTabPanel> cMageGuild::AddList(cControlBase& contents, const QString& caption, const Rect& body) {
-  hero::CenteredText(contents, cTextF::TEXT_TYPE_SIMPLE, caption, body.y - 18, body.width)->SetX(body.x);
+  ui::CenteredInert(contents, cTextF::TEXT_TYPE_SIMPLE, caption, body.y - 18, body.width)->SetX(body.x);
   return contents.Add<cTabPanel>(
       {.box = {.x = body.x, .y = body.y, .width = body.width, .height = body.height}, .button_width = 60});
 }
 
 void cMageGuild::CreateBuySprite(cControlBase& contents) {
   const auto panel = city::Inset(contents, BUY_PANEL, cBorder::TYPE_10);
-  name_ = hero::CenteredText(*panel, cTextF::TEXT_TYPE_TITLE, {}, 5, BUY_PANEL.width);
-  description_ = hero::CenteredText(*panel, cTextF::TEXT_TYPE_SIMPLE, {}, 30, BUY_PANEL.width - 20);
+  name_ = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_TITLE, {}, 5, BUY_PANEL.width);
+  description_ = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, {}, 30, BUY_PANEL.width - 20);
   description_->SetX(10);
-  const double buttonY = BUY_PANEL.height - hero::BUTTON_HEIGHT - 8;
-  priceSprite_ = panel->Add<cControlBase>({.y = buttonY - city::CELL_SIZE - 6});
+  const double buttonY = BUY_PANEL.height - ui::BUTTON_HEIGHT - 8;
+  priceSprite_ = panel->Add<cControlBase>({.y = buttonY - ui::ITEM_CELL_SIZE - 6});
   confirmButton_ = panel->Add<cButtonBuy>({.box = {.y = buttonY}, .OnClick = Weak([this] { AskToBuy(); })});
   ui::CenterX(*confirmButton_, BUY_PANEL.width);
 }
@@ -147,7 +147,7 @@ Ref<cItemsControll> cMageGuild::MakeGrid(cItemsControll::Options options, Point 
 }
 
 Ref<cCommonItem> cMageGuild::MakeSpellCell(const XmlNode& spell, bool isGrey) const {
-  const Filters filters = isGrey ? Filters{hero::GREYS} : Filters{};
+  const Filters filters = isGrey ? Filters{ui::GREYSCALE} : Filters{};
   const auto cell = New<cCommonItem>(main_, {.p = {{"id", spell["@ID"]}, {"enabled", !isGrey}},
                                              .box = {.width = CELL_WIDTH, .height = CELL_HEIGHT},
                                              .image = "pics/spells/small/" + spell["@EFFECT"].Text() + ".png",
@@ -186,13 +186,13 @@ void cMageGuild::DropSelection() {
 void cMageGuild::ShowPrice(const XmlNode& price) {
   priceSprite_->DiscardChildren();
   const auto showInfo = Weak([this](const Value& record) {
-    hero::ShowInfoWindow(main_, main_.GetData()->ItemInfoSprite({{"tid", record["tid"]}}));
+    ui::ShowInfoWindow(main_, main_.GetData()->ItemInfoSprite({{"tid", record["tid"]}}));
   });
-  ui::CenterX(*city::PriceCells(*priceSprite_, price.Children("ITEM"), {.ctrlClick = showInfo}), BUY_PANEL.width);
+  ui::CenterX(*ui::PriceItemCells(*priceSprite_, price.Children("ITEM"), {.ctrlClick = showInfo}), BUY_PANEL.width);
 }
 
 void cMageGuild::ShowSpellInfo(const Value& record) {
-  hero::ShowInfoWindow(main_, main_.GetData()->SpellInfoSprite({{"tid", record["id"]}, {"image", record["image"]}}));
+  ui::ShowInfoWindow(main_, main_.GetData()->SpellInfoSprite({{"tid", record["id"]}, {"image", record["image"]}}));
 }
 
 void cMageGuild::AskToBuy() {

@@ -31,22 +31,22 @@ cMergeTab::~cMergeTab() = default;
 void cMergeTab::MakeResultList(const Value& results, double y) {
   cItemsControll::Items cells;
   for (const Value& entry : results) {
-    const Value record = city::ItemRecord(entry);
+    const Value record = ui::ItemCellRecord(entry);
     record.Set("id", cells.size());
     record.Set("time", SecondsLeft(entry));
-    cells.push_back(city::MakeCell(main_, record));
+    cells.push_back(ui::MakeItemCell(main_, record));
   }
   const auto choose = Weak([this](const Value& record) { rebuild_(record["id"].Int()); });
-  const auto list = AddItemGrid({.items = cells, .selectable = true, .OnClick = choose}, y, city::CELL_SIZE);
+  const auto list = AddItemGrid({.items = cells, .selectable = true, .OnClick = choose}, y, ui::ITEM_CELL_SIZE);
   list->SetFocusItem(list->GetItemById(resultIndex_));
 }
 
 void cMergeTab::MakeMergeCurrentList() {
   if (givenList_) givenList_->Destroy();
   cItemsControll::Items cells;
-  for (const Value& entry : given_) cells.push_back(city::MakeCell(main_, city::ItemRecord(entry)));
-  city::PadWithEmptyCells(main_, cells, IN_ROW);
-  givenList_ = AddItemGrid({.items = cells}, TOP + SECTION_HEIGHT + TITLE_HEIGHT, city::CELL_SIZE);
+  for (const Value& entry : given_) cells.push_back(ui::MakeItemCell(main_, ui::ItemCellRecord(entry)));
+  ui::PadWithEmptyItemCells(main_, cells, IN_ROW);
+  givenList_ = AddItemGrid({.items = cells}, TOP + SECTION_HEIGHT + TITLE_HEIGHT, ui::ITEM_CELL_SIZE);
 }
 
 void cMergeTab::AddControls(double y) {
@@ -62,17 +62,17 @@ void cMergeTab::AddControls(double y) {
 void cMergeTab::MakeMergeSpheresList(const Value& items, double y) {
   cItemsControll::Items cells;
   for (const Value& item : items) {
-    const Value record = city::ItemRecord(item, {"level", "sub_level"});
-    if (city::IsEmptyCell(record) || !altar::IsOffered(item, result_)) continue;
-    cCommonItem::Options looks = city::CellOptions(record);
+    const Value record = ui::ItemCellRecord(item, {"level", "sub_level"});
+    if (ui::IsEmptyItemCell(record) || !altar::IsOffered(item, result_)) continue;
+    cCommonItem::Options looks = ui::ItemCellOptions(record);
     looks.showCount = true;
     cells.push_back(New<cCommonItem>(main_, looks));
   }
   const bool hasOffers = !cells.empty();
-  city::PadWithEmptyCells(main_, cells, AVAILABLE_ROWS * IN_ROW);
+  ui::PadWithEmptyItemCells(main_, cells, AVAILABLE_ROWS * IN_ROW);
   availableList_ = AddItemGrid(
       {.items = cells, .selectable = hasOffers, .OnClick = Weak([this](const Value& record) { ChooseItem(record); })},
-      y, city::CellsLength(AVAILABLE_ROWS));
+      y, ui::ItemCellsLength(AVAILABLE_ROWS));
   if (hasOffers) ChooseItem(cells.front()->GetParams());
 }
 

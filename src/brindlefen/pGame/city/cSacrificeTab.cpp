@@ -1,24 +1,24 @@
 #include "brindlefen/pGame/city/cSacrificeTab.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/AltarRules.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {
 
 constexpr int VISIBLE_ROWS = 7;
-constexpr double VIEW_HEIGHT = VISIBLE_ROWS * city::CELL_SIZE + 10;
+constexpr double VIEW_HEIGHT = VISIBLE_ROWS * ui::ITEM_CELL_SIZE + 10;
 
 }  // namespace
 
 cSacrificeTab::cSacrificeTab(cMain& main, const Value& params, bool isForTroops)
     : cAltarTab(main), isForTroops_(isForTroops), coefficient_(params["c"].Number()) {
   AddTitle(_(this, "Принести в жертву"), TOP);
-  name_ = hero::CenteredText(*this, cTextF::TEXT_TYPE_SIMPLE, {}, TOP + 26, ALTAR_TAB_WIDTH);
+  name_ = ui::CenteredInert(*this, cTextF::TEXT_TYPE_SIMPLE, {}, TOP + 26, ALTAR_TAB_WIDTH);
   AddControls();
   AddOfferings(params["l"]);
 }
@@ -34,7 +34,7 @@ void cSacrificeTab::AddControls() {
   }
   experience_ = Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
                              .width = 80,
-                             .height = hero::BUTTON_HEIGHT,
+                             .height = ui::BUTTON_HEIGHT,
                              .autoSize = AutoSize::None,
                              .wordWrap = false,
                              .fixedSize = true,
@@ -48,14 +48,14 @@ void cSacrificeTab::AddControls() {
 void cSacrificeTab::AddOfferings(const Value& list) {
   cItemsControll::Items cells;
   for (const Value& entry : list) {
-    const Value record = city::ItemRecord(entry, {"cp", "dmax_base"});
+    const Value record = ui::ItemCellRecord(entry, {"cp", "dmax_base"});
     record.Set("time", SecondsLeft(entry));
-    cells.push_back(city::MakeCell(main_, record));
+    cells.push_back(ui::MakeItemCell(main_, record));
   }
   confirmButton_->SetEnabled(!cells.empty());
   if (!cells.empty()) Choose(cells.front()->GetParams());
 
-  city::PadWithEmptyCells(main_, cells, IN_ROW);
+  ui::PadWithEmptyItemCells(main_, cells, IN_ROW);
   const auto grid = AddItemGrid(
       {.items = cells, .selectable = !list.IsEmpty(), .OnClick = Weak([this](const Value& record) { Choose(record); })},
       ALTAR_TAB_HEIGHT - VIEW_HEIGHT, VIEW_HEIGHT);
@@ -63,7 +63,7 @@ void cSacrificeTab::AddOfferings(const Value& list) {
 }
 
 void cSacrificeTab::Choose(const Value& record) {
-  if (city::IsEmptyCell(record)) return;
+  if (ui::IsEmptyItemCell(record)) return;
   chosen_ = record;
   name_->SetHtml(NameOf("item", record["tid"]));
   if (stepper_) stepper_->SetParams({.maxValue = std::max(record["c"].Number(), 1.0), .value = 1});

@@ -1,12 +1,13 @@
 #include "brindlefen/pGame/city/cStorage.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
-#include "brindlefen/pGame/city/ItemCells.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cCountWindow.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
@@ -15,7 +16,8 @@ namespace {
 
 constexpr double WIDTH = 531, HEIGHT = 650;
 constexpr int IN_ROW = 5, VISIBLE_ROWS = 12;
-constexpr double GRID_WIDTH = city::CellsLength(IN_ROW), GRID_HEIGHT = city::CellsLength(VISIBLE_ROWS) + city::CELL_GAP;
+constexpr double GRID_WIDTH = ui::ItemCellsLength(IN_ROW),
+                 GRID_HEIGHT = ui::ItemCellsLength(VISIBLE_ROWS) + ui::ITEM_CELL_GAP;
 constexpr double PANEL_PITCH = 273, PANELS_Y = 38;
 // Far more than any storage has. It limits the empty cells alone.
 constexpr double MOST_SLOTS = 2000;
@@ -34,8 +36,8 @@ void cStorage::Make(const Value& params) {
   const auto contents = New<cControlBase>(main_, {.width = WIDTH, .height = HEIGHT});
   contents->ClipTo(WIDTH, HEIGHT);
   contents_ = contents;
-  hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Склад"), 0, WIDTH);
-  ui::CancelButton(*contents, Weak([this] { window_->Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Склад"), 0, WIDTH);
+  ui::CancelButton(*contents, Weak([this] { window_->Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
   const auto buy = contents->Add<cButtonBuy>(
       {.tooltip = _(this, "Купить дополнительное место на складе"), .OnClick = Weak([this] { AskToBuySlot(); })});
   buy->SetButtonEnabled();
@@ -67,23 +69,23 @@ void cStorage::MakeItemsContainer(Type type) {
   const auto panel = contents_->Add<cControlBase>({.x = type == TYPE_HERO ? PANEL_PITCH : 0, .y = PANELS_Y});
   side.panel = panel;
   const QString title = type == TYPE_HERO ? _(this, "У героя") : _(this, "На складе");
-  hero::CenteredText(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, GRID_WIDTH);
+  ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, GRID_WIDTH);
 
   cItemsControll::Items cells;
   for (const Value& item : side.items) cells.push_back(MakeItem(type, item));
-  city::PadWithEmptyCells(main_, cells, ToInt(std::min(side.slots, MOST_SLOTS)));
-  const auto grid =
-      city::CellGrid(*panel, {.box = {.y = 22, .width = GRID_WIDTH, .height = GRID_HEIGHT},
-                              .items = cells,
-                              .inRow = IN_ROW,
-                              .selectable = true,
-                              .ctrlClick = Weak([this](const Value& record) { city::ShowItemInfo(main_, record); })});
+  ui::PadWithEmptyItemCells(main_, cells, ToInt(std::min(side.slots, MOST_SLOTS)));
+  const auto grid = ui::ItemCellGrid(
+      *panel, {.box = {.y = 22, .width = GRID_WIDTH, .height = GRID_HEIGHT},
+               .items = cells,
+               .inRow = IN_ROW,
+               .selectable = true,
+               .ctrlClick = Weak([this](const Value& record) { info::ShowItem(main_, ui::ItemCellInfo(record)); })});
   ui::Scroll(*panel, grid, GRID_HEIGHT);
 }
 
 Ref<cCommonItem> cStorage::MakeItem(Type type, const Value& item) {
-  const Value record = city::ItemRecord(item, {"cid", "cn", "cl", "cr"});
-  cCommonItem::Options looks = city::CellOptions(record);
+  const Value record = ui::ItemCellRecord(item, {"cid", "cn", "cl", "cr"});
+  cCommonItem::Options looks = ui::ItemCellOptions(record);
   looks.box.border = cBorder::TYPE_11;
   if (record["named"].Truthy()) {
     looks.imageFilters = cUtils::GetNamedFilters();
@@ -91,7 +93,7 @@ Ref<cCommonItem> cStorage::MakeItem(Type type, const Value& item) {
     looks.imageFilters = cUtils::GetAddParamsFilters();
   }
   const auto cell = New<cCommonItem>(main_, looks);
-  if (city::IsEmptyCell(record)) return cell;
+  if (ui::IsEmptyItemCell(record)) return cell;
 
   if (main_.IsOnMobile()) {
     cell->On(Event::PRESS, Weak([this, type, record] { ShowItemMenu(type, record); }));

@@ -25,6 +25,14 @@ Ref<cControlBase> MakeSettings(cClan& clan, const Value& params);
 Ref<cControlBase> MakeWarsPage(cClan& clan, const Value& params);
 Ref<cControlBase> MakeClanWarsPage(cClan& clan, const Value& params);
 
+// The body of the clan's tabbed windows: their tab panel lies at the margin, with room above it for the close button.
+constexpr double TABS_WIDTH = 730, TABS_MARGIN = 15;
+inline Ref<cControlBase> TabbedBody(cMain& main, double tabsHeight) {
+  constexpr double HEAD = 30;
+  return New<cControlBase>(main,
+                           {.width = TABS_WIDTH + 2 * TABS_MARGIN, .height = tabsHeight + HEAD + 2 * TABS_MARGIN});
+}
+
 // The cells that several clan screens show: a clan's name, which opens its info window, and a clan's head.
 Ref<cControlBase> MakeClanSprite(cClan& clan, const Value& record, double width = 280);
 Ref<cControlBase> MakeRulerInfo(cClan& clan, const Value& record);

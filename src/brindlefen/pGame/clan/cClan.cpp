@@ -7,6 +7,8 @@
 #include "brindlefen/pGame/clan/ClanWindows.h"
 #include "brindlefen/pGame/clan/cClanBanner.h"
 #include "brindlefen/pGame/clan/cClanHeader.h"
+#include "brindlefen/pGame/clan/cClanInfoWindow.h"
+#include "brindlefen/pGame/clan/cClanMembers.h"
 #include "brindlefen/pGame/clan/cClanWindow.h"
 #include "brindlefen/pGame/clan/cClansList.h"
 #include "brindlefen/pGame/hero/cHero.h"

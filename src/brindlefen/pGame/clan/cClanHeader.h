@@ -3,7 +3,6 @@
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pGame/clan/cClan.h"
 
-class cGrid;
 class cTextF;
 
 // A clan's name with its crest, its founding, founder, head, site and ratings, and its emblem at the right.
@@ -29,46 +28,9 @@ class cClanHeader : public cControlBase {
   Ref<cControlBase> crest_;
 };
 
-// The members of a clan, one row each: number, status, hero, role and note, and the options button where the viewer
-// may use it.
-class cClanMembers : public cControlBase {
- public:
-  using WorksFor = cClan;
-
-  struct Options {
-    QStringList titles;          // one for each column; the fifth brings the options buttons
-    std::vector<double> widths;  // of the columns
-    double height = 220;
-    double rowHeight = 30;
-    bool scroller = false;
-  };
-
-  cClanMembers(cMain& main, cClan& clan, const Value& members, const Options& options);
-
-  // Rewrite the role and note of a member; one that is not in the list changes nothing.
-  void SetRole(const Value& heroId, const Value& roleId);
-  void SetNote(const Value& heroId, const Value& note);
-
-  // The role's name in gold, and the note on the next line.
-  static QString DescriptionText(const Value& member);
-
- private:
-  struct Row {
-    Value member;
-    Ref<cTextF> description;
-  };
-
-  Ref<DisplayObject> MakeHeroStatusSprite(const Value& member);
-  void Rewrite(Row& row);
-
-  cClan& clan_;
-  std::vector<Row> rows_;
-};
-
 namespace clan {
 
-// The header of a clan from its record `c` and member rows `h`, and the grid of its members.
+// The header of a clan from its record `c` and member rows `h`.
 Ref<cClanHeader> MakeClanInfoSprite(cClan& clan, const Value& params);
-Ref<cClanMembers> MakeClanMembersList(cClan& clan, const Value& members, const cClanMembers::Options& options);
 
 }  // namespace clan

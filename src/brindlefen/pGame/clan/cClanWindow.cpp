@@ -6,14 +6,12 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
 #include "brindlefen/pGame/clan/cClanHeader.h"
+#include "brindlefen/pGame/clan/cClanMembers.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pUtils/cUtils.h"
 
 namespace {
 
-constexpr double TABS_WIDTH = 730, MARGIN = 15, HEAD = 30;
-constexpr double OWN_TABS_HEIGHT = 410, OWN_BUTTON_WIDTH = 100;
-constexpr double INFO_TABS_HEIGHT = 600, INFO_BUTTON_WIDTH = 160;
+constexpr double TABS_HEIGHT = 410, BUTTON_WIDTH = 100;
 
 struct TabName {
   cClan::Tab tab;
@@ -24,20 +22,16 @@ constexpr TabName TAB_NAMES[] = {{cClan::TAB_INFO, "Клан"},           {cClan
                                  {cClan::TAB_SETTINGS, "Управление"}, {cClan::TAB_OPTIONS, "Настройки"},
                                  {cClan::TAB_WARS, "Политика"},       {cClan::TAB_CLANS, "Список"}};
 
-// The body under the tab buttons, with room for the close button above them.
-Ref<cControlBase> Body(cMain& main, double tabsHeight) {
-  return New<cControlBase>(main, {.width = TABS_WIDTH + 2 * MARGIN, .height = tabsHeight + HEAD + 2 * MARGIN});
-}
-
 }  // namespace
 
 cClanWindow::cClanWindow(cMain& main, cClan& clan, const Value& params, const std::array<int, 6>& positions)
-    : cWindow(main, {.contents = Body(main, OWN_TABS_HEIGHT), .box = {.shadow = true}}),
+    : cWindow(main, {.contents = clan::TabbedBody(main, TABS_HEIGHT), .box = {.shadow = true}}),
       clan_(clan),
       positions_(positions) {
   const auto body = GetContent().As<cControlBase>();
-  tabs_ = body->Add<cTabPanel>({.box = {.x = MARGIN, .y = MARGIN, .width = TABS_WIDTH, .height = OWN_TABS_HEIGHT},
-                                .button_width = OWN_BUTTON_WIDTH});
+  tabs_ = body->Add<cTabPanel>(
+      {.box = {.x = clan::TABS_MARGIN, .y = clan::TABS_MARGIN, .width = clan::TABS_WIDTH, .height = TABS_HEIGHT},
+       .button_width = BUTTON_WIDTH});
   AddTabs(params);
   tabs_->ShowTab(positions_.at(cClan::TAB_INFO));
 
@@ -114,43 +108,3 @@ void cClanWindow::ClickTab(cClan::Tab tab) {
       return;
   }
 }
-
-cClanInfoWindow::cClanInfoWindow(cMain& main, cClan& clan, const Value& params)
-    : cWindow(main,
-              {.contents = Body(main, INFO_TABS_HEIGHT), .box = {.shadow = true, .isDraggable = !main.IsOnMobile()}}),
-      clan_(clan) {
-  const auto body = GetContent().As<cControlBase>();
-  tabs_ = body->Add<cTabPanel>({.box = {.x = MARGIN, .y = MARGIN, .width = TABS_WIDTH, .height = INFO_TABS_HEIGHT},
-                                .button_width = INFO_BUTTON_WIDTH});
-  const Value clanId = params["c"]["cid"];
-
-  tabs_->AddTab({.name = _(this, "Информация о клане"), .content = MakeClanInfoTab(cClan::TAB_ID_CLAN_INFO, params)});
-  tabs_->AddTab({.name = _(this, "Политика"), .callBack = Weak([this, clanId] {
-                                                clan_.CommandClanWars({{"id", clanId}});
-                                              })});
-  tabs_->AddTab({.name = _(this, "Лог"), .callBack = Weak([this, clanId] {
-                                           clan_.CommandGetLog({{"id", clanId}, {"p", 0}});
-                                         })});
-  tabs_->ShowTab(cClan::TAB_ID_CLAN_INFO);
-
-  const auto close = ui::CloseCross(*this, Weak([this] { Destroy(); }), {Width() - 30, 14});
-  ui::SkinButton(*this, "gui/buttons/view/16/", Weak([this, clanId] { cUtils::ViewClan(main_, clanId); }),
-                 {close->X() - 24, close->Y()}, _(this, "Открыть в новом окне"));
-  ui::ShowCentered(main, this);
-}
-
-Ref<cControlBase> cClanInfoWindow::MakeClanInfoTab(int tab, const Value& params) {
-  const auto page = New<cControlBase>(main_);
-  if (tab != cClan::TAB_ID_CLAN_INFO) return page;
-  const auto header = page->AddChild(clan::MakeClanInfoSprite(clan_, params), 15, 5);
-  const bool scrolls = 30 * (params["h"].Size() + 2) > 410;
-  page->AddChild(clan::MakeClanMembersList(clan_, params["h"],
-                                           {.titles = {"#", "", _(this, "Герой"), _(this, "Описание")},
-                                            .widths = {30, 30, 200, scrolls ? 410.0 : 426},
-                                            .height = 410,
-                                            .scroller = scrolls}),
-                 15, header->Bottom());
-  return page;
-}
-
-void cClanInfoWindow::SetTabContent(int tab, const Ref<DisplayObject>& content) { tabs_->SetTabContent(tab, content); }

@@ -2,7 +2,9 @@
 
 #include <QUrl>
 
+#include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/events/cGamesManager.h"
 #include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pUtils/EventLink.h"
@@ -139,6 +141,19 @@ Value HeroTypeItems(const QString& anyLabel) {
   Value items = Value::List({{{"id", 0}, {"value", anyLabel}}});
   for (int type = 1; type <= HERO_TYPES; ++type) items.Push({{"id", type}, {"value", NameOf("hero", type)}});
   return items;
+}
+
+Ref<cCheckBoxGroup> BetTypeChoice(cControlBase& parent, const Value& checked, const QString& title,
+                                  Callback<> onChange) {
+  const auto group = parent.Add<cCheckBoxGroup>(
+      {.groupName = title,
+       .labels = {NameOf("item", cGamesManager::BET_TYPE_GOLD), NameOf("item", cGamesManager::BET_TYPE_HROSHIKI)},
+       .values = {cGamesManager::BET_TYPE_GOLD, cGamesManager::BET_TYPE_HROSHIKI},
+       .checked = checked,
+       .titleTextSize = 14,
+       .Callback = std::move(onChange)});
+  group->ShowGroup();
+  return group;
 }
 
 }  // namespace events

@@ -4,6 +4,8 @@
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Value.h"
 
+class cCheckBoxGroup;
+
 // What the gong hall, the gambling house and the bet games share.
 namespace events {
 
@@ -46,5 +48,9 @@ Filters ChosenGlow();
 
 // A drop-down of "Любой" and the hero types 1 to 18.
 Value HeroTypeItems(const QString& anyLabel);
+
+// The choice between the bet games' two currencies, gold and the second one, shown at once.
+Ref<cCheckBoxGroup> BetTypeChoice(cControlBase& parent, const Value& checked, const QString& title,
+                                  Callback<> onChange);
 
 }  // namespace events

@@ -9,6 +9,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/events/EventRules.h"
 #include "brindlefen/pGame/events/EventsUi.h"
+#include "brindlefen/pGame/events/cGameCreateWindow.h"
 #include "brindlefen/pGame/events/cGamesManager.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -28,18 +29,6 @@ QString Rules(const Value& gameType) {
 
 Value BetTypeOf(const Value& params) {
   return params["bet_type"].Exists() ? params["bet_type"] : Value(cGamesManager::BET_TYPE_GOLD);
-}
-
-Ref<cCheckBoxGroup> BetTypes(cControlBase& parent, const Value& checked, const QString& title, Callback<> onChange) {
-  const auto group = parent.Add<cCheckBoxGroup>(
-      {.groupName = title,
-       .labels = {NameOf("item", cGamesManager::BET_TYPE_GOLD), NameOf("item", cGamesManager::BET_TYPE_HROSHIKI)},
-       .values = {cGamesManager::BET_TYPE_GOLD, cGamesManager::BET_TYPE_HROSHIKI},
-       .checked = checked,
-       .titleTextSize = 14,
-       .Callback = std::move(onChange)});
-  group->ShowGroup();
-  return group;
 }
 
 }  // namespace
@@ -197,7 +186,7 @@ void cBetGamesTabs::MakeStats(const Value& params) {
   if (!cGamesManager::IsDrawn(params["tid"])) return;
   const Value gameType = games_.GetCurrentGameType();
   auto group = std::make_shared<WeakRef<cCheckBoxGroup>>();
-  *group = BetTypes(*this, BetTypeOf(params), _(this, "Тип ставки") + ":", Weak([this, gameType, group] {
+  *group = events::BetTypeChoice(*this, BetTypeOf(params), _(this, "Тип ставки") + ":", Weak([this, gameType, group] {
     if (*group) {
       games_.CommandGetMainTab({{"tid", gameType}, {"t", 2}, {"adds", {{"t", (*group)->GetValue()}}}});
     }
@@ -228,52 +217,4 @@ void cBetGamesTabs::MakeStats(const Value& params) {
     ui::Scroll(*this, grid, size_.y - top - MARGIN);
     x = grid->Right() + 20;
   }
-}
-
-cGameCreateWindow::cGameCreateWindow(cMain& main, cGamesManager& games, const Value& gameType)
-    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true}}),
-      games_(games),
-      gameType_(gameType) {
-  constexpr double WIDTH = 360, FIELD_X = 170;
-  const auto body = New<cControlBase>(main, {.width = WIDTH});
-  double y =
-      ui::Centered(*body, cTextF::TEXT_TYPE_TITLE, NameOf("game", gameType) + ": " + _(this, "Новая игра"), 0, WIDTH)
-          ->Bottom() +
-      MARGIN;
-  ui::Label(*body, _(this, "Ставка") + ":", {0, y});
-  bet_ = ui::Input(*body, {FIELD_X, y, 100, 22});
-  y = bet_->Bottom() + MARGIN;
-  ui::Label(*body, _(this, "Тип ставки") + ":", {0, y});
-  betType_ = BetTypes(*body, cGamesManager::BET_TYPE_GOLD, {}, {});
-  betType_->MoveTo(FIELD_X, y);
-  y = betType_->Bottom() + MARGIN;
-  ui::Label(*body, _(this, "Количество участников") + ":", {0, y});
-  heroes_ = ui::Input(*body, {FIELD_X, y, 100, 22});
-  y = heroes_->Bottom() + 2 * MARGIN;
-  const auto ok = ui::OkCancelRow(*body, {WIDTH / 2, y}, Weak([this] { Confirm(); }), Weak([this] { Destroy(); }));
-  body->SetHeight(ok->Bottom() + MARGIN);
-  SetWidth(WIDTH + 40);
-  SetHeight(body->Height() + 40);
-  SetContents(body);
-}
-
-void cGameCreateWindow::Confirm() {
-  if (bet_->Text().isEmpty() || heroes_->Text().isEmpty()) return;
-  const auto number = [](const QString& text) {
-    const auto parsed = events::LeadingInteger(text);
-    return parsed ? Value(*parsed) : Value(nullptr);
-  };
-  const Value bet = number(bet_->Text()), heroes = number(heroes_->Text()), betType = betType_->GetValue();
-  const QString text = _(this, "Создать новую игру") + ":<br>" + NameOf("game", gameType_) + "<br><br>" +
-                       _(this, "Участников: %0", {markup::Plain(heroes)}) + "<br>" + _(this, "Ставка") + ": " +
-                       cGamesManager::BetText(betType, bet);
-  cDialog::ShowDialog(main_,
-                      {.text = text,
-                       .width = 400,
-                       .height = 180,
-                       .isModal = true,
-                       .OnOk = Weak([this, bet, heroes, betType] {
-                         games_.CommandGameCreate(
-                             {{"id", gameType_}, {"data", {{"bet", bet}, {"bet_type", betType}, {"heroes", heroes}}}});
-                       })});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cWindow.h"
+#include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pControls/cTextF.h"
 #include "platform/base/Value.h"
 
 class cGamesManager;
@@ -27,20 +28,4 @@ class cBetGamesTabs : public cControlBase {
 
   cGamesManager& games_;
   Point size_;
-};
-
-// The form in which a hero opens a game of the shown type.
-class cGameCreateWindow : public cWindow {
- public:
-  using WorksFor = cGamesManager;
-
-  cGameCreateWindow(cMain& main, cGamesManager& games, const Value& gameType);
-
- private:
-  void Confirm();
-
-  cGamesManager& games_;
-  Value gameType_;
-  Ref<cTextF> bet_, heroes_;
-  Ref<class cCheckBoxGroup> betType_;
 };

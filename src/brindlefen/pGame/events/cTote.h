@@ -49,9 +49,6 @@ class cTote : public cModuleBase {
   bool IsTote() const;
   void Destroy();
 
-  // The tote's figures, which outlive the window.
-  double GetDiscount() const { return discount_; }
-
  private:
   void MakeMainContainer();
   Ref<cControlBase> MakeAppsList(const Value& params);

@@ -9,16 +9,6 @@
 
 namespace fortress {
 
-Ref<cButton> PlainButton(cControlBase& parent, const QString& text, Callback<Event&> onClick, Point at, int width) {
-  return parent.Add<cButton>({.box = {.x = at.x, .y = at.y, .width = width, .height = BUTTON_HEIGHT},
-                              .text = text,
-                              .fontSize = 10,
-                              .textColor = cTextF::GOLD,
-                              .align = true,
-                              .skin = QString("gui/buttons/empty/%1/").arg(width),
-                              .OnClick = std::move(onClick)});
-}
-
 Ref<cButton> CloseButton(cControlBase& contents, double width, Callback<Event&> onClick, double inset) {
   return ui::CancelButton(contents, std::move(onClick), {width - CLOSE_WIDTH - inset, inset});
 }
@@ -64,13 +54,6 @@ Ref<cGrid> TitledGrid(cControlBase& parent, const QStringList& titles, const std
 
 void ScrollWhenLong(cControlBase& parent, const Ref<cGrid>& grid, double height) {
   if (grid->Height() > height) ui::Scroll(parent, grid, height);
-}
-
-Ref<cWindow> ShowWindow(cMain& main, const Ref<cControlBase>& contents, BoxOptions box) {
-  box.shadow = true;
-  const auto window = ui::Framed(contents, {30, 30}, box);
-  ui::ShowCentered(main, window);
-  return window;
 }
 
 QString TwoLines(const QString& upper, const QString& lower) { return upper + "<br>" + lower; }

@@ -11,9 +11,6 @@ namespace fortress {
 
 constexpr double BUTTON_HEIGHT = 24, CLOSE_WIDTH = 54, ITEM_SIZE = 44, VIEW_SIZE = 16;
 
-// A picture button with its caption in gold, 80 wide unless given a width.
-Ref<cButton> PlainButton(cControlBase& parent, const QString& text, Callback<Event&> onClick, Point at = {},
-                         int width = 80);
 // The kit's cancel button at the top right corner of the contents, `inset` from the edges.
 Ref<cButton> CloseButton(cControlBase& contents, double width, Callback<Event&> onClick, double inset = 0);
 // A clan badge from a record with `clan_id`, `clan_name`, `clan_level` and `crest`.
@@ -30,8 +27,6 @@ Ref<cGrid> TitledGrid(cControlBase& parent, const QStringList& titles, const std
                       double rowHeight, Point at, std::vector<int> inertColumns = {});
 // Clips the grid to that height, with a scroll bar, once it holds more than fits.
 void ScrollWhenLong(cControlBase& parent, const Ref<cGrid>& grid, double height);
-// A window round the contents, larger by 30 each way, centred on the game window.
-Ref<cWindow> ShowWindow(cMain& main, const Ref<cControlBase>& contents, BoxOptions box = {});
 // Two lines of a column title.
 QString TwoLines(const QString& upper, const QString& lower);
 

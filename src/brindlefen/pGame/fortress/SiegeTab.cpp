@@ -175,9 +175,8 @@ Ref<cControlBase> MakeSiegeInfo(cMain& main, const Value& params) {
     const SiegeButton& button = buttons[index];
     const auto ask = main.Module<cFortress>().Weak(
         [&main, question = T(button.question), send = button.send] { ui::Confirm(main, question, send); });
-    const auto shown =
-        fortress::PlainButton(*panel, T(button.caption), ask,
-                              {Round(slot * static_cast<double>(index) + (slot - BUTTON_WIDTH) / 2), y}, BUTTON_WIDTH);
+    const auto shown = ui::TextButton(*panel, T(button.caption), BUTTON_WIDTH, ask,
+                                      {Round(slot * static_cast<double>(index) + (slot - BUTTON_WIDTH) / 2), y});
     ui::Tooltip(main, *shown, {.text = T(button.tooltip)});
   }
   y += fortress::BUTTON_HEIGHT + LINE_GAP;

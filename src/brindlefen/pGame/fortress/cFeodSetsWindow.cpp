@@ -55,8 +55,8 @@ cFeodSetsWindow::cFeodSetsWindow(cMain& main, const Value& params)
   ui::Scroll(*contents, offers, std::min(OFFERS_VIEW, offers->Height()));
 
   ComputeNeededTreasury();
-  fortress::PlainButton(*contents, _(this, "Сохранить настройки"), Weak([this] { Save(); }),
-                        {(WIDTH - 120) / 2, HEIGHT - fortress::BUTTON_HEIGHT - 6}, 120);
+  ui::TextButton(*contents, _(this, "Сохранить настройки"), 120, Weak([this] { Save(); }),
+                 {(WIDTH - 120) / 2, HEIGHT - fortress::BUTTON_HEIGHT - 6});
   contents->ClipTo(WIDTH, HEIGHT);
   SetContents(contents);
 }
@@ -82,8 +82,8 @@ void cFeodSetsWindow::AddTreasuryRow(cControlBase& contents, const Value& params
   feod_clan_cash_ = value(3, params["ccash"]);
   for (const Treasury from : {FROM_FORTRESS, FROM_CLAN}) {
     const double column = from == FROM_FORTRESS ? 2 : 3;
-    fortress::PlainButton(contents, _(this, "В Феод"), Weak([this, from] { Transfer(from); }),
-                          {Round(column * COLUMN + (COLUMN - 80) / 2), valueY + 24});
+    ui::TextButton(contents, _(this, "В Феод"), 80, Weak([this, from] { Transfer(from); }),
+                   {Round(column * COLUMN + (COLUMN - 80) / 2), valueY + 24});
   }
   feod_is_work_ = contents.Add<cCheckbox>({.box = {.x = Round(4 * COLUMN + (COLUMN - 32) / 2), .y = valueY},
                                            .isChecked = params["f"]["work"] == "t",

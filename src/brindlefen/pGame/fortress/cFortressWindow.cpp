@@ -122,16 +122,16 @@ void cFortressWindow::AddInfoButtons(cControlBase& panel) {
   const double upperPitch = (INFO_WIDTH - 3 * 80) / 4;
   double x = upperPitch;
   for (const auto& [caption, onClick] : upperRow) {
-    fortress::PlainButton(panel, caption, onClick, {Round(x), upper});
+    ui::TextButton(panel, caption, 80, onClick, {Round(x), upper});
     x += 80 + upperPitch;
   }
   const double lowerPitch = (INFO_WIDTH - 2 * GROUP_BUTTON_WIDTH) / 3;
-  fortress::PlainButton(panel, _(this, "Купить Клеймо"), Weak([this] { BuyStamp(); }), {Round(lowerPitch), lower},
-                        GROUP_BUTTON_WIDTH);
-  fortress::PlainButton(panel, _(this, "Обменять Ихор"), Weak([this, fid] {
-                          Module().CommandFeodIchorList({{"fid", fid}});
-                        }),
-                        {Round(2 * lowerPitch + GROUP_BUTTON_WIDTH), lower}, GROUP_BUTTON_WIDTH);
+  ui::TextButton(panel, _(this, "Купить Клеймо"), GROUP_BUTTON_WIDTH, Weak([this] { BuyStamp(); }),
+                 {Round(lowerPitch), lower});
+  ui::TextButton(panel, _(this, "Обменять Ихор"), GROUP_BUTTON_WIDTH, Weak([this, fid] {
+                   Module().CommandFeodIchorList({{"fid", fid}});
+                 }),
+                 {Round(2 * lowerPitch + GROUP_BUTTON_WIDTH), lower});
 }
 
 void cFortressWindow::OpenShop() {
@@ -224,8 +224,7 @@ Ref<cControlBase> cFortressWindow::MakeClanOptions() {
       const double x =
           alone ? middle - GROUP_BUTTON_WIDTH / 2 : (index % 2 == 0 ? middle - GROUP_BUTTON_WIDTH - 5 : middle + 5);
       const double top = GROUP_TITLE_HEIGHT + (index / 2) * GROUP_ROW_HEIGHT + (GROUP_ROW_HEIGHT - 24) / 2 - 2;
-      fortress::PlainButton(*box, group.buttons[index].first, group.buttons[index].second, {x, top},
-                            GROUP_BUTTON_WIDTH);
+      ui::TextButton(*box, group.buttons[index].first, GROUP_BUTTON_WIDTH, group.buttons[index].second, {x, top});
     }
     y += height + GAP;
   }

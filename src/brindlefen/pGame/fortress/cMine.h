@@ -38,7 +38,6 @@ class cMine : public cModuleBase {
   int GetSiegeState() const { return sstate_; }
   int GetBuyState() const { return bstate_; }
   int GetHeroState() const { return hstate_; }
-  const Value& GetMineId() const { return mineId_; }
 
   void ActionUpdateTabs(const Value& params);
   void ActionBuyed(const Value& params);

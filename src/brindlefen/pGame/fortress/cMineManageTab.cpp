@@ -45,12 +45,12 @@ void cMineManageTab::AddCash(double y) {
   ui::SkinButton(*block, "gui/buttons/max/*.gif",
                  amount->Weak([amount = amount.Get(), cash] { amount->SetValue(cash); }), {INSET, row});
   block->AddChild(amount);
-  fortress::PlainButton(*block, _(this, "Снять"), Weak([this, amount = amount.Get()] {
+  ui::TextButton(*block, _(this, "Снять"), 54, Weak([this, amount = amount.Get()] {
     const double chosen = amount->GetValue();
     ui::Confirm(main_, _(this, "Снять %0 золота?", {NumberText(chosen)}),
                 Weak([this, chosen] { main_.Module<cMine>().CommandGetCash(chosen); }), QUESTION_HEIGHT);
   }),
-                        {Round(amount->Right() + GAP), row}, 54);
+                 {Round(amount->Right() + GAP), row});
 }
 
 Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& price, Point at,

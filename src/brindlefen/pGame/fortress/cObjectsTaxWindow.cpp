@@ -47,8 +47,8 @@ cObjectsTaxWindow::cObjectsTaxWindow(cMain& main, const Value& params)
   const double view = HEIGHT - 110;
   grid->SetClip(Rect(0, 0, WIDTH - 16, std::max(view, 0.0)));
   ui::Scroll(*contents, grid, view);
-  fortress::PlainButton(*contents, _(this, "Сохранить"), Weak([this] { Save(); }),
-                        {(WIDTH - 80) / 2, HEIGHT - fortress::BUTTON_HEIGHT - 4});
+  ui::TextButton(*contents, _(this, "Сохранить"), 80, Weak([this] { Save(); }),
+                 {(WIDTH - 80) / 2, HEIGHT - fortress::BUTTON_HEIGHT - 4});
   contents->ClipTo(WIDTH, HEIGHT);
   SetContents(contents);
 }

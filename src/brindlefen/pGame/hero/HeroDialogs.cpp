@@ -2,12 +2,12 @@
 
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCapture.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cCountWindow.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -64,7 +64,7 @@ void ShowCaptcha(cMain& main, const Value& params) {
     main.Module<cHero>().CommandBotCaptchaCheck(typed, params["id"], params["t"], params["tt"]);
     window.Destroy();
   });
-  ui::OkButton(*contents, answer, {(WIDTH - BUTTON_WIDTH) / 2, field->Bottom() + 10});
+  ui::OkButton(*contents, answer, {(WIDTH - ui::OK_BUTTON_WIDTH) / 2, field->Bottom() + 10});
   ui::Center(*window, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT - cMain::TOP_HEIGHT});
   main.GetDialogSprite()->AddChild(window);
 }

@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/hero/HeroRules.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -23,12 +22,6 @@ int HighestLevel(const Value& learnt, const Value& school) {
 }
 
 }  // namespace
-
-std::vector<int> SlotList(const Value& text) {
-  std::vector<int> slots;
-  for (const QString& slot : text.Text().trimmed().split(',', Qt::SkipEmptyParts)) slots.push_back(Value(slot).Int());
-  return slots;
-}
 
 Value SalePrice(const XmlNode& item, const Value& durability, double count) {
   const double full = item["@USE"].Number();

@@ -8,9 +8,6 @@
 // The figures that the hero's windows work out for the player. The server has the last word on all of them.
 namespace hero {
 
-// The slots of a descriptor's list such as "4,5".
-std::vector<int> SlotList(const Value& text);
-
 // Prices are lists of {id, c}. A worn item fetches less, but at least a quarter.
 Value SalePrice(const XmlNode& item, const Value& durability, double count);
 // A resource of which a unit costs only one is left out.

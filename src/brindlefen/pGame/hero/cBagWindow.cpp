@@ -1,25 +1,25 @@
 #include "brindlefen/pGame/hero/cBagWindow.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/city/ItemCells.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/InfoUi.h"
 #include "platform/base/Numbers.h"
 
 namespace {
 
 constexpr int IN_ROW = 6, VISIBLE_ROWS = 9, LEAST_CELLS = 54;
 constexpr double GAP = 10, TITLE_HEIGHT = 24, SCROLL_WIDTH = 20;
-constexpr double GRID_WIDTH = city::CellsLength(IN_ROW), GRID_HEIGHT = city::CellsLength(VISIBLE_ROWS);
+constexpr double GRID_WIDTH = ui::ItemCellsLength(IN_ROW), GRID_HEIGHT = ui::ItemCellsLength(VISIBLE_ROWS);
 constexpr double HALF_WIDTH = GRID_WIDTH + SCROLL_WIDTH + 2 * GAP;
-constexpr double HALF_HEIGHT = 22 + GRID_HEIGHT + GAP + hero::BUTTON_HEIGHT + GAP;
+constexpr double HALF_HEIGHT = 22 + GRID_HEIGHT + GAP + ui::BUTTON_HEIGHT + GAP;
 constexpr double WIDTH = 2 * HALF_WIDTH, HEIGHT = TITLE_HEIGHT + GAP + HALF_HEIGHT;
 
 Value BagRecord(const Value& art) {
-  const Value record = city::ItemRecord(art, {"cid", "cl", "cn", "cr"});
+  const Value record = ui::ItemCellRecord(art, {"cid", "cl", "cn", "cr"});
   record.Set("c", hero::BagCountText(art));
   return record;
 }
@@ -29,8 +29,8 @@ Value BagRecord(const Value& art) {
 cBagWindow::cBagWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   contents_ = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  hero::CenteredText(*contents_, cTextF::TEXT_TYPE_TITLE, NameOf("item", params["tid"]), 0, WIDTH - hero::BUTTON_WIDTH);
-  ui::CancelButton(*contents_, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+  ui::CenteredInert(*contents_, cTextF::TEXT_TYPE_TITLE, NameOf("item", params["tid"]), 0, WIDTH - ui::OK_BUTTON_WIDTH);
+  ui::CancelButton(*contents_, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
   Update(params);
   contents_->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);
@@ -60,26 +60,27 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
   const QString title = side == IN_BAG
                             ? _(this, "В мешке ( %0 )", {QString::number(items.Size()) + " / " + params["max"].Text()})
                             : _(this, "У героя ( %0 )", {items.Size()});
-  hero::CenteredText(*half.panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, HALF_WIDTH);
+  ui::CenteredInert(*half.panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, HALF_WIDTH);
 
   cItemsControll::Items cells;
   for (const Value& art : items) {
     const Value record = BagRecord(art);
-    cCommonItem::Options looks = city::CellOptions(record);
+    cCommonItem::Options looks = ui::ItemCellOptions(record);
     looks.separateCount = false;
     looks.useCache = main_.GetData()->Item(record["tid"])["@MODEL"] != "1";
     if (record["jewelry"].Truthy()) looks.tooltip = cGameData::MakeJewelryText(record["jewelry"]);
     cells.push_back(New<cCommonItem>(main_, looks));
   }
-  city::PadWithEmptyCells(main_, cells, LEAST_CELLS);
-  half.grid = city::CellGrid(*half.panel,
-                             {.box = {.x = GAP, .y = 22},
-                              .items = cells,
-                              .inRow = IN_ROW,
-                              .selectable = true,
-                              .selectFirstItem = false,
-                              .OnClick = [](const Value&) {},
-                              .ctrlClick = Weak([this](const Value& record) { city::ShowItemInfo(main_, record); })});
+  ui::PadWithEmptyItemCells(main_, cells, LEAST_CELLS);
+  half.grid = ui::ItemCellGrid(
+      *half.panel,
+      {.box = {.x = GAP, .y = 22},
+       .items = cells,
+       .inRow = IN_ROW,
+       .selectable = true,
+       .selectFirstItem = false,
+       .OnClick = [](const Value&) {},
+       .ctrlClick = Weak([this](const Value& record) { info::ShowItem(main_, ui::ItemCellInfo(record)); })});
   const auto scrollbar = ui::Scroll(*half.panel, half.grid, GRID_HEIGHT);
   scrollbar->ScrollForDelta(offset);
 
@@ -94,12 +95,12 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
   const double row = one->Width() + GAP + all->Width();
   one->MoveTo(Round((HALF_WIDTH - row) / 2), y);
   all->MoveTo(one->Right() + GAP, y);
-  ui::CenterY(*one, hero::BUTTON_HEIGHT, y);
+  ui::CenterY(*one, ui::BUTTON_HEIGHT, y);
 }
 
 void cBagWindow::MoveOne(Side side) {
   const Value record = halves_[side].grid ? halves_[side].grid->GetCurrentItemData() : Value();
-  if (!record.Exists() || city::IsEmptyCell(record) || record["id"].Number() == 0) {
+  if (!record.Exists() || ui::IsEmptyItemCell(record) || record["id"].Number() == 0) {
     ui::Notice(main_, _(this, "Выберите артефакт"));
     return;
   }

@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -17,12 +16,12 @@ constexpr double DESCRIPTION_WIDTH = 280, TIME_WIDTH = 90, BUTTON_COLUMN = 90;
 cBookEffectsWindow::cBookEffectsWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Доступные эффекты"), 0,
-                                        WIDTH - hero::BUTTON_WIDTH);
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
-  const auto note = hero::CenteredText(*contents, cTextF::TEXT_TYPE_MINI,
-                                       _(this, "Эффекты из книги одного типа не совместимы друг с другом."),
-                                       title->Bottom() + 2, WIDTH);
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Доступные эффекты"), 0,
+                                       WIDTH - ui::OK_BUTTON_WIDTH);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
+  const auto note = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_MINI,
+                                      _(this, "Эффекты из книги одного типа не совместимы друг с другом."),
+                                      title->Bottom() + 2, WIDTH);
   cGrid::Rows rows;
   for (const Value& offer : params["l"]) {
     const auto take = Weak([this, offer, book = params["id"]] {

@@ -4,7 +4,6 @@
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/cGameOptions.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pMap/cGameObject.h"
@@ -92,7 +91,7 @@ cBookmarksWindow::cBookmarksWindow(cMain& main, const Value& params)
   SortTeleports(stored);
   MakeTelepotsList();
 
-  const double y = HEIGHT - GAP - hero::BUTTON_HEIGHT;
+  const double y = HEIGHT - GAP - ui::BUTTON_HEIGHT;
   double x = Round((WIDTH - 3 * BUTTON - 2 * GAP) / 2);
   ui::TextButton(*this, _(this, "Переместиться"), BUTTON, Weak([this] { Travel(); }), {x, y});
   noteButton_ = ui::TextButton(*this, _(this, "Примечание"), BUTTON, Weak([this] {
@@ -139,12 +138,12 @@ void cBookmarksWindow::ShowNoteWindow(const Value& entry) {
   window->SetStoneBackground();
   window->ClipTo(NOTE_WIDTH, NOTE_HEIGHT);
   const auto title =
-      hero::CenteredText(*window, cTextF::TEXT_TYPE_TITLE, _(this, "Введите примечание для записи:"), GAP, NOTE_WIDTH);
-  const auto place = hero::CenteredText(*window, cTextF::TEXT_TYPE_SIMPLE, markup::Plain(entry["text"]),
-                                        title->Bottom() + 5, NOTE_WIDTH);
+      ui::CenteredInert(*window, cTextF::TEXT_TYPE_TITLE, _(this, "Введите примечание для записи:"), GAP, NOTE_WIDTH);
+  const auto place = ui::CenteredInert(*window, cTextF::TEXT_TYPE_SIMPLE, markup::Plain(entry["text"]),
+                                       title->Bottom() + 5, NOTE_WIDTH);
   const auto field = ui::Input(*window, {(NOTE_WIDTH - 300) / 2, place->Bottom() + 8, 300, 18});
   field->SetText(entry["note"].Text());
-  const double y = NOTE_HEIGHT - GAP - hero::BUTTON_HEIGHT;
+  const double y = NOTE_HEIGHT - GAP - ui::BUTTON_HEIGHT;
   ui::TextButton(*window, _(this, "Сохранить"), 80,
                  window->Weak([&main = main_, &window = *window, field, id = entry["id"]] {
                    main.Module<cHero>().CommandPointNote(id, field->Text());

@@ -1,9 +1,9 @@
 #include "brindlefen/pGame/hero/cClanItemsWindow.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/city/ItemCells.h"
 #include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cItemPicker.h"
@@ -39,14 +39,14 @@ cClanItemsWindow::cClanItemsWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}),
       scroll_(params["id"]) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Клановые артефакты"), 0, WIDTH - hero::BUTTON_WIDTH);
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Клановые артефакты"), 0, WIDTH - ui::OK_BUTTON_WIDTH);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
   const auto note =
-      hero::CenteredText(*contents, cTextF::TEXT_TYPE_MINI,
-                         _(this, "Глава клана может вернуть в клановое хранилище любой из этих артефактов,") + "<br>" +
-                             _(this, "потратив один Свиток контроля кланового имущества.") + "<br>" +
-                             _(this, "Нельзя забирать артефакты у героев, находящихся в битве либо в заявке на битву."),
-                         hero::BUTTON_HEIGHT + 4, WIDTH);
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_MINI,
+                        _(this, "Глава клана может вернуть в клановое хранилище любой из этих артефактов,") + "<br>" +
+                            _(this, "потратив один Свиток контроля кланового имущества.") + "<br>" +
+                            _(this, "Нельзя забирать артефакты у героев, находящихся в битве либо в заявке на битву."),
+                        ui::BUTTON_HEIGHT + 4, WIDTH);
   cGrid::Rows rows;
   for (const Value& item : params["l"])
     rows.push_back({MakeClanItemInfo(item), MakeHeroHref(item), CreateReturnItemButton(item)});
@@ -64,7 +64,7 @@ cClanItemsWindow::cClanItemsWindow(cMain& main, const Value& params)
 
 Ref<cControlBase> cClanItemsWindow::MakeClanItemInfo(const Value& item) const {
   const auto cell = New<cControlBase>(main_);
-  const auto square = cell->Add<cCommonItem>(city::CellOptions(city::ItemRecord(item)));
+  const auto square = cell->Add<cCommonItem>(ui::ItemCellOptions(ui::ItemCellRecord(item)));
   square->On(Event::PRESS, Weak([this, item](Event& event) {
                event.Stop();
                const Value input = {{"tid", item["tid"]},

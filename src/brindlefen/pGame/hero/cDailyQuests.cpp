@@ -1,7 +1,7 @@
 #include "brindlefen/pGame/hero/cDailyQuests.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/graphics/cAnimation.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
 
@@ -17,8 +17,8 @@ cDailyQuests::cDailyQuests(cMain& main, const Value& quests)
   const double width = std::max(1, quests.Size()) * PITCH + GAP;
   const double height = TITLE_HEIGHT + GAP + PAGE.y;
   const auto contents = New<cControlBase>(main, {.width = width, .height = height});
-  hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Ежедневные задания"), 0, width);
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - hero::BUTTON_WIDTH, 0});
+  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Ежедневные задания"), 0, width);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - ui::OK_BUTTON_WIDTH, 0});
   double x = GAP;
   for (const Value& quest : quests) {
     contents->AddChild(main.Module<cQuest>().MakeNonAloneDialogPage(quest["text"].Text(), PAGE), x, TITLE_HEIGHT + GAP);

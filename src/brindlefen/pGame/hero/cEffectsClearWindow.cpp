@@ -3,7 +3,6 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -19,8 +18,8 @@ constexpr double DESCRIPTION_WIDTH = 290, TIME_WIDTH = 90, CHOICE_WIDTH = 60;
 cEffectsClearWindow::cEffectsClearWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true}}), offerId_(params["id"]) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE,
-                                        _(this, "Эффекты героя %0", {markup::Plain(params["hname"])}), 0, WIDTH);
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE,
+                                       _(this, "Эффекты героя %0", {markup::Plain(params["hname"])}), 0, WIDTH);
   cGrid::Rows rows;
   for (const Value& effect : params["e"]) {
     const double left = effect["t"].Number();
@@ -41,7 +40,7 @@ cEffectsClearWindow::cEffectsClearWindow(cMain& main, const Value& params)
   ui::Scroll(*contents, grid, TABLE_HEIGHT);
   const double y = grid->Y() + TABLE_HEIGHT + GAP;
   ui::OkCancelRow(*contents, {WIDTH / 2, y}, Weak([this] { Answer(); }), Weak([this] { Destroy(); }));
-  const double height = y + hero::BUTTON_HEIGHT;
+  const double height = y + ui::BUTTON_HEIGHT;
   contents->ClipTo(WIDTH, height);
   ClipTo(WIDTH + 30, height + 30);
   SetContents(contents);

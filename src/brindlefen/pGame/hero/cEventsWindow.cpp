@@ -3,7 +3,6 @@
 #include "brindlefen/pChat/ChatLines.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/events/cHong.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pUtils/EventLink.h"
@@ -83,8 +82,7 @@ cEventsWindow::cEventsWindow(cMain& main, const Value& params)
             if (command == "forum" && (address.startsWith("http://") || address.startsWith("https://")))
               Browser::Open(address);
           }));
-  ui::OkButton(*contents, Weak([this] { Destroy(); }),
-               {(WIDTH - hero::BUTTON_WIDTH) / 2, HEIGHT - hero::BUTTON_HEIGHT});
+  ui::OkButton(*contents, Weak([this] { Destroy(); }), {(WIDTH - ui::OK_BUTTON_WIDTH) / 2, HEIGHT - ui::BUTTON_HEIGHT});
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);
   SetContents(contents);

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/city/ItemCells.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -38,11 +37,11 @@ cExchangesWindow::cExchangesWindow(cMain& main, const Value& params)
   const double listWidth = std::clamp(sizes.Width(), LIST_WIDTH, MOST_WIDTH);
   const double width = listWidth + SCROLL_WIDTH, height = LIST_TOP + LIST_HEIGHT + 5;
   const auto contents = New<cControlBase>(main, {.width = width, .height = height});
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - hero::BUTTON_WIDTH, 0});
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Обмен"), 0, width);
-  const auto heads = hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Отдать  -&gt; Получить"),
-                                        title->Bottom(), width);
-  hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, TextOf("dialog", params["did"]), heads->Bottom(), width);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - ui::OK_BUTTON_WIDTH, 0});
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Обмен"), 0, width);
+  const auto heads =
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Отдать  -&gt; Получить"), title->Bottom(), width);
+  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, TextOf("dialog", params["did"]), heads->Bottom(), width);
   const cGrid::Rows rows = GetExchangeList(params["l"]);
   const auto grid = contents->Add<cGrid>({.box = {.y = LIST_TOP},
                                           .objects = rows,
@@ -70,7 +69,7 @@ Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, do
   int index = 0;
   for (const Value& item : items) {
     const Value record = {{"tid", item["tid"]}, {"c", item["c"]}};
-    const auto square = cell->Add<cCommonItem>(city::CellOptions(record));
+    const auto square = cell->Add<cCommonItem>(ui::ItemCellOptions(record));
     square->MoveTo(index % inLine * itemSize, index / inLine * itemSize);
     square->On(Event::PRESS, Weak([this, item](Event& event) {
                  event.Stop();

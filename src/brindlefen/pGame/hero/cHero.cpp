@@ -2,12 +2,12 @@
 
 #include "brindlefen/cError.h"
 #include "brindlefen/pChat/cPost.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/HeroDialogs.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHeroArmy.h"
 #include "brindlefen/pGame/hero/cHeroWindow.h"
 #include "brindlefen/pGame/hero/cInventoryItem.h"

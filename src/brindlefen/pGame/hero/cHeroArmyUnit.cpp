@@ -19,8 +19,8 @@ constexpr cActionIcon::Action PACK{"gui/item/pupa.png", cActionIcon::TOP_LEFT, "
 cHeroArmyUnit::cHeroArmyUnit(cMain& main, const Options& options)
     : cActionIcon(main, {WIDTH, HEIGHT}), unit_(options.unit) {
   LoadPicture("pics/units/ico/" + unit_["tid"].Text() + ".jpg");
-  unitCount_ = hero::GlowingText(
-      *this, {.type = cTextF::TEXT_TYPE_TITLE, .width = 56, .color = 0xFFFFFF, .align = Align::Right});
+  unitCount_ =
+      ui::GlowingText(*this, {.type = cTextF::TEXT_TYPE_TITLE, .width = 56, .color = 0xFFFFFF, .align = Align::Right});
   AddHealBar();
   Refresh();
   unitCount_->SetY(std::min(41.0, HEIGHT - unitCount_->Height()));

@@ -1,7 +1,6 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cItemPicker.h"
@@ -27,7 +26,7 @@ QString SocketsTooltip(const Value& record) {
 }
 
 double SmallLine(cControlBase& contents, const QString& html, double y, double width) {
-  return hero::CenteredText(contents, cTextF::TEXT_TYPE_MINI, html, y, width)->Bottom();
+  return ui::CenteredInert(contents, cTextF::TEXT_TYPE_MINI, html, y, width)->Bottom();
 }
 
 QString WithSeparatedLines(QString text) {
@@ -248,7 +247,7 @@ void cHero::ActionGifts(const Value& p) {
          const auto to = ui::Input(contents, {label->Right() + 5, y, 230, 18}, RECIPIENT_FIELD);
          to->SetText(recipient.Text());
          const auto textLabel =
-             hero::CenteredText(contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Текст"), to->Bottom() + 5, width);
+             ui::CenteredInert(contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Текст"), to->Bottom() + 5, width);
          const auto text = contents.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
                                                  .x = (width - 270) / 2,
                                                  .y = textLabel->Bottom() + 2,

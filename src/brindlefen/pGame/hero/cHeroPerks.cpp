@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/hero/cHeroPerks.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "platform/base/Numbers.h"
 
@@ -63,7 +63,7 @@ Ref<cControlBase> cHeroPerks::CreateNumeric(const Perk& perk, const WeakRef<cTex
   const double most = hero::GetMaxCount(perk.price, perk.level, perk.growth, info_.perksPoints["ppc"].Number());
   const auto cell = New<cControlBase>(main_, {.height = ROW_HEIGHT});
   const WeakRef stepper = cell->Add<cNumericStepper>({.maxValue = most, .value = perk.level, .mobile = false});
-  const WeakRef max = hero::MaxButton(*cell, Weak([stepper, most] { stepper->SetValue(most); }));
+  const WeakRef max = ui::MaxButton(*cell, Weak([stepper, most] { stepper->SetValue(most); }));
   const WeakRef ok = ui::OkButton(
       *cell, Weak([this, stepper, id = perk.id] { main_.Module<cHero>().CommandTakePerk(id, stepper->GetValue()); }));
   ui::CenterY(*max.Lock(), ROW_HEIGHT);

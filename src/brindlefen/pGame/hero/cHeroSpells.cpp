@@ -7,7 +7,6 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cCountWindow.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -49,11 +48,11 @@ void cHeroSpells::Update() {
 }
 
 void cHeroSpells::BuildPanel(Panel& panel, double x, double width, const QString& title) {
-  hero::CenteredText(*this, cTextF::TEXT_TYPE_SIMPLE, title, 24, width)->SetX(x);
+  ui::CenteredInert(*this, cTextF::TEXT_TYPE_SIMPLE, title, 24, width)->SetX(x);
   panel.tabs = Add<cTabPanel>({.box = {.x = x, .y = 42, .width = width, .height = 265}, .button_width = 40});
   const int inRow = panel.isBattle ? 3 : 5;
   const auto showInfo = Weak([this](const Value& record) {
-    hero::ShowInfoWindow(main_, main_.GetData()->SpellInfoSprite({{"tid", record["id"]}, {"image", record["image"]}}));
+    ui::ShowInfoWindow(main_, main_.GetData()->SpellInfoSprite({{"tid", record["id"]}, {"image", record["image"]}}));
   });
   for (int index = 0; index < std::ssize(SCHOOLS); ++index) {
     School& school = panel.schools.at(index);
@@ -132,13 +131,13 @@ Ref<cCommonItem> cHeroSpells::CreateSpell(const Value& record, bool isBattle) co
                                              .useCache = true});
   cell->SetChildIndex(ui::Image(*cell, "gui/ico/spellscroll.png"), 0);
   const auto addNumber = [&](const Value& number, double y, Color color) {
-    hero::GlowingText(*cell, {.type = cTextF::TEXT_TYPE_SIMPLE,
-                              .text = number.Text("0"),
-                              .y = y,
-                              .width = CELL_WIDTH - 2,
-                              .color = color,
-                              .align = Align::Right,
-                              .fixedSize = true});
+    ui::GlowingText(*cell, {.type = cTextF::TEXT_TYPE_SIMPLE,
+                            .text = number.Text("0"),
+                            .y = y,
+                            .width = CELL_WIDTH - 2,
+                            .color = color,
+                            .align = Align::Right,
+                            .fixedSize = true});
   };
   if (isBattle) addNumber(record["count"], CELL_HEIGHT - 20, 0xFFFFFF);
   if (record["iCount"].Number() > 0) addNumber(record["iCount"], 0, 0x77FF77);

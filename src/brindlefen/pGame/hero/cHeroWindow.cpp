@@ -1,9 +1,9 @@
 #include "brindlefen/pGame/hero/cHeroWindow.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cAutobiography.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cHeroArmy.h"
@@ -98,7 +98,7 @@ cHeroWindow::cHeroWindow(cMain& main) : cWindow(main, Frame(main)), hero_(main.M
   content->SetX(std::floor(content->X()));
 
   const auto close = ui::CancelButton(*this, Weak([this] { AskToClose(); }),
-                                      {content->Right() - hero::BUTTON_WIDTH, content->Y() + 10});
+                                      {content->Right() - ui::OK_BUTTON_WIDTH, content->Y() + 10});
   ui::MinimizeButton(*this, *close, _(this, "Герой"), "heroWindow", this);
   PlaceArmy();
   hero_.ShowUnits();

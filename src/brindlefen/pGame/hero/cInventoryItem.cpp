@@ -1,14 +1,14 @@
 #include "brindlefen/pGame/hero/cInventoryItem.h"
 
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/graphics/cModel.h"
-#include "brindlefen/pGame/hero/HeroRules.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cDoll.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cItemConfirm.h"
+#include "brindlefen/pUtils/NumberList.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Stage.h"
@@ -57,7 +57,7 @@ cInventoryItem::cInventoryItem(cMain& main, const Options& options)
       art_(options.art),
       itemData_(options.itemData ? options.itemData : main.GetData()->Item(art_["tid"])),
       options_(options),
-      blockSlots_(hero::SlotList(itemData_["@BLOCKS"])) {
+      blockSlots_(NumberList(itemData_["@BLOCKS"])) {
   SetImage();
   AddCountLabel(options.position);
   if (!options.noActions) {
@@ -146,7 +146,7 @@ bool cInventoryItem::FitsOnDoll() const {
   const auto doll = options_.doll.Lock();
   if (!doll) return false;
   const auto isEmpty = [&](int slot) { return doll->CheckSlotIsEmpty(slot); };
-  const std::vector<int> targets = hero::SlotList(itemData_["@SLOTS"]);
+  const std::vector<int> targets = NumberList(itemData_["@SLOTS"]);
   return std::all_of(blockSlots_.begin(), blockSlots_.end(), isEmpty) &&
          std::any_of(targets.begin(), targets.end(), isEmpty);
 }
@@ -160,7 +160,7 @@ void cInventoryItem::DecorateOverlay(int code, DisplayObject& overlay) {
 
 void cInventoryItem::HighlightSlots(bool value) {
   if (std::exchange(isHighlighting_, value) == value || !options_.doll) return;
-  for (const int slot : hero::SlotList(itemData_["@SLOTS"])) options_.doll->HighlightSlot(slot, value);
+  for (const int slot : NumberList(itemData_["@SLOTS"])) options_.doll->HighlightSlot(slot, value);
   for (const int slot : blockSlots_) options_.doll->HighlightSlot(slot, value, true);
 }
 

@@ -44,8 +44,8 @@ cItemConfirm::cItemConfirm(cMain& main, const Options& options)
   }
 
   // The contents grow where the lines need more than the usual room.
-  height_ = std::max(height_, y_ + hero::BUTTON_HEIGHT);
-  hero::ButtonRow(*panel_, height_ - hero::BUTTON_HEIGHT, WIDTH, toMax, Weak([this] { Confirm(); }), Weak([this] {
+  height_ = std::max(height_, y_ + ui::BUTTON_HEIGHT);
+  hero::ButtonRow(*panel_, height_ - ui::BUTTON_HEIGHT, WIDTH, toMax, Weak([this] { Confirm(); }), Weak([this] {
     Destroy();
   }))->SetEnabled(isPossible_);
   panel_->ClipTo(WIDTH, height_);
@@ -57,7 +57,7 @@ cItemConfirm::cItemConfirm(cMain& main, const Options& options)
 cItemConfirm::~cItemConfirm() = default;
 
 Ref<cTextF> cItemConfirm::AddLine(const QString& html, double height) {
-  const auto line = hero::CenteredText(*panel_, cTextF::TEXT_TYPE_SIMPLE, html, y_, WIDTH);
+  const auto line = ui::CenteredInert(*panel_, cTextF::TEXT_TYPE_SIMPLE, html, y_, WIDTH);
   y_ += std::max(height, std::ceil(line->Height())) + GAP;
   return line;
 }
@@ -166,7 +166,7 @@ void cItemConfirm::AddGiftFields() {
   y_ = std::ceil(ui::Label(*panel_, _(this, "Текст"), {3, y_})->Bottom());
   textField_ = panel_->Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT, .x = 5, .y = y_, .width = 270, .height = 100});
   const QString note = _(this, "Старайтесь быть корректными и вежливыми в сопроводительном тексте");
-  y_ = std::ceil(hero::CenteredText(*panel_, cTextF::TEXT_TYPE_MINI, note, y_ + 102, WIDTH)->Bottom()) + GAP;
+  y_ = std::ceil(ui::CenteredInert(*panel_, cTextF::TEXT_TYPE_MINI, note, y_ + 102, WIDTH)->Bottom()) + GAP;
 }
 
 void cItemConfirm::AddPetRename(const Value& price) {

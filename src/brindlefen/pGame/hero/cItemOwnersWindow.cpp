@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/hero/cItemOwnersWindow.h"
 
 #include "brindlefen/pChat/cLogs.h"
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/city/ItemCells.h"
 #include "brindlefen/pGame/hero/HeroLinks.h"
 #include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
@@ -23,11 +23,11 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   const auto title =
-      hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "История владения артефактом"), 0, WIDTH);
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "История владения артефактом"), 0, WIDTH);
 
   const Value item = params["item"];
   const double count = item["c"].Number(1);
-  cCommonItem::Options looks = city::CellOptions(
+  cCommonItem::Options looks = ui::ItemCellOptions(
       {{"tid", item["tid"]}, {"c", count == 1 ? QString() : cUtils::GetRankdeNumber(count)}, {"no_magnifier", true}});
   if (item["named"].Truthy()) {
     looks.imageFilters = cUtils::GetNamedFilters();
@@ -35,7 +35,7 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
     looks.imageFilters = cUtils::GetAddParamsFilters();
   }
   if (count > 1000) looks.tooltip = cUtils::GetSeparatedText(count);
-  looks.box.x = (WIDTH - city::CELL_SIZE) / 2;
+  looks.box.x = (WIDTH - ui::ITEM_CELL_SIZE) / 2;
   looks.box.y = title->Bottom() + GAP;
   const auto cell = contents->Add<cCommonItem>(looks);
   cell->On(Event::PRESS, Weak([this, item](Event& event) {
@@ -66,7 +66,7 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
     const auto action = ui::CellText(hero::TemplateCaption(cLogs::GetLog(owner["log"].Text())), ACTION_COLUMN - 8);
     rows.push_back({ui::CellText(cTimer::GetFullTime(owner["time"].Number())), heroCell, action});
   }
-  const double okY = HEIGHT - hero::BUTTON_HEIGHT;
+  const double okY = HEIGHT - ui::BUTTON_HEIGHT;
   hero::HeadedTable(*contents,
                     {.titles = {_(this, "Дата"), _(this, "Герой"), _(this, "Действие")},
                      .objects = rows,
@@ -75,7 +75,7 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
                      .columnDisabledArray = {1, 0, 1},
                      .contentAlign = {Align::Center, Align::Center, Align::Left}},
                     cell->Bottom() + GAP, okY - GAP);
-  ui::OkButton(*contents, Weak([this] { Destroy(); }), {(WIDTH - hero::BUTTON_WIDTH) / 2, okY});
+  ui::OkButton(*contents, Weak([this] { Destroy(); }), {(WIDTH - ui::OK_BUTTON_WIDTH) / 2, okY});
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);
   SetContents(contents);

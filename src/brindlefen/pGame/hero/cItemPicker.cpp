@@ -1,9 +1,8 @@
 #include "brindlefen/pGame/hero/cItemPicker.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/city/ItemCells.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
@@ -35,13 +34,13 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
     : cWindow(main, {.flags = FLAG_NEED_CENTER,
                      .box = {.border = 3, .shadow = true, .isModal = true, .isDraggable = options.isDraggable}}),
       options_(options) {
-  const double gridWidth = city::CellsLength(options.inRow);
+  const double gridWidth = ui::ItemCellsLength(options.inRow);
   const double width = options.width.Or(gridWidth + SCROLL_WIDTH + 2 * GAP);
   const auto contents = New<cControlBase>(main, {.width = width});
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 0,
-                                        options.closeButton ? width - 2 * hero::BUTTON_WIDTH : width);
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 0,
+                                       options.closeButton ? width - 2 * ui::OK_BUTTON_WIDTH : width);
   if (options.closeButton) ui::CenterX(*title, width);
-  if (options.closeButton) ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - hero::BUTTON_WIDTH, 0});
+  if (options.closeButton) ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - ui::OK_BUTTON_WIDTH, 0});
 
   cItemsControll::Items cells;
   int number = 0;
@@ -50,23 +49,23 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
     ++number;
   }
   const bool any = !cells.empty();
-  city::PadWithEmptyCells(main, cells, options.leastCells);
-  const double gridTop = std::max(title->Bottom(), options.closeButton ? hero::BUTTON_HEIGHT : 0.0) + GAP;
-  const double viewHeight = city::CellsLength(options.visibleRows);
+  ui::PadWithEmptyItemCells(main, cells, options.leastCells);
+  const double gridTop = std::max(title->Bottom(), options.closeButton ? ui::BUTTON_HEIGHT : 0.0) + GAP;
+  const double viewHeight = ui::ItemCellsLength(options.visibleRows);
   const auto holder = contents->Add<cControlBase>({.x = Round((width - gridWidth - SCROLL_WIDTH) / 2), .y = gridTop});
-  grid_ = city::CellGrid(*holder, {.box = {.width = gridWidth},
-                                   .items = cells,
-                                   .inRow = options.inRow,
-                                   .selectable = any,
-                                   .selectFirstItem = any && options.selectFirst,
-                                   .OnClick = Weak([this](const Value& record) {
-                                     options_.onSelect(record, *this);
-                                     if (options_.answerOnClick && !options_.answers.empty())
-                                       Ask(options_.answers.front());
-                                   }),
-                                   .ctrlClick = Weak([this](const Value& record) {
-                                     options_.info ? options_.info(record) : ShowItemInfo(record);
-                                   })});
+  grid_ = ui::ItemCellGrid(*holder, {.box = {.width = gridWidth},
+                                     .items = cells,
+                                     .inRow = options.inRow,
+                                     .selectable = any,
+                                     .selectFirstItem = any && options.selectFirst,
+                                     .OnClick = Weak([this](const Value& record) {
+                                       options_.onSelect(record, *this);
+                                       if (options_.answerOnClick && !options_.answers.empty())
+                                         Ask(options_.answers.front());
+                                     }),
+                                     .ctrlClick = Weak([this](const Value& record) {
+                                       options_.info ? options_.info(record) : ShowItemInfo(record);
+                                     })});
   ui::Scroll(*holder, grid_, viewHeight);
   double y = gridTop + viewHeight + GAP;
   if (options.controls) y = options.controls(*this, *contents, y, width) + GAP;
@@ -93,7 +92,7 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
       button->SetY(y);
       x += button->Width() + GAP;
     }
-    y += hero::BUTTON_HEIGHT;
+    y += ui::BUTTON_HEIGHT;
   }
   const double height = options.height.Or(y + GAP);
   contents->ClipTo(width, height);
@@ -115,7 +114,7 @@ void cItemPicker::ShowItemInfo(const Value& record) const {
 
 void cItemPicker::Ask(const Answer& answer) {
   const Value record = Selected();
-  if (!record.Exists() || city::IsEmptyCell(record)) return;
+  if (!record.Exists() || ui::IsEmptyItemCell(record)) return;
   if (options_.inRow == WIDE && record["id"].Number() <= 0) return;
   const Callback<> send = Weak([this, answer, record] {
     if (answer.check && !answer.check(record)) return;
@@ -129,8 +128,8 @@ void cItemPicker::Ask(const Answer& answer) {
 }
 
 Ref<cCommonItem> cItemPicker::MakeCell(const Value& record) {
-  cCommonItem::Options looks = city::CellOptions(record);
-  looks.showCount = options_.showCount && !city::IsEmptyCell(record);
+  cCommonItem::Options looks = ui::ItemCellOptions(record);
+  looks.showCount = options_.showCount && !ui::IsEmptyItemCell(record);
   // Many cells show the same few pictures: the store decodes each once, and each glow is made once.
   const bool isModel = main_.GetData()->Item(record["tid"])["@MODEL"] == "1";
   looks.useCache = !isModel;

@@ -1,7 +1,6 @@
 #include "brindlefen/pGame/hero/cMentoringWindow.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cPartyInviteWindow.h"
 
@@ -15,9 +14,9 @@ cMentoringWindow::cMentoringWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   const Value hero = params["hero"];
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Приглашение в ученики"), 0, WIDTH);
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Приглашение в ученики"), 0, WIDTH);
   const auto name = cPartyInviteWindow::HeroLink(*contents, hero, title->Bottom() + 5, WIDTH);
-  const auto type = hero::CenteredText(
+  const auto type = ui::CenteredInert(
       *contents, cTextF::TEXT_TYPE_SIMPLE,
       NameOf("hero", hero["thid"]) + " " + hero["level"].Text() + " " + _(this, "уровня"), name->Bottom(), WIDTH);
   const double students = hero["students"].Number();
@@ -35,9 +34,9 @@ cMentoringWindow::cMentoringWindow(cMain& main, const Value& params)
         {params["level_finish"]}),
       students > 0 ? _(this, "У этого героя уже есть ученики: %0.", {hero["students"]})
                    : _(this, "У этого героя ещё нет учеников.")};
-  hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, paragraphs.join("<br><br>"), type->Bottom() + 10, WIDTH);
+  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, paragraphs.join("<br><br>"), type->Bottom() + 10, WIDTH);
   const Value mentor = hero["hid"];
-  ui::OkCancelRow(*contents, {WIDTH / 2, HEIGHT - hero::BUTTON_HEIGHT}, Weak([this, mentor] {
+  ui::OkCancelRow(*contents, {WIDTH / 2, HEIGHT - ui::BUTTON_HEIGHT}, Weak([this, mentor] {
     main_.Module<cHero>().CommandMentoringAccept(mentor);
     Destroy();
   }),

@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -17,8 +16,8 @@ constexpr double COUNTDOWN = 120;
 Ref<cTextF> cPartyInviteWindow::HeroLink(cControlBase& parent, const Value& hero, double y, double width) {
   const QString name = EscapeHtml(hero["name"].Text());
   const auto line =
-      hero::CenteredText(parent, cTextF::TEXT_TYPE_SIMPLE,
-                         _<cHero>("Герой") + " " + markup::Colored(markup::GOLD, markup::Link(name, name)), y, width);
+      ui::CenteredInert(parent, cTextF::TEXT_TYPE_SIMPLE,
+                        _<cHero>("Герой") + " " + markup::Colored(markup::GOLD, markup::Link(name, name)), y, width);
   cMain& main = parent.GetMain();
   line->On(Event::LINK, main.Weak([&main](Event& event) { main.GetData()->ShowHeroInteractionMenu(event.text); }));
   return line;
@@ -31,17 +30,17 @@ cPartyInviteWindow::cPartyInviteWindow(cMain& main, const Value& params, Kind ki
   const auto contents = New<cControlBase>(main, {.width = width, .height = height});
   const Value hero = params["hero"];
   const auto name = HeroLink(*contents, hero, 0, width);
-  const auto type = hero::CenteredText(
+  const auto type = ui::CenteredInert(
       *contents, cTextF::TEXT_TYPE_SIMPLE,
       NameOf("hero", hero["thid"]) + " " + hero["level"].Text() + " " + _(this, "уровня"), name->Bottom(), width);
-  const auto says = hero::CenteredText(
+  const auto says = ui::CenteredInert(
       *contents, cTextF::TEXT_TYPE_SIMPLE,
       kind == INVITATION ? _(this, "приглашает Вас в партию") : _(this, "отказался вступить в партию"), type->Bottom(),
       width);
-  const double buttonsY = height - hero::BUTTON_HEIGHT;
+  const double buttonsY = height - ui::BUTTON_HEIGHT;
   if (kind == INVITATION) {
     const auto clock =
-        hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, cTimer::NumberToTime(COUNTDOWN), says->Bottom(), width);
+        ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, cTimer::NumberToTime(COUNTDOWN), says->Bottom(), width);
     ui::Countdown(*clock, COUNTDOWN, [](double left) { return cTimer::NumberToTime(std::max(0.0, left)); });
     const Value party = params["pid"];
     ui::OkCancelRow(*contents, {width / 2, buttonsY}, Weak([this, party] {
@@ -53,7 +52,7 @@ cPartyInviteWindow::cPartyInviteWindow(cMain& main, const Value& params, Kind ki
                       Destroy();
                     }));
   } else {
-    ui::OkButton(*contents, Weak([this] { Destroy(); }), {(width - hero::BUTTON_WIDTH) / 2, buttonsY});
+    ui::OkButton(*contents, Weak([this] { Destroy(); }), {(width - ui::OK_BUTTON_WIDTH) / 2, buttonsY});
   }
   contents->ClipTo(width, height);
   ClipTo(width + 30, height + 30);

@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollArea.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
@@ -31,7 +30,7 @@ cPortList::cPortList(cMain& main, const Value& params, bool isPartyList)
   SetStoneBackground();
   ClipTo(WIDTH, HEIGHT);
   const auto title =
-      hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Выберите героя для перемещения"), GAP, WIDTH);
+      ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Выберите героя для перемещения"), GAP, WIDTH);
   const Value lines = Value::List();
   for (const Value& hero : params["h"]) lines.Push({{"id", hero["hid"]}, {"value", HeroLine(hero)}});
   list_ =
@@ -39,7 +38,7 @@ cPortList::cPortList(cMain& main, const Value& params, bool isPartyList)
                         .items = lines,
                         .lines = 15,
                         .OnClick = Weak([this](Event& event) { main_.Module<cHero>().LinkHandler(event.text); })});
-  const double y = HEIGHT - 15 - hero::BUTTON_HEIGHT;
+  const double y = HEIGHT - 15 - ui::BUTTON_HEIGHT;
   ui::TextButton(*this, _(this, "Переместиться"), BUTTON, Weak([this] { Travel(); }), {WIDTH / 2 - BUTTON - 5, y});
   ui::TextButton(*this, _(this, "Отмена"), BUTTON, Weak([this] {
     if (const auto land = main_.Module<cMap>().GetLand()) land->SetDisableSpriteVisible(false);

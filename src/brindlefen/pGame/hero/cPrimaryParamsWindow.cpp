@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -28,7 +27,7 @@ cPrimaryParamsWindow::cPrimaryParamsWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   const auto title =
-      hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Первичные параметры героя"), 0, WIDTH);
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Первичные параметры героя"), 0, WIDTH);
   cGrid::Rows rows;
   for (const auto& [key, label] : SOURCES) {
     const Value record = params[key];
@@ -58,9 +57,9 @@ cPrimaryParamsWindow::cPrimaryParamsWindow(cMain& main, const Value& params)
   const double areaHeight = HEIGHT - title->Bottom() - 80;
   ui::Scroll(*contents, grid, areaHeight);
   const auto question =
-      hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE,
-                         _(this, "Желаете автоматически перераспределить параметры, полученные при наборе уровней?"),
-                         grid->Y() + areaHeight + 5, WIDTH);
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE,
+                        _(this, "Желаете автоматически перераспределить параметры, полученные при наборе уровней?"),
+                        grid->Y() + areaHeight + 5, WIDTH);
   ui::OkCancelRow(*contents, {WIDTH / 2, question->Bottom() + 5}, Weak([this] {
     main_.Module<cHero>().CommandReroll();
     Destroy();

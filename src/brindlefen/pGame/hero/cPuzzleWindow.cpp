@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/graphics/cAnimation.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Clock.h"
@@ -17,12 +16,12 @@ constexpr double WIDTH = 770, HEIGHT = 600, PICTURE_WIDTH = 591, PICTURE_HEIGHT 
 cPuzzleWindow::cPuzzleWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const auto title = hero::CenteredText(
+  const auto title = ui::CenteredInert(
       *contents, cTextF::TEXT_TYPE_TITLE,
       NameOf("dialog", params["did"]) + "<br>" + _(this, "Посещено Обелисков: %0 из %1", {params["c"], params["m"]}), 0,
-      WIDTH - hero::BUTTON_WIDTH);
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
-  const double top = std::max(title->Bottom(), hero::BUTTON_HEIGHT) + 5;
+      WIDTH - ui::OK_BUTTON_WIDTH);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
+  const double top = std::max(title->Bottom(), ui::BUTTON_HEIGHT) + 5;
   const auto area = contents->Add<cControlBase>({.x = 0, .y = top, .width = PICTURE_WIDTH, .height = PICTURE_HEIGHT});
   area->ClipTo(PICTURE_WIDTH, PICTURE_HEIGHT);
   const QString address =

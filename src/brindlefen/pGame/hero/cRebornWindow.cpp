@@ -8,7 +8,6 @@
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -41,9 +40,9 @@ cRebornWindow::cRebornWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}),
       params_(params) {
   contents_ = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const auto title = hero::CenteredText(*contents_, cTextF::TEXT_TYPE_TITLE, _(this, "Изменение типа героя"), 0, WIDTH);
-  ui::CancelButton(*contents_, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
-  const auto about = hero::CenteredText(
+  const auto title = ui::CenteredInert(*contents_, cTextF::TEXT_TYPE_TITLE, _(this, "Изменение типа героя"), 0, WIDTH);
+  ui::CancelButton(*contents_, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
+  const auto about = ui::CenteredInert(
       *contents_, cTextF::TEXT_TYPE_MINI,
       _(this,
         "Здесь герой получает возможность изменить свой тип, потратив %0 или золото.<br>В результате герой получит "
@@ -53,7 +52,7 @@ cRebornWindow::cRebornWindow(cMain& main, const Value& params)
         "упакованных юнитов его расы в инвентаре или на складе и лотов на Рынке или Аукционе.<br>Стоимость изменения "
         "зависит от популярности выбранного типа героя.",
         {"<u><a href='event:purse'>" + _(this, "монеты") + "</a></u>"}),
-      std::max(title->Bottom(), hero::BUTTON_HEIGHT), WIDTH);
+      std::max(title->Bottom(), ui::BUTTON_HEIGHT), WIDTH);
   about->On(Event::LINK, Weak([this] { main_.Module<cUser>().ShowCashWindow(0); }));
 
   const double top = about->Bottom() + GAP;
@@ -94,24 +93,24 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
   const auto figure = New<cHeroUnit>(main_, {.type = type["name"], .noShadow = true});
   figure->SetImage(cHeroUnit::GetModelPath(type["name"].Text()),
                    stage->Weak([&stage = *stage, figure] { stage.AddChild(figure, FIGURE_WIDTH / 2, 180); }));
-  hero::CenteredText(*panel, cTextF::TEXT_TYPE_MINI, TextOf("hero", type["thid"]), 330, FIGURE_WIDTH);
+  ui::CenteredInert(*panel, cTextF::TEXT_TYPE_MINI, TextOf("hero", type["thid"]), 330, FIGURE_WIDTH);
 
   const double x = FIGURE_WIDTH + GAP, width = PANEL_WIDTH - x;
-  const auto heading = hero::CenteredText(
+  const auto heading = ui::CenteredInert(
       *panel, cTextF::TEXT_TYPE_TITLE,
       _(this, "%0 уровня", {NameOf("hero", type["thid"]) + " [" + QString::number(level) + "]"}), 0, width);
   heading->SetX(x);
-  const auto approx = hero::CenteredText(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "Приблизительные параметры"),
-                                         heading->Bottom(), width);
+  const auto approx = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "Приблизительные параметры"),
+                                        heading->Bottom(), width);
   approx->SetX(x);
   panel->AddChild(MakeSkills(type, level), x + 20, approx->Bottom() + 18);
   const auto troops =
-      hero::CenteredText(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "Доступные войска"), approx->Bottom() + 80, width);
+      ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "Доступные войска"), approx->Bottom() + 80, width);
   troops->SetX(x);
   panel->AddChild(MakeUnits(type), x + Round((width - 7 * 37) / 2), troops->Bottom() + 4);
 
-  const auto choose = hero::CenteredText(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "Выберите новый портрет"),
-                                         troops->Bottom() + 84, width);
+  const auto choose = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "Выберите новый портрет"),
+                                        troops->Bottom() + 84, width);
   choose->SetX(x);
   cItemsControll::Items cells;
   for (const Value& portrait : params_["p"]) {
@@ -130,10 +129,10 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
 
   const Value prices = params_["prices"];
   const double coins = Price(type, prices, PAY_COINS), gold = Price(type, prices, PAY_GOLD);
-  const auto price = hero::CenteredText(*panel, cTextF::TEXT_TYPE_SIMPLE,
-                                        _(this, "Стоимость изменения:<br>%0 монет или %1 золота",
-                                          {cUtils::GetSeparatedText(coins), cUtils::GetSeparatedText(gold)}),
-                                        portraits_->Bottom() + GAP, width);
+  const auto price = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE,
+                                       _(this, "Стоимость изменения:<br>%0 монет или %1 золота",
+                                         {cUtils::GetSeparatedText(coins), cUtils::GetSeparatedText(gold)}),
+                                       portraits_->Bottom() + GAP, width);
   price->SetX(x);
   const auto ask = [this, type](int payment, double amount) {
     return Weak([this, type, payment, amount] {
@@ -163,7 +162,7 @@ Ref<cControlBase> cRebornWindow::MakeSkills(const Value& type, double level) {
     const double value = hero::ParameterAtLevel(type[parameter.base].Number(), type[parameter.growth].Number(), level);
     const Value record = {{"c", value},      {"id", parameter.id}, {"tid", parameter.key},
                           {"col", column++}, {"type", "param"},    {"image", parameter.picture}};
-    const auto title = hero::CenteredText(*row, cTextF::TEXT_TYPE_MINI, NameOf("param", parameter.key), 0, 66);
+    const auto title = ui::CenteredInert(*row, cTextF::TEXT_TYPE_MINI, NameOf("param", parameter.key), 0, 66);
     title->SetX(x - 12);
     const auto cell =
         row->Add<cCommonItem>({.p = record,
@@ -172,10 +171,9 @@ Ref<cControlBase> cRebornWindow::MakeSkills(const Value& type, double level) {
                                .position = cCommonItem::BOTTOM_RIGHT,
                                .image = parameter.picture,
                                .fromCache = true});
-    cell->On(
-        Event::CLICK, Weak([this, record] {
-          hero::ShowInfoWindow(main_, main_.GetData()->SkillInfoSprite({{"type", "param"}, {"tid", record["tid"]}}));
-        }));
+    cell->On(Event::CLICK, Weak([this, record] {
+               ui::ShowInfoWindow(main_, main_.GetData()->SkillInfoSprite({{"type", "param"}, {"tid", record["tid"]}}));
+             }));
     x += 42 + 25;
   }
   return row;

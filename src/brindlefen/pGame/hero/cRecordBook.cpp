@@ -4,7 +4,6 @@
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -39,7 +38,7 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true}}), records_(params["l"]) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   ui::Title(*contents, _(this, "Посещенные объекты "));
-  const auto close = ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+  const auto close = ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
   ui::TextButton(*contents, _(this, "Восстановить"), 80, Weak([this] {
     ui::Confirm(main_, _(this, "Восстановить скрытые записи?"),
                 Weak([this] { main_.Module<cHero>().CommandRestoreBook(); }), 120);

@@ -4,7 +4,6 @@
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/hero/HeroLinks.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
@@ -99,7 +98,7 @@ void cReferralsTab::AddList(cControlBase& panel, const Value& heroes, double hei
   }
   const QString total = _(this, "Общий доход от рефералов и учеников") + ":<br>" + Amount(SECOND_CURRENCY, currency) +
                         ", " + Amount(GOLD, gold);
-  hero::CenteredText(panel, cTextF::TEXT_TYPE_MINI, total, 4, TEXT_WIDTH)->SetX(5);
+  ui::CenteredInert(panel, cTextF::TEXT_TYPE_MINI, total, 4, TEXT_WIDTH)->SetX(5);
 
   const auto grid =
       panel.Add<cGrid>({.box = {.x = 5, .y = 40},
@@ -147,6 +146,6 @@ void cReferralsTab::AddMentor(cControlBase& panel, const Value& mentor) {
   const auto ask = Weak([this, text] {
     ui::Confirm(main_, text, Keep([this] { main_.Module<cHero>().CommandMentoringBreakByStudent(); }));
   });
-  ui::CancelButton(*strip, ask, {WIDTH - hero::BUTTON_WIDTH - 5, (MENTOR_HEIGHT - hero::BUTTON_HEIGHT) / 2})
+  ui::CancelButton(*strip, ask, {WIDTH - ui::OK_BUTTON_WIDTH - 5, (MENTOR_HEIGHT - ui::BUTTON_HEIGHT) / 2})
       ->SetTooltip(text);
 }

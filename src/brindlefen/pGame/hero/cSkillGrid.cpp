@@ -4,7 +4,6 @@
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cSkills.h"
 
 namespace {
@@ -19,7 +18,7 @@ cSkillGrid::cSkillGrid(cMain& main, const Options& options)
     : cControlBase(main, {.width = WIDTH}), onClick_(options.OnClick) {
   const auto showInfo = Weak([this](const Value& record) {
     const Value skill{{"tid", record["id"]}, {"type", "skill"}, {"image", record["image"]}};
-    hero::ShowInfoWindow(main_, main_.GetData()->SkillInfoSprite(skill));
+    ui::ShowInfoWindow(main_, main_.GetData()->SkillInfoSprite(skill));
   });
   grid_ = Add<cItemsControll>({.box = {.x = MARGIN},
                                .itemWidth = CELL_WIDTH,
@@ -44,7 +43,7 @@ void cSkillGrid::Update(const Value& skills) {
     const hero::SkillState state = states.at(items.size());
     const Cell& cell = CellFor(offer);
     cell.item->GetParams().Set("e", state);
-    cell.item->SetFilters(state == hero::SKILL_LEARNABLE ? Filters() : Filters{hero::GREYS});
+    cell.item->SetFilters(state == hero::SKILL_LEARNABLE ? Filters() : Filters{ui::GREYSCALE});
     cell.checkMark->SetVisible(state == hero::SKILL_LEARNED);
     items.push_back(cell.item);
     marks.push_back(cell.checkMark);

@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/hero/cSkills.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cSkillGrid.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -140,8 +140,8 @@ void cSkills::CreateBaseRows() {
   constexpr double GAP = 25, ROW_WIDTH = 4 * ICON_LENGTH + 3 * GAP;
   if (baseRows_) baseRows_->Destroy();
   baseRows_ = heroPanel_->Add<cControlBase>({.x = std::floor((PANEL_WIDTH - ROW_WIDTH) / 2)});
-  const auto showInfo = Weak(
-      [this](const Value& record) { hero::ShowInfoWindow(main_, main_.GetData()->SkillInfoSprite(record), false); });
+  const auto showInfo =
+      Weak([this](const Value& record) { ui::ShowInfoWindow(main_, main_.GetData()->SkillInfoSprite(record), false); });
   for (const auto& [y, cells] : {std::pair(BASE_SKILLS_Y_COORD, BaseSkillCells(main_, shownParams_)),
                                  std::pair(BASE_PARAMS_Y_COORD, BaseParamCells(main_, shownParams_))}) {
     baseRows_->Add<cItemsControll>({.box = {.y = y},
@@ -178,7 +178,7 @@ void cSkills::AddSecondSkill(cControlBase& block, Point at, const Value& skill) 
 void cSkills::OpenInfoOnPress(DisplayObject& object, const Value& record) {
   // It does not need the sheet, which those who take only the block of skills may drop.
   object.On(Event::PRESS, main_.Weak([&main = main_, record, always = noCtrlKey_](const Event& event) {
-    if (always || main.GetKeys(event).ctrl) hero::ShowInfoWindow(main, main.GetData()->SkillInfoSprite(record));
+    if (always || main.GetKeys(event).ctrl) ui::ShowInfoWindow(main, main.GetData()->SkillInfoSprite(record));
   }));
 }
 
@@ -190,7 +190,7 @@ void cSkills::MakeLearningSkillsSprite() {
   const auto panel = StonePanel(*this, PANEL_WIDTH + 10, LEARNING_WIDTH);
   const auto strip = CreateFoneSprite(*panel, {X_INDENT, SPECS_Y_COORD, LEARNING_WIDTH - 2 * X_INDENT, 26});
   ui::Title(*strip, _(this, "Изучение навыков"), {0, 1}, strip->Width());
-  expTextField_ = hero::CenteredText(*panel, cTextF::TEXT_TYPE_SIMPLE, {}, 46, LEARNING_WIDTH);
+  expTextField_ = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, {}, 46, LEARNING_WIDTH);
 
   const auto grid = MakeLearnSkillControll(
       info_.skills, Weak([this](const Value& record) { main_.Module<cHero>().CommandLearnSkill(record["id"]); }));

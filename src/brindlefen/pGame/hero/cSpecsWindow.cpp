@@ -3,7 +3,6 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 
@@ -18,13 +17,13 @@ QString Gold(const QString& html) { return markup::Colored(markup::GOLD, html); 
 cSpecsWindow::cSpecsWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Выбирайте"), 0, WIDTH);
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Выбирайте"), 0, WIDTH);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
   const Value current = params["sid"][0]["sid"];
-  const auto line = hero::CenteredText(
+  const auto line = ui::CenteredInert(
       *contents, cTextF::TEXT_TYPE_SIMPLE,
       _(this, "Текущая специализация") + ": " + (current.Exists() ? NameOf("spec", current) : _(this, "нет")),
-      std::max(title->Bottom(), hero::BUTTON_HEIGHT), WIDTH);
+      std::max(title->Bottom(), ui::BUTTON_HEIGHT), WIDTH);
 
   cGrid::Rows rows;
   for (const Value& offer : params["l"]) {

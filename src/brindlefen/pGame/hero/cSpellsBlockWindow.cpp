@@ -6,7 +6,6 @@
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -36,14 +35,14 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
       payItem_(params["ptid"]),
       max_(params["max"].Int()) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
-  const auto title = hero::CenteredText(
+  const auto title = ui::CenteredInert(
       *contents, cTextF::TEXT_TYPE_TITLE,
       _(this, "Выберите заклинания ( %0 шт. ) для записи в %1", {params["max"], NameOf("item", params["tid"])}), 0,
       WIDTH);
-  priceLine_ = hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, QString(), title->Bottom() + 2, WIDTH);
+  priceLine_ = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, QString(), title->Bottom() + 2, WIDTH);
   double top = priceLine_->Bottom() + 20;
   for (int column = 0; column < 5; ++column) {
-    hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, SCHOOL_TITLES[column]), top, COLUMN)
+    ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, SCHOOL_TITLES[column]), top, COLUMN)
         ->SetX(column * COLUMN);
   }
   top += 22;
@@ -74,7 +73,7 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
   ui::Scroll(*contents, area, AREA_HEIGHT);
   const double y = top + AREA_HEIGHT + GAP;
   ui::OkCancelRow(*contents, {WIDTH / 2, y}, Weak([this] { Answer(); }), Weak([this] { Destroy(); }));
-  const double height = y + hero::BUTTON_HEIGHT;
+  const double height = y + ui::BUTTON_HEIGHT;
   contents->ClipTo(WIDTH, height);
   ClipTo(WIDTH + 30, height + 30);
   SetContents(contents);

@@ -3,7 +3,6 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 
@@ -20,13 +19,13 @@ cTalismansWindow::cTalismansWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
   const QString talisman = NameOf("item", params["tid"]);
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, talisman, 0, WIDTH - hero::BUTTON_WIDTH);
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - hero::BUTTON_WIDTH, 0});
-  const auto line = hero::CenteredText(
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, talisman, 0, WIDTH - ui::OK_BUTTON_WIDTH);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
+  const auto line = ui::CenteredInert(
       *contents, cTextF::TEXT_TYPE_SIMPLE,
       _(this, "Выберите тип юнита для снаряжения Оберегом.<br>У героя сейчас использовано %0 Оберегов из %1 возможных.",
         {params["l"].Size(), params["max"]}),
-      std::max(title->Bottom(), hero::BUTTON_HEIGHT) + 4, WIDTH);
+      std::max(title->Bottom(), ui::BUTTON_HEIGHT) + 4, WIDTH);
 
   cItemsControll::Items cells;
   for (const Value& unit : params["tids"]) {

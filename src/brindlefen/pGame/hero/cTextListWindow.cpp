@@ -1,7 +1,6 @@
 #include "brindlefen/pGame/hero/cTextListWindow.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -60,15 +59,15 @@ cTextListWindow::cTextListWindow(cMain& main, const Options& options)
                .box = {.border = 3, .shadow = true, .isModal = options.isModal, .isDraggable = options.isDraggable}}) {
   const double width = options.size.x, height = options.size.y;
   const auto contents = New<cControlBase>(main, {.width = width, .height = height});
-  const auto close = ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - hero::BUTTON_WIDTH, 0});
+  const auto close = ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - ui::OK_BUTTON_WIDTH, 0});
   ui::SkinButton(*contents, "gui/buttons/logs/copy/*.gif", Unowned([copy = options.copy] { Clipboard::SetText(copy); }),
                  {close->X() - 5 - COPY_SIZE, 0}, _(this, "Скопировать в буфер"));
-  const double titleWidth = width - 2 * (hero::BUTTON_WIDTH + COPY_SIZE + 5);
-  const auto title = hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 0, titleWidth);
-  title->SetX(hero::BUTTON_WIDTH + COPY_SIZE + 5);
-  double y = std::max(title->Bottom(), hero::BUTTON_HEIGHT) + 5;
+  const double titleWidth = width - 2 * (ui::OK_BUTTON_WIDTH + COPY_SIZE + 5);
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 0, titleWidth);
+  title->SetX(ui::OK_BUTTON_WIDTH + COPY_SIZE + 5);
+  double y = std::max(title->Bottom(), ui::BUTTON_HEIGHT) + 5;
   if (!options.explanation.isEmpty())
-    y = hero::CenteredText(*contents, cTextF::TEXT_TYPE_MINI, options.explanation, y, width)->Bottom() + GAP;
+    y = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_MINI, options.explanation, y, width)->Bottom() + GAP;
   const auto box = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
                                           .text = options.html,
                                           .x = 0,

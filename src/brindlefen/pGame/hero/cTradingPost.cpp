@@ -1,6 +1,6 @@
 #include "brindlefen/pGame/hero/cTradingPost.h"
 
-#include "brindlefen/pGame/hero/HeroWidgets.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/trade/cShop.h"
 
@@ -17,7 +17,7 @@ Ref<cControlBase> AddPlate(cControlBase& column, const QString& text) {
                                                .border = 14,
                                                .shadow = true});
   plate->SetStoneBackground();
-  ui::CenterY(*hero::CenteredText(*plate, cTextF::TEXT_TYPE_MINI, text, 0, PLATE_WIDTH), PLATE_HEIGHT);
+  ui::CenterY(*ui::CenteredInert(*plate, cTextF::TEXT_TYPE_MINI, text, 0, PLATE_WIDTH), PLATE_HEIGHT);
   return plate;
 }
 
@@ -26,12 +26,12 @@ Ref<cControlBase> AddPlate(cControlBase& column, const QString& text) {
 cTradingPost::cTradingPost(cMain& main, const Value& params, Callback<> onClosed)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const auto column = New<cControlBase>(main, {.width = WIDTH});
-  hero::CenteredText(*column, cTextF::TEXT_TYPE_TITLE, _(this, "Торговый пост"), 0, WIDTH);
+  ui::CenteredInert(*column, cTextF::TEXT_TYPE_TITLE, _(this, "Торговый пост"), 0, WIDTH);
   const auto close = Weak([this, onClosed] {
     Destroy();
     onClosed();
   });
-  ui::CancelButton(*column, close, {WIDTH - hero::BUTTON_WIDTH, 0});
+  ui::CancelButton(*column, close, {WIDTH - ui::OK_BUTTON_WIDTH, 0});
 
   if (const Value shopId = params["shop_id"]; shopId.Truthy()) {
     AddPlate(*column, NameOf("shop", shopId))->On(Event::CLICK, Weak([this, shopId](Event& event) {

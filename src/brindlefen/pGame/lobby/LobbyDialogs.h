@@ -2,15 +2,8 @@
 
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
-#include "platform/display/Filter.h"
 
 namespace lobby {
-
-// A picture in grey: each channel becomes 0.3086 × red + 0.6094 × green + 0.082 × blue.
-inline constexpr ColorMatrixFilter GREYSCALE{{0.3086, 0.6094, 0.082, 0, 0,  //
-                                              0.3086, 0.6094, 0.082, 0, 0,  //
-                                              0.3086, 0.6094, 0.082, 0, 0,  //
-                                              0,      0,      0,     1, 0}};
 
 // A modal, draggable window with a caption over the contents and a row of buttons; each button runs its action and
 // closes the window. Esc leaves it open.

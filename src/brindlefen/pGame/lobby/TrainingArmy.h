@@ -39,8 +39,6 @@ class TrainingArmy {
   // A press on a slot; `split` is true with Shift held or the split mode on.
   Press PressSlot(int slot, bool split);
   std::optional<int> Selected() const { return selected_; }
-  // Where the split dialog puts its units; set by the press that asked for it.
-  std::optional<int> SplitTarget() const { return splitTarget_; }
   bool CanSplit() const;
   bool IsSplitMode() const { return splitMode_; }
   void ToggleSplitMode();
@@ -57,7 +55,7 @@ class TrainingArmy {
  private:
   std::array<std::optional<Stack>, SLOTS> slots_;
   std::optional<int> selected_;
-  std::optional<int> splitTarget_;
+  std::optional<int> splitTarget_;  // where the split dialog puts its units, set by the press that asked for it
   bool splitMode_ = false;
 };
 

@@ -4,7 +4,6 @@
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/lobby/PartyRules.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -107,7 +106,7 @@ Ref<cControlBase> cParty::MakeMemberRow(const Value& row, int distance) {
             }),
                                               {6, 2}))
           : Ref<DisplayObject>(ui::Image(*line, iconPath, {6, 2}));
-  if (!isOnline) icon->SetFilters({lobby::GREYSCALE});
+  if (!isOnline) icon->SetFilters({ui::GREYSCALE});
   const auto name = line->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                                        .text = markup::Link("event:hero", markup::Plain(row["hname"])),
                                        .x = 26,

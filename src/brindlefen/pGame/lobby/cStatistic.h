@@ -41,7 +41,6 @@ class cStatistic : public cModuleBase {
   // Asks for a tab with those filters, unless that is just what was asked for last.
   void Update(int tab, int subFilter, bool bracelets = false);
   const std::vector<int>& GetPetTypes() const { return petTypes_; }
-  int GetCurrentTab() const { return currentTab_; }
 
  private:
   void MakeStat(const Position& position);

@@ -6,7 +6,6 @@
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/info/InfoUi.h"
-#include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -122,7 +121,7 @@ Ref<cControlBase> cTrainingTab::MakeHireEntry(int tid, int lead) {
 
 void cTrainingTab::ShowIconColour(const Hire& hire) const {
   const bool atHighest = hire.stepper && hire.stepper->GetValue() >= hire.stepper->GetMaxValue();
-  hire.icon->SetFilters(atHighest ? Filters{lobby::GREYSCALE} : Filters{});
+  hire.icon->SetFilters(atHighest ? Filters{ui::GREYSCALE} : Filters{});
 }
 
 void cTrainingTab::MakeArmyRow(double top) {

@@ -6,7 +6,6 @@
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cCountWindow.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
@@ -154,7 +153,7 @@ void cTacticArmy::Refresh(Offer& offer) {
   const double value = offer.hired;
   offer.headroom->SetText("+" + QString::number(offer.limit - value));
   offer.headroom->MoveTo(58 - offer.headroom->Width(), 0);
-  offer.cell->SetFilters(value >= offer.limit ? Filters{hero::GREYS} : Filters{});
+  offer.cell->SetFilters(value >= offer.limit ? Filters{ui::GREYSCALE} : Filters{});
 }
 
 void cTacticArmy::OnStep(int tid) {

@@ -13,6 +13,7 @@
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/tactics/cTacticArmy.h"
 #include "brindlefen/pGame/tactics/cTacticItems.h"
+#include "brindlefen/pGame/tactics/cTacticOthers.h"
 #include "brindlefen/pGame/tactics/cTacticSkills.h"
 #include "brindlefen/pGame/tactics/cTacticSpells.h"
 #include "brindlefen/pUtils/Grouped.h"

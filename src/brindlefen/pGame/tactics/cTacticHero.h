@@ -76,7 +76,6 @@ class cTacticHero : public Object {
   void AskToRestore(const Value& hero);
 
   // The creator.
-  void ChooseHeroType(const Value& params, const Value& types, int index);
   Ref<cControlBase> GetHeroModel(const Value& heroType, const Value& portraits);
   void AskToCreate(const Value& heroType, int behaviour, const QString& name, const Value& portrait);
 

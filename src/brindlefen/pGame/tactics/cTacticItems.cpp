@@ -6,12 +6,12 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cDoll.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cInventoryItem.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/NumberList.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 
@@ -119,7 +119,7 @@ Ref<cControlBase> cTacticItems::MakeTypeGrid(const std::vector<int>& items) {
 
 void cTacticItems::PutOn(const Value& tid) {
   const XmlNode data = main_.GetData()->Item(tid);
-  for (const int blocked : hero::SlotList(data["@BLOCKS"])) {
+  for (const int blocked : NumberList(data["@BLOCKS"])) {
     if (!doll_->CheckSlotIsEmpty(blocked)) return;
   }
   for (const auto& [id, slot] : doll_->GetSlots()) {
@@ -127,7 +127,7 @@ void cTacticItems::PutOn(const Value& tid) {
   }
   const double price = data["@TP"].Number();
   if (remaining_ > price) {
-    for (const int slot : hero::SlotList(data["@SLOTS"])) {
+    for (const int slot : NumberList(data["@SLOTS"])) {
       if (!doll_->CheckSlotIsEmpty(slot)) continue;
       Wear({{"c", 1}, {"s", slot}, {"tid", tid}}, price);
       remaining_ -= price;

@@ -1,19 +1,15 @@
 #include "brindlefen/pGame/tactics/cTacticSkills.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cSkillGrid.h"
 #include "brindlefen/pGame/hero/cSkills.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
-#include "brindlefen/pUtils/Grouped.h"
 #include "platform/base/Numbers.h"
 
 namespace {
 
 constexpr double WIDTH = 750, HEIGHT = 480, GRID_WIDTH = 400, GRID_HEIGHT = 370;
-constexpr int SPEC_ROW = 14, SPEC_CELLS = 56, CELL_FRAME = 11;
 
 }  // namespace
 
@@ -78,81 +74,5 @@ void cTacticSkills::Save() {
 void cTacticSkills::Clear() {
   MarkChanged();
   skills_["s"].Clear();
-  Refresh();
-}
-
-cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& params)
-    : cTacticEditor(main, owner, params, &tactics::Spends::others, WIDTH, HEIGHT),
-      available_(total_ - spends_.army - spends_.items - spends_.skills - spends_.spells) {
-  const Value spec = params["data"]["spec"];
-  spec_ = {.total = spends_.others,
-           .tid = std::max(spec["tid"].Int(), 0),
-           .price = spec["tid"].Int() > 0 ? spec["price"].Number() : 0};
-  const double introBottom =
-      AddIntro(_(this, "Здесь можно потратить очки на приобретение героем дополнительных параметров и бонусов."));
-  const auto box = Add<cControlBase>({.x = 5, .y = Round(introBottom + 8), .width = WIDTH - 10, .border = 11});
-  const auto title = ui::Centered(*box, cTextF::TEXT_TYPE_TITLE, _(this, "Специализация"), 5, WIDTH - 10);
-  name_ = ui::Label(*box, {}, {10, Round(title->Bottom() + 4)});
-  text_ = ui::Mini(*box, {}, {10, Round(title->Bottom() + 24)}, WIDTH - 30);
-
-  cItemsControll::Items cells;
-  for (const Value& offer : spec["tids"]) {
-    cells.push_back(
-        New<cCommonItem>(main, {.p = {{"id", offer["tid"]}, {"tid", offer["tid"]}, {"price", offer["price"]}},
-                                .box = {.width = 44, .height = 44, .border = CELL_FRAME},
-                                .showCount = true,
-                                .image = "pics/specs/" + offer["tid"].Text() + ".png"}));
-    cells.back()->UpdateItemCount(Grouped(offer["price"]));
-  }
-  // The empty cells show their frames, so that the grid stands whole however few are offered.
-  while (std::ssize(cells) < SPEC_CELLS) {
-    cells.push_back(
-        New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = 44, .height = 44, .border = CELL_FRAME}}));
-  }
-  grid_ = New<cItemsControll>(main, {.items = cells,
-                                     .itemWidth = 44,
-                                     .itemHeight = 44,
-                                     .inRow = SPEC_ROW,
-                                     .selectable = true,
-                                     .selectFirstItem = false,
-                                     .OnClick = Weak([this](const Value& record, Event&) { Choose(record); })});
-  const auto view = box->Add<cControlBase>({.x = 10, .y = Round(text_->Y() + 50)});
-  view->AddChild(grid_);
-  ui::Scroll(*box, view, 4 * 49);
-  box->SetHeight(view->Bottom() + 10);
-
-  const double buttonsY = HEIGHT - 30;
-  AddButtons(buttonsY);
-  Refresh();
-}
-
-void cTacticOthers::Choose(const Value& record) {
-  if (record["tid"].Int() <= 0) return;
-  if (tactics::ChooseSpecialisation(spec_, record["tid"].Int(), record["price"].Number(), available_)) {
-    MarkChanged();
-  }
-  Refresh();
-}
-
-void cTacticOthers::Refresh() {
-  const bool has = spec_.tid > 0;
-  name_->SetHtml(has ? NameOf("spec", spec_.tid) : QString());
-  text_->SetHtml(has ? TextOf("spec", spec_.tid) : QString());
-  grid_->SetFocusItem(has ? grid_->GetItemByInnerId(spec_.tid) : nullptr);
-  tactics::Spends shown = spends_;
-  shown.others = spec_.total;
-  owner_.ShowBudget(shown, available_ - spec_.total, total_);
-}
-
-void cTacticOthers::Save() {
-  if (!owner_.IsDataChanged()) return;
-  Sending(spec_.total);
-  // The flag stays set until the server confirms, so that a refused save can be sent again.
-  main_.Module<cHero>().CommandSetTacticHeroOthers({{"spec", {{"tid", spec_.tid}}}});
-}
-
-void cTacticOthers::Clear() {
-  MarkChanged();
-  spec_ = {};
   Refresh();
 }

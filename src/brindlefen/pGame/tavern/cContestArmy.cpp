@@ -7,7 +7,6 @@
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/tavern/TavernRules.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -22,7 +21,7 @@ constexpr double GAP = 10, CELL_WIDTH = 80, CELL_PITCH = 85, GROUP_COLUMN = 200,
 QString Grouped(double value) { return cUtils::GetSeparatedText(value); }
 
 void Grey(const cCommonItem& cell, bool grey) {
-  if (const auto& picture = cell.GetImage()) picture->SetFilters(grey ? Filters{hero::GREYS} : Filters{});
+  if (const auto& picture = cell.GetImage()) picture->SetFilters(grey ? Filters{ui::GREYSCALE} : Filters{});
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ cContestArmy::cContestArmy(cMain& main, const Value& params)
       gcp_(params["gcp"]) {
   remaining_ = cp_;
   for (const Value& stack : params["army"]) remaining_ -= PriceOf(stack["tid"], stack["c"].Number());
-  charisma_ = hero::CenteredText(*contents_, cTextF::TEXT_TYPE_TITLE, {}, title_->Bottom(), CONTENTS.x);
+  charisma_ = ui::CenteredInert(*contents_, cTextF::TEXT_TYPE_TITLE, {}, title_->Bottom(), CONTENTS.x);
   ShowCharisma();
   BuildUnits(params["army"]);
   AddFrameButtons(strip_->Bottom() + 15);

@@ -6,7 +6,6 @@
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
 #include "platform/display/Bitmap.h"
 
@@ -20,7 +19,7 @@ constexpr int IN_ROW = 6, SELECTION_FRAME = 11;
 
 cContestItems::cContestItems(cMain& main, const Value& params)
     : cContestSetup(main, CONTENTS, _<cTavern>("Набор артефактов")), most_(params["ap"].Number()) {
-  counter_ = hero::CenteredText(*contents_, cTextF::TEXT_TYPE_SIMPLE, {}, title_->Bottom(), CONTENTS.x);
+  counter_ = ui::CenteredInert(*contents_, cTextF::TEXT_TYPE_SIMPLE, {}, title_->Bottom(), CONTENTS.x);
 
   QMap<double, std::vector<Value>> groups;
   for (const Value& tid : params["tids"]) groups[main.GetData()->Item(tid)["@SUB_ID"].Number()].push_back(tid);
@@ -95,7 +94,7 @@ void cContestItems::Choose(Cell& cell, bool chosen) {
 void cContestItems::GreyUnchosen(bool grey) {
   for (const Cell& cell : cells_) {
     const auto& picture = cell.item->GetImage();
-    if (picture) picture->SetFilters(grey && !cell.chosen ? Filters{hero::GREYS} : Filters{});
+    if (picture) picture->SetFilters(grey && !cell.chosen ? Filters{ui::GREYSCALE} : Filters{});
   }
 }
 

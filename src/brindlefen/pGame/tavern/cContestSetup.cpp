@@ -1,7 +1,6 @@
 #include "brindlefen/pGame/tavern/cContestSetup.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {
@@ -17,8 +16,8 @@ cContestSetup::cContestSetup(cMain& main, Point contentsSize, const QString& tit
            .box = {
                .width = contentsSize.x + MARGIN, .height = contentsSize.y + MARGIN, .shadow = true, .isModal = true}}) {
   contents_ = New<cControlBase>(main, {.width = contentsSize.x, .height = contentsSize.y});
-  title_ = hero::CenteredText(*contents_, cTextF::TEXT_TYPE_TITLE, title, 0, contentsSize.x);
-  ui::CancelButton(*contents_, Weak([this] { Close(); }), {contentsSize.x - hero::BUTTON_WIDTH, 0});
+  title_ = ui::CenteredInert(*contents_, cTextF::TEXT_TYPE_TITLE, title, 0, contentsSize.x);
+  ui::CancelButton(*contents_, Weak([this] { Close(); }), {contentsSize.x - ui::OK_BUTTON_WIDTH, 0});
   SetContents(contents_);
 }
 

@@ -12,8 +12,6 @@ class cContestSetup : public cWindow {
  public:
   using WorksFor = cTavern;
 
-  bool IsChanged() const { return changed_; }
-
  protected:
   cContestSetup(cMain& main, Point contentsSize, const QString& title);
 

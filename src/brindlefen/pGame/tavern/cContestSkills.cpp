@@ -1,7 +1,6 @@
 #include "brindlefen/pGame/tavern/cContestSkills.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cSkillGrid.h"
 #include "brindlefen/pGame/hero/cSkills.h"
 #include "brindlefen/pGame/tavern/TavernRules.h"

@@ -5,7 +5,6 @@
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/graphics/cFileStore.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/tavern/TavernRules.h"
 #include "brindlefen/pGame/tavern/TavernWidgets.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
@@ -52,7 +51,7 @@ cContestTab::cContestTab(cMain& main, const Value& params) : cControlBase(main, 
   ui::Scroll(*this, description, HEIGHT)->SetX(TEXT_WIDTH);
 
   const auto column = Add<cControlBase>({.x = TEXT_WIDTH + COLUMN_GAP, .width = COLUMN, .height = HEIGHT});
-  const auto title = hero::CenteredText(*column, cTextF::TEXT_TYPE_TITLE, __("dialog::name::" + did), 0, COLUMN);
+  const auto title = ui::CenteredInert(*column, cTextF::TEXT_TYPE_TITLE, __("dialog::name::" + did), 0, COLUMN);
   ui::SkinButton(*column, "gui/buttons/match/menu/", Weak([this] { main_.Module<cQuest>().CommandGetMatchHistory(); }),
                  {COLUMN - 26, 0}, _(this, "Статистика состязаний"));
 
@@ -60,7 +59,7 @@ cContestTab::cContestTab(cMain& main, const Value& params) : cControlBase(main, 
   const Value data = params["data"];
   double y = title->Bottom() + GAP;
   if (state == cTavern::MATCH_STATE_NOT_FOUND) {
-    hero::CenteredText(*column, cTextF::TEXT_TYPE_SIMPLE, _(this, "Нет состязаний"), y, COLUMN);
+    ui::CenteredInert(*column, cTextF::TEXT_TYPE_SIMPLE, _(this, "Нет состязаний"), y, COLUMN);
   } else if (state >= cTavern::MATCH_STATE_COMMON && state <= cTavern::MATCH_STATE_PLAY) {
     y = ui::Label(*column, _(this, "Начало Состязания: %0", {cTimer::GetFullTime(data["start"].Number())}), {0, y})
             ->Bottom();

@@ -5,7 +5,6 @@
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/info/cBattleList.h"
 #include "brindlefen/pGame/tavern/TavernWidgets.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
@@ -28,10 +27,10 @@ cMatchHistory::cMatchHistory(cMain& main, const Value& params)
       chosenId_(params["id"]) {
   contents_ = New<cControlBase>(main, {.width = CONTENTS.x, .height = CONTENTS.y});
   matchTtitle_ =
-      hero::CenteredText(*contents_, cTextF::TEXT_TYPE_TITLE, _(this, "Состязание не выбрано"), 0, CONTENTS.x);
+      ui::CenteredInert(*contents_, cTextF::TEXT_TYPE_TITLE, _(this, "Состязание не выбрано"), 0, CONTENTS.x);
   ui::TextButton(*contents_, _(this, "Общая статистика"), 120,
                  Weak([this] { main_.Module<cQuest>().CommandGetMatchDetails(); }));
-  ui::CancelButton(*contents_, Weak([this] { Destroy(); }), {CONTENTS.x - hero::BUTTON_WIDTH, 0});
+  ui::CancelButton(*contents_, Weak([this] { Destroy(); }), {CONTENTS.x - ui::OK_BUTTON_WIDTH, 0});
 
   contents_->AddChild(MakeMatchesPanel(), 0, TOP);
   matchHeroesList_ = contents_->AddChild(MakeMatchHeroesList(params["heroes"]), CONTENTS.x - HEROES.x, TOP);

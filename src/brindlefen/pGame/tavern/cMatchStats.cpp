@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/tavern/ContestStats.h"
 #include "brindlefen/pGame/tavern/TavernWidgets.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -34,7 +33,7 @@ cMatchStats::cMatchStats(cMain& main, const Value& details)
                .box = {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true, .isModal = true}}) {
   const ContestStats stats = SumContestStats(details);
   const auto contents = New<cControlBase>(main, {.width = CONTENTS.x, .height = CONTENTS.y});
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {CONTENTS.x - hero::BUTTON_WIDTH, 0});
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {CONTENTS.x - ui::OK_BUTTON_WIDTH, 0});
 
   const auto typeHeading = ui::Label(*contents, _(this, "Статистика по типам героев"), {0, TOP});
   const auto types = New<cGrid>(main, {.titles = {_(this, "Раса"), _(this, "Победы"), _(this, "Выживание")},

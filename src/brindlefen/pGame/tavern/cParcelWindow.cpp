@@ -6,7 +6,6 @@
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/tavern/TavernRules.h"
 #include "brindlefen/pGame/tavern/TavernWidgets.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
@@ -32,11 +31,11 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
   const auto contents =
       Add<cControlBase>({.x = MARGIN / 2, .y = MARGIN / 2, .width = CONTENTS.x, .height = CONTENTS.y});
   const auto title =
-      hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Отправить посылку:"), 0, CONTENTS.x);
-  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {CONTENTS.x - hero::BUTTON_WIDTH, 0});
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Отправить посылку:"), 0, CONTENTS.x);
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {CONTENTS.x - ui::OK_BUTTON_WIDTH, 0});
 
-  name_ = hero::CenteredText(*contents, cTextF::TEXT_TYPE_SIMPLE, markup::Plain(ItemName(chosen_)),
-                             title->Bottom() + GAP, CONTENTS.x);
+  name_ = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, markup::Plain(ItemName(chosen_)),
+                            title->Bottom() + GAP, CONTENTS.x);
   const double rowTop = name_->Bottom() + GAP;
   const auto countLabel = ui::Label(*contents, _(this, "Количество"), {0, rowTop});
   count_ = contents->Add<cNumericStepper>(

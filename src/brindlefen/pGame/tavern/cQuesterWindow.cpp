@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "platform/display/Bitmap.h"
 
 namespace {
@@ -16,8 +15,7 @@ cQuesterWindow::cQuesterWindow(cMain& main, const Value& quester, Callback<> onC
     : cWindow(main, {.flags = FLAG_NEED_CENTER,
                      .box = {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true}}) {
   const auto contents = New<cControlBase>(main, {.width = CONTENTS.x, .height = CONTENTS.y});
-  const auto title =
-      hero::CenteredText(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Квестовые задания"), 0, CONTENTS.x);
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Квестовые задания"), 0, CONTENTS.x);
 
   const double top = title->Bottom() + GAP;
   const auto portrait = contents->Add<cControlBase>({.width = PORTRAIT.x, .height = PORTRAIT.y});
@@ -42,6 +40,6 @@ cQuesterWindow::cQuesterWindow(cMain& main, const Value& quester, Callback<> onC
     onClose();
     Destroy();
   }),
-                   {CONTENTS.x - hero::BUTTON_WIDTH, 0});
+                   {CONTENTS.x - ui::OK_BUTTON_WIDTH, 0});
   SetContents(contents);
 }

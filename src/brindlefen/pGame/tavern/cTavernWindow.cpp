@@ -4,7 +4,6 @@
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
@@ -39,7 +38,7 @@ cTavernWindow::cTavernWindow(cMain& main, const Value& tabs, Function<Ref<Displa
       onGone_(std::move(onGone)) {
   ClipTo(SIZE.x, SIZE.y);
   SetStoneBackground();
-  const auto title = hero::CenteredText(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Таверна"), TITLE_TOP, SIZE.x);
+  const auto title = ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Таверна"), TITLE_TOP, SIZE.x);
   tabs_ = Add<cTabPanel>(
       {.box = {.y = title->Bottom() + GAP, .width = BODY.x, .height = BODY.y}, .button_width = BUTTON_WIDTH});
   ui::CenterX(*tabs_, SIZE.x);
@@ -49,7 +48,7 @@ cTavernWindow::cTavernWindow(cMain& main, const Value& tabs, Function<Ref<Displa
     tabs_->SetTabContent(id, makeTab(id, tab.Exists() ? tab : Value()));
   }
   tabs_->ShowTab(0);
-  ui::CancelButton(*this, Weak([this] { Destroy(); }), {SIZE.x - hero::BUTTON_WIDTH - GAP, GAP});
+  ui::CancelButton(*this, Weak([this] { Destroy(); }), {SIZE.x - ui::OK_BUTTON_WIDTH - GAP, GAP});
 }
 
 void cTavernWindow::SetTabContent(int tabId, const Ref<DisplayObject>& content) {

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pGame/trade/cAuction.h"
@@ -109,6 +110,26 @@ Ref<cTextF> AuctionStatisticsHint(cControlBase& parent, double y, double width, 
                                  y, width);
   hint->On(Event::LINK, onLink);
   return hint;
+}
+
+CountDialog BuildCountDialog(cWindow& window, const QString& text, const QString& label, double maximum,
+                             Callback<> onOk, Callback<> onCancel, Callback<> onStatistics) {
+  constexpr double WIDTH = 300, GAP = 8;
+  cMain& main = window.GetMain();
+  CountDialog layout{.contents = New<cControlBase>(main, {.width = WIDTH})};
+  double y = ui::Centered(*layout.contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, WIDTH)->Bottom() + GAP;
+  y = ui::Centered(*layout.contents, cTextF::TEXT_TYPE_SIMPLE, label, y, WIDTH)->Bottom() + 4;
+  layout.stepper = layout.contents->Add<cNumericStepper>(
+      {.box = {.x = WIDTH / 2 - 35, .y = y}, .minValue = 1, .maxValue = maximum, .value = 1});
+  y = layout.stepper->Bottom() + GAP;
+  layout.sum = ui::Centered(*layout.contents, cTextF::TEXT_TYPE_SIMPLE, " ", y, WIDTH);
+  y = layout.sum->Bottom() + GAP;
+  ui::OkCancelRow(*layout.contents, {WIDTH / 2, y}, onOk, onCancel);
+  AuctionStatisticsHint(*layout.contents, y + 24 + GAP, WIDTH, onStatistics);
+  layout.contents->ClipToContent();
+  window.ClipTo(WIDTH + 40, layout.contents->Height() + 40);
+  window.SetContents(layout.contents);
+  return layout;
 }
 
 }  // namespace trade

@@ -5,6 +5,9 @@
 #include "brindlefen/pControls/cTextF.h"
 #include "platform/base/Value.h"
 
+class cNumericStepper;
+class cWindow;
+
 // What the auction's windows share: the filter of a tab, the item panel of a row and the links to heroes.
 namespace trade {
 
@@ -37,5 +40,15 @@ Ref<cControlBase> RowControls(cMain& main, double width, Point minusAt, Callback
                               Callback<> onCancel);
 // A bid or sale question's note, whose link asks for the statistics.
 Ref<cTextF> AuctionStatisticsHint(cControlBase& parent, double y, double width, Callback<> onLink);
+
+// The contents of the bid and sale dialogs, from top to bottom: the text, the stepper from 1 to the maximum under its
+// label, the sum, OK and Cancel, and the note on the statistics.
+struct CountDialog {
+  Ref<cControlBase> contents;
+  Ref<cNumericStepper> stepper;
+  Ref<cTextF> sum;
+};
+CountDialog BuildCountDialog(cWindow& window, const QString& text, const QString& label, double maximum,
+                             Callback<> onOk, Callback<> onCancel, Callback<> onStatistics);
 
 }  // namespace trade

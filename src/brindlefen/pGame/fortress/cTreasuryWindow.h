@@ -5,14 +5,6 @@
 
 class cFortress;
 
-// The clan's crowns kept at a fortress, for its leaders to take.
-class cCrownsWindow : public cWindow {
- public:
-  using WorksFor = cFortress;
-
-  cCrownsWindow(cMain& main, const Value& params);
-};
-
 // The fortress treasury: gold to take, and gold bags to fill, which pass gold on to other heroes.
 class cTreasuryWindow : public cWindow {
  public:
