@@ -251,6 +251,7 @@ Ref<cControlBase> LazyRows(cControlBase& parent, const LazyRowsOptions& rows, Po
   });
   buildVisible();
   view->On(Event::FRAME, buildVisible);
+  view->On(Event::SCROLL, buildVisible);
   if (rows.viewHeight > 0 && height > rows.viewHeight) Scroll(parent, view, rows.viewHeight);
   return view;
 }
