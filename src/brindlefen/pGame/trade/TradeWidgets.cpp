@@ -8,7 +8,6 @@
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Sort.h"
 
 namespace trade {
 
@@ -39,18 +38,6 @@ QString NamedAmount(const Value& itemType, double count) { return NameOf("item",
 std::vector<ItemType> WithAll(std::vector<ItemType> types) {
   types.insert(types.begin(), {0, _<cList>("Все предметы")});
   return types;
-}
-
-std::vector<Value> StatRowsOfType(const Value& rows, int type) {
-  std::vector<std::pair<QString, Value>> named;
-  for (const Value& row : rows) {
-    if (row["sid"].Int() == type) named.emplace_back(NameOf("item", row["tid"]), row);
-  }
-  StableSort(named, [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<Value> sorted;
-  sorted.reserve(named.size());
-  for (auto& [name, row] : named) sorted.push_back(std::move(row));
-  return sorted;
 }
 
 Ref<cList> MakeThingsGroupList(cControlBase& parent, const std::vector<ItemType>& types, int startType,

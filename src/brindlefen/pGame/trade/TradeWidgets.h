@@ -44,9 +44,6 @@ QString Amount(double value);
 // "Name x 1`000".
 QString NamedAmount(const Value& itemType, double count);
 
-// The rows of a statistics reply for one item type, in the order of their items' names.
-std::vector<Value> StatRowsOfType(const Value& rows, int type);
-
 // The drop-down filter of item types, on the entry of that type, or on the first when it is not listed.
 Ref<cList> MakeThingsGroupList(cControlBase& parent, const std::vector<ItemType>& types, int startType,
                                const BoxOptions& box);
