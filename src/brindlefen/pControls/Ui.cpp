@@ -17,8 +17,6 @@
 namespace ui {
 namespace {
 
-constexpr int LAZY_ROWS_PER_BLOCK = 20;
-
 Ref<cTextF> AddText(cControlBase& parent, cTextF::Type type, const QString& html, Point at, double width) {
   const auto text = New<cTextF>({.type = type, .text = html, .width = width, .wordWrap = width > 0});
   return parent.AddChild(text, at.x, at.y);
@@ -252,36 +250,19 @@ Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, d
 }
 
 Ref<cControlBase> LazyRows(cControlBase& parent, const LazyRowsOptions& rows, Point at) {
-  cMain& main = parent.GetMain();
-  double width = 0;
-  for (const Real& column : rows.columns.columnsWidth) width += column;
-  const double height = rows.count * rows.rowHeight;
-  const auto view = parent.Add<cControlBase>({.x = at.x, .y = at.y, .width = width, .height = height});
-  // The scroll bar reaches as far as the children do.
-  view->Add<cControlBase>({.width = width})->SetHeight(height);
-  const int blocks = (rows.count + LAZY_ROWS_PER_BLOCK - 1) / LAZY_ROWS_PER_BLOCK;
-  const auto built = std::make_shared<std::vector<bool>>(blocks, false);
-  const Callback<> buildVisible = view->Weak([&main, &view = *view, rows, built] {
-    const double top = view.Clip() ? view.Clip()->y : 0;
-    const double shown = rows.viewHeight > 0 ? rows.viewHeight : view.Height();
-    const int first = static_cast<int>(top / (rows.rowHeight * LAZY_ROWS_PER_BLOCK));
-    const int last = static_cast<int>((top + shown) / (rows.rowHeight * LAZY_ROWS_PER_BLOCK));
-    for (int block = std::max(first, 0); block <= last && block < std::ssize(*built); ++block) {
-      if ((*built)[block]) continue;
-      (*built)[block] = true;
-      cGrid::Rows content;
-      for (int row = block * LAZY_ROWS_PER_BLOCK; row < std::min((block + 1) * LAZY_ROWS_PER_BLOCK, rows.count); ++row)
-        content.push_back(rows.makeRow(row));
-      const auto grid = New<cGrid>(main, rows.columns);
-      grid->ShowGrid();
-      grid->SetContent(content);
-      view.AddChild(grid, 0, block * LAZY_ROWS_PER_BLOCK * rows.rowHeight);
-    }
-  });
-  buildVisible();
-  view->On(Event::FRAME, buildVisible);
-  if (rows.viewHeight > 0 && height > rows.viewHeight) Scroll(parent, view, rows.viewHeight);
-  return view;
+  cGrid::Options columns = rows.columns;
+  columns.box.x = at.x;
+  columns.box.y = at.y;
+  columns.cell.height = rows.rowHeight;
+  const auto grid = New<cGrid>(parent.GetMain(), columns);
+  grid->SetLazyContent(rows.count, rows.makeRow);
+  // Clipped before it is shown, so that only the rows in view are made at first.
+  if (rows.viewHeight > 0 && grid->Height() > rows.viewHeight) {
+    Scroll(parent, grid, rows.viewHeight);
+  } else {
+    parent.AddChild(grid);
+  }
+  return grid;
 }
 
 Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at, bool showZero) {

@@ -99,8 +99,9 @@ struct LazyRowsOptions {
   double viewHeight = 0;
   Function<cGrid::Row(int)> makeRow;
 };
-// A long table in a scrolled view of the given height, whose rows are made only as they come into view, in blocks, so
-// that a thousand rows open as fast as a few. Gives the view; the parent takes its scroll bar beside it.
+// A long table in a scrolled view of the given height, whose rows are made only as they come into view, so that a
+// thousand rows open as fast as a few (cGrid::SetLazyContent). Gives the table; the parent takes its scroll bar
+// beside it.
 Ref<cControlBase> LazyRows(cControlBase& parent, const LazyRowsOptions& rows, Point at = {});
 // A row of resource pictures with their counts, from a list of {id, c}; without `showZero` a count of 0 shows no
 // number.

@@ -1,6 +1,7 @@
 #include "brindlefen/pControls/cGrid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
@@ -49,6 +50,7 @@ cGrid::cGrid(cMain& main, const Options& options) : cControlBase(main, options.b
 
 void cGrid::TearDown() {
   cControlBase::TearDown();
+  lazy_.reset();
   cells_.assign(1, {});
   options_.objects.clear();
   options_.titleFunctions.clear();
@@ -130,34 +132,89 @@ void cGrid::SetContent(const Rows& content, const std::vector<Callback<>>& onRow
   for (std::size_t row = 1; isPreventDestroy && row < cells_.size(); ++row) {
     for (const Cell& old : cells_[row]) old.cell->RemoveChild(old.content);
   }
+  columns_ = std::max<std::size_t>(options_.titles.size(), content.empty() ? 0 : content.front().size());
+  StartContent(content.size());
+  double y = 0;
+  for (std::size_t row = 0; row < content.size(); ++row) {
+    AddRow(row, y, content[row], EntryOr(onRowClick, row));
+    y += RowHeight(row + 1);
+  }
+  FinishContent(content.empty() ? 0 : TableWidth(), y);
+}
+
+void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow) {
+  columns_ = std::max<std::size_t>(options_.titles.size(), options_.columnsWidth.size());
+  count = std::max(count, 0);
+  StartContent(count);
+  FinishContent(count > 0 ? TableWidth() : 0, count * RowHeight(1));
+  if (count == 0) return;
+
+  lazy_ = std::make_unique<LazyRows>(
+      LazyRows{.makeRow = std::move(makeRow), .made = std::vector<bool>(count), .left = count});
+  // What comes into sight is made at once; the rows a view away on either side are made ahead at the next frame.
+  lazy_->onStage = Listen(Event::ADDED_TO_STAGE, Weak([this] { MakeShownRows(0); }));
+  lazy_->onScroll = Listen(Event::SCROLL, Weak([this] { MakeShownRows(0); }));
+  lazy_->onFrame = Listen(Event::FRAME, Weak([this] {
+                            if (IsOnStage()) MakeShownRows(Clip() ? Clip()->height : Height());
+                          }));
+  if (IsOnStage()) MakeShownRows(0);
+}
+
+void cGrid::StartContent(std::size_t rows) {
+  lazy_.reset();
   if (contentLayer_) contentLayer_->Destroy();
   contentLayer_ = New<cControlBase>(main_);
   cells_.resize(1);
+  cells_.resize(rows + 1);
+}
 
-  const std::size_t columns =
-      std::max<std::size_t>(options_.titles.size(), content.empty() ? 0 : content.front().size());
-  Rect box;
-  for (std::size_t row = 0; row < content.size(); ++row) {
-    const double shade = (row % 2 == 0) == HasTitles() ? 0 : ROW_SHADE;
-    box = {0, box.Bottom(), 0, RowHeight(row + 1)};
-    std::vector<Cell>& cells = cells_.emplace_back();
-    for (std::size_t column = 0; column < columns; ++column) {
-      box = {box.Right(), box.y, ColumnWidth(column), box.height};
-      const Ref<DisplayObject> object = EntryOr(content[row], column);
-      cells.push_back(
-          MakeCell(*contentLayer_, box, shade, object, EntryOr(options_.contentAlign, column), CONTENT_INSET));
-      cControlBase& cell = *cells.back().cell;
-      if (object && object->Width() > box.width) OfferScrolling(cell, object);
-      if (const Callback<> action = EntryOr(onRowClick, row)) RunOnPress(cell, action);
-      if (IsColumnDisabled(column)) cell.IgnoreMouse();
-    }
-  }
+double cGrid::TableWidth() const {
+  double width = 0;
+  for (std::size_t column = 0; column < columns_; ++column) width += ColumnWidth(column);
+  return width;
+}
 
-  contentLayer_->ClipTo(box.Right(), box.Bottom());
+void cGrid::FinishContent(double width, double height) {
+  contentLayer_->ClipTo(width, height);
   const Rect titles = titleLayer_ ? titleLayer_->LocalBounds() : Rect();
-  ClipTo(box.Right() > 0 ? box.Right() : titles.width, titles.height + box.Bottom());
+  ClipTo(width > 0 ? width : titles.width, titles.height + height);
   AddChild(contentLayer_);
   FinishLayout();
+}
+
+void cGrid::AddRow(std::size_t row, double y, const Row& content, const Callback<>& onClick) {
+  const double shade = (row % 2 == 0) == HasTitles() ? 0 : ROW_SHADE;
+  Rect box(0, y, 0, RowHeight(row + 1));
+  std::vector<Cell>& cells = cells_[row + 1];
+  for (std::size_t column = 0; column < columns_; ++column) {
+    box = {box.Right(), box.y, ColumnWidth(column), box.height};
+    const Ref<DisplayObject> object = EntryOr(content, column);
+    cells.push_back(
+        MakeCell(*contentLayer_, box, shade, object, EntryOr(options_.contentAlign, column), CONTENT_INSET));
+    cControlBase& cell = *cells.back().cell;
+    if (object && object->Width() > box.width) OfferScrolling(cell, object);
+    if (onClick) RunOnPress(cell, onClick);
+    if (IsColumnDisabled(column)) cell.IgnoreMouse();
+  }
+}
+
+void cGrid::MakeShownRows(double margin) {
+  if (!lazy_) return;
+  const double rowHeight = RowHeight(1);
+  const double top = contentLayer_->Y();
+  const Rect shown = Clip().value_or(Rect(0, 0, Width(), Height()));
+  const int count = static_cast<int>(lazy_->made.size());
+  const int first = std::max(static_cast<int>(std::floor((shown.y - margin - top) / rowHeight)), 0);
+  const int last = std::min(static_cast<int>(std::ceil((shown.Bottom() + margin - top) / rowHeight)), count);
+  // A row's maker may end the table; what it leaves is then no longer wanted.
+  for (int row = first; row < last && lazy_; ++row) {
+    if (lazy_->made[row]) continue;
+    lazy_->made[row] = true;
+    const Row content = lazy_->makeRow(row);
+    if (!lazy_) return;
+    AddRow(row, row * rowHeight, content, {});
+    if (--lazy_->left == 0) lazy_.reset();
+  }
 }
 
 void cGrid::FinishLayout() {

@@ -48,6 +48,10 @@ class cGrid : public cControlBase {
   const QStringList& GetTitles() const { return options_.titles; }
   // Sets the clip rectangle to the whole table. With isPreventDestroy the old contents stay fit for the new rows.
   void SetContent(const Rows& content, const std::vector<Callback<>>& onRowClick = {}, bool isPreventDestroy = false);
+  // The same for a long table, whose rows are made only when they first come into the clip rectangle through which the
+  // grid is scrolled (ui::Scroll), so that it opens as fast as a short one. Every row is as high as the first, and
+  // GetGridCells holds no cells for the rows not made yet.
+  void SetLazyContent(int count, Function<Row(int)> makeRow);
 
   SortType GetColumnSortType(int index) const;
   void SetColumnSortType(int index, SortType value) { sortTypes_[index] = value; }
@@ -71,6 +75,11 @@ class cGrid : public cControlBase {
   Cell MakeCell(cControlBase& layer, const Rect& box, double shade, const Ref<DisplayObject>& content, Align align,
                 double inset) const;
   void MakeSortable(cControlBase& cell, int column);
+  void StartContent(std::size_t rows);
+  double TableWidth() const;
+  void FinishContent(double width, double height);
+  void AddRow(std::size_t row, double y, const Row& content, const Callback<>& onClick);
+  void MakeShownRows(double margin);
   void FinishLayout();
   void AutoSize();
 
@@ -79,4 +88,14 @@ class cGrid : public cControlBase {
   std::map<int, SortType> sortTypes_;
   Ref<cControlBase> titleLayer_;
   Ref<cControlBase> contentLayer_;
+  std::size_t columns_ = 0;
+
+  // The rows of a lazy table that are still to be made, and what makes them.
+  struct LazyRows {
+    Function<Row(int)> makeRow;
+    std::vector<bool> made;
+    int left = 0;
+    Subscription onStage, onScroll, onFrame;
+  };
+  std::unique_ptr<LazyRows> lazy_;
 };

@@ -66,7 +66,11 @@ double cScrollbar::HiddenHeight() const {
 void cScrollbar::ScrollTo(double top) {
   if (!target_ || !target_->Clip()) return;
   const Rect clip = *target_->Clip();
-  target_->SetClip(Rect(0, Clamp(top, 0, HiddenHeight()), clip.width, clip.height));
+  const double y = Clamp(top, 0, HiddenHeight());
+  if (y == clip.y) return;
+  target_->SetClip(Rect(0, y, clip.width, clip.height));
+  // For a target that makes its contents as they come into view.
+  target_->Dispatch(Event::SCROLL);
 }
 
 void cScrollbar::ScrollForDelta(double delta) {

@@ -117,6 +117,38 @@ TEST_F(Lists, AGridSortsAndReusesItsContents) {
   EXPECT_EQ(grid->LocalBounds(), Rect(0, 0, 150, 30));
 }
 
+TEST_F(Lists, ALongGridMakesOnlyTheRowsThatComeIntoView) {
+  std::vector<int> made;
+  const auto grid = New<cGrid>(Main(), {.titles = {"Name"}, .cell = {.height = 30}, .columnsWidth = {100}});
+  grid->ShowGrid();
+  grid->SetLazyContent(100, client.Weak([&made](int index) {
+    made.push_back(index);
+    return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
+  }));
+  EXPECT_EQ(grid->LocalBounds(), Rect(0, 0, 100, 30 + 100 * 30));
+  EXPECT_TRUE(made.empty());
+  ui::Scroll(*panel, grid, 150);
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 2, 3}));
+
+  // What scrolls into view is there at once; what lies a view beyond it follows at the next frame.
+  client.Wheel("row 1", -2);
+  client.See("row 7");
+  EXPECT_EQ(made.size(), 8);
+  client.Wait(100);
+  EXPECT_EQ(made.size(), 13);
+  client.Drag(Target::Picture("scroll/slider"), Point(116, 400));
+  client.See("row 99");
+  EXPECT_EQ(std::ranges::count(made, 50), 0);
+  EXPECT_EQ(grid->GetContentByCell(40, 0), nullptr);
+
+  // A new table forgets what was left of the old one.
+  grid->SetLazyContent(2,
+                       client.Weak([](int index) { return cGrid::Row{ui::CellText(QString("new %1").arg(index))}; }));
+  client.Wait(100);
+  client.See("new 1");
+  EXPECT_EQ(std::ranges::count(made, 50), 0);
+}
+
 TEST_F(Lists, AWideCellScrollsItsContent) {
   const auto wide = New<cControlBase>(Main(), {.width = 300, .height = 20});
   panel->Add<cGrid>({.objects = {{wide}}, .columnsWidth = {200}})->ShowGrid();

@@ -121,22 +121,23 @@ void cBattleList::AddPeriodList(cControlBase& row, const Value& items, double wi
 }
 
 void cBattleList::UpdateGamesList(const Value& params) {
-  cGrid::Rows rows;
-  for (const Value& battle : params["b"]["l"]) {
-    cGrid::Row& row = rows.emplace_back();
-    if (!battle["params"].Exists()) {
-      row.resize(hasLinkColumn_ ? 4 : 3);
-      continue;
-    }
-    row.push_back(MakeButton("battle/view", _(this, "Смотреть битву %0", {"#" + markup::Plain(battle["id"])}),
-                             Weak([this, battle] { cUtils::ViewBattle(main_, battle["id"]); })));
-    if (hasLinkColumn_) row.push_back(MakeLink(battle));
-    const QString date = cTimer::GetFullTime(battle["start"].Number(), true, true);
-    row.push_back(ui::CellText(markup::Colored(HasNotableDrop(battle) ? 0x55FF55 : 0xFFFFFF, date)));
-    row.push_back(MakeLineUp(battle));
-  }
-  grid_->SetContent(rows);
+  // A one-page list may hold hundreds of battles, of which its owner's view shows a dozen.
+  const auto battles = std::make_shared<const std::vector<Value>>(params["b"]["l"].Items());
+  grid_->SetLazyContent(static_cast<int>(battles->size()),
+                        Weak([this, battles](int index) { return MakeRow(battles->at(index)); }));
   PlaceGrid();
+}
+
+cGrid::Row cBattleList::MakeRow(const Value& battle) const {
+  if (!battle["params"].Exists()) return cGrid::Row(hasLinkColumn_ ? 4 : 3);
+  cGrid::Row row;
+  row.push_back(MakeButton("battle/view", _(this, "Смотреть битву %0", {"#" + markup::Plain(battle["id"])}),
+                           Weak([this, battle] { cUtils::ViewBattle(main_, battle["id"]); })));
+  if (hasLinkColumn_) row.push_back(MakeLink(battle));
+  const QString date = cTimer::GetFullTime(battle["start"].Number(), true, true);
+  row.push_back(ui::CellText(markup::Colored(HasNotableDrop(battle) ? 0x55FF55 : 0xFFFFFF, date)));
+  row.push_back(MakeLineUp(battle));
+  return row;
 }
 
 Ref<DisplayObject> cBattleList::MakeButton(const char* folder, const QString& tooltip, Callback<> action) const {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "platform/base/Value.h"
 
-class cGrid;
 class cPager;
 
 // A paged history of battles, by month. Its owner asks the server for the pages.
@@ -44,6 +43,7 @@ class cBattleList : public cControlBase {
   void AddPeriodList(cControlBase& row, const Value& items, double width, int shownRows, int& period);
   void PlaceGrid();
 
+  cGrid::Row MakeRow(const Value& battle) const;
   Ref<DisplayObject> MakeButton(const char* folder, const QString& tooltip, Callback<> action) const;
   Ref<DisplayObject> MakeLink(const Value& battle) const;
   bool HasNotableDrop(const Value& battle) const;

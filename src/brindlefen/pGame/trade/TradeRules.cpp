@@ -61,6 +61,18 @@ std::optional<int> IndexOfType(const std::vector<ItemType>& types, int id) {
   return std::nullopt;
 }
 
+std::vector<Value> StatRowsOfType(const Value& rows, int type) {
+  std::vector<std::pair<QString, Value>> named;
+  for (const Value& row : rows) {
+    if (row["sid"].Int() == type) named.emplace_back(NameOf("item", row["tid"]), row);
+  }
+  StableSort(named, [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Value> sorted;
+  sorted.reserve(named.size());
+  for (auto& [name, row] : named) sorted.push_back(std::move(row));
+  return sorted;
+}
+
 std::optional<QString> FilterNumber(QString& field) {
   const double number = ParseNumber(field);
   if (std::isnan(number)) field.clear();

@@ -33,6 +33,10 @@ std::vector<ItemType> ItemTypes(const std::vector<int>& leftOut = {});
 // The index of the type in the list, if it is there.
 std::optional<int> IndexOfType(const std::vector<ItemType>& types, int id);
 
+// The rows of a statistics reply for one item type, in the order of their items' names by code units; rows of one
+// name keep their order.
+std::vector<Value> StatRowsOfType(const Value& rows, int type);
+
 // A filter field's text that goes out: none for an empty field or a negative number. `field` is emptied when its
 // text is no number.
 std::optional<QString> FilterNumber(QString& field);

@@ -9,7 +9,6 @@
 #include "brindlefen/pGame/trade/cAuction.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Sort.h"
 
 namespace {
 
@@ -72,34 +71,27 @@ cAuctionStat::cAuctionStat(cMain& main, const Value& params, bool isPurchase)
 }
 
 void cAuctionStat::UpdateGrid(int type) {
-  struct Line {
-    QString name;
-    cGrid::Row cells;
-  };
-  std::vector<Line> lines;
+  const auto rows = std::make_shared<const std::vector<Value>>(trade::StatRowsOfType(params_["l"], type));
   double sum = 0, count = 0, lots = 0;
-  for (const Value& entry : params_["l"]) {
-    if (entry["sid"].Int() != type) continue;
-    sum += entry["sum"].Number();
-    count += entry["count"].Number();
-    lots += entry["lots"].Number();
-    lines.push_back({NameOf("item", entry["tid"]), MakeRow(entry)});
+  for (const Value& row : *rows) {
+    sum += row["sum"].Number();
+    count += row["count"].Number();
+    lots += row["lots"].Number();
   }
-  StableSort(lines, [](const Line& a, const Line& b) { return a.name < b.name; });
-  cGrid::Rows rows;
-  for (Line& line : lines) rows.push_back(std::move(line.cells));
 
   if (scroll_) scroll_->Destroy();
   if (grid_) grid_->Destroy();
   grid_ = New<cGrid>(main_, {.box = {.y = GRID_Y},
-                             .objects = rows,
                              .cell = {.height = ROW_HEIGHT},
                              .columnsWidth = COLUMNS,
                              .style = 0,
                              .columnDisabledArray = {0, 1, 1, 1, 1, 1, 0}});
-  grid_->ShowGrid();
-  contents_->AddChildAt(grid_, 0);
+  grid_->SetLazyContent(static_cast<int>(rows->size()),
+                        Weak([this, rows](int index) { return MakeRow(rows->at(index)); }));
+  // Clipped before it is shown, so that only the rows in view are made; under the type list, whose open list lies
+  // over it.
   scroll_ = ui::Scroll(*contents_, grid_, VISIBLE_ROWS * ROW_HEIGHT);
+  contents_->AddChildAt(grid_, 0);
   totals_[0]->SetHtml(trade::Amount(sum));
   totals_[1]->SetHtml(trade::Amount(count));
   totals_[2]->SetHtml(trade::Amount(lots));

@@ -6,7 +6,6 @@
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "platform/base/Sort.h"
 
 namespace {
 
@@ -53,33 +52,23 @@ cMarketStat::cMarketStat(cMain& main, const Value& params)
 }
 
 void cMarketStat::ShowType(int type) {
-  struct Line {
-    QString name;
-    cGrid::Row cells;
-  };
-  std::vector<Line> lines;
+  const auto rows = std::make_shared<const std::vector<Value>>(trade::StatRowsOfType(params_["l"], type));
   double lots = 0;
-  for (const Value& entry : params_["l"]) {
-    if (entry["sid"].Int() != type) continue;
-    lots += entry["lots"].Number();
-    lines.push_back({NameOf("item", entry["tid"]), MakeRow(entry)});
-  }
-  StableSort(lines, [](const Line& a, const Line& b) { return a.name < b.name; });
-  cGrid::Rows rows;
-  rows.reserve(lines.size());
-  for (Line& line : lines) rows.push_back(std::move(line.cells));
+  for (const Value& row : *rows) lots += row["lots"].Number();
 
   if (scroll_) scroll_->Destroy();
   if (grid_) grid_->Destroy();
   grid_ = New<cGrid>(main_, {.box = {.y = GRID_Y},
-                             .objects = rows,
                              .cell = {.height = ROW_HEIGHT},
                              .columnsWidth = COLUMNS,
                              .style = 0,
                              .columnDisabledArray = {0, 1, 1, 1, 0}});
-  grid_->ShowGrid();
-  contents_->AddChildAt(grid_, 0);
+  grid_->SetLazyContent(static_cast<int>(rows->size()),
+                        Weak([this, rows](int index) { return MakeRow(rows->at(index)); }));
+  // Clipped before it is shown, so that only the rows in view are made; under the type list, whose open list lies
+  // over it.
   scroll_ = ui::Scroll(*contents_, grid_, VISIBLE_ROWS * ROW_HEIGHT);
+  contents_->AddChildAt(grid_, 0);
   total_->SetHtml(trade::Amount(lots));
 }
 

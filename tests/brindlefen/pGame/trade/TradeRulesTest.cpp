@@ -92,6 +92,19 @@ TEST(TradeRules, ANameGlowsForMoreThanOneParameterBesidesMana) {
   EXPECT_FALSE(IsNeedGlow(Value()));
 }
 
+TEST(TradeRules, StatisticsOfATypeGoByTheNamesCodeUnits) {
+  // Without a catalogue an item's name is its key, "item::name::" and the type.
+  const Value rows = Value::List({{{"sid", 5}, {"tid", 9}},
+                                  {{"sid", 5}, {"tid", 12}, {"avg", 1}},
+                                  {{"sid", 2}, {"tid", 10}},
+                                  {{"sid", "5"}, {"tid", 100}},
+                                  {{"sid", 5}, {"tid", 12}, {"avg", 2}}});
+  QStringList shown;
+  for (const Value& row : StatRowsOfType(rows, 5)) shown << row["tid"].Text() + "/" + row["avg"].Text();
+  EXPECT_EQ(shown.join(' '), "100/ 12/1 12/2 9/");
+  EXPECT_TRUE(StatRowsOfType(rows, 7).empty());
+}
+
 TEST(TradeRules, AFilterSendsOnlyANumberOfZeroOrMoreAsTyped) {
   const struct {
     QString typed, left;
