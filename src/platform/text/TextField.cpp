@@ -177,15 +177,14 @@ Point TextField::TextOrigin() const { return {GUTTER - scrollX_, GUTTER - Layout
 int TextField::CharIndexAt(Point local) const {
   const Point point = local - TextOrigin();
   const TextLayout::Line& line = Layout().Lines()[Layout().LineAt(point.y)];
-  const Rect box(TextLayout::LineX(line, InnerWidth()), line.y, line.width, line.height + line.leading);
-  return box.Contains(point) ? std::min(TextLayout::IndexAt(line, point.x, InnerWidth(), false), line.end - 1) : -1;
+  const Rect box(Layout().LineX(line, InnerWidth()), line.y, Layout().LineWidth(line), line.height + line.leading);
+  return box.Contains(point) ? std::min(Layout().IndexAt(line, point.x, InnerWidth(), false), line.end - 1) : -1;
 }
 
 Rect TextField::CharBounds(int index) const {
   const TextLayout::Line& line = Layout().Lines()[Layout().LineOf(index)];
-  const double left = TextLayout::CharX(line, index, InnerWidth());
-  return Rect(left, line.y, TextLayout::CharX(line, index + 1, InnerWidth()) - left, line.height)
-      .Translated(TextOrigin());
+  const double left = Layout().CharX(line, index, InnerWidth());
+  return Rect(left, line.y, Layout().CharX(line, index + 1, InnerWidth()) - left, line.height).Translated(TextOrigin());
 }
 
 QString TextField::LinkAt(Point local) const {
@@ -250,11 +249,11 @@ void TextField::PaintContent(QPainter& painter) const {
   for (int index = first; index <= last; ++index) {
     const TextLayout::Line& line = Layout().Lines()[index];
     if (anchor_ != caret_ && HasFocus()) {
-      const double left = TextLayout::CharX(line, SelectionBegin(), boxWidth);
-      const double right = TextLayout::CharX(line, SelectionEnd(), boxWidth);
+      const double left = Layout().CharX(line, SelectionBegin(), boxWidth);
+      const double right = Layout().CharX(line, SelectionEnd(), boxWidth);
       painter.fillRect(QRectF(left, line.y, right - left, line.height), InkOf(SELECTION_COLOR));
     }
-    TextLayout::Paint(painter, *document_, line, boxWidth);
+    Layout().Paint(painter, line, boxWidth);
   }
   if (isCaretLit_) {
     const Rect caret = CharBounds(caret_).Translated(origin * -1);

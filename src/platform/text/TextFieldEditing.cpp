@@ -176,7 +176,7 @@ void TextField::HandlePointer(Event& event) {
   if (isSelecting_ && (event.type == Event::PRESS || event.type == Event::MOVE)) {
     const Point point = event.local - TextOrigin();
     const TextLayout::Line& line = Layout().Lines()[Layout().LineAt(point.y)];
-    MoveCaret(TextLayout::IndexAt(line, point.x, InnerWidth(), true), event.type == Event::MOVE || event.keys.shift);
+    MoveCaret(Layout().IndexAt(line, point.x, InnerWidth(), true), event.type == Event::MOVE || event.keys.shift);
   }
   if (event.type == Event::DOUBLE_CLICK) {
     const auto [begin, end] =
@@ -194,7 +194,7 @@ std::optional<int> TextField::CaretAfterMove(const Event& event) const {
   const bool collapses = anchor_ != caret_ && !event.keys.shift;
   const auto linesAway = [&](int count) {
     const TextLayout::Line& other = Layout().Lines()[Clamp(lineIndex + count, 0, LineCount() - 1)];
-    return TextLayout::IndexAt(other, TextLayout::CharX(line, caret_, InnerWidth()), InnerWidth(), true);
+    return Layout().IndexAt(other, Layout().CharX(line, caret_, InnerWidth()), InnerWidth(), true);
   };
   const int page = BottomLine() - ScrollLine() + 1;
   switch (event.keyCode) {

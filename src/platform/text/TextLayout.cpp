@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/PerRun.h"
@@ -20,6 +21,42 @@ constexpr int MAX_WRAPPED_WORD_LENGTH = 256;
 
 // A shorter text is laid out anew at little cost.
 constexpr std::size_t MIN_RECYCLED_LINES = 16;
+
+// What kerning may add to a character's own advance at most: a share of the type size, and at least a pixel. The
+// face adds at most 0.09 of the size to any two of its letters, digits and signs from 11 pixels up, and 0.91 of a pixel
+// at 8 pixels, so a paragraph whose characters' own advances leave that much room for each takes one line.
+constexpr double MAX_KERNING = 0.125, MIN_KERNING_PIXELS = 1;
+
+// Whether a character is as wide in a line as on its own, but for kerning: neither a mark, a control nor a letter of a
+// script that is joined or written from the right.
+bool HasOwnAdvance(QChar c) {
+  if (c.isSurrogate() || c.direction() == QChar::DirR || c.direction() == QChar::DirAL) return false;
+  switch (c.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+      return false;
+    default:
+      break;
+  }
+  const QChar::Script script = c.script();
+  return script == QChar::Script_Common || script == QChar::Script_Latin || script == QChar::Script_Cyrillic ||
+         script == QChar::Script_Greek;
+}
+
+QTextOption OptionFor(bool isWrapping) {
+  QTextOption option;
+  option.setWrapMode(isWrapping ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  option.setTabStopDistance(TAB_WIDTH);
+  option.setUseDesignMetrics(true);
+  return option;
+}
 
 class Fonts {
  public:
@@ -54,11 +91,46 @@ class Fonts {
     return entry->second;
   }
 
+  // The advances of characters of the face on their own, as a line would have them: not a number where only shaping
+  // can tell, or where another face stands in for a missing letter.
+  class Advances {
+   public:
+    explicit Advances(const QFont& font) : font_(font), face_(QRawFont::fromFont(font)) {}
+
+    double Of(QChar c) {
+      const auto known = byCharacter_.constFind(c.unicode());
+      return known != byCharacter_.cend() ? *known : Measure(c);
+    }
+
+   private:
+    double Measure(QChar c) {
+      double advance = qQNaN();
+      if (HasOwnAdvance(c) && face_.supportsCharacter(c)) {
+        QTextLayout alone(QString(c), font_);
+        alone.setTextOption(OptionFor(false));
+        alone.beginLayout();
+        QTextLine line = alone.createLine();
+        line.setLineWidth(MAX_TEXT_EXTENT);
+        alone.endLayout();
+        advance = line.cursorToX(1);
+      }
+      byCharacter_.insert(c.unicode(), advance);
+      return advance;
+    }
+
+    const QFont& font_;
+    QRawFont face_;
+    QHash<char16_t, double> byCharacter_;
+  };
+
+  Advances& AdvancesOf(const QFont& font) { return advances_.try_emplace(&font, font).first->second; }
+
  private:
   static constexpr std::size_t MAX_FORMATS = 1000;
 
-  std::map<std::tuple<int, bool, bool, bool>, QFont> fonts_;
+  std::map<std::tuple<int, bool, bool, bool>, QFont> fonts_;  // never erased: their addresses key the advances
   std::map<std::pair<const QFont*, Color>, QTextCharFormat> formats_;
+  std::map<const QFont*, Advances> advances_;
 };
 
 // Calls back with the range and the style of each span's part between the two indexes.
@@ -129,6 +201,12 @@ bool HasSameStyles(const TextDocument& document, int begin, int end, const TextD
   return isSame;
 }
 
+// The style of a paragraph is that of its first character; an empty one at the end takes the last one's.
+const TextStyle& FirstStyle(const TextDocument& document, int begin, const TextStyle& empty) {
+  const int styled = std::min(begin, document.Length() - 1);
+  return styled < 0 ? empty : document.Spans()[document.SpanAt(styled)].style;
+}
+
 }  // namespace
 
 void TextLayout::Recycle(TextDocument former) {
@@ -143,6 +221,7 @@ void TextLayout::Recycle(TextDocument former) {
       if (!text.isEmpty()) spares_->firstLines.insert(text, index - line.number);
     }
     width_ = 0;
+    isWidthPartial_ = false;
   }
   InvalidateFrom(0);
 }
@@ -168,7 +247,10 @@ bool TextLayout::ReuseParagraph(const TextDocument& document, int begin, int end
 
 void TextLayout::AddLine(Line line) {
   line.y = lines_.empty() ? 0 : Height() + lines_.back().leading;
-  width_ = std::max(width_, line.left + line.width);
+  if (line.width)
+    width_ = std::max(width_, line.left + *line.width);
+  else
+    isWidthPartial_ = true;
   lines_.push_back(std::move(line));
 }
 
@@ -177,7 +259,10 @@ void TextLayout::InvalidateFrom(int index) {
   if (lines_.empty()) return;
   const int paragraphBegin = lines_[LineOf(index)].paragraphBegin;
   while (!lines_.empty() && lines_.back().paragraphBegin >= paragraphBegin) lines_.pop_back();
-  if (lines_.empty()) width_ = 0;
+  if (lines_.empty()) {
+    width_ = 0;
+    isWidthPartial_ = false;
+  }
 }
 
 void TextLayout::Update(const TextDocument& document, const TextStyle& empty, const Frame& frame) {
@@ -185,6 +270,8 @@ void TextLayout::Update(const TextDocument& document, const TextStyle& empty, co
     InvalidateFrom(0);
     spares_.reset();
   }
+  document_ = &document;
+  empty_ = empty;
   if (std::exchange(isWhole_, true)) return;
   frame_ = frame;
 
@@ -194,64 +281,134 @@ void TextLayout::Update(const TextDocument& document, const TextStyle& empty, co
   };
   for (int begin = lines_.empty() ? 0 : afterBreak(lines_.back().end); begin <= document.Length();) {
     const int end = begin + ParagraphLength(QStringView(text).mid(begin), frame.wrapWidth.has_value());
-    const int styled = std::min(begin, document.Length() - 1);
-    if (!ReuseParagraph(document, begin, end))
-      AddParagraph(document, begin, end, styled < 0 ? empty : document.Spans()[document.SpanAt(styled)].style);
+    if (!ReuseParagraph(document, begin, end)) AddParagraph(document, begin, end, FirstStyle(document, begin, empty));
     begin = afterBreak(end);
   }
   spares_.reset();
 }
 
-void TextLayout::AddParagraph(const TextDocument& document, int begin, int end, const TextStyle& first) {
+bool TextLayout::TakesOneLine(const TextDocument& document, int begin, int end, const TextStyle& first) const {
+  const QStringView text = QStringView(document.Text()).mid(begin, end - begin);
+  // These break a line wherever they stand, and an object's width is the shaper's.
+  for (const QChar c :
+       {QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator), QChar(QChar::ObjectReplacementCharacter)}) {
+    if (text.contains(c)) return false;
+  }
+  if (!frame_.wrapWidth) return true;
+
+  const double room = *frame_.wrapWidth - first.leftMargin - first.indent - first.rightMargin - 1;
+  double width = 0;
+  ForEachSpan(document, begin, end, [&](int from, int to, const TextStyle& style) {
+    if (!style.picture.isEmpty()) width = qQNaN();
+    if (!(width <= room)) return;
+    const QFont& font = PerRun<Fonts>().For(style);
+    Fonts::Advances& advances = PerRun<Fonts>().AdvancesOf(font);
+    const double kerning = std::max(MAX_KERNING * font.pixelSize(), MIN_KERNING_PIXELS);
+    for (int index = from; index < to && width <= room; ++index)
+      width += advances.Of(frame_.isMasked ? QChar(u'*') : document.Text()[index]) + kerning;
+  });
+  return width <= room;
+}
+
+std::shared_ptr<QTextLayout> TextLayout::NewParagraph(const TextDocument& document, int begin, int end,
+                                                      const TextStyle& first) const {
   const QString text = frame_.isMasked ? QString(end - begin, u'*') : document.Text().mid(begin, end - begin);
   const auto paragraph = std::make_shared<QTextLayout>(text, PerRun<Fonts>().For(first));
-  QTextOption option;
-  option.setWrapMode(frame_.wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-  option.setTabStopDistance(TAB_WIDTH);
-  option.setUseDesignMetrics(true);
-  paragraph->setTextOption(option);
+  paragraph->setTextOption(OptionFor(frame_.wrapWidth.has_value()));
   paragraph->setCacheEnabled(true);
   // A paragraph of one style, as most labels are, is painted with the pen and needs no formats.
   const bool isPlain = begin == end || (document.SpanAt(begin) == document.SpanAt(end - 1) && first.picture.isEmpty());
   if (!isPlain) paragraph->setFormats(FormatsOf(document, begin, end, first));
+  return paragraph;
+}
 
+TextLayout::Line TextLayout::LineOfParagraph(int begin, const TextStyle& first) {
+  return {.paragraphBegin = begin,
+          .begin = begin,
+          .end = begin,
+          .leading = first.leading,
+          .left = first.leftMargin + first.indent,
+          .right = first.rightMargin,
+          .align = first.align,
+          .ink = first.color};
+}
+
+void TextLayout::Measure(const TextDocument& document, Line& line, const TextStyle& first) {
+  double size = line.begin == line.end ? first.size : 0;
+  ForEachSpan(document, line.begin, line.end, [&](int, int, const TextStyle& style) {
+    size = std::max(size, style.size);
+    line.ascent = std::max(line.ascent, PictureSize(document, style).y);
+  });
+  line.ascent = std::max(line.ascent, Round(size));
+  line.height = line.ascent + Round(size * LINE_HEIGHT) - Round(size);
+}
+
+void TextLayout::AddParagraph(const TextDocument& document, int begin, int end, const TextStyle& first) {
+  if (TakesOneLine(document, begin, end, first)) {
+    Line line = LineOfParagraph(begin, first);
+    line.end = end;
+    Measure(document, line, first);
+    return AddLine(std::move(line));
+  }
+  const auto paragraph = NewParagraph(document, begin, end, first);
   paragraph->beginLayout();
   for (QTextLine shaped = paragraph->createLine(); shaped.isValid(); shaped = paragraph->createLine()) {
-    Line line{.paragraph = paragraph, .number = shaped.lineNumber(), .paragraphBegin = begin, .leading = first.leading};
-    line.left = first.leftMargin + (line.number == 0 ? first.indent : 0);
-    line.right = first.rightMargin;
-    line.align = first.align;
-    line.ink = first.color;
+    Line line = LineOfParagraph(begin, first);
+    line.paragraph = paragraph;
+    line.number = shaped.lineNumber();
+    if (line.number > 0) line.left = first.leftMargin;
     shaped.setLineWidth(std::max(frame_.wrapWidth.value_or(MAX_TEXT_EXTENT) - line.left - line.right, 1.0));
     line.begin = begin + shaped.textStart();
     line.end = line.begin + shaped.textLength();
     line.width = shaped.naturalTextWidth();
-
-    double size = begin == end ? first.size : 0;
-    ForEachSpan(document, line.begin, line.end, [&](int, int, const TextStyle& style) {
-      size = std::max(size, style.size);
-      line.ascent = std::max(line.ascent, PictureSize(document, style).y);
-    });
-    line.ascent = std::max(line.ascent, Round(size));
-    line.height = line.ascent + Round(size * LINE_HEIGHT) - Round(size);
+    Measure(document, line, first);
     AddLine(std::move(line));
   }
   paragraph->endLayout();
 }
 
-double TextLayout::LineX(const Line& line, double boxWidth) {
-  const double spare = std::max(boxWidth - line.left - line.right - line.width, 0.0);
-  return Round(line.left + (line.align == Align::Center ? spare / 2 : line.align == Align::Right ? spare : 0));
+QTextLine TextLayout::Shaped(const Line& line) const {
+  if (!line.paragraph) {
+    const TextDocument& document = *document_;
+    line.paragraph =
+        NewParagraph(document, line.paragraphBegin, line.end, FirstStyle(document, line.paragraphBegin, empty_));
+    line.paragraph->beginLayout();
+    QTextLine shaped = line.paragraph->createLine();
+    shaped.setLineWidth(std::max(frame_.wrapWidth.value_or(MAX_TEXT_EXTENT) - line.left - line.right, 1.0));
+    // Never so, as the paragraph was found to fit; were it so, the line would run on rather than lose its end.
+    if (shaped.textLength() < line.end - line.begin) shaped.setLineWidth(MAX_TEXT_EXTENT);
+    line.paragraph->endLayout();
+    line.width = shaped.naturalTextWidth();
+  }
+  return line.paragraph->lineAt(line.number);
 }
 
-double TextLayout::CharX(const Line& line, int index, double boxWidth) {
+double TextLayout::Width() const {
+  if (std::exchange(isWidthPartial_, false)) {
+    for (const Line& line : lines_) width_ = std::max(width_, line.left + LineWidth(line));
+  }
+  return width_;
+}
+
+double TextLayout::LineWidth(const Line& line) const {
+  if (!line.width) Shaped(line);
+  return *line.width;
+}
+
+double TextLayout::LineX(const Line& line, double boxWidth) const {
+  if (line.align != Align::Center && line.align != Align::Right) return Round(line.left);
+  const double spare = std::max(boxWidth - line.left - line.right - LineWidth(line), 0.0);
+  return Round(line.left + (line.align == Align::Center ? spare / 2 : spare));
+}
+
+double TextLayout::CharX(const Line& line, int index, double boxWidth) const {
   const int inParagraph = Clamp(index, line.begin, line.end) - line.paragraphBegin;
-  return LineX(line, boxWidth) + line.paragraph->lineAt(line.number).cursorToX(inParagraph);
+  return LineX(line, boxWidth) + Shaped(line).cursorToX(inParagraph);
 }
 
-int TextLayout::IndexAt(const Line& line, double x, double boxWidth, bool betweenCharacters) {
+int TextLayout::IndexAt(const Line& line, double x, double boxWidth, bool betweenCharacters) const {
   const auto mode = betweenCharacters ? QTextLine::CursorBetweenCharacters : QTextLine::CursorOnCharacter;
-  return line.paragraphBegin + line.paragraph->lineAt(line.number).xToCursor(x - LineX(line, boxWidth), mode);
+  return line.paragraphBegin + Shaped(line).xToCursor(x - LineX(line, boxWidth), mode);
 }
 
 int TextLayout::LineOf(int index) const {
@@ -262,7 +419,8 @@ int TextLayout::LineAt(double y) const {
   return std::max(static_cast<int>(std::ranges::upper_bound(lines_, y, {}, &Line::y) - lines_.begin()) - 1, 0);
 }
 
-void TextLayout::Paint(QPainter& painter, const TextDocument& document, const Line& line, double boxWidth) {
+void TextLayout::Paint(QPainter& painter, const Line& line, double boxWidth) const {
+  const TextDocument& document = *document_;
   const double baseline = line.y + line.ascent;
   ForEachSpan(document, line.begin, line.end, [&](int from, int, const TextStyle& style) {
     painter.setPen(InkOf(style.color));
@@ -275,6 +433,6 @@ void TextLayout::Paint(QPainter& painter, const TextDocument& document, const Li
     }
   });
   painter.setPen(InkOf(line.ink));
-  const QTextLine shaped = line.paragraph->lineAt(line.number);
+  const QTextLine shaped = Shaped(line);
   shaped.draw(&painter, {LineX(line, boxWidth), baseline - shaped.ascent()});
 }

@@ -3,22 +3,25 @@
 #include <QMultiHash>
 #include <QTextLayout>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "platform/text/TextDocument.h"
 
-// A document broken into lines. Coordinates start at the text's own corner, inside the field's gutter.
+// A document broken into lines. Coordinates start at the text's own corner, inside the field's gutter. A paragraph that
+// surely takes one line is placed without being shaped, and is shaped when it is first painted or measured, so that a
+// long text in a small field costs little more than the lines that it shows.
 class TextLayout {
  public:
   struct Line {
-    std::shared_ptr<QTextLayout> paragraph;
-    int number = 0;          // within the paragraph
-    int paragraphBegin = 0;  // the index of the paragraph's first character
+    mutable std::shared_ptr<QTextLayout> paragraph;  // empty until shaped
+    int number = 0;                                  // within the paragraph
+    int paragraphBegin = 0;                          // the index of the paragraph's first character
     int begin = 0;
     int end = 0;
     double y = 0;
-    double width = 0;
+    mutable std::optional<double> width;  // known once shaped
     double ascent = 0;
     double height = 0;
     double leading = 0;
@@ -41,17 +44,19 @@ class TextLayout {
   // Lays out what is missing. `empty` is the style of a field without text.
   void Update(const TextDocument& document, const TextStyle& empty, const Frame& frame);
 
+  // The lines of the document last given to Update, which must live on unchanged until the next.
   const std::vector<Line>& Lines() const { return lines_; }
-  double Width() const { return width_; }
+  double Width() const;
   double Height() const { return lines_.back().y + lines_.back().height; }
 
   // `boxWidth` is the width within which the lines are aligned.
-  static double LineX(const Line& line, double boxWidth);
-  static double CharX(const Line& line, int index, double boxWidth);
-  static int IndexAt(const Line& line, double x, double boxWidth, bool betweenCharacters);
+  double LineWidth(const Line& line) const;
+  double LineX(const Line& line, double boxWidth) const;
+  double CharX(const Line& line, int index, double boxWidth) const;
+  int IndexAt(const Line& line, double x, double boxWidth, bool betweenCharacters) const;
   int LineOf(int index) const;
   int LineAt(double y) const;
-  static void Paint(QPainter& painter, const TextDocument& document, const Line& line, double boxWidth);
+  void Paint(QPainter& painter, const Line& line, double boxWidth) const;
 
  private:
   struct Spares {
@@ -64,10 +69,19 @@ class TextLayout {
   void AddLine(Line line);
   bool ReuseParagraph(const TextDocument& document, int begin, int end);
   void AddParagraph(const TextDocument& document, int begin, int end, const TextStyle& first);
+  bool TakesOneLine(const TextDocument& document, int begin, int end, const TextStyle& first) const;
+  std::shared_ptr<QTextLayout> NewParagraph(const TextDocument& document, int begin, int end,
+                                            const TextStyle& first) const;
+  static Line LineOfParagraph(int begin, const TextStyle& first);
+  static void Measure(const TextDocument& document, Line& line, const TextStyle& first);
+  QTextLine Shaped(const Line& line) const;
 
   std::vector<Line> lines_;
   std::unique_ptr<Spares> spares_;
+  const TextDocument* document_ = nullptr;
+  TextStyle empty_;
   Frame frame_;
-  double width_ = 0;
+  mutable double width_ = 0;
+  mutable bool isWidthPartial_ = false;  // some line is not shaped yet
   bool isWhole_ = false;
 };

@@ -170,6 +170,46 @@ TEST(TextField, WrapsAndScrollsByLines) {
   EXPECT_EQ(field->BottomLine(), field->LineCount());
 }
 
+TEST(TextField, LinesThatGrowAcrossTheWidthWrapAtItAndNeverRunOn) {
+  // Pairs that the face kerns apart, so that a line is wider than its letters' own advances.
+  for (const QString& pair :
+       {"LJ", "fî", "Ту", "W.", "’‘", "<font size='8'>fi</font>", "<font size='20'>LJ</font> ", "<b>fî</b><u>W.</u>"}) {
+    const auto field = New<TextField>();
+    field->SetWordWrap(true);
+    field->Resize(200, 100);
+    QString html;
+    for (int count = 1; count < 40; ++count) html += pair.repeated(count) + "<br>";
+    field->SetHtml(html);
+    for (int index = 0; index < field->Length(); ++index)
+      ASSERT_LE(field->CharBounds(index).Right(), 198.5) << pair.toStdString() << " at " << index;
+  }
+  EXPECT_EQ(Showing(QStringLiteral(u"one\u2028two"))->LineCount(), 2)
+      << "a line separator breaks a line that does not wrap";
+}
+
+TEST(TextField, ALongTextInASmallFieldShapesOnlyTheLinesItShows) {
+  QString html;
+  for (int number = 1; number <= 3000; ++number)
+    html += "<p>" + QString::number(number) + ". <a href='event:object?id=5'>Хранилище</a> [ 5 , 7 ]. " +
+            "<font color='#FF0000'>скрыть</font></p>";
+  const auto field = New<TextField>();
+  field->SetWordWrap(true);
+  field->Resize(480, 270);
+  field->SetHtml(html);
+  const auto seconds = [](const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double shown = seconds([&field] {
+    field->SetScrollLine(field->MaxScrollLine() / 2);
+    Picture(480, 270).Draw(*field);
+  });
+  // The whole width needs every line.
+  const double all = seconds([&field] { field->TextWidth(); });
+  EXPECT_LT(shown, all) << shown << " s to scroll and paint against " << all << " s to measure every line";
+}
+
 TEST(TextField, AClickOnALinkNamesItsTarget) {
   const auto field = Showing("plain <a href='event:hero^5'>link</a>");
   QStringList targets;

@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/hero/cRecordBook.h"
 
+#include <QHash>
+
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cList.h"
@@ -12,30 +14,26 @@ namespace {
 
 constexpr double WIDTH = 500, HEIGHT = 350, LIST_WIDTH = 484, LIST_HEIGHT = 270, LINE_GAP = 4;
 
-}  // namespace
+// The words of every line, translated once.
+struct Words {
+  QString notVisited = _<cHero>("Не посещено") + " ", after = _<cHero>("Через") + ": ";
+  QString onMap = _<cHero>("на карте"), hide = _<cHero>("скрыть");
+};
 
-QString cRecordBook::RecordsHtml(const Value& records, const QString& type, bool notVisitedOnly,
-                                 const std::function<QString(const Value& type)>& groupName) {
-  const QString notVisited = _<cHero>("Не посещено") + " ", after = _<cHero>("Через") + ": ";
-  const QString onMap = _<cHero>("на карте"), hide = _<cHero>("скрыть");
-  QString html;
-  int number = 0;
-  for (const Value& record : records) {
-    if (type != "0" && record["tid"].Text() != type) continue;
-    const double left = record["t"].Number();
-    if (notVisitedOnly && left != 0) continue;
-    const QString cell = record["x"].Text(), row = record["y"].Text();
-    html += "<p>" + QString::number(++number) + ". " +
-            markup::Link("object?id=" + record["tid"].Text(), groupName(record["tid"])) + " [ " + cell + " , " + row +
-            " ]. " + (left == 0 ? notVisited : after + cTimer::NumberToDate(left).trimmed()) + " " +
-            markup::Link("minimap?m=" + record["mid"].Text() + "^x=" + cell + "^y=" + row, onMap) + " " +
-            markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + record["oid"].Text(), hide)) + "</p>";
-  }
-  return html;
+// A record's line after its number: the object, its cell, when it may be visited again, and its two actions.
+QString LineHtml(const Value& record, const QString& groupLink, const Words& words) {
+  const QString cell = record["x"].Text(), row = record["y"].Text();
+  const double left = record["t"].Number();
+  return groupLink + " [ " + cell + " , " + row + " ]. " +
+         (left == 0 ? words.notVisited : words.after + cTimer::NumberToDate(left).trimmed()) + " " +
+         markup::Link("minimap?m=" + record["mid"].Text() + "^x=" + cell + "^y=" + row, words.onMap) + " " +
+         markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + record["oid"].Text(), words.hide));
 }
 
+}  // namespace
+
 cRecordBook::cRecordBook(cMain& main, const Value& params)
-    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true}}), records_(params["l"]) {
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   ui::Title(*contents, _(this, "Посещенные объекты "));
   const auto close = ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
@@ -45,15 +43,21 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
   }),
                  {close->X() - 85, 0});
 
-  // Each type's group name, looked up once.
+  // Each type's group name is looked up, and its link made, once.
   const Value types = Value::List({{{"id", 0}, {"value", _(this, "Все")}}});
-  for (const Value& record : records_) {
+  QHash<QString, QString> groupLinks;  // by object type
+  const Words words;
+  for (const Value& record : params["l"]) {
     const QString type = record["tid"].Text();
-    if (groupNames_.contains(type)) continue;
-    const auto descriptors = main.GetData()->GetObjectData({{"ID", record["tid"]}});
-    groupNames_.insert(type,
-                       NameOf("object", descriptors.empty() ? record["tid"] : descriptors.front().Attribute("GROUP")));
-    types.Push({{"id", record["tid"]}, {"value", groupNames_.value(type)}});
+    auto groupLink = groupLinks.constFind(type);
+    if (groupLink == groupLinks.cend()) {
+      const auto descriptors = main.GetData()->GetObjectData({{"ID", record["tid"]}});
+      const QString name =
+          NameOf("object", descriptors.empty() ? record["tid"] : descriptors.front().Attribute("GROUP"));
+      types.Push({{"id", record["tid"]}, {"value", name}});
+      groupLink = groupLinks.insert(type, markup::Link("object?id=" + type, name));
+    }
+    lines_.push_back({type, record["t"].Number() != 0, LineHtml(record, *groupLink, words)});
   }
   filter_ = contents->Add<cList>({.box = {.x = 0, .y = 30, .width = 250}, .items = types, .numItems = 10});
   notVisited_ = contents->Add<cCheckbox>({.text = _(this, "Только не посещенные"), .fontSize = 12});
@@ -81,6 +85,13 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
 }
 
 void cRecordBook::Refill() {
-  const auto groupName = [this](const Value& type) { return groupNames_.value(type.Text()); };
-  list_->SetHtml(RecordsHtml(records_, filter_->GetId(), notVisited_->IsChecked(), groupName));
+  const QString type = filter_->GetId();
+  const bool notVisitedOnly = notVisited_->IsChecked();
+  QString html;
+  int number = 0;
+  for (const Line& line : lines_) {
+    if ((type != "0" && line.type != type) || (notVisitedOnly && line.isVisited)) continue;
+    html += "<p>" + QString::number(++number) + ". " + line.html + "</p>";
+  }
+  list_->SetHtml(html);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <vector>
 
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/base/Value.h"
@@ -17,15 +17,17 @@ class cRecordBook : public cWindow {
 
   cRecordBook(cMain& main, const Value& params);
 
-  // The list's text for the records of that object type (0 for all), perhaps only those not visited.
-  static QString RecordsHtml(const Value& records, const QString& type, bool notVisitedOnly,
-                             const std::function<QString(const Value& type)>& groupName);
-
  private:
+  // A record's line is made once; a filter only numbers the lines that it leaves.
+  struct Line {
+    QString type;  // of the object
+    bool isVisited = false;
+    QString html;  // all but the number
+  };
+
   void Refill();
 
-  Value records_;
-  QHash<QString, QString> groupNames_;  // by object type
+  std::vector<Line> lines_;
   Ref<cList> filter_;
   Ref<cCheckbox> notVisited_;
   Ref<cTextF> list_;
