@@ -11,8 +11,8 @@
 
 namespace {
 
-// How often a run that fell behind, after a pause of the client, is made up.
-constexpr int CATCH_UP_MS = 100;
+// The ticker's step: no entry runs more often, and runs that fell behind in a pause of the client are made up at it.
+constexpr int TICK_MS = 100;
 constexpr int MINUTE = 60, HOUR = 3600, DAY = 86400;
 // The end of the year 9999.
 constexpr double LAST_DATE = 253'402'300'799;
@@ -36,8 +36,7 @@ struct Ticker {
   // The next run comes when it is due, and a run that is overdue comes at once after the present one.
   static void Arm(std::uint64_t id, Job& job) {
     const std::int64_t wait = job.dueAt - Clock::Elapsed();
-    job.timer.StartOnce(static_cast<double>(wait > 0 ? wait : CATCH_UP_MS),
-                        Unowned([id] { PerRun<Ticker>().Run(id); }));
+    job.timer.StartOnce(static_cast<double>(wait > 0 ? wait : TICK_MS), Unowned([id] { PerRun<Ticker>().Run(id); }));
   }
 
   void Run(std::uint64_t id) {
@@ -97,7 +96,7 @@ cTimer::Entry cTimer::addFunction(const Params& params) {
   entry.id_ = ++lastEntryId;
   Ticker::Job& job = ticker.jobs[entry.id_];
   job.params = params;
-  job.intervalMs = params.interval > 0 ? std::max<std::int64_t>(ToLong(Round(params.interval * 1000)), 1) : 1000;
+  job.intervalMs = params.interval > 0 ? std::max<std::int64_t>(ToLong(Round(params.interval * 1000)), TICK_MS) : 1000;
   job.dueAt = Clock::Elapsed() + job.intervalMs;
   Ticker::Arm(entry.id_, job);
   return entry;

@@ -54,7 +54,7 @@ TEST(Timer, CountsRunsAndMakesAnyIntervalAtLeastATick) {
   };
   const Case cases[] = {
       {1, {}, 10}, {1, 1, 1},     {1, 3, 3},  {1, 0, 0},   {1, -2, 0},   {1, NAN, 0},
-      {0, {}, 10}, {NAN, {}, 10}, {-4, 2, 2}, {0.1, 1, 1}, {2.5, {}, 4},
+      {0, {}, 10}, {NAN, {}, 10}, {-4, 2, 2}, {0.1, 1, 1}, {2.5, {}, 4}, {0.01, {}, 100},
   };
   std::vector<int> runs(std::size(cases));
   std::vector<cTimer::Entry> entries;
@@ -72,7 +72,7 @@ TEST(Timer, CountsRunsAndMakesAnyIntervalAtLeastATick) {
     EXPECT_EQ(runs[index], entry.runsIn10s) << "interval " << entry.interval << ", delay " << entry.delay.value_or(-99);
     EXPECT_EQ(entries[index].IsRunning(), !entry.delay) << "interval " << entry.interval;
   }
-  EXPECT_EQ(cTimer::GetEntryCount(), 4);
+  EXPECT_EQ(cTimer::GetEntryCount(), 5);
   entries.clear();
   EXPECT_EQ(cTimer::GetEntryCount(), 0);
   EXPECT_EQ(Clock::PendingCount(), 0);
