@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 status=0
 # refuse FOLDER PATTERN MESSAGE: the pattern is what follows `#include `, with its quote or bracket.
 refuse() {
-  grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*$2" "$1" || return 0
+  grep -rnHE "^[[:space:]]*#[[:space:]]*include[[:space:]]*$2" "$1" || return 0
   echo "$3" >&2
   status=1
 }
@@ -35,7 +35,7 @@ refuse $kit '"brindlefen/(cModuleBase|cGate|cStartUp|cStat|cError|cPushChannel)\
 # refuse_but FOLDER PATTERN ALLOWED MESSAGE: as refuse, but an include that also matches ALLOWED passes.
 refuse_but() {
   local found
-  found=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*$2" "$1" | grep -vE "$3") || return 0
+  found=$(grep -rnHE "^[[:space:]]*#[[:space:]]*include[[:space:]]*$2" "$1" | grep -vE "$3") || return 0
   echo "$found"
   echo "$4" >&2
   status=1

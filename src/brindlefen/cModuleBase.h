@@ -82,8 +82,8 @@ class cModuleBase : public Object {
     }
   }
 
-  // Runs `step` at its place in the teardown when the session is lost. Each step runs guarded: one that fails costs
-  // only itself.
+  // Runs `action` at the place of `step` in the teardown when the session is lost. Each step runs guarded: one that
+  // fails costs only itself.
   void OnSessionLost(SessionLostStep step, Callback<Event&> action);
 
   cMain& main_;

@@ -76,3 +76,18 @@ TEST_F(SessionLost, TheStepsRunInTheirOrderWhateverTheOrderOfSubscribing) {
   EXPECT_EQ(client.Errors().size(), 1);
   client.See("Запомнить");
 }
+
+TEST_F(SessionLost, ASecondLossRunsEveryStepAgainAndLeavesNothingMoreSubscribed) {
+  LoseSession(SessionLostStep::LoginForm);
+  const int listeners = Main().ListenerCount();
+  const std::vector<Seen> seen = LoseSession(SessionLostStep::LoginForm);
+  std::vector<SessionLostStep> steps;
+  for (const Seen& one : seen) steps.push_back(one.step);
+  EXPECT_EQ(steps, (std::vector{SessionLostStep::HeroScreens, SessionLostStep::Map, SessionLostStep::Chat,
+                                SessionLostStep::LoginForm}));
+  EXPECT_FALSE(seen[3].hasMarker);
+  EXPECT_EQ(Main().ListenerCount(), listeners);
+  // Only the probe's own failures: no module's step fails for running a second time.
+  EXPECT_EQ(client.Errors().size(), 2);
+  client.See("Запомнить", 1);
+}
