@@ -6,6 +6,7 @@
 #include "brindlefen/cMain.h"
 #include "platform/base/Clock.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
 #include "platform/storage/Files.h"
 #include "platform/text/TextField.h"
 #include "tools/scenario/Process.h"
@@ -95,6 +96,11 @@ const scenario::Step TEST_STEPS[] = {
     {"scene",
      {},
      [](TestClient& client, const Value&) { client.Main().GetDialogSprite()->AddChild(New<Scene>(client.Main())); }},
+    {"blank",
+     {},
+     [](TestClient&, const Value&) {
+       for (const Ref<DisplayObject>& child : Stage::Get().Children()) child->SetVisible(false);
+     }},
     {"crash", {}, [](TestClient&, const Value&) { std::raise(SIGABRT); }},
     {"hang", {}, [](TestClient&, const Value&) { PostForever(); }},
     {"hoard", {}, [](TestClient&, const Value&) { Hoard(); }},
@@ -176,6 +182,11 @@ TEST(Runner, FailsWhenItShouldAndGoesOn) {
       {R"({"click": "Buy", "twice": true})", {R"(unknown key "twice")"}},
       {R"({"key": "hyper+x"})", {R"(unknown key "hyper")"}},
       {R"({"wait": 1})", {"at the start", R"(unknown key "colour")"}, R"("colour": 1,)"},
+      {R"({"no_russian": true}, {"click": {"input": 0}}, {"type": "Яд"}, {"no_russian": ["Яд"]})"},
+      {R"({"click": {"input": 0}}, {"type": "Яд и мёд"}, {"no_russian": ["мёд"]})",
+       {"step 4", R"(expected no Russian text, but saw "Яд и")"}},
+      {R"({"blank": true}, {"no_russian": true})", {"step 3", "there is no text to look at"}},
+      {R"({"no_russian": false})", {"true or a list of texts is needed"}},
       {R"({"option": {"branch": "chat", "name": "period", "is": 6}})",
        {"it is 9"},
        R"("options": {"chat": {"period": 9}},)"},

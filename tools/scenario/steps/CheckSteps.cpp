@@ -39,16 +39,24 @@ const Step APART("apart", {}, [](TestClient& client, const Value& step) {
 });
 
 // No field of the open windows and dialogs shows a Russian word, but within the texts listed, which the server sent.
-// The game screen behind them is looked at only while none is open.
+// The game screen behind them is looked at only while none is open. A screen with no text at all fails, so that the
+// step cannot pass for want of anything to read.
 const Step NO_RUSSIAN("no_russian", {}, [](TestClient& client, const Value& step) {
   static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+  const Value form = step["no_russian"];
+  if (!form.IsList() && !(form.IsBool() && form.Truthy())) {
+    throw StepFailure("true or a list of texts is needed, not " + form.ToJson());
+  }
   client.Settle();
   QStringList allowed;
-  for (const Value& text : step["no_russian"]) allowed.push_back(Squeezed(TextOf(text)));
+  for (const Value& text : form) allowed.push_back(Squeezed(TextOf(text)));
   std::vector<Ref<TextField>> fields = VisibleOfType<TextField>();
   const Ref<Container>& windows = client.Main().GetDialogSprite();
   if (std::ranges::any_of(fields, [&](const auto& field) { return windows->Contains(field); })) {
     std::erase_if(fields, [&](const auto& field) { return !windows->Contains(field); });
+  }
+  if (std::ranges::none_of(fields, [](const auto& field) { return !TextShownBy(*field).trimmed().isEmpty(); })) {
+    throw StepFailure("expected no Russian text, but there is no text to look at");
   }
   QStringList russian;
   for (const Ref<TextField>& field : fields) {
