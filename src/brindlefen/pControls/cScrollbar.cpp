@@ -67,10 +67,9 @@ void cScrollbar::ScrollTo(double top) {
   if (!target_ || !target_->Clip()) return;
   const Rect clip = *target_->Clip();
   const double y = Clamp(top, 0, HiddenHeight());
-  if (y == clip.y) return;
   target_->SetClip(Rect(0, y, clip.width, clip.height));
   // For a target that makes its contents as they come into view.
-  target_->Dispatch(Event::SCROLL);
+  if (y != clip.y) target_->Dispatch(Event::SCROLL);
 }
 
 void cScrollbar::ScrollForDelta(double delta) {

@@ -33,7 +33,10 @@ TEST_F(Lists, AScrollBarStopsAtBothEnds) {
   content->Add<cControlBase>({.width = 100, .height = 500});
   ui::Scroll(*panel, content, 148);
   const auto top = [&] { return content->Clip()->y; };
+  // Even a scroll that stays where it is puts the view's left edge at 0.
+  content->SetClip(Rect(7, 0, 100, 148));
   client.Click(Target::Picture("up/16"));
+  EXPECT_EQ(content->Clip()->x, 0);
   client.Click(Target::Picture("down/16"));
   EXPECT_EQ(top(), 5);
   client.Click(Point(108, 120));

@@ -273,6 +273,8 @@ void ShowWarBattles(cClan& clan, const Value& params) {
   list->UpdateGamesList({{"b", {{"l", params["b"]}}}});
   const auto grid = contents->AddChild(list->GetGrid(), 0, title->Bottom() + 10);
   ui::Scroll(*contents, grid, 450);
+  // The list stays alive with its grid, which makes its rows and runs its buttons.
+  contents->AddChild(list)->SetVisible(false);
   contents->SetHeight(grid->Y() + 450);
   Window(clan, contents, {}, {.isModal = true});
 }
