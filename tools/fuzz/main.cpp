@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
       {"seed", "The same seed gives the same cases.", "S", "1"},
       {"jobs", "How many cases run side by side.", "N", QString::number(QThread::idealThreadCount())},
       {"findings", "Write a scenario file for each finding into the folder.", "DIR", "findings"},
+      {"known", "Print each module's actions and error codes that the cases may use, and run none."},
   });
   parser.process(application);
 
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
   std::erase_if(models, [](const scenario::Case& model) { return !model.problem.isEmpty(); });
   if (models.empty()) parser.showHelp(2);
   fuzz::CaseMaker maker(std::move(models), parser.value("seed").toUInt());
+  if (parser.isSet("known")) {
+    for (const QString& line : maker.Known()) scenario::PrintLine(line);
+    return 0;
+  }
 
   const bool isCounted = parser.isSet("cases");
   const int limit = isCounted ? parser.value("cases").toInt() : INT_MAX;
