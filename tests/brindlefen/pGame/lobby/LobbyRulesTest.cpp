@@ -286,6 +286,8 @@ TEST(Party, MeasuresWholeCells) {
   EXPECT_EQ(party::Distance(1, 1), 1);
   EXPECT_EQ(party::Distance(0, 0), 0);
   EXPECT_EQ(party::Distance(-12, 0), 12);
+  EXPECT_EQ(party::Distance(1e18, 1), -1);
+  EXPECT_EQ(party::Distance(std::nan(""), 0), -1);
 }
 
 std::string Order(const party::Order& order) {
