@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include "platform/base/PerRun.h"
 #include "tools/scenario/Process.h"
 #include "tools/scenario/Screen.h"
 #include "tools/scenario/Step.h"
@@ -62,7 +63,7 @@ class Runner {
 
  private:
   void RunBatch(const Batch& batch);
-  void RunCase(std::size_t index, std::unique_ptr<TestClient>& client);
+  void RunCase(std::size_t index, std::unique_ptr<TestClient>& client, int objectsBefore);
   void NoteEnd(std::size_t index, int status);
   bool NoteWindows(QStringList classes) const;
   QString FailureLine(std::size_t index) const;
@@ -106,6 +107,9 @@ void Runner::RunBatch(const Batch& batch) {
   qputenv("TMPDIR", scratch_.path().toUtf8());
   LimitTime(options_.limitSeconds);
   LimitMemory(options_.limitMiB);
+  // Whatever this process held before is freed first, so that each case answers for the objects that outlive it.
+  EndRun();
+  const int objectsBefore = Object::LiveCount();
   std::unique_ptr<TestClient> client;
   try {
     client = std::make_unique<TestClient>(cases_[batch.front()].ClientOptions());
@@ -118,16 +122,16 @@ void Runner::RunBatch(const Batch& batch) {
   for (const std::size_t index : std::span(batch).first(batch.size() - 1)) {
     const pid_t copy = Fork([&] {
       client->UseNewFolder();
-      RunCase(index, client);
+      RunCase(index, client, objectsBefore);
     });
     int status = 0;
     waitpid(copy, &status, 0);
     NoteEnd(index, status);
   }
-  RunCase(batch.back(), client);
+  RunCase(batch.back(), client, objectsBefore);
 }
 
-void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client) {
+void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client, int objectsBefore) {
   LimitTime(options_.limitSeconds);
   LimitMemory(options_.limitMiB);
   Outcome& outcome = outcomes_[index];
@@ -146,6 +150,9 @@ void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client) {
   if (options_.printsTrees)
     std::printf("%s\n%s", qUtf8Printable(cases_[index].Title()), qUtf8Printable(client->Tree()));
   client.reset();
+  if (const int left = Object::LiveCount() - objectsBefore; left > 0 && !outcome.hasFailed) {
+    outcome.Fail(QString("%1 objects outlive the case, probably in a circle of references").arg(left));
+  }
   outcome.hasPassed = !outcome.hasFailed;
 }
 
