@@ -72,6 +72,10 @@ int main(int argc, char** argv) {
     }
     RunRound(cases, std::max(parser.value("jobs").toInt(), 1), tally);
   }
-  scenario::PrintLine(QString("%1 inputs, %2 crashes, %3 hangs").arg(tally.inputs).arg(tally.crashes).arg(tally.hangs));
+  scenario::PrintLine(QString("%1 cases, %2 inputs, %3 crashes, %4 hangs")
+                          .arg(tally.cases)
+                          .arg(tally.inputs)
+                          .arg(tally.crashes)
+                          .arg(tally.hangs));
   return tally.crashes + tally.hangs == 0 ? 0 : 1;
 }
