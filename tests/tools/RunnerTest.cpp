@@ -92,6 +92,11 @@ void Hoard() {
   }
 }
 
+// Holds itself, so that it outlives every reference from outside.
+struct Circle : Object {
+  Ref<Object> self;
+};
+
 const scenario::Step TEST_STEPS[] = {
     {"scene",
      {},
@@ -105,6 +110,12 @@ const scenario::Step TEST_STEPS[] = {
     {"hang", {}, [](TestClient&, const Value&) { PostForever(); }},
     {"hoard", {}, [](TestClient&, const Value&) { Hoard(); }},
     {"throw", {}, [](TestClient&, const Value&) { Clock::Post([] { throw std::runtime_error("out of ink"); }); }},
+    {"circle",
+     {},
+     [](TestClient&, const Value&) {
+       const auto circle = New<Circle>();
+       circle->self = circle;
+     }},
 };
 
 struct Row {
@@ -196,6 +207,7 @@ TEST(Runner, FailsWhenItShouldAndGoesOn) {
       {R"({"crash": true})", {"step 2", "crashed"}},
       {R"({"throw": true}, {"wait": 0})", {"out of ink"}},
       {R"({"throw": true}, {"wait": 0})", {}, R"("allow_errors": true,)"},
+      {R"({"circle": true})", {"1 objects outlive the case"}},
       {R"({"see": "Buy"})"},
   });
 }

@@ -12,6 +12,8 @@ const std::vector<int> ODD_ERROR_CODES = {cModuleBase::SERVER_UNAVAILABLE, 0, -7
 constexpr int ERROR_BLOCK = 100;  // a module's codes lie together
 constexpr int MAX_WAIT_MS = 2500;
 constexpr int CLOSING_STEPS = 25;
+// The modules are asked which codes up to this one they answer themselves; some lie far beyond the others.
+constexpr int MAX_PROBED_CODE = 1 << 15;
 
 const std::vector<const char*> KEYS = {"esc",      "enter",     "space",  "tab",    "up",     "down",   "left",
                                        "right",    "backspace", "delete", "home",   "end",    "pageup", "pagedown",
@@ -27,16 +29,27 @@ bool IsExpectation(const Value& step) {
 }  // namespace
 
 CaseMaker::CaseMaker(std::vector<scenario::Case> models, unsigned seed) : models_(std::move(models)), dice_(seed) {
-  TestClient client({.start = "city", .allowErrors = true});
-  for (const auto& [id, module] : client.Main().GetModules()) {
-    QStringList actions = module->GetActionIds();
-    actions.sort();
-    for (const QString& action : actions) actions_.emplace_back(id, action);
+  {
+    TestClient client({.start = "city", .allowErrors = true});
+    for (const auto& [id, module] : client.Main().GetModules()) {
+      modules_.push_back(id);
+      QStringList actions = module->GetActionIds();
+      actions.sort();
+      for (const QString& action : actions) actions_.emplace_back(id, action);
+    }
+    for (const scenario::Case& model : models_) {
+      for (const Value& step : model.form["steps"]) Learn(client, step);
+    }
+    for (const char* language : {"ru", "en"}) LearnErrorTable(client, QString("locales/%1/errors.xml").arg(language));
+    LearnHandledErrors(client);
   }
-  for (const scenario::Case& model : models_) {
-    for (const Value& step : model.form["steps"]) Learn(client, step);
+  // The map's module answers its own codes only while the map is shown.
+  {
+    TestClient onMap({.start = "map", .allowErrors = true});
+    LearnHandledErrors(onMap);
   }
-  for (const char* language : {"ru", "en"}) LearnErrorTable(client, QString("locales/%1/errors.xml").arg(language));
+  std::ranges::sort(errors_);
+  errors_.erase(std::ranges::unique(errors_).begin(), errors_.end());
 }
 
 void CaseMaker::Learn(TestClient& client, const Value& step) {
@@ -64,6 +77,38 @@ void CaseMaker::LearnErrorTable(TestClient& client, const QString& path) {
       errors_.emplace_back(module["@ID"].Text(), error["@ID"].Text().toInt());
     }
   }
+}
+
+void CaseMaker::LearnHandledErrors(TestClient& client) {
+  // What a handler looks at, so that none passes a code by for want of details.
+  const Value details{{"c", Value::List()}, {"r", "r"}, {"to", 0}, {"tid", 1}, {"ip", "192.0.2.1"}, {"expire", 1}};
+  for (const auto& [id, module] : client.Main().GetModules()) {
+    std::vector<int> answered;
+    // Below 2: the lost authorisation, which ends the session, and the unreachable server, which is tried anyway.
+    for (int code = cModuleBase::ERROR_AUTH_NEED + 1; code < MAX_PROBED_CODE; ++code) {
+      try {
+        if (module->HandleError(code, details)) answered.push_back(code);
+      } catch (const std::exception&) {
+        answered.push_back(code);  // a code that makes a module throw is worth trying again in earnest
+      }
+    }
+    // A module that answers nearly every code alike, as one whose screen is closed may, names none of its own.
+    if (std::ssize(answered) > MAX_PROBED_CODE / 2) continue;
+    for (const int code : answered) errors_.emplace_back(id, code);
+  }
+}
+
+QStringList CaseMaker::Known() const {
+  QStringList lines;
+  for (const QString& id : modules_) {
+    const auto actions = std::ranges::count(actions_, id, &std::pair<QString, QString>::first);
+    QStringList codes;
+    for (const auto& [module, code] : errors_) {
+      if (module == id) codes << QString::number(code);
+    }
+    lines << QString("%1: %2 actions, errors %3").arg(id).arg(actions).arg(codes.join(' '));
+  }
+  return lines;
 }
 
 Value CaseMaker::Make() {
@@ -120,7 +165,7 @@ Value CaseMaker::AnyAction() {
 }
 
 Value CaseMaker::AnyError() {
-  QString module = dice_.Pick(actions_).first;
+  QString module = dice_.Pick(modules_);
   int code = dice_.Below(MAX_ERROR_CODE);
   if (dice_.OneIn(8)) code = cModuleBase::ERROR_AUTH_NEED;
   if (dice_.OneIn(8)) code = dice_.Pick(ODD_ERROR_CODES);

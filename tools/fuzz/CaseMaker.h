@@ -14,11 +14,14 @@ class CaseMaker {
 
   // A case's form, without a name.
   Value Make();
+  // One line for each module: its id, how many actions it has and which error codes are tried on it.
+  QStringList Known() const;
 
  private:
   void Learn(TestClient& client, const Value& step);
   void LearnItems(const Value& items);
   void LearnErrorTable(TestClient& client, const QString& path);
+  void LearnHandledErrors(TestClient& client);
   Value Noise();
   Value AnyAction();
   Value AnyError();
@@ -26,10 +29,11 @@ class CaseMaker {
 
   const std::vector<scenario::Case> models_;
   scenario::Dice dice_;
+  std::vector<QString> modules_;                      // every registered one, with actions or without
   std::vector<std::pair<QString, QString>> actions_;  // every registered one: module and id
   std::map<std::pair<QString, QString>, std::vector<Value>> payloads_;
   std::vector<Value> items_;
-  std::vector<std::pair<QString, int>> errors_;  // the codes that the scenarios and the error table know, by module
+  std::vector<std::pair<QString, int>> errors_;  // the codes that the scenarios, the error tables and the modules know
 };
 
 }  // namespace fuzz

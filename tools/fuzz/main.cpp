@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
       {"seed", "The same seed gives the same cases.", "S", "1"},
       {"jobs", "How many cases run side by side.", "N", QString::number(QThread::idealThreadCount())},
       {"findings", "Write a scenario file for each finding into the folder.", "DIR", "findings"},
+      {"known", "Print each module's actions and error codes that the cases may use, and run none."},
   });
   parser.process(application);
 
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
   std::erase_if(models, [](const scenario::Case& model) { return !model.problem.isEmpty(); });
   if (models.empty()) parser.showHelp(2);
   fuzz::CaseMaker maker(std::move(models), parser.value("seed").toUInt());
+  if (parser.isSet("known")) {
+    for (const QString& line : maker.Known()) scenario::PrintLine(line);
+    return 0;
+  }
 
   const bool isCounted = parser.isSet("cases");
   const int limit = isCounted ? parser.value("cases").toInt() : INT_MAX;
@@ -67,6 +72,10 @@ int main(int argc, char** argv) {
     }
     RunRound(cases, std::max(parser.value("jobs").toInt(), 1), tally);
   }
-  scenario::PrintLine(QString("%1 inputs, %2 crashes, %3 hangs").arg(tally.inputs).arg(tally.crashes).arg(tally.hangs));
+  scenario::PrintLine(QString("%1 cases, %2 inputs, %3 crashes, %4 hangs")
+                          .arg(tally.cases)
+                          .arg(tally.inputs)
+                          .arg(tally.crashes)
+                          .arg(tally.hangs));
   return tally.crashes + tally.hangs == 0 ? 0 : 1;
 }

@@ -3,12 +3,16 @@
 
 #include "tools/scenario/Runner.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 
+#include "platform/base/PerRun.h"
 #include "tools/scenario/Process.h"
+#include "tools/scenario/Screen.h"
 #include "tools/scenario/Step.h"
 
 namespace scenario {
@@ -59,8 +63,9 @@ class Runner {
 
  private:
   void RunBatch(const Batch& batch);
-  void RunCase(std::size_t index, std::unique_ptr<TestClient>& client);
+  void RunCase(std::size_t index, std::unique_ptr<TestClient>& client, int objectsBefore);
   void NoteEnd(std::size_t index, int status);
+  bool NoteWindows(QStringList classes) const;
   QString FailureLine(std::size_t index) const;
 
   const std::vector<Case>& cases_;
@@ -102,6 +107,9 @@ void Runner::RunBatch(const Batch& batch) {
   qputenv("TMPDIR", scratch_.path().toUtf8());
   LimitTime(options_.limitSeconds);
   LimitMemory(options_.limitMiB);
+  // Whatever this process held before is freed first, so that each case answers for the objects that outlive it.
+  EndRun();
+  const int objectsBefore = Object::LiveCount();
   std::unique_ptr<TestClient> client;
   try {
     client = std::make_unique<TestClient>(cases_[batch.front()].ClientOptions());
@@ -114,36 +122,54 @@ void Runner::RunBatch(const Batch& batch) {
   for (const std::size_t index : std::span(batch).first(batch.size() - 1)) {
     const pid_t copy = Fork([&] {
       client->UseNewFolder();
-      RunCase(index, client);
+      RunCase(index, client, objectsBefore);
     });
     int status = 0;
     waitpid(copy, &status, 0);
     NoteEnd(index, status);
   }
-  RunCase(batch.back(), client);
+  RunCase(batch.back(), client, objectsBefore);
 }
 
-void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client) {
+void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client, int objectsBefore) {
   LimitTime(options_.limitSeconds);
   LimitMemory(options_.limitMiB);
   Outcome& outcome = outcomes_[index];
+  QStringList windows;
   try {
     for (const Value& step : cases_[index].form["steps"]) {
       ++outcome.step;
       Step::Run(*client, step);
+      if (!options_.windowsFile.isEmpty()) windows << ShownWindowClasses();
     }
     ++outcome.step;
   } catch (const std::exception& error) {
     outcome.Fail(error.what());
   }
+  if (!NoteWindows(windows)) outcome.Fail("cannot add to " + options_.windowsFile);
   if (options_.printsTrees)
     std::printf("%s\n%s", qUtf8Printable(cases_[index].Title()), qUtf8Printable(client->Tree()));
   client.reset();
+  if (const int left = Object::LiveCount() - objectsBefore; left > 0 && !outcome.hasFailed) {
+    outcome.Fail(QString("%1 objects outlive the case, probably in a circle of references").arg(left));
+  }
   outcome.hasPassed = !outcome.hasFailed;
 }
 
 void Runner::NoteEnd(std::size_t index, int status) {
   if (!outcomes_[index].hasPassed) outcomes_[index].Fail(DescribeEnd(status));
+}
+
+// False when the file could not take them all.
+bool Runner::NoteWindows(QStringList classes) const {
+  classes.removeDuplicates();
+  if (options_.windowsFile.isEmpty() || classes.isEmpty()) return true;
+  // Cases end side by side: each adds its lines in one write, which appending keeps whole.
+  const QByteArray text = (classes.join('\n') + '\n').toUtf8();
+  const int file = open(qUtf8Printable(options_.windowsFile), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  const bool isWritten = file >= 0 && write(file, text.constData(), text.size()) == text.size();
+  if (file >= 0) close(file);
+  return isWritten;
 }
 
 QString Runner::FailureLine(std::size_t index) const {

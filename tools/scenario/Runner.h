@@ -15,6 +15,8 @@ struct RunOptions {
   // A case fails as soon as its process holds more memory than this.
   long limitMiB = 2048;
   bool printsTrees = false;
+  // Where set, each case adds to this file the classes of the windows that it showed, one a line.
+  QString windowsFile;
 };
 
 // Runs each case in a process of its own, and gives the line of each failed one as soon as it is known.

@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include "brindlefen/pControls/cDialog.h"
+#include "brindlefen/pControls/cWindow.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"
 #include "platform/display/Node.h"
@@ -179,6 +181,19 @@ QString DescribeTree() {
   QString tree;
   DescribeBranch(&Stage::Get(), 0, tree);
   return tree;
+}
+
+QStringList ShownWindowClasses() {
+  QStringList classes;
+  for (const Ref<DisplayObject>& object : VisibleObjects()) {
+    if (const auto window = object.As<cWindow>()) {
+      classes << ClassOf(*window);
+      if (classes.back() == "cWindow" && window->GetContent()) classes << ClassOf(*window->GetContent());
+    } else if (object.As<cDialog>()) {
+      classes << ClassOf(*object);
+    }
+  }
+  return classes;
 }
 
 }  // namespace scenario

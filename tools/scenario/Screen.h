@@ -41,5 +41,7 @@ int CountTargets(TestClient& client, const Value& target);
 // What is on the screen of the target's kind, for a failure line.
 QString DescribeScreen(const Value& target);
 QString DescribeTree();
+// The classes of the windows and dialogs that are shown; for a plain one, that of its contents too.
+QStringList ShownWindowClasses();
 
 }  // namespace scenario

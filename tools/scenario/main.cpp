@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
       {"case", "Run only the cases whose name contains the text.", "TEXT"},
       {"jobs", "How many cases run side by side.", "N", QString::number(QThread::idealThreadCount())},
       {"limit", "The processor time after which a case counts as hung.", "SECONDS", "30"},
+      {"windows", "Add to the file the classes of the windows that the cases showed, one a line.", "FILE"},
   });
   parser.process(application);
   if (parser.positionalArguments().isEmpty()) parser.showHelp(2);
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
   if (parser.isSet("shots")) scenario::ShotsFolder() = QDir(parser.value("shots")).absolutePath();
   const scenario::RunOptions options = {.jobs = parser.isSet("tree") ? 1 : std::max(parser.value("jobs").toInt(), 1),
                                         .limitSeconds = std::max(parser.value("limit").toDouble(), 0.0),
-                                        .printsTrees = parser.isSet("tree")};
+                                        .printsTrees = parser.isSet("tree"),
+                                        .windowsFile = parser.value("windows")};
   const int failed = scenario::RunCases(cases, options, scenario::PrintLine);
   scenario::PrintLine(QString("%1 passed, %2 failed").arg(std::ssize(cases) - failed).arg(failed));
   return failed == 0 && !cases.empty() ? 0 : 1;

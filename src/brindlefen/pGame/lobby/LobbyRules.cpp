@@ -10,6 +10,9 @@ namespace lobby {
 
 namespace {
 
+// More sides than any battle has, and more join buttons than a line-up's one line holds.
+constexpr int MAX_SIDES = 64;
+
 QString T(const char* text) { return _<cLobby>(text); }
 
 int Bound(const Value& level) {
@@ -72,7 +75,7 @@ QString GetLevelsText(const Conditions& conditions) {
 bool IsRandomTeams(const Value& game) { return game["distr"].Int() == 0; }
 
 std::vector<Group> LineUpGroups(const Value& game, const std::vector<Value>& heroes, bool runningBattle) {
-  const int sides = std::max(game["sides"].Int(), 0);
+  const int sides = std::clamp(game["sides"].Int(), 0, MAX_SIDES);
   std::vector<Group> groups;
   if (!runningBattle && IsRandomTeams(game)) {
     groups.push_back({.side = 0, .seats = int(heroes.size()) + 1, .heroes = heroes});

@@ -42,8 +42,8 @@ struct Group {
   std::vector<Value> heroes;
   bool HasFreeSeat() const { return std::ssize(heroes) < seats; }
 };
-// The groups of an open game (hall) or of a running battle. A game without sides has none, and a fighter whose side
-// lies beyond them sits nowhere.
+// The groups of an open game (hall) or of a running battle. A game without sides has none, one that claims sides beyond
+// all measure has a bounded number, and a fighter whose side lies beyond them sits nowhere.
 std::vector<Group> LineUpGroups(const Value& game, const std::vector<Value>& heroes, bool runningBattle);
 bool IsRandomTeams(const Value& game);
 

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/lobby/PartyRules.h"
 
+#include <climits>
 #include <cmath>
 
 #include "brindlefen/pGame/hero/cHeroState.h"
@@ -7,7 +8,11 @@
 
 namespace party {
 
-int Distance(double dx, double dy) { return int(std::floor(std::sqrt(dx * dx + dy * dy) + 1e-9)); }
+int Distance(double dx, double dy) {
+  const double cells = std::floor(std::sqrt(dx * dx + dy * dy) + 1e-9);
+  // Coordinates beyond any map, or no numbers at all, give no distance.
+  return cells >= 0 && cells <= INT_MAX ? int(cells) : -1;
+}
 
 Order OrderMembers(const Value& rows, const Value& ownId) {
   Order order;

@@ -17,7 +17,7 @@ struct Order {
   QStringList onOwnMap;  // the ids of the other members who stand on the own hero's map
 };
 
-// Whole cells of straight distance: 3 and 4 apart give 5.
+// Whole cells of straight distance: 3 and 4 apart give 5. No int holds it, or a coordinate is no number: -1.
 int Distance(double dx, double dy);
 // While the own hero is on the map, in a map battle or in a map building, the members get distances and come nearest
 // first, those without one before all others; otherwise they keep the server's order.

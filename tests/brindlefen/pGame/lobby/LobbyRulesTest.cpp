@@ -203,6 +203,11 @@ TEST(LineUp, SeatsEachSideAndGuardsAgainstOddSides) {
   EXPECT_EQ(Groups({{"distr", 1}, {"sides", 2}, {"for_side", 1}}, Value::List({{{"side", 5}}, {{"side", -1}}})),
             "0/1 | 0/1");
   EXPECT_EQ(Groups({{"sides", 3}}, three, true), "1/1 | 1/1 | 1/1");
+  for (const Value& sides : {Value("9223372036854775808"), Value(1e308), Value(INT_MAX)}) {
+    const auto groups = lobby::LineUpGroups({{"distr", 1}, {"sides", sides}, {"for_side", 1}}, one.Items(), false);
+    EXPECT_LE(groups.size(), 64u) << qUtf8Printable(sides.Text());
+    EXPECT_EQ(groups.at(0).heroes.size(), 1u) << qUtf8Printable(sides.Text());
+  }
 }
 
 TEST(KingOfTheHill, TakesApplicationsFromTheOpeningToTheStart) {
@@ -281,6 +286,8 @@ TEST(Party, MeasuresWholeCells) {
   EXPECT_EQ(party::Distance(1, 1), 1);
   EXPECT_EQ(party::Distance(0, 0), 0);
   EXPECT_EQ(party::Distance(-12, 0), 12);
+  EXPECT_EQ(party::Distance(1e18, 1), -1);
+  EXPECT_EQ(party::Distance(std::nan(""), 0), -1);
 }
 
 std::string Order(const party::Order& order) {
