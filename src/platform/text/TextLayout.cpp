@@ -24,7 +24,8 @@ constexpr std::size_t MIN_RECYCLED_LINES = 16;
 
 // What kerning may add to a character's own advance at most: a share of the type size, and at least a pixel. The
 // face adds at most 0.09 of the size to any two of its letters, digits and signs from 11 pixels up, and 0.91 of a pixel
-// at 8 pixels, so a paragraph whose characters' own advances leave that much room for each takes one line.
+// at 8 pixels, so a paragraph whose characters' own advances leave that much room for each, and room for the farthest
+// that one of them reaches past its advance, takes one line.
 constexpr double MAX_KERNING = 0.125, MIN_KERNING_PIXELS = 1;
 
 // Whether a character is as wide in a line as on its own, but for kerning: neither a mark, a control nor a letter of a
@@ -91,20 +92,26 @@ class Fonts {
     return entry->second;
   }
 
-  // The advances of characters of the face on their own, as a line would have them: not a number where only shaping
-  // can tell, or where another face stands in for a missing letter.
+  // A character of the face on its own, as a line would have it: its advance, not a number where only shaping can
+  // tell or where another face stands in for a missing letter, and how far its ink reaches past that advance, as a
+  // slanted or accented letter does. A line keeps room for the latter after its last letter.
+  struct Glyph {
+    double advance = qQNaN();
+    double overhang = 0;
+  };
+
   class Advances {
    public:
-    explicit Advances(const QFont& font) : font_(font), face_(QRawFont::fromFont(font)) {}
+    explicit Advances(const QFont& font) : font_(font), face_(QRawFont::fromFont(font)), metrics_(font) {}
 
-    double Of(QChar c) {
+    Glyph Of(QChar c) {
       const auto known = byCharacter_.constFind(c.unicode());
       return known != byCharacter_.cend() ? *known : Measure(c);
     }
 
    private:
-    double Measure(QChar c) {
-      double advance = qQNaN();
+    Glyph Measure(QChar c) {
+      Glyph glyph;
       if (HasOwnAdvance(c) && face_.supportsCharacter(c)) {
         QTextLayout alone(QString(c), font_);
         alone.setTextOption(OptionFor(false));
@@ -112,15 +119,16 @@ class Fonts {
         QTextLine line = alone.createLine();
         line.setLineWidth(MAX_TEXT_EXTENT);
         alone.endLayout();
-        advance = line.cursorToX(1);
+        glyph = {line.cursorToX(1), std::max(-metrics_.rightBearing(c), 0.0)};
       }
-      byCharacter_.insert(c.unicode(), advance);
-      return advance;
+      byCharacter_.insert(c.unicode(), glyph);
+      return glyph;
     }
 
     const QFont& font_;
     QRawFont face_;
-    QHash<char16_t, double> byCharacter_;
+    QFontMetricsF metrics_;
+    QHash<char16_t, Glyph> byCharacter_;
   };
 
   Advances& AdvancesOf(const QFont& font) { return advances_.try_emplace(&font, font).first->second; }
@@ -297,17 +305,20 @@ bool TextLayout::TakesOneLine(const TextDocument& document, int begin, int end, 
   if (!frame_.wrapWidth) return true;
 
   const double room = *frame_.wrapWidth - first.leftMargin - first.indent - first.rightMargin - 1;
-  double width = 0;
+  double width = 0, overhang = 0;
   ForEachSpan(document, begin, end, [&](int from, int to, const TextStyle& style) {
     if (!style.picture.isEmpty()) width = qQNaN();
-    if (!(width <= room)) return;
+    if (!(width + overhang <= room)) return;
     const QFont& font = PerRun<Fonts>().For(style);
     Fonts::Advances& advances = PerRun<Fonts>().AdvancesOf(font);
     const double kerning = std::max(MAX_KERNING * font.pixelSize(), MIN_KERNING_PIXELS);
-    for (int index = from; index < to && width <= room; ++index)
-      width += advances.Of(frame_.isMasked ? QChar(u'*') : document.Text()[index]) + kerning;
+    for (int index = from; index < to && width + overhang <= room; ++index) {
+      const Fonts::Glyph glyph = advances.Of(frame_.isMasked ? QChar(u'*') : document.Text()[index]);
+      width += glyph.advance + kerning;
+      overhang = std::max(overhang, glyph.overhang);
+    }
   });
-  return width <= room;
+  return width + overhang <= room;
 }
 
 std::shared_ptr<QTextLayout> TextLayout::NewParagraph(const TextDocument& document, int begin, int end,

@@ -187,6 +187,23 @@ TEST(TextField, LinesThatGrowAcrossTheWidthWrapAtItAndNeverRunOn) {
       << "a line separator breaks a line that does not wrap";
 }
 
+TEST(TextField, AShortLineWhoseLastLetterLeansPastItsAdvanceWrapsAsAShapedOne) {
+  // A slanted or accented letter reaches beyond its advance, and a line keeps room for that. A line separator after
+  // the text has the paragraph shaped whatever its length, and adds a line of its own.
+  for (const QString& html : {"<i>ab</i>", "<i>Ťľ</i>", "<b><i>ab</i></b>", "<font size='20'><i>ab</i></font>"}) {
+    const auto field = New<TextField>(), shaped = New<TextField>();
+    field->SetWordWrap(true);
+    field->SetHtml(html);
+    shaped->SetWordWrap(true);
+    shaped->SetHtml(html + QChar(QChar::LineSeparator) + "x");
+    for (double width = 8; width <= 40; width += 0.125) {
+      field->Resize(width, 100);
+      shaped->Resize(width, 100);
+      ASSERT_EQ(field->LineCount(), shaped->LineCount() - 1) << html.toStdString() << " in " << width;
+    }
+  }
+}
+
 TEST(TextField, ALongTextInASmallFieldShapesOnlyTheLinesItShows) {
   QString html;
   for (int number = 1; number <= 3000; ++number)
