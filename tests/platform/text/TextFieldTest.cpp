@@ -213,6 +213,8 @@ TEST(TextField, ALongTextInASmallFieldShapesOnlyTheLinesItShows) {
   field->SetWordWrap(true);
   field->Resize(480, 270);
   field->SetHtml(html);
+  // Placing the lines is the same work for both, so it is left out of the timing.
+  ASSERT_EQ(field->LineCount(), 3000);
   const auto seconds = [](const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
