@@ -50,7 +50,8 @@ refuse src/brindlefen/pUtils '["<]brindlefen/(cModuleBase|cGate|cCache|cStat)\.h
   "The utilities must not know the modules nor the gate: a feature hands in what they need of them."
 
 # What two areas share lives in the kit or the utilities: an area's helpers are for its own windows alone.
-area_helpers=(pGame/hero/HeroWidgets.h pGame/city/CityWidgets.h pGame/city/ItemCells.h pGame/fortress/FortressUi.h)
+area_helpers=(pGame/hero/HeroWidgets.h pGame/hero/HeroRules.h pGame/city/CityWidgets.h pGame/city/ItemCells.h
+  pGame/fortress/FortressUi.h)
 for other in src/brindlefen/* src/brindlefen/pGame/*; do
   [[ $other == src/brindlefen/pGame ]] && continue
   borrowed=

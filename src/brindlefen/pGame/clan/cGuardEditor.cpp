@@ -29,8 +29,8 @@ void ShowUnitSeparatorWindow(cClan& clan, const QString& title, double height, c
   }
   const auto stepper = contents->Add<cNumericStepper>(
       {.box = {.x = 50, .y = y + 8, .width = 80}, .minValue = 1, .maxValue = largest, .value = 1});
-  ui::SkinButton(*contents, "gui/buttons/max/*.gif",
-                 contents->Weak([stepper = stepper.Get(), largest] { stepper->SetValue(largest); }), {150, y + 6});
+  ui::MaxButton(*contents, contents->Weak([stepper = stepper.Get(), largest] { stepper->SetValue(largest); }),
+                {150, y + 6});
   const auto window = New<cWindow>(
       main,
       {.contents = contents,

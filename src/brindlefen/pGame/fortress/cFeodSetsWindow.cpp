@@ -171,9 +171,8 @@ void cFeodSetsWindow::Transfer(Treasury from) {
               .box = {.width = TRANSFER_WIDTH + 30, .height = TRANSFER_HEIGHT + 50, .border = 3, .isModal = true}});
   const WeakRef<cWindow> shown = window;
   if (amount > 1) {
-    ui::SkinButton(*contents, "gui/buttons/max/*.gif",
-                   count->Weak([count = count.Get(), amount] { count->SetValue(amount); }),
-                   {Round(count->Right() + 6), 32});
+    ui::MaxButton(*contents, count->Weak([count = count.Get(), amount] { count->SetValue(amount); }),
+                  {Round(count->Right() + 6), 32});
   }
   ui::OkCancelRow(*contents, {TRANSFER_WIDTH / 2, TRANSFER_HEIGHT - 28}, Weak([this, from, count, shown] {
     main_.Module<cFortress>().CommandFeodAddCash({{"fid", fid_}, {"t", from}, {"c", count->GetValue()}});

@@ -42,8 +42,7 @@ void cMineManageTab::AddCash(double y) {
   const double row = TITLE_HEIGHT + 6;
   const auto amount = New<cNumericStepper>(
       main_, {.box = {.x = INSET + 60, .y = row, .width = 100}, .minValue = 1, .maxValue = cash, .value = 1});
-  ui::SkinButton(*block, "gui/buttons/max/*.gif",
-                 amount->Weak([amount = amount.Get(), cash] { amount->SetValue(cash); }), {INSET, row});
+  ui::MaxButton(*block, amount->Weak([amount = amount.Get(), cash] { amount->SetValue(cash); }), {INSET, row});
   block->AddChild(amount);
   ui::TextButton(*block, _(this, "Снять"), 54, Weak([this, amount = amount.Get()] {
     const double chosen = amount->GetValue();

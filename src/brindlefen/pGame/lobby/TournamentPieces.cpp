@@ -116,4 +116,18 @@ Ref<cControlBase> MakeBranchBlock(cMain& main, const Value& branch, double width
   return block;
 }
 
+Ref<cControlBase> AddWindowContent(cControlBase& window, double height, const QString& title, double titleSize) {
+  window.SetStoneBackground();
+  const auto content =
+      window.Add<cControlBase>({.x = WINDOW_MARGIN, .y = WINDOW_MARGIN, .width = WINDOW_WIDTH, .height = height});
+  const auto caption = content->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
+                                             .text = title,
+                                             .y = 2,
+                                             .width = WINDOW_WIDTH - 60,
+                                             .size = titleSize,
+                                             .align = Align::Center});
+  caption->SetX(30);
+  return content;
+}
+
 }  // namespace tournament

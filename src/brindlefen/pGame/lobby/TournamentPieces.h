@@ -8,6 +8,12 @@ class cTournament;
 // What the tournaments tab and the two tournament windows share.
 namespace tournament {
 
+// The tournaments window and a branch's window: the margin round their content, and its width.
+constexpr double WINDOW_MARGIN = 15, WINDOW_WIDTH = 740;
+// The stone background of such a window and its content inside the margin, that high, with the title at its top, in a
+// larger font when a size is given; gives the content.
+Ref<cControlBase> AddWindowContent(cControlBase& window, double height, const QString& title, double titleSize = 0);
+
 struct Column {
   QString title;
   double width;

@@ -97,9 +97,8 @@ void cTacticSpells::ShowTakeWindow(const Value& spell, Point at) {
                                                    .OnEscClose = restore}});
   const WeakRef<cWindow> held = window;
   const double buttonsY = TAKE_HEIGHT - 26;
-  const auto max =
-      ui::SkinButton(*contents, "gui/buttons/max/*.gif",
-                     Weak([stepper = stepper.Get(), limit](Event&) { stepper->SetValue(limit); }), {5, buttonsY});
+  const auto max = ui::MaxButton(
+      *contents, Weak([stepper = stepper.Get(), limit](Event&) { stepper->SetValue(limit); }), {5, buttonsY});
   const auto ok = ui::OkButton(*contents, Weak([this, held, stepper = stepper.Get(), id = spell["id"]](Event&) {
     Take(id, stepper->GetValue());
     if (held) held->Destroy();

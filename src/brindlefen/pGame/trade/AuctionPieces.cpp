@@ -132,4 +132,13 @@ CountDialog BuildCountDialog(cWindow& window, const QString& text, const QString
   return layout;
 }
 
+Ref<cTextF> AmountCell(const Value& amount) { return ui::CellText(Amount(amount.Number())); }
+
+void FrameStatistics(cWindow& window, const Ref<cControlBase>& contents, double width) {
+  ui::CancelButton(*contents, window.Weak([&window] { window.Destroy(); }), {width - 54, 0});
+  contents->ClipToContent();
+  window.ClipTo(width + 40, contents->Height() + 40);
+  window.SetContents(contents);
+}
+
 }  // namespace trade

@@ -8,7 +8,8 @@
 class cNumericStepper;
 class cWindow;
 
-// What the auction's windows share: the filter of a tab, the item panel of a row and the links to heroes.
+// What the auction's windows share: the filter of a tab, the item panel of a row, the links to heroes and the frame of
+// the statistics.
 namespace trade {
 
 // The filter bar of one auction tab. The requests tab has no box for whole items.
@@ -50,5 +51,11 @@ struct CountDialog {
 };
 CountDialog BuildCountDialog(cWindow& window, const QString& text, const QString& label, double maximum,
                              Callback<> onOk, Callback<> onCancel, Callback<> onStatistics);
+
+// The statistics of the deals and the deals of one item: the height of a row, a cell with an amount, and the contents
+// in the window's frame with the close button at the top right.
+constexpr double STAT_ROW_HEIGHT = 26;
+Ref<cTextF> AmountCell(const Value& amount);
+void FrameStatistics(cWindow& window, const Ref<cControlBase>& contents, double width);
 
 }  // namespace trade

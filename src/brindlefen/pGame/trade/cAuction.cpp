@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/trade/cAuctionBidDialog.h"
 #include "brindlefen/pGame/trade/cAuctionHistory.h"
+#include "brindlefen/pGame/trade/cAuctionItemDeals.h"
 #include "brindlefen/pGame/trade/cAuctionSaleDialog.h"
 #include "brindlefen/pGame/trade/cAuctionSellWindow.h"
 #include "brindlefen/pGame/trade/cAuctionStat.h"

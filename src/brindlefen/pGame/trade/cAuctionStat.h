@@ -28,14 +28,3 @@ class cAuctionStat : public cWindow {
   Ref<cScrollbar> scroll_;
   std::array<Ref<cTextF>, 3> totals_;
 };
-
-// The single deals of one item at the auction, or the purchase requests for it.
-class cAuctionItemDeals : public cWindow {
- public:
-  using WorksFor = class cAuction;
-
-  cAuctionItemDeals(cMain& main, const Value& params, bool isPurchase);
-
- private:
-  cGrid::Row MakeRow(const Value& deal, bool isPurchase);
-};
