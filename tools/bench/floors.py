@@ -12,7 +12,7 @@ import re
 import sys
 
 TABLE = pathlib.Path(__file__).resolve().parents[2] / "docs" / "architecture.md"
-ROW = re.compile(r"^\| `([^`]+)` \| [^|]* \| ([^|]*) \|$")
+ROW = re.compile(r"^\| `([^`]+)` \|[^|]*\|([^|]*)\|$")
 
 
 def aims():
