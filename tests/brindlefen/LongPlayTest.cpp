@@ -100,7 +100,6 @@ class LongPlay : public ClientTest {
     open();
     client.See(shown);
     client.Click(close);
-    client.Wait(300);
     client.NotSee(shown);
   }
 
