@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "brindlefen/pUtils/cTimer.h"
@@ -20,6 +21,9 @@ constexpr int ROUNDS = 4;
 constexpr bool MEASURES_MEMORY = false;
 #endif
 
+const Target CANCEL = Target::Picture("buttons/cancel/");
+const Target CLOSE = Target::Picture("buttons/close/16");
+
 class LongPlay : public ClientTest {
  protected:
   LongPlay()
@@ -38,17 +42,29 @@ class LongPlay : public ClientTest {
     client.Sent("user", "Login", {{"n", "knight"}});
     client.Click(Target::Picture("buttons/ok/"));  // the news
     client.Wait(300);
-    // The last battle left the hero where it was fought.
-    client.Server().SetState({{"heroes.0.place.status", 0}, {"place.status", 0}});
+    // The last round left the hero in the battle it fought, where it was fought.
+    client.Server().SetState(
+        {{"heroes.0.place", {{"status", 0}, {"x", 50}, {"y", 50}}}, {"place", {{"status", 0}, {"x", 50}, {"y", 50}}}});
     client.DoubleClick(Target::Name("hero1"));
     client.Wait(500);
 
     client.Key("ctrl+i");
     client.See("Рюкзак");
-    client.Click(Target::Picture("buttons/cancel/"));
+    client.Click(CANCEL);
+
+    VisitCityWindows();
 
     client.Click("Выход из замка");
     client.Wait(500);
+    // A quest giver near the gate.
+    Visit(
+        [&] {
+          const Value giver = {{"tile", Value::List({49, 52})}};
+          client.Click(giver);
+          client.Click(giver);
+          client.Wait(1500);
+        },
+        "Квестовые задания");
     const Value tile = {{"tile", Value::List({52, 54})}};
     client.Click(tile);
     client.Click(tile);
@@ -60,6 +76,14 @@ class LongPlay : public ClientTest {
     client.Key("ctrl+alt+e");
     client.Wait(3000);
 
+    // The Tactics heroes, and the window of one of them, whence the player logs out.
+    client.Click(Target::Picture("tactic"));
+    client.Click(Target::Picture("buttons/ok"));
+    client.See("Brindlefen Tactics");
+    client.Click("Выбрать");
+    client.Wait(600);
+    client.See("В бой!");
+
     client.Click(Target::Picture("gui/buttons/exit/"));
     client.Key("enter");
     client.Wait(300);
@@ -69,6 +93,54 @@ class LongPlay : public ClientTest {
     // The fakes keep what went through them.
     client.ForgetRecords();
     Fakes::Get().http.sent.clear();
+  }
+
+  // Opens a window, sees it and closes it again with its close button.
+  void Visit(const std::function<void()>& open, const QString& shown, const Target& close = CANCEL) {
+    open();
+    client.See(shown);
+    client.Click(close);
+    client.NotSee(shown);
+  }
+
+  void Enter(int building) { client.Reply(client.Server().AskStandIn("city", "EnterBuilding", {{"id", building}})); }
+
+  void VisitCityWindows() {
+    Visit([&] { Enter(5); }, "Короткий меч");
+    Visit([&] { client.Click("Столичный магазин"); }, "Кожаный шлем");
+    Visit([&] { client.Click(Target::Picture("buttons/auction/")); }, "Клинок зари [38/40]");
+    Visit([&] { client.Click(Target::Picture("gui/buttons/clan")); }, "Политика", CLOSE);
+    Visit([&] { client.Click("Арена, дуэльная и турнирная"); }, "Присоединиться к игре");
+    Visit(
+        [&] {
+          client.Click("Арена, дуэльная и турнирная");
+          client.Click("Турниры");
+          client.Click("Турнир без артефактов");
+        },
+        "Список открытых турниров");
+    client.NotSee("Присоединиться к игре");
+    Visit([&] { client.Key("ctrl+l"); }, "Самые опытные", CLOSE);
+    Visit([&] { Enter(3); }, "Говорят, в кургане к югу снова горит свет.");
+    Visit([&] { Enter(4); }, "Кузница");
+    Visit([&] { Enter(8); }, "Мастерство Алхимика: 12, уровень профессии: 4");
+    Visit([&] { client.Click(Target::Picture("cities/castle/gong.png")); }, "Гонг");
+    Visit(
+        [&] {
+          client.Click(Target::Picture("gui/buttons/tote/"));
+          client.Click("Рулетка");
+        },
+        "До вращения рулетки осталось:");
+    Visit(
+        [&] {
+          client.Key("ctrl+g");
+          client.Click(Target(QString("Играть")).Nth(0));
+          client.See("Фонарики");
+          client.Click(Point{400, 438});
+          client.Wait(1000);
+        },
+        "Жизни: 3", "x");
+    client.Click(CANCEL);
+    client.NotSee("Фонарики");
   }
 
   static auto Census() { return std::tuple(Object::LiveCount(), cTimer::GetEntryCount(), Clock::PendingCount()); }
@@ -95,8 +167,16 @@ TEST_F(LongPlay, RoundsFromLoginToLogoutLeaveNothingBehind) {
   PlayRound();
   const auto afterTwo = Census();
   const std::int64_t resident = ResidentKiB();
-  for (int round = 2; round < ROUNDS; ++round) PlayRound();
+  std::int64_t residentAtTwenty = 0;
+  for (int round = 2; round < ROUNDS; ++round) {
+    if (round == 20) residentAtTwenty = ResidentKiB();
+    PlayRound();
+  }
   EXPECT_EQ(Census(), afterTwo);
-  // The gate keeps a few bytes for each command; a leak of five kilobytes a round would come to a megabyte.
-  if (MEASURES_MEMORY) EXPECT_LT(ResidentKiB() - resident, 1024);
+  if (MEASURES_MEMORY) {
+    const std::int64_t residentAtEnd = ResidentKiB();
+    // The gate keeps a few bytes for each command; a leak of five kilobytes a round would come to a megabyte.
+    EXPECT_LT(residentAtEnd - resident, 1024);
+    EXPECT_LT(residentAtEnd, residentAtTwenty * 11 / 10);
+  }
 }

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <memory>
+#include <string_view>
 
 #include "platform/base/PerRun.h"
 
@@ -19,42 +21,79 @@ void Floor(benchmark::State& state) {
   for (auto _ : state) QPainter(&window).drawImage(0, 0, veil);
 }
 
-// Adds each result in floors to its line, and ends the run that its benchmark has used.
-class FloorReporter : public benchmark::ConsoleReporter {
+// Adds each result in floors to the reporter that the format asks for, to its label and in JSON as the counter
+// "floors", and ends the run that its benchmark has used. The floor is the least time of its repetitions.
+class FloorReporter : public benchmark::BenchmarkReporter {
  public:
-  FloorReporter() : ConsoleReporter(OO_None) {}
+  explicit FloorReporter(std::string_view format) : isCounted_(format == "json") {
+    if (isCounted_) {
+      shown_ = std::make_unique<benchmark::JSONReporter>();
+    } else {
+      shown_ = std::make_unique<benchmark::ConsoleReporter>(benchmark::ConsoleReporter::OO_None);
+    }
+  }
 
   bool ReportContext(const Context& context) override {
-    return std::exchange(hasIntroduced_, true) || ConsoleReporter::ReportContext(context);
+    return std::exchange(hasIntroduced_, true) || shown_->ReportContext(context);
   }
 
   void ReportRuns(const std::vector<Run>& reports) override {
     std::vector<Run> runs = reports;
-    for (Run& run : runs) {
-      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      if (floorSeconds_ == 0) floorSeconds_ = seconds;
-      run.report_label = QString::asprintf("%.2f floors ", seconds / floorSeconds_).toStdString() + run.report_label;
+    for (const Run& run : runs) {
+      if (run.run_name.function_name == "Floor" && run.run_type == Run::RT_Iteration) {
+        const double seconds = SecondsOf(run);
+        floorSeconds_ = floorSeconds_ == 0 ? seconds : std::min(floorSeconds_, seconds);
+      }
     }
-    ConsoleReporter::ReportRuns(runs);
+    for (Run& run : runs) {
+      if (run.aggregate_unit != benchmark::kTime || floorSeconds_ == 0) continue;
+      const double floors = SecondsOf(run) / floorSeconds_;
+      run.report_label = QString::asprintf("%.2f floors ", floors).toStdString() + run.report_label;
+      if (isCounted_) run.counters["floors"] = floors;
+    }
+    shown_->ReportRuns(runs);
     EndRun();
   }
 
+  // Called once the floor has run, and again after the rest: only the last ends what the format shows.
+  void Finalize() override {
+    if (std::exchange(hasRunFloor_, true)) shown_->Finalize();
+  }
+
  private:
+  static double SecondsOf(const Run& run) {
+    return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+  }
+
+  const bool isCounted_;  // the console shows the floors in the label alone
+  std::unique_ptr<benchmark::BenchmarkReporter> shown_;
   bool hasIntroduced_ = false;
+  bool hasRunFloor_ = false;
   double floorSeconds_ = 0;
 };
+
+// What --benchmark_format asks for; the library reads it too, but does not tell.
+std::string FormatOf(int argc, char** argv) {
+  constexpr std::string_view FLAG = "--benchmark_format=";
+  std::string format = "console";
+  for (int i = 1; i < argc; ++i) {
+    if (const std::string_view argument = argv[i]; argument.starts_with(FLAG)) format = argument.substr(FLAG.size());
+  }
+  return format;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::string format = FormatOf(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   const QGuiApplication application(argc, argv);
 
   // The floor runs first, whatever the filter asks for.
   const std::string filter = benchmark::GetBenchmarkFilter();
-  FloorReporter reporter;
+  FloorReporter reporter(format);
   benchmark::RegisterBenchmark("Floor", Floor)->Unit(benchmark::kMicrosecond);
   benchmark::RunSpecifiedBenchmarks(&reporter, "^Floor$");
   benchmark::RunSpecifiedBenchmarks(&reporter, filter.empty() ? "-^Floor$" : filter);

@@ -64,6 +64,11 @@ void ScriptedServer::SetState(const Value& changes) {
   }
 }
 
+void ScriptedServer::Restart() {
+  standIn_ = std::make_unique<standin::Server>(standin::Folders::OfProgram(), ReportFaults);
+  isDown_ = false;
+}
+
 void ScriptedServer::SetFile(const QString& path, File file) { files_[path] = std::move(file); }
 
 ScriptedServer::File ScriptedServer::FileFrom(const Value& content) {
@@ -88,6 +93,7 @@ FakeAnswer ScriptedServer::Respond(const HttpRequest& request) {
     answer = AnswerCommand(request.url.section("?a=", 1), request);
   } else {
     requested << request.url;
+    if (path && isDown_) return FakeAnswer::Failure();
     if (path && !request.IsPost()) answer = AnswerFile(*path);
   }
   if (dice_) scenario::Garble(answer, isCommand, *dice_);
@@ -104,6 +110,7 @@ FakeAnswer ScriptedServer::AnswerCommand(const QString& module, const HttpReques
     if (field.name != "json") sent.fields.Set(field.name, field.value);
   }
   commands.push_back(sent);
+  if (isDown_) return FakeAnswer::Failure();
 
   Answer answer = {.kind = usesStandIn_ ? Answer::Kind::StandIn : Answer::Kind::Body};
   if (const auto [next, end] = answers_.equal_range({module, sent.name}); next != end) {

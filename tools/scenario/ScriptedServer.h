@@ -57,6 +57,10 @@ class ScriptedServer {
   Value AskStandIn(const QString& module, const QString& name, const Value& params = {});
   // Lays {"dotted.path": value} over the stand-in server's state.
   void SetState(const Value& changes);
+  // While it is down, every command and file fails in transport. It comes back restarted: it has forgotten every
+  // session's state, as the stand-in server does when it ends.
+  void GoDown() { isDown_ = true; }
+  void Restart();
   // From now on some answers and files fail or come late, and some replies are garbled.
   void Garble(unsigned seed) { dice_.emplace(seed); }
 
@@ -80,6 +84,7 @@ class ScriptedServer {
   std::unique_ptr<standin::Server> standIn_;
   QString session_;
   bool usesStandIn_ = false;
+  bool isDown_ = false;
   std::optional<scenario::Dice> dice_;
   std::multimap<std::pair<QString, QString>, Answer> answers_;
   std::map<QString, File> files_;

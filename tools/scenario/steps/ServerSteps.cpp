@@ -32,6 +32,13 @@ const Step ANSWER("answer", {"after?"}, [](TestClient& client, const Value& step
 const Step STANDIN("standin", {},
                    [](TestClient& client, const Value& step) { client.Server().UseStandIn(FlagOf(step["standin"])); });
 
+const Step SERVER("server", {}, [](TestClient& client, const Value& step) {
+  const QString what = TextOf(step["server"]);
+  if (what == "down") return client.Server().GoDown();
+  if (what == "restarted") return client.Server().Restart();
+  throw StepFailure("the server is \"down\" or \"restarted\", not " + what);
+});
+
 const Step STATE("state", {}, [](TestClient& client, const Value& step) { client.Server().SetState(step["state"]); });
 
 const Step PLAY("play", {}, [](TestClient& client, const Value& step) {
