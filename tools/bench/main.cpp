@@ -38,12 +38,16 @@ class FloorReporter : public benchmark::BenchmarkReporter {
   }
 
   void ReportRuns(const std::vector<Run>& reports) override {
-    std::vector<Run> runs = reports;
-    for (const Run& run : runs) {
-      if (run.run_name.function_name == "Floor" && run.run_type == Run::RT_Iteration) {
+    std::vector<Run> runs;
+    for (const Run& run : reports) {
+      const bool isFloor = run.run_name.function_name == "Floor";
+      // A filter that names the floor runs it once more; the figures already shown stand against the first.
+      if (isFloor && hasRunFloor_) continue;
+      if (isFloor && run.run_type == Run::RT_Iteration) {
         const double seconds = SecondsOf(run);
         floorSeconds_ = floorSeconds_ == 0 ? seconds : std::min(floorSeconds_, seconds);
       }
+      runs.push_back(run);
     }
     for (Run& run : runs) {
       if (run.aggregate_unit != benchmark::kTime || floorSeconds_ == 0) continue;
@@ -51,7 +55,7 @@ class FloorReporter : public benchmark::BenchmarkReporter {
       run.report_label = QString::asprintf("%.2f floors ", floors).toStdString() + run.report_label;
       if (isCounted_) run.counters["floors"] = floors;
     }
-    shown_->ReportRuns(runs);
+    if (!runs.empty()) shown_->ReportRuns(runs);
     EndRun();
   }
 
