@@ -59,10 +59,10 @@ class FloorReporter : public benchmark::BenchmarkReporter {
     EndRun();
   }
 
-  // Called once the floor has run, and again after the rest: only the last ends what the format shows.
-  void Finalize() override {
-    if (std::exchange(hasRunFloor_, true)) shown_->Finalize();
-  }
+  // Called once the floor has run, and again after the rest unless the filter matched nothing: what the format shows
+  // ends with End.
+  void Finalize() override { hasRunFloor_ = true; }
+  void End() { shown_->Finalize(); }
 
  private:
   static double SecondsOf(const Run& run) {
@@ -101,5 +101,6 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Floor", Floor)->Unit(benchmark::kMicrosecond);
   benchmark::RunSpecifiedBenchmarks(&reporter, "^Floor$");
   benchmark::RunSpecifiedBenchmarks(&reporter, filter.empty() ? "-^Floor$" : filter);
+  reporter.End();
   return 0;
 }
