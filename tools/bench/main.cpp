@@ -38,12 +38,16 @@ class FloorReporter : public benchmark::BenchmarkReporter {
   }
 
   void ReportRuns(const std::vector<Run>& reports) override {
-    std::vector<Run> runs = reports;
-    for (const Run& run : runs) {
-      if (run.run_name.function_name == "Floor" && run.run_type == Run::RT_Iteration) {
+    std::vector<Run> runs;
+    for (const Run& run : reports) {
+      const bool isFloor = run.run_name.function_name == "Floor";
+      // A filter that names the floor runs it once more; the figures already shown stand against the first.
+      if (isFloor && hasRunFloor_) continue;
+      if (isFloor && run.run_type == Run::RT_Iteration) {
         const double seconds = SecondsOf(run);
         floorSeconds_ = floorSeconds_ == 0 ? seconds : std::min(floorSeconds_, seconds);
       }
+      runs.push_back(run);
     }
     for (Run& run : runs) {
       if (run.aggregate_unit != benchmark::kTime || floorSeconds_ == 0) continue;
@@ -51,14 +55,14 @@ class FloorReporter : public benchmark::BenchmarkReporter {
       run.report_label = QString::asprintf("%.2f floors ", floors).toStdString() + run.report_label;
       if (isCounted_) run.counters["floors"] = floors;
     }
-    shown_->ReportRuns(runs);
+    if (!runs.empty()) shown_->ReportRuns(runs);
     EndRun();
   }
 
-  // Called once the floor has run, and again after the rest: only the last ends what the format shows.
-  void Finalize() override {
-    if (std::exchange(hasRunFloor_, true)) shown_->Finalize();
-  }
+  // Called once the floor has run, and again after the rest unless the filter matched nothing: what the format shows
+  // ends with End.
+  void Finalize() override { hasRunFloor_ = true; }
+  void End() { shown_->Finalize(); }
 
  private:
   static double SecondsOf(const Run& run) {
@@ -97,5 +101,6 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Floor", Floor)->Unit(benchmark::kMicrosecond);
   benchmark::RunSpecifiedBenchmarks(&reporter, "^Floor$");
   benchmark::RunSpecifiedBenchmarks(&reporter, filter.empty() ? "-^Floor$" : filter);
+  reporter.End();
   return 0;
 }
