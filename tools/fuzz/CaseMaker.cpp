@@ -124,7 +124,7 @@ void CaseMaker::LearnHandledErrors(TestClient& client) {
     for (ssize_t got = 0; (got = read(ends[0], buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
     close(ends[0]);
     std::vector<int> answered(std::size_t(bytes.size()) / sizeof(int));
-    std::memcpy(answered.data(), bytes.constData(), answered.size() * sizeof(int));
+    if (!answered.empty()) std::memcpy(answered.data(), bytes.constData(), answered.size() * sizeof(int));
     waitpid(copy, nullptr, 0);
     // A module that answers nearly every code alike, as one whose screen is closed may, names none of its own.
     if (std::ssize(answered) > MAX_PROBED_CODE / 2) continue;
