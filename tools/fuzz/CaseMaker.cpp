@@ -1,7 +1,14 @@
 #include "tools/fuzz/CaseMaker.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <span>
+
 #include "brindlefen/cModuleBase.h"
 #include "platform/base/Xml.h"
+#include "tools/scenario/Process.h"
 
 namespace fuzz {
 namespace {
@@ -24,6 +31,22 @@ const std::vector<const char*> POINTER_ACTS = {"click", "click", "click", "right
 bool IsExpectation(const Value& step) {
   return std::ranges::any_of(std::array{"see", "not_see", "sent", "not_sent", "option", "cursor", "shot"},
                              [&](const char* key) { return step.Has(key); });
+}
+
+// The codes that the module answers itself.
+std::vector<int> HandledErrors(cModuleBase& module) {
+  // What a handler looks at, so that none passes a code by for want of details.
+  const Value details{{"c", Value::List()}, {"r", "r"}, {"to", 0}, {"tid", 1}, {"ip", "192.0.2.1"}, {"expire", 1}};
+  std::vector<int> answered;
+  // Below 2: the lost authorisation, which ends the session, and the unreachable server, which is tried anyway.
+  for (int code = cModuleBase::ERROR_AUTH_NEED + 1; code < MAX_PROBED_CODE; ++code) {
+    try {
+      if (module.HandleError(code, details)) answered.push_back(code);
+    } catch (const std::exception&) {
+      answered.push_back(code);  // a code that makes a module throw is worth trying again in earnest
+    }
+  }
+  return answered;
 }
 
 }  // namespace
@@ -80,21 +103,32 @@ void CaseMaker::LearnErrorTable(TestClient& client, const QString& path) {
 }
 
 void CaseMaker::LearnHandledErrors(TestClient& client) {
-  // What a handler looks at, so that none passes a code by for want of details.
-  const Value details{{"c", Value::List()}, {"r", "r"}, {"to", 0}, {"tid", 1}, {"ip", "192.0.2.1"}, {"expire", 1}};
   for (const auto& [id, module] : client.Main().GetModules()) {
-    std::vector<int> answered;
-    // Below 2: the lost authorisation, which ends the session, and the unreachable server, which is tried anyway.
-    for (int code = cModuleBase::ERROR_AUTH_NEED + 1; code < MAX_PROBED_CODE; ++code) {
-      try {
-        if (module->HandleError(code, details)) answered.push_back(code);
-      } catch (const std::exception&) {
-        answered.push_back(code);  // a code that makes a module throw is worth trying again in earnest
+    // A handler may close a screen, show a dialog or send a command: each module is asked in a copy of the client, so
+    // that what one answered leaves the others as they were.
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("cannot ask the modules about their error codes");
+    const pid_t copy = scenario::Fork([&, module = module] {
+      close(ends[0]);
+      const std::vector<int> answered = HandledErrors(*module);
+      const auto bytes = std::as_bytes(std::span(answered));
+      for (std::size_t at = 0; at < bytes.size();) {
+        const ssize_t written = write(ends[1], bytes.data() + at, bytes.size() - at);
+        if (written <= 0) break;
+        at += std::size_t(written);
       }
-    }
+    });
+    close(ends[1]);
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = read(ends[0], buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+    close(ends[0]);
+    std::vector<int> answered(std::size_t(bytes.size()) / sizeof(int));
+    if (!answered.empty()) std::memcpy(answered.data(), bytes.constData(), answered.size() * sizeof(int));
+    waitpid(copy, nullptr, 0);
     // A module that answers nearly every code alike, as one whose screen is closed may, names none of its own.
     if (std::ssize(answered) > MAX_PROBED_CODE / 2) continue;
-    for (const int code : answered) errors_.emplace_back(id, code);
+    for (const int each : answered) errors_.emplace_back(id, each);
   }
 }
 
