@@ -243,4 +243,14 @@ TEST(Runner, CountsABadFileAsAFailure) {
   EXPECT_EQ(scenario::RunCases(cases, {}, [](const QString&) {}), 2);
 }
 
+TEST(Runner, NamesAShotThatTwoFilesWrite) {
+  const QTemporaryDir folder;
+  files::Write(folder.filePath("a.json"),
+               R"([{"steps": [{"shot": "hall"}, {"shot": "log"}]}, {"steps": [{"shot": "log"}]}])");
+  files::Write(folder.filePath("b.json"), R"([{"steps": [{"shot": "hall"}, {"shot": "treasury"}]}])");
+  const QStringList lines = scenario::SharedShots(scenario::ReadCases({folder.path()}));
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_THAT(lines[0].toStdString(), testing::MatchesRegex(R"(.*/a\.json and .*/b\.json both write the shot "hall")"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/scenario/Case.h"
 
 #include <QDirIterator>
+#include <map>
 
 #include "platform/storage/Files.h"
 #include "tools/scenario/Forms.h"
@@ -70,6 +71,23 @@ std::vector<Case> ReadCases(const QStringList& paths) {
     }
   }
   return cases;
+}
+
+QStringList SharedShots(const std::vector<Case>& cases) {
+  std::map<QString, QString> fileOfShot;
+  QStringList lines;
+  for (const Case& each : cases) {
+    if (!each.form["steps"].IsList()) continue;
+    for (const Value& step : each.form["steps"]) {
+      if (!step.Has("shot")) continue;
+      const QString name = step["shot"].Text();
+      const auto [first, isNew] = fileOfShot.try_emplace(name, each.file);
+      if (!isNew && first->second != each.file) {
+        lines << QString("%1 and %2 both write the shot \"%3\"").arg(first->second, each.file, name);
+      }
+    }
+  }
+  return lines;
 }
 
 }  // namespace scenario

@@ -22,4 +22,7 @@ struct Case {
 // The cases of the files, and of every .json file below the folders.
 std::vector<Case> ReadCases(const QStringList& paths);
 
+// A line for each picture name that cases of two files use, as their "shot" steps would write one file.
+QStringList SharedShots(const std::vector<Case>& cases);
+
 }  // namespace scenario

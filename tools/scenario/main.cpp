@@ -35,7 +35,9 @@ int main(int argc, char** argv) {
                                         .limitSeconds = std::max(parser.value("limit").toDouble(), 0.0),
                                         .printsTrees = parser.isSet("tree"),
                                         .windowsFile = parser.value("windows")};
+  const QStringList sharedShots = scenario::SharedShots(cases);
+  for (const QString& line : sharedShots) scenario::PrintLine(line);
   const int failed = scenario::RunCases(cases, options, scenario::PrintLine);
   scenario::PrintLine(QString("%1 passed, %2 failed").arg(std::ssize(cases) - failed).arg(failed));
-  return failed == 0 && !cases.empty() ? 0 : 1;
+  return failed == 0 && sharedShots.isEmpty() && !cases.empty() ? 0 : 1;
 }

@@ -37,14 +37,15 @@ Ref<cTextF> AddTextArea(cControlBase& parent, const Rect& box, const FontSizeOpt
   return area;
 }
 
-void AddFontSizeButtons(cControlBase& parent, Point at, const FontSizeOption& size, Function<Ref<cTextF>()> area) {
+std::array<Ref<cButton>, 2> AddFontSizeButtons(cControlBase& parent, Point at, const FontSizeOption& size,
+                                               Function<Ref<cTextF>()> area) {
   const auto add = [&](const char* skin, const char* tooltip, int step, Point place) {
     const auto change =
         parent.Weak([&parent, size, area, step] { ChangeFontSize(parent.GetMain(), *area(), size, step); });
-    ui::SkinButton(parent, skin, change, place, _(nullptr, tooltip));
+    return ui::SkinButton(parent, skin, change, place, _(nullptr, tooltip));
   };
-  add("gui/buttons/font/down/", "Уменьшить размер шрифта", -1, at);
-  add("gui/buttons/font/up/", "Увеличить размер шрифта", 1, at + Point(TOOL_PITCH, 0));
+  return {add("gui/buttons/font/down/", "Уменьшить размер шрифта", -1, at),
+          add("gui/buttons/font/up/", "Увеличить размер шрифта", 1, at + Point(TOOL_PITCH, 0))};
 }
 
 void AskAtPointer(cMain& main, const QString& html, Callback<> onOk) {

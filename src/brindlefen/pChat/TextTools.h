@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "brindlefen/pControls/cControlBase.h"
 
+class cButton;
 class cTextF;
 
 // What the text areas of the side panel share.
@@ -21,7 +24,8 @@ struct FontSizeOption {
 // A selectable area of small text that leaves room for a scroll bar within the box.
 Ref<cTextF> AddTextArea(cControlBase& parent, const Rect& box, const FontSizeOption& size);
 // Two buttons that make the text of an area smaller and larger, and store its new size.
-void AddFontSizeButtons(cControlBase& parent, Point at, const FontSizeOption& size, Function<Ref<cTextF>()> area);
+std::array<Ref<cButton>, 2> AddFontSizeButtons(cControlBase& parent, Point at, const FontSizeOption& size,
+                                               Function<Ref<cTextF>()> area);
 // A question with OK and Cancel beside the pointer, modal over everything.
 void AskAtPointer(cMain& main, const QString& html, Callback<> onOk);
 

@@ -126,8 +126,8 @@ void cChatWindow::MakeTools(double y, double width) {
                                                        : "Чат прокручивается автоматически");
               }));
 
-  chat::AddFontSizeButtons(*this, {std::floor(width / 2) - TOOL_PITCH + 1, y}, FontSize(),
-                           Weak([this] { return CurrentTab().GetArea(); }));
+  const auto [smaller, larger] = chat::AddFontSizeButtons(*this, {std::floor(width / 2) - TOOL_PITCH + 1, y},
+                                                          FontSize(), Weak([this] { return CurrentTab().GetArea(); }));
 
   const auto order =
       addToggle("gui/checkbox/chat/order/", width - TOOL_SIZE - TOOL_PITCH, !Chat().IsTextAddToEnd(), Weak([this] {
@@ -139,6 +139,18 @@ void cChatWindow::MakeTools(double y, double width) {
   options_ =
       ui::SkinButton(*this, "gui/buttons/chat/options/", Weak([this] { MakeOptionsWindow(); }), {width - TOOL_SIZE, y});
   ui::Tooltip(main_, *options_, {.text = _(this, "Настройки")});
+
+  // A column too narrow for the tools side by side, as on a mobile device with a squarish screen, has them smaller and
+  // spread evenly over its width.
+  const Ref<DisplayObject> tools[] = {clear, autoScroll_, smaller, larger, order, options_};
+  const int count = std::ssize(tools);
+  if (width >= count * TOOL_PITCH - (TOOL_PITCH - TOOL_SIZE)) return;
+  const double pitch = std::floor((width + TOOL_PITCH - TOOL_SIZE) / count);
+  const double size = pitch - (TOOL_PITCH - TOOL_SIZE);
+  for (int index = 0; index < count; ++index) {
+    tools[index]->SetScale(size / TOOL_SIZE);
+    tools[index]->MoveTo(index * pitch, y + TOOL_SIZE - size);
+  }
 }
 
 void cChatWindow::MakeOptionsWindow() {

@@ -52,7 +52,14 @@ void cBorder::Redraw() {
   if (!target || !picture_) return;
   if (const auto& clip = target->Clip()) return picture_->Resize(clip->width, clip->height);
   const Rect bounds = target->LocalBounds();
-  picture_->Resize(bounds.Right(), bounds.Bottom());
+  picture_->SetX(left_);
+  picture_->Resize(bounds.Right() - left_, bounds.Bottom());
+}
+
+void cBorder::Reach(double left) {
+  if (left >= left_) return;
+  left_ = left;
+  Redraw();
 }
 
 void cBorder::Enclose(const DisplayObject& child) {
@@ -60,7 +67,7 @@ void cBorder::Enclose(const DisplayObject& child) {
   if (!target || !picture_) return;
   if (target->Clip()) return Redraw();
   const Rect added = child.BoundsIn(*target);
-  picture_->Resize(std::max(picture_->Width(), added.Right()), std::max(picture_->Height(), added.Bottom()));
+  picture_->Resize(std::max(picture_->Right(), added.Right()) - left_, std::max(picture_->Height(), added.Bottom()));
   if (std::exchange(isRedrawDue_, true)) return;
   Clock::Post(Weak([this] {
     isRedrawDue_ = false;

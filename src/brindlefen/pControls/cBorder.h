@@ -39,6 +39,8 @@ class cBorder : public Container {
   void Redraw();
   // Grows round a child that was just added; the whole target is measured once, when the present work is done.
   void Enclose(const DisplayObject& child);
+  // Reaches also that far left of the target's origin, which its children measured from the origin do not show.
+  void Reach(double left);
   int GetEdgeSize() const { return edgeSize_; }
   int GetType() const { return type_; }
   void Discard() override { Destroy(); }
@@ -49,4 +51,5 @@ class cBorder : public Container {
   int type_;
   int edgeSize_ = 0;
   bool isRedrawDue_ = false;
+  double left_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -56,6 +57,8 @@ void cCommonItem::AddTitle() {
                                   .align = Align::Center,
                                   .fixedSize = options_.fixedSize});
   ui::CenterX(*title, options_.box.width);
+  // The frame of the whole cell takes in a title wider than the cell on both sides.
+  if (GetBorder()) GetBorder()->Reach(title->X());
   area_->SetY(title->Height() + 5);
   AddChild(title);
 }

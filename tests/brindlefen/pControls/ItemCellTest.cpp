@@ -1,5 +1,7 @@
 #include "brindlefen/cMain.h"
+#include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cTextF.h"
 #include "tests/support/ClientTest.h"
 
 namespace {
@@ -79,4 +81,25 @@ TEST_F(ItemCell, TakesModelsAndJewelsFromTheCatalogue) {
   EXPECT_TRUE(cells[1]->GetImage());
   client.See(Target::Picture("others/jewelry.png"), 1);
   client.See(Target::Picture("others/jewelry_empty.png"), 1);
+}
+
+TEST_F(ItemCell, FramesItsWholeTitleAlsoWhereItIsWiderThanTheCell) {
+  for (const QString& title : {QString("Мана"), QString("Spell power and knowledge")}) {
+    const auto cell = Main().GetDialogSprite()->AddChild(New<cCommonItem>(
+        Main(),
+        {.box = {.x = 300, .y = 300, .width = 42, .height = 42, .border = 12}, .title = title, .showCount = true}));
+    client.Settle();
+    // The title is the first text of the cell, above its count.
+    Rect titleBounds;
+    for (int index = 0; index < cell->ChildCount() && titleBounds.width == 0; ++index) {
+      if (const auto field = dynamic_cast<const cTextF*>(cell->ChildAt(index).Get()))
+        titleBounds = field->BoundsIn(*cell);
+    }
+    ASSERT_GT(titleBounds.width, 0) << title.toStdString();
+    const Rect frame = cell->GetBorder()->BoundsIn(*cell);
+    EXPECT_EQ(frame.x, std::min(titleBounds.x, 0.0)) << title.toStdString();
+    EXPECT_GE(frame.Right(), titleBounds.Right()) << title.toStdString();
+    EXPECT_GE(frame.Right(), 42) << title.toStdString();
+    cell->Destroy();
+  }
 }

@@ -46,6 +46,12 @@ cBattleMenu::cBattleMenu(cMain& main, cBattle& battle)
 
 cBattleMenu::~cBattleMenu() = default;
 
+void cBattleMenu::TearDown() {
+  // A question about a battle that has gone would answer for nothing.
+  if (question_) question_->Close();
+  cControlBase::TearDown();
+}
+
 void cBattleMenu::SetState(int state) {
   if (state == PLAY_MODE_WAITING_PARTY) return ShowPlacement();
   buttons_[BATTLE_MENU_BUTTON_END_TACTIC]->HidePointer();
@@ -123,7 +129,7 @@ void cBattleMenu::Press(Button number) {
       SetButtonDisabled(number);
       return battle_.MakeOptionsWindow();
     case BATTLE_MENU_BUTTON_END_TACTIC:
-      ui::Confirm(main_, _(this, "Закончить расстановку?"), Weak([this] { EndPlacement(); }));
+      question_ = ui::Confirm(main_, _(this, "Закончить расстановку?"), Weak([this] { EndPlacement(); }));
       return;
     case BATTLE_MENU_BUTTON_CAST:
       return battle_.SwitchSpellbookVisible();
@@ -139,7 +145,7 @@ void cBattleMenu::Press(Button number) {
     case BATTLE_MENU_BUTTON_NEXT_TURN:
       return battle_.PlayNextTurn();
     case BATTLE_MENU_BUTTON_EXIT:
-      ui::Confirm(main_, _(this, "Закрыть?"), Weak([this] { battle_.CloseBattle(); }));
+      question_ = ui::Confirm(main_, _(this, "Закрыть?"), Weak([this] { battle_.CloseBattle(); }));
       return;
   }
 }

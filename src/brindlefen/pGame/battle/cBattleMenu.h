@@ -6,6 +6,7 @@
 
 class cBattle;
 class cButton;
+class cDialog;
 
 // The battle's buttons. Its states are the battle's own.
 class cBattleMenu : public cControlBase {
@@ -34,6 +35,9 @@ class cBattleMenu : public cControlBase {
   bool CanPress(int number) const;
   void EndPlacement();
 
+ protected:
+  void TearDown() override;
+
  private:
   void Show(std::initializer_list<Button> numbers);
   void ShowPlacement();
@@ -44,4 +48,5 @@ class cBattleMenu : public cControlBase {
 
   cBattle& battle_;
   std::map<int, Ref<cButton>> buttons_;
+  WeakRef<cDialog> question_;  // the confirmation the menu has open
 };
