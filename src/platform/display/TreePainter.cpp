@@ -37,9 +37,11 @@ void TreePainter::Paint(Node& node) {
   const ColorTransform& colors = node.colors;
   if (colors == ColorTransform()) return PaintFiltered(node);
   if (!(colors.alpha > 0) && !(colors.alphaOffset > 0)) return;
-  if (!node.bitmap || node.clip || !IsOnlyFaded(colors)) return PaintAsGroup(node);
+  // A node that paints one picture is faded as it is blended: painting it alone first would give the same pixels.
+  const bool isOnePicture = node.bitmap || (node.children.empty() && node.filters.empty() && Keep(node));
+  if (!isOnePicture || node.clip || !IsOnlyFaded(colors)) return PaintAsGroup(node);
   painter_.setOpacity(colors.alpha);
-  PaintBitmap(node);
+  node.bitmap ? PaintBitmap(node) : PaintContent(node);
   painter_.setOpacity(1);
 }
 
