@@ -32,6 +32,7 @@ struct Picture::Data {
   QImage image;
   QStringList paths;
   SpriteCache sprites;
+  std::optional<bool> isOpaque;
 };
 
 Picture::Picture(double width, double height, Color argb) {
@@ -93,7 +94,14 @@ QImage& Picture::EditImage() {
   if (!data_) ThrowEmptyReference();
   if (data_.use_count() > 1) data_ = std::make_shared<Data>(Data{data_->image, data_->paths});
   data_->sprites.Clear();
+  data_->isOpaque.reset();
   return data_->image;
+}
+
+bool Picture::IsOpaque() const {
+  if (!data_) return false;
+  if (!data_->isOpaque) data_->isOpaque = display::IsOpaque(data_->image);
+  return *data_->isOpaque;
 }
 
 SpriteCache& Picture::Sprites() const {

@@ -70,6 +70,8 @@ class Picture {
   // The pixels for writing, no longer shared, and the scaled and filtered forms; neither for the empty picture.
   QImage& EditImage();
   display::SpriteCache& Sprites() const;
+  // Whether every pixel hides what lies below it; found once for the pixels as they are since the last EditImage.
+  bool IsOpaque() const;
 
  private:
   struct Data;

@@ -38,6 +38,7 @@ struct KeptPixels {
   Matrix matrix;
   Quality quality;
   QImage image;
+  bool isOpaque;
 };
 
 // A filtered node is painted on a surface of its own, with its origin at (0, 0), so moving it changes nothing there.

@@ -37,9 +37,11 @@ void TreePainter::Paint(Node& node) {
   const ColorTransform& colors = node.colors;
   if (colors == ColorTransform()) return PaintFiltered(node);
   if (!(colors.alpha > 0) && !(colors.alphaOffset > 0)) return;
-  if (!node.bitmap || node.clip || !IsOnlyFaded(colors)) return PaintAsGroup(node);
+  // A node that paints one picture is faded as it is blended: painting it alone first would give the same pixels.
+  const bool isOnePicture = node.bitmap || (node.children.empty() && node.filters.empty() && Keep(node));
+  if (!isOnePicture || node.clip || !IsOnlyFaded(colors)) return PaintAsGroup(node);
   painter_.setOpacity(colors.alpha);
-  PaintBitmap(node);
+  node.bitmap ? PaintBitmap(node) : PaintContent(node);
   painter_.setOpacity(1);
 }
 
@@ -135,7 +137,7 @@ void TreePainter::PaintBitmap(const Node& node) {
   const Picture& picture = node.bitmap->GetPicture();
   const Matrix matrix = WithoutTranslation(placed.matrix);
   const bool isFiltered = !node.filters.empty() && !placed.layer;
-  if (!isFiltered && matrix == Matrix()) return Blend(picture.Image(), placed.contentBox.topLeft());
+  if (!isFiltered && matrix == Matrix()) return Blend(picture.Image(), placed.contentBox.topLeft(), picture.IsOpaque());
 
   // A window that is scaled to fit would otherwise double some rows of every picture and not others.
   const bool isSmooth = !quality_.isLow && (node.bitmap->IsSmooth() || quality_.scale != std::floor(quality_.scale));
@@ -150,20 +152,27 @@ void TreePainter::PaintBitmap(const Node& node) {
   painter_.resetTransform();
 }
 
-void TreePainter::PaintContent(Node& node) {
+const KeptPixels* TreePainter::Keep(Node& node) const {
   Placement& placed = node.placed;
   const QRect& box = placed.contentBox;
   const Matrix matrix = WithoutTranslation(placed.matrix);
   if (placed.kept && (placed.kept->matrix != matrix || placed.kept->quality != quality_)) placed.kept.reset();
-  if (!placed.kept && Area(box) <= MAX_KEPT_PIXELS && node.ShouldKeepPixels(matrix)) {
+  if (!placed.kept && !box.isEmpty() && Area(box) <= MAX_KEPT_PIXELS && node.ShouldKeepPixels(matrix)) {
     QImage image = BlankImage(box.size());
     const QPoint origin = Origin(placed.matrix) - box.topLeft();
     QPainter painter(&image);
     PaintContentThrough(node, painter, matrix.Then(Matrix::Translation(origin.x(), origin.y())), quality_);
     painter.end();
-    placed.kept.reset(new KeptPixels{matrix, quality_, std::move(image)});
+    const bool isOpaque = IsOpaque(image);
+    placed.kept.reset(new KeptPixels{matrix, quality_, std::move(image), isOpaque});
   }
-  if (placed.kept) return Blend(placed.kept->image, box.topLeft());
+  return placed.kept.get();
+}
+
+void TreePainter::PaintContent(Node& node) {
+  const Placement& placed = node.placed;
+  const QRect& box = placed.contentBox;
+  if (const KeptPixels* kept = Keep(node)) return Blend(kept->image, box.topLeft(), kept->isOpaque);
 
   painter_.save();
   painter_.setClipRect((box & area_).translated(-corner_));
@@ -171,7 +180,13 @@ void TreePainter::PaintContent(Node& node) {
   painter_.restore();
 }
 
-void TreePainter::Blend(const QImage& image, QPoint at) { painter_.drawImage(at - corner_, image); }
+void TreePainter::Blend(const QImage& image, QPoint at, bool isOpaque) {
+  if (!isOpaque || painter_.opacity() != 1) return painter_.drawImage(at - corner_, image);
+  // Qt copies the rows of an image without alpha where it would blend every pixel of one with alpha, and the pixels
+  // come out the same when each of them is opaque.
+  const QImage opaque(image.constBits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32);
+  painter_.drawImage(at - corner_, opaque);
+}
 
 Matrix TreePainter::ToImage(const Matrix& toSurface) const {
   return toSurface.Then(Matrix::Translation(-corner_.x(), -corner_.y()));

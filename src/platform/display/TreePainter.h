@@ -28,8 +28,10 @@ class TreePainter {
   void PaintThroughTurnedClip(Node& node);
   void PaintBody(Node& node);
   void PaintBitmap(const Node& node);
+  // The node's content as a picture, made once for its matrix, when it is one to keep.
+  const KeptPixels* Keep(Node& node) const;
   void PaintContent(Node& node);
-  void Blend(const QImage& image, QPoint at);
+  void Blend(const QImage& image, QPoint at, bool isOpaque = false);
   Matrix ToImage(const Matrix& toSurface) const;
 
   QPainter painter_;

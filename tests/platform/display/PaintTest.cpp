@@ -265,6 +265,31 @@ TEST(Paint, AGroupFadesAsOne) {
   EXPECT_EQ(Stage::Get().Render().Pixel(5, 5), 0xFF004000);
 }
 
+// A faded drawing with nothing in it but its content is blended faded at once, and an opaque picture is copied; both
+// must give the pixels of the long way, through a group and a blend.
+TEST(Paint, OnePictureFadesAndCoversAsWhenPaintedAlone) {
+  Stage& stage = Stage::Get();
+  Picture ground(40, 20, 0xFF336699);
+  ground.SetPixel(3, 3, 0xFFFF0000);
+  stage.AddChild(New<Bitmap>(ground));
+  const auto flake = [&stage](double x) {
+    const auto flake = stage.AddChild(New<Container>(), x, 6);
+    flake->Draw().AddCircle({4, 4}, 4, Fill::Solid(0xDDFFFF));
+    flake->SetScale(0.8);
+    flake->SetAlpha(0.6);
+    return flake;
+  };
+  flake(5);
+  flake(25)->AddChild(New<Container>());  // which makes it a group
+  const Picture& shown = stage.Render();
+  EXPECT_EQ(shown.Pixel(3, 3), 0xFFFF0000);
+  EXPECT_EQ(shown.Pixel(1, 18), 0xFF336699);
+  EXPECT_NE(shown.Pixel(8, 9), 0xFF336699);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 5; x < 15; ++x) ASSERT_EQ(shown.Pixel(x, y), shown.Pixel(x + 20, y)) << x << ',' << y;
+  }
+}
+
 TEST(Paint, FiltersApplyInOrderAndReachPastTheClip) {
   AddBox(Stage::Get(), "paper", {0, 0, 100, 100});
   const auto box = AddBox(Stage::Get(), "box", {20, 20, 50, 50}, 0x0000FF);

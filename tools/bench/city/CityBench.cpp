@@ -15,11 +15,15 @@ Value ThirtyBuildings() {
   return buildings;
 }
 
+TestClient::Options SnowyCity() {
+  return {.start = "city",
+          .options = {{"settings", {{"showBuildingsTooltip", false}, {"showTutorial", false}}}},
+          .state = {{"buildings", ThirtyBuildings()}},
+          .clock = NEW_YEAR};
+}
+
 void City(benchmark::State& state) {
-  TestClient client({.start = "city",
-                     .options = {{"settings", {{"showBuildingsTooltip", false}, {"showTutorial", false}}}},
-                     .state = {{"buildings", ThirtyBuildings()}},
-                     .clock = NEW_YEAR});
+  TestClient client(SnowyCity());
   // Until the first flakes have reached the ground.
   client.Wait(15'000);
   Stage& stage = Stage::Get();
@@ -29,5 +33,13 @@ void City(benchmark::State& state) {
   }
 }
 BENCHMARK(City)->Name("Frame/City")->Unit(benchmark::kMicrosecond);
+
+// One frame of the snow as the window shows it: the flakes move and only what they passed over is painted again.
+void Snow(benchmark::State& state) {
+  TestClient client(SnowyCity());
+  client.Wait(15'000);
+  for (auto _ : state) client.Wait(42);
+}
+BENCHMARK(Snow)->Name("Frame/City/Snow")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
