@@ -290,6 +290,24 @@ TEST(Paint, OnePictureFadesAndCoversAsWhenPaintedAlone) {
   }
 }
 
+// A picture lets what lies below show through as soon as it is faded or one of its pixels is no longer opaque.
+TEST(Paint, AnOpaquePictureShowsWhatIsBelowOnceFadedOrEdited) {
+  Stage& stage = Stage::Get();
+  AddBox(stage, "paper", {0, 0, 20, 20}, 0x0000FF);
+  const auto bitmap = stage.AddChild(New<Bitmap>(Picture(10, 10, 0xFFFF0000)));
+  EXPECT_EQ(stage.Render().Pixel(5, 5), 0xFFFF0000);
+
+  bitmap->SetAlpha(0.5);
+  const Color faded = stage.Render().Pixel(5, 5);
+  EXPECT_NEAR(qRed(faded), 0x80, 2);
+  EXPECT_NEAR(qBlue(faded), 0x80, 2);
+
+  bitmap->SetAlpha(1);
+  bitmap->EditPicture().SetPixel(5, 5, 0);
+  EXPECT_EQ(stage.Render().Pixel(5, 5), 0xFF0000FF);
+  EXPECT_EQ(stage.Render().Pixel(4, 5), 0xFFFF0000);
+}
+
 TEST(Paint, FiltersApplyInOrderAndReachPastTheClip) {
   AddBox(Stage::Get(), "paper", {0, 0, 100, 100});
   const auto box = AddBox(Stage::Get(), "box", {20, 20, 50, 50}, 0x0000FF);
