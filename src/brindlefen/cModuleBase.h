@@ -29,6 +29,7 @@ enum class SessionLostStep {
   TournamentTimers,
   InfoBar,
   MainMenu,
+  Adviser,
   Ratings,
   Shop,
   Hero,

@@ -22,7 +22,7 @@ namespace {
 
 constexpr auto VERSION = "v 143.281126";
 constexpr double MARGIN = 6, BUTTON_SIZE = 30, FOOT_HEIGHT = 38, CONTENT_INSET = 5, CLOCK_X = 2, CLOCK_WIDTH = 60,
-                 METER_GAP = 4;
+                 METER_GAP = 4, TAB_START = 10, TAB_GAP = 4, NARROW_TAB_GAP = 2;
 constexpr int BATTLE_LOG_ENTRIES = 30;
 
 struct Tab {
@@ -39,6 +39,20 @@ constexpr Tab TABS[] = {
     {cMessageBar::SOCIAL, "gui/ico/social.png", "Друзья/Недруги/Черный список/Модераторы"},
     {cMessageBar::SYSTEM_LOG, "gui/ico/netlog.png", "Лог сети"},
 };
+
+// The tab buttons: where the first begins, how wide each is and the gap between them.
+struct TabRow {
+  double start, width, gap;
+};
+
+// A chat column too narrow for the whole row, as on a mobile screen not much wider than the game window, first closes
+// the gaps and then narrows the buttons, so that every tab stays in it.
+TabRow TabRowFor(double width) {
+  constexpr double COUNT = std::size(TABS);
+  if (TAB_START + COUNT * BUTTON_SIZE + (COUNT - 1) * TAB_GAP <= width) return {TAB_START, BUTTON_SIZE, TAB_GAP};
+  const double room = width - COUNT * NARROW_TAB_GAP;
+  return {NARROW_TAB_GAP, std::min(BUTTON_SIZE, std::floor(room / COUNT)), NARROW_TAB_GAP};
+}
 
 // -1 for an unknown key.
 int TabId(const QString& key) {
@@ -82,10 +96,12 @@ Ref<cControlBase> cMessageBar::MakePanel() {
 }
 
 void cMessageBar::MakeTabs(cControlBase& panel, double width, double height) {
+  const TabRow row = TabRowFor(width);
   const auto tabs = panel.Add<cTabPanel>({.box = {.width = width, .height = height},
                                           .head_height = BUTTON_SIZE,
-                                          .button_width = BUTTON_SIZE,
-                                          .button_offset = 4});
+                                          .button_width = row.width,
+                                          .button_offset = row.gap,
+                                          .button_start_offset = row.start});
   tabs_ = tabs;
   isTabHidden_ = {};
 

@@ -1,6 +1,7 @@
 #include "brindlefen/pControls/cButton.h"
 
 #include "brindlefen/cMain.h"
+#include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cTextF.h"
 #include "brindlefen/pControls/cTooltip.h"
 #include "brindlefen/pGame/graphics/cFileStore.h"
@@ -159,6 +160,7 @@ void cButton::MakeLabel(const Options& options) {
                         .wordWrap = false,
                         .fixedSize = options.fixedSize,
                         .mouseEnabled = false});
+  labelGrows_ = !options.fixedSize && main_.IsOnMobile();
   cButton::SetText(*options.text);
   AddChild(label_);
 }
@@ -173,6 +175,11 @@ void cButton::SetText(const QString& text) {
   if (!label_) return MakeLabel({.text = text});
   const bool hadNoHeight = label_->Length() == 0;
   label_->SetText(text);
+  // A label that its growth on a mobile device would take past the button's frame keeps the size it has elsewhere.
+  const double frame = GetBorder() ? GetBorder()->GetEdgeSize() : 0;
+  if (labelGrows_ && label_->Width() > size_.x - 2 * frame) {
+    label_->ApplyFormat({.size = *label_->DefaultFormat().size - cTextF::MOBILE_GROWTH});
+  }
   if (hadNoHeight) label_->SetY(Round((size_.y - label_->Height()) / 2));
   CenterLabel();
 }

@@ -49,7 +49,7 @@ cTextF::cTextF(const Options& options) : isHolding_(options.holdFocus || options
     SetBackground(options.backgroundColor && !isInput ? options.backgroundColor : FIELD_BACKGROUND);
   if (isInput || options.border) SetBorder(options.borderColor && !isInput ? options.borderColor : FIELD_LINE);
 
-  SetDefaultFormat({.size = options.size.Or(preset.size) + (grows ? 2 : 0),
+  SetDefaultFormat({.size = options.size.Or(preset.size) + (grows ? MOBILE_GROWTH : 0),
                     .color = options.color ? options.color : preset.color,
                     .align = options.align != Align::Unset ? options.align : preset.align});
   SetHtml(options.text);

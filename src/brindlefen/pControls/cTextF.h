@@ -9,6 +9,8 @@ class cTextF : public TextField {
   enum Type { TEXT_TYPE_NONE, TEXT_TYPE_TITLE, TEXT_TYPE_SIMPLE, TEXT_TYPE_MINI, TEXT_TYPE_INPUT };
 
   static constexpr Color GOLD = 0xFFE794;
+  // How many points larger the text of a typed field is on a mobile device, unless its size is fixed.
+  static constexpr double MOBILE_GROWTH = 2;
 
   // A number or colour of 0 counts as absent. All types but the input take the height of their text, and without word
   // wrap its width too; SetAutoSize(AutoSize::None) makes a field keep the size it is given.

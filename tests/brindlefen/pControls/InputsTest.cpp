@@ -126,6 +126,24 @@ TEST_F(MobileInputs, TheSideKeysStepTheLatestControlUntilItEnds) {
   EXPECT_EQ(slider->GetCurrentValue(), 2);
 }
 
+TEST_F(MobileInputs, AButtonsLabelGrowsOnlyWhileItStaysInsideTheButton) {
+  const QString text = "Information";
+  const auto widthAt = [&](double size) {
+    return New<cTextF>(
+               {.type = cTextF::TEXT_TYPE_MINI, .text = text, .size = size, .wordWrap = false, .fixedSize = true})
+        ->TextWidth();
+  };
+  const double desktop = widthAt(14), grown = widthAt(14 + cTextF::MOBILE_GROWTH);
+  ASSERT_LT(desktop, grown);
+  const auto labelWidth = [&](double buttonWidth) {
+    return panel->Add<cButton>({.box = {.width = buttonWidth, .height = 24}, .text = text, .fontSize = 14})
+        ->GetLabel()
+        ->TextWidth();
+  };
+  EXPECT_EQ(labelWidth(grown + 10), grown);
+  EXPECT_EQ(labelWidth((desktop + grown) / 2), desktop);
+}
+
 TEST_F(Inputs, AFormIsReadByItsControlsNames) {
   cFormRegistration form("none");
   form.Registr(ui::Input(*panel, {0, 0, 100, 0}, "username"));

@@ -55,12 +55,6 @@ void Draw(content::Output& out) {
   out.Button("gui/buttons/reload/16", {16, 16}, Emoji("🔄"));
   out.File("pics/others/puzzle.png", Icon({591, 544}, Emoji("🧩"), STONE));
 
-  for (const auto& [key, name] : {std::pair{"Атака", Bilingual{"Атака", "Attack"}},
-                                  {"Защита", {"Защита", "Defence"}},
-                                  {"Сила_магии", {"Сила магии", "Spell power"}},
-                                  {"Знания", {"Знания", "Knowledge"}}}) {
-    out.Text("param", key, name, {"Растёт с уровнем героя.", "Grows with the hero's level."});
-  }
   out.Text("effect", 2, {"Каменная кожа", "Stone skin"});
   out.Text("effect", 3, {"Зоркий глаз", "Keen eye"});
   out.Text("dialog", "7101", {"Вопрос стражи", "The guard's question"},

@@ -6,10 +6,7 @@ namespace {
 
 using namespace art;
 
-void Draw(content::Output& out) {
-  out.Button("gui/buttons/match/menu", {26, 26}, Emoji("📊"));
-  out.Button("gui/buttons/battle/auto", {48, 36}, Symbol(Sign::SWORDS));
-}
+void Draw(content::Output& out) { out.Button("gui/buttons/match/menu", {26, 26}, Emoji("📊")); }
 
 const content::Area AREA(__FILE_NAME__, Draw);
 

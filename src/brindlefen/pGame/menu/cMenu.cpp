@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/menu/cMenu.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pUtils/cMobileMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -21,6 +22,8 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
       bar_(main.GetMenuSprite()),
       width_(DESKTOP_WIDTH + main.CHAT_WIDTH - DESKTOP_CHAT_WIDTH) {
   OnSessionLost(SessionLostStep::MainMenu, Weak([this] { Show(false); }));
+  // The login form that follows has no hero to advise.
+  OnSessionLost(SessionLostStep::Adviser, Weak([this] { main_.GetTutorial()->Remove(); }));
   bar_->SetWidth(width_);
   bar_->SetHeight(HEIGHT);
   bar_->SetStoneBackground();
