@@ -249,6 +249,13 @@ Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, d
   return parent.Add<cScrollbar>({.target = object});
 }
 
+std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin) {
+  const Rect shown = object.Clip().value_or(Rect(0, 0, object.Width(), object.Height()));
+  const int first = std::max(static_cast<int>(std::floor((shown.y - margin - top) / pitch)), 0);
+  const int last = std::min(static_cast<int>(std::ceil((shown.Bottom() + margin - top) / pitch)), count);
+  return {first, last};
+}
+
 Ref<cControlBase> LazyRows(cControlBase& parent, const LazyRowsOptions& rows, Point at) {
   cGrid::Options columns = rows.columns;
   columns.box.x = at.x;

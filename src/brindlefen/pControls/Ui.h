@@ -92,6 +92,9 @@ void BindSideKey(cMain& main, int key, Callback<> action);
 
 // Clips the object to that height and puts a scroll bar beside it, in the same parent.
 Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, double height);
+// The rows of that pitch, the first at `top`, that the object's clip rectangle shows, and `margin` more on either
+// side: [first, last), within the count.
+std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin);
 struct LazyRowsOptions {
   cGrid::Options columns;  // without titles
   int count = 0;

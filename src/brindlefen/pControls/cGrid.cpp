@@ -201,11 +201,8 @@ void cGrid::AddRow(std::size_t row, double y, const Row& content, const Callback
 void cGrid::MakeShownRows(double margin) {
   if (!lazy_) return;
   const double rowHeight = RowHeight(1);
-  const double top = contentLayer_->Y();
-  const Rect shown = Clip().value_or(Rect(0, 0, Width(), Height()));
-  const int count = static_cast<int>(lazy_->made.size());
-  const int first = std::max(static_cast<int>(std::floor((shown.y - margin - top) / rowHeight)), 0);
-  const int last = std::min(static_cast<int>(std::ceil((shown.Bottom() + margin - top) / rowHeight)), count);
+  const auto [first, last] =
+      ui::ShownRows(*this, contentLayer_->Y(), rowHeight, static_cast<int>(lazy_->made.size()), margin);
   // A row's maker may end the table; what it leaves is then no longer wanted.
   for (int row = first; row < last && lazy_; ++row) {
     if (lazy_->made[row]) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "brindlefen/cMain.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
@@ -35,7 +36,11 @@ cItemsControll::~cItemsControll() = default;
 
 void cItemsControll::TearDown() {
   // Cells that are off the display are no children, and would go on loading.
-  for (const auto& cell : options_.items) options_.asBitmap ? cell->Destroy() : cell->Clear();
+  for (const auto& cell : options_.items) {
+    if (cell) options_.asBitmap ? cell->Destroy() : cell->Clear();
+  }
+  lazy_.reset();
+  extent_ = nullptr;
   cControlBase::TearDown();
   options_ = {};
   current_ = nullptr;
@@ -73,6 +78,74 @@ void cItemsControll::SetItems(const Items& items, bool removeOld) {
   if (options_.asBitmap)
     UpdateBitmap(options_.inRow * pitch - options_.indent,
                  rows * (options_.itemHeight + options_.indentY) - options_.indentY);
+}
+
+void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem>>& made,
+                                  Function<Ref<cCommonItem>(int)> makeCell) {
+  for (const auto& cell : options_.items) {
+    if (cell) RemoveChild(cell);
+  }
+  lazy_.reset();
+  count = std::max(count, 0);
+  options_.items.assign(count, nullptr);
+  positions_.clear();
+  // What scrolls is as long as all the cells, made or not.
+  const int rows = options_.inRow > 0 ? (count + options_.inRow - 1) / options_.inRow : std::min(count, 1);
+  const int columns = options_.inRow > 0 ? std::min(count, options_.inRow) : count;
+  const double pitch = options_.itemWidth + options_.indent;
+  if (extent_) extent_->Destroy();
+  // It gives the scroll bar its range, and leaves the pointer to what lies between the cells as the cells do.
+  extent_ = Add<cControlBase>({});
+  extent_->SetMouseEnabled(false);
+  if (count > 0) {
+    extent_->Draw().AddRect(
+        {0, 0, columns * pitch - options_.indent, rows * (options_.itemHeight + options_.indentY) - options_.indentY},
+        Fill::Clear());
+  }
+  int left = count;
+  for (const auto& [index, cell] : made) {
+    if (index < 0 || index >= count || !cell) continue;
+    options_.items[index] = cell;
+    const Point place = PlaceOf(index);
+    AddChild(cell, place.x, place.y);
+    --left;
+  }
+  if (left == 0) return;
+
+  lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});
+  lazy_->onStage = Listen(Event::ADDED_TO_STAGE, Weak([this] { MakeShownCells(0); }));
+  lazy_->onScroll = Listen(Event::SCROLL, Weak([this] { MakeShownCells(0); }));
+  lazy_->onFrame = Listen(Event::FRAME, Weak([this] {
+                            if (IsOnStage()) MakeShownCells(Clip() ? Clip()->height : Height());
+                          }));
+  if (IsOnStage()) MakeShownCells(0);
+}
+
+Point cItemsControll::PlaceOf(int index) const {
+  const int column = options_.inRow > 0 ? index % options_.inRow : index;
+  const int row = options_.inRow > 0 ? index / options_.inRow : 0;
+  return {Round(column * (options_.itemWidth + options_.indent)),
+          Round(row * (options_.itemHeight + options_.indentY))};
+}
+
+void cItemsControll::MakeShownCells(double margin) {
+  if (!lazy_) return;
+  const int count = static_cast<int>(options_.items.size());
+  const int inRow = std::max(options_.inRow, 1);
+  const int rows = options_.inRow > 0 ? (count + inRow - 1) / inRow : 1;
+  const auto [first, last] = ui::ShownRows(*this, 0, options_.itemHeight + options_.indentY, rows, margin);
+  const int end = options_.inRow > 0 ? std::min(last * inRow, count) : count;
+  // A cell's maker may end the grid; what it leaves is then no longer wanted.
+  for (int index = first * inRow; index < end && lazy_; ++index) {
+    if (options_.items[index]) continue;
+    const Ref<cCommonItem> cell = lazy_->makeCell(index);
+    if (!lazy_) return;
+    if (!cell) continue;
+    options_.items[index] = cell;
+    const Point place = PlaceOf(index);
+    AddChild(cell, place.x, place.y);
+    if (--lazy_->left == 0) lazy_.reset();
+  }
 }
 
 void cItemsControll::UpdateBitmap(double width, double height) {
@@ -118,13 +191,15 @@ Ref<cCommonItem> cItemsControll::GetItemById(int index) const {
 
 Ref<cCommonItem> cItemsControll::GetItemByInnerId(const Value& id) const {
   const auto cell =
-      std::ranges::find_if(options_.items, [&](const auto& each) { return each->GetParams()["id"] == id; });
+      std::ranges::find_if(options_.items, [&](const auto& each) { return each && each->GetParams()["id"] == id; });
   return cell == options_.items.end() ? nullptr : *cell;
 }
 
 Value cItemsControll::GetItemsData() const {
   Value records = Value::List();
-  for (const auto& cell : options_.items) records.Push(cell->GetParams());
+  for (const auto& cell : options_.items) {
+    if (cell) records.Push(cell->GetParams());
+  }
   return records;
 }
 

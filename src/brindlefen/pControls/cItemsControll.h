@@ -34,6 +34,11 @@ class cItemsControll : public cControlBase {
 
   // The current cell stays. The old cells are taken off when asked, never destroyed.
   void SetItems(const Items& items, bool removeOld = false);
+  // The same for a long grid of cells of one size, in rows of inRow, whose cells are made only when they first come
+  // into the clip rectangle through which the grid is scrolled (ui::Scroll), and the next view of them at the following
+  // frame. The cells given in `made` stand at their places at once; GetItems holds empty references for the others
+  // until they are made.
+  void SetLazyItems(int count, const std::map<int, Ref<cCommonItem>>& made, Function<Ref<cCommonItem>(int)> makeCell);
   // Selects the cell, or none. The frame type counts in bitmap mode only.
   void SetFocusItem(const Ref<cCommonItem>& cell, int frameType = 0, bool runClick = false);
   Value GetCurrentItemData() const;
@@ -52,6 +57,8 @@ class cItemsControll : public cControlBase {
 
  private:
   Ref<cCommonItem> CellAt(Point global, bool forClick) const;
+  Point PlaceOf(int index) const;
+  void MakeShownCells(double margin);
   void HandleRelease(Event& event);
 
   Options options_;
@@ -59,4 +66,13 @@ class cItemsControll : public cControlBase {
   std::map<QString, Point> positions_;  // in bitmap mode, by the record's id
   Ref<Bitmap> bitmap_;
   WeakRef<cControlBase> selection_;
+
+  // The cells of a lazy grid that are still to be made, and what makes them.
+  struct LazyCells {
+    Function<Ref<cCommonItem>(int)> makeCell;
+    int left = 0;
+    Subscription onStage, onScroll, onFrame;
+  };
+  std::unique_ptr<LazyCells> lazy_;
+  Ref<cControlBase> extent_;  // as large as all the cells of a lazy grid
 };

@@ -304,9 +304,11 @@ void ShowCurrentRating(cClan& clan, const Value& params) {
   const auto grid = New<cGrid>(
       main, {.titles = titles, .cell = {.height = 40}, .columnsWidth = {30, 200, 60, 50, 60, 60, 60, 70, 70, 50, 50}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  int place = 0;
-  for (const Value& row : params["rating"]) {
+  auto received = std::make_shared<std::vector<Value>>();
+  for (const Value& row : params["rating"]) received->push_back(row);
+  const std::shared_ptr<const std::vector<Value>> rows = std::move(received);
+  grid->SetLazyContent(static_cast<int>(rows->size()), clan.Weak([&clan, rows](int index) {
+    const Value& row = rows->at(index);
     std::array<double, 3> tourneys{};
     for (const Value& win : row["tourney_wins"]) {
       const int at = win["place"].Int();
@@ -316,16 +318,25 @@ void ShowCurrentRating(cClan& clan, const Value& params) {
     for (double wins : tourneys) tourneyText += markup::Plain(wins) + "&nbsp;&nbsp;";
     double adventures = 0;
     for (const Value& win : row["adventure_wins"]) adventures += win["wins"].Number();
-    rows.push_back({Figure(QString::number(++place), 30), MakeClanSprite(clan, row, 200),
-                    Figure(markup::Plain(row["battle_rating"]), 60), Figure(markup::Plain(row["heroes"]), 50),
-                    Figure(row["fortresses"].Number() == 0 ? "-" : "+", 60), Figure(markup::Plain(row["objects"]), 60),
-                    Figure(markup::Plain(row["pvp_wins"]), 60), Figure(tourneyText, 70),
-                    Figure(markup::Plain(row["match_wins"]), 70), Figure(markup::Plain(adventures), 50),
-                    Figure(markup::Plain(row["cells"]), 50)});
+    return cGrid::Row{Figure(QString::number(index + 1), 30),
+                      MakeClanSprite(clan, row, 200),
+                      Figure(markup::Plain(row["battle_rating"]), 60),
+                      Figure(markup::Plain(row["heroes"]), 50),
+                      Figure(row["fortresses"].Number() == 0 ? "-" : "+", 60),
+                      Figure(markup::Plain(row["objects"]), 60),
+                      Figure(markup::Plain(row["pvp_wins"]), 60),
+                      Figure(tourneyText, 70),
+                      Figure(markup::Plain(row["match_wins"]), 70),
+                      Figure(markup::Plain(adventures), 50),
+                      Figure(markup::Plain(row["cells"]), 50)};
+  }));
+  // Clipped before it is shown, so that only the rows in view are made.
+  grid->SetY(title->Bottom() + 10);
+  if (grid->Height() > 470) {
+    ui::Scroll(*contents, grid, 470);
+  } else {
+    contents->AddChild(grid);
   }
-  grid->SetContent(rows);
-  contents->AddChild(grid, 0, title->Bottom() + 10);
-  if (grid->Height() > 470) ui::Scroll(*contents, grid, 470);
   contents->SetHeight(grid->Y() + std::min(grid->Height(), 470.0));
   Window(clan, contents, {}, {.isModal = true});
 }

@@ -50,9 +50,8 @@ Filters ItemGlow(const Value& record) {
 }
 
 Grid MakeItemsGrid(cMain& main, const GridOptions& options) {
-  Grid result;
-  cItemsControll::Items cells;
-  const auto addCell = [&](const Value& item) {
+  // The cell of the item at that place, or of an empty one past the items.
+  const auto makeCell = [&main, options](const Value& item) {
     const Value record = CellRecord(item);
     const bool empty = !item.Exists();
     // A gem without its list is labelled by the cell itself.
@@ -69,12 +68,27 @@ Grid MakeItemsGrid(cMain& main, const GridOptions& options) {
                                               .useCache = IsStill(main, item["tid"]),
                                               .imageFilters = options.glowCells ? Filters{} : ItemGlow(item)});
     if (options.glowCells && item["named"].Exists()) cell->SetFilters({NAMED_CELL_GLOW});
-    if (options.current.Exists() && !empty && item["id"] == options.current) result.current = cell;
-    cells.push_back(cell);
+    return cell;
   };
-  for (const Value& item : options.items) addCell(item);
+  auto items = std::make_shared<std::vector<Value>>();
+  for (const Value& item : options.items) items->push_back(item);
   const int least = options.leastCells >= 0 ? options.leastCells : options.inRow * options.inCol;
-  while (std::ssize(cells) < least) addCell({});
+  const int count = std::max(static_cast<int>(items->size()), least);
+  // The last cell of the item to remember.
+  int current = -1;
+  for (int index = 0; index < std::ssize(*items) && options.current.Exists(); ++index) {
+    if ((*items)[index]["id"] == options.current) current = index;
+  }
+  const auto cellAt = [items, makeCell](int index) {
+    return makeCell(index < std::ssize(*items) ? (*items)[index] : Value());
+  };
+
+  Grid result;
+  cItemsControll::Items cells;
+  if (!options.lazy) {
+    for (int index = 0; index < count; ++index) cells.push_back(cellAt(index));
+    if (current >= 0) result.current = cells[current];
+  }
 
   const auto onCtrl = main.Weak([&main](const Value& record) {
     if (!IsEmptyCell(record)) ShowItemInfo(main, record);
@@ -95,6 +109,11 @@ Grid MakeItemsGrid(cMain& main, const GridOptions& options) {
                                            .selectFirstItem = false,
                                            .OnClick = clicked,
                                            .ctrlClick = onCtrl});
+  if (options.lazy) {
+    std::map<int, Ref<cCommonItem>> made;
+    if (current >= 0) made[current] = result.current = cellAt(current);
+    result.grid->SetLazyItems(count, made, main.Weak(cellAt));
+  }
   if (options.selected && *options.selected < std::ssize(cells) && !IsEmptyCell(cells[*options.selected]->GetParams()))
     result.grid->SetFocusItem(cells[*options.selected]);
   return result;

@@ -48,10 +48,12 @@ Grid MakeHallGrid(cControlBase& hall, const QString& title, const Value& params,
                                                    .inRow = IN_ROW,
                                                    .inCol = IN_COL,
                                                    .glowCells = true,
+                                                   .lazy = true,
                                                    .current = params["c"],
                                                    .label = [](const Value&) { return QString(); },
                                                    .OnClick = std::move(onClick)});
-  hall.AddChild(grid.grid, 0, top);
+  // Clipped before it is shown, so that only the cells in view are made.
+  grid.grid->MoveTo(0, top);
   ui::Scroll(hall, grid.grid, CellsLength(IN_COL));
   return grid;
 }
