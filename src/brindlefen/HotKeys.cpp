@@ -4,7 +4,6 @@
 #include "brindlefen/pControls/cTextF.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battle/cBattle.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/events/cApps.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -12,6 +11,7 @@
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSound/cSoundStore.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/PerRun.h"
 #include "platform/display/Stage.h"
 

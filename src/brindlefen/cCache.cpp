@@ -1,7 +1,7 @@
 #include "brindlefen/cCache.h"
 
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pUtils/VersionStamps.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 void cCache::EnumerateActions() { AddAction("list", &cCache::ActionList); }
 

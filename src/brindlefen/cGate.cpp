@@ -8,7 +8,7 @@
 #include "brindlefen/cError.h"
 #include "brindlefen/cPushChannel.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/cMobileMenu.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"

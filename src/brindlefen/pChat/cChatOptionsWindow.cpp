@@ -4,8 +4,8 @@
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 namespace {
 

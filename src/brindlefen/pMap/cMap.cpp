@@ -3,7 +3,6 @@
 #include "brindlefen/cError.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/account/cUser.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/fortress/cFortress.h"
 #include "brindlefen/pGame/fortress/cMine.h"
@@ -12,6 +11,7 @@
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
 #include "brindlefen/pMap/cMiniMap.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 using namespace world;
 

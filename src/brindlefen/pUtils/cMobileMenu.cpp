@@ -4,7 +4,7 @@
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cTextF.h"
-#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cHorse.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"

@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cHorse.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/PerRun.h"

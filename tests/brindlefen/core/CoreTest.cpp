@@ -2,9 +2,9 @@
 
 #include "brindlefen/cGate.h"
 #include "brindlefen/cLogWindow.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "tests/support/ClientTest.h"
 

@@ -4,7 +4,7 @@
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cOptionsWindow.h"
-#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 cHotkeysTab::cHotkeysTab(cMain& main)
     : cControlBase(main, {.width = cOptionsWindow::TAB_WIDTH, .height = cOptionsWindow::TAB_HEIGHT}) {

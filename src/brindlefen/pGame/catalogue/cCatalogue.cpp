@@ -1,11 +1,11 @@
 #include "brindlefen/pGame/catalogue/cCatalogue.h"
 
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/Budget.h"
 #include "brindlefen/pUtils/ContentFile.h"
 #include "brindlefen/pUtils/cFuncList.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"
 

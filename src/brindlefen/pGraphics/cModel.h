@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "brindlefen/pGame/graphics/ModelData.h"
+#include "brindlefen/pGraphics/ModelData.h"
 #include "platform/base/Clock.h"
 #include "platform/display/Container.h"
 

@@ -1,8 +1,8 @@
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/graphics/ModelReading.h"
-#include "brindlefen/pGame/graphics/cModelFile.h"
+#include "brindlefen/pGraphics/ModelReading.h"
+#include "brindlefen/pGraphics/cModelFile.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cFuncList.h"

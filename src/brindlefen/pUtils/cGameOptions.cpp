@@ -1,4 +1,4 @@
-#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 #include "brindlefen/HotKeys.h"
 #include "brindlefen/cMain.h"

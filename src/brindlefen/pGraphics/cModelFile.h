@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "brindlefen/pGame/graphics/ModelData.h"
+#include "brindlefen/pGraphics/ModelData.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Xml.h"
 

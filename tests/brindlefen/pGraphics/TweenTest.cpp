@@ -1,4 +1,4 @@
-#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pGraphics/cAnimation.h"
 #include "platform/display/Stage.h"
 #include "tests/support/GraphicsFixture.h"
 

@@ -1,7 +1,7 @@
-#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pGraphics/cAnimation.h"
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/PerRun.h"

@@ -1,6 +1,6 @@
-#include "brindlefen/pGame/graphics/cModelFile.h"
+#include "brindlefen/pGraphics/cModelFile.h"
 
-#include "brindlefen/pGame/graphics/ModelReading.h"
+#include "brindlefen/pGraphics/ModelReading.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Guard.h"
 

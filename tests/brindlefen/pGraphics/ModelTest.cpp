@@ -1,4 +1,4 @@
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/base/Guard.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"

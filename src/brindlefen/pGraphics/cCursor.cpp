@@ -1,7 +1,7 @@
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 

@@ -1,12 +1,12 @@
-#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGraphics/cModel.h"
 
 #include <numbers>
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/cGameOptions.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cAnimation.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/cFuncQueue.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Random.h"
 #include "platform/display/Bitmap.h"

@@ -1,7 +1,7 @@
-#include "brindlefen/pUtils/cPointer.h"
+#include "brindlefen/pGraphics/cPointer.h"
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"

@@ -1,4 +1,4 @@
-#include "brindlefen/pGame/graphics/ModelReading.h"
+#include "brindlefen/pGraphics/ModelReading.h"
 
 #include "platform/base/Numbers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brindlefen/pGame/graphics/ModelData.h"
+#include "brindlefen/pGraphics/ModelData.h"
 #include "platform/base/Xml.h"
 
 // Both take the root element of a model file.

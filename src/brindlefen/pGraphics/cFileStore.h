@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "brindlefen/pGame/graphics/ModelData.h"
+#include "brindlefen/pGraphics/ModelData.h"
 #include "platform/base/Callback.h"
 #include "platform/display/Picture.h"
 

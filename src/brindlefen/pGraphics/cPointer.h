@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
 
 // The battlefield's pointing device on a touch screen: a ring that is dragged about with the cursor in its middle.
 // It decides nothing; it turns touches into events for the cursor's handlers and for its owner's.

@@ -1,6 +1,6 @@
 // The static side of cModel: the one queue through which figures play in turn.
 
-#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/PerRun.h"

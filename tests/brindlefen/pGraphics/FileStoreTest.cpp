@@ -1,4 +1,4 @@
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "tests/support/GraphicsFixture.h"
 
 namespace {
