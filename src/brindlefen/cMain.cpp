@@ -7,6 +7,7 @@
 #include "brindlefen/Settings.h"
 #include "brindlefen/cLogWindow.h"
 #include "brindlefen/cStartUp.h"
+#include "brindlefen/pControls/StartUpViews.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
@@ -94,6 +95,8 @@ void cMain::Start() {
   AttachGestures();
   AllowTextPictures();
   cUtils::Init(*this);
+  cUtils::SetPreLoaderView(ShowStartUpLabel);
+  cUtils::SetStoreRefusedView(ShowStoreRefused);
   cUtils::SetSocialNetworkType(System().pageParameters);
   cUtils::IsInPage() ? StartInPage() : StartAsApplication();
 }

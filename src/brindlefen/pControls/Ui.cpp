@@ -5,11 +5,11 @@
 
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/cGameOptions.h"
-#include "brindlefen/pUtils/cMobileMenu.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"

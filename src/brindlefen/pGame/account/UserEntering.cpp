@@ -1,4 +1,5 @@
 #include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cHeroChoice.h"
 #include "brindlefen/pGame/account/cHeroCreate.h"
@@ -16,7 +17,6 @@
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
-#include "brindlefen/pUtils/cMobileMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pChat/cNotePad.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pGame/city/cCity.h"
@@ -28,7 +29,6 @@
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
-#include "brindlefen/pUtils/cMobileMenu.h"
 #include "platform/system/Browser.h"
 
 void cMenu::ButtonPressed(int button) {

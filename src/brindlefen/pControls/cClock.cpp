@@ -1,4 +1,4 @@
-#include "brindlefen/pUtils/cClock.h"
+#include "brindlefen/pControls/cClock.h"
 
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"

@@ -1,4 +1,4 @@
-#include "brindlefen/pUtils/cOAuth2.h"
+#include "brindlefen/pGame/account/cOAuth2.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pControls/cPager.h"
-#include "brindlefen/pUtils/cMobileMenu.h"
 #include "tests/support/GraphicsFixture.h"
 
 namespace {

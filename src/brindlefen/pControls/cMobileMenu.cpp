@@ -1,4 +1,4 @@
-#include "brindlefen/pUtils/cMobileMenu.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 
 #include "brindlefen/cMain.h"
 #include "brindlefen/pControls/cBorder.h"
