@@ -1,23 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <vector>
+#include "brindlefen/pUtils/HotKeyActions.h"
 
-#include "platform/base/Callback.h"
-
-class cMain;
-
-// Something that a key combination, or the side menu's quick list, can do.
-struct HotKeyAction {
-  QString name;
-  QString combination;  // by default
-  bool isInQuickList;   // by default
-  int quickListPlace;
-  QString label;  // untranslated
-  Callback<cMain&> run;
-};
-
-// In the order of the options window's list.
-const std::vector<HotKeyAction>& GetHotKeyActions();
 // Attaches the key handler and the keeper of the keyboard focus.
 void AttachKeyboard(cMain& main);

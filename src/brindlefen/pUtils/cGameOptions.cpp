@@ -1,7 +1,7 @@
 #include "brindlefen/pUtils/cGameOptions.h"
 
-#include "brindlefen/HotKeys.h"
 #include "brindlefen/cMain.h"
+#include "brindlefen/pUtils/HotKeyActions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/PerRun.h"

@@ -1,9 +1,9 @@
 #include "brindlefen/pGame/account/cHotkeysTab.h"
 
-#include "brindlefen/HotKeys.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cOptionsWindow.h"
+#include "brindlefen/pUtils/HotKeyActions.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 
 cHotkeysTab::cHotkeysTab(cMain& main)
