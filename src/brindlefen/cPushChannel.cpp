@@ -2,12 +2,11 @@
 
 #include "brindlefen/RequestStats.h"
 #include "brindlefen/cGate.h"
-#include "brindlefen/pChat/cChat.h"
-#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/PerRun.h"
 
 namespace {
 
@@ -15,7 +14,11 @@ QString Bold(const QString& text) { return "<b>" + EscapeHtml(text) + "</b>"; }
 
 QString Now() { return cTimer::GetFullTime(cUtils::GetClientTime()); }
 
+cPushChannel::ChatHooks& Chat() { return PerRun<cPushChannel::ChatHooks>(); }
+
 }  // namespace
+
+void cPushChannel::SetChatHooks(ChatHooks hooks) { Chat() = std::move(hooks); }
 
 void cPushChannel::SetBOSHParams(const Value& params) {
   server_ = params["server"].Or(main_.GetServerRootShort()).Text();
@@ -99,9 +102,7 @@ void cPushChannel::HandleRoomJoin(const QString& name) {
   if (room == rooms_.end()) return;
   if (!std::exchange(room->second, true) && name == globalRoom_) {
     Trace("First enter in global room. Stop HTTP chat and say server for channels list for connect\n");
-    cChat& chat = main_.Module<cChat>();
-    chat.StopAutoUpdate();
-    chat.SendCommand("Channels", {{"force", true}}, {.isNeedLockCursor = false, .isNeedUnlockCursor = false});
+    Chat().onGlobalRoomJoined();
   }
   Note("Вошли в комнату: " + Bold(name));
 }
@@ -154,12 +155,11 @@ void cPushChannel::ReconnectToBOSH() {
                        }));
 }
 
-void cPushChannel::StartPolling() const { main_.Module<cChat>().StartAutoUpdate(); }
+void cPushChannel::StartPolling() const { Chat().startPolling(); }
 
 void cPushChannel::Note(const QString& text) const {
-  if (main_.Module<cHero>().GetHeroChatRole() != cHero::ROLE_ADMINISTRATOR) return;
-  main_.Module<cChat>().AddText("<FONT COLOR='#CCCCCC'>" + cTimer::GetClockTime(cUtils::GetClientTime()) +
-                                "</FONT> <FONT COLOR='#FF7E00'>" + text + "</FONT><br>");
+  Chat().note("<FONT COLOR='#CCCCCC'>" + cTimer::GetClockTime(cUtils::GetClientTime()) +
+              "</FONT> <FONT COLOR='#FF7E00'>" + text + "</FONT><br>");
 }
 
 void cPushChannel::Trace(const QString& text) const { main_.Debug(text, true); }

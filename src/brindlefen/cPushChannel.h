@@ -3,6 +3,7 @@
 #include <QString>
 #include <map>
 
+#include "platform/base/Callback.h"
 #include "platform/base/Clock.h"
 #include "platform/xmpp/XmppClient.h"
 
@@ -12,6 +13,14 @@ class cMain;
 // polls over HTTP.
 class cPushChannel : public Object {
  public:
+  // What the channel asks of the chat, which hands it in when it is made; until then each does nothing.
+  struct ChatHooks {
+    Callback<> onGlobalRoomJoined;  // the polling may stop, and the list of channels is asked for
+    Callback<> startPolling;
+    Callback<const QString&> note;  // a line about the connection, for those who may see it
+  };
+  static void SetChatHooks(ChatHooks hooks);
+
   explicit cPushChannel(cMain& main) : main_(main) {}
 
   // Takes the params of the action "BOSHconnect".

@@ -2,6 +2,7 @@
 
 #include "brindlefen/RequestStats.h"
 #include "brindlefen/cGate.h"
+#include "brindlefen/cPushChannel.h"
 #include "brindlefen/pChat/ChatLines.h"
 #include "brindlefen/pChat/cChatTab.h"
 #include "brindlefen/pChat/cChatWindow.h"
@@ -44,6 +45,18 @@ void ShowPollingBadge(cMain& main, bool isPolling) {
 }
 
 }  // namespace
+
+cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  cPushChannel::SetChatHooks(
+      {.onGlobalRoomJoined = Weak([this] {
+         StopAutoUpdate();
+         SendCommand("Channels", {{"force", true}}, {.isNeedLockCursor = false, .isNeedUnlockCursor = false});
+       }),
+       .startPolling = Weak([this] { StartAutoUpdate(); }),
+       .note = Weak([this](const QString& line) {
+         if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR) AddText(line);
+       })});
+}
 
 void cChat::EnumerateActions() {
   AddAction("init", &cChat::ActionInit);
