@@ -1,6 +1,5 @@
 #include "brindlefen/HotKeys.h"
 
-#include "brindlefen/cLogWindow.h"
 #include "brindlefen/pControls/cTextF.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battle/cBattle.h"
@@ -12,6 +11,7 @@
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cGameOptions.h"
+#include "brindlefen/pWire/cLogWindow.h"
 #include "platform/base/PerRun.h"
 #include "platform/display/Stage.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 // Asks the server for the version stamps of the content files, which give a changed file a new address.
 class cCache : public cModuleBase {

@@ -3,9 +3,7 @@
 #include <QDateTime>
 
 #include "brindlefen/HotKeys.h"
-#include "brindlefen/RequestStats.h"
 #include "brindlefen/Settings.h"
-#include "brindlefen/cLogWindow.h"
 #include "brindlefen/cStartUp.h"
 #include "brindlefen/pControls/StartUpViews.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -15,6 +13,8 @@
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cHorse.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/RequestStats.h"
+#include "brindlefen/pWire/cLogWindow.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Stage.h"

@@ -4,7 +4,6 @@
 
 #include "brindlefen/HotKeys.h"
 #include "brindlefen/cCache.h"
-#include "brindlefen/cLogWindow.h"
 #include "brindlefen/cStat.h"
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pChat/cMessageBar.h"
@@ -40,6 +39,7 @@
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cLogWindow.h"
 #include "platform/system/FrameMeter.h"
 #include "platform/system/HostSystem.h"
 #include "platform/system/InstanceChannel.h"

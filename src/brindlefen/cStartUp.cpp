@@ -1,8 +1,6 @@
 #include "brindlefen/cStartUp.h"
 
 #include "brindlefen/cCache.h"
-#include "brindlefen/cError.h"
-#include "brindlefen/cGate.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cCursor.h"
@@ -15,6 +13,8 @@
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cHorse.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cError.h"
+#include "brindlefen/pWire/cGate.h"
 #include "platform/base/Guard.h"
 #include "platform/system/HostSystem.h"
 #include "platform/system/Services.h"

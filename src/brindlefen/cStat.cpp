@@ -1,9 +1,9 @@
 #include "brindlefen/cStat.h"
 
-#include "brindlefen/RequestStats.h"
 #include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/RequestStats.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 

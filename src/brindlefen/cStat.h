@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 // Takes in the timings that come with the server's replies.
 class cStat : public cModuleBase {

@@ -1,8 +1,5 @@
 #include "brindlefen/pChat/cChat.h"
 
-#include "brindlefen/RequestStats.h"
-#include "brindlefen/cGate.h"
-#include "brindlefen/cPushChannel.h"
 #include "brindlefen/pChat/ChatLines.h"
 #include "brindlefen/pChat/cChatTab.h"
 #include "brindlefen/pChat/cChatWindow.h"
@@ -15,6 +12,9 @@
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/RequestStats.h"
+#include "brindlefen/pWire/cGate.h"
+#include "brindlefen/pWire/cPushChannel.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"

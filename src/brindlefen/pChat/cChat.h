@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "brindlefen/cModuleBase.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 class cChatWindow;
 class cTextF;

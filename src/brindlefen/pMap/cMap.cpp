@@ -1,6 +1,5 @@
 #include "brindlefen/pMap/cMap.h"
 
-#include "brindlefen/cError.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -12,6 +11,7 @@
 #include "brindlefen/pMap/cLand.h"
 #include "brindlefen/pMap/cMiniMap.h"
 #include "brindlefen/pUtils/cGameOptions.h"
+#include "brindlefen/pWire/cError.h"
 
 using namespace world;
 

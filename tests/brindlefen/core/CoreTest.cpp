@@ -1,11 +1,11 @@
 #include <cmath>
 
-#include "brindlefen/cGate.h"
-#include "brindlefen/cLogWindow.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cGate.h"
+#include "brindlefen/pWire/cLogWindow.h"
 #include "tests/support/ClientTest.h"
 
 using Core = ClientTest;

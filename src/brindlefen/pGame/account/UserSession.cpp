@@ -1,4 +1,3 @@
-#include "brindlefen/cGate.h"
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cLoginWindow.h"
 #include "brindlefen/pGame/account/cOAuth2.h"
@@ -6,6 +5,7 @@
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cGate.h"
 #include "platform/storage/Digest.h"
 #include "platform/system/HostSystem.h"
 #include "platform/system/Services.h"

@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/account/cUser.h"
 
-#include "brindlefen/cGate.h"
 #include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pChat/cNotePad.h"
 #include "brindlefen/pGame/account/AccountUi.h"
@@ -9,6 +8,7 @@
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cGate.h"
 #include "platform/base/Guard.h"
 #include "platform/storage/Digest.h"
 #include "platform/system/Browser.h"

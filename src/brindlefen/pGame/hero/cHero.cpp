@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/hero/cHero.h"
 
-#include "brindlefen/cError.h"
 #include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -18,6 +17,7 @@
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/cGameOptions.h"
+#include "brindlefen/pWire/cError.h"
 #include "platform/base/Html.h"
 
 namespace {

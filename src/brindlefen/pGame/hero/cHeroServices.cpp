@@ -1,4 +1,3 @@
-#include "brindlefen/cGate.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
@@ -25,6 +24,7 @@
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pWire/cGate.h"
 
 // The service windows that the server opens with the hero's actions, other than the item pickers.
 namespace {

@@ -1,4 +1,3 @@
-#include "brindlefen/cGate.h"
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pChat/cNotePad.h"
@@ -29,6 +28,7 @@
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
+#include "brindlefen/pWire/cGate.h"
 #include "platform/system/Browser.h"
 
 void cMenu::ButtonPressed(int button) {

@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 
-#include "brindlefen/cGate.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cTabPanel.h"
@@ -19,6 +18,7 @@
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cGate.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 

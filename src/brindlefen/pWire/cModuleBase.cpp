@@ -1,9 +1,9 @@
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
-#include "brindlefen/cGate.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cGate.h"
 #include "platform/base/Html.h"
 #include "platform/base/PerRun.h"
 

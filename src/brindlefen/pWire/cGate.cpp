@@ -1,15 +1,15 @@
-#include "brindlefen/cGate.h"
+#include "brindlefen/pWire/cGate.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <stdexcept>
 
-#include "brindlefen/RequestStats.h"
-#include "brindlefen/cError.h"
-#include "brindlefen/cPushChannel.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGraphics/cCursor.h"
+#include "brindlefen/pWire/RequestStats.h"
+#include "brindlefen/pWire/cError.h"
+#include "brindlefen/pWire/cPushChannel.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "platform/net/Http.h"

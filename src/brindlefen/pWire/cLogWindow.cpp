@@ -1,10 +1,10 @@
-#include "brindlefen/cLogWindow.h"
+#include "brindlefen/pWire/cLogWindow.h"
 
 #include <QRegularExpression>
 
-#include "brindlefen/RequestStats.h"
-#include "brindlefen/cGate.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pWire/RequestStats.h"
+#include "brindlefen/pWire/cGate.h"
 #include "platform/base/Html.h"
 
 QString MaskSecrets(QString text, const QString& cookie) {

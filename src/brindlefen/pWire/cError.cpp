@@ -1,4 +1,4 @@
-#include "brindlefen/cError.h"
+#include "brindlefen/pWire/cError.h"
 
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/ContentFile.h"

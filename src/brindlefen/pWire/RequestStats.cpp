@@ -1,4 +1,4 @@
-#include "brindlefen/RequestStats.h"
+#include "brindlefen/pWire/RequestStats.h"
 
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/cTimer.h"

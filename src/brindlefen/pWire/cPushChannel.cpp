@@ -1,9 +1,9 @@
-#include "brindlefen/cPushChannel.h"
+#include "brindlefen/pWire/cPushChannel.h"
 
-#include "brindlefen/RequestStats.h"
-#include "brindlefen/cGate.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/RequestStats.h"
+#include "brindlefen/pWire/cGate.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/PerRun.h"

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 class cPushChannel;
 class Transfer;
