@@ -29,7 +29,7 @@ for feature in src/brindlefen/pGame/*/; do
   refuse $kit "\"brindlefen/pGame/$feature/" "The kit must not know the game's $feature: hand in what it needs."
 done
 refuse $kit '"brindlefen/(pMap|pChat|pSocial|pDemo)/' "The kit must not know the game's features."
-refuse $kit '"brindlefen/(pWire/|(cStartUp|cStat)\.h)' "The kit must not know the modules."
+refuse $kit '"brindlefen/(pWire|pClient)/' "The kit must not know the modules."
 
 # The module base and the utilities know no feature: what they need of one is handed in by it.
 # refuse_but FOLDER PATTERN ALLOWED MESSAGE: as refuse, but an include that also matches ALLOWED passes.
@@ -40,11 +40,11 @@ refuse_but() {
   echo "$4" >&2
   status=1
 }
-FEATURES='["<]brindlefen/p(Game|Map|Chat|Social|Demo)/'
+FEATURES='["<]brindlefen/p(Game|Map|Chat|Social|Demo|Client)/'
 refuse src/brindlefen/pWire "$FEATURES" "The module base must not know the modules: each takes its part in the teardown itself."
 refuse_but src/brindlefen/pUtils "$FEATURES" '["<]brindlefen/pGame/(graphics/|cGameOptions\.h)' \
   "The utilities must not know the features: a feature hands in what they need of it."
-refuse src/brindlefen/pUtils '["<]brindlefen/(pWire/|(cCache|cStat)\.h)' \
+refuse src/brindlefen/pUtils '["<]brindlefen/(pWire|pClient)/' \
   "The utilities must not know the modules nor the gate: a feature hands in what they need of them."
 
 # What two areas share lives in the kit or the utilities: an area's helpers are for its own windows alone.

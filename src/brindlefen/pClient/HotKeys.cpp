@@ -1,4 +1,4 @@
-#include "brindlefen/HotKeys.h"
+#include "brindlefen/pClient/HotKeys.h"
 
 #include "brindlefen/pControls/cTextF.h"
 #include "brindlefen/pGame/account/cUser.h"

@@ -1,4 +1,4 @@
-#include "brindlefen/cCache.h"
+#include "brindlefen/pClient/cCache.h"
 
 #include "brindlefen/pUtils/VersionStamps.h"
 #include "brindlefen/pUtils/cGameOptions.h"

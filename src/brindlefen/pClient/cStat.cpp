@@ -1,4 +1,4 @@
-#include "brindlefen/cStat.h"
+#include "brindlefen/pClient/cStat.h"
 
 #include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pUtils/cTimer.h"

@@ -1,6 +1,6 @@
-#include "brindlefen/cStartUp.h"
+#include "brindlefen/pClient/cStartUp.h"
 
-#include "brindlefen/cCache.h"
+#include "brindlefen/pClient/cCache.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cCursor.h"

@@ -2,11 +2,11 @@
 
 #include <QRegularExpression>
 
-#include "brindlefen/HotKeys.h"
-#include "brindlefen/cCache.h"
-#include "brindlefen/cStat.h"
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pClient/HotKeys.h"
+#include "brindlefen/pClient/cCache.h"
+#include "brindlefen/pClient/cStat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pDemo/cDemo.h"
