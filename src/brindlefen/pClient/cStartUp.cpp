@@ -9,6 +9,7 @@
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/LocalContent.h"
+#include "brindlefen/pUtils/TranslationFiles.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cHorse.h"
@@ -136,7 +137,7 @@ void cStartUp::LoadTranslations(Callback<> next) {
   const QString stored = cGameOptions::GetOption("settings", "language").Text();
   if (main_.language.isEmpty()) main_.language = stored;
   if (main_.language != stored) cGameOptions::SetOptions("settings", {{"language", main_.language}});
-  cLocalizer::LoadTranslation(main_.GetLaguage(), next, main_.GetImagesRoot(), main_);
+  LoadTranslation(main_.GetLaguage(), next, main_.GetImagesRoot(), main_);
 }
 
 void cStartUp::LoadPictures(Callback<> next) { main_.store_ = New<cFileStore>(main_, next); }
