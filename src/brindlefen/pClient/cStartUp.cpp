@@ -52,7 +52,8 @@ void cStartUp::Init() {
       {"", "Init POINTER", "ОШИБКА: Ошибка создания указателя внимания...", &cStartUp::LoadPointer},
   };
   DescribeSystem();
-  cSoundStore::Init(main_);
+  cSoundStore::Init(
+      main_, main_.Weak([&main = main_] { return main.GetData() ? main.GetData()->GetSoundsData() : XmlNode(); }));
   const cFuncQueue queue(Keep([this] { OfferLocalContent(); }));
   for (const Step& step : STEPS) queue.AddFunction(Keep([this, &step](const Callback<>& next) { Run(step, next); }));
   queue.Start();
