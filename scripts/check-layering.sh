@@ -32,8 +32,10 @@ refuse $kit '"brindlefen/(pWire|pClient)/' "The kit must not know the modules."
 
 # The module base and the utilities know no feature: what they need of one is handed in by it.
 FEATURES='["<]brindlefen/p(Game|Map|Chat|Social|Demo|Client)/'
-refuse src/brindlefen/pWire "$FEATURES" "The module base must not know the modules: each takes its part in the teardown itself."
-refuse src/brindlefen/pUtils "$FEATURES" "The utilities must not know the features: a feature hands in what they need of it."
+refuse src/brindlefen/pWire "$FEATURES" \
+  "The module base must not know the modules: each takes its part in the teardown itself."
+refuse src/brindlefen/pUtils "$FEATURES" \
+  "The utilities must not know the features: a feature hands in what they need of it."
 refuse src/brindlefen/pUtils '["<]brindlefen/(pWire|pControls)/' \
   "The utilities must not know the modules, the gate nor the kit: a feature hands in what they need of them."
 
@@ -49,14 +51,16 @@ for other in src/brindlefen/* src/brindlefen/pGame/*; do
   refuse "$other" "\"brindlefen/($borrowed)\"" "Another area's helpers are for its own windows; what two areas share belongs in the kit or the utilities."
 done
 # The client's folders stand in layers, each including only those below it: the core (the folder itself), the
-# translation, the utilities, the pictures, the sound, the kit, the module base and the gate, the features, and the
-# client's start-up. The features reach one another's modules, so that they count as one folder here. Any cycle
-# between folders is refused, with the folders that make it and an include that leads from each to the next.
+# translation, the utilities, the pictures, the sound, the kit, the module base and the gate, the catalogue, the
+# features, and the client's start-up. The features reach one another's modules, so that they count as one folder
+# here. Any cycle between folders is refused, with the folders that make it and an include that leads from each to the
+# next.
 grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"brindlefen/' src/brindlefen --include='*.h' --include='*.cpp' |
   awk '
     function folder(path, parts, n) {
       n = split(path, parts, "/")
       if (n == 1) return "."
+      if (parts[1] == "pGame" && n > 2 && parts[2] == "catalogue") return "pGame/catalogue"
       if (parts[1] ~ /^p(Game|Map|Chat|Social|Demo)$/) return "the features"
       return parts[1]
     }
