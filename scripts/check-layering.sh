@@ -25,29 +25,19 @@ refuse src/brindlefen '<(Q(Painter|Image|Pixmap|Window|Widget|Timer|File|Network
 kit=src/brindlefen/pControls
 for feature in src/brindlefen/pGame/*/; do
   feature=$(basename "$feature")
-  [ "$feature" = graphics ] && continue
   refuse $kit "\"brindlefen/pGame/$feature/" "The kit must not know the game's $feature: hand in what it needs."
 done
 refuse $kit '"brindlefen/(pMap|pChat|pSocial|pDemo)/' "The kit must not know the game's features."
-refuse $kit '"brindlefen/(cModuleBase|cGate|cStartUp|cStat|cError|cPushChannel)\.h' "The kit must not know the modules."
+refuse $kit '"brindlefen/(pWire|pClient)/' "The kit must not know the modules."
 
 # The module base and the utilities know no feature: what they need of one is handed in by it.
-# refuse_but FOLDER PATTERN ALLOWED MESSAGE: as refuse, but an include that also matches ALLOWED passes.
-refuse_but() {
-  local found
-  found=$(grep -rnHE "^[[:space:]]*#[[:space:]]*include[[:space:]]*$2" "$1" | grep -vE "$3") || return 0
-  echo "$found"
-  echo "$4" >&2
-  status=1
-}
-FEATURES='["<]brindlefen/p(Game|Map|Chat|Social|Demo)/'
-for file in src/brindlefen/cModuleBase.h src/brindlefen/cModuleBase.cpp; do
-  refuse $file "$FEATURES" "The module base must not know the modules: each takes its part in the teardown itself."
-done
-refuse_but src/brindlefen/pUtils "$FEATURES" '["<]brindlefen/pGame/(graphics/|cGameOptions\.h)' \
+FEATURES='["<]brindlefen/p(Game|Map|Chat|Social|Demo|Client)/'
+refuse src/brindlefen/pWire "$FEATURES" \
+  "The module base must not know the modules: each takes its part in the teardown itself."
+refuse src/brindlefen/pUtils "$FEATURES" \
   "The utilities must not know the features: a feature hands in what they need of it."
-refuse src/brindlefen/pUtils '["<]brindlefen/(cModuleBase|cGate|cCache|cStat)\.h' \
-  "The utilities must not know the modules nor the gate: a feature hands in what they need of them."
+refuse src/brindlefen/pUtils '["<]brindlefen/(pWire|pControls)/' \
+  "The utilities must not know the modules, the gate nor the kit: a feature hands in what they need of them."
 
 # What two areas share lives in the kit or the utilities: an area's helpers are for its own windows alone.
 area_helpers=(pGame/hero/HeroWidgets.h pGame/hero/HeroRules.h pGame/city/CityWidgets.h pGame/city/ItemCells.h
@@ -60,4 +50,61 @@ for other in src/brindlefen/* src/brindlefen/pGame/*; do
   done
   refuse "$other" "\"brindlefen/($borrowed)\"" "Another area's helpers are for its own windows; what two areas share belongs in the kit or the utilities."
 done
+# The client's folders stand in layers, each including only those below it: the core (the folder itself), the
+# translation, the utilities, the pictures, the sound, the kit, the module base and the gate, the catalogue, the
+# features, and the client's start-up. The features reach one another's modules, so that they count as one folder
+# here. Any cycle between folders is refused, with the folders that make it and an include that leads from each to the
+# next.
+grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"brindlefen/' src/brindlefen --include='*.h' --include='*.cpp' |
+  awk '
+    function folder(path, parts, n) {
+      n = split(path, parts, "/")
+      if (n == 1) return "."
+      if (parts[1] == "pGame" && n > 2 && parts[2] == "catalogue") return "pGame/catalogue"
+      if (parts[1] ~ /^p(Game|Map|Chat|Social|Demo)$/) return "the features"
+      return parts[1]
+    }
+    {
+      file = substr($0, 1, index($0, ":") - 1)
+      sub(/^src\/brindlefen\//, "", file)
+      target = $0
+      sub(/^[^"]*"brindlefen\//, "", target)
+      sub(/".*/, "", target)
+      from = folder(file); to = folder(target)
+      if (from == to) next
+      nodes[from]; nodes[to]
+      if (!((from, to) in edge)) { edge[from, to] = file " includes " target; out[from] = out[from] SUBSEP to }
+    }
+    END {
+      # Leave out, again and again, every folder that includes no folder still left: what stays is on a cycle or
+      # leads to one.
+      do {
+        removed = 0
+        for (n in nodes) {
+          k = split(out[n], next_, SUBSEP); left = 0
+          for (i = 1; i <= k; i++) if (next_[i] in nodes) left = 1
+          if (!left) { delete nodes[n]; removed = 1 }
+        }
+      } while (removed)
+      for (n in nodes) { start = n; break }
+      if (start == "") exit 0
+      # Walk from a folder that is left to one that is left, until a folder comes again.
+      walk = start; step = 0
+      while (!(walk in seen)) {
+        seen[walk] = ++step; order[step] = walk
+        k = split(out[walk], next_, SUBSEP)
+        for (i = 1; i <= k; i++) if (next_[i] in nodes) { walk = next_[i]; break }
+      }
+      line = walk
+      for (i = seen[walk]; i <= step; i++) {
+        to = i < step ? order[i + 1] : walk
+        line = line " -> " to
+        detail = detail "  " edge[order[i], to] "\n"
+      }
+      printf "The folders include one another in a cycle: %s\n%s", line, detail
+      exit 1
+    }' >&2 || {
+  echo "A folder includes only the folders below it: move what two layers share down, or hand it in from above." >&2
+  status=1
+}
 exit $status

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/cGameOptions.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
-#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/display/Stage.h"
 #include "tests/support/ClientTest.h"
 

@@ -2,8 +2,8 @@
 #include <csignal>
 #include <cstring>
 
-#include "brindlefen/cGate.h"
 #include "brindlefen/cMain.h"
+#include "brindlefen/pWire/cGate.h"
 #include "platform/base/Clock.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"

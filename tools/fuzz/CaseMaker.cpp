@@ -6,7 +6,7 @@
 #include <cstring>
 #include <span>
 
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pWire/cModuleBase.h"
 #include "platform/base/Xml.h"
 #include "tools/scenario/Process.h"
 

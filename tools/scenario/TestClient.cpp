@@ -4,10 +4,10 @@
 
 #include <QTemporaryDir>
 
-#include "brindlefen/cGate.h"
 #include "brindlefen/cMain.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cGate.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"

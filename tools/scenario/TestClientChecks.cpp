@@ -1,8 +1,8 @@
 // What the test client can look at and expect.
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/cGameOptions.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/storage/Files.h"
 #include "tools/fakes/Fakes.h"
 #include "tools/scenario/Forms.h"

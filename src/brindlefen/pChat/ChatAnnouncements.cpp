@@ -6,10 +6,10 @@
 #include "brindlefen/pChat/ChatMarkup.h"
 #include "brindlefen/pChat/ChatText.h"
 #include "brindlefen/pChat/cChat.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"
 
 namespace chat {

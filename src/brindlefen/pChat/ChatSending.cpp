@@ -3,7 +3,7 @@
 #include "brindlefen/pChat/ChatText.h"
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 

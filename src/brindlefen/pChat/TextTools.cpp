@@ -1,7 +1,7 @@
 #include "brindlefen/pChat/TextTools.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 namespace chat {
 namespace {

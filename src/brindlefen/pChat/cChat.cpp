@@ -1,19 +1,20 @@
 #include "brindlefen/pChat/cChat.h"
 
-#include "brindlefen/RequestStats.h"
-#include "brindlefen/cGate.h"
 #include "brindlefen/pChat/ChatLines.h"
 #include "brindlefen/pChat/cChatTab.h"
 #include "brindlefen/pChat/cChatWindow.h"
 #include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pChat/cSystemLog.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTips.h"
 #include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/RequestStats.h"
+#include "brindlefen/pWire/cGate.h"
+#include "brindlefen/pWire/cPushChannel.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -44,6 +45,18 @@ void ShowPollingBadge(cMain& main, bool isPolling) {
 }
 
 }  // namespace
+
+cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  cPushChannel::SetChatHooks(
+      {.onGlobalRoomJoined = Weak([this] {
+         StopAutoUpdate();
+         SendCommand("Channels", {{"force", true}}, {.isNeedLockCursor = false, .isNeedUnlockCursor = false});
+       }),
+       .startPolling = Weak([this] { StartAutoUpdate(); }),
+       .note = Weak([this](const QString& line) {
+         if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR) AddText(line);
+       })});
+}
 
 void cChat::EnumerateActions() {
   AddAction("init", &cChat::ActionInit);

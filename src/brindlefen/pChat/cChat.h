@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "brindlefen/cModuleBase.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 class cChatWindow;
 class cTextF;
@@ -30,7 +30,8 @@ class cChat : public cModuleBase {
   static constexpr int ERROR_USER_HERO_IN_NOT_CHOOSED = 3011, ERROR_MESSAGE_BAD_RECEIVER_NAME = 3012;
   static constexpr int ERROR_MESSAGE_RECEIVER_IS_NOT_FOUND = 3013;
 
-  using cModuleBase::cModuleBase;
+  // Hands the push channel what it needs of the chat.
+  cChat(cMain& main, QString moduleId);
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;

@@ -1,11 +1,11 @@
 #include "brindlefen/pChat/cChatOptionsWindow.h"
 
-#include "brindlefen/cGate.h"
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/cGameOptions.h"
+#include "brindlefen/pWire/cGate.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 class cBattleLog;
 class cChat;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/base/Clock.h"
 #include "platform/display/Bitmap.h"
 

@@ -4,7 +4,7 @@
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cTextF.h"
 #include "brindlefen/pControls/cTooltip.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"

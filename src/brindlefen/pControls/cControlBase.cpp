@@ -4,10 +4,10 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
-#include "brindlefen/pGame/cGameOptions.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
-#include "brindlefen/pGame/graphics/cModel.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
+#include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StateButton.h"
 

@@ -5,7 +5,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cContainer.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/base/Numbers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pUtils/cMobileMenu.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "platform/base/Numbers.h"
 
 cNumericStepper::cNumericStepper(cMain& main, const Options& options)

@@ -4,7 +4,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
-#include "brindlefen/pUtils/cMobileMenu.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "platform/base/Numbers.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pUtils/cMobileMenu.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "platform/base/Numbers.h"
 
 namespace {

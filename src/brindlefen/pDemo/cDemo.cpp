@@ -1,6 +1,5 @@
 #include "brindlefen/pDemo/cDemo.h"
 
-#include "brindlefen/cError.h"
 #include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cDialog.h"
@@ -10,6 +9,7 @@
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pWire/cError.h"
 #include "platform/base/Random.h"
 
 namespace {

@@ -4,10 +4,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "brindlefen/Settings.h"
-#include "brindlefen/cMain.h"
-#include "brindlefen/pUtils/cFileLoader.h"
-#include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/PerRun.h"
 #include "platform/base/Xml.h"
 
@@ -45,35 +41,9 @@ QString EscapedSourceText(QString text) {
       .replace("'", "&apos&");
 }
 
-// Gives the file's text to `onLoaded`, or logs the failure and calls `done`.
-void LoadFile(cMain& main, const QString& root, const QString& path, const char* title,
-              Callback<const QString&> onLoaded, Callback<> done) {
-  cFileLoader::Load(root + path, {.onSuccess = main.Weak([onLoaded](const LoadedFile& file) { onLoaded(file.text); }),
-                                  .onError = main.Weak([&main, address = root + path, done](const LoadError& error) {
-                                    main.Log("Localizer. Error with load " + address + " ->" + error.Text());
-                                    done();
-                                  }),
-                                  .onProgress = main.Weak([&main, title](double total, double loaded) {
-                                    cUtils::PreLoader(main, title, total, loaded);
-                                  }),
-                                  .backupURL = Settings::Get().translationsBackupAddress + path});
-}
-
 }  // namespace
 
-void cLocalizer::LoadTranslation(const QString& locale, Callback<> done, const QString& root, cMain& main) {
-  Store().locale = locale;
-  const auto readTexts = main.Weak([&main, done](const QString& xml) {
-    if (!ReadTexts(xml)) main.Log("Localizer. Error with prepare translation data ->the file is malformed");
-    done();
-  });
-  const auto readStrings = main.Weak([&main, locale, root, done, readTexts](const QString& xml) {
-    if (ReadStrings(xml)) return LoadFile(main, root, "locales/" + locale + "/data.xml", "Load texts", readTexts, done);
-    main.LogError("Localizer. Error with load " + root + "locales/" + locale + ".xml ->the file is malformed");
-    done();
-  });
-  LoadFile(main, root, "locales/" + locale + ".xml", "Load messages", readStrings, done);
-}
+void cLocalizer::SetLocale(const QString& locale) { Store().locale = locale; }
 
 bool cLocalizer::ReadStrings(const QString& xml) {
   const XmlNode root = XmlNode::Parse(xml);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pMap/cLand.h"
-#include "brindlefen/pUtils/cCursor.h"
 #include "platform/base/Numbers.h"
 
 using world::Cell;

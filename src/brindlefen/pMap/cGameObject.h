@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pMap/Grid.h"
 #include "platform/base/Xml.h"
 

@@ -1,9 +1,7 @@
 #include "brindlefen/pMap/cMap.h"
 
-#include "brindlefen/cError.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/account/cUser.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/fortress/cFortress.h"
 #include "brindlefen/pGame/fortress/cMine.h"
@@ -12,6 +10,8 @@
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
 #include "brindlefen/pMap/cMiniMap.h"
+#include "brindlefen/pUtils/cGameOptions.h"
+#include "brindlefen/pWire/cError.h"
 
 using namespace world;
 

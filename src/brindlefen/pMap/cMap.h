@@ -3,8 +3,8 @@
 #include <deque>
 #include <map>
 
-#include "brindlefen/cModuleBase.h"
 #include "brindlefen/pMap/PathFinder.h"
+#include "brindlefen/pWire/cModuleBase.h"
 #include "platform/base/Clock.h"
 
 class cControlBase;

@@ -4,10 +4,10 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
 #include "brindlefen/pMap/cMap.h"
-#include "brindlefen/pUtils/cCursor.h"
 #include "platform/base/Html.h"
 
 using namespace world;

@@ -5,13 +5,13 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pMap/cMapMenu.h"
 #include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"
 
 using namespace world;

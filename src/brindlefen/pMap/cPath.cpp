@@ -1,7 +1,7 @@
 #include "brindlefen/pMap/cPath.h"
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pMap/World.h"
 
 int cPath::ColumnOf(int incoming, int outgoing) {

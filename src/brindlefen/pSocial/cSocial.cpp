@@ -1,11 +1,11 @@
 #include "brindlefen/pSocial/cSocial.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pSocial/cFBSocial.h"
 #include "brindlefen/pSocial/cSocialAccountTab.h"
 #include "brindlefen/pSocial/cSocialWindow.h"
 #include "brindlefen/pSocial/cVKSocial.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Sort.h"

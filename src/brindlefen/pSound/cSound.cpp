@@ -1,7 +1,7 @@
 #include "brindlefen/pSound/cSound.h"
 
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pSound/cSoundStore.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/system/Services.h"
 
 cSound::cSound(const Options& options) : fileName_(options.fileName), needLoop_(options.needLoop) {}

@@ -1,7 +1,6 @@
 #include "brindlefen/pSound/cSoundStore.h"
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/cFuncList.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
@@ -13,6 +12,7 @@ namespace {
 
 struct Sounds {
   WeakRef<cMain> main;
+  Function<XmlNode()> list;
   QHash<QString, Ref<cSound>> cache;
   QHash<QString, Ref<SoundChannel>> channels;
   int count = 0;
@@ -21,10 +21,9 @@ struct Sounds {
 Sounds& TheSounds() { return PerRun<Sounds>(); }
 
 // A group may occur several times in the list; its entries count as one sequence.
-std::vector<XmlNode> EntriesNamed(cMain& main, const char* group, const QString& name) {
+std::vector<XmlNode> EntriesNamed(cMain&, const char* group, const QString& name) {
   std::vector<XmlNode> entries;
-  if (!main.GetData()) return entries;
-  for (const XmlNode& occurrence : main.GetData()->GetSoundsData().Children(group)) {
+  for (const XmlNode& occurrence : TheSounds().list().Children(group)) {
     for (const XmlNode& entry : occurrence.Children()) {
       if (entry["@NAME"].Text() == name) entries.push_back(entry);
     }
@@ -65,7 +64,10 @@ void Provide(const XmlNode& listed, const cSoundStore::OnSound& onSound) {
 
 }  // namespace
 
-void cSoundStore::Init(cMain& main) { TheSounds().main = &main; }
+void cSoundStore::Init(cMain& main, Function<XmlNode()> list) {
+  TheSounds().main = &main;
+  TheSounds().list = std::move(list);
+}
 
 std::vector<XmlNode> cSoundStore::GetSpellSoundData(cMain& main, const QString& spell, const QString& stage) {
   return SoundsOfAction(main, "SPELLS", spell, stage);

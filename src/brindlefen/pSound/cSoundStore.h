@@ -19,7 +19,8 @@ class cSoundStore {
   // Called exactly once, within the call when the answer is known; the sound is empty when there is none.
   using OnSound = Callback<const Ref<cSound>&>;
 
-  static void Init(cMain& main);
+  // `list` gives the catalogue's list of sounds, which is empty until the catalogue has been read.
+  static void Init(cMain& main, Function<XmlNode()> list);
 
   static void GetSpellSound(cMain& main, const QString& spell, const QString& stage, OnSound onSound);
   static void GetModelSound(cMain& main, const QString& code, const QString& action, OnSound onSound);

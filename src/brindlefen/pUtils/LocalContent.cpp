@@ -1,8 +1,8 @@
 #include "brindlefen/pUtils/LocalContent.h"
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pUtils/cDownloader.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUpdateMobileContent.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pUtils/cZip.h"

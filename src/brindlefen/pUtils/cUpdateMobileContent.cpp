@@ -2,9 +2,9 @@
 
 #include "brindlefen/Settings.h"
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pUtils/LocalContent.h"
 #include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Guard.h"

@@ -2,12 +2,13 @@
 
 #include <QDateTime>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/cGameOptions.h"
-#include "brindlefen/pUtils/cHorse.h"
+#include "brindlefen/cMain.h"
+#include "brindlefen/pUtils/cGameOptions.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/PerRun.h"
 #include "platform/base/Random.h"
+#include "platform/display/Filter.h"
 #include "platform/net/Url.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/system/Browser.h"
@@ -16,17 +17,16 @@
 
 namespace {
 
-constexpr double LABEL_WIDTH = 800;
-
 struct Environment {
   WeakRef<cMain> main;
   int socialNetworkType = cUtils::SOCIAL_NETWORK_TYPE_UNDEFINED;
   double serverTime = 0;
   double serverTimeDifference = 0;
   Modifiers stickyKeys;
-  WeakRef<cTextF> startUpLabel;
   Callback<const Value&, bool> battleViewer;
   Callback<const Value&> innerDemo;
+  Callback<cMain&, const QString&> preLoaderView;
+  Callback<cMain&> storeRefusedView;
 };
 
 Environment& State() { return PerRun<Environment>(); }
@@ -104,16 +104,9 @@ bool cUtils::IsClientDateBetween(const QDateTime& start, const QDateTime& finish
 int cUtils::mt_rand(int min, int max) { return Random::Shared().Between(min, max); }
 
 void cUtils::PreLoader(cMain& main, const QString& title, double total, double loaded) {
-  WeakRef<cTextF>& label = State().startUpLabel;
-  if (!label || !label->IsOnStage()) {
-    const Ref<Container> holder = New<Container>();
-    holder->SetName("PreLoader");
-    label = holder->AddChild(New<cTextF>(
-        {.type = cTextF::TEXT_TYPE_SIMPLE, .width = LABEL_WIDTH, .align = Align::Center, .name = "PreLoaderLabel"}));
-    main.AddChild(holder, (main.SCREEN_WIDTH / main.SCALE_FACTOR - LABEL_WIDTH) / 2, main.GetHorse()->Bottom());
-  }
   const double percent = std::ceil(100 * loaded / total);
-  label->SetHtml(std::isfinite(total) && std::isfinite(percent) ? title + ": " + NumberText(percent) + u'%' : title);
+  State().preLoaderView(
+      main, std::isfinite(total) && std::isfinite(percent) ? title + ": " + NumberText(percent) + u'%' : title);
 }
 
 Filters cUtils::GetNamedFilters() { return ItemGlow(0xFFFF00); }
@@ -124,11 +117,7 @@ bool cUtils::UpdateLSO(const QString& name, const Value& store) {
   const auto result = Services::Store().Write(name, store, [](bool isAllowed) {
     cGameOptions::SetOptions("save", {{"saveLSO", isAllowed}});
   });
-  if (result == KeyValueStore::Result::Failed) {
-    cDialog::ShowDialog(GetMain(), {.text = _(nullptr, "Сохранение в локальное хранилище запрещено..."),
-                                    .buttons = cDialog::BUTTON_OK,
-                                    .name = "storeRefused"});
-  }
+  if (result == KeyValueStore::Result::Failed) State().storeRefusedView(GetMain());
   return result == KeyValueStore::Result::Done;
 }
 
@@ -153,5 +142,9 @@ void cUtils::OpenInnerDemo(cMain&, const Value& params) { State().innerDemo(para
 void cUtils::SetBattleViewer(Callback<const Value&, bool> watch) { State().battleViewer = std::move(watch); }
 
 void cUtils::SetInnerDemo(Callback<const Value&> open) { State().innerDemo = std::move(open); }
+
+void cUtils::SetPreLoaderView(Callback<cMain&, const QString&> show) { State().preLoaderView = std::move(show); }
+
+void cUtils::SetStoreRefusedView(Callback<cMain&> show) { State().storeRefusedView = std::move(show); }
 
 void cUtils::OpenHTMLWindow(cMain&, const QString& url, const QString&, const Rect&) { Browser::Open(url); }

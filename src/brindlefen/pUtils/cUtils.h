@@ -61,6 +61,10 @@ class cUtils {
   // demonstration battle; each does nothing until the feature that owns it has handed itself in.
   static void SetBattleViewer(Callback<const Value&, bool> watch);
   static void SetInnerDemo(Callback<const Value&> open);
+  // What shows the start-up label's text, and what tells the player that the store refused a write; each does nothing
+  // until the kit's part has been handed in at the start.
+  static void SetPreLoaderView(Callback<cMain&, const QString&> show);
+  static void SetStoreRefusedView(Callback<cMain&> show);
   // In the system's browser, which has its own title and bounds.
   static void OpenHTMLWindow(cMain& main, const QString& url, const QString& title = {}, const Rect& bounds = {});
 

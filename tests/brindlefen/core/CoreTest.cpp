@@ -1,12 +1,13 @@
 #include <cmath>
 
-#include "brindlefen/cGate.h"
-#include "brindlefen/cLogWindow.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cGate.h"
+#include "brindlefen/pWire/cLogWindow.h"
 #include "tests/support/ClientTest.h"
+#include "tools/fakes/Fakes.h"
 
 using Core = ClientTest;
 
@@ -73,4 +74,16 @@ TEST_F(Core, WithoutDebuggingNothingIsLogged) {
   Main().GetModuleById("rating")->SendCommand("Quiet");
   client.Settle();
   EXPECT_EQ(Main().GetLog().GetText(), "");
+}
+
+TEST_F(Core, TheStartUpLabelAndARefusedStoreAreShownByTheKit) {
+  Main();
+  cUtils::PreLoader(Main(), "Load texts", 200, 50);
+  client.See("Load texts: 25%", 1);
+  cUtils::PreLoader(Main(), "Load texts");
+  client.See("Load texts", 1);
+
+  Fakes::Get().store.writeResult = KeyValueStore::Result::Failed;
+  EXPECT_FALSE(cUtils::UpdateLSO("options", {{"a", 1}}));
+  client.See(Target::Name("storeRefused"), 1);
 }

@@ -1,6 +1,6 @@
-#include "brindlefen/RequestStats.h"
-#include "brindlefen/cGate.h"
-#include "brindlefen/cLogWindow.h"
+#include "brindlefen/pWire/RequestStats.h"
+#include "brindlefen/pWire/cGate.h"
+#include "brindlefen/pWire/cLogWindow.h"
 #include "platform/system/HostSystem.h"
 #include "tests/support/ClientTest.h"
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "brindlefen/cGate.h"
 #include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pWire/cGate.h"
 #include "platform/base/Html.h"
 #include "platform/net/RealHttp.h"
 #include "platform/storage/Files.h"

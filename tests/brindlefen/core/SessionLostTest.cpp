@@ -1,8 +1,8 @@
 #include <stdexcept>
 
-#include "brindlefen/cModuleBase.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pWire/cModuleBase.h"
 #include "platform/system/FrameMeter.h"
 #include "tests/support/ClientTest.h"
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <optional>
 
-#include "brindlefen/cLogWindow.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/cFuncList.h"
 #include "brindlefen/pUtils/cFuncQueue.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cLogWindow.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Xml.h"
 

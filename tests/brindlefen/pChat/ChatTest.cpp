@@ -1,6 +1,5 @@
 #include <QRegularExpression>
 
-#include "brindlefen/cLogWindow.h"
 #include "brindlefen/pChat/ChatLines.h"
 #include "brindlefen/pChat/ChatText.h"
 #include "brindlefen/pChat/LogLines.h"
@@ -8,6 +7,7 @@
 #include "brindlefen/pChat/cChatTab.h"
 #include "brindlefen/pChat/cLog.h"
 #include "brindlefen/pControls/cTextF.h"
+#include "brindlefen/pWire/cLogWindow.h"
 #include "platform/system/Clipboard.h"
 #include "tests/support/ClientTest.h"
 

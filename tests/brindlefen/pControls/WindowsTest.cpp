@@ -4,7 +4,7 @@
 #include "brindlefen/pControls/cSlider.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "tests/brindlefen/pControls/KitTest.h"
 

@@ -2,7 +2,7 @@
 #include "brindlefen/pGame/battlefield/Reach.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "tests/support/ClientTest.h"
 #include "tools/scenario/Screen.h"
 

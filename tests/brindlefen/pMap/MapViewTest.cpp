@@ -1,4 +1,4 @@
-#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
 #include "brindlefen/pMap/cMap.h"

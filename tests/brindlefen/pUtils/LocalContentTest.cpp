@@ -5,8 +5,8 @@
 
 #include "brindlefen/Settings.h"
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pUtils/LocalContent.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Clock.h"
 #include "platform/net/RealHttp.h"
 #include "platform/storage/Digest.h"

@@ -1,5 +1,5 @@
-#include "brindlefen/cGate.h"
-#include "brindlefen/pUtils/cPointer.h"
+#include "brindlefen/pGraphics/cPointer.h"
+#include "brindlefen/pWire/cGate.h"
 #include "tests/support/GraphicsFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "tools/scenario/TestClient.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cHeroChoice.h"
 #include "brindlefen/pGame/account/cHeroCreate.h"
 #include "brindlefen/pGame/battle/cBattle.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/lobby/cLobby.h"
@@ -16,7 +16,7 @@
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pUtils/cMobileMenu.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "brindlefen/HotKeys.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/HotKeyActions.h"
 
 Value cUser::GetEventNames() const {
   Value names = Value::Record();

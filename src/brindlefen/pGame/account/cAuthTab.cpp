@@ -2,10 +2,10 @@
 
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cAccountForm.h"
+#include "brindlefen/pGame/account/cOAuth2.h"
 #include "brindlefen/pGame/account/cOptionsWindow.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pUtils/cOAuth2.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Sort.h"

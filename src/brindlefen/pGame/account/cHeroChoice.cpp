@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/account/cHeroChoice.h"
 
 #include "brindlefen/pGame/account/AccountUi.h"
-#include "brindlefen/pGame/cGameOptions.h"
-#include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/account/cHeroCreate.h"
 
 #include "brindlefen/pGame/account/AccountUi.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
-#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "platform/base/Numbers.h"
 
 namespace {

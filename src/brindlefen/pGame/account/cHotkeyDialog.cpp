@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/account/cHotkeyDialog.h"
 
 #include "brindlefen/pGame/account/AccountUi.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/display/Stage.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/account/cHotkeysTab.h"
 
-#include "brindlefen/HotKeys.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cOptionsWindow.h"
-#include "brindlefen/pGame/cGameOptions.h"
+#include "brindlefen/pUtils/HotKeyActions.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 cHotkeysTab::cHotkeysTab(cMain& main)
     : cControlBase(main, {.width = cOptionsWindow::TAB_WIDTH, .height = cOptionsWindow::TAB_HEIGHT}) {

@@ -1,11 +1,11 @@
 #include "brindlefen/pGame/account/cMoveHeroWindow.h"
 
-#include "brindlefen/cGate.h"
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cAccountStep.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
-#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pWire/cGate.h"
 
 namespace {
 

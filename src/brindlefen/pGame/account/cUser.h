@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 class cCashWindow;
 class cContactsTab;

@@ -5,10 +5,10 @@
 #include "brindlefen/pGame/battlefield/cBattleObject.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
-#include "brindlefen/pGame/cGameOptions.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cFuncList.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 namespace battle {
 namespace {

@@ -8,9 +8,9 @@
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/battlefield/cServiceUnit.h"
 #include "brindlefen/pGame/battlefield/cSpellSolid.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pSound/cSoundStore.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 // The scene destroys its figures before it ends, so a callback that a figure owns may hold the scene by address.
 namespace battle {

@@ -6,7 +6,7 @@
 #include "brindlefen/pGame/battle/BattleLines.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
 #include "brindlefen/pGame/battlefield/cSpellSolid.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/cFuncList.h"
 #include "platform/display/Bitmap.h"
 

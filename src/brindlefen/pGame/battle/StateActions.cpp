@@ -1,5 +1,6 @@
 // The actions that hand the turn on, count the rounds and change records in place.
 
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGame/battle/BattleActions.h"
 #include "brindlefen/pGame/battle/BattleFigures.h"
 #include "brindlefen/pGame/battle/BattleLines.h"
@@ -12,7 +13,6 @@
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/cFuncList.h"
-#include "brindlefen/pUtils/cMobileMenu.h"
 
 namespace battle {
 namespace {

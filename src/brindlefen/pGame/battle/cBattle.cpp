@@ -14,11 +14,11 @@
 #include "brindlefen/pGame/battle/cBattleResult.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pSound/cSoundStore.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Guard.h"
 
 using namespace battle;

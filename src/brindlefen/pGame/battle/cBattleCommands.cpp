@@ -7,8 +7,8 @@
 #include "brindlefen/pGame/battle/cBattleScene.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
-#include "brindlefen/pGame/cGameOptions.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cTimer.h"
 
 using namespace battle;

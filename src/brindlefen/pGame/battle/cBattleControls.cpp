@@ -1,6 +1,7 @@
 // What the field, the menu and the spell book ask of the module.
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pGame/battle/cBattleMenu.h"
 #include "brindlefen/pGame/battle/cBattleOptions.h"
@@ -11,7 +12,6 @@
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pGame/battlefield/cSpellSolid.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pUtils/cMobileMenu.h"
 
 using namespace battle;
 

@@ -6,8 +6,8 @@
 #include "brindlefen/pControls/cSlider.h"
 #include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pGame/battle/cBattleMenu.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pSound/cSoundStore.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"

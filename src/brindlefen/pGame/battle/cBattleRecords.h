@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
 #include "brindlefen/pGame/battle/BattleCodes.h"
 #include "brindlefen/pGame/battlefield/Hex.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 class cBattleScene;
 

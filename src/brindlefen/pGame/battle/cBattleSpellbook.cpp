@@ -3,10 +3,10 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGame/battle/cBattle.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"
 

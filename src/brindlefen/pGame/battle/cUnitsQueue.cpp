@@ -4,7 +4,7 @@
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/battle/BattleCodes.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/base/Numbers.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pGame/battlefield/cSpellSolid.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pUtils/cPointer.h"
+#include "brindlefen/pGraphics/cPointer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "brindlefen/pGame/graphics/cModel.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Value.h"
 

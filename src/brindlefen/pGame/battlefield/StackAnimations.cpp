@@ -5,7 +5,7 @@
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
 #include "brindlefen/pGame/battlefield/cMissile.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cFuncList.h"
 

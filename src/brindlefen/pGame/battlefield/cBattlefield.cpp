@@ -12,7 +12,7 @@
 #include "brindlefen/pGame/battlefield/cHexLayer.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pGame/battlefield/cSpellSolid.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"

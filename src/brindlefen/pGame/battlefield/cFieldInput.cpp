@@ -9,7 +9,7 @@
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/battlefield/cServiceUnit.h"
 #include "brindlefen/pGame/battlefield/cSpellSolid.h"
-#include "brindlefen/pUtils/cPointer.h"
+#include "brindlefen/pGraphics/cPointer.h"
 #include "platform/base/Numbers.h"
 
 using click::Action;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brindlefen/pGame/battlefield/Hex.h"
-#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGraphics/cModel.h"
 
 class cBattle;
 class cBattlefield;

@@ -1,7 +1,7 @@
 #include "brindlefen/pGame/battlefield/cServiceUnit.h"
 
 #include "brindlefen/pGame/battle/cBattle.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
 #include "brindlefen/pGame/battlefield/cUnit.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cFuncList.h"
 #include "platform/base/Numbers.h"

@@ -2,7 +2,7 @@
 
 #include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pGraphics/cAnimation.h"
 #include "platform/display/Bitmap.h"
 
 namespace {

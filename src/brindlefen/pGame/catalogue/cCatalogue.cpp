@@ -1,11 +1,10 @@
 #include "brindlefen/pGame/catalogue/cCatalogue.h"
 
-#include "brindlefen/pGame/cGameOptions.h"
-#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/Budget.h"
 #include "brindlefen/pUtils/ContentFile.h"
 #include "brindlefen/pUtils/cFuncList.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"
 
@@ -125,10 +124,9 @@ double cCatalogue::GetCharismaPriceUnits(double count, double unitPrice, double 
 }
 
 double cCatalogue::GetMaxUnitCount(double price, double n, double q, double cpc, double cbAlien, double ccAlien) const {
-  const double budget = cpc != 0 ? cpc : main_.Module<cHero>().GetHeroCharisma()["cpc"].Number();
   const double first = GetCharismaPriceUnit(price, n + 1, q, cbAlien, ccAlien);
   return n + LargestAffordableCount(
-                 budget, [=](double count) { return GetCharismaPriceUnits(count, first, q, cbAlien, ccAlien); });
+                 cpc, [=](double count) { return GetCharismaPriceUnits(count, first, q, cbAlien, ccAlien); });
 }
 
 Value cCatalogue::GetPointersDataForButtons(const Value& fractionId) { return HintsOf(BUTTON_HINTS, fractionId); }

@@ -2,8 +2,8 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/display/Bitmap.h"
 
 namespace city {

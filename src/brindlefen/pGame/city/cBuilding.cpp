@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/city/cBuilding.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cAnimation.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
 

@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/city/cBuildingFort.h"
 
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cFortCard.h"
-#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"
 
 namespace {

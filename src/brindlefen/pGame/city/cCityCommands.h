@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 // What the city module can ask of the server, also for the windows of the market, the tavern and the grail.
 class cCityCommands : public cModuleBase {

@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/city/cCityView.h"
 
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/city/cSnow.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Sort.h"
 #include "platform/display/Bitmap.h"
 

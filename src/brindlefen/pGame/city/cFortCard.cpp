@@ -5,7 +5,7 @@
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/city/cUnitStand.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 

@@ -2,7 +2,7 @@
 
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/display/Bitmap.h"
 
 cUnitStand::cUnitStand(cMain& main, const XmlNode& layout, const XmlNode& unit, Callback<> onModelLoaded)

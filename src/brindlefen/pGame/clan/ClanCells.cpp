@@ -3,8 +3,8 @@
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pUtils/cCursor.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 

@@ -1,12 +1,12 @@
 #include "brindlefen/pGame/clan/cClanBanner.h"
 
-#include "brindlefen/cError.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cError.h"
 
 namespace {
 

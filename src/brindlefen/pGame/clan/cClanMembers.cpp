@@ -3,7 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
+#include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"

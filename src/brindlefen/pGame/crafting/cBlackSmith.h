@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "brindlefen/cModuleBase.h"
 #include "brindlefen/pGame/crafting/CraftingRules.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 class cButton;
 class cItemsControll;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pWire/cModuleBase.h"
 #include "platform/base/Value.h"
 
 class cControlBase;

@@ -8,7 +8,7 @@
 #include "brindlefen/pGame/events/cHongVotesTab.h"
 #include "brindlefen/pGame/events/cNewVoteWindow.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "platform/base/Numbers.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "brindlefen/pGame/events/cRoulette.h"
 #include "brindlefen/pGame/events/cToteTab.h"
 #include "brindlefen/pGame/events/cWheelTab.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "platform/base/Numbers.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "brindlefen/pGame/events/EventRules.h"
 #include "brindlefen/pGame/events/EventsUi.h"
 #include "brindlefen/pGame/events/cTote.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
 #include "brindlefen/pGame/info/InfoUi.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cAnimation.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "platform/base/Numbers.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "brindlefen/pControls/cCapture.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cCountWindow.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 

@@ -1,7 +1,7 @@
 #include "brindlefen/pGame/hero/cActionIcon.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 
 void cActionIcon::ShowActionsOnHover() {
   On(Event::ENTER, Weak([this] { ShowOverlays(true); }));

@@ -1,9 +1,9 @@
 #include "brindlefen/pGame/hero/cDailyQuests.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
+#include "brindlefen/pGraphics/cAnimation.h"
 
 namespace {
 

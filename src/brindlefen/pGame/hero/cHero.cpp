@@ -1,10 +1,8 @@
 #include "brindlefen/pGame/hero/cHero.h"
 
-#include "brindlefen/cError.h"
 #include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/HeroDialogs.h"
@@ -15,9 +13,11 @@
 #include "brindlefen/pGame/hero/cTradingPost.h"
 #include "brindlefen/pGame/menu/cInfo.h"
 #include "brindlefen/pGame/trade/cShop.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/EventLink.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pUtils/cGameOptions.h"
+#include "brindlefen/pWire/cError.h"
 #include "platform/base/Html.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/city/cAchievementPartsPanel.h"
 #include "brindlefen/pGame/city/cAltar.h"
 #include "brindlefen/pGame/city/cStorage.h"
@@ -14,6 +13,7 @@
 #include "brindlefen/pGame/lobby/cParty.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 

@@ -3,13 +3,13 @@
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cCountWindow.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cHeroArmyUnit.h"
 #include "brindlefen/pGame/menu/cInfo.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 namespace {
 

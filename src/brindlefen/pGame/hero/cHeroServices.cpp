@@ -1,8 +1,5 @@
-#include "brindlefen/cGate.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/account/cUser.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
-#include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cBagWindow.h"
 #include "brindlefen/pGame/hero/cBookEffectsWindow.h"
@@ -24,7 +21,10 @@
 #include "brindlefen/pGame/hero/cTalismansWindow.h"
 #include "brindlefen/pGame/hero/cTextListWindow.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
+#include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pWire/cGate.h"
 
 // The service windows that the server opens with the hero's actions, other than the item pickers.
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 // The chosen hero as the server sent it. The records are shared: whoever holds one sees later changes, and may make
 // them. Each getter has a fixed answer for a missing field.

@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/hero/cPuzzleWindow.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Clock.h"
 #include "platform/display/Bitmap.h"

@@ -1,9 +1,9 @@
 #include "brindlefen/pGame/hero/cSavedSetBar.h"
 
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Html.h"
 
 namespace {

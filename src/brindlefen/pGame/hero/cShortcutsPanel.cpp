@@ -1,10 +1,10 @@
 #include "brindlefen/pGame/hero/cShortcutsPanel.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cInventoryItem.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 namespace {
 

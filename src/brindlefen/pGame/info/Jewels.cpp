@@ -1,5 +1,5 @@
-#include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

@@ -1,6 +1,6 @@
 #include "brindlefen/pControls/Placement.h"
-#include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"

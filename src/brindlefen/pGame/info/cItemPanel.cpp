@@ -2,8 +2,8 @@
 
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"

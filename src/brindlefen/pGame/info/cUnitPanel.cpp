@@ -1,7 +1,7 @@
 #include "brindlefen/pGame/info/cUnitPanel.h"
 
-#include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

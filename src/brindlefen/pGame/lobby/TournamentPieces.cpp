@@ -4,9 +4,9 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pUtils/cCursor.h"
 #include "brindlefen/pUtils/cTimer.h"
 
 namespace tournament {

@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/lobby/cLobby.h"
 
-#include "brindlefen/cError.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/account/cUser.h"
@@ -13,6 +12,7 @@
 #include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pGame/lobby/cTrainingTab.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cError.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
 #include "brindlefen/pGame/lobby/LobbyRules.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 class cButton;
 class cControlBase;

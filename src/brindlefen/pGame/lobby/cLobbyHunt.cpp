@@ -2,9 +2,9 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/lobby/cLobby.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/display/Bitmap.h"
 
 namespace {

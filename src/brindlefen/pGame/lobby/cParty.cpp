@@ -1,11 +1,11 @@
 #include "brindlefen/pGame/lobby/cParty.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/lobby/PartyRules.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/display/Bitmap.h"
 

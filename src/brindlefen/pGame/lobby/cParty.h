@@ -2,8 +2,8 @@
 
 #include <QSet>
 
-#include "brindlefen/cModuleBase.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 class cControlBase;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
 #include "brindlefen/pGame/lobby/RatingRules.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 class cList;
 class cRatingTab;

@@ -1,12 +1,12 @@
 #include "brindlefen/pGame/lobby/cTournament.h"
 
-#include "brindlefen/cError.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/lobby/cBranchInfoWindow.h"
 #include "brindlefen/pGame/lobby/cTournamentTab.h"
 #include "brindlefen/pGame/lobby/cTournamentsWindow.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pWire/cError.h"
 #include "platform/base/Html.h"
 
 cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {

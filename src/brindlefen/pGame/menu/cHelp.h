@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
 #include "brindlefen/pGame/menu/HelpTree.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 // The help window with its tree of topics, and the window for a single tip.
 class cHelp : public cModuleBase {

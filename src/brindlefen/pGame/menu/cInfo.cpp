@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/menu/cInfo.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/graphics/cAnimation.h"
 #include "brindlefen/pGame/menu/cHeroBox.h"
+#include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 

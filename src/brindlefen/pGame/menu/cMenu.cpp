@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/menu/cMenu.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
-#include "brindlefen/pUtils/cMobileMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 class cButton;
 class cTextF;

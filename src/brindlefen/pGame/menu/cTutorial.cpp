@@ -3,11 +3,11 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cTutorialPanel.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Random.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
-#include "brindlefen/pGame/graphics/cModel.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 

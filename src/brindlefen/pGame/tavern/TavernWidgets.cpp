@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/tavern/TavernWidgets.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/graphics/cFileStore.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"

@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/tavern/cQuest.h"
 
-#include "brindlefen/cError.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -15,6 +14,7 @@
 #include "brindlefen/pMap/cLand.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/EventLink.h"
+#include "brindlefen/pWire/cError.h"
 
 namespace {
 

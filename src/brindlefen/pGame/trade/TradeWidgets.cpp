@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"

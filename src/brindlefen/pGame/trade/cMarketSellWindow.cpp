@@ -5,12 +5,12 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pGame/trade/cMarketBuyWindow.h"
 #include "brindlefen/pGame/trade/cMarketPlace.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brindlefen/cModuleBase.h"
+#include "brindlefen/pWire/cModuleBase.h"
 
 class cShopWindow;
 

@@ -3,7 +3,7 @@
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
-#include "brindlefen/pUtils/cCursor.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "platform/display/Bitmap.h"
 #include "tests/support/ClientTest.h"
 #include "tools/scenario/FieldSetup.h"

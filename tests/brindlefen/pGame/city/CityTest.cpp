@@ -1,5 +1,5 @@
 #include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/graphics/cModel.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "tests/support/ClientTest.h"
 

@@ -1,10 +1,10 @@
 #include <sodium.h>
 
 #include "brindlefen/Settings.h"
-#include "brindlefen/cLogWindow.h"
-#include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pGame/events/AppRules.h"
 #include "brindlefen/pGame/events/cApps.h"
+#include "brindlefen/pUtils/cGameOptions.h"
+#include "brindlefen/pWire/cLogWindow.h"
 #include "platform/storage/Digest.h"
 #include "tests/support/ClientTest.h"
 

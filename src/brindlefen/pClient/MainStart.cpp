@@ -1,0 +1,138 @@
+#include <QDateTime>
+
+#include "brindlefen/Settings.h"
+#include "brindlefen/cMain.h"
+#include "brindlefen/pClient/cStartUp.h"
+#include "brindlefen/pControls/StartUpViews.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pGame/menu/cTutorial.h"
+#include "brindlefen/pSocial/cSocial.h"
+#include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pUtils/cHorse.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/RequestStats.h"
+#include "brindlefen/pWire/cLogWindow.h"
+#include "platform/base/Guard.h"
+#include "platform/display/Stage.h"
+#include "platform/storage/Files.h"
+#include "platform/system/HostPage.h"
+#include "platform/system/HostSystem.h"
+#include "platform/system/Services.h"
+#include "platform/text/TextField.h"
+
+// The main object's start, and its parts that know the modules, the log window and the kit.
+
+namespace {
+
+constexpr Point DESIGN_SIZE{1000, 780};
+constexpr int MOBILE_FRAME_RATE = 16;
+
+const SystemInfo& System() { return Services::System().Info(); }
+
+}  // namespace
+
+cMain::cMain(const Options& options)
+    : systemType_(System().runtimeVersion.left(3)),
+      instanceName_(QDateTime::fromMSecsSinceEpoch(Clock::UnixMs()).toString("HH:mm:ss t")),
+      stats_(std::make_unique<RequestStats>()),
+      log_(New<cLogWindow>(*this)),
+      horse_(New<cHorse>()) {
+  for (Ref<Container>* layer :
+       {&mapLayer_, &mainLayer_, &infoLayer_, &chatLayer_, &dialogLayer_, &appLayer_, &statusLayer_}) {
+    *layer = New<Container>();
+  }
+  if (!options.language.isEmpty()) language = options.language == "en" ? "en" : "ru";
+  SetErrorHandler(Weak([this](const QString& error) { LogError(error); }));
+  On(Event::ADDED_TO_STAGE, Weak([this] {
+       Off(Event::ADDED_TO_STAGE);
+       MeasureScreen();
+       AddChild(horse_, (SCREEN_WIDTH / SCALE_FACTOR - horse_->Width()) / 2, 650);
+       Start();
+     }));
+}
+
+cMain::~cMain() = default;
+
+void cMain::Start() {
+  Services::System().LockLandscape();
+  Stage::Get().SetDesignSize(WINDOW_WIDTH + CHAT_WIDTH + MOBILE_MENU_WIDTH, WINDOW_HEIGHT);
+  Stage::Get().SetFrameRate(Settings::Get().frameRate);
+  AttachGestures();
+  AllowTextPictures();
+  cUtils::Init(*this);
+  cUtils::SetPreLoaderView(ShowStartUpLabel);
+  cUtils::SetStoreRefusedView(ShowStoreRefused);
+  cUtils::SetSocialNetworkType(System().pageParameters);
+  cUtils::IsInPage() ? StartInPage() : StartAsApplication();
+}
+
+void cMain::StartInPage() {
+  const Value page = System().pageParameters;
+  if (Services::Page().IsAvailable()) Services::Page().Fit("main", DESIGN_SIZE, DESIGN_SIZE);
+  if (cStartUp::IsPageSmall(page)) SetScaleMode(true);
+  Configure(true);
+  // Through the event loop, so that the adapter is known by the time the queue runs.
+  social_ = MakeSocial(*this, Weak([this] { Clock::Post(Weak([this] { New<cStartUp>(*this)->Init(); })); }));
+}
+
+void cMain::StartAsApplication() {
+  Stage& stage = Stage::Get();
+  stage.SetScaleMode(Stage::ScaleMode::Fit);
+  if (IsOnMobile()) {
+    stage.SetAnchoredTopLeft(true);
+    stage.SetLowQuality(true);
+    stage.SetFrameRate(MOBILE_FRAME_RATE);
+  }
+  Services::System().KeepAwake();
+  Configure(false);
+  const QString folder = System().storageFolder;
+  Debug("Storage Directory: " + folder + ". Space available: " + cUtils::GetSeparatedText(files::FreeSpace(folder)));
+  New<cStartUp>(*this)->Init();
+}
+
+cMenu* cMain::GetMenu() const { return FindModule<cMenu>(); }
+
+const Ref<cTutorial>& cMain::GetTutorial() {
+  if (!tutorial_) tutorial_ = New<cTutorial>(*this);
+  return tutorial_;
+}
+
+// Texts come from the server and from players, so their pictures may come only from the game's own places.
+void cMain::AllowTextPictures() {
+  TextField::SetPictureLoader(Weak([this](const QString& address, Callback<const Picture&> onLoaded) {
+    const bool isRelative = !address.contains(u':') && !address.startsWith("//");
+    const QString url = isRelative ? GetImagesRoot() + address : address;
+    QStringList roots{GetServerRoot(), GetImagesRoot()};
+    for (const QString& host : Settings::Get().siteHosts)
+      roots << "http://" + host + "/"
+            << "https://" + host + "/";
+    if (std::ranges::none_of(roots, [&url](const QString& root) { return url.startsWith(root); })) return;
+    cFileLoader::Load(url, {.onSuccess = Unowned([onLoaded](const LoadedFile& file) { onLoaded(file.picture); }),
+                            .dataFormat = cFileLoader::DataFormat::Binary});
+  }));
+}
+
+bool cMain::mobileCtrlKey() const { return cUtils::ctrlKey(); }
+
+bool cMain::mobileAltKey() const { return cUtils::altKey(); }
+
+bool cMain::mobileShiftKey() const { return cUtils::shiftKey(); }
+
+void cMain::WriteLogLine(const QString& text) {
+  const cHero* hero = FindModule<cHero>();
+  const QString name = hero ? hero->GetHeroName() : QString();
+  Debug(instanceName_ + ": " + (name.isEmpty() ? "<no hero>" : name) + ": " + text);
+}
+
+void cMain::AppendLogText(const QString& text) { log_->Append(text); }
+
+void cMain::ShowLogText() { log_->Toggle(); }
+
+void cMain::ClearLogText() { log_->Clear(); }
+
+void cMain::SetScaleMode(bool scale) {
+  if (IsOnMobile() || !Services::Page().IsAvailable()) return;
+  Services::Page().Fit("main", scale ? Point(200, 200) : DESIGN_SIZE, scale ? Point(2000, 2000) : DESIGN_SIZE);
+  Stage::Get().SetScaleMode(scale ? Stage::ScaleMode::Fit : Stage::ScaleMode::None);
+}

@@ -1,0 +1,129 @@
+// The end of the main object's start: its layers and its modules.
+
+#include <QRegularExpression>
+
+#include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pClient/HotKeys.h"
+#include "brindlefen/pClient/cCache.h"
+#include "brindlefen/pClient/cStat.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cMobileMenu.h"
+#include "brindlefen/pDemo/cDemo.h"
+#include "brindlefen/pGame/account/cUser.h"
+#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/pGame/city/cCity.h"
+#include "brindlefen/pGame/clan/cClan.h"
+#include "brindlefen/pGame/crafting/cBlackSmith.h"
+#include "brindlefen/pGame/crafting/cGrail.h"
+#include "brindlefen/pGame/events/cApps.h"
+#include "brindlefen/pGame/events/cGamesManager.h"
+#include "brindlefen/pGame/events/cHong.h"
+#include "brindlefen/pGame/events/cTote.h"
+#include "brindlefen/pGame/fortress/cFortress.h"
+#include "brindlefen/pGame/fortress/cMine.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pGame/lobby/cLobby.h"
+#include "brindlefen/pGame/lobby/cParty.h"
+#include "brindlefen/pGame/lobby/cStatistic.h"
+#include "brindlefen/pGame/lobby/cTournament.h"
+#include "brindlefen/pGame/menu/cHelp.h"
+#include "brindlefen/pGame/menu/cInfo.h"
+#include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pGame/menu/cStatus.h"
+#include "brindlefen/pGame/tavern/cQuest.h"
+#include "brindlefen/pGame/tavern/cTavern.h"
+#include "brindlefen/pGame/trade/cAuction.h"
+#include "brindlefen/pGame/trade/cShop.h"
+#include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pUtils/cGameOptions.h"
+#include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/cLogWindow.h"
+#include "platform/system/FrameMeter.h"
+#include "platform/system/HostSystem.h"
+#include "platform/system/InstanceChannel.h"
+#include "platform/system/Services.h"
+
+namespace {
+
+constexpr auto INSTANCE_CHANNEL = "_BrindlefenClient";
+constexpr auto INSTANCE_METHOD = "BrindlefenClientCheckMethod";
+
+}  // namespace
+
+template <class... Modules>
+void cMain::AddModules() {
+  const auto add = [this](const QString& id, const Ref<cModuleBase>& module) {
+    module->EnumerateActions();
+    modules_[id] = module;
+  };
+  (add(Modules::ID, New<Modules>(*this, Modules::ID)), ...);
+}
+
+void cMain::AddCacheModule() { AddModules<cCache>(); }
+
+void cMain::OnFinishInit() {
+  module_type = "main";
+  Dispatch(FINISH);
+  SetScaleMode(cGameOptions::GetOption("settings", "clientScale").Truthy());
+  ApplyDebugOverride();
+  if (const Ref<DisplayObject> label = ChildByName("PreLoader")) label->Destroy();
+
+  AttachKeyboard(*this);
+  monitor_ = New<FrameMeter>({});
+  log_->AttachTo(*monitor_);
+  BuildLayersAndModules();
+  Draw().AddRect({0, 0, WINDOW_WIDTH + CHAT_WIDTH, WINDOW_HEIGHT}, Fill::Solid(0x000000));
+
+  TrackPageGoogle("main/from/" + GetProtocolType());
+  Debug("Sandbox type: application, IsImagesRootRemote: " + Value(IsRemoteImagesRoot()).Text());
+  IsCheckLC() ? CheckSingleInstance() : Module<cUser>().CommandCheckSession(true, true);
+}
+
+void cMain::ApplyDebugOverride() {
+  static const QRegularExpression option("debug=([1-9])");
+  const QString level = option.match(Services::System().Info().ownAddress).captured(1);
+  if (level.isEmpty()) return;
+  Log("Переписали debug: " + level);
+  SetConfigData("debug", level);
+}
+
+void cMain::BuildLayersAndModules() {
+  AddChild(mapLayer_, 0, TOP_HEIGHT);
+  AddChild(mainLayer_, 0, TOP_HEIGHT);
+  menuLayer_ = AddChild(New<cControlBase>(*this));
+  AddChild(infoLayer_);
+  AddModules<cInfo>();
+  dialogLayer_->SetName("dialog");
+  dialogLayer_->SetClip(Rect(0, 0, WINDOW_WIDTH + CHAT_WIDTH, WINDOW_HEIGHT + TOP_HEIGHT));
+  AddChild(chatLayer_);
+
+  AddModules<cStat, cUser, cCity, cHero, cMenu>();
+  if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_EXIT);
+  if (IsOnMobile()) {
+    mobileMenu_ = New<cMobileMenu>(
+        *this, cMobileMenu::Options{.width = MOBILE_MENU_WIDTH, .height = MOBILE_MENU_HEIGHT},
+        cMobileMenu::Sources{.keyNames = Weak([this] { return Module<cUser>().GetEventNames(); }),
+                             .mainMenu = Weak([this] { return Module<cMenu>().GetMobileMenuSprite(); })});
+    AddChild(New<Container>(), WINDOW_WIDTH + CHAT_WIDTH, 0)->AddChild(mobileMenu_);
+  }
+  AddModules<cStatus, cBattle, cLobby, cShop, cMessageBar, cChat, cMap, cStatistic, cParty, cFortress, cClan, cHeroData,
+             cAuction, cTournament, cQuest, cHelp, cBlackSmith, cMine, cApps, cTavern, cTote, cGrail, cHong,
+             cGamesManager>();
+  cUtils::SetInnerDemo(Weak([this](const Value& params) { New<cDemo>(*this, params)->Start(); }));
+}
+
+void cMain::CheckSingleInstance() {
+  Services::Instances().Send(INSTANCE_CHANNEL, INSTANCE_METHOD, instanceName_, Weak([this](bool isDelivered) {
+                               if (isDelivered) {
+                                 ui::Message(*this, _(this, "Brindlefen уже запущен на этом компьютере"));
+                                 return;
+                               }
+                               Services::Instances().Listen(INSTANCE_CHANNEL, INSTANCE_METHOD,
+                                                            Weak([this](const QString& name) {
+                                                              Log("Instance with name " + name + " try connect to me!");
+                                                            }));
+                               Module<cUser>().CommandCheckSession(true, true);
+                             }));
+}

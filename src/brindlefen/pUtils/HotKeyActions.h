@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/base/Callback.h"
+
+class cMain;
+
+// Something that a key combination, or the side menu's quick list, can do.
+struct HotKeyAction {
+  QString name;
+  QString combination;  // by default
+  bool isInQuickList;   // by default
+  int quickListPlace;
+  QString label;  // untranslated
+  Callback<cMain&> run;
+};
+
+// In the order of the options window's list. The client's start-up, which knows what each action reaches, makes it.
+const std::vector<HotKeyAction>& GetHotKeyActions();

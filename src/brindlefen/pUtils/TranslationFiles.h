@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/base/Callback.h"
+
+class cMain;
+
+// Loads the locale's two files of translations from `root` into the translators' store, showing the progress on the
+// start-up label. Calls back once, whatever becomes of the two files.
+void LoadTranslation(const QString& locale, Callback<> done, const QString& root, cMain& main);
