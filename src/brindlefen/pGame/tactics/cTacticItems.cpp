@@ -73,23 +73,37 @@ Ref<cControlBase> cTacticItems::MakeOfferPanel(const Value& tids) {
   }
   const auto panel = New<cTabPanel>(main_, {.box = {.width = PANEL_WIDTH, .height = PANEL_HEIGHT}});
   int first = -1;
+  std::vector<std::size_t> shownTypes;
   for (std::size_t g = 0; g < std::size(GROUPS); ++g) {
     Ref<cControlBase> content = New<cControlBase>(main_);
     if (!grouped[g].empty()) {
       if (first < 0) first = static_cast<int>(g);
       const auto types = New<cTabPanel>(main_, {.box = {.width = PANEL_WIDTH - 20, .height = PANEL_HEIGHT - 70},
                                                 .button_width = static_cast<double>(GROUPS[g].buttonWidth)});
-      for (const auto& [type, items] : grouped[g]) {
-        types->AddTab({.name = __("itemtype::name::" + QString::number(type)), .content = MakeTypeGrid(items)});
+      shownTypes.push_back(typeTabs_.size());
+      for (int id = 0; const auto& [type, items] : grouped[g]) {
+        const std::size_t index = typeTabs_.size();
+        typeTabs_.push_back({.panel = types, .id = id++, .items = items});
+        types->AddTab({.name = __("itemtype::name::" + QString::number(type)),
+                       .content = New<cControlBase>(main_),
+                       .callBack = Weak([this, index] { ShowTypeGrid(index); })});
       }
       types->ShowTab(0);
       content = types;
     }
     panel->AddTab({.name = _(this, GROUPS[g].title), .content = content});
   }
-  // Each cell has set its own mark as it was made.
+  // The cells of the types shown first are made now, with the marks of the doll as it is at opening.
+  MarkWaiting();
+  for (const std::size_t index : shownTypes) ShowTypeGrid(index);
   panel->ShowTab(std::max(first, 0));
   return panel;
+}
+
+void cTacticItems::ShowTypeGrid(std::size_t index) {
+  TypeTab& tab = typeTabs_.at(index);
+  if (std::exchange(tab.isMade, true)) return;
+  if (const auto panel = tab.panel.Lock()) panel->SetTabContent(tab.id, MakeTypeGrid(tab.items));
 }
 
 Ref<cControlBase> cTacticItems::MakeTypeGrid(const std::vector<int>& items) {
@@ -101,8 +115,8 @@ Ref<cControlBase> cTacticItems::MakeTypeGrid(const std::vector<int>& items) {
     const auto cell =
         grid->Add<cInventoryItem>({.art = {{"tid", tid}, {"c", 1}},
                                    .doll = doll_,
-                                   .actions = {cInventoryItem::ITEM_ACTION_ON},
                                    .onAction = Weak([this, tid](const cInventoryItem::Request&) { PutOn(tid); })});
+    if (waitingMarks_.contains(tid)) cell->OfferAction(cInventoryItem::ITEM_ACTION_ON);
     cell->MoveTo(at.x + 8, at.y);
     offered_.push_back(cell);
     const auto price = ui::Mini(*grid, Grouped(data["@TP"].Text()));
@@ -157,6 +171,16 @@ void cTacticItems::TakeOff(int slot, double price, bool wornAtOpening) {
 
 void cTacticItems::RefreshMarks() {
   for (const auto& cell : offered_) cell->SetActionOn(cInventoryItem::ITEM_ACTION_ON);
+  MarkWaiting();
+}
+
+void cTacticItems::MarkWaiting() {
+  for (const TypeTab& tab : typeTabs_) {
+    if (tab.isMade) continue;
+    for (const int tid : tab.items) {
+      if (cInventoryItem::FitsOnDoll(main_.GetData()->Item(tid), *doll_)) waitingMarks_.insert(tid);
+    }
+  }
 }
 
 void cTacticItems::ShowBudgetRow() {

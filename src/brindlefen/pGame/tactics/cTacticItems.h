@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "brindlefen/pGame/tactics/cTacticEditor.h"
@@ -7,6 +8,7 @@
 
 class cDoll;
 class cInventoryItem;
+class cTabPanel;
 class cTacticHero;
 
 // The Artifacts tab: artifacts bought with points at a flat price each and worn on the paper doll.
@@ -16,11 +18,13 @@ class cTacticItems : public cTacticEditor {
 
  private:
   Ref<cControlBase> MakeOfferPanel(const Value& tids);
+  void ShowTypeGrid(std::size_t index);
   Ref<cControlBase> MakeTypeGrid(const std::vector<int>& items);
   void PutOn(const Value& tid);
   void Wear(const Value& art, double price);
   void TakeOff(int slot, double price, bool wornAtOpening);
   void RefreshMarks();
+  void MarkWaiting();
   void ShowBudgetRow();
   void Save() override;
   void Clear() override;
@@ -29,4 +33,15 @@ class cTacticItems : public cTacticEditor {
   double itemsSpend_;
   Ref<cDoll> doll_;
   std::vector<Ref<cInventoryItem>> offered_;
+
+  // A type's cells are made when its tab is first shown, as most of the artefacts on offer never are. Until then the
+  // put-on marks that its cells would have been given are kept by type id, so that they come out the same.
+  struct TypeTab {
+    WeakRef<cTabPanel> panel;
+    int id = 0;
+    std::vector<int> items;
+    bool isMade = false;
+  };
+  std::vector<TypeTab> typeTabs_;
+  std::set<int> waitingMarks_;
 };
