@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "brindlefen/pControls/RowsInView.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "platform/base/Numbers.h"
@@ -151,12 +152,7 @@ void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow) {
 
   lazy_ = std::make_unique<LazyRows>(
       LazyRows{.makeRow = std::move(makeRow), .made = std::vector<bool>(count), .left = count});
-  // What comes into sight is made at once; the rows a view away on either side are made ahead at the next frame.
-  lazy_->onStage = Listen(Event::ADDED_TO_STAGE, Weak([this] { MakeShownRows(0); }));
-  lazy_->onScroll = Listen(Event::SCROLL, Weak([this] { MakeShownRows(0); }));
-  lazy_->onFrame = Listen(Event::FRAME, Weak([this] {
-                            if (IsOnStage()) MakeShownRows(Clip() ? Clip()->height : Height());
-                          }));
+  lazy_->subscriptions = ui::MakeRowsInView(*this, Weak([this](double margin) { MakeShownRows(margin); }));
   if (IsOnStage()) MakeShownRows(0);
 }
 
@@ -201,11 +197,8 @@ void cGrid::AddRow(std::size_t row, double y, const Row& content, const Callback
 void cGrid::MakeShownRows(double margin) {
   if (!lazy_) return;
   const double rowHeight = RowHeight(1);
-  const double top = contentLayer_->Y();
-  const Rect shown = Clip().value_or(Rect(0, 0, Width(), Height()));
-  const int count = static_cast<int>(lazy_->made.size());
-  const int first = std::max(static_cast<int>(std::floor((shown.y - margin - top) / rowHeight)), 0);
-  const int last = std::min(static_cast<int>(std::ceil((shown.Bottom() + margin - top) / rowHeight)), count);
+  const auto [first, last] =
+      ui::RowsInView(*this, contentLayer_->Y(), rowHeight, static_cast<int>(lazy_->made.size()), margin);
   // A row's maker may end the table; what it leaves is then no longer wanted.
   for (int row = first; row < last && lazy_; ++row) {
     if (lazy_->made[row]) continue;

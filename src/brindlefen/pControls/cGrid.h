@@ -95,7 +95,7 @@ class cGrid : public cControlBase {
     Function<Row(int)> makeRow;
     std::vector<bool> made;
     int left = 0;
-    Subscription onStage, onScroll, onFrame;
+    std::vector<Subscription> subscriptions;
   };
   std::unique_ptr<LazyRows> lazy_;
 };
