@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "brindlefen/cMain.h"
+#include "brindlefen/pControls/RowsInView.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
@@ -34,6 +35,8 @@ cItemsControll::cItemsControll(cMain& main, const Options& options)
 cItemsControll::~cItemsControll() = default;
 
 void cItemsControll::TearDown() {
+  lazy_.reset();
+  lazyArea_ = nullptr;
   // Cells that are off the display are no children, and would go on loading.
   for (const auto& cell : options_.items) options_.asBitmap ? cell->Destroy() : cell->Clear();
   cControlBase::TearDown();
@@ -43,6 +46,8 @@ void cItemsControll::TearDown() {
 }
 
 void cItemsControll::SetItems(const Items& items, bool removeOld) {
+  lazy_.reset();
+  if (lazyArea_) std::exchange(lazyArea_, nullptr)->Destroy();
   const Items former = std::exchange(options_.items, items);
   if (removeOld) {
     for (const auto& cell : former) RemoveChild(cell);
@@ -73,6 +78,41 @@ void cItemsControll::SetItems(const Items& items, bool removeOld) {
   if (options_.asBitmap)
     UpdateBitmap(options_.inRow * pitch - options_.indent,
                  rows * (options_.itemHeight + options_.indentY) - options_.indentY);
+}
+
+void cItemsControll::SetLazyItems(int count, Function<Ref<cCommonItem>(int)> makeItem) {
+  SetItems({}, true);
+  if (options_.asBitmap || options_.inRow < 1 || count < 1) return;
+  const int rows = (count + options_.inRow - 1) / options_.inRow;
+  // It stands for the rows not made yet, so that the scroll bar knows how far the list goes.
+  lazyArea_ =
+      Add<cControlBase>({.width = Round(options_.inRow * (options_.itemWidth + options_.indent) - options_.indent),
+                         .height = Round(rows * RowPitch() - options_.indentY)});
+  lazyArea_->IgnoreMouse();
+  lazy_ = std::make_unique<LazyItems>(LazyItems{
+      .makeItem = std::move(makeItem), .count = count, .madeRows = std::vector<bool>(rows), .rowsLeft = rows});
+  lazy_->subscriptions = ui::MakeRowsInView(*this, Weak([this](double margin) { MakeShownRows(margin); }));
+  if (IsOnStage()) MakeShownRows(0);
+}
+
+void cItemsControll::MakeShownRows(double margin) {
+  if (!lazy_) return;
+  const auto [first, last] = ui::RowsInView(*this, 0, RowPitch(), static_cast<int>(lazy_->madeRows.size()), margin);
+  const double pitch = options_.itemWidth + options_.indent;
+  // A cell's maker may end the list; what it leaves is then no longer wanted.
+  for (int row = first; row < last && lazy_; ++row) {
+    if (lazy_->madeRows[row]) continue;
+    lazy_->madeRows[row] = true;
+    for (int index = row * options_.inRow; lazy_ && index < std::min((row + 1) * options_.inRow, lazy_->count);
+         ++index) {
+      const Ref<cCommonItem> cell = lazy_->makeItem(index);
+      if (!lazy_ || !cell) continue;
+      options_.items.push_back(cell);
+      AddChild(cell, Round((index % options_.inRow) * pitch), Round(row * RowPitch()));
+      if (options_.selectFirstItem && !current_) SetFocusItem(cell);
+    }
+    if (lazy_ && --lazy_->rowsLeft == 0) lazy_.reset();
+  }
 }
 
 void cItemsControll::UpdateBitmap(double width, double height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "brindlefen/pControls/cCommonItem.h"
 
@@ -34,6 +35,10 @@ class cItemsControll : public cControlBase {
 
   // The current cell stays. The old cells are taken off when asked, never destroyed.
   void SetItems(const Items& items, bool removeOld = false);
+  // The same for a long list in rows, whose cells are made only as their rows come into the clip rectangle through
+  // which it is scrolled (ui::Scroll), so that it opens as fast as a short one. Every cell is as high as itemHeight,
+  // the list takes the size of all its rows at once, and GetItems holds only the cells made so far. Not in bitmap mode.
+  void SetLazyItems(int count, Function<Ref<cCommonItem>(int)> makeItem);
   // Selects the cell, or none. The frame type counts in bitmap mode only.
   void SetFocusItem(const Ref<cCommonItem>& cell, int frameType = 0, bool runClick = false);
   Value GetCurrentItemData() const;
@@ -52,6 +57,8 @@ class cItemsControll : public cControlBase {
 
  private:
   Ref<cCommonItem> CellAt(Point global, bool forClick) const;
+  double RowPitch() const { return options_.itemHeight + options_.indentY; }
+  void MakeShownRows(double margin);
   void HandleRelease(Event& event);
 
   Options options_;
@@ -59,4 +66,15 @@ class cItemsControll : public cControlBase {
   std::map<QString, Point> positions_;  // in bitmap mode, by the record's id
   Ref<Bitmap> bitmap_;
   WeakRef<cControlBase> selection_;
+
+  // The cells of a lazy list that are still to be made, and what makes them.
+  struct LazyItems {
+    Function<Ref<cCommonItem>(int)> makeItem;
+    int count = 0;
+    std::vector<bool> madeRows;
+    int rowsLeft = 0;
+    std::vector<Subscription> subscriptions;
+  };
+  std::unique_ptr<LazyItems> lazy_;
+  Ref<cControlBase> lazyArea_;
 };
