@@ -73,14 +73,18 @@ Ref<cControlBase> cTacticItems::MakeOfferPanel(const Value& tids) {
   }
   const auto panel = New<cTabPanel>(main_, {.box = {.width = PANEL_WIDTH, .height = PANEL_HEIGHT}});
   int first = -1;
-  std::vector<std::size_t> shownTypes;
+  std::size_t firstType = 0;
   for (std::size_t g = 0; g < std::size(GROUPS); ++g) {
     Ref<cControlBase> content = New<cControlBase>(main_);
+    // A group shows its first type until the player has chosen another there.
+    const std::size_t groupType = typeTabs_.size();
     if (!grouped[g].empty()) {
-      if (first < 0) first = static_cast<int>(g);
+      if (first < 0) {
+        first = static_cast<int>(g);
+        firstType = groupType;
+      }
       const auto types = New<cTabPanel>(main_, {.box = {.width = PANEL_WIDTH - 20, .height = PANEL_HEIGHT - 70},
                                                 .button_width = static_cast<double>(GROUPS[g].buttonWidth)});
-      shownTypes.push_back(typeTabs_.size());
       for (int id = 0; const auto& [type, items] : grouped[g]) {
         const std::size_t index = typeTabs_.size();
         typeTabs_.push_back({.panel = types, .id = id++, .items = items});
@@ -91,11 +95,14 @@ Ref<cControlBase> cTacticItems::MakeOfferPanel(const Value& tids) {
       types->ShowTab(0);
       content = types;
     }
-    panel->AddTab({.name = _(this, GROUPS[g].title), .content = content});
+    panel->AddTab(
+        {.name = _(this, GROUPS[g].title),
+         .content = content,
+         .callBack = grouped[g].empty() ? Callback<>() : Weak([this, groupType] { ShowTypeGrid(groupType); })});
   }
-  // The cells of the types shown first are made now, with the marks of the doll as it is at opening.
+  // The cells of the type shown first are made now, with the marks of the doll as it is at opening.
   MarkWaiting();
-  for (const std::size_t index : shownTypes) ShowTypeGrid(index);
+  if (first >= 0) ShowTypeGrid(firstType);
   panel->ShowTab(std::max(first, 0));
   return panel;
 }
