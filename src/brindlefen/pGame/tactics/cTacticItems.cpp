@@ -64,12 +64,12 @@ cTacticItems::cTacticItems(cMain& main, cTacticHero& owner, const Value& params)
 }
 
 Ref<cControlBase> cTacticItems::MakeOfferPanel(const Value& tids) {
-  std::array<std::map<int, std::vector<int>>, std::size(GROUPS)> grouped;
+  std::array<std::map<int, std::vector<Offer>>, std::size(GROUPS)> grouped;
   for (const Value& id : tids) {
     const XmlNode item = main_.GetData()->Item(id);
     if (!item) continue;
     const int type = item["@SUB_ID"].Int();
-    if (const int group = GroupOf(type); group >= 0) grouped[group][type].push_back(id.Int());
+    if (const int group = GroupOf(type); group >= 0) grouped[group][type].push_back({id.Int(), item});
   }
   const auto panel = New<cTabPanel>(main_, {.box = {.width = PANEL_WIDTH, .height = PANEL_HEIGHT}});
   int first = -1;
@@ -113,14 +113,14 @@ void cTacticItems::ShowTypeGrid(std::size_t index) {
   if (const auto panel = tab.panel.Lock()) panel->SetTabContent(tab.id, MakeTypeGrid(tab.items));
 }
 
-Ref<cControlBase> cTacticItems::MakeTypeGrid(const std::vector<int>& items) {
+Ref<cControlBase> cTacticItems::MakeTypeGrid(const std::vector<Offer>& items) {
   const auto grid = New<cControlBase>(main_, {.width = 6 * CELL});
   int index = 0;
-  for (const int tid : items) {
-    const XmlNode data = main_.GetData()->Item(tid);
+  for (const auto& [tid, data] : items) {
     const Point at{(index % 6) * CELL, (index / 6) * (CELL + 16)};
     const auto cell =
         grid->Add<cInventoryItem>({.art = {{"tid", tid}, {"c", 1}},
+                                   .itemData = data,
                                    .doll = doll_,
                                    .onAction = Weak([this, tid](const cInventoryItem::Request&) { PutOn(tid); })});
     if (waitingMarks_.contains(tid)) cell->OfferAction(cInventoryItem::ITEM_ACTION_ON);
@@ -184,8 +184,8 @@ void cTacticItems::RefreshMarks() {
 void cTacticItems::MarkWaiting() {
   for (const TypeTab& tab : typeTabs_) {
     if (tab.isMade) continue;
-    for (const int tid : tab.items) {
-      if (cInventoryItem::FitsOnDoll(main_.GetData()->Item(tid), *doll_)) waitingMarks_.insert(tid);
+    for (const auto& [tid, data] : tab.items) {
+      if (cInventoryItem::FitsOnDoll(data, *doll_)) waitingMarks_.insert(tid);
     }
   }
 }

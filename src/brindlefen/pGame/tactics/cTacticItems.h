@@ -5,6 +5,7 @@
 
 #include "brindlefen/pGame/tactics/cTacticEditor.h"
 #include "platform/base/Value.h"
+#include "platform/base/Xml.h"
 
 class cDoll;
 class cInventoryItem;
@@ -19,7 +20,12 @@ class cTacticItems : public cTacticEditor {
  private:
   Ref<cControlBase> MakeOfferPanel(const Value& tids);
   void ShowTypeGrid(std::size_t index);
-  Ref<cControlBase> MakeTypeGrid(const std::vector<int>& items);
+  // An artefact on offer, with its descriptor.
+  struct Offer {
+    int tid;
+    XmlNode data;
+  };
+  Ref<cControlBase> MakeTypeGrid(const std::vector<Offer>& items);
   void PutOn(const Value& tid);
   void Wear(const Value& art, double price);
   void TakeOff(int slot, double price, bool wornAtOpening);
@@ -39,7 +45,7 @@ class cTacticItems : public cTacticEditor {
   struct TypeTab {
     WeakRef<cTabPanel> panel;
     int id = 0;
-    std::vector<int> items;
+    std::vector<Offer> items;
     bool isMade = false;
   };
   std::vector<TypeTab> typeTabs_;
