@@ -41,7 +41,7 @@ class cTacticItems : public cTacticEditor {
   std::vector<Ref<cInventoryItem>> offered_;
 
   // A type's cells are made when its tab is first shown, as most of the artefacts on offer never are. Until then the
-  // put-on marks that its cells would have been given are kept by type id, so that they come out the same.
+  // put-on marks that its cells would have been given are kept for each artefact, so that they come out the same.
   struct TypeTab {
     WeakRef<cTabPanel> panel;
     int id = 0;
