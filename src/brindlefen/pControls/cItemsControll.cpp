@@ -110,6 +110,18 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
     AddChild(cell, place.x, place.y);
     --left;
   }
+  // As with cells given at once, the first is chosen when the grid asks for it: it is made now.
+  if (options_.selectFirstItem && !current_ && count > 0) {
+    if (!options_.items[0]) {
+      if (const Ref<cCommonItem> first = makeCell(0)) {
+        options_.items[0] = first;
+        const Point place = PlaceOf(0);
+        AddChild(first, place.x, place.y);
+        --left;
+      }
+    }
+    if (options_.items[0]) SetFocusItem(options_.items[0]);
+  }
   if (left == 0) return;
 
   lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});

@@ -152,6 +152,37 @@ TEST_F(Lists, ALongGridMakesOnlyTheRowsThatComeIntoView) {
   EXPECT_EQ(std::ranges::count(made, 50), 0);
 }
 
+TEST_F(Lists, ALongItemGridMakesOnlyTheCellsWhoseRowsComeIntoView) {
+  std::vector<int> made;
+  const auto grid = New<cItemsControll>(
+      Main(),
+      {.itemWidth = 40, .itemHeight = 40, .indentY = 5, .inRow = 3, .selectable = true, .OnClick = NoteId("click")});
+  grid->SetLazyItems(31, {}, client.Weak([this, &made](int index) {
+    made.push_back(index);
+    return Cell({{"id", index}, {"tid", 5}, {"c", index}});
+  }));
+  ui::Scroll(*panel, grid, 85);
+  // Two rows are in view; the last row holds one cell.
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(grid->GetCurrentItemData()["id"], 0);
+  client.Wait(100);
+  EXPECT_EQ(made.size(), 12);
+
+  client.Drag(Target::Picture("scroll/slider"), Point(150, 400));
+  client.See("30");
+  client.NotSee("15");
+  client.Click("30");
+  EXPECT_EQ(Notes(), "click30");
+  EXPECT_EQ(grid->GetCurrentItemData()["id"], 30);
+  EXPECT_EQ(std::ranges::count(made, 15), 0);
+
+  // Cells that are given at once replace the lazy ones and what was left of them.
+  grid->SetItems({Cell({{"id", 99}, {"tid", 5}, {"c", 99}})}, true);
+  client.Wait(100);
+  EXPECT_EQ(std::ranges::count(made, 15), 0);
+  EXPECT_EQ(grid->GetItems().size(), 1);
+}
+
 TEST_F(Lists, AWideCellScrollsItsContent) {
   const auto wide = New<cControlBase>(Main(), {.width = 300, .height = 20});
   panel->Add<cGrid>({.objects = {{wide}}, .columnsWidth = {200}})->ShowGrid();

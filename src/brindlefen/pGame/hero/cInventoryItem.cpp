@@ -136,19 +136,22 @@ void cInventoryItem::ShowMagnifier(bool show) {
 }
 
 void cInventoryItem::SetActionOn(int code) {
+  if (code == ITEM_ACTION_ON && !(options_.doll && FitsOnDoll(itemData_, *options_.doll.Lock()))) return;
+  OfferAction(code);
+}
+
+void cInventoryItem::OfferAction(int code) {
   if (!IsActionCode(code)) return;
   const ItemAction& action = ACTIONS.at(code);
   if (action.forbiddenBy && itemData_[action.forbiddenBy].Text() == "f") return;
-  if (code != ITEM_ACTION_ON || FitsOnDoll()) Offer(code, action.look);
+  Offer(code, action.look);
 }
 
-bool cInventoryItem::FitsOnDoll() const {
-  const auto doll = options_.doll.Lock();
-  if (!doll) return false;
-  const auto isEmpty = [&](int slot) { return doll->CheckSlotIsEmpty(slot); };
-  const std::vector<int> targets = NumberList(itemData_["@SLOTS"]);
-  return std::all_of(blockSlots_.begin(), blockSlots_.end(), isEmpty) &&
-         std::any_of(targets.begin(), targets.end(), isEmpty);
+bool cInventoryItem::FitsOnDoll(const XmlNode& itemData, const cDoll& doll) {
+  const auto isEmpty = [&](int slot) { return doll.CheckSlotIsEmpty(slot); };
+  const std::vector<int> blocks = NumberList(itemData["@BLOCKS"]);
+  const std::vector<int> targets = NumberList(itemData["@SLOTS"]);
+  return std::all_of(blocks.begin(), blocks.end(), isEmpty) && std::any_of(targets.begin(), targets.end(), isEmpty);
 }
 
 void cInventoryItem::DecorateOverlay(int code, DisplayObject& overlay) {

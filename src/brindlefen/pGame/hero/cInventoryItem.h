@@ -49,6 +49,11 @@ class cInventoryItem : public cActionIcon {
 
   // Offers the action when the descriptor and the doll allow it. Nothing is ever taken back.
   void SetActionOn(int code);
+  // Offers the action when the descriptor allows it, whatever the doll holds.
+  void OfferAction(int code);
+  // Whether an item of that type could go on the doll now: no slot that it blocks holds anything, and one of its slots
+  // is empty.
+  static bool FitsOnDoll(const XmlNode& itemData, const cDoll& doll);
   const std::vector<int>& GetBlockSlots() const { return blockSlots_; }
   Value GetSlot() const { return art_["s"]; }
   Value GetTid() const { return art_["tid"]; }
@@ -63,7 +68,6 @@ class cInventoryItem : public cActionIcon {
   void AddCountLabel(int position);
   void AddMagnifier();
   void ShowMagnifier(bool show);
-  bool FitsOnDoll() const;
   void HighlightSlots(bool value);
 
   void HandlePress(Event& event);

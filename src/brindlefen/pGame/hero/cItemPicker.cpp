@@ -42,19 +42,17 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
   if (options.closeButton) ui::CenterX(*title, width);
   if (options.closeButton) ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - ui::OK_BUTTON_WIDTH, 0});
 
-  cItemsControll::Items cells;
-  int number = 0;
+  // The records are taken as the window opens; a long list's cells are made as they scroll into view.
+  std::vector<Value> records;
   for (const Value& art : options.items) {
-    cells.push_back(MakeCell(options.record ? options.record(art, number) : Record(art)));
-    ++number;
+    const int number = static_cast<int>(records.size());
+    records.push_back(options.record ? options.record(art, number) : Record(art));
   }
-  const bool any = !cells.empty();
-  ui::PadWithEmptyItemCells(main, cells, options.leastCells);
+  const bool any = !records.empty();
   const double gridTop = std::max(title->Bottom(), options.closeButton ? ui::BUTTON_HEIGHT : 0.0) + GAP;
   const double viewHeight = ui::ItemCellsLength(options.visibleRows);
   const auto holder = contents->Add<cControlBase>({.x = Round((width - gridWidth - SCROLL_WIDTH) / 2), .y = gridTop});
   grid_ = ui::ItemCellGrid(*holder, {.box = {.width = gridWidth},
-                                     .items = cells,
                                      .inRow = options.inRow,
                                      .selectable = any,
                                      .selectFirstItem = any && options.selectFirst,
@@ -66,6 +64,11 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
                                      .ctrlClick = Weak([this](const Value& record) {
                                        options_.info ? options_.info(record) : ShowItemInfo(record);
                                      })});
+  const int cellCount = std::max(static_cast<int>(records.size()), options.leastCells);
+  grid_->SetLazyItems(cellCount, {}, Weak([this, records = std::move(records)](int index) {
+                        return index < std::ssize(records) ? MakeCell(records[index])
+                                                           : ui::MakeItemCell(main_, ui::ItemCellRecord({}));
+                      }));
   ui::Scroll(*holder, grid_, viewHeight);
   double y = gridTop + viewHeight + GAP;
   if (options.controls) y = options.controls(*this, *contents, y, width) + GAP;

@@ -64,45 +64,66 @@ cTacticItems::cTacticItems(cMain& main, cTacticHero& owner, const Value& params)
 }
 
 Ref<cControlBase> cTacticItems::MakeOfferPanel(const Value& tids) {
-  std::array<std::map<int, std::vector<int>>, std::size(GROUPS)> grouped;
+  std::array<std::map<int, std::vector<Offer>>, std::size(GROUPS)> grouped;
   for (const Value& id : tids) {
     const XmlNode item = main_.GetData()->Item(id);
     if (!item) continue;
     const int type = item["@SUB_ID"].Int();
-    if (const int group = GroupOf(type); group >= 0) grouped[group][type].push_back(id.Int());
+    if (const int group = GroupOf(type); group >= 0) grouped[group][type].push_back({id.Int(), item});
   }
   const auto panel = New<cTabPanel>(main_, {.box = {.width = PANEL_WIDTH, .height = PANEL_HEIGHT}});
   int first = -1;
+  std::size_t firstType = 0;
   for (std::size_t g = 0; g < std::size(GROUPS); ++g) {
     Ref<cControlBase> content = New<cControlBase>(main_);
+    // A group shows its first type until the player has chosen another there.
+    const std::size_t groupType = typeTabs_.size();
     if (!grouped[g].empty()) {
-      if (first < 0) first = static_cast<int>(g);
+      if (first < 0) {
+        first = static_cast<int>(g);
+        firstType = groupType;
+      }
       const auto types = New<cTabPanel>(main_, {.box = {.width = PANEL_WIDTH - 20, .height = PANEL_HEIGHT - 70},
                                                 .button_width = static_cast<double>(GROUPS[g].buttonWidth)});
-      for (const auto& [type, items] : grouped[g]) {
-        types->AddTab({.name = __("itemtype::name::" + QString::number(type)), .content = MakeTypeGrid(items)});
+      for (int id = 0; const auto& [type, items] : grouped[g]) {
+        const std::size_t index = typeTabs_.size();
+        typeTabs_.push_back({.panel = types, .id = id++, .items = items});
+        types->AddTab({.name = __("itemtype::name::" + QString::number(type)),
+                       .content = New<cControlBase>(main_),
+                       .callBack = Weak([this, index] { ShowTypeGrid(index); })});
       }
       types->ShowTab(0);
       content = types;
     }
-    panel->AddTab({.name = _(this, GROUPS[g].title), .content = content});
+    panel->AddTab(
+        {.name = _(this, GROUPS[g].title),
+         .content = content,
+         .callBack = grouped[g].empty() ? Callback<>() : Weak([this, groupType] { ShowTypeGrid(groupType); })});
   }
-  // Each cell has set its own mark as it was made.
+  // The cells of the type shown first are made now, with the marks of the doll as it is at opening.
+  MarkWaiting();
+  if (first >= 0) ShowTypeGrid(firstType);
   panel->ShowTab(std::max(first, 0));
   return panel;
 }
 
-Ref<cControlBase> cTacticItems::MakeTypeGrid(const std::vector<int>& items) {
+void cTacticItems::ShowTypeGrid(std::size_t index) {
+  TypeTab& tab = typeTabs_.at(index);
+  if (std::exchange(tab.isMade, true)) return;
+  if (const auto panel = tab.panel.Lock()) panel->SetTabContent(tab.id, MakeTypeGrid(tab.items));
+}
+
+Ref<cControlBase> cTacticItems::MakeTypeGrid(const std::vector<Offer>& items) {
   const auto grid = New<cControlBase>(main_, {.width = 6 * CELL});
   int index = 0;
-  for (const int tid : items) {
-    const XmlNode data = main_.GetData()->Item(tid);
+  for (const auto& [tid, data] : items) {
     const Point at{(index % 6) * CELL, (index / 6) * (CELL + 16)};
     const auto cell =
         grid->Add<cInventoryItem>({.art = {{"tid", tid}, {"c", 1}},
+                                   .itemData = data,
                                    .doll = doll_,
-                                   .actions = {cInventoryItem::ITEM_ACTION_ON},
                                    .onAction = Weak([this, tid](const cInventoryItem::Request&) { PutOn(tid); })});
+    if (waitingMarks_.contains(tid)) cell->OfferAction(cInventoryItem::ITEM_ACTION_ON);
     cell->MoveTo(at.x + 8, at.y);
     offered_.push_back(cell);
     const auto price = ui::Mini(*grid, Grouped(data["@TP"].Text()));
@@ -157,6 +178,16 @@ void cTacticItems::TakeOff(int slot, double price, bool wornAtOpening) {
 
 void cTacticItems::RefreshMarks() {
   for (const auto& cell : offered_) cell->SetActionOn(cInventoryItem::ITEM_ACTION_ON);
+  MarkWaiting();
+}
+
+void cTacticItems::MarkWaiting() {
+  for (const TypeTab& tab : typeTabs_) {
+    if (tab.isMade) continue;
+    for (const auto& [tid, data] : tab.items) {
+      if (cInventoryItem::FitsOnDoll(data, *doll_)) waitingMarks_.insert(tid);
+    }
+  }
 }
 
 void cTacticItems::ShowBudgetRow() {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "brindlefen/pGame/tactics/cTacticEditor.h"
 #include "platform/base/Value.h"
+#include "platform/base/Xml.h"
 
 class cDoll;
 class cInventoryItem;
+class cTabPanel;
 class cTacticHero;
 
 // The Artifacts tab: artifacts bought with points at a flat price each and worn on the paper doll.
@@ -16,11 +19,18 @@ class cTacticItems : public cTacticEditor {
 
  private:
   Ref<cControlBase> MakeOfferPanel(const Value& tids);
-  Ref<cControlBase> MakeTypeGrid(const std::vector<int>& items);
+  void ShowTypeGrid(std::size_t index);
+  // An artefact on offer, with its descriptor.
+  struct Offer {
+    int tid;
+    XmlNode data;
+  };
+  Ref<cControlBase> MakeTypeGrid(const std::vector<Offer>& items);
   void PutOn(const Value& tid);
   void Wear(const Value& art, double price);
   void TakeOff(int slot, double price, bool wornAtOpening);
   void RefreshMarks();
+  void MarkWaiting();
   void ShowBudgetRow();
   void Save() override;
   void Clear() override;
@@ -29,4 +39,15 @@ class cTacticItems : public cTacticEditor {
   double itemsSpend_;
   Ref<cDoll> doll_;
   std::vector<Ref<cInventoryItem>> offered_;
+
+  // A type's cells are made when its tab is first shown, as most of the artefacts on offer never are. Until then the
+  // put-on marks that its cells would have been given are kept for each artefact, so that they come out the same.
+  struct TypeTab {
+    WeakRef<cTabPanel> panel;
+    int id = 0;
+    std::vector<Offer> items;
+    bool isMade = false;
+  };
+  std::vector<TypeTab> typeTabs_;
+  std::set<int> waitingMarks_;
 };
