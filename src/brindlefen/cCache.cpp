@@ -3,7 +3,7 @@
 #include "brindlefen/pGame/cGameOptions.h"
 #include "brindlefen/pUtils/VersionStamps.h"
 
-void cCache::EnumerateActions() { AddAction("list", &cCache::ActionList); }
+void cCache::EnumerateActions() { AddAction("list", &cCache::ActionList, Payload::List); }
 
 void cCache::CommandGetList(Callback<const QString&> callback) { SendCommand("List", nullptr, {.CallBack = callback}); }
 
