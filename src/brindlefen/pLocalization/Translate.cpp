@@ -1,10 +1,8 @@
 #include "brindlefen/pLocalization/Translate.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "brindlefen/pLocalization/cLocalizer.h"
-#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -17,28 +15,8 @@ QString Filled(QString text, const std::vector<Value>& vars) {
   return text;
 }
 
-// Beyond this a double no longer holds every whole number, so no two ids could be told apart.
-constexpr double LARGEST_ID = 9007199254740992.0;  // 2^53
-
-// A number that cannot be an id: not-a-number, an infinity, a fraction or a whole number beyond the exact ones,
-// whether it came as a number or as the text that such a number is written as. Ids that are words are none of these.
-bool IsAbsurdNumber(const Value& id) {
-  double number = 0;
-  if (id.IsNumber()) {
-    number = id.Number(NAN);
-  } else if (id.IsText()) {
-    const QString text = id.Text().trimmed();
-    if (text.compare(u"NaN", Qt::CaseInsensitive) == 0 || text.endsWith(u"Infinity", Qt::CaseInsensitive)) return true;
-    number = ParseNumber(text);
-    if (std::isnan(number)) return false;  // a word
-  } else {
-    return false;
-  }
-  return !std::isfinite(number) || number != std::trunc(number) || std::abs(number) > LARGEST_ID;
-}
-
 QString CatalogueText(const char* type, const char* field, const Value& id) {
-  if (IsAbsurdNumber(id)) return {};
+  if (id.Text().trimmed().isEmpty() || id.IsAbsurdWhole()) return {};
   return __(type + QString("::") + field + "::" + id.Text());
 }
 

@@ -148,6 +148,20 @@ QString Value::Text(const QString& fallback) const {
   return parts.join(u',');
 }
 
+bool Value::IsAbsurdWhole() const {
+  constexpr double LARGEST_EXACT = 9007199254740992.0;  // 2^53
+  double number = number_;
+  if (IsText()) {
+    const QString text = text_.trimmed();
+    if (text.compare(u"NaN", Qt::CaseInsensitive) == 0 || text.endsWith(u"Infinity", Qt::CaseInsensitive)) return true;
+    number = ParseNumber(text);
+    if (std::isnan(number)) return false;
+  } else if (!IsNumber()) {
+    return false;
+  }
+  return !std::isfinite(number) || number != std::trunc(number) || std::abs(number) > LARGEST_EXACT;
+}
+
 bool Value::Truthy() const {
   if (IsText()) return !text_.isEmpty();
   return IsContainer() || Number() != 0;

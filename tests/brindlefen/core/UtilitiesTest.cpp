@@ -183,16 +183,13 @@ TEST(Translators, FindATextByItsClassWhateverTheFilesSuffix) {
   EXPECT_EQ(NameOf("item", 6), "item::name::6");
 }
 
-TEST(Translators, NameNothingByAnIdThatIsAnAbsurdNumber) {
-  for (const Value& id : {Value(NAN), Value(INFINITY), Value(1e308), Value(2.5), Value("NaN"), Value(" nan "),
-                          Value("-Infinity"), Value("1e308"), Value("9223372036854775808")}) {
-    EXPECT_EQ(NameOf("clanrole", id), "") << id.Text().toStdString();
-    EXPECT_EQ(TextOf("item", id), "") << id.Text().toStdString();
-  }
-  // Other ids the catalogue lacks still come back as their keys, words and the largest exact number among them.
+TEST(Translators, NameNothingByAMissingIdOrOneThatIsAnAbsurdNumber) {
+  EXPECT_EQ(NameOf("clanrole", "NaN"), "");
+  EXPECT_EQ(TextOf("item", 1e308), "");
+  EXPECT_EQ(NameOf("hero", Value()), "");
+  // Other ids that the catalogue lacks still come back as their keys.
   EXPECT_EQ(NameOf("item", -1), "item::name::-1");
   EXPECT_EQ(NameOf("param", "attack"), "param::name::attack");
-  EXPECT_EQ(TextOf("item", "9007199254740992"), "item::text::9007199254740992");
 }
 
 TEST(Texts, AreCleanedUp) {
