@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double LARGEST_FULL_COUNT = 1'000'000;
-constexpr double LARGEST_COUNT = 9007199254740992.0;  // 2^53
 
 Align AlignOf(std::optional<int> position) {
   if (!position) return Align::Center;
@@ -70,8 +69,7 @@ QString cCommonItem::CountText() const {
   const Value count = options_.p["c"];
   // Nobody holds less than nothing of a thing, nor more than can be counted: such a count is not shown. A share of one,
   // as a mine produces, is a count.
-  const bool isPastCounting = count.IsAbsurdWhole() && !(std::abs(count.Number(INFINITY)) <= LARGEST_COUNT);
-  if (isPastCounting || count.Number() < 0) return {};
+  if (count.IsPastMeasure() || count.Number() < 0) return {};
   if (!count.IsNumber() || !options_.separateCount) return count.Text("0");
   return count.Number() > LARGEST_FULL_COUNT ? cUtils::GetRankdeNumber(count.Number())
                                              : cUtils::GetSeparatedText(count.Number());

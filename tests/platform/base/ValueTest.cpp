@@ -110,4 +110,9 @@ TEST(Value, TellsAnAbsurdWholeNumberFromAWordOrAnExactOne) {
   for (const Value& sound : {Value(0), Value(-1), Value(9007199254740992.0), Value("42"), Value(""), Value("attack"),
                              Value(true), Value(), Value(nullptr), Value::List({1})})
     EXPECT_FALSE(sound.IsAbsurdWhole()) << sound.ToJson().toStdString();
+  // A fraction is absurd for an id or a count of things, but still a measure.
+  EXPECT_FALSE(Value(2.5).IsPastMeasure());
+  EXPECT_FALSE(Value("-0.25").IsPastMeasure());
+  EXPECT_TRUE(Value("NaN").IsPastMeasure());
+  EXPECT_TRUE(Value(-1e308).IsPastMeasure());
 }
