@@ -60,9 +60,9 @@ cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
 
 void cChat::EnumerateActions() {
   AddAction("init", &cChat::ActionInit);
-  AddAction("a", &cChat::ActionActions);
-  AddAction("i", &cChat::ActionLastMessages);
-  AddAction("p", &cChat::ActionSetParams);
+  AddAction("a", &cChat::ActionActions, Payload::List);
+  AddAction("i", &cChat::ActionLastMessages, Payload::List);
+  AddAction("p", &cChat::ActionSetParams, Payload::List);
   AddAction("s", &cChat::ActionStats);
 }
 

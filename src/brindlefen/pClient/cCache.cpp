@@ -3,7 +3,7 @@
 #include "brindlefen/pUtils/VersionStamps.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 
-void cCache::EnumerateActions() { AddAction("list", &cCache::ActionList); }
+void cCache::EnumerateActions() { AddAction("list", &cCache::ActionList, Payload::List); }
 
 void cCache::CommandGetList(Callback<const QString&> callback) { SendCommand("List", nullptr, {.CallBack = callback}); }
 

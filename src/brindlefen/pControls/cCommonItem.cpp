@@ -67,6 +67,9 @@ QString cCommonItem::CountText() const {
   const Value jewelry = options_.p["jewelry"];
   if (jewelry.Truthy() && !jewelry["list"].Exists()) return jewelry["level"].Text() + "/" + jewelry["ups"].Text();
   const Value count = options_.p["c"];
+  // Nobody holds less than nothing of a thing, nor more than can be counted: such a count is not shown. A share of one,
+  // as a mine produces, is a count.
+  if (count.IsPastMeasure() || count.Number() < 0) return {};
   if (!count.IsNumber() || !options_.separateCount) return count.Text("0");
   return count.Number() > LARGEST_FULL_COUNT ? cUtils::GetRankdeNumber(count.Number())
                                              : cUtils::GetSeparatedText(count.Number());

@@ -15,6 +15,11 @@ QString Filled(QString text, const std::vector<Value>& vars) {
   return text;
 }
 
+QString CatalogueText(const char* type, const char* field, const Value& id) {
+  if (id.Text().trimmed().isEmpty() || id.IsAbsurdWhole()) return {};
+  return __(type + QString("::") + field + "::" + id.Text());
+}
+
 }  // namespace
 
 // The compiler writes a class of the global namespace as its length and its name, behind a "P" for a pointer to it.
@@ -31,6 +36,6 @@ QString __(const QString& key, const std::vector<Value>& vars) {
   return Filled(cLocalizer::GetTranslatedText(key), vars);
 }
 
-QString NameOf(const char* type, const Value& id) { return __(type + QString("::name::") + id.Text()); }
+QString NameOf(const char* type, const Value& id) { return CatalogueText(type, "name", id); }
 
-QString TextOf(const char* type, const Value& id) { return __(type + QString("::text::") + id.Text()); }
+QString TextOf(const char* type, const Value& id) { return CatalogueText(type, "text", id); }

@@ -47,6 +47,7 @@ QString _(const QString& text, const std::vector<Value>& vars = {}) {
 
 // A catalogue text such as "item::name::31"; the key itself when there is none.
 QString __(const QString& key, const std::vector<Value>& vars = {});
-// Short for __("item::name::" + id) and __("item::text::" + id).
+// Short for __("item::name::" + id) and __("item::text::" + id). A missing id, or one that is an absurd number
+// (not-a-number, an infinity, a fraction, or beyond 2^53), names nothing and gives the empty text, not the key.
 QString NameOf(const char* type, const Value& id);
 QString TextOf(const char* type, const Value& id);

@@ -22,19 +22,26 @@ ListenOptions AtStep(SessionLostStep step) { return {.priority = -static_cast<in
 
 }  // namespace
 
-void cModuleBase::AddAction(const QString& id, Callback<const Value&> handler) {
+void cModuleBase::AddAction(const QString& id, Callback<const Value&> handler, Payload payload) {
   AddLastingAction(id, Unowned([handler](const Value& params, const Callback<>& done) {
                      handler(params);
                      done();
-                   }));
+                   }),
+                   payload);
 }
 
-void cModuleBase::AddLastingAction(const QString& id, Callback<const Value&, Callback<>> handler) {
-  actions_[id] = std::move(handler);
+void cModuleBase::AddLastingAction(const QString& id, Callback<const Value&, Callback<>> handler, Payload payload) {
+  actions_[id] = {std::move(handler), payload};
 }
 
 void cModuleBase::Run(const QString& action, const Value& params, Callback<> callback) {
-  if (const auto handler = actions_.value(action)) return handler(params, callback);
+  if (const auto found = actions_.constFind(action); found != actions_.cend() && found->handler) {
+    if (found->payload == Payload::Record && params.IsList() && !params.IsEmpty()) {
+      main_.LogError(moduleId_ + u'.' + action + ": a list came where a record belongs, and was refused");
+      return callback();
+    }
+    return found->handler(params, callback);
+  }
   ui::Message(
       main_,
       _(this, "<b>Ошибка:</b><br>\nВызов неизвестного метода у модуля.<br>\nМодуль: %0, метод: %1, параметры: <br>\n%2",

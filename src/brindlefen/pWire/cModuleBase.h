@@ -41,6 +41,11 @@ enum class SessionLostStep {
   LoginForm,  // inside a page the base asks the player to reload it in place of this step
 };
 
+// What an action's params are. Most are records, which the server writes as an empty list when they have no fields; a
+// list with elements where a record belongs is refused, and the window it would have opened stays shut. The few
+// actions whose params are a list say so when they are added.
+enum class Payload { Record, List };
+
 // A feature that talks to the server: a table of the actions it runs, its commands, and its error codes. Each module
 // class names its id in `ID`, is made once and lives as long as the program.
 class cModuleBase : public Object {
@@ -69,17 +74,18 @@ class cModuleBase : public Object {
 
  protected:
   // An action that is over when its handler returns.
-  void AddAction(const QString& id, Callback<const Value&> handler);
+  void AddAction(const QString& id, Callback<const Value&> handler, Payload payload = Payload::Record);
   // An action whose handler calls the continuation itself.
-  void AddLastingAction(const QString& id, Callback<const Value&, Callback<>> handler);
+  void AddLastingAction(const QString& id, Callback<const Value&, Callback<>> handler,
+                        Payload payload = Payload::Record);
 
   template <class M, class... Args>
-  void AddAction(const QString& id, void (M::*handler)(Args...)) {
+  void AddAction(const QString& id, void (M::*handler)(Args...), Payload payload = Payload::Record) {
     const auto call = Weak([module = static_cast<M*>(this), handler](Args... args) { (module->*handler)(args...); });
     if constexpr (sizeof...(Args) == 2) {
-      AddLastingAction(id, call);
+      AddLastingAction(id, call, payload);
     } else {
-      AddAction(id, call);
+      AddAction(id, call, payload);
     }
   }
 
@@ -93,5 +99,10 @@ class cModuleBase : public Object {
  private:
   void TearDownForLostAuthorisation();
 
-  QHash<QString, Callback<const Value&, Callback<>>> actions_;
+  struct RegisteredAction {
+    Callback<const Value&, Callback<>> handler;
+    Payload payload = Payload::Record;
+  };
+
+  QHash<QString, RegisteredAction> actions_;
 };

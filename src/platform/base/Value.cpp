@@ -148,6 +148,33 @@ QString Value::Text(const QString& fallback) const {
   return parts.join(u',');
 }
 
+namespace {
+
+// The number that a value is or is written as; not-a-number for anything else, and for a word.
+double NumberWritten(const Value& value) {
+  if (!value.IsText()) return value.IsNumber() ? value.Number(NAN) : NAN;
+  const QString text = value.Text().trimmed();
+  if (text.endsWith(u"Infinity", Qt::CaseInsensitive)) return text.startsWith(u'-') ? -INFINITY : INFINITY;
+  return ParseNumber(text);
+}
+
+bool IsWrittenNaN(const Value& value) {
+  return value.IsText() ? value.Text().trimmed().compare(u"NaN", Qt::CaseInsensitive) == 0
+                        : value.IsNumber() && std::isnan(value.Number(NAN));
+}
+
+}  // namespace
+
+bool Value::IsPastMeasure() const {
+  constexpr double LARGEST_EXACT = 9007199254740992.0;  // 2^53
+  return IsWrittenNaN(*this) || std::abs(NumberWritten(*this)) > LARGEST_EXACT;
+}
+
+bool Value::IsAbsurdWhole() const {
+  const double number = NumberWritten(*this);
+  return IsPastMeasure() || (std::isfinite(number) && number != std::trunc(number));
+}
+
 bool Value::Truthy() const {
   if (IsText()) return !text_.isEmpty();
   return IsContainer() || Number() != 0;

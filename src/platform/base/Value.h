@@ -56,6 +56,11 @@ class Value {
   double Number(double fallback = 0) const;
   int Int(int fallback = 0) const;
   std::int64_t Long(std::int64_t fallback = 0) const;
+  // A number, or a text written as one, that measures nothing: not-a-number, an infinity, or a number beyond 2^53,
+  // where a double no longer holds every whole number. A word is no number at all.
+  bool IsPastMeasure() const;
+  // The same, or a fraction: such a number can neither count nor name anything.
+  bool IsAbsurdWhole() const;
   // Absent and null give the fallback; numbers print in shortest form, lists joined by commas, records as JSON.
   QString Text(const QString& fallback = {}) const;
   // False for absent, null, false, 0, not-a-number and the empty text. "0" and empty containers are true.

@@ -183,6 +183,15 @@ TEST(Translators, FindATextByItsClassWhateverTheFilesSuffix) {
   EXPECT_EQ(NameOf("item", 6), "item::name::6");
 }
 
+TEST(Translators, NameNothingByAMissingIdOrOneThatIsAnAbsurdNumber) {
+  EXPECT_EQ(NameOf("clanrole", "NaN"), "");
+  EXPECT_EQ(TextOf("item", 1e308), "");
+  EXPECT_EQ(NameOf("hero", Value()), "");
+  // Other ids that the catalogue lacks still come back as their keys.
+  EXPECT_EQ(NameOf("item", -1), "item::name::-1");
+  EXPECT_EQ(NameOf("param", "attack"), "param::name::attack");
+}
+
 TEST(Texts, AreCleanedUp) {
   EXPECT_EQ(cUtils::RemoveEmptyLines("a\r\r\r\n\nb"), "a\n\nb");
   EXPECT_EQ(cUtils::RemoveEmptyLines("\n\n\na\n\n\n"), "\n\n\na\n\n\n");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "platform/base/Value.h"
 
@@ -100,3 +101,18 @@ TEST(Json, NumbersAreReadExactlyWhateverTheirExponent) {
 }
 
 }  // namespace
+
+TEST(Value, TellsAnAbsurdWholeNumberFromAWordOrAnExactOne) {
+  for (const Value& absurd :
+       {Value(NAN), Value(-INFINITY), Value(1e308), Value(2.5), Value(9007199254740993.0 * 2), Value("NaN"),
+        Value(" nan "), Value("Infinity"), Value("1e308"), Value("9223372036854775808")})
+    EXPECT_TRUE(absurd.IsAbsurdWhole()) << absurd.Text().toStdString();
+  for (const Value& sound : {Value(0), Value(-1), Value(9007199254740992.0), Value("42"), Value(""), Value("attack"),
+                             Value(true), Value(), Value(nullptr), Value::List({1})})
+    EXPECT_FALSE(sound.IsAbsurdWhole()) << sound.ToJson().toStdString();
+  // A fraction is absurd for an id or a count of things, but still a measure.
+  EXPECT_FALSE(Value(2.5).IsPastMeasure());
+  EXPECT_FALSE(Value("-0.25").IsPastMeasure());
+  EXPECT_TRUE(Value("NaN").IsPastMeasure());
+  EXPECT_TRUE(Value(-1e308).IsPastMeasure());
+}

@@ -67,7 +67,7 @@ void cUser::EnumerateActions() {
   AddAction("tlobbies", &cUser::ActionTacticLobbies);
   AddAction("BOSHconnect", &cUser::ActionBOSHconnect);
   AddAction("move_hero", &cUser::ActionMoveHero);
-  AddAction("setoptions", &cUser::ActionSetOptions);
+  AddAction("setoptions", &cUser::ActionSetOptions, Payload::List);
   AddAction("getoptions", &cUser::ActionGetOptions);
   AddAction("success", notice("Успешно!"));
   AddAction("unsuccess", notice("Не получилось..."));

@@ -55,7 +55,7 @@ cBattle::cBattle(cMain& main, const QString& moduleId) : cBattleTargeting(main, 
 cBattle::~cBattle() = default;
 
 void cBattle::EnumerateActions() {
-  AddAction("data", &cBattle::ActionOnData);
+  AddAction("data", &cBattle::ActionOnData, Payload::List);
   AddAction("a2", &cBattle::ActionInit);
   AddAction("a8", &cBattle::ActionPartyFinish);
   AddAction("a15", &cBattle::ActionSetTurnTimeleft);

@@ -36,7 +36,7 @@ void cClan::EnumerateActions() {
   AddAction("list", &cClan::ActionList);
   AddAction("levelup", &cClan::ActionLevelup);
   AddAction("store", &cClan::ActionStore);
-  AddAction("set_role", &cClan::ActionSetRole);
+  AddAction("set_role", &cClan::ActionSetRole, Payload::List);
   AddAction("objects", &cClan::ActionObjects);
   AddAction("object_army", &cClan::ActionObjectArmy);
   AddAction("object_rename", &cClan::ActionObjectRename);

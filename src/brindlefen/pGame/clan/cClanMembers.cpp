@@ -55,7 +55,7 @@ cClanMembers::cClanMembers(cMain& main, cClan& clan, const Value& members, const
 }
 
 QString cClanMembers::DescriptionText(const Value& member) {
-  return markup::Gold(__("clanrole::name::" + member["role"].Text())) + "<br>" + markup::Plain(member["note"]);
+  return markup::Gold(NameOf("clanrole", member["role"])) + "<br>" + markup::Plain(member["note"]);
 }
 
 void cClanMembers::SetRole(const Value& heroId, const Value& roleId) {

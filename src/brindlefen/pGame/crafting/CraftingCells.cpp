@@ -22,9 +22,15 @@ constexpr Color CELL_BACKING = 0x000001;
 constexpr GlowFilter NAMED_CELL_GLOW{.color = 0xFFFF00, .alpha = 0.4, .blurX = 1, .blurY = 1, .strength = 2};
 constexpr double CELL_ALPHA = 0.4, FIELD_WIDTH = 90, ROW_GAP = 8, WINDOW_MARGIN = 15;
 
+// A durability below zero or past counting means nothing to the player.
+bool IsDurability(const Value& number) { return !number.IsAbsurdWhole() && number.Number() >= 0; }
+
 QString DefaultLabel(const Value& item) {
   if (item["dmax"] == 1) return item["c"].Text();
-  if (item["d"].Exists() && item["dmax"].Exists()) return item["d"].Text() + "/" + item["dmax"].Text();
+  if (item["d"].Exists() && item["dmax"].Exists()) {
+    const bool isShown = IsDurability(item["d"]) && IsDurability(item["dmax"]);
+    return isShown ? item["d"].Text() + "/" + item["dmax"].Text() : QString();
+  }
   return item["c"].Text();
 }
 

@@ -35,7 +35,9 @@ PlaceParameters PlaceParameters::From(const Value& params) {
 }
 
 double Efficiency(const PlaceParameters& place, double power) {
-  return place.dbase + Share(power * (place.dmax - place.dbase), place.pmax);
+  // Parameters past all measure overflow; the place then promises nothing, as one whose parameters are missing.
+  const double efficiency = place.dbase + Share(power * (place.dmax - place.dbase), place.pmax);
+  return std::isfinite(efficiency) ? efficiency : 0;
 }
 
 bool MasteryReaches(const PlaceParameters& place, double power, double itemLevel) {

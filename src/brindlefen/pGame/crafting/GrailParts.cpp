@@ -21,7 +21,8 @@ QString MasteryText(const QString& source, const Value& profession) {
   const Value penalty = profession["penalty"];
   const bool cursed = !(penalty.Exists() && penalty.Number() == 0);
   const auto shown = [cursed](const Value& value) {
-    const QString text = markup::Plain(value.Exists() ? value : Value(0));
+    // A mastery or a level past all measure is shown as none.
+    const QString text = markup::Plain(value.Exists() && !value.IsPastMeasure() ? value : Value(0));
     return cursed ? Red(text) : text;
   };
   const QString curse = penalty.Exists() && penalty.Number() != 0

@@ -24,7 +24,7 @@ constexpr double MARGIN = 5, HERO_WIDTH = 240;
 cAppTop::cAppTop(cMain& main, cApps& apps, const Value& params, bool isTop, Callback<> onClose)
     : cControlBase(main, {.width = WIDTH, .height = HEIGHT}), apps_(apps) {
   const Value id = params["id"];
-  const auto title = ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, __("app::name::" + id.Text()), 0, WIDTH);
+  const auto title = ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, NameOf("app", id), 0, WIDTH);
   const auto close = ui::CancelButton(*this, std::move(onClose));
   close->MoveTo(WIDTH - close->Width(), 0);
   double top = std::max(title->Bottom(), close->Bottom()) + MARGIN;

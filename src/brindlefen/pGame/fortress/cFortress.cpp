@@ -27,7 +27,7 @@ cFortress::~cFortress() = default;
 void cFortress::EnumerateActions() {
   AddAction("addfpoint", &cFortress::ActionAddFortressPoint);
   AddAction("info", &cFortress::ActionSiegeInfo);
-  AddAction("fhistory", &cFortress::ActionFortressHistroy);
+  AddAction("fhistory", &cFortress::ActionFortressHistroy, Payload::List);
   AddAction("shistory", &cFortress::ActionStepHistroy);
   AddAction("defenders", &cFortress::ActionDefenders);
   AddAction("objects_tax", &cFortress::ActionObjectsTax);

@@ -56,7 +56,7 @@ void cHero::EnumerateStateActions() {
   AddAction("units", &cHero::ActionSetUnits);
   AddAction("setunits", &cHero::ActionSetUnitsCount);
   AddAction("herow", &cHero::ActionMakeHeroWindow);
-  AddAction("container", &cHero::ActionUpdateHeroWindowContainer);
+  AddAction("container", &cHero::ActionUpdateHeroWindowContainer, Payload::List);
   AddAction("blist", Weak([this](const Value& p) {
               if (heroWindow_) heroWindow_->UpdateGamesList(p);
             }));

@@ -17,7 +17,7 @@ const std::vector<Real> PERSONAL_COLUMNS = {130, 95, 50, 78, 78, 78};
 
 QString Number(double value) { return cUtils::GetSeparatedText(value); }
 
-QString TypeName(const Value& type) { return __("hero::name::" + type.Text()); }
+QString TypeName(const Value& type) { return NameOf("hero", type); }
 
 cGrid::Row PersonalRow(const HeroStats& hero, const QString& typeName) {
   return {ui::CellText(markup::Plain(hero.name)), ui::CellText(typeName),

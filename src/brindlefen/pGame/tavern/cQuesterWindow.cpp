@@ -20,17 +20,16 @@ cQuesterWindow::cQuesterWindow(cMain& main, const Value& quester, Callback<> onC
   const double top = title->Bottom() + GAP;
   const auto portrait = contents->Add<cControlBase>({.width = PORTRAIT.x, .height = PORTRAIT.y});
   portrait->MoveTo({(COLUMN - PORTRAIT.x) / 2, top});
-  const QString id = quester["id"].Text();
   ui::LoadImage(*portrait, "pics/units/heroes/p/" + quester["pic"].Text() + "_b.png", {},
                 portrait->Weak([&portrait = *portrait](Bitmap& picture) {
                   ui::Center(picture, {0, 0, PORTRAIT.x, PORTRAIT.y});
                   portrait.SetBorder(1);
                 }));
   const auto name = contents->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_TITLE, .text = __("quester::name::" + id), .size = 14, .wordWrap = false});
+      {.type = cTextF::TEXT_TYPE_TITLE, .text = NameOf("quester", quester["id"]), .size = 14, .wordWrap = false});
   name->MoveTo({0, portrait->Bottom() + GAP});
   ui::CenterX(*name, COLUMN);
-  ui::Mini(*contents, __("quester::text::" + id), {0, name->Bottom() + GAP}, COLUMN);
+  ui::Mini(*contents, TextOf("quester", quester["id"]), {0, name->Bottom() + GAP}, COLUMN);
 
   questArea_ = contents->Add<cControlBase>({.width = QUEST_AREA.x, .height = QUEST_AREA.y, .border = 1});
   questArea_->MoveTo({CONTENTS.x - QUEST_AREA.x, top});

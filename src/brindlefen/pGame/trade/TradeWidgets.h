@@ -39,7 +39,7 @@ class Row {
 // A page of a tab panel's size, which the panel therefore leaves in its top left corner, with the content in it.
 Ref<cControlBase> TabPage(const Ref<cControlBase>& content, double width, double height);
 
-// An amount in digit groups, with its fraction.
+// An amount in digit groups, with its fraction; empty for not-a-number, an infinity or a number past 2^53.
 QString Amount(double value);
 // "Name x 1`000".
 QString NamedAmount(const Value& itemType, double count);

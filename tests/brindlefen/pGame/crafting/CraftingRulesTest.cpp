@@ -48,6 +48,7 @@ TEST(RepairPlace, TakesTheLevelsThatItsCardShows) {
 TEST(RepairPlace, AServerThatSendsNoDivisorsPromisesNothing) {
   const PlaceParameters none{};
   EXPECT_EQ(Efficiency({.dbase = 50, .dmax = 90}, 500), 50);
+  EXPECT_EQ(Efficiency({.pmax = 9.2e18, .dbase = 1e308}, 600), 0);
   const RepairFigures figures = Repair(none, 250, 12, 0, 1100, 10, 0);
   for (const double figure : {figures.chance, figures.growth, figures.durability, figures.seconds})
     EXPECT_TRUE(std::isfinite(figure));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "brindlefen/pGame/trade/TradeRules.h"
+#include "brindlefen/pGame/trade/TradeWidgets.h"
 
 namespace {
 
@@ -119,3 +120,11 @@ TEST(TradeRules, AFilterSendsOnlyANumberOfZeroOrMoreAsTyped) {
 }
 
 }  // namespace
+
+TEST(TradeRules, AnAmountPastCountingIsNotShown) {
+  EXPECT_EQ(Amount(1234.5), "1`234.5");
+  EXPECT_EQ(Amount(-1), "-1");
+  EXPECT_EQ(Amount(9007199254740992.0), "9`007`199`254`740`992");
+  for (const double absurd : {double(NAN), double(INFINITY), 1e308, 9223372036854775808.0})
+    EXPECT_EQ(Amount(absurd), "") << absurd;
+}
