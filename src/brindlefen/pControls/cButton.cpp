@@ -176,12 +176,16 @@ void cButton::SetText(const QString& text) {
   const bool hadNoHeight = label_->Length() == 0;
   label_->SetText(text);
   // A label that its growth on a mobile device would take past the button's frame keeps the size it has elsewhere.
-  const double frame = GetBorder() ? GetBorder()->GetEdgeSize() : 0;
-  if (labelGrows_ && label_->Width() > size_.x - 2 * frame) {
+  if (labelGrows_ && label_->Width() > LabelRoom()) {
     label_->ApplyFormat({.size = *label_->DefaultFormat().size - cTextF::MOBILE_GROWTH});
   }
   if (hadNoHeight) label_->SetY(Round((size_.y - label_->Height()) / 2));
   CenterLabel();
+}
+
+double cButton::LabelRoom() const {
+  const double frame = GetBorder() ? GetBorder()->GetEdgeSize() : 0;
+  return size_.x - 2 * frame;
 }
 
 void cButton::SetWidth(double width) {

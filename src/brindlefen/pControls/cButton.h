@@ -70,6 +70,8 @@ class cButton : public cControlBase {
   void TearDown() override;
   void SetDisabled(bool disabled);
   void PaintStates(const QString& skin);
+  // How wide the label may grow on a mobile device: the inside of the button's frame.
+  virtual double LabelRoom() const;
 
  private:
   struct State {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "brindlefen/pControls/cButton.h"
 
 // A two-picture toggle with an optional label beside it.
@@ -27,6 +29,10 @@ class cCheckbox : public cButton {
   void SetCheck(bool check);
   void SetButtonEnabled() override;
   void SetText(const QString& text) override;
+
+ protected:
+  // The label stands beside the box, so nothing holds it back.
+  double LabelRoom() const override { return std::numeric_limits<double>::infinity(); }
 
  private:
   std::array<QString, 2> images_;

@@ -142,6 +142,11 @@ TEST_F(MobileInputs, AButtonsLabelGrowsOnlyWhileItStaysInsideTheButton) {
   };
   EXPECT_EQ(labelWidth(grown + 10), grown);
   EXPECT_EQ(labelWidth((desktop + grown) / 2), desktop);
+  // A check box's label stands beside its box, however narrow the box is.
+  EXPECT_EQ(panel->Add<cCheckbox>({.box = {.width = 16, .height = 16}, .text = text, .fontSize = 14})
+                ->GetLabel()
+                ->TextWidth(),
+            grown);
 }
 
 TEST_F(Inputs, AFormIsReadByItsControlsNames) {
