@@ -96,7 +96,7 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
   if (extent_) extent_->Destroy();
   // It gives the scroll bar its range, and leaves the pointer to what lies between the cells as the cells do.
   extent_ = Add<cControlBase>({});
-  extent_->SetMouseEnabled(false);
+  extent_->IgnoreMouse();
   if (count > 0) {
     extent_->Draw().AddRect(
         {0, 0, columns * pitch - options_.indent, rows * (options_.itemHeight + options_.indentY) - options_.indentY},
