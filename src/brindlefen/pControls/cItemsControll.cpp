@@ -50,9 +50,14 @@ void cItemsControll::TearDown() {
 void cItemsControll::SetItems(const Items& items, bool removeOld) {
   const Items former = std::exchange(options_.items, items);
   if (removeOld) {
-    for (const auto& cell : former) RemoveChild(cell);
+    for (const auto& cell : former) {
+      if (cell) RemoveChild(cell);
+    }
   }
   positions_.clear();
+  // What a lazy grid had still to make, and its length, are no longer wanted.
+  lazy_.reset();
+  if (extent_) std::exchange(extent_, nullptr)->Destroy();
 
   const double pitch = options_.itemWidth + options_.indent;
   int column = 0;

@@ -181,6 +181,11 @@ TEST_F(Lists, ALazyItemGridMakesItsCellsAsTheyComeIntoView) {
   EXPECT_EQ(Notes(), "click30");
   EXPECT_EQ(grid->GetCurrentItemData()["id"], 30);
   EXPECT_EQ(std::ranges::count(made, 30), 0);
+
+  // Cells set after it leave nothing of the lazy grid's length.
+  grid->SetItems({Cell({{"id", 99}, {"tid", 5}})}, true);
+  grid->SetClip({});
+  EXPECT_EQ(grid->LocalBounds(), Rect(0, 0, 40, 40));
 }
 
 TEST_F(Lists, AWideCellScrollsItsContent) {
