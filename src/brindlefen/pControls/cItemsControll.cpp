@@ -50,9 +50,14 @@ void cItemsControll::TearDown() {
 void cItemsControll::SetItems(const Items& items, bool removeOld) {
   const Items former = std::exchange(options_.items, items);
   if (removeOld) {
-    for (const auto& cell : former) RemoveChild(cell);
+    for (const auto& cell : former) {
+      if (cell) RemoveChild(cell);
+    }
   }
   positions_.clear();
+  // What a lazy grid had still to make, and its length, are no longer wanted.
+  lazy_.reset();
+  if (extent_) std::exchange(extent_, nullptr)->Destroy();
 
   const double pitch = options_.itemWidth + options_.indent;
   int column = 0;
@@ -96,7 +101,7 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
   if (extent_) extent_->Destroy();
   // It gives the scroll bar its range, and leaves the pointer to what lies between the cells as the cells do.
   extent_ = Add<cControlBase>({});
-  extent_->SetMouseEnabled(false);
+  extent_->IgnoreMouse();
   if (count > 0) {
     extent_->Draw().AddRect(
         {0, 0, columns * pitch - options_.indent, rows * (options_.itemHeight + options_.indentY) - options_.indentY},

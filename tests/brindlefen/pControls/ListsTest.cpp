@@ -183,6 +183,46 @@ TEST_F(Lists, ALongItemGridMakesOnlyTheCellsWhoseRowsComeIntoView) {
   EXPECT_EQ(grid->GetItems().size(), 1);
 }
 
+TEST_F(Lists, ALazyItemGridMakesItsCellsAsTheyComeIntoView) {
+  std::vector<int> made;
+  const auto grid = New<cItemsControll>(Main(), {.itemWidth = 40,
+                                                 .itemHeight = 40,
+                                                 .indentY = 5,
+                                                 .inRow = 4,
+                                                 .selectable = true,
+                                                 .selectFirstItem = false,
+                                                 .OnClick = NoteId("click")});
+  grid->SetLazyItems(40, {{30, Cell({{"id", 30}, {"tid", 5}})}}, client.Weak([this, &made](int index) {
+    made.push_back(index);
+    return Cell({{"id", index}, {"tid", 5}});
+  }));
+  EXPECT_TRUE(made.empty());
+  EXPECT_NE(grid->GetItemByInnerId(30), nullptr);
+  const auto backdrop = panel->Add<cControlBase>({.width = 800, .height = 600, .backgroundColor = 0x000001});
+  backdrop->On(Event::RELEASE, Note("backdrop"));
+  ui::Scroll(*panel, grid, 85);
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  client.Wait(100);
+  EXPECT_EQ(made.size(), 16);
+
+  // Between the cells the pointer reaches what lies below, as in a grid whose cells are all made.
+  client.Click(Point(43, 20));
+  client.Click(Point(20, 20));
+  EXPECT_EQ(Notes(), "backdrop click0");
+
+  // The cell that was given stands in its place and is not made again.
+  client.Wheel(Point(20, 20), -5);
+  client.Click(Point(110, 35));
+  EXPECT_EQ(Notes(), "click30");
+  EXPECT_EQ(grid->GetCurrentItemData()["id"], 30);
+  EXPECT_EQ(std::ranges::count(made, 30), 0);
+
+  // Cells set after it leave nothing of the lazy grid's length.
+  grid->SetItems({Cell({{"id", 99}, {"tid", 5}})}, true);
+  grid->SetClip({});
+  EXPECT_EQ(grid->LocalBounds(), Rect(0, 0, 40, 40));
+}
+
 TEST_F(Lists, AWideCellScrollsItsContent) {
   const auto wide = New<cControlBase>(Main(), {.width = 300, .height = 20});
   panel->Add<cGrid>({.objects = {{wide}}, .columnsWidth = {200}})->ShowGrid();
