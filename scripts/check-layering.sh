@@ -55,7 +55,7 @@ done
 # features, and the client's start-up. The features reach one another's modules, so that they count as one folder
 # here. Any cycle between folders is refused, with the folders that make it and an include that leads from each to the
 # next.
-grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"brindlefen/' src/brindlefen --include='*.h' --include='*.cpp' |
+grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/' src/brindlefen |
   awk '
     function folder(path, parts, n) {
       n = split(path, parts, "/")
@@ -68,8 +68,8 @@ grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"brindlefen/' src/brindl
       file = substr($0, 1, index($0, ":") - 1)
       sub(/^src\/brindlefen\//, "", file)
       target = $0
-      sub(/^[^"]*"brindlefen\//, "", target)
-      sub(/".*/, "", target)
+      sub(/^[^"<]*["<]brindlefen\//, "", target)
+      sub(/[">].*/, "", target)
       from = folder(file); to = folder(target)
       if (from == to) next
       nodes[from]; nodes[to]

@@ -12,7 +12,6 @@
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pWire/cLogWindow.h"
-#include "platform/base/PerRun.h"
 #include "platform/display/Stage.h"
 
 namespace {
@@ -157,7 +156,7 @@ void KeepFocus() {
 
 }  // namespace
 
-const std::vector<HotKeyAction>& GetHotKeyActions() { return PerRun<HotKeyTable>().actions; }
+void HandInHotKeyActions() { SetHotKeyActions(HotKeyTable().actions); }
 
 void AttachKeyboard(cMain& main) {
   Stage::Get().On(Event::KEY_PRESS, main.Weak([&main](Event& event) { HandleKey(main, event); }));

@@ -1,5 +1,6 @@
 #include "brindlefen/pClient/cStartUp.h"
 
+#include "brindlefen/pClient/HotKeys.h"
 #include "brindlefen/pClient/cCache.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -52,6 +53,7 @@ void cStartUp::Init() {
       {"", "Init POINTER", "ОШИБКА: Ошибка создания указателя внимания...", &cStartUp::LoadPointer},
   };
   DescribeSystem();
+  HandInHotKeyActions();
   cSoundStore::Init(
       main_, main_.Weak([&main = main_] { return main.GetData() ? main.GetData()->GetSoundsData() : XmlNode(); }));
   const cFuncQueue queue(Keep([this] { OfferLocalContent(); }));

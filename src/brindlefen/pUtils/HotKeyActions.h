@@ -17,5 +17,7 @@ struct HotKeyAction {
   Callback<cMain&> run;
 };
 
-// In the order of the options window's list. The client's start-up, which knows what each action reaches, makes it.
+// In the order of the options window's list. The client's start-up, which knows what each action reaches, hands the
+// list in before the options are read; until then it is empty.
 const std::vector<HotKeyAction>& GetHotKeyActions();
+void SetHotKeyActions(std::vector<HotKeyAction> actions);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -62,6 +63,14 @@ TEST_F(Core, BudgetsAgreeWithPricesAndEndForEveryInput) {
       EXPECT_LE(cUtils::GetGeomMaxValue(price, 0, ratio, 100), 1e9);
     }
   }
+}
+
+TEST_F(Core, ABudgetOfNothingIsTheHerosFreeCharisma) {
+  const double tenUnits = cGameData::GetCharismaPriceUnits(10, 5, 1.1);
+  Main().Module<cHero>().SetHeroInfo({{"c", {{"cpc", tenUnits + 0.5}}}});
+  EXPECT_EQ(Main().GetData()->GetMaxUnitCount(5, 0, 1.1, 0), 10);
+  EXPECT_EQ(Main().GetData()->GetMaxUnitCount(5, 0, 1.1), 10);
+  EXPECT_EQ(Main().GetData()->GetMaxUnitCount(5, 0, 1.1, tenUnits - 1), 9);
 }
 
 TEST_F(Core, AHerosNameIsOneValueInItsAddress) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pWire/cGate.h"
 #include "platform/base/Html.h"
 #include "platform/net/RealHttp.h"
@@ -203,6 +204,20 @@ TEST_F(PushChannel, TheChatStopsPollingOnceTheGlobalRoomIsJoined) {
   EXPECT_TRUE(Await([this] { return client.Sees("pushed"); }));
   client.Wait(11'000);
   client.NotSent("c", "G");
+}
+
+TEST_F(PushChannel, OnlyAnAdministratorReadsTheNotesOnTheConnection) {
+  Main().Module<cMessageBar>().Show();
+  client.Reply(*Value::FromJson(R"([{"m": "c", "a": "init"}])"));
+  Connect("word");
+  ASSERT_TRUE(AwaitJoin());
+  client.Settle();
+  client.NotSee("Используется новая схема связи с сервером");
+  client.NotSee("Вошли в комнату");
+
+  Main().Module<cHero>().GetHeroCommonInfo().Set("crole", cHero::ROLE_ADMINISTRATOR);
+  Main().GetGate()->DestroyBOSHConnection();
+  EXPECT_TRUE(Await([this] { return client.Sees("Отключились от BOSH-сервера"); }));
 }
 
 TEST_F(PushChannel, AnInvitationIsFollowed) {

@@ -6,6 +6,7 @@
 #include "brindlefen/pUtils/cFuncList.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/PerRun.h"
 #include "platform/base/Sort.h"
 
 class cGameData;
@@ -26,6 +27,8 @@ Value Listed(const XmlNode& parent, const char* key, const char* attribute) {
 Value HintsOf(const char* kind, const Value& fractionId) {
   return cGameOptions::GetOption(kind + fractionId.Text()).Or(Value::Record());
 }
+
+Function<double()>& FreeCharisma() { return PerRun<Function<double()>>(); }
 
 }  // namespace
 
@@ -124,10 +127,13 @@ double cCatalogue::GetCharismaPriceUnits(double count, double unitPrice, double 
 }
 
 double cCatalogue::GetMaxUnitCount(double price, double n, double q, double cpc, double cbAlien, double ccAlien) const {
+  const double budget = cpc != 0 ? cpc : FreeCharisma()();
   const double first = GetCharismaPriceUnit(price, n + 1, q, cbAlien, ccAlien);
   return n + LargestAffordableCount(
-                 cpc, [=](double count) { return GetCharismaPriceUnits(count, first, q, cbAlien, ccAlien); });
+                 budget, [=](double count) { return GetCharismaPriceUnits(count, first, q, cbAlien, ccAlien); });
 }
+
+void cCatalogue::SetFreeCharisma(Function<double()> freeCharisma) { FreeCharisma() = std::move(freeCharisma); }
 
 Value cCatalogue::GetPointersDataForButtons(const Value& fractionId) { return HintsOf(BUTTON_HINTS, fractionId); }
 

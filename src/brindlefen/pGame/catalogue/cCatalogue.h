@@ -68,11 +68,13 @@ class cCatalogue : public Object {
   // {result, costs, adds} for the item type `tid` of the params; absent when that is no recipe.
   Value IsRecipe(const Value& params) const;
 
-  // The charisma price of the n-th unit and of several together, and how many units in all a budget of charisma
-  // allows.
+  // The charisma price of the n-th unit and of several together, and how many units in all a budget allows. A budget
+  // of 0 stands for the hero's free charisma, which the hero module hands in as it is made; until then it is 0.
   static double GetCharismaPriceUnit(double price, double n, double q, double cbAlien = 1, double ccAlien = 1);
   static double GetCharismaPriceUnits(double count, double unitPrice, double q, double cbAlien = 1, double ccAlien = 1);
-  double GetMaxUnitCount(double price, double n, double q, double cpc, double cbAlien = 1, double ccAlien = 1) const;
+  double GetMaxUnitCount(double price, double n, double q, double cpc = 0, double cbAlien = 1,
+                         double ccAlien = 1) const;
+  static void SetFreeCharisma(Function<double()> freeCharisma);
 
   // The show-once pointer hints of a fraction.
   static Value GetPointersDataForButtons(const Value& fractionId);

@@ -34,6 +34,7 @@ cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleI
   cCommonItem::GetHooks().magnifier = Weak([this](const Value& id, const Value& tid, double width, double height) {
     return GetHeroId() > 0 ? main_.GetData()->MakeMagnifierContainer(id, tid, width, height) : Ref<cControlBase>();
   });
+  cCatalogue::SetFreeCharisma(Weak([this] { return GetHeroCharisma()["cpc"].Number(); }));
   OnSessionLost(SessionLostStep::Hero, Weak([this] {
                   ClearHeroInfo();
                   Hide();

@@ -134,8 +134,7 @@ void cItemConfirm::AddCharisma(const Value& unitType) {
   const double q = unit["@HIRE"].Number(1);
   const double owned = CountOfType(hero.GetHeroUnits(), unitType);
 
-  const double free = hero.GetHeroCharisma()["cpc"].Number();
-  const double affordable = std::abs(owned - main_.GetData()->GetMaxUnitCount(price, owned, q, free, cb, cc));
+  const double affordable = std::abs(owned - main_.GetData()->GetMaxUnitCount(price, owned, q, 0, cb, cc));
   const double most = std::min(options_.art["c"].Number(1), affordable);
   if (most == 0) isPossible_ = false;
   if (numeric_ && most == 0) numeric_->SetParams({.minValue = 0, .maxValue = 0, .value = 0});
