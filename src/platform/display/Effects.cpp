@@ -213,6 +213,24 @@ class BlurredSilhouettes {
   size_t bytes_ = 0;
 };
 
+// Lays the halo's colours, one for each level of the blurred silhouette, over or under the pixels. The choice of the
+// halo's kind is made once for all pixels, and an outer halo that keeps its object leaves an opaque pixel alone.
+template <bool isInner, bool isKnockout>
+void Compose(QRgb* pixels, const Byte* levels, size_t count, const std::array<QRgb, 256>& colors) {
+  for (size_t i = 0; i < count; ++i) {
+    const QRgb pixel = pixels[i];
+    const QRgb kept = isKnockout ? 0 : pixel;
+    if constexpr (isInner) {
+      const QRgb color = colors[levels[i]];
+      pixels[i] = Times(color, qAlpha(pixel)) + Times(kept, 255 - qAlpha(color));
+    } else if (qAlpha(pixel) != 255) {
+      pixels[i] = kept + Times(colors[levels[i]], 255 - qAlpha(pixel));
+    } else if constexpr (isKnockout) {
+      pixels[i] = 0;
+    }
+  }
+}
+
 void Apply(QImage& image, const Halo& halo) {
   std::vector<Byte> silhouette = Silhouette(image, halo.offset);
   const std::vector<Byte>& blurred = PerRun<BlurredSilhouettes>().Blurred(silhouette, image.width(), halo.blur);
@@ -223,18 +241,9 @@ void Apply(QImage& image, const Halo& halo) {
     colors[level] = Times(halo.color | 0xFF000000, Clamp(RoundToInt(cover * halo.alpha), 0, 255));
   }
 
-  QRgb* const pixels = PixelsOf(image);
-  const Byte* const levels = blurred.data();
-  for (size_t i = 0, count = PixelCount(image); i < count; ++i) {
-    const QRgb pixel = pixels[i];
-    const QRgb color = colors[levels[i]];
-    const QRgb kept = halo.knockout ? 0 : pixel;
-    if (halo.inner) {
-      pixels[i] = Times(color, qAlpha(pixel)) + Times(kept, 255 - qAlpha(color));
-    } else {
-      pixels[i] = qAlpha(pixel) == 255 ? kept : kept + Times(color, 255 - qAlpha(pixel));
-    }
-  }
+  const auto compose = halo.inner ? (halo.knockout ? Compose<true, true> : Compose<true, false>)
+                                  : (halo.knockout ? Compose<false, true> : Compose<false, false>);
+  compose(PixelsOf(image), blurred.data(), PixelCount(image), colors);
 }
 
 // Changes each pixel's plain colour; runs of one colour are worked out once.
