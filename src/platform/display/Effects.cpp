@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <list>
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/PerRun.h"
 
 namespace display {
 namespace {
@@ -31,6 +33,7 @@ struct Kernel {
   }
 
   int Reach() const { return radius + (rim > 0 ? 1 : 0); }
+  bool operator==(const Kernel& other) const { return radius == other.radius && rim == other.rim; }
   Byte Average(int sum, int rims) const {
     return static_cast<Byte>(static_cast<int>(static_cast<float>(sum * FULL + rims * rim) * inverse + 0.5f));
   }
@@ -46,6 +49,7 @@ struct Blur {
       : across(filter.blurX, scale), down(filter.blurY, scale), passes(Clamp(filter.quality, 1, MAX_PASSES)) {}
 
   QSize Reach() const { return QSize(across.Reach(), down.Reach()) * passes; }
+  bool operator==(const Blur&) const = default;
 
   Kernel across;
   Kernel down;
@@ -159,9 +163,77 @@ std::vector<Byte> Silhouette(QImage& image, QPoint offset) {
   return alphas;
 }
 
+// The silhouettes lately blurred, with what they were blurred to. A window opens again and again with the same outline
+// and shadow, as do the cells and labels with one glow, and blurring is most of what a glow or a shadow costs.
+class BlurredSilhouettes {
+ public:
+  // What the silhouette, one image's alpha shifted as the halo lies, blurs to. Good until the next call; a silhouette
+  // too large to keep is blurred where it is.
+  const std::vector<Byte>& Blurred(std::vector<Byte>& silhouette, int width, const Blur& blur) {
+    const auto isSame = [&](const Entry& entry) {
+      return entry.width == width && entry.blur == blur && entry.silhouette == silhouette;
+    };
+    const int height = static_cast<int>(silhouette.size() / width);
+    if (const auto found = std::ranges::find_if(entries_, isSame); found != entries_.end()) {
+      entries_.splice(entries_.begin(), entries_, found);
+      return entries_.front().blurred;
+    }
+    const size_t bytes = 2 * silhouette.size();
+    if (bytes > MAX_BYTES / 4) {
+      BlurPlane({silhouette.data(), width, height, 1}, blur);
+      return silhouette;
+    }
+    MakeRoomFor(bytes);
+    entries_.push_front({width, blur, silhouette, std::move(silhouette)});
+    bytes_ += bytes;
+    BlurPlane({entries_.front().blurred.data(), width, height, 1}, blur);
+    return entries_.front().blurred;
+  }
+
+ private:
+  // A few windows of the screen's size, or hundreds of cells and labels.
+  static constexpr size_t MAX_BYTES = 8 << 20;
+  static constexpr size_t MAX_ENTRIES = 256;
+
+  struct Entry {
+    int width;
+    Blur blur;
+    std::vector<Byte> silhouette;
+    std::vector<Byte> blurred;
+  };
+
+  void MakeRoomFor(size_t bytes) {
+    while (!entries_.empty() && (entries_.size() >= MAX_ENTRIES || bytes_ + bytes > MAX_BYTES)) {
+      bytes_ -= 2 * entries_.back().silhouette.size();
+      entries_.pop_back();
+    }
+  }
+
+  std::list<Entry> entries_;  // the latest used first
+  size_t bytes_ = 0;
+};
+
+// Lays the halo's colours, one for each level of the blurred silhouette, over or under the pixels. The choice of the
+// halo's kind is made once for all pixels, and an outer halo that keeps its object leaves an opaque pixel alone.
+template <bool isInner, bool isKnockout>
+void Compose(QRgb* pixels, const Byte* levels, size_t count, const std::array<QRgb, 256>& colors) {
+  for (size_t i = 0; i < count; ++i) {
+    const QRgb pixel = pixels[i];
+    const QRgb kept = isKnockout ? 0 : pixel;
+    if constexpr (isInner) {
+      const QRgb color = colors[levels[i]];
+      pixels[i] = Times(color, qAlpha(pixel)) + Times(kept, 255 - qAlpha(color));
+    } else if (qAlpha(pixel) != 255) {
+      pixels[i] = kept + Times(colors[levels[i]], 255 - qAlpha(pixel));
+    } else if constexpr (isKnockout) {
+      pixels[i] = 0;
+    }
+  }
+}
+
 void Apply(QImage& image, const Halo& halo) {
   std::vector<Byte> silhouette = Silhouette(image, halo.offset);
-  BlurPlane({silhouette.data(), image.width(), image.height(), 1}, halo.blur);
+  const std::vector<Byte>& blurred = PerRun<BlurredSilhouettes>().Blurred(silhouette, image.width(), halo.blur);
 
   std::array<QRgb, 256> colors;
   for (int level = 0; level < 256; ++level) {
@@ -169,18 +241,9 @@ void Apply(QImage& image, const Halo& halo) {
     colors[level] = Times(halo.color | 0xFF000000, Clamp(RoundToInt(cover * halo.alpha), 0, 255));
   }
 
-  QRgb* const pixels = PixelsOf(image);
-  const Byte* const levels = silhouette.data();
-  for (size_t i = 0, count = PixelCount(image); i < count; ++i) {
-    const QRgb pixel = pixels[i];
-    const QRgb color = colors[levels[i]];
-    const QRgb kept = halo.knockout ? 0 : pixel;
-    if (halo.inner) {
-      pixels[i] = Times(color, qAlpha(pixel)) + Times(kept, 255 - qAlpha(color));
-    } else {
-      pixels[i] = qAlpha(pixel) == 255 ? kept : kept + Times(color, 255 - qAlpha(pixel));
-    }
-  }
+  const auto compose = halo.inner ? (halo.knockout ? Compose<true, true> : Compose<true, false>)
+                                  : (halo.knockout ? Compose<false, true> : Compose<false, false>);
+  compose(PixelsOf(image), blurred.data(), PixelCount(image), colors);
 }
 
 // Changes each pixel's plain colour; runs of one colour are worked out once.
