@@ -111,6 +111,8 @@ QRect PlaceShown(Node& node, const Setting& setting) {
 }
 
 void Place(Node& node, const Setting& setting) {
+  // Whatever brings a node here has changed it or something in it.
+  if (node.changes || setting.hasMoved) node.placed.DropStill();
   Setting own = setting;
   own.matrix = node.ToParent().Then(setting.matrix);
   if (KeepsPixelsWhole(setting.matrix)) own.matrix = OnWholePixels(own.matrix);
