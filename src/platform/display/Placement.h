@@ -32,6 +32,7 @@ class Damage {
 
  private:
   std::vector<QRect> boxes_;
+  std::vector<qint64> areas_;  // of each box
 };
 
 // A node's content as it looks under one matrix.
@@ -71,6 +72,8 @@ struct Placement {
   Matrix matrix;
   std::unique_ptr<Layer> layer;
   std::unique_ptr<KeptPixels> kept;
+  // Counts the times the node was placed: it is the same while neither the node nor anything in it has changed.
+  unsigned placings = 0;
   // For a node painted as one: the first frame that painted it since it last changed, and its picture.
   std::optional<long> quietSince;
   std::unique_ptr<StillPixels> still;
