@@ -235,6 +235,11 @@ void DisplayObject::SetFilters(Filters filters) {
   node_->Mark(Node::REDRAWN);
 }
 
+void DisplayObject::SetPaintedAsOne(bool one) {
+  if (std::exchange(node_->isPaintedAsOne, one) == one) return;
+  node_->placed.DropStill();
+}
+
 void DisplayObject::AddFilter(const Filter& filter) {
   node_->filters.push_back(filter);
   node_->Mark(Node::REDRAWN);

@@ -114,6 +114,9 @@ class DisplayObject : public Object {
   const Filters& GetFilters() const;
   void SetFilters(Filters filters);
   void AddFilter(const Filter& filter);
+  // The object and all that it holds are kept as one picture while none of them changes, so that what moves over them
+  // costs one draw instead of one for each of them. For a large part of a screen that is mostly still.
+  void SetPaintedAsOne(bool one);
 
   Point LocalToGlobal(Point local = {}) const;
   Point GlobalToLocal(Point global) const;

@@ -99,6 +99,7 @@ StageState* Node::FindStage() const {
 
 void Node::SetOnStage(bool onStage, std::vector<Ref<DisplayObject>>* listening) {
   isOnStage = onStage;
+  if (!onStage) placed.DropStill();
   if (listening && listeners.Has(onStage ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE)) {
     listening->emplace_back(&object);
   } else {

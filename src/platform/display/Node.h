@@ -86,6 +86,7 @@ class Node {
   bool areChildrenMouseEnabled = true;
   bool isTicking = false;
   bool isDestroyed = false;
+  bool isPaintedAsOne = false;  // its pixels and its descendants' are kept as one picture while none of them changes
 
   Placement placed;
   Matrix matrix;

@@ -74,4 +74,12 @@ bool IsOpaque(const QImage& image) {
   return true;
 }
 
+bool IsOpaqueOrClear(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) % 255 == 0; })) return false;
+  }
+  return true;
+}
+
 }  // namespace display

@@ -35,5 +35,7 @@ Matrix FromQt(const QTransform& transform);
 QImage BlankImage(QSize size);
 // Every pixel of an image in that format fully covers what lies below it.
 bool IsOpaque(const QImage& image);
+// Every pixel either covers what lies below it or leaves it be, so that blending the image changes no pixel's shade.
+bool IsOpaqueOrClear(const QImage& image);
 
 }  // namespace display

@@ -101,6 +101,7 @@ QRect PlaceLayer(Node& node, const Setting& setting) {
 
 // Here the setting's matrix is the node's own.
 QRect PlaceShown(Node& node, const Setting& setting) {
+  ++node.placed.placings;
   // A picture keeps its filtered forms itself, for all the bitmaps that show it.
   const bool needsLayer = !node.filters.empty() && (!node.bitmap || node.clip);
   if (!needsLayer) node.placed.layer.reset();
@@ -111,6 +112,8 @@ QRect PlaceShown(Node& node, const Setting& setting) {
 }
 
 void Place(Node& node, const Setting& setting) {
+  // Whatever brings a node here has changed it or something in it.
+  if (node.changes || setting.hasMoved) node.placed.DropStill();
   Setting own = setting;
   own.matrix = node.ToParent().Then(setting.matrix);
   if (KeepsPixelsWhole(setting.matrix)) own.matrix = OnWholePixels(own.matrix);
@@ -131,14 +134,26 @@ void Place(Node& node, const Setting& setting) {
 
 void Damage::Add(QRect box) {
   if (box.isEmpty()) return;
+  // Most damage lies within a box already noted, such as a flake's next place within the one it leaves.
+  if (std::ranges::any_of(boxes_, [&box](const QRect& other) { return other.contains(box); })) return;
+  qint64 area = Area(box);
   while (!boxes_.empty()) {
-    const auto waste = [&box](const QRect& other) { return Area(box | other) - Area(box) - Area(other); };
-    const auto nearest = std::ranges::min_element(boxes_, {}, waste);
-    if (waste(*nearest) > CHEAP_WASTE && boxes_.size() < MAX_DAMAGED_BOXES) break;
-    box |= *nearest;
-    boxes_.erase(nearest);
+    size_t nearest = 0;
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+      if (const qint64 waste = Area(box | boxes_[i]) - area - areas_[i]; waste < least) {
+        least = waste;
+        nearest = i;
+      }
+    }
+    if (least > CHEAP_WASTE && boxes_.size() < MAX_DAMAGED_BOXES) break;
+    box |= boxes_[nearest];
+    area = Area(box);
+    boxes_.erase(boxes_.begin() + nearest);
+    areas_.erase(areas_.begin() + nearest);
   }
   boxes_.push_back(box);
+  areas_.push_back(area);
 }
 
 void PlaceChanges(Node& root, const Matrix& toDevice, Quality quality, const QRect& limit, Damage& damage) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -31,6 +32,7 @@ class Damage {
 
  private:
   std::vector<QRect> boxes_;
+  std::vector<qint64> areas_;  // of each box
 };
 
 // A node's content as it looks under one matrix.
@@ -51,6 +53,16 @@ struct Layer {
   QImage image;
 };
 
+// A subtree painted alone as one picture, for as long as nothing in it changes. It serves as it is when the subtree is
+// faded or recoloured as a group. Blended straight onto what lies below, it gives the same pixels as painting the
+// subtree there only when each of its pixels is opaque or clear.
+struct StillPixels {
+  QRect box;  // on the view, within what it shows
+  QImage image;
+  bool isOpaque;
+  bool isOpaqueOrClear;
+};
+
 // Where a node lies, in pixels of the surface that it is painted on.
 struct Placement {
   QRect box;  // all that it paints; the only one here that is on the parent's surface also when it has a layer
@@ -60,6 +72,16 @@ struct Placement {
   Matrix matrix;
   std::unique_ptr<Layer> layer;
   std::unique_ptr<KeptPixels> kept;
+  // Counts the times the node was placed: it is the same while neither the node nor anything in it has changed.
+  unsigned placings = 0;
+  // For a node painted as one: the first frame that painted it since it last changed, and its picture.
+  std::optional<long> quietSince;
+  std::unique_ptr<StillPixels> still;
+
+  void DropStill() {
+    quietSince.reset();
+    still.reset();
+  }
 };
 
 // Places what has changed in the tree; `limit` is the part of the surface that is seen.

@@ -42,6 +42,7 @@ class PointerInput : public Object {
   void LookAgainSoon();
 
   Point Position() const { return position_; }
+  Ref<DisplayObject> Target() const { return trail_.Target(); }
   PointerShape Shape() const;
 
   void StartDrag(DisplayObject& object, const std::optional<Rect>& within, bool lockCenter);

@@ -9,8 +9,18 @@
 namespace display {
 namespace {
 
+// A picture of a whole subtree is made once the subtree has been painted unchanged for this many frames, so that one
+// that changes all the time is not painted twice in each of them.
+constexpr long QUIET_FRAMES = 8;
+
 bool IsOnlyFaded(const ColorTransform& colors) {
   return colors.alpha <= 1 && colors == ColorTransform{.alpha = colors.alpha};
+}
+
+// Qt copies the rows of an image without alpha where it would blend every pixel of one with alpha, and the pixels come
+// out the same when each of them is opaque.
+QImage AsOpaque(const QImage& image) {
+  return {image.constBits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32};
 }
 
 void PaintContentThrough(const Node& node, QPainter& painter, const Matrix& matrix, Quality quality) {
@@ -30,12 +40,20 @@ void TreePainter::LimitTo(const QRect& area) {
   painter_.setClipRect(area.translated(-corner_));
 }
 
+void TreePainter::UseStillPictures(long frame, const QRect& visible) {
+  frame_ = frame;
+  visible_ = visible;
+}
+
 void TreePainter::Clear(const QColor& color) { painter_.fillRect(area_.translated(-corner_), color); }
 
 void TreePainter::Paint(Node& node) {
   if (!node.placed.box.intersects(area_)) return;
   const ColorTransform& colors = node.colors;
-  if (colors == ColorTransform()) return PaintFiltered(node);
+  if (colors == ColorTransform()) {
+    const StillPixels* still = Still(node);
+    return still && still->isOpaqueOrClear ? Blend(*still, still->isOpaque) : PaintFiltered(node);
+  }
   if (!(colors.alpha > 0) && !(colors.alphaOffset > 0)) return;
   // A node that paints one picture is faded as it is blended: painting it alone first would give the same pixels.
   const bool isOnePicture = node.bitmap || (node.children.empty() && node.filters.empty() && Keep(node));
@@ -45,11 +63,41 @@ void TreePainter::Paint(Node& node) {
   painter_.setOpacity(1);
 }
 
+const StillPixels* TreePainter::Still(Node& node) const {
+  Placement& placed = node.placed;
+  if (!node.isPaintedAsOne || !frame_) return nullptr;
+  if (!placed.still) {
+    const long since = placed.quietSince.value_or(*frame_);
+    placed.quietSince = since;
+    if (*frame_ - since < QUIET_FRAMES) return nullptr;
+    const QRect box = placed.box & visible_;
+    QImage image = BlankImage(box.size());
+    TreePainter(image, box.topLeft(), quality_).PaintFiltered(node);
+    const bool isOpaque = IsOpaque(image);
+    const bool isOpaqueOrClear = isOpaque || IsOpaqueOrClear(image);
+    placed.still.reset(new StillPixels{box, std::move(image), isOpaque, isOpaqueOrClear});
+  }
+  // The picture holds only what the view shows.
+  return placed.still->box.contains(placed.box & area_) ? placed.still.get() : nullptr;
+}
+
 void TreePainter::PaintAsGroup(Node& node) {
   const QRect area = node.placed.box & area_;
-  QImage group = BlankImage(area.size());
-  TreePainter(group, area.topLeft(), quality_).PaintFiltered(node);
-  if (IsOnlyFaded(node.colors)) {
+  const bool isFaded = IsOnlyFaded(node.colors);
+  const StillPixels* still = Still(node);
+  QImage group;
+  if (still && isFaded) {
+    painter_.setOpacity(node.colors.alpha);
+    Blend(*still);
+    return painter_.setOpacity(1);
+  }
+  if (still) {
+    group = still->image.copy(area.translated(-still->box.topLeft()));
+  } else {
+    group = BlankImage(area.size());
+    TreePainter(group, area.topLeft(), quality_).PaintFiltered(node);
+  }
+  if (isFaded) {
     painter_.setOpacity(node.colors.alpha);
   } else {
     Recolor(group, node.colors);
@@ -66,11 +114,14 @@ void TreePainter::PaintLayer(Node& node) {
     RefreshLayer(node);
     return Blend(layer.image, layer.origin + layer.box.topLeft());
   }
+  // The still pictures lie on the view, not on the layer's surface.
+  const std::optional<long> frame = std::exchange(frame_, std::nullopt);
   corner_ -= layer.origin;
   area_.translate(-layer.origin);
   PaintClipped(node);
   corner_ += layer.origin;
   area_.translate(layer.origin);
+  frame_ = frame;
 }
 
 void TreePainter::RefreshLayer(Node& node) const {
@@ -180,12 +231,15 @@ void TreePainter::PaintContent(Node& node) {
   painter_.restore();
 }
 
+void TreePainter::Blend(const StillPixels& still, bool isOpaque) {
+  const QRect part = still.box & area_;
+  const QImage& image = isOpaque && painter_.opacity() == 1 ? AsOpaque(still.image) : still.image;
+  painter_.drawImage(part.topLeft() - corner_, image, part.translated(-still.box.topLeft()));
+}
+
 void TreePainter::Blend(const QImage& image, QPoint at, bool isOpaque) {
   if (!isOpaque || painter_.opacity() != 1) return painter_.drawImage(at - corner_, image);
-  // Qt copies the rows of an image without alpha where it would blend every pixel of one with alpha, and the pixels
-  // come out the same when each of them is opaque.
-  const QImage opaque(image.constBits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32);
-  painter_.drawImage(at - corner_, opaque);
+  painter_.drawImage(at - corner_, AsOpaque(image));
 }
 
 Matrix TreePainter::ToImage(const Matrix& toSurface) const {

@@ -15,12 +15,17 @@ class TreePainter {
 
   // Until it is called, the whole image is painted.
   void LimitTo(const QRect& area);
+  // For the painter of a view: nodes painted as one are kept as pictures of what lies within `visible`, and `frame`
+  // counts the view's frames, to tell which of them have stayed still.
+  void UseStillPictures(long frame, const QRect& visible);
   void Clear(const QColor& color);
   void Paint(Node& node);
   // Without the node's own alpha and colours.
   void PaintFiltered(Node& node);
 
  private:
+  // The picture of a node painted as one, once it has stayed still long enough.
+  const StillPixels* Still(Node& node) const;
   void PaintAsGroup(Node& node);
   void PaintLayer(Node& node);
   void RefreshLayer(Node& node) const;
@@ -32,12 +37,16 @@ class TreePainter {
   const KeptPixels* Keep(Node& node) const;
   void PaintContent(Node& node);
   void Blend(const QImage& image, QPoint at, bool isOpaque = false);
+  // The part of the picture within the area.
+  void Blend(const StillPixels& still, bool isOpaque = false);
   Matrix ToImage(const Matrix& toSurface) const;
 
   QPainter painter_;
   QPoint corner_;
   Quality quality_;
   QRect area_;
+  std::optional<long> frame_;
+  QRect visible_;
 };
 
 }  // namespace display

@@ -37,6 +37,7 @@ const Picture& View::Render(Node& root) {
   if (!picture_ || damage.Boxes().empty()) return picture_;
 
   TreePainter painter(picture_.EditImage(), {}, quality);
+  painter.UseStillPictures(++frame_, device);
   for (const QRect& box : damage.Boxes()) {
     painter.LimitTo(box & device);
     painter.Clear(Qt::black);

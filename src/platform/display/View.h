@@ -38,6 +38,7 @@ class View {
   Picture picture_;
   Damage damage_;
   QRegion repainted_;
+  long frame_ = 0;
 };
 
 }  // namespace display

@@ -68,8 +68,24 @@ class Window::Native : public QWindow {
   bool needsWholePicture_ = true;
   int wheelRemainder_ = 0;
   WeakRef<DisplayObject> typedField_;
+  unsigned fieldPlacings_ = 0;
   QRectF caret_;
+  // What the pointer's shape was last taken from.
+  WeakRef<DisplayObject> pointed_;
+  unsigned pointedPlacings_ = 0;
+  Point pointerAt_;
+  bool isCursorVisible_ = true;
 };
+
+namespace {
+
+// Until the object, or anything in it, changes or moves, what it shows stays the same.
+bool IsUnchanged(const WeakRef<DisplayObject>& known, unsigned& placings, const Ref<DisplayObject>& object) {
+  const unsigned now = object ? Node::Of(*object).placed.placings : 0;
+  return known == object.Get() && std::exchange(placings, now) == now;
+}
+
+}  // namespace
 
 bool Window::Native::Handle(QEvent& event) {
   switch (event.type()) {
@@ -179,6 +195,8 @@ void Window::Native::AnswerInputMethod(QInputMethodQueryEvent& query) const {
 void Window::Native::FollowFocus() {
   Ref<DisplayObject> field = stage_->Focus();
   if (field && !(field->IsOnStage() && Node::Of(*field).AcceptsText())) field = nullptr;
+  // Finding the caret on the window takes a walk up the tree.
+  if (IsUnchanged(typedField_, fieldPlacings_, field)) return;
   QRectF caret;
   if (field) {
     const Node& node = Node::Of(*field);
@@ -191,6 +209,13 @@ void Window::Native::FollowFocus() {
 }
 
 void Window::Native::ShowCursor() {
+  const StageState& state = stage_->State();
+  const Ref<DisplayObject> target = state.pointer.Target();
+  const bool isSameTarget = IsUnchanged(pointed_, pointedPlacings_, target);
+  const bool isSamePlace = std::exchange(pointerAt_, state.pointer.Position()) == pointerAt_;
+  const bool isSameVisibility = std::exchange(isCursorVisible_, state.isSystemCursorVisible) == isCursorVisible_;
+  if (isSameTarget && isSamePlace && isSameVisibility) return;
+  pointed_ = target;
   if (const Qt::CursorShape shape = CursorOf(stage_->State()); shape != cursor().shape()) setCursor(shape);
 }
 

@@ -164,10 +164,10 @@ class Shuffler {
 };
 
 // A picture of the stage for which nothing that was painted before is used.
-QImage PaintAfresh(double pixelRatio) {
-  Stage::Get().SetViewSize(160, 120, pixelRatio / 2);
+QImage PaintAfresh(double pixelRatio, Point size = {160, 120}) {
+  Stage::Get().SetViewSize(size.x, size.y, pixelRatio / 2);
   Stage::Get().Render();
-  Stage::Get().SetViewSize(160, 120, pixelRatio);
+  Stage::Get().SetViewSize(size.x, size.y, pixelRatio);
   return Stage::Get().Render().Image();
 }
 
@@ -213,6 +213,94 @@ TEST(Paint, AChangeWithinAFilteredBodyLooksAsIfPaintedAfresh) {
       const QImage patched = Stage::Get().Render().Image();
       ASSERT_TRUE(patched == PaintAfresh(1)) << "at " << place.x << ", " << place.y;
     }
+  }
+}
+
+// A ground painted as one, with a flake that falls over it and damages a little of it in each frame.
+struct StillGround {
+  Ref<Container> ground = Stage::Get().AddChild(New<Container>());
+  Ref<CountedSquare> square = ground->AddChild(New<CountedSquare>(), 20, 20);
+  Ref<Container> building = AddBox(*ground, "building", {50, 30, 40, 30}, 0x80C040);
+  Ref<Bitmap> picture = ground->AddChild(New<Bitmap>(Picture(30, 20, 0x80FF8000)), 100, 60);
+  Ref<Container> flake = Stage::Get().AddChild(New<Container>());
+
+  explicit StillGround(bool hasBackground) {
+    Stage::Get().SetViewSize(160, 120);
+    if (hasBackground) ground->SetChildIndex(AddBox(*ground, "background", {0, 0, 160, 120}, 0x203040), 0);
+    building->AddFilter(ShadowFilter{});
+    ground->SetPaintedAsOne(true);
+    flake->Draw().AddEllipse({0, 0, 8, 8}, Fill::Solid(0xDDFFFF, 0.6));
+    flake->SetAlpha(0.7);
+  }
+  ~StillGround() { Stage::Get().RemoveChildren(); }
+
+  // The flake keeps crossing the square, so that each frame paints a part of it.
+  QImage Fall(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      flake->MoveTo(16 + frame % 5 * 3, 18 + frame % 3 * 2);
+      Stage::Get().Render();
+    }
+    return Stage::Get().Render().Image();
+  }
+
+  // The same tree walked afresh, without its picture.
+  QImage Walked() {
+    ground->SetPaintedAsOne(false);
+    const QImage walked = PaintAfresh(1, {Stage::Get().ViewWidth(), Stage::Get().ViewHeight()});
+    ground->SetPaintedAsOne(true);
+    return walked;
+  }
+};
+
+TEST(Paint, AStillGroundIsPaintedAsOnePictureWhereThatChangesNoPixel) {
+  for (const bool hasBackground : {true, false}) {
+    StillGround scene(hasBackground);
+    scene.Fall(12);
+    const int paintings = scene.square->paintings;
+    const QImage shown = scene.Fall(12);
+    // Without a background some of its pixels are half transparent, and blending its picture would shade them anew.
+    EXPECT_EQ(scene.square->paintings == paintings, hasBackground) << hasBackground;
+    EXPECT_TRUE(shown == scene.Walked()) << hasBackground;
+  }
+}
+
+TEST(Paint, AnyChangeInAStillGroundShowsAtTheNextFrame) {
+  const std::pair<const char*, std::function<void(StillGround&)>> changes[] = {
+      {"picture edited",
+       [](StillGround& scene) {
+         scene.picture->EditPicture().Fill({0, 0, 10, 10}, 0xFF00FF00);
+       }},
+      {"contour drawn",
+       [](StillGround& scene) {
+         scene.building->Draw().AddRect({0, 0, 40, 4}, Fill::Solid(0xFF0000));
+       }},
+      {"filter", [](StillGround& scene) { scene.building->AddFilter(GlowFilter{.color = 0xFFFF00}); }},
+      {"faded", [](StillGround& scene) { scene.building->SetAlpha(0.4); }},
+      {"hidden", [](StillGround& scene) { scene.building->SetVisible(false); }},
+      {"moved", [](StillGround& scene) { scene.building->MoveTo(52, 31); }},
+      {"added",
+       [](StillGround& scene) {
+         AddBox(*scene.building, "tooltip", {4, 4, 20, 10}, 0xFFFFCC);
+       }},
+      {"removed", [](StillGround& scene) { scene.square->RemoveFromParent(); }},
+      {"reordered", [](StillGround& scene) { scene.building->Raise(); }},
+      {"ground moved", [](StillGround& scene) { scene.ground->MoveTo(-3, 2); }},
+      {"ground faded", [](StillGround& scene) { scene.ground->SetAlpha(0.5); }},
+      {"ground hidden", [](StillGround& scene) { scene.ground->SetVisible(false); }},
+      {"view resized", [](StillGround&) { Stage::Get().SetViewSize(140, 100); }},
+  };
+  for (const auto& [name, change] : changes) {
+    StillGround scene(true);
+    scene.Fall(12);
+    change(scene);
+    const QImage shown = scene.Fall(0);
+    EXPECT_TRUE(shown == scene.Walked()) << name;
+    // Once still again, it is one picture again.
+    scene.Fall(12);
+    const int paintings = scene.square->paintings;
+    const QImage still = scene.Fall(12);
+    if (scene.square->IsOnStage()) EXPECT_EQ(scene.square->paintings, paintings) << name;
+    EXPECT_TRUE(still == scene.Walked()) << name;
   }
 }
 

@@ -11,7 +11,10 @@
 cCityView::cCityView(cMain& main)
     : cControlBase(main, {.width = cMain::WINDOW_WIDTH, .height = HEIGHT, .border = cBorder::TYPE_0}) {
   ClipTo(cMain::WINDOW_WIDTH, HEIGHT);
-  buildingsSprite_ = AddChild(New<Container>());
+  // The snow falls over the ground, which then stays one picture until something on it changes.
+  ground_ = AddChild(New<Container>());
+  ground_->SetPaintedAsOne(true);
+  buildingsSprite_ = ground_->AddChild(New<Container>());
   On(Event::MOVE, Weak([this](Event& event) { HighlightAt(event.stage); }));
   On(Event::OUT, Weak([this](Event& event) { HandleOut(event); }));
   On(Event::RELEASE, Weak([this](Event& event) { HandleClick(event); }));
@@ -33,8 +36,9 @@ void cCityView::ShowLayout(const XmlNode& layout, const Value& buildingList) {
 
 void cCityView::LoadBackground() {
   const QString file = layout_["@FILE"].Text();
-  const auto show = Weak(
-      [this, file] { AddChildAt(New<Bitmap>(main_.GetStore()->GetFromCache(file, {.building = "fone"}), true), 0); });
+  const auto show = Weak([this, file] {
+    ground_->AddChildAt(New<Bitmap>(main_.GetStore()->GetFromCache(file, {.building = "fone"}), true), 0);
+  });
   main_.GetStore()->LoadBuilding(
       file, {.type = "fone", .width = layout_["@WIDTH"].Int(), .height = layout_["@HEIGHT"].Int()}, show);
 }

@@ -31,6 +31,7 @@ class cCityView : public cControlBase {
   void HandleClick(const Event& event);
 
   XmlNode layout_;
+  Ref<Container> ground_;  // the background picture and the buildings
   Ref<Container> buildingsSprite_;
   std::vector<Ref<cBuilding>> buildings_;  // back to front
   WeakRef<cBuilding> current_;
