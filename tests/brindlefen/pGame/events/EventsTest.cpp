@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "brindlefen/pGame/events/cHong.h"
 #include "brindlefen/pGame/events/cTote.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -191,6 +193,38 @@ TEST_F(Events, TheOpenVotesAndCompetitionsAreListedForTheListOfEvents) {
       {{{"taid", 1}, {"name", {{"fr", "Chasse"}}}, {"dclose", 1'700'000'000}, {"award", {{"tid", 31}, {"c", 1500}}}}});
   EXPECT_TRUE(hong.MakeOpenEventsList(events).contains(
       "1. Большая охота. Создатель: Совет Фракций. Завершение: 22:13 14.11.2023. <br>Награда: Золото x1`500. <br>"));
+}
+
+// The details are handed the very records the reply holds, so a write into them would show in the next opening.
+TEST_F(Events, AVoteShownAgainFromTheSameRecordsLooksTheSameAndLeavesThemAsTheyCame) {
+  Run("hero", "hong_tabs", {{"tabs", Value::List({{{"t", 0}, {"p", {{"l", Value::List()}}}}})}});
+  const Value details = {
+      {"vote",
+       {{"vid", 4},
+        {"b", "Мост?"},
+        {"is_open", "t"},
+        {"hid", 7},
+        {"hname", "Бран"},
+        {"s", 0},
+        {"max", 2},
+        {"votes", 3}}},
+      {"vars", Value::List({{{"n", 1}, {"t", "Да"}, {"votes", 2}}, {{"n", 2}, {"t", "Нет"}, {"votes", 1}}})},
+      {"votes",
+       Value::List({{{"n", 1}, {"hname", "Ильва"}}, {{"n", 2}, {"hname", "Торн"}}, {{"n", 1}, {"hname", "Вышата"}}})}};
+  const Value sent = details.DeepCopy();
+  // Object numbers grow with every object made; the rest of the tree is what the screen shows.
+  const auto shown = [this] { return client.Tree().replace(QRegularExpression("object\\d+"), "object"); };
+
+  auto& hong = Main().Module<cHong>();
+  hong.Run("vote", details);
+  client.Settle();
+  client.See("Всего голосов: 2 ( 66.6667% )");
+  client.See("Ильва, Вышата");
+  const QString first = shown();
+  hong.Run("vote", details);
+  client.Settle();
+  EXPECT_EQ(shown(), first);
+  EXPECT_TRUE(details.SameAs(sent)) << details.ToJson().toStdString();
 }
 
 }  // namespace
