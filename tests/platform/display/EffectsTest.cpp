@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <array>
+#include <tuple>
 
 #include "platform/base/PerRun.h"
 #include "platform/display/Effects.h"
@@ -83,6 +85,30 @@ TEST(Effects, ManyHalosAndOneTooLargeToKeepComeOutAsAfresh) {
   EXPECT_TRUE(Filtered(large, shadow) == largeFresh);
   EXPECT_TRUE(Filtered(large, shadow) == largeFresh);
   EXPECT_TRUE(Filtered(first, shadow) == fresh);
+}
+
+TEST(Effects, EachKindOfGlowKeepsOrClearsTheBodyAndLiesWithinOrWithout) {
+  enum Look { BODY, CLEAR, HALO };
+  // Pixels of the body deep inside and on its edge, and of the margin next to it and far from it.
+  const QPoint deep(9, 9), edge(6, 9), near(5, 9), far(0, 0);
+  const std::tuple<bool, bool, std::array<Look, 4>> cases[] = {
+      {false, false, {BODY, BODY, HALO, CLEAR}},
+      {false, true, {CLEAR, CLEAR, HALO, CLEAR}},
+      {true, false, {BODY, HALO, CLEAR, CLEAR}},
+      {true, true, {CLEAR, HALO, CLEAR, CLEAR}},
+  };
+  const QImage body = Body({8, 8}, {6, 6});
+  const QRgb bodyColor = body.pixel(deep);
+  for (const auto& [isInner, isKnockout, looks] : cases) {
+    const QImage glowing = Filtered(
+        body, {GlowFilter{.color = 0x00FF00, .blurX = 4, .blurY = 4, .inner = isInner, .knockout = isKnockout}});
+    const QPoint probes[] = {deep, edge, near, far};
+    for (size_t i = 0; i < 4; ++i) {
+      const QRgb pixel = glowing.pixel(probes[i]);
+      const Look look = pixel == bodyColor ? BODY : pixel == 0 ? CLEAR : HALO;
+      EXPECT_EQ(look, looks[i]) << "inner " << isInner << ", knockout " << isKnockout << ", probe " << i;
+    }
+  }
 }
 
 }  // namespace
