@@ -47,7 +47,9 @@ Texts Item(const Value& entry, const QString& count) {
 
 QString ObjectName(const Value& id) {
   const auto found = id.Exists() ? cUtils::GetMain().GetData()->GetObjectData({{"ID", id}}) : std::vector<XmlNode>();
-  return NameOf("object", found.empty() ? Value() : found.front()["@GROUP"]);
+  const Value group = found.empty() ? Value() : found.front()["@GROUP"];
+  // An object that the descriptors lack, or that names no group, shows the bare key.
+  return group.Text().trimmed().isEmpty() ? __("object::name::") : NameOf("object", group);
 }
 
 QString Tribute(const Value& amount) {

@@ -154,7 +154,9 @@ namespace {
 double NumberWritten(const Value& value) {
   if (!value.IsText()) return value.IsNumber() ? value.Number(NAN) : NAN;
   const QString text = value.Text().trimmed();
-  if (text.endsWith(u"Infinity", Qt::CaseInsensitive)) return text.startsWith(u'-') ? -INFINITY : INFINITY;
+  const bool isSigned = text.startsWith(u'-') || text.startsWith(u'+');
+  if (QStringView(text).mid(isSigned ? 1 : 0).compare(u"Infinity", Qt::CaseInsensitive) == 0)
+    return text.startsWith(u'-') ? -INFINITY : INFINITY;
   return ParseNumber(text);
 }
 

@@ -99,8 +99,7 @@ TEST_F(Chat, LogLinesTakeTheirFragments) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"t": 4100, "n1": 0, "n2": 99, "n3": 7})", "Захвачена крепость fortress::name::99. Осада #7"},
       {R"({"t": 4204, "hname": "<b>%5", "n2": 0, "n3": 7, "s2": "Совы"})",
-       // The object's id is missing, so it is named by nothing rather than by its bare key.
-       "Герой <b>%5 захватил объект  у клана Совы. Битва #7"},
+       "Герой <b>%5 захватил объект object::name:: у клана Совы. Битва #7"},
       {R"({"t": 4102, "hname": "А", "tid": 0, "c": 1500, "n2": 99, "n3": 0})",
        "Героем А взято item::name::0 x1`500 из казны крепости fortress::name::99. Дань Бандерлогам: 0"},
       {R"({"t": 4450, "hname": "А", "tid": 0, "n2": 2})", "Герой А передал item::name::0 x1 в Хранилище Фабрики #2"},

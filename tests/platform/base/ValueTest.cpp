@@ -108,7 +108,7 @@ TEST(Value, TellsAnAbsurdWholeNumberFromAWordOrAnExactOne) {
         Value(" nan "), Value("Infinity"), Value("1e308"), Value("9223372036854775808")})
     EXPECT_TRUE(absurd.IsAbsurdWhole()) << absurd.Text().toStdString();
   for (const Value& sound : {Value(0), Value(-1), Value(9007199254740992.0), Value("42"), Value(""), Value("attack"),
-                             Value(true), Value(), Value(nullptr), Value::List({1})})
+                             Value("noinfinity"), Value(true), Value(), Value(nullptr), Value::List({1})})
     EXPECT_FALSE(sound.IsAbsurdWhole()) << sound.ToJson().toStdString();
   // A fraction is absurd for an id or a count of things, but still a measure.
   EXPECT_FALSE(Value(2.5).IsPastMeasure());

@@ -14,11 +14,17 @@ constexpr double OBJECT_WIDTH = 276, NPC_WIDTH = 260, PICTURE_HEIGHT = 112, GAP 
 constexpr int VISITED = -2, NO_VISIT_ROW = -1;
 constexpr int STAMP_IMPOSSIBLE = -1, STAMP_SET = 0, STAMP_POSSIBLE = 1;
 
+// A catalogue text of a map object's group. An object without a descriptor has no group, and shows the bare key.
+QString ObjectText(const char* field, const XmlNode& descriptor) {
+  const Value group = descriptor["@GROUP"];
+  if (group.Text().trimmed().isEmpty()) return __(QString("object::") + field + "::");
+  return QString(field) == "name" ? NameOf("object", group) : TextOf("object", group);
+}
+
 // The builders below add a piece at `y` and give the top of the next one.
 
 double AddObjectHead(cControlBase& panel, const Value& object, const XmlNode& descriptor) {
-  TextBar(panel, {0, 0, 256, 22}, markup::Colored(markup::GOLD, NameOf("object", descriptor["@GROUP"])), Align::Center,
-          12);
+  TextBar(panel, {0, 0, 256, 22}, markup::Colored(markup::GOLD, ObjectText("name", descriptor)), Align::Center, 12);
   double y = 22 + GAP;
   if (const Value clan = object["c"]; clan.Truthy()) {
     const auto badge = panel.GetMain().GetData()->MakeClanSprite({{"clan_id", clan["id"]},
@@ -175,7 +181,7 @@ void cGameData::MakeObjectInfoWindow(const Value& params) {
   const auto panel = New<cControlBase>(main_);
   double y = AddObjectHead(*panel, params, descriptor);
   y = AddObjectPicture(*panel, params["tid"], descriptor, y);
-  y = AddDescription(*panel, TextOf("object", descriptor["@GROUP"]), y);
+  y = AddDescription(*panel, ObjectText("text", descriptor), y);
   if (!params["a"].IsEmpty()) {
     y = panel->AddChild(MakeObjectArmySprite({{"army", params["a"]}, {"width", OBJECT_WIDTH}}), 0, y)->Bottom() + GAP;
   }
