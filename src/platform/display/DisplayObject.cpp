@@ -313,4 +313,7 @@ PointerShape DisplayObject::PointerShapeAt(Point) const {
   return AcceptsText() ? PointerShape::Text : PointerShape::Arrow;
 }
 
+// Placing it again is what tells the window.
+void DisplayObject::InvalidatePointerShape() { node_->Mark(display::Node::MOVED); }
+
 bool DisplayObject::ShouldKeepPixels(const Matrix& toDevice) const { return !display::IsUpright(toDevice); }

@@ -169,8 +169,11 @@ class DisplayObject : public Object {
   // An input field: it is in the Tab order, and the input method works for it and opens at its caret.
   virtual bool AcceptsText() const { return false; }
   virtual Rect CaretBounds() const { return {}; }
-  // The shape of the system's pointer, while that is shown.
+  // The shape of the system's pointer, while that is shown. It is asked again when the object has been placed again,
+  // or when it calls InvalidatePointerShape.
   virtual PointerShape PointerShapeAt(Point local) const;
+  // For a change of the shape that changes nothing painted.
+  void InvalidatePointerShape();
 
   // Where PaintContent leaves marks, if that is not ContentBounds.
   virtual Rect PaintedBounds() const { return ContentBounds(); }

@@ -29,7 +29,7 @@ void StateButton::SetStates(const Options& states) {
 bool StateButton::IsEnabled() const { return isEnabled_; }
 
 void StateButton::SetEnabled(bool enabled) {
-  isEnabled_ = enabled;
+  if (std::exchange(isEnabled_, enabled) != enabled) InvalidatePointerShape();
   ShowState();
 }
 

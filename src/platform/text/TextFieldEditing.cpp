@@ -78,7 +78,9 @@ void TextField::SetEditable(bool editable) {
   isEditable_ = editable;
 }
 
-void TextField::SetSelectable(bool selectable) { isSelectable_ = selectable; }
+void TextField::SetSelectable(bool selectable) {
+  if (std::exchange(isSelectable_, selectable) != selectable) InvalidatePointerShape();
+}
 
 void TextField::SetWheelEnabled(bool enabled) { isWheelEnabled_ = enabled; }
 

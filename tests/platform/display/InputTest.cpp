@@ -5,7 +5,10 @@
 #include "platform/base/Clock.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Keys.h"
+#include "platform/display/Node.h"
+#include "platform/display/StageState.h"
 #include "platform/display/StateButton.h"
+#include "platform/text/TextField.h"
 #include "tests/platform/display/Boxes.h"
 
 namespace {
@@ -111,6 +114,35 @@ TEST_F(Input, AButtonShowsItsStates) {
   EXPECT_EQ(shown(), 2);
   button->SetEnabled(false);
   EXPECT_EQ(shown(), 1);
+}
+
+// The window works out the pointer's shape again only when the object under it has been placed again since.
+TEST_F(Input, WhatChangesOnlyThePointersShapePlacesTheObjectAgain) {
+  const auto up = New<Bitmap>(Picture(20, 10, 0xFF000001));
+  const auto button = window->AddChild(New<StateButton>({up, {}, {}, up}), 0, 60);
+  const auto field = window->AddChild(New<TextField>(), 40, 60);
+  field->Resize(30, 20);
+  field->SetText("text");
+  button->SetName("button");
+  field->SetName("field");
+  const std::tuple<Ref<DisplayObject>, std::function<void(bool)>, PointerShape, PointerShape> cases[] = {
+      {button, [&](bool on) { button->SetEnabled(on); }, PointerShape::Hand, PointerShape::Arrow},
+      {field, [&](bool on) { field->SetSelectable(on); }, PointerShape::Text, PointerShape::Arrow},
+  };
+  for (const auto& [object, turn, onShape, offShape] : cases) {
+    const Point at = object->LocalToGlobal({5, 5});
+    stage.InputMove(at);
+    stage.Render();
+    ASSERT_EQ(stage.State().pointer.Target(), object);
+    for (const bool on : {false, true}) {
+      const unsigned placings = display::Node::Of(*object).placed.placings;
+      turn(on);
+      EXPECT_TRUE(stage.NeedsRender()) << object->Name().toStdString();
+      stage.Render();
+      EXPECT_NE(display::Node::Of(*object).placed.placings, placings) << object->Name().toStdString();
+      EXPECT_EQ(stage.State().pointer.Shape(), on ? onShape : offShape);
+    }
+  }
 }
 
 TEST_F(Input, DraggingKeepsTheGripAndTheLimitsInAScaledWindow) {
