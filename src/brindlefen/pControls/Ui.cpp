@@ -256,6 +256,16 @@ std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pi
   return {first, last};
 }
 
+std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callback<double>& makeShown) {
+  std::vector<Subscription> watch;
+  watch.push_back(object.Listen(Event::ADDED_TO_STAGE, object.Weak([makeShown] { makeShown(0); })));
+  watch.push_back(object.Listen(Event::SCROLL, object.Weak([makeShown] { makeShown(0); })));
+  watch.push_back(object.Listen(Event::FRAME, object.Weak([&object, makeShown] {
+    if (object.IsOnStage()) makeShown(object.Clip() ? object.Clip()->height : object.Height());
+  })));
+  return watch;
+}
+
 Ref<cControlBase> LazyRows(cControlBase& parent, const LazyRowsOptions& rows, Point at) {
   cGrid::Options columns = rows.columns;
   columns.box.x = at.x;

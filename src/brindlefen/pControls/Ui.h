@@ -95,6 +95,10 @@ Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, d
 // The rows of that pitch, the first at `top`, that the object's clip rectangle shows, and `margin` more on either
 // side: [first, last), within the count.
 std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin);
+// Has a lazily filled object make what comes into sight: with no margin when it is put on stage or scrolled, and with
+// its clip's height as the margin at each frame, so that a view more on either side is made ahead. It lasts as long as
+// what it gives back.
+std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callback<double>& makeShown);
 struct LazyRowsOptions {
   cGrid::Options columns;  // without titles
   int count = 0;

@@ -152,11 +152,7 @@ void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow) {
   lazy_ = std::make_unique<LazyRows>(
       LazyRows{.makeRow = std::move(makeRow), .made = std::vector<bool>(count), .left = count});
   // What comes into sight is made at once; the rows a view away on either side are made ahead at the next frame.
-  lazy_->onStage = Listen(Event::ADDED_TO_STAGE, Weak([this] { MakeShownRows(0); }));
-  lazy_->onScroll = Listen(Event::SCROLL, Weak([this] { MakeShownRows(0); }));
-  lazy_->onFrame = Listen(Event::FRAME, Weak([this] {
-                            if (IsOnStage()) MakeShownRows(Clip() ? Clip()->height : Height());
-                          }));
+  lazy_->watch = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShownRows(margin); }));
   if (IsOnStage()) MakeShownRows(0);
 }
 

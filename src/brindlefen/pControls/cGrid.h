@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <map>
+#include <vector>
 
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/text/TextFormat.h"
@@ -95,7 +96,7 @@ class cGrid : public cControlBase {
     Function<Row(int)> makeRow;
     std::vector<bool> made;
     int left = 0;
-    Subscription onStage, onScroll, onFrame;
+    std::vector<Subscription> watch;
   };
   std::unique_ptr<LazyRows> lazy_;
 };

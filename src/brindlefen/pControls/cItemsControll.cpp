@@ -130,11 +130,7 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
   if (left == 0) return;
 
   lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});
-  lazy_->onStage = Listen(Event::ADDED_TO_STAGE, Weak([this] { MakeShownCells(0); }));
-  lazy_->onScroll = Listen(Event::SCROLL, Weak([this] { MakeShownCells(0); }));
-  lazy_->onFrame = Listen(Event::FRAME, Weak([this] {
-                            if (IsOnStage()) MakeShownCells(Clip() ? Clip()->height : Height());
-                          }));
+  lazy_->watch = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShownCells(margin); }));
   if (IsOnStage()) MakeShownCells(0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "brindlefen/pControls/cCommonItem.h"
 
@@ -71,7 +72,7 @@ class cItemsControll : public cControlBase {
   struct LazyCells {
     Function<Ref<cCommonItem>(int)> makeCell;
     int left = 0;
-    Subscription onStage, onScroll, onFrame;
+    std::vector<Subscription> watch;
   };
   std::unique_ptr<LazyCells> lazy_;
   Ref<cControlBase> extent_;  // as large as all the cells of a lazy grid
