@@ -49,7 +49,7 @@ QString ObjectName(const Value& id) {
   const auto found = id.Exists() ? cUtils::GetMain().GetData()->GetObjectData({{"ID", id}}) : std::vector<XmlNode>();
   const Value group = found.empty() ? Value() : found.front()["@GROUP"];
   // An object that the descriptors lack, or that names no group, shows the bare key.
-  return group.Text().trimmed().isEmpty() ? __("object::name::") : NameOf("object", group);
+  return CatalogueTextOrKey("object", "name", group);
 }
 
 QString Tribute(const Value& amount) {

@@ -39,3 +39,8 @@ QString __(const QString& key, const std::vector<Value>& vars) {
 QString NameOf(const char* type, const Value& id) { return CatalogueText(type, "name", id); }
 
 QString TextOf(const char* type, const Value& id) { return CatalogueText(type, "text", id); }
+
+QString CatalogueTextOrKey(const char* type, const char* field, const Value& id) {
+  if (id.Text().trimmed().isEmpty()) return __(type + QString("::") + field + "::");
+  return CatalogueText(type, field, id);
+}

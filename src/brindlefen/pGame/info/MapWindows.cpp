@@ -16,9 +16,7 @@ constexpr int STAMP_IMPOSSIBLE = -1, STAMP_SET = 0, STAMP_POSSIBLE = 1;
 
 // A catalogue text of a map object's group. An object without a descriptor has no group, and shows the bare key.
 QString ObjectText(const char* field, const XmlNode& descriptor) {
-  const Value group = descriptor["@GROUP"];
-  if (group.Text().trimmed().isEmpty()) return __(QString("object::") + field + "::");
-  return QString(field) == "name" ? NameOf("object", group) : TextOf("object", group);
+  return CatalogueTextOrKey("object", field, descriptor["@GROUP"]);
 }
 
 // The builders below add a piece at `y` and give the top of the next one.
