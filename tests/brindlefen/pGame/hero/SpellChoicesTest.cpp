@@ -1,5 +1,3 @@
-#include <QRegularExpression>
-
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pGame/tactics/cTacticSpells.h"
@@ -14,32 +12,22 @@ class SpellChoices : public ClientTest {
  protected:
   SpellChoices() : ClientTest({.start = "city"}) {}
 
-  // The dialog layer's part of the tree, which holds the window. Object numbers grow with every object made; the rest
-  // is what the screen shows.
-  QString Shown() {
-    const QString tree = client.Tree().replace(QRegularExpression("object\\d+"), "object");
-    const auto layer =
-        QRegularExpression("\n( *)Container dialog .*?(?=\n\\1\\S)", QRegularExpression::DotMatchesEverythingOption)
-            .match(tree);
-    return layer.captured();
-  }
-
   // Takes as many casts of the fire bolt as the points allow in a window from the records, closes it, and opens
   // another from the same records.
   void TakeAndOpenAgain(const Value& records, const std::function<Ref<cControlBase>()>& open) {
     const Value sent = records.DeepCopy();
     Ref<cControlBase> window = open();
     client.Settle();
-    const QString first = Shown();
+    const QString first = DialogLayerTree();
     ASSERT_FALSE(first.isEmpty());
     client.Click(Target::Picture("spells/small/firebolt"));
     client.Click(Target::Picture("buttons/max"));
     client.Click(Target::Picture("buttons/ok"));
-    EXPECT_NE(Shown(), first) << "no cast was taken";
+    EXPECT_NE(DialogLayerTree(), first) << "no cast was taken";
     window->Destroy();
     window = open();
     client.Settle();
-    EXPECT_EQ(Shown(), first);
+    EXPECT_EQ(DialogLayerTree(), first);
     EXPECT_TRUE(records.SameAs(sent)) << records.ToJson().toStdString();
   }
 };
