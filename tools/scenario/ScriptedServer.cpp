@@ -112,9 +112,7 @@ FakeAnswer ScriptedServer::AnswerCommand(const QString& module, const HttpReques
   commands.push_back(sent);
   if (isDown_) return FakeAnswer::Failure();
 
-  // Without the content list no start gets past its first steps, so the stand-in gives it unless a case says otherwise.
-  const bool isContentList = module == "cache" && sent.name == "List";
-  Answer answer = {.kind = usesStandIn_ || isContentList ? Answer::Kind::StandIn : Answer::Kind::Body};
+  Answer answer = {.kind = usesStandIn_ ? Answer::Kind::StandIn : Answer::Kind::Body};
   if (const auto [next, end] = answers_.equal_range({module, sent.name}); next != end) {
     answer = answers_.extract(next).mapped();
   }

@@ -12,14 +12,7 @@ class cCache : public cModuleBase {
 
   // The raw reply goes to the callback.
   void CommandGetList(Callback<const QString&> callback);
-  bool HoldsList() const { return holdsList_; }
-  // Whether the server answered one of this module's commands with an error, which the gate shows.
-  bool WasRefused() const { return wasRefused_; }
-  bool HandleError(int code, const Value& details) override;
 
  private:
   void ActionList(const Value& params);
-
-  bool holdsList_ = false;
-  bool wasRefused_ = false;
 };

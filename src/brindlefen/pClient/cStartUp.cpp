@@ -119,16 +119,12 @@ void cStartUp::CreateGate(Callback<> next) {
   next();
 }
 
-// Without the content list the start goes no further. A server that fails the request, refuses it or answers it
-// with anything but the list says so, and the start-up's picture and label stay behind its message.
+// Without the server's answer the start goes no further.
 void cStartUp::FetchVersionStamps(Callback<> next) {
   main_.AddCacheModule();
   main_.Module<cCache>().CommandGetList(Keep([this, next](const QString& reply) {
-    cCache& cache = main_.Module<cCache>();
     main_.GetGate()->Receive(reply);
-    if (cache.HoldsList()) return next();
-    main_.LogError("ОШИБКА: в ответе на List нет списка файлов");
-    if (!cache.WasRefused()) cache.HandleError(cModuleBase::SERVER_UNAVAILABLE, nullptr);
+    next();
   }));
 }
 
