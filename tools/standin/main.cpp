@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <mutex>
@@ -120,7 +121,14 @@ int main(int argc, char** argv) {
   parser.addOption({"port", "The port to listen on; 0 takes a free one.", "N", "8080"});
   parser.process(application);
 
-  standin::Server server(standin::Folders::OfProgram(), PrintLine);
+  // Without its answers every command would get an empty one, and the client would wait at a bare screen.
+  const standin::Folders folders = standin::Folders::OfProgram();
+  if (!QDir(folders.answers + "/answers").exists()) {
+    std::fprintf(stderr, "no answers at %s: run the stand-in from the build folder of its source tree\n",
+                 qUtf8Printable(folders.answers));
+    return 1;
+  }
+  standin::Server server(folders, PrintLine);
   std::mutex oneAtATime;
   httplib::Server http;
   http.set_tcp_nodelay(true);

@@ -87,11 +87,23 @@ void cItemsControll::SetItems(const Items& items, bool removeOld) {
 
 void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem>>& made,
                                   Function<Ref<cCommonItem>(int)> makeCell) {
+  count = std::max(count, 0);
+  // Cells drawn into the shared picture are placed by their records, and rows of cells' own heights have no place
+  // until the cells above them are made: such a grid is laid out whole.
+  if (options_.asBitmap || options_.itemHeight <= 0) {
+    Items cells;
+    for (int index = 0; index < count && !IsDestroyed(); ++index) {
+      const auto given = made.find(index);
+      const Ref<cCommonItem> cell = given != made.end() && given->second ? given->second : makeCell(index);
+      if (cell) cells.push_back(cell);
+    }
+    if (!IsDestroyed()) SetItems(cells, true);
+    return;
+  }
   for (const auto& cell : options_.items) {
     if (cell) RemoveChild(cell);
   }
   lazy_.reset();
-  count = std::max(count, 0);
   options_.items.assign(count, nullptr);
   positions_.clear();
   // What scrolls is as long as all the cells, made or not.
@@ -115,22 +127,14 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
     AddChild(cell, place.x, place.y);
     --left;
   }
+  if (left > 0) {
+    lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});
+    lazy_->watch = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShownCells(margin); }));
+  }
   // As with cells given at once, the first is chosen when the grid asks for it: it is made now.
   if (options_.selectFirstItem && !current_ && count > 0) {
-    if (!options_.items[0]) {
-      if (const Ref<cCommonItem> first = makeCell(0)) {
-        options_.items[0] = first;
-        const Point place = PlaceOf(0);
-        AddChild(first, place.x, place.y);
-        --left;
-      }
-    }
-    if (options_.items[0]) SetFocusItem(options_.items[0]);
+    if (const Ref<cCommonItem> first = MakeCell(0)) SetFocusItem(first);
   }
-  if (left == 0) return;
-
-  lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});
-  lazy_->watch = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShownCells(margin); }));
   if (IsOnStage()) MakeShownCells(0);
 }
 
@@ -141,6 +145,20 @@ Point cItemsControll::PlaceOf(int index) const {
           Round(row * (options_.itemHeight + options_.indentY))};
 }
 
+// The cell at that index, made and put in its place when it is still to be made. A cell's maker may end the grid;
+// what it leaves is then no longer wanted.
+Ref<cCommonItem> cItemsControll::MakeCell(int index) {
+  if (index < 0 || index >= std::ssize(options_.items)) return nullptr;
+  if (options_.items[index] || !lazy_) return options_.items[index];
+  const Ref<cCommonItem> cell = lazy_->makeCell(index);
+  if (!lazy_ || !cell) return nullptr;
+  options_.items[index] = cell;
+  const Point place = PlaceOf(index);
+  AddChild(cell, place.x, place.y);
+  if (--lazy_->left == 0) lazy_.reset();
+  return cell;
+}
+
 void cItemsControll::MakeShownCells(double margin) {
   if (!lazy_) return;
   const int count = static_cast<int>(options_.items.size());
@@ -148,17 +166,7 @@ void cItemsControll::MakeShownCells(double margin) {
   const int rows = options_.inRow > 0 ? (count + inRow - 1) / inRow : 1;
   const auto [first, last] = ui::ShownRows(*this, 0, options_.itemHeight + options_.indentY, rows, margin);
   const int end = options_.inRow > 0 ? std::min(last * inRow, count) : count;
-  // A cell's maker may end the grid; what it leaves is then no longer wanted.
-  for (int index = first * inRow; index < end && lazy_; ++index) {
-    if (options_.items[index]) continue;
-    const Ref<cCommonItem> cell = lazy_->makeCell(index);
-    if (!lazy_) return;
-    if (!cell) continue;
-    options_.items[index] = cell;
-    const Point place = PlaceOf(index);
-    AddChild(cell, place.x, place.y);
-    if (--lazy_->left == 0) lazy_.reset();
-  }
+  for (int index = first * inRow; index < end && lazy_; ++index) MakeCell(index);
 }
 
 void cItemsControll::UpdateBitmap(double width, double height) {
@@ -198,20 +206,24 @@ void cItemsControll::SetFocusItem(const Ref<cCommonItem>& item, int frameType, b
 
 Value cItemsControll::GetCurrentItemData() const { return current_ ? current_->GetParams() : Value(); }
 
-Ref<cCommonItem> cItemsControll::GetItemById(int index) const {
-  return index >= 0 && index < std::ssize(options_.items) ? options_.items[index] : nullptr;
+Ref<cCommonItem> cItemsControll::GetItemById(int index) { return MakeCell(index); }
+
+Ref<cCommonItem> cItemsControll::GetItemByInnerId(const Value& id) {
+  const auto matches = [&](const Ref<cCommonItem>& cell) { return cell && cell->GetParams()["id"] == id; };
+  const auto cell = std::ranges::find_if(options_.items, matches);
+  if (cell != options_.items.end()) return *cell;
+  // Only the cells still to be made are left to look at, first to last.
+  for (int index = 0; index < std::ssize(options_.items) && lazy_; ++index) {
+    if (options_.items[index]) continue;
+    if (const Ref<cCommonItem> made = MakeCell(index); matches(made)) return made;
+  }
+  return nullptr;
 }
 
-Ref<cCommonItem> cItemsControll::GetItemByInnerId(const Value& id) const {
-  const auto cell =
-      std::ranges::find_if(options_.items, [&](const auto& each) { return each && each->GetParams()["id"] == id; });
-  return cell == options_.items.end() ? nullptr : *cell;
-}
-
-Value cItemsControll::GetItemsData() const {
+Value cItemsControll::GetItemsData() {
   Value records = Value::List();
-  for (const auto& cell : options_.items) {
-    if (cell) records.Push(cell->GetParams());
+  for (int index = 0; index < std::ssize(options_.items); ++index) {
+    if (const Ref<cCommonItem> cell = MakeCell(index)) records.Push(cell->GetParams());
   }
   return records;
 }

@@ -38,16 +38,17 @@ class cItemsControll : public cControlBase {
   // The same for a long grid of cells of one size, in rows of inRow, whose cells are made only when they first come
   // into the clip rectangle through which the grid is scrolled (ui::Scroll), and the next view of them at the following
   // frame. The cells given in `made` stand at their places at once; GetItems holds empty references for the others
-  // until they are made.
+  // until they are made. A grid in bitmap mode, or without a fixed cell height, has its cells all made at once.
   void SetLazyItems(int count, const std::map<int, Ref<cCommonItem>>& made, Function<Ref<cCommonItem>(int)> makeCell);
   // Selects the cell, or none. The frame type counts in bitmap mode only.
   void SetFocusItem(const Ref<cCommonItem>& cell, int frameType = 0, bool runClick = false);
   Value GetCurrentItemData() const;
 
   const Items& GetItems() const { return options_.items; }
-  Ref<cCommonItem> GetItemById(int index) const;
-  Ref<cCommonItem> GetItemByInnerId(const Value& id) const;
-  Value GetItemsData() const;
+  // In a lazy grid these make the cells that they must look at and that are not made yet.
+  Ref<cCommonItem> GetItemById(int index);
+  Ref<cCommonItem> GetItemByInnerId(const Value& id);
+  Value GetItemsData();
 
   const Ref<Bitmap>& GetBitmap() const { return bitmap_; }
   Point GetItemCoord(const Value& id) const;
@@ -59,6 +60,7 @@ class cItemsControll : public cControlBase {
  private:
   Ref<cCommonItem> CellAt(Point global, bool forClick) const;
   Point PlaceOf(int index) const;
+  Ref<cCommonItem> MakeCell(int index);
   void MakeShownCells(double margin);
   void HandleRelease(Event& event);
 

@@ -16,8 +16,17 @@ cError::cError(cMain& main, const QString& locale, Callback<> onLoaded) {
                  std::move(onLoaded));
 }
 
+namespace {
+
+QString CodeText(int code) { return QString::number(static_cast<std::uint32_t>(code)); }
+
+}  // namespace
+
 QString cError::GetErrorMsg(const QString& module, int code) const {
-  const QString number = QString::number(static_cast<std::uint32_t>(code));
-  const QString text = texts_.value({module, number});
-  return _(this, "%0", {text.isEmpty() ? _(this, "неизвестная ошибка (модуль %0, код %1)", {module, number}) : text});
+  const QString text = texts_.value({module, CodeText(code)});
+  return text.isEmpty() ? GetUnknownErrorMsg(module, code) : _(this, "%0", {text});
+}
+
+QString cError::GetUnknownErrorMsg(const QString& module, int code) {
+  return _<cError>("%0", {_<cError>("неизвестная ошибка (модуль %0, код %1)", {module, CodeText(code)})});
 }

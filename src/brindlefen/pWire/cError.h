@@ -14,6 +14,8 @@ class cError : public Object {
   cError(cMain& main, const QString& locale, Callback<> onLoaded);
 
   QString GetErrorMsg(const QString& module, int code) const;
+  // What is shown for a code that the table lacks, and for any code before the table is there.
+  static QString GetUnknownErrorMsg(const QString& module, int code);
 
  private:
   QHash<std::pair<QString, QString>, QString> texts_;

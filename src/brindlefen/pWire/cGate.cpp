@@ -168,7 +168,9 @@ void cGate::DispatchError(const Value& item) {
   cModuleBase* module = main_.GetModuleById(moduleId);
   if (!module) throw std::runtime_error("an error came for an unknown module");
   if (module->HandleError(code, item.Has("details") ? item["details"] : nullptr)) return;
-  ui::Message(main_, main_.GetError()->GetErrorMsg(moduleId, code));
+  // An error may come before the start-up has loaded the table, as one for the content list does.
+  const Ref<cError>& table = main_.GetError();
+  ui::Message(main_, table ? table->GetErrorMsg(moduleId, code) : cError::GetUnknownErrorMsg(moduleId, code));
 }
 
 void cGate::DispatchAction(const Value& item, Reply& reply) {

@@ -223,6 +223,69 @@ TEST_F(Lists, ALazyItemGridMakesItsCellsAsTheyComeIntoView) {
   EXPECT_EQ(grid->LocalBounds(), Rect(0, 0, 40, 40));
 }
 
+TEST_F(Lists, ALazyItemGridFindsTheCellsThatAreNotYetInView) {
+  std::vector<int> made;
+  const auto grid = New<cItemsControll>(
+      Main(), {.itemWidth = 40, .itemHeight = 40, .inRow = 4, .selectable = true, .selectFirstItem = false});
+  grid->SetLazyItems(40, {}, client.Weak([this, &made](int index) {
+    made.push_back(index);
+    return Cell({{"id", index + 100}, {"tid", 5}});
+  }));
+  ui::Scroll(*panel, grid, 85);
+  client.Wait(100);
+  const std::size_t shown = made.size();
+  ASSERT_LT(shown, 30);
+
+  // The cell asked for by its place is made alone, and stands where it belongs.
+  const auto byPlace = grid->GetItemById(30);
+  ASSERT_NE(byPlace, nullptr);
+  EXPECT_EQ(byPlace->GetParams()["id"], 130);
+  EXPECT_EQ(Point(byPlace->X(), byPlace->Y()), Point(90, 280));
+  EXPECT_EQ(made.size(), shown + 1);
+  EXPECT_EQ(grid->GetItemById(40), nullptr);
+
+  // One asked for by its record's id is found though it was never shown; one that no cell has is not.
+  const auto byId = grid->GetItemByInnerId("133");
+  ASSERT_NE(byId, nullptr);
+  EXPECT_EQ(byId, grid->GetItems()[33]);
+  EXPECT_EQ(grid->GetItemByInnerId(999), nullptr);
+  grid->SetFocusItem(byId);
+  EXPECT_EQ(grid->GetCurrentItemData()["id"], 133);
+
+  const Value records = grid->GetItemsData();
+  ASSERT_EQ(records.Size(), 40);
+  EXPECT_EQ(records[0]["id"], 100);
+  EXPECT_EQ(records[39]["id"], 139);
+  EXPECT_EQ(made.size(), 40);
+}
+
+TEST_F(Lists, AnItemGridThatCannotBeLazyIsLaidOutWhole) {
+  struct Case {
+    const char* name;
+    cItemsControll::Options options;
+  };
+  const Case cases[] = {
+      {"bitmap", {.itemWidth = 40, .itemHeight = 40, .inRow = 4, .asBitmap = true}},
+      {"own heights", {.itemWidth = 40, .inRow = 4}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const auto grid = New<cItemsControll>(Main(), each.options);
+    grid->SetLazyItems(10, {{5, Cell({{"id", 5}, {"tid", 7}})}}, client.Weak([this](int index) {
+      return Cell({{"id", index}, {"tid", 5}});
+    }));
+    panel->AddChild(grid);
+    ASSERT_EQ(grid->GetItems().size(), 10);
+    EXPECT_TRUE(std::ranges::none_of(grid->GetItems(), [](const auto& cell) { return cell == nullptr; }));
+    EXPECT_EQ(grid->GetItemById(5)->GetParams()["tid"], 7);
+    // The sixth cell stands in the second row, below the first.
+    const Point second =
+        each.options.asBitmap ? grid->GetItemCoord(5) : Point(grid->GetItemById(5)->X(), grid->GetItemById(5)->Y());
+    EXPECT_EQ(second, Point(45, 40));
+    grid->Destroy();
+  }
+}
+
 TEST_F(Lists, AWideCellScrollsItsContent) {
   const auto wide = New<cControlBase>(Main(), {.width = 300, .height = 20});
   panel->Add<cGrid>({.objects = {{wide}}, .columnsWidth = {200}})->ShowGrid();

@@ -18,7 +18,7 @@ constexpr double HALL_WIDTH = 700, HALL_HEIGHT = 480;
 // The profession's mastery and level, red under a curse, from a source text with %0, %1 and %2.
 QString MasteryText(const QString& source, const Value& profession);
 Ref<cTextF> MasteryLine(cControlBase& hall, const QString& source, const Value& profession);
-// Sets a missing level to 1 and the mastery to 0, in the payload itself.
+// Sets a missing level to 1 and the mastery to 0, in the record given.
 void DefaultProfession(const Value& profession);
 
 // The grid of the alchemy and names halls under its title, with a scroll bar: seven by seven cells, a named item's

@@ -38,7 +38,8 @@ double Captioned(cControlBase& column, const QString& caption, const Ref<Display
 cJewelHall::cJewelHall(cMain& main, const Value& params) : cControlBase(main), params_(params) {
   ClipTo(crafting::HALL_WIDTH, crafting::HALL_HEIGHT);
   if (!params.Exists()) return;
-  jewel_ = params["profs"]["jewel"].IsContainer() ? params["profs"]["jewel"] : Value::Record();
+  // The hall fills in what the profession lacks on its own copy, and the reply stays as it came.
+  jewel_ = params["profs"]["jewel"].IsContainer() ? params["profs"]["jewel"].DeepCopy() : Value::Record();
   crafter_ = params["profs"]["crafter"];
   crafting::DefaultProfession(jewel_);
   const auto line = crafting::MasteryLine(*this, "Мастерство Ювелира: %0, уровень профессии: %1%2", jewel_);

@@ -18,7 +18,8 @@ QString Red(const QString& text) { return "<FONT COLOR='#FF0000'>" + text + "</F
 
 }  // namespace
 
-cNamesHall::cNamesHall(cMain& main, const Value& params) : cControlBase(main), profs_(params["profs"]) {
+// The hall fills in what the professions lack on its own copy, and the reply stays as it came.
+cNamesHall::cNamesHall(cMain& main, const Value& params) : cControlBase(main), profs_(params["profs"].DeepCopy()) {
   ClipTo(crafting::HALL_WIDTH, crafting::HALL_HEIGHT);
   if (!params.Exists()) return;
   if (!profs_["namer"].IsContainer()) profs_.Set("namer", Value::Record());

@@ -20,7 +20,8 @@ constexpr double WIDTH = 740, HEIGHT = 455, SHEET_HEIGHT = 350, TAKE_WIDTH = 220
 cTacticSpells::cTacticSpells(cMain& main, cTacticHero& owner, const Value& params)
     : cTacticEditor(main, owner, params, &tactics::Spends::spells, WIDTH, HEIGHT),
       remaining_(tactics::Remaining(total_, spends_)),
-      chosen_(params["sp"].IsList() ? params["sp"] : Value::List()),
+      // The choice is changed in place, and the reply stays as it came.
+      chosen_(params["sp"].IsList() ? params["sp"].DeepCopy() : Value::List()),
       known_(Value::List()) {
   ShowBudgetRow();
   for (const Value& id : params["tids"]) known_.Push({{"tid", id}});

@@ -16,7 +16,8 @@ cContestSpells::cContestSpells(cMain& main, const Value& params)
     : cContestSetup(main, CONTENTS, _<cTavern>("Набор заклинаний")),
       offered_(params["tids"]),
       budget_(params["ip"].Number()) {
-  for (const Value& spell : params["spells"]) chosen_.Push(spell);
+  // The choice is changed in place, and the reply stays as it came.
+  for (const Value& spell : params["spells"]) chosen_.Push(spell.DeepCopy());
   sheet_ = New<cHeroSpells>(main, {.OnTakeSpell = Weak([this](double count, const Value& id) { Take(count, id); })});
   contents_->AddChild(sheet_, 0, title_->Bottom() + GAP);
   sheet_->ClipTo(VIEW.x, VIEW.y);
