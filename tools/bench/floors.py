@@ -49,6 +49,9 @@ def main():
     for name, seconds in least.items():
         floors = seconds / floor
         aim = aim_of.get(name, "(not in the table)")
+        # An aim that is another benchmark's is that one's number.
+        if (same := re.fullmatch(r"that of `([^`]+)`", aim)) and same[1] in aim_of:
+            aim = aim_of[same[1]]
         mark = ""
         if re.fullmatch(r"[\d.]+", aim) and floors > float(aim):
             mark, over = "  over", over + 1

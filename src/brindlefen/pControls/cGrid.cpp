@@ -142,7 +142,7 @@ void cGrid::SetContent(const Rows& content, const std::vector<Callback<>>& onRow
   FinishContent(content.empty() ? 0 : TableWidth(), y);
 }
 
-void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow) {
+void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<DisplayObject>& view) {
   columns_ = std::max<std::size_t>(options_.titles.size(), options_.columnsWidth.size());
   count = std::max(count, 0);
   StartContent(count);
@@ -150,9 +150,9 @@ void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow) {
   if (count == 0) return;
 
   lazy_ = std::make_unique<LazyRows>(
-      LazyRows{.makeRow = std::move(makeRow), .made = std::vector<bool>(count), .left = count});
+      LazyRows{.makeRow = std::move(makeRow), .made = std::vector<bool>(count), .left = count, .view = view});
   // What comes into sight is made at once; the rows a view away on either side are made ahead at the next frame.
-  lazy_->watch = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShownRows(margin); }));
+  lazy_->watch = ui::MakeShownAsScrolled(view ? *view : *this, Weak([this](double margin) { MakeShownRows(margin); }));
   if (IsOnStage()) MakeShownRows(0);
 }
 
@@ -197,8 +197,9 @@ void cGrid::AddRow(std::size_t row, double y, const Row& content, const Callback
 void cGrid::MakeShownRows(double margin) {
   if (!lazy_) return;
   const double rowHeight = RowHeight(1);
-  const auto [first, last] =
-      ui::ShownRows(*this, contentLayer_->Y(), rowHeight, static_cast<int>(lazy_->made.size()), margin);
+  const Ref<DisplayObject> view = lazy_->view ? lazy_->view.Lock() : Ref<DisplayObject>(this);
+  const double top = view == this ? contentLayer_->Y() : view->GlobalToLocal(contentLayer_->LocalToGlobal()).y;
+  const auto [first, last] = ui::ShownRows(*view, top, rowHeight, static_cast<int>(lazy_->made.size()), margin);
   // A row's maker may end the table; what it leaves is then no longer wanted.
   for (int row = first; row < last && lazy_; ++row) {
     if (lazy_->made[row]) continue;

@@ -51,8 +51,9 @@ class cGrid : public cControlBase {
   void SetContent(const Rows& content, const std::vector<Callback<>>& onRowClick = {}, bool isPreventDestroy = false);
   // The same for a long table, whose rows are made only when they first come into the clip rectangle through which the
   // grid is scrolled (ui::Scroll), so that it opens as fast as a short one. Every row is as high as the first, and
-  // GetGridCells holds no cells for the rows not made yet.
-  void SetLazyContent(int count, Function<Row(int)> makeRow);
+  // GetGridCells holds no cells for the rows not made yet. A grid that scrolls with other things beside it inside a
+  // larger object names that object as its view.
+  void SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<DisplayObject>& view = {});
 
   SortType GetColumnSortType(int index) const;
   void SetColumnSortType(int index, SortType value) { sortTypes_[index] = value; }
@@ -96,6 +97,7 @@ class cGrid : public cControlBase {
     Function<Row(int)> makeRow;
     std::vector<bool> made;
     int left = 0;
+    WeakRef<DisplayObject> view;  // empty when the grid is its own view
     std::vector<Subscription> watch;
   };
   std::unique_ptr<LazyRows> lazy_;

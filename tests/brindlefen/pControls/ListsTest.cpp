@@ -152,6 +152,33 @@ TEST_F(Lists, ALongGridMakesOnlyTheRowsThatComeIntoView) {
   EXPECT_EQ(std::ranges::count(made, 50), 0);
 }
 
+// The grid scrolls with a column beside it, inside an area whose clip rectangle is what shows.
+TEST_F(Lists, ALongGridInsideAScrolledAreaMakesTheRowsThatTheAreaShows) {
+  std::vector<int> made;
+  const auto area = New<cControlBase>(Main());
+  area->Add<cControlBase>({.width = 50, .height = 40 + 30 + 100 * 30});
+  const auto grid =
+      area->Add<cGrid>({.box = {.x = 50, .y = 40}, .titles = {"Name"}, .cell = {.height = 30}, .columnsWidth = {100}});
+  grid->ShowGrid();
+  grid->SetLazyContent(100, client.Weak([&made](int index) {
+    made.push_back(index);
+    return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
+  }),
+                       area);
+  EXPECT_TRUE(made.empty());
+  // Of the area's 150 pixels, the column head and the title row take 70.
+  ui::Scroll(*panel, area, 150);
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 2}));
+
+  client.Wheel("row 1", -2);
+  client.See("row 4");
+  client.Wait(100);
+  EXPECT_LT(made.size(), 20);
+  client.Drag(Target::Picture("scroll/slider"), Point(166, 400));
+  client.See("row 99");
+  EXPECT_EQ(std::ranges::count(made, 50), 0);
+}
+
 TEST_F(Lists, ALongItemGridMakesOnlyTheCellsWhoseRowsComeIntoView) {
   std::vector<int> made;
   const auto grid = New<cItemsControll>(

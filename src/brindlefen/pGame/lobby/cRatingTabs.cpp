@@ -114,17 +114,9 @@ int cRecordsTab::GetSubFilter() const { return races_->GetId().toInt(); }
 void cRecordsTab::Fill(const Value& params) {
   if (iconCells_) iconCells_->Destroy();
   iconCells_ = icons_->Add<cControlBase>({.y = RECORD_ROW, .width = 100});
-  cGrid::Rows rows;
+  const auto rows = std::make_shared<std::vector<rating::RecordRow>>(rating::RecordRows(params["data"]));
   double y = 0;
-  for (const rating::RecordRow& row : rating::RecordRows(params["data"])) {
-    if (!row.record.Exists()) {
-      rows.push_back({Cell(QString::number(row.place))});
-      continue;
-    }
-    const Value& record = row.record;
-    rows.push_back({Cell(QString::number(row.place)), rating::MakeHeroInfoSprite(main_, record),
-                    Cell(NameOf("hero", record["thid"]), 116), Cell(Grouped(record["c"])),
-                    rating::CreateViewButton(main_, {{"id", record["bid"]}})});
+  for (const rating::RecordRow& row : *rows) {
     if (!row.icon) continue;
     const auto cell = iconCells_->Add<cControlBase>({.y = y, .width = 100, .height = ICON_CELL, .border = 11});
     const Value uid = row.uid;
@@ -141,8 +133,18 @@ void cRecordsTab::Fill(const Value& params) {
              }));
     y += ICON_CELL;
   }
-  grid_->SetContent(rows);
+  // The rows are made as they are scrolled into sight, the icons beside them all at once.
+  grid_->SetLazyContent(static_cast<int>(rows->size()),
+                        Weak([this, rows](int index) { return MakeRecordRow(rows->at(index)); }), area_);
   area_->SetHeight(std::max(grid_->Height(), RECORD_ROW + y));
+}
+
+cGrid::Row cRecordsTab::MakeRecordRow(const rating::RecordRow& row) {
+  if (!row.record.Exists()) return {Cell(QString::number(row.place))};
+  const Value& record = row.record;
+  return {Cell(QString::number(row.place)), rating::MakeHeroInfoSprite(main_, record),
+          Cell(NameOf("hero", record["thid"]), 116), Cell(Grouped(record["c"])),
+          rating::CreateViewButton(main_, {{"id", record["bid"]}})};
 }
 
 cCensusTab::cCensusTab(cMain& main) : cRatingTab(main) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/lobby/RatingRules.h"
 
 class cCheckbox;
-class cGrid;
 class cList;
 class cStatistic;
 class cTextF;
@@ -42,6 +42,8 @@ class cRecordsTab : public cRatingTab {
   int GetSubFilter() const override;
 
  private:
+  cGrid::Row MakeRecordRow(const rating::RecordRow& row);
+
   Ref<cList> races_;
   Ref<cControlBase> area_;
   Ref<cControlBase> icons_;
