@@ -213,7 +213,8 @@ void cButton::SetTooltip(const QString& text, int type, Align align) {
                                        tooltip->Show(event.stage + Point(10, 10));
                                        tooltip_ = tooltip;
                                      })));
-  for (const EventType end : {Event::LEAVE, Event::REMOVED_FROM_STAGE}) {
+  // A press hides the tooltip too, lest it lie over, or under, what the click opens.
+  for (const EventType end : {Event::LEAVE, Event::PRESS, Event::REMOVED_FROM_STAGE}) {
     tooltipListeners_.push_back(Listen(end, Weak([this] { HideTooltip(); })));
   }
 }

@@ -54,5 +54,19 @@ void cTooltip::Show(Point at, bool isCheckScale) {
   if (isCheckScale) at = main_.GlobalToLocal(at);
   const double screenWidth = cMain::WINDOW_WIDTH + main_.CHAT_WIDTH + main_.MOBILE_MENU_WIDTH;
   MoveTo(at.x + Width() > screenWidth ? at.x - Width() - 15 : at.x, at.y < Height() ? at.y : at.y - Height());
-  main_.GetDialogSprite()->AddChild(Ref(this));
+  const Ref<Container>& layer = main_.GetDialogSprite();
+  layer->AddChild(Ref(this));
+  // A window that opens or comes to the front over the tooltip would hide it, so the tooltip goes instead.
+  layerWatch_ = layer->Listen(
+      Event::ADDED, Weak([this](Event& event) {
+        const Ref<DisplayObject>& added = event.target;
+        const DisplayObject& layer = *event.current;
+        if (added != this && added->Parent() == event.current && added->BoundsIn(layer).Intersects(BoundsIn(layer)))
+          Hide();
+      }));
+}
+
+void cTooltip::Hide() {
+  layerWatch_ = {};
+  RemoveFromParent();
 }

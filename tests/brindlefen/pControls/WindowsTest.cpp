@@ -161,6 +161,37 @@ TEST_F(Windows, ATooltipAvoidsTheEdgesAndEndsWithItsObject) {
   client.NotSee("Hint");
 }
 
+TEST_F(Windows, ATooltipGoesWhenItsButtonIsPressedOrAWindowComesOverIt) {
+  // Each window stands clear of the pointer, so that the pointer never leaves what it rests on.
+  const auto openWindow = [this](const QString& caption, Point at) {
+    const auto contents = New<cControlBase>(Main());
+    contents->ClipTo(300, 160);
+    Main().GetDialogSprite()->AddChild(
+        New<cWindow>(Main(), {.caption = caption, .contents = contents, .box = {.x = at.x, .y = at.y}}));
+  };
+  ui::TextButton(*panel, "Ask", 80, Unowned([openWindow] {
+    openWindow("Answer", {100, 100});
+  }),
+                 {300, 500})
+      ->SetTooltip("What the button does");
+  client.Hover("Ask");
+  client.See("What the button does");
+  client.Press("Ask");
+  client.NotSee("What the button does");
+  client.Release("Ask");
+  client.See("Answer");
+  client.Hover("Ask");
+  client.NotSee("What the button does");
+
+  const auto label = ui::Label(*panel, "Spot", {500, 300});
+  ui::Tooltip(Main(), *label, {.text = "A hint that reaches to the right"});
+  client.Hover("Spot");
+  openWindow("Far from the hint", {0, 0});
+  client.See("A hint that reaches to the right");
+  openWindow("Over the hint", {560, 150});
+  client.NotSee("A hint that reaches to the right");
+}
+
 TEST_F(Windows, HidingTabsMovesTheCurrentOneAndClosesTheGap) {
   const auto tabs = panel->Add<cTabPanel>({});
   for (const QString name : {"A", "B", "C"})
