@@ -26,6 +26,11 @@ class Lists : public KitTest {
   }
 };
 
+class MobileLists : public KitTest {
+ protected:
+  MobileLists() : KitTest("AND") {}
+};
+
 }  // namespace
 
 TEST_F(Lists, AScrollBarStopsAtBothEnds) {
@@ -233,6 +238,31 @@ TEST_F(Lists, AWideCellScrollsItsContent) {
   EXPECT_EQ(wide->X(), -100);
   client.Hover(Point(400, 400));
   client.NotSee(Target::Picture("right/16"));
+}
+
+TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsFarAsTheGrowthGoes) {
+  // A name a little wider than its column, lines a little taller than their row, and content far wider than its cell.
+  const auto lines = New<cControlBase>(Main(), {.width = 120});
+  for (int line = 0; line < 6; ++line) ui::Centered(*lines, cTextF::TEXT_TYPE_MINI, "Сумма кредита:", line * 18, 120);
+  const auto name = ui::CellText("Ночной двор");
+  const auto wide = New<cControlBase>(Main(), {.width = 300, .height = 20});
+  ASSERT_GT(name->Width(), 70);
+  ASSERT_GT(lines->Height(), 100);
+  const auto grid = panel->Add<cGrid>(
+      {.titles = {"Фракция", "Суммы", "Всё"}, .cell = {.height = 100}, .columnsWidth = {70, 130, 200}});
+  grid->ShowGrid();
+  grid->SetContent({{name, lines, wide}});
+  for (const auto& [content, cell] : grid->GetGridCells()[1]) {
+    if (content == wide) continue;
+    const Rect inner = content->StageBounds(), outer = cell->StageBounds();
+    EXPECT_TRUE(inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() + 0.01 &&
+                inner.Bottom() <= outer.Bottom() + 0.01)
+        << content->Width() << " × " << content->Height();
+  }
+  EXPECT_NEAR(wide->Width(), 300 * 12.0 / 14, 0.01);
+
+  // What fits keeps its size.
+  EXPECT_EQ(grid->GetGridCells()[0][0].content->ScaleX(), 1);
 }
 
 TEST_F(Lists, APagerShowsAWindowOfPages) {
