@@ -6,6 +6,8 @@
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "tests/brindlefen/pControls/KitTest.h"
+#include "tools/scenario/Screen.h"
+#include "tools/scenario/TextSearch.h"
 
 namespace {
 
@@ -29,6 +31,13 @@ class Lists : public KitTest {
 class MobileLists : public KitTest {
  protected:
   MobileLists() : KitTest("AND") {}
+
+  static Ref<TextField> FieldShowing(const QString& text) {
+    for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) {
+      if (scenario::TextShownBy(*field) == text) return field;
+    }
+    throw std::runtime_error("no field shows " + text.toStdString());
+  }
 };
 
 }  // namespace
@@ -263,6 +272,23 @@ TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsF
 
   // What fits keeps its size.
   EXPECT_EQ(grid->GetGridCells()[0][0].content->ScaleX(), 1);
+}
+
+TEST_F(MobileLists, AScrollAreasRowKeepsItsDesktopSizeOnlyWhereTheLargerTextWouldPassTheRow) {
+  const QString wide = "Царь Горы #3 (22:43 14.11.2023)";
+  const auto widthAt = [](const QString& text, double size) {
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .size = size, .fixedSize = true})->TextWidth();
+  };
+  // As wide as the growth makes the long row too long, and the short one not.
+  const double room = (widthAt(wide, 12) + widthAt(wide, 12 + cTextF::MOBILE_GROWTH)) / 2;
+  panel->Add<cScrollArea>({.box = {.width = room + 5 + 16, .height = 100},
+                           .items = Value::List({{{"id", 1}, {"value", wide}}, {{"id", 2}, {"value", "Холл"}}}),
+                           .textSize = 12});
+  for (const QString& text : {wide, QString("Холл")}) {
+    const Ref<TextField> row = FieldShowing(text);
+    EXPECT_LE(row->X() + row->TextWidth(), room + 5 + 0.01) << text.toStdString();
+  }
+  EXPECT_EQ(FieldShowing("Холл")->TextWidth(), widthAt("Холл", 12 + cTextF::MOBILE_GROWTH));
 }
 
 TEST_F(Lists, APagerShowsAWindowOfPages) {
