@@ -71,7 +71,7 @@ void cTextF::SetWidth(double width) {
 }
 
 void cTextF::KeepGrowthWithin(double width) {
-  if (grows_ && Width() > width) ApplyFormat({.size = *DefaultFormat().size - MOBILE_GROWTH});
+  if (grows_ && TextWidth() + 2 * GUTTER > width) ApplyFormat({.size = *DefaultFormat().size - MOBILE_GROWTH});
 }
 
 void cTextF::TearDown() {

@@ -32,11 +32,9 @@ class MobileLists : public KitTest {
  protected:
   MobileLists() : KitTest("AND") {}
 
-  static Ref<TextField> FieldShowing(const QString& text) {
-    for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) {
-      if (scenario::TextShownBy(*field) == text) return field;
-    }
-    throw std::runtime_error("no field shows " + text.toStdString());
+  static long FieldsShowing(const QString& text) {
+    return std::ranges::count_if(scenario::VisibleOfType<TextField>(),
+                                 [&](const auto& field) { return scenario::TextShownBy(*field) == text; });
   }
 };
 
@@ -274,21 +272,25 @@ TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsF
   EXPECT_EQ(grid->GetGridCells()[0][0].content->ScaleX(), 1);
 }
 
-TEST_F(MobileLists, AScrollAreasRowKeepsItsDesktopSizeOnlyWhereTheLargerTextWouldPassTheRow) {
-  const QString wide = "Царь Горы #3 (22:43 14.11.2023)";
+TEST_F(MobileLists, ListRowsKeepTheirDesktopSizeOnlyWhereTheLargerTextWouldPassTheRow) {
+  const QString wide = "Царь Горы #3 (22:43 14.11.2023)", narrow = "Холл";
   const auto widthAt = [](const QString& text, double size) {
     return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .size = size, .fixedSize = true})->TextWidth();
   };
-  // As wide as the growth makes the long row too long, and the short one not.
+  // Rows for which the growth makes the long text too long, and not the short one.
   const double room = (widthAt(wide, 12) + widthAt(wide, 12 + cTextF::MOBILE_GROWTH)) / 2;
-  panel->Add<cScrollArea>({.box = {.width = room + 5 + 16, .height = 100},
-                           .items = Value::List({{{"id", 1}, {"value", wide}}, {{"id", 2}, {"value", "Холл"}}}),
-                           .textSize = 12});
-  for (const QString& text : {wide, QString("Холл")}) {
-    const Ref<TextField> row = FieldShowing(text);
-    EXPECT_LE(row->X() + row->TextWidth(), room + 5 + 0.01) << text.toStdString();
+  const Value items = Value::List({{{"id", 1}, {"value", wide}}, {{"id", 2}, {"value", narrow}}});
+  panel->Add<cScrollArea>({.box = {.width = room + 5 + 16, .height = 100}, .items = items, .textSize = 12});
+  panel->Add<cList>({.box = {.y = 300, .width = room + 3}, .items = items, .textSize = 12});
+  client.Click(Target::Picture("updown/16"));
+  for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) {
+    const QString text = scenario::TextShownBy(*field);
+    if (text == wide) EXPECT_LE(field->TextWidth(), room);
+    if (text == narrow) EXPECT_EQ(field->TextWidth(), widthAt(narrow, 12 + cTextF::MOBILE_GROWTH));
   }
-  EXPECT_EQ(FieldShowing("Холл")->TextWidth(), widthAt("Холл", 12 + cTextF::MOBILE_GROWTH));
+  // The scroll area's rows, the list's closed box and its open rows.
+  EXPECT_EQ(FieldsShowing(wide), 3);
+  EXPECT_EQ(FieldsShowing(narrow), 2);
 }
 
 TEST_F(Lists, APagerShowsAWindowOfPages) {
