@@ -152,6 +152,11 @@ TEST_F(Windows, ATooltipAvoidsTheEdgesAndEndsWithItsObject) {
   EXPECT_LT(tooltip->Width(), 60);
   client.Hover("lines");
   client.NotSee("lines");
+  // Too wide for either side of the point, it keeps to the screen.
+  const auto wide = New<cTooltip>(Main(), {.text = QString("wide ").repeated(100)});
+  wide->Show({600, 300});
+  ASSERT_GT(wide->Width(), 600);
+  EXPECT_EQ(wide->X(), 0);
 
   const auto label = ui::Label(*panel, "Spot", {200, 200});
   ui::Tooltip(Main(), *label, {.text = "Hint"});
