@@ -7,6 +7,7 @@
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "tests/brindlefen/pControls/KitTest.h"
+#include "tools/scenario/Screen.h"
 
 namespace {
 
@@ -195,6 +196,26 @@ TEST_F(Windows, ATooltipGoesWhenItsButtonIsPressedOrAWindowComesOverIt) {
   client.See("A hint that reaches to the right");
   openWindow("Over the hint", {560, 150});
   client.NotSee("A hint that reaches to the right");
+}
+
+TEST_F(Windows, ACaptionOfSeveralLinesMakesItsHeadTaller) {
+  for (const bool isCentred : {false, true}) {
+    for (const QString& caption : {QString("One line"), QString("First line<br>Second line<br>Third line")}) {
+      const auto contents = New<cControlBase>(Main(), {.width = 200, .height = 60});
+      contents->ClipTo(200, 60);
+      const auto window = panel->Add<cWindow>(
+          {.caption = caption, .contents = contents, .flags = isCentred ? cWindow::FLAG_NEED_CENTER : 0});
+      Ref<TextField> head;
+      for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) {
+        if (field->Parent() == window && field->Text().startsWith(caption.section("<br>", 0, 0))) head = field;
+      }
+      ASSERT_TRUE(head);
+      EXPECT_GE(head->Y(), 0);
+      EXPECT_LE(head->Y() + head->Height(), contents->Y());
+      if (!caption.contains("<br>")) EXPECT_EQ(contents->Y(), 40);
+      window->Destroy();
+    }
+  }
 }
 
 TEST_F(Windows, HidingTabsMovesTheCurrentOneAndClosesTheGap) {
