@@ -272,6 +272,19 @@ TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsF
   EXPECT_EQ(grid->GetGridCells()[0][0].content->ScaleX(), 1);
 }
 
+TEST_F(MobileLists, AWrappedCellTextKeepsItsSizeOfElsewhereWhereTheLargerOneWouldTakeMoreLines) {
+  // One line at the size of a desktop system, two at the larger one.
+  const auto widthAt = [](double size) {
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = "1:01:39", .size = size, .fixedSize = true})
+        ->TextWidth();
+  };
+  const double width = (widthAt(10) + widthAt(10 + cTextF::MOBILE_GROWTH)) / 2 + 2 * TextField::GUTTER;
+  EXPECT_EQ(ui::CellText("1:01:39", width)->LineCount(), 1);
+  EXPECT_EQ(ui::CellText("1:01:39<br>2:02:40", width)->LineCount(), 2);
+  EXPECT_EQ(ui::CellText("30", width)->DefaultFormat().size, 10 + cTextF::MOBILE_GROWTH)
+      << "a text that takes as many lines in either size keeps the larger one";
+}
+
 TEST_F(MobileLists, ListRowsKeepTheirDesktopSizeOnlyWhereTheLargerTextWouldPassTheRow) {
   const QString wide = "Царь Горы #3 (22:43 14.11.2023)", narrow = "Холл";
   const auto widthAt = [](const QString& text, double size) {
