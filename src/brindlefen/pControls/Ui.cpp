@@ -11,6 +11,7 @@
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 
@@ -69,8 +70,16 @@ Ref<cTextF> GlowingText(cControlBase& parent, cTextF::Options options) {
 }
 
 Ref<cTextF> CellText(const QString& html, double width) {
-  return New<cTextF>(
-      {.type = cTextF::TEXT_TYPE_MINI, .text = html, .width = width, .align = Align::Center, .wordWrap = width > 0});
+  cTextF::Options options{
+      .type = cTextF::TEXT_TYPE_MINI, .text = html, .width = width, .align = Align::Center, .wordWrap = width > 0};
+  const auto text = New<cTextF>(options);
+  // A wrapped text that the larger letters of a mobile device would break into more lines keeps its size of elsewhere.
+  if (width > 0 && cUtils::GetMain().IsOnMobile()) {
+    options.fixedSize = true;
+    const auto kept = New<cTextF>(options);
+    if (kept->LineCount() < text->LineCount()) return kept;
+  }
+  return text;
 }
 
 Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name, bool password) {

@@ -160,7 +160,6 @@ void cButton::MakeLabel(const Options& options) {
                         .wordWrap = false,
                         .fixedSize = options.fixedSize,
                         .mouseEnabled = false});
-  labelGrows_ = !options.fixedSize && main_.IsOnMobile();
   cButton::SetText(*options.text);
   AddChild(label_);
 }
@@ -175,10 +174,7 @@ void cButton::SetText(const QString& text) {
   if (!label_) return MakeLabel({.text = text});
   const bool hadNoHeight = label_->Length() == 0;
   label_->SetText(text);
-  // A label that its growth on a mobile device would take past the button's frame keeps the size it has elsewhere.
-  if (labelGrows_ && label_->Width() > LabelRoom()) {
-    label_->ApplyFormat({.size = *label_->DefaultFormat().size - cTextF::MOBILE_GROWTH});
-  }
+  label_->KeepGrowthWithin(LabelRoom());
   if (hadNoHeight) label_->SetY(Round((size_.y - label_->Height()) / 2));
   CenterLabel();
 }
@@ -213,7 +209,8 @@ void cButton::SetTooltip(const QString& text, int type, Align align) {
                                        tooltip->Show(event.stage + Point(10, 10));
                                        tooltip_ = tooltip;
                                      })));
-  for (const EventType end : {Event::LEAVE, Event::REMOVED_FROM_STAGE}) {
+  // A press hides the tooltip too, lest it lie over, or under, what the click opens.
+  for (const EventType end : {Event::LEAVE, Event::PRESS, Event::REMOVED_FROM_STAGE}) {
     tooltipListeners_.push_back(Listen(end, Weak([this] { HideTooltip(); })));
   }
 }

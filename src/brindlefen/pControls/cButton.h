@@ -94,7 +94,6 @@ class cButton : public cControlBase {
   Ref<cTextF> label_;
   QString skin_;
   bool isLabelCentered_;
-  bool labelGrows_ = false;
   bool disabled_ = false;
   Callback<Event&> onClick_;
   Callback<Event&> onCtrlClick_;

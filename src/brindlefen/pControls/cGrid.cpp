@@ -35,6 +35,16 @@ void OfferScrolling(cControlBase& cell, const Ref<DisplayObject>& content) {
   }));
 }
 
+// Texts are larger on a mobile device, and may outgrow a cell whose size is fixed: content that no longer fits is
+// shown smaller, by no more than the growth of a simple text undoes, and beyond that the arrows above take over.
+void FitGrownContent(DisplayObject& content, double width, double height) {
+  constexpr double SIMPLE_SIZE = 12, LEAST_SCALE = SIMPLE_SIZE / (SIMPLE_SIZE + cTextF::MOBILE_GROWTH);
+  const double across = content.Width() > width ? width / content.Width() : 1;
+  const double down = content.Height() > height ? height / content.Height() : 1;
+  const double scale = std::max(std::min(across, down), LEAST_SCALE);
+  if (scale < 1) content.SetScale(content.ScaleX() * scale, content.ScaleY() * scale);
+}
+
 void RunOnPress(cControlBase& cell, Callback<> action) {
   cell.On(Event::PRESS, Unowned([action](Event& event) {
             event.Stop();
@@ -84,6 +94,7 @@ cGrid::Cell cGrid::MakeCell(cControlBase& layer, const Rect& box, double shade, 
                                               .backgroundAlpha = isStyled ? shade : 0});
   cell->ClipTo(box.width, box.height);
   if (content) {
+    if (main_.IsOnMobile() && !options_.autoSize) FitGrownContent(*content, box.width, box.height);
     ui::Center(*content, {0, 0, box.width, box.height});
     if (align == Align::Left) content->SetX(inset);
     if (align == Align::Right) content->SetX(box.width - content->Width() - inset);

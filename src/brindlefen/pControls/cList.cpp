@@ -41,6 +41,7 @@ cList::cList(cMain& main, const Options& options)
                              .size = options.textSize.Or(FONT_SIZE),
                              .color = options_.fontColor,
                              .wordWrap = false});
+  shown_->KeepGrowthWithin(width_ - EMPTY_STEP);
   const auto cover = Add<cControlBase>({.width = width_, .height = rowHeight_, .borderColor = LINE_COLOR});
   cover->On(Event::PRESS, [](Event& event) { event.Stop(); });
   cover->On(Event::RELEASE, Weak([this] { OnShowList(); }));
@@ -57,6 +58,7 @@ void cList::SetValue(int index, const std::optional<QString>& text, bool dispatc
   current_ = index;
   currentColor_ = options_.changeFontColor;
   shown_->SetHtml(text.value_or(GetValue()));
+  shown_->KeepGrowthWithin(width_ - EMPTY_STEP);
   if (dispatch) Dispatch(CHANGE_VALUE);
 }
 
@@ -104,6 +106,7 @@ void cList::AddRow(cControlBase& panel, const Ref<Container>& hoverBar, int inde
                                       .autoSize = AutoSize::None,
                                       .wordWrap = false,
                                       .name = QString::number(index)});
+  row->KeepGrowthWithin(width_ - EMPTY_STEP);
   row->SetWheelEnabled(false);
   for (const EventType type : {Event::OVER, Event::OUT}) {
     row->On(type, Weak([this, row = WeakRef(row), hoverBar, index](Event& event) {

@@ -16,7 +16,9 @@ BoxOptions SizedBox(const cScrollArea::Options& options) {
 }
 
 void ShowText(const cScrollArea::Row& row, const QString& color) {
-  row.textfield->SetHtml("<FONT COLOR='" + color + "'>" + row.params["value"].Text() + "</FONT>");
+  cTextF& text = *row.textfield;
+  text.SetHtml("<FONT COLOR='" + color + "'>" + row.params["value"].Text() + "</FONT>");
+  text.KeepGrowthWithin(row.container->Width() - text.X());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ cTextF::cTextF(const Options& options) : isHolding_(options.holdFocus || options
   const Preset& preset = PRESETS[options.type];
   const bool hasType = options.type != TEXT_TYPE_NONE;
   const bool isInput = options.type == TEXT_TYPE_INPUT;
-  const bool grows = hasType && !options.fixedSize && cUtils::GetMain().IsOnMobile();
+  grows_ = hasType && !options.fixedSize && cUtils::GetMain().IsOnMobile();
 
   SetMasked(options.password);
   SetMultiline(options.multiline);
@@ -49,7 +49,7 @@ cTextF::cTextF(const Options& options) : isHolding_(options.holdFocus || options
     SetBackground(options.backgroundColor && !isInput ? options.backgroundColor : FIELD_BACKGROUND);
   if (isInput || options.border) SetBorder(options.borderColor && !isInput ? options.borderColor : FIELD_LINE);
 
-  SetDefaultFormat({.size = options.size.Or(preset.size) + (grows ? MOBILE_GROWTH : 0),
+  SetDefaultFormat({.size = options.size.Or(preset.size) + (grows_ ? MOBILE_GROWTH : 0),
                     .color = options.color ? options.color : preset.color,
                     .align = options.align != Align::Unset ? options.align : preset.align});
   SetHtml(options.text);
@@ -68,6 +68,10 @@ cTextF::cTextF(const Options& options) : isHolding_(options.holdFocus || options
 void cTextF::SetWidth(double width) {
   SetWordWrap(true);
   SetFieldWidth(width);
+}
+
+void cTextF::KeepGrowthWithin(double width) {
+  if (grows_ && TextWidth() + 2 * GUTTER > width) ApplyFormat({.size = *DefaultFormat().size - MOBILE_GROWTH});
 }
 
 void cTextF::TearDown() {

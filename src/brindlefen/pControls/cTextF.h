@@ -46,6 +46,9 @@ class cTextF : public TextField {
 
   // Also switches word wrap on.
   void SetWidth(double width);
+  // A text that its growth on a mobile device takes past that width keeps the size it has elsewhere; call it again
+  // after the text changes.
+  void KeepGrowthWithin(double width);
   void Discard() override { Destroy(); }
 
  protected:
@@ -53,4 +56,5 @@ class cTextF : public TextField {
 
  private:
   bool isHolding_ = false;
+  bool grows_ = false;
 };

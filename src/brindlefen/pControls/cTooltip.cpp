@@ -53,6 +53,22 @@ void cTooltip::Show(Point at, bool isCheckScale) {
   at = {std::trunc(at.x), std::trunc(at.y)};
   if (isCheckScale) at = main_.GlobalToLocal(at);
   const double screenWidth = cMain::WINDOW_WIDTH + main_.CHAT_WIDTH + main_.MOBILE_MENU_WIDTH;
-  MoveTo(at.x + Width() > screenWidth ? at.x - Width() - 15 : at.x, at.y < Height() ? at.y : at.y - Height());
-  main_.GetDialogSprite()->AddChild(Ref(this));
+  // One too wide for either side of the point keeps to the screen's left edge.
+  const double x = at.x + Width() > screenWidth ? std::max(at.x - Width() - 15, 0.0) : at.x;
+  MoveTo(x, at.y < Height() ? at.y : at.y - Height());
+  const Ref<Container>& layer = main_.GetDialogSprite();
+  layer->AddChild(Ref(this));
+  // A window that opens or comes to the front over the tooltip would hide it, so the tooltip goes instead.
+  layerWatch_ = layer->Listen(
+      Event::ADDED, Weak([this](Event& event) {
+        const Ref<DisplayObject>& added = event.target;
+        const DisplayObject& layer = *event.current;
+        if (added != this && added->Parent() == event.current && added->BoundsIn(layer).Intersects(BoundsIn(layer)))
+          Hide();
+      }));
+}
+
+void cTooltip::Hide() {
+  layerWatch_ = {};
+  RemoveFromParent();
 }

@@ -23,8 +23,10 @@ class cTooltip : public Container {
 
   // At a point of the stage, or without isCheckScale of the main object.
   void Show(Point at, bool isCheckScale = true);
-  void Hide() { RemoveFromParent(); }
+  void Hide();
 
  private:
   cMain& main_;
+  // What comes onto the dialog layer while the tooltip is shown there.
+  Subscription layerWatch_;
 };

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr double HEAD_HEIGHT = 40;
+// A caption of several lines makes the head taller, keeping this margin above and below it.
+constexpr double HEAD_HEIGHT = 40, HEAD_MARGIN = 8;
 
 BoxOptions Framed(BoxOptions box) {
   box.border = box.border.value_or(cBorder::TYPE_0);
@@ -34,14 +35,25 @@ void cWindow::SetCaption(const QString& text, Color color) {
   if (caption_) return caption_->SetHtml(text);
   caption_ = New<cTextF>(
       {.type = cTextF::TEXT_TYPE_TITLE, .text = text, .width = Width(), .color = color, .mouseEnabled = false});
-  ui::CenterY(*caption_, HEAD_HEIGHT);
+  ui::CenterY(*caption_, HeadHeight());
   AddChild(caption_);
 }
 
+double cWindow::HeadHeight() const {
+  if (!caption_) return 0;
+  return caption_->LineCount() > 1 ? std::max(HEAD_HEIGHT, caption_->Height() + 2 * HEAD_MARGIN) : HEAD_HEIGHT;
+}
+
 void cWindow::SetContents(const Ref<DisplayObject>& contents) {
-  const double head = caption_ ? HEAD_HEIGHT : 0;
-  if (const auto& clip = contents->Clip())
-    ClipTo(std::max(Width(), clip->width), std::max(Height(), clip->height + head));
+  const auto& clip = contents->Clip();
+  if (caption_) caption_->SetWidth(std::max(Width(), clip ? clip->width : 0));
+  const double head = HeadHeight();
+  // Its creator sized the window for a head of one line.
+  if (head - HEAD_HEIGHT > headGrowth_) {
+    SetHeight(Height() + head - HEAD_HEIGHT - headGrowth_);
+    headGrowth_ = head - HEAD_HEIGHT;
+  }
+  if (clip) ClipTo(std::max(Width(), clip->width), std::max(Height(), clip->height + head));
 
   if (flags_ & FLAG_NEED_CENTER) {
     // Contents that are larger than the window make it grow, rather than hang out of it.
@@ -54,7 +66,7 @@ void cWindow::SetContents(const Ref<DisplayObject>& contents) {
   contents_ = AddChild(contents);
   if (caption_) {
     caption_->SetWidth(Width());
-    ui::CenterY(*caption_, HEAD_HEIGHT, contents->Y() - HEAD_HEIGHT);
+    ui::CenterY(*caption_, head, contents->Y() - head);
   }
   if (isStone_) SetStoneBackground();
 }

@@ -31,8 +31,12 @@ class cWindow : public cControlBase {
   void TearDown() override;
 
  private:
+  // 40 pixels, or as much as the caption's lines take.
+  double HeadHeight() const;
+
   Ref<cTextF> caption_;
   Ref<DisplayObject> contents_;
+  double headGrowth_ = 0;
   int flags_;
   bool isStone_;
 };

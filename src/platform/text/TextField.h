@@ -82,6 +82,9 @@ class TextField : public DisplayObject {
   QString ShownText() const;
   std::vector<std::pair<int, int>> LinkRanges() const;
 
+  // The room kept around the text.
+  static constexpr double GUTTER = 2;
+
  protected:
   Rect ContentBounds() const override;
   void PaintContent(QPainter& painter) const override;
@@ -93,8 +96,6 @@ class TextField : public DisplayObject {
   PointerShape PointerShapeAt(Point local) const override;
 
  private:
-  static constexpr double GUTTER = 2;
-
   const TextLayout& Layout() const;
   double InnerWidth() const;
   // Where the corner of the scrolled text lies in the field.

@@ -39,8 +39,9 @@ TEST_F(Inputs, AButtonTellsClicksFromCtrlClicksAndIsDeafWhenDisabled) {
   button->RemoveFromParent();
   panel->AddChild(button);
   client.Hover(Point(5, 5));
-  client.Click("Press");
+  client.Hover("Press");
   client.See("Hint");
+  client.Click("Press");
   client.NotSee(Target::Picture("80/disabled"));
   EXPECT_EQ(Notes(), "click");
 }

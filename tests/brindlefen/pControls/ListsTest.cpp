@@ -6,6 +6,8 @@
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "tests/brindlefen/pControls/KitTest.h"
+#include "tools/scenario/Screen.h"
+#include "tools/scenario/TextSearch.h"
 
 namespace {
 
@@ -23,6 +25,16 @@ class Lists : public KitTest {
   }
   auto NoteId(const QString& what) {
     return client.Weak([this, what](const Value& record) { Note(what + record["id"].Text())(); });
+  }
+};
+
+class MobileLists : public KitTest {
+ protected:
+  MobileLists() : KitTest("AND") {}
+
+  static long FieldsShowing(const QString& text) {
+    return std::ranges::count_if(scenario::VisibleOfType<TextField>(),
+                                 [&](const auto& field) { return scenario::TextShownBy(*field) == text; });
   }
 };
 
@@ -323,6 +335,65 @@ TEST_F(Lists, AWideCellScrollsItsContent) {
   EXPECT_EQ(wide->X(), -100);
   client.Hover(Point(400, 400));
   client.NotSee(Target::Picture("right/16"));
+}
+
+TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsFarAsTheGrowthGoes) {
+  // A name a little wider than its column, lines a little taller than their row, and content far wider than its cell.
+  const auto lines = New<cControlBase>(Main(), {.width = 120});
+  for (int line = 0; line < 6; ++line) ui::Centered(*lines, cTextF::TEXT_TYPE_MINI, "Сумма кредита:", line * 18, 120);
+  const auto name = ui::CellText("Ночной двор");
+  const auto wide = New<cControlBase>(Main(), {.width = 300, .height = 20});
+  ASSERT_GT(name->Width(), 70);
+  ASSERT_GT(lines->Height(), 100);
+  const auto grid = panel->Add<cGrid>(
+      {.titles = {"Фракция", "Суммы", "Всё"}, .cell = {.height = 100}, .columnsWidth = {70, 130, 200}});
+  grid->ShowGrid();
+  grid->SetContent({{name, lines, wide}});
+  for (const auto& [content, cell] : grid->GetGridCells()[1]) {
+    if (content == wide) continue;
+    const Rect inner = content->StageBounds(), outer = cell->StageBounds();
+    EXPECT_TRUE(inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() + 0.01 &&
+                inner.Bottom() <= outer.Bottom() + 0.01)
+        << content->Width() << " × " << content->Height();
+  }
+  EXPECT_NEAR(wide->Width(), 300 * 12.0 / 14, 0.01);
+
+  // What fits keeps its size.
+  EXPECT_EQ(grid->GetGridCells()[0][0].content->ScaleX(), 1);
+}
+
+TEST_F(MobileLists, AWrappedCellTextKeepsItsSizeOfElsewhereWhereTheLargerOneWouldTakeMoreLines) {
+  // One line at the size of a desktop system, two at the larger one.
+  const auto widthAt = [](double size) {
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = "1:01:39", .size = size, .fixedSize = true})
+        ->TextWidth();
+  };
+  const double width = (widthAt(10) + widthAt(10 + cTextF::MOBILE_GROWTH)) / 2 + 2 * TextField::GUTTER;
+  EXPECT_EQ(ui::CellText("1:01:39", width)->LineCount(), 1);
+  EXPECT_EQ(ui::CellText("1:01:39<br>2:02:40", width)->LineCount(), 2);
+  EXPECT_EQ(ui::CellText("30", width)->DefaultFormat().size, 10 + cTextF::MOBILE_GROWTH)
+      << "a text that takes as many lines in either size keeps the larger one";
+}
+
+TEST_F(MobileLists, ListRowsKeepTheirDesktopSizeOnlyWhereTheLargerTextWouldPassTheRow) {
+  const QString wide = "Царь Горы #3 (22:43 14.11.2023)", narrow = "Холл";
+  const auto widthAt = [](const QString& text, double size) {
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .size = size, .fixedSize = true})->TextWidth();
+  };
+  // Rows for which the growth makes the long text too long, and not the short one.
+  const double room = (widthAt(wide, 12) + widthAt(wide, 12 + cTextF::MOBILE_GROWTH)) / 2;
+  const Value items = Value::List({{{"id", 1}, {"value", wide}}, {{"id", 2}, {"value", narrow}}});
+  panel->Add<cScrollArea>({.box = {.width = room + 5 + 16, .height = 100}, .items = items, .textSize = 12});
+  panel->Add<cList>({.box = {.y = 300, .width = room + 3}, .items = items, .textSize = 12});
+  client.Click(Target::Picture("updown/16"));
+  for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) {
+    const QString text = scenario::TextShownBy(*field);
+    if (text == wide) EXPECT_LE(field->TextWidth(), room);
+    if (text == narrow) EXPECT_EQ(field->TextWidth(), widthAt(narrow, 12 + cTextF::MOBILE_GROWTH));
+  }
+  // The scroll area's rows, the list's closed box and its open rows.
+  EXPECT_EQ(FieldsShowing(wide), 3);
+  EXPECT_EQ(FieldsShowing(narrow), 2);
 }
 
 TEST_F(Lists, APagerShowsAWindowOfPages) {

@@ -7,6 +7,7 @@
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "tests/brindlefen/pControls/KitTest.h"
+#include "tools/scenario/Screen.h"
 
 namespace {
 
@@ -152,6 +153,11 @@ TEST_F(Windows, ATooltipAvoidsTheEdgesAndEndsWithItsObject) {
   EXPECT_LT(tooltip->Width(), 60);
   client.Hover("lines");
   client.NotSee("lines");
+  // Too wide for either side of the point, it keeps to the screen.
+  const auto wide = New<cTooltip>(Main(), {.text = QString("wide ").repeated(100)});
+  wide->Show({600, 300});
+  ASSERT_GT(wide->Width(), 600);
+  EXPECT_EQ(wide->X(), 0);
 
   const auto label = ui::Label(*panel, "Spot", {200, 200});
   ui::Tooltip(Main(), *label, {.text = "Hint"});
@@ -159,6 +165,57 @@ TEST_F(Windows, ATooltipAvoidsTheEdgesAndEndsWithItsObject) {
   client.See("Hint");
   label->RemoveFromParent();
   client.NotSee("Hint");
+}
+
+TEST_F(Windows, ATooltipGoesWhenItsButtonIsPressedOrAWindowComesOverIt) {
+  // Each window stands clear of the pointer, so that the pointer never leaves what it rests on.
+  const auto openWindow = [this](const QString& caption, Point at) {
+    const auto contents = New<cControlBase>(Main());
+    contents->ClipTo(300, 160);
+    Main().GetDialogSprite()->AddChild(
+        New<cWindow>(Main(), {.caption = caption, .contents = contents, .box = {.x = at.x, .y = at.y}}));
+  };
+  ui::TextButton(*panel, "Ask", 80, Unowned([openWindow] {
+    openWindow("Answer", {100, 100});
+  }),
+                 {300, 500})
+      ->SetTooltip("What the button does");
+  client.Hover("Ask");
+  client.See("What the button does");
+  client.Press("Ask");
+  client.NotSee("What the button does");
+  client.Release("Ask");
+  client.See("Answer");
+  client.Hover("Ask");
+  client.NotSee("What the button does");
+
+  const auto label = ui::Label(*panel, "Spot", {500, 300});
+  ui::Tooltip(Main(), *label, {.text = "A hint that reaches to the right"});
+  client.Hover("Spot");
+  openWindow("Far from the hint", {0, 0});
+  client.See("A hint that reaches to the right");
+  openWindow("Over the hint", {560, 150});
+  client.NotSee("A hint that reaches to the right");
+}
+
+TEST_F(Windows, ACaptionOfSeveralLinesMakesItsHeadTaller) {
+  for (const bool isCentred : {false, true}) {
+    for (const QString& caption : {QString("One line"), QString("First line<br>Second line<br>Third line")}) {
+      const auto contents = New<cControlBase>(Main(), {.width = 200, .height = 60});
+      contents->ClipTo(200, 60);
+      const auto window = panel->Add<cWindow>(
+          {.caption = caption, .contents = contents, .flags = isCentred ? cWindow::FLAG_NEED_CENTER : 0});
+      Ref<TextField> head;
+      for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) {
+        if (field->Parent() == window && field->Text().startsWith(caption.section("<br>", 0, 0))) head = field;
+      }
+      ASSERT_TRUE(head);
+      EXPECT_GE(head->Y(), 0);
+      EXPECT_LE(head->Y() + head->Height(), contents->Y());
+      if (!caption.contains("<br>")) EXPECT_EQ(contents->Y(), 40);
+      window->Destroy();
+    }
+  }
 }
 
 TEST_F(Windows, HidingTabsMovesTheCurrentOneAndClosesTheGap) {

@@ -204,6 +204,31 @@ TEST(TextField, AShortLineWhoseLastLetterLeansPastItsAdvanceWrapsAsAShapedOne) {
   }
 }
 
+TEST(TextField, WrappedLinesBreakBetweenWordsAndOnlyAWordWiderThanTheLineIsBroken) {
+  // Each word's letters stay on one line, whatever the spans around it; the one word wider than the line is cut.
+  const QString tooLong = QString("Ж").repeated(30);
+  for (const QString& html : {QStringLiteral(u"Добрый вечер всем обитателям этого славного королевства"),
+                              QStringLiteral(u"<font color='#999999'>12:05</font> <a href='event:Мирон'>Мирон:</a> "
+                                             u"<font size='18'>Приветствую странников у северных ворот</font>"),
+                              "one two " + tooLong + " three"}) {
+    const auto field = New<TextField>();
+    field->SetWordWrap(true);
+    field->SetMultiline(true);
+    field->SetDefaultFormat({.size = 16});
+    field->Resize(134, 400);
+    field->SetHtml(html);
+    const QString text = field->ShownText();
+    int begin = 0;
+    for (int index = 0; index <= text.size(); ++index) {
+      if (index < text.size() && text[index] != u' ') continue;
+      const QString word = text.mid(begin, index - begin);
+      const bool isBroken = word.size() > 1 && field->CharBounds(begin).y != field->CharBounds(index - 1).y;
+      EXPECT_EQ(isBroken, word == tooLong) << word.toStdString() << " in " << html.toStdString();
+      begin = index + 1;
+    }
+  }
+}
+
 TEST(TextField, ALongTextInASmallFieldShapesOnlyTheLinesItShows) {
   QString html;
   for (int number = 1; number <= 3000; ++number)

@@ -76,6 +76,7 @@ Ref<cControlBase> CreateHeroInfoSprite(cClan& clan, const Value& member, double 
                          .text = markup::Plain(member["hname"]) + ", " + markup::Plain(NameOf("hero", member["thid"])) +
                                  " " + markup::Plain(member["hlevel"]) + " " + _<cClan>("уровня"),
                          .wordWrap = false});
+  text->KeepGrowthWithin(width);
   ui::CenterY(*text, 30);
   ui::HandCursor(clan.GetMain(), *text);
   const QString name = member["hname"].Text();

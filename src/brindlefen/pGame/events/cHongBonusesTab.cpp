@@ -165,16 +165,26 @@ void cHongBonusesTab::MakeLeaders(cControlBase& area, const Value& rows) {
                                          .size = 14,
                                          .wordWrap = false});
   ui::CenterX(*heading, width);
-  const auto group =
-      area.Add<cCheckBoxGroup>({.box = {.y = heading->Bottom()},
-                                .labels = {_(this, "Сейчас"), _(this, "На прошлой неделе"), _(this, "Всего")},
-                                .values = {LEADERS_NOW, LEADERS_LAST_WEEK, LEADERS_ALL},
-                                .checked = LEADERS_NOW,
-                                .Callback = Weak([this] {
-                                  if (leadersGroup_)
-                                    main_.Module<cHero>().CommandFractionBonusLeaders(leadersGroup_->GetValue());
-                                })});
-  group->ShowGroup();
+  const auto makeGroup = [&](bool isFixedSize) {
+    const auto made =
+        area.Add<cCheckBoxGroup>({.box = {.y = heading->Bottom()},
+                                  .checkBoxParams = {.fixedSize = isFixedSize},
+                                  .labels = {_(this, "Сейчас"), _(this, "На прошлой неделе"), _(this, "Всего")},
+                                  .values = {LEADERS_NOW, LEADERS_LAST_WEEK, LEADERS_ALL},
+                                  .checked = LEADERS_NOW,
+                                  .Callback = Weak([this] {
+                                    if (leadersGroup_)
+                                      main_.Module<cHero>().CommandFractionBonusLeaders(leadersGroup_->GetValue());
+                                  })});
+    made->ShowGroup();
+    return made;
+  };
+  auto group = makeGroup(false);
+  // The larger labels of a mobile device may take the row past the area; then they keep their size of elsewhere.
+  if (group->Width() > width) {
+    group->Destroy();
+    group = makeGroup(true);
+  }
   leadersGroup_ = group;
   ui::CenterX(*group, width);
   leadersArea_ = &area;

@@ -34,9 +34,12 @@ cMentoringWindow::cMentoringWindow(cMain& main, const Value& params)
         {params["level_finish"]}),
       students > 0 ? _(this, "У этого героя уже есть ученики: %0.", {hero["students"]})
                    : _(this, "У этого героя ещё нет учеников.")};
-  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, paragraphs.join("<br><br>"), type->Bottom() + 10, WIDTH);
+  const auto text =
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, paragraphs.join("<br><br>"), type->Bottom() + 10, WIDTH);
+  // The larger text of a mobile device may need more room than the window has elsewhere.
+  const double height = std::max(HEIGHT, text->Bottom() + 5 + ui::BUTTON_HEIGHT);
   const Value mentor = hero["hid"];
-  ui::OkCancelRow(*contents, {WIDTH / 2, HEIGHT - ui::BUTTON_HEIGHT}, Weak([this, mentor] {
+  ui::OkCancelRow(*contents, {WIDTH / 2, height - ui::BUTTON_HEIGHT}, Weak([this, mentor] {
     main_.Module<cHero>().CommandMentoringAccept(mentor);
     Destroy();
   }),
@@ -44,7 +47,7 @@ cMentoringWindow::cMentoringWindow(cMain& main, const Value& params)
                     main_.Module<cHero>().CommandMentoringReject(mentor);
                     Destroy();
                   }));
-  contents->ClipTo(WIDTH, HEIGHT);
-  ClipTo(WIDTH + 30, HEIGHT + 30);
+  contents->ClipTo(WIDTH, height);
+  ClipTo(WIDTH + 30, height + 30);
   SetContents(contents);
 }

@@ -6,7 +6,7 @@ namespace lobby {
 
 void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBase>& contents,
                       const std::vector<std::pair<QString, Callback<>>>& buttons) {
-  constexpr double BUTTON_WIDTH = 80, GAP = 10;
+  constexpr double BUTTON_WIDTH = 80, GAP = 10, MARGIN = 20, CAPTION_HEAD = 40;
   const double rowWidth = double(buttons.size()) * (BUTTON_WIDTH + GAP) - GAP;
   const double width = std::max(contents->Width(), rowWidth);
   const auto body = New<cControlBase>(main, {.width = width});
@@ -20,7 +20,9 @@ void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBas
                    {x, contents->Bottom() + GAP});
     x += BUTTON_WIDTH + GAP;
   }
-  ui::ShowCentered(main, ui::Framed(body, {20, 20}, {.shadow = true, .isModal = true, .isDraggable = true}, caption));
+  // The caption's head stands above the contents.
+  ui::ShowCentered(main, ui::Framed(body, {MARGIN, MARGIN + CAPTION_HEAD},
+                                    {.shadow = true, .isModal = true, .isDraggable = true}, caption));
 }
 
 }  // namespace lobby

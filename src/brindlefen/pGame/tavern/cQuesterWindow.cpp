@@ -27,6 +27,7 @@ cQuesterWindow::cQuesterWindow(cMain& main, const Value& quester, Callback<> onC
                 }));
   const auto name = contents->Add<cTextF>(
       {.type = cTextF::TEXT_TYPE_TITLE, .text = NameOf("quester", quester["id"]), .size = 14, .wordWrap = false});
+  name->KeepGrowthWithin(COLUMN);
   name->MoveTo({0, portrait->Bottom() + GAP});
   ui::CenterX(*name, COLUMN);
   ui::Mini(*contents, TextOf("quester", quester["id"]), {0, name->Bottom() + GAP}, COLUMN);

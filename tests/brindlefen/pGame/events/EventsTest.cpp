@@ -3,7 +3,9 @@
 #include "brindlefen/pGame/events/cHong.h"
 #include "brindlefen/pGame/events/cTote.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "platform/text/TextField.h"
 #include "tests/support/ClientTest.h"
+#include "tools/scenario/Screen.h"
 
 namespace {
 
@@ -228,3 +230,20 @@ TEST_F(Events, AVoteShownAgainFromTheSameRecordsLooksTheSameAndLeavesThemAsTheyC
 }
 
 }  // namespace
+
+class EventsOnMobile : public ClientTest {
+ protected:
+  EventsOnMobile() : ClientTest({.start = "city", .system = "AND"}) {}
+};
+
+TEST_F(EventsOnMobile, TheLeadersChoiceOfTheBonusesTabKeepsItsLastLabelInSight) {
+  client.Reply(Value::FromJson(R"([{"m": "hero", "a": "hong_tabs", "p": {"tabs": [{"t": 1, "p": {"min_level": 3,
+      "max_pay": 5, "i": {"fraction": 1, "bonuses": [], "leaders": []}}}]}}])")
+                   .value());
+  client.Click("Бонусы");
+  client.See("Всего");
+  for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) {
+    if (field->Text() != "Всего") continue;
+    EXPECT_GE(field->VisibleStageBounds().width, field->StageBounds().width - 0.5);
+  }
+}

@@ -1,8 +1,11 @@
+#include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cHeroArmy.h"
+#include "platform/text/TextField.h"
 #include "tests/support/ClientTest.h"
+#include "tools/scenario/Screen.h"
 
 namespace {
 
@@ -109,3 +112,21 @@ TEST_F(HeroTest, AClosedWindowLeavesNothingBehind) {
 }
 
 }  // namespace
+
+class HeroOnMobile : public ClientTest {
+ protected:
+  HeroOnMobile() : ClientTest({.start = "city", .system = "AND"}) {}
+};
+
+TEST_F(HeroOnMobile, TheMentoringOfferMakesRoomForItsLargerTextAboveItsButtons) {
+  client.Reply(Json(R"([{"m": "hero", "a": "mentoring_invite", "p": {"hero": {"hid": 7, "name": "Велимир", "thid": 2,
+      "level": 12, "students": 3}, "level_finish": 10}}])"));
+  client.See("У этого героя уже есть ученики: 3.");
+  double textBottom = 0;
+  for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) {
+    if (field->Text().contains("ученики: 3.")) textBottom = field->StageBounds().Bottom();
+  }
+  const auto buttons = scenario::VisibleOfType<cButtonOk>();
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_LE(textBottom, buttons.front()->StageBounds().y);
+}
