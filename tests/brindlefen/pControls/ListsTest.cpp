@@ -172,11 +172,11 @@ TEST_F(Lists, ALongGridInsideAScrolledAreaMakesTheRowsThatTheAreaShows) {
   const auto grid =
       area->Add<cGrid>({.box = {.x = 50, .y = 40}, .titles = {"Name"}, .cell = {.height = 30}, .columnsWidth = {100}});
   grid->ShowGrid();
-  grid->SetLazyContent(100, client.Weak([&made](int index) {
+  const Function<cGrid::Row(int)> makeRow = client.Weak([&made](int index) {
     made.push_back(index);
     return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
-  }),
-                       area);
+  });
+  grid->SetLazyContent(100, makeRow, area);
   EXPECT_TRUE(made.empty());
   // Of the area's 150 pixels, the column head and the title row take 70.
   ui::Scroll(*panel, area, 150);
@@ -189,6 +189,11 @@ TEST_F(Lists, ALongGridInsideAScrolledAreaMakesTheRowsThatTheAreaShows) {
   client.Drag(Target::Picture("scroll/slider"), Point(166, 400));
   client.See("row 99");
   EXPECT_EQ(std::ranges::count(made, 50), 0);
+
+  // Filled again where it stands, it makes at once the rows that the area shows there.
+  made.clear();
+  grid->SetLazyContent(100, makeRow, area);
+  EXPECT_EQ(made, (std::vector<int>{95, 96, 97, 98, 99}));
 }
 
 TEST_F(Lists, ALongItemGridMakesOnlyTheCellsWhoseRowsComeIntoView) {

@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/info/InfoUi.h"
@@ -106,7 +107,7 @@ cRecordsTab::cRecordsTab(cMain& main) : cRatingTab(main) {
                              .style = 0,
                              .columnDisabledArray = {1, 0, 1, 1, 0}});
   grid_->ShowGrid();
-  ui::Scroll(*this, area_, AREA_HEIGHT);
+  scroll_ = ui::Scroll(*this, area_, AREA_HEIGHT);
 }
 
 int cRecordsTab::GetSubFilter() const { return races_->GetId().toInt(); }
@@ -137,6 +138,8 @@ void cRecordsTab::Fill(const Value& params) {
   grid_->SetLazyContent(static_cast<int>(rows->size()),
                         Weak([this, rows](int index) { return MakeRecordRow(rows->at(index)); }), area_);
   area_->SetHeight(std::max(grid_->Height(), RECORD_ROW + y));
+  // Fewer rows than before would leave the area scrolled past their end.
+  scroll_->ScrollForDelta(0);
 }
 
 cGrid::Row cRecordsTab::MakeRecordRow(const rating::RecordRow& row) {
@@ -249,7 +252,7 @@ cPetsTab::cPetsTab(cMain& main) : cRatingTab(main) {
                          .style = 0,
                          .columnDisabledArray = {1, 0, 0, 1}});
   grid_->ShowGrid();
-  ui::Scroll(*this, area_, AREA_HEIGHT);
+  scroll_ = ui::Scroll(*this, area_, AREA_HEIGHT);
 }
 
 int cPetsTab::GetSubFilter() const { return types_->GetId().toInt(); }
@@ -264,6 +267,7 @@ void cPetsTab::Fill(const Value& params) {
   }
   grid_->SetContent(rows);
   area_->SetHeight(grid_->Height());
+  scroll_->ScrollForDelta(0);
 }
 
 Ref<cControlBase> cPetsTab::MakePetCell(const Value& row) {

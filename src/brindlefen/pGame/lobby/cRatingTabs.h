@@ -6,6 +6,7 @@
 
 class cCheckbox;
 class cList;
+class cScrollbar;
 class cStatistic;
 class cTextF;
 
@@ -49,6 +50,7 @@ class cRecordsTab : public cRatingTab {
   Ref<cControlBase> icons_;
   Ref<cControlBase> iconCells_;
   Ref<cGrid> grid_;
+  Ref<cScrollbar> scroll_;
 };
 
 // The census of heroes, drawn into one picture.
@@ -81,6 +83,7 @@ class cPetsTab : public cRatingTab {
   Ref<cCheckbox> bracelets_;
   Ref<cGrid> grid_;
   Ref<cControlBase> area_;
+  Ref<cScrollbar> scroll_;
 };
 
 namespace rating {
