@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/events/cAutoeventCreateWindow.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
@@ -138,7 +139,7 @@ void cAutoeventCreateWindow::ShowGroup() {
   for (const Value& item : params_["l"]) {
     if (group != ALL_GROUPS && item["sid"] != group) continue;
     if (!firstItem.Exists()) firstItem = item;
-    cells.push_back(info::ItemCell(main_, item["tid"], {.p = item, .showCount = true, .imageFilters = GlowOf(item)}));
+    cells.push_back(ui::ItemTypeCell(main_, item["tid"], {.p = item, .showCount = true, .imageFilters = GlowOf(item)}));
   }
   while (std::ssize(cells) < LEAST_CELLS || cells.size() % IN_ROW != 0) {
     cells.push_back(

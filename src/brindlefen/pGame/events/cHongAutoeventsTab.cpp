@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/events/cHongAutoeventsTab.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -143,13 +144,13 @@ void cHongAutoeventsTab::ShowInfo(const Value& info) {
     Value shown = award.Copy();
     shown.Set("c", count == 1 ? QString() : cUtils::GetRankdeNumber(count));
     const Value extras = award["info"];
-    const auto cell = info::ItemCell(main_, award["tid"],
-                                     {.p = shown,
-                                      .showCount = true,
-                                      .separateCount = false,
-                                      .imageFilters = extras["named"].Truthy()       ? cUtils::GetNamedFilters()
-                                                      : extras["addparams"].Truthy() ? cUtils::GetAddParamsFilters()
-                                                                                     : Filters{}});
+    const auto cell = ui::ItemTypeCell(main_, award["tid"],
+                                       {.p = shown,
+                                        .showCount = true,
+                                        .separateCount = false,
+                                        .imageFilters = extras["named"].Truthy()       ? cUtils::GetNamedFilters()
+                                                        : extras["addparams"].Truthy() ? cUtils::GetAddParamsFilters()
+                                                                                       : Filters{}});
     if (count > 1000) ui::Tooltip(main_, *cell, {.text = cUtils::GetSeparatedText(count)});
     body->AddChild(cell, indicator_->Right() + 2 * MARGIN, MARGIN);
     cell->SetItemBorder(11);

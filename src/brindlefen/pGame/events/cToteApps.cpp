@@ -1,5 +1,6 @@
 // The list of mini-games in the gambling house's last tab.
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollbar.h"
@@ -68,7 +69,7 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                                          .wordWrap = false});
   cItemsControll::Items cells;
   for (const Value& award : app["a"]) {
-    cells.push_back(info::ItemCell(main_, award["tid"], {.p = award, .showCount = true}));
+    cells.push_back(ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true}));
   }
   const auto awards = entry->Add<cItemsControll>({.items = cells,
                                                   .itemWidth = AWARD_CELL,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/events/EventRules.h"
@@ -56,7 +57,7 @@ Ref<cControlBase> cWheelTab::MakeWheel(const Value& params) {
   runes_.clear();
   for (int rune = 0; rune < RUNES; ++rune) {
     const double angle = 45.0 * rune * std::numbers::pi / 180;
-    const auto cell = info::ItemCell(main_, FIRST_RUNE + rune, {.p = {{"tid", FIRST_RUNE + rune}}});
+    const auto cell = ui::ItemTypeCell(main_, FIRST_RUNE + rune, {.p = {{"tid", FIRST_RUNE + rune}}});
     view->AddChild(cell, Round(CENTER.x + RADIUS * std::cos(angle) - CELL / 2),
                    Round(CENTER.y + RADIUS * std::sin(angle) - CELL / 2));
     cell->SetAlpha(wheel_["filled"][rune].Truthy() ? 1 : CLOSED);
@@ -64,7 +65,7 @@ Ref<cControlBase> cWheelTab::MakeWheel(const Value& params) {
   }
 
   handles_ = params["c"].Number();
-  handle_ = info::ItemCell(main_, params["tid"], {.p = {{"tid", params["tid"]}, {"c", handles_}}, .showCount = true});
+  handle_ = ui::ItemTypeCell(main_, params["tid"], {.p = {{"tid", params["tid"]}, {"c", handles_}}, .showCount = true});
   view->AddChild(handle_, 480, 5);
   handle_->On(Event::RELEASE, Weak([this, type = params["tid"]] { info::ShowItem(main_, {{"tid", type}}); }));
 
@@ -164,7 +165,7 @@ Ref<cControlBase> cWheelTab::MakeWheelPrizes(const Value& prizes) {
   for (const Value& prize : prizes) {
     const bool available = prize["open"].Truthy();
     const auto cell =
-        info::ItemCell(main_, prize["tid"], {.p = prize, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT});
+        ui::ItemTypeCell(main_, prize["tid"], {.p = prize, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT});
     column->AddChild(cell, 0, y);
     cell->SetAlpha(available ? 1 : UNAVAILABLE);
     y = cell->Bottom() + MARGIN;

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/fortress/cFeodIchorWindow.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/fortress/FortressRules.h"
@@ -33,10 +34,10 @@ cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
   cGrid::Rows rows;
   for (const auto& [key, offer] : params["l"].Entries()) {
     const Value item = offer["i"];
-    const auto cell = info::ItemCell(main, item["tid"],
-                                     {.p = {{"tid", item["tid"]}, {"c", item["c"]}},
-                                      .position = cCommonItem::BOTTOM_RIGHT,
-                                      .tooltip = NameOf("item", item["tid"])});
+    const auto cell = ui::ItemTypeCell(main, item["tid"],
+                                       {.p = {{"tid", item["tid"]}, {"c", item["c"]}},
+                                        .position = cCommonItem::BOTTOM_RIGHT,
+                                        .tooltip = NameOf("item", item["tid"])});
     cell->On(Event::PRESS, Weak([this, item](Event& event) {
                event.Stop();
                Value shown = Value::Record();

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/fortress/FortressRules.h"
@@ -56,10 +57,10 @@ Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& pric
                                           std::vector<std::pair<Ref<cCommonItem>, double>>* cells) {
   cItemsControll::Items items;
   for (const Value& part : price) {
-    const auto cell = info::ItemCell(main_, part["tid"],
-                                     {.p = {{"tid", part["tid"]}, {"c", part["c"].Number()}},
-                                      .showCount = true,
-                                      .position = cCommonItem::BOTTOM_RIGHT});
+    const auto cell = ui::ItemTypeCell(main_, part["tid"],
+                                       {.p = {{"tid", part["tid"]}, {"c", part["c"].Number()}},
+                                        .showCount = true,
+                                        .position = cCommonItem::BOTTOM_RIGHT});
     if (cells) cells->emplace_back(cell, part["c"].Number());
     items.push_back(cell);
   }

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/fortress/cTreasuryWindow.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/fortress/FortressRules.h"
@@ -30,7 +31,7 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
 
 double cTreasuryWindow::AddBag(cControlBase& contents, const Value& bag, double y) {
   const double capacity = bag["p"].Number();
-  contents.AddChild(info::ItemCell(main_, bag["tid"], {.p = {{"tid", bag["tid"]}}}), 10, y);
+  contents.AddChild(ui::ItemTypeCell(main_, bag["tid"], {.p = {{"tid", bag["tid"]}}}), 10, y);
   ui::Mini(contents, _(this, "Вместимость: %0", {Grouped(bag["p"])}), {60, y + 14});
   const double most = fortress::BagsBound(gold_, capacity);
   const auto count =

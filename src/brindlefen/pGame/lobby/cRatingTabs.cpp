@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/lobby/cRatingTabs.h"
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -266,17 +268,17 @@ void cPetsTab::Fill(const Value& params) {
 
 Ref<cControlBase> cPetsTab::MakePetCell(const Value& row) {
   const auto cell = New<cControlBase>(main_, {.width = 210, .height = 44});
-  const auto frame = info::FramedBox(*cell, {0, 0, 44, 44});
+  const auto frame = ui::FramedBox(*cell, {0, 0, 44, 44});
   const Filters filters = row["named"].Exists()       ? cUtils::GetNamedFilters()
                           : row["addparams"].Exists() ? cUtils::GetAddParamsFilters()
                                                       : Filters{};
   frame->AddChild(
-      info::ItemCell(main_, row["tid"],
-                     {.p = {{"tid", row["tid"]}},
-                      .imageFilters = filters,
-                      .onLoaded = frame->Weak([&main = main_, frame = frame.Get(), jewelry = row["jewelry"]] {
-                        if (jewelry.Exists()) main.GetData()->AddJewelriesToParent(*frame, jewelry, 1);
-                      })}));
+      ui::ItemTypeCell(main_, row["tid"],
+                       {.p = {{"tid", row["tid"]}},
+                        .imageFilters = filters,
+                        .onLoaded = frame->Weak([&main = main_, frame = frame.Get(), jewelry = row["jewelry"]] {
+                          if (jewelry.Exists()) main.GetData()->AddJewelriesToParent(*frame, jewelry, 1);
+                        })}));
   frame->On(Event::PRESS, Weak([this, row](Event& event) {
               event.Stop();
               main_.GetData()->ShowSomeContentWindow(
