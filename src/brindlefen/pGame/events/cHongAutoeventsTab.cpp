@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/events/cHongAutoeventsTab.h"
 
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -12,7 +13,6 @@
 #include "brindlefen/pGame/events/cAutoeventCreateWindow.h"
 #include "brindlefen/pGame/events/cHong.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"

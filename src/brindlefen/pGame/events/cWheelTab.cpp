@@ -4,12 +4,13 @@
 #include <numbers>
 
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/events/EventRules.h"
 #include "brindlefen/pGame/events/EventsUi.h"
 #include "brindlefen/pGame/events/cTote.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "platform/base/Numbers.h"
@@ -67,7 +68,7 @@ Ref<cControlBase> cWheelTab::MakeWheel(const Value& params) {
   handles_ = params["c"].Number();
   handle_ = ui::ItemTypeCell(main_, params["tid"], {.p = {{"tid", params["tid"]}, {"c", handles_}}, .showCount = true});
   view->AddChild(handle_, 480, 5);
-  handle_->On(Event::RELEASE, Weak([this, type = params["tid"]] { info::ShowItem(main_, {{"tid", type}}); }));
+  handle_->On(Event::RELEASE, Weak([this, type = params["tid"]] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
 
   spin_ = events::SmallButton(*view, _(this, "Раскрутить стрелку"), 120, Weak([this] { AskToSpin(); }), {445, 75});
   if (handles_ <= 0 || wheel_["attempts"].Number() >= wheel_["max"].Number()) spin_->SetEnabled(false);
@@ -171,10 +172,10 @@ Ref<cControlBase> cWheelTab::MakeWheelPrizes(const Value& prizes) {
     y = cell->Bottom() + MARGIN;
     const Value type = prize["tid"];
     cell->On(Event::RELEASE, Weak([this, position, type](Event& event) {
-               if (main_.GetKeys(event).ctrl) return info::ShowItem(main_, {{"tid", type}});
+               if (main_.GetKeys(event).ctrl) return main_.GetData()->ShowItemInfo({{"tid", type}});
                TakePrize(position);
              }));
-    cell->On(Event::RIGHT_RELEASE, Weak([this, type] { info::ShowItem(main_, {{"tid", type}}); }));
+    cell->On(Event::RIGHT_RELEASE, Weak([this, type] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
     cell->On(Event::OVER, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_POINTER); }));
     prizes_.push_back(cell);
     available_.push_back(available);

@@ -7,7 +7,6 @@
 #include "brindlefen/pGame/fortress/FortressUi.h"
 #include "brindlefen/pGame/fortress/IchorPieces.h"
 #include "brindlefen/pGame/fortress/cFortress.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -44,7 +43,7 @@ cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
                for (const char* field : {"tid", "sp", "jewelry", "pic", "named", "addparams"}) {
                  if (item.Has(field)) shown.Set(field, item[field]);
                }
-               info::ShowItem(main_, shown);
+               main_.GetData()->ShowItemInfo(shown);
              }));
     const double most = fortress::ClanExchangeBound(accumulated, offer["c"].Number());
     rows.push_back({cell, ui::CellText("x" + Grouped(offer["c"])),

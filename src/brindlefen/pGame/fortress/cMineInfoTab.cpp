@@ -4,13 +4,13 @@
 
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Panels.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/fortress/FortressUi.h"
 #include "brindlefen/pGame/fortress/cMine.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -133,7 +133,7 @@ void cMineInfoTab::AddProducts(double y) {
                                    // A plain click selects the product that the buy button buys.
                                    .callBack = [] {},
                                    .ctrlClick = Weak([this](const Value& record) {
-                                     info::ShowItem(main_, {{"tid", record["tid"]}});
+                                     main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
                                    })});
   const double rows = std::ceil(static_cast<double>(cells.size()) / IN_ROW);
   buy_ = Add<cButtonBuy>({.box = {.x = (HALF - 54) / 2, .y = y + rows * (fortress::ITEM_SIZE + 5) + GAP},

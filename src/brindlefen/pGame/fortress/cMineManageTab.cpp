@@ -3,12 +3,13 @@
 #include <limits>
 
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/fortress/FortressRules.h"
 #include "brindlefen/pGame/fortress/FortressUi.h"
 #include "brindlefen/pGame/fortress/cMine.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
@@ -70,7 +71,7 @@ Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& pric
                                     .itemHeight = fortress::ITEM_SIZE,
                                     .inRow = COST_IN_ROW,
                                     .ctrlClick = Weak([this](const Value& record) {
-                                      info::ShowItem(main_, {{"tid", record["tid"]}});
+                                      main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
                                     })});
 }
 

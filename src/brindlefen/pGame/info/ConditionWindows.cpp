@@ -1,4 +1,5 @@
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/info/Conditions.h"
 #include "brindlefen/pGame/info/InfoUi.h"
@@ -20,7 +21,7 @@ double AddExplanation(cControlBase& parent, const conditions::Explanation& expla
   }
   if (cells.empty()) return y;
 
-  const auto show = [&main](const Value& item) { ShowItem(main, {{"tid", item["tid"]}}); };
+  const auto show = [&main](const Value& item) { main.GetData()->ShowItemInfo({{"tid", item["tid"]}}); };
   const auto grid = parent.Add<cItemsControll>({.box = {.y = y + 2},
                                                 .items = cells,
                                                 .itemWidth = ui::ITEM_CELL_SIZE,

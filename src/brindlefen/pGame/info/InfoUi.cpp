@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cListMenu.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -61,14 +62,6 @@ Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
   frame->SetStoneBackground();
   frame->SetBorder(11);
   return frame;
-}
-
-void ShowItem(cMain& main, const Value& input) {
-  main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(input));
-}
-
-void ShowUnit(cMain& main, const Value& input) {
-  main.GetData()->ShowSomeContentWindow(main.GetData()->UnitInfoSprite(input));
 }
 
 Value ShownCount(const Value& count) { return count.IsNumber() && !(count.Number() > 0) ? Value("?") : count; }

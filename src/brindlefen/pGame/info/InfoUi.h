@@ -23,9 +23,6 @@ void ConditionsButton(cControlBase& parent, const Value& cond, Point at);
 Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
                                       const std::vector<HeroMenuOptions::Element>& elements, double indent = 1,
                                       bool closesOnChoice = true);
-// Each in a content window.
-void ShowItem(cMain& main, const Value& input);
-void ShowUnit(cMain& main, const Value& input);
 
 // A stack's size: "?" for a number that is not positive.
 Value ShownCount(const Value& count);

@@ -1,3 +1,4 @@
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
@@ -42,7 +43,8 @@ Ref<cControlBase> cGameData::CreateHeroInfoSprite(const Value& input) {
                main_.Module<cHeroData>().CommandGetData(input);
              } else if (input["id"] == 0 && unitType.Exists() && withCtrl) {
                event.Stop();
-               ShowUnit(main_, {{"unit", {{"id", unitType}, {"count", input["l"]}}}, {"adds", Value::Record()}});
+               main_.GetData()->ShowUnitInfo(
+                   {{"unit", {{"id", unitType}, {"count", input["l"]}}}, {"adds", Value::Record()}});
              }
            }));
   return line;

@@ -1,4 +1,5 @@
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -21,7 +22,7 @@ Ref<cCommonItem> ListCell(cMain& main, const Value& type, const QString& tooltip
 Ref<cControlBase> ItemList(cMain& main, const cItemsControll::Items& cells, double width, int inRow) {
   const double height = std::ssize(cells) <= inRow ? 50 : 94;
   const auto block = New<cControlBase>(main, {.width = width - 2, .height = height + 4});
-  const auto show = [&main](const Value& item) { ShowItem(main, {{"tid", item["tid"]}}); };
+  const auto show = [&main](const Value& item) { main.GetData()->ShowItemInfo({{"tid", item["tid"]}}); };
   const auto grid = block->Add<cItemsControll>({.box = {.y = 4},
                                                 .items = cells,
                                                 .itemWidth = ui::ITEM_CELL_SIZE,
@@ -103,7 +104,7 @@ Ref<cControlBase> cGameData::MakeObjectArmySprite(const Value& params) {
     cells.push_back(New<cCommonItem>(main_, cell));
   }
   const auto show = [this](const Value& stack) {
-    if (stack["tid"].Exists()) ShowUnit(main_, {{"unit", {{"id", stack["tid"]}, {"count", stack["c"]}}}});
+    if (stack["tid"].Exists()) main_.GetData()->ShowUnitInfo({{"unit", {{"id", stack["tid"]}, {"count", stack["c"]}}}});
   };
   const auto row = block->Add<cItemsControll>({.box = {.y = top + 4},
                                                .items = cells,
@@ -125,7 +126,7 @@ Ref<cControlBase> cGameData::MakeUnitsList(const Value& units) {
                                              .image = UnitIconPath(unit["tid"])}));
   }
   return IconRow(main_, cells, 32, Weak([this](const Value& unit) {
-                   ShowUnit(main_, {{"unit", {{"id", unit["tid"]}, {"count", unit["c"]}}}});
+                   main_.GetData()->ShowUnitInfo({{"unit", {{"id", unit["tid"]}, {"count", unit["c"]}}}});
                  }));
 }
 

@@ -1,5 +1,6 @@
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pMap/cMap.h"
@@ -61,7 +62,7 @@ double AddObjectPicture(cControlBase& panel, const Value& type, const XmlNode& d
     box->On(Event::RELEASE, main.Weak([&main, id = items.front()["@ID"]](Event& event) {
       if (!main.GetKeys(event).ctrl) return;
       event.Stop();
-      ShowItem(main, {{"tid", id}});
+      main.GetData()->ShowItemInfo({{"tid", id}});
     }));
   }
   return box->Bottom() + GAP;

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/info/cHeroCardTab.h"
 
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/hero/cDoll.h"
@@ -84,7 +85,8 @@ void cHeroCardTab::AddArmy(cControlBase& line) {
   }
   const auto show = [this](const Value& stack) {
     if (!stack["tid"].Exists()) return;
-    ShowUnit(main_, {{"unit", {{"id", stack["tid"]}}}, {"adds", hero_}, {"talismans", card_["talismans"]}});
+    main_.GetData()->ShowUnitInfo(
+        {{"unit", {{"id", stack["tid"]}}}, {"adds", hero_}, {"talismans", card_["talismans"]}});
   };
   line.Add<cItemsControll>(
       {.box = {.x = TEXT_LEFT, .y = 36}, .items = cells, .itemWidth = 32, .indent = 1, .OnClick = Weak(show)});

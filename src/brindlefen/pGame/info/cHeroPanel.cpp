@@ -2,6 +2,7 @@
 
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
@@ -155,7 +156,7 @@ void cHeroPanel::FillSlot(cControlBase& slot, const Value& stack) {
             const Value unit = stack.Copy();
             unit.Set("id", stack["tid"]);
             unit.Set("count", stack["c"]);
-            ShowUnit(main_, {{"unit", unit}, {"adds", params_}, {"talismans", input_["talismans"]}});
+            main_.GetData()->ShowUnitInfo({{"unit", unit}, {"adds", params_}, {"talismans", input_["talismans"]}});
           }));
 }
 

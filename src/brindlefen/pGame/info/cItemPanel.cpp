@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cModel.h"
@@ -188,7 +189,9 @@ void cItemPanel::AddInstanceBlocks() {
   if (input_["pet"].Truthy()) {
     const auto block = AddBlock(PetLines(), 2);
     ui::StopPresses(*block);
-    block->On(Event::LINK, Weak([this] { ShowUnit(main_, {{"unit", {{"id", input_["pet"]["unit_tid"]}}}}); }));
+    block->On(Event::LINK, Weak([this] {
+                main_.GetData()->ShowUnitInfo({{"unit", {{"id", input_["pet"]["unit_tid"]}}}});
+              }));
   }
 }
 
@@ -245,5 +248,5 @@ void cItemPanel::AddRecipe() {
   }
   const auto block = AddBlock(lines, 8, Align::Left);
   ui::StopPresses(*block);
-  block->On(Event::LINK, Weak([this](Event& event) { ShowItem(main_, {{"tid", event.text}}); }));
+  block->On(Event::LINK, Weak([this](Event& event) { main_.GetData()->ShowItemInfo({{"tid", event.text}}); }));
 }

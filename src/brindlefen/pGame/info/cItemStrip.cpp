@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/info/cItemStrip.h"
 
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -22,7 +23,7 @@ cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main,
     cells.push_back(cell);
   }
   const Callback<const Value&> showItem = Weak([this](const Value& item) {
-    ShowItem(main_, {{"tid", item["tid"]}, {"liveTime", item["time"].Number() - cUtils::GetServerNow()}});
+    main_.GetData()->ShowItemInfo({{"tid", item["tid"]}, {"liveTime", item["time"].Number() - cUtils::GetServerNow()}});
   });
   const auto grid = Add<cItemsControll>({.box = {.y = top},
                                          .items = cells,

@@ -27,7 +27,6 @@ void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBas
 }  // namespace lobby
 
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 
 namespace lobby {
 
@@ -41,7 +40,7 @@ Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at
         ui::ItemTypeCell(main, award["tid"], {.p = award, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT}), x,
         0);
     ui::HandCursor(main, *cell);
-    cell->On(Event::RELEASE, cell->Weak([&main, tid = award["tid"]] { info::ShowItem(main, {{"tid", tid}}); }));
+    cell->On(Event::RELEASE, cell->Weak([&main, tid = award["tid"]] { main.GetData()->ShowItemInfo({{"tid", tid}}); }));
     x += ui::ITEM_CELL_SIZE + GAP;
   }
   return row;

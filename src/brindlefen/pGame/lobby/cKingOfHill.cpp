@@ -6,7 +6,6 @@
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cBattleList.h"
 #include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/lobby/LobbyRules.h"

@@ -9,7 +9,6 @@
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/clan/cClan.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/lobby/cStatistic.h"
 #include "brindlefen/pGraphics/cFileStore.h"
@@ -138,7 +137,7 @@ void cRecordsTab::Fill(const Value& params) {
     icon->SetTooltip(NameOf("unit", uid));
     icon->On(Event::RELEASE, Weak([this, uid](Event& event) {
                if (event.keys.ctrl || (main_.IsOnMobile() && cUtils::ctrlKey())) {
-                 info::ShowUnit(main_, {{"unit", {{"id", uid}}}, {"button", true}});
+                 main_.GetData()->ShowUnitInfo({{"unit", {{"id", uid}}}, {"button", true}});
                }
              }));
     y += ICON_CELL;
