@@ -2,11 +2,9 @@
 
 #include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 
-// The common look and the common deeds of the info panels.
+// The pieces that the info panels and windows share.
 namespace info {
 
 // A label and a link to a hero, centred together on a bar.
