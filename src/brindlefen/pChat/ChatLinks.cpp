@@ -9,6 +9,7 @@
 #include "brindlefen/pGame/events/cTote.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pUtils/cURL.h"
 #include "platform/system/Browser.h"
 
 namespace {
@@ -65,7 +66,7 @@ void cChat::LinkHandler(const QString& target) {
   const QStringList pieces = target.split(u'_');
   const QString withoutEnding = target.section(u'_', 0, -2);
   if (pieces.last() == "link") {
-    if (chat::IsOwnSiteAddress(withoutEnding)) Browser::Open(withoutEnding);
+    if (IsOwnSiteAddress(withoutEnding)) Browser::Open(withoutEnding);
   } else if (target.endsWith("_hero")) {
     heroMenu_ = OpenHeroMenu(main_, withoutEnding);
   } else if (!OpenByKind(main_, pieces)) {
