@@ -1,6 +1,5 @@
 // What the links of chat lines open.
 
-#include "brindlefen/pChat/ChatText.h"
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"

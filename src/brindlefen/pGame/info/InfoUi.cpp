@@ -2,9 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cListMenu.h"
-#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
-#include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 
 namespace info {
