@@ -20,7 +20,7 @@ void OpenItem(cMain& main, const QStringList& pieces) {
   if (pieces.size() > 4) return main.Module<cHeroData>().CommandItemInfo({{"id", pieces[4]}, {"tid", pieces[0]}});
   Value item = {{"tid", pieces[0]}};
   if (pieces.size() > 3) item.Set("art", {{"d", pieces[2]}, {"dmax", pieces[3]}});
-  main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(item));
+  main.GetData()->ShowItemInfo(item);
 }
 
 // False for a target of no known kind.

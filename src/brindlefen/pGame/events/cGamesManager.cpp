@@ -193,7 +193,7 @@ void cGamesManager::LinkHandler(const QString& target) {
   } else if (kind == "item") {
     Value item = {{"tid", first}};
     if (parts.size() > 3) item.Set("art", {{"d", parts[2]}, {"dmax", parts[3]}});
-    data->ShowSomeContentWindow(data->ItemInfoSprite(item));
+    data->ShowItemInfo(item);
   } else if (kind == "object") {
     data->MakeObjectInfoWindow({{"tid", first}});
   } else if (kind == "gamejoin") {

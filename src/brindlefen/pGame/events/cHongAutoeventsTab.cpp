@@ -158,7 +158,7 @@ void cHongAutoeventsTab::ShowInfo(const Value& info) {
                Value input = award["info"].Exists() ? award["info"].Copy() : Value::Record();
                input.Set("tid", award["tid"]);
                input.Set("art", {{"d", award["info"]["d"]}, {"dmax", award["info"]["dmax"]}});
-               main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));
+               main_.GetData()->ShowItemInfo(input);
              }));
   }
   const auto ok = ui::OkButton(*body, Weak([this] {
