@@ -39,17 +39,48 @@ refuse src/brindlefen/pUtils "$FEATURES" \
 refuse src/brindlefen/pUtils '["<]brindlefen/(pWire|pControls)/' \
   "The utilities must not know the modules, the gate nor the kit: a feature hands in what they need of them."
 
-# What two areas share lives in the kit or the utilities: an area's helpers are for its own windows alone.
-area_helpers=(pGame/hero/HeroWidgets.h pGame/hero/HeroRules.h pGame/city/CityWidgets.h pGame/city/ItemCells.h
-  pGame/fortress/FortressUi.h)
-for other in src/brindlefen/* src/brindlefen/pGame/*; do
-  [[ $other == src/brindlefen/pGame ]] && continue
-  borrowed=
-  for helpers in "${area_helpers[@]}"; do
-    [[ src/brindlefen/$helpers == "$other"/* ]] || borrowed+=${borrowed:+|}${helpers//./\\.}
-  done
-  refuse "$other" "\"brindlefen/($borrowed)\"" "Another area's helpers are for its own windows; what two areas share belongs in the kit or the utilities."
-done
+# What two areas share lives in the kit or the utilities: an area shows the others its classes (its module, its
+# windows and panels, named c...), and its other headers (its look, rules and pieces) are for its own windows alone.
+# An area is a folder of pGame, or pMap, pChat, pSocial or pDemo. These may be borrowed all the same, each by the
+# areas named before it:
+shared_helpers=(
+  # The campaigns and adventures are tabs of the tavern's window, and share its rows, rules and dialog texts.
+  "pGame/campaign pGame/tavern/TavernWidgets.h pGame/tavern/TavernRules.h pGame/tavern/DialogText.h"
+  # The battle cell and its geometry, which the battle module's records and commands speak in.
+  "pGame/battle pGame/battlefield/Hex.h"
+  # The battle module's codes, which the battlefield draws by and the demo battle answers in.
+  "pGame/battlefield|pDemo pGame/battle/BattleCodes.h"
+)
+grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"brindlefen/(pGame/[^/"]+|pMap|pChat|pSocial|pDemo)/[^c/"][^/"]*"' \
+  src/brindlefen/pGame src/brindlefen/pMap src/brindlefen/pChat src/brindlefen/pSocial src/brindlefen/pDemo |
+  awk -v shared="$(printf '%s\n' "${shared_helpers[@]}" | grep -v '^ *#')" '
+    function area(path, parts) {
+      split(path, parts, "/")
+      return parts[1] == "pGame" ? parts[1] "/" parts[2] : parts[1]
+    }
+    BEGIN {
+      n = split(shared, lines, "\n")
+      for (i = 1; i <= n; i++) {
+        k = split(lines[i], words, " ")
+        for (j = 2; j <= k; j++) borrowers[words[j]] = words[1]
+      }
+    }
+    {
+      file = substr($0, 1, index($0, ":") - 1)
+      sub(/^src\/brindlefen\//, "", file)
+      header = $0
+      sub(/^[^"]*"brindlefen\//, "", header)
+      sub(/".*/, "", header)
+      from = area(file); to = area(header)
+      if (from == to || to == "pGame/catalogue") next
+      if (header in borrowers && from ~ ("^(" borrowers[header] ")$")) next
+      printf "src/brindlefen/%s includes %s\n", file, header
+      found = 1
+    }
+    END { exit found }' >&2 || {
+  echo "Another area's helpers are for its own windows; what two areas share belongs in the kit or the utilities, or is the owner's class." >&2
+  status=1
+}
 # The client's folders stand in layers, each including only those below it: the core (the folder itself), the
 # translation, the utilities, the pictures, the sound, the kit, the module base and the gate, the catalogue, the
 # features, and the client's start-up. The features reach one another's modules, so that they count as one folder

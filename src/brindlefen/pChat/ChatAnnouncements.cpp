@@ -408,17 +408,6 @@ QString MakeAnnouncement(const Value& message) {
   return stamp + Colored(wording->color, Phrase(wording->text, wording->fill(params), {stamp})) + "<br>";
 }
 
-QString MakeAstrologersInfo(const Value& params) {
-  if (!params.Exists()) return InfoBlock("Астрологи", {});
-  return InfoBlock("Астрологи",
-                   Phrase("Астрологи объявляют час %0. В битвах %1 %2 %3 %4.", Astrologers(params)) + "<br>");
-}
-
-QString MakeCommonCauseInfo(const Value& params) {
-  if (!params.Exists()) return InfoBlock("Общее Дело", "<br>");
-  return InfoBlock("Общее Дело", Word("Шефство фракций над регионами") + ": " + Patronages(params, ", ") + ".<br>");
-}
-
 QString MakeDirectionString(int direction) {
   constexpr const char* DIRECTIONS[] = {"в центре",      "на севере",      "на северо-востоке",
                                         "на востоке",    "на юго-востоке", "на юге",
@@ -427,3 +416,16 @@ QString MakeDirectionString(int direction) {
 }
 
 }  // namespace chat
+
+QString cChat::MakeAstrologersInfo(const Value& params) {
+  if (!params.Exists()) return chat::InfoBlock("Астрологи", {});
+  return chat::InfoBlock(
+      "Астрологи",
+      chat::Phrase("Астрологи объявляют час %0. В битвах %1 %2 %3 %4.", chat::Astrologers(params)) + "<br>");
+}
+
+QString cChat::MakeCommonCauseInfo(const Value& params) {
+  if (!params.Exists()) return chat::InfoBlock("Общее Дело", "<br>");
+  return chat::InfoBlock("Общее Дело",
+                         chat::Word("Шефство фракций над регионами") + ": " + chat::Patronages(params, ", ") + ".<br>");
+}

@@ -63,9 +63,6 @@ enum AnnounceType {
 QString MakeMessage(const Value& message, int type, int channel, const QString& ownName);
 QString MakeAnnouncement(const Value& message);
 
-// Blocks for the list of open events.
-QString MakeAstrologersInfo(const Value& params);
-QString MakeCommonCauseInfo(const Value& params);
 QString MakeDirectionString(int direction);
 
 // In megabytes, cut to two decimals.

@@ -1,6 +1,5 @@
 // What the links of chat lines open.
 
-#include "brindlefen/pChat/ChatText.h"
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -9,6 +8,7 @@
 #include "brindlefen/pGame/events/cTote.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pUtils/cURL.h"
 #include "platform/system/Browser.h"
 
 namespace {
@@ -20,7 +20,7 @@ void OpenItem(cMain& main, const QStringList& pieces) {
   if (pieces.size() > 4) return main.Module<cHeroData>().CommandItemInfo({{"id", pieces[4]}, {"tid", pieces[0]}});
   Value item = {{"tid", pieces[0]}};
   if (pieces.size() > 3) item.Set("art", {{"d", pieces[2]}, {"dmax", pieces[3]}});
-  main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(item));
+  main.GetData()->ShowItemInfo(item);
 }
 
 // False for a target of no known kind.
@@ -65,7 +65,7 @@ void cChat::LinkHandler(const QString& target) {
   const QStringList pieces = target.split(u'_');
   const QString withoutEnding = target.section(u'_', 0, -2);
   if (pieces.last() == "link") {
-    if (chat::IsOwnSiteAddress(withoutEnding)) Browser::Open(withoutEnding);
+    if (IsOwnSiteAddress(withoutEnding)) Browser::Open(withoutEnding);
   } else if (target.endsWith("_hero")) {
     heroMenu_ = OpenHeroMenu(main_, withoutEnding);
   } else if (!OpenByKind(main_, pieces)) {

@@ -1,10 +1,9 @@
 #include "brindlefen/pChat/ChatText.h"
 
 #include <QRegularExpression>
-#include <QUrl>
 
-#include "brindlefen/Settings.h"
 #include "brindlefen/pChat/ChatMarkup.h"
+#include "brindlefen/pUtils/cURL.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 
@@ -24,12 +23,6 @@ constexpr std::pair<QStringView, char16_t> LETTER_GROUPS[] = {
 constexpr int DEFAULT_BINARY_LENGTH = 8, MAX_BINARY_LENGTH = 1000;
 
 }  // namespace
-
-bool IsOwnSiteAddress(const QString& address) {
-  const QUrl url(address);
-  return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.authority().contains(u'@') &&
-         Settings::Get().ownSiteHosts.contains(url.host(), Qt::CaseInsensitive);
-}
 
 QString ParseLinks(const QString& html) {
   static const QRegularExpression TAG_OR_ADDRESS("<[^>]*>|(https?://[^ <]*)");

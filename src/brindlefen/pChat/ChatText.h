@@ -6,8 +6,6 @@
 // The rules for the text that players write.
 namespace chat {
 
-// An http or https address without a user part, whose whole host is one of the game's own.
-bool IsOwnSiteAddress(const QString& address);
 // Makes links of the own-site addresses that stand outside the tags. Only a blank or a tag ends an address.
 QString ParseLinks(const QString& html);
 // Makes the links in the server's markup go through the chat's handler, which opens no outside address.

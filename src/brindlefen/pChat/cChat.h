@@ -48,6 +48,9 @@ class cChat : public cModuleBase {
 
   // The window replaces the former one, with all its lines.
   Ref<cControlBase> MakeChatWindow(double width, double height);
+  // Blocks for the list of open events, in the words of the announcements.
+  static QString MakeAstrologersInfo(const Value& params);
+  static QString MakeCommonCauseInfo(const Value& params);
   // Appends a line that ends with its own line break.
   void AddText(const QString& html, int tab = CHAT_TAB_COMMON);
   int GetCurrentChatTab() const { return currentTab_; }

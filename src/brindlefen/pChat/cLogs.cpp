@@ -82,7 +82,7 @@ void cLogs::LinkHendler(const QString& link) {
   } else if (kind == EVENT_TYPE_OBJECT_DATA) {
     data.MakeObjectInfoWindow({{"tid", id}});
   } else if (kind == EVENT_TYPE_ITEM_DATA && instance.isEmpty()) {
-    data.ShowSomeContentWindow(data.ItemInfoSprite({{"tid", id}}));
+    data.ShowItemInfo({{"tid", id}});
   } else if (kind == EVENT_TYPE_ITEM_DATA) {
     main_.Module<cHeroData>().CommandItemInfo({{"id", instance}, {"tid", id}});
   } else if (kind == EVENT_TYPE_HERO_DATA) {

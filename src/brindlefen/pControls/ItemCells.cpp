@@ -47,6 +47,15 @@ Ref<cCommonItem> MakeItemCell(cMain& main, const Value& record) {
   return New<cCommonItem>(main, ItemCellOptions(record));
 }
 
+Ref<cCommonItem> ItemTypeCell(cMain& main, const Value& itemType, cCommonItem::Options options) {
+  options.box.width = options.box.height = ITEM_CELL_SIZE;
+  options.image = "pics/items/" + itemType.Text() + ".png";
+  // A card shows the same few pictures hundreds of times; an animated item is no picture.
+  const auto& isModelItem = cCommonItem::GetHooks().isModelItem;
+  options.useCache = !(isModelItem && isModelItem(itemType.Text()));
+  return New<cCommonItem>(main, options);
+}
+
 void PadWithEmptyItemCells(cMain& main, cItemsControll::Items& cells, int leastCount) {
   while (std::ssize(cells) < leastCount) cells.push_back(MakeItemCell(main, ItemCellRecord({})));
 }

@@ -19,6 +19,8 @@ bool IsEmptyItemCell(const Value& record);
 // The looks of a cell for that record, with the picture of its type from that folder.
 cCommonItem::Options ItemCellOptions(const Value& record, const QString& folder = "pics/items/");
 Ref<cCommonItem> MakeItemCell(cMain& main, const Value& record);
+// A cell of the item type's picture; the options' size and image are filled in.
+Ref<cCommonItem> ItemTypeCell(cMain& main, const Value& itemType, cCommonItem::Options options);
 void PadWithEmptyItemCells(cMain& main, cItemsControll::Items& cells, int leastCount);
 
 // Gives the options the cells' measures. Clicks on empty cells reach neither handler.

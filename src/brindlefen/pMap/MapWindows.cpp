@@ -75,7 +75,7 @@ void cMap::ActionTake(const Value& params) {
                                         .image = "pics/items/" + tid.Text() + ".png"});
   item->On(Event::PRESS, Weak([this, tid](Event& event) {
              event.Stop();
-             main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", tid}}));
+             main_.GetData()->ShowItemInfo({{"tid", tid}});
            }));
   ui::CenterX(*ui::OkButton(*panel.contents, panel.Close(), {0, 102}), WIDTH);
   ShowBesidePointer(main_, panel.window);

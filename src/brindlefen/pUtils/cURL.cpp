@@ -1,8 +1,10 @@
 #include "brindlefen/pUtils/cURL.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 #include <stdexcept>
 
+#include "brindlefen/Settings.h"
 #include "platform/base/Numbers.h"
 #include "platform/net/Url.h"
 
@@ -42,4 +44,10 @@ cURL::cURL(const QString& url) {
   const QString port = CutOff(rest, u':');
   port_ = port.isEmpty() ? DefaultPort(protocol_) : ToInt(ParseLeadingInt(port));
   domain_ = rest;
+}
+
+bool IsOwnSiteAddress(const QString& address) {
+  const QUrl url(address);
+  return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.authority().contains(u'@') &&
+         Settings::Get().ownSiteHosts.contains(url.host(), Qt::CaseInsensitive);
 }

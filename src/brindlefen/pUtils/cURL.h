@@ -25,3 +25,6 @@ class cURL {
   Value parameters_ = Value::Record();
   QString bookmark_;
 };
+
+// An http or https address without a user part, whose whole host is one of the game's own.
+bool IsOwnSiteAddress(const QString& address);

@@ -225,9 +225,7 @@ void cPurseTab::FillItems(cControlBase& form) {
                                              .tooltip = ItemTooltip(offer),
                                              .tipAlign = offer["t"].Number() != 0 ? Align::Left : Align::Center}));
   }
-  const auto showInfo = [this](const Value& offer) {
-    main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", offer["tid"]}}));
-  };
+  const auto showInfo = [this](const Value& offer) { main_.GetData()->ShowItemInfo({{"tid", offer["tid"]}}); };
   const auto grid = form.Add<cItemsControll>({.items = cells,
                                               .itemWidth = 44,
                                               .itemHeight = 44,

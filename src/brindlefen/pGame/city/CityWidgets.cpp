@@ -90,7 +90,7 @@ Ref<cControlBase> Tile(cControlBase& parent, const XmlNode& layout, const Value&
 
 void ShowUnitInfo(cMain& main, const Value& unitType) {
   cGameData& data = *main.GetData();
-  data.ShowSomeContentWindow(data.UnitInfoSprite({{"unit", {{"id", unitType}}}, {"button", true}}));
+  data.ShowUnitInfo({{"unit", {{"id", unitType}}}, {"button", true}});
 }
 
 }  // namespace city

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
@@ -25,7 +25,7 @@ Ref<cTextF> cAltarTab::AddTitle(const QString& text, double y) {
 Ref<cItemsControll> cAltarTab::AddItemGrid(cItemsControll::Options options, double y, double viewHeight) {
   options.box = {.x = 1, .y = y};
   options.inRow = IN_ROW;
-  options.ctrlClick = Weak([this](const Value& record) { info::ShowItem(main_, ui::ItemCellInfo(record)); });
+  options.ctrlClick = Weak([this](const Value& record) { main_.GetData()->ShowItemInfo(ui::ItemCellInfo(record)); });
   const auto grid = ui::ItemCellGrid(*this, std::move(options));
   grid->ClipTo(ui::ItemCellsLength(IN_ROW), viewHeight);
   return grid;

@@ -7,7 +7,6 @@
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 
 namespace {
 
@@ -85,7 +84,7 @@ void cBuildWindow::AddPrice(cControlBase& contents) {
   for (const XmlNode& item : descriptor_.Child("PRICE").Children("ITEM"))
     (std::ranges::count(ROSURSE_ID, item["@ID"].Int()) > 0 ? resources : items).push_back(item);
 
-  const auto showInfo = Weak([this](const Value& record) { info::ShowItem(main_, ui::ItemCellInfo(record)); });
+  const auto showInfo = Weak([this](const Value& record) { main_.GetData()->ShowItemInfo(ui::ItemCellInfo(record)); });
   const bool hasBothRows = !resources.empty() && !items.empty();
   Rect row = PRICE_AREA;
   if (hasBothRows) row.height /= 2;

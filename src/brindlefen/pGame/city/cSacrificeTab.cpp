@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/city/cSacrificeTab.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cScrollbar.h"

@@ -7,7 +7,6 @@
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/hero/cCountWindow.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
@@ -75,11 +74,12 @@ void cStorage::MakeItemsContainer(Type type) {
   for (const Value& item : side.items) cells.push_back(MakeItem(type, item));
   ui::PadWithEmptyItemCells(main_, cells, ToInt(std::min(side.slots, MOST_SLOTS)));
   const auto grid = ui::ItemCellGrid(
-      *panel, {.box = {.y = 22, .width = GRID_WIDTH, .height = GRID_HEIGHT},
-               .items = cells,
-               .inRow = IN_ROW,
-               .selectable = true,
-               .ctrlClick = Weak([this](const Value& record) { info::ShowItem(main_, ui::ItemCellInfo(record)); })});
+      *panel,
+      {.box = {.y = 22, .width = GRID_WIDTH, .height = GRID_HEIGHT},
+       .items = cells,
+       .inRow = IN_ROW,
+       .selectable = true,
+       .ctrlClick = Weak([this](const Value& record) { main_.GetData()->ShowItemInfo(ui::ItemCellInfo(record)); })});
   ui::Scroll(*panel, grid, GRID_HEIGHT);
 }
 

@@ -38,9 +38,7 @@ Ref<cCommonItem> ItemCell(cMain& main, const Value& record, const QString& count
   return cell;
 }
 
-void ShowItemInfo(cMain& main, const Value& input) {
-  main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(input));
-}
+void ShowItemInfo(cMain& main, const Value& input) { main.GetData()->ShowItemInfo(input); }
 
 Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& workshop) {
   cMain& main = clan.GetMain();

@@ -281,9 +281,7 @@ void ShowBuildList(cClan& clan, const Value& params) {
            .showCount = true,
            .position = cCommonItem::BOTTOM_RIGHT,
            .image = "pics/items/" + itemType.Text() + ".png"});
-      cell->On(Event::RELEASE, clan.Weak([&main, itemType] {
-        main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite({{"tid", itemType}}));
-      }));
+      cell->On(Event::RELEASE, clan.Weak([&main, itemType] { main.GetData()->ShowItemInfo({{"tid", itemType}}); }));
       ++index;
     }
     priceY += ((index + 4) / 5) * 40 + 4;

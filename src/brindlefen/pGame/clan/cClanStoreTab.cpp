@@ -90,7 +90,7 @@ Ref<cCommonItem> cClanStoreTab::MakeCell(const Value& item, const QString& kind)
   const auto showInfo = [this, item] {
     Value info = item.Copy();
     info.Set("art", {{"d", item["d"]}, {"dmax", item["dmax"]}});
-    main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(info));
+    main_.GetData()->ShowItemInfo(info);
   };
   cell->On(Event::RELEASE, Weak([this, item, kind, showInfo](Event& event) {
              if (main_.GetKeys(event).ctrl) return showInfo();

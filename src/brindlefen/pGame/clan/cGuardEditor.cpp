@@ -106,7 +106,7 @@ void cGuardEditor::MakeSlots(const Value& army, double top) {
     icon->On(Event::RELEASE, Weak([this, unitType](Event& event) {
                if (!main_.GetKeys(event).ctrl) return;
                event.Stop();
-               main_.GetData()->ShowSomeContentWindow(main_.GetData()->UnitInfoSprite({{"unit", {{"id", unitType}}}}));
+               main_.GetData()->ShowUnitInfo({{"unit", {{"id", unitType}}}});
              }));
   }
 }
@@ -129,7 +129,7 @@ void cGuardEditor::MakePackedUnits(const Value& packed, double top) {
   }
   const auto showInfo = [this](const Value& unit, Event&) {
     if (unit["tid"].Number() < 0) return;
-    main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", unit["tid"]}}));
+    main_.GetData()->ShowItemInfo({{"tid", unit["tid"]}});
   };
   packed_ = New<cItemsControll>(main_, {.items = cells,
                                         .itemWidth = CELL,

@@ -154,7 +154,7 @@ void ShowItemInfo(cMain& main, const Value& record) {
   for (const char* key : INFO_FIELDS) {
     if (record[key].Exists()) input.Set(key, record[key]);
   }
-  main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(input));
+  main.GetData()->ShowItemInfo(input);
 }
 
 void AddWorkCell(cControlBase& card, const Value& place, Point at) {

@@ -113,9 +113,9 @@ void OpenTextLink(cMain& main, const QString& target, bool battles) {
   } else if (link.command == "object") {
     data->MakeObjectInfoWindow({{"tid", id}});
   } else if (link.command == "unit") {
-    data->ShowSomeContentWindow(data->UnitInfoSprite({{"unit", {{"id", id}}}, {"button", true}}));
+    data->ShowUnitInfo({{"unit", {{"id", id}}}, {"button", true}});
   } else if (link.command == "item") {
-    data->ShowSomeContentWindow(data->ItemInfoSprite({{"tid", id}}));
+    data->ShowItemInfo({{"tid", id}});
   } else if (link.command == "hero") {
     data->ShowHeroInteractionMenu(HeroName(id.Text()));
   } else if (link.command == "match") {

@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/events/cAutoeventCreateWindow.h"
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
@@ -9,7 +11,6 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/events/EventsUi.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -138,25 +139,26 @@ void cAutoeventCreateWindow::ShowGroup() {
   for (const Value& item : params_["l"]) {
     if (group != ALL_GROUPS && item["sid"] != group) continue;
     if (!firstItem.Exists()) firstItem = item;
-    cells.push_back(info::ItemCell(main_, item["tid"], {.p = item, .showCount = true, .imageFilters = GlowOf(item)}));
+    cells.push_back(ui::ItemTypeCell(main_, item["tid"], {.p = item, .showCount = true, .imageFilters = GlowOf(item)}));
   }
   while (std::ssize(cells) < LEAST_CELLS || cells.size() % IN_ROW != 0) {
     cells.push_back(
         New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}}));
   }
-  const auto grid = holder->Add<cItemsControll>({.items = cells,
-                                                 .itemWidth = CELL,
-                                                 .itemHeight = CELL,
-                                                 .inRow = IN_ROW,
-                                                 .selectable = !params_["l"].IsEmpty(),
-                                                 .selectFirstItem = firstItem.Exists(),
-                                                 .OnClick = Weak([this](const Value& item, Event&) {
-                                                   if (item["tid"] != -1) Choose(item);
-                                                 }),
-                                                 .ctrlClick = Weak([this](const Value& item, Event&) {
-                                                   if (item["tid"] != -1)
-                                                     info::ShowItem(main_, {{"tid", item["tid"]}, {"art", item}});
-                                                 })});
+  const auto grid =
+      holder->Add<cItemsControll>({.items = cells,
+                                   .itemWidth = CELL,
+                                   .itemHeight = CELL,
+                                   .inRow = IN_ROW,
+                                   .selectable = !params_["l"].IsEmpty(),
+                                   .selectFirstItem = firstItem.Exists(),
+                                   .OnClick = Weak([this](const Value& item, Event&) {
+                                     if (item["tid"] != -1) Choose(item);
+                                   }),
+                                   .ctrlClick = Weak([this](const Value& item, Event&) {
+                                     if (item["tid"] != -1)
+                                       main_.GetData()->ShowItemInfo({{"tid", item["tid"]}, {"art", item}});
+                                   })});
   ui::Scroll(*holder, grid, GRID_HEIGHT);
   gridBox_ = holder;
   grid_ = grid;

@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/events/cGamesManager.h"
 
-#include "brindlefen/pChat/ChatText.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -11,6 +10,7 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pUtils/cGameOptions.h"
+#include "brindlefen/pUtils/cURL.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -187,13 +187,13 @@ void cGamesManager::LinkHandler(const QString& target) {
   if (parts.last() == "link") {
     // Only the game's own site opens in the browser.
     const QString address = target.chopped(5);
-    if (chat::IsOwnSiteAddress(address)) Browser::Open(address);
+    if (IsOwnSiteAddress(address)) Browser::Open(address);
   } else if (kind == "item" && parts.size() > 4) {
     main_.Module<cHeroData>().CommandItemInfo({{"id", parts[4]}, {"tid", first}});
   } else if (kind == "item") {
     Value item = {{"tid", first}};
     if (parts.size() > 3) item.Set("art", {{"d", parts[2]}, {"dmax", parts[3]}});
-    data->ShowSomeContentWindow(data->ItemInfoSprite(item));
+    data->ShowItemInfo(item);
   } else if (kind == "object") {
     data->MakeObjectInfoWindow({{"tid", first}});
   } else if (kind == "gamejoin") {

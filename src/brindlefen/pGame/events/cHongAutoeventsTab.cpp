@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/events/cHongAutoeventsTab.h"
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -11,7 +13,6 @@
 #include "brindlefen/pGame/events/cAutoeventCreateWindow.h"
 #include "brindlefen/pGame/events/cHong.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -143,13 +144,13 @@ void cHongAutoeventsTab::ShowInfo(const Value& info) {
     Value shown = award.Copy();
     shown.Set("c", count == 1 ? QString() : cUtils::GetRankdeNumber(count));
     const Value extras = award["info"];
-    const auto cell = info::ItemCell(main_, award["tid"],
-                                     {.p = shown,
-                                      .showCount = true,
-                                      .separateCount = false,
-                                      .imageFilters = extras["named"].Truthy()       ? cUtils::GetNamedFilters()
-                                                      : extras["addparams"].Truthy() ? cUtils::GetAddParamsFilters()
-                                                                                     : Filters{}});
+    const auto cell = ui::ItemTypeCell(main_, award["tid"],
+                                       {.p = shown,
+                                        .showCount = true,
+                                        .separateCount = false,
+                                        .imageFilters = extras["named"].Truthy()       ? cUtils::GetNamedFilters()
+                                                        : extras["addparams"].Truthy() ? cUtils::GetAddParamsFilters()
+                                                                                       : Filters{}});
     if (count > 1000) ui::Tooltip(main_, *cell, {.text = cUtils::GetSeparatedText(count)});
     body->AddChild(cell, indicator_->Right() + 2 * MARGIN, MARGIN);
     cell->SetItemBorder(11);
@@ -157,7 +158,7 @@ void cHongAutoeventsTab::ShowInfo(const Value& info) {
                Value input = award["info"].Exists() ? award["info"].Copy() : Value::Record();
                input.Set("tid", award["tid"]);
                input.Set("art", {{"d", award["info"]["d"]}, {"dmax", award["info"]["dmax"]}});
-               main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));
+               main_.GetData()->ShowItemInfo(input);
              }));
   }
   const auto ok = ui::OkButton(*body, Weak([this] {

@@ -1,12 +1,14 @@
 // The list of mini-games in the gambling house's last tab.
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/events/EventsUi.h"
 #include "brindlefen/pGame/events/cApps.h"
 #include "brindlefen/pGame/events/cTote.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/display/Bitmap.h"
 
@@ -68,7 +70,7 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                                          .wordWrap = false});
   cItemsControll::Items cells;
   for (const Value& award : app["a"]) {
-    cells.push_back(info::ItemCell(main_, award["tid"], {.p = award, .showCount = true}));
+    cells.push_back(ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true}));
   }
   const auto awards = entry->Add<cItemsControll>({.items = cells,
                                                   .itemWidth = AWARD_CELL,
@@ -77,7 +79,7 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                                                   .inRow = AWARDS_IN_ROW,
                                                   .OnClick = Weak([this](const Value& award, Event&) {
                                                     if (award["tid"] != -1)
-                                                      info::ShowItem(main_, {{"tid", award["tid"]}});
+                                                      main_.GetData()->ShowItemInfo({{"tid", award["tid"]}});
                                                   })});
   ui::CenterX(*awards, title->Width(), title->X());
   awards->SetY(title->Bottom());

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/events/EventRules.h"
 #include "brindlefen/pGame/events/EventsUi.h"
 #include "brindlefen/pGame/events/cTote.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "platform/base/Numbers.h"
@@ -56,7 +58,7 @@ Ref<cControlBase> cWheelTab::MakeWheel(const Value& params) {
   runes_.clear();
   for (int rune = 0; rune < RUNES; ++rune) {
     const double angle = 45.0 * rune * std::numbers::pi / 180;
-    const auto cell = info::ItemCell(main_, FIRST_RUNE + rune, {.p = {{"tid", FIRST_RUNE + rune}}});
+    const auto cell = ui::ItemTypeCell(main_, FIRST_RUNE + rune, {.p = {{"tid", FIRST_RUNE + rune}}});
     view->AddChild(cell, Round(CENTER.x + RADIUS * std::cos(angle) - CELL / 2),
                    Round(CENTER.y + RADIUS * std::sin(angle) - CELL / 2));
     cell->SetAlpha(wheel_["filled"][rune].Truthy() ? 1 : CLOSED);
@@ -64,9 +66,9 @@ Ref<cControlBase> cWheelTab::MakeWheel(const Value& params) {
   }
 
   handles_ = params["c"].Number();
-  handle_ = info::ItemCell(main_, params["tid"], {.p = {{"tid", params["tid"]}, {"c", handles_}}, .showCount = true});
+  handle_ = ui::ItemTypeCell(main_, params["tid"], {.p = {{"tid", params["tid"]}, {"c", handles_}}, .showCount = true});
   view->AddChild(handle_, 480, 5);
-  handle_->On(Event::RELEASE, Weak([this, type = params["tid"]] { info::ShowItem(main_, {{"tid", type}}); }));
+  handle_->On(Event::RELEASE, Weak([this, type = params["tid"]] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
 
   spin_ = events::SmallButton(*view, _(this, "Раскрутить стрелку"), 120, Weak([this] { AskToSpin(); }), {445, 75});
   if (handles_ <= 0 || wheel_["attempts"].Number() >= wheel_["max"].Number()) spin_->SetEnabled(false);
@@ -164,16 +166,16 @@ Ref<cControlBase> cWheelTab::MakeWheelPrizes(const Value& prizes) {
   for (const Value& prize : prizes) {
     const bool available = prize["open"].Truthy();
     const auto cell =
-        info::ItemCell(main_, prize["tid"], {.p = prize, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT});
+        ui::ItemTypeCell(main_, prize["tid"], {.p = prize, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT});
     column->AddChild(cell, 0, y);
     cell->SetAlpha(available ? 1 : UNAVAILABLE);
     y = cell->Bottom() + MARGIN;
     const Value type = prize["tid"];
     cell->On(Event::RELEASE, Weak([this, position, type](Event& event) {
-               if (main_.GetKeys(event).ctrl) return info::ShowItem(main_, {{"tid", type}});
+               if (main_.GetKeys(event).ctrl) return main_.GetData()->ShowItemInfo({{"tid", type}});
                TakePrize(position);
              }));
-    cell->On(Event::RIGHT_RELEASE, Weak([this, type] { info::ShowItem(main_, {{"tid", type}}); }));
+    cell->On(Event::RIGHT_RELEASE, Weak([this, type] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
     cell->On(Event::OVER, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_POINTER); }));
     prizes_.push_back(cell);
     available_.push_back(available);

@@ -1,9 +1,10 @@
 #include "brindlefen/pGame/fortress/FortressUi.h"
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 
@@ -32,8 +33,8 @@ Ref<cButton> ListButton(cMain& main, const QString& tooltip, Callback<> onClick)
 }
 
 Ref<cCommonItem> ItemCell(cMain& main, const Value& itemType, bool withTooltip) {
-  return info::ItemCell(main, itemType,
-                        {.p = {{"tid", itemType}}, .tooltip = withTooltip ? NameOf("item", itemType) : ""});
+  return ui::ItemTypeCell(main, itemType,
+                          {.p = {{"tid", itemType}}, .tooltip = withTooltip ? NameOf("item", itemType) : ""});
 }
 
 QString GroupedOrDash(const Value& number) { return number.Number() > 0 ? Grouped(number) : "-"; }

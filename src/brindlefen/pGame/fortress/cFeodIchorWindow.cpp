@@ -1,12 +1,12 @@
 #include "brindlefen/pGame/fortress/cFeodIchorWindow.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/fortress/FortressRules.h"
 #include "brindlefen/pGame/fortress/FortressUi.h"
 #include "brindlefen/pGame/fortress/IchorPieces.h"
 #include "brindlefen/pGame/fortress/cFortress.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -33,17 +33,17 @@ cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
   cGrid::Rows rows;
   for (const auto& [key, offer] : params["l"].Entries()) {
     const Value item = offer["i"];
-    const auto cell = info::ItemCell(main, item["tid"],
-                                     {.p = {{"tid", item["tid"]}, {"c", item["c"]}},
-                                      .position = cCommonItem::BOTTOM_RIGHT,
-                                      .tooltip = NameOf("item", item["tid"])});
+    const auto cell = ui::ItemTypeCell(main, item["tid"],
+                                       {.p = {{"tid", item["tid"]}, {"c", item["c"]}},
+                                        .position = cCommonItem::BOTTOM_RIGHT,
+                                        .tooltip = NameOf("item", item["tid"])});
     cell->On(Event::PRESS, Weak([this, item](Event& event) {
                event.Stop();
                Value shown = Value::Record();
                for (const char* field : {"tid", "sp", "jewelry", "pic", "named", "addparams"}) {
                  if (item.Has(field)) shown.Set(field, item[field]);
                }
-               info::ShowItem(main_, shown);
+               main_.GetData()->ShowItemInfo(shown);
              }));
     const double most = fortress::ClanExchangeBound(accumulated, offer["c"].Number());
     rows.push_back({cell, ui::CellText("x" + Grouped(offer["c"])),

@@ -2,13 +2,15 @@
 
 #include <limits>
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Panels.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/fortress/FortressUi.h"
 #include "brindlefen/pGame/fortress/cMine.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -78,9 +80,8 @@ cMineInfoTab::cMineInfoTab(cMain& main, const Value& params)
   paysTax_ = mine.GetHeroState() == cMine::MINE_HERO_STATUS_COMMON;
   tax_ = paysTax_ ? params["tax"].Number() : 0;
   AddPicture();
-  info::TextBar(
-      *this, {0, HEADING_Y, HALF - 10, BAR_HEIGHT},
-      markup::Colored(markup::GOLD, _(this, "Производимая продукция. Налог") + ": " + NumberText(tax_) + "%"));
+  ui::TextBar(*this, {0, HEADING_Y, HALF - 10, BAR_HEIGHT},
+              markup::Colored(markup::GOLD, _(this, "Производимая продукция. Налог") + ": " + NumberText(tax_) + "%"));
   AddProducts(HEADING_Y + BAR_HEIGHT + GAP);
   AddOwner();
   AddBattle(AddCountdown(HEADING_Y));
@@ -119,7 +120,7 @@ void cMineInfoTab::AddProducts(double y) {
       looks.p.Set("c", product["c"].Number());
       looks.showCount = true;
     }
-    cells.push_back(info::ItemCell(main_, product["tid"], looks));
+    cells.push_back(ui::ItemTypeCell(main_, product["tid"], looks));
   }
   products_ = Add<cItemsControll>({.box = {.y = y, .width = HALF},
                                    .items = cells,
@@ -132,7 +133,7 @@ void cMineInfoTab::AddProducts(double y) {
                                    // A plain click selects the product that the buy button buys.
                                    .callBack = [] {},
                                    .ctrlClick = Weak([this](const Value& record) {
-                                     info::ShowItem(main_, {{"tid", record["tid"]}});
+                                     main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
                                    })});
   const double rows = std::ceil(static_cast<double>(cells.size()) / IN_ROW);
   buy_ = Add<cButtonBuy>({.box = {.x = (HALF - 54) / 2, .y = y + rows * (fortress::ITEM_SIZE + 5) + GAP},
@@ -172,7 +173,7 @@ void cMineInfoTab::OpenBuyWindow() {
 }
 
 void cMineInfoTab::AddOwner() {
-  info::TextBar(*this, {HALF, 0, HALF, BAR_HEIGHT}, markup::Colored(markup::GOLD, _(this, "Контролируется:")));
+  ui::TextBar(*this, {HALF, 0, HALF, BAR_HEIGHT}, markup::Colored(markup::GOLD, _(this, "Контролируется:")));
   Value clan = Value::Record();
   for (const char* key : {"clan_id", "clan_name", "clan_level", "crest"}) {
     if (params_.Has(key)) clan.Set(key, params_[key]);
@@ -204,7 +205,7 @@ double cMineInfoTab::AddCountdown(double y) {
   const double now = cUtils::GetClientTime() + cUtils::GetDifferenceServerTime();
   countdown_ = fortress::SiegeCountdown(now, params_["stime"].Number(), params_["sinterval"].Number());
   if (countdown_.phase == fortress::SiegePhase::None) return y;
-  countdownLabel_ = info::TextBar(*this, {HALF, y, HALF, BAR_HEIGHT}, {});
+  countdownLabel_ = ui::TextBar(*this, {HALF, y, HALF, BAR_HEIGHT}, {});
   ShowCountdown();
   ticker_ = cTimer::addFunction({.func = Weak([this] { Tick(); })});
   return y + BAR_HEIGHT + GAP;
@@ -235,7 +236,7 @@ void cMineInfoTab::Tick() {
 
 void cMineInfoTab::AddBattle(double y) {
   if (!(params_["bid"].Number() > 0)) return;
-  info::TextBar(*this, {HALF, y, HALF, BAR_HEIGHT}, markup::Colored(markup::GOLD, _(this, "Текущая битва")));
+  ui::TextBar(*this, {HALF, y, HALF, BAR_HEIGHT}, markup::Colored(markup::GOLD, _(this, "Текущая битва")));
   const auto line = AddChild(main_.GetData()->MakeBattleInfoSprite(params_["p"]), HALF, y + BAR_HEIGHT + GAP);
   if (line->Width() < HALF) ui::CenterX(*line, HALF, HALF);
 }

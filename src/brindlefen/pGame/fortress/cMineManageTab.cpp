@@ -2,12 +2,14 @@
 
 #include <limits>
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/fortress/FortressRules.h"
 #include "brindlefen/pGame/fortress/FortressUi.h"
 #include "brindlefen/pGame/fortress/cMine.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
@@ -56,10 +58,10 @@ Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& pric
                                           std::vector<std::pair<Ref<cCommonItem>, double>>* cells) {
   cItemsControll::Items items;
   for (const Value& part : price) {
-    const auto cell = info::ItemCell(main_, part["tid"],
-                                     {.p = {{"tid", part["tid"]}, {"c", part["c"].Number()}},
-                                      .showCount = true,
-                                      .position = cCommonItem::BOTTOM_RIGHT});
+    const auto cell = ui::ItemTypeCell(main_, part["tid"],
+                                       {.p = {{"tid", part["tid"]}, {"c", part["c"].Number()}},
+                                        .showCount = true,
+                                        .position = cCommonItem::BOTTOM_RIGHT});
     if (cells) cells->emplace_back(cell, part["c"].Number());
     items.push_back(cell);
   }
@@ -69,7 +71,7 @@ Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& pric
                                     .itemHeight = fortress::ITEM_SIZE,
                                     .inRow = COST_IN_ROW,
                                     .ctrlClick = Weak([this](const Value& record) {
-                                      info::ShowItem(main_, {{"tid", record["tid"]}});
+                                      main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
                                     })});
 }
 

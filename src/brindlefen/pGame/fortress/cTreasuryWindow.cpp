@@ -1,11 +1,12 @@
 #include "brindlefen/pGame/fortress/cTreasuryWindow.h"
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/fortress/FortressRules.h"
 #include "brindlefen/pGame/fortress/TreasuryPieces.h"
 #include "brindlefen/pGame/fortress/cFortress.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 
@@ -30,7 +31,7 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
 
 double cTreasuryWindow::AddBag(cControlBase& contents, const Value& bag, double y) {
   const double capacity = bag["p"].Number();
-  contents.AddChild(info::ItemCell(main_, bag["tid"], {.p = {{"tid", bag["tid"]}}}), 10, y);
+  contents.AddChild(ui::ItemTypeCell(main_, bag["tid"], {.p = {{"tid", bag["tid"]}}}), 10, y);
   ui::Mini(contents, _(this, "Вместимость: %0", {Grouped(bag["p"])}), {60, y + 14});
   const double most = fortress::BagsBound(gold_, capacity);
   const auto count =

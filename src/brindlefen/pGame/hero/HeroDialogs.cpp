@@ -85,8 +85,7 @@ Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls) {
   }
   const auto limitCount = window.Weak(
       [&window](const Value& count) { window.GetStepper().SetParams({.maxValue = count.Number(), .value = 1}); });
-  const auto showInfo = window.Weak(
-      [&main](const Value& scroll) { main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(scroll)); });
+  const auto showInfo = window.Weak([&main](const Value& scroll) { main.GetData()->ShowItemInfo(scroll); });
   return window.GetDetails().Add<cItemsControll>({.items = cells,
                                                   .itemWidth = 44,
                                                   .indent = 20,

@@ -6,7 +6,6 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -80,7 +79,7 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
        .selectable = true,
        .selectFirstItem = false,
        .OnClick = [](const Value&) {},
-       .ctrlClick = Weak([this](const Value& record) { info::ShowItem(main_, ui::ItemCellInfo(record)); })});
+       .ctrlClick = Weak([this](const Value& record) { main_.GetData()->ShowItemInfo(ui::ItemCellInfo(record)); })});
   const auto scrollbar = ui::Scroll(*half.panel, half.grid, GRID_HEIGHT);
   scrollbar->ScrollForDelta(offset);
 

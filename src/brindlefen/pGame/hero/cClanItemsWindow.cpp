@@ -74,7 +74,7 @@ Ref<cControlBase> cClanItemsWindow::MakeClanItemInfo(const Value& item) const {
                                        "for_hero", "jewelry", "pic", "named", "addparams"}) {
                  if (item[key].Exists()) input.Set(key, item[key]);
                }
-               main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));
+               main_.GetData()->ShowItemInfo(input);
              }));
   const QString name = NameOf("item", item["tid"]) + " [" + item["d"].Text() + "/" + item["dmax"].Text() + "]";
   const auto text = cell->Add<cTextF>(

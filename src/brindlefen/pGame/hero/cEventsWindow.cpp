@@ -1,6 +1,6 @@
 #include "brindlefen/pGame/hero/cEventsWindow.h"
 
-#include "brindlefen/pChat/ChatLines.h"
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/events/cHong.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -56,8 +56,8 @@ QString cEventsWindow::MakeMonstersAttackInfo(const Value& attacks) {
 cEventsWindow::cEventsWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const Value data = params["data"];
-  const QString html = "<br>" + MakeForumInfo(data["f"]) + "<br>" + chat::MakeAstrologersInfo(data["a"]) + "<br>" +
-                       MakeMonstersAttackInfo(data["ma"]) + "<br>" + chat::MakeCommonCauseInfo(data["cc"]) + "<br>" +
+  const QString html = "<br>" + MakeForumInfo(data["f"]) + "<br>" + cChat::MakeAstrologersInfo(data["a"]) + "<br>" +
+                       MakeMonstersAttackInfo(data["ma"]) + "<br>" + cChat::MakeCommonCauseInfo(data["cc"]) + "<br>" +
                        main.Module<cHong>().MakeOpenVotesList(data["v"]) + "<br>" +
                        main.Module<cHong>().MakeOpenEventsList(data["e"]) + "<br>" +
                        cTournament::MakeOpenTournamentsList(data["t"]);

@@ -77,7 +77,7 @@ Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, do
                  for (const char* key : {"sp", "addparams", "named", "jewelry", "pic"}) {
                    if (item[key].Exists()) input.Set(key, item[key]);
                  }
-                 main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));
+                 main_.GetData()->ShowItemInfo(input);
                }));
     ++index;
   }

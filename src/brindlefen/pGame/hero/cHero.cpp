@@ -224,9 +224,9 @@ void cHero::LinkHandler(const QString& target) {
   } else if (command == "object") {
     data.MakeObjectInfoWindow({{"tid", params["id"]}});
   } else if (command == "unit") {
-    data.ShowSomeContentWindow(data.UnitInfoSprite({{"unit", {{"id", params["id"]}}}, {"button", true}}));
+    data.ShowUnitInfo({{"unit", {{"id", params["id"]}}}, {"button", true}});
   } else if (command == "item") {
-    data.ShowSomeContentWindow(data.ItemInfoSprite({{"tid", params["id"]}}));
+    data.ShowItemInfo({{"tid", params["id"]}});
   } else if (command == "minimap") {
     main_.Module<cMap>().ShowQuestTarget(params);
   }

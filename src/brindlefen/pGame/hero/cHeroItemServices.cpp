@@ -192,7 +192,7 @@ void cHero::ActionMedalsChange(const Value& p) {
                   .tooltip = Unowned(recordText),
                   .tooltipAlign = Align::Left,
                   .info = Weak([this](const Value& record) {
-                    main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", record["tid"]}}));
+                    main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
                   }),
                   .answers = {{.question = Weak([this, recordText](const Value& record) {
                                  return _(this, "Преобразовать записи о победах на турнирах") + "<br>" +

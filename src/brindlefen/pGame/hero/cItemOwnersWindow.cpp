@@ -45,7 +45,7 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
                                      "for_hero", "jewelry", "pic", "named", "addparams"}) {
                if (item[key].Exists()) input.Set(key, item[key]);
              }
-             main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));
+             main_.GetData()->ShowItemInfo(input);
            }));
 
   cGrid::Rows rows;

@@ -112,7 +112,7 @@ void cItemPicker::ShowItemInfo(const Value& record) const {
        {"sp", "cid", "cn", "cl", "cr", "pet", "creator", "for_hero", "jewelry", "pic", "named", "addparams"}) {
     if (record[key].Exists()) input.Set(key, record[key]);
   }
-  main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite(input));
+  main_.GetData()->ShowItemInfo(input);
 }
 
 void cItemPicker::Ask(const Answer& answer) {

@@ -1,3 +1,5 @@
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/info/Conditions.h"
 #include "brindlefen/pGame/info/InfoUi.h"
@@ -14,14 +16,15 @@ double AddExplanation(cControlBase& parent, const conditions::Explanation& expla
   y = ui::Centered(parent, cTextF::TEXT_TYPE_MINI, explanation.text, y, width)->Bottom();
   cItemsControll::Items cells;
   for (const Value& item : explanation.items) {
-    cells.push_back(ItemCell(main, item["tid"], {.p = {{"tid", item["tid"]}, {"c", item["c"]}}, .showCount = true}));
+    cells.push_back(
+        ui::ItemTypeCell(main, item["tid"], {.p = {{"tid", item["tid"]}, {"c", item["c"]}}, .showCount = true}));
   }
   if (cells.empty()) return y;
 
-  const auto show = [&main](const Value& item) { ShowItem(main, {{"tid", item["tid"]}}); };
+  const auto show = [&main](const Value& item) { main.GetData()->ShowItemInfo({{"tid", item["tid"]}}); };
   const auto grid = parent.Add<cItemsControll>({.box = {.y = y + 2},
                                                 .items = cells,
-                                                .itemWidth = ICON_SIZE,
+                                                .itemWidth = ui::ITEM_CELL_SIZE,
                                                 .indentY = 5,
                                                 .inRow = 5,
                                                 .OnClick = main.Weak(show)});
@@ -42,8 +45,8 @@ void cGameData::ShowConditionsWindow(const Value& records) {
       y = AddExplanation(*list, explanation, y, LIST_WIDTH) + GAP;
   }
   ui::Scroll(*panel, list, HEIGHT - 35 - top);
-  ui::CenterX(*ui::OkButton(*panel, CloseHolder(*panel), {0, HEIGHT - 26}), WIDTH);
-  ui::ShowOverClient(main_, Window(panel, {.border = 3}));
+  ui::CenterX(*ui::OkButton(*panel, ui::CloseHolder(*panel), {0, HEIGHT - 26}), WIDTH);
+  ui::ShowOverClient(main_, ui::DraggableWindow(panel, {.border = 3}));
 }
 
 void cGameData::ShowGameErrorDialog(const QString& text, const Value& condition) {
@@ -51,9 +54,9 @@ void cGameData::ShowGameErrorDialog(const QString& text, const Value& condition)
   double y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, text, 0, WIDTH)->Bottom();
   const auto explanation = conditions::ExplainRefusal(condition);
   if (!explanation.text.isEmpty()) y = AddExplanation(*panel, explanation, y + GAP, WIDTH);
-  const auto ok = ui::OkButton(*panel, CloseHolder(*panel), {0, y + 20});
+  const auto ok = ui::OkButton(*panel, ui::CloseHolder(*panel), {0, y + 20});
   ui::CenterX(*ok, WIDTH);
-  ui::ShowOverClient(main_, Window(panel, {.border = 3, .isModalFull = true}, {30, 50}));
+  ui::ShowOverClient(main_, ui::DraggableWindow(panel, {.border = 3, .isModalFull = true}, {30, 50}));
   // As in a message dialog, the OK button holds the focus, so that Enter answers it.
   ok->Focus();
 }

@@ -1,79 +1,19 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cListMenu.h"
-#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
-#include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 
 namespace info {
-namespace {
-
-BoxOptions Darkened(const Rect& box) {
-  return {.x = box.x,
-          .y = box.y,
-          .width = box.width,
-          .height = box.height,
-          .backgroundColor = 0x000001,
-          .backgroundAlpha = 0.3};
-}
-
-}  // namespace
-
-Ref<cControlBase> Bar(cControlBase& parent, const Rect& box) {
-  BoxOptions options = Darkened(box);
-  options.borderColor = 0x734A29;
-  return parent.Add<cControlBase>(options);
-}
-
-Ref<cControlBase> FramedBox(cControlBase& parent, const Rect& box, int border) {
-  const auto frame = parent.Add<cControlBase>(Darkened(box));
-  frame->ClipTo(box.width, box.height);
-  frame->SetBorder(border);
-  return frame;
-}
-
-Ref<cTextF> Line(cControlBase& parent, const Rect& box, const QString& html, Align align, double size) {
-  const auto line = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                 .text = html,
-                                 .x = box.x,
-                                 .width = box.width,
-                                 .height = Round(size * 1.2) + 4,
-                                 .size = size,
-                                 .align = align,
-                                 .autoSize = AutoSize::None,
-                                 .wordWrap = false,
-                                 .fixedSize = true});
-  ui::CenterY(*line, box.height, box.y);
-  return parent.AddChild(line);
-}
-
-Ref<cTextF> TextBar(cControlBase& parent, const Rect& box, const QString& html, Align align, double size) {
-  Bar(parent, box);
-  return Line(parent, box, html, align, size);
-}
-
-double SectionBar(cControlBase& parent, const QString& title, double y, double width) {
-  constexpr double HEIGHT = 20;
-  TextBar(parent, {0, y, width, HEIGHT}, markup::Colored(markup::GOLD, title), Align::Center, 12);
-  return y + HEIGHT;
-}
 
 void HeroBar(cControlBase& parent, const Rect& box, const QString& label, const Value& hero) {
-  Bar(parent, box);
+  ui::Bar(parent, box);
   const auto pair = parent.Add<cControlBase>({});
   const auto caption =
       pair->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = label + ": ", .wordWrap = false, .fixedSize = true});
   pair->AddChild(parent.GetMain().GetData()->CreateHeroInfoSprite(hero), caption->Right(), 0);
   ui::Center(*pair, box);
-}
-
-Ref<cCommonItem> ItemCell(cMain& main, const Value& itemType, cCommonItem::Options options) {
-  options.box.width = options.box.height = ICON_SIZE;
-  options.image = "pics/items/" + itemType.Text() + ".png";
-  // A card shows the same few pictures hundreds of times; an animated item is no picture.
-  options.useCache = main.GetData()->Item(itemType)["@MODEL"] != "1";
-  return New<cCommonItem>(main, options);
 }
 
 QString UnitIconPath(const Value& unitType) { return "pics/units/ico/tiny/" + unitType.Text() + ".gif"; }
@@ -96,21 +36,10 @@ void LoadCrest(cControlBase& owner, const QString& crest, Callback<const Picture
                      .backupURL = main.GetImagesRoot(true) + crest});
 }
 
-Callback<> CloseHolder(cControlBase& panel) {
-  return panel.Weak([&panel] {
-    if (const auto holder = panel.Parent()) holder->Destroy();
-  });
-}
-
 void ConditionsButton(cControlBase& parent, const Value& cond, Point at) {
   if (!cond["hero"].Exists()) return;
   const auto show = [&parent, cond] { parent.GetMain().GetData()->ShowConditionsWindow(cond["hero"]); };
   ui::SkinButton(parent, "gui/buttons/view/16/", parent.Weak(show), at, _<cGameData>("Условия"));
-}
-
-Ref<cWindow> Window(const Ref<cControlBase>& contents, BoxOptions box, Point margin) {
-  box.shadow = box.isDraggable = true;
-  return ui::Framed(contents, margin, box);
 }
 
 Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
@@ -131,14 +60,6 @@ Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
   frame->SetStoneBackground();
   frame->SetBorder(11);
   return frame;
-}
-
-void ShowItem(cMain& main, const Value& input) {
-  main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(input));
-}
-
-void ShowUnit(cMain& main, const Value& input) {
-  main.GetData()->ShowSomeContentWindow(main.GetData()->UnitInfoSprite(input));
 }
 
 Value ShownCount(const Value& count) { return count.IsNumber() && !(count.Number() > 0) ? Value("?") : count; }

@@ -1,3 +1,4 @@
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
@@ -42,7 +43,8 @@ Ref<cControlBase> cGameData::CreateHeroInfoSprite(const Value& input) {
                main_.Module<cHeroData>().CommandGetData(input);
              } else if (input["id"] == 0 && unitType.Exists() && withCtrl) {
                event.Stop();
-               ShowUnit(main_, {{"unit", {{"id", unitType}, {"count", input["l"]}}}, {"adds", Value::Record()}});
+               main_.GetData()->ShowUnitInfo(
+                   {{"unit", {{"id", unitType}, {"count", input["l"]}}}, {"adds", Value::Record()}});
              }
            }));
   return line;
@@ -51,7 +53,7 @@ Ref<cControlBase> cGameData::CreateHeroInfoSprite(const Value& input) {
 Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
   const Rect box(0, 0, input["width"].Number(240), input["height"].Number(20));
   const auto badge = New<cControlBase>(main_, {.width = box.width, .height = box.height});
-  if (input["background"].Truthy()) Bar(*badge, box);
+  if (input["background"].Truthy()) ui::Bar(*badge, box);
   badge->ClipTo(box.width + 1, box.height + 1);
 
   const auto group = badge->Add<cControlBase>({});
@@ -100,11 +102,11 @@ void cGameData::MakeBuyDialog(const QString& title, const Value& price, Callback
     ui::CenterX(*row, WIDTH);
     y = row->Bottom();
   }
-  const Callback<> close = CloseHolder(*panel);
+  const Callback<> close = ui::CloseHolder(*panel);
   const auto buy = [onOk, close] {
     onOk();
     close();
   };
   ui::OkCancelRow(*panel, {WIDTH / 2, y + 20}, Unowned(buy), close);
-  ui::ShowCentered(main_, Window(panel, {.isModal = true, .OnEscClose = [] {}}));
+  ui::ShowCentered(main_, ui::DraggableWindow(panel, {.isModal = true, .OnEscClose = [] {}}));
 }

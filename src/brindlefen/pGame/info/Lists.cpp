@@ -1,3 +1,5 @@
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -12,19 +14,19 @@ namespace {
 constexpr int ARMY_SLOTS = 7;
 
 Ref<cCommonItem> ListCell(cMain& main, const Value& type, const QString& tooltip) {
-  return ItemCell(main, type,
-                  {.p = {{"tid", type}}, .color = 0x000001, .alpha = 0.4, .tooltip = tooltip, .tipAlign = Align::Left});
+  return ui::ItemTypeCell(
+      main, type, {.p = {{"tid", type}}, .color = 0x000001, .alpha = 0.4, .tooltip = tooltip, .tipAlign = Align::Left});
 }
 
 // Shows up to two rows, and scrolls the rest.
 Ref<cControlBase> ItemList(cMain& main, const cItemsControll::Items& cells, double width, int inRow) {
   const double height = std::ssize(cells) <= inRow ? 50 : 94;
   const auto block = New<cControlBase>(main, {.width = width - 2, .height = height + 4});
-  const auto show = [&main](const Value& item) { ShowItem(main, {{"tid", item["tid"]}}); };
+  const auto show = [&main](const Value& item) { main.GetData()->ShowItemInfo({{"tid", item["tid"]}}); };
   const auto grid = block->Add<cItemsControll>({.box = {.y = 4},
                                                 .items = cells,
-                                                .itemWidth = ICON_SIZE,
-                                                .itemHeight = ICON_SIZE,
+                                                .itemWidth = ui::ITEM_CELL_SIZE,
+                                                .itemHeight = ui::ITEM_CELL_SIZE,
                                                 .indentY = 5,
                                                 .inRow = inRow,
                                                 .ctrlClick = main.Weak(show)});
@@ -82,7 +84,7 @@ Ref<cControlBase> cGameData::MakeObjectArmySprite(const Value& params) {
   const double width = params["width"].Number(278) - 2;
   const auto block = New<cControlBase>(main_, {.width = width});
   const QString title = params["title"].Or(_(this, "Охрана")).Text();
-  const double top = params["needTitle"] != false ? SectionBar(*block, title, 0, width) : 0;
+  const double top = params["needTitle"] != false ? ui::SectionBar(*block, title, 0, width) : 0;
 
   std::array<Value, ARMY_SLOTS> slots;
   for (const Value& stack : params["army"]) {
@@ -102,7 +104,7 @@ Ref<cControlBase> cGameData::MakeObjectArmySprite(const Value& params) {
     cells.push_back(New<cCommonItem>(main_, cell));
   }
   const auto show = [this](const Value& stack) {
-    if (stack["tid"].Exists()) ShowUnit(main_, {{"unit", {{"id", stack["tid"]}, {"count", stack["c"]}}}});
+    if (stack["tid"].Exists()) main_.GetData()->ShowUnitInfo({{"unit", {{"id", stack["tid"]}, {"count", stack["c"]}}}});
   };
   const auto row = block->Add<cItemsControll>({.box = {.y = top + 4},
                                                .items = cells,
@@ -124,7 +126,7 @@ Ref<cControlBase> cGameData::MakeUnitsList(const Value& units) {
                                              .image = UnitIconPath(unit["tid"])}));
   }
   return IconRow(main_, cells, 32, Weak([this](const Value& unit) {
-                   ShowUnit(main_, {{"unit", {{"id", unit["tid"]}, {"count", unit["c"]}}}});
+                   main_.GetData()->ShowUnitInfo({{"unit", {{"id", unit["tid"]}, {"count", unit["c"]}}}});
                  }));
 }
 
@@ -157,8 +159,8 @@ void cGameData::ShowHeroEffectsList(const Value& params) {
   grid->ShowGrid();
   grid->SetContent(rows);
   ui::Scroll(*panel, grid, 300);
-  ui::CancelButton(*panel, CloseHolder(*panel), {WIDTH - 54, 0});
-  ui::ShowCentered(main_, Window(panel));
+  ui::CancelButton(*panel, ui::CloseHolder(*panel), {WIDTH - 54, 0});
+  ui::ShowCentered(main_, ui::DraggableWindow(panel));
 }
 
 Ref<cControlBase> cGameData::MakeBattleInfoSprite(const Value& heroes) {

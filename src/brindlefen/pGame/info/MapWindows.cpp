@@ -1,4 +1,6 @@
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pMap/cMap.h"
@@ -22,7 +24,7 @@ QString ObjectText(const char* field, const XmlNode& descriptor) {
 // The builders below add a piece at `y` and give the top of the next one.
 
 double AddObjectHead(cControlBase& panel, const Value& object, const XmlNode& descriptor) {
-  TextBar(panel, {0, 0, 256, 22}, markup::Colored(markup::GOLD, ObjectText("name", descriptor)), Align::Center, 12);
+  ui::TextBar(panel, {0, 0, 256, 22}, markup::Colored(markup::GOLD, ObjectText("name", descriptor)), Align::Center, 12);
   double y = 22 + GAP;
   if (const Value clan = object["c"]; clan.Truthy()) {
     const auto badge = panel.GetMain().GetData()->MakeClanSprite({{"clan_id", clan["id"]},
@@ -60,7 +62,7 @@ double AddObjectPicture(cControlBase& panel, const Value& type, const XmlNode& d
     box->On(Event::RELEASE, main.Weak([&main, id = items.front()["@ID"]](Event& event) {
       if (!main.GetKeys(event).ctrl) return;
       event.Stop();
-      ShowItem(main, {{"tid", id}});
+      main.GetData()->ShowItemInfo({{"tid", id}});
     }));
   }
   return box->Bottom() + GAP;
@@ -69,7 +71,7 @@ double AddObjectPicture(cControlBase& panel, const Value& type, const XmlNode& d
 double AddDescription(cControlBase& panel, const QString& html, double y) {
   if (html.trimmed().isEmpty()) return y;
   const auto text = ui::Mini(panel, html, {GAP, y + 1}, OBJECT_WIDTH - 2 * GAP);
-  const auto box = FramedBox(panel, {0, y, OBJECT_WIDTH, text->Height() + 2});
+  const auto box = ui::FramedBox(panel, {0, y, OBJECT_WIDTH, text->Height() + 2});
   text->Raise();
   return box->Bottom() + GAP;
 }
@@ -84,8 +86,8 @@ QString VisitText(double visit) {
 double AddStatus(cControlBase& panel, const Value& object, double y) {
   const double visit = object["v"].Number(VISITED - 1), hostility = object["w"].Number(-1);
   if (visit < VISITED && hostility < 0) return y;
-  y = SectionBar(panel, _<cGameData>("Статус"), y, OBJECT_WIDTH - 2);
-  const auto addRow = [&](const QString& text) { y = Line(panel, {0, y, OBJECT_WIDTH, 16}, text)->Bottom(); };
+  y = ui::SectionBar(panel, _<cGameData>("Статус"), y, OBJECT_WIDTH - 2);
+  const auto addRow = [&](const QString& text) { y = ui::Line(panel, {0, y, OBJECT_WIDTH, 16}, text)->Bottom(); };
   if (visit >= VISITED && visit != NO_VISIT_ROW) addRow(VisitText(visit));
   if (hostility >= 0) addRow(_<cGameData>("Враждебность") + ": " + _<cGameData>(hostility == 1 ? "да" : "нет"));
   return y + GAP;
@@ -93,14 +95,14 @@ double AddStatus(cControlBase& panel, const Value& object, double y) {
 
 double AddDrop(cControlBase& panel, const Value& drop, double y, double width) {
   if (drop.IsEmpty()) return y;
-  y = SectionBar(panel, _<cGameData>("Дроп"), y, width - 2);
+  y = ui::SectionBar(panel, _<cGameData>("Дроп"), y, width - 2);
   return panel.AddChild(panel.GetMain().GetData()->MakeDropSprite(drop, width), 1, y)->Bottom() + GAP;
 }
 
 double AddBattles(cControlBase& panel, const Value& battles, double y, double height) {
   constexpr double LIST_WIDTH = OBJECT_WIDTH - 16, LEAST_HEIGHT = 40;
   if (battles.IsEmpty()) return y;
-  y = SectionBar(panel, _<cGameData>("Информация"), y, OBJECT_WIDTH - 2) + GAP;
+  y = ui::SectionBar(panel, _<cGameData>("Информация"), y, OBJECT_WIDTH - 2) + GAP;
   const auto list = panel.Add<cControlBase>({.y = y});
   double top = 0;
   for (const Value& battle : battles) {
@@ -137,19 +139,19 @@ double AddFief(cControlBase& panel, const Value& npc, double y) {
   const Value fief = npc["feod"], stampType = fief["stamp_tid"];
   if (!fief.Truthy()) return y;
   cMain& main = panel.GetMain();
-  y = SectionBar(panel, _<cGameData>("Феод"), y, NPC_WIDTH - 2) + GAP;
+  y = ui::SectionBar(panel, _<cGameData>("Феод"), y, NPC_WIDTH - 2) + GAP;
   const bool canStamp = fief["status"] == STAMP_POSSIBLE;
-  const double left = stampType.Exists() ? 10 + ICON_SIZE + GAP : 0, width = NPC_WIDTH - 2 - left;
+  const double left = stampType.Exists() ? 10 + ui::ITEM_CELL_SIZE + GAP : 0, width = NPC_WIDTH - 2 - left;
   if (stampType.Exists()) {
-    panel.AddChild(ItemCell(main, stampType, {.tooltip = NameOf("item", stampType), .tipAlign = Align::Left}), 10,
-                   y + GAP);
+    panel.AddChild(ui::ItemTypeCell(main, stampType, {.tooltip = NameOf("item", stampType), .tipAlign = Align::Left}),
+                   10, y + GAP);
   }
 
   const auto text = ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, FiefText(fief), y, width);
   text->SetX(left);
   const double height = stampType.Exists() || canStamp ? 54 : std::max(25.0, text->Height());
   if (canStamp) {
-    const auto stamp = [&main, close = CloseHolder(panel), id = npc["id"]] {
+    const auto stamp = [&main, close = ui::CloseHolder(panel), id = npc["id"]] {
       close();
       main.Module<cMap>().CommandMakeStamp(id);
     };
@@ -163,9 +165,9 @@ double AddFief(cControlBase& panel, const Value& npc, double y) {
 
 void Show(const Ref<cControlBase>& panel, const Value& cond, Point size, double inset) {
   ConditionsButton(*panel, cond, {4, 3});
-  ui::CloseCross(*panel, CloseHolder(*panel), {size.x - 16 - inset, 3});
+  ui::CloseCross(*panel, ui::CloseHolder(*panel), {size.x - 16 - inset, 3});
   panel->ClipTo(size.x, size.y);
-  ui::ShowBesidePointer(panel->GetMain(), Window(panel, {.closeAfterMouseUp = true}),
+  ui::ShowBesidePointer(panel->GetMain(), ui::DraggableWindow(panel, {.closeAfterMouseUp = true}),
                         {cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT}, GAP);
 }
 

@@ -42,7 +42,7 @@ cGameData::cGameData(cMain& main, Callback<> onLoaded) : cCatalogue(main, std::m
 void cGameData::ShowSomeContentWindow(const Ref<cControlBase>& content, std::optional<Point> stagePoint) {
   constexpr double GAP = 10;
   if (!content || !content->Clip()) return;
-  const auto window = info::Window(content, {.closeAfterMouseUp = true, .OnEscClose = [] {}});
+  const auto window = ui::DraggableWindow(content, {.closeAfterMouseUp = true, .OnEscClose = [] {}});
   const Point size(content->Width() + 30, content->Height() + 30);
   window->ClipTo(size.x, size.y);
   const Point point = stagePoint ? main_.GlobalToLocal(*stagePoint) : main_.LocalPointer();
@@ -85,7 +85,7 @@ Ref<cControlBase> cGameData::SpellInfoSprite(const Value& input) {
     const QString effect = _(this, "Эффект") + ": " + markup::Plain(input["effect"]);
     y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, effect, y, WIDTH)->Bottom();
   }
-  if (input["closeButton"] != false) ui::CenterX(*ui::OkButton(*panel, info::CloseHolder(*panel), {0, y + 15}), WIDTH);
+  if (input["closeButton"] != false) ui::CenterX(*ui::OkButton(*panel, ui::CloseHolder(*panel), {0, y + 15}), WIDTH);
   return panel;
 }
 
@@ -98,7 +98,7 @@ Ref<cControlBase> cGameData::SkillInfoSprite(const Value& input) {
     ui::LoadImage(*panel, input["image"].Text(), {0, y}, [](Bitmap& picture) { ui::CenterX(picture, WIDTH); });
     y += (type == "skill" ? 93 : 44) + GAP;
   }
-  ui::CenterX(*ui::OkButton(*panel, info::CloseHolder(*panel), {0, y}), WIDTH);
+  ui::CenterX(*ui::OkButton(*panel, ui::CloseHolder(*panel), {0, y}), WIDTH);
   return panel;
 }
 

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/info/cAchievements.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pUtils/Grouped.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int MEDAL_TYPE_UNITS = 0, MEDAL_TYPE_SPELLS = 1;
 constexpr int MEDAL_EFFECT_TYPE_PERCENT = 0;
 constexpr int MEDALS_IN_ROW = 7;
-constexpr double HEAD_HEIGHT = 30, TITLES_WIDTH = 290, TITLE_HEIGHT = 50, MEDAL_STEP = ICON_SIZE + 10;
+constexpr double HEAD_HEIGHT = 30, TITLES_WIDTH = 290, TITLE_HEIGHT = 50, MEDAL_STEP = ui::ITEM_CELL_SIZE + 10;
 
 struct Medal {
   Value record;
@@ -101,8 +102,8 @@ void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inR
       column.Add<cCommonItem>({.p = {{"c", medal["l"]}},
                                .box = {.x = Round((width - rowWidth) / 2) + index % inRow * MEDAL_STEP,
                                        .y = top + row * MEDAL_STEP,
-                                       .width = ICON_SIZE,
-                                       .height = ICON_SIZE},
+                                       .width = ui::ITEM_CELL_SIZE,
+                                       .height = ui::ITEM_CELL_SIZE},
                                .showCount = true,
                                .position = cCommonItem::BOTTOM_RIGHT,
                                .image = folder + medal["tid"].Text() + ".png",
@@ -116,11 +117,11 @@ void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inR
 
 void cAchievements::AddTitle(cControlBase& column, const Value& title, double y) {
   constexpr double TEXT_LEFT = 55, TEXT_WIDTH = TITLES_WIDTH - TEXT_LEFT - 2;
-  const auto row = FramedBox(column, {1, y, TITLES_WIDTH - 1, TITLE_HEIGHT}, 9);
+  const auto row = ui::FramedBox(column, {1, y, TITLES_WIDTH - 1, TITLE_HEIGHT}, 9);
   ui::LoadImage(*row, "pics/achievements/" + title["id"].Text() + ".png", {5, 0},
                 [](Bitmap& picture) { ui::CenterY(picture, TITLE_HEIGHT); });
-  Line(*row, {TEXT_LEFT, 4, TEXT_WIDTH, 22}, NameOf("achievement", title["id"]), Align::Left, 14);
-  Line(*row, {TEXT_LEFT, 28, TEXT_WIDTH, 16}, TitleState(title), Align::Left);
+  ui::Line(*row, {TEXT_LEFT, 4, TEXT_WIDTH, 22}, NameOf("achievement", title["id"]), Align::Left, 14);
+  ui::Line(*row, {TEXT_LEFT, 28, TEXT_WIDTH, 16}, TitleState(title), Align::Left);
   if (title["d"].Number() <= 0) row->SetAlpha(0.5);
   ui::Tooltip(main_, *row, {.text = TextOf("achievement", title["id"]), .align = Align::Left});
 }

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/info/cHeroCardTab.h"
 
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/hero/cDoll.h"
@@ -52,11 +53,11 @@ Ref<cControlBase> cHeroCardTab::AddFrame(const Rect& box) {
 void cHeroCardTab::AddPortraitLine() {
   const auto line = AddFrame({0, 0, COLUMN, 72});
   AddSignedPortrait(*line->Add<cControlBase>({.x = 4, .y = 4}), hero_["thport"], card_["signs"]);
-  Line(*line, {TEXT_LEFT, 1, COLUMN - TEXT_LEFT - 36, 20}, markup::Gold(hero_["hname"]), Align::Left, 14);
+  ui::Line(*line, {TEXT_LEFT, 1, COLUMN - TEXT_LEFT - 36, 20}, markup::Gold(hero_["hname"]), Align::Left, 14);
 
   const QString about = NameOf("hero", hero_["thid"]) + " " + markup::Plain(hero_["level"]) + " " + _(this, "уровня") +
                         ". " + _(this, "Сила") + " ~" + Grouped(hero_["pvp_power"]);
-  ui::Tooltip(main_, *Line(*line, {TEXT_LEFT, 19, COLUMN - TEXT_LEFT, 16}, about, Align::Left),
+  ui::Tooltip(main_, *ui::Line(*line, {TEXT_LEFT, 19, COLUMN - TEXT_LEFT, 16}, about, Align::Left),
               {.text = hero_["pvp_power_data"].Text(), .align = Align::Left});
   AddBattleButton(*line);
   AddArmy(*line);
@@ -84,7 +85,8 @@ void cHeroCardTab::AddArmy(cControlBase& line) {
   }
   const auto show = [this](const Value& stack) {
     if (!stack["tid"].Exists()) return;
-    ShowUnit(main_, {{"unit", {{"id", stack["tid"]}}}, {"adds", hero_}, {"talismans", card_["talismans"]}});
+    main_.GetData()->ShowUnitInfo(
+        {{"unit", {{"id", stack["tid"]}}}, {"adds", hero_}, {"talismans", card_["talismans"]}});
   };
   line.Add<cItemsControll>(
       {.box = {.x = TEXT_LEFT, .y = 36}, .items = cells, .itemWidth = 32, .indent = 1, .OnClick = Weak(show)});
@@ -94,7 +96,7 @@ void cHeroCardTab::AddClanStrip() {
   const Rect box(0, 0, COLUMN, 30);
   const auto strip = AddFrame(box.Translated({0, CLAN_TOP}));
   if (!hero_["clan_name"].Truthy()) {
-    Line(*strip, box, _(this, "Клан") + ": -", Align::Center, 12);
+    ui::Line(*strip, box, _(this, "Клан") + ": -", Align::Center, 12);
     return;
   }
   Value badge = {{"prefix", _(this, "Клан")}, {"width", box.width}, {"height", box.height}};
@@ -143,11 +145,11 @@ void cHeroCardTab::AddBattleInfo() {
   constexpr double CORNER_WIDTH = 62;
   const auto panel = AddFrame({RIGHT, 0, COLUMN, DOLL_TOP - 10});
   const auto addCorner = [&](const QString& text, const char* tooltip, double y) {
-    const auto line = Line(*panel, {COLUMN - CORNER_WIDTH - 2, y, CORNER_WIDTH, 14}, text, Align::Right);
+    const auto line = ui::Line(*panel, {COLUMN - CORNER_WIDTH - 2, y, CORNER_WIDTH, 14}, text, Align::Right);
     ui::Tooltip(main_, *line, cTooltip::Options{.text = _(this, tooltip)});
   };
-  Line(*panel, {2, 1, COLUMN - CORNER_WIDTH, 14}, VisitText());
-  Line(*panel, {2, 15, COLUMN - CORNER_WIDTH, 14}, RegionText());
+  ui::Line(*panel, {2, 1, COLUMN - CORNER_WIDTH, 14}, VisitText());
+  ui::Line(*panel, {2, 15, COLUMN - CORNER_WIDTH, 14}, RegionText());
   addCorner(cTimer::GetDate(hero_["create"].Number()), "Дата рождения", 1);
   if (hero_["th"] != cHero::HERO_TYPE_TACTIC) addCorner(markup::Plain(hero_["trating"]), "Рейтинг ПвП", 15);
   AddStatistics(*panel);
@@ -158,7 +160,7 @@ void cHeroCardTab::AddStatistics(cControlBase& panel) {
   const auto addRow = [&](const QStringList& cells, bool isShaded) {
     if (isShaded) panel.Draw().AddRect(row, Fill::Solid(0x000000, 0.3));
     for (int column = 0; column < cells.size(); ++column)
-      Line(panel, {row.x + 72 * column, row.y, 72, row.height}, cells[column]);
+      ui::Line(panel, {row.x + 72 * column, row.y, 72, row.height}, cells[column]);
     row.y += row.height;
   };
   const auto addCounts = [&](const char* heading, double pvp, double hunts, bool isShaded = false) {

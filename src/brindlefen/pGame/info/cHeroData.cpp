@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/info/cHeroData.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cAchievements.h"
 #include "brindlefen/pGame/info/cHeroCard.h"
@@ -66,7 +67,7 @@ void cHeroData::ActionItemInfo(const Value& params) {
   Value input = item.Copy();
   input.Set("liveTime", item["time"]);
   input.Set("art", item);
-  info::ShowItem(main_, input);
+  main_.GetData()->ShowItemInfo(input);
 }
 
 Ref<cControlBase> cHeroData::MakeAchievements(const Value& params, double width, double height) {

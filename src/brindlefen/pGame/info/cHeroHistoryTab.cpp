@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/info/cHeroHistoryTab.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/info/InfoUi.h"
@@ -60,7 +61,7 @@ void cHeroHistoryTab::ShowHunts() {
     const auto name = ui::CellText(NameOf("unit", hunt["tid"]), 134);
     name->On(Event::PRESS, Weak([this, hunt](Event& event) {
                event.Stop();
-               info::ShowUnit(main_, {{"unit", {{"id", hunt["tid"]}}}, {"adds", Value::Record()}});
+               main_.GetData()->ShowUnitInfo({{"unit", {{"id", hunt["tid"]}}}, {"adds", Value::Record()}});
              }));
     const auto view = New<cButton>(main_, {.box = {.width = 16, .height = 16},
                                            .skin = "gui/buttons/battle/view/",

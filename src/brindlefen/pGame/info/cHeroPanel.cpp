@@ -1,6 +1,8 @@
 #include "brindlefen/pGame/info/cHeroPanel.h"
 
 #include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
@@ -56,7 +58,7 @@ cHeroPanel::cHeroPanel(cMain& main, const Value& input, bool withCloseButton)
   y += 106;
 
   const auto addList = [&](const char* title, const Ref<cControlBase>& list) {
-    AddChild(list, 5, SectionBar(*this, _(this, title), y, BAR_WIDTH));
+    AddChild(list, 5, ui::SectionBar(*this, _(this, title), y, BAR_WIDTH));
     y += LIST_HEIGHT;
   };
   if (!input["items"].IsEmpty()) addList("Известная амуниция", main.GetData()->MakeItemsSprite(input["items"], 190, 3));
@@ -77,7 +79,7 @@ void cHeroPanel::AddTopRow(bool withCloseButton) {
     left += 18;
   }
   if (withCloseButton) {
-    ui::CloseCross(*this, CloseHolder(*this), {right - 16, 0});
+    ui::CloseCross(*this, ui::CloseHolder(*this), {right - 16, 0});
     right -= 17;
   }
   if (input_["id"].Number() > 0) {
@@ -86,7 +88,7 @@ void cHeroPanel::AddTopRow(bool withCloseButton) {
                    _(this, "Вставить имя героя в чат"));
     right -= 17;
   }
-  TextBar(*this, {left, 0, right - left - 1, LINE_HEIGHT}, markup::Gold(input_["name"]));
+  ui::TextBar(*this, {left, 0, right - left - 1, LINE_HEIGHT}, markup::Gold(input_["name"]));
 }
 
 void cHeroPanel::AddCrest() {
@@ -114,12 +116,12 @@ void cHeroPanel::AddParameters(double y) {
     type = NameOf("hero", input_["type"]);
     if (input_["level"] != 0) type += " " + markup::Plain(input_["level"]) + " " + _(this, "уровня");
   }
-  TextBar(*this, {60, y, 138, LINE_HEIGHT}, type);
+  ui::TextBar(*this, {60, y, 138, LINE_HEIGHT}, type);
 
   double x = 60;
   for (const auto& [key, file] : {std::pair{"attack", "att"}, {"defense", "def"}, {"sp", "sp"}, {"kn", "kn"}}) {
     ui::Image(*this, QString("gui/skills/32/%1.gif").arg(file), {x, y + 18});
-    TextBar(*this, {x, y + 50, SLOT_SIZE, 14}, Known(params_[key]), Align::Center, 8);
+    ui::TextBar(*this, {x, y + 50, SLOT_SIZE, 14}, Known(params_[key]), Align::Center, 8);
     x += 35;
   }
 }
@@ -127,23 +129,23 @@ void cHeroPanel::AddParameters(double y) {
 void cHeroPanel::AddArmy(double y) {
   for (const auto& [key, top] : {std::pair{"morale", y}, {"luck", y + 23}}) {
     const Rect box(1, top, 34, 22);
-    Bar(*this, box);
+    ui::Bar(*this, box);
     ui::Center(*ui::Image(*this, QString("gui/skills/%1/22/%2.gif").arg(key).arg(Clamp(params_[key].Int(), -3, 3))),
                box);
   }
-  Bar(*this, {163, y - 1, 34, 34});
+  ui::Bar(*this, {163, y - 1, 34, 34});
   ui::Image(*this, "gui/skills/32/mana.gif", {164, y});
   const Value mana = params_["mpc"];
-  Line(*this, {163, y + SLOT_SIZE, 34, 14}, Known(mana.Exists() ? Value(mana.Long()) : mana), Align::Center, 8);
+  ui::Line(*this, {163, y + SLOT_SIZE, 34, 14}, Known(mana.Exists() ? Value(mana.Long()) : mana), Align::Center, 8);
 
   for (int number = 1; number <= ARMY_SLOTS; ++number) {
     const Point place = SlotPlace(number) + Point(0, y);
-    const auto slot = Bar(*this, {place.x, place.y, SLOT_SIZE, SLOT_SIZE});
+    const auto slot = ui::Bar(*this, {place.x, place.y, SLOT_SIZE, SLOT_SIZE});
     const Value stack = input_["units"].Find("s", number);
     if (!stack.Exists()) continue;
     FillSlot(*slot, stack);
-    Line(*this, {place.x - 4, place.y + SLOT_SIZE, SLOT_SIZE + 8, 14}, markup::Plain(ShownCount(stack["c"])),
-         Align::Center, 8);
+    ui::Line(*this, {place.x - 4, place.y + SLOT_SIZE, SLOT_SIZE + 8, 14}, markup::Plain(ShownCount(stack["c"])),
+             Align::Center, 8);
   }
 }
 
@@ -154,17 +156,18 @@ void cHeroPanel::FillSlot(cControlBase& slot, const Value& stack) {
             const Value unit = stack.Copy();
             unit.Set("id", stack["tid"]);
             unit.Set("count", stack["c"]);
-            ShowUnit(main_, {{"unit", unit}, {"adds", params_}, {"talismans", input_["talismans"]}});
+            main_.GetData()->ShowUnitInfo({{"unit", unit}, {"adds", params_}, {"talismans", input_["talismans"]}});
           }));
 }
 
 void cHeroPanel::AddSpecialisation(double y) {
   const Value id = input_["specs"].Items().front()["sid"];
   const QString caption = _(this, "Специализация") + ":", name = NameOf("spec", id);
-  const auto block = Add<cControlBase>({.x = BLOCK_LEFT, .y = y, .width = BLOCK_WIDTH, .height = ICON_SIZE});
-  block->Add<cCommonItem>(
-      {.box = {.width = ICON_SIZE, .height = ICON_SIZE}, .image = "pics/specs/" + id.Text() + ".png"});
-  ui::Mini(*block, markup::Colored(markup::GOLD, caption) + "<br>" + name, {ICON_SIZE + 4, 4}, BLOCK_WIDTH - ICON_SIZE);
+  const auto block = Add<cControlBase>({.x = BLOCK_LEFT, .y = y, .width = BLOCK_WIDTH, .height = ui::ITEM_CELL_SIZE});
+  block->Add<cCommonItem>({.box = {.width = ui::ITEM_CELL_SIZE, .height = ui::ITEM_CELL_SIZE},
+                           .image = "pics/specs/" + id.Text() + ".png"});
+  ui::Mini(*block, markup::Colored(markup::GOLD, caption) + "<br>" + name, {ui::ITEM_CELL_SIZE + 4, 4},
+           BLOCK_WIDTH - ui::ITEM_CELL_SIZE);
   ui::Tooltip(
       main_, *block,
       {.text = caption + " " + name + "<br>" + TextOf("spec", id), .align = Align::Left, .width = TOOLTIP_WIDTH});
@@ -175,10 +178,10 @@ void cHeroPanel::AddSkills(double y) {
   skills.resize(SKILL_CELLS);
   for (int index = 0; index < SKILL_CELLS; ++index) {
     const Value id = skills[index]["tid"];
-    Add<cCommonItem>({.box = {.x = BLOCK_LEFT + index % 3 * (ICON_SIZE + 10),
-                              .y = y + index / 3 * (ICON_SIZE + 5),
-                              .width = ICON_SIZE,
-                              .height = ICON_SIZE},
+    Add<cCommonItem>({.box = {.x = BLOCK_LEFT + index % 3 * (ui::ITEM_CELL_SIZE + 10),
+                              .y = y + index / 3 * (ui::ITEM_CELL_SIZE + 5),
+                              .width = ui::ITEM_CELL_SIZE,
+                              .height = ui::ITEM_CELL_SIZE},
                       .image = "pics/skills/" + id.Text("0") + ".png",
                       .tooltip = id.Exists() ? NameOf("skill", id) + "<br>" + TextOf("skill", id) : QString(),
                       .tipAlign = Align::Left,

@@ -1,6 +1,8 @@
 #include "brindlefen/pGame/info/cItemPanel.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cModel.h"
@@ -14,7 +16,8 @@ using namespace info;
 namespace {
 
 constexpr double WIDTH = 270, ROW_WIDTH = 268, HALF_ROW = 21, GAP = 2;
-constexpr double FRAME_TOP = 22, BARS_LEFT = ICON_SIZE + GAP, BARS_WIDTH = WIDTH - BARS_LEFT - 1, LEVEL_WIDTH = 80;
+constexpr double FRAME_TOP = 22, BARS_LEFT = ui::ITEM_CELL_SIZE + GAP, BARS_WIDTH = WIDTH - BARS_LEFT - 1,
+                 LEVEL_WIDTH = 80;
 
 QString Indented(const QString& html, int pixels) {
   return QString("<textformat leftmargin='%1'>").arg(pixels) + html + "</textformat>";
@@ -54,27 +57,28 @@ Ref<cTextF> cItemPanel::AddBlock(const QStringList& lines, double gap, Align ali
 
 void cItemPanel::AddHead() {
   const bool hasCloseButton = input_["closeButton"] != false;
-  TextBar(*this, {0, 0, hasCloseButton ? 252 : WIDTH - 1, 20}, NameOf("item", descriptor_["@ID"]), Align::Center, 12);
-  if (hasCloseButton) ui::CloseCross(*this, CloseHolder(*this), {WIDTH - 16, 3});
+  ui::TextBar(*this, {0, 0, hasCloseButton ? 252 : WIDTH - 1, 20}, NameOf("item", descriptor_["@ID"]), Align::Center,
+              12);
+  if (hasCloseButton) ui::CloseCross(*this, ui::CloseHolder(*this), {WIDTH - 16, 3});
   AddPicture();
 
-  TextBar(*this, {BARS_LEFT, FRAME_TOP, BARS_WIDTH, HALF_ROW},
-          _(this, "Тип") + ": " + NameOf("itemtype", descriptor_["@SUB_ID"]), Align::Left);
+  ui::TextBar(*this, {BARS_LEFT, FRAME_TOP, BARS_WIDTH, HALF_ROW},
+              _(this, "Тип") + ": " + NameOf("itemtype", descriptor_["@SUB_ID"]), Align::Left);
   if (descriptor_["@USE"].Truthy()) {
-    const double top = FRAME_TOP + ICON_SIZE - HALF_ROW;
+    const double top = FRAME_TOP + ui::ITEM_CELL_SIZE - HALF_ROW;
     const bool hasLevel = descriptor_["@LEVEL"].Truthy();
-    TextBar(*this, {BARS_LEFT, top, BARS_WIDTH - (hasLevel ? LEVEL_WIDTH + GAP : 0), HALF_ROW}, DurabilityText(),
-            Align::Left);
+    ui::TextBar(*this, {BARS_LEFT, top, BARS_WIDTH - (hasLevel ? LEVEL_WIDTH + GAP : 0), HALF_ROW}, DurabilityText(),
+                Align::Left);
     QString level = _(this, "Уровень") + ": " + descriptor_["@LEVEL"].Text();
     if (descriptor_["@PVPLEVEL"].Number() != 0) level += "/" + descriptor_["@PVPLEVEL"].Text();
-    if (hasLevel) TextBar(*this, {WIDTH - LEVEL_WIDTH - 1, top, LEVEL_WIDTH, HALF_ROW}, level);
+    if (hasLevel) ui::TextBar(*this, {WIDTH - LEVEL_WIDTH - 1, top, LEVEL_WIDTH, HALF_ROW}, level);
   }
-  bottom_ = FRAME_TOP + ICON_SIZE;
-  TextBar(*this, NextRow(3), _(this, "Группа") + ": " + NameOf("itemgroup", descriptor_["@GROUP"]), Align::Left);
+  bottom_ = FRAME_TOP + ui::ITEM_CELL_SIZE;
+  ui::TextBar(*this, NextRow(3), _(this, "Группа") + ": " + NameOf("itemgroup", descriptor_["@GROUP"]), Align::Left);
 }
 
 void cItemPanel::AddPicture() {
-  const auto frame = FramedBox(*this, {0, FRAME_TOP, ICON_SIZE, ICON_SIZE});
+  const auto frame = ui::FramedBox(*this, {0, FRAME_TOP, ui::ITEM_CELL_SIZE, ui::ITEM_CELL_SIZE});
   if (!descriptor_) return;
   const Callback<> addJewels =
       Weak([this, frame] { main_.GetData()->AddJewelriesToParent(*frame, input_["jewelry"]); });
@@ -114,7 +118,7 @@ void cItemPanel::AddOwners() {
             {{"id", input_["hid"]}, {"name", input_["hname"]}, {"level", input_["hlevel"]}});
   }
   if (const double seconds = input_["liveTime"].Number(); seconds > 0) {
-    liveTextField_ = TextBar(*this, NextRow(), _(this, "Время существования") + ": " + cTimer::GetTime(seconds));
+    liveTextField_ = ui::TextBar(*this, NextRow(), _(this, "Время существования") + ": " + cTimer::GetTime(seconds));
   }
 }
 
@@ -147,7 +151,7 @@ void cItemPanel::AddSpells() {
 
   const auto showSpell = [this](const Value& record) {
     const auto panel = main_.GetData()->SpellInfoSprite({{"tid", record["id"]}, {"image", record["img"]}});
-    ui::ShowBesidePointer(main_, Window(panel, {}, {30, 40}), {cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT});
+    ui::ShowBesidePointer(main_, ui::DraggableWindow(panel, {}, {30, 40}), {cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT});
   };
   const auto row = Add<cItemsControll>({.box = {.y = bottom_},
                                         .items = cells,
@@ -160,7 +164,7 @@ void cItemPanel::AddSpells() {
 }
 
 void cItemPanel::AddDescription() {
-  FramedBox(*this, {0, bottom_, 254, 56});
+  ui::FramedBox(*this, {0, bottom_, 254, 56});
   const auto text = ui::Mini(*this, TextOf("item", descriptor_["@ID"]), {3, bottom_ + 1}, 251);
   ui::Scroll(*this, text, 54);
   bottom_ += 56;
@@ -185,7 +189,9 @@ void cItemPanel::AddInstanceBlocks() {
   if (input_["pet"].Truthy()) {
     const auto block = AddBlock(PetLines(), 2);
     ui::StopPresses(*block);
-    block->On(Event::LINK, Weak([this] { ShowUnit(main_, {{"unit", {{"id", input_["pet"]["unit_tid"]}}}}); }));
+    block->On(Event::LINK, Weak([this] {
+                main_.GetData()->ShowUnitInfo({{"unit", {{"id", input_["pet"]["unit_tid"]}}}});
+              }));
   }
 }
 
@@ -242,5 +248,5 @@ void cItemPanel::AddRecipe() {
   }
   const auto block = AddBlock(lines, 8, Align::Left);
   ui::StopPresses(*block);
-  block->On(Event::LINK, Weak([this](Event& event) { ShowItem(main_, {{"tid", event.text}}); }));
+  block->On(Event::LINK, Weak([this](Event& event) { main_.GetData()->ShowItemInfo({{"tid", event.text}}); }));
 }

@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/info/cItemStrip.h"
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -13,7 +15,7 @@ cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main,
 
   cItemsControll::Items cells;
   for (const Value& item : options.items) {
-    const auto cell = ItemCell(
+    const auto cell = ui::ItemTypeCell(
         main, item["tid"], {.p = item.Copy(), .showCount = options.showCount, .position = cCommonItem::BOTTOM_RIGHT});
     ui::HandCursor(main, *cell);
     ui::Tooltip(main, *cell, Unowned([tooltip = options.tooltip, item] { return tooltip(item); }),
@@ -21,12 +23,12 @@ cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main,
     cells.push_back(cell);
   }
   const Callback<const Value&> showItem = Weak([this](const Value& item) {
-    ShowItem(main_, {{"tid", item["tid"]}, {"liveTime", item["time"].Number() - cUtils::GetServerNow()}});
+    main_.GetData()->ShowItemInfo({{"tid", item["tid"]}, {"liveTime", item["time"].Number() - cUtils::GetServerNow()}});
   });
   const auto grid = Add<cItemsControll>({.box = {.y = top},
                                          .items = cells,
-                                         .itemWidth = ICON_SIZE,
-                                         .itemHeight = ICON_SIZE,
+                                         .itemWidth = ui::ITEM_CELL_SIZE,
+                                         .itemHeight = ui::ITEM_CELL_SIZE,
                                          .indent = 4,
                                          .indentY = 4,
                                          .inRow = options.inRow,
@@ -39,7 +41,7 @@ cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main,
 
 double cItemStrip::AddTitleBar(cControlBase& parent, const QString& title, double width) {
   const Rect bar(0, 0, width, 20);
-  FramedBox(parent, bar, 9);
-  Line(parent, bar, markup::Colored(markup::GOLD, title));
+  ui::FramedBox(parent, bar, 9);
+  ui::Line(parent, bar, markup::Colored(markup::GOLD, title));
   return bar.Bottom();
 }

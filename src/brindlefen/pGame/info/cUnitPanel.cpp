@@ -22,14 +22,14 @@ cUnitPanel::cUnitPanel(cMain& main, const Value& input)
       descriptor_(main.GetData()->Unit(unit_["id"])) {
   ClipTo(WIDTH, HEIGHT);
   const bool hasCloseButton = input["button"] != false;
-  TextBar(*this, {0, 0, hasCloseButton ? 240 : 258, 22}, NameOf("unit", unit_["id"]), Align::Center, 12);
-  if (hasCloseButton) ui::CloseCross(*this, CloseHolder(*this), {WIDTH - 17, 3});
+  ui::TextBar(*this, {0, 0, hasCloseButton ? 240 : 258, 22}, NameOf("unit", unit_["id"]), Align::Center, 12);
+  if (hasCloseButton) ui::CloseCross(*this, ui::CloseHolder(*this), {WIDTH - 17, 3});
   AddFigure(input["talismans"]);
   AddRows();
   AddFortune("morale", "@MINM", "@MAXM", LOWER_TOP);
   AddFortune("luck", "@MINL", "@MAXL", LOWER_TOP + 44);
 
-  Bar(*this, {48, LOWER_TOP, WIDTH - 50, HEIGHT - LOWER_TOP - 2});
+  ui::Bar(*this, {48, LOWER_TOP, WIDTH - 50, HEIGHT - LOWER_TOP - 2});
   ui::Scroll(*this, ui::Mini(*this, TextOf("unit", descriptor_["@ID"]), {50, LOWER_TOP + 2}, 191), 83);
 }
 
@@ -97,10 +97,10 @@ void cUnitPanel::AddRows() {
   Rect bar(WIDTH - 131, FIGURE_AREA.y, 129, 17);
   for (const auto& row : rows) {
     ui::Image(*this, QString("gui/unit/%1.png").arg(row.key), {bar.x - 22, bar.y});
-    Bar(*this, bar);
+    ui::Bar(*this, bar);
     if (row.isShown) {
-      Line(*this, bar, NameOf("param", row.word), Align::Left);
-      Line(*this, bar, row.value, Align::Right);
+      ui::Line(*this, bar, NameOf("param", row.word), Align::Left);
+      ui::Line(*this, bar, row.value, Align::Right);
     }
     bar.y += 19;
   }
@@ -109,6 +109,6 @@ void cUnitPanel::AddRows() {
 void cUnitPanel::AddFortune(const char* key, const char* lowest, const char* highest, double y) {
   const int degree =
       Clamp(ToInt(unit_[key].Number() + adds_[key].Number()), descriptor_[lowest].Int(), descriptor_[highest].Int());
-  Bar(*this, {0, y, 46, 42});
+  ui::Bar(*this, {0, y, 46, 42});
   ui::Image(*this, QString("gui/skills/%1/42/%2.gif").arg(key).arg(Clamp(degree, -3, 3)), {2, y});
 }

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/lobby/LobbyDialogs.h"
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 
 namespace lobby {
@@ -28,22 +29,21 @@ void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBas
 }  // namespace lobby
 
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 
 namespace lobby {
 
 Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at) {
   constexpr double GAP = 5;
   cMain& main = parent.GetMain();
-  const auto row = parent.Add<cControlBase>({.x = at.x, .y = at.y, .height = info::ICON_SIZE});
+  const auto row = parent.Add<cControlBase>({.x = at.x, .y = at.y, .height = ui::ITEM_CELL_SIZE});
   double x = 0;
   for (const Value& award : awards) {
     const auto cell = row->AddChild(
-        info::ItemCell(main, award["tid"], {.p = award, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT}), x,
+        ui::ItemTypeCell(main, award["tid"], {.p = award, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT}), x,
         0);
     ui::HandCursor(main, *cell);
-    cell->On(Event::RELEASE, cell->Weak([&main, tid = award["tid"]] { info::ShowItem(main, {{"tid", tid}}); }));
-    x += info::ICON_SIZE + GAP;
+    cell->On(Event::RELEASE, cell->Weak([&main, tid = award["tid"]] { main.GetData()->ShowItemInfo({{"tid", tid}}); }));
+    x += ui::ITEM_CELL_SIZE + GAP;
   }
   return row;
 }

@@ -1,7 +1,6 @@
 #include "brindlefen/pGame/lobby/TournamentPieces.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pGraphics/cCursor.h"

@@ -1,10 +1,11 @@
 #include "brindlefen/pGame/lobby/cKingOfHill.h"
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cBattleList.h"
 #include "brindlefen/pGame/lobby/LobbyDialogs.h"
 #include "brindlefen/pGame/lobby/LobbyRules.h"
@@ -98,20 +99,20 @@ Ref<cControlBase> cKingOfHill::MakeKoHBranche_Info(const Value& info, const Valu
   const double width = RIGHT_WIDTH - 8;
   const auto panel = New<cControlBase>(main_, {.width = width});
   const double from = info["from"].Number(), opens = from - info["ji"].Number();
-  double y = info::SectionBar(*panel, _(this, "Запись / Начало"), 0, width) + 4;
+  double y = ui::SectionBar(*panel, _(this, "Запись / Начало"), 0, width) + 4;
   y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, cTimer::GetFullTime(opens) + " / " + cTimer::GetFullTime(from), y,
                    width)
           ->Bottom() +
       6;
-  y = info::SectionBar(*panel, _(this, "Награда за победу в каждой битве"), y, width) + 4;
-  y = lobby::AwardCells(*panel, info["award"], {5, y})->Y() + info::ICON_SIZE + 6;
-  y = info::SectionBar(*panel, _(this, "Подано заявок"), y, width) + 4;
+  y = ui::SectionBar(*panel, _(this, "Награда за победу в каждой битве"), y, width) + 4;
+  y = lobby::AwardCells(*panel, info["award"], {5, y})->Y() + ui::ITEM_CELL_SIZE + 6;
+  y = ui::SectionBar(*panel, _(this, "Подано заявок"), y, width) + 4;
   QString count = markup::Plain(info["h"]);
   if (info["h"].Number() < info["hmin"].Number()) count = markup::Colored(0xFF0000, count);
   y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "%0 / %1", {count, markup::Plain(info["hmin"])}), y, width)
           ->Bottom() +
       6;
-  y = info::SectionBar(*panel, _(this, "Действие"), y, width) + 6;
+  y = ui::SectionBar(*panel, _(this, "Действие"), y, width) + 6;
   AddDecision(*panel, info, heroStatus, y);
   return panel;
 }

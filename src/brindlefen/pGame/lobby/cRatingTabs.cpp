@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/lobby/cRatingTabs.h"
 
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -8,7 +10,6 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/clan/cClan.h"
-#include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/lobby/cStatistic.h"
 #include "brindlefen/pGraphics/cFileStore.h"
@@ -129,7 +130,7 @@ void cRecordsTab::Fill(const Value& params) {
     icon->SetTooltip(NameOf("unit", uid));
     icon->On(Event::RELEASE, Weak([this, uid](Event& event) {
                if (event.keys.ctrl || (main_.IsOnMobile() && cUtils::ctrlKey())) {
-                 info::ShowUnit(main_, {{"unit", {{"id", uid}}}, {"button", true}});
+                 main_.GetData()->ShowUnitInfo({{"unit", {{"id", uid}}}, {"button", true}});
                }
              }));
     y += ICON_CELL;
@@ -272,17 +273,17 @@ void cPetsTab::Fill(const Value& params) {
 
 Ref<cControlBase> cPetsTab::MakePetCell(const Value& row) {
   const auto cell = New<cControlBase>(main_, {.width = 210, .height = 44});
-  const auto frame = info::FramedBox(*cell, {0, 0, 44, 44});
+  const auto frame = ui::FramedBox(*cell, {0, 0, 44, 44});
   const Filters filters = row["named"].Exists()       ? cUtils::GetNamedFilters()
                           : row["addparams"].Exists() ? cUtils::GetAddParamsFilters()
                                                       : Filters{};
   frame->AddChild(
-      info::ItemCell(main_, row["tid"],
-                     {.p = {{"tid", row["tid"]}},
-                      .imageFilters = filters,
-                      .onLoaded = frame->Weak([&main = main_, frame = frame.Get(), jewelry = row["jewelry"]] {
-                        if (jewelry.Exists()) main.GetData()->AddJewelriesToParent(*frame, jewelry, 1);
-                      })}));
+      ui::ItemTypeCell(main_, row["tid"],
+                       {.p = {{"tid", row["tid"]}},
+                        .imageFilters = filters,
+                        .onLoaded = frame->Weak([&main = main_, frame = frame.Get(), jewelry = row["jewelry"]] {
+                          if (jewelry.Exists()) main.GetData()->AddJewelriesToParent(*frame, jewelry, 1);
+                        })}));
   frame->On(Event::PRESS, Weak([this, row](Event& event) {
               event.Stop();
               main_.GetData()->ShowSomeContentWindow(

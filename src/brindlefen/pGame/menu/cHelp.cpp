@@ -65,8 +65,8 @@ void cHelp::LinkHandler(const QString& target) {
   } else if (command == "object") {
     data.MakeObjectInfoWindow({{"tid", id}});
   } else if (command == "unit") {
-    data.ShowSomeContentWindow(data.UnitInfoSprite({{"unit", {{"id", id}}}}));
+    data.ShowUnitInfo({{"unit", {{"id", id}}}});
   } else if (command == "item") {
-    data.ShowSomeContentWindow(data.ItemInfoSprite({{"tid", id}}));
+    data.ShowItemInfo({{"tid", id}});
   }
 }

@@ -69,7 +69,7 @@ void ShowItemInfo(cMain& main, const Value& item) {
   for (const char* key : {"sp", "pet", "creator", "for_hero", "jewelry", "pic", "named", "addparams"})
     params.Set(key, item[key]);
   if (item["time"].Number() > 0) params.Set("liveTime", item["time"].Number() - cUtils::GetServerNow());
-  main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(params));
+  main.GetData()->ShowItemInfo(params);
 }
 
 Filters ItemGlow(const Value& item) {

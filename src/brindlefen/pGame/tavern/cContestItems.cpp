@@ -64,7 +64,7 @@ cContestItems::cContestItems(cMain& main, const Value& params)
 
 void cContestItems::Click(Cell& cell, const Event& event) {
   if (event.type == Event::RIGHT_RELEASE || main_.GetKeys(event).ctrl) {
-    main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", cell.tid}}));
+    main_.GetData()->ShowItemInfo({{"tid", cell.tid}});
     return;
   }
   MarkChanged();

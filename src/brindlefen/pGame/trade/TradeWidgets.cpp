@@ -88,7 +88,7 @@ Value ItemInfoInput(const Value& item, double liveTime) {
 }
 
 void ShowItemInfo(cMain& main, const Value& item, double liveTime) {
-  main.GetData()->ShowSomeContentWindow(main.GetData()->ItemInfoSprite(ItemInfoInput(item, liveTime)));
+  main.GetData()->ShowItemInfo(ItemInfoInput(item, liveTime));
 }
 
 cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds) {

@@ -44,7 +44,7 @@ cAuctionHistory::cAuctionHistory(cMain& main, const Value& params, bool isPurcha
               if (lot["id"].Number() != 0) {
                 main_.Module<cHeroData>().CommandItemInfo({{"id", lot["id"]}, {"tid", lot["tid"]}});
               } else {
-                main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", lot["tid"]}}));
+                main_.GetData()->ShowItemInfo({{"tid", lot["tid"]}});
               }
             }));
 

@@ -89,9 +89,7 @@ void cAuctionStat::UpdateGrid(int type) {
 cGrid::Row cAuctionStat::MakeRow(const Value& row) {
   const Value type = row["tid"];
   const auto name = ui::CellText(markup::Link("0", NameOf("item", type)));
-  name->On(Event::LINK, Weak([this, type] {
-             main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", type}}));
-           }));
+  name->On(Event::LINK, Weak([this, type] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
   const auto lots = ui::CellText("<u>" + markup::Link("0", trade::Amount(row["lots"].Number())) + "</u>");
   const Value period = params_["p"];
   lots->On(Event::LINK, Weak([this, type, period] {

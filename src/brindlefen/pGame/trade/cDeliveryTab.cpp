@@ -80,9 +80,7 @@ Ref<cControlBase> cDeliveryTab::MakeRow(const Value& offer) {
       row->AddChild(trade::ItemCell(main_, {{"tid", offer["tid"].Number(-1)}, {"c", available}}, available != 0),
                     COLUMNS[0] + (COLUMNS[1] - trade::CELL_SIZE) / 2, (ROW_HEIGHT - trade::CELL_SIZE) / 2);
   const Value type = offer["tid"];
-  item->On(Event::CLICK, Weak([this, type] {
-             main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", type}}));
-           }));
+  item->On(Event::CLICK, Weak([this, type] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
 
   const auto cost = row->Add<cControlBase>({.x = COLUMNS[0] + COLUMNS[1] + 10, .y = 25});
   const double buyX = COLUMNS[0] + COLUMNS[1] + COLUMNS[2];

@@ -25,7 +25,7 @@ cLotCard::cLotCard(cMain& main, const Value& lot)
               if (lot["id"].Number() != 0) {
                 main_.Module<cHeroData>().CommandItemInfo({{"id", lot["id"]}, {"tid", lot["tid"]}});
               } else {
-                main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", lot["tid"]}}));
+                main_.GetData()->ShowItemInfo({{"tid", lot["tid"]}});
               }
             }));
   ui::CloseCross(*contents, Weak([this] { Destroy(); }), {WIDTH - 16, 0});

@@ -75,9 +75,7 @@ void cMarketStat::ShowType(int type) {
 cGrid::Row cMarketStat::MakeRow(const Value& row) {
   const Value type = row["tid"];
   const auto name = ui::CellText(markup::Link("0", NameOf("item", type)));
-  name->On(Event::LINK, Weak([this, type] {
-             main_.GetData()->ShowSomeContentWindow(main_.GetData()->ItemInfoSprite({{"tid", type}}));
-           }));
+  name->On(Event::LINK, Weak([this, type] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
   const auto lots = ui::CellText("<u>" + markup::Link("0", trade::Amount(row["lots"].Number())) + "</u>");
   const QString period = params_["p"].Text();
   lots->On(Event::LINK, Weak([this, type, period] {
