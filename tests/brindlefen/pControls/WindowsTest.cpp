@@ -153,11 +153,17 @@ TEST_F(Windows, ATooltipAvoidsTheEdgesAndEndsWithItsObject) {
   EXPECT_LT(tooltip->Width(), 60);
   client.Hover("lines");
   client.NotSee("lines");
-  // Too wide for either side of the point, it keeps to the screen.
-  const auto wide = New<cTooltip>(Main(), {.text = QString("wide ").repeated(100)});
-  wide->Show({600, 300});
+  // Too wide for either side of the point, it keeps to the screen, and clear of the pointer as it moves on the button.
+  const auto button = ui::TextButton(*panel, "Wide", 80, Unowned([] {}), {560, 400});
+  button->SetTooltip(QString("wide ").repeated(100));
+  for (const double across : {20, 30, 40}) {
+    client.Hover(button->StageBounds().TopLeft() + Point(across, 12));
+    client.See("wide wide");
+  }
+  const Ref<cTooltip> wide = button->GetToolTip();
   ASSERT_GT(wide->Width(), 600);
   EXPECT_EQ(wide->X(), 0);
+  button->Destroy();
 
   const auto label = ui::Label(*panel, "Spot", {200, 200});
   ui::Tooltip(Main(), *label, {.text = "Hint"});
