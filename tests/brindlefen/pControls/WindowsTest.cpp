@@ -23,6 +23,11 @@ class Windows : public KitTest {
   }
 };
 
+class MobileWindows : public KitTest {
+ protected:
+  MobileWindows() : KitTest("AND") {}
+};
+
 }  // namespace
 
 TEST_F(Windows, AFrameFollowsItsTargetAndAControlNeverShrinks) {
@@ -202,6 +207,18 @@ TEST_F(Windows, ATooltipGoesWhenItsButtonIsPressedOrAWindowComesOverIt) {
   client.See("A hint that reaches to the right");
   openWindow("Over the hint", {560, 150});
   client.NotSee("A hint that reaches to the right");
+}
+
+TEST_F(MobileWindows, ATouchOnAButtonShowsItsTooltipUntilAWindowComesOverIt) {
+  int presses = 0;
+  ui::TextButton(*panel, "Ask", 80, Unowned([&presses] { ++presses; }), {300, 500})->SetTooltip("What the button does");
+  client.Click("Ask");
+  EXPECT_EQ(presses, 1);
+  client.See("What the button does");
+  const auto contents = New<cControlBase>(Main());
+  contents->ClipTo(400, 200);
+  Main().GetDialogSprite()->AddChild(New<cWindow>(Main(), {.contents = contents, .box = {.x = 250, .y = 350}}));
+  client.NotSee("What the button does");
 }
 
 TEST_F(Windows, ACaptionOfSeveralLinesMakesItsHeadTaller) {
