@@ -209,10 +209,12 @@ void cButton::SetTooltip(const QString& text, int type, Align align) {
                                        tooltip->Show(event.stage + Point(10, 10));
                                        tooltip_ = tooltip;
                                      })));
-  // A press hides the tooltip too, lest it lie over, or under, what the click opens.
-  for (const EventType end : {Event::LEAVE, Event::PRESS, Event::REMOVED_FROM_STAGE}) {
+  for (const EventType end : {Event::LEAVE, Event::REMOVED_FROM_STAGE}) {
     tooltipListeners_.push_back(Listen(end, Weak([this] { HideTooltip(); })));
   }
+  // A press hides the tooltip too, lest it lie over, or under, what the click opens. On a mobile device the touch that
+  // shows the tooltip is also the press, so there it stays until the next touch elsewhere, or a window over it.
+  if (!main_.IsOnMobile()) tooltipListeners_.push_back(Listen(Event::PRESS, Weak([this] { HideTooltip(); })));
 }
 
 void cButton::HideTooltip() {

@@ -94,7 +94,8 @@ cGrid::Cell cGrid::MakeCell(cControlBase& layer, const Rect& box, double shade, 
                                               .backgroundAlpha = isStyled ? shade : 0});
   cell->ClipTo(box.width, box.height);
   if (content) {
-    if (main_.IsOnMobile() && !options_.autoSize) FitGrownContent(*content, box.width, box.height);
+    const double room = align == Align::Left || align == Align::Right ? box.width - inset : box.width;
+    if (main_.IsOnMobile() && !options_.autoSize) FitGrownContent(*content, room, box.height);
     ui::Center(*content, {0, 0, box.width, box.height});
     if (align == Align::Left) content->SetX(inset);
     if (align == Align::Right) content->SetX(box.width - content->Width() - inset);

@@ -53,9 +53,14 @@ void cTooltip::Show(Point at, bool isCheckScale) {
   at = {std::trunc(at.x), std::trunc(at.y)};
   if (isCheckScale) at = main_.GlobalToLocal(at);
   const double screenWidth = cMain::WINDOW_WIDTH + main_.CHAT_WIDTH + main_.MOBILE_MENU_WIDTH;
-  // One too wide for either side of the point keeps to the screen's left edge.
-  const double x = at.x + Width() > screenWidth ? std::max(at.x - Width() - 15, 0.0) : at.x;
-  MoveTo(x, at.y < Height() ? at.y : at.y - Height());
+  const bool fitsRight = at.x + Width() <= screenWidth, fitsLeft = at.x - Width() - 15 >= 0;
+  if (fitsRight || fitsLeft) {
+    MoveTo(fitsRight ? at.x : at.x - Width() - 15, at.y < Height() ? at.y : at.y - Height());
+  } else {
+    // One too wide for either side of the point keeps to the screen's left edge, and to the same 15 pixels above or
+    // below the point, lest the pointer come onto it and take it away at once.
+    MoveTo(0, at.y - Height() - 15 < 0 ? at.y + 15 : at.y - Height() - 15);
+  }
   const Ref<Container>& layer = main_.GetDialogSprite();
   layer->AddChild(Ref(this));
   // A window that opens or comes to the front over the tooltip would hide it, so the tooltip goes instead.

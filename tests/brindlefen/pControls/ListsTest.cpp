@@ -343,15 +343,18 @@ TEST_F(Lists, AWideCellScrollsItsContent) {
 }
 
 TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsFarAsTheGrowthGoes) {
-  // A name a little wider than its column, lines a little taller than their row, and content far wider than its cell.
+  // A name a little wider than its column, lines a little taller than their row, and content far wider than its cell;
+  // the name keeps to its column beside the inset of a column that is aligned to the left.
   const auto lines = New<cControlBase>(Main(), {.width = 120});
   for (int line = 0; line < 6; ++line) ui::Centered(*lines, cTextF::TEXT_TYPE_MINI, "Сумма кредита:", line * 18, 120);
   const auto name = ui::CellText("Ночной двор");
   const auto wide = New<cControlBase>(Main(), {.width = 300, .height = 20});
   ASSERT_GT(name->Width(), 70);
   ASSERT_GT(lines->Height(), 100);
-  const auto grid = panel->Add<cGrid>(
-      {.titles = {"Фракция", "Суммы", "Всё"}, .cell = {.height = 100}, .columnsWidth = {70, 130, 200}});
+  const auto grid = panel->Add<cGrid>({.titles = {"Фракция", "Суммы", "Всё"},
+                                       .cell = {.height = 100},
+                                       .columnsWidth = {70, 130, 200},
+                                       .contentAlign = {Align::Left}});
   grid->ShowGrid();
   grid->SetContent({{name, lines, wide}});
   for (const auto& [content, cell] : grid->GetGridCells()[1]) {

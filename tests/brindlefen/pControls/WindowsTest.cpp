@@ -23,6 +23,11 @@ class Windows : public KitTest {
   }
 };
 
+class MobileWindows : public KitTest {
+ protected:
+  MobileWindows() : KitTest("AND") {}
+};
+
 }  // namespace
 
 TEST_F(Windows, AFrameFollowsItsTargetAndAControlNeverShrinks) {
@@ -153,11 +158,17 @@ TEST_F(Windows, ATooltipAvoidsTheEdgesAndEndsWithItsObject) {
   EXPECT_LT(tooltip->Width(), 60);
   client.Hover("lines");
   client.NotSee("lines");
-  // Too wide for either side of the point, it keeps to the screen.
-  const auto wide = New<cTooltip>(Main(), {.text = QString("wide ").repeated(100)});
-  wide->Show({600, 300});
+  // Too wide for either side of the point, it keeps to the screen, and clear of the pointer as it moves on the button.
+  const auto button = ui::TextButton(*panel, "Wide", 80, Unowned([] {}), {560, 400});
+  button->SetTooltip(QString("wide ").repeated(100));
+  for (const double across : {20, 30, 40}) {
+    client.Hover(button->StageBounds().TopLeft() + Point(across, 12));
+    client.See("wide wide");
+  }
+  const Ref<cTooltip> wide = button->GetToolTip();
   ASSERT_GT(wide->Width(), 600);
   EXPECT_EQ(wide->X(), 0);
+  button->Destroy();
 
   const auto label = ui::Label(*panel, "Spot", {200, 200});
   ui::Tooltip(Main(), *label, {.text = "Hint"});
@@ -196,6 +207,18 @@ TEST_F(Windows, ATooltipGoesWhenItsButtonIsPressedOrAWindowComesOverIt) {
   client.See("A hint that reaches to the right");
   openWindow("Over the hint", {560, 150});
   client.NotSee("A hint that reaches to the right");
+}
+
+TEST_F(MobileWindows, ATouchOnAButtonShowsItsTooltipUntilAWindowComesOverIt) {
+  int presses = 0;
+  ui::TextButton(*panel, "Ask", 80, Unowned([&presses] { ++presses; }), {300, 500})->SetTooltip("What the button does");
+  client.Click("Ask");
+  EXPECT_EQ(presses, 1);
+  client.See("What the button does");
+  const auto contents = New<cControlBase>(Main());
+  contents->ClipTo(400, 200);
+  Main().GetDialogSprite()->AddChild(New<cWindow>(Main(), {.contents = contents, .box = {.x = 250, .y = 350}}));
+  client.NotSee("What the button does");
 }
 
 TEST_F(Windows, ACaptionOfSeveralLinesMakesItsHeadTaller) {

@@ -94,6 +94,8 @@ void cTutorial::MakeTutorial() {
 }
 
 void cTutorial::AskToClose() {
+  // A second press brings the question that is open already to the front, rather than ask it twice.
+  if (const auto asked = closeQuestion_.Lock()) return asked->Raise();
   constexpr double WIDTH = 300;
   const auto panel = New<cControlBase>(main_, {.width = WIDTH, .height = 120});
   panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
@@ -118,6 +120,7 @@ void cTutorial::AskToClose() {
   ui::TextButton(*panel, _(this, "Закрыть"), 80, Weak(close), {WIDTH / 2 - 85, 92});
   ui::TextButton(*panel, _(this, "Отмена"), 80, dismiss, {WIDTH / 2 + 5, 92});
   ui::ShowCentered(main_, window);
+  closeQuestion_ = window;
 }
 
 int cTutorial::HeroLevel() const { return main_.Module<cHero>().GetHeroCommonInfo()["level"].Int(); }

@@ -5,6 +5,7 @@
 
 class cMain;
 class cTutorialPanel;
+class cWindow;
 
 // The adviser: chooses a tip by the hero's level and screen, and owns the panel that shows it.
 class cTutorial : public Object {
@@ -46,4 +47,5 @@ class cTutorial : public Object {
   std::vector<XmlNode> tutorsByLevel_;
   Value currentTutorId_;
   WeakRef<cTutorialPanel> panel_;
+  WeakRef<cWindow> closeQuestion_;
 };
