@@ -16,6 +16,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Window.h"
 #include "platform/net/Url.h"
+#include "platform/system/Memory.h"
 #include "platform/system/RealServices.h"
 
 namespace {
@@ -99,6 +100,7 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReturnLargeBlocksAtOnce();
   const Launch launch = ReadCommandLine(argc, argv);
   if (!HasDisplay()) Refuse("there is no display to open a window on");
   const QApplication application(argc, argv);

@@ -1,8 +1,14 @@
+#include <QByteArray>
 #include <QCoreApplication>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/display/Stage.h"
 #include "platform/system/Browser.h"
 #include "platform/system/FrameMeter.h"
+#include "platform/system/Memory.h"
 #include "platform/system/PageViewTracker.h"
 #include "platform/system/RealInstanceChannel.h"
 #include "tests/support/EventLoop.h"
@@ -15,6 +21,20 @@ TEST(Browser, OpensOnlyWebAddresses) {
     Browser::Open(address);
   }
   EXPECT_EQ(Fakes::Get().system.openedAddresses, QStringList{"HTTPS://site/a?b"});
+}
+
+TEST(Memory, GivesALargeBlockBackWhenItIsFreedEvenAfterALargerOne) {
+#if defined(__GLIBC__)
+  ReturnLargeBlocksAtOnce();
+  // Left to the C library, freeing the screen would raise its bound past the size of the window's picture.
+  QByteArray screen(16 << 20, '\0');
+  screen = {};
+  const std::size_t mapped = mallinfo2().hblkhd;
+  const QByteArray window(700 * 500 * 4, '\0');
+  EXPECT_GE(mallinfo2().hblkhd, mapped + window.size());
+#else
+  GTEST_SKIP() << "other C libraries keep no bound of their own";
+#endif
 }
 
 TEST(PageViewTracker, ReportsOnlyToAServiceThatIsSet) {
