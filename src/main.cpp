@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -116,6 +117,9 @@ int main(int argc, char** argv) {
   InstallRealServices(window, launch.system);
 
   const Ref<cMain> client = Stage::Get().AddChild(New<cMain>({.language = launch.language}));
+  QTimer memoryKeeper;
+  QObject::connect(&memoryKeeper, &QTimer::timeout, GiveBackFreedPages);
+  memoryKeeper.start(5000);
   const int status = QApplication::exec();
   client->Destroy();
   // Unfinished downloads and playing sounds take their temporary files with them.

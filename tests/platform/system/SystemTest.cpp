@@ -1,5 +1,9 @@
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -34,6 +38,26 @@ TEST(Memory, GivesALargeBlockBackWhenItIsFreedEvenAfterALargerOne) {
   EXPECT_GE(mallinfo2().hblkhd, mapped + window.size());
 #else
   GTEST_SKIP() << "other C libraries keep no bound of their own";
+#endif
+}
+
+TEST(Memory, GivesBackThePagesOfManySmallBlocksFreedTogether) {
+#if defined(__GLIBC__)
+  const auto resident = [] {
+    QFile statm("/proc/self/statm");
+    statm.open(QIODevice::ReadOnly);
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+  };
+  std::vector<QByteArray> window(40000, QByteArray(1000, '\0'));
+  for (QByteArray& block : window) block.detach();
+  // Still held above them, as the rest of the program would be.
+  const QByteArray held(1000, 'x');
+  window = {};
+  const long long before = resident();
+  GiveBackFreedPages();
+  EXPECT_LT(resident(), before - (20 << 20));
+#else
+  GTEST_SKIP() << "other C libraries hand pages back in their own way";
 #endif
 }
 
