@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Window.h"
 #include "platform/net/Url.h"
+#include "platform/system/Memory.h"
 #include "platform/system/RealServices.h"
 
 namespace {
@@ -99,6 +101,7 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReturnLargeBlocksAtOnce();
   const Launch launch = ReadCommandLine(argc, argv);
   if (!HasDisplay()) Refuse("there is no display to open a window on");
   const QApplication application(argc, argv);
@@ -114,6 +117,9 @@ int main(int argc, char** argv) {
   InstallRealServices(window, launch.system);
 
   const Ref<cMain> client = Stage::Get().AddChild(New<cMain>({.language = launch.language}));
+  QTimer memoryKeeper;
+  QObject::connect(&memoryKeeper, &QTimer::timeout, GiveBackFreedPages);
+  memoryKeeper.start(5000);
   const int status = QApplication::exec();
   client->Destroy();
   // Unfinished downloads and playing sounds take their temporary files with them.

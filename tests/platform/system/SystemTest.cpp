@@ -1,8 +1,18 @@
+#include <unistd.h>
+
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/display/Stage.h"
 #include "platform/system/Browser.h"
 #include "platform/system/FrameMeter.h"
+#include "platform/system/Memory.h"
 #include "platform/system/PageViewTracker.h"
 #include "platform/system/RealInstanceChannel.h"
 #include "tests/support/EventLoop.h"
@@ -15,6 +25,49 @@ TEST(Browser, OpensOnlyWebAddresses) {
     Browser::Open(address);
   }
   EXPECT_EQ(Fakes::Get().system.openedAddresses, QStringList{"HTTPS://site/a?b"});
+}
+
+#if defined(__GLIBC__)
+long long ResidentBytes() {
+  QFile statm("/proc/self/statm");
+  statm.open(QIODevice::ReadOnly);
+  return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+#endif
+
+TEST(Memory, GivesALargeBlockBackWhenItIsFreedEvenAfterALargerOne) {
+#if defined(__GLIBC__)
+  // In a process of its own, whose heap the tests before have left no free blocks in, which would be taken first.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ReturnLargeBlocksAtOnce();
+        // Left to the C library, freeing the screen would raise its bound past the size of the window's picture.
+        QByteArray screen(16 << 20, '\0');
+        screen = {};
+        const std::size_t mapped = mallinfo2().hblkhd;
+        const QByteArray window(700 * 500 * 4, '\0');
+        std::exit(mallinfo2().hblkhd >= mapped + window.size() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+#else
+  GTEST_SKIP() << "other C libraries keep no bound of their own";
+#endif
+}
+
+TEST(Memory, GivesBackThePagesOfManySmallBlocksFreedTogether) {
+#if defined(__GLIBC__)
+  std::vector<QByteArray> window(40000, QByteArray(1000, '\0'));
+  for (QByteArray& block : window) block.detach();
+  // Still held above them, as the rest of the program would be.
+  const QByteArray held(1000, 'x');
+  window = {};
+  const long long before = ResidentBytes();
+  GiveBackFreedPages();
+  EXPECT_LT(ResidentBytes(), before - (20 << 20));
+#else
+  GTEST_SKIP() << "other C libraries hand pages back in their own way";
+#endif
 }
 
 TEST(PageViewTracker, ReportsOnlyToAServiceThatIsSet) {
