@@ -51,7 +51,7 @@ shared_helpers=(
   # The battle module's codes, which the battlefield draws by and the demo battle answers in.
   "pGame/battlefield|pDemo pGame/battle/BattleCodes.h"
 )
-grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"brindlefen/(pGame/[^/"]+|pMap|pChat|pSocial|pDemo)/[^c/"][^/"]*"' \
+grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^/">]+|pMap|pChat|pSocial|pDemo)/[^c/">][^/">]*[">]' \
   src/brindlefen/pGame src/brindlefen/pMap src/brindlefen/pChat src/brindlefen/pSocial src/brindlefen/pDemo |
   awk -v shared="$(printf '%s\n' "${shared_helpers[@]}" | grep -v '^ *#')" '
     function area(path, parts) {
@@ -69,8 +69,8 @@ grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"brindlefen/(pGame/[^/"]
       file = substr($0, 1, index($0, ":") - 1)
       sub(/^src\/brindlefen\//, "", file)
       header = $0
-      sub(/^[^"]*"brindlefen\//, "", header)
-      sub(/".*/, "", header)
+      sub(/^[^"<]*["<]brindlefen\//, "", header)
+      sub(/[">].*/, "", header)
       from = area(file); to = area(header)
       if (from == to || to == "pGame/catalogue") next
       if (header in borrowers && from ~ ("^(" borrowers[header] ")$")) next

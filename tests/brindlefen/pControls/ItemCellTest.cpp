@@ -1,4 +1,5 @@
 #include "brindlefen/cMain.h"
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cTextF.h"
@@ -81,6 +82,19 @@ TEST_F(ItemCell, TakesModelsAndJewelsFromTheCatalogue) {
   EXPECT_TRUE(cells[1]->GetImage());
   client.See(Target::Picture("others/jewelry.png"), 1);
   client.See(Target::Picture("others/jewelry_empty.png"), 1);
+}
+
+// The catalogue knows an animated type by its id as a number and as a text; the cell of such a type waits for the
+// model and shows no picture.
+TEST_F(ItemCell, ShowsAnItemTypeAsItsModelOrItsPicture) {
+  for (const auto& [type, isModel] : std::vector<std::pair<Value, bool>>{
+           {ANIMATED_ITEM, true}, {QString::number(ANIMATED_ITEM), true}, {UNIQUE_HELM, false}, {"102", false}}) {
+    SCOPED_TRACE(type.ToJson().toStdString());
+    const auto cell = Main().GetDialogSprite()->AddChild(ui::ItemTypeCell(Main(), type, {}), 100, 300);
+    client.Settle();
+    EXPECT_EQ(!cell->GetImage(), isModel);
+    cell->Destroy();
+  }
 }
 
 TEST_F(ItemCell, FramesItsWholeTitleAlsoWhereItIsWiderThanTheCell) {

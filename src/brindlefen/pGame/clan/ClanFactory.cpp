@@ -38,8 +38,6 @@ Ref<cCommonItem> ItemCell(cMain& main, const Value& record, const QString& count
   return cell;
 }
 
-void ShowItemInfo(cMain& main, const Value& input) { main.GetData()->ShowItemInfo(input); }
-
 Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& workshop) {
   cMain& main = clan.GetMain();
   constexpr double COLUMN = WORKSHOP_WIDTH / 3;
@@ -57,7 +55,7 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
       ItemCell(main, hasRecipe ? recipe : Value::Record(),
                hasRecipe ? markup::Plain(workshop["r_d"]) + "/" + markup::Plain(workshop["r_dmax"]) : ""),
       10, top + 22);
-  if (hasRecipe) recipeCell->On(Event::RELEASE, clan.Weak([&main, recipe] { ShowItemInfo(main, recipe); }));
+  if (hasRecipe) recipeCell->On(Event::RELEASE, clan.Weak([&main, recipe] { main.GetData()->ShowItemInfo(recipe); }));
   const bool warns = hasRecipe || workshop["c"].Number() > 0;
   const QString change = _<cClan>("Изменить рецепт для цеха #%0?", {markup::Plain(workshop["sid"])}) +
                          (warns ? "<br>" + _<cClan>("Текущие рецепт и продукт будут удалены.") : QString());
@@ -74,7 +72,8 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
   const auto productCell = panel->AddChild(
       ItemCell(main, hasProduct ? product : Value::Record(), hasProduct ? cUtils::GetSeparatedText(stock) : ""), COLUMN,
       top + 22);
-  if (hasProduct) productCell->On(Event::RELEASE, clan.Weak([&main, product] { ShowItemInfo(main, product); }));
+  if (hasProduct)
+    productCell->On(Event::RELEASE, clan.Weak([&main, product] { main.GetData()->ShowItemInfo(product); }));
   const auto count = panel->Add<cNumericStepper>(
       {.box = {.x = COLUMN + CELL + 8, .y = top + 32, .width = 60}, .minValue = 1, .maxValue = stock, .value = 1});
   const QString productName = markup::Plain(NameOf("item", workshop["p_tid"]));
@@ -180,7 +179,7 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
                Value input = entry.Copy();
                input.Set("liveTime", left);
                input.Set("art", {{"d", entry["d"]}, {"dmax", entry["dmax"]}});
-               ShowItemInfo(main, input);
+               main.GetData()->ShowItemInfo(input);
              })});
   chooser.contents->AddChild(chooser.grid, 0, gridTop + 30);
   ui::Scroll(*chooser.contents, chooser.grid, 4 * (CELL + GAP));
@@ -222,7 +221,7 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
                                                    .indentY = GAP,
                                                    .inRow = 3,
                                                    .ctrlClick = clan.Weak([&main](const Value& entry, Event&) {
-                                                     ShowItemInfo(main, {{"tid", entry["tid"]}});
+                                                     main.GetData()->ShowItemInfo({{"tid", entry["tid"]}});
                                                    })});
       contents->AddChild(grid, 0, y + 30);
       if (data["r"].Size() > 30) ui::Scroll(*contents, grid, 10 * (CELL + GAP));

@@ -43,8 +43,7 @@ Ref<cControlBase> cGameData::CreateHeroInfoSprite(const Value& input) {
                main_.Module<cHeroData>().CommandGetData(input);
              } else if (input["id"] == 0 && unitType.Exists() && withCtrl) {
                event.Stop();
-               main_.GetData()->ShowUnitInfo(
-                   {{"unit", {{"id", unitType}, {"count", input["l"]}}}, {"adds", Value::Record()}});
+               ShowUnitInfo({{"unit", {{"id", unitType}, {"count", input["l"]}}}, {"adds", Value::Record()}});
              }
            }));
   return line;

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 
 namespace lobby {
 
@@ -25,12 +26,6 @@ void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBas
   ui::ShowCentered(main, ui::Framed(body, {MARGIN, MARGIN + CAPTION_HEAD},
                                     {.shadow = true, .isModal = true, .isDraggable = true}, caption));
 }
-
-}  // namespace lobby
-
-#include "brindlefen/pGame/catalogue/cGameData.h"
-
-namespace lobby {
 
 Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at) {
   constexpr double GAP = 5;
