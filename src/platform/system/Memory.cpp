@@ -1,20 +1,20 @@
 #include "platform/system/Memory.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstddef>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
 
-// The C library's own first bound: a picture of 180 × 180 pixels and up.
+// The C library's own first bound: a picture larger than 181 × 181 pixels.
 constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
 // Less is not worth the system calls, nor the faults when the pages are taken again.
 constexpr std::size_t FREED_BYTES_WORTH_GIVING = 4 << 20;
 
 }  // namespace
+#endif
 
 void ReturnLargeBlocksAtOnce() {
 #if defined(__GLIBC__)
