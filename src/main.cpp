@@ -2,13 +2,13 @@
 #include <QCommandLineParser>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 
 #include "brindlefen/Settings.h"
 #include "brindlefen/cMain.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/PerRun.h"
@@ -117,10 +117,10 @@ int main(int argc, char** argv) {
   InstallRealServices(window, launch.system);
 
   const Ref<cMain> client = Stage::Get().AddChild(New<cMain>({.language = launch.language}));
-  QTimer memoryKeeper;
-  QObject::connect(&memoryKeeper, &QTimer::timeout, GiveBackFreedPages);
-  memoryKeeper.start(5000);
+  Timer memoryKeeper;
+  memoryKeeper.Start(5000, GiveBackFreedPages);
   const int status = QApplication::exec();
+  memoryKeeper.Stop();
   client->Destroy();
   // Unfinished downloads and playing sounds take their temporary files with them.
   EndRun();

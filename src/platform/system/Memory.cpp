@@ -1,20 +1,29 @@
 #include "platform/system/Memory.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QByteArray>
 #include <algorithm>
 #include <cstddef>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include "platform/storage/Files.h"
 
 namespace {
 
-// The C library's own first bound: a picture of 180 × 180 pixels and up.
+// The C library's own first bound: a picture larger than 181 × 181 pixels.
 constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
 // Less is not worth the system calls, nor the faults when the pages are taken again.
 constexpr std::size_t FREED_BYTES_WORTH_GIVING = 4 << 20;
 
+std::size_t ResidentBytes() {
+  const QByteArray pageCounts = files::Read("/proc/self/statm").value_or(QByteArray());
+  return pageCounts.split(' ').value(1).toULongLong() * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 }  // namespace
+#endif
 
 void ReturnLargeBlocksAtOnce() {
 #if defined(__GLIBC__)
@@ -25,14 +34,20 @@ void ReturnLargeBlocksAtOnce() {
 
 void GiveBackFreedPages() {
 #if defined(__GLIBC__)
-  // Free blocks whose pages have gone back still count as free, until they are taken again.
-  static std::size_t given = 0;
+  // Free blocks whose pages have gone back still count as free, and a window that opens and closes between two calls
+  // takes those pages again and frees them unseen: then only the resident size shows that there is more to give.
+  static std::size_t freeAfter = 0;
+  static std::size_t residentAfter = 0;
   const std::size_t free = mallinfo2().fordblks;
-  if (free < given + FREED_BYTES_WORTH_GIVING) {
-    given = std::min(given, free);
+  const std::size_t resident = ResidentBytes();
+  freeAfter = std::min(freeAfter, free);
+  residentAfter = std::min(residentAfter, resident);
+  if (free < FREED_BYTES_WORTH_GIVING ||
+      (free < freeAfter + FREED_BYTES_WORTH_GIVING && resident < residentAfter + FREED_BYTES_WORTH_GIVING)) {
     return;
   }
   malloc_trim(0);
-  given = mallinfo2().fordblks;
+  freeAfter = mallinfo2().fordblks;
+  residentAfter = ResidentBytes();
 #endif
 }

@@ -57,14 +57,18 @@ TEST(Memory, GivesALargeBlockBackWhenItIsFreedEvenAfterALargerOne) {
 
 TEST(Memory, GivesBackThePagesOfManySmallBlocksFreedTogether) {
 #if defined(__GLIBC__)
-  std::vector<QByteArray> window(40000, QByteArray(1000, '\0'));
-  for (QByteArray& block : window) block.detach();
-  // Still held above them, as the rest of the program would be.
-  const QByteArray held(1000, 'x');
-  window = {};
-  const long long before = ResidentBytes();
-  GiveBackFreedPages();
-  EXPECT_LT(ResidentBytes(), before - (20 << 20));
+  // The second window takes the pages that were given back after the first, and closes before the next call.
+  std::vector<QByteArray> held;
+  for (int window = 0; window < 2; ++window) {
+    std::vector<QByteArray> blocks(40000, QByteArray(1000, '\0'));
+    for (QByteArray& block : blocks) block.detach();
+    // Still held above them, as the rest of the program would be.
+    held.emplace_back(1000, 'x');
+    blocks = {};
+    const long long before = ResidentBytes();
+    GiveBackFreedPages();
+    EXPECT_LT(ResidentBytes(), before - (20 << 20)) << "window " << window;
+  }
 #else
   GTEST_SKIP() << "other C libraries hand pages back in their own way";
 #endif
