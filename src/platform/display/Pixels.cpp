@@ -1,6 +1,7 @@
 #include "platform/display/Pixels.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/base/Numbers.h"
 
@@ -69,7 +70,9 @@ QImage BlankImage(QSize size) {
 bool IsOpaque(const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
     const auto* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
+    // The pixels of a row all have every bit of alpha set when what they have in common does; a loop without a
+    // branch in it goes through many pixels at once.
+    if (qAlpha(std::accumulate(row, row + image.width(), ~QRgb(0), std::bit_and<>())) != 255) return false;
   }
   return true;
 }
