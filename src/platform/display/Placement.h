@@ -41,6 +41,7 @@ struct KeptPixels {
   Quality quality;
   QImage image;
   bool isOpaque;
+  QRect clear;  // of the image, which blending leaves as it is below
 };
 
 // A filtered node is painted on a surface of its own, with its origin at (0, 0), so moving it changes nothing there.

@@ -215,7 +215,8 @@ const KeptPixels* TreePainter::Keep(Node& node) const {
     PaintContentThrough(node, painter, matrix.Then(Matrix::Translation(origin.x(), origin.y())), quality_);
     painter.end();
     const bool isOpaque = IsOpaque(image);
-    placed.kept.reset(new KeptPixels{matrix, quality_, std::move(image), isOpaque});
+    const QRect clear = isOpaque ? QRect() : ClearMiddle(image);
+    placed.kept.reset(new KeptPixels{matrix, quality_, std::move(image), isOpaque, clear});
   }
   return placed.kept.get();
 }
@@ -223,7 +224,7 @@ const KeptPixels* TreePainter::Keep(Node& node) const {
 void TreePainter::PaintContent(Node& node) {
   const Placement& placed = node.placed;
   const QRect& box = placed.contentBox;
-  if (const KeptPixels* kept = Keep(node)) return Blend(kept->image, box.topLeft(), kept->isOpaque);
+  if (const KeptPixels* kept = Keep(node)) return Blend(*kept, box.topLeft());
 
   painter_.save();
   painter_.setClipRect((box & area_).translated(-corner_));
@@ -235,6 +236,23 @@ void TreePainter::Blend(const StillPixels& still, bool isOpaque) {
   const QRect part = still.box & area_;
   const QImage& image = isOpaque && painter_.opacity() == 1 ? AsOpaque(still.image) : still.image;
   painter_.drawImage(part.topLeft() - corner_, image, part.translated(-still.box.topLeft()));
+}
+
+void TreePainter::Blend(const KeptPixels& kept, QPoint at) {
+  if (kept.clear.isEmpty()) return Blend(kept.image, at, kept.isOpaque);
+  // Only the frame around the clear middle has anything to blend.
+  const QRect area = QRect(at, kept.image.size()) & area_;
+  const QRect clear = kept.clear.translated(at);
+  const QRect parts[] = {
+      {area.topLeft(), QPoint(area.right(), clear.top() - 1)},
+      {QPoint(area.left(), clear.bottom() + 1), area.bottomRight()},
+      {QPoint(area.left(), clear.top()), QPoint(clear.left() - 1, clear.bottom())},
+      {QPoint(clear.right() + 1, clear.top()), QPoint(area.right(), clear.bottom())},
+  };
+  for (const QRect& part : parts) {
+    const QRect shown = part & area;
+    if (!shown.isEmpty()) painter_.drawImage(shown.topLeft() - corner_, kept.image, shown.translated(-at));
+  }
 }
 
 void TreePainter::Blend(const QImage& image, QPoint at, bool isOpaque) {

@@ -37,6 +37,7 @@ class TreePainter {
   const KeptPixels* Keep(Node& node) const;
   void PaintContent(Node& node);
   void Blend(const QImage& image, QPoint at, bool isOpaque = false);
+  void Blend(const KeptPixels& kept, QPoint at);
   // The part of the picture within the area.
   void Blend(const StillPixels& still, bool isOpaque = false);
   Matrix ToImage(const Matrix& toSurface) const;

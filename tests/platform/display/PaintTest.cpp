@@ -6,6 +6,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Pixels.h"
 #include "platform/display/StageState.h"
 #include "platform/text/TextField.h"
 #include "tests/platform/display/Boxes.h"
@@ -416,6 +417,46 @@ TEST(Paint, TilesLeaveNoSeamAtAnyScale) {
   for (int x = 0; x < 210; x += 10) Stage::Get().AddChild(New<Bitmap>(tile), x, 0);
   const Picture picture = Stage::Get().Render();
   EXPECT_TRUE(picture.Image() == Picture(274, 14, WHITE).Image());
+}
+
+// A frame blends nothing within its clear middle, and what it leaves there, faded or not, patched or painted afresh, is
+// what blending all of it would give.
+TEST(Paint, AFrameWithAClearMiddleBlendsAsAWhole) {
+  Picture skin(30, 24);
+  skin.Fill({0, 0, 30, 24}, 0x80FF0000);
+  skin.Fill({3, 3, 24, 18}, 0);
+  skin.Fill({3, 3, 6, 5}, 0xFF00FF00);  // a corner that reaches into the middle
+  skin.SetPixel(26, 20, 0x40FFFFFF);
+  EXPECT_EQ(display::ClearMiddle(skin.Image()), QRect(9, 3, 17, 18));
+
+  Stage& stage = Stage::Get();
+  stage.SetViewSize(60, 50, 1);
+  Picture ground(60, 50, 0xFF203040);
+  for (int i = 0; i < 60; ++i) ground.SetPixel(i, (i * 7) % 50, 0xFF000000 | (i * 0x030507));
+  stage.AddChild(New<Bitmap>(ground));
+  const auto frame = stage.AddChild(New<NineSlice>(skin, Rect(10, 10, 10, 4)), 12, 9);
+  frame->Resize(30, 24);
+  const auto label = stage.AddChild(New<Container>());
+  for (const double alpha : {1.0, 0.5}) {
+    frame->SetAlpha(alpha);
+    label->SetVisible(false);
+    QImage expected = ground.Image().copy();
+    QPainter painter(&expected);
+    painter.setOpacity(alpha);
+    painter.drawImage(12, 9, skin.Image());
+    painter.end();
+    ASSERT_TRUE(stage.Render().Cut({0, 0, 60, 50}).Image() == expected) << alpha;
+
+    label->SetVisible(true);
+    const Point places[] = {{20, 18}, {13, 10}, {34, 27}, {8, 20}, {25, 30}};
+    for (const Point place : places) {
+      label->Draw().Clear();
+      label->Draw().AddRect({0, 0, 6, 4}, Fill::Solid(0xFFCC00, 0.7));
+      label->MoveTo(place);
+      const QImage patched = stage.Render().Image();
+      ASSERT_TRUE(patched == PaintAfresh(1, {60, 50})) << alpha << " at " << place.x << ", " << place.y;
+    }
+  }
 }
 
 TEST(Paint, ANineSliceKeepsItsCorners) {
