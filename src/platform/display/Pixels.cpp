@@ -80,6 +80,7 @@ bool IsOpaque(const QImage& image) {
 namespace {
 
 bool IsClearPixel(QRgb pixel) { return pixel == 0; }
+bool IsOpaquePixel(QRgb pixel) { return qAlpha(pixel) == 255; }
 
 template <bool (*IS_WANTED)(QRgb)>
 bool IsAll(const QImage& image, const QRect& part) {
@@ -119,6 +120,7 @@ QRect MiddleWhereAll(const QImage& image) {
 }  // namespace
 
 QRect ClearMiddle(const QImage& image) { return MiddleWhereAll<IsClearPixel>(image); }
+QRect OpaqueMiddle(const QImage& image) { return MiddleWhereAll<IsOpaquePixel>(image); }
 
 bool IsOpaqueOrClear(const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {

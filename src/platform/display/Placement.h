@@ -52,6 +52,7 @@ struct Layer {
   QRect box;
   QRect stale;  // where the image is out of date
   QImage image;
+  QRect opaque;  // of the image, which hides all that lies below
 };
 
 // A subtree painted alone as one picture, for as long as nothing in it changes. It serves as it is when the subtree is

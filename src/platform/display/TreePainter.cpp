@@ -112,7 +112,8 @@ void TreePainter::PaintLayer(Node& node) {
   const Layer& layer = *node.placed.layer;
   if (Area(layer.box) <= MAX_KEPT_PIXELS) {
     RefreshLayer(node);
-    return Blend(layer.image, layer.origin + layer.box.topLeft());
+    const QPoint at = layer.origin + layer.box.topLeft();
+    return Blend(layer.image, at, layer.opaque.translated(at).contains(area_));
   }
   // The still pictures lie on the view, not on the layer's surface.
   const std::optional<long> frame = std::exchange(frame_, std::nullopt);
@@ -139,6 +140,7 @@ void TreePainter::RefreshLayer(Node& node) const {
   if (stale != layer.box && KeepsOpaquePixels(node.filters)) {
     QImage fresh = BlankImage(stale.size());
     TreePainter(fresh, stale.topLeft(), quality_).PaintClipped(node);
+    // The patch is opaque all over, so that what was opaque stays so.
     if (IsOpaque(fresh)) return patch(fresh, stale.topLeft());
   }
 
@@ -148,9 +150,24 @@ void TreePainter::RefreshLayer(Node& node) const {
   ApplyFilters(fresh, node.filters, quality_.scale);
   if (source == layer.box) {
     layer.image = std::move(fresh);
+    layer.opaque = OpaqueMiddle(layer.image);
     return;
   }
   patch(fresh, source.topLeft());
+  // Finding it again would cost more than what it saves below a window whose middle changes in such ways.
+  if (source.intersects(layer.opaque.translated(layer.box.topLeft()))) layer.opaque = {};
+}
+
+bool TreePainter::Hides(Node& node) const {
+  if (node.colors != ColorTransform() || !node.placed.box.contains(area_)) return false;
+  if (const Layer* layer = node.placed.layer.get()) {
+    if (Area(layer->box) > MAX_KEPT_PIXELS) return false;
+    RefreshLayer(node);
+    return layer->opaque.translated(layer->origin + layer->box.topLeft()).contains(area_);
+  }
+  if (node.bitmap || !node.filters.empty()) return false;
+  if (node.clip && !(IsUpright(node.placed.matrix) && node.placed.clipBox.contains(area_))) return false;
+  return std::ranges::any_of(node.children, [this](Node* child) { return Hides(*child); });
 }
 
 void TreePainter::PaintClipped(Node& node) {
@@ -178,8 +195,12 @@ void TreePainter::PaintThroughTurnedClip(Node& node) {
 
 void TreePainter::PaintBody(Node& node) {
   if (node.bitmap) return PaintBitmap(node);
-  if (node.placed.contentBox.intersects(area_)) PaintContent(node);
-  for (Node* child : node.children) Paint(*child);
+  // Nothing below a child that hides the whole area shows.
+  const auto hiding =
+      std::ranges::find_if(node.children.rbegin(), node.children.rend(), [this](Node* child) { return Hides(*child); });
+  if (hiding == node.children.rend() && node.placed.contentBox.intersects(area_)) PaintContent(node);
+  const auto first = hiding == node.children.rend() ? node.children.begin() : std::prev(hiding.base());
+  for (auto child = first; child != node.children.end(); ++child) Paint(**child);
 }
 
 void TreePainter::PaintBitmap(const Node& node) {

@@ -29,6 +29,8 @@ class TreePainter {
   void PaintAsGroup(Node& node);
   void PaintLayer(Node& node);
   void RefreshLayer(Node& node) const;
+  // Whether the node, or a layer in it brought up to date, covers the whole area with opaque pixels.
+  bool Hides(Node& node) const;
   void PaintClipped(Node& node);
   void PaintThroughTurnedClip(Node& node);
   void PaintBody(Node& node);

@@ -217,6 +217,38 @@ TEST(Paint, AChangeWithinAFilteredBodyLooksAsIfPaintedAfresh) {
   }
 }
 
+// A change within the opaque middle of a shadowed window repaints nothing that the window hides, and looks as if
+// painted afresh, also once the window is faded and what lies below shows through.
+TEST(Paint, WhatAWindowHidesIsNotPaintedAgain) {
+  Stage& stage = Stage::Get();
+  stage.SetViewSize(160, 120, 1);
+  AddBox(stage, "paper", {0, 0, 160, 120}, 0x336699);
+  const auto below = stage.AddChild(New<CountedSquare>(), 50, 50);
+  const auto dialogs = stage.AddChild(New<Container>());
+  dialogs->SetClip(Rect(0, 0, 160, 120));
+  const auto window = AddBox(*dialogs, "window", {20, 20, 100, 80}, 0x404040);
+  window->SetFilters({ShadowFilter{}});
+  const auto label = AddBox(*window, "label", {30, 30, 20, 10}, 0xFFCC00);
+  PaintAfresh(1);
+  for (const double alpha : {1.0, 0.5}) {
+    window->SetAlpha(alpha);
+    stage.Render();
+    const int paintings = below->paintings;
+    for (const Point place : {Point(32, 31), Point(40, 44), Point(34, 28)}) {
+      label->MoveTo(place);
+      const QImage patched = stage.Render().Image();
+      ASSERT_TRUE(patched == PaintAfresh(1)) << alpha << " at " << place.x << ", " << place.y;
+    }
+    label->MoveTo({30, 30});
+    stage.Render();
+    const int more = below->paintings;
+    label->MoveTo({31, 30});
+    stage.Render();
+    EXPECT_EQ(below->paintings - more, alpha == 1 ? 0 : 1) << alpha;
+    EXPECT_GT(more, paintings);  // by painting afresh
+  }
+}
+
 // A ground painted as one, with a flake that falls over it and damages a little of it in each frame.
 struct StillGround {
   Ref<Container> ground = Stage::Get().AddChild(New<Container>());
