@@ -79,48 +79,39 @@ bool IsOpaque(const QImage& image) {
 
 namespace {
 
-bool IsClearPixel(QRgb pixel) { return pixel == 0; }
-bool IsOpaquePixel(QRgb pixel) { return qAlpha(pixel) == 255; }
-
-template <bool (*IS_WANTED)(QRgb)>
-bool IsAll(const QImage& image, const QRect& part) {
-  for (int y = part.top(); y <= part.bottom(); ++y) {
-    const auto* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    if (!std::all_of(row + part.left(), row + part.right() + 1, IS_WANTED)) return false;
-  }
-  return true;
+// Whether the pixels from `first` to `last` of a row have what `test` asks of the bits that they all have, or that any
+// of them has: a loop without a branch in it goes through many pixels at once.
+template <typename Test>
+bool IsAll(const QImage& image, int y, int first, int last, Test test) {
+  const auto* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+  return test(std::accumulate(row + first, row + last + 1, ~QRgb(0), std::bit_and<>()),
+              std::accumulate(row + first, row + last + 1, QRgb(0), std::bit_or<>()));
 }
 
-// The run of such pixels through the middle along one side, widened across the other side for as long as it holds.
-template <bool (*IS_WANTED)(QRgb)>
-QRect RunAbout(const QImage& image, QPoint middle, bool isAcross) {
-  const auto line = [isAcross](int along, int first, int last) {
-    return isAcross ? QRect(QPoint(first, along), QPoint(last, along))
-                    : QRect(QPoint(along, first), QPoint(along, last));
-  };
-  const int length = isAcross ? image.width() : image.height(), breadth = isAcross ? image.height() : image.width();
-  const int at = isAcross ? middle.y() : middle.x(), from = isAcross ? middle.x() : middle.y();
-  int first = from, last = from;
-  while (first > 0 && IsAll<IS_WANTED>(image, line(at, first - 1, first - 1))) --first;
-  while (last + 1 < length && IsAll<IS_WANTED>(image, line(at, last + 1, last + 1))) ++last;
-  int low = at, high = at;
-  while (low > 0 && IsAll<IS_WANTED>(image, line(low - 1, first, last))) --low;
-  while (high + 1 < breadth && IsAll<IS_WANTED>(image, line(high + 1, first, last))) ++high;
-  return line(low, first, last) | line(high, first, last);
-}
-
-template <bool (*IS_WANTED)(QRgb)>
-QRect MiddleWhereAll(const QImage& image) {
-  const QPoint middle(image.width() / 2, image.height() / 2);
-  if (image.isNull() || !IsAll<IS_WANTED>(image, {middle, QSize(1, 1)})) return {};
-  const QRect across = RunAbout<IS_WANTED>(image, middle, true), down = RunAbout<IS_WANTED>(image, middle, false);
-  return Area(across) >= Area(down) ? across : down;
+// The run of such pixels along the middle row, widened up and down for as long as every row of it holds.
+template <typename Test>
+QRect MiddleWhereAll(const QImage& image, Test test) {
+  if (image.isNull()) return {};
+  const int middle = image.height() / 2;
+  int first = image.width() / 2, last = first;
+  if (!IsAll(image, middle, first, last, test)) return {};
+  while (first > 0 && IsAll(image, middle, first - 1, first - 1, test)) --first;
+  while (last + 1 < image.width() && IsAll(image, middle, last + 1, last + 1, test)) ++last;
+  int top = middle, bottom = middle;
+  while (top > 0 && IsAll(image, top - 1, first, last, test)) --top;
+  while (bottom + 1 < image.height() && IsAll(image, bottom + 1, first, last, test)) ++bottom;
+  return {QPoint(first, top), QPoint(last, bottom)};
 }
 
 }  // namespace
 
-QRect ClearMiddle(const QImage& image) { return MiddleWhereAll<IsClearPixel>(image); }
-QRect OpaqueMiddle(const QImage& image) { return MiddleWhereAll<IsOpaquePixel>(image); }
+QRect ClearMiddle(const QImage& image) {
+  return MiddleWhereAll(image, [](QRgb, QRgb any) { return any == 0; });
+}
+
+QRect OpaqueMiddle(const QImage& image) {
+  return MiddleWhereAll(image, [](QRgb all, QRgb) { return qAlpha(all) == 255; });
+}
 
 bool IsOpaqueOrClear(const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {

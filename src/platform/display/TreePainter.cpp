@@ -113,7 +113,7 @@ void TreePainter::PaintLayer(Node& node) {
   if (Area(layer.box) <= MAX_KEPT_PIXELS) {
     RefreshLayer(node);
     const QPoint at = layer.origin + layer.box.topLeft();
-    return Blend(layer.image, at, layer.opaque.translated(at).contains(area_));
+    return Blend(layer.image, at, layer.opaque && layer.opaque->translated(at).contains(area_));
   }
   // The still pictures lie on the view, not on the layer's surface.
   const std::optional<long> frame = std::exchange(frame_, std::nullopt);
@@ -150,20 +150,23 @@ void TreePainter::RefreshLayer(Node& node) const {
   ApplyFilters(fresh, node.filters, quality_.scale);
   if (source == layer.box) {
     layer.image = std::move(fresh);
-    layer.opaque = OpaqueMiddle(layer.image);
+    layer.opaque.reset();
+    layer.isAsked = false;
     return;
   }
   patch(fresh, source.topLeft());
   // Finding it again would cost more than what it saves below a window whose middle changes in such ways.
-  if (source.intersects(layer.opaque.translated(layer.box.topLeft()))) layer.opaque = {};
+  if (layer.opaque && source.intersects(layer.opaque->translated(layer.box.topLeft()))) layer.opaque = QRect();
 }
 
 bool TreePainter::Hides(Node& node) const {
   if (node.colors != ColorTransform() || !node.placed.box.contains(area_)) return false;
-  if (const Layer* layer = node.placed.layer.get()) {
+  if (Layer* layer = node.placed.layer.get()) {
     if (Area(layer->box) > MAX_KEPT_PIXELS) return false;
     RefreshLayer(node);
-    return layer->opaque.translated(layer->origin + layer->box.topLeft()).contains(area_);
+    if (!layer->opaque && !std::exchange(layer->isAsked, true)) return false;
+    if (!layer->opaque) layer->opaque = OpaqueMiddle(layer->image);
+    return layer->opaque->translated(layer->origin + layer->box.topLeft()).contains(area_);
   }
   if (node.bitmap || !node.filters.empty()) return false;
   if (node.clip && !(IsUpright(node.placed.matrix) && node.placed.clipBox.contains(area_))) return false;
@@ -224,7 +227,7 @@ void TreePainter::PaintBitmap(const Node& node) {
   painter_.resetTransform();
 }
 
-const KeptPixels* TreePainter::Keep(Node& node) const {
+KeptPixels* TreePainter::Keep(Node& node) const {
   Placement& placed = node.placed;
   const QRect& box = placed.contentBox;
   const Matrix matrix = WithoutTranslation(placed.matrix);
@@ -236,8 +239,8 @@ const KeptPixels* TreePainter::Keep(Node& node) const {
     PaintContentThrough(node, painter, matrix.Then(Matrix::Translation(origin.x(), origin.y())), quality_);
     painter.end();
     const bool isOpaque = IsOpaque(image);
-    const QRect clear = isOpaque ? QRect() : ClearMiddle(image);
-    placed.kept.reset(new KeptPixels{matrix, quality_, std::move(image), isOpaque, clear});
+    placed.kept.reset(
+        new KeptPixels{.matrix = matrix, .quality = quality_, .image = std::move(image), .isOpaque = isOpaque});
   }
   return placed.kept.get();
 }
@@ -245,7 +248,7 @@ const KeptPixels* TreePainter::Keep(Node& node) const {
 void TreePainter::PaintContent(Node& node) {
   const Placement& placed = node.placed;
   const QRect& box = placed.contentBox;
-  if (const KeptPixels* kept = Keep(node)) return Blend(*kept, box.topLeft());
+  if (KeptPixels* kept = Keep(node)) return Blend(*kept, box.topLeft());
 
   painter_.save();
   painter_.setClipRect((box & area_).translated(-corner_));
@@ -259,11 +262,12 @@ void TreePainter::Blend(const StillPixels& still, bool isOpaque) {
   painter_.drawImage(part.topLeft() - corner_, image, part.translated(-still.box.topLeft()));
 }
 
-void TreePainter::Blend(const KeptPixels& kept, QPoint at) {
-  if (kept.clear.isEmpty()) return Blend(kept.image, at, kept.isOpaque);
+void TreePainter::Blend(KeptPixels& kept, QPoint at) {
+  if (!kept.clear && !kept.isOpaque && std::exchange(kept.isBlended, true)) kept.clear = ClearMiddle(kept.image);
+  if (!kept.clear || kept.clear->isEmpty()) return Blend(kept.image, at, kept.isOpaque);
   // Only the frame around the clear middle has anything to blend.
   const QRect area = QRect(at, kept.image.size()) & area_;
-  const QRect clear = kept.clear.translated(at);
+  const QRect clear = kept.clear->translated(at);
   const QRect parts[] = {
       {area.topLeft(), QPoint(area.right(), clear.top() - 1)},
       {QPoint(area.left(), clear.bottom() + 1), area.bottomRight()},

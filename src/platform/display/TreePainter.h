@@ -36,10 +36,10 @@ class TreePainter {
   void PaintBody(Node& node);
   void PaintBitmap(const Node& node);
   // The node's content as a picture, made once for its matrix, when it is one to keep.
-  const KeptPixels* Keep(Node& node) const;
+  KeptPixels* Keep(Node& node) const;
   void PaintContent(Node& node);
   void Blend(const QImage& image, QPoint at, bool isOpaque = false);
-  void Blend(const KeptPixels& kept, QPoint at);
+  void Blend(KeptPixels& kept, QPoint at);
   // The part of the picture within the area.
   void Blend(const StillPixels& still, bool isOpaque = false);
   Matrix ToImage(const Matrix& toSurface) const;

@@ -459,7 +459,7 @@ TEST(Paint, AFrameWithAClearMiddleBlendsAsAWhole) {
   skin.Fill({3, 3, 24, 18}, 0);
   skin.Fill({3, 3, 6, 5}, 0xFF00FF00);  // a corner that reaches into the middle
   skin.SetPixel(26, 20, 0x40FFFFFF);
-  EXPECT_EQ(display::ClearMiddle(skin.Image()), QRect(9, 3, 17, 18));
+  EXPECT_EQ(display::ClearMiddle(skin.Image()), QRect(3, 8, 24, 12));
 
   Stage& stage = Stage::Get();
   stage.SetViewSize(60, 50, 1);
