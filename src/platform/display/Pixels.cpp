@@ -1,6 +1,7 @@
 #include "platform/display/Pixels.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/base/Numbers.h"
 
@@ -69,9 +70,47 @@ QImage BlankImage(QSize size) {
 bool IsOpaque(const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
     const auto* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
+    // The pixels of a row all have every bit of alpha set when what they have in common does; a loop without a
+    // branch in it goes through many pixels at once.
+    if (qAlpha(std::accumulate(row, row + image.width(), ~QRgb(0), std::bit_and<>())) != 255) return false;
   }
   return true;
+}
+
+namespace {
+
+// Whether the pixels from `first` to `last` of a row have what `test` asks of the bits that they all have, or that any
+// of them has: a loop without a branch in it goes through many pixels at once.
+template <typename Test>
+bool IsAll(const QImage& image, int y, int first, int last, Test test) {
+  const auto* const row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+  return test(std::accumulate(row + first, row + last + 1, ~QRgb(0), std::bit_and<>()),
+              std::accumulate(row + first, row + last + 1, QRgb(0), std::bit_or<>()));
+}
+
+// The run of such pixels along the middle row, widened up and down for as long as every row of it holds.
+template <typename Test>
+QRect MiddleWhereAll(const QImage& image, Test test) {
+  if (image.isNull()) return {};
+  const int middle = image.height() / 2;
+  int first = image.width() / 2, last = first;
+  if (!IsAll(image, middle, first, last, test)) return {};
+  while (first > 0 && IsAll(image, middle, first - 1, first - 1, test)) --first;
+  while (last + 1 < image.width() && IsAll(image, middle, last + 1, last + 1, test)) ++last;
+  int top = middle, bottom = middle;
+  while (top > 0 && IsAll(image, top - 1, first, last, test)) --top;
+  while (bottom + 1 < image.height() && IsAll(image, bottom + 1, first, last, test)) ++bottom;
+  return {QPoint(first, top), QPoint(last, bottom)};
+}
+
+}  // namespace
+
+QRect ClearMiddle(const QImage& image) {
+  return MiddleWhereAll(image, [](QRgb, QRgb any) { return any == 0; });
+}
+
+QRect OpaqueMiddle(const QImage& image) {
+  return MiddleWhereAll(image, [](QRgb all, QRgb) { return qAlpha(all) == 255; });
 }
 
 bool IsOpaqueOrClear(const QImage& image) {

@@ -37,5 +37,10 @@ QImage BlankImage(QSize size);
 bool IsOpaque(const QImage& image);
 // Every pixel either covers what lies below it or leaves it be, so that blending the image changes no pixel's shade.
 bool IsOpaqueOrClear(const QImage& image);
+// A large rectangle of clear pixels about the middle of the image, such as the inside of a frame; empty when the middle
+// pixel is not clear.
+QRect ClearMiddle(const QImage& image);
+// The same of opaque pixels, such as the body of a window.
+QRect OpaqueMiddle(const QImage& image);
 
 }  // namespace display

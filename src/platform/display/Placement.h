@@ -41,6 +41,10 @@ struct KeptPixels {
   Quality quality;
   QImage image;
   bool isOpaque;
+  // Of the image, which blending leaves as it is below; looked for once it is blended again, and so likely to be
+  // blended often.
+  std::optional<QRect> clear;
+  bool isBlended = false;
 };
 
 // A filtered node is painted on a surface of its own, with its origin at (0, 0), so moving it changes nothing there.
@@ -51,6 +55,9 @@ struct Layer {
   QRect box;
   QRect stale;  // where the image is out of date
   QImage image;
+  // Of the image, which hides all that lies below; looked for once the layer is asked again whether it hides anything.
+  std::optional<QRect> opaque;
+  bool isAsked = false;
 };
 
 // A subtree painted alone as one picture, for as long as nothing in it changes. It serves as it is when the subtree is

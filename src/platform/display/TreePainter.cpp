@@ -112,7 +112,8 @@ void TreePainter::PaintLayer(Node& node) {
   const Layer& layer = *node.placed.layer;
   if (Area(layer.box) <= MAX_KEPT_PIXELS) {
     RefreshLayer(node);
-    return Blend(layer.image, layer.origin + layer.box.topLeft());
+    const QPoint at = layer.origin + layer.box.topLeft();
+    return Blend(layer.image, at, layer.opaque && layer.opaque->translated(at).contains(area_));
   }
   // The still pictures lie on the view, not on the layer's surface.
   const std::optional<long> frame = std::exchange(frame_, std::nullopt);
@@ -139,6 +140,7 @@ void TreePainter::RefreshLayer(Node& node) const {
   if (stale != layer.box && KeepsOpaquePixels(node.filters)) {
     QImage fresh = BlankImage(stale.size());
     TreePainter(fresh, stale.topLeft(), quality_).PaintClipped(node);
+    // The patch is opaque all over, so that what was opaque stays so.
     if (IsOpaque(fresh)) return patch(fresh, stale.topLeft());
   }
 
@@ -148,9 +150,27 @@ void TreePainter::RefreshLayer(Node& node) const {
   ApplyFilters(fresh, node.filters, quality_.scale);
   if (source == layer.box) {
     layer.image = std::move(fresh);
+    layer.opaque.reset();
+    layer.isAsked = false;
     return;
   }
   patch(fresh, source.topLeft());
+  // Finding it again would cost more than what it saves below a window whose middle changes in such ways.
+  if (layer.opaque && source.intersects(layer.opaque->translated(layer.box.topLeft()))) layer.opaque = QRect();
+}
+
+bool TreePainter::Hides(Node& node) const {
+  if (node.colors != ColorTransform() || !node.placed.box.contains(area_)) return false;
+  if (Layer* layer = node.placed.layer.get()) {
+    if (Area(layer->box) > MAX_KEPT_PIXELS) return false;
+    RefreshLayer(node);
+    if (!layer->opaque && !std::exchange(layer->isAsked, true)) return false;
+    if (!layer->opaque) layer->opaque = OpaqueMiddle(layer->image);
+    return layer->opaque->translated(layer->origin + layer->box.topLeft()).contains(area_);
+  }
+  if (node.bitmap || !node.filters.empty()) return false;
+  if (node.clip && !(IsUpright(node.placed.matrix) && node.placed.clipBox.contains(area_))) return false;
+  return std::ranges::any_of(node.children, [this](Node* child) { return Hides(*child); });
 }
 
 void TreePainter::PaintClipped(Node& node) {
@@ -178,8 +198,12 @@ void TreePainter::PaintThroughTurnedClip(Node& node) {
 
 void TreePainter::PaintBody(Node& node) {
   if (node.bitmap) return PaintBitmap(node);
-  if (node.placed.contentBox.intersects(area_)) PaintContent(node);
-  for (Node* child : node.children) Paint(*child);
+  // Nothing below a child that hides the whole area shows.
+  const auto hiding =
+      std::ranges::find_if(node.children.rbegin(), node.children.rend(), [this](Node* child) { return Hides(*child); });
+  if (hiding == node.children.rend() && node.placed.contentBox.intersects(area_)) PaintContent(node);
+  const auto first = hiding == node.children.rend() ? node.children.begin() : std::prev(hiding.base());
+  for (auto child = first; child != node.children.end(); ++child) Paint(**child);
 }
 
 void TreePainter::PaintBitmap(const Node& node) {
@@ -203,7 +227,7 @@ void TreePainter::PaintBitmap(const Node& node) {
   painter_.resetTransform();
 }
 
-const KeptPixels* TreePainter::Keep(Node& node) const {
+KeptPixels* TreePainter::Keep(Node& node) const {
   Placement& placed = node.placed;
   const QRect& box = placed.contentBox;
   const Matrix matrix = WithoutTranslation(placed.matrix);
@@ -215,7 +239,8 @@ const KeptPixels* TreePainter::Keep(Node& node) const {
     PaintContentThrough(node, painter, matrix.Then(Matrix::Translation(origin.x(), origin.y())), quality_);
     painter.end();
     const bool isOpaque = IsOpaque(image);
-    placed.kept.reset(new KeptPixels{matrix, quality_, std::move(image), isOpaque});
+    placed.kept.reset(
+        new KeptPixels{.matrix = matrix, .quality = quality_, .image = std::move(image), .isOpaque = isOpaque});
   }
   return placed.kept.get();
 }
@@ -223,7 +248,7 @@ const KeptPixels* TreePainter::Keep(Node& node) const {
 void TreePainter::PaintContent(Node& node) {
   const Placement& placed = node.placed;
   const QRect& box = placed.contentBox;
-  if (const KeptPixels* kept = Keep(node)) return Blend(kept->image, box.topLeft(), kept->isOpaque);
+  if (KeptPixels* kept = Keep(node)) return Blend(*kept, box.topLeft());
 
   painter_.save();
   painter_.setClipRect((box & area_).translated(-corner_));
@@ -235,6 +260,24 @@ void TreePainter::Blend(const StillPixels& still, bool isOpaque) {
   const QRect part = still.box & area_;
   const QImage& image = isOpaque && painter_.opacity() == 1 ? AsOpaque(still.image) : still.image;
   painter_.drawImage(part.topLeft() - corner_, image, part.translated(-still.box.topLeft()));
+}
+
+void TreePainter::Blend(KeptPixels& kept, QPoint at) {
+  if (!kept.clear && !kept.isOpaque && std::exchange(kept.isBlended, true)) kept.clear = ClearMiddle(kept.image);
+  if (!kept.clear || kept.clear->isEmpty()) return Blend(kept.image, at, kept.isOpaque);
+  // Only the frame around the clear middle has anything to blend.
+  const QRect area = QRect(at, kept.image.size()) & area_;
+  const QRect clear = kept.clear->translated(at);
+  const QRect parts[] = {
+      {area.topLeft(), QPoint(area.right(), clear.top() - 1)},
+      {QPoint(area.left(), clear.bottom() + 1), area.bottomRight()},
+      {QPoint(area.left(), clear.top()), QPoint(clear.left() - 1, clear.bottom())},
+      {QPoint(clear.right() + 1, clear.top()), QPoint(area.right(), clear.bottom())},
+  };
+  for (const QRect& part : parts) {
+    const QRect shown = part & area;
+    if (!shown.isEmpty()) painter_.drawImage(shown.topLeft() - corner_, kept.image, shown.translated(-at));
+  }
 }
 
 void TreePainter::Blend(const QImage& image, QPoint at, bool isOpaque) {

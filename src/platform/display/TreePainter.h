@@ -29,14 +29,17 @@ class TreePainter {
   void PaintAsGroup(Node& node);
   void PaintLayer(Node& node);
   void RefreshLayer(Node& node) const;
+  // Whether the node, or a layer in it brought up to date, covers the whole area with opaque pixels.
+  bool Hides(Node& node) const;
   void PaintClipped(Node& node);
   void PaintThroughTurnedClip(Node& node);
   void PaintBody(Node& node);
   void PaintBitmap(const Node& node);
   // The node's content as a picture, made once for its matrix, when it is one to keep.
-  const KeptPixels* Keep(Node& node) const;
+  KeptPixels* Keep(Node& node) const;
   void PaintContent(Node& node);
   void Blend(const QImage& image, QPoint at, bool isOpaque = false);
+  void Blend(KeptPixels& kept, QPoint at);
   // The part of the picture within the area.
   void Blend(const StillPixels& still, bool isOpaque = false);
   Matrix ToImage(const Matrix& toSurface) const;

@@ -6,6 +6,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Pixels.h"
 #include "platform/display/StageState.h"
 #include "platform/text/TextField.h"
 #include "tests/platform/display/Boxes.h"
@@ -216,6 +217,38 @@ TEST(Paint, AChangeWithinAFilteredBodyLooksAsIfPaintedAfresh) {
   }
 }
 
+// A change within the opaque middle of a shadowed window repaints nothing that the window hides, and looks as if
+// painted afresh, also once the window is faded and what lies below shows through.
+TEST(Paint, WhatAWindowHidesIsNotPaintedAgain) {
+  Stage& stage = Stage::Get();
+  stage.SetViewSize(160, 120, 1);
+  AddBox(stage, "paper", {0, 0, 160, 120}, 0x336699);
+  const auto below = stage.AddChild(New<CountedSquare>(), 50, 50);
+  const auto dialogs = stage.AddChild(New<Container>());
+  dialogs->SetClip(Rect(0, 0, 160, 120));
+  const auto window = AddBox(*dialogs, "window", {20, 20, 100, 80}, 0x404040);
+  window->SetFilters({ShadowFilter{}});
+  const auto label = AddBox(*window, "label", {30, 30, 20, 10}, 0xFFCC00);
+  PaintAfresh(1);
+  for (const double alpha : {1.0, 0.5}) {
+    window->SetAlpha(alpha);
+    stage.Render();
+    const int paintings = below->paintings;
+    for (const Point place : {Point(32, 31), Point(40, 44), Point(34, 28)}) {
+      label->MoveTo(place);
+      const QImage patched = stage.Render().Image();
+      ASSERT_TRUE(patched == PaintAfresh(1)) << alpha << " at " << place.x << ", " << place.y;
+    }
+    label->MoveTo({30, 30});
+    stage.Render();
+    const int more = below->paintings;
+    label->MoveTo({31, 30});
+    stage.Render();
+    EXPECT_EQ(below->paintings - more, alpha == 1 ? 0 : 1) << alpha;
+    EXPECT_GT(more, paintings);  // by painting afresh
+  }
+}
+
 // A ground painted as one, with a flake that falls over it and damages a little of it in each frame.
 struct StillGround {
   Ref<Container> ground = Stage::Get().AddChild(New<Container>());
@@ -416,6 +449,46 @@ TEST(Paint, TilesLeaveNoSeamAtAnyScale) {
   for (int x = 0; x < 210; x += 10) Stage::Get().AddChild(New<Bitmap>(tile), x, 0);
   const Picture picture = Stage::Get().Render();
   EXPECT_TRUE(picture.Image() == Picture(274, 14, WHITE).Image());
+}
+
+// A frame blends nothing within its clear middle, and what it leaves there, faded or not, patched or painted afresh, is
+// what blending all of it would give.
+TEST(Paint, AFrameWithAClearMiddleBlendsAsAWhole) {
+  Picture skin(30, 24);
+  skin.Fill({0, 0, 30, 24}, 0x80FF0000);
+  skin.Fill({3, 3, 24, 18}, 0);
+  skin.Fill({3, 3, 6, 5}, 0xFF00FF00);  // a corner that reaches into the middle
+  skin.SetPixel(26, 20, 0x40FFFFFF);
+  EXPECT_EQ(display::ClearMiddle(skin.Image()), QRect(3, 8, 24, 12));
+
+  Stage& stage = Stage::Get();
+  stage.SetViewSize(60, 50, 1);
+  Picture ground(60, 50, 0xFF203040);
+  for (int i = 0; i < 60; ++i) ground.SetPixel(i, (i * 7) % 50, 0xFF000000 | (i * 0x030507));
+  stage.AddChild(New<Bitmap>(ground));
+  const auto frame = stage.AddChild(New<NineSlice>(skin, Rect(10, 10, 10, 4)), 12, 9);
+  frame->Resize(30, 24);
+  const auto label = stage.AddChild(New<Container>());
+  for (const double alpha : {1.0, 0.5}) {
+    frame->SetAlpha(alpha);
+    label->SetVisible(false);
+    QImage expected = ground.Image().copy();
+    QPainter painter(&expected);
+    painter.setOpacity(alpha);
+    painter.drawImage(12, 9, skin.Image());
+    painter.end();
+    ASSERT_TRUE(stage.Render().Cut({0, 0, 60, 50}).Image() == expected) << alpha;
+
+    label->SetVisible(true);
+    const Point places[] = {{20, 18}, {13, 10}, {34, 27}, {8, 20}, {25, 30}};
+    for (const Point place : places) {
+      label->Draw().Clear();
+      label->Draw().AddRect({0, 0, 6, 4}, Fill::Solid(0xFFCC00, 0.7));
+      label->MoveTo(place);
+      const QImage patched = stage.Render().Image();
+      ASSERT_TRUE(patched == PaintAfresh(1, {60, 50})) << alpha << " at " << place.x << ", " << place.y;
+    }
+  }
 }
 
 TEST(Paint, ANineSliceKeepsItsCorners) {
