@@ -101,7 +101,6 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ReturnLargeBlocksAtOnce();
   const Launch launch = ReadCommandLine(argc, argv);
   if (!HasDisplay()) Refuse("there is no display to open a window on");
   const QApplication application(argc, argv);

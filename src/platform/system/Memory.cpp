@@ -12,8 +12,6 @@
 
 namespace {
 
-// The C library's own first bound: a picture larger than 181 × 181 pixels.
-constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
 // Less is not worth the system calls, nor the faults when the pages are taken again.
 constexpr std::size_t FREED_BYTES_WORTH_GIVING = 4 << 20;
 
@@ -24,13 +22,6 @@ std::size_t ResidentBytes() {
 
 }  // namespace
 #endif
-
-void ReturnLargeBlocksAtOnce() {
-#if defined(__GLIBC__)
-  // A bound that is set stays fixed.
-  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
-#endif
-}
 
 void GiveBackFreedPages() {
 #if defined(__GLIBC__)

@@ -5,10 +5,6 @@
 #include <QFile>
 #include <vector>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "platform/display/Stage.h"
 #include "platform/system/Browser.h"
 #include "platform/system/FrameMeter.h"
@@ -34,26 +30,6 @@ long long ResidentBytes() {
   return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 #endif
-
-TEST(Memory, GivesALargeBlockBackWhenItIsFreedEvenAfterALargerOne) {
-#if defined(__GLIBC__)
-  // In a process of its own, whose heap the tests before have left no free blocks in, which would be taken first.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        ReturnLargeBlocksAtOnce();
-        // Left to the C library, freeing the screen would raise its bound past the size of the window's picture.
-        QByteArray screen(16 << 20, '\0');
-        screen = {};
-        const std::size_t mapped = mallinfo2().hblkhd;
-        const QByteArray window(700 * 500 * 4, '\0');
-        std::exit(mallinfo2().hblkhd >= mapped + window.size() ? 0 : 1);
-      },
-      testing::ExitedWithCode(0), "");
-#else
-  GTEST_SKIP() << "other C libraries keep no bound of their own";
-#endif
-}
 
 TEST(Memory, GivesBackThePagesOfManySmallBlocksFreedTogether) {
 #if defined(__GLIBC__)
