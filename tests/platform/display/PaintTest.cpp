@@ -28,10 +28,12 @@ class CountedSquare : public DisplayObject {
   }
 };
 
-// Changes a tree at random. `wildness` is the share of its numbers that are absurd.
+// Changes a tree at random. `wildness` is the share of its numbers that are absurd; with `hasWindows` it also grows
+// opaque windows with shadows or glows and frames with clear middles.
 class Shuffler {
  public:
-  Shuffler(unsigned seed, double wildness) : random_(seed), wildness_(wildness) {}
+  Shuffler(unsigned seed, double wildness, bool hasWindows = false)
+      : random_(seed), wildness_(wildness), hasWindows_(hasWindows) {}
 
   void Change() {
     if (objects_.size() < 12) return Grow();
@@ -97,7 +99,31 @@ class Shuffler {
     return container ? container : &Stage::Get();
   }
 
+  // A frame of a few pixels about a clear middle, its corners reaching into it now and then.
+  Picture Frame() {
+    const int width = 8 + Below(30), height = 8 + Below(30);
+    Picture picture(width, height, random_() | 0x20000000);
+    picture.Fill({2, 2, width - 4, height - 4}, 0);
+    if (Below(2)) picture.Fill({2, 2, Below(6), Below(6)}, random_());
+    return picture;
+  }
+
+  Ref<DisplayObject> Window() {
+    const auto window = New<Container>();
+    window->Draw().AddRect(Area(), Fill::Solid(random_() & 0xFFFFFF));
+    const Filter filters[] = {ShadowFilter{.distance = Number(0, 6), .angle = Number(0, 360), .quality = 2},
+                              GlowFilter{.blurX = Number(0, 9), .strength = Number(0, 4), .inner = Below(2) == 0}};
+    window->SetFilters({filters[Below(std::size(filters))]});
+    return window;
+  }
+
   void Grow() {
+    if (hasWindows_ && Below(3) == 0) {
+      objects_.push_back(Below(2) ? Window() : New<NineSlice>(Frame(), Rect(3, 3, 2, 2)));
+      if (const auto slices = objects_.back().As<NineSlice>()) slices->Resize(Number(8, 60), Number(8, 60));
+      objects_.back()->MoveTo(Spot());
+      return Place(objects_.back());
+    }
     const Ref<DisplayObject> kinds[] = {New<Container>(),
                                         New<Container>(),
                                         New<Container>(),
@@ -161,6 +187,7 @@ class Shuffler {
 
   std::mt19937 random_;
   double wildness_;
+  bool hasWindows_;
   std::vector<Ref<DisplayObject>> objects_;
 };
 
@@ -173,17 +200,20 @@ QImage PaintAfresh(double pixelRatio, Point size = {160, 120}) {
 }
 
 TEST(Paint, RepaintingWhatChangedEqualsRepaintingEverything) {
-  for (const unsigned seed : {1, 2, 3, 4, 5, 6, 7, 8, 86}) {
-    const double pixelRatio = std::array{1.0, 1.0, 2.0, 1.3}[seed % 4];
-    Stage::Get().RemoveChildren();
-    QImage patched = PaintAfresh(pixelRatio);
-    Shuffler shuffler(seed, 0);
-    for (int round = 0; round < 60; ++round) {
-      for (int change = 0; change < 6; ++change) {
-        shuffler.Change();
-        if (change % 3 != 0 && Stage::Get().NeedsRender()) patched = Stage::Get().Render().Image();
+  for (const bool hasWindows : {false, true}) {
+    for (const unsigned seed : {1, 2, 3, 4, 5, 6, 7, 8, 86}) {
+      const double pixelRatio = std::array{1.0, 1.0, 2.0, 1.3}[seed % 4];
+      Stage::Get().RemoveChildren();
+      QImage patched = PaintAfresh(pixelRatio);
+      Shuffler shuffler(seed, 0, hasWindows);
+      for (int round = 0; round < 60; ++round) {
+        for (int change = 0; change < 6; ++change) {
+          shuffler.Change();
+          if (change % 3 != 0 && Stage::Get().NeedsRender()) patched = Stage::Get().Render().Image();
+        }
+        ASSERT_TRUE(patched == PaintAfresh(pixelRatio))
+            << "seed " << seed << (hasWindows ? " with windows" : "") << ", round " << round;
       }
-      ASSERT_TRUE(patched == PaintAfresh(pixelRatio)) << "seed " << seed << ", round " << round;
     }
   }
 }
@@ -246,6 +276,70 @@ TEST(Paint, WhatAWindowHidesIsNotPaintedAgain) {
     stage.Render();
     EXPECT_EQ(below->paintings - more, alpha == 1 ? 0 : 1) << alpha;
     EXPECT_GT(more, paintings);  // by painting afresh
+  }
+}
+
+// What lies below a window shows again where the window stops hiding it after its opaque middle was found: where a
+// filter makes a change in that middle translucent, where the window grew and was painted afresh, and outside the
+// turned clip of what holds the window.
+TEST(Paint, WhatAWindowNoLongerHidesIsPaintedAgain) {
+  ColorMatrixFilter lessAlphaWhereRed;
+  lessAlphaWhereRed.matrix[15] = -1;
+  struct Case {
+    const char* name;
+    Filter filter;
+    Point below;
+    std::function<void(Container& dialogs, Container& window)> change;
+  };
+  const Case cases[] = {
+      {"a translucent patch",
+       lessAlphaWhereRed,
+       {80, 50},
+       [](Container&, Container& window) {
+         AddBox(window, "label", {10, 20, 40, 40}, 0xFF0000);
+       }},
+      {"a grown window",
+       ShadowFilter{},
+       {20, 50},
+       [](Container&, Container& window) {
+         AddBox(window, "label", {-50, 60, 10, 10}, 0x80FFCC00);
+       }},
+      {"a turned clip",
+       ShadowFilter{},
+       {45, 15},
+       [](Container& dialogs, Container& window) {
+         window.MoveTo({-90, -90});
+         window.SetScale(3, 3);
+         dialogs.SetClip(Rect(0, 0, 60, 60));
+         dialogs.SetRotation(45);
+       }},
+  };
+  for (const Case& each : cases) {
+    Stage& stage = Stage::Get();
+    stage.RemoveChildren();
+    stage.SetViewSize(160, 120, 1);
+    AddBox(stage, "paper", {0, 0, 160, 120}, 0x336699);
+    const auto below = stage.AddChild(New<CountedSquare>(), each.below.x, each.below.y);
+    const auto hidden = stage.AddChild(New<CountedSquare>(), 120, 85);
+    const auto dialogs = stage.AddChild(New<Container>(), 80, 10);
+    const auto window = AddBox(*dialogs, "window", {-20, 10, 80, 80}, 0x004040);
+    window->SetFilters({each.filter});
+    PaintAfresh(1);
+    // Asked twice, the window finds its middle.
+    for (const Point place : {Point(121, 85), Point(121, 86)}) {
+      hidden->MoveTo(place);
+      stage.Render();
+    }
+    const int paintings = hidden->paintings;
+    hidden->MoveTo({120, 85});
+    stage.Render();
+    ASSERT_EQ(hidden->paintings, paintings) << each.name;
+    each.change(*dialogs, *window);
+    ASSERT_TRUE(stage.Render().Image() == PaintAfresh(1)) << each.name;
+    for (const Point place : {Point(1, 0), Point(2, 1), Point(0, 1)}) {
+      below->MoveTo(each.below + place);
+      ASSERT_TRUE(stage.Render().Image() == PaintAfresh(1)) << each.name;
+    }
   }
 }
 
