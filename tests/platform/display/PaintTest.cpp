@@ -335,10 +335,13 @@ TEST(Paint, WhatAWindowNoLongerHidesIsPaintedAgain) {
     stage.Render();
     ASSERT_EQ(hidden->paintings, paintings) << each.name;
     each.change(*dialogs, *window);
-    ASSERT_TRUE(stage.Render().Image() == PaintAfresh(1)) << each.name;
+    // The patched picture is taken before the fresh paint replaces it.
+    const QImage patched = stage.Render().Image();
+    ASSERT_TRUE(patched == PaintAfresh(1)) << each.name;
     for (const Point place : {Point(1, 0), Point(2, 1), Point(0, 1)}) {
       below->MoveTo(each.below + place);
-      ASSERT_TRUE(stage.Render().Image() == PaintAfresh(1)) << each.name;
+      const QImage moved = stage.Render().Image();
+      ASSERT_TRUE(moved == PaintAfresh(1)) << each.name;
     }
   }
 }
