@@ -23,7 +23,16 @@ TEST(Browser, OpensOnlyWebAddresses) {
   EXPECT_EQ(Fakes::Get().system.openedAddresses, QStringList{"HTTPS://site/a?b"});
 }
 
-#if defined(__GLIBC__)
+// The address sanitizer brings an allocator of its own, which keeps freed blocks back to find their later use.
+#if defined(__SANITIZE_ADDRESS__)
+#define HAS_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HAS_OWN_ALLOCATOR 1
+#endif
+#endif
+
+#if defined(__GLIBC__) && !defined(HAS_OWN_ALLOCATOR)
 long long ResidentBytes() {
   QFile statm("/proc/self/statm");
   statm.open(QIODevice::ReadOnly);
@@ -32,7 +41,9 @@ long long ResidentBytes() {
 #endif
 
 TEST(Memory, GivesBackThePagesOfManySmallBlocksFreedTogether) {
-#if defined(__GLIBC__)
+#if defined(HAS_OWN_ALLOCATOR)
+  GTEST_SKIP() << "the sanitizer's allocator keeps what is freed";
+#elif defined(__GLIBC__)
   // The second window takes the pages that were given back after the first, and closes before the next call.
   std::vector<QByteArray> held;
   for (int window = 0; window < 2; ++window) {
