@@ -35,9 +35,9 @@ c2s_require_encryption = false
 allow_unencrypted_plain_auth = true
 consider_bosh_secure = true
 http_paths = { bosh = "/bosh" }
-VirtualHost "localhost"
+VirtualHost "127.0.0.1"
 VirtualHost "elsewhere.test"
-Component "conference.localhost" "muc"
+Component "conference.127.0.0.1" "muc"
   muc_room_locking = false
 )";
 
@@ -53,7 +53,7 @@ class Prosody {
       clientPort = c2s.serverPort();
     }
     for (const char* account :
-         {"localhost/accounts/knight", "localhost/accounts/game", "elsewhere%2etest/accounts/game"}) {
+         {"127%2e0%2e0%2e1/accounts/knight", "127%2e0%2e0%2e1/accounts/game", "elsewhere%2etest/accounts/game"}) {
       files::Write(folder_.filePath(account) + ".dat", "return { password = '@sid@word@' };");
     }
     const QString configuration = folder_.filePath("prosody.cfg.lua");
@@ -109,7 +109,7 @@ class Peer {
     PushReply(Value::List({{{"m", "cache"}, {"a", word}}}).ToJson(), extension);
   }
   void PushReply(const QString& json, const QString& extension = {}) {
-    Say("<message to='knight@localhost/qv_clients'>" + extension + "<json>" + EscapeHtml(json) +
+    Say("<message to='knight@127.0.0.1/qv_clients'>" + extension + "<json>" + EscapeHtml(json) +
             "</json></message><iq type='get' id='2'><wait xmlns='x'/></iq>",
         "</iq>");
   }
@@ -130,7 +130,7 @@ class PushChannel : public ClientTest {
 
   void Connect(const QString& password) {
     ASSERT_TRUE(RunEventsUntil([this] { return server.IsListening(); }));
-    Main().GetGate()->SetBOSHParams({{"server", "localhost"},
+    Main().GetGate()->SetBOSHParams({{"server", "127.0.0.1"},
                                      {"port", server.httpPort},
                                      {"path", "bosh"},
                                      {"user", "knight"},
@@ -176,7 +176,7 @@ TEST_F(PushChannel, OnlyTheGamesOwnPushesReachTheModules) {
   Connect("word");
   ASSERT_TRUE(AwaitJoin());
   Peer(server, "elsewhere.test").Push("forged");
-  Peer(server, "localhost").Push("genuine");
+  Peer(server, "127.0.0.1").Push("genuine");
   EXPECT_TRUE(Await([this] { return client.Sees("genuine"); }));
   client.NotSee("forged");
 }
@@ -184,8 +184,8 @@ TEST_F(PushChannel, OnlyTheGamesOwnPushesReachTheModules) {
 TEST_F(PushChannel, HeldBackMessagesAndFailedStanzasArePassedOver) {
   Connect("word");
   ASSERT_TRUE(AwaitJoin());
-  Peer game(server, "localhost");
-  game.Say("<message to='knight@localhost/qv_clients' type='error'><error type='cancel'><gone/></error></message>", "");
+  Peer game(server, "127.0.0.1");
+  game.Say("<message to='knight@127.0.0.1/qv_clients' type='error'><error type='cancel'><gone/></error></message>", "");
   game.Push("stale", "<delay xmlns='urn:xmpp:delay' stamp='2020-01-01T00:00:00Z'>Offline Storage</delay>");
   game.Push("history", "<delay xmlns='urn:xmpp:delay' stamp='2020-01-01T00:00:00Z'/>");
   EXPECT_TRUE(Await([this] { return client.Sees("history"); }));
@@ -200,7 +200,7 @@ TEST_F(PushChannel, TheChatStopsPollingOnceTheGlobalRoomIsJoined) {
   client.Sent("c", "G");
   Connect("word");
   ASSERT_TRUE(AwaitJoin());
-  Peer(server, "localhost").PushReply(R"([{"m": "c", "a": "a", "p": [{"m": 3, "p": {"ch": 1, "msg": "pushed"}}]}])");
+  Peer(server, "127.0.0.1").PushReply(R"([{"m": "c", "a": "a", "p": [{"m": 3, "p": {"ch": 1, "msg": "pushed"}}]}])");
   EXPECT_TRUE(Await([this] { return client.Sees("pushed"); }));
   client.Wait(11'000);
   client.NotSent("c", "G");
@@ -223,18 +223,18 @@ TEST_F(PushChannel, OnlyAnAdministratorReadsTheNotesOnTheConnection) {
 TEST_F(PushChannel, AnInvitationIsFollowed) {
   Connect("word");
   ASSERT_TRUE(AwaitJoin());
-  Peer game(server, "localhost");
-  game.Say("<presence to='clan5@conference.localhost/game'><x xmlns='http://jabber.org/protocol/muc'/></presence>",
+  Peer game(server, "127.0.0.1");
+  game.Say("<presence to='clan5@conference.127.0.0.1/game'><x xmlns='http://jabber.org/protocol/muc'/></presence>",
            "<subject");
   game.Say(
-      "<message to='clan5@conference.localhost'><x xmlns='http://jabber.org/protocol/muc#user'><invite "
-      "to='knight@localhost/qv_clients'/></x></message>",
+      "<message to='clan5@conference.127.0.0.1'><x xmlns='http://jabber.org/protocol/muc#user'><invite "
+      "to='knight@127.0.0.1/qv_clients'/></x></message>",
       "");
   const auto isJoin = [](const FakeHttp::Exchange& each) {
     return each.request.body && each.request.body->contains("clan5@");
   };
   ASSERT_TRUE(Await([&] { return std::ranges::any_of(Fakes::Get().http.sent, isJoin); }));
-  game.Say("", "clan5@conference.localhost/knight");
+  game.Say("", "clan5@conference.127.0.0.1/knight");
 }
 
 TEST_F(PushChannel, ALostServerIsTriedAsOftenAsConfiguredWhileTheChatPolls) {
