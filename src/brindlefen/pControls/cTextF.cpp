@@ -74,6 +74,13 @@ void cTextF::KeepGrowthWithin(double width) {
   if (grows_ && TextWidth() + 2 * GUTTER > width) ApplyFormat({.size = *DefaultFormat().size - MOBILE_GROWTH});
 }
 
+void cTextF::FitWithin(double width) {
+  const auto passes = [this, width] { return TextWidth() + 2 * GUTTER > width; };
+  double size = *DefaultFormat().size;
+  if (grows_ && passes()) ApplyFormat({.size = size -= MOBILE_GROWTH});
+  for (const double least = size - MOST_NARROWING; passes() && size > least;) ApplyFormat({.size = --size});
+}
+
 void cTextF::TearDown() {
   // The reference to a field that is being destroyed is empty already.
   if (isHolding_ && !currentHoldingField() && HasFocus()) {

@@ -404,6 +404,28 @@ TEST_F(MobileLists, ListRowsKeepTheirDesktopSizeOnlyWhereTheLargerTextWouldPassT
   EXPECT_EQ(FieldsShowing(narrow), 2);
 }
 
+TEST_F(Lists, AListRowThatPassesItsRowIsShownSmallerUntilItFitsAndOneThatFitsKeepsItsSize) {
+  const QString wide = "King of the Hill #3 (22:43 14.11.2023)", narrow = "Hall";
+  const auto widthAt = [](const QString& text, double size) {
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .size = size})->TextWidth();
+  };
+  // A few pixels short of the long text, and far more than a text at the least size needs.
+  const double room = widthAt(wide, 12) + 2 * TextField::GUTTER - 4;
+  const QString absurd = wide + wide;
+  const Value items =
+      Value::List({{{"id", 1}, {"value", wide}}, {{"id", 2}, {"value", narrow}}, {{"id", 3}, {"value", absurd}}});
+  const auto area =
+      panel->Add<cScrollArea>({.box = {.width = room + 5 + 16, .height = 100}, .items = items, .textSize = 12});
+  for (const int row : {0, 1}) client.Click(row == 0 ? wide : narrow);
+  for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) {
+    const QString text = scenario::TextShownBy(*field);
+    if (text == wide) EXPECT_LE(field->TextWidth() + 2 * TextField::GUTTER, room) << "again after it was chosen";
+    if (text == narrow) EXPECT_EQ(field->TextWidth(), widthAt(narrow, 12));
+    if (text == absurd) EXPECT_EQ(field->TextWidth(), widthAt(absurd, 12 - cTextF::MOST_NARROWING));
+  }
+  EXPECT_EQ(area->GetId(), 2);
+}
+
 TEST_F(Lists, APagerShowsAWindowOfPages) {
   const auto pager = panel->Add<cPager>({.box = {.width = 400},
                                          .totalElements = 100,
