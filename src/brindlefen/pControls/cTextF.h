@@ -53,6 +53,8 @@ class cTextF : public TextField {
   // The same, and a text that passes the width even so is shown a point smaller at a time, by up to MOST_NARROWING
   // points, until it fits; what fits keeps its size.
   void FitWithin(double width);
+  // The field's bounds with the text at the size that it has elsewhere.
+  Rect UngrownBounds() const;
   void Discard() override { Destroy(); }
 
  protected:
@@ -61,4 +63,5 @@ class cTextF : public TextField {
  private:
   bool isHolding_ = false;
   bool grows_ = false;
+  bool isGrowthKept_ = false;  // shown at the size of elsewhere since KeepGrowthWithin
 };
