@@ -9,6 +9,8 @@ constexpr const char* LANGUAGES[] = {"ru", "en"};
 constexpr const char* DESCRIPTOR_FILES[] = {"objects", "units",  "buildings", "items", "battleobjects",
                                             "effects", "spells", "map",       "sounds"};
 constexpr const char* CLASS_FILE_SUFFIX = ".cpp";
+// Its interface texts ship with the client as well: the start can show them before it has read the translations.
+constexpr auto START_AREA = "data/base";
 
 QByteArray Document(const QString& root, const QString& children) {
   return QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1>\n%2</%1>\n").arg(root, children).toUtf8();
@@ -143,13 +145,15 @@ Tree Assembly::Content() const {
 Tree Assembly::Assets() const {
   Tree files;
   for (const Piece& piece : OfKind(Piece::ASSET)) files[piece.key] = piece.bytes;
+  files["locales/ru.xml"] = InterfaceTexts(OfKind(Piece::RUSSIAN, START_AREA));
+  files["locales/en.xml"] = InterfaceTexts(OfKind(Piece::TRANSLATION, START_AREA));
   return files;
 }
 
-QList<Piece> Assembly::OfKind(Piece::Kind kind) const {
+QList<Piece> Assembly::OfKind(Piece::Kind kind, const QString& area) const {
   QList<Piece> pieces;
   for (const auto& [name, entry] : named_) {
-    if (entry.piece.kind == kind) pieces.append(entry.piece);
+    if (entry.piece.kind == kind && (area.isEmpty() || entry.area == area)) pieces.append(entry.piece);
   }
   return pieces;
 }

@@ -20,7 +20,8 @@ class Assembly {
     Piece piece;
   };
 
-  QList<Piece> OfKind(Piece::Kind kind) const;
+  // Of every area when none is named.
+  QList<Piece> OfKind(Piece::Kind kind, const QString& area = {}) const;
 
   std::map<QString, Entry> named_;
   Tree records_;

@@ -100,8 +100,11 @@ void cStartUp::LoadBackground(Callback<> next) {
   cFileLoader::Load("app:/assets/main.jpg", {.onSuccess = show, .onError = skip});
 }
 
+// From here on the language is known, and what the start shows before the translations are loaded is in it.
 void cStartUp::OpenOptions(Callback<> next) {
   main_.Log(cGameOptions::Init());
+  const QString language = main_.language.isEmpty() ? StoredLanguage() : main_.language;
+  ReadOwnTranslation(language == cLocalizer::LANG_TYPE_EN ? cLocalizer::LANG_TYPE_EN : cLocalizer::LANG_TYPE_RU);
   next();
 }
 
@@ -136,8 +139,10 @@ void cStartUp::InstallArchive(Callback<> next) { local_content::InstallArchive(m
 
 void cStartUp::UpdateContent(Callback<> next) { local_content::Update(main_, next); }
 
+QString cStartUp::StoredLanguage() { return cGameOptions::GetOption("settings", "language").Text(); }
+
 void cStartUp::LoadTranslations(Callback<> next) {
-  const QString stored = cGameOptions::GetOption("settings", "language").Text();
+  const QString stored = StoredLanguage();
   if (main_.language.isEmpty()) main_.language = stored;
   if (main_.language != stored) cGameOptions::SetOptions("settings", {{"language", main_.language}});
   LoadTranslation(main_.GetLaguage(), next, main_.GetImagesRoot(), main_);

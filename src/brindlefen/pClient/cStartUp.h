@@ -26,6 +26,8 @@ class cStartUp : public Object {
     void (cStartUp::*work)(Callback<>);
   };
 
+  static QString StoredLanguage();
+
   void DescribeSystem();
   void Run(const Step& step, const Callback<>& next);
 

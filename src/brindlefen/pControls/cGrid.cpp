@@ -35,14 +35,43 @@ void OfferScrolling(cControlBase& cell, const Ref<DisplayObject>& content) {
   }));
 }
 
+// A rectangle of the object's own coordinates in its parent's.
+Rect Placed(const DisplayObject& object, const Rect& local) {
+  return {object.X() + local.x * object.ScaleX(), object.Y() + local.y * object.ScaleY(), local.width * object.ScaleX(),
+          local.height * object.ScaleY()};
+}
+
+// The object's bounds, in its own coordinates, with its texts at the size that they have elsewhere. What clips, or
+// shows more than its parts, keeps its size.
+Rect UngrownBounds(const DisplayObject& object) {
+  const Rect local = object.LocalBounds();
+  if (const auto* text = dynamic_cast<const cTextF*>(&object)) return text->UngrownBounds();
+  const auto* container = dynamic_cast<const Container*>(&object);
+  if (!container || object.Clip() || container->ChildCount() == 0) return local;
+  Rect parts, ungrown;
+  for (int index = 0; index < container->ChildCount(); ++index) {
+    const DisplayObject& child = *container->ChildAt(index);
+    parts = parts.United(Placed(child, child.LocalBounds()));
+    ungrown = ungrown.United(Placed(child, UngrownBounds(child)));
+  }
+  constexpr double SLACK = 0.5;
+  const bool showsMore = local.x < parts.x - SLACK || local.y < parts.y - SLACK ||
+                         local.Right() > parts.Right() + SLACK || local.Bottom() > parts.Bottom() + SLACK;
+  return showsMore ? local : ungrown;
+}
+
 // Texts are larger on a mobile device, and may outgrow a cell whose size is fixed: content that no longer fits is
-// shown smaller, by no more than the growth of a simple text undoes, and beyond that the arrows above take over.
-void FitGrownContent(DisplayObject& content, double width, double height) {
-  constexpr double SIMPLE_SIZE = 12, LEAST_SCALE = SIMPLE_SIZE / (SIMPLE_SIZE + cTextF::MOBILE_GROWTH);
-  const double across = content.Width() > width ? width / content.Width() : 1;
-  const double down = content.Height() > height ? height / content.Height() : 1;
-  const double scale = std::max(std::min(across, down), LEAST_SCALE);
+// shown smaller, by no more than the growth of its texts added, and beyond that the arrows above take over. Gives the
+// factor, which undoes the same content's fitting before it is fitted again.
+double FitGrownContent(DisplayObject& content, double width, double height) {
+  const Rect ungrown = Placed(content, UngrownBounds(content));
+  const auto scaleFor = [](double room, double size, double least) {
+    return size > room ? std::max(room, least) / size : 1;
+  };
+  const double scale =
+      std::min(scaleFor(width, content.Width(), ungrown.width), scaleFor(height, content.Height(), ungrown.height));
   if (scale < 1) content.SetScale(content.ScaleX() * scale, content.ScaleY() * scale);
+  return scale;
 }
 
 void RunOnPress(cControlBase& cell, Callback<> action) {
@@ -93,16 +122,17 @@ cGrid::Cell cGrid::MakeCell(cControlBase& layer, const Rect& box, double shade, 
                                               .backgroundColor = 0x030303,
                                               .backgroundAlpha = isStyled ? shade : 0});
   cell->ClipTo(box.width, box.height);
+  double fitting = 1;
   if (content) {
     const double room = align == Align::Left || align == Align::Right ? box.width - inset : box.width;
-    if (main_.IsOnMobile() && !options_.autoSize) FitGrownContent(*content, room, box.height);
+    if (main_.IsOnMobile() && !options_.autoSize) fitting = FitGrownContent(*content, room, box.height);
     ui::Center(*content, {0, 0, box.width, box.height});
     if (align == Align::Left) content->SetX(inset);
     if (align == Align::Right) content->SetX(box.width - content->Width() - inset);
     cell->AddChild(content);
   }
   if (isStyled) cell->SetBorder(cBorder::TYPE_8);
-  return {content, layer.AddChild(cell)};
+  return {content, layer.AddChild(cell), fitting};
 }
 
 void cGrid::SetTitles(const QStringList& titles) {
@@ -142,7 +172,11 @@ void cGrid::MakeSortable(cControlBase& cell, int column) {
 
 void cGrid::SetContent(const Rows& content, const std::vector<Callback<>>& onRowClick, bool isPreventDestroy) {
   for (std::size_t row = 1; isPreventDestroy && row < cells_.size(); ++row) {
-    for (const Cell& old : cells_[row]) old.cell->RemoveChild(old.content);
+    for (const Cell& old : cells_[row]) {
+      if (!old.content) continue;
+      old.cell->RemoveChild(old.content);
+      old.content->SetScale(old.content->ScaleX() / old.fitting, old.content->ScaleY() / old.fitting);
+    }
   }
   columns_ = std::max<std::size_t>(options_.titles.size(), content.empty() ? 0 : content.front().size());
   StartContent(content.size());

@@ -40,6 +40,7 @@ class cGrid : public cControlBase {
   struct Cell {
     Ref<DisplayObject> content;
     Ref<cControlBase> cell;
+    double fitting = 1;  // the scale by which the content was made to fit its cell
   };
 
   cGrid(cMain& main, const Options& options);

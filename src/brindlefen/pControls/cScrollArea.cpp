@@ -18,7 +18,7 @@ BoxOptions SizedBox(const cScrollArea::Options& options) {
 void ShowText(const cScrollArea::Row& row, const QString& color) {
   cTextF& text = *row.textfield;
   text.SetHtml("<FONT COLOR='" + color + "'>" + row.params["value"].Text() + "</FONT>");
-  text.KeepGrowthWithin(row.container->Width() - text.X());
+  text.FitWithin(row.container->Width() - text.X());
 }
 
 }  // namespace

@@ -71,7 +71,26 @@ void cTextF::SetWidth(double width) {
 }
 
 void cTextF::KeepGrowthWithin(double width) {
-  if (grows_ && TextWidth() + 2 * GUTTER > width) ApplyFormat({.size = *DefaultFormat().size - MOBILE_GROWTH});
+  isGrowthKept_ = grows_ && TextWidth() + 2 * GUTTER > width;
+  if (isGrowthKept_) ApplyFormat({.size = *DefaultFormat().size - MOBILE_GROWTH});
+}
+
+void cTextF::FitWithin(double width) {
+  KeepGrowthWithin(width);
+  const auto passes = [this, width] { return TextWidth() + 2 * GUTTER > width; };
+  double size = *DefaultFormat().size - (isGrowthKept_ ? MOBILE_GROWTH : 0);
+  for (const double least = size - MOST_NARROWING; passes() && size > least;) ApplyFormat({.size = --size});
+}
+
+Rect cTextF::UngrownBounds() const {
+  const Rect local = LocalBounds();
+  if (!grows_ || isGrowthKept_) return local;
+  const double kept = 1 - MOBILE_GROWTH / *DefaultFormat().size;
+  // A field that is larger than its text keeps its size.
+  const auto ungrown = [kept](double field, double text) {
+    return field <= text + 2 * GUTTER + 1 ? field - text * (1 - kept) : field;
+  };
+  return {local.x, local.y, ungrown(local.width, TextWidth()), ungrown(local.height, TextHeight())};
 }
 
 void cTextF::TearDown() {

@@ -11,6 +11,7 @@ class cTextF : public TextField {
   static constexpr Color GOLD = 0xFFE794;
   // How many points larger the text of a typed field is on a mobile device, unless its size is fixed.
   static constexpr double MOBILE_GROWTH = 2;
+  static constexpr double MOST_NARROWING = 2;
 
   // A number or colour of 0 counts as absent. All types but the input take the height of their text, and without word
   // wrap its width too; SetAutoSize(AutoSize::None) makes a field keep the size it is given.
@@ -49,6 +50,11 @@ class cTextF : public TextField {
   // A text that its growth on a mobile device takes past that width keeps the size it has elsewhere; call it again
   // after the text changes.
   void KeepGrowthWithin(double width);
+  // The same, and a text that passes the width even so is shown a point smaller at a time, by up to MOST_NARROWING
+  // points, until it fits; what fits keeps its size.
+  void FitWithin(double width);
+  // The field's bounds with the text at the size that it has elsewhere.
+  Rect UngrownBounds() const;
   void Discard() override { Destroy(); }
 
  protected:
@@ -57,4 +63,5 @@ class cTextF : public TextField {
  private:
   bool isHolding_ = false;
   bool grows_ = false;
+  bool isGrowthKept_ = false;  // shown at the size of elsewhere since KeepGrowthWithin
 };

@@ -47,14 +47,17 @@ void cLocalizer::SetLocale(const QString& locale) { Store().locale = locale; }
 
 bool cLocalizer::ReadStrings(const QString& xml) {
   const XmlNode root = XmlNode::Parse(xml);
+  if (!root) return false;
+  QHash<QString, QHash<QString, QString>> read;
   for (const XmlNode& file : root.Children("file")) {
-    QHash<QString, QString>& strings = Store().strings[ClassNameIn(file["@name"].Text())];
+    QHash<QString, QString>& strings = read[ClassNameIn(file["@name"].Text())];
     for (const XmlNode& entry : file.Children("str")) {
       const QString id = entry["@id"].Text();
       if (!strings.contains(id)) strings[id] = entry.RawText();
     }
   }
-  return static_cast<bool>(root);
+  Store().strings = std::move(read);
+  return true;
 }
 
 bool cLocalizer::ReadTexts(const QString& xml) {

@@ -13,7 +13,7 @@ class cLocalizer {
   static QString GetTranslatedString(ClassKey owner, const QString& text);
   static QString GetTranslatedText(const QString& key);
 
-  // Take in the files' texts; false for one that is malformed.
+  // Take in the files' texts; false for one that is malformed. The strings read replace those read before.
   static bool ReadStrings(const QString& xml);
   static bool ReadTexts(const QString& xml);
 };

@@ -5,6 +5,7 @@
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -37,4 +38,10 @@ void LoadTranslation(const QString& locale, Callback<> done, const QString& root
     done();
   });
   LoadFile(main, root, "locales/" + locale + ".xml", "Load messages", readStrings, done);
+}
+
+void ReadOwnTranslation(const QString& locale) {
+  const QString address = "app:/assets/locales/" + locale + ".xml";
+  const std::optional<QByteArray> xml = files::Read(files::PathOf(address).value_or(""));
+  if (xml) cLocalizer::ReadStrings(QString::fromUtf8(*xml));
 }

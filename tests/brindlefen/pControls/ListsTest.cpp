@@ -345,8 +345,9 @@ TEST_F(Lists, AWideCellScrollsItsContent) {
 TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsFarAsTheGrowthGoes) {
   // A name a little wider than its column, lines a little taller than their row, and content far wider than its cell;
   // the name keeps to its column beside the inset of a column that is aligned to the left.
-  const auto lines = New<cControlBase>(Main(), {.width = 120});
-  for (int line = 0; line < 6; ++line) ui::Centered(*lines, cTextF::TEXT_TYPE_MINI, "Сумма кредита:", line * 18, 120);
+  QStringList sums;
+  for (int line = 0; line < 7; ++line) sums << "Сумма кредита:";
+  const auto lines = ui::CellText(sums.join("<br>"));
   const auto name = ui::CellText("Ночной двор");
   const auto wide = New<cControlBase>(Main(), {.width = 300, .height = 20});
   ASSERT_GT(name->Width(), 70);
@@ -357,17 +358,39 @@ TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsF
                                        .contentAlign = {Align::Left}});
   grid->ShowGrid();
   grid->SetContent({{name, lines, wide}});
-  for (const auto& [content, cell] : grid->GetGridCells()[1]) {
+  for (const auto& [content, cell, fitting] : grid->GetGridCells()[1]) {
     if (content == wide) continue;
     const Rect inner = content->StageBounds(), outer = cell->StageBounds();
     EXPECT_TRUE(inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() + 0.01 &&
                 inner.Bottom() <= outer.Bottom() + 0.01)
         << content->Width() << " × " << content->Height();
   }
-  EXPECT_NEAR(wide->Width(), 300 * 12.0 / 14, 0.01);
+  EXPECT_EQ(wide->Width(), 300) << "content without text grew by nothing";
 
   // What fits keeps its size.
   EXPECT_EQ(grid->GetGridCells()[0][0].content->ScaleX(), 1);
+}
+
+TEST_F(MobileLists, CellContentIsShownSmallerByNoMoreThanItsTextsGrewAndAsMuchWhenItIsLaidOutAgain) {
+  const QString text = "Сумма кредита и проценты по нему";
+  const double desktop = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = text, .fixedSize = true})->Width();
+  // Far too wide for its column at either size, and a label beside a picture that is too wide by itself.
+  const auto name = ui::CellText(text);
+  const auto labelled = New<cControlBase>(Main(), {});
+  labelled->Add<cControlBase>({.width = 90, .height = 20});
+  ui::Mini(*labelled, "5", {90, 2});
+  const double labelledWidth = labelled->Width();
+  ASSERT_GT(name->Width(), desktop + 10);
+  const auto grid = panel->Add<cGrid>({.cell = {.height = 30}, .columnsWidth = {60, 60}});
+  const std::vector<double> once = [&] {
+    grid->SetContent({{name, labelled}}, {}, true);
+    return std::vector{name->Width(), labelled->Width()};
+  }();
+  EXPECT_NEAR(once[0], desktop, 3) << "the text is shown about as on a desktop";
+  EXPECT_GT(once[1], labelledWidth - 4) << "only the label's growth is taken away";
+  for (int again = 0; again < 2; ++again) grid->SetContent({{name, labelled}}, {}, true);
+  EXPECT_EQ(name->Width(), once[0]);
+  EXPECT_EQ(labelled->Width(), once[1]);
 }
 
 TEST_F(MobileLists, AWrappedCellTextKeepsItsSizeOfElsewhereWhereTheLargerOneWouldTakeMoreLines) {
@@ -402,6 +425,28 @@ TEST_F(MobileLists, ListRowsKeepTheirDesktopSizeOnlyWhereTheLargerTextWouldPassT
   // The scroll area's rows, the list's closed box and its open rows.
   EXPECT_EQ(FieldsShowing(wide), 3);
   EXPECT_EQ(FieldsShowing(narrow), 2);
+}
+
+TEST_F(Lists, AListRowThatPassesItsRowIsShownSmallerUntilItFitsAndOneThatFitsKeepsItsSize) {
+  const QString wide = "King of the Hill #3 (22:43 14.11.2023)", narrow = "Hall";
+  const auto widthAt = [](const QString& text, double size) {
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .size = size})->TextWidth();
+  };
+  // A few pixels short of the long text, and far more than a text at the least size needs.
+  const double room = widthAt(wide, 12) + 2 * TextField::GUTTER - 4;
+  const QString absurd = wide + wide;
+  const Value items =
+      Value::List({{{"id", 1}, {"value", wide}}, {{"id", 2}, {"value", narrow}}, {{"id", 3}, {"value", absurd}}});
+  const auto area =
+      panel->Add<cScrollArea>({.box = {.width = room + 5 + 16, .height = 100}, .items = items, .textSize = 12});
+  for (const int row : {0, 1}) client.Click(row == 0 ? wide : narrow);
+  for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) {
+    const QString text = scenario::TextShownBy(*field);
+    if (text == wide) EXPECT_LE(field->TextWidth() + 2 * TextField::GUTTER, room) << "again after it was chosen";
+    if (text == narrow) EXPECT_EQ(field->TextWidth(), widthAt(narrow, 12));
+    if (text == absurd) EXPECT_EQ(field->TextWidth(), widthAt(absurd, 12 - cTextF::MOST_NARROWING));
+  }
+  EXPECT_EQ(area->GetId(), 2);
 }
 
 TEST_F(Lists, APagerShowsAWindowOfPages) {

@@ -40,7 +40,7 @@ class cGameData : public cCatalogue {
   Ref<cControlBase> UnitInfoSprite(const Value& input);
   // Each panel in a content window.
   void ShowItemInfo(const Value& input) { ShowSomeContentWindow(ItemInfoSprite(input)); }
-  void ShowUnitInfo(const Value& input) { ShowSomeContentWindow(UnitInfoSprite(input)); }
+  void ShowUnitPanel(const Value& input) { ShowSomeContentWindow(UnitInfoSprite(input)); }
   Ref<cControlBase> HeroInfoSprite(const Value& input, bool withCloseButton = true);
   // These two go into a window of the caller's, which their OK button destroys.
   Ref<cControlBase> SkillInfoSprite(const Value& input);

@@ -88,9 +88,9 @@ Ref<cControlBase> Tile(cControlBase& parent, const XmlNode& layout, const Value&
   return tile;
 }
 
-void ShowUnitInfo(cMain& main, const Value& unitType) {
+void ShowUnitPanel(cMain& main, const Value& unitType) {
   cGameData& data = *main.GetData();
-  data.ShowUnitInfo({{"unit", {{"id", unitType}}}, {"button", true}});
+  data.ShowUnitPanel({{"unit", {{"id", unitType}}}, {"button", true}});
 }
 
 }  // namespace city

@@ -31,6 +31,6 @@ Point TileSize(const XmlNode& layout);
 Ref<cControlBase> Tile(cControlBase& parent, const XmlNode& layout, const Value& buildingType, Point at = {});
 
 // The info panel of a unit type, beside the pointer.
-void ShowUnitInfo(cMain& main, const Value& unitType);
+void ShowUnitPanel(cMain& main, const Value& unitType);
 
 }  // namespace city

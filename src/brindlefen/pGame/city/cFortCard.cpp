@@ -89,7 +89,7 @@ void cFortCard::ShowHired(double hired, double freeCharisma) {
 
 void cFortCard::HandleClick(const Event& event) {
   if (main_.GetCursor()->IsLocked()) return;
-  if (main_.GetKeys(event).ctrl) return city::ShowUnitInfo(main_, GetUnitType());
+  if (main_.GetKeys(event).ctrl) return city::ShowUnitPanel(main_, GetUnitType());
   if (!IsBuilt()) {
     const QString refusal = _(this, "Еще не построено здание для найма этих войск");
     ui::Notice(main_, refusal);

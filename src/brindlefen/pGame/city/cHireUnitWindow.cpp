@@ -116,7 +116,7 @@ void cHireUnitWindow::UpdateDataLabels(const Value& params) {
 }
 
 void cHireUnitWindow::HandleOfferClick(const Value& unitType, const Event& event) {
-  if (event.type == Event::RIGHT_RELEASE || main_.GetKeys(event).ctrl) return city::ShowUnitInfo(main_, unitType);
+  if (event.type == Event::RIGHT_RELEASE || main_.GetKeys(event).ctrl) return city::ShowUnitPanel(main_, unitType);
   ChooseUnit(unitType, city::CountHired(main_.Module<cHero>().GetHeroUnits(), unitType));
   TakeFocus();
 }

@@ -106,7 +106,7 @@ void cGuardEditor::MakeSlots(const Value& army, double top) {
     icon->On(Event::RELEASE, Weak([this, unitType](Event& event) {
                if (!main_.GetKeys(event).ctrl) return;
                event.Stop();
-               main_.GetData()->ShowUnitInfo({{"unit", {{"id", unitType}}}});
+               main_.GetData()->ShowUnitPanel({{"unit", {{"id", unitType}}}});
              }));
   }
 }

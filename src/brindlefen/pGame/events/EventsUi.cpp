@@ -113,7 +113,7 @@ void OpenTextLink(cMain& main, const QString& target, bool battles) {
   } else if (link.command == "object") {
     data->MakeObjectInfoWindow({{"tid", id}});
   } else if (link.command == "unit") {
-    data->ShowUnitInfo({{"unit", {{"id", id}}}, {"button", true}});
+    data->ShowUnitPanel({{"unit", {{"id", id}}}, {"button", true}});
   } else if (link.command == "item") {
     data->ShowItemInfo({{"tid", id}});
   } else if (link.command == "hero") {

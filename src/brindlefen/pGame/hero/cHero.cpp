@@ -224,7 +224,7 @@ void cHero::LinkHandler(const QString& target) {
   } else if (command == "object") {
     data.MakeObjectInfoWindow({{"tid", params["id"]}});
   } else if (command == "unit") {
-    data.ShowUnitInfo({{"unit", {{"id", params["id"]}}}, {"button", true}});
+    data.ShowUnitPanel({{"unit", {{"id", params["id"]}}}, {"button", true}});
   } else if (command == "item") {
     data.ShowItemInfo({{"tid", params["id"]}});
   } else if (command == "minimap") {

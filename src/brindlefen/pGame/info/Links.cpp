@@ -43,7 +43,7 @@ Ref<cControlBase> cGameData::CreateHeroInfoSprite(const Value& input) {
                main_.Module<cHeroData>().CommandGetData(input);
              } else if (input["id"] == 0 && unitType.Exists() && withCtrl) {
                event.Stop();
-               ShowUnitInfo({{"unit", {{"id", unitType}, {"count", input["l"]}}}, {"adds", Value::Record()}});
+               ShowUnitPanel({{"unit", {{"id", unitType}, {"count", input["l"]}}}, {"adds", Value::Record()}});
              }
            }));
   return line;

@@ -104,7 +104,7 @@ Ref<cControlBase> cGameData::MakeObjectArmySprite(const Value& params) {
     cells.push_back(New<cCommonItem>(main_, cell));
   }
   const auto show = [this](const Value& stack) {
-    if (stack["tid"].Exists()) ShowUnitInfo({{"unit", {{"id", stack["tid"]}, {"count", stack["c"]}}}});
+    if (stack["tid"].Exists()) ShowUnitPanel({{"unit", {{"id", stack["tid"]}, {"count", stack["c"]}}}});
   };
   const auto row = block->Add<cItemsControll>({.box = {.y = top + 4},
                                                .items = cells,
@@ -126,7 +126,7 @@ Ref<cControlBase> cGameData::MakeUnitsList(const Value& units) {
                                              .image = UnitIconPath(unit["tid"])}));
   }
   return IconRow(main_, cells, 32, Weak([this](const Value& unit) {
-                   ShowUnitInfo({{"unit", {{"id", unit["tid"]}, {"count", unit["c"]}}}});
+                   ShowUnitPanel({{"unit", {{"id", unit["tid"]}, {"count", unit["c"]}}}});
                  }));
 }
 

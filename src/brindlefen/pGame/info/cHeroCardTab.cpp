@@ -85,7 +85,7 @@ void cHeroCardTab::AddArmy(cControlBase& line) {
   }
   const auto show = [this](const Value& stack) {
     if (!stack["tid"].Exists()) return;
-    main_.GetData()->ShowUnitInfo(
+    main_.GetData()->ShowUnitPanel(
         {{"unit", {{"id", stack["tid"]}}}, {"adds", hero_}, {"talismans", card_["talismans"]}});
   };
   line.Add<cItemsControll>(

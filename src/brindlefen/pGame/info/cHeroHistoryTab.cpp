@@ -61,7 +61,7 @@ void cHeroHistoryTab::ShowHunts() {
     const auto name = ui::CellText(NameOf("unit", hunt["tid"]), 134);
     name->On(Event::PRESS, Weak([this, hunt](Event& event) {
                event.Stop();
-               main_.GetData()->ShowUnitInfo({{"unit", {{"id", hunt["tid"]}}}, {"adds", Value::Record()}});
+               main_.GetData()->ShowUnitPanel({{"unit", {{"id", hunt["tid"]}}}, {"adds", Value::Record()}});
              }));
     const auto view = New<cButton>(main_, {.box = {.width = 16, .height = 16},
                                            .skin = "gui/buttons/battle/view/",

@@ -156,7 +156,7 @@ void cHeroPanel::FillSlot(cControlBase& slot, const Value& stack) {
             const Value unit = stack.Copy();
             unit.Set("id", stack["tid"]);
             unit.Set("count", stack["c"]);
-            main_.GetData()->ShowUnitInfo({{"unit", unit}, {"adds", params_}, {"talismans", input_["talismans"]}});
+            main_.GetData()->ShowUnitPanel({{"unit", unit}, {"adds", params_}, {"talismans", input_["talismans"]}});
           }));
 }
 

@@ -190,7 +190,7 @@ void cItemPanel::AddInstanceBlocks() {
     const auto block = AddBlock(PetLines(), 2);
     ui::StopPresses(*block);
     block->On(Event::LINK, Weak([this] {
-                main_.GetData()->ShowUnitInfo({{"unit", {{"id", input_["pet"]["unit_tid"]}}}});
+                main_.GetData()->ShowUnitPanel({{"unit", {{"id", input_["pet"]["unit_tid"]}}}});
               }));
   }
 }

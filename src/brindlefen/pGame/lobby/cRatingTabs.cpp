@@ -130,7 +130,7 @@ void cRecordsTab::Fill(const Value& params) {
     icon->SetTooltip(NameOf("unit", uid));
     icon->On(Event::RELEASE, Weak([this, uid](Event& event) {
                if (event.keys.ctrl || (main_.IsOnMobile() && cUtils::ctrlKey())) {
-                 main_.GetData()->ShowUnitInfo({{"unit", {{"id", uid}}}, {"button", true}});
+                 main_.GetData()->ShowUnitPanel({{"unit", {{"id", uid}}}, {"button", true}});
                }
              }));
     y += ICON_CELL;

@@ -102,7 +102,7 @@ Ref<cControlBase> cTrainingTab::MakeHireEntry(int tid, int lead) {
   hire.icon->SetTooltip(_(this, "За следующего юнита: %0", {Grouped(std::max(lead, 0))}));
   hire.icon->On(Event::PRESS, Weak([this, tid](Event& event) {
                   event.Stop();
-                  main_.GetData()->ShowUnitInfo({{"unit", {{"id", tid}}}, {"button", true}});
+                  main_.GetData()->ShowUnitPanel({{"unit", {{"id", tid}}}, {"button", true}});
                 }));
   // Units without a leadership cost still count one point each.
   const double highest =
@@ -194,7 +194,7 @@ void cTrainingTab::PressSlot(int slot, const Event& event) {
   const bool ctrl = event.keys.ctrl || (main_.IsOnMobile() && cUtils::ctrlKey());
   if (ctrl) {
     if (const auto& stack = army_.At(slot))
-      main_.GetData()->ShowUnitInfo({{"unit", {{"id", stack->tid}}}, {"button", true}});
+      main_.GetData()->ShowUnitPanel({{"unit", {{"id", stack->tid}}}, {"button", true}});
     return;
   }
   const std::optional<int> selected = army_.Selected();

@@ -65,7 +65,7 @@ void cHelp::LinkHandler(const QString& target) {
   } else if (command == "object") {
     data.MakeObjectInfoWindow({{"tid", id}});
   } else if (command == "unit") {
-    data.ShowUnitInfo({{"unit", {{"id", id}}}});
+    data.ShowUnitPanel({{"unit", {{"id", id}}}});
   } else if (command == "item") {
     data.ShowItemInfo({{"tid", id}});
   }

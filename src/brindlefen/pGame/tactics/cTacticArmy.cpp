@@ -119,7 +119,7 @@ Ref<cControlBase> cTacticArmy::MakeOffer(Offer& offer) {
                                       .showCount = true,
                                       .image = UnitPicture(tid)});
   offer.cell->UpdateItemCount(QString::number(offer.hired));
-  offer.cell->On(Event::CLICK, Weak([this, tid](Event& event) { ShowUnitInfo(tid, event); }));
+  offer.cell->On(Event::CLICK, Weak([this, tid](Event& event) { ShowUnitPanel(tid, event); }));
   ui::Tooltip(main_, *offer.cell, Weak([this, tid] {
                 const Offer& it = offers_[tid];
                 const double v = it.stepper ? it.stepper->GetValue() : it.hired;
@@ -220,7 +220,7 @@ void cTacticArmy::MarkTargets() {
 void cTacticArmy::ClickSlot(int index, Event& event) {
   const Modifiers keys = main_.GetKeys(event);
   tactics::Stack& clicked = slots_[index];
-  if (keys.ctrl && !clicked.Empty()) return ShowUnitInfo(clicked.tid, event);
+  if (keys.ctrl && !clicked.Empty()) return ShowUnitPanel(clicked.tid, event);
   MarkChanged();
   if (selected_ < 0) {
     if (!clicked.Empty()) selected_ = index;
@@ -339,7 +339,7 @@ void cTacticArmy::Clear() {
   ShowBudgetRow();
 }
 
-void cTacticArmy::ShowUnitInfo(int tid, Event& event) {
+void cTacticArmy::ShowUnitPanel(int tid, Event& event) {
   const auto& data = main_.GetData();
   data->ShowSomeContentWindow(data->UnitInfoSprite({{"unit", {{"id", tid}}}}), event.stage);
 }

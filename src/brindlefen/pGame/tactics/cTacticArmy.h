@@ -49,7 +49,7 @@ class cTacticArmy : public cTacticEditor {
   double ArmySpend() const;
   void Save() override;
   void Clear() override;
-  void ShowUnitInfo(int tid, Event& event);
+  void ShowUnitPanel(int tid, Event& event);
 
   double remaining_;
   Value tids_;

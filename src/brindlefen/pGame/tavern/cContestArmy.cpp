@@ -125,7 +125,7 @@ Ref<cControlBase> cContestArmy::MakeUnitCell(Offer& offer) {
                                          }
                                        })});
   offer.cell->SetX((CELL_WIDTH - PICTURE.x) / 2);
-  offer.cell->On(Event::RELEASE, Weak([this, tid] { main_.GetData()->ShowUnitInfo({{"unit", {{"id", tid}}}}); }));
+  offer.cell->On(Event::RELEASE, Weak([this, tid] { main_.GetData()->ShowUnitPanel({{"unit", {{"id", tid}}}}); }));
   offer.headroom = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                       .color = cTextF::GOLD,
                                       .align = Align::Right,
@@ -204,7 +204,7 @@ void cContestArmy::PlaceStack(int slot, const Value& tid, double count) {
        .position = 3,
        .countSize = 16,
        .image = "pics/units/ico/" + tid.Text() + ".jpg"});
-  cell->On(Event::RELEASE, Weak([this, tid] { main_.GetData()->ShowUnitInfo({{"unit", {{"id", tid}}}}); }));
+  cell->On(Event::RELEASE, Weak([this, tid] { main_.GetData()->ShowUnitPanel({{"unit", {{"id", tid}}}}); }));
   slots_[slot] = {.tid = tid, .count = count, .cell = cell};
 }
 
