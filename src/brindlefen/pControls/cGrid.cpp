@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
@@ -41,6 +42,30 @@ Rect Placed(const DisplayObject& object, const Rect& local) {
           local.height * object.ScaleY()};
 }
 
+constexpr double SLACK = 0.5;
+
+// Where a part lies along one axis of its parent, and how much its texts' growth adds to it there.
+struct Span {
+  double from, to, growth;
+};
+
+// How much the growth of the parts adds along one axis. Parts that follow one another there were laid out one after
+// the other, so that their growth adds up; parts beside one another grew side by side.
+double GrowthAlong(std::vector<Span> spans) {
+  std::ranges::sort(spans, {}, &Span::to);
+  std::vector<double> chained(spans.size());  // the most growth of a row of parts that ends with this one
+  double most = 0;
+  for (std::size_t index = 0; index < spans.size(); ++index) {
+    chained[index] = spans[index].growth;
+    for (std::size_t before = 0; before < index; ++before) {
+      if (spans[before].to <= spans[index].from + SLACK)
+        chained[index] = std::max(chained[index], chained[before] + spans[index].growth);
+    }
+    most = std::max(most, chained[index]);
+  }
+  return most;
+}
+
 // The object's bounds, in its own coordinates, with its texts at the size that they have elsewhere. What clips, or
 // shows more than its parts, keeps its size.
 Rect UngrownBounds(const DisplayObject& object) {
@@ -48,16 +73,19 @@ Rect UngrownBounds(const DisplayObject& object) {
   if (const auto* text = dynamic_cast<const cTextF*>(&object)) return text->UngrownBounds();
   const auto* container = dynamic_cast<const Container*>(&object);
   if (!container || object.Clip() || container->ChildCount() == 0) return local;
-  Rect parts, ungrown;
+  Rect parts;
+  std::vector<Span> across, down;
   for (int index = 0; index < container->ChildCount(); ++index) {
     const DisplayObject& child = *container->ChildAt(index);
-    parts = parts.United(Placed(child, child.LocalBounds()));
-    ungrown = ungrown.United(Placed(child, UngrownBounds(child)));
+    const Rect placed = Placed(child, child.LocalBounds()), ungrown = Placed(child, UngrownBounds(child));
+    parts = parts.United(placed);
+    across.push_back({placed.x, placed.Right(), placed.width - ungrown.width});
+    down.push_back({placed.y, placed.Bottom(), placed.height - ungrown.height});
   }
-  constexpr double SLACK = 0.5;
   const bool showsMore = local.x < parts.x - SLACK || local.y < parts.y - SLACK ||
                          local.Right() > parts.Right() + SLACK || local.Bottom() > parts.Bottom() + SLACK;
-  return showsMore ? local : ungrown;
+  if (showsMore) return local;
+  return {local.x, local.y, local.width - GrowthAlong(across), local.height - GrowthAlong(down)};
 }
 
 // Texts are larger on a mobile device, and may outgrow a cell whose size is fixed: content that no longer fits is
