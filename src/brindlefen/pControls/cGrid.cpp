@@ -102,6 +102,13 @@ double FitGrownContent(DisplayObject& content, double width, double height) {
   return scale;
 }
 
+// The content leaves its cell at the size that it came with.
+void TakeOut(const cGrid::Cell& cell) {
+  if (!cell.content) return;
+  cell.cell->RemoveChild(cell.content);
+  cell.content->SetScale(cell.content->ScaleX() / cell.fitting, cell.content->ScaleY() / cell.fitting);
+}
+
 void RunOnPress(cControlBase& cell, Callback<> action) {
   cell.On(Event::PRESS, Unowned([action](Event& event) {
             event.Stop();
@@ -200,11 +207,7 @@ void cGrid::MakeSortable(cControlBase& cell, int column) {
 
 void cGrid::SetContent(const Rows& content, const std::vector<Callback<>>& onRowClick, bool isPreventDestroy) {
   for (std::size_t row = 1; isPreventDestroy && row < cells_.size(); ++row) {
-    for (const Cell& old : cells_[row]) {
-      if (!old.content) continue;
-      old.cell->RemoveChild(old.content);
-      old.content->SetScale(old.content->ScaleX() / old.fitting, old.content->ScaleY() / old.fitting);
-    }
+    for (const Cell& old : cells_[row]) TakeOut(old);
   }
   columns_ = std::max<std::size_t>(options_.titles.size(), content.empty() ? 0 : content.front().size());
   StartContent(content.size());
@@ -318,8 +321,10 @@ void cGrid::AutoSize() {
     for (std::size_t column = 0; column < cells_[row].size(); ++column) {
       box = {box.Right(), box.y, widths[column] + AUTO_SIZE_INDENT, box.height};
       Cell& cell = cells_[row][column];
+      const double fitting = cell.fitting;
       cell = MakeCell(row == 0 ? *titleLayer_ : *contentLayer_, box, row % 2 == 0 ? AUTO_SIZE_SHADE : 0, cell.content,
                       Align::Center, 0);
+      cell.fitting *= fitting;
     }
   }
 }
@@ -332,8 +337,9 @@ Ref<DisplayObject> cGrid::GetContentByCell(int row, int col) const {
 void cGrid::SetContentToCell(int row, int col, const Ref<DisplayObject>& object, bool resize) {
   if (!EntryOr(EntryOr(cells_, row), col).cell) return;
   Cell& cell = cells_[row][col];
-  cell.cell->RemoveChild(cell.content);
+  TakeOut(cell);
   cell.content = object;
+  cell.fitting = 1;
   if (object) ui::Center(*cell.cell->AddChild(object), cell.cell->LocalBounds());
   if (!resize) return;
   if (!options_.autoSize) AutoSize();

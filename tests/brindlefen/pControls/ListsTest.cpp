@@ -391,6 +391,16 @@ TEST_F(MobileLists, CellContentIsShownSmallerByNoMoreThanItsTextsGrewAndAsMuchWh
   for (int again = 0; again < 2; ++again) grid->SetContent({{name, labelled}}, {}, true);
   EXPECT_EQ(name->Width(), once[0]);
   EXPECT_EQ(labelled->Width(), once[1]);
+
+  // Nor when another content took a cell for a while, or the cells were sized to their contents.
+  const auto five = ui::CellText("5");
+  const double fiveWidth = five->Width();
+  grid->SetContentToCell(1, 0, five, true);
+  grid->SetContent({{five, labelled}}, {}, true);
+  EXPECT_EQ(five->Width(), fiveWidth);
+  grid->SetContent({{name, labelled}}, {}, true);
+  EXPECT_EQ(name->Width(), once[0]);
+  EXPECT_EQ(labelled->Width(), once[1]);
 }
 
 TEST_F(MobileLists, LinesLaidOutOneBelowAnotherAreShownAsSmallAsTheyAreElsewhereWhenTheirRowHoldsThemThere) {
