@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
@@ -41,6 +42,30 @@ Rect Placed(const DisplayObject& object, const Rect& local) {
           local.height * object.ScaleY()};
 }
 
+constexpr double SLACK = 0.5;
+
+// Where a part lies along one axis of its parent, and how much its texts' growth adds to it there.
+struct Span {
+  double from, to, growth;
+};
+
+// How much the growth of the parts adds along one axis. Parts that follow one another there were laid out one after
+// the other, so that their growth adds up; parts beside one another grew side by side.
+double GrowthAlong(std::vector<Span> spans) {
+  std::ranges::sort(spans, {}, &Span::to);
+  std::vector<double> chained(spans.size());  // the most growth of a row of parts that ends with this one
+  double most = 0;
+  for (std::size_t index = 0; index < spans.size(); ++index) {
+    chained[index] = spans[index].growth;
+    for (std::size_t before = 0; before < index; ++before) {
+      if (spans[before].to <= spans[index].from + SLACK)
+        chained[index] = std::max(chained[index], chained[before] + spans[index].growth);
+    }
+    most = std::max(most, chained[index]);
+  }
+  return most;
+}
+
 // The object's bounds, in its own coordinates, with its texts at the size that they have elsewhere. What clips, or
 // shows more than its parts, keeps its size.
 Rect UngrownBounds(const DisplayObject& object) {
@@ -48,16 +73,19 @@ Rect UngrownBounds(const DisplayObject& object) {
   if (const auto* text = dynamic_cast<const cTextF*>(&object)) return text->UngrownBounds();
   const auto* container = dynamic_cast<const Container*>(&object);
   if (!container || object.Clip() || container->ChildCount() == 0) return local;
-  Rect parts, ungrown;
+  Rect parts;
+  std::vector<Span> across, down;
   for (int index = 0; index < container->ChildCount(); ++index) {
     const DisplayObject& child = *container->ChildAt(index);
-    parts = parts.United(Placed(child, child.LocalBounds()));
-    ungrown = ungrown.United(Placed(child, UngrownBounds(child)));
+    const Rect placed = Placed(child, child.LocalBounds()), ungrown = Placed(child, UngrownBounds(child));
+    parts = parts.United(placed);
+    across.push_back({placed.x, placed.Right(), placed.width - ungrown.width});
+    down.push_back({placed.y, placed.Bottom(), placed.height - ungrown.height});
   }
-  constexpr double SLACK = 0.5;
   const bool showsMore = local.x < parts.x - SLACK || local.y < parts.y - SLACK ||
                          local.Right() > parts.Right() + SLACK || local.Bottom() > parts.Bottom() + SLACK;
-  return showsMore ? local : ungrown;
+  if (showsMore) return local;
+  return {local.x, local.y, local.width - GrowthAlong(across), local.height - GrowthAlong(down)};
 }
 
 // Texts are larger on a mobile device, and may outgrow a cell whose size is fixed: content that no longer fits is
@@ -72,6 +100,13 @@ double FitGrownContent(DisplayObject& content, double width, double height) {
       std::min(scaleFor(width, content.Width(), ungrown.width), scaleFor(height, content.Height(), ungrown.height));
   if (scale < 1) content.SetScale(content.ScaleX() * scale, content.ScaleY() * scale);
   return scale;
+}
+
+// The content leaves its cell at the size that it came with.
+void TakeOut(const cGrid::Cell& cell) {
+  if (!cell.content) return;
+  cell.cell->RemoveChild(cell.content);
+  cell.content->SetScale(cell.content->ScaleX() / cell.fitting, cell.content->ScaleY() / cell.fitting);
 }
 
 void RunOnPress(cControlBase& cell, Callback<> action) {
@@ -172,11 +207,7 @@ void cGrid::MakeSortable(cControlBase& cell, int column) {
 
 void cGrid::SetContent(const Rows& content, const std::vector<Callback<>>& onRowClick, bool isPreventDestroy) {
   for (std::size_t row = 1; isPreventDestroy && row < cells_.size(); ++row) {
-    for (const Cell& old : cells_[row]) {
-      if (!old.content) continue;
-      old.cell->RemoveChild(old.content);
-      old.content->SetScale(old.content->ScaleX() / old.fitting, old.content->ScaleY() / old.fitting);
-    }
+    for (const Cell& old : cells_[row]) TakeOut(old);
   }
   columns_ = std::max<std::size_t>(options_.titles.size(), content.empty() ? 0 : content.front().size());
   StartContent(content.size());
@@ -290,8 +321,10 @@ void cGrid::AutoSize() {
     for (std::size_t column = 0; column < cells_[row].size(); ++column) {
       box = {box.Right(), box.y, widths[column] + AUTO_SIZE_INDENT, box.height};
       Cell& cell = cells_[row][column];
+      const double fitting = cell.fitting;
       cell = MakeCell(row == 0 ? *titleLayer_ : *contentLayer_, box, row % 2 == 0 ? AUTO_SIZE_SHADE : 0, cell.content,
                       Align::Center, 0);
+      cell.fitting *= fitting;
     }
   }
 }
@@ -304,8 +337,9 @@ Ref<DisplayObject> cGrid::GetContentByCell(int row, int col) const {
 void cGrid::SetContentToCell(int row, int col, const Ref<DisplayObject>& object, bool resize) {
   if (!EntryOr(EntryOr(cells_, row), col).cell) return;
   Cell& cell = cells_[row][col];
-  cell.cell->RemoveChild(cell.content);
+  TakeOut(cell);
   cell.content = object;
+  cell.fitting = 1;
   if (object) ui::Center(*cell.cell->AddChild(object), cell.cell->LocalBounds());
   if (!resize) return;
   if (!options_.autoSize) AutoSize();

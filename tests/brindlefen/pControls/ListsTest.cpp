@@ -391,6 +391,44 @@ TEST_F(MobileLists, CellContentIsShownSmallerByNoMoreThanItsTextsGrewAndAsMuchWh
   for (int again = 0; again < 2; ++again) grid->SetContent({{name, labelled}}, {}, true);
   EXPECT_EQ(name->Width(), once[0]);
   EXPECT_EQ(labelled->Width(), once[1]);
+
+  // Nor when another content took a cell for a while, or the cells were sized to their contents.
+  const auto five = ui::CellText("5");
+  const double fiveWidth = five->Width();
+  grid->SetContentToCell(1, 0, five, true);
+  grid->SetContent({{five, labelled}}, {}, true);
+  EXPECT_EQ(five->Width(), fiveWidth);
+  grid->SetContent({{name, labelled}}, {}, true);
+  EXPECT_EQ(name->Width(), once[0]);
+  EXPECT_EQ(labelled->Width(), once[1]);
+}
+
+TEST_F(MobileLists, LinesLaidOutOneBelowAnotherAreShownAsSmallAsTheyAreElsewhereWhenTheirRowHoldsThemThere) {
+  // Each line put below the one before it, so that the larger letters move the lines after them down as well.
+  const auto stack = [this](bool fixedSize) {
+    const auto lines = New<cControlBase>(Main(), {.width = 120});
+    double y = 0;
+    for (const char* line : {"Сумма кредита:", "999", "Сумма возврата:", "1`098", "Выплачено:"}) {
+      y = lines
+              ->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                             .text = line,
+                             .y = y,
+                             .width = 120,
+                             .align = Align::Center,
+                             .fixedSize = fixedSize})
+              ->Bottom();
+    }
+    return lines;
+  };
+  const double desktop = stack(true)->Height(), row = desktop + 4;
+  const auto lines = stack(false);
+  ASSERT_GT(lines->Height(), row + 5);
+  const auto grid = panel->Add<cGrid>({.cell = {.height = row}, .columnsWidth = {130}});
+  grid->SetContent({{lines}});
+  const Rect inner = lines->StageBounds(), outer = grid->GetGridCells()[1][0].cell->StageBounds();
+  EXPECT_GE(inner.y, outer.y);
+  EXPECT_LE(inner.Bottom(), outer.Bottom() + 0.01) << lines->Height() << " in a row of " << row;
+  EXPECT_GT(lines->Height(), desktop - 3) << "no smaller than elsewhere";
 }
 
 TEST_F(MobileLists, AWrappedCellTextKeepsItsSizeOfElsewhereWhereTheLargerOneWouldTakeMoreLines) {
