@@ -84,6 +84,9 @@ struct Placement {
   // For a node painted as one: the first frame that painted it since it last changed, and its picture.
   std::optional<long> quietSince;
   std::unique_ptr<StillPixels> still;
+  // Whether it hid the area of the painter's walk that has this number.
+  unsigned long hidingWalk = 0;
+  bool hides = false;
 
   void DropStill() {
     quietSince.reset();

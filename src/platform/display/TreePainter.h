@@ -29,8 +29,10 @@ class TreePainter {
   void PaintAsGroup(Node& node);
   void PaintLayer(Node& node);
   void RefreshLayer(Node& node) const;
-  // Whether the node, or a layer in it brought up to date, covers the whole area with opaque pixels.
+  // Whether the node, or a layer in it brought up to date, covers the whole area with opaque pixels. Asked once in
+  // each walk.
   bool Hides(Node& node) const;
+  bool FindsHiding(Node& node) const;
   void PaintClipped(Node& node);
   void PaintThroughTurnedClip(Node& node);
   void PaintBody(Node& node);
@@ -48,6 +50,7 @@ class TreePainter {
   QPoint corner_;
   Quality quality_;
   QRect area_;
+  unsigned long walk_;
   std::optional<long> frame_;
   QRect visible_;
 };
