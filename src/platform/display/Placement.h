@@ -68,6 +68,7 @@ struct StillPixels {
   QImage image;
   bool isOpaque;
   bool isOpaqueOrClear;
+  QRect opaque;  // of the image, which hides all that lies below where the picture is blended
 };
 
 // Where a node lies, in pixels of the surface that it is painted on.

@@ -49,7 +49,10 @@ void TreePainter::UseStillPictures(long frame, const QRect& visible) {
   visible_ = visible;
 }
 
-void TreePainter::Clear(const QColor& color) { painter_.fillRect(area_.translated(-corner_), color); }
+void TreePainter::PaintOver(const QColor& background, Node& root) {
+  if (!Hides(root)) painter_.fillRect(area_.translated(-corner_), background);
+  Paint(root);
+}
 
 void TreePainter::Paint(Node& node) {
   if (!node.placed.box.intersects(area_)) return;
@@ -79,7 +82,8 @@ const StillPixels* TreePainter::Still(Node& node) const {
     TreePainter(image, box.topLeft(), quality_).PaintFiltered(node);
     const bool isOpaque = IsOpaque(image);
     const bool isOpaqueOrClear = isOpaque || IsOpaqueOrClear(image);
-    placed.still.reset(new StillPixels{box, std::move(image), isOpaque, isOpaqueOrClear});
+    const QRect opaque = isOpaque ? image.rect() : isOpaqueOrClear ? OpaqueMiddle(image) : QRect();
+    placed.still.reset(new StillPixels{box, std::move(image), isOpaque, isOpaqueOrClear, opaque});
   }
   // The picture holds only what the view shows.
   return placed.still->box.contains(placed.box & area_) ? placed.still.get() : nullptr;
@@ -178,6 +182,10 @@ bool TreePainter::Hides(Node& node) const {
 
 bool TreePainter::FindsHiding(Node& node) const {
   const Placement& placed = node.placed;
+  // While still, it is painted as its picture where that blends as it is.
+  if (const StillPixels* still = placed.still ? Still(node) : nullptr) {
+    if (still->opaque.translated(still->box.topLeft()).contains(area_)) return true;
+  }
   if (Layer* layer = placed.layer.get()) {
     if (Area(layer->box) > MAX_KEPT_PIXELS) return false;
     RefreshLayer(node);
@@ -185,8 +193,11 @@ bool TreePainter::FindsHiding(Node& node) const {
     if (!layer->opaque) layer->opaque = OpaqueMiddle(layer->image);
     return layer->opaque->translated(layer->origin + layer->box.topLeft()).contains(area_);
   }
-  if (node.bitmap || !node.filters.empty()) return false;
+  if (!node.filters.empty()) return false;
   if (node.clip && !(IsUpright(placed.matrix) && placed.clipBox.contains(area_))) return false;
+  if (node.bitmap) {
+    return WithoutTranslation(placed.matrix) == Matrix() && node.bitmap->GetPicture().IsOpaque();
+  }
   return std::ranges::any_of(node.children, [this](Node* child) { return Hides(*child); });
 }
 
