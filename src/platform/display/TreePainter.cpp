@@ -206,6 +206,8 @@ void TreePainter::PaintClipped(Node& node) {
   const QRect whole = area_;
   const QRect part = whole & node.placed.clipBox;
   if (part.isEmpty()) return;
+  // A clip around all of the area leaves the painter's own as it is.
+  if (part == whole && IsUpright(node.placed.matrix)) return PaintBody(node);
   const unsigned long walk = walk_;
   LimitTo(part);
   IsUpright(node.placed.matrix) ? PaintBody(node) : PaintThroughTurnedClip(node);
