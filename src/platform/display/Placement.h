@@ -68,6 +68,7 @@ struct StillPixels {
   QImage image;
   bool isOpaque;
   bool isOpaqueOrClear;
+  QRect opaque;  // of the image, which hides all that lies below where the picture is blended
 };
 
 // Where a node lies, in pixels of the surface that it is painted on.
@@ -84,6 +85,9 @@ struct Placement {
   // For a node painted as one: the first frame that painted it since it last changed, and its picture.
   std::optional<long> quietSince;
   std::unique_ptr<StillPixels> still;
+  // Whether it hid the area of the painter's walk that has this number.
+  unsigned long hidingWalk = 0;
+  bool hides = false;
 
   void DropStill() {
     quietSince.reset();

@@ -85,7 +85,9 @@ bool CopyTiles(QPainter& painter, const QRect& box, const QBrush& brush) {
 
   const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect shown = box & painter.window();
+  QRect shown = box & painter.window();
+  // Each tile outside the clip would cost a draw that paints nothing.
+  if (painter.hasClipping()) shown &= painter.clipBoundingRect().toAlignedRect();
   const auto first = [](int edge, double origin, int size) {
     return edge - ((edge - ToInt(origin)) % size + size) % size;
   };

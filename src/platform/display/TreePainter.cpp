@@ -13,6 +13,9 @@ namespace {
 // that changes all the time is not painted twice in each of them.
 constexpr long QUIET_FRAMES = 8;
 
+// Names each area that a painter walks the tree for, so that a node is asked once in a walk whether it hides the area.
+unsigned long lastWalk = 0;
+
 bool IsOnlyFaded(const ColorTransform& colors) {
   return colors.alpha <= 1 && colors == ColorTransform{.alpha = colors.alpha};
 }
@@ -33,10 +36,11 @@ void PaintContentThrough(const Node& node, QPainter& painter, const Matrix& matr
 }  // namespace
 
 TreePainter::TreePainter(QImage& image, QPoint corner, Quality quality)
-    : painter_(&image), corner_(corner), quality_(quality), area_(corner, image.size()) {}
+    : painter_(&image), corner_(corner), quality_(quality), area_(corner, image.size()), walk_(++lastWalk) {}
 
 void TreePainter::LimitTo(const QRect& area) {
   area_ = area;
+  walk_ = ++lastWalk;
   painter_.setClipRect(area.translated(-corner_));
 }
 
@@ -45,7 +49,10 @@ void TreePainter::UseStillPictures(long frame, const QRect& visible) {
   visible_ = visible;
 }
 
-void TreePainter::Clear(const QColor& color) { painter_.fillRect(area_.translated(-corner_), color); }
+void TreePainter::PaintOver(const QColor& background, Node& root) {
+  if (!Hides(root)) painter_.fillRect(area_.translated(-corner_), background);
+  Paint(root);
+}
 
 void TreePainter::Paint(Node& node) {
   if (!node.placed.box.intersects(area_)) return;
@@ -75,7 +82,8 @@ const StillPixels* TreePainter::Still(Node& node) const {
     TreePainter(image, box.topLeft(), quality_).PaintFiltered(node);
     const bool isOpaque = IsOpaque(image);
     const bool isOpaqueOrClear = isOpaque || IsOpaqueOrClear(image);
-    placed.still.reset(new StillPixels{box, std::move(image), isOpaque, isOpaqueOrClear});
+    const QRect opaque = isOpaque ? image.rect() : isOpaqueOrClear ? OpaqueMiddle(image) : QRect();
+    placed.still.reset(new StillPixels{box, std::move(image), isOpaque, isOpaqueOrClear, opaque});
   }
   // The picture holds only what the view shows.
   return placed.still->box.contains(placed.box & area_) ? placed.still.get() : nullptr;
@@ -117,12 +125,14 @@ void TreePainter::PaintLayer(Node& node) {
   }
   // The still pictures lie on the view, not on the layer's surface.
   const std::optional<long> frame = std::exchange(frame_, std::nullopt);
+  const unsigned long walk = std::exchange(walk_, ++lastWalk);
   corner_ -= layer.origin;
   area_.translate(-layer.origin);
   PaintClipped(node);
   corner_ += layer.origin;
   area_.translate(layer.origin);
   frame_ = frame;
+  walk_ = walk;
 }
 
 void TreePainter::RefreshLayer(Node& node) const {
@@ -160,16 +170,34 @@ void TreePainter::RefreshLayer(Node& node) const {
 }
 
 bool TreePainter::Hides(Node& node) const {
-  if (node.colors != ColorTransform() || !node.placed.box.contains(area_)) return false;
-  if (Layer* layer = node.placed.layer.get()) {
+  Placement& placed = node.placed;
+  if (node.colors != ColorTransform() || !placed.box.contains(area_)) return false;
+  // Each level of the walk asks of the levels below it again.
+  if (placed.hidingWalk != walk_) {
+    placed.hidingWalk = walk_;
+    placed.hides = FindsHiding(node);
+  }
+  return placed.hides;
+}
+
+bool TreePainter::FindsHiding(Node& node) const {
+  const Placement& placed = node.placed;
+  // While still, it is painted as its picture where that blends as it is.
+  if (const StillPixels* still = placed.still ? Still(node) : nullptr) {
+    if (still->opaque.translated(still->box.topLeft()).contains(area_)) return true;
+  }
+  if (Layer* layer = placed.layer.get()) {
     if (Area(layer->box) > MAX_KEPT_PIXELS) return false;
     RefreshLayer(node);
     if (!layer->opaque && !std::exchange(layer->isAsked, true)) return false;
     if (!layer->opaque) layer->opaque = OpaqueMiddle(layer->image);
     return layer->opaque->translated(layer->origin + layer->box.topLeft()).contains(area_);
   }
-  if (node.bitmap || !node.filters.empty()) return false;
-  if (node.clip && !(IsUpright(node.placed.matrix) && node.placed.clipBox.contains(area_))) return false;
+  if (!node.filters.empty()) return false;
+  if (node.clip && !(IsUpright(placed.matrix) && placed.clipBox.contains(area_))) return false;
+  if (node.bitmap) {
+    return WithoutTranslation(placed.matrix) == Matrix() && node.bitmap->GetPicture().IsOpaque();
+  }
   return std::ranges::any_of(node.children, [this](Node* child) { return Hides(*child); });
 }
 
@@ -178,9 +206,13 @@ void TreePainter::PaintClipped(Node& node) {
   const QRect whole = area_;
   const QRect part = whole & node.placed.clipBox;
   if (part.isEmpty()) return;
+  // A clip around all of the area leaves the painter's own as it is.
+  if (part == whole && IsUpright(node.placed.matrix)) return PaintBody(node);
+  const unsigned long walk = walk_;
   LimitTo(part);
   IsUpright(node.placed.matrix) ? PaintBody(node) : PaintThroughTurnedClip(node);
   LimitTo(whole);
+  walk_ = walk;
 }
 
 void TreePainter::PaintThroughTurnedClip(Node& node) {

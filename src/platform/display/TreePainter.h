@@ -18,7 +18,8 @@ class TreePainter {
   // For the painter of a view: nodes painted as one are kept as pictures of what lies within `visible`, and `frame`
   // counts the view's frames, to tell which of them have stayed still.
   void UseStillPictures(long frame, const QRect& visible);
-  void Clear(const QColor& color);
+  // Leaves the background unpainted where the tree hides it.
+  void PaintOver(const QColor& background, Node& root);
   void Paint(Node& node);
   // Without the node's own alpha and colours.
   void PaintFiltered(Node& node);
@@ -29,8 +30,10 @@ class TreePainter {
   void PaintAsGroup(Node& node);
   void PaintLayer(Node& node);
   void RefreshLayer(Node& node) const;
-  // Whether the node, or a layer in it brought up to date, covers the whole area with opaque pixels.
+  // Whether the node covers the whole area with opaque pixels that are copied as they are: its still picture, an
+  // upright opaque picture in it, or a layer in it brought up to date. Asked once in each walk.
   bool Hides(Node& node) const;
+  bool FindsHiding(Node& node) const;
   void PaintClipped(Node& node);
   void PaintThroughTurnedClip(Node& node);
   void PaintBody(Node& node);
@@ -48,6 +51,7 @@ class TreePainter {
   QPoint corner_;
   Quality quality_;
   QRect area_;
+  unsigned long walk_;
   std::optional<long> frame_;
   QRect visible_;
 };

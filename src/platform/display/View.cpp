@@ -40,8 +40,7 @@ const Picture& View::Render(Node& root) {
   painter.UseStillPictures(++frame_, device);
   for (const QRect& box : damage.Boxes()) {
     painter.LimitTo(box & device);
-    painter.Clear(Qt::black);
-    painter.Paint(root);
+    painter.PaintOver(Qt::black, root);
     repainted_ += box & device;
   }
   return picture_;

@@ -29,7 +29,7 @@ class CountedSquare : public DisplayObject {
 };
 
 // Changes a tree at random. `wildness` is the share of its numbers that are absurd; with `hasWindows` it also grows
-// opaque windows with shadows or glows and frames with clear middles.
+// opaque windows with shadows or glows, frames with clear middles and opaque pictures.
 class Shuffler {
  public:
   Shuffler(unsigned seed, double wildness, bool hasWindows = false)
@@ -119,7 +119,9 @@ class Shuffler {
 
   void Grow() {
     if (hasWindows_ && Below(3) == 0) {
-      objects_.push_back(Below(2) ? Window() : New<NineSlice>(Frame(), Rect(3, 3, 2, 2)));
+      const Ref<DisplayObject> kinds[] = {Window(), New<NineSlice>(Frame(), Rect(3, 3, 2, 2)),
+                                          New<Bitmap>(Picture(8 + Below(60), 8 + Below(60), random_() | 0xFF000000))};
+      objects_.push_back(kinds[Below(std::size(kinds))]);
       if (const auto slices = objects_.back().As<NineSlice>()) slices->Resize(Number(8, 60), Number(8, 60));
       objects_.back()->MoveTo(Spot());
       return Place(objects_.back());
@@ -343,6 +345,52 @@ TEST(Paint, WhatAWindowNoLongerHidesIsPaintedAgain) {
       const QImage moved = stage.Render().Image();
       ASSERT_TRUE(moved == PaintAfresh(1)) << each.name;
     }
+  }
+}
+
+// What an opaque picture covers, or what lies below a ground whose still picture is opaque all over, is not painted
+// again while something moves over it; a picture that may let it show through leaves it painted.
+TEST(Paint, WhatAnOpaquePictureCoversIsNotPaintedAgain) {
+  const auto withClearPixel = [] {
+    Picture picture(100, 80, 0xFF336699);
+    picture.Fill({35, 35, 1, 1}, 0);
+    return New<Bitmap>(picture);
+  };
+  const auto scaled = [] {
+    const auto bitmap = New<Bitmap>(Picture(50, 40, 0xFF336699));
+    bitmap->SetScale(2, 2);
+    return bitmap;
+  };
+  const auto stillGround = [] {
+    const auto ground = New<Container>();
+    AddBox(*ground, "paper", {0, 0, 100, 80}, 0x336699);
+    ground->SetPaintedAsOne(true);
+    return ground;
+  };
+  const std::tuple<const char*, std::function<Ref<DisplayObject>()>, bool> cases[] = {
+      {"an opaque picture", [] { return New<Bitmap>(Picture(100, 80, 0xFF336699)); }, true},
+      {"a picture with a clear pixel", withClearPixel, false},
+      {"a scaled picture", scaled, false},
+      {"a still ground", stillGround, true},
+  };
+  Stage& stage = Stage::Get();
+  for (const auto& [name, cover, hides] : cases) {
+    stage.RemoveChildren();
+    stage.SetViewSize(160, 120, 1);
+    const auto below = stage.AddChild(New<CountedSquare>(), 50, 50);
+    stage.AddChild(cover(), 20, 20);
+    const auto flake = stage.AddChild(New<Container>());
+    flake->Draw().AddEllipse({0, 0, 8, 8}, Fill::Solid(0xDDFFFF, 0.6));
+    PaintAfresh(1);
+    int paintings = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+      if (frame == 12) paintings = below->paintings;
+      flake->MoveTo({48.0 + frame % 5 * 2, 48.0 + frame % 3 * 3});
+      stage.Render();
+    }
+    EXPECT_EQ(below->paintings == paintings, hides) << name;
+    const QImage patched = stage.Render().Image();
+    EXPECT_TRUE(patched == PaintAfresh(1)) << name;
   }
 }
 
