@@ -35,10 +35,15 @@ Qt::CursorShape CursorOf(const StageState& state) {
 class Window::Native : public QWindow {
  public:
   explicit Native(const Object& owner) : store_(this) {
-    // Due once the waiting input has been read, so a burst of changes is painted once and without delay.
+    // Due once the waiting input has been read, so a burst of changes is painted once and without delay. At the end
+    // of a frame the window is painted in the same pass.
     presenter_.setSingleShot(true);
     presenter_.callOnTimeout([this] { Guarded([this] { Present(); }); });
-    stage_->State().onNeedsRender = owner.Weak([this] { presenter_.start(0); });
+    stage_->State().onNeedsRender = owner.Weak([this](bool isFrameOver) {
+      if (!isFrameOver) return presenter_.start(0);
+      presenter_.stop();
+      Present();
+    });
   }
 
   void TellSize() { stage_->SetViewSize(width(), height(), devicePixelRatio()); }
