@@ -235,8 +235,13 @@ void Window::Native::Present() {
   const double ratio = devicePixelRatio();
   const Matrix toPoints = Matrix::Scaling(1 / ratio, 1 / ratio);
   QRegion region;
-  if (std::exchange(needsWholePicture_, false)) region = QRect({}, size());
-  for (const QRect& box : repainted) region += Covering(toPoints.Map(ToRect(box)));
+  if (std::exchange(needsWholePicture_, false)) {
+    region = QRect({}, size());
+  } else if (ratio == 1) {
+    region = repainted;
+  } else {
+    for (const QRect& box : repainted) region += Covering(toPoints.Map(ToRect(box)));
+  }
   if (region.isEmpty()) return;
 
   if (store_.size() != size()) store_.resize(size());
@@ -245,7 +250,7 @@ void Window::Native::Present() {
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.scale(1 / ratio, 1 / ratio);
   for (const QRect& part : region) {
-    const QRect pixels = Covering(toPoints.Inverted().Map(ToRect(part)));
+    const QRect pixels = ratio == 1 ? part : Covering(toPoints.Inverted().Map(ToRect(part)));
     painter.drawImage(pixels.topLeft(), picture, pixels);
   }
   painter.end();
