@@ -39,6 +39,7 @@ void FrameTicker::Tick() {
     Node::Of(*object).listeners.Run(event, false, newest);
   }
   DropIdle();
+  onFrameEnded();
 }
 
 void FrameTicker::DropIdle() {

@@ -17,6 +17,10 @@ class FrameTicker : public Object {
   double Rate() const { return rate_; }
   void SetRate(double framesPerSecond);
   double PeriodMs() const { return 1000 / rate_; }
+  bool IsRunning() const { return timer_.IsRunning(); }
+
+  // Runs after the listeners of each frame, for what is shown with it.
+  Callback<> onFrameEnded;
 
  private:
   void Tick();

@@ -32,11 +32,30 @@ Event KeyEvent(EventType type, int keyCode, QChar character, Modifiers keys) {
   return event;
 }
 
+// The cursor, hovering and drags are shown at once, not with the next frame.
+class InputScope {
+ public:
+  explicit InputScope(display::StageState& state) : state_(state) { ++state_.inputDepth; }
+  InputScope(const InputScope&) = delete;
+  ~InputScope() { --state_.inputDepth; }
+
+ private:
+  display::StageState& state_;
+};
+
 }  // namespace
 
 void display::StageState::NoteChange() {
   pointer.LookAgainSoon();
-  if (!std::exchange(needsRender, true)) onNeedsRender();
+  const bool isInput = inputDepth > 0;
+  if (needsRender && !(waitsForFrame && isInput)) return;
+  needsRender = true;
+  waitsForFrame = !isInput && FrameTicker::Get().IsRunning();
+  if (!waitsForFrame) onNeedsRender(false);
+}
+
+void display::StageState::EndFrame() {
+  if (std::exchange(waitsForFrame, false)) onNeedsRender(true);
 }
 
 Stage& Stage::Get() {
@@ -48,6 +67,7 @@ Stage& Stage::Get() {
 Stage::Stage() : state_(std::make_unique<display::StageState>(*this)) {
   GetNode().stage = state_.get();
   GetNode().isOnStage = true;
+  display::FrameTicker::Get().onFrameEnded = Weak([this] { state_->EndFrame(); });
 }
 
 Stage::~Stage() { GetNode().stage = nullptr; }
@@ -86,23 +106,33 @@ void Stage::SetSystemCursorVisible(bool visible) {
   if (std::exchange(state_->isSystemCursorVisible, visible) != visible) state_->NoteChange();
 }
 
-void Stage::InputMove(Point at, Modifiers keys) { state_->pointer.Move(state_->view.FromWindow(at), keys); }
+void Stage::InputMove(Point at, Modifiers keys) {
+  const InputScope input(*state_);
+  state_->pointer.Move(state_->view.FromWindow(at), keys);
+}
 
 void Stage::InputPress(Point at, Button button, Modifiers keys) {
+  const InputScope input(*state_);
   state_->pointer.Press(state_->view.FromWindow(at), button, keys);
 }
 
 void Stage::InputRelease(Point at, Button button, Modifiers keys) {
+  const InputScope input(*state_);
   state_->pointer.Release(state_->view.FromWindow(at), button, keys);
 }
 
 void Stage::InputWheel(Point at, int notches, Modifiers keys) {
+  const InputScope input(*state_);
   state_->pointer.Wheel(state_->view.FromWindow(at), notches, keys);
 }
 
-void Stage::InputLeave() { state_->pointer.Leave(); }
+void Stage::InputLeave() {
+  const InputScope input(*state_);
+  state_->pointer.Leave();
+}
 
 void Stage::InputTouch(TouchPhase phase, int id, Point at) {
+  const InputScope input(*state_);
   const Point global = state_->view.FromWindow(at);
   switch (phase) {
     case TouchPhase::Begin:
@@ -115,24 +145,27 @@ void Stage::InputTouch(TouchPhase phase, int id, Point at) {
 }
 
 void Stage::InputKeyPress(int keyCode, QChar character, Modifiers keys, const QString& text) {
+  const InputScope input(*state_);
   Event event = KeyEvent(Event::KEY_PRESS, keyCode, character, keys);
   event.text = text;
   state_->focus.Send(event);
 }
 
 void Stage::InputKeyRelease(int keyCode, QChar character, Modifiers keys) {
+  const InputScope input(*state_);
   Event event = KeyEvent(Event::KEY_RELEASE, keyCode, character, keys);
   state_->focus.Send(event);
 }
 
 void Stage::InputPreedit(const QString& text) {
+  const InputScope input(*state_);
   Event event(Event::PREEDIT);
   event.text = text;
   state_->focus.Send(event);
 }
 
 const Picture& Stage::Render() {
-  state_->needsRender = false;
+  state_->needsRender = state_->waitsForFrame = false;
   return state_->view.Render(GetNode());
 }
 

@@ -13,6 +13,8 @@ struct StageState {
 
   // Something on the display has changed.
   void NoteChange();
+  // The listeners of a frame have run.
+  void EndFrame();
 
   View view;
   PointerInput pointer;
@@ -20,8 +22,12 @@ struct StageState {
   KeyboardFocus focus;
   bool isSystemCursorVisible = true;
   bool needsRender = true;
-  // Called once when a painted stage needs painting again.
-  Callback<> onNeedsRender;
+  // While frames come, a change that no input made waits for the end of the next one.
+  bool waitsForFrame = false;
+  int inputDepth = 0;
+  // Called once when a painted stage needs painting again: at once for a change that input made or when no frames
+  // come, else with true at the end of the next frame, when the stage may be painted straight away.
+  Callback<bool> onNeedsRender;
 };
 
 }  // namespace display

@@ -35,10 +35,15 @@ Qt::CursorShape CursorOf(const StageState& state) {
 class Window::Native : public QWindow {
  public:
   explicit Native(const Object& owner) : store_(this) {
-    // Due once the waiting input has been read, so a burst of changes is painted once and without delay.
+    // Due once the waiting input has been read, so a burst of changes is painted once and without delay. At the end
+    // of a frame the window is painted in the same pass.
     presenter_.setSingleShot(true);
     presenter_.callOnTimeout([this] { Guarded([this] { Present(); }); });
-    stage_->State().onNeedsRender = owner.Weak([this] { presenter_.start(0); });
+    stage_->State().onNeedsRender = owner.Weak([this](bool isFrameOver) {
+      if (!isFrameOver) return presenter_.start(0);
+      presenter_.stop();
+      Present();
+    });
   }
 
   void TellSize() { stage_->SetViewSize(width(), height(), devicePixelRatio()); }
@@ -230,8 +235,13 @@ void Window::Native::Present() {
   const double ratio = devicePixelRatio();
   const Matrix toPoints = Matrix::Scaling(1 / ratio, 1 / ratio);
   QRegion region;
-  if (std::exchange(needsWholePicture_, false)) region = QRect({}, size());
-  for (const QRect& box : repainted) region += Covering(toPoints.Map(ToRect(box)));
+  if (std::exchange(needsWholePicture_, false)) {
+    region = QRect({}, size());
+  } else if (ratio == 1) {
+    region = repainted;
+  } else {
+    for (const QRect& box : repainted) region += Covering(toPoints.Map(ToRect(box)));
+  }
   if (region.isEmpty()) return;
 
   if (store_.size() != size()) store_.resize(size());
@@ -240,7 +250,7 @@ void Window::Native::Present() {
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.scale(1 / ratio, 1 / ratio);
   for (const QRect& part : region) {
-    const QRect pixels = Covering(toPoints.Inverted().Map(ToRect(part)));
+    const QRect pixels = ratio == 1 ? part : Covering(toPoints.Inverted().Map(ToRect(part)));
     painter.drawImage(pixels.topLeft(), picture, pixels);
   }
   painter.end();

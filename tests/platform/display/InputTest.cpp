@@ -4,6 +4,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/FrameTicker.h"
 #include "platform/display/Keys.h"
 #include "platform/display/Node.h"
 #include "platform/display/StageState.h"
@@ -142,6 +143,56 @@ TEST_F(Input, WhatChangesOnlyThePointersShapePlacesTheObjectAgain) {
       EXPECT_NE(display::Node::Of(*object).placed.placings, placings) << object->Name().toStdString();
       EXPECT_EQ(stage.State().pointer.Shape(), on ? onShape : offShape);
     }
+  }
+}
+
+TEST_F(Input, WhileFramesComeOnlyWhatInputChangesIsShownAtOnce) {
+  // What the window hears, true for the end of a frame.
+  std::vector<bool> told;
+  stage.State().onNeedsRender = window->Weak([&told](bool isFrameOver) { told.push_back(isFrameOver); });
+  const auto take = [&told] { return std::exchange(told, {}); };
+  right->On(Event::ENTER, right->Weak([this] { right->SetAlpha(0.5); }));
+  left->On(Event::PRESS, left->Weak([this] { left->SetAlpha(0.5); }));
+  stage.Render();
+
+  left->SetX(1);
+  EXPECT_EQ(take(), std::vector{false}) << "without frames every change is shown at once";
+  stage.Render();
+
+  window->On(Event::FRAME, window->Weak([this] { window->SetY(window->Y() + 1); }));
+  const auto period = static_cast<std::int64_t>(std::ceil(display::FrameTicker::Get().PeriodMs()));
+  Clock::Advance(period);
+  EXPECT_EQ(take(), std::vector{true}) << "a frame is shown as it ends";
+  stage.Render();
+
+  left->SetX(2);
+  Clock::Advance(period / 2);
+  EXPECT_TRUE(take().empty()) << "a change between frames waits";
+  Clock::Advance(period / 2 + 1);
+  EXPECT_EQ(take(), std::vector{true}) << "and is shown with the next frame, once";
+  stage.Render();
+
+  const struct {
+    const char* name;
+    std::function<void()> input;
+  } inputs[] = {
+      {"hover",
+       [this] {
+         stage.InputMove({35, 5});
+       }},
+      {"press",
+       [this] {
+         stage.InputPress({5, 5});
+       }},
+  };
+  for (const auto& [name, input] : inputs) {
+    left->SetX(left->X() + 1);
+    EXPECT_TRUE(take().empty());
+    input();
+    EXPECT_EQ(take(), std::vector{false}) << name << " is shown at once, with what waited";
+    Clock::Advance(period + 1);
+    EXPECT_TRUE(take().empty()) << name;
+    stage.Render();
   }
 }
 
