@@ -153,6 +153,12 @@ TEST_F(Input, WhileFramesComeOnlyWhatInputChangesIsShownAtOnce) {
   const auto take = [&told] { return std::exchange(told, {}); };
   right->On(Event::ENTER, right->Weak([this] { right->SetAlpha(0.5); }));
   left->On(Event::PRESS, left->Weak([this] { left->SetAlpha(0.5); }));
+  // The other kinds of input, wherever they land, change what the stage shows.
+  const auto marker = AddBox(stage, "marker", {200, 200, 10, 10});
+  for (const EventType type : {Event::RELEASE, Event::WHEEL, Event::LEFT_WINDOW, Event::TOUCH_BEGIN, Event::KEY_PRESS,
+                               Event::KEY_RELEASE, Event::PREEDIT}) {
+    stage.On(type, marker->Weak([marker] { marker->SetAlpha(marker->Alpha() == 1 ? 0.5 : 1); }));
+  }
   stage.Render();
 
   left->SetX(1);
@@ -184,6 +190,23 @@ TEST_F(Input, WhileFramesComeOnlyWhatInputChangesIsShownAtOnce) {
        [this] {
          stage.InputPress({5, 5});
        }},
+      {"release",
+       [this] {
+         stage.InputRelease({5, 5});
+       }},
+      {"wheel",
+       [this] {
+         stage.InputWheel({5, 5}, 1);
+       }},
+      {"leaving", [this] { stage.InputLeave(); }},
+      {"touch",
+       [this] {
+         stage.InputTouch(Stage::TouchPhase::Begin, 1, {5, 5});
+         stage.InputTouch(Stage::TouchPhase::End, 1, {5, 5});
+       }},
+      {"a key", [this] { stage.InputKeyPress('A', 'a', {}, "a"); }},
+      {"a key's release", [this] { stage.InputKeyRelease('A', 'a', {}); }},
+      {"unfinished text", [this] { stage.InputPreedit("a"); }},
   };
   for (const auto& [name, input] : inputs) {
     left->SetX(left->X() + 1);
