@@ -394,6 +394,37 @@ TEST(Paint, WhatAnOpaquePictureCoversIsNotPaintedAgain) {
   }
 }
 
+// In one frame each damaged box asks afresh what hides it: a ground whose still picture is opaque over one box may be
+// clear over another.
+TEST(Paint, EachDamagedBoxAsksAfreshWhatHidesIt) {
+  Stage& stage = Stage::Get();
+  for (const bool isOpaqueFirst : {true, false}) {
+    stage.RemoveChildren();
+    stage.SetViewSize(160, 120, 1);
+    stage.AddChild(New<CountedSquare>(), 120, 90);
+    const auto ground = stage.AddChild(New<Container>());
+    AddBox(*ground, "paper", {0, 0, 100, 120}, 0x336699);
+    AddBox(*ground, "edge", {150, 0, 10, 120}, 0x336699);
+    ground->SetPaintedAsOne(true);
+    const auto flake = [&stage] {
+      const auto flake = stage.AddChild(New<Container>());
+      flake->Draw().AddEllipse({0, 0, 8, 8}, Fill::Solid(0xDDFFFF, 0.6));
+      return flake;
+    };
+    const Ref<Container> flakes[] = {flake(), flake()};
+    const auto& overPaper = flakes[isOpaqueFirst ? 0 : 1];
+    const auto& overGap = flakes[isOpaqueFirst ? 1 : 0];
+    PaintAfresh(1);
+    for (int frame = 0; frame < 16; ++frame) {
+      overPaper->MoveTo({20.0 + frame % 5 * 2, 10.0 + frame % 3 * 3});
+      overGap->MoveTo({116.0 + frame % 5 * 2, 88.0 + frame % 3 * 3});
+      stage.Render();
+    }
+    const QImage patched = stage.Render().Image();
+    EXPECT_TRUE(patched == PaintAfresh(1)) << isOpaqueFirst;
+  }
+}
+
 // A ground painted as one, with a flake that falls over it and damages a little of it in each frame.
 struct StillGround {
   Ref<Container> ground = Stage::Get().AddChild(New<Container>());
