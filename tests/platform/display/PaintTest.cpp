@@ -629,6 +629,26 @@ TEST(Paint, TilesLeaveNoSeamAtAnyScale) {
 
 // A frame blends nothing within its clear middle, and what it leaves there, faded or not, patched or painted afresh, is
 // what blending all of it would give.
+// Large tiles are copied one by one, and only those within the damaged box.
+TEST(Paint, CopiedTilesPatchAsWhenPaintedAfresh) {
+  Stage& stage = Stage::Get();
+  stage.RemoveChildren();
+  stage.SetViewSize(160, 120, 1);
+  Picture tile(40, 36, 0xFF336699);
+  tile.Fill({3, 5, 30, 2}, 0xFFFFCC00);
+  tile.Fill({0, 0, 1, 36}, 0xFFCC0000);
+  const auto ground = stage.AddChild(New<Container>(), 5, 3);
+  ground->Draw().AddRect({0, 0, 150, 110}, Fill::Tiled(tile, Matrix::Translation(7, 0)));
+  const auto flake = stage.AddChild(New<Container>());
+  flake->Draw().AddEllipse({0, 0, 8, 8}, Fill::Solid(0xDDFFFF, 0.6));
+  PaintAfresh(1);
+  for (const Point place : {Point(30, 30), Point(37, 34), Point(75, 70), Point(150, 100), Point(1, 1)}) {
+    flake->MoveTo(place);
+    const QImage patched = stage.Render().Image();
+    ASSERT_TRUE(patched == PaintAfresh(1)) << place.x << ", " << place.y;
+  }
+}
+
 TEST(Paint, AFrameWithAClearMiddleBlendsAsAWhole) {
   Picture skin(30, 24);
   skin.Fill({0, 0, 30, 24}, 0x80FF0000);
