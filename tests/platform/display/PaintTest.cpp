@@ -394,6 +394,37 @@ TEST(Paint, WhatAnOpaquePictureCoversIsNotPaintedAgain) {
   }
 }
 
+// In one frame each damaged box asks afresh what hides it: a ground whose still picture is opaque over one box may be
+// clear over another.
+TEST(Paint, EachDamagedBoxAsksAfreshWhatHidesIt) {
+  Stage& stage = Stage::Get();
+  for (const bool isOpaqueFirst : {true, false}) {
+    stage.RemoveChildren();
+    stage.SetViewSize(160, 120, 1);
+    stage.AddChild(New<CountedSquare>(), 120, 90);
+    const auto ground = stage.AddChild(New<Container>());
+    AddBox(*ground, "paper", {0, 0, 100, 120}, 0x336699);
+    AddBox(*ground, "edge", {150, 0, 10, 120}, 0x336699);
+    ground->SetPaintedAsOne(true);
+    const auto flake = [&stage] {
+      const auto flake = stage.AddChild(New<Container>());
+      flake->Draw().AddEllipse({0, 0, 8, 8}, Fill::Solid(0xDDFFFF, 0.6));
+      return flake;
+    };
+    const Ref<Container> flakes[] = {flake(), flake()};
+    const auto& overPaper = flakes[isOpaqueFirst ? 0 : 1];
+    const auto& overGap = flakes[isOpaqueFirst ? 1 : 0];
+    PaintAfresh(1);
+    for (int frame = 0; frame < 16; ++frame) {
+      overPaper->MoveTo({20.0 + frame % 5 * 2, 10.0 + frame % 3 * 3});
+      overGap->MoveTo({116.0 + frame % 5 * 2, 88.0 + frame % 3 * 3});
+      stage.Render();
+    }
+    const QImage patched = stage.Render().Image();
+    EXPECT_TRUE(patched == PaintAfresh(1)) << isOpaqueFirst;
+  }
+}
+
 // A ground painted as one, with a flake that falls over it and damages a little of it in each frame.
 struct StillGround {
   Ref<Container> ground = Stage::Get().AddChild(New<Container>());
@@ -598,6 +629,26 @@ TEST(Paint, TilesLeaveNoSeamAtAnyScale) {
 
 // A frame blends nothing within its clear middle, and what it leaves there, faded or not, patched or painted afresh, is
 // what blending all of it would give.
+// Large tiles are copied one by one, and only those within the damaged box.
+TEST(Paint, CopiedTilesPatchAsWhenPaintedAfresh) {
+  Stage& stage = Stage::Get();
+  stage.RemoveChildren();
+  stage.SetViewSize(160, 120, 1);
+  Picture tile(40, 36, 0xFF336699);
+  tile.Fill({3, 5, 30, 2}, 0xFFFFCC00);
+  tile.Fill({0, 0, 1, 36}, 0xFFCC0000);
+  const auto ground = stage.AddChild(New<Container>(), 5, 3);
+  ground->Draw().AddRect({0, 0, 150, 110}, Fill::Tiled(tile, Matrix::Translation(7, 0)));
+  const auto flake = stage.AddChild(New<Container>());
+  flake->Draw().AddEllipse({0, 0, 8, 8}, Fill::Solid(0xDDFFFF, 0.6));
+  PaintAfresh(1);
+  for (const Point place : {Point(30, 30), Point(37, 34), Point(75, 70), Point(150, 100), Point(1, 1)}) {
+    flake->MoveTo(place);
+    const QImage patched = stage.Render().Image();
+    ASSERT_TRUE(patched == PaintAfresh(1)) << place.x << ", " << place.y;
+  }
+}
+
 TEST(Paint, AFrameWithAClearMiddleBlendsAsAWhole) {
   Picture skin(30, 24);
   skin.Fill({0, 0, 30, 24}, 0x80FF0000);
