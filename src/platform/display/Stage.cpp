@@ -165,7 +165,7 @@ void Stage::InputPreedit(const QString& text) {
 }
 
 const Picture& Stage::Render() {
-  state_->needsRender = state_->waitsForFrame = false;
+  state_->StartPainting();
   return state_->view.Render(GetNode());
 }
 

@@ -15,6 +15,8 @@ struct StageState {
   void NoteChange();
   // The listeners of a frame have run.
   void EndFrame();
+  // What is painted now answers every change noted so far.
+  void StartPainting() { needsRender = waitsForFrame = false; }
 
   View view;
   PointerInput pointer;

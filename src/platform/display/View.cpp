@@ -24,25 +24,48 @@ QRect View::DeviceBox() const {
   return Covering({0, 0, size.x, size.y});
 }
 
-const Picture& View::Render(Node& root) {
-  const QRect device = DeviceBox();
-  if (picture_.Image().rect() != device) {
-    picture_ = Picture(device.width(), device.height());
-    DamageAll();
-  }
-  const Matrix toDevice = ToWindow().Then(Matrix::Scaling(settings.pixelRatio, settings.pixelRatio));
-  const Quality quality{toDevice.a, settings.isLowQuality};
-  PlaceChanges(root, toDevice, quality, device, damage_);
-  const Damage damage = std::exchange(damage_, {});
-  if (!picture_ || damage.Boxes().empty()) return picture_;
+Matrix View::ToDevice() const { return ToWindow().Then(Matrix::Scaling(settings.pixelRatio, settings.pixelRatio)); }
 
-  TreePainter painter(picture_.EditImage(), {}, quality);
+Quality View::PaintQuality() const { return {ToDevice().a, settings.isLowQuality}; }
+
+const std::vector<QRect>& View::Place(Node& root) {
+  PlaceChanges(root, ToDevice(), PaintQuality(), DeviceBox(), damage_);
+  placed_ = std::exchange(damage_, {});
+  return placed_.Boxes();
+}
+
+const std::vector<QRect>& View::Place(Node& root, std::optional<long> frames) {
+  if (frames != frame_) DamageAll();
+  return Place(root);
+}
+
+void View::PaintInto(Node& root, QImage& image) {
+  const QRect device = DeviceBox();
+  const Damage damage = std::exchange(placed_, {});
+  TreePainter painter(image, {}, PaintQuality());
   painter.UseStillPictures(++frame_, device);
   for (const QRect& box : damage.Boxes()) {
     painter.LimitTo(box & device);
     painter.PaintOver(Qt::black, root);
-    repainted_ += box & device;
   }
+}
+
+const Picture& View::Render(Node& root) {
+  Place(root);
+  return PaintOwnPicture(root);
+}
+
+const Picture& View::PaintOwnPicture(Node& root) {
+  // The picture lacks what was painted into a window's own since.
+  if (picture_.Image().rect() != DeviceBox() || pictureFrame_ != frame_) {
+    picture_ = Picture(DeviceBox().width(), DeviceBox().height());
+    DamageAll();
+    Place(root);
+  }
+  if (placed_.Boxes().empty() || !picture_) return picture_;
+  for (const QRect& box : placed_.Boxes()) repainted_ += box & DeviceBox();
+  PaintInto(root, picture_.EditImage());
+  pictureFrame_ = frame_;
   return picture_;
 }
 

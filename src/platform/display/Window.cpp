@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 
 #include "platform/base/Guard.h"
 #include "platform/display/Keys.h"
@@ -22,6 +23,11 @@ namespace {
 Point ToPoint(QPointF point) { return {point.x(), point.y()}; }
 
 Rect ToRect(const QRect& box) { return {box.x(), box.y(), box.width(), box.height()}; }
+
+// Formats that the painter paints into as into a picture of its own, all of whose pixels are opaque.
+bool IsPaintedStraight(QImage::Format format) {
+  return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
+}
 
 Qt::CursorShape CursorOf(const StageState& state) {
   if (!state.isSystemCursorVisible) return Qt::BlankCursor;
@@ -71,6 +77,8 @@ class Window::Native : public QWindow {
   QBackingStore store_;
   QTimer presenter_;
   bool needsWholePicture_ = true;
+  // The view's frames when its picture was last painted here.
+  std::optional<long> paintedFrames_;
   int wheelRemainder_ = 0;
   WeakRef<DisplayObject> typedField_;
   unsigned fieldPlacings_ = 0;
@@ -227,8 +235,16 @@ void Window::Native::ShowCursor() {
 void Window::Native::Present() {
   if (!stage_ || !isExposed()) return;
   TellSize();
-  const QImage& picture = stage_->Render().Image();
-  const QRegion repainted = stage_->State().view.TakeRepainted();
+  StageState& state = stage_->State();
+  View& view = state.view;
+  Node& root = Node::Of(*stage_.Lock());
+  if (store_.size() != size()) {
+    store_.resize(size());
+    needsWholePicture_ = true;
+    paintedFrames_.reset();
+  }
+  state.StartPainting();
+  const std::vector<QRect>& boxes = view.Place(root, paintedFrames_);
   ShowCursor();
   FollowFocus();
 
@@ -237,23 +253,29 @@ void Window::Native::Present() {
   QRegion region;
   if (std::exchange(needsWholePicture_, false)) {
     region = QRect({}, size());
-  } else if (ratio == 1) {
-    region = repainted;
   } else {
-    for (const QRect& box : repainted) region += Covering(toPoints.Map(ToRect(box)));
+    for (const QRect& box : boxes) region += ratio == 1 ? box : Covering(toPoints.Map(ToRect(box)));
   }
   if (region.isEmpty()) return;
 
-  if (store_.size() != size()) store_.resize(size());
   store_.beginPaint(region);
-  QPainter painter(store_.paintDevice());
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.scale(1 / ratio, 1 / ratio);
-  for (const QRect& part : region) {
-    const QRect pixels = ratio == 1 ? part : Covering(toPoints.Inverted().Map(ToRect(part)));
-    painter.drawImage(pixels.topLeft(), picture, pixels);
+  auto* picture = dynamic_cast<QImage*>(store_.paintDevice());
+  if (picture && picture->size() == view.DeviceBox().size() && IsPaintedStraight(picture->format())) {
+    // The same pixels, counted in device pixels as the painter counts them.
+    QImage pixels(picture->bits(), picture->width(), picture->height(), picture->bytesPerLine(), picture->format());
+    view.PaintInto(root, pixels);
+  } else {
+    const QImage& own = view.PaintOwnPicture(root).Image();
+    QPainter painter(store_.paintDevice());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.scale(1 / ratio, 1 / ratio);
+    for (const QRect& part : region) {
+      const QRect pixels = ratio == 1 ? part : Covering(toPoints.Inverted().Map(ToRect(part)));
+      painter.drawImage(pixels.topLeft(), own, pixels);
+    }
+    view.TakeRepainted();
   }
-  painter.end();
+  paintedFrames_ = view.Frames();
   store_.endPaint();
   store_.flush(region);
 }

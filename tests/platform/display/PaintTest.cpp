@@ -6,6 +6,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Node.h"
 #include "platform/display/Pixels.h"
 #include "platform/display/StageState.h"
 #include "platform/text/TextField.h"
@@ -216,6 +217,30 @@ TEST(Paint, RepaintingWhatChangedEqualsRepaintingEverything) {
         ASSERT_TRUE(patched == PaintAfresh(pixelRatio))
             << "seed " << seed << (hasWindows ? " with windows" : "") << ", round " << round;
       }
+    }
+  }
+}
+
+// A window's own picture, opaque as the window is, patched as the window patches it while the stage's own picture is
+// now and then painted too.
+TEST(Paint, AWindowsOwnPictureIsPatchedAsTheStagesOwnIs) {
+  for (const unsigned seed : {1, 2, 3}) {
+    Stage::Get().RemoveChildren();
+    PaintAfresh(1);
+    display::View& view = Stage::Get().State().view;
+    QImage window(160, 120, QImage::Format_RGB32);
+    std::optional<long> frames;
+    Shuffler shuffler(seed, 0, true);
+    for (int round = 0; round < 60; ++round) {
+      shuffler.Change();
+      if (round % 7 == 3) Stage::Get().Render();
+      if (!view.Place(display::Node::Of(Stage::Get()), frames).empty()) {
+        view.PaintInto(display::Node::Of(Stage::Get()), window);
+        frames = view.Frames();
+      }
+      if (round % 10 != 9) continue;
+      const QImage shown = window.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      ASSERT_TRUE(shown == PaintAfresh(1)) << "seed " << seed << ", round " << round;
     }
   }
 }
