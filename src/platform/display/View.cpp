@@ -28,7 +28,7 @@ Matrix View::ToDevice() const { return ToWindow().Then(Matrix::Scaling(settings.
 
 Quality View::PaintQuality() const { return {ToDevice().a, settings.isLowQuality}; }
 
-const std::vector<QRect>& View::Place(Node& root) {
+const std::vector<QRect>& View::PlaceChanged(Node& root) {
   PlaceChanges(root, ToDevice(), PaintQuality(), DeviceBox(), damage_);
   placed_ = std::exchange(damage_, {});
   return placed_.Boxes();
@@ -36,7 +36,7 @@ const std::vector<QRect>& View::Place(Node& root) {
 
 const std::vector<QRect>& View::Place(Node& root, std::optional<long> frames) {
   if (frames != frame_) DamageAll();
-  return Place(root);
+  return PlaceChanged(root);
 }
 
 void View::PaintInto(Node& root, QImage& image) {
@@ -51,19 +51,20 @@ void View::PaintInto(Node& root, QImage& image) {
 }
 
 const Picture& View::Render(Node& root) {
-  Place(root);
+  PlaceChanged(root);
   return PaintOwnPicture(root);
 }
 
 const Picture& View::PaintOwnPicture(Node& root) {
   // The picture lacks what was painted into a window's own since.
-  if (picture_.Image().rect() != DeviceBox() || pictureFrame_ != frame_) {
-    picture_ = Picture(DeviceBox().width(), DeviceBox().height());
+  const QRect device = DeviceBox();
+  if (picture_.Image().rect() != device || pictureFrame_ != frame_) {
+    picture_ = Picture(device.width(), device.height());
     DamageAll();
-    Place(root);
+    PlaceChanged(root);
   }
   if (placed_.Boxes().empty() || !picture_) return picture_;
-  for (const QRect& box : placed_.Boxes()) repainted_ += box & DeviceBox();
+  for (const QRect& box : placed_.Boxes()) repainted_ += box & device;
   PaintInto(root, picture_.EditImage());
   pictureFrame_ = frame_;
   return picture_;

@@ -49,7 +49,8 @@ class View {
  private:
   Matrix ToDevice() const;
   Quality PaintQuality() const;
-  const std::vector<QRect>& Place(Node& root);
+  // Places what has changed, for the next painting.
+  const std::vector<QRect>& PlaceChanged(Node& root);
 
   Picture picture_;
   long pictureFrame_ = 0;  // the last one painted into the picture
