@@ -121,4 +121,11 @@ bool IsOpaqueOrClear(const QImage& image) {
   return true;
 }
 
+QImage& BorrowedPixels::Over(QImage& owner) {
+  const bool isSame = image_.constBits() == owner.constBits() && image_.size() == owner.size() &&
+                      image_.bytesPerLine() == owner.bytesPerLine() && image_.format() == owner.format();
+  if (!isSame) image_ = QImage(owner.bits(), owner.width(), owner.height(), owner.bytesPerLine(), owner.format());
+  return image_;
+}
+
 }  // namespace display

@@ -43,4 +43,15 @@ QRect ClearMiddle(const QImage& image);
 // The same of opaque pixels, such as the body of a window.
 QRect OpaqueMiddle(const QImage& image);
 
+// A picture over the pixels of another, kept while those stay where they are, so that what Qt makes for painting it
+// lasts from one frame to the next.
+class BorrowedPixels {
+ public:
+  // Over the owner's pixels as they are now.
+  QImage& Over(QImage& owner);
+
+ private:
+  QImage image_;
+};
+
 }  // namespace display

@@ -75,6 +75,8 @@ class Window::Native : public QWindow {
 
   WeakRef<Stage> stage_ = &Stage::Get();
   QBackingStore store_;
+  // The store's pixels, in device pixels.
+  BorrowedPixels pixels_;
   QTimer presenter_;
   bool needsWholePicture_ = true;
   // The view's frames when its picture was last painted here.
@@ -262,8 +264,7 @@ void Window::Native::Present() {
   auto* picture = dynamic_cast<QImage*>(store_.paintDevice());
   if (picture && picture->size() == view.DeviceBox().size() && IsPaintedStraight(picture->format())) {
     // The same pixels, counted in device pixels as the painter counts them.
-    QImage pixels(picture->bits(), picture->width(), picture->height(), picture->bytesPerLine(), picture->format());
-    view.PaintInto(root, pixels);
+    view.PaintInto(root, pixels_.Over(*picture));
   } else {
     const QImage& own = view.PaintOwnPicture(root).Image();
     QPainter painter(store_.paintDevice());

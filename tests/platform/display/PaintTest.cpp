@@ -222,26 +222,46 @@ TEST(Paint, RepaintingWhatChangedEqualsRepaintingEverything) {
 }
 
 // A window's own picture, opaque as the window is, patched as the window patches it while the stage's own picture is
-// now and then painted too.
+// now and then painted too, and now and then handed in new pixels that hold the same picture.
 TEST(Paint, AWindowsOwnPictureIsPatchedAsTheStagesOwnIs) {
   for (const unsigned seed : {1, 2, 3}) {
     Stage::Get().RemoveChildren();
     PaintAfresh(1);
     display::View& view = Stage::Get().State().view;
     QImage window(160, 120, QImage::Format_RGB32);
+    display::BorrowedPixels pixels;
     std::optional<long> frames;
     Shuffler shuffler(seed, 0, true);
     for (int round = 0; round < 60; ++round) {
       shuffler.Change();
       if (round % 7 == 3) Stage::Get().Render();
+      // The former pixels stay, as a stale picture over them would go on painting there.
+      const QImage former = round % 4 == 1 ? std::exchange(window, window.copy()) : QImage();
       if (!view.Place(display::Node::Of(Stage::Get()), frames).empty()) {
-        view.PaintInto(display::Node::Of(Stage::Get()), window);
+        view.PaintInto(display::Node::Of(Stage::Get()), pixels.Over(window));
         frames = view.Frames();
       }
       if (round % 10 != 9) continue;
       const QImage shown = window.convertToFormat(QImage::Format_ARGB32_Premultiplied);
       ASSERT_TRUE(shown == PaintAfresh(1)) << "seed " << seed << ", round " << round;
     }
+  }
+}
+
+// What Qt makes for painting a picture lasts while the pixels under it stay.
+TEST(Paint, APictureOverAnothersPixelsFollowsThem) {
+  QImage owner(8, 4, QImage::Format_RGB32);
+  display::BorrowedPixels pixels;
+  const QPaintEngine* const engine = pixels.Over(owner).paintEngine();
+  EXPECT_EQ(pixels.Over(owner).paintEngine(), engine);
+  QImage others[] = {QImage(8, 4, QImage::Format_RGB32), QImage(6, 4, QImage::Format_RGB32),
+                     QImage(8, 4, QImage::Format_ARGB32_Premultiplied)};
+  for (QImage& other : others) {
+    QImage& over = pixels.Over(other);
+    over.fill(Qt::red);
+    EXPECT_EQ(over.constBits(), other.constBits());
+    EXPECT_EQ(std::tuple(over.size(), over.format()), std::tuple(other.size(), other.format()));
+    EXPECT_EQ(other.pixel(0, 0), QColor(Qt::red).rgb());
   }
 }
 
