@@ -17,24 +17,22 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 #include <utility>
 #include <vector>
 
+#include "platform/display/Placement.h"
+
 namespace {
 
-// As in the client: the window, the city view below the top bar, the frames, and how damage is gathered.
+// As in the client: the window, the city view below the top bar, and the frames.
 constexpr QSize WINDOW(1000, 780);
 constexpr QRect VIEW(0, 33, 800, 374);
 constexpr double FRAME_MS = 1000.0 / 24;
 constexpr int FRAMES_PER_FLAKE = 4;
 constexpr double FLAKE_RADIUS = 4, FLAKE_SPEED = 2;
 constexpr int MARGIN = 2;  // around what a shape paints
-constexpr size_t MAX_BOXES = 24;
-constexpr qint64 CHEAP_WASTE = 4096;
 
 struct Flake {
   QPointF at;
@@ -42,28 +40,6 @@ struct Flake {
   double scale;
   double alpha;
 };
-
-qint64 Area(const QRect& box) { return qint64(box.width()) * box.height(); }
-
-// Joins a box to the nearest one already noted while that wastes few pixels, or while there are too many.
-void Add(std::vector<QRect>& boxes, QRect box) {
-  box &= VIEW;
-  if (box.isEmpty()) return;
-  while (!boxes.empty()) {
-    size_t nearest = 0;
-    qint64 least = std::numeric_limits<qint64>::max();
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      if (const qint64 waste = Area(box | boxes[i]) - Area(box) - Area(boxes[i]); waste < least) {
-        least = waste;
-        nearest = i;
-      }
-    }
-    if (least > CHEAP_WASTE && boxes.size() < MAX_BOXES) break;
-    box |= boxes[nearest];
-    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(nearest));
-  }
-  boxes.push_back(box);
-}
 
 // A flake is painted on whole pixels of the view, as the client places what it paints unscaled.
 QPoint Corner(const Flake& flake) { return flake.at.toPoint() + VIEW.topLeft(); }
@@ -117,16 +93,17 @@ class SnowWindow {
   }
 
   void Frame() {
-    std::vector<QRect> boxes;
+    // The damage is gathered into boxes as the client gathers it.
+    display::Damage damage;
     const bool isWhole = std::exchange(exposed_.isPending, false);
     if (++frames_ % FRAMES_PER_FLAKE == 0) AddFlake();
     for (Flake& flake : flakes_) {
       const QRect before = Covering(flake);
       flake.at += flake.step;
-      Add(boxes, before | Covering(flake));
+      damage.Add((before | Covering(flake)) & VIEW);
     }
     std::erase_if(flakes_, [](const Flake& flake) { return flake.at.y() >= VIEW.height(); });
-    if (isWhole) boxes = {QRect(QPoint(), WINDOW)};
+    const std::vector<QRect> boxes = isWhole ? std::vector{QRect(QPoint(), WINDOW)} : damage.Boxes();
     if (boxes.empty() || !window_.isExposed()) return;
 
     QRegion region;
