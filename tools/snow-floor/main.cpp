@@ -95,7 +95,6 @@ class SnowWindow {
   void Frame() {
     // The damage is gathered into boxes as the client gathers it.
     display::Damage damage;
-    const bool isWhole = std::exchange(exposed_.isPending, false);
     if (++frames_ % FRAMES_PER_FLAKE == 0) AddFlake();
     for (Flake& flake : flakes_) {
       const QRect before = Covering(flake);
@@ -103,8 +102,11 @@ class SnowWindow {
       damage.Add((before | Covering(flake)) & VIEW);
     }
     std::erase_if(flakes_, [](const Flake& flake) { return flake.at.y() >= VIEW.height(); });
+    // A whole painting asked for while the window is not shown waits until it is.
+    if (!window_.isExposed()) return;
+    const bool isWhole = std::exchange(exposed_.isPending, false);
     const std::vector<QRect> boxes = isWhole ? std::vector{QRect(QPoint(), WINDOW)} : damage.Boxes();
-    if (boxes.empty() || !window_.isExposed()) return;
+    if (boxes.empty()) return;
 
     QRegion region;
     for (const QRect& box : boxes) region += box;
