@@ -138,6 +138,7 @@ void cControlBase::Dim(bool wholeScreen) {
   const double width = cMain::WINDOW_WIDTH + (wholeScreen ? main_.CHAT_WIDTH : 0);
   fone_ = New<Container>();
   fone_->Draw().AddRect({0, top, width, cMain::WINDOW_HEIGHT - top}, Fill::Solid(0x000000, 0.4));
+  fone_->SetHidingTabStops(true);
   Parent()->AddChildAt(fone_, Parent()->IndexOf(this));
 }
 

@@ -263,6 +263,8 @@ void DisplayObject::SetMouseEnabled(bool enabled) {
 
 void DisplayObject::SetTabIndex(int index) { node_->tabIndex = index < 0 ? std::nullopt : std::optional(index); }
 
+void DisplayObject::SetHidingTabStops(bool hides) { node_->hidesTabStops = hides; }
+
 void DisplayObject::TakeFocus() { Stage::Get().SetFocus(this); }
 
 bool DisplayObject::HasFocus() const { return node_->focus != nullptr; }

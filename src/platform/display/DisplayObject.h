@@ -130,6 +130,9 @@ class DisplayObject : public Object {
   void SetMouseEnabled(bool enabled);
   // The place in the Tab order; input fields without one follow from top to bottom.
   void SetTabIndex(int index);
+  // While it is shown, Tab passes over the stops that lie under it, as the pointer cannot reach them: for the shade
+  // behind a modal window.
+  void SetHidingTabStops(bool hides);
   void TakeFocus();
   bool HasFocus() const;
 

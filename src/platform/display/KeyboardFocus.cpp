@@ -16,8 +16,13 @@ bool ListensForKeys(const Node& node) {
   return !node.isSealed && (node.listeners.Has(Event::KEY_PRESS) || node.listeners.Has(Event::KEY_RELEASE));
 }
 
+// In the order of painting, so that a shade drops the stops collected before it that it covers.
 void CollectTabStops(Node& node, std::vector<Node*>& stops) {
   if (!node.IsShown()) return;
+  if (node.hidesTabStops) {
+    const Rect shade = node.object.VisibleStageBounds();
+    std::erase_if(stops, [&](const Node* stop) { return shade.Contains(stop->object.VisibleStageBounds().Center()); });
+  }
   if (node.tabIndex || node.AcceptsText()) stops.push_back(&node);
   for (Node* child : node.children) CollectTabStops(*child, stops);
 }

@@ -87,6 +87,7 @@ class Node {
   bool isTicking = false;
   bool isDestroyed = false;
   bool isPaintedAsOne = false;  // its pixels and its descendants' are kept as one picture while none of them changes
+  bool hidesTabStops = false;   // a shade: Tab passes over the stops under it
 
   Placement placed;
   Matrix matrix;

@@ -61,5 +61,7 @@ TEST(RealWindow, ThePlayerClicksTypesAndLogsIn) {
     });
   };
   ASSERT_TRUE(actUntilStored("mousemove 532 477 click 1", "\"dont_question\":true"));
-  EXPECT_TRUE(actUntilStored("key k n i g h t Tab w o r d Return", "knight"));
+  // A click that came after the offer had gone has left the field, and a try whose typing went astray has brought up
+  // the form's complaint, which the next try's Enter dismisses; so each try clicks the field first.
+  EXPECT_TRUE(actUntilStored("mousemove 535 400 click 1 key k n i g h t Tab w o r d Return", "knight"));
 }

@@ -248,6 +248,26 @@ TEST_F(Input, FocusFollowsPressesAndTab) {
   EXPECT_EQ(stage.Focus(), window);
 }
 
+TEST_F(Input, TabPassesOverTheStopsThatAShadeCovers) {
+  const auto covered = AddField("covered", 20);
+  const auto beside = stage.AddChild(New<Field>(), 150, 20);
+  beside->Draw().AddRect({0, 0, 20, 10}, Fill::Clear());
+  const auto shade = AddBox(stage, "shade", {0, 0, 120, 100});
+  shade->SetHidingTabStops(true);
+  const auto dialog = AddBox(stage, "dialog", {10, 10, 50, 50});
+  const auto first = dialog->AddChild(New<Field>(), 5, 5);
+  const auto second = dialog->AddChild(New<Field>(), 5, 25);
+  for (const auto& field : {first, second}) field->Draw().AddRect({0, 0, 20, 10}, Fill::Clear());
+
+  for (const Ref<Field>& expected : {first, beside, second, first}) {
+    stage.InputKeyPress(KEY_TAB);
+    EXPECT_EQ(stage.Focus(), expected);
+  }
+  shade->SetVisible(false);
+  stage.InputKeyPress(KEY_TAB);
+  EXPECT_EQ(stage.Focus(), covered);
+}
+
 TEST_F(Input, LostFocusCanBeHandedOnButNotStolen) {
   const auto chat = AddField("chat", 40);
   stage.On(Event::FOCUS_OUT, chat->Weak([&] { chat->TakeFocus(); }));
