@@ -21,7 +21,11 @@ void CollectTabStops(Node& node, std::vector<Node*>& stops) {
   if (!node.IsShown()) return;
   if (node.hidesTabStops) {
     const Rect shade = node.object.VisibleStageBounds();
-    std::erase_if(stops, [&](const Node* stop) { return shade.Contains(stop->object.VisibleStageBounds().Center()); });
+    // A stop with nothing in sight, scrolled or clipped away, is no more within reach than a covered one.
+    std::erase_if(stops, [&](const Node* stop) {
+      const Rect box = stop->object.VisibleStageBounds();
+      return box.IsEmpty() || shade.Contains(box.Center());
+    });
   }
   if (node.tabIndex || node.AcceptsText()) stops.push_back(&node);
   for (Node* child : node.children) CollectTabStops(*child, stops);

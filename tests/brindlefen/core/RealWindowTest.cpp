@@ -62,6 +62,8 @@ TEST(RealWindow, ThePlayerClicksTypesAndLogsIn) {
   };
   ASSERT_TRUE(actUntilStored("mousemove 532 477 click 1", "\"dont_question\":true"));
   // A click that came after the offer had gone has left the field, and a try whose typing went astray has brought up
-  // the form's complaint, which the next try's Enter dismisses; so each try clicks the field first.
-  EXPECT_TRUE(actUntilStored("mousemove 535 400 click 1 key k n i g h t Tab w o r d Return", "knight"));
+  // the form's complaint, which the next try's Enter dismisses; so each try clicks the field and types it afresh.
+  const QString emptying = "End" + QString(" BackSpace").repeated(24);
+  EXPECT_TRUE(actUntilStored("mousemove 535 400 click 1 key " + emptying + " k n i g h t Tab w o r d Return",
+                             "\"login\":\"knight\""));
 }

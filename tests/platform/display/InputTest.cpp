@@ -252,7 +252,11 @@ TEST_F(Input, TabPassesOverTheStopsThatAShadeCovers) {
   const auto covered = AddField("covered", 20);
   const auto beside = stage.AddChild(New<Field>(), 150, 20);
   beside->Draw().AddRect({0, 0, 20, 10}, Fill::Clear());
-  const auto shade = AddBox(stage, "shade", {0, 0, 120, 100});
+  const auto list = window->AddChild(New<Container>(), 60, 40);
+  list->SetClip(Rect(0, 0, 20, 10));
+  list->AddChild(New<Field>(), 0, 50)->Draw().AddRect({0, 0, 20, 10}, Fill::Clear());
+  // Short of the stage's corner, where a box with nothing in sight is placed.
+  const auto shade = AddBox(stage, "shade", {0, 5, 120, 95});
   shade->SetHidingTabStops(true);
   const auto dialog = AddBox(stage, "dialog", {10, 10, 50, 50});
   const auto first = dialog->AddChild(New<Field>(), 5, 5);
