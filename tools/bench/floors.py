@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Reads what `brindlefen-bench --benchmark_format=json --benchmark_repetitions=5` writes, and prints each benchmark's
-least time in floors, against the least time of the floor in the same run, beside its aim in docs/architecture.md.
+least time in floors, against the least time of the floor in the same run, beside its aim in docs/speed.md.
 
     build/brindlefen-bench --benchmark_format=json --benchmark_repetitions=5 >bench.json
     tools/bench/floors.py bench.json
@@ -11,7 +11,7 @@ import pathlib
 import re
 import sys
 
-TABLE = pathlib.Path(__file__).resolve().parents[2] / "docs" / "architecture.md"
+TABLE = pathlib.Path(__file__).resolve().parents[2] / "docs" / "speed.md"
 ROW = re.compile(r"^\| `([^`]+)` \|[^|]*\|([^|]*)\|$")
 
 
