@@ -13,6 +13,31 @@ refuse() {
 
 refuse src '["<](\.\./)*(tools|tests)/' "The program must not include the development aids or the tests."
 refuse src/platform '["<](\.\./)*brindlefen/' "The runtime must not include the client."
+
+# The runtime's folders stand in this order, from the bottom; each includes only those before it. The services'
+# interfaces lie with what they serve, and the real forms are put together at the top.
+runtime_layers=(base display system storage net sound text xmpp script app)
+grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]platform/' src/platform |
+  awk -v order="${runtime_layers[*]}" '
+    BEGIN { n = split(order, names, " "); for (i = 1; i <= n; i++) rank[names[i]] = i }
+    {
+      file = substr($0, 1, index($0, ":") - 1)
+      split(file, parts, "/"); from = parts[3]
+      target = $0
+      sub(/^[^"<]*["<]platform\//, "", target)
+      sub(/\/.*/, "", target)
+      if (!(from in rank)) { printf "%s is in a folder of the runtime that has no place in its order\n", file; found = 1; next }
+      if (!(target in rank)) { printf "%s includes a folder of the runtime that has no place in its order: %s\n", file, target; found = 1; next }
+      if (rank[target] > rank[from]) {
+        line = $0; sub(/^[^:]*:[^:]*:[[:space:]]*/, "", line)
+        printf "%s (%s) includes %s, which stands above it: %s\n", file, from, target, line
+        found = 1
+      }
+    }
+    END { exit found }' >&2 || {
+  echo "The runtime's folders stand in the order ${runtime_layers[*]}: move what a lower one needs down to it." >&2
+  status=1
+}
 # A "." or ".." anywhere in the path could lead round the rules above.
 for folder in src tools tests; do
   refuse $folder '["<]([^">]*/)?\.\.?/' "Includes name their file from the top of the tree."

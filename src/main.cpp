@@ -8,17 +8,17 @@
 
 #include "brindlefen/Settings.h"
 #include "brindlefen/cMain.h"
+#include "platform/app/RealServices.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/PerRun.h"
 #include "platform/base/Random.h"
+#include "platform/base/Url.h"
 #include "platform/display/RealClock.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Window.h"
-#include "platform/net/Url.h"
 #include "platform/system/Memory.h"
-#include "platform/system/RealServices.h"
 
 namespace {
 

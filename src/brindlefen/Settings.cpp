@@ -1,8 +1,8 @@
 #include "brindlefen/Settings.h"
 
 #include "platform/base/PerRun.h"
+#include "platform/base/Url.h"
 #include "platform/base/Value.h"
-#include "platform/net/Url.h"
 #include "platform/storage/Files.h"
 
 namespace {

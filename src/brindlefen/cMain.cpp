@@ -3,11 +3,10 @@
 #include "brindlefen/Settings.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Stage.h"
+#include "platform/net/PageViewTracker.h"
 #include "platform/system/FrameMeter.h"
 #include "platform/system/HostPage.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/PageViewTracker.h"
-#include "platform/system/Services.h"
 
 // The start of the main object, and those of its parts that know the modules, the log window and the kit, are in
 // pClient/MainStart.cpp.

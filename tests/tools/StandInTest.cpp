@@ -8,8 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "platform/base/Url.h"
 #include "platform/display/Picture.h"
-#include "platform/net/Url.h"
 #include "platform/storage/Digest.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/ZipArchive.h"

@@ -1,7 +1,7 @@
 #include "tools/fakes/Fakes.h"
 
+#include "platform/app/Services.h"
 #include "platform/base/PerRun.h"
-#include "platform/system/Services.h"
 
 Fakes& Fakes::Get() { return PerRun<Fakes>(); }
 

@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <mutex>
 
-#include "platform/net/Url.h"
+#include "platform/base/Url.h"
 #include "tools/standin/Server.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 
 namespace chat {
 namespace {

@@ -18,7 +18,6 @@
 #include "platform/storage/Files.h"
 #include "platform/system/HostPage.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 #include "platform/text/TextField.h"
 
 // The main object's start, and its parts that know the modules, the log window and the kit.

@@ -43,7 +43,6 @@
 #include "platform/system/FrameMeter.h"
 #include "platform/system/HostSystem.h"
 #include "platform/system/InstanceChannel.h"
-#include "platform/system/Services.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "brindlefen/pWire/cGate.h"
 #include "platform/base/Guard.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "platform/base/Guard.h"
 #include "platform/base/Xml.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 
 namespace {
 

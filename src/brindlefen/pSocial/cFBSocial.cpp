@@ -7,7 +7,6 @@
 #include "brindlefen/pSocial/cSocialWindow.h"
 #include "platform/net/Http.h"
 #include "platform/system/HostPage.h"
-#include "platform/system/Services.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Html.h"
-#include "platform/net/Url.h"
+#include "platform/base/Url.h"
 
 namespace {
 

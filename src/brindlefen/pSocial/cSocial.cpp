@@ -10,7 +10,6 @@
 #include "platform/base/Html.h"
 #include "platform/base/Sort.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 
 namespace {
 

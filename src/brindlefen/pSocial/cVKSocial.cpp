@@ -2,7 +2,6 @@
 
 #include "brindlefen/pGame/account/cUser.h"
 #include "platform/system/HostPage.h"
-#include "platform/system/Services.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cGameOptions.h"
-#include "platform/system/Services.h"
+#include "platform/sound/Sound.h"
 
 cSound::cSound(const Options& options) : fileName_(options.fileName), needLoop_(options.needLoop) {}
 

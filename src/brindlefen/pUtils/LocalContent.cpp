@@ -9,7 +9,6 @@
 #include "platform/base/Guard.h"
 #include "platform/storage/Files.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 #include "platform/system/StoragePermission.h"
 
 namespace local_content {

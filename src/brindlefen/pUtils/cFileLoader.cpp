@@ -4,8 +4,8 @@
 #include "brindlefen/pUtils/LocalContent.h"
 #include "brindlefen/pUtils/VersionStamps.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Url.h"
 #include "platform/net/Fetch.h"
-#include "platform/net/Url.h"
 #include "platform/storage/Digest.h"
 #include "platform/storage/Files.h"
 

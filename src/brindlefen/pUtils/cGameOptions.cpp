@@ -8,7 +8,6 @@
 #include "platform/storage/Digest.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 
 namespace {
 

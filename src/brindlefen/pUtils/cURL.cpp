@@ -6,7 +6,7 @@
 
 #include "brindlefen/Settings.h"
 #include "platform/base/Numbers.h"
-#include "platform/net/Url.h"
+#include "platform/base/Url.h"
 
 namespace {
 

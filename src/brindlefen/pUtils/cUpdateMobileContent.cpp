@@ -15,7 +15,6 @@
 #include "platform/storage/Digest.h"
 #include "platform/storage/Files.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 
 namespace {
 

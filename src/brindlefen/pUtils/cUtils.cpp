@@ -8,12 +8,11 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/PerRun.h"
 #include "platform/base/Random.h"
+#include "platform/base/Url.h"
 #include "platform/display/Filter.h"
-#include "platform/net/Url.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/system/Browser.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/net/Http.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 
 struct cGate::Reply {
   QByteArray text;  // UTF-8

@@ -3,7 +3,6 @@
 #include "platform/base/Clock.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Files.h"
-#include "platform/system/Services.h"
 
 namespace {
 

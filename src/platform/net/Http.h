@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include "platform/base/Installed.h"
+#include "platform/base/Url.h"
 #include "platform/net/Transfer.h"
-#include "platform/net/Url.h"
 
 // A GET, unless it carries fields, a file or a body.
 struct HttpRequest {
@@ -34,3 +35,8 @@ class HttpClient : public Object {
  protected:
   virtual void Start(const HttpRequest& request, const Ref<Transfer>& transfer) = 0;
 };
+
+namespace Services {
+// The network that this run sends its requests through.
+inline HttpClient& Http() { return Installed<HttpClient>(); }
+}  // namespace Services

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Guard.h"
-#include "platform/net/Url.h"
+#include "platform/base/Url.h"
 
 QString LoadError::Text() const { return WithoutQuery(address) + ": " + reason; }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Callback.h"
+#include "platform/base/Installed.h"
 
 // A sound file in memory: WAV or MP3, recognised by content. A value; copies share the bytes.
 struct SoundClip {
@@ -67,3 +68,8 @@ class SoundDevice : public Object {
  private:
   std::vector<Ref<SoundChannel>> channels_;
 };
+
+namespace Services {
+// The sound device of this run.
+inline SoundDevice& Sound() { return Installed<SoundDevice>(); }
+}  // namespace Services

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/base/Callback.h"
+#include "platform/base/Installed.h"
 
 // The system's protected store for secrets. Where there is none, nothing is remembered. Calls take effect in order.
 class CredentialStore : public Object {
@@ -12,3 +13,8 @@ class CredentialStore : public Object {
   virtual void Write(const QString& key, const QString& secret) = 0;
   virtual void Remove(const QString& key) = 0;
 };
+
+namespace Services {
+// Where this run keeps a remembered password.
+inline CredentialStore& Credentials() { return Installed<CredentialStore>(); }
+}  // namespace Services

@@ -5,9 +5,8 @@
 #include <QStorageInfo>
 #include <QUrl>
 
-#include "platform/net/Url.h"
+#include "platform/base/Url.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 
 namespace {
 

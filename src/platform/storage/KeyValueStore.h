@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Callback.h"
+#include "platform/base/Installed.h"
 #include "platform/base/Value.h"
 
 // Named records that outlive the run, readable by their owner only.
@@ -14,3 +15,8 @@ class KeyValueStore : public Object {
   // Atomic. Only after Pending does onAnswer run, with whether the write was allowed.
   virtual Result Write(const QString& name, const Value& record, Callback<bool> onAnswer) = 0;
 };
+
+namespace Services {
+// The store that this run keeps its options in.
+inline KeyValueStore& Store() { return Installed<KeyValueStore>(); }
+}  // namespace Services

@@ -3,7 +3,7 @@
 #include <qt6keychain/keychain.h>
 
 #include "platform/base/Clock.h"
-#include "platform/net/Url.h"
+#include "platform/base/Url.h"
 #include "platform/storage/Files.h"
 
 namespace {

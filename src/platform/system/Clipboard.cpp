@@ -1,7 +1,6 @@
 #include "platform/system/Clipboard.h"
 
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 
 QString Clipboard::Text() { return Services::System().ClipboardText(); }
 

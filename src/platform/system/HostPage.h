@@ -2,6 +2,7 @@
 
 #include "platform/base/Callback.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/Installed.h"
 #include "platform/base/Value.h"
 
 // The web page of a social network around the program, and the network's interface. Every answer comes from the event
@@ -28,3 +29,8 @@ class HostPage : public Object {
  protected:
   static void AnswerLater(Answer answer, const Value& value);
 };
+
+namespace Services {
+// The page that holds this run, where there is one.
+inline HostPage& Page() { return Installed<HostPage>(); }
+}  // namespace Services

@@ -6,6 +6,7 @@
 
 #include "platform/base/Callback.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/Installed.h"
 #include "platform/base/Value.h"
 
 struct SystemInfo {
@@ -63,3 +64,8 @@ class HostSystem : public Object {
   virtual QString ClipboardText() const = 0;
   virtual void SetClipboardText(const QString& text) = 0;
 };
+
+namespace Services {
+// The system that this run is on.
+inline HostSystem& System() { return Installed<HostSystem>(); }
+}  // namespace Services

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/base/Callback.h"
+#include "platform/base/Installed.h"
 
 // Calls between the running instances of the program on one machine.
 class InstanceChannel : public Object {
@@ -13,3 +14,8 @@ class InstanceChannel : public Object {
   // Takes the name for the rest of the run, for calls of that one method; false when it is taken already.
   virtual bool Listen(const QString& name, const QString& method, Callback<const QString&> onCall) = 0;
 };
+
+namespace Services {
+// The channel to the other instances of the program on this machine.
+inline InstanceChannel& Instances() { return Installed<InstanceChannel>(); }
+}  // namespace Services

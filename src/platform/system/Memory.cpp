@@ -1,27 +1,26 @@
 #include "platform/system/Memory.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
 #include <unistd.h>
 
-#include <QByteArray>
+#include <QFile>
 #include <algorithm>
-#include <cstddef>
 
-#include "platform/storage/Files.h"
+#if defined(__GLIBC__)
+#include <malloc.h>
 
 namespace {
 
 // Less is not worth the system calls, nor the faults when the pages are taken again.
 constexpr std::size_t FREED_BYTES_WORTH_GIVING = 4 << 20;
 
-std::size_t ResidentBytes() {
-  const QByteArray pageCounts = files::Read("/proc/self/statm").value_or(QByteArray());
-  return pageCounts.split(' ').value(1).toULongLong() * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
 }  // namespace
 #endif
+
+std::size_t ResidentBytes() {
+  QFile pageCounts("/proc/self/statm");
+  if (!pageCounts.open(QIODevice::ReadOnly)) return 0;
+  return pageCounts.readAll().split(' ').value(1).toULongLong() * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 void GiveBackFreedPages() {
 #if defined(__GLIBC__)

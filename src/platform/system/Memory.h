@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+
+// The bytes of the program's memory that are in the computer's memory now; 0 where the system does not tell.
+std::size_t ResidentBytes();
+
 // Hands the pages that lie free in the middle of the heap back to the system, once megabytes more of them have been
 // freed since the last time: a window that closes frees thousands of small blocks at once, and the C library keeps
 // the pages between those that are still held, as it keeps those of the pictures it has put in the heap once a larger

@@ -4,6 +4,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/Installed.h"
 
 // A web page shown over the stage, one at a time. This class itself is the form for a system that has no such view:
 // it shows nothing, and every load fails.
@@ -32,3 +33,8 @@ class WebView : public Object {
   Timer failure_;
   bool isOpen_ = false;
 };
+
+namespace Services {
+// The web view that this run shows pages in.
+inline WebView& EmbeddedWebView() { return Installed<WebView>(); }
+}  // namespace Services

@@ -6,7 +6,6 @@
 #include "platform/base/Html.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Digest.h"
-#include "platform/system/Services.h"
 
 namespace {
 

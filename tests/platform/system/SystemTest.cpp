@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/display/Stage.h"
+#include "platform/net/PageViewTracker.h"
 #include "platform/system/Browser.h"
 #include "platform/system/FrameMeter.h"
 #include "platform/system/Memory.h"
-#include "platform/system/PageViewTracker.h"
 #include "platform/system/RealInstanceChannel.h"
 #include "tests/support/EventLoop.h"
 #include "tools/fakes/Fakes.h"

@@ -8,7 +8,6 @@
 #include "brindlefen/pWire/cGate.h"
 #include "platform/storage/Digest.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 
 namespace {
 

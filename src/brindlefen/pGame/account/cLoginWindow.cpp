@@ -13,7 +13,6 @@
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/system/Browser.h"
-#include "platform/system/Services.h"
 
 namespace {
 

@@ -9,10 +9,9 @@
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cURL.h"
 #include "platform/base/Html.h"
+#include "platform/base/Url.h"
 #include "platform/display/Stage.h"
-#include "platform/net/Url.h"
 #include "platform/storage/CredentialStore.h"
-#include "platform/system/Services.h"
 #include "platform/system/WebView.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/system/Browser.h"
-#include "platform/system/Services.h"
 
 namespace {
 

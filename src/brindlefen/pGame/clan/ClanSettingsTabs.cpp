@@ -9,7 +9,6 @@
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/Services.h"
 
 namespace clan {
 

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "platform/net/Url.h"
+#include "platform/base/Url.h"
 #include "platform/storage/Digest.h"
 
 namespace apps {

@@ -1,4 +1,4 @@
-#include "platform/net/Url.h"
+#include "platform/base/Url.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "platform/system/RealSystem.h"
+#include "platform/app/RealSystem.h"
 
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include "platform/base/Guard.h"
 #include "platform/display/Window.h"
 #include "platform/storage/Files.h"
+#include "platform/system/Memory.h"
 
 namespace {
 
@@ -68,11 +69,7 @@ SystemInfo Describe(const SystemOverrides& overrides) {
 RealSystem::RealSystem(Window& window, const SystemOverrides& overrides)
     : window_(window), info_(Describe(overrides)) {}
 
-double RealSystem::MemoryInUse() const {
-  const QByteArray pageCounts = files::Read("/proc/self/statm").value_or(QByteArray());
-  const double residentPages = pageCounts.split(' ').value(1).toDouble();
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
+double RealSystem::MemoryInUse() const { return static_cast<double>(ResidentBytes()); }
 
 bool RealSystem::IsFullScreen() const { return window_.IsFullScreen(); }
 

@@ -1,7 +1,6 @@
-#include "platform/system/PageViewTracker.h"
+#include "platform/net/PageViewTracker.h"
 
 #include "platform/net/Http.h"
-#include "platform/system/Services.h"
 
 PageViewTracker::PageViewTracker(QString service, QString propertyId)
     : service_(std::move(service)), propertyId_(std::move(propertyId)) {}

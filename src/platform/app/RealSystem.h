@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/app/RealServices.h"
 #include "platform/system/HostSystem.h"
-#include "platform/system/RealServices.h"
 
 class RealSystem : public HostSystem {
  public:

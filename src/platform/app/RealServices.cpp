@@ -1,14 +1,14 @@
-#include "platform/system/RealServices.h"
+#include "platform/app/RealServices.h"
 
 #include <QCoreApplication>
 
+#include "platform/app/RealSystem.h"
+#include "platform/app/Services.h"
 #include "platform/net/RealHttp.h"
 #include "platform/sound/RealSoundDevice.h"
 #include "platform/storage/RealStores.h"
 #include "platform/system/HostPage.h"
 #include "platform/system/RealInstanceChannel.h"
-#include "platform/system/RealSystem.h"
-#include "platform/system/Services.h"
 #include "platform/system/StoragePermission.h"
 #include "platform/system/WebView.h"
 
