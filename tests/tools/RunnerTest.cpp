@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/storage/Files.h"
 #include "platform/text/TextField.h"
+#include "tools/scenario/Forms.h"
 #include "tools/scenario/Process.h"
 #include "tools/scenario/Runner.h"
 #include "tools/scenario/Step.h"
@@ -234,6 +235,35 @@ TEST(Runner, EndsACaseThatTakesTooMuchMemoryAtOnce) {
     ASSERT_EQ(lines.size(), 1) << isInCopy;
     EXPECT_THAT(lines[0], HasSubstr(R"(greed.json: step 2 {"hoard":true}: used gigabytes of memory)")) << isInCopy;
   }
+}
+
+// A case's own bounds are tighter than the run's, and its failure says which it passed.
+TEST(Runner, HoldsACaseToItsOwnBounds) {
+  const auto slow =
+      Value::FromJson(R"({"start": "boot", "most_seconds": 0.3, "steps": [{"wait": 0}, {"hang": true}, {"wait": 0}]})");
+  const auto greedy = Value::FromJson(QString(R"({"start": "boot", "most_mib": %1, "steps": [{"wait": 0},
+      {"hoard": true}, {"wait": 0}]})")
+                                          .arg(scenario::ResidentMiB() + 256));
+  const auto modest = Value::FromJson(R"({"start": "boot", "most_seconds": 20, "steps": [{"wait": 0}]})");
+  std::vector<std::string> lines;
+  scenario::RunCases({{"slow.json", *slow}, {"greedy.json", *greedy}, {"modest.json", *modest}},
+                     {.jobs = 3, .limitSeconds = 10},
+                     [&](const QString& text) { lines.push_back(text.toStdString()); });
+  std::ranges::sort(lines);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_THAT(lines[0], HasSubstr(R"(greedy.json: step 2 {"hoard":true}: held more than its )"));
+  EXPECT_THAT(lines[1], HasSubstr(R"(slow.json: step 3 {"wait":0}: took more than its 0.3 s of processor time)"));
+}
+
+TEST(Runner, RepeatsAnElementOfAReply) {
+  const auto form = Value::FromJson(
+      R"([{"m": "x", "p": {"l": [{"id": 0}, {"repeat": 3, "of": {"id": "$n", "name": "lot $n", "c": [{"repeat": 2, "of": 7}]}}]}}])");
+  EXPECT_EQ(scenario::RepeatedJson(*form),
+            R"([{"m":"x","p":{"l":[{"id":0},{"id":1,"name":"lot 1","c":[7,7]},{"id":2,"name":"lot 2","c":[7,7]},)"
+            R"({"id":3,"name":"lot 3","c":[7,7]}]}}])");
+  // A record that holds more than the two keys is an element like any other.
+  const auto plain = Value::FromJson(R"([{"repeat": 2, "of": 1, "name": "x"}])");
+  EXPECT_EQ(scenario::RepeatedJson(*plain), plain->ToJson());
 }
 
 TEST(Runner, CountsABadFileAsAFailure) {

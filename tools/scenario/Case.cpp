@@ -29,7 +29,10 @@ Value RecordOf(const Value& form) {
 TestClient::Options Case::ClientOptions() const {
   if (!problem.isEmpty()) throw StepFailure(problem);
   CheckKeys(form, {"name?", "steps", "start?", "system?", "screen?", "language?", "page?", "options?", "files?",
-                   "clock?", "allow_errors?", "state?", "empty_store?"});
+                   "clock?", "allow_errors?", "state?", "empty_store?", "most_seconds?", "most_mib?"});
+  for (const char* key : {"most_seconds", "most_mib"}) {
+    if (form.Has(key) && NumberOf(form[key]) <= 0) throw StepFailure(QString("%1 is more than 0").arg(key));
+  }
   if (!form["steps"].IsList()) throw StepFailure("the steps are no list");
   TestClient::Options options = {.page = RecordOf(form["page"]),
                                  .options = RecordOf(form["options"]),
@@ -52,8 +55,14 @@ std::optional<QString> Case::Setting() const {
   setting.Remove("name");
   setting.Remove("steps");
   setting.Remove("start");
+  setting.Remove("most_seconds");
+  setting.Remove("most_mib");
   return form["start"].Text("login") + setting.ToJson();
 }
+
+double Case::MostSeconds() const { return std::max(form["most_seconds"].Number(), 0.0); }
+
+long Case::MostMiB() const { return std::max<long>(form["most_mib"].Long(), 0); }
 
 QString Case::Title() const { return form.Has("name") ? file + ": " + Quoted(form["name"].Text()) : file; }
 

@@ -13,6 +13,9 @@ struct Case {
   std::optional<QString> Setting() const;
   // 'file: "name"'
   QString Title() const;
+  // The case's own bounds on its processor time and its memory, tighter than the run's; 0 where it has none.
+  double MostSeconds() const;
+  long MostMiB() const;
 
   QString file;
   Value form;

@@ -54,6 +54,43 @@ bool Matches(const Value& expected, const Value& actual) {
                              [&](const Value::Entry& entry) { return Matches(entry.value, actual[entry.key]); });
 }
 
+namespace {
+
+constexpr int MAX_REPEATS = 10'000'000;
+
+bool IsRepeat(const Value& element) {
+  return element.IsRecord() && element.Size() == 2 && element.Has("repeat") && element.Has("of");
+}
+
+}  // namespace
+
+// Written as text, since a hundred thousand copies of a record cost less so than as values, for the runner and the
+// client alike.
+QString RepeatedJson(const Value& form) {
+  if (!form.IsContainer()) return form.ToJson();
+  QString json;
+  if (form.IsRecord()) {
+    for (const auto& [key, value] : form.Entries()) {
+      json += (json.isEmpty() ? "" : ",") + Value(key).ToJson() + ':' + RepeatedJson(value);
+    }
+    return '{' + json + '}';
+  }
+  for (const Value& element : form) {
+    if (!IsRepeat(element)) {
+      json += (json.isEmpty() ? "" : ",") + RepeatedJson(element);
+      continue;
+    }
+    const double count = NumberOf(element["repeat"]);
+    if (count < 0 || count > MAX_REPEATS) throw StepFailure("a repeat is at most 10,000,000 long");
+    const QString of = RepeatedJson(element["of"]);
+    for (int number = 1; number <= count; ++number) {
+      const QString digits = QString::number(number);
+      json += (json.isEmpty() ? "" : ",") + QString(of).replace("\"$n\"", digits).replace("$n", digits);
+    }
+  }
+  return '[' + json + ']';
+}
+
 QString Listed(const QStringList& texts) {
   QStringList entries;
   for (const QString& text : texts) entries << Shortened(text, MAX_ENTRY_LENGTH);

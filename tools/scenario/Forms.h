@@ -19,6 +19,11 @@ Point PointOf(const Value& form);
 // Records match as subsets at every depth, lists element by element, and 2 equals "2".
 bool Matches(const Value& expected, const Value& actual);
 
+// What the server sends, as JSON, with each element {"repeat": N, "of": element} of a list, at any depth, replaced by N
+// copies of the element; in the n-th copy (from 1) a text "$n" is the number n, and "$n" within a longer text is its
+// digits. So a case gives a window a list of a hundred thousand elements without a file of that size.
+QString RepeatedJson(const Value& form);
+
 // For failure lines: "a" | "b", cut short when it gets long.
 QString Listed(const QStringList& texts);
 QString Quoted(const QString& text);

@@ -126,10 +126,12 @@ void LimitMemory(long mebibytes) {
   if (mebibytes > 0 && !watcher.thread) watcher.thread = new std::thread(WatchMemory);
 }
 
-QString DescribeEnd(int status) {
+QString DescribeEnd(int status, double ownSeconds, long ownMiB) {
   if (!WIFSIGNALED(status)) return QString("crashed (exit code %1)").arg(WEXITSTATUS(status));
   const int signal = WTERMSIG(status);
+  if (signal == MEMORY_SIGNAL && ownMiB > 0) return QString("held more than its %1 MiB of memory").arg(ownMiB);
   if (signal == MEMORY_SIGNAL) return "used gigabytes of memory";
+  if (signal == SIGPROF && ownSeconds > 0) return QString("took more than its %1 s of processor time").arg(ownSeconds);
   return signal == SIGPROF || signal == SIGALRM ? "hung" : QString("crashed (%1)").arg(strsignal(signal));
 }
 

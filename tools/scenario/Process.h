@@ -18,6 +18,7 @@ void LimitMemory(long mebibytes);
 long ResidentMiB();
 
 // Why a process ended before its work did, from its wait status.
-QString DescribeEnd(int status);
+// With the case's own bounds, where they were the tighter ones (0 where not), a case that passed one is told by it.
+QString DescribeEnd(int status, double ownSeconds = 0, long ownMiB = 0);
 
 }  // namespace scenario

@@ -131,9 +131,15 @@ void Runner::RunBatch(const Batch& batch) {
   RunCase(batch.back(), client, objectsBefore);
 }
 
+// The tighter of the run's bound and the case's own; 0 stands for none.
+template <class T>
+T Tighter(T run, T own) {
+  return run > 0 && own > 0 ? std::min(run, own) : std::max(run, own);
+}
+
 void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client, int objectsBefore) {
-  LimitTime(options_.limitSeconds);
-  LimitMemory(options_.limitMiB);
+  LimitTime(Tighter(options_.limitSeconds, cases_[index].MostSeconds()));
+  LimitMemory(Tighter(options_.limitMiB, cases_[index].MostMiB()));
   Outcome& outcome = outcomes_[index];
   QStringList windows;
   try {
@@ -157,7 +163,12 @@ void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client, int
 }
 
 void Runner::NoteEnd(std::size_t index, int status) {
-  if (!outcomes_[index].hasPassed) outcomes_[index].Fail(DescribeEnd(status));
+  if (outcomes_[index].hasPassed) return;
+  const Case& ended = cases_[index];
+  const double ownSeconds =
+      ended.MostSeconds() == Tighter(options_.limitSeconds, ended.MostSeconds()) ? ended.MostSeconds() : 0;
+  const long ownMiB = ended.MostMiB() == Tighter(options_.limitMiB, ended.MostMiB()) ? ended.MostMiB() : 0;
+  outcomes_[index].Fail(DescribeEnd(status, ownSeconds, ownMiB));
 }
 
 // False when the file could not take them all.

@@ -14,6 +14,7 @@
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
+#include "platform/display/Stage.h"
 
 namespace ui {
 namespace {
@@ -260,9 +261,24 @@ Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, d
 
 std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin) {
   const Rect shown = object.Clip().value_or(Rect(0, 0, object.Width(), object.Height()));
-  const int first = std::max(static_cast<int>(std::floor((shown.y - margin - top) / pitch)), 0);
-  const int last = std::min(static_cast<int>(std::ceil((shown.Bottom() + margin - top) / pitch)), count);
-  return {first, last};
+  double from = shown.y - margin, to = shown.Bottom() + margin;
+  // What the clip rectangles of the object's holders or the screen's edge cut away is out of sight too, and what is
+  // made ahead is at most a screen more. What is hidden, or off the screen, counts as if its top were in sight.
+  if (const Stage& stage = Stage::Get(); object.IsOnStage() && stage.ViewHeight() > 0) {
+    const double screen = object.GlobalToLocal({0, stage.ViewHeight()}).y - object.GlobalToLocal({0, 0}).y;
+    const double ahead = std::min(margin, screen);
+    const Rect visible = object.VisibleStageBounds().Intersected(Rect(0, 0, stage.ViewWidth(), stage.ViewHeight()));
+    double visibleTop = shown.y, visibleBottom = shown.y + screen;
+    if (!visible.IsEmpty()) {
+      visibleTop = object.GlobalToLocal({visible.x, visible.y}).y;
+      visibleBottom = object.GlobalToLocal({visible.x, visible.Bottom()}).y;
+    }
+    from = std::max(from, visibleTop - ahead);
+    to = std::min(to, visibleBottom + ahead);
+  }
+  const int first = std::max(static_cast<int>(std::floor((from - top) / pitch)), 0);
+  const int last = std::min(static_cast<int>(std::ceil((to - top) / pitch)), count);
+  return {first, std::max(first, last)};
 }
 
 std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callback<double>& makeShown) {
@@ -273,6 +289,17 @@ std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callb
     if (object.IsOnStage()) makeShown(object.Clip() ? object.Clip()->height : object.Height());
   })));
   return watch;
+}
+
+Value FirstScreenful(const Value& elements, double rowHeight) {
+  const int most = static_cast<int>(std::ceil(cMain::WINDOW_HEIGHT / std::max(rowHeight, 1.0)));
+  if (elements.Size() <= most) return elements;
+  Value first = Value::List();
+  for (const Value& element : elements) {
+    if (first.Size() == most) break;
+    first.Push(element);
+  }
+  return first;
 }
 
 Ref<cControlBase> LazyRows(cControlBase& parent, const LazyRowsOptions& rows, Point at) {

@@ -18,22 +18,29 @@ T EntryOr(const std::vector<T>& list, std::size_t index, std::type_identity_t<T>
   return index < list.size() ? list[index] : fallback;
 }
 
-// Content that is wider than its cell gets arrows while the pointer is over the cell.
-void OfferScrolling(cControlBase& cell, const Ref<DisplayObject>& content) {
+// Content that is wider than its cell gets arrows while the pointer is over the cell. The cell asks for its content as
+// the pointer comes, and offers nothing while it has none that is wider.
+void OfferScrolling(cControlBase& cell, const Function<Ref<DisplayObject>()>& wideContent) {
   const auto arrows = cell.Add<cControlBase>({});
   ui::StopPresses(*arrows);
   cell.On(Event::LEAVE, Unowned([arrows] { arrows->DiscardChildren(); }));
-  cell.On(Event::ENTER, cell.Weak([&cell, content, arrows] {
+  cell.On(Event::ENTER, cell.Weak([&cell, wideContent, arrows] {
+    arrows->DiscardChildren();
+    const Ref<DisplayObject> content = wideContent();
+    if (!content) return;
     const double width = cell.Width();
     const double leftmost = width - content->Width();
     const auto addArrow = [&](const char* skin, double x, double step) {
       const auto shift = Unowned([content, leftmost, step] { content->SetX(Clamp(content->X() + step, leftmost, 0)); });
       ui::CenterY(*ui::SkinButton(*arrows, skin, shift, {x, 0}), cell.Height());
     };
-    arrows->DiscardChildren();
     if (content->X() < 0) addArrow("gui/buttons/left/16/", 4, width / 2);
     if (content->X() > leftmost) addArrow("gui/buttons/right/16/", width - 22, -width / 2);
   }));
+}
+
+void OfferScrolling(cControlBase& cell, const Ref<DisplayObject>& content) {
+  OfferScrolling(cell, Unowned([content] { return content; }));
 }
 
 // A rectangle of the object's own coordinates in its parent's.
@@ -124,7 +131,7 @@ cGrid::cGrid(cMain& main, const Options& options) : cControlBase(main, options.b
 
 void cGrid::TearDown() {
   cControlBase::TearDown();
-  lazy_.reset();
+  EndLazyRows();
   cells_.assign(1, {});
   options_.objects.clear();
   options_.titleFunctions.clear();
@@ -147,8 +154,7 @@ void cGrid::ShowGrid() {
   if (!options_.objects.empty()) SetContent(options_.objects);
 }
 
-cGrid::Cell cGrid::MakeCell(cControlBase& layer, const Rect& box, double shade, const Ref<DisplayObject>& content,
-                            Align align, double inset) const {
+Ref<cControlBase> cGrid::NewCell(const Rect& box, double shade) const {
   const bool isStyled = options_.style == 0;
   const auto cell = New<cControlBase>(main_, {.x = box.x,
                                               .y = box.y,
@@ -157,16 +163,28 @@ cGrid::Cell cGrid::MakeCell(cControlBase& layer, const Rect& box, double shade, 
                                               .backgroundColor = 0x030303,
                                               .backgroundAlpha = isStyled ? shade : 0});
   cell->ClipTo(box.width, box.height);
-  double fitting = 1;
-  if (content) {
-    const double room = align == Align::Left || align == Align::Right ? box.width - inset : box.width;
-    if (main_.IsOnMobile() && !options_.autoSize) fitting = FitGrownContent(*content, room, box.height);
-    ui::Center(*content, {0, 0, box.width, box.height});
-    if (align == Align::Left) content->SetX(inset);
-    if (align == Align::Right) content->SetX(box.width - content->Width() - inset);
-    cell->AddChild(content);
-  }
   if (isStyled) cell->SetBorder(cBorder::TYPE_8);
+  return cell;
+}
+
+// Puts the content under whatever else the cell holds. Gives the scale by which it was made to fit.
+double cGrid::PutContent(cControlBase& cell, const Ref<DisplayObject>& content, Align align, double inset) const {
+  if (!content) return 1;
+  const double width = cell.Width(), height = cell.Height();
+  double fitting = 1;
+  const double room = align == Align::Left || align == Align::Right ? width - inset : width;
+  if (main_.IsOnMobile() && !options_.autoSize) fitting = FitGrownContent(*content, room, height);
+  ui::Center(*content, {0, 0, width, height});
+  if (align == Align::Left) content->SetX(inset);
+  if (align == Align::Right) content->SetX(width - content->Width() - inset);
+  cell.AddChildAt(content, 0);
+  return fitting;
+}
+
+cGrid::Cell cGrid::MakeCell(cControlBase& layer, const Rect& box, double shade, const Ref<DisplayObject>& content,
+                            Align align, double inset) const {
+  const auto cell = NewCell(box, shade);
+  const double fitting = PutContent(*cell, content, align, inset);
   return {content, layer.AddChild(cell), fitting};
 }
 
@@ -219,7 +237,8 @@ void cGrid::SetContent(const Rows& content, const std::vector<Callback<>>& onRow
   FinishContent(content.empty() ? 0 : TableWidth(), y);
 }
 
-void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<DisplayObject>& view) {
+void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<DisplayObject>& view,
+                           Callback<int> onRowClick) {
   columns_ = std::max<std::size_t>(options_.titles.size(), options_.columnsWidth.size());
   count = std::max(count, 0);
   StartContent(count);
@@ -227,23 +246,33 @@ void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<Disp
   if (count == 0) return;
 
   lazy_ = std::make_unique<LazyRows>(
-      LazyRows{.makeRow = std::move(makeRow), .made = std::vector<bool>(count), .left = count, .view = view});
+      LazyRows{.makeRow = std::move(makeRow), .onRowClick = std::move(onRowClick), .count = count, .view = view});
   // What comes into sight is made at once; the rows a view away on either side are made ahead at the next frame.
   lazy_->watch = ui::MakeShownAsScrolled(view ? *view : *this, Weak([this](double margin) { MakeShownRows(margin); }));
   if (IsOnStage()) MakeShownRows(0);
 }
 
+void cGrid::SetLazyContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
+                           const Ref<DisplayObject>& view, Callback<int> onRowClick) {
+  const auto items = std::make_shared<const std::vector<Value>>(elements.Items());
+  SetLazyContent(static_cast<int>(items->size()),
+                 Unowned([items, makeRow](int index) { return makeRow(items->at(index), index); }), view,
+                 std::move(onRowClick));
+}
+
 void cGrid::StartContent(std::size_t rows) {
-  lazy_.reset();
+  EndLazyRows();
   if (contentLayer_) contentLayer_->Destroy();
   contentLayer_ = New<cControlBase>(main_);
   cells_.resize(1);
   cells_.resize(rows + 1);
 }
 
-double cGrid::TableWidth() const {
+double cGrid::TableWidth() const { return TableWidthBefore(columns_); }
+
+double cGrid::TableWidthBefore(std::size_t columns) const {
   double width = 0;
-  for (std::size_t column = 0; column < columns_; ++column) width += ColumnWidth(column);
+  for (std::size_t column = 0; column < columns; ++column) width += ColumnWidth(column);
   return width;
 }
 
@@ -271,21 +300,90 @@ void cGrid::AddRow(std::size_t row, double y, const Row& content, const Callback
   }
 }
 
+void cGrid::EndLazyRows() {
+  if (!lazy_) return;
+  // The cells of rows taken down lie outside the tree.
+  for (auto& spare : lazy_->spare) {
+    for (const auto& row : spare) {
+      for (const Ref<cControlBase>& cell : row) cell->Destroy();
+    }
+  }
+  lazy_.reset();
+}
+
 void cGrid::MakeShownRows(double margin) {
   if (!lazy_) return;
   const double rowHeight = RowHeight(1);
   const Ref<DisplayObject> view = lazy_->view ? lazy_->view.Lock() : Ref<DisplayObject>(this);
   const double top = view == this ? contentLayer_->Y() : view->GlobalToLocal(contentLayer_->LocalToGlobal()).y;
-  const auto [first, last] = ui::ShownRows(*view, top, rowHeight, static_cast<int>(lazy_->made.size()), margin);
+  if (margin > 0) {
+    // What has gone further out of sight than the rows made ahead is taken down.
+    const auto [keptFirst, keptLast] = ui::ShownRows(*view, top, rowHeight, lazy_->count, 2 * margin);
+    std::vector<int> gone;
+    for (const int row : lazy_->standing) {
+      if (row < keptFirst || row >= keptLast) gone.push_back(row);
+    }
+    for (const int row : gone) TakeDownLazyRow(row);
+  }
+  const auto [first, last] = ui::ShownRows(*view, top, rowHeight, lazy_->count, margin);
   // A row's maker may end the table; what it leaves is then no longer wanted.
   for (int row = first; row < last && lazy_; ++row) {
-    if (lazy_->made[row]) continue;
-    lazy_->made[row] = true;
-    const Row content = lazy_->makeRow(row);
-    if (!lazy_) return;
-    AddRow(row, row * rowHeight, content, {});
-    if (--lazy_->left == 0) lazy_.reset();
+    if (!lazy_->standing.contains(row)) MakeLazyRow(row);
   }
+}
+
+void cGrid::MakeLazyRow(int row) {
+  lazy_->standing.insert(row);
+  const Row content = lazy_->makeRow(row);
+  if (!lazy_) return;
+  const int shading = row % 2;
+  const double shade = (shading == 0) == HasTitles() ? 0 : ROW_SHADE;
+  std::vector<Ref<cControlBase>> cells;
+  if (auto& spare = lazy_->spare[shading]; !spare.empty()) {
+    cells = std::move(spare.back());
+    spare.pop_back();
+  }
+  const double y = row * RowHeight(1);
+  std::vector<Cell>& made = cells_[row + 1];
+  made.clear();
+  for (std::size_t column = 0; column < columns_; ++column) {
+    const Ref<cControlBase> cell = column < cells.size() ? cells[column] : NewLazyCell(column, shade);
+    cell->SetY(y);
+    const Ref<DisplayObject> object = EntryOr(content, column);
+    const double fitting = PutContent(*cell, object, EntryOr(options_.contentAlign, column), CONTENT_INSET);
+    made.push_back({object, contentLayer_->AddChild(cell), fitting});
+  }
+}
+
+void cGrid::TakeDownLazyRow(int row) {
+  lazy_->standing.erase(row);
+  std::vector<Ref<cControlBase>> cells;
+  for (const Cell& each : std::exchange(cells_[row + 1], {})) {
+    if (each.content) each.content->Destroy();
+    each.cell->RemoveFromParent();
+    cells.push_back(each.cell);
+  }
+  lazy_->spare[row % 2].push_back(std::move(cells));
+}
+
+// A cell that serves one row after another: what it does on a press and whether it offers its arrows depend on the row
+// that it stands for at the time.
+Ref<cControlBase> cGrid::NewLazyCell(std::size_t column, double shade) {
+  const double width = ColumnWidth(column);
+  const auto cell = NewCell({TableWidthBefore(column), 0, width, RowHeight(1)}, shade);
+  const Function<Ref<DisplayObject>()> content = Weak([this, column, &cell = *cell]() -> Ref<DisplayObject> {
+    const int row = static_cast<int>(std::lround(cell.Y() / RowHeight(1)));
+    const Ref<DisplayObject> shown = EntryOr(EntryOr(cells_, row + 1), column).content;
+    return shown && shown->Width() > cell.Width() ? shown : nullptr;
+  });
+  OfferScrolling(*cell, content);
+  if (lazy_->onRowClick) {
+    RunOnPress(*cell, Weak([this, &cell = *cell] {
+      if (lazy_) lazy_->onRowClick(static_cast<int>(std::lround(cell.Y() / RowHeight(1))));
+    }));
+  }
+  if (IsColumnDisabled(column)) cell->IgnoreMouse();
+  return cell;
 }
 
 void cGrid::FinishLayout() {

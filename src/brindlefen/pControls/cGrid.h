@@ -2,9 +2,11 @@
 
 #include <QStringList>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Value.h"
 #include "platform/text/TextFormat.h"
 
 // A table of display objects under an optional row of titles. Call ShowGrid, then SetContent whenever the data change.
@@ -50,11 +52,18 @@ class cGrid : public cControlBase {
   const QStringList& GetTitles() const { return options_.titles; }
   // Sets the clip rectangle to the whole table. With isPreventDestroy the old contents stay fit for the new rows.
   void SetContent(const Rows& content, const std::vector<Callback<>>& onRowClick = {}, bool isPreventDestroy = false);
-  // The same for a long table, whose rows are made only when they first come into the clip rectangle through which the
-  // grid is scrolled (ui::Scroll), so that it opens as fast as a short one. Every row is as high as the first, and
-  // GetGridCells holds no cells for the rows not made yet. A grid that scrolls with other things beside it inside a
-  // larger object names that object as its view.
-  void SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<DisplayObject>& view = {});
+  // The same for a table of any length, whose rows are made from their data only when they come into sight: into the
+  // clip rectangle through which the grid is scrolled (ui::Scroll), and onto the screen. So a hundred thousand rows
+  // open as fast as twenty. The rows a view away on either side are made ahead; a row that has gone further out of
+  // sight is taken down, its cells kept for the rows that come into sight next, and made again from its data when it
+  // comes back. Every row is as high as the first, and GetGridCells holds cells only for the rows that stand. A grid
+  // that scrolls with other things beside it inside a larger object names that object as its view. A press on a row
+  // calls onRowClick with its index.
+  void SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<DisplayObject>& view = {},
+                      Callback<int> onRowClick = {});
+  // The same for the elements of a list that the server sent, a row for each.
+  void SetLazyContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
+                      const Ref<DisplayObject>& view = {}, Callback<int> onRowClick = {});
 
   SortType GetColumnSortType(int index) const;
   void SetColumnSortType(int index, SortType value) { sortTypes_[index] = value; }
@@ -77,12 +86,19 @@ class cGrid : public cControlBase {
   bool IsColumnDisabled(std::size_t column) const;
   Cell MakeCell(cControlBase& layer, const Rect& box, double shade, const Ref<DisplayObject>& content, Align align,
                 double inset) const;
+  Ref<cControlBase> NewCell(const Rect& box, double shade) const;
+  double PutContent(cControlBase& cell, const Ref<DisplayObject>& content, Align align, double inset) const;
   void MakeSortable(cControlBase& cell, int column);
   void StartContent(std::size_t rows);
   double TableWidth() const;
+  double TableWidthBefore(std::size_t columns) const;
   void FinishContent(double width, double height);
   void AddRow(std::size_t row, double y, const Row& content, const Callback<>& onClick);
+  void EndLazyRows();
   void MakeShownRows(double margin);
+  void MakeLazyRow(int row);
+  void TakeDownLazyRow(int row);
+  Ref<cControlBase> NewLazyCell(std::size_t column, double shade);
   void FinishLayout();
   void AutoSize();
 
@@ -93,12 +109,14 @@ class cGrid : public cControlBase {
   Ref<cControlBase> contentLayer_;
   std::size_t columns_ = 0;
 
-  // The rows of a lazy table that are still to be made, and what makes them.
+  // What makes the rows of a lazy table, the rows that stand, and the cells of rows taken down.
   struct LazyRows {
     Function<Row(int)> makeRow;
-    std::vector<bool> made;
-    int left = 0;
-    WeakRef<DisplayObject> view;  // empty when the grid is its own view
+    Callback<int> onRowClick;
+    int count = 0;
+    std::set<int> standing;
+    std::vector<std::vector<Ref<cControlBase>>> spare[2];  // rows of cells by column, by the shading of the row
+    WeakRef<DisplayObject> view;                           // empty when the grid is its own view
     std::vector<Subscription> watch;
   };
   std::unique_ptr<LazyRows> lazy_;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cList.h"
@@ -162,6 +164,77 @@ TEST_F(Lists, ALongGridMakesOnlyTheRowsThatComeIntoView) {
   client.Wait(100);
   client.See("new 1");
   EXPECT_EQ(std::ranges::count(made, 50), 0);
+}
+
+// Scrolled far, a long grid keeps only the rows near what is in sight, fills the cells of those it took down with the
+// rows that come, and makes a row again from its data when it comes back.
+TEST_F(Lists, ALongGridTakesDownWhatGoesOutOfSightAndReusesItsCells) {
+  const Value lots = Value::List();
+  for (int index = 0; index < 1000; ++index) lots.Push({{"name", QString("lot %1").arg(index)}});
+  std::vector<int> made, pressed;
+  const auto grid = New<cGrid>(Main(), {.titles = {"Name", ""}, .cell = {.height = 30}, .columnsWidth = {100, 20}});
+  grid->ShowGrid();
+  grid->SetLazyContent(lots, client.Weak([&made](const Value& lot, int index) {
+    made.push_back(index);
+    return cGrid::Row{ui::CellText(lot["name"].Text())};
+  }),
+                       {}, client.Weak([&pressed](int index) { pressed.push_back(index); }));
+  ui::Scroll(*panel, grid, 150);
+  client.Wait(100);
+  const auto standing = [&] {
+    std::vector<int> rows;
+    for (int row = 1; row < std::ssize(grid->GetGridCells()); ++row) {
+      if (!grid->GetGridCells()[row].empty()) rows.push_back(row - 1);
+    }
+    return rows;
+  };
+  // The cells of the rows that stand, and how many rows were seen standing.
+  std::set<const cControlBase*> cells;
+  int seen = 0;
+  const auto look = [&] {
+    for (const int row : standing()) {
+      ++seen;
+      for (const cGrid::Cell& cell : grid->GetGridCells()[row + 1]) cells.insert(cell.cell.Get());
+    }
+  };
+  EXPECT_EQ(standing().size(), 9);
+  look();
+
+  client.Drag(Target::Picture("scroll/slider"), Point(116, 300));
+  client.Wait(100);
+  const std::vector<int> far = standing();
+  ASSERT_FALSE(far.empty());
+  EXPECT_GT(far.front(), 100);
+  EXPECT_LE(far.size(), 14);
+  EXPECT_EQ(grid->GetGridCells()[1].size(), 0);
+  look();
+  client.Click(QString("lot %1").arg(far[far.size() / 2]));
+  EXPECT_EQ(pressed, std::vector<int>{far[far.size() / 2]});
+
+  client.Drag(Target::Picture("scroll/slider"), Point(116, 0));
+  client.Wait(100);
+  client.See("lot 0");
+  EXPECT_EQ(std::ranges::count(made, 0), 2);
+  EXPECT_LT(made.size(), 60);
+  look();
+  // The rows that came later stand in the cells of those taken down.
+  EXPECT_LT(cells.size(), 2 * seen * 3 / 4);
+}
+
+// A grid that stands whole, with no scroll bar, makes what lies on the screen.
+TEST_F(Lists, AGridTooLongForTheScreenMakesWhatTheScreenShows) {
+  int made = 0;
+  const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {100}});
+  grid->SetLazyContent(100'000, client.Weak([&made](int index) {
+    ++made;
+    return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
+  }));
+  panel->AddChild(grid);
+  client.Wait(100);
+  client.See("row 0");
+  EXPECT_EQ(grid->Height(), 100'000 * 20);
+  // The screen is 780 high: what it shows, and a screen more below.
+  EXPECT_LE(made, 2 * 780 / 20 + 2);
 }
 
 // The grid scrolls with a column beside it, inside an area whose clip rectangle is what shows.

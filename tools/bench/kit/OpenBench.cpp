@@ -22,14 +22,21 @@ void Measure(benchmark::State& state, Open open) {
   }
 }
 
+// A rating of that many heroes in five columns: the grid is handed the rows' data and makes the rows that it shows.
 void Grid(benchmark::State& state) {
+  QStringList names;
+  for (int number = 1; number <= 5 * state.range(0); ++number) names << "Hero " + QString::number(number);
+  const auto data = std::make_shared<const QStringList>(names);
   Measure(state, [&](cMain& main) {
-    cGrid::Rows rows(state.range(0));
-    for (int number = 0; cGrid::Row & row : rows) {
-      for (int column = 0; column < 5; ++column) row.push_back(ui::CellText("Hero " + QString::number(++number)));
-    }
-    const auto grid = New<cGrid>(main, {.objects = rows, .cell = {.width = 120, .height = 22}, .style = 0});
+    const auto grid =
+        New<cGrid>(main, {.cell = {.width = 120, .height = 22}, .columnsWidth = {120, 120, 120, 120, 120}, .style = 0});
     grid->ShowGrid();
+    grid->SetLazyContent(static_cast<int>(state.range(0)), Unowned([data](int index) {
+                           cGrid::Row row;
+                           for (int column = 0; column < 5; ++column)
+                             row.push_back(ui::CellText(data->at(5 * index + column)));
+                           return row;
+                         }));
     grid->ClipTo(600, 440);
     return main.GetDialogSprite()->AddChild(New<cWindow>(main, {.caption = "Rating", .contents = grid}));
   });

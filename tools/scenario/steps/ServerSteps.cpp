@@ -13,13 +13,16 @@ double DelayOf(const Value& form) { return form.Has("after") ? NumberOf(form["af
 
 ScriptedServer::Answer AnswerOf(const Value& with) {
   using Kind = ScriptedServer::Answer::Kind;
-  if (!with.IsText()) return {.body = with.ToJson().toUtf8()};
+  if (!with.IsText()) return {.body = RepeatedJson(with).toUtf8()};
   if (with == "fail") return {.kind = Kind::Failure};
   if (with == "standin") return {.kind = Kind::StandIn};
   return {.body = with.Text().toUtf8()};
 }
 
-const Step REPLY("reply", {}, [](TestClient& client, const Value& step) { client.Reply(step["reply"]); });
+const Step REPLY("reply", {}, [](TestClient& client, const Value& step) {
+  const Value items = step["reply"];
+  client.Reply(items.IsText() ? items : Value(RepeatedJson(items)));
+});
 
 const Step ANSWER("answer", {"after?"}, [](TestClient& client, const Value& step) {
   const Value form = step["answer"];

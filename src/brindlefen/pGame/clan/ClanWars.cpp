@@ -188,8 +188,7 @@ Ref<cGrid> MakeWarsGrid(cClan& clan, const Value& wars, bool needButtons) {
                                                 .cell = {.height = ROW_HEIGHT},
                                                 .columnsWidth = {COLUMNS.begin(), COLUMNS.end()}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  for (const Value& war : wars) {
+  grid->SetLazyContent(wars, clan.Weak([&clan, needButtons](const Value& war) {
     const Value row = war.Copy();
     const auto relation = RelationOf(war["wstate"].Int(-1));
     row.Set("relation", relation ? Value(*relation) : Value());
@@ -199,10 +198,9 @@ Ref<cGrid> MakeWarsGrid(cClan& clan, const Value& wars, bool needButtons) {
                    {"state", war[p + "state"]}, {"score", war[p + "score"]}, {"win", war[p + "w"]},
                    {"lost", war[p + "l"]},      {"draw", war[p + "d"]},      {"relation", row["relation"]}};
     };
-    rows.push_back({MakeWarInfo(clan, row, needButtons), MakeClanInfo(clan, side("c")), MakeClanInfo(clan, side("a")),
-                    MakeWarBattlesButton(clan, row)});
-  }
-  grid->SetContent(rows);
+    return cGrid::Row{MakeWarInfo(clan, row, needButtons), MakeClanInfo(clan, side("c")), MakeClanInfo(clan, side("a")),
+                      MakeWarBattlesButton(clan, row)};
+  }));
   return grid;
 }
 

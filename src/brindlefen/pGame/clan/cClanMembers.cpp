@@ -18,33 +18,18 @@ Ref<cClanMembers> MakeClanMembersList(cClan& clan, const Value& members, const c
 
 cClanMembers::cClanMembers(cMain& main, cClan& clan, const Value& members, const Options& options)
     : cControlBase(main, {.width = 700, .height = options.height}), clan_(clan) {
-  const bool hasOptions = options.widths.size() >= 5;
   const auto grid = New<cGrid>(main, {.titles = options.titles,
                                       .cell = {.height = options.rowHeight},
                                       .columnsWidth = {options.widths.begin(), options.widths.end()},
                                       .columnDisabledArray = {1, 0, 0, 1, 0}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  int number = 0;
-  for (const Value& member : members) {
-    cGrid::Row row;
-    row.push_back(ui::CellText(QString::number(++number)));
-    row.push_back(MakeHeroStatusSprite(member));
-    row.push_back(clan::CreateHeroInfoSprite(clan, member, options.widths.at(2)));
-    const auto description = ui::CellText(DescriptionText(member), options.widths.at(3) - 10);
-    row.push_back(description);
-    rows_.push_back({member, description});
-    if (hasOptions) {
-      const bool isOwn = member["hid"].Int() == clan.GetHeroId();
-      const auto cell = New<cControlBase>(main);
-      if (clan.IsClanLeader() || isOwn) {
-        ui::SkinButton(*cell, "gui/buttons/chat/options/", Weak([this, member] { clan_.ShowOptionsWindow(member); }));
-      }
-      row.push_back(cell);
-    }
-    rows.push_back(row);
+  // Shown whole, without a scroll bar, the list ends with a screenful: what lies beyond would be below the screen.
+  for (const Value& member : options.scroller ? members : ui::FirstScreenful(members, options.rowHeight)) {
+    rows_.push_back({member, nullptr});
   }
-  grid->SetContent(rows);
+  grid->SetLazyContent(static_cast<int>(rows_.size()), Weak([this, widths = options.widths](int index) {
+                         return MakeRow(rows_[index], index, widths);
+                       }));
   if (options.scroller) {
     AddChild(grid, 5, 5);
     ui::Scroll(*this, grid, options.height - 10);
@@ -52,6 +37,23 @@ cClanMembers::cClanMembers(cMain& main, cClan& clan, const Value& members, const
     AddChild(grid);
     ui::CenterX(*grid, Width());
   }
+}
+
+cGrid::Row cClanMembers::MakeRow(Row& row, int index, const std::vector<double>& widths) {
+  const Value& member = row.member;
+  const auto description = ui::CellText(DescriptionText(member), widths.at(3) - 10);
+  row.description = description;
+  cGrid::Row cells = {ui::CellText(QString::number(index + 1)), MakeHeroStatusSprite(member),
+                      clan::CreateHeroInfoSprite(clan_, member, widths.at(2)), description};
+  if (widths.size() >= 5) {
+    const bool isOwn = member["hid"].Int() == clan_.GetHeroId();
+    const auto cell = New<cControlBase>(main_);
+    if (clan_.IsClanLeader() || isOwn) {
+      ui::SkinButton(*cell, "gui/buttons/chat/options/", Weak([this, member] { clan_.ShowOptionsWindow(member); }));
+    }
+    cells.push_back(cell);
+  }
+  return cells;
 }
 
 QString cClanMembers::DescriptionText(const Value& member) {
@@ -76,9 +78,11 @@ void cClanMembers::SetNote(const Value& heroId, const Value& note) {
 
 // The cell stays centred in its grid cell.
 void cClanMembers::Rewrite(Row& row) {
-  const double middle = row.description->Y() + row.description->Height() / 2;
-  row.description->SetHtml(DescriptionText(row.member));
-  row.description->SetY(Round(middle - row.description->Height() / 2));
+  if (!row.description) return;
+  cTextF& description = *row.description.Lock();
+  const double middle = description.Y() + description.Height() / 2;
+  description.SetHtml(DescriptionText(row.member));
+  description.SetY(Round(middle - description.Height() / 2));
 }
 
 Ref<DisplayObject> cClanMembers::MakeHeroStatusSprite(const Value& member) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/clan/cClan.h"
 
 class cTextF;
@@ -29,11 +30,13 @@ class cClanMembers : public cControlBase {
   static QString DescriptionText(const Value& member);
 
  private:
+  // The description stands only while the row is in sight.
   struct Row {
     Value member;
-    Ref<cTextF> description;
+    WeakRef<cTextF> description;
   };
 
+  cGrid::Row MakeRow(Row& row, int index, const std::vector<double>& widths);
   Ref<DisplayObject> MakeHeroStatusSprite(const Value& member);
   void Rewrite(Row& row);
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double WIDTH = 730, HEIGHT = 380;
+constexpr double WIDTH = 730, HEIGHT = 380, ROW_HEIGHT = 30;
 // The numbers count ten rows a page, whatever the page size.
 constexpr int NUMBERED_PER_PAGE = 10;
 
@@ -27,7 +27,7 @@ cClansList::cClansList(cMain& main, cClan& clan, const Value& params)
   const Value page = params["c"];
   grid_ = New<cGrid>(main, {.titles = {"#", _(this, "Название клана"), _(this, "Глава клана"), _(this, "Рейтинг"),
                                        _(this, "Политика")},
-                            .cell = {.height = 30},
+                            .cell = {.height = ROW_HEIGHT},
                             .columnsWidth = {40, 280, 240, 80, 70}});
   grid_->ShowGrid();
   pager_ = Add<cPager>({.box = {.width = WIDTH, .height = HEIGHT},
@@ -42,15 +42,15 @@ cClansList::cClansList(cMain& main, cClan& clan, const Value& params)
 void cClansList::UpdateClanList(const Value& params) {
   const Value page = params["c"];
   const int first = page["p"].Int() * NUMBERED_PER_PAGE;
-  cGrid::Rows rows;
-  int place = 0;
-  for (const Value& row : page["l"]) {
-    cGrid::Row cells{ui::CellText(QString::number(first + ++place)), clan::MakeClanSprite(clan_, row),
-                     clan::MakeRulerInfo(clan_, row), ui::CellText(cUtils::GetSeparatedText(row["rating"].Number()))};
-    if (clan_.IsClanLeader() && row["cid"].Int() != clan_.GetClanId()) cells.push_back(clan::GetWarButton(clan_, row));
-    rows.push_back(cells);
-  }
-  grid_->SetContent(rows);
+  // The page stands whole, without a scroll bar: the clans beyond a screenful would lie below the screen.
+  grid_->SetLazyContent(ui::FirstScreenful(page["l"], ROW_HEIGHT), Weak([this, first](const Value& row, int index) {
+                          cGrid::Row cells{ui::CellText(QString::number(first + index + 1)),
+                                           clan::MakeClanSprite(clan_, row), clan::MakeRulerInfo(clan_, row),
+                                           ui::CellText(cUtils::GetSeparatedText(row["rating"].Number()))};
+                          if (clan_.IsClanLeader() && row["cid"].Int() != clan_.GetClanId())
+                            cells.push_back(clan::GetWarButton(clan_, row));
+                          return cells;
+                        }));
   pager_->SetTotalElements(page["c"].Number());
   pager_->UpdatePagerButtons(page["p"].Int() + 1);
 }

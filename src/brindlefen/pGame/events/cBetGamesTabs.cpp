@@ -88,22 +88,22 @@ void cBetGamesTabs::MakeGames(const Value& params) {
                                        .columnsWidth = {100, 110, 110, 50, 243, 70},
                                        .columnDisabledArray = {1, 0, 1, 1, 0, 0}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  for (const Value& game : params["g"]) {
-    cGrid::Row row = {ui::CellText(cTimer::GetFullTime(game["start"].Number())),
-                      NameLink(game["hname"].Text()),
-                      ui::CellText(cGamesManager::BetText(game["bet_type"], Whole(game["bet"]))),
-                      ui::CellText(markup::Plain(game["heroes"]) + " / " + markup::Plain(game["teams"])),
-                      MakeHeroesList(game, params["h"], 235),
-                      New<cControlBase>(main_)};
-    if (cGamesManager::IsDrawn(game["tid"])) {
-      const auto join = New<cButtonBuy>(main_, {.OnClick = Weak([this, game] { AskToJoin(game); })});
-      join->SetButtonEnabled();
-      row.back() = join;
-    }
-    rows.push_back(row);
-  }
-  grid->SetContent(rows);
+  const Value heroes = params["h"];
+  grid->SetLazyContent(
+      params["g"], Weak([this, heroes](const Value& game) {
+        cGrid::Row row = {ui::CellText(cTimer::GetFullTime(game["start"].Number())),
+                          NameLink(game["hname"].Text()),
+                          ui::CellText(cGamesManager::BetText(game["bet_type"], Whole(game["bet"]))),
+                          ui::CellText(markup::Plain(game["heroes"]) + " / " + markup::Plain(game["teams"])),
+                          MakeHeroesList(game, heroes, 235),
+                          New<cControlBase>(main_)};
+        if (cGamesManager::IsDrawn(game["tid"])) {
+          const auto join = New<cButtonBuy>(main_, {.OnClick = Weak([this, game] { AskToJoin(game); })});
+          join->SetButtonEnabled();
+          row.back() = join;
+        }
+        return row;
+      }));
   const double top = create->Bottom() + MARGIN;
   AddChild(grid, MARGIN, top);
   ui::Scroll(*this, grid, size_.y - top - MARGIN);
@@ -156,27 +156,28 @@ void cBetGamesTabs::MakeHistory(const Value& params) {
       main_,
       {.titles = titles, .cell = {.height = ROW_HEIGHT}, .columnsWidth = widths, .columnDisabledArray = disabled});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  for (const Value& game : params["g"]) {
-    cGrid::Row row = {ui::CellText(cTimer::GetFullTime(game["start"].Number()) + "<br>" +
-                                   cTimer::GetFullTime(game["finish"].Number())),
-                      NameLink(game["hname"].Text()),
-                      ui::CellText(cGamesManager::BetText(game["bet_type"], Whole(game["bet"]))),
-                      ui::CellText(markup::Plain(game["teams"])), MakeHeroesList(game, params["h"], widths[4] - 8)};
-    if (withBattles) {
-      const Value battle = game["adds"]["b"][0];
-      Ref<DisplayObject> view = New<cControlBase>(main_);
-      if (battle.Exists()) {
-        view = New<cButton>(main_, {.box = {.width = 16, .height = 16},
-                                    .skin = "gui/buttons/battle/view/",
-                                    .tooltip = _(this, "Смотреть битву %0", {"#" + markup::Plain(battle)}),
-                                    .OnClick = Weak([this, battle] { cUtils::ViewBattle(main_, battle); })});
-      }
-      row.push_back(view);
-    }
-    rows.push_back(row);
-  }
-  grid->SetContent(rows);
+  const Value heroes = params["h"];
+  const double heroesWidth = widths[4] - 8;
+  grid->SetLazyContent(
+      params["g"], Weak([this, heroes, heroesWidth, withBattles](const Value& game) {
+        cGrid::Row row = {ui::CellText(cTimer::GetFullTime(game["start"].Number()) + "<br>" +
+                                       cTimer::GetFullTime(game["finish"].Number())),
+                          NameLink(game["hname"].Text()),
+                          ui::CellText(cGamesManager::BetText(game["bet_type"], Whole(game["bet"]))),
+                          ui::CellText(markup::Plain(game["teams"])), MakeHeroesList(game, heroes, heroesWidth)};
+        if (withBattles) {
+          const Value battle = game["adds"]["b"][0];
+          Ref<DisplayObject> view = New<cControlBase>(main_);
+          if (battle.Exists()) {
+            view = New<cButton>(main_, {.box = {.width = 16, .height = 16},
+                                        .skin = "gui/buttons/battle/view/",
+                                        .tooltip = _(this, "Смотреть битву %0", {"#" + markup::Plain(battle)}),
+                                        .OnClick = Weak([this, battle] { cUtils::ViewBattle(main_, battle); })});
+          }
+          row.push_back(view);
+        }
+        return row;
+      }));
   const double top = pager->Bottom() + MARGIN;
   AddChild(grid, MARGIN, top);
   ui::Scroll(*this, grid, size_.y - top - MARGIN);
@@ -206,13 +207,12 @@ void cBetGamesTabs::MakeStats(const Value& params) {
                                          .columnsWidth = {25, 100, table.width},
                                          .columnDisabledArray = {1, 0, 1}});
     grid->ShowGrid();
-    cGrid::Rows rows;
-    int rank = 0;
-    for (const Value& row : params[table.key]) {
-      const QString value = row["b"].Exists() ? Grouped(row["c"]) + " / " + Grouped(row["b"]) : Grouped(row["c"]);
-      rows.push_back({ui::CellText(QString::number(++rank)), NameLink(row["hname"].Text()), ui::CellText(value)});
-    }
-    grid->SetContent(rows);
+    grid->SetLazyContent(params[table.key], Weak([this](const Value& row, int index) {
+                           const QString value =
+                               row["b"].Exists() ? Grouped(row["c"]) + " / " + Grouped(row["b"]) : Grouped(row["c"]);
+                           return cGrid::Row{ui::CellText(QString::number(index + 1)), NameLink(row["hname"].Text()),
+                                             ui::CellText(value)};
+                         }));
     AddChild(grid, x, top);
     ui::Scroll(*this, grid, size_.y - top - MARGIN);
     x = grid->Right() + 20;

@@ -65,15 +65,14 @@ Ref<cControlBase> cArenaWindow::MakeWins(const Value& wins) {
   const auto grid = fortress::TitledGrid(*view, {"", _(this, "Дата"), _(this, "Герой"), _(this, "Выигрыш")},
                                          {40, 70, 130, 80}, ROW_HEIGHT, {});
   auto& module = main_.Module<cFortress>();
-  cGrid::Rows rows;
-  for (const Value& win : wins) {
-    const auto name = ui::CellText(HeroLink(win["hname"]));
-    name->On(Event::LINK, Weak([this](Event& event) { main_.GetData()->ShowHeroInteractionMenu(event.text); }));
-    rows.push_back({module.CreateViewButton(win["bid"]),
-                    ui::CellText(cTimer::GetFullTime(win["d"].Number(), true, true)), name,
-                    ui::CellText(Grouped(win["c"]))});
-  }
-  grid->SetContent(rows);
+  grid->SetLazyContent(wins, Weak([this, &module](const Value& win) {
+                         const auto name = ui::CellText(HeroLink(win["hname"]));
+                         name->On(Event::LINK,
+                                  Weak([this](Event& event) { main_.GetData()->ShowHeroInteractionMenu(event.text); }));
+                         return cGrid::Row{module.CreateViewButton(win["bid"]),
+                                           ui::CellText(cTimer::GetFullTime(win["d"].Number(), true, true)), name,
+                                           ui::CellText(Grouped(win["c"]))};
+                       }));
   if (wins.Size() > MOST_WINS_UNSCROLLED) ui::Scroll(*view, grid, WINS_HEIGHT);
   // Room for the scroll bar at the grid's right.
   view->ClipTo(WINS_WIDTH + 16, WINS_HEIGHT);

@@ -126,15 +126,24 @@ QString BagCountText(const Value& art) {
 }
 
 Value SortedAsJewels(const Value& items) {
-  std::vector<Value> list = items.Items();
-  std::stable_sort(list.begin(), list.end(), [](const Value& a, const Value& b) {
-    const double levelA = a["jewelry"]["level"].Number(), levelB = b["jewelry"]["level"].Number();
-    if (levelA != levelB) return levelA > levelB;
-    const double upsA = a["jewelry"]["ups"].Number(), upsB = b["jewelry"]["ups"].Number();
-    if (upsA != upsB) return upsA > upsB;
-    return a["id"].Number() < b["id"].Number();
+  // Each item's keys are read once, not at each of the sort's comparisons.
+  struct Keyed {
+    double level, ups, id;
+    Value item;
+  };
+  std::vector<Keyed> list;
+  for (const Value& item : items) {
+    const Value jewel = item["jewelry"];
+    list.push_back({jewel["level"].Number(), jewel["ups"].Number(), item["id"].Number(), item});
+  }
+  std::ranges::stable_sort(list, [](const Keyed& a, const Keyed& b) {
+    if (a.level != b.level) return a.level > b.level;
+    if (a.ups != b.ups) return a.ups > b.ups;
+    return a.id < b.id;
   });
-  return Value::ListOf(list);
+  Value sorted = Value::List();
+  for (const Keyed& each : list) sorted.Push(each.item);
+  return sorted;
 }
 
 QString TemplateCaption(const QString& html) {

@@ -61,25 +61,26 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
                             : _(this, "У героя ( %0 )", {items.Size()});
   ui::CenteredInert(*half.panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, HALF_WIDTH);
 
-  cItemsControll::Items cells;
-  for (const Value& art : items) {
-    const Value record = BagRecord(art);
-    cCommonItem::Options looks = ui::ItemCellOptions(record);
-    looks.separateCount = false;
-    looks.useCache = main_.GetData()->Item(record["tid"])["@MODEL"] != "1";
-    if (record["jewelry"].Truthy()) looks.tooltip = cGameData::MakeJewelryText(record["jewelry"]);
-    cells.push_back(New<cCommonItem>(main_, looks));
-  }
-  ui::PadWithEmptyItemCells(main_, cells, LEAST_CELLS);
   half.grid = ui::ItemCellGrid(
       *half.panel,
       {.box = {.x = GAP, .y = 22},
-       .items = cells,
        .inRow = IN_ROW,
        .selectable = true,
        .selectFirstItem = false,
        .OnClick = [](const Value&) {},
        .ctrlClick = Weak([this](const Value& record) { main_.GetData()->ShowItemInfo(ui::ItemCellInfo(record)); })});
+  // The cells are made as they scroll into sight.
+  const auto arts = std::make_shared<const std::vector<Value>>(items.Items());
+  half.grid->SetLazyItems(std::max<int>(std::ssize(*arts), LEAST_CELLS), {}, Weak([this, arts](int index) {
+                            if (index >= std::ssize(*arts)) return ui::MakeItemCell(main_, ui::ItemCellRecord({}));
+                            const Value record = BagRecord(arts->at(index));
+                            cCommonItem::Options looks = ui::ItemCellOptions(record);
+                            looks.separateCount = false;
+                            looks.useCache = main_.GetData()->Item(record["tid"])["@MODEL"] != "1";
+                            if (record["jewelry"].Truthy())
+                              looks.tooltip = cGameData::MakeJewelryText(record["jewelry"]);
+                            return New<cCommonItem>(main_, looks);
+                          }));
   const auto scrollbar = ui::Scroll(*half.panel, half.grid, GRID_HEIGHT);
   scrollbar->ScrollForDelta(offset);
 

@@ -42,26 +42,20 @@ cExchangesWindow::cExchangesWindow(cMain& main, const Value& params)
   const auto heads =
       ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Отдать  -&gt; Получить"), title->Bottom(), width);
   ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, TextOf("dialog", params["did"]), heads->Bottom(), width);
-  const cGrid::Rows rows = GetExchangeList(params["l"]);
   const auto grid = contents->Add<cGrid>({.box = {.y = LIST_TOP},
-                                          .objects = rows,
                                           .cell = {.height = sizes.rowHeight},
                                           .columnsWidth = {sizes.giveWidth, sizes.middleWidth, sizes.getWidth},
                                           .style = 1});
-  grid->ShowGrid();
-  if (!rows.empty()) ui::Scroll(*contents, grid, LIST_HEIGHT);
+  grid->SetLazyContent(params["l"], Weak([this](const Value& offer) { return MakeExchangeRow(offer); }));
+  if (!params["l"].IsEmpty()) ui::Scroll(*contents, grid, LIST_HEIGHT);
   contents->ClipTo(width, height);
   ClipTo(width + 30, height + 30);
   SetContents(contents);
 }
 
-cGrid::Rows cExchangesWindow::GetExchangeList(const Value& offers, int maxIn, int maxOut, double itemSize) {
-  cGrid::Rows rows;
-  for (const Value& offer : offers) {
-    rows.push_back({ItemsCell(offer["iin"], maxIn, itemSize), MakeExchangeButton(offer),
-                    ItemsCell(offer["iout"], maxOut, itemSize)});
-  }
-  return rows;
+cGrid::Row cExchangesWindow::MakeExchangeRow(const Value& offer, int maxIn, int maxOut, double itemSize) {
+  return {ItemsCell(offer["iin"], maxIn, itemSize), MakeExchangeButton(offer),
+          ItemsCell(offer["iout"], maxOut, itemSize)};
 }
 
 Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, double itemSize) {

@@ -17,7 +17,7 @@ class cExchangesWindow : public cWindow {
   static QString ExchangeQuestion(const Value& offer);
 
  private:
-  cGrid::Rows GetExchangeList(const Value& offers, int maxIn = 10, int maxOut = 3, double itemSize = 50);
+  cGrid::Row MakeExchangeRow(const Value& offer, int maxIn = 10, int maxOut = 3, double itemSize = 50);
   Ref<cControlBase> ItemsCell(const Value& items, int inLine, double itemSize);
   Ref<cControlBase> MakeExchangeButton(const Value& offer);
 };

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr double WIDTH = cStatistic::TAB_CONTENT_WIDTH, HEIGHT = cStatistic::TAB_CONTENT_HEIGHT;
-constexpr double FILTER_HEIGHT = 30, AREA_HEIGHT = 440, RECORD_ROW = 40, ICON_CELL = 3 * RECORD_ROW;
+constexpr double FILTER_HEIGHT = 30, AREA_HEIGHT = 440, RECORD_ROW = 40, ICON_CELL = 3 * RECORD_ROW, ROW_HEIGHT = 40;
 
 struct ListTab {
   int code;
@@ -70,7 +70,7 @@ cRatingListTab::cRatingListTab(cMain& main, int code) : cRatingTab(main) {
   const auto heading = ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, _(this, tab->heading), 0, WIDTH);
   grid_ = Add<cGrid>({.box = {.y = heading->Bottom() + 5},
                       .titles = {_(this, "Место"), _(this, "Герой"), _(this, "Тип"), _(this, tab->valueTitle)},
-                      .cell = {.height = 40},
+                      .cell = {.height = ROW_HEIGHT},
                       .columnsWidth = {50, 300, 150, 180},
                       .style = 0,
                       .columnDisabledArray = {1, 0, 1, 0}});
@@ -78,13 +78,11 @@ cRatingListTab::cRatingListTab(cMain& main, int code) : cRatingTab(main) {
 }
 
 void cRatingListTab::Fill(const Value& params) {
-  cGrid::Rows rows;
-  int place = 0;
-  for (const Value& row : params["data"]) {
-    rows.push_back({Cell(QString::number(++place)), rating::MakeHeroInfoSprite(main_, row),
-                    Cell(NameOf("hero", row["thid"]), 146), Cell(Grouped(row[valueKey_]))});
-  }
-  grid_->SetContent(rows);
+  // The list stands whole, without a scroll bar: the places beyond a screenful would lie below the screen.
+  grid_->SetLazyContent(ui::FirstScreenful(params["data"], ROW_HEIGHT), Weak([this](const Value& row, int index) {
+                          return cGrid::Row{Cell(QString::number(index + 1)), rating::MakeHeroInfoSprite(main_, row),
+                                            Cell(NameOf("hero", row["thid"]), 146), Cell(Grouped(row[valueKey_]))};
+                        }));
 }
 
 cRecordsTab::cRecordsTab(cMain& main) : cRatingTab(main) {
@@ -260,13 +258,11 @@ int cPetsTab::GetSubFilter() const { return types_->GetId().toInt(); }
 bool cPetsTab::GetBracelets() const { return bracelets_->IsChecked(); }
 
 void cPetsTab::Fill(const Value& params) {
-  cGrid::Rows rows;
-  int place = 0;
-  for (const Value& row : params["data"]) {
-    rows.push_back({Cell(QString::number(++place)), MakePetCell(row), rating::MakeHeroInfoSprite(main_, row),
-                    Cell(Grouped(row["pet_exp"]))});
-  }
-  grid_->SetContent(rows);
+  grid_->SetLazyContent(params["data"], Weak([this](const Value& row, int index) {
+                          return cGrid::Row{Cell(QString::number(index + 1)), MakePetCell(row),
+                                            rating::MakeHeroInfoSprite(main_, row), Cell(Grouped(row["pet_exp"]))};
+                        }),
+                        area_);
   area_->SetHeight(grid_->Height());
   scroll_->ScrollForDelta(0);
 }

@@ -120,9 +120,9 @@ void cMarketPlace::UpdateItemsList(const Value& params) {
   pager_->UpdatePagerButtons(currentPage_ + 1);
   DestroyAllTimeFunctions();
   const double now = trade::NowSeconds();
-  cGrid::Rows rows;
-  for (const Value& lot : params["l"]) rows.push_back(MakeRow(lot, now));
-  grid_->SetContent(rows);
+  // The page stands whole, without a scroll bar: the lots beyond a screenful would lie below the screen.
+  grid_->SetLazyContent(ui::FirstScreenful(params["l"], ROW_HEIGHT),
+                        Weak([this, now](const Value& lot) { return MakeRow(lot, now); }));
 }
 
 cGrid::Row cMarketPlace::MakeRow(const Value& lot, double now) {
