@@ -101,7 +101,7 @@ Texts TextsOf(Piece piece, const Value& entry) {
     case MINI_GAME:
       return {COLOR, NameOf("app", n2)};
     case ROLE:
-      return {COLOR, NameOf("clanrole", n3)};
+      return {COLOR, NameOrNothing("clanrole", n3)};
     case AMOUNT:
       return {COLOR, Plain(n3)};
     case HERO_TYPES:

@@ -33,7 +33,8 @@ cCommonItem::cCommonItem(cMain& main, const Options& options) : cControlBase(mai
                              .border = options.box.border});
   if (!options.itemFilters.empty()) SetFilters(options.itemFilters);
   if (options.title) AddTitle();
-  if (options.showCount || options.p["c"].Text("0") != "0") AddCount(CountText(), false);
+  // A gem is labelled by its level and facets, whether or not its record has a count.
+  if (const QString count = CountText(); options.showCount || count != "0") AddCount(count, false);
   if (options.title || count_) Draw().AddRect({0, 0, options.box.width, LocalBounds().Bottom()}, Fill::Clear());
   UpdateItemImage(options.image, options.useCache);
   if (!options.tooltip.isEmpty())
@@ -63,9 +64,13 @@ void cCommonItem::AddTitle() {
   AddChild(title);
 }
 
+QString cCommonItem::GemLabel(const Value& jewelry) {
+  return NumberText(jewelry["level"].Number()) + "/" + NumberText(jewelry["ups"].Number());
+}
+
 QString cCommonItem::CountText() const {
   const Value jewelry = options_.p["jewelry"];
-  if (jewelry.Truthy() && !jewelry["list"].Exists()) return jewelry["level"].Text() + "/" + jewelry["ups"].Text();
+  if (jewelry.Truthy() && !jewelry["list"].Exists()) return GemLabel(jewelry);
   const Value count = options_.p["c"];
   // Nobody holds less than nothing of a thing, nor more than can be counted: such a count is not shown. A share of one,
   // as a mine produces, is a count.

@@ -50,6 +50,8 @@ class cCommonItem : public cControlBase {
     Function<Ref<cControlBase>(const Value& id, const Value& tid, double width, double height)> magnifier;
   };
   static Hooks& GetHooks();
+  // A gem's label, its level and the facets cut so far: "5/2". What is missing counts 0.
+  static QString GemLabel(const Value& jewelry);
 
   cCommonItem(cMain& main, const Options& options);
   ~cCommonItem() override;

@@ -1,6 +1,7 @@
 #include "brindlefen/pControls/cList.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
@@ -10,6 +11,28 @@ namespace {
 
 constexpr double BUTTON_HEIGHT = 16, EMPTY_STEP = 3, FONT_SIZE = 12;
 constexpr Color LINE_COLOR = 0x000001;
+
+// What the open rows are put into, and at which place: just above the list's window among the windows of its layer,
+// so that nothing of that window covers them, nor clips them. Off the display, the root of the list's tree.
+std::pair<Ref<Container>, int> FloatingPlace(cList& list, const cMain& main) {
+  Ref<DisplayObject> window = &list;
+  for (Ref<Container> parent = window->Parent(); parent && parent != &main; parent = parent->Parent()) {
+    const Ref<Container> above = parent->Parent();
+    if (!above || above == &main) break;
+    window = parent;
+  }
+  const Ref<Container> host = window->Parent();
+  if (!host) return {window.As<Container>(), INT_MAX};
+  return {host, host->IndexOf(window) + 1};
+}
+
+// The matrix from the object's coordinates to those of the other one.
+Matrix Between(const DisplayObject& from, const DisplayObject& to) {
+  const Point origin = to.GlobalToLocal(from.LocalToGlobal({0, 0}));
+  const Point across = to.GlobalToLocal(from.LocalToGlobal({1, 0}));
+  const Point down = to.GlobalToLocal(from.LocalToGlobal({0, 1}));
+  return {across.x - origin.x, across.y - origin.y, down.x - origin.x, down.y - origin.y, origin.x, origin.y};
+}
 
 cList::Options WithDefaults(cList::Options options) {
   const auto byDefault = [](Color& color, Color fallback) { color = color ? color : fallback; };
@@ -51,6 +74,11 @@ cList::cList(cMain& main, const Options& options)
 
 cList::~cList() = default;
 
+void cList::TearDown() {
+  if (open_) open_->Destroy();
+  cControlBase::TearDown();
+}
+
 QString cList::GetCurrentItemName() const { return shown_->Text(); }
 
 void cList::SetValue(int index, const std::optional<QString>& text, bool dispatch) {
@@ -74,8 +102,9 @@ void cList::Open() {
   const double needed = height + shownCount;
   const bool opensUpward = Parent() && Y() + needed > Parent()->Height() && Y() >= needed;
 
-  const auto open = Add<cControlBase>({.y = opensUpward ? -height : rowHeight_});
+  const auto open = New<cControlBase>(main_);
   open_ = open;
+  openY_ = opensUpward ? -height : rowHeight_;
   const auto panel = open->Add<cControlBase>({.width = width_,
                                               .height = count * rowHeight_,
                                               .backgroundColor = options_.box.backgroundColor,
@@ -92,6 +121,23 @@ void cList::Open() {
 
   open->Add<cControlBase>({.width = width_, .height = height, .borderColor = LINE_COLOR})->IgnoreMouse();
   if (count > shownCount) open->Add<cScrollbar>({.target = panel});
+
+  const auto [host, index] = FloatingPlace(*this, main_);
+  if (host == this) {
+    AddChild(open, 0, openY_);
+    return;
+  }
+  open->SetTransform(Matrix::Translation(0, openY_).Then(Between(*this, *host)));
+  host->AddChildAt(open, index);
+  open->On(Event::FRAME, Weak([this] { FollowBox(); }));
+}
+
+void cList::FollowBox() {
+  const auto open = open_.Lock();
+  if (!open) return;
+  if (open->IsOnStage() && VisibleStageBounds().IsEmpty()) return open->Destroy();
+  const Matrix place = Matrix::Translation(0, openY_).Then(Between(*this, *open->Parent()));
+  if (!(open->Transform() == place)) open->SetTransform(place);
 }
 
 void cList::AddRow(cControlBase& panel, const Ref<Container>& hoverBar, int index) {

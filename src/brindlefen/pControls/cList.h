@@ -34,9 +34,14 @@ class cList : public cControlBase {
   // Opens or closes it.
   void OnShowList();
 
+ protected:
+  void TearDown() override;
+
  private:
   void Open();
   void AddRow(cControlBase& panel, const Ref<Container>& hoverBar, int index);
+  // Keeps the open rows at the box while it moves, and closes them once it is no longer seen.
+  void FollowBox();
 
   Options options_;
   double width_;
@@ -44,5 +49,6 @@ class cList : public cControlBase {
   int current_;
   Color currentColor_;  // of the current row's text
   Ref<cTextF> shown_;
-  WeakRef<cControlBase> open_;
+  WeakRef<cControlBase> open_;  // the open rows, which lie over the whole of the list's window
+  double openY_ = 0;            // their top, in the list's coordinates
 };

@@ -36,6 +36,8 @@ class cTabPanel : public cControlBase {
   // The new tab becomes current. Ids count from 0; an unknown one is ignored.
   void AddTab(const TabOptions& options);
   void ShowTab(int id);
+  // The tab shown, or -1 before there is one.
+  int GetCurrentTab() const { return current_; }
   // The previous content is destroyed.
   void SetTabContent(int id, const Ref<DisplayObject>& content);
   void SetTabVisible(int id, bool visible = true);

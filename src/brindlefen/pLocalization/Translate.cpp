@@ -40,6 +40,11 @@ QString NameOf(const char* type, const Value& id) { return CatalogueText(type, "
 
 QString TextOf(const char* type, const Value& id) { return CatalogueText(type, "text", id); }
 
+QString NameOrNothing(const char* type, const Value& id) {
+  const QString name = NameOf(type, id);
+  return name == type + QString("::name::") + id.Text() ? QString() : name;
+}
+
 QString CatalogueTextOrKey(const char* type, const char* field, const Value& id) {
   if (id.Text().trimmed().isEmpty()) return __(type + QString("::") + field + "::");
   return CatalogueText(type, field, id);

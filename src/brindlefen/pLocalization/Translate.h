@@ -51,6 +51,8 @@ QString __(const QString& key, const std::vector<Value>& vars = {});
 // (not-a-number, an infinity, a fraction, or beyond 2^53), names nothing and gives the empty text, not the key.
 QString NameOf(const char* type, const Value& id);
 QString TextOf(const char* type, const Value& id);
+// The same name, or nothing where the catalogue has none: for a label that had better be blank than show a key.
+QString NameOrNothing(const char* type, const Value& id);
 // The same for either field, save that a missing id gives the bare key, such as "object::name::", where a screen shows
 // that for what the catalogue cannot name.
 QString CatalogueTextOrKey(const char* type, const char* field, const Value& id);

@@ -177,6 +177,14 @@ Rect DisplayObject::BoundsIn(const DisplayObject& space) const {
 
 Rect DisplayObject::StageBounds() const { return node_->ToStage().Map(LocalBounds()); }
 
+bool DisplayObject::IsShown() const {
+  if (!IsOnStage()) return false;
+  for (const Node* node = node_.get(); node; node = node->parent) {
+    if (!node->IsShown()) return false;
+  }
+  return true;
+}
+
 Rect DisplayObject::VisibleStageBounds() const { return VisibleStageBounds(LocalBounds()); }
 
 Rect DisplayObject::VisibleStageBounds(const Rect& local) const {

@@ -106,6 +106,8 @@ class DisplayObject : public Object {
 
   bool IsVisible() const;
   void SetVisible(bool visible);
+  // On the display, and neither it nor an ancestor hidden: a panel of a tab that is not shown is not.
+  bool IsShown() const;
   double Alpha() const;
   void SetAlpha(double alpha);
   // The alpha is the transform's alpha multiplier.

@@ -97,6 +97,37 @@ TEST_F(Lists, ADropDownOpensAtItsCurrentRowAndWhereThereIsRoom) {
   EXPECT_EQ(Notes(), "changed");
 }
 
+TEST_F(Lists, ADropDownOpensOverAllOfItsWindowAndFollowsItsBox) {
+  // The list stands in a row of its own that is as high as its box, and a later panel lies where its rows open.
+  const auto row = panel->Add<cControlBase>({.y = 100});
+  const auto list = row->Add<cList>({.items = Rows(6), .numItems = 6});
+  row->ClipToContent();
+  list->On(cList::CHANGE_VALUE, Note("changed"));
+  const auto later = panel->Add<cControlBase>(
+      {.y = 125, .width = 300, .height = 200, .backgroundColor = 0x202020, .backgroundAlpha = 1});
+  later->On(Event::CLICK, Note("covered"));
+
+  client.Click(Target::Picture("updown/16"));
+  const Point before = client.Locate("row 4.");
+  panel->MoveTo(40, 30);
+  client.Wait(100);
+  EXPECT_EQ(client.Locate("row 4.") - before, Point(40, 30));
+  client.Click("row 4.");
+  EXPECT_EQ(Notes(), "changed");
+  EXPECT_EQ(list->GetId(), "104");
+  client.NotSee("row 5.");
+
+  // Rows that are open when their box goes away go with it.
+  client.Click(Target::Picture("updown/16"));
+  row->SetVisible(false);
+  client.Wait(100);
+  client.NotSee("row 5.");
+  row->SetVisible(true);
+  client.Click(Target::Picture("updown/16"));
+  list->Destroy();
+  client.NotSee("row 5.");
+}
+
 TEST_F(Lists, AListMenuRunsItsRowsAndClosesItsHolder) {
   const auto holder = panel->Add<cControlBase>({});
   holder->Add<cListMenu>({.title = "Menu", .items = {{"Idle"}, {"Act", Note("act")}}});

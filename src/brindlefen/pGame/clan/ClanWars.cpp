@@ -213,12 +213,16 @@ Ref<cControlBase> MakeWarsPage(cClan& clan, const Value& params) {
   const bool isFiltered = filter.Truthy() && filter != 0 && filter.Text() != "";
   const auto holder = New<cControlBase>(main, {.width = 730, .height = 410});
   holder->ClipTo(730, 410);
+  // The own clan's box, when there is one, says whether a page keeps the filter: it may have been unticked since.
+  const auto ownOnly = std::make_shared<WeakRef<cCheckbox>>();
   const auto pager =
       holder->Add<cPager>({.box = {.width = LIST_WIDTH, .height = 410},
                            .totalElements = page["c"].Number(),
                            .pageElementCount = page["cp"].Number(),
-                           .onClick = clan.Weak([&clan, filter, isFiltered](int number) {
-                             clan.CommandWars({{"id", isFiltered ? filter : Value(nullptr)}, {"p", number - 1}});
+                           .onClick = clan.Weak([&clan, filter, isFiltered, ownOnly](int number) {
+                             const auto box = ownOnly->Lock();
+                             const bool keepsFilter = box ? box->IsChecked() && isFiltered : isFiltered;
+                             clan.CommandWars({{"id", keepsFilter ? filter : Value(nullptr)}, {"p", number - 1}});
                            })});
   pager->UpdatePagerButtons(page["p"].Int() + 1);
   // Five rows of this height need more than the tab has below the navigator.
@@ -230,6 +234,7 @@ Ref<cControlBase> MakeWarsPage(cClan& clan, const Value& params) {
   if (ownClan > 0) {
     const auto box = holder->Add<cCheckbox>(
         {.box = {.x = 0, .y = 0}, .text = _<cClan>("Только для моего клана"), .fontSize = 10, .isChecked = isFiltered});
+    *ownOnly = box;
     box->On(cCheckbox::CHANGE_VALUE, clan.Weak([&clan, box = box.Get(), ownClan] {
       clan.CommandWars({{"id", box->IsChecked() ? Value(ownClan) : Value(nullptr)}, {"p", 0}});
     }));

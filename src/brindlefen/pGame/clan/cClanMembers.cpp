@@ -57,7 +57,7 @@ cGrid::Row cClanMembers::MakeRow(Row& row, int index, const std::vector<double>&
 }
 
 QString cClanMembers::DescriptionText(const Value& member) {
-  return markup::Gold(NameOf("clanrole", member["role"])) + "<br>" + markup::Plain(member["note"]);
+  return markup::Gold(NameOrNothing("clanrole", member["role"])) + "<br>" + markup::Plain(member["note"]);
 }
 
 void cClanMembers::SetRole(const Value& heroId, const Value& roleId) {

@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
@@ -23,8 +24,6 @@ constexpr double COLUMNS_TOP = 104, COLUMN_WIDTH = 340, COLUMN_GAP = 20, ROW_GAP
 constexpr double CAPTIONED_MARGIN = 70;  // the caption stands above the contents
 constexpr int GEMS_IN_ROW = 6, GEMS_IN_COL = 2, MOST_LEVELS = 1000;
 constexpr Color HEADING = 0xFFE794;
-
-Value GemLabel(const Value& gem) { return gem["jewelry"]["level"].Text() + "/" + gem["jewelry"]["ups"].Text(); }
 
 // A small caption, then the control under it; gives the bottom of the two.
 double Captioned(cControlBase& column, const QString& caption, const Ref<DisplayObject>& control, double y) {
@@ -118,7 +117,7 @@ void cJewelHall::MakeCutting(cControlBase& column) {
                                       .inRow = GEMS_IN_ROW,
                                       .inCol = GEMS_IN_COL,
                                       .current = params_["c"],
-                                      .label = [](const Value& gem) { return GemLabel(gem).Text(); },
+                                      .label = [](const Value& gem) { return cCommonItem::GemLabel(gem["jewelry"]); },
                                       .OnClick = Weak([this](const Value& record) { ChooseGem(record); })});
   gems_ = grid.grid;
   for (const auto& cell : gems_->GetItems()) {

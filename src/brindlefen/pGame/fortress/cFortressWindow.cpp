@@ -57,7 +57,8 @@ void cFortressWindow::UpdateHistory(const Value& sieges) {
 }
 
 bool cFortressWindow::ShowSiegeResults(const Value& params) {
-  if (!history_ || !history_->IsOnStage()) return false;
+  // Results for a history tab that the player has left since are dropped, as for a closed one.
+  if (!history_ || !history_->IsShown()) return false;
   history_->ShowResults(params);
   return true;
 }

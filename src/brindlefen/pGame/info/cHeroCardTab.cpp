@@ -150,7 +150,9 @@ void cHeroCardTab::AddBattleInfo() {
   };
   ui::Line(*panel, {2, 1, COLUMN - CORNER_WIDTH, 14}, VisitText());
   ui::Line(*panel, {2, 15, COLUMN - CORNER_WIDTH, 14}, RegionText());
-  addCorner(cTimer::GetDate(hero_["create"].Number()), "Дата рождения", 1);
+  // A hero whose birthday is not told, as a Tactics hero's, shows none rather than the first day of 1970.
+  const double born = hero_["create"].Number();
+  addCorner(born > 0 ? cTimer::GetDate(born) : QString(), "Дата рождения", 1);
   if (hero_["th"] != cHero::HERO_TYPE_TACTIC) addCorner(markup::Plain(hero_["trating"]), "Рейтинг ПвП", 15);
   AddStatistics(*panel);
 }

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/tavern/TavernRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "brindlefen/pGame/catalogue/cCatalogue.h"
@@ -46,6 +47,19 @@ double MaxStackCount(double count, double lead, double hire, double budget) {
   const double next = cCatalogue::GetCharismaPriceUnit(lead, count + 1, hire);
   return count + LargestAffordableCount(
                      budget, [=](double more) { return cCatalogue::GetCharismaPriceUnits(more, next, hire); });
+}
+
+std::vector<double> SpreadStackCounts(std::vector<double> counts, double total) {
+  if (counts.empty()) return counts;
+  double change = total;
+  for (const double count : counts) change -= count;
+  if (change > 0) counts.front() += change;
+  for (auto last = counts.rbegin(); last != counts.rend() && change < 0; ++last) {
+    const double taken = std::min(*last, -change);
+    *last -= taken;
+    change += taken;
+  }
+  return counts;
 }
 
 double SkillPointsLeft(double budget, const Value& chosen, const Value& table) {

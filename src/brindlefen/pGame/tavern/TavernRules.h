@@ -27,6 +27,9 @@ ContestCountdown MakeContestCountdown(int state, const Value& data, double now, 
 // budget. A type without a price (no descriptor, or `LEAD` 0) stays where it is.
 double StackPrice(double count, double lead, double hire);
 double MaxStackCount(double count, double lead, double hire, double budget);
+// The counts of one type's stacks, in slot order, once the type counts `total` in all: a raise goes to the first
+// stack and a cut is taken from the last ones, so that the stacks hold `total` together; a stack cut to 0 is gone.
+std::vector<double> SpreadStackCounts(std::vector<double> counts, double total);
 
 // The skill points left: the budget less the price of every chosen level that the table lists.
 double SkillPointsLeft(double budget, const Value& chosen, const Value& table);

@@ -160,11 +160,13 @@ void cContestArmy::ShowOffer(const Offer& offer) {
 void cContestArmy::ChangeCount(Offer& offer) {
   const double before = offer.count, after = offer.stepper->GetValue();
   if (after == before) return;
-  const auto held =
-      std::ranges::find_if(slots_, [&offer](const Slot& slot) { return slot.cell && slot.tid == offer.tid; });
+  std::vector<Slot*> held;
+  for (Slot& slot : slots_) {
+    if (slot.cell && slot.tid == offer.tid) held.push_back(&slot);
+  }
   const auto free = std::ranges::find_if(slots_, [](const Slot& slot) { return !slot.cell; });
   // A type that has no stack and no room for one is not raised: it could not be saved.
-  if (held == slots_.end() && free == slots_.end() && after > 0) {
+  if (held.empty() && free == slots_.end() && after > 0) {
     isSettingBack_ = true;
     offer.stepper->SetValue(before);
     isSettingBack_ = false;
@@ -180,15 +182,22 @@ void cContestArmy::ChangeCount(Offer& offer) {
   offer.cell->UpdateItemCount(NumberText(after));
   ShowOffer(offer);
 
-  if (held != slots_.end()) {
-    if (after > 0) {
-      held->count = after;
-      held->cell->UpdateItemCount(NumberText(after));
+  // The strip holds what the stepper counts, however many stacks of the type it has.
+  std::vector<double> counts;
+  for (const Slot* slot : held) counts.push_back(slot->count);
+  counts = tavern::SpreadStackCounts(counts, after);
+  for (std::size_t index = 0; index < held.size(); ++index) {
+    Slot& slot = *held[index];
+    if (counts[index] == slot.count) continue;
+    if (counts[index] > 0) {
+      slot.count = counts[index];
+      slot.cell->UpdateItemCount(NumberText(slot.count));
     } else {
-      held->cell->Destroy();
-      *held = {};
+      slot.cell->Destroy();
+      slot = {};
     }
-  } else if (after > 0) {
+  }
+  if (held.empty() && after > 0) {
     PlaceStack(static_cast<int>(free - slots_.begin()), offer.tid, after);
   }
 }

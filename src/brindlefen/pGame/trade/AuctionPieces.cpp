@@ -71,7 +71,10 @@ Ref<cControlBase> MakeThingInfo(cMain& main, const Value& item, double liveTime,
   cell->On(Event::PRESS, cell->Weak([&main, item, liveTime] { ShowItemInfo(main, item, liveTime); }));
 
   const double left = CELL_SIZE + 8;
-  const QString durability = " [" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + "]";
+  // A row that tells no durability shows none, rather than empty brackets.
+  const bool hasDurability = item["d"].Exists() && item["dmax"].Exists();
+  const QString durability =
+      hasDurability ? " [" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + "]" : QString();
   const auto name = info->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                        .text = NameOf("item", item["tid"]) + durability,
                                        .width = WIDTH - left,

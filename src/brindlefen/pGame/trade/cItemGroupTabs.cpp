@@ -52,15 +52,13 @@ Value cItemGroupTabs::SetItems(const Value& items) {
   cells_.clear();
   focused_ = nullptr;
   hasLimitedStock_ = false;
-  Value first;
   for (int tab = 0; tab < std::ssize(TABS); ++tab) {
-    if (!groups[tab].empty()) {
-      if (!first.Exists()) first = groups[tab].begin()->second.front();
-      if (groups[0].empty() && tab > 0 && groups[tab - 1].empty()) tabs_->ShowTab(tab);
-    }
+    if (!groups[tab].empty() && groups[0].empty() && tab > 0 && groups[tab - 1].empty()) tabs_->ShowTab(tab);
     tabs_->SetTabContent(tab, CreateItemGroupTab(groups[tab]));
   }
-  return first;
+  const int shown = tabs_->GetCurrentTab();
+  if (shown < 0 || shown >= std::ssize(groups) || groups[shown].empty()) return {};
+  return groups[shown].begin()->second.front();
 }
 
 Ref<cControlBase> cItemGroupTabs::CreateItemGroupTab(const std::map<int, std::vector<Value>>& groups) {

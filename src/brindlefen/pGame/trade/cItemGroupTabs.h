@@ -24,8 +24,8 @@ class cItemGroupTabs : public cControlBase {
 
   cItemGroupTabs(cMain& main, const Options& options);
 
-  // Sorts the items into the tabs by their type groups and builds the pages anew. Gives the first item of the first
-  // page built, or nothing.
+  // Sorts the items into the tabs by their type groups and builds the pages anew. Gives the first item of the page
+  // shown, or nothing: the item to describe at first is one that the player sees.
   Value SetItems(const Value& items);
   // Frames the cell of that item, which SetItems was given.
   void Focus(const Value& item);

@@ -31,6 +31,9 @@ void cShop::EnumerateActions() {
 
 void cShop::Show() {
   if (window_) window_->Destroy();
+  // The new window has a list of its own: nothing of the old one is focused in it or bought from it.
+  currentItem_ = Value();
+  needUpdateAfterBuy_ = false;
   MakeShopWindow();
   if (shopId_ > 0) CommandGetShop();
 }

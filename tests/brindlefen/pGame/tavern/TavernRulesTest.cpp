@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "brindlefen/pGame/tavern/ContestStats.h"
 #include "brindlefen/pGame/tavern/DialogText.h"
 #include "brindlefen/pGame/tavern/TavernRules.h"
@@ -111,6 +113,14 @@ TEST(ArmyBudget, TheMaximumFollowsTheGeometricPrice) {
   // A type without a price stays where it is, however large the budget.
   EXPECT_EQ(MaxStackCount(3, 0, 1.01, 100000), 3);
   EXPECT_EQ(MaxStackCount(0, 0, 0, 100000), 0);
+}
+
+TEST(ArmyStacks, ARaiseGoesToTheFirstStackAndACutComesFromTheLastSoTheyHoldTheWholeCount) {
+  const std::vector<std::tuple<std::vector<double>, double, std::vector<double>>> cases = {
+      {{1, 1}, 3, {2, 1}}, {{2, 1}, 2, {2, 0}}, {{2, 3}, 4, {2, 2}}, {{2, 3}, 1, {1, 0}},
+      {{1, 1}, 0, {0, 0}}, {{4}, 6, {6}},       {{5}, 5, {5}},       {{}, 3, {}},
+  };
+  for (const auto& [counts, total, spread] : cases) EXPECT_EQ(SpreadStackCounts(counts, total), spread) << total;
 }
 
 TEST(SkillBudget, ChargesEveryChosenLevelThatTheTableLists) {
