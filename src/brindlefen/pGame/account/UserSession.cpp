@@ -2,6 +2,7 @@
 #include "brindlefen/pGame/account/cLoginWindow.h"
 #include "brindlefen/pGame/account/cOAuth2.h"
 #include "brindlefen/pGame/menu/cHelp.h"
+#include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -84,6 +85,8 @@ void cUser::ActionAs(const Value& params) { cGameOptions::SetOptions("ss", {{"ss
 
 void cUser::ActionAuth(const Value&) {
   cTimer::removeFunction(onlinePoll_);
+  // The login form has no hero to advise, however the server came to ask for it.
+  main_.GetTutorial()->Remove();
   DrawLoginForm();
 }
 

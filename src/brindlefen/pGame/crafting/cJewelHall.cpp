@@ -98,8 +98,6 @@ void cJewelHall::MakeCreation(cControlBase& column) {
     ui::Centered(column, cTextF::TEXT_TYPE_MINI, _(this, gate, {cTimer::GetFullTime(jewel_["time"].Number())}), y,
                  COLUMN_WIDTH);
   }
-  // The list opens downwards over what lies below it.
-  levels_->Raise();
 }
 
 void cJewelHall::FollowLevel() {
