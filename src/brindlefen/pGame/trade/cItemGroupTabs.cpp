@@ -112,3 +112,10 @@ void cItemGroupTabs::Focus(const Value& item) {
     return;
   }
 }
+
+Value cItemGroupTabs::Counterpart(const Value& item) const {
+  for (const Cell& cell : cells_) {
+    if (cell.item["tid"] == item["tid"] && cell.item["cid"].Number() == item["cid"].Number()) return cell.item;
+  }
+  return {};
+}

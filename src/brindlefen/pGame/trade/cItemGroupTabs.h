@@ -29,6 +29,8 @@ class cItemGroupTabs : public cControlBase {
   Value SetItems(const Value& items);
   // Frames the cell of that item, which SetItems was given.
   void Focus(const Value& item);
+  // The item of the last list that stands for that one, of an older list: the same type from the same clan; or nothing.
+  Value Counterpart(const Value& item) const;
   // Some item of the last list has a stock of its own.
   bool HasLimitedStock() const { return hasLimitedStock_; }
 

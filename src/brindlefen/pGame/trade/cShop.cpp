@@ -71,8 +71,10 @@ void cShop::ActionUpdate(const Value& params) {
   heroResources_ = main_.Module<cInfo>().GetResources();
   const Value first = window_->GetTabs().SetItems(params["l"]);
   if (window_->GetTabs().HasLimitedStock()) needUpdateAfterBuy_ = true;
+  // An item focused in an older list stays focused only while this one offers it; what is bought is of this list.
+  if (currentItem_.Exists()) currentItem_ = window_->GetTabs().Counterpart(currentItem_);
   if (!currentItem_.Exists()) currentItem_ = first;
-  if (currentItem_.Exists()) SetItemFocus(currentItem_);
+  currentItem_.Exists() ? SetItemFocus(currentItem_) : window_->ClearItem();
   window_->SetCaption(Caption());
 }
 

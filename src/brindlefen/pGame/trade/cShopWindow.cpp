@@ -61,6 +61,16 @@ void cShopWindow::ShowItem(const Value& item) {
                      : QString());
 }
 
+void cShopWindow::ClearItem() {
+  name_->SetHtml(" ");
+  tabs_->Focus({});
+  description_->DiscardChildren();
+  price_->DiscardChildren();
+  buy_->SetButtonDisabled();
+  clanId_ = {};
+  clan_->SetHtml({});
+}
+
 void cShopWindow::ShowPrice(const Value& price) {
   price_->DiscardChildren();
   ui::CenterX(*ui::PriceRow(*price_, price), PANEL_WIDTH);

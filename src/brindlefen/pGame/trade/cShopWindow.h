@@ -25,6 +25,8 @@ class cShopWindow : public cWindow {
   cItemGroupTabs& GetTabs() const { return *tabs_; }
   // Names the item, frames its cell, shows its description and its clan, and enables the buy button.
   void ShowItem(const Value& item);
+  // Names, describes and offers nothing, as before the first item.
+  void ClearItem();
   void ShowPrice(const Value& price);
   double GetCount() const;
   void SetCountParams(double maximum, double value);
