@@ -24,16 +24,21 @@ void cLog::Make() {
 }
 
 void cLog::AddText(const QString& html) {
+  messageArray_.insert(options_.textAddToEnd ? messageArray_.size() : 0, html);
+  // Laying the entries out and scrolling to the last, which a burst of entries needs only once, waits for the end of
+  // the present work; nothing is painted before then.
+  if (std::exchange(isShowDue_, true)) return;
+  Clock::Post(Weak([this] {
+    isShowDue_ = false;
+    ShowEntries();
+  }));
+}
+
+void cLog::ShowEntries() {
   const bool appends = options_.textAddToEnd;
-  messageArray_.insert(appends ? messageArray_.size() : 0, html);
   const qsizetype shown = Clamp<qsizetype>(options_.maxMessage, 0, messageArray_.size());
   area_->SetHtml((appends ? messageArray_.last(shown) : messageArray_.first(shown)).join(QString()));
-  // Scrolling lays the text out, which one drawing of many entries needs only once.
-  if (!appends || std::exchange(isScrollDue_, true)) return;
-  Clock::Post(Weak([this] {
-    isScrollDue_ = false;
-    area_->SetScrollLine(area_->MaxScrollLine());
-  }));
+  if (appends) area_->SetScrollLine(area_->MaxScrollLine());
 }
 
 QString cLog::GetText(int line) const { return messageArray_.value(line == -1 ? messageArray_.size() / 2 : line); }

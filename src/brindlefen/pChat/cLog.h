@@ -34,9 +34,10 @@ class cLog : public cControlBase {
   void AskToClear();
   void AskForFormat();
   void Copy(bool asHtml) const;
+  void ShowEntries();
 
   Options options_;
   QStringList messageArray_;
-  bool isScrollDue_ = false;
+  bool isShowDue_ = false;
   Ref<cTextF> area_;
 };

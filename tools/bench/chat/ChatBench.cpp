@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "brindlefen/pChat/cLog.h"
+#include "platform/base/Clock.h"
 #include "tools/scenario/TestClient.h"
 
 namespace {
@@ -30,7 +31,12 @@ void LogEntry(benchmark::State& state) {
   const auto log = New<cLog>(client.Main(), {.box = {.width = 180, .height = 600}});
   log->Make();
   for (int count = 0; count < state.range(0); ++count) log->AddText("An entry<br>");
-  for (auto _ : state) log->AddText("One more entry<br>");
+  Clock::Advance(0);
+  // The log shows its entries once the present work is over.
+  for (auto _ : state) {
+    log->AddText("One more entry<br>");
+    Clock::Advance(0);
+  }
 }
 BENCHMARK(LogEntry)->Name("Chat/LogEntry")->Arg(10)->Arg(10'000)->Iterations(100)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pGraphics/cCursor.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Guard.h"
@@ -278,7 +279,19 @@ void cBattle::CloseBattle() {
 
 void cBattle::StartNewScene() {
   fieldRemoval_ = {};
-  std::exchange(scene_, New<cBattleScene>(main_, *this, PLAY_MODE_NONE))->Close();
+  const Ref<cBattleScene> closed = std::exchange(scene_, New<cBattleScene>(main_, *this, PLAY_MODE_NONE));
+  closed->Close();
+  KeepModels(closed->models);
+}
+
+// Most battles show the figures of the one before, and cutting their sheets is most of what opening a battle costs. So
+// the model files of the last battle that showed any stay in the picture store, and those of the battle before it that
+// it did not show are unloaded. A path's file does not change while the program runs, and the logout unloads them all.
+void cBattle::KeepModels(const QSet<QString>& shown) {
+  if (shown.isEmpty()) return;
+  for (const QString& path : std::exchange(keptModels_, shown)) {
+    if (!shown.contains(path)) main_.GetStore()->UnloadModel(path);
+  }
 }
 
 void cBattle::Destroy() {

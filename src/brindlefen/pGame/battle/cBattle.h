@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "brindlefen/pGame/battle/cBattleTargeting.h"
 #include "brindlefen/pGame/battle/cTurnQueue.h"
 #include "platform/display/DisplayObject.h"
@@ -98,6 +100,7 @@ class cBattle : public cBattleTargeting {
   void ShowResult(const Value& params);
   void SetHeroAgain();
   void StartNewScene();
+  void KeepModels(const QSet<QString>& shown);
   // When something else has taken the field off the display.
   void Destroy();
   void ReleaseCursor();
@@ -118,6 +121,7 @@ class cBattle : public cBattleTargeting {
   Ref<cDemo> demo_;
   cTurnQueue turnQueue_;
   Subscription fieldRemoval_;
+  QSet<QString> keptModels_;
 
   Timer turnTimer_;
   int turnTimeLeft_ = TURN_TIME_LEFT_FOR_HUNT_1x1;

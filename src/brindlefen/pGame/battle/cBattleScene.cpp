@@ -14,10 +14,12 @@
 
 namespace {
 
+// The figures' model files stay in the picture store: the module decides which of them the next battle keeps.
 template <class Figure>
-void RemoveFigures(battle::Table<Figure>& table) {
+void RemoveFigures(battle::Table<Figure>& table, QSet<QString>& models) {
   for (const auto& [id, figure] : std::exchange(table.figures, {})) {
-    figure->Remove(true);
+    models.insert(figure->GetImageName());
+    figure->Remove(false);
     figure->Destroy();
   }
 }
@@ -42,10 +44,10 @@ void cBattleScene::Close() {
 void cBattleScene::LoseScreen() {
   cModel::ClearAnimationQueue();
   for (const auto& [id, figure] : units.figures) cSoundStore::UnloadModelSounds(main, figure->GetCode());
-  RemoveFigures(units);
-  RemoveFigures(heroes);
-  RemoveFigures(objects);
-  RemoveFigures(spells);
+  RemoveFigures(units, models);
+  RemoveFigures(heroes, models);
+  RemoveFigures(objects, models);
+  RemoveFigures(spells, models);
   if (const auto book = std::exchange(spellbook, nullptr)) book->Destroy();
   if (optionsWindow) optionsWindow->Destroy();
   for (const auto& hint : std::exchange(hints, {})) {

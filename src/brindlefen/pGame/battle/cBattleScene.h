@@ -65,7 +65,8 @@ class cBattleScene : public Object {
   cBattleScene(cMain& main, cBattle& module, int battleState);
   ~cBattleScene() override;
 
-  // Removes every figure and panel, and unloads the sounds.
+  // Removes every figure and panel, and unloads the sounds. The figures' model files are left in the picture store
+  // and named in `models`.
   void Close();
   // Forgets the field and the figures without the records, when something else has taken them off the display.
   void LoseScreen();
@@ -109,4 +110,6 @@ class cBattleScene : public Object {
   std::vector<WeakRef<cControlBase>> hints;
   // Files to unload at the end.
   QSet<QString> sounds;
+  // The model files of the figures taken off the field.
+  QSet<QString> models;
 };

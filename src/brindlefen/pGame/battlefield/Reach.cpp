@@ -1,7 +1,7 @@
 #include "brindlefen/pGame/battlefield/Reach.h"
 
 #include <limits>
-#include <set>
+#include <vector>
 
 namespace hex {
 
@@ -12,18 +12,25 @@ Area GenerateMap(const Grid& grid, const Walker& walker, const std::function<boo
 
   const bool isDoubleSized = walker.cells.size() > 1;
   const auto isFree = [&](Cell cell) { return grid.Contains(cell) && isEmpty(cell); };
-  const auto canEnter = [&](Cell cell) {
-    if (walker.isFlying) return grid.Contains(cell);
-    return isFree(cell) && (!isDoubleSized || isFree(cell.Beside(TailStep(walker.facing))));
-  };
 
-  std::set<Cell> reached = {walker.cells.front()};
+  // A replay gives the turn to stack after stack, and each new turn walks its stack's reach again.
+  std::vector<bool> reached(static_cast<std::size_t>(grid.rows) * grid.cols);
+  const auto reach = [&](Cell cell) {
+    if (!grid.Contains(cell) || reached[grid.CellId(cell)]) return false;
+    reached[grid.CellId(cell)] = true;
+    return true;
+  };
+  reach(walker.cells.front());
   Cells front = {walker.cells.front()};
   for (int depth = 0; depth < walker.range && !front.empty(); ++depth) {
     for (const Cell from : std::exchange(front, {})) {
       for (const Cell cell : GetNearestCells(from)) {
-        if (!reached.insert(cell).second || !canEnter(cell)) continue;
-        area.emplace(cell, isEmpty(cell));
+        if (!reach(cell)) continue;
+        const bool canStop = isEmpty(cell);
+        const bool canEnter =
+            walker.isFlying || (canStop && (!isDoubleSized || isFree(cell.Beside(TailStep(walker.facing)))));
+        if (!canEnter) continue;
+        area.emplace(cell, canStop);
         front.push_back(cell);
       }
     }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "brindlefen/pGame/battlefield/Hex.h"
 #include "platform/display/Container.h"
 
 class Bitmap;
 
-// Marks cells of the grid with a picture each, so that only the cells that change are painted again.
+// Marks cells of the grid with a picture each, so that only the cells that change are painted again. A mark that a
+// cell no longer needs is hidden and kept for the next cell that does, since taking a child off the display and
+// putting one on costs more than moving one: a replay gives the turn to stack after stack within one frame.
 class cHexLayer : public Container {
  public:
   cHexLayer(const QString& name, double alpha);
@@ -19,4 +22,5 @@ class cHexLayer : public Container {
 
  private:
   std::map<hex::Cell, Ref<Bitmap>> marks_;
+  std::vector<Ref<Bitmap>> spare_;  // hidden
 };

@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "brindlefen/pGame/battle/cBattle.h"
 #include "tests/support/ClientTest.h"
 
@@ -65,6 +67,30 @@ TEST_F(PlaybackTest, ABattleThatLostItsScreenLeavesNothingToTheNext) {
   Play(Value::List({Siege()[0]}));
   EXPECT_FALSE(Battle().GetObjectInfo(10).Exists());
   EXPECT_EQ(Battle().GetBattleState(), battle::PLAY_MODE_NONE);
+}
+
+TEST_F(PlaybackTest, TheNextBattleShowsTheLastOnesFiguresWithoutFetchingThemAgain) {
+  const auto open = [&](const Value& setup) {
+    Battle().CloseBattle();
+    client.Server().requested.clear();
+    Play(setup);
+    client.Wait(1500);
+    return client.Server().requested.filter(QRegularExpression("pics/units/[^/]*_sheet\\.png")).size();
+  };
+  const Value withoutStacks = Opening();
+  for (int index = withoutStacks.Size() - 1; index >= 0; --index) {
+    if (withoutStacks[index]["a"] == "a18") withoutStacks.Remove(index);
+  }
+
+  const auto fetched = open(Opening());
+  ASSERT_GT(fetched, 0);
+  const int shown = client.Count(Target::Picture("units/swordsman_sheet"));
+  ASSERT_GT(shown, 0);
+  EXPECT_EQ(open(Opening()), 0);
+  client.See(Target::Picture("units/swordsman_sheet"), shown);
+  // A battle between them that shows other figures lets the stacks' files go.
+  EXPECT_EQ(open(withoutStacks), 0);
+  EXPECT_EQ(open(Opening()), fetched);
 }
 
 }  // namespace

@@ -64,7 +64,11 @@ class Field : public ClientTest {
   bool IsBusy() { return Main().GetCursor()->IsLocked(); }
   cBattlefield& Bf() { return *scenario::VisibleOfType<cBattlefield>().at(0); }
   cNormalUnit& Stack(int id) { return *Bf().GetUnitById(id); }
-  int Marks(const char* layer) { return Bf().ChildByName(layer).As<Container>()->ChildCount(); }
+  int Marks(const char* layer) {
+    int count = 0;
+    for (const auto& mark : Bf().ChildByName(layer).As<Container>()->Children()) count += mark->IsVisible();
+    return count;
+  }
   int FilterCount(int id) {
     int count = 0;
     for (const auto& child : Stack(id).Children()) count += static_cast<int>(child->GetFilters().size());
