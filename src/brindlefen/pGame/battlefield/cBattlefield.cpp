@@ -14,7 +14,9 @@
 #include "brindlefen/pGame/battlefield/cSpellSolid.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/cFileLoader.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/PerRun.h"
 #include "platform/display/Bitmap.h"
 
 namespace {
@@ -24,6 +26,16 @@ constexpr auto SHOOTING_HEX = "pics/others/hex_filled_red.png";
 // For a field whose cell picture is missing.
 constexpr Rect FALLBACK_CELL(0, 0, 45, 50);
 constexpr double MIN_SCALE = 0.1, MAX_SCALE = 4;
+
+// The pictures of the last field, which the next one most likely shows again: decoding the terrain is a good part of
+// what opening a battle costs. A path's file does not change while the program runs.
+struct LastPictures {
+  QString terrainPath;
+  Picture terrain;
+  Picture cell;
+};
+
+LastPictures& Last() { return PerRun<LastPictures>(); }
 
 }  // namespace
 
@@ -79,16 +91,28 @@ void cBattlefield::LoadPicture(const QString& path, Callback<const Picture&> onD
 
 void cBattlefield::SetBackground(Callback<> onReady) {
   const auto takeCell = [this, onReady](const Picture& cellPicture) {
+    if (cellPicture) Last().cell = cellPicture;
     BuildGrid(cellPicture);
     input_ = New<cFieldInput>(*this);
     onReady();
   };
-  LoadPicture(QString("pics/bg/%1.jpg").arg(terrain_), Weak([this, takeCell](const Picture& terrain) {
-                // Without a terrain something else must take the pointer.
-                if (!terrain) Draw().AddRect({0, 0, cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT}, Fill::Solid(0));
-                AddChildAt(New<Bitmap>(terrain), 0);
-                LoadPicture(HEX_PICTURE, Weak(takeCell));
-              }));
+  const QString terrainPath = QString("pics/bg/%1.jpg").arg(terrain_);
+  const auto takeTerrain = [this, takeCell, terrainPath](const Picture& terrain) {
+    // Without a terrain something else must take the pointer.
+    if (!terrain) {
+      Draw().AddRect({0, 0, cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT}, Fill::Solid(0));
+    } else {
+      Last() = {.terrainPath = terrainPath, .terrain = terrain, .cell = Last().cell};
+    }
+    AddChildAt(New<Bitmap>(terrain), 0);
+    if (const Picture kept = Last().cell) return takeCell(kept);
+    LoadPicture(HEX_PICTURE, Weak(takeCell));
+  };
+  // Kept pictures are taken as loaded ones are, once the present work is over.
+  if (Last().terrainPath == terrainPath && Last().terrain) {
+    return Clock::Post(Weak([takeTerrain, kept = Last().terrain] { takeTerrain(kept); }));
+  }
+  LoadPicture(terrainPath, Weak(takeTerrain));
 }
 
 void cBattlefield::BuildGrid(const Picture& cellPicture) {
