@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "platform/base/Numbers.h"
@@ -12,6 +13,9 @@
 namespace {
 
 constexpr int SMALL_RECORD = 16;
+static_assert(sizeof(Value) == 16);
+
+constexpr qsizetype TEXT_ALIGNMENT = alignof(QTypedArrayData<char16_t>::AlignmentDummy);
 
 bool AreSame(const Value& left, const Value& right, int depth) {
   if (!left.IsContainer() || !right.IsContainer()) {
@@ -37,16 +41,46 @@ Value CopyDeeply(const Value& source, int depth) {
 
 }  // namespace
 
-int Value::Node::Find(const std::string& name) const {
+int Value::Keys::Find(const std::string& name) const {
   if (Size() <= SMALL_RECORD) {
     for (int i = 0; i < Size(); ++i) {
       if (names[i] == name) return i;
     }
     return -1;
   }
-  for (int i = static_cast<int>(index.size()); i < Size(); ++i) index.emplace(names[i], i);
-  const auto found = index.find(name);
-  return found == index.end() ? -1 : found->second;
+  if (!index) index = std::make_unique<std::unordered_map<std::string, int>>();
+  for (int i = static_cast<int>(index->size()); i < Size(); ++i) index->emplace(names[i], i);
+  const auto found = index->find(name);
+  return found == index->end() ? -1 : found->second;
+}
+
+void Value::Keys::Add(const std::string& name) { names.push_back(name); }
+
+void Value::Keys::Remove(int at) {
+  names.erase(names.begin() + at);
+  index.reset();
+}
+
+void Value::Keys::Release(Keys* keys) {
+  if (keys && --keys->references == 0) delete keys;
+}
+
+Value::Node::~Node() { Keys::Release(keys); }
+
+Value::Keys& Value::Node::OwnKeys() {
+  if (!keys) {
+    keys = new Keys;
+  } else if (keys->references > 1) {
+    Keys* own = new Keys;
+    own->names = keys->names;
+    Keys::Release(std::exchange(keys, own));
+  }
+  return *keys;
+}
+
+void Value::Node::ShareKeys(Keys* shared) {
+  ++shared->references;
+  Keys::Release(std::exchange(keys, shared));
 }
 
 void Value::Node::Put(const std::string& name, const Value& value) {
@@ -54,13 +88,29 @@ void Value::Node::Put(const std::string& name, const Value& value) {
     values[at] = value;
     return;
   }
-  names.push_back(name);
+  OwnKeys().Add(name);
   values.push_back(value);
+}
+
+void Value::Node::RemoveAt(int at) {
+  values.erase(values.begin() + at);
+  if (!isList) OwnKeys().Remove(at);
+}
+
+void Value::Node::Clear() {
+  values.clear();
+  Keys::Release(std::exchange(keys, nullptr));
 }
 
 void Value::Node::BecomeRecord() {
   isList = false;
-  for (int i = 0; i < Size(); ++i) names.push_back(std::to_string(i));
+  Keys& own = OwnKeys();
+  for (int i = 0; i < Size(); ++i) own.Add(std::to_string(i));
+}
+
+void Value::Node::BecomeList() {
+  isList = true;
+  Keys::Release(std::exchange(keys, nullptr));
 }
 
 Value::Key::Key(const char* name) : name_(name) {}
@@ -78,60 +128,103 @@ int Value::Key::Index() const {
 
 Value::Field::Field(Key key, Value value) : key(std::move(key)), value(std::move(value)) {}
 
-Value::Value(std::nullptr_t) noexcept : kind_(Kind::Null) {}
+Value::Value(std::nullptr_t) noexcept : p_{.head = {Kind::Null}} {}
 
 Value::Value(const char* text) : Value(QString::fromUtf8(text)) {}
 
-Value::Value(QString text) noexcept : kind_(Kind::Text), text_(std::move(text)) {}
+Value::Value(QString text) noexcept {
+  const qsizetype size = text.size();
+  if (size <= NARROW_UNITS &&
+      std::all_of(text.cbegin(), text.cend(), [](QChar unit) { return unit.unicode() < 0x100; })) {
+    p_.narrow = {Kind::NarrowText, static_cast<std::uint8_t>(size), {}};
+    for (qsizetype i = 0; i < size; ++i) p_.narrow.units[i] = static_cast<char>(text[i].unicode());
+    return;
+  }
+  if (size <= WIDE_UNITS) {
+    p_.wide = {Kind::WideText, static_cast<std::uint8_t>(size), {}};
+    std::copy_n(text.utf16(), size, p_.wide.units);
+    return;
+  }
+  // Qt's block is shared as it is when the text starts at its beginning, as a text of its own always does; a part of a
+  // longer one, or a text that lies outside the heap, is copied first.
+  QString::DataPointer* pointer = &text.data_ptr();
+  if (!pointer->d_ptr() || pointer->data() != QTypedArrayData<char16_t>::dataStart(pointer->d_ptr(), TEXT_ALIGNMENT)) {
+    text = QString(text.constData(), size);
+    pointer = &text.data_ptr();
+  }
+  p_.shared = {Kind::Text, static_cast<std::uint32_t>(size), pointer->d_ptr()};
+  p_.shared.data->ref();
+}
 
-Value::Value(std::initializer_list<Field> fields) : kind_(Kind::Container), node_(new Node) {
+Value::Value(Node* node) noexcept : p_{.tree = {Kind::Container, node}} {}
+
+Value Value::NarrowOf(const char* latin1, int size) noexcept {
+  Value text;
+  text.p_.narrow = {Kind::NarrowText, static_cast<std::uint8_t>(size), {}};
+  std::copy_n(latin1, size, text.p_.narrow.units);
+  return text;
+}
+
+Value::Value(std::initializer_list<Field> fields) : Value(new Node) {
   for (const Field& field : fields) {
-    if (!field.value.IsAbsent()) node_->Put(field.key.name_, field.value);
+    if (!field.value.IsAbsent()) node()->Put(field.key.name_, field.value);
   }
 }
 
-Value::Value(const Value& other) noexcept
-    : kind_(other.kind_), number_(other.number_), text_(other.text_), node_(other.node_) {
-  if (node_) ++node_->references;
+Value::Value(const Value& other) noexcept : p_(other.p_) {
+  if (kind() == Kind::Container) ++p_.tree.node->references;
+  if (kind() == Kind::Text) p_.shared.data->ref();
 }
 
-Value::Value(Value&& other) noexcept
-    : kind_(std::exchange(other.kind_, Kind::Absent)),
-      number_(other.number_),
-      text_(std::move(other.text_)),
-      node_(std::exchange(other.node_, nullptr)) {}
+Value::Value(Value&& other) noexcept : p_(std::exchange(other.p_, {.head = {Kind::Absent}})) {}
 
 Value& Value::operator=(Value other) & noexcept {
-  kind_ = other.kind_;
-  number_ = other.number_;
-  text_.swap(other.text_);
-  std::swap(node_, other.node_);
+  std::swap(p_, other.p_);
   return *this;
 }
 
-Value::~Value() {
-  if (node_ && --node_->references == 0) delete node_;
+Value::~Value() { Release(); }
+
+void Value::Release() noexcept {
+  if (kind() == Kind::Container && --p_.tree.node->references == 0) delete p_.tree.node;
+  if (kind() == Kind::Text && !p_.shared.data->deref()) QTypedArrayData<char16_t>::deallocate(p_.shared.data);
 }
 
-Value Value::Record() { return Value(std::initializer_list<Field>()); }
+QStringView Value::View(TextBuffer& buffer) const {
+  switch (kind()) {
+    case Kind::Text:
+      return QStringView(QTypedArrayData<char16_t>::dataStart(p_.shared.data, TEXT_ALIGNMENT), p_.shared.size);
+    case Kind::NarrowText:
+      for (int i = 0; i < p_.narrow.size; ++i) buffer[i] = static_cast<unsigned char>(p_.narrow.units[i]);
+      return QStringView(buffer, p_.narrow.size);
+    case Kind::WideText:
+      return QStringView(p_.wide.units, p_.wide.size);
+    default:
+      return {};
+  }
+}
+
+Value Value::Record() { return Value(new Node); }
 
 Value Value::List(std::initializer_list<Value> items) {
-  Value list = Record();
-  list.node_->isList = true;
-  list.node_->values = items;
-  return list;
+  Node* node = new Node;
+  node->isList = true;
+  node->values = items;
+  return Value(node);
 }
 
-bool Value::IsList() const { return node_ && node_->isList; }
+bool Value::IsList() const { return node() && node()->isList; }
 
-bool Value::IsRecord() const { return node_ && !node_->isList; }
+bool Value::IsRecord() const { return node() && !node()->isList; }
 
 double Value::Number(double fallback) const {
   if (IsText()) {
-    const double number = text_.isEmpty() ? fallback : ParseNumber(text_);
+    TextBuffer buffer;
+    const QStringView text = View(buffer);
+    const double number = text.isEmpty() ? fallback : ParseNumber(text);
     return std::isnan(number) ? fallback : number;
   }
-  return (IsNumber() || IsBool()) && !std::isnan(number_) ? number_ : fallback;
+  return (IsNumber() || IsBool()) && !std::isnan(number()) ? number() : fallback;
 }
 
 int Value::Int(int fallback) const { return ToInt(Number(fallback)); }
@@ -140,11 +233,24 @@ std::int64_t Value::Long(std::int64_t fallback) const { return ToLong(Number(sta
 
 QString Value::Text(const QString& fallback) const {
   if (!Exists()) return fallback;
-  if (IsText()) return text_;
-  if (IsNumber()) return NumberText(number_);
+  switch (kind()) {
+    case Kind::Text:
+      p_.shared.data->ref();
+      return QString(QString::DataPointer(static_cast<QTypedArrayData<char16_t>*>(p_.shared.data),
+                                          QTypedArrayData<char16_t>::dataStart(p_.shared.data, TEXT_ALIGNMENT),
+                                          p_.shared.size));
+    case Kind::NarrowText:
+      return QString::fromLatin1(p_.narrow.units, p_.narrow.size);
+    case Kind::WideText:
+      return QString::fromUtf16(p_.wide.units, p_.wide.size);
+    case Kind::Number:
+      return NumberText(number());
+    default:
+      break;
+  }
   if (!IsList()) return ToJson();
   QStringList parts;
-  for (const Value& item : node_->values) parts << (item.IsContainer() ? item.ToJson() : item.Text());
+  for (const Value& item : node()->values) parts << (item.IsContainer() ? item.ToJson() : item.Text());
   return parts.join(u',');
 }
 
@@ -178,7 +284,7 @@ bool Value::IsAbsurdWhole() const {
 }
 
 bool Value::Truthy() const {
-  if (IsText()) return !text_.isEmpty();
+  if (IsText()) return kind() == Kind::Text || p_.narrow.size > 0;
   return IsContainer() || Number() != 0;
 }
 
@@ -186,25 +292,29 @@ Value Value::Or(const Value& other) const { return Truthy() ? *this : other; }
 
 bool Value::operator==(const Value& other) const {
   if (!Exists() || !other.Exists()) return Exists() == other.Exists();
-  if (IsContainer() || other.IsContainer()) return node_ == other.node_;
-  if (IsText() && other.IsText()) return text_ == other.text_;
-  return (IsText() ? ParseNumber(text_) : number_) == (other.IsText() ? ParseNumber(other.text_) : other.number_);
+  if (IsContainer() || other.IsContainer()) return node() == other.node();
+  TextBuffer buffer;
+  TextBuffer otherBuffer;
+  if (IsText() && other.IsText()) return View(buffer) == other.View(otherBuffer);
+  return (IsText() ? ParseNumber(View(buffer)) : number()) ==
+         (other.IsText() ? ParseNumber(other.View(otherBuffer)) : other.number());
 }
 
 bool Value::SameAs(const Value& other) const { return AreSame(*this, other, 0); }
 
 Value Value::operator[](const Key& key) const {
-  if (!node_) return {};
-  const int at = node_->isList ? key.Index() : node_->Find(key.name_);
-  return at >= 0 && at < node_->Size() ? node_->values[at] : Value();
+  const Node* container = node();
+  if (!container) return {};
+  const int at = container->isList ? key.Index() : container->Find(key.name_);
+  return at >= 0 && at < container->Size() ? container->values[at] : Value();
 }
 
 bool Value::Has(const Key& key) const { return !(*this)[key].IsAbsent(); }
 
-int Value::Size() const { return node_ ? node_->Size() : 0; }
+int Value::Size() const { return node() ? node()->Size() : 0; }
 
 bool Value::Contains(const Value& value) const {
-  return node_ && std::find(node_->values.begin(), node_->values.end(), value) != node_->values.end();
+  return node() && std::find(node()->values.begin(), node()->values.end(), value) != node()->values.end();
 }
 
 Value Value::Find(const Key& key, const Value& value) const {
@@ -218,50 +328,53 @@ Value::Iterator Value::begin() const { return Iterator(*this); }
 
 Value::Iterator Value::end() const { return Iterator(Value()); }
 
-std::vector<Value> Value::Items() const { return node_ ? node_->values : std::vector<Value>(); }
+std::vector<Value> Value::Items() const { return node() ? node()->values : std::vector<Value>(); }
 
 std::vector<Value::Entry> Value::Entries() const {
   std::vector<Entry> entries;
   entries.reserve(Size());
   for (int i = 0; i < Size(); ++i) {
-    entries.push_back({node_->isList ? QString::number(i) : QString::fromStdString(node_->names[i]), node_->values[i]});
+    entries.push_back(
+        {node()->isList ? QString::number(i) : QString::fromStdString(node()->Name(i)), node()->values[i]});
   }
   return entries;
 }
 
 void Value::Set(const Key& key, const Value& value) & {
   const Value kept = value;  // It may be this very variable.
-  if (!node_) *this = Record();
+  if (!node()) *this = Record();
   std::as_const(*this).Set(key, kept);
 }
 
 void Value::Set(const Key& key, const Value& value) const& {
-  if (!node_) return;
-  if (node_->isList) {
+  Node* container = node();
+  if (!container) return;
+  if (container->isList) {
     const int at = key.Index();
     if (at == Size()) return Push(value);
     if (at >= 0 && at < Size()) {
-      node_->values[at] = value;
+      container->values[at] = value;
       return;
     }
-    node_->BecomeRecord();
+    container->BecomeRecord();
   }
-  value.IsAbsent() ? Remove(key) : node_->Put(key.name_, value);
+  value.IsAbsent() ? Remove(key) : container->Put(key.name_, value);
 }
 
 void Value::Push(const Value& value) & {
   const Value kept = value;
-  if (!node_) *this = List();
+  if (!node()) *this = List();
   Insert(Size(), kept);
 }
 
 void Value::Push(const Value& value) const& { Insert(Size(), value); }
 
 void Value::Insert(int index, const Value& value) const {
-  if (!node_) return;
-  if (IsEmpty()) node_->isList = true;
-  if (node_->isList) {
-    node_->values.insert(node_->values.begin() + Clamp(index, 0, Size()), value);
+  Node* container = node();
+  if (!container) return;
+  if (IsEmpty()) container->BecomeList();
+  if (container->isList) {
+    container->values.insert(container->values.begin() + Clamp(index, 0, Size()), value);
     return;
   }
   // A list that came as a record takes the value under the next free number.
@@ -271,34 +384,28 @@ void Value::Insert(int index, const Value& value) const {
 }
 
 void Value::Remove(const Key& key) const {
-  if (!node_) return;
-  const int at = node_->isList ? key.Index() : node_->Find(key.name_);
-  if (at < 0 || at >= Size()) return;
-  node_->values.erase(node_->values.begin() + at);
-  if (node_->isList) return;
-  node_->names.erase(node_->names.begin() + at);
-  node_->index.clear();
+  Node* container = node();
+  if (!container) return;
+  const int at = container->isList ? key.Index() : container->Find(key.name_);
+  if (at >= 0 && at < Size()) container->RemoveAt(at);
 }
 
 void Value::Clear() const {
-  if (!node_) return;
-  node_->values.clear();
-  node_->names.clear();
-  node_->index.clear();
+  if (node()) node()->Clear();
 }
 
 Value Value::Copy() const {
-  if (!node_) return *this;
+  if (!node()) return *this;
   Value copy = Record();
-  copy.node_->isList = node_->isList;
-  copy.node_->values = node_->values;
-  copy.node_->names = node_->names;
+  copy.node()->isList = node()->isList;
+  copy.node()->values = node()->values;
+  if (node()->keys) copy.node()->ShareKeys(node()->keys);
   return copy;
 }
 
 Value Value::DeepCopy() const { return CopyDeeply(*this, 0); }
 
-Value Value::Iterator::operator*() const { return container_.node_->values[index_]; }
+Value Value::Iterator::operator*() const { return container_.node()->values[index_]; }
 
 Value::Iterator& Value::Iterator::operator++() {
   ++index_;

@@ -22,7 +22,7 @@ class Value {
   Value(std::nullptr_t) noexcept;
   template <class T>
   requires std::is_arithmetic_v<T> || std::is_enum_v<T> Value(T number)
-  noexcept : kind_(std::is_same_v<T, bool> ? Kind::Bool : Kind::Number), number_(static_cast<double>(number)) {}
+  noexcept : p_{.scalar = {std::is_same_v<T, bool> ? Kind::Bool : Kind::Number, static_cast<double>(number)}} {}
   Value(const char* text);
   Value(QString text) noexcept;
   // A record: {{"id", 5}, {"c", count}}. An absent field is left out. Mind that {} is absent, not an empty record.
@@ -41,13 +41,13 @@ class Value {
     return list;
   }
 
-  bool IsAbsent() const { return kind_ == Kind::Absent; }
-  bool IsNull() const { return kind_ == Kind::Null; }
+  bool IsAbsent() const { return kind() == Kind::Absent; }
+  bool IsNull() const { return kind() == Kind::Null; }
   bool Exists() const { return !IsAbsent() && !IsNull(); }
-  bool IsBool() const { return kind_ == Kind::Bool; }
-  bool IsNumber() const { return kind_ == Kind::Number; }
-  bool IsText() const { return kind_ == Kind::Text; }
-  bool IsContainer() const { return kind_ == Kind::Container; }
+  bool IsBool() const { return kind() == Kind::Bool; }
+  bool IsNumber() const { return kind() == Kind::Number; }
+  bool IsText() const { return kind() == Kind::Text || kind() == Kind::NarrowText || kind() == Kind::WideText; }
+  bool IsContainer() const { return kind() == Kind::Container; }
   bool IsList() const;
   bool IsRecord() const;
 
@@ -112,14 +112,62 @@ class Value {
   static std::optional<Value> FromUtf8Json(const QByteArray& json);
 
  private:
-  enum class Kind : std::uint8_t { Absent, Null, Bool, Number, Text, Container };
+  // A text of up to 14 Latin-1 characters, or of up to 7 other UTF-16 units, is kept in the value itself; a longer one
+  // shares Qt's own block of characters with the QString it came from. So a value takes 16 bytes, and a number or a
+  // short text takes nothing besides.
+  enum class Kind : std::uint8_t { Absent, Null, Bool, Number, Text, NarrowText, WideText, Container };
   struct Node;
+  struct Keys;
   friend class JsonCodec;
+  static constexpr int NARROW_UNITS = 14;
+  static constexpr int WIDE_UNITS = 7;
+  using TextBuffer = char16_t[NARROW_UNITS];
 
-  Kind kind_ = Kind::Absent;
-  double number_ = 0;
-  QString text_;
-  Node* node_ = nullptr;
+  struct Scalar {
+    Kind kind;
+    double number;
+  };
+  struct Shared {
+    Kind kind;
+    std::uint32_t size;
+    QArrayData* data;
+  };
+  struct Narrow {
+    Kind kind;
+    std::uint8_t size;
+    char units[NARROW_UNITS];
+  };
+  struct Wide {
+    Kind kind;
+    std::uint8_t size;
+    char16_t units[WIDE_UNITS];
+  };
+  struct Tree {
+    Kind kind;
+    Node* node;
+  };
+  struct Head {
+    Kind kind;
+  };
+  union Payload {
+    Head head;
+    Scalar scalar;
+    Shared shared;
+    Narrow narrow;
+    Wide wide;
+    Tree tree;
+  };
+
+  explicit Value(Node* node) noexcept;
+  static Value NarrowOf(const char* latin1, int size) noexcept;
+  Kind kind() const { return p_.head.kind; }
+  Node* node() const { return kind() == Kind::Container ? p_.tree.node : nullptr; }
+  double number() const { return p_.scalar.number; }
+  // The text's characters, in the buffer where they are kept narrow.
+  QStringView View(TextBuffer& buffer) const;
+  void Release() noexcept;
+
+  Payload p_{.head = {Kind::Absent}};
 };
 
 // A field's name or an element's index; 5 and "5" are the same key.

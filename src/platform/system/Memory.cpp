@@ -1,5 +1,17 @@
 #include "platform/system/Memory.h"
 
+// The address sanitizer keeps a heap of its own.
+#if defined(__SANITIZE_ADDRESS__)
+#define HEAP_IS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEAP_IS_SANITIZED 1
+#endif
+#endif
+#if defined(HEAP_IS_SANITIZED)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <unistd.h>
 
 #include <QFile>
@@ -39,5 +51,16 @@ void GiveBackFreedPages() {
   malloc_trim(0);
   freeAfter = mallinfo2().fordblks;
   residentAfter = ResidentBytes();
+#endif
+}
+
+std::size_t HeapBytesInUse() {
+#if defined(HEAP_IS_SANITIZED)
+  return __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#else
+  return 0;
 #endif
 }

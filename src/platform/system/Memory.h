@@ -10,3 +10,6 @@ std::size_t ResidentBytes();
 // the pages between those that are still held, as it keeps those of the pictures it has put in the heap once a larger
 // one was freed. Cheap enough to be called every few seconds.
 void GiveBackFreedPages();
+
+// The bytes that the program's blocks take in the heap, its own bookkeeping included; 0 where that cannot be told.
+std::size_t HeapBytesInUse();
