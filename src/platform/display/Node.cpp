@@ -120,8 +120,12 @@ void Node::Announce(const std::vector<Ref<DisplayObject>>& listening) {
 
 void Node::Mark(Change change) {
   changes |= change;
+  // Within a part that takes no pointer at all, such as falling snow, no change can bring the pointer over something
+  // else, so the pointer need not look again at what it is over.
+  bool isReachable = true;
   for (Node* node = this; node->IsShown() || !node->placed.box.isEmpty(); node = node->parent) {
-    if (node->stage) node->stage->NoteChange();
+    isReachable = isReachable && (node->isMouseEnabled || node->areChildrenMouseEnabled);
+    if (node->stage) node->stage->NoteChange(isReachable);
     if (!node->parent) break;
     node->parent->changes |= INSIDE;
   }

@@ -45,8 +45,8 @@ class InputScope {
 
 }  // namespace
 
-void display::StageState::NoteChange() {
-  pointer.LookAgainSoon();
+void display::StageState::NoteChange(bool isReachable) {
+  if (isReachable) pointer.LookAgainSoon();
   const bool isInput = inputDepth > 0;
   if (needsRender && !(waitsForFrame && isInput)) return;
   needsRender = true;

@@ -11,8 +11,8 @@ namespace display {
 struct StageState {
   explicit StageState(Stage& stage) : pointer(stage, view, focus), touches(stage, pointer), focus(stage) {}
 
-  // Something on the display has changed.
-  void NoteChange();
+  // Something on the display has changed; one that the pointer can reach may have changed what it is over.
+  void NoteChange(bool isReachable = true);
   // The listeners of a frame have run.
   void EndFrame();
   // What is painted now answers every change noted so far.

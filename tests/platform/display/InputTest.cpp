@@ -88,6 +88,22 @@ TEST_F(Input, HoverFollowsThePointerAndTheTree) {
   EXPECT_EQ(log.Take(), "window:out window:leave");
 }
 
+TEST_F(Input, OnlyWhatThePointerCanReachMakesItLookAgain) {
+  const auto snow = stage.AddChild(New<Container>());
+  snow->IgnoreMouse();
+  const auto flake = AddBox(*snow, "flake", {0, 0, 5, 5});
+  stage.InputMove({5, 5});
+  Clock::Advance(50);
+  log.Watch(*right, {Event::ENTER});
+  const int pending = Clock::PendingCount();
+  flake->MoveTo(40, 40);
+  EXPECT_EQ(Clock::PendingCount(), pending);
+  right->MoveTo(0, 0);
+  EXPECT_EQ(Clock::PendingCount(), pending + 1);
+  Clock::Advance(50);
+  EXPECT_EQ(log.Take(), "right:enter");
+}
+
 TEST_F(Input, OneClickReachesThroughControlsThatOpenOnEntering) {
   const auto inner = AddBox(*left, "inner", {0, 0, 10, 10});
   for (const auto& control : {window, left}) {
