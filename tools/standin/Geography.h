@@ -44,4 +44,33 @@ inline int ZoneAt(int x, int y) {
 
 inline int RegionAt(int x, int y) { return y >= 70 ? 3 : x < 56 ? 1 : 2; }
 
+// The clan's own map: a meadow in a lake, where the clan raises its buildings.
+constexpr int CLAN_WIDTH = 40, CLAN_HEIGHT = 32;
+constexpr int CLAN_ARRIVAL_X = 20, CLAN_ARRIVAL_Y = 17;
+
+inline Band ClanBandAt(int x, int y) {
+  if (x < 1 || y < 1 || x >= CLAN_WIDTH - 1 || y >= CLAN_HEIGHT - 1) return EDGE;
+  const double reach = std::hypot((x - CLAN_WIDTH / 2.0) / 15, (y - CLAN_HEIGHT / 2.0) / 11);
+  if (reach > 1.15) return WATER;
+  if (reach > 1) return SAND;
+  return y == CLAN_ARRIVAL_Y + 1 && std::abs(x - CLAN_ARRIVAL_X) < 8 ? ROAD : GRASS;
+}
+
+// A map that the hero can stand on: its id and preview, its size and its terrain.
+struct Land {
+  int id;
+  int width;
+  int height;
+  Band (*bandAt)(int x, int y);
+  bool isFogged;
+  Band BandAt(int x, int y) const { return bandAt(x, y); }
+};
+
+constexpr int WORLD_ID = 1;
+inline constexpr Land WORLD{WORLD_ID, WIDTH, HEIGHT, geography::BandAt, true};
+// Its id is the one that the sample clan's holdings name.
+inline constexpr Land CLAN_MAP{3, CLAN_WIDTH, CLAN_HEIGHT, ClanBandAt, false};
+
+inline const Land& LandOf(int id) { return id == CLAN_MAP.id ? CLAN_MAP : WORLD; }
+
 }  // namespace geography

@@ -69,14 +69,16 @@ void DrawTerrain(Output& out) {
     sheet.Put(FogTile(masks[column]), QPoint(column, world::FOG_ROW) * TILE);
   out.Interface("map/map.png", sheet.Image(), {TILE, TILE});
 
-  QImage preview(geography::WIDTH, geography::HEIGHT, QImage::Format_RGB32);
-  for (int y = 0; y < preview.height(); ++y) {
-    for (int x = 0; x < preview.width(); ++x) {
-      const Band& band = BANDS[geography::BandAt(x, y)];
-      preview.setPixelColor(x, y, Color(Mix(band.dark, band.light, 0.3 + geography::Scatter(x, y) % 5 * 0.1)));
+  for (const geography::Land& land : {geography::WORLD, geography::CLAN_MAP}) {
+    QImage preview(land.width, land.height, QImage::Format_RGB32);
+    for (int y = 0; y < preview.height(); ++y) {
+      for (int x = 0; x < preview.width(); ++x) {
+        const Band& band = BANDS[land.BandAt(x, y)];
+        preview.setPixelColor(x, y, Color(Mix(band.dark, band.light, 0.3 + geography::Scatter(x, y) % 5 * 0.1)));
+      }
     }
+    out.Picture(QString("map/previews/%1.png").arg(land.id), preview);
   }
-  out.Picture("map/previews/1.png", preview);
 }
 
 // Directions run clockwise from up.

@@ -1,4 +1,5 @@
-// The world map. Its things are the state's `world.objects`; the terrain and the trees are worked out from the place.
+// The world map and the clan's map. Their things are the state's `world.objects`, each on the map of its `mid` (the
+// world's when it has none); the terrain and the trees are worked out from the place.
 
 #include "tools/standin/Call.h"
 #include "tools/standin/Geography.h"
@@ -40,17 +41,23 @@ struct Area {
 
 QString KeyOf(int x, int y) { return QString("%1_%2").arg(x).arg(y); }
 
-Value Tiles(const Area& area) {
+// The clan's map is peaceful, and lies in the home region.
+Value Tiles(const Land& land, const Area& area) {
+  const bool isWorld = land.id == WORLD_ID;
   const Value tiles = Value::List();
   area.ForEachCell([&](int x, int y) {
-    tiles.Push(
-        {{"b", BandAt(x, y)}, {"n", (x & 3) + 4 * (y & 3)}, {"f", 0}, {"z", ZoneAt(x, y)}, {"r", RegionAt(x, y)}});
+    tiles.Push({{"b", land.BandAt(x, y)},
+                {"n", (x & 3) + 4 * (y & 3)},
+                {"f", 0},
+                {"z", isWorld ? ZoneAt(x, y) : 0},
+                {"r", isWorld ? RegionAt(x, y) : 1}});
   });
   return tiles;
 }
 
-Value Scenery(const Area& area) {
+Value Scenery(const Land& land, const Area& area) {
   const Value things = Value::List();
+  if (land.id != WORLD_ID) return things;
   area.ForEachCell([&](int x, int y) {
     const Band band = BandAt(x, y);
     const bool isNearHome = std::abs(x - HOME_X) < 8 && y > HOME_Y - 5 && y < HOME_Y + 9;
@@ -62,8 +69,9 @@ Value Scenery(const Area& area) {
   return things;
 }
 
-// What the hero has seen stays clear.
+// What the hero has seen of the world stays clear; the clan's map has no fog.
 Value Explored(const Call& call, const Area& area) {
+  if (call.state["place"]["mid"].Int(WORLD_ID) != WORLD_ID) return Value::List();
   const Value seen = call.state["world"]["seen"];
   const Area around{call.state["place"]["x"].Int() - SIGHT, call.state["place"]["y"].Int() - SIGHT, 2 * SIGHT + 1,
                     2 * SIGHT + 1};
@@ -78,6 +86,8 @@ Value Explored(const Call& call, const Area& area) {
 }
 
 Value WalkParams(const Call& call) { return call.state["hero"]["p"]["params"]; }
+
+const Land& LandOf(const Call& call) { return geography::LandOf(call.state["place"]["mid"].Int(WORLD_ID)); }
 
 Value OwnHero(const Call& call) {
   const Value hero = call.state["hero"]["h"];
@@ -95,25 +105,31 @@ Value OwnHero(const Call& call) {
           {"tw", WalkParams(call)["twalk"]}};
 }
 
-Value WindowRecord(const Area& area) {
-  return {{"x", area.x}, {"y", area.y}, {"mw", WIDTH}, {"mh", HEIGHT}, {"mid", 1}, {"pid", 1}, {"fow", true}};
+// The preview of each map has the map's id.
+Value WindowRecord(const Land& land, const Area& area) {
+  return {{"x", area.x},    {"y", area.y},    {"mw", land.width},    {"mh", land.height},
+          {"mid", land.id}, {"pid", land.id}, {"fow", land.isFogged}};
 }
 
+bool IsOn(const Land& land, const Value& thing) { return thing["mid"].Int(WORLD_ID) == land.id; }
+
 Value Dynamics(const Call& call, const Area& area, const Value& hero) {
+  const Land& land = LandOf(call);
   const Value things = Value::List();
   if (area.Shows(hero)) things.Push(hero);
   for (const Value& thing : call.state["world"]["objects"]) {
-    if (area.Shows(thing)) things.Push(thing);
+    if (IsOn(land, thing) && area.Shows(thing)) things.Push(thing);
   }
-  return {
-      {"m", WindowRecord(area)}, {"fow", Explored(call, area)}, {"d", things}, {"p", call.state["world"]["politic"]}};
+  const Value dynamics = {{"m", WindowRecord(land, area)}, {"fow", Explored(call, area)}, {"d", things}};
+  if (land.id == WORLD_ID) dynamics.Set("p", call.state["world"]["politic"]);
+  return dynamics;
 }
 
 Value Everything(const Call& call, const Area& area) {
   const Value all = Dynamics(call, area, OwnHero(call));
   all.Set("twalk", WalkParams(call)["twalk"]);
-  all.Set("g", Tiles(area));
-  all.Set("s", Scenery(area));
+  all.Set("g", Tiles(LandOf(call), area));
+  all.Set("s", Scenery(LandOf(call), area));
   return all;
 }
 
@@ -169,7 +185,7 @@ const standin::Handler MOVE("m", "Move", [](Call& call) {
     call.Send("hero", "hero", call.files.ExpandFile("fragments/user/hero"));
     return call.Send("m", "pve", {{"bid", SKIRMISH_ID}});
   }
-  const double seconds = STEP_SECONDS * (BandAt(x, y) == SWAMP ? 3 : 1);
+  const double seconds = STEP_SECONDS * (LandOf(call).BandAt(x, y) == SWAMP ? 3 : 1);
   for (const auto& [key, value] : Value{{"dx", dx}, {"dy", dy}, {"et", seconds}, {"ft", seconds}}.Entries())
     hero.Set(key, value);
   call.Send("m", "move", {{"map", Dynamics(call, Area::Of(call.command.params), hero)}});
@@ -179,13 +195,16 @@ const standin::Handler GET_EDGES("m", "GetEdges", [](Call& call) {
   const int dx = std::clamp(call.command.params["dx"].Int(), -1, 1) * SCROLL_CELLS;
   const int dy = std::clamp(call.command.params["dy"].Int(), -1, 1) * SCROLL_CELLS;
   const Area to{call.command.params["x"].Int() + dx, call.command.params["y"].Int() + dy};
-  const auto strip = [](const Area& area) { return Value{{"m", {{"g", Tiles(area)}, {"s", Scenery(area)}}}}; };
+  const Land& land = LandOf(call);
+  const auto strip = [&](const Area& area) {
+    return Value{{"m", {{"g", Tiles(land, area)}, {"s", Scenery(land, area)}}}};
+  };
   const Value edges = Value::Record();
   if (dy != 0) edges.Set("y", strip({to.x, dy > 0 ? to.y + to.height - dy : to.y, to.width, std::abs(dy)}));
   if (dx != 0)
     edges.Set("x", strip({dx > 0 ? to.x + to.width - dx : to.x, dy > 0 ? to.y : to.y - dy, std::abs(dx),
                           to.height - std::abs(dy)}));
-  call.Send("m", "edges", {{"map", WindowRecord(to)}, {"fow", Explored(call, to)}, {"edges", edges}});
+  call.Send("m", "edges", {{"map", WindowRecord(land, to)}, {"fow", Explored(call, to)}, {"edges", edges}});
 });
 
 // What a thing does is its `does`: one of the three words below, or the name of a file in shows/.
@@ -231,15 +250,23 @@ const standin::Handler GET_NPC_INFO("m", "GetNPCInfo", [](Call& call) {
              {"drop", Value::List({{{"tid", 31}, {"c", 200}, {"pct", 50}}})}});
 });
 
-// The compass and the clan's ports move the hero at once, to a window around the hero's new cell.
-void Teleport(Call& call, const Value& x, const Value& y) {
+// The compass and the clan's ports move the hero at once, to a window around the hero's new cell; from one map to
+// another, the map is laid anew.
+void Teleport(Call& call, const Value& x, const Value& y, int mapId) {
+  const bool isNewMap = LandOf(call).id != mapId;
+  call.state["place"].Set("mid", mapId);
   MoveHero(call, x, y);
-  call.Send("m", "all", Everything(call, Area::Of({{"x", x.Int() - 12}, {"y", y.Int() - 11}})));
+  const Value all = Everything(call, Area::Of({{"x", x.Int() - 12}, {"y", y.Int() - 11}}));
+  if (isNewMap) all["m"].Set("r", 1);
+  call.Send("m", "all", all);
 }
+
+void Teleport(Call& call, const Value& x, const Value& y) { Teleport(call, x, y, LandOf(call).id); }
 
 const standin::Handler USE_POINT("hero", "UsePoint", [](Call& call) {
   const Value record = call.state["bookmarks"].Find("bid", call.command.params["id"]);
-  Teleport(call, record["x"].Or(call.state["place"]["x"]), record["y"].Or(call.state["place"]["y"]));
+  Teleport(call, record["x"].Or(call.state["place"]["x"]), record["y"].Or(call.state["place"]["y"]),
+           record["mid"].Int(WORLD_ID));
 });
 
 const standin::Handler CLAN_PORT("hero", "ClanPort", [](Call& call) {
@@ -248,6 +275,19 @@ const standin::Handler CLAN_PORT("hero", "ClanPort", [](Call& call) {
 
 const standin::Handler CLAN_PARTY_PORT("hero", "ClanPartyPort", [](Call& call) {
   Teleport(call, call.state["place"]["x"].Int() - 2, call.state["place"]["y"]);
+});
+
+// The clan's map: the hero arrives on its road, and its teleport leads back to the world, by the capital or the
+// fortress.
+const standin::Handler CLAN_MAP_TO("clan", "ClanMapTo",
+                                   [](Call& call) { Teleport(call, CLAN_ARRIVAL_X, CLAN_ARRIVAL_Y, CLAN_MAP.id); });
+
+const standin::Handler CLAN_MAP_TP("clan", "ClanMapTP", [](Call& call) {
+  const Value& params = call.command.params;
+  if (params["tt"].Int() != 0) return;
+  const QString does = params["p"]["tp"].Text() == "f" ? "fortress" : "city";
+  const Value place = call.state["world"]["objects"].Find("does", does);
+  Teleport(call, place["x"].Int() - 1, place["y"].Int() + 1, WORLD_ID);
 });
 
 }  // namespace
