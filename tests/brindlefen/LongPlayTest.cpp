@@ -107,7 +107,7 @@ class LongPlay : public ClientTest {
 
   void VisitCityWindows() {
     Visit([&] { Enter(5); }, "Короткий меч");
-    Visit([&] { client.Click("Столичный магазин"); }, "Кожаный шлем");
+    Visit([&] { client.Click("Столичный магазин"); }, "Короткий меч");
     Visit([&] { client.Click(Target::Picture("buttons/auction/")); }, "Клинок зари [38/40]");
     Visit([&] { client.Click(Target::Picture("gui/buttons/clan")); }, "Политика", CLOSE);
     Visit([&] { client.Click("Арена, дуэльная и турнирная"); }, "Присоединиться к игре");

@@ -47,8 +47,8 @@ TEST_F(Core, OptionsOutliveARestartButAPasswordIsNeverStored) {
 
 TEST_F(Core, TheCatalogueFindsRecordsByAnyAttribute) {
   const cGameData& data = *Main().GetData();
-  EXPECT_EQ(data.Item("101")["@SUB_ID"], 2);
-  EXPECT_EQ(data.GetItemData({{"SUB_ID", 2}}).size(), 3);
+  EXPECT_EQ(data.Item("101")["@SUB_ID"], 4);
+  EXPECT_EQ(data.GetItemData({{"SUB_ID", 4}}).size(), 3);
   EXPECT_EQ(data.GetUnitData({{"MID", 1002}}).at(0), data.Unit(2));
   EXPECT_FALSE(data.Item(987'654));
   EXPECT_FALSE(data.Item(Value()));

@@ -26,11 +26,13 @@ struct Kind {
   const char* doll = "";
 };
 
-constexpr Kind RESOURCE{1, STONE, PLAIN}, HELMET{2, IRON, WORN, "1"}, CLOAK{3, IRON, WORN, "2"};
-constexpr Kind AMULET{4, VIOLET, WORN, "3"}, WEAPON{5, 0x7C3C30, WORN, "4"}, SHIELD{6, IRON, WORN, "5"};
-constexpr Kind ARMOUR{7, IRON, WORN, "6"}, RING{8, VIOLET, WORN, "7,8"}, BOOTS{9, IRON, WORN, "9"};
+// The client sorts items into its tabs by these groups: 2, 3 and 16 are arms; 4, 5, 6 and 9 clothing; 7 and 8
+// jewellery; the rest, up to 18, sundries; 19 and above in no tab.
+constexpr Kind RESOURCE{1, STONE, PLAIN}, WEAPON{2, 0x7C3C30, WORN, "4"}, SHIELD{3, IRON, WORN, "5"};
+constexpr Kind HELMET{4, IRON, WORN, "1"}, ARMOUR{5, IRON, WORN, "6"}, CLOAK{6, IRON, WORN, "2"};
+constexpr Kind AMULET{7, VIOLET, WORN, "3"}, RING{8, VIOLET, WORN, "7,8"}, BOOTS{9, IRON, WORN, "9"};
 constexpr Kind TRINKET{11, ROYAL, WORN, "14,15,16,17,18,30"}, SUPPLY{12, MOSS, USABLE}, MATERIAL{13, STONE, PLAIN};
-constexpr Kind QUEST{14, BRONZE, BOUND}, SCROLL{15, ROYAL, USABLE}, RECIPE{16, WOOD, PLAIN}, PRESENT{17, BLOOD, USABLE};
+constexpr Kind QUEST{14, BRONZE, BOUND}, SCROLL{15, ROYAL, USABLE}, RECIPE{25, WOOD, PLAIN}, PRESENT{17, BLOOD, USABLE};
 constexpr Kind SPELL_SCROLL{18, VIOLET, USABLE}, JEWEL{19, STONE, PLAIN}, PET{20, MOSS, WORN, "28"};
 constexpr Kind MARK{21, WOOD, WORN, "25,29"}, MASK{22, VIOLET, WORN, "31"}, TATTOO{23, SKIN, WORN, "32"};
 constexpr Kind BOOK{24, ROYAL, WORN, "19"};
