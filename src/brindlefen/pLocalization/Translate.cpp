@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 
 namespace {
@@ -30,6 +31,11 @@ QString ClassKey::Name() const {
 
 QString _(ClassKey owner, const QString& text, const std::vector<Value>& vars) {
   return Filled(cLocalizer::GetTranslatedString(owner, text), vars);
+}
+
+QString LevelPhrase(const QString& of, const QString& level) {
+  if (of.isEmpty()) return _(nullptr, "%0 уровня", {level});
+  return _(nullptr, "%0 %1 уровня", {of, level});
 }
 
 QString __(const QString& key, const std::vector<Value>& vars) {

@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -197,9 +198,10 @@ void ShowTeleports(cClan& clan, const Value& params) {
     Value heroes = Value::List();
     for (const Value& entry : lists[1]) {
       const Value hero = entry["hero"];
-      heroes.Push({{"id", hero["hid"]},
-                   {"value", markup::Plain(hero["hname"]) + ". " + markup::Plain(NameOf("hero", hero["thid"])) + " " +
-                                 markup::Plain(hero["hlevel"]) + " " + _<cClan>("уровня")}});
+      heroes.Push(
+          {{"id", hero["hid"]},
+           {"value", markup::Plain(hero["hname"]) + ". " +
+                         LevelPhrase(markup::Plain(NameOf("hero", hero["thid"])), markup::Plain(hero["hlevel"]))}});
     }
     const auto chooser =
         list.Add<cScrollArea>({.box = {.x = 20, .y = y, .width = 400}, .items = heroes, .textSize = 12, .lines = 5});

@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/clan/ClanRules.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -26,8 +27,8 @@ void LoadClanPicture(cControlBase& area, const QString& path) {
 
 // "Name, Hero type 12 уровня".
 QString HeroLine(const Value& hero) {
-  return markup::Plain(hero["hname"]) + ", " + markup::Plain(NameOf("hero", hero["thid"])) + " " +
-         markup::Plain(hero["hlevel"]) + " " + _<cClan>("уровня");
+  return markup::Plain(hero["hname"]) + ", " +
+         LevelPhrase(markup::Plain(NameOf("hero", hero["thid"])), markup::Plain(hero["hlevel"]));
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ void cClanHeader::AddLines(const Value& record, const Value& members) {
     y = text->Bottom();
     return text;
   };
-  nameLine_ = line(markup::Gold(record["name"]) + ", " + markup::Plain(record["level"]) + " " + _(this, "уровень"));
+  nameLine_ = line(markup::Gold(record["name"]) + ", " + _(this, "%0 уровень", {markup::Plain(record["level"])}));
   line(_(this, "Основан") + ": " + cTimer::GetFullTime(record["create"].Number()));
   line(_(this, "Основатель") + ": " + HeroLine(record));
   const Value ruler = members.Find("hid", record["ruler"]);

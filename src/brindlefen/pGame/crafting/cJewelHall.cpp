@@ -13,6 +13,7 @@
 #include "brindlefen/pGame/crafting/CraftingRules.h"
 #include "brindlefen/pGame/crafting/GrailParts.h"
 #include "brindlefen/pGame/crafting/cGrail.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -83,7 +84,7 @@ void cJewelHall::MakeCreation(cControlBase& column) {
   // At least one row; and no absurd number of them, which would only stall the hall.
   const int highest = std::clamp(craftInfo["max_level"].Int(), 1, MOST_LEVELS);
   for (int level = 1; level <= highest; ++level)
-    rows.Push({{"id", level}, {"value", QString::number(level) + " " + _(this, "уровня")}});
+    rows.Push({{"id", level}, {"value", LevelPhrase({}, QString::number(level))}});
   levels_ = column.Add<cList>({.box = {.width = 70}, .items = rows, .numItems = 10, .textSize = 12, .id = highest - 1});
   ui::PlaceRightOf(*levels_, *label, 8);
   levels_->On(cList::CHANGE_VALUE, Weak([this] { FollowLevel(); }));

@@ -8,6 +8,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/events/cApps.h"
 #include "brindlefen/pGraphics/cCursor.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -63,9 +64,8 @@ Ref<cControlBase> cAppTop::MakeHeroInfo(const Value& row) {
   const auto cell = New<cControlBase>(main_, {.width = HERO_WIDTH, .height = ROW_HEIGHT});
   // The whole cell takes the pointer, not only the letters.
   cell->Draw().AddRect({0, 0, HERO_WIDTH, ROW_HEIGHT}, Fill::Clear());
-  const auto text = ui::CellText(EscapeHtml(name) + ", " + NameOf("hero", row["thid"]) + " " +
-                                     markup::Plain(row["hlevel"]) + " " + _(this, "уровня"),
-                                 HERO_WIDTH);
+  const auto text = ui::CellText(
+      EscapeHtml(name) + ", " + LevelPhrase(NameOf("hero", row["thid"]), markup::Plain(row["hlevel"])), HERO_WIDTH);
   ui::CenterY(*text, ROW_HEIGHT);
   cell->AddChild(text);
   text->SetMouseEnabled(false);

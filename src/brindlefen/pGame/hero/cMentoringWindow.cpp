@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cPartyInviteWindow.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ cMentoringWindow::cMentoringWindow(cMain& main, const Value& params)
   const Value hero = params["hero"];
   const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Приглашение в ученики"), 0, WIDTH);
   const auto name = cPartyInviteWindow::HeroLink(*contents, hero, title->Bottom() + 5, WIDTH);
-  const auto type = ui::CenteredInert(
-      *contents, cTextF::TEXT_TYPE_SIMPLE,
-      NameOf("hero", hero["thid"]) + " " + hero["level"].Text() + " " + _(this, "уровня"), name->Bottom(), WIDTH);
+  const auto type =
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE,
+                        LevelPhrase(NameOf("hero", hero["thid"]), hero["level"].Text()), name->Bottom(), WIDTH);
   const double students = hero["students"].Number();
   const QStringList paragraphs = {
       _(this, "предлагает стать Вашим наставником."),

@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Html.h"
@@ -30,9 +31,9 @@ cPartyInviteWindow::cPartyInviteWindow(cMain& main, const Value& params, Kind ki
   const auto contents = New<cControlBase>(main, {.width = width, .height = height});
   const Value hero = params["hero"];
   const auto name = HeroLink(*contents, hero, 0, width);
-  const auto type = ui::CenteredInert(
-      *contents, cTextF::TEXT_TYPE_SIMPLE,
-      NameOf("hero", hero["thid"]) + " " + hero["level"].Text() + " " + _(this, "уровня"), name->Bottom(), width);
+  const auto type =
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE,
+                        LevelPhrase(NameOf("hero", hero["thid"]), hero["level"].Text()), name->Bottom(), width);
   const auto says = ui::CenteredInert(
       *contents, cTextF::TEXT_TYPE_SIMPLE,
       kind == INVITATION ? _(this, "приглашает Вас в партию") : _(this, "отказался вступить в партию"), type->Bottom(),

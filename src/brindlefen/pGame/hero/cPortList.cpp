@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
 #include "brindlefen/pMap/cMap.h"
@@ -15,9 +16,9 @@ constexpr double WIDTH = 400, HEIGHT = 330, LIST_WIDTH = 350, BUTTON = 120, GAP 
 
 QString HeroLine(const Value& hero) {
   const QString minimap = "minimap?m=" + hero["mid"].Text() + "^x=" + hero["x"].Text() + "^y=" + hero["y"].Text();
-  const QString line = " " + markup::Plain(hero["hname"]) + " " + NameOf("hero", hero["thid"]) + " " +
-                       hero["hlevel"].Text() + " " + _<cHero>("уровня") + " [ " + hero["x"].Text() + " , " +
-                       hero["y"].Text() + " ].";
+  const QString line = " " + markup::Plain(hero["hname"]) + " " +
+                       LevelPhrase(NameOf("hero", hero["thid"]), hero["hlevel"].Text()) + " [ " + hero["x"].Text() +
+                       " , " + hero["y"].Text() + " ].";
   return markup::Link(minimap, "?") + "&nbsp;&nbsp;" + markup::Link("hero?=hid=" + hero["hid"].Text(), line);
 }
 

@@ -10,6 +10,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 
@@ -96,9 +97,9 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
   ui::CenteredInert(*panel, cTextF::TEXT_TYPE_MINI, TextOf("hero", type["thid"]), 330, FIGURE_WIDTH);
 
   const double x = FIGURE_WIDTH + GAP, width = PANEL_WIDTH - x;
-  const auto heading = ui::CenteredInert(
-      *panel, cTextF::TEXT_TYPE_TITLE,
-      _(this, "%0 уровня", {NameOf("hero", type["thid"]) + " [" + QString::number(level) + "]"}), 0, width);
+  const auto heading =
+      ui::CenteredInert(*panel, cTextF::TEXT_TYPE_TITLE,
+                        LevelPhrase(NameOf("hero", type["thid"]), "[" + QString::number(level) + "]"), 0, width);
   heading->SetX(x);
   const auto approx = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "Приблизительные параметры"),
                                         heading->Bottom(), width);

@@ -13,6 +13,7 @@
 #include "brindlefen/pGame/info/cItemStrip.h"
 #include "brindlefen/pGame/lobby/cStatistic.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -55,8 +56,8 @@ void cHeroCardTab::AddPortraitLine() {
   AddSignedPortrait(*line->Add<cControlBase>({.x = 4, .y = 4}), hero_["thport"], card_["signs"]);
   ui::Line(*line, {TEXT_LEFT, 1, COLUMN - TEXT_LEFT - 36, 20}, markup::Gold(hero_["hname"]), Align::Left, 14);
 
-  const QString about = NameOf("hero", hero_["thid"]) + " " + markup::Plain(hero_["level"]) + " " + _(this, "уровня") +
-                        ". " + _(this, "Сила") + " ~" + Grouped(hero_["pvp_power"]);
+  const QString about = LevelPhrase(NameOf("hero", hero_["thid"]), markup::Plain(hero_["level"])) + ". " +
+                        _(this, "Сила") + " ~" + Grouped(hero_["pvp_power"]);
   ui::Tooltip(main_, *ui::Line(*line, {TEXT_LEFT, 19, COLUMN - TEXT_LEFT, 16}, about, Align::Left),
               {.text = hero_["pvp_power_data"].Text(), .align = Align::Left});
   AddBattleButton(*line);

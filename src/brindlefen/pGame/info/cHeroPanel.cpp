@@ -6,6 +6,7 @@
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
@@ -114,7 +115,7 @@ void cHeroPanel::AddParameters(double y) {
   QString type;
   if (input_["type"].Exists() && input_["level"].Exists()) {
     type = NameOf("hero", input_["type"]);
-    if (input_["level"] != 0) type += " " + markup::Plain(input_["level"]) + " " + _(this, "уровня");
+    if (input_["level"] != 0) type = LevelPhrase(type, markup::Plain(input_["level"]));
   }
   ui::TextBar(*this, {60, y, 138, LINE_HEIGHT}, type);
 

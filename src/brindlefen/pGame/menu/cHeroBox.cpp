@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cInfo.h"
 #include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
@@ -110,8 +111,7 @@ QString cHeroBox::TooltipText() const {
 
   const QStringList lines = {
       "<b>" + EscapeHtml(hero.GetHeroName()) + "</b>",
-      NameOf("hero", common["thid"]) + " <b>" + common["level"].Or(params["level"]).Text() + "</b> " +
-          _(this, "уровня"),
+      LevelPhrase(NameOf("hero", common["thid"]), "<b>" + common["level"].Or(params["level"]).Text() + "</b>"),
       primaries.join('-'),
       _(this, "Мана") + ": " + NumberText(std::floor(params["mpc"].Number())) + " / " + params["mp"].Text() +
           TimeLeft(RefillSeconds(params)),

@@ -10,6 +10,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
@@ -100,7 +101,7 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
   const QString typeName = NameOf("hero", heroType["thid"]);
   const auto heading =
       ui::Centered(*right, cTextF::TEXT_TYPE_TITLE,
-                   _(this, "%0 уровня", {EscapeHtml(typeName) + " [" + QString::number(level_) + "]"}), 0, RIGHT_WIDTH);
+                   LevelPhrase(EscapeHtml(typeName), "[" + QString::number(level_) + "]"), 0, RIGHT_WIDTH);
   const auto strip = MakeSkills(heroType, level_);
   right->AddChild(strip, Round((RIGHT_WIDTH - strip->Width()) / 2), Round(heading->Bottom() + 10));
 

@@ -16,6 +16,7 @@
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cGate.h"
@@ -75,8 +76,7 @@ void cTacticHero::ShowHero(const Value& params) {
                                       Weak([this](Event&) { main_.Module<cLobby>().CommandGetTacticStatus(); }));
   refresh->MoveTo(close->X() - 10 - refresh->Width(), 0);
 
-  const QString title =
-      hero["hname"].Text() + ". " + NameOf("hero", hero["thid"]) + " " + hero["level"].Text() + " " + _(this, "уровня");
+  const QString title = hero["hname"].Text() + ". " + LevelPhrase(NameOf("hero", hero["thid"]), hero["level"].Text());
   const auto caption = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, EscapeHtml(title), 0, WIDTH);
   caption->SetMouseEnabled(false);
 
