@@ -44,10 +44,10 @@ void WriteAdvice(content::Output& out) {
 
 void Draw(content::Output& out) {
   const std::pair<QString, QImage> buttons[] = {
-      {"party", Emoji("🤝")}, {"mail", Emoji("✉")},         {"tops", Emoji("📊")},       {"clan", Emoji("🛡")},
-      {"auction", Emoji("⚖")},  {"tourney/menu", Emoji("🏆")}, {"user", Emoji("⚙")},       {"cash", Emoji("💰")},
-      {"help", Letters("?")},   {"tips", Emoji("💡")},         {"tactic", Emoji("♟")},     {"tote", Emoji("🎲")},
-      {"expand", Emoji("🔲")},   {"social/vk", Letters("VK")}, {"social/fb", Letters("f")}};
+      {"party", Emoji("👥")},   {"mail", Emoji("✉")},         {"tops", Emoji("📊")},       {"clan", Emoji("🛡")},
+      {"auction", Emoji("⚖")}, {"tourney/menu", Emoji("🏆")}, {"user", Emoji("⚙")},       {"cash", Emoji("💰")},
+      {"help", Letters("?")},  {"tips", Emoji("💡")},         {"tactic", Emoji("♟")},     {"tote", Emoji("🎲")},
+      {"expand", Emoji("🔲")},  {"social/vk", Letters("VK")}, {"social/fb", Letters("f")}};
   for (const auto& [folder, mark] : buttons) out.Button("gui/buttons/" + folder, {26, 26}, mark);
   out.Button("gui/buttons/heroes", {26, 26}, Emoji("🐴"), "gif");
   out.Button("gui/buttons/exit", {26, 26}, Emoji("🚪"), "gif", Darker(BLOOD, 0.25));
