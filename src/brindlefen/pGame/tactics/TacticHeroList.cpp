@@ -5,12 +5,13 @@
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 
 namespace {
 
-constexpr double WIDTH = 720, HEIGHT = 600, AREA_WIDTH = 704, AREA_HEIGHT = 405, CARD_HEIGHT = 200;
+constexpr double WIDTH = 720, HEIGHT = 600, AREA_WIDTH = 704, AREA_HEIGHT = 405, CARD_HEIGHT = 200, CARD_PITCH = 205;
 
 QString StatusIcon(const Value& status) {
   switch (status.Int(0)) {
@@ -47,19 +48,29 @@ void cTacticHero::ShowHeroList(const Value& params) {
   const auto text = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, rules, title->Bottom(), 700);
   text->SetX(10);
 
-  const auto cards = New<cControlBase>(main_, {.width = AREA_WIDTH});
+  // Two cards a row, made as they scroll into sight; a countdown goes on from when the list came.
   const double cardWidth = (AREA_WIDTH - 5) / 2;
-  int index = 0;
-  for (const Value& hero : params["h"]) {
-    const auto card = MakeHeroInfoSprite(hero, cardWidth);
-    cards->AddChild(card, index % 2 == 0 ? 0 : cardWidth + 4, 205.0 * (index / 2));
-    ++index;
-  }
+  const Value heroes = params["h"];
+  const int count = heroes.Size();
+  const std::int64_t arrived = Clock::Elapsed();
+  const std::vector<Real> columns = {cardWidth + 4, AREA_WIDTH - cardWidth - 4};
+  const auto cards = New<cGrid>(main_, {.cell = {.height = CARD_PITCH}, .columnsWidth = columns});
+  const auto list = std::make_shared<const std::vector<Value>>(heroes.Items());
+  cards->SetLazyContent((count + 1) / 2, Weak([this, list, columns, cardWidth, arrived](int row) {
+                          cGrid::Row cells;
+                          for (int index = 2 * row; index < std::min<int>(2 * row + 2, std::ssize(*list)); ++index) {
+                            const auto holder =
+                                New<cControlBase>(main_, {.width = columns[index % 2], .height = CARD_PITCH});
+                            holder->AddChild(MakeHeroInfoSprite(list->at(index), cardWidth, arrived));
+                            cells.push_back(holder);
+                          }
+                          return cells;
+                        }));
   const double areaTop = Round(text->Bottom() + 10);
   contents->AddChild(cards, 0, areaTop);
   ui::Scroll(*contents, cards, AREA_HEIGHT);
 
-  if (index < params["c"].Number()) {
+  if (count < params["c"].Number()) {
     const auto create = MakeCasualButton(
         {.text = _(this, "Создать героя"), .width = 200, .OnOk = Weak([this] {
                                                            main_.TrackPageGoogle("tactics/newhero");
@@ -73,7 +84,7 @@ void cTacticHero::ShowHeroList(const Value& params) {
   ui::ShowCentered(main_, window);
 }
 
-Ref<cControlBase> cTacticHero::MakeHeroInfoSprite(const Value& hero, double width) {
+Ref<cControlBase> cTacticHero::MakeHeroInfoSprite(const Value& hero, double width, std::int64_t arrived) {
   const auto card = New<cControlBase>(main_, {.width = width, .height = CARD_HEIGHT, .border = 11});
   const auto figure = card->AddChild(New<cModel>(main_, {.noShadow = true}));
   figure->SetImage(cHeroUnit::GetModelPath(hero["thname"].Text()), Weak([figure = WeakRef(figure)] {
@@ -95,13 +106,15 @@ Ref<cControlBase> cTacticHero::MakeHeroInfoSprite(const Value& hero, double widt
   CardButton(*card, _(this, "Выбрать"), 120, Weak([this, hero](Event&) { ChooseHero(hero); }),
              {portraitAt.x, buttonsY});
   const double pending = hero["dd"].Number();
+  const double since = Round(static_cast<double>(Clock::Elapsed() - arrived) / 1000);
   if (pending == 0) {
     CardButton(*card, _(this, "Удалить"), 120, Weak([this, hero](Event&) { AskToDelete(hero); }),
                {portraitAt.x, buttonsY + 29});
   } else if (pending > 0) {
     const auto left = card->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .align = Align::Center, .wordWrap = false});
     const QString label = _(this, "До удаления") + ": ";
-    ui::Countdown(*left, pending, Unowned([label](double seconds) { return label + cTimer::GetTime(seconds); }));
+    ui::Countdown(*left, std::max(pending - since, 0.0),
+                  Unowned([label](double seconds) { return label + cTimer::GetTime(seconds); }));
     left->MoveTo(portraitAt.x - 120, portraitAt.y + 64 + 40);
     CardButton(*card, _(this, "Отмена"), 54, Weak([this, hero](Event&) { AskToRestore(hero); }),
                {portraitAt.x + 120, portraitAt.y + 64 + 40});

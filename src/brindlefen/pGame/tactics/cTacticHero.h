@@ -70,7 +70,8 @@ class cTacticHero : public Object {
 
  private:
   // The list.
-  Ref<cControlBase> MakeHeroInfoSprite(const Value& hero, double width);
+  // A countdown on the card goes on from the time the list arrived.
+  Ref<cControlBase> MakeHeroInfoSprite(const Value& hero, double width, std::int64_t arrived);
   void ChooseHero(const Value& hero);
   void AskToDelete(const Value& hero);
   void AskToRestore(const Value& hero);
