@@ -82,10 +82,16 @@ QString RepeatedJson(const Value& form) {
     }
     const double count = NumberOf(element["repeat"]);
     if (count < 0 || count > MAX_REPEATS) throw StepFailure("a repeat is at most 10,000,000 long");
-    const QString of = RepeatedJson(element["of"]);
+    // The copy's pieces between the places of the number, so that each copy is only appended.
+    const QStringList pieces = RepeatedJson(element["of"]).replace("\"$n\"", "$n").split("$n");
+    json.reserve(json.size() + static_cast<qsizetype>(count) * (pieces.join("").size() + 8 * pieces.size()));
     for (int number = 1; number <= count; ++number) {
       const QString digits = QString::number(number);
-      json += (json.isEmpty() ? "" : ",") + QString(of).replace("\"$n\"", digits).replace("$n", digits);
+      if (!json.isEmpty()) json += ',';
+      for (int piece = 0; piece < pieces.size(); ++piece) {
+        if (piece > 0) json += digits;
+        json += pieces[piece];
+      }
     }
   }
   return '[' + json + ']';

@@ -10,6 +10,8 @@
 #include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -113,44 +115,54 @@ void cLobbyHall::ActionRemove() {
 void cLobbyHall::UpdateGamesList(const Value& params) {
   SetCancelEnabled(false);
   if (scroller_) scroller_->Destroy();
-  std::map<QString, std::vector<Value>> heroesByRoom;
-  for (const Value& hero : params["h"]) heroesByRoom[hero["room"].Text()].push_back(hero);
+  const auto heroesByRoom = std::make_shared<std::map<QString, std::vector<Value>>>();
+  for (const Value& hero : params["h"]) (*heroesByRoom)[hero["room"].Text()].push_back(hero);
   lobby_.RemoveCountdowns();
 
   const bool mayJoin = params["s"] == 0;
-  cGrid::Rows rows;
+  // The rows are made as they come into sight: what they tell the rest of the hall is worked out here.
   for (const Value& game : params["l"]) {
-    const double start = std::max(game["start"].Number(), 0.0);
-    const auto time = ui::CellText(cTimer::NumberToTime(start), 40);
-    if (start > 0) {
-      const auto tick = time->Weak([label = time.Get(), left = start]() mutable {
-        left = std::max(left - 1, 0.0);
-        label->SetHtml(cTimer::NumberToTime(left));
-      });
-      lobby_.AddCountdown(cTimer::addFunction({.func = tick, .delay = std::ceil(start)}));
-    }
-    const Value type = game["type"];
-    const auto typeText = ui::CellText(markup::Colored(lobby::IsArenaPvpType(type) && type != 10 ? 0xFF0000 : 0xFFFFFF,
-                                                       lobby::ShortLabel(lobby_.GetBattleTypes(), type)),
-                                       50);
-    const auto conditions = ui::CellText(lobby::GetLevelsText({.min = game["min"],
-                                                               .max = game["max"],
-                                                               .items = game["items"],
-                                                               .bet = game["bet"],
-                                                               .isPassword = game["is_password"]}),
-                                         170);
-    const auto lineUp = lobby::CreateJoinGameSprite(
-        main_, {.game = game,
-                .heroes = heroesByRoom[game["id"].Text()],
-                .mayJoin = mayJoin,
-                .ownHeroId = lobby_.GetOwnHeroId(),
-                .onJoin = Weak([this, game](int side) { AskToJoin(game.DeepCopy(), side); }),
-                .onOwnGameAlone = Weak([this] { SetCancelEnabled(true); })});
-    rows.push_back({time, typeText, ui::CellText(markup::Plain(game["turn"]), 50), conditions, lineUp});
+    const auto heroes = heroesByRoom->find(game["id"].Text());
+    const std::size_t seated = heroes == heroesByRoom->end() ? 0 : heroes->second.size();
+    if (game["creator"] == lobby_.GetOwnHeroId() && seated == 1) SetCancelEnabled(true);
   }
-  gamesList_->SetContent(rows);
+  const std::int64_t arrived = Clock::Elapsed();
+  gamesList_->SetLazyContent(params["l"], Weak([this, heroesByRoom, mayJoin, arrived](const Value& game) {
+                               return MakeGameRow(game, (*heroesByRoom)[game["id"].Text()], mayJoin, arrived);
+                             }));
   if (gamesList_->Height() > LIST_HEIGHT) scroller_ = ui::Scroll(*listArea_, gamesList_, LIST_HEIGHT);
   if (mayJoin) SetCreateEnabled(true);
+}
+
+cGrid::Row cLobbyHall::MakeGameRow(const Value& game, const std::vector<Value>& heroes, bool mayJoin,
+                                   std::int64_t arrived) {
+  const double since = Round(static_cast<double>(Clock::Elapsed() - arrived) / 1000);
+  const double start = std::max(game["start"].Number() - since, 0.0);
+  const auto time = ui::CellText(cTimer::NumberToTime(start), 40);
+  if (start > 0) {
+    const auto tick = time->Weak([label = time.Get(), left = start]() mutable {
+      left = std::max(left - 1, 0.0);
+      label->SetHtml(cTimer::NumberToTime(left));
+    });
+    lobby_.AddCountdown(cTimer::addFunction({.func = tick, .delay = std::ceil(start)}));
+  }
+  const Value type = game["type"];
+  const auto typeText = ui::CellText(markup::Colored(lobby::IsArenaPvpType(type) && type != 10 ? 0xFF0000 : 0xFFFFFF,
+                                                     lobby::ShortLabel(lobby_.GetBattleTypes(), type)),
+                                     50);
+  const auto conditions = ui::CellText(lobby::GetLevelsText({.min = game["min"],
+                                                             .max = game["max"],
+                                                             .items = game["items"],
+                                                             .bet = game["bet"],
+                                                             .isPassword = game["is_password"]}),
+                                       170);
+  const auto lineUp = lobby::CreateJoinGameSprite(
+      main_, {.game = game,
+              .heroes = heroes,
+              .mayJoin = mayJoin,
+              .ownHeroId = lobby_.GetOwnHeroId(),
+              .onJoin = Weak([this, game](int side) { AskToJoin(game.DeepCopy(), side); })});
+  return {time, typeText, ui::CellText(markup::Plain(game["turn"]), 50), conditions, lineUp};
 }
 
 QString cLobbyHall::LabelOf(const Ref<cCheckBoxGroup>& group, const Value& value) const {

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pControls/cFormRegistration.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "platform/base/Value.h"
 
 class cButton;
@@ -31,6 +32,8 @@ class cLobbyHall : public cControlBase {
   Ref<cCheckBoxGroup> AddGroup(cControlBase& form, const QString& title, const QStringList& labels,
                                const std::vector<Value>& values, const Value& checked, double x);
   QString LabelOf(const Ref<cCheckBoxGroup>& group, const Value& value) const;
+  // A countdown in the row goes on from the time the list arrived.
+  cGrid::Row MakeGameRow(const Value& game, const std::vector<Value>& heroes, bool mayJoin, std::int64_t arrived);
   void CreateGame();
   void AskToJoin(const Value& game, int side);
   void AskForPassword(const Value& game, int side);

@@ -37,17 +37,14 @@ cAuctionItemDeals::cAuctionItemDeals(cMain& main, const Value& params, bool isPu
                                             .columnsWidth = columns,
                                             .style = 0});
   header->ShowGrid();
-  cGrid::Rows rows;
-  for (const Value& deal : params["l"]) rows.push_back(MakeRow(deal, isPurchase));
   const auto list = contents->Add<cGrid>(
       {.box = {.y = header->Y() + 30},
-       .objects = rows,
        .cell = {.height = trade::STAT_ROW_HEIGHT},
        .columnsWidth = columns,
        .style = 0,
        .columnDisabledArray = isPurchase ? std::vector<int>{0, 1, 1, 1, 0} : std::vector<int>{0, 0, 1, 1, 1, 0}});
-  list->ShowGrid();
-  if (!rows.empty()) ui::Scroll(*contents, list, DEAL_ROWS * trade::STAT_ROW_HEIGHT);
+  list->SetLazyContent(params["l"], Weak([this, isPurchase](const Value& deal) { return MakeRow(deal, isPurchase); }));
+  if (!params["l"].IsEmpty()) ui::Scroll(*contents, list, DEAL_ROWS * trade::STAT_ROW_HEIGHT);
   trade::FrameStatistics(*this, contents, width);
 }
 

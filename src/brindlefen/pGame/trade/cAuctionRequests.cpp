@@ -51,9 +51,9 @@ void cAuctionRequests::MakeControlSpritePurchase() {
 void cAuctionRequests::UpdateThingsListPurchase(const Value& params) {
   pager_->SetTotalElements(params["c"].Number());
   pager_->UpdatePagerButtons(params["p"].Int() + 1);
-  cGrid::Rows rows;
-  for (const Value& request : params["l"]) rows.push_back(MakeRow(request));
-  grid_->SetContent(rows);
+  // The page stands whole, without a scroll bar: the requests beyond a screenful would lie below the screen.
+  grid_->SetLazyContent(ui::FirstScreenful(params["l"], ROW_HEIGHT),
+                        Weak([this](const Value& request) { return MakeRow(request); }));
 }
 
 cGrid::Row cAuctionRequests::MakeRow(const Value& request) {
