@@ -49,7 +49,17 @@ cFeodSetsWindow::cFeodSetsWindow(cMain& main, const Value& params)
           ->Bottom() +
       4;
 
-  for (const Value& record : params["l"]) feod_items_.push_back({.record = record});
+  for (const Value& record : params["l"]) {
+    const double cmin = record["cmin"].Number(), cmax = record["cmax"].Number();
+    const double pmin = record["pmin"].Number(), pmax = record["pmax"].Number();
+    // As a stepper holds it.
+    const auto held = [](double value, double least, double most) {
+      return value > least ? std::fmin(value, most) : least;
+    };
+    feod_items_.push_back({.record = record,
+                           .count = held(fortress::SavedOrMost(record["cnext"], cmin, cmax), cmin, cmax),
+                           .rate = held(fortress::SavedOrMost(record["pnext"], pmin, pmax), pmin, pmax)});
+  }
   const auto offers = MakeOffers();
   contents->AddChild(offers, Round((WIDTH - offers->Width()) / 2) - 8, Round(y));
   ui::Scroll(*contents, offers, std::min(OFFERS_VIEW, offers->Height()));
@@ -62,6 +72,10 @@ cFeodSetsWindow::cFeodSetsWindow(cMain& main, const Value& params)
 }
 
 cFeodSetsWindow::~cFeodSetsWindow() = default;
+
+double cFeodSetsWindow::Offer::Count() const { return numericC ? numericC->GetValue() : count; }
+
+double cFeodSetsWindow::Offer::Rate() const { return numericP ? numericP->GetValue() : rate; }
 
 void cFeodSetsWindow::AddTreasuryRow(cControlBase& contents, const Value& params, double y) {
   const QString titles[] = {_(this, "Требуется казны Феода"), _(this, "Казна Феода на завтра"),
@@ -99,21 +113,26 @@ Ref<cControlBase> cFeodSetsWindow::MakeOffers() {
        fortress::TwoLines(_(this, "Количество"), _(this, "завтра")),
        fortress::TwoLines(_(this, "Обмен"), _(this, "завтра"))},
       {70, 110, 90, 90, 130, 130}, ROW_HEIGHT, {});
-  cGrid::Rows rows;
-  for (Offer& offer : feod_items_) rows.push_back(MakeOfferRow(offer));
-  grid->SetContent(rows);
+  // The panel is what scrolls.
+  grid->SetLazyContent(static_cast<int>(feod_items_.size()), Weak([this](int index) { return MakeOfferRow(index); }),
+                       panel);
   return panel;
 }
 
-std::vector<Ref<DisplayObject>> cFeodSetsWindow::MakeOfferRow(Offer& offer) {
+std::vector<Ref<DisplayObject>> cFeodSetsWindow::MakeOfferRow(std::size_t index) {
+  Offer& offer = feod_items_[index];
   const Value& record = offer.record;
-  const double cmin = record["cmin"].Number(), cmax = record["cmax"].Number();
-  const double pmin = record["pmin"].Number(), pmax = record["pmax"].Number();
-  const auto count =
-      BoundedStepper(main_, offer.numericC, cmin, cmax, fortress::SavedOrMost(record["cnext"], cmin, cmax));
-  const auto rate =
-      BoundedStepper(main_, offer.numericP, pmin, pmax, fortress::SavedOrMost(record["pnext"], pmin, pmax));
-  offer.numericC->On(cNumericStepper::CHANGE_VALUE, Weak([this] { ComputeNeededTreasury(); }));
+  Ref<cNumericStepper> countStepper, rateStepper;
+  const auto count = BoundedStepper(main_, countStepper, record["cmin"].Number(), record["cmax"].Number(), offer.count);
+  const auto rate = BoundedStepper(main_, rateStepper, record["pmin"].Number(), record["pmax"].Number(), offer.rate);
+  offer.numericC = countStepper;
+  offer.numericP = rateStepper;
+  countStepper->On(cNumericStepper::CHANGE_VALUE, Weak([this, index, stepper = countStepper.Get()] {
+                     feod_items_[index].count = stepper->GetValue();
+                     ComputeNeededTreasury();
+                   }));
+  rateStepper->On(cNumericStepper::CHANGE_VALUE,
+                  Weak([this, index, stepper = rateStepper.Get()] { feod_items_[index].rate = stepper->GetValue(); }));
   return {fortress::ItemCell(main_, record["tid"]),
           ui::CellText(Grouped(record["price"])),
           ui::CellText(fortress::PlainOrDash(record["cnow"])),
@@ -126,7 +145,7 @@ double cFeodSetsWindow::Amount(const Ref<cTextF>& field) const { return cUtils::
 
 void cFeodSetsWindow::ComputeNeededTreasury() {
   std::vector<std::pair<double, double>> costs;
-  for (Offer& offer : feod_items_) costs.emplace_back(offer.record["price"].Number(), offer.numericC->GetValue());
+  for (const Offer& offer : feod_items_) costs.emplace_back(offer.record["price"].Number(), offer.Count());
   const double needed = fortress::NeededTreasury(costs);
   feod_need_cash_->SetText(Grouped(needed));
   // Only ever cleared here: the player sets the switch.
@@ -150,8 +169,8 @@ void cFeodSetsWindow::Save() {
                 for (Offer& offer : feod_items_) {
                   offers.Push({{"id", offer.record["ftid"].Exists() ? offer.record["ftid"] : Value(0)},
                                {"tid", offer.record["fttid"]},
-                               {"c", offer.numericC->GetValue()},
-                               {"p", offer.numericP->GetValue()}});
+                               {"c", offer.Count()},
+                               {"p", offer.Rate()}});
                 }
                 main_.Module<cFortress>().CommandFeodSetsSave({{"fid", fid_}, {"w", works ? 1 : 0}, {"l", offers}});
               }));
@@ -193,8 +212,8 @@ void cFeodSetsWindow::UpdateCashes(const Value& params) {
 
 void cFeodSetsWindow::Close() {
   for (Offer& offer : feod_items_) {
-    offer.numericC->Destroy();
-    offer.numericP->Destroy();
+    if (offer.numericC) offer.numericC->Destroy();
+    if (offer.numericP) offer.numericP->Destroy();
   }
   Destroy();
 }

@@ -20,16 +20,22 @@ class cFeodSetsWindow : public cWindow {
   void UpdateCashes(const Value& params);
 
  private:
+  // The steppers stand only while the offer's row is in sight; the values chosen stay with the offer.
   struct Offer {
     Value record;  // ftid, fttid, tid, price, cnow, pnow and the bounds
-    Ref<cNumericStepper> numericC;
-    Ref<cNumericStepper> numericP;
+    double count = 0;
+    double rate = 0;
+    WeakRef<cNumericStepper> numericC;
+    WeakRef<cNumericStepper> numericP;
+
+    double Count() const;
+    double Rate() const;
   };
   enum Treasury { FROM_FORTRESS = 0, FROM_CLAN = 1 };
 
   void AddTreasuryRow(cControlBase& contents, const Value& params, double y);
   Ref<cControlBase> MakeOffers();
-  std::vector<Ref<DisplayObject>> MakeOfferRow(Offer& offer);
+  std::vector<Ref<DisplayObject>> MakeOfferRow(std::size_t index);
   void ComputeNeededTreasury();
   void ClickWork();
   void Save();
