@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/crafting/CraftingCells.h"
 #include "brindlefen/pGame/crafting/cBlackSmith.h"
+#include "brindlefen/pGame/crafting/cPlaceCard.h"
 
 namespace {
 
@@ -47,18 +48,22 @@ cSmithPlacesTab::cSmithPlacesTab(cMain& main, cBlackSmith& smithy, const Value& 
   // The title is wider than the grid below it: on mobile devices its words would not fit over five cells.
   crafting::Heading(*this, _(this, "Артефакты, требующие ремонта"), LIST_TOP - 24, crafting::CellsLength(IN_ROW) + 40,
                     14, gridX - 20);
-  const auto grid = crafting::MakeItemsGrid(main, {.items = params["items"], .inRow = IN_ROW, .inCol = IN_COL}).grid;
+  const auto grid =
+      crafting::MakeItemsGrid(main, {.items = params["items"], .inRow = IN_ROW, .inCol = IN_COL, .lazy = true}).grid;
   AddChild(grid, gridX, LIST_TOP);
   ui::Scroll(*this, grid, crafting::CellsLength(IN_COL));
 
   crafting::Heading(*this, own ? _(this, "Ваши кузнечные места") : _(this, "Свободные кузнечные места"), LIST_TOP - 24,
                     LIST_WIDTH, 14);
-  const auto list = Add<cControlBase>({.y = LIST_TOP, .width = LIST_WIDTH});
-  double y = 0;
-  for (const Value& place : params["places"]) {
-    const Value card = place.Copy();
-    card.Set("width", LIST_WIDTH);
-    y = list->AddChild(smithy.MakePlace(card, grid, bsType), 0, y)->Bottom() + CARD_GAP;
-  }
+  // The cards are made as they scroll into sight.
+  constexpr double PITCH = cPlaceCard::HEIGHT + CARD_GAP;
+  const auto list = Add<cGrid>({.box = {.y = LIST_TOP}, .cell = {.height = PITCH}, .columnsWidth = {LIST_WIDTH}});
+  list->SetLazyContent(params["places"], Weak([this, &smithy, grid, bsType](const Value& place) {
+                         const Value card = place.Copy();
+                         card.Set("width", LIST_WIDTH);
+                         const auto holder = New<cControlBase>(main_, {.width = LIST_WIDTH, .height = PITCH});
+                         holder->AddChild(smithy.MakePlace(card, grid, bsType));
+                         return cGrid::Row{holder};
+                       }));
   ui::Scroll(*this, list, LIST_HEIGHT);
 }

@@ -35,7 +35,7 @@ cStateSmithyTab::cStateSmithyTab(cMain& main, cBlackSmith& smithy, const Value& 
   const double gridX = WIDTH - crafting::CellsLength(IN_ROW) - 30;
   crafting::Heading(*this, _(this, "Артефакты, требующие ремонта"), GRID_TOP - 26, crafting::CellsLength(IN_ROW), 12,
                     gridX);
-  grid_ = crafting::MakeItemsGrid(main, {.items = params["i"], .inRow = IN_ROW, .inCol = IN_COL}).grid;
+  grid_ = crafting::MakeItemsGrid(main, {.items = params["i"], .inRow = IN_ROW, .inCol = IN_COL, .lazy = true}).grid;
   AddChild(grid_, gridX, GRID_TOP);
   ui::Scroll(*this, grid_, crafting::CellsLength(IN_COL));
 }
