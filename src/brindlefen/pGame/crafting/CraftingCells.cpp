@@ -118,7 +118,12 @@ Grid MakeItemsGrid(cMain& main, const GridOptions& options) {
   if (options.lazy) {
     std::map<int, Ref<cCommonItem>> made;
     if (current >= 0) made[current] = result.current = cellAt(current);
+    // The chosen cell stands at once.
+    const bool choosesOne = options.selected && *options.selected >= 0 && *options.selected < std::ssize(*items);
+    if (choosesOne && !made[*options.selected]) made[*options.selected] = cellAt(*options.selected);
     result.grid->SetLazyItems(count, made, main.Weak(cellAt));
+    if (choosesOne && !IsEmptyCell(made[*options.selected]->GetParams()))
+      result.grid->SetFocusItem(made[*options.selected]);
   }
   if (options.selected && *options.selected < std::ssize(cells) && !IsEmptyCell(cells[*options.selected]->GetParams()))
     result.grid->SetFocusItem(cells[*options.selected]);

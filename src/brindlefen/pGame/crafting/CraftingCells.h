@@ -28,7 +28,7 @@ struct GridOptions {
   int leastCells = -1;  // inRow × inCol by default
   bool selectable = true;
   bool glowCells = false;  // a named item's cell glows, not its picture
-  bool lazy = false;       // the cells are made as they scroll into view; for `current`, not `selected`
+  bool lazy = false;       // the cells are made as they scroll into view, but for `current` and `selected`
   std::optional<int> selected;
   Value current;  // an item id
   // The label of a filled cell in place of its count or durability.

@@ -42,6 +42,7 @@ cEnchantTab::cEnchantTab(cMain& main, cBlackSmith& smithy, const Value& params)
   artefacts_ = crafting::MakeItemsGrid(main, {.items = params["items"],
                                               .inRow = 3,
                                               .inCol = IN_COL,
+                                              .lazy = true,
                                               .selected = hasArtefacts ? std::optional(0) : std::nullopt,
                                               .label = artefactLevel,
                                               .OnClick = refilter})
@@ -49,6 +50,7 @@ cEnchantTab::cEnchantTab(cMain& main, cBlackSmith& smithy, const Value& params)
   scrolls_ = crafting::MakeItemsGrid(main, {.items = params["scrolls"],
                                             .inRow = 2,
                                             .inCol = IN_COL,
+                                            .lazy = true,
                                             .selected = hasScrolls ? std::optional(0) : std::nullopt,
                                             .OnClick = refilter})
                  .grid;
