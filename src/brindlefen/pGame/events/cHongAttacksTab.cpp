@@ -237,46 +237,52 @@ void cHongAttacksTab::MakeAttacksHistoryList(const Value& data) {
   const auto grid = New<cGrid>(
       main_, {.titles = {_(this, "Нападение"), _(this, "Время")}, .cell = {.height = 40}, .columnsWidth = {270, 110}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  std::vector<Callback<>> clicks;
+  // The rows are made as they scroll into sight; which one is chosen stays with the list.
   for (const Value& attack : data["l"]) {
-    const Value counts = attack["p"]["counts"];
-    const QString title = cGameData::MakeMonstersAttacksBranchTitle({{"eid", attack["eid"]},
-                                                                     {"ebid", attack["ebid"]},
-                                                                     {"type", attack["etype"]},
-                                                                     {"sub_type", attack["stype"]},
-                                                                     {"fid", attack["fid"]}}) +
-                          "<br><font size='-2'>" +
-                          _(this, "Монстров: %0 / %1, вольных героев: %2 / %3",
-                            {markup::Plain(counts["npcs"]["start"]), markup::Plain(counts["npcs"]["finish"]),
-                             markup::Plain(counts["heroes"]["start"]), markup::Plain(counts["heroes"]["finish"])}) +
-                          "</font>";
-    const auto name = ui::CellText(title, 265);
-    const auto time = ui::CellText(cTimer::GetFullTime(attack["start"].Number()) + "<br>" +
-                                   cTimer::GetFullTime(attack["end"].Number()));
-    const std::size_t index = attackRows_.size();
-    attackRows_.push_back({attack["ebid"], {name, time}});
-    for (const auto& cell : {name, time}) cell->On(Event::PRESS, Weak([this, index] { ChooseAttack(index); }));
-    rows.push_back({name, time});
-    if (attack["ebid"] == data["id"] && data["id"].Exists()) {
-      chosenAttack_ = index;
-      name->SetFilters(events::ChosenGlow());
-      time->SetFilters(events::ChosenGlow());
-    }
+    if (attack["ebid"] == data["id"] && data["id"].Exists()) chosenAttack_ = attackRows_.size();
+    attackRows_.push_back({attack["ebid"], {}});
   }
-  grid->SetContent(rows);
+  grid->SetLazyContent(data["l"],
+                       Weak([this](const Value& attack, int index) { return MakeAttackRow(attack, index); }));
   const double top = pager->Bottom() + MARGIN;
   panel->AddChild(grid, MARGIN, top);
   ui::Scroll(*panel, grid, PANEL_HEIGHT - top - MARGIN);
 }
 
+cGrid::Row cHongAttacksTab::MakeAttackRow(const Value& attack, std::size_t index) {
+  const Value counts = attack["p"]["counts"];
+  const QString title = cGameData::MakeMonstersAttacksBranchTitle({{"eid", attack["eid"]},
+                                                                   {"ebid", attack["ebid"]},
+                                                                   {"type", attack["etype"]},
+                                                                   {"sub_type", attack["stype"]},
+                                                                   {"fid", attack["fid"]}}) +
+                        "<br><font size='-2'>" +
+                        _(this, "Монстров: %0 / %1, вольных героев: %2 / %3",
+                          {markup::Plain(counts["npcs"]["start"]), markup::Plain(counts["npcs"]["finish"]),
+                           markup::Plain(counts["heroes"]["start"]), markup::Plain(counts["heroes"]["finish"])}) +
+                        "</font>";
+  const auto name = ui::CellText(title, 265);
+  const auto time = ui::CellText(cTimer::GetFullTime(attack["start"].Number()) + "<br>" +
+                                 cTimer::GetFullTime(attack["end"].Number()));
+  attackRows_[index].second = {name, time};
+  for (const auto& cell : {name, time}) {
+    cell->On(Event::PRESS, Weak([this, index] { ChooseAttack(index); }));
+    if (chosenAttack_ == index) cell->SetFilters(events::ChosenGlow());
+  }
+  return {name, time};
+}
+
 void cHongAttacksTab::ChooseAttack(std::size_t row) {
   if (row >= attackRows_.size()) return;
   if (chosenAttack_ && *chosenAttack_ < attackRows_.size()) {
-    for (const auto& cell : attackRows_[*chosenAttack_].second) cell->SetFilters({});
+    for (const auto& cell : attackRows_[*chosenAttack_].second) {
+      if (cell) cell->SetFilters({});
+    }
   }
   chosenAttack_ = row;
-  for (const auto& cell : attackRows_[row].second) cell->SetFilters(events::ChosenGlow());
+  for (const auto& cell : attackRows_[row].second) {
+    if (cell) cell->SetFilters(events::ChosenGlow());
+  }
   Value request = {{"id", attackRows_[row].first}, {"adds", GetAdds()}};
   main_.Module<cHero>().CommandGetHongAttacksHistory(request);
 }

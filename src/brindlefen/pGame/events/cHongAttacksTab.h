@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "platform/base/Value.h"
 
 class cBattleList;
@@ -38,6 +39,7 @@ class cHongAttacksTab : public cControlBase {
   void MakeAttacksHistoryList(const Value& data);
   void MakeAttacksHistoryHeroes(const Value& data);
   void MakeAttacksHistoryBattles(const Value& data);
+  cGrid::Row MakeAttackRow(const Value& attack, std::size_t index);
   void ChooseAttack(std::size_t row);
 
   Ref<cList> attackEventSType_, attackHeroType_;
@@ -49,6 +51,7 @@ class cHongAttacksTab : public cControlBase {
   WeakRef<cControlBase> attackHistoryContainer_;
   WeakRef<cControlBase> attackHistoryList_, attackHistoryHeroes_, attackHistoryBattles_;
   WeakRef<cSimplePager> attackHistoryPager_;
-  std::vector<std::pair<Value, std::vector<Ref<DisplayObject>>>> attackRows_;  // ebid and the row's texts
+  // The ebid and the row's texts, while it stands.
+  std::vector<std::pair<Value, std::vector<WeakRef<DisplayObject>>>> attackRows_;
   std::optional<std::size_t> chosenAttack_;
 };
