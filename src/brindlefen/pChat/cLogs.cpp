@@ -49,16 +49,15 @@ QString cLogs::GetLog(const Value& type) { return TemplateOf(type.Int()); }
 void cLogs::UpdateLogs(const Value& params) {
   const Value page = params["l"];
   pager_->SetPageNumber(ToInt(page["p"].Number() + 1));
-  cGrid::Rows rows;
-  for (const Value& entry : page["l"]) {
-    const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                   .text = cTimer::GetFullTime(entry["d"].Number(), false, true),
-                                   .align = Align::Center,
-                                   .wordWrap = false,
-                                   .fixedSize = true});
-    rows.push_back({date, MakeEventCell(entry)});
-  }
-  grid_->SetContent(rows);
+  // The page stands whole, without a scroll bar: the entries beyond a screenful would lie below the screen.
+  grid_->SetLazyContent(ui::FirstScreenful(page["l"], ROW_HEIGHT), Weak([this](const Value& entry) {
+                          const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                                         .text = cTimer::GetFullTime(entry["d"].Number(), false, true),
+                                                         .align = Align::Center,
+                                                         .wordWrap = false,
+                                                         .fixedSize = true});
+                          return cGrid::Row{date, MakeEventCell(entry)};
+                        }));
 }
 
 Ref<DisplayObject> cLogs::MakeEventCell(const Value& entry) {

@@ -57,15 +57,17 @@ void cPostFolder::MakeList(const Value& letters) {
   const char* otherHero = folder_ == cPost::POST_FOLDER_OUTCOME ? "Получатель" : "Отправитель";
   Add<cGrid>(table)->SetTitles({"", "", _(this, "Дата"), _(this, otherHero), _(this, "Тема")});
 
-  cGrid::Rows rows;
-  for (const Value& letter : letters) rows.push_back(MakeRow(letter));
+  // The rows are made as they scroll into sight; what the player did with a letter stays with its entry.
+  for (const Value& letter : letters) entries_.push_back({letter, letter["r"] == "f", {}});
   const auto list = Add<cGrid>(table);
-  list->SetContent(rows);
+  list->SetLazyContent(static_cast<int>(entries_.size()), Weak([this](int index) { return MakeRow(index); }));
   list->SetY(ROW_HEIGHT);
   ui::Scroll(*this, list, LIST_HEIGHT);
 }
 
-cGrid::Row cPostFolder::MakeRow(const Value& letter) {
+cGrid::Row cPostFolder::MakeRow(std::size_t index) {
+  Entry& entry = entries_[index];
+  const Value& letter = entry.letter;
   const auto replied = ui::CellText(letter["rid"].Number() > 0 ? "R" : "");
   const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                  .text = cTimer::GetFullTime(letter["d"].Number(), true),
@@ -76,7 +78,7 @@ cGrid::Row cPostFolder::MakeRow(const Value& letter) {
   const auto name = CutText(letter["hname"], NAME_WIDTH, Align::Center);
   const auto subject = CutText(letter["t"], SUBJECT_WIDTH, Align::Left);
   name->On(Event::RELEASE, Weak([this, letter] { post_.ShowHeroMenu(letter["hname"].Text()); }));
-  subject->On(Event::RELEASE, Weak([this, index = entries_.size()] { Read(index); }));
+  subject->On(Event::RELEASE, Weak([this, index] { Read(index); }));
   for (const auto& text : {name, subject}) ui::HandCursor(main_, *text);
 
   Ref<cControlBase> clanMark;
@@ -86,25 +88,32 @@ cGrid::Row cPostFolder::MakeRow(const Value& letter) {
     ui::Tooltip(main_, *clanMark, {.text = _(this, "Клановая рассылка")});
   }
 
-  const Entry& entry = entries_.emplace_back(Entry{letter, letter["r"] == "f", {replied, date, name, subject}});
-  for (const auto& text : entry.texts) text->ApplyFormat({.bold = entry.isUnread});
+  entry.texts = {replied, date, name, subject};
+  for (const auto& text : {replied, date, name, subject}) text->ApplyFormat({.bold = entry.isUnread});
+  if (highlighted_ == index) ShowSubject(entry, true);
   return {replied, clanMark, date, name, subject};
 }
 
 void cPostFolder::Read(std::size_t index) {
-  if (highlighted_) {
-    const Entry& former = entries_[*highlighted_];
-    former.texts.back()->SetText(former.letter["t"].Text());
-  }
+  if (highlighted_) ShowSubject(entries_[*highlighted_], false);
   highlighted_ = index;
   Entry& entry = entries_[index];
   entry.isUnread = false;
-  for (const auto& text : entry.texts) text->ApplyFormat({.bold = false});
-  const QString subject = EscapeHtml(cUtils::RemoveBackslash(entry.letter["t"].Text()));
-  entry.texts.back()->SetHtml("<b>" + chat::Colored(cTextF::GOLD, subject) + "</b>");
+  for (const auto& text : entry.texts) {
+    if (text) text->ApplyFormat({.bold = false});
+  }
+  ShowSubject(entry, true);
   ShowCount();
   idLine_->SetText("id: " + entry.letter["id"].Text());
   main_.Module<cHero>().CommandGetPost(folder_, entry.letter["id"]);
+}
+
+void cPostFolder::ShowSubject(const Entry& entry, bool isRead) const {
+  const Ref<cTextF> text = entry.texts.empty() ? nullptr : entry.texts.back().Lock();
+  if (!text) return;
+  if (!isRead) return text->SetText(entry.letter["t"].Text());
+  const QString subject = EscapeHtml(cUtils::RemoveBackslash(entry.letter["t"].Text()));
+  text->SetHtml("<b>" + chat::Colored(cTextF::GOLD, subject) + "</b>");
 }
 
 void cPostFolder::ShowCount() {

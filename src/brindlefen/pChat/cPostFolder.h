@@ -20,11 +20,13 @@ class cPostFolder : public cControlBase {
   struct Entry {
     Value letter;
     bool isUnread;
-    std::vector<Ref<cTextF>> texts;  // of its row; the subject is the last
+    std::vector<WeakRef<cTextF>> texts;  // of its row while it stands; the subject is the last
   };
 
   void MakeList(const Value& letters);
-  cGrid::Row MakeRow(const Value& letter);
+  cGrid::Row MakeRow(std::size_t index);
+  // The subject of the letter read last is in gold.
+  void ShowSubject(const Entry& entry, bool isRead) const;
   void Read(std::size_t index);
   void ShowCount();
   void LinkHandler(const QString& target) const;

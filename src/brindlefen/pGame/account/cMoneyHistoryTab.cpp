@@ -113,15 +113,13 @@ void cMoneyHistoryTab::AddTable(const Value& changes) {
                   .style = 0});
   titles->ShowGrid();
 
-  cGrid::Rows rows;
-  for (const Value& change : changes) {
-    rows.push_back({Cell(cTimer::GetFullTime(change["date"].Number())),
-                    Cell(markup::Plain(change["delta"]), change["delta"].Number() > 0 ? 0x00FF00 : 0xFF7E00),
-                    Cell(cUtils::GetSeparatedText(change["current"].Number())), Cell(CommentOn(change))});
-  }
   const auto table =
       Add<cGrid>({.box = {.y = titles->Bottom()}, .cell = {.height = 20}, .columnsWidth = columns, .style = 0});
-  table->ShowGrid();
-  table->SetContent(rows);
-  if (!rows.empty()) ui::Scroll(*this, table, 380);
+  table->SetLazyContent(changes, Function<cGrid::Row(const Value&, int)>([](const Value& change) {
+                          return cGrid::Row{
+                              Cell(cTimer::GetFullTime(change["date"].Number())),
+                              Cell(markup::Plain(change["delta"]), change["delta"].Number() > 0 ? 0x00FF00 : 0xFF7E00),
+                              Cell(cUtils::GetSeparatedText(change["current"].Number())), Cell(CommentOn(change))};
+                        }));
+  if (!changes.IsEmpty()) ui::Scroll(*this, table, 380);
 }

@@ -30,28 +30,29 @@ cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
       fortress::TitledGrid(*contents, {_(this, "Артефакт"), _(this, "Расход Ихора за единицу"), _(this, "Получить")},
                            {80, 180, 210}, 54, {8, Round(top)});
   const double accumulated = params["f"]["c"].Number();
-  cGrid::Rows rows;
-  for (const auto& [key, offer] : params["l"].Entries()) {
-    const Value item = offer["i"];
-    const auto cell = ui::ItemTypeCell(main, item["tid"],
-                                       {.p = {{"tid", item["tid"]}, {"c", item["c"]}},
-                                        .position = cCommonItem::BOTTOM_RIGHT,
-                                        .tooltip = NameOf("item", item["tid"])});
-    cell->On(Event::PRESS, Weak([this, item](Event& event) {
-               event.Stop();
-               Value shown = Value::Record();
-               for (const char* field : {"tid", "sp", "jewelry", "pic", "named", "addparams"}) {
-                 if (item.Has(field)) shown.Set(field, item[field]);
-               }
-               main_.GetData()->ShowItemInfo(shown);
-             }));
-    const double most = fortress::ClanExchangeBound(accumulated, offer["c"].Number());
-    rows.push_back({cell, ui::CellText("x" + Grouped(offer["c"])),
-                    fortress::ExchangeCell(main, most, 50, Weak([this, key = key, offer](double units) {
-                                             AskToExchange(key, offer, units);
-                                           }))});
-  }
-  grid->SetContent(rows);
+  const auto offers = std::make_shared<const std::vector<Value::Entry>>(params["l"].Entries());
+  grid->SetLazyContent(static_cast<int>(offers->size()), Weak([this, &main, offers, accumulated](int index) {
+                         const auto& [key, offer] = offers->at(index);
+                         const Value item = offer["i"];
+                         const auto cell = ui::ItemTypeCell(main, item["tid"],
+                                                            {.p = {{"tid", item["tid"]}, {"c", item["c"]}},
+                                                             .position = cCommonItem::BOTTOM_RIGHT,
+                                                             .tooltip = NameOf("item", item["tid"])});
+                         cell->On(Event::PRESS, Weak([this, item](Event& event) {
+                                    event.Stop();
+                                    Value shown = Value::Record();
+                                    for (const char* field : {"tid", "sp", "jewelry", "pic", "named", "addparams"}) {
+                                      if (item.Has(field)) shown.Set(field, item[field]);
+                                    }
+                                    main_.GetData()->ShowItemInfo(shown);
+                                  }));
+                         const double most = fortress::ClanExchangeBound(accumulated, offer["c"].Number());
+                         return cGrid::Row{
+                             cell, ui::CellText("x" + Grouped(offer["c"])),
+                             fortress::ExchangeCell(main, most, 50, Weak([this, key = key, offer](double units) {
+                                                      AskToExchange(key, offer, units);
+                                                    }))};
+                       }));
   fortress::ScrollWhenLong(*contents, grid, 300);
   contents->ClipTo(WIDTH, HEIGHT);
   SetContents(contents);

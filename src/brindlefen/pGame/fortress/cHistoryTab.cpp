@@ -59,22 +59,24 @@ cHistoryTab::cHistoryTab(cMain& main, const Value& sieges)
                   .style = 0,
                   .columnDisabledArray = {0, 0, 0, 1}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  for (const Value& siege : sieges.IsList() ? sieges : Value::List()) {
-    const auto view = fortress::ListButton(main_, _(this, "Посмотреть статистику осады"), nullptr);
-    view->SetOnClickFunc(Weak([this, button = WeakRef<cButton>(view), id = siege["siege_id"]] {
-      if (button) Highlight(*button.Lock());
-      main_.Module<cFortress>().CommandStepHistory(id, 1);
-    }));
-    const auto owners = New<cControlBase>(main_);
-    owners->AddChild(fortress::ClanBadge(main_, Owner(siege, "s_")));
-    owners->AddChild(fortress::ClanBadge(main_, Owner(siege, "f_")), 0, 22);
-    rows.push_back({view,
-                    ui::CellText(cTimer::GetFullTime(siege["tstart"].Number()) + "<br>" +
-                                 cTimer::GetFullTime(siege["tfinish"].Number())),
-                    owners, ui::CellText(ResultText(siege["result"]).replace("\n", "<br>"))});
-  }
-  grid->SetContent(rows);
+  grid->SetLazyContent(sieges.IsList() ? sieges : Value::List(), Weak([this](const Value& siege) {
+                         const Value id = siege["siege_id"];
+                         const auto view = fortress::ListButton(main_, _(this, "Посмотреть статистику осады"), nullptr);
+                         view->SetOnClickFunc(Weak([this, button = WeakRef<cButton>(view), id] {
+                           highlighted_ = id;
+                           if (button) Highlight(*button.Lock());
+                           main_.Module<cFortress>().CommandStepHistory(id, 1);
+                         }));
+                         // The highlight stays with the siege as its row comes back into sight.
+                         if (highlighted_.Exists() && highlighted_ == id) Highlight(*view);
+                         const auto owners = New<cControlBase>(main_);
+                         owners->AddChild(fortress::ClanBadge(main_, Owner(siege, "s_")));
+                         owners->AddChild(fortress::ClanBadge(main_, Owner(siege, "f_")), 0, 22);
+                         return cGrid::Row{view,
+                                           ui::CellText(cTimer::GetFullTime(siege["tstart"].Number()) + "<br>" +
+                                                        cTimer::GetFullTime(siege["tfinish"].Number())),
+                                           owners, ui::CellText(ResultText(siege["result"]).replace("\n", "<br>"))};
+                       }));
   ui::Scroll(*this, grid, LIST_HEIGHT);
 }
 

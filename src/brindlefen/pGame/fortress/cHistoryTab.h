@@ -21,6 +21,7 @@ class cHistoryTab : public cControlBase {
   void Highlight(cButton& button);
 
   WeakRef<cButton> currentHistoryStep_;
+  Value highlighted_;  // the siege whose button was pressed last
   WeakRef<cControlBase> historyStep_;
 };
 

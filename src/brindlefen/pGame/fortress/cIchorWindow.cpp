@@ -34,22 +34,21 @@ cIchorWindow::cIchorWindow(cMain& main, const Value& params)
       {60, 150, 70, 70, 80, 70, 160}, 50, {4, Round(top)});
   const double ichor = params["i"].Number();
   const auto rate = [](const Value& number) { return number.Number() > 0 ? "x" + markup::Plain(number) : "-"; };
-  cGrid::Rows rows;
-  for (const Value& offer : params["l"]) {
-    cGrid::Row row = {fortress::ItemCell(main, offer["tid"]),
-                      ui::CellText(NameOf("fortress", offer["fid"]), 146),
-                      ui::CellText(fortress::PlainOrDash(offer["cnow"])),
-                      ui::CellText(rate(offer["pnow"])),
-                      ui::CellText(fortress::PlainOrDash(offer["cnext"])),
-                      ui::CellText(rate(offer["pnext"]))};
-    if (offer["fid"] == fid_) {
-      const double most = fortress::HeroExchangeBound(offer["cnow"].Number(), ichor, offer["pnow"].Number());
-      row.push_back(
-          fortress::ExchangeCell(main, most, 30, Weak([this, offer](double units) { AskToExchange(offer, units); })));
-    }
-    rows.push_back(row);
-  }
-  grid->SetContent(rows);
+  grid->SetLazyContent(params["l"], Weak([this, &main, ichor, rate](const Value& offer) {
+                         cGrid::Row row = {fortress::ItemCell(main, offer["tid"]),
+                                           ui::CellText(NameOf("fortress", offer["fid"]), 146),
+                                           ui::CellText(fortress::PlainOrDash(offer["cnow"])),
+                                           ui::CellText(rate(offer["pnow"])),
+                                           ui::CellText(fortress::PlainOrDash(offer["cnext"])),
+                                           ui::CellText(rate(offer["pnext"]))};
+                         if (offer["fid"] == fid_) {
+                           const double most =
+                               fortress::HeroExchangeBound(offer["cnow"].Number(), ichor, offer["pnow"].Number());
+                           row.push_back(fortress::ExchangeCell(
+                               main, most, 30, Weak([this, offer](double units) { AskToExchange(offer, units); })));
+                         }
+                         return row;
+                       }));
   fortress::ScrollWhenLong(*contents, grid, 450);
   ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
                _(this, "У героя: %0 x%1", {NameOf("item", ichorType_), Grouped(params["i"])}), HEIGHT - 24, WIDTH);
