@@ -19,7 +19,8 @@ void ShowPrice(cControlBase& holder, const Value& price, double width) {
   ui::CenterX(*ui::PriceRow(holder, price), width);
 }
 
-void HeadedTable(cControlBase& parent, cGrid::Options table, double y, double bottom) {
+void HeadedTable(cControlBase& parent, cGrid::Options table, const Value& elements,
+                 Function<cGrid::Row(const Value&, int)> makeRow, double y, double bottom) {
   constexpr double TITLES_HEIGHT = 24;
   table.style = 0;
   const auto titles = parent.Add<cGrid>({.box = {.x = table.box.x, .y = y},
@@ -28,10 +29,10 @@ void HeadedTable(cControlBase& parent, cGrid::Options table, double y, double bo
                                          .columnsWidth = table.columnsWidth,
                                          .style = table.style});
   titles->ShowGrid();
-  if (table.objects.empty()) return;
+  if (elements.IsEmpty()) return;
   table.box.y = y + TITLES_HEIGHT;
   const auto rows = parent.Add<cGrid>(table);
-  rows->ShowGrid();
+  rows->SetLazyContent(elements, std::move(makeRow));
   ui::Scroll(parent, rows, bottom - rows->Y());
 }
 

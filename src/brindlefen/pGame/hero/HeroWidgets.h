@@ -12,7 +12,9 @@ Ref<cButton> ButtonRow(cControlBase& parent, double y, double width, Callback<Ev
 // Replaces what the holder shows by that price, centred in the width.
 void ShowPrice(cControlBase& holder, const Value& price, double width);
 
-// A stone table whose row of titles stays in place while the rows scroll under it, down to the bottom given.
-void HeadedTable(cControlBase& parent, cGrid::Options table, double y, double bottom);
+// A stone table whose row of titles stays in place while the rows scroll under it, down to the bottom given; a row is
+// made of its element as it scrolls into sight.
+void HeadedTable(cControlBase& parent, cGrid::Options table, const Value& elements,
+                 Function<cGrid::Row(const Value&, int)> makeRow, double y, double bottom);
 
 }  // namespace hero

@@ -47,15 +47,14 @@ cClanItemsWindow::cClanItemsWindow(cMain& main, const Value& params)
                             _(this, "потратив один Свиток контроля кланового имущества.") + "<br>" +
                             _(this, "Нельзя забирать артефакты у героев, находящихся в битве либо в заявке на битву."),
                         ui::BUTTON_HEIGHT + 4, WIDTH);
-  cGrid::Rows rows;
-  for (const Value& item : params["l"])
-    rows.push_back({MakeClanItemInfo(item), MakeHeroHref(item), CreateReturnItemButton(item)});
   hero::HeadedTable(*contents,
                     {.titles = {_(this, "Предмет"), _(this, "Герой"), _(this, "Забрать")},
-                     .objects = rows,
                      .cell = {.height = ROW_HEIGHT},
                      .columnsWidth = {ITEM_COLUMN, HERO_COLUMN, BUTTON_COLUMN},
                      .contentAlign = {Align::Left, Align::Center, Align::Center}},
+                    params["l"], Weak([this](const Value& item) {
+                      return cGrid::Row{MakeClanItemInfo(item), MakeHeroHref(item), CreateReturnItemButton(item)};
+                    }),
                     note->Bottom() + 8, HEIGHT);
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);

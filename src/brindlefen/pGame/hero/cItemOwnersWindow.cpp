@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/hero/cItemOwnersWindow.h"
 
+#include <QHash>
+
 #include "brindlefen/pChat/cLogs.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
@@ -48,32 +50,31 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
              main_.GetData()->ShowItemInfo(input);
            }));
 
-  cGrid::Rows rows;
-  for (const Value& owner : params["owners"]) {
-    Value named;
-    for (const Value& hero : params["heroes"]) {
-      if (hero["hid"].Text() == owner["hid"].Text()) {
-        named = hero;
-        break;
-      }
-    }
-    Ref<DisplayObject> heroCell;
-    if (named.Exists() && !named["hname"].Text().isEmpty()) {
-      heroCell = hero::CreateHeroInfoSprite(main, {{"id", named["hid"]}, {"name", named["hname"]}});
-    } else {
-      heroCell = ui::CellText(_(this, "Информация утрачена"));
-    }
-    const auto action = ui::CellText(hero::TemplateCaption(cLogs::GetLog(owner["log"].Text())), ACTION_COLUMN - 8);
-    rows.push_back({ui::CellText(cTimer::GetFullTime(owner["time"].Number())), heroCell, action});
+  // Each hero is looked up by id, not by a walk through all of them for each owner; the first of an id names it.
+  const auto heroes = std::make_shared<QHash<QString, Value>>();
+  for (const Value& hero : params["heroes"]) {
+    if (!heroes->contains(hero["hid"].Text())) heroes->insert(hero["hid"].Text(), hero);
   }
   const double okY = HEIGHT - ui::BUTTON_HEIGHT;
   hero::HeadedTable(*contents,
                     {.titles = {_(this, "Дата"), _(this, "Герой"), _(this, "Действие")},
-                     .objects = rows,
                      .cell = {.height = ROW_HEIGHT},
                      .columnsWidth = {DATE_COLUMN, HERO_COLUMN, ACTION_COLUMN},
                      .columnDisabledArray = {1, 0, 1},
                      .contentAlign = {Align::Center, Align::Center, Align::Left}},
+                    params["owners"], Weak([this, &main, heroes](const Value& owner) {
+                      const auto found = heroes->constFind(owner["hid"].Text());
+                      const Value named = found == heroes->cend() ? Value() : found.value();
+                      Ref<DisplayObject> heroCell;
+                      if (named.Exists() && !named["hname"].Text().isEmpty()) {
+                        heroCell = hero::CreateHeroInfoSprite(main, {{"id", named["hid"]}, {"name", named["hname"]}});
+                      } else {
+                        heroCell = ui::CellText(_(this, "Информация утрачена"));
+                      }
+                      const auto action =
+                          ui::CellText(hero::TemplateCaption(cLogs::GetLog(owner["log"].Text())), ACTION_COLUMN - 8);
+                      return cGrid::Row{ui::CellText(cTimer::GetFullTime(owner["time"].Number())), heroCell, action};
+                    }),
                     cell->Bottom() + GAP, okY - GAP);
   ui::OkButton(*contents, Weak([this] { Destroy(); }), {(WIDTH - ui::OK_BUTTON_WIDTH) / 2, okY});
   contents->ClipTo(WIDTH, HEIGHT);
