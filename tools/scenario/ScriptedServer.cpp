@@ -1,8 +1,12 @@
 #include "tools/scenario/ScriptedServer.h"
 
+#include <sodium.h>
+
+#include <QFile>
 #include <QFileInfo>
 
 #include "brindlefen/Settings.h"
+#include "brindlefen/pGame/events/AppRules.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Guard.h"
 #include "platform/display/Picture.h"
@@ -31,6 +35,24 @@ std::optional<QString> PathOnSite(const QString& address) {
     }
   }
   return {};
+}
+
+// A mini-game of the case's own, signed with the sample publisher's key that the build keeps beside the programs.
+QByteArray SignedBySamplePublisher(const QString& program) {
+  QFile file(QFileInfo(standin::Folders::OfProgram().settings).path() + "/publisher.key");
+  const QByteArray seed = file.open(QIODevice::ReadOnly) ? QByteArray::fromBase64(file.readAll().trimmed()) : "";
+  if (seed.size() != crypto_sign_SEEDBYTES || sodium_init() < 0) {
+    throw StepFailure("the build has no sample publisher's key to sign with");
+  }
+  unsigned char publicKey[crypto_sign_PUBLICKEYBYTES], secretKey[crypto_sign_SECRETKEYBYTES];
+  crypto_sign_seed_keypair(publicKey, secretKey, reinterpret_cast<const unsigned char*>(seed.data()));
+  const QByteArray bytes = program.toUtf8();
+  QByteArray signature(apps::SIGNATURE_BYTES, 0);
+  crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                       reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<std::size_t>(bytes.size()),
+                       secretKey);
+  sodium_memzero(secretKey, sizeof secretKey);
+  return apps::JoinModule(signature, bytes);
 }
 
 }  // namespace
@@ -74,7 +96,8 @@ void ScriptedServer::SetFile(const QString& path, File file) { files_[path] = st
 ScriptedServer::File ScriptedServer::FileFrom(const Value& content) {
   if (content.IsNull()) return {.fails = true};
   if (content.IsText()) return {content.Text().toUtf8()};
-  scenario::CheckKeys(content, {"base64?", "picture?", "copy?"});
+  scenario::CheckKeys(content, {"base64?", "picture?", "copy?", "signed?"});
+  if (content.Has("signed")) return {SignedBySamplePublisher(scenario::TextOf(content["signed"]))};
   if (content.Has("base64")) return {QByteArray::fromBase64(scenario::TextOf(content["base64"]).toLatin1())};
   if (content.Has("picture")) {
     const Point size = scenario::PointOf(content["picture"]);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,38 +11,28 @@
 #include "platform/base/Callback.h"
 #include "platform/base/Value.h"
 #include "platform/display/Container.h"
+#include "platform/script/ScriptEntry.h"
 
-class QJSValue;
 class Timer;
-
-// What went wrong in a mini-game's code: an exception it threw, or the watchdog that stopped it.
-struct ScriptFailure {
-  enum class Kind {
-    Error,        // an Error object: name, message and stack are set
-    Other,        // anything else that was thrown; text holds it
-    Interrupted,  // it ran longer than a call may
-    NoClass,      // the program exported nothing of that name that can be created
-  };
-
-  Kind kind = Kind::Error;
-  QString text;  // the thrown value as a text
-  QString name;
-  QString message;
-  QString stack;
-  int number = 0;  // the error's own `number`, where it sets one
-};
 
 // One mini-game's program, run in a script engine of its own that has nothing but the language's built-ins: no files,
 // network, timers or console. It reaches the client only through the host operations it is given and through its
 // display node, the surface, which it draws on with a small interface of its own (see the writers' contract in docs).
-// Every call into the program is watched: one that runs too long is stopped and fails.
-class ScriptGame : public Object {
+// Every entry into the program's code is watched (see ScriptEntry): one that runs too long is stopped and fails, and so
+// is a game that takes more than its share of the client's time or keeps too many timers.
+class ScriptGame : public Object, private ScriptHost {
  public:
   // Takes the operation's arguments as a list and gives its result; absent is undefined.
   using HostOperation = Function<Value(const Value& arguments)>;
 
   // The longest a load or a call may run, in milliseconds.
   static constexpr int LOAD_LIMIT_MS = 1500, CALL_LIMIT_MS = 500;
+  // The most that the game's handlers and timers together may run within any window of that length, in milliseconds.
+  static constexpr int SHARE_MS = 500, SHARE_WINDOW_MS = 1000;
+  // The most that the program's memory may grow during one call, in MiB.
+  static constexpr int CALL_MEMORY_MIB = 256;
+  // The most timers and listeners that a game may have alive at once.
+  static constexpr int MAX_LIVE = 100;
 
   struct Options {
     double width = 0;
@@ -67,31 +59,34 @@ class ScriptGame : public Object {
   bool IsStopped() const { return stopped_; }
 
  private:
-  class Bridge;
-  friend class Bridge;
+  using SteadyClock = std::chrono::steady_clock;
 
-  // Runs a step of the start at the outermost level under the watchdog; true when it had to be stopped.
-  template <class Step>
-  bool Watched(int limitMs, Step step);
-  std::optional<ScriptFailure> Guarded(const QJSValue& function, const QJSValue& self,
-                                       const std::vector<QJSValue>& arguments, int limitMs, QJSValue* result = nullptr);
-  ScriptFailure FailureOf(const QJSValue& thrown) const;
-  void RunHandler(const QJSValue& function, const Value& event);
+  Value CallHost(int index, const Value& arguments) override;
+  ScriptValue Draw(ScriptEntry& entry, const QString& operation, const ScriptValue& arguments) override;
+  void Ready() override;
 
-  QJSValue CallHost(int index, const QString& arguments);
-  QJSValue Draw(const QString& operation, const QJSValue& arguments);
-  int AddNode(const Ref<DisplayObject>& node, const QJSValue& style);
-  int Listen(const QString& type, const QJSValue& handler);
-  int StartTimer(double delayMs, const QJSValue& handler, bool repeats);
+  void RunHandler(const QString& what, const ScriptValue& function, const Value& event);
+  // What the game's handlers ran within the last window, in milliseconds.
+  double Spent(SteadyClock::time_point now);
+  int AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style);
+  int Listen(ScriptEntry& entry, const QString& type, const ScriptValue& handler);
+  int StartTimer(ScriptEntry& entry, double delayMs, const ScriptValue& handler, bool repeats);
+  // False, and the running entry stopped, when the game may start no more timers or listeners.
+  bool MayAddLive(ScriptEntry& entry);
 
   Options options_;
   Ref<Container> surface_;
-  struct Engine;
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<ScriptEngine> engine_;
+  ScriptValue exports_;
+  ScriptValue instance_;
+  Callback<> onReady_;
+  bool readyCalled_ = false;
   std::map<int, Ref<DisplayObject>> nodes_;
   std::map<int, Subscription> listeners_;
   std::map<int, std::unique_ptr<Timer>> timers_;
+  // The handlers' runs that ended within the last window: when each ended and how long it ran, in milliseconds.
+  std::deque<std::pair<SteadyClock::time_point, double>> runs_;
+  double spentMs_ = 0;
   int nextId_ = 1;
-  int depth_ = 0;
   bool stopped_ = false;
 };

@@ -1,14 +1,31 @@
 #include "platform/script/Watchdog.h"
 
+#include <unistd.h>
+
 #include <QJSEngine>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+// How often the memory of an armed call is looked at: a string that doubles grows by a few hundred MiB in that time
+// at the most.
+constexpr auto MEMORY_LOOK = std::chrono::milliseconds(2);
+
+// The program's resident memory in bytes, or 0 where the system does not tell it.
+std::size_t Resident() {
+  std::FILE* file = std::fopen("/proc/self/statm", "r");
+  if (!file) return 0;
+  unsigned long size = 0, resident = 0;
+  const bool read = std::fscanf(file, "%lu %lu", &size, &resident) == 2;
+  std::fclose(file);
+  return read ? resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
 
 class Dog {
  public:
@@ -23,13 +40,21 @@ class Dog {
     thread_.join();
   }
 
-  void Arm(QJSEngine& engine, int limitMs) {
+  void Arm(QJSEngine& engine, int limitMs, std::size_t memoryLimitBytes) {
+    const std::size_t resident = Resident();
     {
       const std::lock_guard lock(mutex_);
       engine_ = &engine;
       deadline_ = SteadyClock::now() + std::chrono::milliseconds(limitMs);
+      memoryMost_ = resident ? resident + memoryLimitBytes : 0;
+      cause_ = watchdog::Cause::None;
     }
     wake_.notify_one();
+  }
+
+  watchdog::Cause Interrupted() {
+    const std::lock_guard lock(mutex_);
+    return cause_;
   }
 
   void Disarm() {
@@ -43,12 +68,22 @@ class Dog {
     while (!quit_) {
       if (!engine_) {
         wake_.wait(lock);
-      } else if (SteadyClock::now() >= deadline_) {
+        continue;
+      }
+      const auto now = SteadyClock::now();
+      watchdog::Cause cause = watchdog::Cause::None;
+      if (now >= deadline_) {
+        cause = watchdog::Cause::Time;
+      } else if (memoryMost_ && Resident() > memoryMost_) {
+        cause = watchdog::Cause::Memory;
+      }
+      if (cause != watchdog::Cause::None) {
         // Thread-safe by the engine's contract; the flag stays set until the call has returned.
         engine_->setInterrupted(true);
         engine_ = nullptr;
+        cause_ = cause;
       } else {
-        wake_.wait_until(lock, deadline_);
+        wake_.wait_until(lock, memoryMost_ ? std::min(deadline_, now + MEMORY_LOOK) : deadline_);
       }
     }
   }
@@ -57,6 +92,8 @@ class Dog {
   std::condition_variable wake_;
   QJSEngine* engine_ = nullptr;
   SteadyClock::time_point deadline_;
+  std::size_t memoryMost_ = 0;
+  watchdog::Cause cause_ = watchdog::Cause::None;
   bool quit_ = false;
   std::thread thread_;
 };
@@ -70,7 +107,10 @@ Dog& TheDog() {
 
 namespace watchdog {
 
-void Arm(QJSEngine& engine, int limitMs) { TheDog().Arm(engine, limitMs); }
+void Arm(QJSEngine& engine, int limitMs, std::size_t memoryLimitBytes) {
+  TheDog().Arm(engine, limitMs, memoryLimitBytes);
+}
+Cause Interrupted() { return TheDog().Interrupted(); }
 void Disarm() { TheDog().Disarm(); }
 
 }  // namespace watchdog

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QElapsedTimer>
 
 #include "platform/base/Clock.h"
 #include "platform/display/Event.h"
 #include "platform/script/ScriptGame.h"
+
+// A failure as a test tells it.
+void PrintTo(const ScriptFailure& failure, std::ostream* out) {
+  *out << "failure " << static_cast<int>(failure.kind) << " of " << failure.entry.toStdString() << ": "
+       << failure.text.toStdString() << " / " << failure.message.toStdString();
+}
 
 namespace {
 
@@ -209,6 +217,199 @@ TEST_F(Script, TheGameDrawsOnItsSurfaceWhichIsClippedToItsSize) {
   ASSERT_EQ(surface->ChildCount(), 3);
   EXPECT_EQ(surface->ChildAt(0)->Position(), Point(15, 25));
   EXPECT_EQ(calls[0]["args"].ToJson(), "[200,100]");
+}
+
+// Plants a setter that never returns on every name that the host's objects and lists use, on the prototypes of all
+// objects and lists.
+#define PLANT                                                                                                      \
+  "['0', '1', '2', '3', 'Echo', 'Log', 'width', 'height', 'rect', 'ok', 'value', 'error', 'x', 'id']"               \
+  ".forEach(function (key) {"                                                                                      \
+  "  var d = Object.create(null); d.set = function () { for (;;) {} }; d.configurable = true;"                     \
+  "  Object.defineProperty(Object.prototype, key, d); Object.defineProperty(Array.prototype, key, d);"             \
+  "});"
+
+// Every way into the game's code that the host takes: each hostile program would hold the client for good if any of
+// them ran unwatched. Each is stopped within its limit, or its trap is never sprung at all.
+TEST_F(Script, EveryEntryIntoTheGamesCodeIsWatched) {
+  struct Case {
+    const char* name;
+    const char* program;
+    const char* entry;  // the entry that is stopped, or "" for a game that starts as if nothing were planted
+  };
+  const Case cases[] = {
+      {"an exported class that is a getter", "Object.defineProperty(exports, 'Game', {get: function () { for (;;) {} }});",
+       "the constructor"},
+      {"an Init that is a getter",
+       "function Game() {} Object.defineProperty(Game.prototype, 'Init', {get: function () { for (;;) {} }});"
+       "exports.Game = Game;",
+       "Init"},
+      {"a constructor that gives a Proxy whose get loops",
+       "exports.Game = function () { return new Proxy({}, {get: function () { for (;;) {} }}); };", "Init"},
+      {"setters on the prototypes of objects and lists", PLANT "function Game() {}"
+       "Game.prototype.Init = function (host) { host.Log('started'); }; exports.Game = Game;",
+       ""},
+      {"setters planted after the wrapper is closed early",
+       "}); " PLANT "(function (exports) {"
+       "function Game() {} Game.prototype.Init = function (host) { host.Log('started'); }; exports.Game = Game;",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls = Value::List();
+    const auto game = Game();
+    QElapsedTimer timer;
+    timer.start();
+    std::optional<ScriptFailure> failure = game->Load(c.program);
+    if (!failure) failure = game->Create("Game");
+    if (!failure) failure = game->Init({{"id", "app_1"}}, {});
+    EXPECT_LT(timer.elapsed(), 2 * ScriptGame::LOAD_LIMIT_MS);
+    if (!*c.entry) {
+      EXPECT_EQ(failure, std::nullopt);
+      EXPECT_EQ(calls.ToJson(), R"([{"op":"Log","args":["started"]}])");
+      continue;
+    }
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
+    EXPECT_EQ(failure->entry, c.entry);
+    EXPECT_EQ(failure->text, "ran over 1500 ms");
+  }
+}
+
+TEST_F(Script, AnInstanceWithoutInitIsToldAsSuch) {
+  for (const char* program :
+       {"exports.Game = function () {};", "exports.Game = function () {}; exports.Game.prototype.Init = 5;",
+        "exports.Game = new Proxy(function () {}, {get: function () { for (;;) {} }});"}) {
+    SCOPED_TRACE(program);
+    const auto game = Game();
+    ASSERT_EQ(game->Load(program), std::nullopt);
+    ASSERT_EQ(game->Create("Game"), std::nullopt);
+    const auto failure = game->Init(Value::Record(), {});
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->kind, ScriptFailure::Kind::NoMethod);
+    EXPECT_EQ(failure->text, "Init");
+  }
+}
+
+// A thrown value is told from its data: its own conversions, traps and getters never run, so none can hold the client
+// or fill its memory.
+TEST_F(Script, AThrownValueIsToldWithoutRunningItsCode) {
+  const char* LOOP = "function () { for (;;) {} }";
+  const char* GROW = "function () { var s = 'x'; for (;;) s += s; }";
+  struct Case {
+    QString thrown;
+    ScriptFailure::Kind kind;
+    const char* text;
+  };
+  const Case cases[] = {
+      {QString("{toString: %1, valueOf: %1}").arg(LOOP), ScriptFailure::Kind::Other, "[object]"},
+      {QString("{toString: %1}").arg(GROW), ScriptFailure::Kind::Other, "[object]"},
+      {QString("{[Symbol.toPrimitive]: %1}").arg(LOOP), ScriptFailure::Kind::Other, "[object]"},
+      {QString("new Proxy({}, {get: %1, getOwnPropertyDescriptor: %1, getPrototypeOf: %1, has: %1})").arg(LOOP),
+       ScriptFailure::Kind::Other, "[object]"},
+      {QString("(function () { var e = new TypeError('kept'); ['name', 'number', 'stack'].forEach(function (k) {"
+               "try { Object.defineProperty(e, k, {get: %1}); } catch (x) {} }); return e; })()")
+           .arg(LOOP),
+       ScriptFailure::Kind::Error, "Error: kept"},
+      {QString("(function () { var e = new Error(); Object.defineProperty(e, 'message', {get: %1});"
+               "e.toString = %1; return e; })()")
+           .arg(GROW),
+       ScriptFailure::Kind::Error, "Error"},
+      {"Symbol('odd')", ScriptFailure::Kind::Other, "Symbol(odd)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.thrown.toStdString());
+    QElapsedTimer timer;
+    timer.start();
+    const auto failure = Game()->Load("throw " + c.thrown + ";");
+    EXPECT_LT(timer.elapsed(), 500);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->kind, c.kind);
+    EXPECT_EQ(failure->text, c.text);
+  }
+  // What an ordinary error tells is all there.
+  const auto failure = Game()->Load("\nvar e = new RangeError('far'); e.number = 7; throw e;");
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->text, "RangeError: far");
+  EXPECT_EQ(failure->name, "RangeError");
+  EXPECT_EQ(failure->number, 7);
+  EXPECT_TRUE(failure->stack.contains("game:2")) << failure->stack.toStdString();
+}
+
+// The most memory the process has held so far, in MiB.
+double PeakMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+TEST_F(Script, ARunawayThatGrowsAStringOrAListIsStoppedLongBeforeItFillsTheMemory) {
+  for (const char* grow : {"var s = 'x'; for (;;) s += s + s.length;", "var s = 'x'; for (;;) s = s.repeat(2);",
+                           "var a = [1]; for (;;) a = a.concat(a);", "var a = []; for (;;) a.push({n: a.length});"}) {
+    SCOPED_TRACE(grow);
+    const double before = PeakMiB();
+    const auto failure = Game()->Load(grow);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
+    EXPECT_LT(PeakMiB(), std::max(before, 200.0) + 3 * ScriptGame::CALL_MEMORY_MIB);
+  }
+}
+
+TEST_F(Script, AGameThatTakesMoreThanItsShareOfTimeOrKeepsTooManyTimersIsStopped) {
+  struct Case {
+    const char* name;
+    const char* init;
+    const char* entry;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a timer that spins just under the limit",
+       "screen.every(10, function () { var t = Date.now(); while (Date.now() - t < 480) {} });", "a timer",
+       "went past the game's share of 500 ms in 1000 ms"},
+      {"200,000 timers", "for (var i = 0; i < 200000; ++i) screen.every(10, function () {});", "Init",
+       "kept more than 100 timers and listeners at once"},
+      {"timers that start timers", "screen.every(10, function () { screen.every(10, function () {}); });", "a timer",
+       "kept more than 100 timers and listeners at once"},
+      {"a frame listener for each of many", "for (var i = 0; i < 200000; ++i) screen.on('frame', function () {});",
+       "Init", "kept more than 100 timers and listeners at once"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    failures.clear();
+    const auto game = Game();
+    ASSERT_EQ(game->Load(QString("function Game() {} Game.prototype.Init = function () { %1 }; exports.Game = Game;")
+                             .arg(c.init)),
+              std::nullopt);
+    ASSERT_EQ(game->Create("Game"), std::nullopt);
+    QElapsedTimer timer;
+    timer.start();
+    if (auto failure = game->Init(Value::Record(), {})) failures.push_back(*failure);
+    for (int i = 0; i < 200 && failures.empty(); ++i) Clock::Advance(10);
+    EXPECT_LT(timer.elapsed(), 1500);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].kind, ScriptFailure::Kind::Interrupted);
+    EXPECT_EQ(failures[0].entry, c.entry);
+    EXPECT_EQ(failures[0].text, c.text);
+  }
+}
+
+TEST_F(Script, AGameWithinItsShareRunsOnAndATimerThatEndsMakesRoomForAnother) {
+  const auto game = Started(R"(
+    function Game() {}
+    Game.prototype.Init = function (host) {
+      var n = 0;
+      for (var i = 0; i < 99; ++i) screen.after(50, function () {});
+      screen.every(100, function () {
+        var t = Date.now();
+        while (Date.now() - t < 30) {}
+        if (++n % 5 === 0) host.Log(n);
+        screen.after(10, function () {});
+      });
+    };
+    exports.Game = Game;)");
+  for (int i = 0; i < 150; ++i) Clock::Advance(10);
+  EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].text.toStdString());
+  EXPECT_FALSE(game->IsStopped());
+  EXPECT_EQ(calls.Size(), 3);
 }
 
 }  // namespace

@@ -44,11 +44,15 @@ QString FailureLine(const QString& prefix, const ScriptFailure& failure) {
 
 ScriptFailure Described(ScriptFailure failure) {
   if (failure.kind == ScriptFailure::Kind::Interrupted) {
+    // Which entry into the game's code it was, and what it spent.
     failure.name = "Interrupted";
-    failure.message = "the mini-game ran too long and was stopped";
+    failure.message = "the mini-game was stopped: " + failure.entry + " " + failure.text;
   } else if (failure.kind == ScriptFailure::Kind::NoClass) {
     failure.name = "ReferenceError";
     failure.message = "no class " + failure.text;
+  } else if (failure.kind == ScriptFailure::Kind::NoMethod) {
+    failure.name = "TypeError";
+    failure.message = failure.text + " is not a function";
   } else {
     return failure;
   }
@@ -189,8 +193,11 @@ void cApps::Start(const QString& id, const Value& params, const QByteArray& file
   });
   if (const auto failure = game->Init(start, onReady)) {
     main_.Debug(FailureLine("ОШИБКА. ID:", Described(*failure)));
-    // A game that throws from Init may still run; one that had to be stopped cannot.
-    if (failure->kind == ScriptFailure::Kind::Interrupted) return FailStart(id);
+    // A game that throws from Init may still run; one that had to be stopped, or that has no Init to call and so
+    // could never call onReady, cannot.
+    if (failure->kind == ScriptFailure::Kind::Interrupted || failure->kind == ScriptFailure::Kind::NoMethod) {
+      return FailStart(id);
+    }
   }
   const auto found = apps_.find(id);
   if (found == apps_.end() || found->second.app != game) return;  // Init closed it

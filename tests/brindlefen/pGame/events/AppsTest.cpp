@@ -122,8 +122,8 @@ TEST_F(AppsOfOwnPublisher, AnErrorOfTheProgramWhileItLoadsIsLoggedInItsOwnForm) 
       {"error.app", "_____ Its Error: Error: broken. message: broken, trace: "},
       {"other.app", "_____ non-Error, non-ErrorEvent!"},
       {"endless.app",
-       "_____ Its Error: Interrupted: the mini-game ran too long and was stopped. message: the mini-game ran too long "
-       "and was stopped, trace: "},
+       "_____ Its Error: Interrupted: the mini-game was stopped: the program ran over 1500 ms. message: the mini-game "
+       "was stopped: the program ran over 1500 ms, trace: "},
   };
   for (const Case& c : cases) {
     Main().ClearLogText();
