@@ -118,10 +118,10 @@ void ScriptGame::RunHandler(const QString& what, const ScriptValue& function, co
   const SteadyClock::time_point began = SteadyClock::now();
   const double left = SHARE_MS - Spent(began);
   const ScriptEntry::Limit limit =
-      left < CALL_LIMIT_MS ? Spending(static_cast<int>(std::ceil(left)), "went past the game's share of " +
-                                                                          QString::number(SHARE_MS) + " ms in " +
-                                                                          QString::number(SHARE_WINDOW_MS) + " ms")
-                           : Spending(CALL_LIMIT_MS);
+      left < CALL_LIMIT_MS
+          ? Spending(static_cast<int>(std::ceil(left)), "went past the game's share of " + QString::number(SHARE_MS) +
+                                                            " ms in " + QString::number(SHARE_WINDOW_MS) + " ms")
+          : Spending(CALL_LIMIT_MS);
   std::optional<ScriptFailure> failure;
   {
     ScriptEntry entry(*engine_, what, limit);
@@ -168,10 +168,9 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
     }
     if (operation == "circle") {
       const ScriptValue circleStyle = read.At(arguments, 3);
-      shape->Draw().AddCircle(
-          {0, 0}, c,
-          Fill::Solid(read.ColorOf(circleStyle, "fill", 0), read.Number(circleStyle, "alpha", 1)),
-          read.StrokeOf(circleStyle));
+      shape->Draw().AddCircle({0, 0}, c,
+                              Fill::Solid(read.ColorOf(circleStyle, "fill", 0), read.Number(circleStyle, "alpha", 1)),
+                              read.StrokeOf(circleStyle));
       shape->MoveTo(a, b);
       return ScriptEntry::Of(AddNode(entry, shape, circleStyle));
     }
@@ -221,8 +220,7 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
   } else if (operation == "on") {
     return ScriptEntry::Of(Listen(entry, read.Text(read.At(arguments, 0)), read.At(arguments, 1)));
   } else if (operation == "after" || operation == "every") {
-    return ScriptEntry::Of(
-        StartTimer(entry, read.Argument(arguments, 0), read.At(arguments, 1), operation == "every"));
+    return ScriptEntry::Of(StartTimer(entry, read.Argument(arguments, 0), read.At(arguments, 1), operation == "every"));
   } else if (operation == "cancel") {
     timers_.erase(id());
     listeners_.erase(id());
@@ -234,7 +232,8 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
 
 int ScriptGame::AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style) {
   Reader read(entry);
-  if (const auto alpha = ScriptEntry::Number(read.Get(style, "alpha")); alpha && !dynamic_cast<Container*>(node.Get())) {
+  if (const auto alpha = ScriptEntry::Number(read.Get(style, "alpha"));
+      alpha && !dynamic_cast<Container*>(node.Get())) {
     node->SetAlpha(*alpha);
   }
   // The surface alone takes the pointer, so that events tell where inside the game they happened.

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <QElapsedTimer>
@@ -221,11 +220,11 @@ TEST_F(Script, TheGameDrawsOnItsSurfaceWhichIsClippedToItsSize) {
 
 // Plants a setter that never returns on every name that the host's objects and lists use, on the prototypes of all
 // objects and lists.
-#define PLANT                                                                                                      \
-  "['0', '1', '2', '3', 'Echo', 'Log', 'width', 'height', 'rect', 'ok', 'value', 'error', 'x', 'id']"               \
-  ".forEach(function (key) {"                                                                                      \
-  "  var d = Object.create(null); d.set = function () { for (;;) {} }; d.configurable = true;"                     \
-  "  Object.defineProperty(Object.prototype, key, d); Object.defineProperty(Array.prototype, key, d);"             \
+#define PLANT                                                                                          \
+  "['0', '1', '2', '3', 'Echo', 'Log', 'width', 'height', 'rect', 'ok', 'value', 'error', 'x', 'id']"  \
+  ".forEach(function (key) {"                                                                          \
+  "  var d = Object.create(null); d.set = function () { for (;;) {} }; d.configurable = true;"         \
+  "  Object.defineProperty(Object.prototype, key, d); Object.defineProperty(Array.prototype, key, d);" \
   "});"
 
 // Every way into the game's code that the host takes: each hostile program would hold the client for good if any of
@@ -237,16 +236,17 @@ TEST_F(Script, EveryEntryIntoTheGamesCodeIsWatched) {
     const char* entry;  // the entry that is stopped, or "" for a game that starts as if nothing were planted
   };
   const Case cases[] = {
-      {"an exported class that is a getter", "Object.defineProperty(exports, 'Game', {get: function () { for (;;) {} }});",
-       "the constructor"},
+      {"an exported class that is a getter",
+       "Object.defineProperty(exports, 'Game', {get: function () { for (;;) {} }});", "the constructor"},
       {"an Init that is a getter",
        "function Game() {} Object.defineProperty(Game.prototype, 'Init', {get: function () { for (;;) {} }});"
        "exports.Game = Game;",
        "Init"},
       {"a constructor that gives a Proxy whose get loops",
        "exports.Game = function () { return new Proxy({}, {get: function () { for (;;) {} }}); };", "Init"},
-      {"setters on the prototypes of objects and lists", PLANT "function Game() {}"
-       "Game.prototype.Init = function (host) { host.Log('started'); }; exports.Game = Game;",
+      {"setters on the prototypes of objects and lists",
+       PLANT "function Game() {}"
+             "Game.prototype.Init = function (host) { host.Log('started'); }; exports.Game = Game;",
        ""},
       {"setters planted after the wrapper is closed early",
        "}); " PLANT "(function (exports) {"
@@ -376,9 +376,10 @@ TEST_F(Script, AGameThatTakesMoreThanItsShareOfTimeOrKeepsTooManyTimersIsStopped
     SCOPED_TRACE(c.name);
     failures.clear();
     const auto game = Game();
-    ASSERT_EQ(game->Load(QString("function Game() {} Game.prototype.Init = function () { %1 }; exports.Game = Game;")
-                             .arg(c.init)),
-              std::nullopt);
+    ASSERT_EQ(
+        game->Load(
+            QString("function Game() {} Game.prototype.Init = function () { %1 }; exports.Game = Game;").arg(c.init)),
+        std::nullopt);
     ASSERT_EQ(game->Create("Game"), std::nullopt);
     QElapsedTimer timer;
     timer.start();

@@ -20,6 +20,7 @@ Lanterns.prototype.Init = function (host, start, onReady) {
   var self = this;
   screen.on('pointermove', function (e) { self.basketTo(e.x); });
   screen.on('pointerdown', function (e) { self.press(e.x, e.y); });
+  screen.on('pointerup', function (e) { self.release(e.x, e.y); });
   screen.on('keydown', function (e) { self.key(e.code); });
   onReady();
 };
@@ -27,7 +28,7 @@ Lanterns.prototype.Init = function (host, start, onReady) {
 Lanterns.prototype.drawFrame = function () {
   screen.rect(0, 0, W, H, { fill: 0x0B1630 });
   screen.rect(0, 0, W, TOP, { fill: 0x3A2A14 });
-  screen.text(8, 6, 'Фонарики', { size: 14, color: 0xFFE794, bold: true });
+  screen.text(8, 6, this.t('Фонарики'), { size: 14, color: 0xFFE794, bold: true });
   this.scoreText = screen.text(150, 7, '', { size: 12, color: 0xFFFFFF });
   this.minimize = screen.rect(W - 56, 6, 20, 18, { fill: 0x6B5533, line: 0xFFE794 });
   screen.text(W - 51, 3, '_', { size: 12, color: 0xFFE794, bold: true });
@@ -106,12 +107,12 @@ Lanterns.prototype.end = function () {
   this.falling.forEach(function (f) { screen.remove(f.node); });
   this.falling = [];
   this.playing = false;
-  this.updateScore();
   var seconds = Math.round((screen.now() - this.began) / 1000);
   if (this.score > this.best) {
     this.best = this.score;
     if (this.host.IsNeedSave()) this.host.SetAppOptions(this.start.id, { best: this.best });
   }
+  this.updateScore();
   this.host.CloseSession(this.start.id, { s: this.score, sid: this.start.sid, l: seconds });
   this.host.Log(this.start.id, 'round over: ' + this.score);
   this.layer = [
@@ -148,13 +149,17 @@ Lanterns.prototype.key = function (code) {
 };
 
 Lanterns.prototype.press = function (x, y) {
-  if (y < TOP) {
-    if (x >= W - 56 && x < W - 36) this.host.Minimize(this.start.id);
-    if (x >= W - 28 && x < W - 8) this.host.Close(this.start.id, false);
-    return;
-  }
+  if (y < TOP) return;
   if (!this.playing && x >= 150 && x < 250 && y >= 185 && y < 211) this.begin();
   else this.basketTo(x);
+};
+
+// The title's buttons act when the button is let go, as the client's own do: had the window gone on the press, the
+// release would land on whatever lay beneath it, such as the list's "Играть", and start the game again.
+Lanterns.prototype.release = function (x, y) {
+  if (y >= TOP) return;
+  if (x >= W - 56 && x < W - 36) this.host.Minimize(this.start.id);
+  if (x >= W - 28 && x < W - 8) this.host.Close(this.start.id, false);
 };
 
 exports.Lanterns = Lanterns;
