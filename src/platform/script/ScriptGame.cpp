@@ -103,8 +103,8 @@ void ScriptGame::Ready() {
   if (!std::exchange(readyCalled_, true)) onReady_();
 }
 
-double ScriptGame::Spent(SteadyClock::time_point now) {
-  const auto from = now - std::chrono::milliseconds(SHARE_WINDOW_MS);
+double ScriptGame::Spent(std::int64_t nowMs) {
+  const std::int64_t from = nowMs - SHARE_WINDOW_MS;
   while (!runs_.empty() && runs_.front().first <= from) {
     spentMs_ -= runs_.front().second;
     runs_.pop_front();
@@ -114,9 +114,11 @@ double ScriptGame::Spent(SteadyClock::time_point now) {
 
 void ScriptGame::RunHandler(const QString& what, const ScriptValue& function, const Value& event) {
   if (stopped_) return;
-  // A call may run up to its limit, but no further than what is left of the game's share of the last window.
+  // A call may run up to its limit, but no further than what is left of the game's share of the last window. The
+  // window is on the client's clock, which is the time of the world outside in a real client, and what a call runs is
+  // time of the world outside always.
   const SteadyClock::time_point began = SteadyClock::now();
-  const double left = SHARE_MS - Spent(began);
+  const double left = SHARE_MS - Spent(Clock::Elapsed());
   const ScriptEntry::Limit limit =
       left < CALL_LIMIT_MS
           ? Spending(static_cast<int>(std::ceil(left)), "went past the game's share of " + QString::number(SHARE_MS) +
@@ -129,7 +131,7 @@ void ScriptGame::RunHandler(const QString& what, const ScriptValue& function, co
   }
   const SteadyClock::time_point ended = SteadyClock::now();
   const double ran = std::chrono::duration<double, std::milli>(ended - began).count();
-  runs_.emplace_back(ended, ran);
+  runs_.emplace_back(Clock::Elapsed(), ran);
   spentMs_ += ran;
   if (!failure) return;
   // A handler that runs away would do so again at the next frame; one that throws stops only itself.

@@ -66,8 +66,8 @@ class ScriptGame : public Object, private ScriptHost {
   void Ready() override;
 
   void RunHandler(const QString& what, const ScriptValue& function, const Value& event);
-  // What the game's handlers ran within the last window, in milliseconds.
-  double Spent(SteadyClock::time_point now);
+  // What the game's handlers ran within the last window of the client's clock, in milliseconds.
+  double Spent(std::int64_t nowMs);
   int AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style);
   int Listen(ScriptEntry& entry, const QString& type, const ScriptValue& handler);
   int StartTimer(ScriptEntry& entry, double delayMs, const ScriptValue& handler, bool repeats);
@@ -84,8 +84,9 @@ class ScriptGame : public Object, private ScriptHost {
   std::map<int, Ref<DisplayObject>> nodes_;
   std::map<int, Subscription> listeners_;
   std::map<int, std::unique_ptr<Timer>> timers_;
-  // The handlers' runs that ended within the last window: when each ended and how long it ran, in milliseconds.
-  std::deque<std::pair<SteadyClock::time_point, double>> runs_;
+  // The handlers' runs that ended within the last window: when each ended on the client's clock, and how long it
+  // ran, in milliseconds.
+  std::deque<std::pair<std::int64_t, double>> runs_;
   double spentMs_ = 0;
   int nextId_ = 1;
   bool stopped_ = false;
