@@ -117,8 +117,7 @@ void cButton::SetOffset(int state, double dx, double dy) {
 
 void cButton::SetDisabled(bool disabled) {
   disabled_ = disabled;
-  SetMouseEnabled(!disabled);
-  SetChildrenMouseEnabled(!disabled);
+  SetInputEnabled(!disabled);
   button_->SetEnabled(!disabled);
   if (disabled) HideTooltip();
 }

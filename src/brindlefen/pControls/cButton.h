@@ -49,7 +49,7 @@ class cButton : public cControlBase {
   virtual void SetButtonEnabled();
   virtual void SetButtonDisabled(const QString& pic = {});
   // Either of the two; the disabled look is the skin's own "disabled" picture, when it has one.
-  void SetEnabled(bool enabled);
+  void SetEnabled(bool enabled) override;
   bool IsDisabled() const { return disabled_; }
 
   void SetOnClickFunc(Callback<Event&> handler);

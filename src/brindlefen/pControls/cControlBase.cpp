@@ -114,6 +114,11 @@ void cControlBase::ClipTo(double width, double height) {
   if (border_) border_->Redraw();
 }
 
+void cControlBase::SetEnabled(bool enabled) {
+  SetInputEnabled(enabled);
+  SetAlpha(enabled ? 1 : 0.5);
+}
+
 void cControlBase::SetBorder(int type) {
   if (border_) std::exchange(border_, nullptr)->Destroy();
   if (type == cBorder::TYPE_NO_BORDER || IsDestroyed()) return;

@@ -86,6 +86,11 @@ class cControlBase : public Container {
   void SetElementBackground(Container& element, const Background& background) const;
   void SetStoneBackground() { SetElementBackground(*this, {.stone = true}); }
 
+  // A disabled control takes no input through any of its parts, pointer or keyboard, Tab included, and is shown
+  // dimmed; a button shows its disabled skin instead.
+  virtual void SetEnabled(bool enabled);
+  bool IsEnabled() const { return IsInputEnabled(); }
+
   void ShowPointer(const PointerOptions& options);
   void HidePointer();
   void Minimize(const Ref<DisplayObject>& target, const MinimizeOptions& options);

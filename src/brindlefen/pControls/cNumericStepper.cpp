@@ -43,8 +43,13 @@ void cNumericStepper::TearDown() {
 }
 
 void cNumericStepper::BindSideKeys() {
-  ui::BindSideKey(main_, cMobileMenu::BUTTON_UP, Weak([this] { Step(1); }));
-  ui::BindSideKey(main_, cMobileMenu::BUTTON_DOWN, Weak([this] { Step(-1); }));
+  // The keys stay with a stepper that is disabled meanwhile, and do nothing then.
+  ui::BindSideKey(main_, cMobileMenu::BUTTON_UP, Weak([this] {
+                    if (IsEnabled()) Step(1);
+                  }));
+  ui::BindSideKey(main_, cMobileMenu::BUTTON_DOWN, Weak([this] {
+                    if (IsEnabled()) Step(-1);
+                  }));
 }
 
 double cNumericStepper::TypedNumber() const {

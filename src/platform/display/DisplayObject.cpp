@@ -57,6 +57,17 @@ Rect UnscaledBounds(const Node& node) {
   return Compose({.rotation = node.pose.rotation, .skew = node.pose.skew}, {}).Map(node.Bounds());
 }
 
+// What the pointer raises on the object under it, or a text field on a click on a link in it.
+bool IsPointerEvent(EventType type) {
+  static constexpr EventType POINTER[] = {
+      Event::PRESS,         Event::RELEASE,     Event::CLICK,       Event::DOUBLE_CLICK, Event::RIGHT_PRESS,
+      Event::RIGHT_RELEASE, Event::RIGHT_CLICK, Event::MOVE,        Event::OVER,         Event::OUT,
+      Event::ENTER,         Event::LEAVE,       Event::WHEEL,       Event::TOUCH_BEGIN,  Event::TOUCH_MOVE,
+      Event::TOUCH_END,     Event::TOUCH_ENTER, Event::TOUCH_LEAVE, Event::TAP,          Event::DOUBLE_TAP,
+      Event::LINK};
+  return std::ranges::find(POINTER, type) != std::end(POINTER);
+}
+
 }  // namespace
 
 Subscription::Subscription(DisplayObject& source, ListenerId id) : source_(&source), id_(id) {}
@@ -269,6 +280,22 @@ void DisplayObject::SetMouseEnabled(bool enabled) {
   }
 }
 
+void DisplayObject::SetInputEnabled(bool enabled) {
+  if (std::exchange(node_->isInputDisabled, !enabled) == !enabled || !IsOnStage()) return;
+  auto& state = Stage::Get().State();
+  state.pointer.LookAgainSoon();
+  if (enabled) return;
+  const display::EventPath focused = state.focus.PathIfWithin(*node_);
+  if (!focused.empty()) state.focus.Lose(focused);
+}
+
+bool DisplayObject::IsInputEnabled() const {
+  for (const Node* node = node_.get(); node; node = node->parent) {
+    if (node->isInputDisabled) return false;
+  }
+  return true;
+}
+
 void DisplayObject::SetTabIndex(int index) { node_->tabIndex = index < 0 ? std::nullopt : std::optional(index); }
 
 void DisplayObject::SetHidingTabStops(bool hides) { node_->hidesTabStops = hides; }
@@ -286,6 +313,8 @@ void DisplayObject::StopDrag() { Stage::Get().State().pointer.StopDrag(*this); }
 ListenerId DisplayObject::On(EventType type, Callback<Event&> listener, ListenOptions options) {
   if (IsDestroyed() || !listener) return 0;
   if (type == Event::FRAME) display::FrameTicker::Get().Add(*this);
+  // A listener for the pointer on an object that ignores it could never run: the object takes the pointer instead.
+  if (IsPointerEvent(type)) SetMouseEnabled(true);
   return node_->listeners.Add(type, std::move(listener), options);
 }
 

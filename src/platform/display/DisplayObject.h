@@ -128,8 +128,14 @@ class DisplayObject : public Object {
   bool HitTest(Point global, bool exact = false) const;
 
   // A deaf object is never an event's target; its children still can be. Bitmaps are deaf, and a hit on one counts
-  // for the container that holds it.
+  // for the container that holds it. A listener for the pointer makes the object that it is put on take the pointer,
+  // as it could never run otherwise; a later SetMouseEnabled(false) is heeded.
   void SetMouseEnabled(bool enabled);
+  // A disabled object and all that it holds take no input: the pointer passes through them, Tab passes over them, and
+  // the keyboard focus leaves them and cannot be given to them.
+  void SetInputEnabled(bool enabled);
+  // False also within a disabled ancestor.
+  bool IsInputEnabled() const;
   // The place in the Tab order; input fields without one follow from top to bottom.
   void SetTabIndex(int index);
   // While it is shown, Tab passes over the stops that lie under it, as the pointer cannot reach them: for the shade

@@ -24,7 +24,7 @@ std::optional<Point> Enter(const Node& node, Point point) {
 }
 
 Hit Find(Node& node, Point point) {
-  if (!node.IsShown() || (!node.isMouseEnabled && !node.areChildrenMouseEnabled)) return {};
+  if (!node.IsShown() || node.isInputDisabled || (!node.isMouseEnabled && !node.areChildrenMouseEnabled)) return {};
   const auto local = Enter(node, point);
   if (!local) return {};
 

@@ -18,7 +18,7 @@ bool ListensForKeys(const Node& node) {
 
 // In the order of painting, so that a shade drops the stops collected before it that it covers.
 void CollectTabStops(Node& node, std::vector<Node*>& stops) {
-  if (!node.IsShown()) return;
+  if (!node.IsShown() || node.isInputDisabled) return;
   if (node.hidesTabStops) {
     const Rect shade = node.object.VisibleStageBounds();
     // A stop with nothing in sight, scrolled or clipped away, is no more within reach than a covered one.
@@ -45,6 +45,8 @@ KeyboardFocus::~KeyboardFocus() {
 Ref<DisplayObject> KeyboardFocus::Holder() const { return holder_ ? &holder_->object : nullptr; }
 
 void KeyboardFocus::Give(const Ref<DisplayObject>& object, int keyCode) {
+  // A disabled object is refused, and the focus stays where it is.
+  if (object && !object->IsDestroyed() && !object->IsInputEnabled()) return;
   const Ref<DisplayObject> next = object && !object->IsDestroyed() ? object : nullptr;
   if (next == Holder() || isHandingOver_ || nestedChanges_ >= MAX_NESTED_CHANGES) return;
   Change(next, holder_ ? PathFrom(holder_->object) : EventPath(), keyCode);

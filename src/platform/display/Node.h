@@ -84,6 +84,7 @@ class Node {
   bool isOnStage = false;
   bool isMouseEnabled = true;
   bool areChildrenMouseEnabled = true;
+  bool isInputDisabled = false;  // it and all that it holds take no input
   bool isTicking = false;
   bool isDestroyed = false;
   bool isPaintedAsOne = false;  // its pixels and its descendants' are kept as one picture while none of them changes

@@ -113,6 +113,21 @@ TEST_F(Inputs, AStepperClampsAndItsHandlersMayReadIt) {
   EXPECT_EQ(Notes(), "100 49 100 0");
 }
 
+TEST_F(Inputs, ADisabledStepperTakesNoInputThroughItsParts) {
+  const auto stepper = panel->Add<cNumericStepper>({.value = 5});
+  stepper->SetEnabled(false);
+  client.Click(Target::Picture("stepper/up_"));
+  client.Click(Target::Input(0));
+  client.Type("9");
+  client.Key("tab");
+  client.Type("9");
+  EXPECT_EQ(stepper->GetValue(), 5);
+
+  stepper->SetEnabled(true);
+  client.Click(Target::Picture("stepper/up_"));
+  EXPECT_EQ(stepper->GetValue(), 6);
+}
+
 TEST_F(MobileInputs, TheSideKeysStepTheLatestControlUntilItEnds) {
   const auto slider = panel->Add<cSlider>({.box = {.width = 200}});
   const auto stepper = panel->Add<cNumericStepper>({.box = {.y = 100}});
@@ -125,6 +140,10 @@ TEST_F(MobileInputs, TheSideKeysStepTheLatestControlUntilItEnds) {
   client.Click(up);
   EXPECT_EQ(stepper->GetValue(), 1);
   EXPECT_EQ(slider->GetCurrentValue(), 2);
+
+  stepper->SetEnabled(false);
+  client.Click(up);
+  EXPECT_EQ(stepper->GetValue(), 1);
 }
 
 TEST_F(MobileInputs, AButtonsLabelGrowsOnlyWhileItStaysInsideTheButton) {

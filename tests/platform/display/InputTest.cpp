@@ -73,6 +73,56 @@ TEST_F(Input, DeafObjectsPassThePointerOn) {
   EXPECT_EQ(stage.TargetAt({10, 10}), &stage);
 }
 
+TEST_F(Input, AListenerForThePointerMakesADeafObjectTakeIt) {
+  const auto icon = window->AddChild(New<Bitmap>(Picture(10, 10)), 60, 60);
+  icon->SetName("icon");
+  const auto label = window->AddChild(New<Container>(), 60, 80);
+  label->Draw().AddRect({0, 0, 10, 10}, Fill::Clear());
+  label->IgnoreMouse();
+  const auto quiet = window->AddChild(New<Bitmap>(Picture(10, 10)), 80, 60);
+  quiet->On(Event::KEY_PRESS, [](Event&) {});
+  log.Watch(*icon, {Event::PRESS, Event::ENTER});
+  log.Watch(*label, {Event::LINK});
+  Click({65, 65});
+  Click({65, 85});
+  EXPECT_EQ(stage.TargetAt({65, 85}), label);
+  EXPECT_EQ(stage.TargetAt({85, 65}), window);
+  EXPECT_EQ(log.Take(), "icon:enter icon:press");
+
+  // Made deaf afterwards, as a disabled control is, it stays so.
+  icon->SetMouseEnabled(false);
+  EXPECT_EQ(stage.TargetAt({65, 65}), window);
+}
+
+TEST_F(Input, ADisabledObjectAndAllThatItHoldsTakeNoInput) {
+  const auto form = window->AddChild(New<Container>(), 50, 10);
+  form->SetName("form");
+  const auto field = form->AddChild(New<Field>(), 10, 10);
+  field->SetName("field");
+  field->Draw().AddRect({0, 0, 20, 10}, Fill::Clear());
+  const auto other = AddField("other", 70);
+  log.Watch(*window, {Event::PRESS});
+  log.Watch(*field, {Event::PRESS});
+  field->TakeFocus();
+
+  form->SetInputEnabled(false);
+  EXPECT_FALSE(field->IsInputEnabled());
+  EXPECT_FALSE(field->HasFocus());
+  Click({65, 25});
+  EXPECT_EQ(log.Take(), "window:press");
+  field->TakeFocus();
+  EXPECT_FALSE(field->HasFocus());
+  stage.InputKeyPress(KEY_TAB);
+  EXPECT_EQ(stage.Focus(), other);
+  stage.InputKeyPress(KEY_TAB);
+  EXPECT_EQ(stage.Focus(), other);
+
+  form->SetInputEnabled(true);
+  Click({65, 25});
+  EXPECT_EQ(log.Take(), "field:press window:press");
+  EXPECT_TRUE(field->HasFocus());
+}
+
 TEST_F(Input, HoverFollowsThePointerAndTheTree) {
   log.Watch(*window, {Event::ENTER, Event::LEAVE, Event::OVER, Event::OUT});
   log.Watch(*right, {Event::ENTER, Event::LEAVE});

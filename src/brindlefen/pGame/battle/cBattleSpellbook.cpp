@@ -150,8 +150,7 @@ void cBattleSpellbook::UpdateSpellCount(int id, const Value& count) {
     entry.countField->SetHtml("<b><FONT COLOR='#FFE794'>" + NumberText(count.Number()) + "</b>");
     // A spell that has run out stays out for the rest of the battle; a later count only changes the label.
     if (count.Number() != 0) continue;
-    entry.cell->SetAlpha(0.5);
-    entry.cell->SetMouseEnabled(false);
+    entry.cell->SetEnabled(false);
   }
 }
 

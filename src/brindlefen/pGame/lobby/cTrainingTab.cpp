@@ -184,9 +184,7 @@ void cTrainingTab::ChangeCount(std::size_t entry) {
 void cTrainingTab::ApplyEnablingRule() {
   const bool isFull = army_.IsFull();
   for (const Hire& hire : hires_) {
-    const bool enabled = !isFull || army_.Total(hire.tid) > 0;
-    hire.stepper->SetMouseEnabled(enabled);
-    hire.stepper->SetAlpha(enabled ? 1 : 0.5);
+    hire.stepper->SetEnabled(!isFull || army_.Total(hire.tid) > 0);
   }
 }
 

@@ -179,12 +179,12 @@ void cTacticArmy::OnStep(int tid) {
 void cTacticArmy::ChangeNumericsEnable() {
   if (!tactics::HasEmptySlot(slots_)) {
     for (auto& [tid, offer] : offers_) {
-      if (offer.hired == 0 && offer.stepper) offer.stepper->SetMouseEnabled(false);
+      if (offer.hired == 0 && offer.stepper) offer.stepper->SetEnabled(false);
     }
     locked_ = true;
   } else if (locked_) {
     for (auto& [tid, offer] : offers_) {
-      if (offer.stepper) offer.stepper->SetMouseEnabled(true);
+      if (offer.stepper) offer.stepper->SetEnabled(true);
     }
     locked_ = false;
   }
