@@ -53,9 +53,8 @@ cButton::cButton(cMain& main, const Options& options)
 cButton::~cButton() = default;
 
 void cButton::TearDown() {
-  // Another button keeps the keyboard: a dialog must not lose Enter because a screen behind it is rebuilt.
-  const auto focusedButton = Stage::Get().Focus().As<StateButton>();
-  if (!focusedButton || focusedButton == button_) Stage::Get().SetFocus(nullptr);
+  // Only its own focus: a window that a menu's entry opened keeps the keyboard while the menu and its buttons go.
+  if (Stage::Get().Focus() == button_) Stage::Get().SetFocus(nullptr);
   HideTooltip();
   onClick_ = onCtrlClick_ = nullptr;
   cControlBase::TearDown();

@@ -257,8 +257,9 @@ void cItemsControll::HandleRelease(Event& event) {
   const Value record = cell->GetParams();
   const bool isCtrlClick = options_.noCtrlKey || event.type == Event::RIGHT_RELEASE || main_.GetKeys(event).ctrl;
   if (isCtrlClick && options_.ctrlClick) return options_.ctrlClick(record, event);
+  // A grid that shows a selection lets the player move it, whether or not its owner wants to hear of it.
   if (!options_.OnClick) {
-    if (options_.callBack) SetFocusItem(cell);
+    if (options_.callBack || options_.selectable) SetFocusItem(cell);
     return;
   }
   if (!options_.asBitmap && record["tid"] != -1) {

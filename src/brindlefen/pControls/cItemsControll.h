@@ -18,8 +18,8 @@ class cItemsControll : public cControlBase {
     Real itemHeight;  // by default each cell's own
     Real indent;      // 5 by default
     Real indentY;
-    int inRow = 0;  // all in one row by default
-    bool selectable = false;
+    int inRow = 0;            // all in one row by default
+    bool selectable = false;  // a click moves the selection, with or without callBack
     bool selectFirstItem = true;
     bool asBitmap = false;
     bool noCtrlKey = false;           // every click counts as a Ctrl-click

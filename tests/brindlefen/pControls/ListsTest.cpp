@@ -138,6 +138,19 @@ TEST_F(Lists, AListMenuRunsItsRowsAndClosesItsHolder) {
   EXPECT_TRUE(holder->IsDestroyed());
 }
 
+TEST_F(Lists, AWindowThatAMenuOpensKeepsTheKeyboardAsTheMenuCloses) {
+  const auto holder = panel->Add<cControlBase>({});
+  Ref<cTextF> field;
+  holder->Add<cListMenu>({.title = "Menu", .items = {{"Write", client.Weak([&] {
+                                                        field = ui::Input(*panel, {0, 200, 100, 20});
+                                                        field->TakeFocus();
+                                                        holder->Destroy();
+                                                      })}}});
+  client.Click("Write");
+  ASSERT_TRUE(field);
+  EXPECT_TRUE(field->HasFocus());
+}
+
 TEST_F(Lists, AGridSortsAndReusesItsContents) {
   cGrid::Rows rows = {{ui::CellText("first"), ui::CellText("deaf")}, {ui::CellText("second")}};
   Ref<cGrid> grid;
@@ -635,6 +648,16 @@ TEST_F(Lists, ACellShowsItsCountInTheRightForm) {
     client.See("2`500`000");
     cell->Destroy();
   }
+}
+
+TEST_F(Lists, ASelectableItemGridMovesItsSelectionWithoutACallback) {
+  const auto grid = panel->Add<cItemsControll>({.items = {Cell({{"id", 1}, {"tid", 5}}), Cell({{"id", 2}, {"tid", 5}})},
+                                                .itemWidth = 40,
+                                                .itemHeight = 40,
+                                                .selectable = true});
+  EXPECT_EQ(grid->GetCurrentItemData()["id"], 1);
+  client.Click(Point(65, 20));
+  EXPECT_EQ(grid->GetCurrentItemData()["id"], 2);
 }
 
 TEST_F(Lists, AnItemGridTellsClicksFromSelection) {

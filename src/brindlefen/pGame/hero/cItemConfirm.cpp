@@ -108,8 +108,7 @@ void cItemConfirm::AddStackChoice() {
                                              .image = "pics/units/ico/tiny/" + stack["tid"].Text() + ".gif"}));
   }
   const auto list = panel_->Add<cItemsControll>(
-      {.box = {.y = y_}, .items = cells, .itemWidth = 32, .indent = 4, .inRow = 7, .selectable = true, .callBack = [] {
-       }});
+      {.box = {.y = y_}, .items = cells, .itemWidth = 32, .indent = 4, .inRow = 7, .selectable = true});
   ui::CenterX(*list, WIDTH);
   y_ += std::ceil(list->Height()) + GAP;
   if (cells.empty()) isPossible_ = false;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double WIDTH = 750, HEIGHT = 480;
 constexpr int SPEC_ROW = 14, SPEC_CELLS = 56, CELL_FRAME = 11;
+// A price stands under its picture, in its own row.
+constexpr double CELL = 44, ROW_PITCH = CELL + 16;
 
 }  // namespace
 
@@ -33,7 +35,7 @@ cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& param
   for (const Value& offer : spec["tids"]) {
     cells.push_back(
         New<cCommonItem>(main, {.p = {{"id", offer["tid"]}, {"tid", offer["tid"]}, {"price", offer["price"]}},
-                                .box = {.width = 44, .height = 44, .border = CELL_FRAME},
+                                .box = {.width = CELL, .height = CELL, .border = CELL_FRAME},
                                 .showCount = true,
                                 .image = "pics/specs/" + offer["tid"].Text() + ".png"}));
     cells.back()->UpdateItemCount(Grouped(offer["price"]));
@@ -41,18 +43,18 @@ cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& param
   // The empty cells show their frames, so that the grid stands whole however few are offered.
   while (std::ssize(cells) < SPEC_CELLS) {
     cells.push_back(
-        New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = 44, .height = 44, .border = CELL_FRAME}}));
+        New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = CELL_FRAME}}));
   }
   grid_ = New<cItemsControll>(main, {.items = cells,
-                                     .itemWidth = 44,
-                                     .itemHeight = 44,
+                                     .itemWidth = CELL,
+                                     .itemHeight = ROW_PITCH,
                                      .inRow = SPEC_ROW,
                                      .selectable = true,
                                      .selectFirstItem = false,
                                      .OnClick = Weak([this](const Value& record, Event&) { Choose(record); })});
   const auto view = box->Add<cControlBase>({.x = 10, .y = Round(text_->Y() + 50)});
   view->AddChild(grid_);
-  ui::Scroll(*box, view, 4 * 49);
+  ui::Scroll(*box, view, 4 * ROW_PITCH);
   box->SetHeight(view->Bottom() + 10);
 
   const double buttonsY = HEIGHT - 30;

@@ -10,7 +10,8 @@
 #include "brindlefen/pUtils/Markup.h"
 
 cAuctionBidDialog::cAuctionBidDialog(cMain& main, const Value& lot)
-    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true}}), lot_(lot) {
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true, .OnEscClose = [] {}}}),
+      lot_(lot) {
   const QString text = _(this, "Сделать ставку на лот") + ":<br>" +
                        markup::Colored(markup::GOLD, NameOf("item", lot["tid"])) + ": " + markup::Plain(lot["c"]) +
                        " " + _(this, "шт.");

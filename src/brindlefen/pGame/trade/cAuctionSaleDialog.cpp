@@ -8,7 +8,8 @@
 #include "brindlefen/pUtils/Markup.h"
 
 cAuctionSaleDialog::cAuctionSaleDialog(cMain& main, const Value& request)
-    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true}}), request_(request) {
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true, .OnEscClose = [] {}}}),
+      request_(request) {
   const QString text = _(this, "Закупка") + " #" + markup::Plain(request["lid"]) + "<br>" +
                        markup::Colored(markup::GOLD, NameOf("item", request["tid"])) + " x" +
                        markup::Plain(request["c"]);
