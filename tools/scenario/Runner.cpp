@@ -142,11 +142,17 @@ void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client, int
   LimitMemory(Tighter(options_.limitMiB, cases_[index].MostMiB()));
   Outcome& outcome = outcomes_[index];
   QStringList windows;
+  std::optional<WindowSweep> sweep;
+  if (options_.sweep) sweep.emplace(*options_.sweep);
+  qputenv("SWEEP_CASE", cases_[index].Title().toUtf8());
   try {
+    // What the start state shows is swept before the first step.
+    if (sweep) sweep->SweepOpened();
     for (const Value& step : cases_[index].form["steps"]) {
       ++outcome.step;
       Step::Run(*client, step);
       if (!options_.windowsFile.isEmpty()) windows << ShownWindowClasses();
+      if (sweep) sweep->SweepOpened();
     }
     ++outcome.step;
   } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/scenario/Case.h"
+#include "tools/scenario/Sweep.h"
 
 namespace scenario {
 
@@ -17,6 +18,8 @@ struct RunOptions {
   bool printsTrees = false;
   // Where set, each case adds to this file the classes of the windows that it showed, one a line.
   QString windowsFile;
+  // Where set, each window and dialog is swept as it opens, and a finding that these do not cover fails the case.
+  std::optional<SweepExceptions> sweep;
 };
 
 // Runs each case in a process of its own, and gives the line of each failed one as soon as it is known.

@@ -121,12 +121,6 @@ std::vector<Rect> FindAreas(TestClient& client, const Value& target) {
   throw StepFailure("unknown target " + target.ToJson());
 }
 
-QString ClassOf(const DisplayObject& object) {
-  const std::unique_ptr<char, void (*)(void*)> name(
-      abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
-  return QString(name.get()).remove("(anonymous namespace)::");
-}
-
 void DescribeBranch(const Ref<DisplayObject>& object, int depth, QString& tree) {
   const Rect bounds = object->StageBounds();
   tree += QString(2 * depth, ' ') + ClassOf(*object) + ' ' + object->Name();
@@ -181,6 +175,33 @@ QString DescribeTree() {
   QString tree;
   DescribeBranch(&Stage::Get(), 0, tree);
   return tree;
+}
+
+QString ClassOf(const DisplayObject& object) {
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
+  return QString(name.get()).remove("(anonymous namespace)::");
+}
+
+QString WindowClassOf(const DisplayObject& window) {
+  const auto* plain = dynamic_cast<const cWindow*>(&window);
+  return plain && ClassOf(*plain) == "cWindow" && plain->GetContent() ? ClassOf(*plain->GetContent()) : ClassOf(window);
+}
+
+namespace {
+
+void CollectWindows(const Ref<DisplayObject>& object, Objects& found) {
+  if (!IsVisible(object)) return;
+  if (object.As<cWindow>() || object.As<cDialog>()) return found.push_back(object);
+  for (const Ref<DisplayObject>& child : ChildrenOf(object)) CollectWindows(child, found);
+}
+
+}  // namespace
+
+Objects ShownWindows() {
+  Objects found;
+  for (const Ref<DisplayObject>& child : Stage::Get().Children()) CollectWindows(child, found);
+  return found;
 }
 
 QStringList ShownWindowClasses() {

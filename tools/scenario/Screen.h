@@ -43,5 +43,11 @@ QString DescribeScreen(const Value& target);
 QString DescribeTree();
 // The classes of the windows and dialogs that are shown; for a plain one, that of its contents too.
 QStringList ShownWindowClasses();
+// The windows and dialogs that are shown, those inside another aside.
+std::vector<Ref<DisplayObject>> ShownWindows();
+// As the code names it.
+QString ClassOf(const DisplayObject& object);
+// That of a plain window's contents, else the window's own.
+QString WindowClassOf(const DisplayObject& window);
 
 }  // namespace scenario

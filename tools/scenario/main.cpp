@@ -31,10 +31,16 @@ int main(int argc, char** argv) {
     return each.problem.isEmpty() && !each.form["name"].Text().contains(parser.value("case"));
   });
   if (parser.isSet("shots")) scenario::ShotsFolder() = QDir(parser.value("shots")).absolutePath();
-  const scenario::RunOptions options = {.jobs = parser.isSet("tree") ? 1 : std::max(parser.value("jobs").toInt(), 1),
+  scenario::RunOptions options = {.jobs = parser.isSet("tree") ? 1 : std::max(parser.value("jobs").toInt(), 1),
                                         .limitSeconds = std::max(parser.value("limit").toDouble(), 0.0),
                                         .printsTrees = parser.isSet("tree"),
                                         .windowsFile = parser.value("windows")};
+  try {
+    options.sweep = scenario::SweepExceptions::Read(SWEEP_EXCEPTIONS);
+  } catch (const StepFailure& error) {
+    scenario::PrintLine(error.what());
+    return 1;
+  }
   const QStringList sharedShots = scenario::SharedShots(cases);
   for (const QString& line : sharedShots) scenario::PrintLine(line);
   const int failed = scenario::RunCases(cases, options, scenario::PrintLine);

@@ -18,6 +18,7 @@ class cScrollbar : public cControlBase {
 
   // Once for each bar.
   void SetTarget(const Ref<DisplayObject>& target);
+  const WeakRef<DisplayObject>& GetTarget() const { return target_; }
   void Redraw();
   // Lines or pixels; negative is upward.
   void ScrollForDelta(double delta);

@@ -29,7 +29,8 @@ QString Date(const Value& time) { return cTimer::GetFullTime(time.Number(), fals
 
 QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Number()); }
 
-// A list that scrolls under a row of column heads.
+// A list that scrolls under a row of column heads. Its columns take 694 pixels, which leaves its scroll bar clear of
+// the tab panel's frame.
 Ref<cControlBase> HeadedList(cMain& main, const QStringList& heads, const std::vector<double>& widths,
                              const cGrid::Rows& rows, double top) {
   const auto page = New<cControlBase>(main, {.width = WIDTH, .height = TAB_HEIGHT});
@@ -224,7 +225,7 @@ Ref<cControlBase> MakeCreditsTab(cClan& clan, const Value& data) {
   for (const Value& credit : data["l"]) rows.push_back(CreditRow(clan, credit));
   const auto page =
       HeadedList(main, {_<cClan>("Сроки"), _<cClan>("Суммы"), _<cClan>("Проценты"), _<cClan>("Плательщик"), ""},
-                 {180, 130, 130, 180, 100}, rows, 34);
+                 {170, 122, 122, 180, 100}, rows, 34);
   const auto button = page->Add<cButtonBuy>({.box = {.x = 5, .y = 2},
                                              .tooltip = _<cClan>("Оформить кредит"),
                                              .OnClick = clan.Weak([&clan, data] { ShowCreditForm(clan, data); })});
@@ -362,7 +363,7 @@ Ref<cControlBase> MakeRequestsTab(cClan& clan, const Value& params) {
   }
   const auto page =
       HeadedList(main, {_<cClan>("Товар"), _<cClan>("Даты"), _<cClan>("Количество"), _<cClan>("Цена"), ""},
-                 {200, 210, 110, 100, 100}, rows, 34);
+                 {192, 200, 102, 100, 100}, rows, 34);
   page->Add<cButtonBuy>({.box = {.x = 5, .y = 2},
                          .tooltip = _<cClan>("Оформить закупку"),
                          .OnClick = clan.Weak([&clan] { ShowPurchaseForm(clan); })})

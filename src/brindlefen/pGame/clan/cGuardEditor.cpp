@@ -28,9 +28,13 @@ void ShowUnitSeparatorWindow(cClan& clan, const QString& title, double height, c
             ->Bottom();
   }
   const auto stepper = contents->Add<cNumericStepper>(
-      {.box = {.x = 50, .y = y + 8, .width = 80}, .minValue = 1, .maxValue = largest, .value = 1});
-  ui::MaxButton(*contents, contents->Weak([stepper = stepper.Get(), largest] { stepper->SetValue(largest); }),
-                {150, y + 6});
+      {.box = {.y = y + 8, .width = 80}, .minValue = 1, .maxValue = largest, .value = 1});
+  const auto max =
+      ui::MaxButton(*contents, contents->Weak([stepper = stepper.Get(), largest] { stepper->SetValue(largest); }));
+  // The stepper and its max button stand side by side in the middle, the button clear of the stepper's arrows.
+  constexpr double GAP = 6;
+  stepper->SetX(std::round((DIALOG_WIDTH - stepper->Width() - GAP - max->Width()) / 2));
+  ui::PlaceRightOf(*max, *stepper, GAP);
   const auto window = New<cWindow>(
       main,
       {.contents = contents,

@@ -67,19 +67,23 @@ void cLobbyHall::CreateNewGameSprite() {
 
   const double x = 480;
   ui::Title(*form, _(this, "Дополнительно"), {x, 8});
-  ui::Label(*form, _(this, "Условия"), {x, 34});
+  // The drop-down stands under its label, so that its arrow keeps clear of the create button in every language.
+  const auto conditionsLabel = ui::Label(*form, _(this, "Условия"), {x, 30});
   Value conditions = Value::List({{{"id", "0"}, {"value", _(this, "Нет условий")}}});
   for (const int id : CONDITIONS) conditions.Push({{"id", QString::number(id)}, {"value", NameOf("tournament", id)}});
-  items_ = form->Add<cList>(
-      {.box = {.x = x + 70, .y = 34, .width = 110}, .items = conditions, .numItems = 4, .textSize = 10});
+  items_ = form->Add<cList>({.box = {.x = x, .y = conditionsLabel->Bottom(), .width = 110},
+                             .items = conditions,
+                             .numItems = 4,
+                             .textSize = 10});
   items_->SetName("items");
 
-  ui::Label(*form, _(this, "Уровни героев"), {x, 64});
+  const double levels = items_->Bottom() + 6;
+  ui::Label(*form, _(this, "Уровни героев"), {x, levels});
   const auto level = lobby::PrefilledLevels(main_.Module<cHero>().GetHeroCommonInfo()["level"].Int());
-  const auto from = ui::Label(*form, _(this, "от"), {x, 88});
-  min_ = ui::Input(*form, {from->Right() + 4, 88, 28, 20}, "min");
-  const auto to = ui::Label(*form, _(this, "до"), {min_->Right() + 10, 88});
-  max_ = ui::Input(*form, {to->Right() + 4, 88, 28, 20}, "max");
+  const auto from = ui::Label(*form, _(this, "от"), {x, levels + 22});
+  min_ = ui::Input(*form, {from->Right() + 4, levels + 22, 28, 20}, "min");
+  const auto to = ui::Label(*form, _(this, "до"), {min_->Right() + 10, levels + 22});
+  max_ = ui::Input(*form, {to->Right() + 4, levels + 22, 28, 20}, "max");
   min_->SetText(QString::number(level.first));
   max_->SetText(QString::number(level.second));
 
@@ -88,10 +92,11 @@ void cLobbyHall::CreateNewGameSprite() {
     const auto label = ui::Label(*form, text, {x, y});
     label->SetX(x + 60 - label->Width());
   };
-  rightLabel(_(this, "Ставка"), 118);
-  bet_ = ui::Input(*form, {x + 66, 118, 65, 20}, "bet");
-  rightLabel(_(this, "Пароль"), 148);
-  password_ = ui::Input(*form, {x + 66, 148, 65, 20}, "password", true);
+  const double bet = levels + 50;
+  rightLabel(_(this, "Ставка"), bet);
+  bet_ = ui::Input(*form, {x + 66, bet, 65, 20}, "bet");
+  rightLabel(_(this, "Пароль"), bet + 28);
+  password_ = ui::Input(*form, {x + 66, bet + 28, 65, 20}, "password", true);
   for (const auto& field : {min_, max_, bet_}) field->SetAllowedCharacters("0-9");
   ui::Tooltip(main_, *bet_, {.text = _(this, "В битвах со ставками нет иных бонусов победителю")});
   ui::Tooltip(main_, *password_, {.text = _(this, "Только для дуэлей")});

@@ -16,6 +16,8 @@ namespace {
 
 constexpr Point CONTENTS{750, 600}, MATCHES{450, 280}, HEROES{266, 280}, BATTLES{732, 265};
 constexpr double MARGIN = 30, TOP = 40, GAP = 10, ROW = 30, INSET = 8, HEROES_INSET = 5;
+// The ornaments in the corners of a panel's frame.
+constexpr double CORNER = 18;
 
 }  // namespace
 
@@ -109,7 +111,7 @@ Ref<cControlBase> cMatchHistory::MakeMatchHeroesList(const Value& heroes) {
   const auto panel = New<cControlBase>(main_, {.width = HEROES.x, .height = HEROES.y, .border = 1});
   const auto grid = New<cGrid>(main_, {.titles = {_(this, "Место"), _(this, "Герой"), _(this, "Победы")},
                                        .cell = {.height = ROW},
-                                       .columnsWidth = {40, 150, 50},
+                                       .columnsWidth = {40, 140, 50},
                                        .style = 0,
                                        .columnDisabledArray = {1, 0, 1}});
   grid->ShowGrid();
@@ -120,9 +122,9 @@ Ref<cControlBase> cMatchHistory::MakeMatchHeroesList(const Value& heroes) {
                     ui::CellText(markup::Plain(hero["wins"]))});
   }
   grid->SetContent(rows);
-  // The list and its scroll bar take the panel less 26 across and 10 down.
-  panel->AddChild(grid, HEROES_INSET, HEROES_INSET);
-  ui::Scroll(*panel, grid, HEROES.y - 2 * HEROES_INSET);
+  // The list and its scroll bar keep clear of the frame's corners.
+  panel->AddChild(grid, HEROES_INSET, CORNER);
+  ui::Scroll(*panel, grid, HEROES.y - 2 * CORNER);
   return panel;
 }
 

@@ -82,9 +82,11 @@ void cQuest::ShowQuestList(const Value& quests) {
   if (scroller_) scroller_->Destroy();
   const Point size{area->Width(), area->Height() - 2 * AREA_TOP};
   const auto list = area->AddChild(MakeQuestList(quests, size), 0, AREA_TOP);
-  ui::CenterX(*list, area->Width());
   questList_ = list;
   scroller_ = ui::Scroll(*area, list, std::min(list->Height(), size.y));
+  // The list and its bar stand in the middle, clear of the area's frame.
+  ui::CenterX(*list, area->Width() - scroller_->Width());
+  scroller_->SetX(list->Right());
 }
 
 void cQuest::ClearQuestContainer() {

@@ -1,0 +1,116 @@
+#include "tools/scenario/Sweep.h"
+
+#include <QTemporaryDir>
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cButton.h"
+#include "brindlefen/pControls/cWindow.h"
+#include "platform/display/Bitmap.h"
+#include "platform/storage/Files.h"
+#include "tests/support/ClientTest.h"
+
+namespace {
+
+using scenario::Finding;
+
+class SweepTest : public ClientTest {
+ protected:
+  // A framed window of 300 × 200 in the middle of the screen.
+  Ref<cControlBase> OpenWindow() {
+    contents_ = New<cControlBase>(Main());
+    contents_->ClipTo(300, 200);
+    window_ = New<cWindow>(Main(), {.caption = "Окно", .contents = contents_});
+    ui::ShowCentered(Main(), window_);
+    return contents_;
+  }
+
+  static Ref<cButton> Button(cControlBase& parent, const QString& text, Point at) {
+    return ui::TextButton(parent, text, 80, parent.Weak([](Event&) {}), at);
+  }
+
+  QStringList Findings() {
+    client.Settle();
+    QStringList lines;
+    for (const Finding& finding : scenario::SweepWindow(window_)) lines << finding.Text();
+    return lines;
+  }
+
+  Ref<cControlBase> contents_;
+  Ref<cWindow> window_;
+};
+
+TEST_F(SweepTest, AWindowWhoseControlsAllAnswerHasNoFinding) {
+  const Ref<cControlBase> contents = OpenWindow();
+  Button(*contents, "Взять", {20, 20});
+  ui::Label(*contents, "Всё видно", {20, 80});
+  EXPECT_EQ(Findings(), QStringList());
+}
+
+TEST_F(SweepTest, FindsAControlThatAnotherCoversOrPaintsOver) {
+  const Ref<cControlBase> contents = OpenWindow();
+  Button(*contents, "Взять", {20, 20});
+  const auto cover = contents->AddChild(New<Container>(), 10, 10);
+  cover->Draw().AddRect({0, 0, 100, 40}, Fill::Solid(0x202020));
+  Button(*contents, "Отдать", {20, 100});
+  // A picture lets the pointer through, yet hides what lies under it.
+  contents->AddChild(New<Bitmap>(Picture(100, 40, 0xFF000000)), 10, 90);
+
+  const QStringList findings = Findings();
+  ASSERT_EQ(findings.size(), 2) << findings.join('\n').toStdString();
+  EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*covered cButton \"Взять\".*covered by Container.*"));
+  EXPECT_THAT(findings[1].toStdString(), testing::MatchesRegex(".*covered cButton \"Отдать\".*painted over by Bitmap.*"));
+}
+
+TEST_F(SweepTest, FindsATextCutByItsFieldAndAControlOutsideTheWindow) {
+  const Ref<cControlBase> contents = OpenWindow();
+  Button(*window_, "Далеко", {2000, 20});
+  const auto label = ui::Label(*contents, "Слишком длинная надпись для такого поля", {20, 80});
+  label->SetAutoSize(AutoSize::None);
+  label->SetWordWrap(false);
+  label->Resize(60, 20);
+
+  const QStringList findings = Findings();
+  ASSERT_EQ(findings.size(), 2) << findings.join('\n').toStdString();
+  EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*cut cTextF \"Слишком.*wide in 56"));
+  EXPECT_THAT(findings[1].toStdString(), testing::MatchesRegex(".*outside cButton \"Далеко\".*beyond the window.*"));
+}
+
+TEST_F(SweepTest, FindsAWordBrokenAcrossLinesButNotATextThatScrolls) {
+  const Ref<cControlBase> contents = OpenWindow();
+  ui::Label(*contents, "Трактирщик:", {20, 20}, 50);
+  const auto list = ui::Label(*contents, QString("строка<br>").repeated(20), {120, 20}, 100);
+  list->SetAutoSize(AutoSize::None);
+  list->Resize(100, 100);
+  ui::Scroll(*contents, list, 100);
+
+  const QStringList findings = Findings();
+  ASSERT_EQ(findings.size(), 1) << findings.join('\n').toStdString();
+  EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*cut cTextF \"Трактирщик:\".*a word is broken: \"Трактирщик:\".*"));
+}
+
+TEST_F(SweepTest, TheExceptionsCoverTheirWindowKindAndControlOnly) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("exceptions.txt");
+  ASSERT_TRUE(files::Write(path, "# a comment\n\ncBank covered cButton \"Взять\" -- the bank asks for it\n"));
+  const auto exceptions = scenario::SweepExceptions::Read(path);
+  const Finding covered = {"cBank", "covered", "cButton \"Взять\" gui/buttons/up.png", "is covered"};
+  EXPECT_TRUE(exceptions.Covers(covered));
+  EXPECT_FALSE(exceptions.Covers({"cShop", covered.kind, covered.control, covered.detail}));
+  EXPECT_FALSE(exceptions.Covers({covered.window, "outside", covered.control, covered.detail}));
+  EXPECT_FALSE(exceptions.Covers({covered.window, covered.kind, "cButton \"Отдать\"", covered.detail}));
+
+  ASSERT_TRUE(files::Write(path, "cBank covered cButton\n"));
+  EXPECT_THROW(scenario::SweepExceptions::Read(path), StepFailure);
+}
+
+TEST_F(SweepTest, AWindowFailsTheStepThatOpenedItOnce) {
+  scenario::WindowSweep sweep({});
+  const Ref<cControlBase> contents = OpenWindow();
+  Button(*contents, "Взять", {20, 20});
+  contents->AddChild(New<Container>(), 0, 0)->Draw().AddRect({0, 0, 300, 200}, Fill::Solid(0x202020));
+  client.Settle();
+  EXPECT_THROW(sweep.SweepOpened(), StepFailure);
+  EXPECT_NO_THROW(sweep.SweepOpened());
+}
+
+}  // namespace

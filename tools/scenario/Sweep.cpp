@@ -1,0 +1,290 @@
+#include "tools/scenario/Sweep.h"
+
+#include <QRegularExpression>
+#include <functional>
+
+#include "brindlefen/pControls/cDialog.h"
+#include "brindlefen/pControls/Thumb.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pControls/cWindow.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/HitTest.h"
+#include "platform/display/Node.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StateButton.h"
+#include "platform/storage/Files.h"
+#include "platform/text/TextField.h"
+#include "tools/scenario/Forms.h"
+#include "tools/scenario/Screen.h"
+#include "tools/scenario/StepFailure.h"
+
+namespace scenario {
+namespace {
+
+using display::Node;
+
+// What a control answers. The touches that drag a list along are not among them: they need no particular spot.
+constexpr EventType POINTER_EVENTS[] = {
+    Event::PRESS, Event::RELEASE, Event::CLICK, Event::DOUBLE_CLICK, Event::RIGHT_PRESS, Event::RIGHT_RELEASE,
+    Event::RIGHT_CLICK, Event::OVER, Event::OUT, Event::ENTER, Event::LEAVE, Event::TAP, Event::DOUBLE_TAP,
+};
+// What a rounded edge or a glyph's overhang may add.
+constexpr double SLACK = 1;
+// A picture covers what it paints over at least half opaque.
+constexpr int COVERING_ALPHA = 0x80;
+// The words of longer texts are not looked at one by one.
+constexpr int MOST_CHECKED_LENGTH = 2000;
+
+bool ListensToPointer(const Node& node) {
+  return std::ranges::any_of(POINTER_EVENTS, [&](EventType type) { return node.listeners.Has(type); });
+}
+
+bool Holds(const DisplayObject& outer, const DisplayObject& inner) { return Node::Of(outer).Holds(Node::Of(inner)); }
+
+// Whether the one is painted after the other, neither holding the other.
+bool IsPaintedAbove(const DisplayObject& upper, const DisplayObject& lower) {
+  std::vector<const Node*> uppers;
+  for (const Node* node = &Node::Of(upper); node; node = node->parent) uppers.push_back(node);
+  const Node* below = &Node::Of(lower);
+  for (; below->parent; below = below->parent) {
+    const auto shared = std::ranges::find(uppers, below->parent);
+    if (shared == uppers.end()) continue;
+    if (shared == uppers.begin()) return false;  // the upper one holds the lower
+    const Node* branch = *(shared - 1);
+    const auto& siblings = below->parent->children;
+    return std::ranges::find(siblings, branch) > std::ranges::find(siblings, below);
+  }
+  return false;
+}
+
+Rect InRange(const Rect& area, const Rect& within) {
+  return area.x >= within.x - SLACK && area.y >= within.y - SLACK && area.Right() <= within.Right() + SLACK &&
+                 area.Bottom() <= within.Bottom() + SLACK
+             ? Rect()
+             : area;
+}
+
+// The part of the stage that the window shows.
+Rect ScreenArea() {
+  const Stage& stage = Stage::Get();
+  const Point origin = stage.ToWindow({0, 0});
+  const Point unit = stage.ToWindow({1, 1}) - origin;
+  return {-origin.x / unit.x, -origin.y / unit.y, stage.ViewWidth() / unit.x, stage.ViewHeight() / unit.y};
+}
+
+QString Place(const Rect& area) {
+  return QString("[%1, %2, %3 x %4]").arg(area.x).arg(area.y).arg(area.width).arg(area.height);
+}
+
+QString FirstText(const DisplayObject& object) {
+  if (const auto* field = dynamic_cast<const TextField*>(&object)) return field->Text().simplified().left(40);
+  if (const auto* container = dynamic_cast<const Container*>(&object)) {
+    for (const Ref<DisplayObject>& child : container->Children()) {
+      if (const QString text = FirstText(*child); !text.isEmpty()) return text;
+    }
+  }
+  return {};
+}
+
+QString DescribeAlone(const DisplayObject& object) {
+  QString description = ClassOf(object);
+  if (Node::Of(object).name) description += ' ' + object.Name();
+  if (const QString text = FirstText(object); !text.isEmpty()) description += ' ' + Quoted(text);
+  if (const QStringList paths = Node::Of(object).AllPicturePaths(); !paths.isEmpty()) {
+    description += ' ' + QString(paths[0]).remove(QRegularExpression("^.*/pics/"));
+  }
+  return description;
+}
+
+// A part of a control, such as a button's skin, is named with the control.
+QString Describe(const DisplayObject& object, const DisplayObject& window) {
+  const Ref<Container> parent = object.Parent();
+  const auto* framed = dynamic_cast<const cWindow*>(&window);
+  const bool isPart = !dynamic_cast<const cControlBase*>(&object) && dynamic_cast<cControlBase*>(parent.Get()) &&
+                      parent.Get() != &window && !(framed && parent == framed->GetContent());
+  return isPart ? DescribeAlone(*parent) + " / " + DescribeAlone(object) : DescribeAlone(object);
+}
+
+// What the clip rectangles within the window leave of the object, in stage coordinates. The window's own clip
+// rectangle is its edge, which a control must keep within.
+Rect SeenBounds(const DisplayObject& object, const DisplayObject& window) {
+  Rect area = object.LocalBounds();
+  for (const Node* node = &Node::Of(object); node; node = node->parent) {
+    if (&node->object == &window) return node->ToStage().Map(area);
+    if (node->clip) area = area.Intersected(*node->clip);
+    area = node->ToParent().Map(area);
+  }
+  return area;
+}
+
+// How opaque the object's own painting is at the stage point.
+int AlphaAt(const DisplayObject& object, Point at) {
+  Picture probe(1, 1);
+  probe.Draw(object, {.matrix = Node::Of(object).ToStage().Then(Matrix::Translation(-at.x, -at.y))});
+  return static_cast<int>(probe.Pixel(0, 0) >> 24);
+}
+
+class WindowCheck {
+ public:
+  // `isNew` tells whether an object is yet to be checked.
+  WindowCheck(const Ref<DisplayObject>& window, std::function<bool(const DisplayObject&)> isNew)
+      : window_(window),
+        class_(WindowClassOf(*window)),
+        area_(window->StageBounds().Intersected(ScreenArea())),
+        isNew_(std::move(isNew)) {}
+
+  std::vector<Finding> Run() {
+    FindScrolledFields(*window_);
+    Walk(window_);
+    return std::move(findings_);
+  }
+
+ private:
+  void Note(const DisplayObject& control, const QString& kind, const QString& detail) {
+    findings_.push_back({class_, kind, Describe(control, *window_), detail + " (in " + Describe(*window_, *window_) + ')'});
+  }
+
+  void FindScrolledFields(const DisplayObject& object) {
+    if (const auto* bar = dynamic_cast<const cScrollbar*>(&object); bar && bar->GetTarget()) {
+      scrolled_.push_back(bar->GetTarget().Lock().Get());
+    }
+    for (const Node* child : Node::Of(object).children) FindScrolledFields(child->object);
+  }
+
+  void Walk(const Ref<DisplayObject>& object) {
+    const Node& node = Node::Of(*object);
+    if (!node.IsShown()) return;
+    const Rect seen = SeenBounds(*object, *window_);
+    if (seen.IsEmpty()) return;
+    // A control that is switched off takes no input, by design.
+    const bool isSwitchedOff = !node.isMouseEnabled && !node.areChildrenMouseEnabled &&
+                               (object.As<cControlBase>() || object.As<StateButton>());
+    if (isSwitchedOff) return;
+    if (isNew_(*object)) {
+      if (ListensToPointer(node)) CheckControl(*object, seen);
+      if (const auto field = object.As<TextField>()) CheckText(*field);
+    }
+    if (node.isSealed) return;
+    for (const Node* child : node.children) Walk(&child->object);
+  }
+
+  void CheckControl(const DisplayObject& control, const Rect& seen) {
+    if (const Rect out = InRange(seen, area_); !out.IsEmpty()) {
+      return Note(control, "outside", Place(out) + " beyond the window's " + Place(area_));
+    }
+    const std::optional<Point> point = PointOn(control, seen);
+    if (!point) return;
+    const Ref<DisplayObject> target = Stage::Get().TargetAt(*point);
+    if (!Holds(*window_, *target)) return;  // another window lies over this one
+    // A thumb slides over its track.
+    if (!Holds(control, *target) && !target.As<Thumb>()) {
+      const QString how = Holds(*target, control) ? "lets the pointer through to " : "is covered by ";
+      return Note(control, "covered", how + Describe(*target, *window_) + " at " + PointText(*point));
+    }
+    for (const Ref<DisplayObject>& above : static_cast<const Container&>(*window_).ObjectsUnderPoint(*point)) {
+      const bool isPicture = above.As<Bitmap>() || above.As<NineSlice>();
+      if (isPicture && IsPaintedAbove(*above, control) && AlphaAt(*above, *point) >= COVERING_ALPHA) {
+        return Note(control, "covered", "is painted over by " + Describe(*above, *window_) + " at " + PointText(*point));
+      }
+    }
+  }
+
+  // Where the pointer should reach the control: its centre, or where a group of things has a gap there, the centre of
+  // the first of them. None for a group that shows nothing.
+  std::optional<Point> PointOn(const DisplayObject& control, const Rect& seen) const {
+    const Node& node = Node::Of(control);
+    const auto isOn = [&](Point at) { return display::HitsShapes(node, display::InParentOf(node, at)); };
+    if (isOn(seen.Center())) return seen.Center();
+    for (const Node* child : node.isSealed ? std::vector<Node*>() : node.children) {
+      if (!child->IsShown()) continue;
+      const Rect part = SeenBounds(child->object, *window_).Intersected(seen);
+      if (!part.IsEmpty() && isOn(part.Center())) return part.Center();
+    }
+    return {};
+  }
+
+  static QString PointText(Point at) { return QString("(%1, %2)").arg(at.x).arg(at.y); }
+
+  void CheckText(const TextField& field) {
+    if (field.IsEditable() || field.Length() == 0) return;
+    const Rect box = field.LocalBounds();
+    const double width = box.width - 2 * TextField::GUTTER;
+    const double height = box.height - 2 * TextField::GUTTER;
+    if (field.TextWidth() > width + SLACK) {
+      return Note(field, "cut", QString("its text is %1 wide in %2").arg(field.TextWidth()).arg(width));
+    }
+    const bool scrolls = std::ranges::find(scrolled_, &field) != scrolled_.end();
+    if (!scrolls && field.TextHeight() > height + SLACK) {
+      return Note(field, "cut", QString("its text is %1 high in %2").arg(field.TextHeight()).arg(height));
+    }
+    if (field.LineCount() == 1 || field.Length() > MOST_CHECKED_LENGTH) return;
+    const QString text = field.Text();
+    for (int at = 1; at < text.size(); ++at) {
+      const bool inWord = text[at - 1].isLetter() && text[at].isLetter();
+      if (!inWord || field.CharBounds(at).y <= field.CharBounds(at - 1).y) continue;
+      // An address or a number may break anywhere; a word of letters is kept whole.
+      static const QRegularExpression word("^\\W*\\w+\\W*$", QRegularExpression::UseUnicodePropertiesOption);
+      const QString broken = text.left(at).section(QRegularExpression("\\s"), -1) +
+                             text.mid(at).section(QRegularExpression("\\s"), 0, 0);
+      if (word.match(broken).hasMatch()) return Note(field, "cut", "a word is broken: " + Quoted(broken));
+    }
+  }
+
+  const Ref<DisplayObject> window_;
+  const QString class_;
+  const Rect area_;
+  const std::function<bool(const DisplayObject&)> isNew_;
+  std::vector<const DisplayObject*> scrolled_;
+  std::vector<Finding> findings_;
+};
+
+}  // namespace
+
+QString Finding::Text() const { return window + ' ' + kind + ' ' + control + ": " + detail; }
+
+SweepExceptions SweepExceptions::Read(const QString& path) {
+  const auto bytes = files::Read(path);
+  if (!bytes) throw StepFailure("cannot read " + path);
+  SweepExceptions exceptions;
+  for (const QString& line : QString::fromUtf8(*bytes).split('\n')) {
+    if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
+    const QString finding = line.section(" -- ", 0, 0);
+    const QStringList words = finding.split(' ', Qt::SkipEmptyParts);
+    if (!line.contains(" -- ") || line.section(" -- ", 1).trimmed().isEmpty() || words.size() < 3) {
+      throw StepFailure(path + ": a line needs a window, a kind, a control and \" -- \" a reason: " + line);
+    }
+    exceptions.lines_.push_back({words[0], words[1], finding.section(' ', 2).trimmed()});
+  }
+  return exceptions;
+}
+
+bool SweepExceptions::Covers(const Finding& finding) const {
+  return std::ranges::any_of(lines_, [&](const Line& line) {
+    return line.window == finding.window && line.kind == finding.kind && finding.control.contains(line.control);
+  });
+}
+
+std::vector<Finding> SweepWindow(const Ref<DisplayObject>& window) {
+  return WindowCheck(window, [](const DisplayObject&) { return true; }).Run();
+}
+
+void WindowSweep::SweepOpened() {
+  QStringList lines;
+  const auto isNew = [this](const DisplayObject& object) {
+    return checked_.try_emplace(object.GetLifetime(), const_cast<DisplayObject*>(&object)).second;
+  };
+  for (const Ref<DisplayObject>& window : ShownWindows()) {
+    for (const Finding& finding : WindowCheck(window, isNew).Run()) {
+      if (!exceptions_.Covers(finding)) lines << finding.Text();
+    }
+  }
+  if (const char* survey = std::getenv("SWEEP_SURVEY"); survey && !lines.isEmpty()) {
+    FILE* f = std::fopen(survey, "a");
+    std::fputs(qUtf8Printable(qEnvironmentVariable("SWEEP_CASE") + "\n" + lines.join('\n') + '\n'), f);
+    std::fclose(f);
+    return;
+  }
+  if (!lines.isEmpty()) throw StepFailure("the sweep found: " + lines.join("; "));
+}
+
+}  // namespace scenario

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QStringList>
+#include <map>
+#include <vector>
+
+#include "platform/base/Ref.h"
+
+class DisplayObject;
+
+// The sweep over every window and dialog that a case shows: as it opens, each control of it that listens to the
+// pointer is shown, lies within the window and the screen, and is what the pointer reaches at its centre, with no
+// picture painted over it; and no text is cut off by its field, unless the field scrolls.
+namespace scenario {
+
+struct Finding {
+  // The class of the window, or of a plain window's contents.
+  QString window;
+  // "outside", "covered" or "cut".
+  QString kind;
+  // The control's class, with its text or its first picture.
+  QString control;
+  // Where it lies, or what covers it.
+  QString detail;
+
+  QString Text() const;
+};
+
+// What a window's own rules ask for, though the sweep finds it. Each line of the file names the window's class, the
+// kind of finding and a part of the control's description, and after " -- " the reason:
+//   cPagerTestWindow covered cButton gui/buttons/arrow -- the arrows stand in the frame, as the screen is drawn
+// Blank lines and those that begin with "#" are skipped.
+class SweepExceptions {
+ public:
+  SweepExceptions() = default;
+  // An unreadable file or a line without its reason throws StepFailure.
+  static SweepExceptions Read(const QString& path);
+
+  bool Covers(const Finding& finding) const;
+
+ private:
+  struct Line {
+    QString window;
+    QString kind;
+    QString control;
+  };
+
+  std::vector<Line> lines_;
+};
+
+// Everything that is wrong with one window, as it is now.
+std::vector<Finding> SweepWindow(const Ref<DisplayObject>& window);
+
+// Sweeps what the windows and dialogs show: each control and text once, the first time it is seen shown, so that a
+// tab that opens later is swept then, and what a pop-up list covers meanwhile is not.
+class WindowSweep {
+ public:
+  explicit WindowSweep(SweepExceptions exceptions) : exceptions_(std::move(exceptions)) {}
+
+  // Throws StepFailure with the findings that the exceptions do not cover.
+  void SweepOpened();
+
+ private:
+  SweepExceptions exceptions_;
+  // By lifetime, which a weak reference keeps, so that a new object at the same address counts as new.
+  std::map<Lifetime*, WeakRef<DisplayObject>> checked_;
+};
+
+}  // namespace scenario
