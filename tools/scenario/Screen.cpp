@@ -190,9 +190,14 @@ QString WindowClassOf(const DisplayObject& window) {
 
 namespace {
 
+// Where windows stand that are panels of their own rather than framed windows.
+constexpr auto DIALOG_LAYER = "dialog";
+
 void CollectWindows(const Ref<DisplayObject>& object, Objects& found) {
   if (!IsVisible(object)) return;
-  if (object.As<cWindow>() || object.As<cDialog>()) return found.push_back(object);
+  const Ref<Container> parent = object->Parent();
+  const bool isPanel = object.As<cControlBase>() && parent && parent->Name() == DIALOG_LAYER;
+  if (object.As<cWindow>() || object.As<cDialog>() || isPanel) return found.push_back(object);
   for (const Ref<DisplayObject>& child : ChildrenOf(object)) CollectWindows(child, found);
 }
 

@@ -43,7 +43,7 @@ QString DescribeScreen(const Value& target);
 QString DescribeTree();
 // The classes of the windows and dialogs that are shown; for a plain one, that of its contents too.
 QStringList ShownWindowClasses();
-// The windows and dialogs that are shown, those inside another aside.
+// The windows and dialogs that are shown, those inside another aside, and the other panels of the dialog layer.
 std::vector<Ref<DisplayObject>> ShownWindows();
 // As the code names it.
 QString ClassOf(const DisplayObject& object);

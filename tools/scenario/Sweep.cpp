@@ -163,6 +163,9 @@ class WindowCheck {
     if (isNew_(*object)) {
       if (ListensToPointer(node)) CheckControl(*object, seen);
       if (const auto field = object.As<TextField>()) CheckText(*field);
+      if (object.As<cScrollbar>() && object->Height() < cScrollbar::ShortestHeight()) {
+        Note(*object, "cut", QString("a scroll bar %1 high has no room for its arrows and its thumb").arg(object->Height()));
+      }
     }
     if (node.isSealed) return;
     for (const Node* child : node.children) Walk(&child->object);

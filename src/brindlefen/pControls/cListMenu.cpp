@@ -23,7 +23,7 @@ void FollowPointer(const Ref<cTextF>& row, const Ref<cControlBase>& bar, Color n
 }  // namespace
 
 cListMenu::cListMenu(cMain& main, const Options& options) : cControlBase(main) {
-  const double rowHeight = options.textSize != 0 ? options.textSize + 6 : 18;
+  double rowHeight = options.textSize != 0 ? options.textSize + 6 : 18;
   const Color fontColor = options.fontColor ? options.fontColor : 0xFFFFFF;
   const auto title = Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                                   .text = options.title,
@@ -47,6 +47,12 @@ cListMenu::cListMenu(cMain& main, const Options& options) : cControlBase(main) {
                                      .wordWrap = false}));
     if (item.Callback) rows.back()->On(Event::RELEASE, item.Callback);
     widest = std::max(widest, rows.back()->Width());
+  }
+  // Text that a mobile device shows larger takes taller rows, so that no row cuts its letters.
+  for (const auto& row : rows) rowHeight = std::max(rowHeight, row->TextHeight() + 2 * TextField::GUTTER);
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    rows[index]->SetFieldHeight(rowHeight);
+    rows[index]->SetY(index * rowHeight);
   }
 
   const double width = options.width.Or(widest);

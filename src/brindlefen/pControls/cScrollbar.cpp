@@ -31,6 +31,8 @@ void cScrollbar::TearDown() {
   cControlBase::TearDown();
 }
 
+double cScrollbar::ShortestHeight() { return 3 * PART; }
+
 void cScrollbar::SetTarget(const Ref<DisplayObject>& target) {
   target_ = target;
   text_ = target.As<TextField>();

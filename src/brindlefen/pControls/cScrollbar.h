@@ -16,6 +16,9 @@ class cScrollbar : public cControlBase {
 
   cScrollbar(cMain& main, const Options& options);
 
+  // What its two arrows and its thumb take.
+  static double ShortestHeight();
+
   // Once for each bar.
   void SetTarget(const Ref<DisplayObject>& target);
   const WeakRef<DisplayObject>& GetTarget() const { return target_; }

@@ -99,7 +99,8 @@ double cCampaignResult::AddTable(const QStringList& titles, const std::vector<Re
   grid->ShowGrid();
   grid->SetContent(rows);
   AddChild(grid, 0, y);
-  ui::Scroll(*this, grid, std::min(viewHeight, grid->Height()));
+  // The view keeps its height however few the rows, and so does its scroll bar.
+  ui::Scroll(*this, grid, viewHeight);
   return y + viewHeight + GAP;
 }
 

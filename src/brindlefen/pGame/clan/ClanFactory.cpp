@@ -260,9 +260,9 @@ void ShowPlantItems(cClan& clan, const Value& params) {
         *chosen = entry;
         if (const auto count = stepper->Lock()) count->SetParams({.maxValue = entry["c"].Number(), .value = 1});
       }));
-  ui::Label(*chooser.contents, _<cClan>("Количество"), {310, 0});
+  const auto label = ui::Label(*chooser.contents, _<cClan>("Количество"));
   const auto count = chooser.contents->Add<cNumericStepper>(
-      {.box = {.x = 390, .y = 0, .width = 60}, .minValue = 1, .maxValue = list[0]["c"].Number(1), .value = 1});
+      {.box = {.width = 60}, .minValue = 1, .maxValue = list[0]["c"].Number(1), .value = 1});
   *stepper = count;
   const auto ok = ui::OkButton(*chooser.contents, clan.Weak([&clan, chosen, count = count.Get(), title, ids] {
     const double wanted = count->GetValue();
@@ -278,6 +278,10 @@ void ShowPlantItems(cClan& clan, const Value& params) {
   }),
                                {chooser.contents->Width() - 54, 0});
   ok->SetEnabled(!list.IsEmpty());
+  // The label and the stepper end a gap before the OK button, which keeps the row's right end.
+  constexpr double GAP = 6;
+  count->SetX(ok->X() - GAP - count->Width());
+  label->MoveTo(count->X() - GAP - label->Width(), 0);
   Window(clan, chooser.contents, title, {.isModal = true});
 }
 

@@ -1,6 +1,7 @@
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pMap/cMap.h"
@@ -100,7 +101,9 @@ double AddDrop(cControlBase& panel, const Value& drop, double y, double width) {
 }
 
 double AddBattles(cControlBase& panel, const Value& battles, double y, double height) {
-  constexpr double LIST_WIDTH = OBJECT_WIDTH - 16, LEAST_HEIGHT = 40;
+  constexpr double LIST_WIDTH = OBJECT_WIDTH - 16;
+  // The scroll bar's arrows and thumb need that much.
+  const double leastHeight = cScrollbar::ShortestHeight();
   if (battles.IsEmpty()) return y;
   y = ui::SectionBar(panel, _<cGameData>("Информация"), y, OBJECT_WIDTH - 2) + GAP;
   const auto list = panel.Add<cControlBase>({.y = y});
@@ -110,7 +113,7 @@ double AddBattles(cControlBase& panel, const Value& battles, double y, double he
     if (line->Width() < LIST_WIDTH) ui::CenterX(*line, LIST_WIDTH);
     top = line->Bottom();
   }
-  const double room = std::max(height - y, LEAST_HEIGHT);
+  const double room = std::max(height - y, leastHeight);
   list->ClipTo(LIST_WIDTH, room);
   ui::Scroll(panel, list, room);
   return y + room;
