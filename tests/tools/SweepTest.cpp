@@ -1,5 +1,3 @@
-#include "tools/scenario/Sweep.h"
-
 #include <QTemporaryDir>
 
 #include "brindlefen/pControls/Ui.h"
@@ -8,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/storage/Files.h"
 #include "tests/support/ClientTest.h"
+#include "tools/scenario/Sweep.h"
 
 namespace {
 
@@ -58,7 +57,8 @@ TEST_F(SweepTest, FindsAControlThatAnotherCoversOrPaintsOver) {
   const QStringList findings = Findings();
   ASSERT_EQ(findings.size(), 2) << findings.join('\n').toStdString();
   EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*covered cButton \"Взять\".*covered by Container.*"));
-  EXPECT_THAT(findings[1].toStdString(), testing::MatchesRegex(".*covered cButton \"Отдать\".*painted over by Bitmap.*"));
+  EXPECT_THAT(findings[1].toStdString(),
+              testing::MatchesRegex(".*covered cButton \"Отдать\".*painted over by Bitmap.*"));
 }
 
 TEST_F(SweepTest, FindsATextCutByItsFieldAndAControlOutsideTheWindow) {
@@ -71,7 +71,7 @@ TEST_F(SweepTest, FindsATextCutByItsFieldAndAControlOutsideTheWindow) {
 
   const QStringList findings = Findings();
   ASSERT_EQ(findings.size(), 2) << findings.join('\n').toStdString();
-  EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*cut cTextF \"Слишком.*wide in 56"));
+  EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*cut cTextF \"Слишком.*wide in 56 .*"));
   EXPECT_THAT(findings[1].toStdString(), testing::MatchesRegex(".*outside cButton \"Далеко\".*beyond the window.*"));
 }
 
@@ -85,7 +85,18 @@ TEST_F(SweepTest, FindsAWordBrokenAcrossLinesButNotATextThatScrolls) {
 
   const QStringList findings = Findings();
   ASSERT_EQ(findings.size(), 1) << findings.join('\n').toStdString();
-  EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*cut cTextF \"Трактирщик:\".*a word is broken: \"Трактирщик:\".*"));
+  EXPECT_THAT(findings[0].toStdString(),
+              testing::MatchesRegex(".*cut cTextF \"Трактирщик:\".*a word is broken: \"Трактирщик:\".*"));
+}
+
+TEST_F(SweepTest, FindsAScrollBarTooShortForItsArrowsAndThumb) {
+  const Ref<cControlBase> contents = OpenWindow();
+  const auto list = ui::Label(*contents, QString("строка<br>").repeated(5), {20, 20}, 100);
+  ui::Scroll(*contents, list, 30);
+
+  const QStringList findings = Findings();
+  ASSERT_FALSE(findings.isEmpty());
+  EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*cut cScrollbar.*32 high has no room.*"));
 }
 
 TEST_F(SweepTest, TheExceptionsCoverTheirWindowKindAndControlOnly) {

@@ -144,7 +144,6 @@ void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client, int
   QStringList windows;
   std::optional<WindowSweep> sweep;
   if (options_.sweep) sweep.emplace(*options_.sweep);
-  qputenv("SWEEP_CASE", cases_[index].Title().toUtf8());
   try {
     // What the start state shows is swept before the first step.
     if (sweep) sweep->SweepOpened();

@@ -185,7 +185,10 @@ QString ClassOf(const DisplayObject& object) {
 
 QString WindowClassOf(const DisplayObject& window) {
   const auto* plain = dynamic_cast<const cWindow*>(&window);
-  return plain && ClassOf(*plain) == "cWindow" && plain->GetContent() ? ClassOf(*plain->GetContent()) : ClassOf(window);
+  if (!plain || ClassOf(*plain) != "cWindow" || !plain->GetContent()) return ClassOf(window);
+  const QString contents = ClassOf(*plain->GetContent());
+  // Contents of no class of their own tell nothing: the window is a plain one.
+  return contents == "cControlBase" ? "cWindow" : contents;
 }
 
 namespace {

@@ -47,7 +47,7 @@ QStringList ShownWindowClasses();
 std::vector<Ref<DisplayObject>> ShownWindows();
 // As the code names it.
 QString ClassOf(const DisplayObject& object);
-// That of a plain window's contents, else the window's own.
+// That of a plain window's contents, else the window's own; "cWindow" for a plain window round a plain panel.
 QString WindowClassOf(const DisplayObject& window);
 
 }  // namespace scenario

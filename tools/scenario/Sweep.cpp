@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <functional>
 
-#include "brindlefen/pControls/cDialog.h"
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
@@ -25,15 +24,14 @@ using display::Node;
 
 // What a control answers. The touches that drag a list along are not among them: they need no particular spot.
 constexpr EventType POINTER_EVENTS[] = {
-    Event::PRESS, Event::RELEASE, Event::CLICK, Event::DOUBLE_CLICK, Event::RIGHT_PRESS, Event::RIGHT_RELEASE,
-    Event::RIGHT_CLICK, Event::OVER, Event::OUT, Event::ENTER, Event::LEAVE, Event::TAP, Event::DOUBLE_TAP,
+    Event::PRESS,         Event::RELEASE,     Event::CLICK,      Event::DOUBLE_CLICK, Event::RIGHT_PRESS,
+    Event::RIGHT_RELEASE, Event::RIGHT_CLICK, Event::OVER,       Event::OUT,          Event::ENTER,
+    Event::LEAVE,         Event::TAP,         Event::DOUBLE_TAP,
 };
 // What a rounded edge or a glyph's overhang may add.
 constexpr double SLACK = 1;
 // A picture covers what it paints over at least half opaque.
 constexpr int COVERING_ALPHA = 0x80;
-// The words of longer texts are not looked at one by one.
-constexpr int MOST_CHECKED_LENGTH = 2000;
 
 bool ListensToPointer(const Node& node) {
   return std::ranges::any_of(POINTER_EVENTS, [&](EventType type) { return node.listeners.Has(type); });
@@ -141,7 +139,8 @@ class WindowCheck {
 
  private:
   void Note(const DisplayObject& control, const QString& kind, const QString& detail) {
-    findings_.push_back({class_, kind, Describe(control, *window_), detail + " (in " + Describe(*window_, *window_) + ')'});
+    findings_.push_back(
+        {class_, kind, Describe(control, *window_), detail + " (in " + Describe(*window_, *window_) + ')'});
   }
 
   void FindScrolledFields(const DisplayObject& object) {
@@ -164,7 +163,8 @@ class WindowCheck {
       if (ListensToPointer(node)) CheckControl(*object, seen);
       if (const auto field = object.As<TextField>()) CheckText(*field);
       if (object.As<cScrollbar>() && object->Height() < cScrollbar::ShortestHeight()) {
-        Note(*object, "cut", QString("a scroll bar %1 high has no room for its arrows and its thumb").arg(object->Height()));
+        Note(*object, "cut",
+             QString("a scroll bar %1 high has no room for its arrows and its thumb").arg(object->Height()));
       }
     }
     if (node.isSealed) return;
@@ -187,7 +187,8 @@ class WindowCheck {
     for (const Ref<DisplayObject>& above : static_cast<const Container&>(*window_).ObjectsUnderPoint(*point)) {
       const bool isPicture = above.As<Bitmap>() || above.As<NineSlice>();
       if (isPicture && IsPaintedAbove(*above, control) && AlphaAt(*above, *point) >= COVERING_ALPHA) {
-        return Note(control, "covered", "is painted over by " + Describe(*above, *window_) + " at " + PointText(*point));
+        return Note(control, "covered",
+                    "is painted over by " + Describe(*above, *window_) + " at " + PointText(*point));
       }
     }
   }
@@ -220,16 +221,8 @@ class WindowCheck {
     if (!scrolls && field.TextHeight() > height + SLACK) {
       return Note(field, "cut", QString("its text is %1 high in %2").arg(field.TextHeight()).arg(height));
     }
-    if (field.LineCount() == 1 || field.Length() > MOST_CHECKED_LENGTH) return;
-    const QString text = field.Text();
-    for (int at = 1; at < text.size(); ++at) {
-      const bool inWord = text[at - 1].isLetter() && text[at].isLetter();
-      if (!inWord || field.CharBounds(at).y <= field.CharBounds(at - 1).y) continue;
-      // An address or a number may break anywhere; a word of letters is kept whole.
-      static const QRegularExpression word("^\\W*\\w+\\W*$", QRegularExpression::UseUnicodePropertiesOption);
-      const QString broken = text.left(at).section(QRegularExpression("\\s"), -1) +
-                             text.mid(at).section(QRegularExpression("\\s"), 0, 0);
-      if (word.match(broken).hasMatch()) return Note(field, "cut", "a word is broken: " + Quoted(broken));
+    if (const QString broken = field.BrokenWord(); !broken.isEmpty()) {
+      Note(field, "cut", "a word is broken: " + Quoted(broken));
     }
   }
 
@@ -280,12 +273,6 @@ void WindowSweep::SweepOpened() {
     for (const Finding& finding : WindowCheck(window, isNew).Run()) {
       if (!exceptions_.Covers(finding)) lines << finding.Text();
     }
-  }
-  if (const char* survey = std::getenv("SWEEP_SURVEY"); survey && !lines.isEmpty()) {
-    FILE* f = std::fopen(survey, "a");
-    std::fputs(qUtf8Printable(qEnvironmentVariable("SWEEP_CASE") + "\n" + lines.join('\n') + '\n'), f);
-    std::fclose(f);
-    return;
   }
   if (!lines.isEmpty()) throw StepFailure("the sweep found: " + lines.join("; "));
 }

@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
   });
   if (parser.isSet("shots")) scenario::ShotsFolder() = QDir(parser.value("shots")).absolutePath();
   scenario::RunOptions options = {.jobs = parser.isSet("tree") ? 1 : std::max(parser.value("jobs").toInt(), 1),
-                                        .limitSeconds = std::max(parser.value("limit").toDouble(), 0.0),
-                                        .printsTrees = parser.isSet("tree"),
-                                        .windowsFile = parser.value("windows")};
+                                  .limitSeconds = std::max(parser.value("limit").toDouble(), 0.0),
+                                  .printsTrees = parser.isSet("tree"),
+                                  .windowsFile = parser.value("windows")};
   try {
     options.sweep = scenario::SweepExceptions::Read(SWEEP_EXCEPTIONS);
   } catch (const StepFailure& error) {

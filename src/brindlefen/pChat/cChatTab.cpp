@@ -63,6 +63,8 @@ void cChatTab::RewriteTextField() {
   isStale_ = false;
   const bool isOldestFirst = main_.Module<cChat>().IsTextAddToEnd();
   area_->SetHtml((isOldestFirst ? lines_ : QStringList(lines_.crbegin(), lines_.crend())).join(QString()));
+  // A narrow column on a mobile device would break words in two.
+  area_->KeepWordsWhole();
   if (block_) {
     area_->SetScrollLine(block_->scrollV + (isOldestFirst ? 0 : area_->LineCount() - block_->numLines));
   } else {

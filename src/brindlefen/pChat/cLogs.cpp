@@ -61,7 +61,8 @@ void cLogs::UpdateLogs(const Value& params) {
 }
 
 Ref<DisplayObject> cLogs::MakeEventCell(const Value& entry) {
-  const auto line = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = MakeLine(entry), .wordWrap = false});
+  const auto line =
+      New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = MakeLine(entry), .wordWrap = false, .name = "event"});
   if (line->Width() > eventWidth_)
     ui::Tooltip(main_, *line, {.text = EscapeHtml(line->Text()), .align = Align::Left, .width = TOOLTIP_WIDTH}, {});
   line->SetAutoSize(AutoSize::None);

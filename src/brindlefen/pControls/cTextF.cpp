@@ -82,6 +82,14 @@ void cTextF::FitWithin(double width) {
   for (const double least = size - MOST_NARROWING; passes() && size > least;) ApplyFormat({.size = --size});
 }
 
+void cTextF::KeepWordsWhole() {
+  if (BrokenWord().isEmpty()) return;
+  double size = *DefaultFormat().size - (grows_ ? MOBILE_GROWTH : 0);
+  ApplyFormat({.size = size});
+  for (const double least = size - MOST_NARROWING; !BrokenWord().isEmpty() && size > least;)
+    ApplyFormat({.size = --size});
+}
+
 Rect cTextF::UngrownBounds() const {
   const Rect local = LocalBounds();
   if (!grows_ || isGrowthKept_) return local;

@@ -1,6 +1,7 @@
 #include "platform/text/TextField.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -169,6 +170,21 @@ double TextField::TextWidth() const { return std::ceil(Layout().Width()); }
 double TextField::TextHeight() const { return Length() > 0 || isEditable_ ? Layout().Height() : 0; }
 
 int TextField::LineCount() const { return static_cast<int>(Layout().Lines().size()); }
+
+QString TextField::BrokenWord() const {
+  if (!isWrapping_) return {};
+  const QString text = Text();
+  // Letters, with the marks that may close or open them.
+  static const QRegularExpression word("^\\W*\\w+\\W*$", QRegularExpression::UseUnicodePropertiesOption);
+  static const QRegularExpression blank("\\s");
+  for (const TextLayout::Line& line : Layout().Lines()) {
+    const int at = line.begin;
+    if (line.number == 0 || at <= 0 || at >= text.size() || !text[at - 1].isLetter() || !text[at].isLetter()) continue;
+    const QString token = text.left(at).section(blank, -1) + text.mid(at).section(blank, 0, 0);
+    if (word.match(token).hasMatch()) return token;
+  }
+  return {};
+}
 
 double TextField::InnerWidth() const { return ContentBounds().width - 2 * GUTTER; }
 

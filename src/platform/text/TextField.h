@@ -51,6 +51,9 @@ class TextField : public DisplayObject {
   double TextWidth() const;
   double TextHeight() const;
   int LineCount() const;
+  // The first word of letters that word wrap has broken across two lines, as a word too wide for a line is; empty when
+  // there is none. An address or a number that breaks does not count.
+  QString BrokenWord() const;
   // -1 beside the text.
   int CharIndexAt(Point local) const;
   Rect CharBounds(int index) const;

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double WIDTH = 696, HEIGHT = 420, GRID_TOP = 100, RIGHT_X = 380, RIGHT_WIDTH = 310;
+// The recipes keep clear of the tab panel's frame at their left.
+constexpr double LEFT_X = 12;
 constexpr double CONFIRM_WIDTH = 320, CAPTIONED_MARGIN = 70;  // the caption stands above the contents
 constexpr int RECIPES_IN_ROW = 7, RECIPES_IN_COL = 6, RESULTS = 6, INGREDIENTS_IN_ROW = 6, INGREDIENTS_IN_COL = 3;
 
@@ -51,7 +53,7 @@ cCraftTab::cCraftTab(cMain& main, cBlackSmith& smithy, const Value& params)
                .align = Align::Center,
                .mouseEnabled = false});
 
-  crafting::Heading(*this, _(this, "Рецепты"), GRID_TOP - 22, crafting::CellsLength(RECIPES_IN_ROW), 14);
+  crafting::Heading(*this, _(this, "Рецепты"), GRID_TOP - 22, crafting::CellsLength(RECIPES_IN_ROW), 14, LEFT_X);
   const auto chosen =
       crafting::MakeItemsGrid(main, {.items = params["r"]["r"],
                                      .inRow = RECIPES_IN_ROW,
@@ -59,7 +61,7 @@ cCraftTab::cCraftTab(cMain& main, cBlackSmith& smithy, const Value& params)
                                      .current = params["c"],
                                      .OnClick = Weak([this](const Value& record) { ChooseRecipe(record); })});
   recipes_ = chosen.grid;
-  AddChild(recipes_, 0, GRID_TOP);
+  AddChild(recipes_, LEFT_X, GRID_TOP);
   ui::Scroll(*this, recipes_, crafting::CellsLength(RECIPES_IN_COL));
 
   crafting::Heading(*this, _(this, "Результат"), GRID_TOP - 22, RIGHT_WIDTH, 14, RIGHT_X);
