@@ -175,35 +175,39 @@ class WindowCheck {
     if (const Rect out = InRange(seen, area_); !out.IsEmpty()) {
       return Note(control, "outside", Place(out) + " beyond the window's " + Place(area_));
     }
-    const std::optional<Point> point = PointOn(control, seen);
-    if (!point) return;
-    const Ref<DisplayObject> target = Stage::Get().TargetAt(*point);
+    const std::optional<Point> found = PointOn(control, seen);
+    if (!found) return;
+    const Point point = *found;
+    const Ref<DisplayObject> target = Stage::Get().TargetAt(point);
     if (!Holds(*window_, *target)) return;  // another window lies over this one
     // A thumb slides over its track.
     if (!Holds(control, *target) && !target.As<Thumb>()) {
       const QString how = Holds(*target, control) ? "lets the pointer through to " : "is covered by ";
-      return Note(control, "covered", how + Describe(*target, *window_) + " at " + PointText(*point));
+      return Note(control, "covered", how + Describe(*target, *window_) + " at " + PointText(point));
     }
-    for (const Ref<DisplayObject>& above : static_cast<const Container&>(*window_).ObjectsUnderPoint(*point)) {
+    for (const Ref<DisplayObject>& above : static_cast<const Container&>(*window_).ObjectsUnderPoint(point)) {
       const bool isPicture = above.As<Bitmap>() || above.As<NineSlice>();
-      if (isPicture && IsPaintedAbove(*above, control) && AlphaAt(*above, *point) >= COVERING_ALPHA) {
+      if (isPicture && IsPaintedAbove(*above, control) && AlphaAt(*above, point) >= COVERING_ALPHA) {
         return Note(control, "covered",
-                    "is painted over by " + Describe(*above, *window_) + " at " + PointText(*point));
+                    "is painted over by " + Describe(*above, *window_) + " at " + PointText(point));
       }
     }
   }
 
-  // Where the pointer should reach the control: its centre, or where a group of things has a gap there, the centre of
-  // the first of them. None for a group that shows nothing.
+  // Where the pointer should reach the control: its centre, or where a group of things takes the pointer only
+  // through some of them, the centre of the first that does. A control that takes it nowhere is tried at its centre,
+  // unless it shows nothing there either, as an empty list does.
   std::optional<Point> PointOn(const DisplayObject& control, const Rect& seen) const {
-    const Node& node = Node::Of(control);
-    const auto isOn = [&](Point at) { return display::HitsShapes(node, display::InParentOf(node, at)); };
-    if (isOn(seen.Center())) return seen.Center();
+    Node& node = Node::Of(control);
+    const auto takes = [&](Point at) { return display::FindTarget(node, display::InParentOf(node, at)) != nullptr; };
+    const Point centre = seen.Center();
+    if (takes(centre)) return centre;
     for (const Node* child : node.isSealed ? std::vector<Node*>() : node.children) {
       if (!child->IsShown()) continue;
       const Rect part = SeenBounds(child->object, *window_).Intersected(seen);
-      if (!part.IsEmpty() && isOn(part.Center())) return part.Center();
+      if (!part.IsEmpty() && takes(part.Center())) return part.Center();
     }
+    if (display::HitsShapes(node, display::InParentOf(node, centre))) return centre;
     return {};
   }
 
