@@ -94,13 +94,18 @@ QString DescribeAlone(const DisplayObject& object) {
   return description;
 }
 
-// A part of a control, such as a button's skin, is named with the control.
+// A part of a control, such as a button's skin, is named with the control, and a control of a kit's composite, such
+// as a scroll bar's arrow, with the composite's class.
 QString Describe(const DisplayObject& object, const DisplayObject& window) {
   const Ref<Container> parent = object.Parent();
   const auto* framed = dynamic_cast<const cWindow*>(&window);
-  const bool isPart = !dynamic_cast<const cControlBase*>(&object) && dynamic_cast<cControlBase*>(parent.Get()) &&
-                      parent.Get() != &window && !(framed && parent == framed->GetContent());
-  return isPart ? DescribeAlone(*parent) + " / " + DescribeAlone(object) : DescribeAlone(object);
+  if (!dynamic_cast<cControlBase*>(parent.Get()) || parent.Get() == &window ||
+      (framed && parent == framed->GetContent())) {
+    return DescribeAlone(object);
+  }
+  if (!dynamic_cast<const cControlBase*>(&object)) return DescribeAlone(*parent) + " / " + DescribeAlone(object);
+  const QString composite = ClassOf(*parent);
+  return composite == "cControlBase" ? DescribeAlone(object) : composite + " / " + DescribeAlone(object);
 }
 
 // What the clip rectangles within the window leave of the object, in stage coordinates. The window's own clip
@@ -159,14 +164,16 @@ class WindowCheck {
     const bool isSwitchedOff = !node.isMouseEnabled && !node.areChildrenMouseEnabled &&
                                (object.As<cControlBase>() || object.As<StateButton>());
     if (isSwitchedOff) return;
-    if (isNew_(*object)) {
-      if (ListensToPointer(node)) CheckControl(*object, seen);
-      if (const auto field = object.As<TextField>()) CheckText(*field);
-      if (object.As<cScrollbar>() && object->Height() < cScrollbar::ShortestHeight()) {
+    const bool isNew = isNew_(*object);
+    // What lies over what in a scroll bar too short for its parts follows from that.
+    if (object.As<cScrollbar>() && object->Height() < cScrollbar::ShortestHeight()) {
+      if (isNew)
         Note(*object, "cut",
              QString("a scroll bar %1 high has no room for its arrows and its thumb").arg(object->Height()));
-      }
+      return;
     }
+    if (isNew && ListensToPointer(node)) CheckControl(*object, seen);
+    if (const auto field = object.As<TextField>(); isNew && field) CheckText(*field);
     if (node.isSealed) return;
     for (const Node* child : node.children) Walk(&child->object);
   }
@@ -188,8 +195,7 @@ class WindowCheck {
     for (const Ref<DisplayObject>& above : static_cast<const Container&>(*window_).ObjectsUnderPoint(point)) {
       const bool isPicture = above.As<Bitmap>() || above.As<NineSlice>();
       if (isPicture && IsPaintedAbove(*above, control) && AlphaAt(*above, point) >= COVERING_ALPHA) {
-        return Note(control, "covered",
-                    "is painted over by " + Describe(*above, *window_) + " at " + PointText(point));
+        return Note(control, "covered", "is painted over by " + Describe(*above, *window_) + " at " + PointText(point));
       }
     }
   }
