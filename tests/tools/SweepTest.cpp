@@ -105,10 +105,10 @@ TEST_F(SweepTest, TheExceptionsCoverTheirWindowKindAndControlOnly) {
   ASSERT_TRUE(files::Write(path, "# a comment\n\ncBank covered cButton \"Взять\" -- the bank asks for it\n"));
   const auto exceptions = scenario::SweepExceptions::Read(path);
   const Finding covered = {"cBank", "covered", "cButton \"Взять\" gui/buttons/up.png", "is covered"};
-  EXPECT_TRUE(exceptions.Covers(covered));
-  EXPECT_FALSE(exceptions.Covers({"cShop", covered.kind, covered.control, covered.detail}));
-  EXPECT_FALSE(exceptions.Covers({covered.window, "outside", covered.control, covered.detail}));
-  EXPECT_FALSE(exceptions.Covers({covered.window, covered.kind, "cButton \"Отдать\"", covered.detail}));
+  EXPECT_EQ(exceptions.Find(covered), 0);
+  EXPECT_EQ(-1, exceptions.Find({"cShop", covered.kind, covered.control, covered.detail}));
+  EXPECT_EQ(-1, exceptions.Find({covered.window, "outside", covered.control, covered.detail}));
+  EXPECT_EQ(-1, exceptions.Find({covered.window, covered.kind, "cButton \"Отдать\"", covered.detail}));
 
   ASSERT_TRUE(files::Write(path, "cBank covered cButton\n"));
   EXPECT_THROW(scenario::SweepExceptions::Read(path), StepFailure);

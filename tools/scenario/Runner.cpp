@@ -57,7 +57,7 @@ class Runner {
  public:
   Runner(const std::vector<Case>& cases, const RunOptions& options);
   Runner(const Runner&) = delete;
-  ~Runner() { munmap(outcomes_.data(), outcomes_.size_bytes()); }
+  ~Runner();
 
   int Run(const std::function<void(const QString&)>& onFailure);
 
@@ -73,13 +73,28 @@ class Runner {
   // The cases' local files go here, so that none stays behind after a crash.
   const QTemporaryDir scratch_;
   std::span<Outcome> outcomes_;
+  // Which lines of the sweep's exceptions have covered a finding, in memory that all processes share.
+  std::span<char> excepted_;
 };
 
-Runner::Runner(const std::vector<Case>& cases, const RunOptions& options) : cases_(cases), options_(options) {
-  void* memory =
-      mmap(nullptr, cases.size() * sizeof(Outcome), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+// Memory that forked processes share; it outlasts a crash of theirs.
+template <class T>
+std::span<T> SharedArray(std::size_t count) {
+  if (count == 0) return {};
+  void* memory = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) qFatal("out of memory");
-  outcomes_ = {static_cast<Outcome*>(memory), cases.size()};
+  return {static_cast<T*>(memory), count};
+}
+
+Runner::Runner(const std::vector<Case>& cases, const RunOptions& options)
+    : cases_(cases),
+      options_(options),
+      outcomes_(SharedArray<Outcome>(cases.size())),
+      excepted_(SharedArray<char>(options.sweep ? options.sweep->Size() : 0)) {}
+
+Runner::~Runner() {
+  munmap(outcomes_.data(), outcomes_.size_bytes());
+  if (!excepted_.empty()) munmap(excepted_.data(), excepted_.size_bytes());
 }
 
 int Runner::Run(const std::function<void(const QString&)>& onFailure) {
@@ -100,6 +115,12 @@ int Runner::Run(const std::function<void(const QString&)>& onFailure) {
       onFailure(FailureLine(index));
     }
   }
+  if (!options_.onUnusedExceptions || !options_.sweep) return failures;
+  QStringList unused;
+  for (int line = 0; line < options_.sweep->Size(); ++line) {
+    if (!excepted_[line]) unused << options_.sweep->Text(line);
+  }
+  options_.onUnusedExceptions(unused);
   return failures;
 }
 
@@ -143,7 +164,7 @@ void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client, int
   Outcome& outcome = outcomes_[index];
   QStringList windows;
   std::optional<WindowSweep> sweep;
-  if (options_.sweep) sweep.emplace(*options_.sweep);
+  if (options_.sweep) sweep.emplace(*options_.sweep, [this](int line) { excepted_[line] = 1; });
   try {
     // What the start state shows is swept before the first step.
     if (sweep) sweep->SweepOpened();

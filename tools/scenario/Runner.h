@@ -20,6 +20,8 @@ struct RunOptions {
   QString windowsFile;
   // Where set, each window and dialog is swept as it opens, and a finding that these do not cover fails the case.
   std::optional<SweepExceptions> sweep;
+  // Where set, it learns at the end the lines of those exceptions that covered nothing in any case.
+  std::function<void(const QStringList&)> onUnusedExceptions;
 };
 
 // Runs each case in a process of its own, and gives the line of each failed one as soon as it is known.

@@ -259,15 +259,16 @@ SweepExceptions SweepExceptions::Read(const QString& path) {
     if (!line.contains(" -- ") || line.section(" -- ", 1).trimmed().isEmpty() || words.size() < 3) {
       throw StepFailure(path + ": a line needs a window, a kind, a control and \" -- \" a reason: " + line);
     }
-    exceptions.lines_.push_back({words[0], words[1], finding.section(' ', 2).trimmed()});
+    exceptions.lines_.push_back({words[0], words[1], finding.section(' ', 2).trimmed(), line});
   }
   return exceptions;
 }
 
-bool SweepExceptions::Covers(const Finding& finding) const {
-  return std::ranges::any_of(lines_, [&](const Line& line) {
-    return line.window == finding.window && line.kind == finding.kind && finding.control.contains(line.control);
+int SweepExceptions::Find(const Finding& finding) const {
+  const auto line = std::ranges::find_if(lines_, [&](const Line& each) {
+    return each.window == finding.window && each.kind == finding.kind && finding.control.contains(each.control);
   });
+  return line == lines_.end() ? -1 : static_cast<int>(line - lines_.begin());
 }
 
 std::vector<Finding> SweepWindow(const Ref<DisplayObject>& window) {
@@ -281,7 +282,9 @@ void WindowSweep::SweepOpened() {
   };
   for (const Ref<DisplayObject>& window : ShownWindows()) {
     for (const Finding& finding : WindowCheck(window, isNew).Run()) {
-      if (!exceptions_.Covers(finding)) lines << finding.Text();
+      const int excepted = exceptions_.Find(finding);
+      if (excepted < 0) lines << finding.Text();
+      if (excepted >= 0 && onExcepted_) onExcepted_(excepted);
     }
   }
   if (!lines.isEmpty()) throw StepFailure("the sweep found: " + lines.join("; "));

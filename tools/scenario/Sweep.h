@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -36,13 +37,17 @@ class SweepExceptions {
   // An unreadable file or a line without its reason throws StepFailure.
   static SweepExceptions Read(const QString& path);
 
-  bool Covers(const Finding& finding) const;
+  // The line that covers the finding, from 0; -1 when none does.
+  int Find(const Finding& finding) const;
+  int Size() const { return static_cast<int>(lines_.size()); }
+  const QString& Text(int line) const { return lines_.at(line).text; }
 
  private:
   struct Line {
     QString window;
     QString kind;
     QString control;
+    QString text;
   };
 
   std::vector<Line> lines_;
@@ -55,13 +60,16 @@ std::vector<Finding> SweepWindow(const Ref<DisplayObject>& window);
 // tab that opens later is swept then, and what a pop-up list covers meanwhile is not.
 class WindowSweep {
  public:
-  explicit WindowSweep(SweepExceptions exceptions) : exceptions_(std::move(exceptions)) {}
+  // `onExcepted` learns each line of the exceptions that covers a finding.
+  explicit WindowSweep(SweepExceptions exceptions, std::function<void(int)> onExcepted = {})
+      : exceptions_(std::move(exceptions)), onExcepted_(std::move(onExcepted)) {}
 
   // Throws StepFailure with the findings that the exceptions do not cover.
   void SweepOpened();
 
  private:
   SweepExceptions exceptions_;
+  std::function<void(int)> onExcepted_;
   // By lifetime, which a weak reference keeps, so that a new object at the same address counts as new.
   std::map<Lifetime*, WeakRef<DisplayObject>> checked_;
 };

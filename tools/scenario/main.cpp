@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QThread>
 
 #include "tools/scenario/Program.h"
@@ -41,9 +42,17 @@ int main(int argc, char** argv) {
     scenario::PrintLine(error.what());
     return 1;
   }
+  // Only a run of every case can tell that an exception is no longer needed.
+  const QString everyCase = QFileInfo(SWEEP_EXCEPTIONS).canonicalPath();
+  QStringList unused;
+  if (!parser.isSet("case") && parser.positionalArguments().size() == 1 &&
+      QFileInfo(parser.positionalArguments()[0]).canonicalFilePath() == everyCase) {
+    options.onUnusedExceptions = [&unused](const QStringList& lines) { unused = lines; };
+  }
   const QStringList sharedShots = scenario::SharedShots(cases);
   for (const QString& line : sharedShots) scenario::PrintLine(line);
   const int failed = scenario::RunCases(cases, options, scenario::PrintLine);
+  for (const QString& line : unused) scenario::PrintLine("an exception of the sweep covered nothing: " + line);
   scenario::PrintLine(QString("%1 passed, %2 failed").arg(std::ssize(cases) - failed).arg(failed));
-  return failed == 0 && sharedShots.isEmpty() && !cases.empty() ? 0 : 1;
+  return failed == 0 && unused.isEmpty() && sharedShots.isEmpty() && !cases.empty() ? 0 : 1;
 }
