@@ -67,6 +67,7 @@ class cGameData : public cCatalogue {
   Ref<cTextF> MakeHeroHref(const QString& html, int textType, Color color = 0);
   // One line that names a hero, a unit or a guard.
   Ref<cControlBase> CreateHeroInfoSprite(const Value& input);
+  // A clan's name and crest, the name a link to the clan's info; with `inert` for a holder that answers for it.
   Ref<cControlBase> MakeClanSprite(const Value& input);
 
   // Empty unless the item type is a unique one.

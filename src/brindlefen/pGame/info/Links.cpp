@@ -77,6 +77,8 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
   };
   place();
   if (!hasClan) return badge;
+  // A badge that its holder answers for as a whole has no link of its own.
+  const bool isLink = !input["inert"].Truthy();
 
   LoadCrest(*badge, input["crest"].Text(), Unowned([group, name, place](const Picture& picture) {
     const auto crest = group->AddChild(New<Bitmap>(picture), name->X(), 0);
@@ -84,6 +86,7 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
     name->SetX(crest->Right());
     place();
   }));
+  if (!isLink) return badge;
   ui::HandCursor(main_, *name);
   name->On(Event::RELEASE, Weak([this, id](Event& event) {
              event.Stop();

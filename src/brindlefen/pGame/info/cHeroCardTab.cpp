@@ -100,7 +100,8 @@ void cHeroCardTab::AddClanStrip() {
     ui::Line(*strip, box, _(this, "Клан") + ": -", Align::Center, 12);
     return;
   }
-  Value badge = {{"prefix", _(this, "Клан")}, {"width", box.width}, {"height", box.height}};
+  // The whole strip asks for the clan, so its badge is no link of its own.
+  Value badge = {{"prefix", _(this, "Клан")}, {"width", box.width}, {"height", box.height}, {"inert", true}};
   for (const char* key : {"clan_id", "clan_name", "clan_level", "crest"}) badge.Set(key, hero_[key]);
   strip->AddChild(main_.GetData()->MakeClanSprite(badge));
   strip->SetChildrenMouseEnabled(false);
