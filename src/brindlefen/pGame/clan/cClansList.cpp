@@ -37,6 +37,8 @@ cClansList::cClansList(cMain& main, cClan& clan, const Value& params)
   pager_->Show();
   pager_->SetContent(grid_);
   ui::TextButton(*this, _(this, "Текущий рейтинг"), 120, Weak([this] { clan_.CommandCurrentClanRating(); }), {0, 0});
+  // A page longer than the panel ends at its edge rather than under the tab's frame.
+  ClipTo(WIDTH, HEIGHT);
 }
 
 void cClansList::UpdateClanList(const Value& params) {
