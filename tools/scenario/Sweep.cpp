@@ -161,8 +161,8 @@ class WindowCheck {
     const Rect seen = SeenBounds(*object, *window_);
     if (seen.IsEmpty()) return;
     // A control that is switched off takes no input, by design.
-    const bool isSwitchedOff = !node.isMouseEnabled && !node.areChildrenMouseEnabled &&
-                               (object.As<cControlBase>() || object.As<StateButton>());
+    const bool isSwitchedOff = node.isInputDisabled || (!node.isMouseEnabled && !node.areChildrenMouseEnabled &&
+                                                        (object.As<cControlBase>() || object.As<StateButton>()));
     if (isSwitchedOff) return;
     const bool isNew = isNew_(*object);
     // What lies over what in a scroll bar too short for its parts follows from that.
