@@ -134,15 +134,12 @@ Ref<cControlBase> ShowLevelupWindow(cClan& clan, const Value& params) {
     const auto grid =
         New<cGrid>(main, {.titles = {"#", _<cClan>("Герой"), _<cClan>("Готов")}, .columnsWidth = {30, 300, 80}});
     grid->ShowGrid();
-    cGrid::Rows rows;
-    int number = 0;
-    for (const Value& member : params["members"]) {
+    grid->SetLazyContent(params["members"], clan.Weak([&clan](const Value& member, int index) {
       const bool ready = member["ok"].Truthy();
-      rows.push_back(
-          {ui::CellText(QString::number(++number)), CreateHeroInfoSprite(clan, member, 300),
-           ui::CellText(markup::Colored(ready ? 0x55FF55 : 0xFF5555, ready ? _<cClan>("Да") : _<cClan>("Нет")))});
-    }
-    grid->SetContent(rows);
+      return cGrid::Row{
+          ui::CellText(QString::number(index + 1)), CreateHeroInfoSprite(clan, member, 300),
+          ui::CellText(markup::Colored(ready ? 0x55FF55 : 0xFF5555, ready ? _<cClan>("Да") : _<cClan>("Нет")))};
+    }));
     contents->AddChild(grid, 10, 110);
     ui::Scroll(*contents, grid, HEIGHT - 150);
     const auto raise = ui::TextButton(*contents, _<cClan>("Поднять уровень"), 120, clan.Weak([&clan] {

@@ -52,8 +52,7 @@ Ref<cControlBase> ShowObjectsList(cClan& clan, const Value& params) {
                                       .cell = {.height = 50},
                                       .columnsWidth = {240, 290, 90}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  for (const Value& object : params["l"]) {
+  grid->SetLazyContent(params["l"], clan.Weak([&clan, &main](const Value& object) {
     const QString name = object["name"].Text();
     const QString text = (name.isEmpty() ? QString() : markup::Gold(name) + "<br>") + ObjectTitle(object);
     const auto control = New<cControlBase>(main);
@@ -61,10 +60,9 @@ Ref<cControlBase> ShowObjectsList(cClan& clan, const Value& params) {
     ui::SkinButton(*control, "gui/buttons/battle/ready/", clan.Weak([&clan, objectId] {
       clan.CommandObjectData({{"oid", objectId}});
     }));
-    rows.push_back({ui::CellText(text, 230),
-                    main.GetData()->MakeObjectArmySprite({{"army", object["army"]}, {"needTitle", false}}), control});
-  }
-  grid->SetContent(rows);
+    return cGrid::Row{ui::CellText(text, 230),
+                      main.GetData()->MakeObjectArmySprite({{"army", object["army"]}, {"needTitle", false}}), control};
+  }));
   contents->AddChild(grid, 0, y);
   ui::Scroll(*contents, grid, 350);
   contents->SetHeight(y + 350);

@@ -20,8 +20,7 @@ QString BattleLink(const Value& id) { return u'#' + markup::Link(markup::Plain(i
 cVassalsTab::cVassalsTab(cMain& main, const Value& params) : cControlBase(main, {.width = WIDTH, .height = HEIGHT}) {
   const auto title =
       Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE, .text = _(this, "Вассалы героя"), .width = WIDTH, .size = 14});
-  cGrid::Rows rows;
-  for (const Value& vassal : params["v"]) rows.push_back(MakeRow(vassal, params["b"]));
+  const Value battles = params["b"];
   const auto grid = Add<cGrid>(
       {.box = {.y = std::floor(title->Bottom()) + 5},
        .titles = {"", _(this, "Вассал"), _(this, "Победы"), _(this, "Доход"), _(this, "Поражение"), _(this, "Расход")},
@@ -29,9 +28,8 @@ cVassalsTab::cVassalsTab(cMain& main, const Value& params) : cControlBase(main, 
        .columnsWidth = {40, 150, 280, 55, 130, 55},
        .style = 0,
        .columnDisabledArray = {0, 0, 0, 1, 0, 1}});
-  grid->ShowGrid();
-  grid->SetContent(rows);
-  if (std::ssize(rows) > ROWS_WITHOUT_SCROLLING) {
+  grid->SetLazyContent(params["v"], Weak([this, battles](const Value& vassal) { return MakeRow(vassal, battles); }));
+  if (params["v"].Size() > ROWS_WITHOUT_SCROLLING) {
     ui::Scroll(*this, grid, HEIGHT - grid->Y());
   } else {
     grid->ClipTo(grid->Width(), HEIGHT - grid->Y());
