@@ -38,10 +38,17 @@ cLogs::cLogs(cMain& main, const Options& options)
   pager_->SetContent(grid_);
 
   if (!options.CheckboxClickFunction) return;
-  Add<cCheckbox>({.text = _(this, "Важные"), .fontSize = 12, .textColor = 0xFFFFFF, .isChecked = importantOnly_})
-      ->On(cCheckbox::CHANGE_VALUE, Weak([onClick = options.CheckboxClickFunction](Event& event) {
-             onClick(event.target.As<cCheckbox>()->IsChecked());
-           }));
+  const auto box =
+      Add<cCheckbox>({.text = _(this, "Важные"), .fontSize = 12, .textColor = 0xFFFFFF, .isChecked = importantOnly_});
+  importantBox_ = box;
+  box->On(cCheckbox::CHANGE_VALUE, Weak([onClick = options.CheckboxClickFunction](Event& event) {
+            onClick(event.target.As<cCheckbox>()->IsChecked());
+          }));
+}
+
+bool cLogs::IsImportantTicked() const {
+  const auto box = importantBox_.Lock();
+  return box ? box->IsChecked() : importantOnly_;
 }
 
 QString cLogs::GetLog(const Value& type) { return TemplateOf(type.Int()); }

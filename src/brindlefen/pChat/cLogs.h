@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
+class cCheckbox;
 class cGrid;
 class cSimplePager;
 
@@ -26,6 +27,8 @@ class cLogs : public cControlBase {
   const Ref<cSimplePager>& GetPager() const { return pager_; }
   // As it was given; a click on the box does not change it.
   bool IsImportantOnly() const { return importantOnly_; }
+  // As the box stands now, which a page asked for follows.
+  bool IsImportantTicked() const;
 
  private:
   Ref<DisplayObject> MakeEventCell(const Value& entry);
@@ -35,4 +38,5 @@ class cLogs : public cControlBase {
   bool importantOnly_;
   Ref<cGrid> grid_;
   Ref<cSimplePager> pager_;
+  WeakRef<cCheckbox> importantBox_;
 };

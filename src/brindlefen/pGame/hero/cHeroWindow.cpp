@@ -125,7 +125,7 @@ void cHeroWindow::ClickTab(int id) {
   if (!tab.page) return;
   main_.TrackPageGoogle(tab.page);
   if (id == cHero::TAB_ID_BATTLES) {
-    const bool pvpOnly = battleList_ && battleList_->IsPvpOnly();
+    const bool pvpOnly = battleList_ && battleList_->IsPvpTicked();
     return hero_.CommandGetBattles({{"id", hero_.GetHeroId()}, {"p", 1}, {"pvp", pvpOnly ? 1 : 0}});
   }
   const auto note = GetContainer(cHero::CONTAINER_ID_INFO).As<cAutobiography>();
@@ -320,7 +320,7 @@ void cHeroWindow::MakeBattles(const Value& battles) {
        .pageElementCount = battles["cp"].Number(),
        .gridWidth = 730,
        .CheckboxClickFunction = Weak([this](bool pvpOnly) { AskForBattles(0, pvpOnly); }),
-       .pagerOnClickFunc = Weak([this](int page) { AskForBattles(page, battleList_->IsPvpOnly()); })});
+       .pagerOnClickFunc = Weak([this](int page) { AskForBattles(page, battleList_->IsPvpTicked()); })});
   pane->ClipTo(battleList_->Width(), battleList_->Height() + 5);
   ShowContainer(cHero::CONTAINER_ID_BATTLES, cHero::TAB_ID_BATTLES, pane);
 }

@@ -82,6 +82,11 @@ cBattleList::cBattleList(cMain& main, const Options& options)
   PlaceGrid();
 }
 
+bool cBattleList::IsPvpTicked() const {
+  const auto box = pvpBox_.Lock();
+  return box ? box->IsChecked() : IsPvpOnly();
+}
+
 void cBattleList::PlaceGrid() {
   if (options_.additionalOptions) grid_->SetY(GRID_TOP);
 }
@@ -101,6 +106,7 @@ void cBattleList::AddFilterRow(int presentYear) {
                                           .fontSize = 12,
                                           .isChecked = options_.pvpOnly,
                                           .name = "pvpOnly"});
+    pvpBox_ = box;
     box->On(cCheckbox::CHANGE_VALUE,
             Weak([this, box = box.Get()] { options_.CheckboxClickFunction(box->IsChecked()); }));
   }

@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/cGrid.h"
 #include "platform/base/Value.h"
 
+class cCheckbox;
 class cPager;
 
 // A paged history of battles, by month. Its owner asks the server for the pages.
@@ -32,6 +33,8 @@ class cBattleList : public cControlBase {
   int GetYear() const { return options_.year; }
   // As it was built; a click on the box does not change it.
   bool IsPvpOnly() const { return options_.additionalOptions && options_.pvpOnly; }
+  // As the box stands now, which a page asked for follows.
+  bool IsPvpTicked() const;
   double GetBattlesCount() const { return options_.totalElements; }
   Ref<cPager> GetPager() const { return pager_; }
   Ref<cGrid> GetGrid() const { return grid_; }
@@ -54,4 +57,5 @@ class cBattleList : public cControlBase {
   bool hasLinkColumn_;
   Ref<cPager> pager_;
   Ref<cGrid> grid_;
+  WeakRef<cCheckbox> pvpBox_;
 };

@@ -40,7 +40,7 @@ void cHeroCard::AddTabs() {
     };
     tabs_->AddTab({.name = _(this, caption), .content = New<cControlBase>(main_), .callBack = Weak(open)});
   };
-  const Callback<> askForBattles = Weak([this] { AskForBattles(1, battles_ && battles_->IsPvpOnly(), false); });
+  const Callback<> askForBattles = Weak([this] { AskForBattles(1, battles_ && battles_->IsPvpTicked(), false); });
   if (isTactic_) {
     add("Герой", {});
     add("Битвы", askForBattles);
@@ -50,7 +50,7 @@ void cHeroCard::AddTabs() {
   add("Медали", Weak([this] { module_.CommandMedals({{"id", id_}}); }));
   add("История", Weak([this] { module_.CommandHistroy(id_); }), "hero/info/history");
   add("Битвы", askForBattles, "hero/info/battles");
-  add("Лог", Weak([this] { AskForLog(0, logs_ && logs_->IsImportantOnly()); }), "hero/info/log");
+  add("Лог", Weak([this] { AskForLog(0, logs_ && logs_->IsImportantTicked()); }), "hero/info/log");
 }
 
 void cHeroCard::AddTopRow(const QString& heroName) {
@@ -102,7 +102,8 @@ void cHeroCard::ShowBattles(const Value& params) {
                 .pageElementCount = list["cp"].Number(),
                 .gridWidth = LIST_WIDTH,
                 .CheckboxClickFunction = Weak([this](bool isTicked) { AskForBattles(0, isTicked, true); }),
-                .pagerOnClickFunc = Weak([this, isPvpOnly](int page) { AskForBattles(page, isPvpOnly, true); })});
+                .pagerOnClickFunc =
+                    Weak([this](int page) { AskForBattles(page, battles_ && battles_->IsPvpTicked(), true); })});
     battles_ = battles;
     tabs_->SetTabContent(isTactic_ ? 1 : TAB_BATTLES, battles);
   }
@@ -122,7 +123,7 @@ void cHeroCard::ShowLogs(const Value& params) {
         main_, {.gridWidth = LIST_WIDTH,
                 .height = 620,
                 .importantOnly = isImportantOnly,
-                .PagerClick = Weak([this, isImportantOnly](int page) { AskForLog(page - 1, isImportantOnly); }),
+                .PagerClick = Weak([this](int page) { AskForLog(page - 1, logs_ && logs_->IsImportantTicked()); }),
                 .CheckboxClickFunction = Weak([this](bool isTicked) { AskForLog(0, isTicked); })});
     logs_ = logs;
     tabs_->SetTabContent(TAB_LOG, logs);
