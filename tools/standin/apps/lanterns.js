@@ -64,6 +64,9 @@ Lanterns.prototype.begin = function () {
   this.score = 0;
   this.lives = 3;
   this.began = screen.now();
+  // Each round draws from a sequence of its own that starts at the time it began, so that a round on the tests'
+  // fixed clock falls the same way every time.
+  this.seed = Math.floor(this.began) | 0;
   this.falling = [];
   var self = this;
   this.tick = screen.every(STEP_MS, function () { self.step(); });
@@ -71,12 +74,19 @@ Lanterns.prototype.begin = function () {
   this.updateScore();
 };
 
+Lanterns.prototype.random = function () {
+  var t = (this.seed = (this.seed + 0x6d2b79f5) | 0);
+  t = Math.imul(t ^ (t >>> 15), t | 1);
+  t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+  return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+};
+
 Lanterns.prototype.drop = function () {
-  var x = 20 + Math.floor(Math.random() * (W - 40));
-  var stone = Math.random() < 0.25;
+  var x = 20 + Math.floor(this.random() * (W - 40));
+  var stone = this.random() < 0.25;
   var node = stone ? screen.circle(x, TOP, 9, { fill: 0x2B2B2B, line: 0x777777 })
                    : screen.circle(x, TOP, 8, { fill: 0xFFB23A, line: 0xFFF2A0 });
-  this.falling.push({ node: node, x: x, y: TOP, speed: 2 + Math.random() * 2.5, stone: stone });
+  this.falling.push({ node: node, x: x, y: TOP, speed: 2 + this.random() * 2.5, stone: stone });
 };
 
 Lanterns.prototype.step = function () {
