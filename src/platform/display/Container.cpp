@@ -2,10 +2,13 @@
 
 #include <climits>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/base/Guard.h"
 #include "platform/display/HitTest.h"
 #include "platform/display/Node.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StageState.h"
 
 using display::Node;
 
@@ -93,7 +96,12 @@ std::vector<Ref<DisplayObject>> Container::ObjectsUnderPoint(Point global) const
   return found;
 }
 
-void Container::SetChildrenMouseEnabled(bool enabled) { GetNode().areChildrenMouseEnabled = enabled; }
+void Container::SetChildrenMouseEnabled(bool enabled) {
+  // What the pointer is over may change with it, though nothing is painted anew.
+  if (std::exchange(GetNode().areChildrenMouseEnabled, enabled) != enabled && IsOnStage()) {
+    Stage::Get().State().pointer.LookAgainSoon();
+  }
+}
 
 void Container::IgnoreMouse() {
   SetMouseEnabled(false);

@@ -154,6 +154,22 @@ TEST_F(Input, OnlyWhatThePointerCanReachMakesItLookAgain) {
   EXPECT_EQ(log.Take(), "right:enter");
 }
 
+TEST_F(Input, LettingChildrenTakeThePointerOrNotMakesItLookAgain) {
+  const auto panel = window->AddChild(New<Container>(), 60, 60);
+  panel->IgnoreMouse();
+  const auto inner = AddBox(*panel, "inner", {0, 0, 10, 10});
+  log.Watch(*inner, {Event::ENTER, Event::LEAVE});
+  stage.InputMove({65, 65});
+  Clock::Advance(50);
+  EXPECT_EQ(log.Take(), "");
+  panel->SetChildrenMouseEnabled(true);
+  Clock::Advance(50);
+  EXPECT_EQ(log.Take(), "inner:enter");
+  panel->SetChildrenMouseEnabled(false);
+  Clock::Advance(50);
+  EXPECT_EQ(log.Take(), "inner:leave");
+}
+
 TEST_F(Input, OneClickReachesThroughControlsThatOpenOnEntering) {
   const auto inner = AddBox(*left, "inner", {0, 0, 10, 10});
   for (const auto& control : {window, left}) {
