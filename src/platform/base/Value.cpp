@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "platform/base/Numbers.h"
@@ -15,7 +16,20 @@ namespace {
 constexpr int SMALL_RECORD = 16;
 static_assert(sizeof(Value) == 16);
 
-constexpr qsizetype TEXT_ALIGNMENT = alignof(QTypedArrayData<char16_t>::AlignmentDummy);
+// A long text keeps only Qt's block and its length, and finds its characters where Qt puts those of a block of its
+// own: just past the block's header, aligned for the characters. Should Qt lay its texts out otherwise, this is to
+// stop the build, or failing that the program, rather than read the wrong characters.
+using TextBlock = QTypedArrayData<char16_t>;
+static_assert(QT_VERSION_MAJOR == 6);
+static_assert(std::is_same_v<QString::DataPointer, QArrayDataPointer<char16_t>>);
+static_assert(sizeof(TextBlock) == sizeof(QArrayData) && std::is_base_of_v<QArrayData, TextBlock>);
+static_assert(std::is_same_v<decltype(TextBlock::dataStart(nullptr, 0)), char16_t*>);
+static_assert(std::is_same_v<decltype(std::declval<QString::DataPointer&>().d_ptr()), TextBlock*>);
+constexpr qsizetype TEXT_ALIGNMENT = alignof(TextBlock::AlignmentDummy);
+
+bool StartsItsBlock(QString::DataPointer& text) {
+  return text.d_ptr() && text.data() == TextBlock::dataStart(text.d_ptr(), TEXT_ALIGNMENT);
+}
 
 bool AreSame(const Value& left, const Value& right, int depth) {
   if (!left.IsContainer() || !right.IsContainer()) {
@@ -148,9 +162,10 @@ Value::Value(QString text) noexcept {
   // Qt's block is shared as it is when the text starts at its beginning, as a text of its own always does; a part of a
   // longer one, or a text that lies outside the heap, is copied first.
   QString::DataPointer* pointer = &text.data_ptr();
-  if (!pointer->d_ptr() || pointer->data() != QTypedArrayData<char16_t>::dataStart(pointer->d_ptr(), TEXT_ALIGNMENT)) {
+  if (!StartsItsBlock(*pointer)) {
     text = QString(text.constData(), size);
     pointer = &text.data_ptr();
+    if (!StartsItsBlock(*pointer)) qFatal("Qt no longer puts a text's characters at the start of its block");
   }
   p_.shared = {Kind::Text, static_cast<std::uint32_t>(size), pointer->d_ptr()};
   p_.shared.data->ref();
