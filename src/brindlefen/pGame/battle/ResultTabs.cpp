@@ -73,7 +73,7 @@ Ref<cControlBase> MakeHeroCell(cMain& main, const Participant& participant) {
       {.type = cTextF::TEXT_TYPE_TITLE, .text = participant.Name(), .x = left, .width = 150, .align = Align::Left});
   if (participant.IsHero()) {
     const QString type = NameOf("hero", side["thid"].Int());
-    ui::Label(*cell, type + " " + markup::Plain(side["level"]) + " " + Say("Уровня"), {0, name->Bottom()}, 160);
+    ui::Label(*cell, _<cBattleResult>("%0 %1 Уровня", {type, markup::Plain(side["level"])}), {0, name->Bottom()}, 160);
   } else if (side["owner_name"].Exists()) {
     ui::Label(*cell, OwnerLine(side), {0, name->Bottom()}, 160);
   }
