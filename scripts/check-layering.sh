@@ -106,26 +106,91 @@ grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^
   echo "Another area's helpers are for its own windows; what two areas share belongs in the kit or the utilities, or is the owner's class." >&2
   status=1
 }
+# The feature areas stand in layers too, from the bottom; each includes only the areas before it. What a lower area
+# needs of a higher one, it declares, and the higher one fills it in when it is made.
+feature_layers=(
+  pGame/battlefield  # the battle's field and its figures, which know of the battle only what it hands them
+  pGame/hero         # the chosen hero, whose state nearly every screen reads
+  pGame/menu         # the toolbar, the status line, the help, the tips and the tutorial, which every screen calls on
+  pChat              # the chat, the message bar, the post, the notepad and the logs
+  pGame/account      # the account and its session, the login and the choice of hero
+  pSocial            # the social networks
+  pGame/info         # other heroes' data and cards, the battle lists, the info panels
+  pGame/clan         # the clans
+  pGame/fortress     # the fortresses and the mines
+  pMap               # the world map
+  pGame/city         # the city and its buildings
+  pGame/crafting     # the smiths, the grail and the halls
+  pGame/trade        # the shops, the market, the auction
+  pGame/battle       # the battle module, its scene and its windows
+  pDemo              # the demo battle
+  pGame/lobby        # the lobby, the party, the tournaments, the ratings
+  pGame/tavern       # the tavern and its quests
+  pGame/campaign     # the campaigns and adventures, the tavern's tabs
+  pGame/events       # the events: the mini-games, the tote, the gong, the roulette
+  pGame/tactics      # the Tactics arena
+)
+feature_order=$(printf '%s\n' "${feature_layers[@]}" | sed 's/ *#.*//')
+# Includes that still point up, each "file header", until their calls are turned round. The list only shrinks.
+pending=scripts/layering-pending.txt
+grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^/">]+|pMap|pChat|pSocial|pDemo)/' \
+  src/brindlefen/pGame src/brindlefen/pMap src/brindlefen/pChat src/brindlefen/pSocial src/brindlefen/pDemo |
+  awk -v order="$feature_order" -v pendingFile="$pending" '
+    function area(path, parts) {
+      split(path, parts, "/")
+      return parts[1] == "pGame" ? parts[1] "/" parts[2] : parts[1]
+    }
+    BEGIN {
+      n = split(order, names, "\n")
+      for (i = 1; i <= n; i++) rank[names[i]] = i
+      while ((getline line < pendingFile) > 0) if (line !~ /^(#|$)/) pending[line]
+    }
+    {
+      file = substr($0, 1, index($0, ":") - 1)
+      sub(/^src\/brindlefen\//, "", file)
+      header = $0
+      sub(/^[^"<]*["<]brindlefen\//, "", header)
+      sub(/[">].*/, "", header)
+      from = area(file); to = area(header)
+      if (from == to || to == "pGame/catalogue") next
+      if (!(from in rank)) { printf "src/brindlefen/%s is in an area that has no place in the order\n", file; found = 1; next }
+      if (!(to in rank)) { printf "src/brindlefen/%s includes an area that has no place in the order: %s\n", file, header; found = 1; next }
+      if (rank[to] < rank[from]) next
+      if ((file " " header) in pending) { used[file " " header]; next }
+      printf "src/brindlefen/%s (%s) includes %s, which stands above it\n", file, from, header
+      found = 1
+    }
+    END {
+      for (line in pending) if (!(line in used)) {
+        printf "%s lists an include that no longer points up: %s\n", pendingFile, line
+        found = 1
+      }
+      exit found
+    }' >&2 || {
+  echo "The feature areas stand in the order of feature_layers: a lower area declares what it needs of a higher one (a hook" \
+    "or a small interface in its module), and the higher one fills it in when it is made." >&2
+  status=1
+}
 # The client's folders stand in layers, each including only those below it: the core (the folder itself), the
 # translation, the utilities, the pictures, the sound, the kit, the module base and the gate, the catalogue, the
-# features, and the client's start-up. The features reach one another's modules, so that they count as one folder
-# here. Any cycle between folders is refused, with the folders that make it and an include that leads from each to the
-# next.
+# feature areas in their own order, and the client's start-up. Any cycle between folders is refused, with the folders
+# that make it and an include that leads from each to the next.
 grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/' src/brindlefen |
-  awk '
+  awk -v pendingFile="$pending" '
     function folder(path, parts, n) {
       n = split(path, parts, "/")
       if (n == 1) return "."
-      if (parts[1] == "pGame" && n > 2 && parts[2] == "catalogue") return "pGame/catalogue"
-      if (parts[1] ~ /^p(Game|Map|Chat|Social|Demo)$/) return "the features"
+      if (parts[1] == "pGame" && n > 2) return "pGame/" parts[2]
       return parts[1]
     }
+    BEGIN { while ((getline line < pendingFile) > 0) if (line !~ /^(#|$)/) pending[line] }
     {
       file = substr($0, 1, index($0, ":") - 1)
       sub(/^src\/brindlefen\//, "", file)
       target = $0
       sub(/^[^"<]*["<]brindlefen\//, "", target)
       sub(/[">].*/, "", target)
+      if ((file " " target) in pending) next
       from = folder(file); to = folder(target)
       if (from == to) next
       nodes[from]; nodes[to]

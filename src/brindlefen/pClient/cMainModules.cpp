@@ -93,12 +93,13 @@ void cMain::BuildLayersAndModules() {
   AddChild(mainLayer_, 0, TOP_HEIGHT);
   menuLayer_ = AddChild(New<cControlBase>(*this));
   AddChild(infoLayer_);
-  AddModules<cInfo>();
+  // The modules are made from the lowest area up, so that each finds made the modules below it, whose hooks it fills.
+  AddModules<cHero, cInfo>();
   dialogLayer_->SetName("dialog");
   dialogLayer_->SetClip(Rect(0, 0, WINDOW_WIDTH + CHAT_WIDTH, WINDOW_HEIGHT + TOP_HEIGHT));
   AddChild(chatLayer_);
 
-  AddModules<cStat, cUser, cCity, cHero, cMenu>();
+  AddModules<cStat, cMenu, cStatus, cHelp, cMessageBar, cChat, cUser>();
   if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_EXIT);
   if (IsOnMobile()) {
     mobileMenu_ = New<cMobileMenu>(
@@ -107,9 +108,8 @@ void cMain::BuildLayersAndModules() {
                              .mainMenu = Weak([this] { return Module<cMenu>().GetMobileMenuSprite(); })});
     AddChild(New<Container>(), WINDOW_WIDTH + CHAT_WIDTH, 0)->AddChild(mobileMenu_);
   }
-  AddModules<cStatus, cBattle, cLobby, cShop, cMessageBar, cChat, cMap, cStatistic, cParty, cFortress, cClan, cHeroData,
-             cAuction, cTournament, cQuest, cHelp, cBlackSmith, cMine, cApps, cTavern, cTote, cGrail, cHong,
-             cGamesManager>();
+  AddModules<cHeroData, cClan, cFortress, cMine, cMap, cCity, cBlackSmith, cGrail, cShop, cAuction, cBattle, cLobby,
+             cStatistic, cParty, cTournament, cQuest, cTavern, cApps, cTote, cHong, cGamesManager>();
   cUtils::SetInnerDemo(Weak([this](const Value& params) { New<cDemo>(*this, params)->Start(); }));
 }
 
