@@ -4,24 +4,15 @@
 #include <map>
 
 #include "platform/storage/Files.h"
+#include "platform/system/Memory.h"
 #include "tools/scenario/Forms.h"
-
-// A case's own bounds are set for the optimised program. The sanitizers slow it several times over and pad each block
-// of memory, so under them only the run's bounds hold.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool OWN_BOUNDS_HOLD = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool OWN_BOUNDS_HOLD = false;
-#else
-constexpr bool OWN_BOUNDS_HOLD = true;
-#endif
-#else
-constexpr bool OWN_BOUNDS_HOLD = true;
-#endif
 
 namespace scenario {
 namespace {
+
+// A case's own bounds are set for the optimised program. The sanitizers slow it several times over and pad each block
+// of memory, so under them only the run's bounds hold.
+bool OwnBoundsHold() { return !HeapIsSanitized(); }
 
 QStringList FilesAt(const QString& path) {
   if (!QFileInfo(path).isDir()) return {path};
@@ -74,9 +65,9 @@ std::optional<QString> Case::Setting() const {
   return form["start"].Text("login") + setting.ToJson();
 }
 
-double Case::MostSeconds() const { return OWN_BOUNDS_HOLD ? std::max(form["most_seconds"].Number(), 0.0) : 0; }
+double Case::MostSeconds() const { return OwnBoundsHold() ? std::max(form["most_seconds"].Number(), 0.0) : 0; }
 
-long Case::MostMiB() const { return OWN_BOUNDS_HOLD ? std::max<long>(form["most_mib"].Long(), 0) : 0; }
+long Case::MostMiB() const { return OwnBoundsHold() ? std::max<long>(form["most_mib"].Long(), 0) : 0; }
 
 QString Case::Title() const { return form.Has("name") ? file + ": " + Quoted(form["name"].Text()) : file; }
 

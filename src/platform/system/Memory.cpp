@@ -54,6 +54,14 @@ void GiveBackFreedPages() {
 #endif
 }
 
+bool HeapIsSanitized() {
+#if defined(HEAP_IS_SANITIZED)
+  return true;
+#else
+  return false;
+#endif
+}
+
 std::size_t HeapBytesInUse() {
 #if defined(HEAP_IS_SANITIZED)
   return __sanitizer_get_current_allocated_bytes();

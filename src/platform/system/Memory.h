@@ -11,5 +11,9 @@ std::size_t ResidentBytes();
 // one was freed. Cheap enough to be called every few seconds.
 void GiveBackFreedPages();
 
+// Whether the heap is the address sanitizer's, which keeps freed blocks back to find their later use and pads each
+// block, as in the sanitized build.
+bool HeapIsSanitized();
+
 // The bytes that the program's blocks take in the heap, its own bookkeeping included; 0 where that cannot be told.
 std::size_t HeapBytesInUse();

@@ -1,8 +1,5 @@
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
 #include <vector>
 
 #include "platform/display/Stage.h"
@@ -23,27 +20,9 @@ TEST(Browser, OpensOnlyWebAddresses) {
   EXPECT_EQ(Fakes::Get().system.openedAddresses, QStringList{"HTTPS://site/a?b"});
 }
 
-// The address sanitizer brings an allocator of its own, which keeps freed blocks back to find their later use.
-#if defined(__SANITIZE_ADDRESS__)
-#define HAS_OWN_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HAS_OWN_ALLOCATOR 1
-#endif
-#endif
-
-#if defined(__GLIBC__) && !defined(HAS_OWN_ALLOCATOR)
-long long ResidentBytes() {
-  QFile statm("/proc/self/statm");
-  statm.open(QIODevice::ReadOnly);
-  return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
-}
-#endif
-
 TEST(Memory, GivesBackThePagesOfManySmallBlocksFreedTogether) {
-#if defined(HAS_OWN_ALLOCATOR)
-  GTEST_SKIP() << "the sanitizer's allocator keeps what is freed";
-#elif defined(__GLIBC__)
+#if defined(__GLIBC__)
+  if (HeapIsSanitized()) GTEST_SKIP() << "the sanitizer's allocator keeps what is freed";
   // The second window takes the pages that were given back after the first, and closes before the next call.
   std::vector<QByteArray> held;
   for (int window = 0; window < 2; ++window) {
@@ -52,9 +31,9 @@ TEST(Memory, GivesBackThePagesOfManySmallBlocksFreedTogether) {
     // Still held above them, as the rest of the program would be.
     held.emplace_back(1000, 'x');
     blocks = {};
-    const long long before = ResidentBytes();
+    const std::size_t before = ResidentBytes();
     GiveBackFreedPages();
-    EXPECT_LT(ResidentBytes(), before - (20 << 20)) << "window " << window;
+    EXPECT_LT(ResidentBytes() + (20 << 20), before) << "window " << window;
   }
 #else
   GTEST_SKIP() << "other C libraries hand pages back in their own way";
