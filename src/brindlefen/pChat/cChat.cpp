@@ -56,6 +56,9 @@ cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
        .note = Weak([this](const QString& line) {
          if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR) AddText(line);
        })});
+  auto& menu = main.Module<cMenu>().GetHooks();
+  menu.forgetBlackList = Weak([this] { ClearMessagesArray(); });
+  menu.hideChat = Weak([this] { Hide(); });
 }
 
 void cChat::EnumerateActions() {

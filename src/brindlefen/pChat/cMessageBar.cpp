@@ -13,6 +13,7 @@
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -68,6 +69,10 @@ cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std:
                   chat_->ClearMessagesArray();
                   chat_->Hide();
                 }));
+  main.Module<cMenu>().GetHooks().changedNote = Weak([this]() -> std::optional<QString> {
+    if (!notePad_ || !notePad_->TextChanged()) return {};
+    return notePad_->GetText();
+  });
 }
 
 bool cMessageBar::HandleError(int code, const Value& details) {

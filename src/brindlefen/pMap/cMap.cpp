@@ -6,6 +6,7 @@
 #include "brindlefen/pGame/fortress/cFortress.h"
 #include "brindlefen/pGame/fortress/cMine.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
@@ -28,6 +29,7 @@ Value WindowKeys(Cell topLeft) { return {{"w", LAND_WIDTH}, {"h", LAND_HEIGHT}, 
 
 cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnSessionLost(SessionLostStep::Map, Weak([this] { CloseMap(); }));
+  main.Module<cMenu>().GetHooks().closeMap = Weak([this] { CloseMap(); });
 }
 
 cMap::~cMap() = default;

@@ -65,6 +65,10 @@ void ShowNews(cMain& main, const Value& news) {
 
 void cUser::CloseHeroScreens() {
   if (heroChoice_) heroChoice_->Destroy();
+  CloseTacticScreens();
+}
+
+void cUser::CloseTacticScreens() {
   if (tacticHero_) tacticHero_->Destroy();
 }
 

@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cHeroChoice.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -19,6 +20,18 @@ cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
   OnSessionLost(SessionLostStep::LoginForm, Weak([this] {
                   if (!cUtils::IsInPage()) ActionAuth(Value::Record());
                 }));
+  auto& menu = main.Module<cMenu>().GetHooks();
+  menu.openOptions = Weak([this] { ShowOptionsWindow(); });
+  menu.showSocial = Weak([this] { main_.GetSocial()->Show(); });
+  menu.openCash = Weak([this] { ShowCashWindow(); });
+  menu.askForHeroes = Weak([this] { CommandGetHeroes(); });
+  menu.askForTacticHeroes = Weak([this] { CommandGetTacticHeroes(); });
+  menu.logOut = Weak([this](const std::optional<QString>& note) {
+    // Both at once: a note that is never answered must not keep the session open.
+    if (note) CommandSetNote(*note);
+    CommandLogout(true);
+  });
+  menu.closeTactics = Weak([this] { CloseTacticScreens(); });
 }
 
 void cUser::EnumerateActions() {

@@ -164,6 +164,7 @@ class cUser : public cModuleBase {
 
   static void StoreServerTime(const Value& time);
   void CloseChoiceAndWizard();
+  void CloseTacticScreens();
   cTacticHero& TacticHero();
   // Empties the screen for a list of heroes.
   void LeaveGameScreens();

@@ -15,6 +15,7 @@
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pGraphics/cFileStore.h"
@@ -51,6 +52,9 @@ cBattlefield::Options FieldOptions(const Value& field) {
 
 cBattle::cBattle(cMain& main, const QString& moduleId) : cBattleTargeting(main, moduleId) {
   scene_ = New<cBattleScene>(main, *this, PLAY_MODE_WAITING_PARTY);
+  main.Module<cMenu>().GetHooks().closeBattle = Weak([this] {
+    if (GetBattleId() != 0) CloseBattle();
+  });
 }
 
 cBattle::~cBattle() = default;

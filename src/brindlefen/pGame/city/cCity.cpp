@@ -17,6 +17,7 @@
 #include "brindlefen/pGame/crafting/cBlackSmith.h"
 #include "brindlefen/pGame/crafting/cGrail.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pGame/trade/cMarket.h"
@@ -28,6 +29,7 @@
 
 cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(moduleId)) {
   OnSessionLost(SessionLostStep::City, Weak([this] { DestroyCity(); }));
+  main.Module<cMenu>().GetHooks().closeCity = Weak([this] { DestroyCity(); });
 }
 
 void cCity::EnumerateActions() {

@@ -12,10 +12,13 @@
 #include "brindlefen/pGame/clan/cClanWindow.h"
 #include "brindlefen/pGame/clan/cClansList.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pMap/cMap.h"
 #include "platform/system/HostSystem.h"
 
-cClan::cClan(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {}
+cClan::cClan(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  main.Module<cMenu>().GetHooks().openClan = Weak([this] { CommandClanOpen(); });
+}
 
 cClan::~cClan() = default;
 

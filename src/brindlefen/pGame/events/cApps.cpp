@@ -10,6 +10,7 @@
 #include "brindlefen/pGame/events/cAppsWindow.h"
 #include "brindlefen/pGame/events/cTote.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -63,7 +64,9 @@ ScriptFailure Described(ScriptFailure failure) {
 
 }  // namespace
 
-cApps::cApps(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {}
+cApps::cApps(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  main.Module<cMenu>().GetHooks().removeApps = Weak([this] { RemoveAllApps(); });
+}
 
 cApps::~cApps() = default;
 

@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/events/cRoulette.h"
 #include "brindlefen/pGame/events/cToteTab.h"
 #include "brindlefen/pGame/events/cWheelTab.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "platform/base/Numbers.h"
 
@@ -37,7 +38,9 @@ QString PageOf(int tabId) {
 }  // namespace
 
 cTote::cTote(cMain& main, QString moduleId)
-    : cModuleBase(main, std::move(moduleId)), roulette_(std::make_unique<cRoulette>(main)) {}
+    : cModuleBase(main, std::move(moduleId)), roulette_(std::make_unique<cRoulette>(main)) {
+  main.Module<cMenu>().GetHooks().openTote = Weak([this] { CommandGetToteTab(); });
+}
 
 cTote::~cTote() = default;
 

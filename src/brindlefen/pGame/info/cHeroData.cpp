@@ -4,10 +4,15 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cAchievements.h"
 #include "brindlefen/pGame/info/cHeroCard.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {
 constexpr int BATTLES_PER_PAGE = 17;
+}
+
+cHeroData::cHeroData(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  main.Module<cMenu>().GetHooks().closeHeroData = Weak([this] { Destroy(); });
 }
 
 void cHeroData::EnumerateActions() {

@@ -11,7 +11,7 @@ class cHeroData : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_HERO_DATA;
 
-  using cModuleBase::cModuleBase;
+  cHeroData(cMain& main, QString moduleId);
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;

@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/lobby/PartyRules.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -24,6 +25,13 @@ QString StatusIcon(const Value& status) {
 
 cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnSessionLost(SessionLostStep::Party, Weak([this] { Destroy(); }));
+  auto& menu = main.Module<cMenu>().GetHooks();
+  menu.toggleParty = Weak([this] {
+    const bool wasShown = GetPartyWindowVisible();
+    cGameOptions::SetOptions("partyWindow", {{"containerVisible", !wasShown}});
+    wasShown ? Destroy(false) : main_.Module<cHero>().CommandPartyInfo();
+  });
+  menu.closeParty = Weak([this] { Destroy(); });
 }
 
 bool cParty::GetPartyWindowVisible() const {

@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/lobby/cRatingTabs.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 
 namespace {
 
@@ -14,6 +15,12 @@ const char* const LABELS[] = {"Опыт", "Дуэли", "Охоты", "Реко�
 
 cStatistic::cStatistic(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnSessionLost(SessionLostStep::Ratings, Weak([this] { Hide(); }));
+  auto& menu = main.Module<cMenu>().GetHooks();
+  menu.openRatings = Weak([this] {
+    DestroyStatistic();
+    ShowStat();
+  });
+  menu.hideRatings = Weak([this] { Hide(); });
 }
 
 cStatistic::~cStatistic() = default;

@@ -5,12 +5,16 @@
 #include "brindlefen/pGame/lobby/cBranchInfoWindow.h"
 #include "brindlefen/pGame/lobby/cTournamentTab.h"
 #include "brindlefen/pGame/lobby/cTournamentsWindow.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pWire/cError.h"
 #include "platform/base/Html.h"
 
 cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnSessionLost(SessionLostStep::TournamentTimers, Weak([this] { RemoveAllTimers(); }));
+  auto& menu = main.Module<cMenu>().GetHooks();
+  menu.openTournaments = Weak([this] { CommandGetList(); });
+  menu.stopTournamentTimers = Weak([this] { RemoveAllTimers(); });
 }
 
 cTournament::~cTournament() = default;

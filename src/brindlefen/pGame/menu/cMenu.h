@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "brindlefen/pWire/cModuleBase.h"
 
@@ -18,7 +19,45 @@ class cMenu : public cModuleBase {
   static constexpr int MENU_BUTTON_TUTORIAL = 12, MENU_BUTTON_TACTIC = 13, MENU_BUTTON_POST = 14;
   static constexpr int MENU_BUTTON_TOTE = 15, MENU_BUTTON_EXPAND = 16;
 
+  // What the presses of the buttons and the teardown of the game need of the areas above the toolbar. Each area fills
+  // in its own deeds when its module is made; a hook that nothing has filled does nothing.
+  struct Hooks {
+    // The presses.
+    Function<void()> toggleParty;      // shows the party's window, or closes it where it is shown
+    Function<void()> openRatings;      // the ratings, made afresh
+    Function<void()> openClan;         // the hero's clan, or the offer to found one
+    Function<void()> openAuction;      // the auction, made afresh
+    Function<void()> openTournaments;  // the history of the tournaments
+    Function<void()> openOptions;      // the account's options at their first tab
+    Function<void()> openCash;         // the purse at its first tab
+    Function<void()> showSocial;       // the window of the network whose page the client runs in
+    Function<void()> openTote;         // the gambling house
+    Function<void()> askForHeroes;     // the list of the account's heroes
+    Function<void()> askForTacticHeroes;
+    // Leaving the game.
+    Function<std::optional<QString>()> changedNote;  // the notepad's text, where it has changes not yet saved
+    Function<void()> forgetBlackList;  // the chat's list of the heroes it hides, which the next login reads afresh
+    // Ends the session, saving the note first where there is one.
+    Function<void(const std::optional<QString>& note)> logOut;
+    // The teardown of the game's screens, in the order in which it runs.
+    Function<void()> closeBattle;  // where one runs
+    Function<void()> closeLobby;
+    Function<void()> closeShop;
+    Function<void()> closeParty;
+    Function<void()> hideRatings;
+    Function<void()> closeCity;
+    Function<void()> hideChat;
+    Function<void()> closeMap;
+    Function<void()> removeApps;  // the mini-games
+    Function<void()> closeTavern;
+    Function<void()> stopTournamentTimers;
+    Function<void()> closeHeroData;  // other heroes' cards
+    Function<void()> closeTactics;   // the Tactics arena's screens
+  };
+
   cMenu(cMain& main, const QString& moduleId);
+
+  Hooks& GetHooks() { return hooks_; }
 
   void Show(bool value = true);
   Ref<cControlBase> GetMenuSprite() const;
@@ -49,7 +88,6 @@ class cMenu : public cModuleBase {
   void AddButton(int number, int place, const char* tip, const QString& folder);
   void AddMobileMenuItem(cControlBase& list, const Button& button, double y);
 
-  void ToggleParty();
   void ToggleTutorial();
   void Confirm(const char* question, const char* page, Callback<> action);
   void AskAboutNotePad();
@@ -57,6 +95,7 @@ class cMenu : public cModuleBase {
   // What every way out of the game does last.
   void ReleaseGame();
 
+  Hooks hooks_;
   Ref<cControlBase> bar_;
   double width_;
   std::map<int, Button> buttons_;

@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/campaign/cCampaignBattles.h"
 #include "brindlefen/pGame/campaign/cCampaignContent.h"
 #include "brindlefen/pGame/city/cCity.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTips.h"
 #include "brindlefen/pGame/tavern/TavernWidgets.h"
 #include "brindlefen/pGame/tavern/cContestArmy.h"
@@ -29,6 +30,10 @@ constexpr const char* PAGES[TAB_COUNT] = {nullptr, "city/taven/exchanges", "city
                                           nullptr, "city/taven/camp"};
 
 }  // namespace
+
+cTavern::cTavern(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  main.Module<cMenu>().GetHooks().closeTavern = Weak([this] { Destroy(); });
+}
 
 cTavern::~cTavern() = default;
 

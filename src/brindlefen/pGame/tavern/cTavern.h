@@ -31,7 +31,7 @@ class cTavern : public cModuleBase {
   static constexpr int ADV_HERO_STATUS_PLAY = 0, ADV_HERO_STATUS_WIN = 1, ADV_HERO_STATUS_LOSE = 2;
   static constexpr int ADV_HERO_STATUS_DRAW = 3;
 
-  using cModuleBase::cModuleBase;
+  cTavern(cMain& main, QString moduleId);
   ~cTavern() override;
 
   // Opens the tavern window from a list of {t, p}, read by position.

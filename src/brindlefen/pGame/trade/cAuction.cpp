@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/trade/cAuction.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/trade/cAuctionBidDialog.h"
 #include "brindlefen/pGame/trade/cAuctionHistory.h"
 #include "brindlefen/pGame/trade/cAuctionItemDeals.h"
@@ -8,6 +9,13 @@
 #include "brindlefen/pGame/trade/cAuctionSellWindow.h"
 #include "brindlefen/pGame/trade/cAuctionStat.h"
 #include "brindlefen/pGame/trade/cAuctionWindow.h"
+
+cAuction::cAuction(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  main.Module<cMenu>().GetHooks().openAuction = Weak([this] {
+    DestroyAuctionWindow();
+    CommandOpen();
+  });
+}
 
 cAuction::~cAuction() = default;
 

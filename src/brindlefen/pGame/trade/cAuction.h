@@ -43,7 +43,7 @@ class cAuction : public cModuleBase {
   static constexpr auto COMMAND_STAT_PURCHASE = "StatPurchase";
   static constexpr auto COMMAND_ITEM_LOTS_PURCHASE = "ItemLotsPurchase";
 
-  using cModuleBase::cModuleBase;
+  cAuction(cMain& main, QString moduleId);
   ~cAuction() override;
 
   void EnumerateActions() override;

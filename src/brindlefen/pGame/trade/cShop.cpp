@@ -6,6 +6,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cInfo.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/trade/TradeRules.h"
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pGame/trade/cItemGroupTabs.h"
@@ -22,6 +23,7 @@ cShop::~cShop() = default;
 
 cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnSessionLost(SessionLostStep::Shop, Weak([this] { Destroy(); }));
+  main.Module<cMenu>().GetHooks().closeShop = Weak([this] { Destroy(); });
 }
 
 void cShop::EnumerateActions() {

@@ -1,5 +1,6 @@
 #include "brindlefen/cMain.h"
 #include "brindlefen/pGame/menu/HelpTree.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTips.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -29,6 +30,21 @@ TEST_F(MenuTest, ChangingTheHeroLeavesNothingBehind) {
   };
   const auto atFirst = leftAfter(2);
   EXPECT_EQ(leftAfter(48), atFirst);
+}
+
+// A press or a step of the teardown whose hook no area fills would do nothing, silently.
+TEST_F(MenuTest, EveryPressAndTeardownStepIsFilledOnceTheModulesAreMade) {
+  const cMenu::Hooks& hooks = Main().Module<cMenu>().GetHooks();
+#define HOOK(name) std::pair(#name, static_cast<bool>(hooks.name))
+  const std::pair<const char*, bool> hooksFilled[] = {
+      HOOK(toggleParty),        HOOK(openRatings), HOOK(openClan),        HOOK(openAuction), HOOK(openTournaments),
+      HOOK(openOptions),        HOOK(openCash),    HOOK(showSocial),      HOOK(openTote),    HOOK(askForHeroes),
+      HOOK(askForTacticHeroes), HOOK(changedNote), HOOK(forgetBlackList), HOOK(logOut),      HOOK(closeBattle),
+      HOOK(closeLobby),         HOOK(closeShop),   HOOK(closeParty),      HOOK(hideRatings), HOOK(closeCity),
+      HOOK(hideChat),           HOOK(closeMap),    HOOK(removeApps),      HOOK(closeTavern), HOOK(stopTournamentTimers),
+      HOOK(closeHeroData),      HOOK(closeTactics)};
+#undef HOOK
+  for (const auto& [name, filled] : hooksFilled) EXPECT_TRUE(filled) << name;
 }
 
 TEST_F(MenuTest, TheTipsPanelPagesThroughRecordsAndThenTheFile) {
