@@ -99,6 +99,24 @@ TEST_F(SweepTest, FindsAScrollBarTooShortForItsArrowsAndThumb) {
   EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*cut cScrollbar.*32 high has no room.*"));
 }
 
+// What the sweep lets by at a control's edge, the step "clear" finds.
+TEST_F(SweepTest, FindsWhatReachesIntoAControlsBoxThoughNotItsCentre) {
+  const Ref<cControlBase> contents = OpenWindow();
+  const auto framed = contents->Add<cControlBase>({.x = 10, .y = 10, .width = 280, .height = 80, .border = 4});
+  const auto edge = Button(*framed, "С краю", {0, 30});
+  const auto inside = Button(*framed, "Внутри", {100, 30});
+  const auto left = Button(*contents, "Слева", {20, 120});
+  Button(*contents, "Справа", {97, 120});
+  EXPECT_EQ(Findings(), QStringList());
+
+  const auto centre = [](const cControlBase& control) { return control.StageBounds().Center(); };
+  EXPECT_THAT(scenario::WhatOverlaps(centre(*edge)).join('\n').toStdString(),
+              testing::MatchesRegex("the frame NineSlice .* is painted over it at .*"));
+  EXPECT_EQ(scenario::WhatOverlaps(centre(*inside)), QStringList());
+  EXPECT_THAT(scenario::WhatOverlaps(centre(*left)).join('\n').toStdString(),
+              testing::MatchesRegex("cButton \"Справа\".* takes the pointer at .*"));
+}
+
 TEST_F(SweepTest, TheExceptionsCoverTheirWindowKindAndControlOnly) {
   QTemporaryDir folder;
   const QString path = folder.filePath("exceptions.txt");

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "brindlefen/pControls/Thumb.h"
+#include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/display/Bitmap.h"
@@ -39,6 +40,23 @@ bool ListensToPointer(const Node& node) {
 
 bool Holds(const DisplayObject& outer, const DisplayObject& inner) { return Node::Of(outer).Holds(Node::Of(inner)); }
 
+// The control of the kit that the object is, or is a part of, as a button is of its skin; a plain panel is none.
+const DisplayObject& OwnControl(const DisplayObject& object) {
+  for (const Node* node = &Node::Of(object); node; node = node->parent) {
+    const auto* control = dynamic_cast<const cControlBase*>(&node->object);
+    if (control && ClassOf(*control) != "cControlBase") return *control;
+  }
+  return object;
+}
+
+// Whether the target, or what holds it below what it shares with the other, listens to the pointer.
+bool AnswersWithin(const DisplayObject& target, const DisplayObject& other) {
+  for (const Node* node = &Node::Of(target); node && !node->Holds(Node::Of(other)); node = node->parent) {
+    if (ListensToPointer(*node)) return true;
+  }
+  return false;
+}
+
 // Whether the one is painted after the other, neither holding the other.
 bool IsPaintedAbove(const DisplayObject& upper, const DisplayObject& lower) {
   std::vector<const Node*> uppers;
@@ -69,6 +87,8 @@ Rect ScreenArea() {
   const Point unit = stage.ToWindow({1, 1}) - origin;
   return {-origin.x / unit.x, -origin.y / unit.y, stage.ViewWidth() / unit.x, stage.ViewHeight() / unit.y};
 }
+
+QString PointText(Point at) { return QString("(%1, %2)").arg(at.x).arg(at.y); }
 
 QString Place(const Rect& area) {
   return QString("[%1, %2, %3 x %4]").arg(area.x).arg(area.y).arg(area.width).arg(area.height);
@@ -217,8 +237,6 @@ class WindowCheck {
     return {};
   }
 
-  static QString PointText(Point at) { return QString("(%1, %2)").arg(at.x).arg(at.y); }
-
   void CheckText(const TextField& field) {
     if (field.IsEditable() || field.Length() == 0) return;
     const Rect box = field.LocalBounds();
@@ -269,6 +287,39 @@ int SweepExceptions::Find(const Finding& finding) const {
     return each.window == finding.window && each.kind == finding.kind && finding.control.contains(each.control);
   });
   return line == lines_.end() ? -1 : static_cast<int>(line - lines_.begin());
+}
+
+QStringList WhatOverlaps(Point at) {
+  const Ref<DisplayObject> target = Stage::Get().TargetAt(at);
+  const DisplayObject& control = OwnControl(*target);
+  const std::vector<Ref<DisplayObject>> windows = ShownWindows();
+  const auto window = std::ranges::find_if(windows, [&](const auto& each) { return Holds(*each, control); });
+  const DisplayObject& within = window != windows.end() ? **window : Stage::Get();
+  const Rect box = SeenBounds(control, within);
+  const double in = SLACK + 0.5;
+  if (box.width <= 2 * in || box.height <= 2 * in) return {};
+  QStringList found;
+  for (const Point corner : {Point(box.x + in, box.y + in), Point(box.Right() - in, box.y + in),
+                             Point(box.x + in, box.Bottom() - in), Point(box.Right() - in, box.Bottom() - in)}) {
+    const Ref<DisplayObject> other = Stage::Get().TargetAt(corner);
+    if (!Holds(control, *other) && !Holds(*other, control) && !other.As<Thumb>() && AnswersWithin(*other, control)) {
+      found << Describe(*other, within) + " takes the pointer at " + PointText(corner);
+    }
+    for (const Ref<DisplayObject>& above : static_cast<const Container&>(within).ObjectsUnderPoint(corner)) {
+      const Ref<Container> frame = above->Parent();
+      // The frame of a panel round the control, not the control's own.
+      const Ref<Container> framed = frame ? frame->Parent() : Ref<Container>();
+      if (!above.As<NineSlice>() || !frame.As<cBorder>() || !framed || !Holds(*framed, control) ||
+          Holds(control, *framed)) {
+        continue;
+      }
+      if (AlphaAt(*above, corner) >= COVERING_ALPHA) {
+        found << "the frame " + Describe(*above, within) + " is painted over it at " + PointText(corner);
+      }
+    }
+  }
+  found.removeDuplicates();
+  return found;
 }
 
 std::vector<Finding> SweepWindow(const Ref<DisplayObject>& window) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 
 class DisplayObject;
@@ -55,6 +56,12 @@ class SweepExceptions {
 
 // Everything that is wrong with one window, as it is now.
 std::vector<Finding> SweepWindow(const Ref<DisplayObject>& window);
+
+// What lies over the box of the control that the pointer reaches at the point (a button, not its skin), though not
+// over that point: another control that takes the pointer there, or the frame of a panel round the control painted
+// over it. One line each; none when the box is clear. The sweep looks only at centres, as many a window's own rules
+// let a control's edge lie under a frame or another control.
+QStringList WhatOverlaps(Point at);
 
 // Sweeps what the windows and dialogs show: each control and text once, the first time it is seen shown, so that a
 // tab that opens later is swept then, and what a pop-up list covers meanwhile is not.

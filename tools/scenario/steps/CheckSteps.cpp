@@ -10,6 +10,7 @@
 #include "tools/scenario/Forms.h"
 #include "tools/scenario/Screen.h"
 #include "tools/scenario/Step.h"
+#include "tools/scenario/Sweep.h"
 #include "tools/scenario/TestClient.h"
 #include "tools/scenario/TextSearch.h"
 
@@ -35,6 +36,17 @@ const Step APART("apart", {}, [](TestClient& client, const Value& step) {
   }
   if (areas[0].Intersects(areas[1])) {
     throw StepFailure("\"" + TextOf(texts[0]) + "\" and \"" + TextOf(texts[1]) + "\" overlap");
+  }
+});
+
+// The control at the target stands clear: nothing else that takes the pointer reaches into its box, and no frame of
+// a panel round it is painted over its edge.
+const Step CLEAR("clear", {}, [](TestClient& client, const Value& step) {
+  client.Settle();
+  const std::optional<Point> at = LocateTarget(client, step["clear"]);
+  if (!at) throw StepFailure("expected to see " + step["clear"].ToJson() + "; " + DescribeScreen(step["clear"]));
+  if (const QStringList found = WhatOverlaps(*at); !found.isEmpty()) {
+    throw StepFailure("expected " + step["clear"].ToJson() + " to stand clear, but " + found.join("; "));
   }
 });
 
