@@ -37,16 +37,13 @@ cItemLotsWindow::cItemLotsWindow(cMain& main, const Value& params)
                             .style = 0});
   header->ShowGrid();
 
-  cGrid::Rows rows;
-  for (const Value& lot : params["l"]) rows.push_back(MakeRow(lot));
-  if (!rows.empty()) {
+  if (!params["l"].IsEmpty()) {
     const auto lots = contents->Add<cGrid>({.box = {.y = header->Y() + HEADER_HEIGHT},
-                                            .objects = rows,
                                             .cell = {.height = ROW_HEIGHT},
                                             .columnsWidth = columns,
                                             .style = 0,
                                             .columnDisabledArray = {0, 1, 1, 0}});
-    lots->ShowGrid();
+    lots->SetLazyContent(params["l"], Weak([this](const Value& lot, int) { return MakeRow(lot); }));
     ui::Scroll(*contents, lots, VISIBLE_ROWS * ROW_HEIGHT);
   }
   contents->ClipTo(WIDTH, HEIGHT);

@@ -32,12 +32,12 @@ QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Nu
 // A list that scrolls under a row of column heads. Its columns take 694 pixels, which leaves its scroll bar clear of
 // the tab panel's frame.
 Ref<cControlBase> HeadedList(cMain& main, const QStringList& heads, const std::vector<double>& widths,
-                             const cGrid::Rows& rows, double top) {
+                             const Value& elements, Function<cGrid::Row(const Value&, int)> makeRow, double top) {
   const auto page = New<cControlBase>(main, {.width = WIDTH, .height = TAB_HEIGHT});
   const auto grid = New<cGrid>(
       main, {.titles = heads, .cell = {.height = ROW_HEIGHT}, .columnsWidth = {widths.begin(), widths.end()}});
   grid->ShowGrid();
-  grid->SetContent(rows);
+  grid->SetLazyContent(elements, std::move(makeRow));
   page->AddChild(grid, 0, top);
   ui::Scroll(*page, grid, TAB_HEIGHT - top - 10);
   return page;
@@ -221,11 +221,10 @@ Ref<cControlBase> ShowTradeChamber(cClan& clan, const Value& params, WeakRef<cTa
 
 Ref<cControlBase> MakeCreditsTab(cClan& clan, const Value& data) {
   cMain& main = clan.GetMain();
-  cGrid::Rows rows;
-  for (const Value& credit : data["l"]) rows.push_back(CreditRow(clan, credit));
   const auto page =
       HeadedList(main, {_<cClan>("Сроки"), _<cClan>("Суммы"), _<cClan>("Проценты"), _<cClan>("Плательщик"), ""},
-                 {170, 122, 122, 180, 100}, rows, 34);
+                 {170, 122, 122, 180, 100}, data["l"],
+                 clan.Weak([&clan](const Value& credit) { return CreditRow(clan, credit); }), 34);
   const auto button = page->Add<cButtonBuy>({.box = {.x = 5, .y = 2},
                                              .tooltip = _<cClan>("Оформить кредит"),
                                              .OnClick = clan.Weak([&clan, data] { ShowCreditForm(clan, data); })});
@@ -336,8 +335,7 @@ void ShowPurchaseForm(cClan& clan) {
 
 Ref<cControlBase> MakeRequestsTab(cClan& clan, const Value& params) {
   cMain& main = clan.GetMain();
-  cGrid::Rows rows;
-  for (const Value& request : params["l"]) {
+  const auto makeRow = clan.Weak([&clan, &main](const Value& request) -> cGrid::Row {
     const Value id = request["id"];
     const QString name = markup::Plain(NameOf("item", request["tid"]));
     const QString question = _<cClan>("Отменить закупку") + "?<br><br>" + name + " x" + Grouped(request["maxc"]);
@@ -353,17 +351,17 @@ Ref<cControlBase> MakeRequestsTab(cClan& clan, const Value& params) {
     const auto history =
         ui::Centered(*action, cTextF::TEXT_TYPE_MINI, markup::Link("history", _<cClan>("История")), 30, 100);
     history->On(Event::LINK, clan.Weak([&main, id] { main.Module<cAuction>().CommandGetHistoryPurchase(id.Text()); }));
-    rows.push_back({ui::CellText(name, 190),
-                    Lines(main,
-                          {_<cClan>("Оформление") + ": " + Date(request["ctime"]),
-                           _<cClan>("Завершение") + ": " + Date(request["etime"])},
-                          200),
-                    ui::CellText(Grouped(request["c"]) + " / " + Grouped(request["maxc"])),
-                    ui::CellText(Grouped(request["p"])), action});
-  }
+    return {ui::CellText(name, 190),
+            Lines(main,
+                  {_<cClan>("Оформление") + ": " + Date(request["ctime"]),
+                   _<cClan>("Завершение") + ": " + Date(request["etime"])},
+                  200),
+            ui::CellText(Grouped(request["c"]) + " / " + Grouped(request["maxc"])), ui::CellText(Grouped(request["p"])),
+            action};
+  });
   const auto page =
       HeadedList(main, {_<cClan>("Товар"), _<cClan>("Даты"), _<cClan>("Количество"), _<cClan>("Цена"), ""},
-                 {192, 200, 102, 100, 100}, rows, 34);
+                 {192, 200, 102, 100, 100}, params["l"], makeRow, 34);
   page->Add<cButtonBuy>({.box = {.x = 5, .y = 2},
                          .tooltip = _<cClan>("Оформить закупку"),
                          .OnClick = clan.Weak([&clan] { ShowPurchaseForm(clan); })})

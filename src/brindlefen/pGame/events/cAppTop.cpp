@@ -45,16 +45,15 @@ cAppTop::cAppTop(cMain& main, cApps& apps, const Value& params, bool isTop, Call
              .columnsWidth = {40, HERO_WIDTH, 100, 60, 100, 100},
              .columnDisabledArray = {1, 0, 1, 1, 1, 1}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  int rank = 0;
-  for (const Value& row : params["l"]) {
-    const double level = row["level"].Number();
-    rows.push_back({ui::CellText(QString::number(++rank)), MakeHeroInfo(row), ui::CellText(Grouped(row["score"])),
-                    ui::CellText(level > 0 ? Grouped(row["level"]) : "-"),
-                    ui::CellText(cTimer::NumberToDate(row["l"].Number())),
-                    ui::CellText(cTimer::GetFullTime(row["time"].Number()))});
-  }
-  grid->SetContent(rows);
+  grid->SetLazyContent(params["l"], Weak([this](const Value& row, int rank) -> cGrid::Row {
+                         const double level = row["level"].Number();
+                         return {ui::CellText(QString::number(rank + 1)),
+                                 MakeHeroInfo(row),
+                                 ui::CellText(Grouped(row["score"])),
+                                 ui::CellText(level > 0 ? Grouped(row["level"]) : "-"),
+                                 ui::CellText(cTimer::NumberToDate(row["l"].Number())),
+                                 ui::CellText(cTimer::GetFullTime(row["time"].Number()))};
+                       }));
   AddChild(grid, 0, top);
   ui::Scroll(*this, grid, HEIGHT - top);
 }

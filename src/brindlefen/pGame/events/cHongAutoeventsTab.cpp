@@ -91,18 +91,14 @@ Ref<cControlBase> cHongAutoeventsTab::MakeAutoeventList(const Value& list) {
   events_ = list;
   const double width = LIST_WIDTH - 2 * MARGIN - 16;
   const auto grid = New<cControlBase>(main_, {.width = width});
-  rows_.clear();
-  double y = 0;
-  for (const Value& event : list) {
-    const QString text = EventName(main_, event) + "<br>" + _(this, "Создатель") + ": " + CreatorName(event) + "<br>" +
-                         cTimer::GetFullTime(event["dstart"].Number()) + " - " +
-                         cTimer::GetFullTime(event["dclose"].Number());
-    const auto row = grid->Add<cTextF>(
-        {.type = cTextF::TEXT_TYPE_MINI, .text = text, .y = y, .width = width, .height = ROW_HEIGHT, .border = true});
-    const std::size_t index = rows_.size();
-    row->On(Event::PRESS, Weak([this, index] { Choose(index); }));
-    rows_.push_back(row);
-    y = row->Bottom() + 2;
+  rows_.assign(list.Size(), {});
+  chosen_.reset();
+  // Every row stands as far below the one before as the first is high, and is made when it comes into sight.
+  if (!rows_.empty()) {
+    rowPitch_ = MakeEventRow(*grid, 0, 0)->Bottom() + 2;
+    grid->SetHeight(rowPitch_ * static_cast<double>(rows_.size()) - 2);
+    listWatch_ = ui::MakeShownAsScrolled(
+        *grid, Weak([this, grid = grid.Get()](double margin) { MakeShownEvents(*grid, margin); }));
   }
   grid->On(Event::OVER, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_POINTER); }));
   grid->On(Event::OUT, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_DEFAULT); }));
@@ -110,11 +106,35 @@ Ref<cControlBase> cHongAutoeventsTab::MakeAutoeventList(const Value& list) {
   return grid;
 }
 
+Ref<cTextF> cHongAutoeventsTab::MakeEventRow(cControlBase& list, std::size_t index, double y) {
+  const Value event = events_[static_cast<int>(index)];
+  const QString text = EventName(main_, event) + "<br>" + _(this, "Создатель") + ": " + CreatorName(event) + "<br>" +
+                       cTimer::GetFullTime(event["dstart"].Number()) + " - " +
+                       cTimer::GetFullTime(event["dclose"].Number());
+  const auto row = list.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                     .text = text,
+                                     .y = y,
+                                     .width = LIST_WIDTH - 2 * MARGIN - 16,
+                                     .height = ROW_HEIGHT,
+                                     .border = true});
+  row->On(Event::PRESS, Weak([this, index] { Choose(index); }));
+  if (chosen_ == index) row->SetFilters(events::ChosenGlow());
+  rows_[index] = row;
+  return row;
+}
+
+void cHongAutoeventsTab::MakeShownEvents(cControlBase& list, double margin) {
+  const auto [first, last] = ui::ShownRows(list, 0, rowPitch_, static_cast<int>(rows_.size()), margin);
+  for (int index = first; index < last; ++index) {
+    if (!rows_[index]) MakeEventRow(list, index, rowPitch_ * index);
+  }
+}
+
 void cHongAutoeventsTab::Choose(std::size_t row) {
   if (row >= rows_.size()) return;
-  if (chosen_) rows_[*chosen_]->SetFilters({});
+  if (chosen_ && rows_[*chosen_]) rows_[*chosen_]->SetFilters({});
   chosen_ = row;
-  rows_[row]->SetFilters(events::ChosenGlow());
+  if (rows_[row]) rows_[row]->SetFilters(events::ChosenGlow());
   main_.Module<cHero>().CommandAutoeventInfo(events_[static_cast<int>(row)]["aid"]);
 }
 
@@ -182,15 +202,14 @@ void cHongAutoeventsTab::ShowStandings(const Value& rows) {
                                             .columnsWidth = {30, 250, 90},
                                             .columnDisabledArray = {1, 0, 1}});
   grid->ShowGrid();
-  cGrid::Rows content;
-  int place = 0;
-  for (const Value& row : rows) {
-    const auto hero = events::HeroCell(
-        main_, {{"id", row["hid"]}, {"name", row["hname"]}, {"level", row["hlevel"]}, {"rid", row["rid"]}});
-    const QString points = row["c"].Number() == 0 ? "?" : Grouped(row["c"]);
-    content.push_back({ui::CellText(QString::number(++place)), hero, ui::CellText(points)});
-  }
-  grid->SetContent(content);
+  // The panel has no scroll bar; the rows that its edge cuts away are never made.
+  grid->SetLazyContent(
+      rows, Weak([this](const Value& row, int place) -> cGrid::Row {
+        const auto hero = events::HeroCell(
+            main_, {{"id", row["hid"]}, {"name", row["hname"]}, {"level", row["hlevel"]}, {"rid", row["rid"]}});
+        const QString points = row["c"].Number() == 0 ? "?" : Grouped(row["c"]);
+        return {ui::CellText(QString::number(place + 1)), hero, ui::CellText(points)};
+      }));
   standings_ = grid;
 }
 

@@ -40,7 +40,12 @@ class cHongAutoeventsTab : public cControlBase {
   Ref<cControlBase> infoBody_;
   Ref<cControlBase> dataPanel_;
   Ref<cControlBase> standings_;
-  std::vector<Ref<cTextF>> rows_;
+  void MakeShownEvents(cControlBase& list, double margin);
+  Ref<cTextF> MakeEventRow(cControlBase& list, std::size_t index, double y);
+
+  std::vector<WeakRef<cTextF>> rows_;  // those made so far, as they came into sight
+  double rowPitch_ = 0;
+  std::vector<Subscription> listWatch_;
   std::optional<std::size_t> chosen_;
   Value events_;
   // The chosen competition's filters.

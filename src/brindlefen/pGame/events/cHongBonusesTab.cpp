@@ -122,6 +122,8 @@ void cHongBonusesTab::MakeBonuses(cControlBase& area, const Value& params) {
   ui::CenterX(*heading, width);
   double y = heading->Bottom() + MARGIN;
   for (const Value& bonus : params["i"]["bonuses"]) {
+    // The area has no scroll bar: what would begin below its edge is never seen, so it is not made.
+    if (y >= area.Height()) break;
     const auto panel = area.AddChild(MakeFractionBonusVariant(bonus, width - 10, fraction), MARGIN, y);
     y = panel->Bottom() + 2;
   }
@@ -204,13 +206,10 @@ void cHongBonusesTab::UpdateFractionBonusLeaders(const Value& rows) {
                          .style = 0,
                          .columnDisabledArray = {1, 0, 1, 1}});
   grid->ShowGrid();
-  cGrid::Rows content;
-  int place = 0;
-  for (const Value& row : rows) {
-    const auto name = events::HeroNameText(main_, row["hname"].Text());
-    content.push_back({ui::CellText(QString::number(++place)), name, ui::CellText(FractionName(row["fid"])),
-                       ui::CellText(Grouped(row["c"]))});
-  }
-  grid->SetContent(content);
+  grid->SetLazyContent(rows, Weak([this](const Value& row, int place) -> cGrid::Row {
+                         return {ui::CellText(QString::number(place + 1)),
+                                 events::HeroNameText(main_, row["hname"].Text()),
+                                 ui::CellText(FractionName(row["fid"])), ui::CellText(Grouped(row["c"]))};
+                       }));
   ui::Scroll(*holder, grid, leadersArea_->Height() - leadersTop_ - MARGIN);
 }

@@ -99,8 +99,15 @@ double AddTable(cMain& main, cControlBase& panel, const QString& title, const st
   const double left = Round((width - TABLE_WIDTH) / 2) - 6;
   const auto grid = fortress::TitledGrid(panel, {"", T("Клан"), scoreMode ? T("Очки (победы/битвы)") : T("Статус")},
                                          {40, 210, 150}, ROW_HEIGHT, {left, y + TITLE_HEIGHT}, {0, 0, 1});
-  cGrid::Rows rows;
-  for (const Value& clan : clans) {
+  const auto shown = std::make_shared<const std::vector<Value>>(clans);
+  const bool hasTotals = scoreMode && isAttackers;
+  const auto makeRow = [&main, shown, hasTotals, isAttackers, scoreMode, siegeId, totals,
+                        thresholds](int index) -> cGrid::Row {
+    if (hasTotals && index == std::ssize(*shown)) {
+      return {New<cControlBase>(main), ui::CellText(T("Итого")),
+              ui::CellText(TotalsText(totals, fortress::FewWins(totals, thresholds)), 146)};
+    }
+    const Value& clan = shown->at(index);
     Ref<DisplayObject> view = New<cControlBase>(main);
     if (siegeId.Exists()) {
       const Value request{{"sid", siegeId}, {"cid", clan["clan_id"]}};
@@ -112,13 +119,9 @@ double AddTable(cMain& main, cControlBase& panel, const QString& title, const st
                                             clan["status"] == cFortress::SIEGE_CLAN_STATUS_ENDED);
     const QString state = showsFigures ? FiguresText(fortress::FiguresOf(clan, isAttackers, totals.mean, thresholds))
                                        : StatusText(clan["status"], isAttackers);
-    rows.push_back({view, fortress::ClanBadge(main, clan), ui::CellText(state, 146)});
-  }
-  if (scoreMode && isAttackers) {
-    rows.push_back({New<cControlBase>(main), ui::CellText(T("Итого")),
-                    ui::CellText(TotalsText(totals, fortress::FewWins(totals, thresholds)), 146)});
-  }
-  grid->SetContent(rows);
+    return {view, fortress::ClanBadge(main, clan), ui::CellText(state, 146)};
+  };
+  grid->SetLazyContent(static_cast<int>(shown->size()) + (hasTotals ? 1 : 0), grid->Weak(makeRow));
   ui::Scroll(panel, grid, height);
   return y + TITLE_HEIGHT + height;
 }

@@ -33,11 +33,11 @@ cDefendersWindow::cDefendersWindow(cMain& main, const Value& params)
   const std::vector<bool> buttons = fortress::DefenderButtons(statuses, params["max"].Number());
   const auto grid = fortress::TitledGrid(*contents, {_(this, "Клан"), _(this, "Статус")}, {250, 100}, ROW_HEIGHT,
                                          {(WIDTH - VIEW_WIDTH) / 2, Round(y)});
-  cGrid::Rows rows;
-  for (std::size_t index = 0; index < clans.size(); ++index) {
-    rows.push_back({fortress::ClanBadge(main, clans[index], 240), MakeStatusCell(clans[index], buttons[index])});
-  }
-  grid->SetContent(rows);
+  const auto shown = std::make_shared<const std::pair<std::vector<Value>, std::vector<bool>>>(clans, buttons);
+  grid->SetLazyContent(static_cast<int>(clans.size()), Weak([this, shown](int index) -> cGrid::Row {
+                         const Value& clan = shown->first[index];
+                         return {fortress::ClanBadge(main_, clan, 240), MakeStatusCell(clan, shown->second[index])};
+                       }));
   ui::Scroll(*contents, grid, std::min(VIEW_HEIGHT, HEIGHT - y));
   contents->ClipTo(WIDTH, HEIGHT);
   SetContents(contents);

@@ -122,11 +122,10 @@ void cMineManageTab::AddProduction(double y) {
        .style = 0,
        .columnDisabledArray = {0, 1, 1, 1}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  for (const Value& product : params_["production"]) {
-    rows.push_back({fortress::ItemCell(main_, product["tid"]), ui::CellText(Grouped(product["c"])),
-                    ui::CellText(Grouped(product["base"].Number() * power)), ui::CellText(Grouped(product["max"]))});
-  }
-  grid->SetContent(rows);
+  grid->SetLazyContent(params_["production"], Weak([this, power](const Value& product, int) -> cGrid::Row {
+                         return {fortress::ItemCell(main_, product["tid"]), ui::CellText(Grouped(product["c"])),
+                                 ui::CellText(Grouped(product["base"].Number() * power)),
+                                 ui::CellText(Grouped(product["max"]))};
+                       }));
   fortress::ScrollWhenLong(*block, grid, 200 - top - 4);
 }

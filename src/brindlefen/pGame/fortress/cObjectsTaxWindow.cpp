@@ -36,14 +36,15 @@ cObjectsTaxWindow::cObjectsTaxWindow(cMain& main, const Value& params)
 
   const auto grid = fortress::TitledGrid(*contents, {_(this, "Тип объекта"), _(this, "Плата")},
                                          {WIDTH * 4 / 5 - 10, WIDTH / 5 - 6}, ROW_HEIGHT, {0, Round(y)});
-  cGrid::Rows rows;
-  for (const Value& kind : kinds_) {
-    fees_.push_back({.kind = kind});
-    const QString name = markup::Colored(markup::GOLD, NameOf("object", kind["group"])) + "<br><FONT SIZE='9'>" +
-                         _(this, "от %0 до %1", {markup::Plain(kind["min"]), markup::Plain(kind["max"])}) + "</FONT>";
-    rows.push_back({ui::CellText(name), MakeField(fees_.size() - 1)});
-  }
-  grid->SetContent(rows);
+  for (const Value& kind : kinds_) fees_.push_back({.kind = kind});
+  grid->SetLazyContent(static_cast<int>(fees_.size()), Weak([this](int index) -> cGrid::Row {
+                         const Value& kind = fees_[index].kind;
+                         const QString name =
+                             markup::Colored(markup::GOLD, NameOf("object", kind["group"])) + "<br><FONT SIZE='9'>" +
+                             _(this, "от %0 до %1", {markup::Plain(kind["min"]), markup::Plain(kind["max"])}) +
+                             "</FONT>";
+                         return {ui::CellText(name), MakeField(index)};
+                       }));
   const double view = HEIGHT - 110;
   grid->SetClip(Rect(0, 0, WIDTH - 16, std::max(view, 0.0)));
   ui::Scroll(*contents, grid, view);
@@ -66,10 +67,13 @@ Ref<cTextF> cObjectsTaxWindow::MakeField(std::size_t index) {
   return field;
 }
 
+// A fee whose row is out of sight keeps what was typed into it, already cut.
 void cObjectsTaxWindow::Cut(std::size_t index) {
   const Fee& fee = fees_[index];
-  const double typed = Typed(*fee.field), kept = fortress::CutFee(typed, fee.kind["max"].Number());
-  if (kept != typed) fee.field->SetText(NumberText(kept));
+  const Ref<cTextF> field = fee.field.Lock();
+  if (!field) return;
+  const double typed = Typed(*field), kept = fortress::CutFee(typed, fee.kind["max"].Number());
+  if (kept != typed) field->SetText(NumberText(kept));
   fee.kind.Set("pay", kept);
 }
 
@@ -77,7 +81,8 @@ void cObjectsTaxWindow::Raise(std::size_t index) {
   Cut(index);
   const Fee& fee = fees_[index];
   const double typed = fee.kind["pay"].Number(), kept = fortress::RaiseFee(typed, fee.kind["min"].Number());
-  if (kept != typed || fee.field->Text().isEmpty()) fee.field->SetText(NumberText(kept));
+  const Ref<cTextF> field = fee.field.Lock();
+  if (field && (kept != typed || field->Text().isEmpty())) field->SetText(NumberText(kept));
   fee.kind.Set("pay", kept);
 }
 

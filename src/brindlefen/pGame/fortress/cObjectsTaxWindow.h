@@ -16,8 +16,8 @@ class cObjectsTaxWindow : public cWindow {
 
  private:
   struct Fee {
-    Value kind;  // the payload's own record, whose `pay` is edited
-    Ref<cTextF> field;
+    Value kind;             // the payload's own record, whose `pay` is edited
+    WeakRef<cTextF> field;  // while its row is in sight
   };
 
   Ref<cTextF> MakeField(std::size_t index);

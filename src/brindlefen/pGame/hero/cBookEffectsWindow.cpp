@@ -22,22 +22,6 @@ cBookEffectsWindow::cBookEffectsWindow(cMain& main, const Value& params)
   const auto note = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_MINI,
                                       _(this, "Эффекты из книги одного типа не совместимы друг с другом."),
                                       title->Bottom() + 2, WIDTH);
-  cGrid::Rows rows;
-  for (const Value& offer : params["l"]) {
-    const auto take = Weak([this, offer, book = params["id"]] {
-      const QString question =
-          _(this, "Получить эффект%0на срок: %1?",
-            {"<br>" + NameOf("effect", offer["eid"]) + "<br>", cTimer::NumberToDate(offer["time"].Number()).trimmed()});
-      ui::Confirm(main_, question, Weak([this, book, type = offer["eid"]] {
-                    main_.Module<cHero>().CommandGetEffectFromItem(book, type);
-                    Destroy();
-                  }));
-    });
-    const auto button = New<cControlBase>(main);
-    ui::TextButton(*button, _(this, "Получить"), 80, take);
-    rows.push_back({ui::CellText(hero::EffectDescription(offer), DESCRIPTION_WIDTH - 8),
-                    ui::CellText(cTimer::GetTime(offer["time"].Number())), button});
-  }
   const auto grid = contents->Add<cGrid>({.box = {.y = note->Bottom() + GAP},
                                           .titles = {_(this, "Эффект"), _(this, "Время"), _(this, "Получить")},
                                           .cell = {.height = ROW_HEIGHT},
@@ -46,7 +30,23 @@ cBookEffectsWindow::cBookEffectsWindow(cMain& main, const Value& params)
                                           .columnDisabledArray = {1, 1, 0},
                                           .contentAlign = {Align::Left, Align::Center, Align::Center}});
   grid->ShowGrid();
-  if (!rows.empty()) grid->SetContent(rows);
+  if (!params["l"].IsEmpty()) {
+    grid->SetLazyContent(params["l"], Weak([this, book = params["id"]](const Value& offer, int) -> cGrid::Row {
+                           const auto take = Weak([this, offer, book] {
+                             const QString question = _(this, "Получить эффект%0на срок: %1?",
+                                                        {"<br>" + NameOf("effect", offer["eid"]) + "<br>",
+                                                         cTimer::NumberToDate(offer["time"].Number()).trimmed()});
+                             ui::Confirm(main_, question, Weak([this, book, type = offer["eid"]] {
+                                           main_.Module<cHero>().CommandGetEffectFromItem(book, type);
+                                           Destroy();
+                                         }));
+                           });
+                           const auto button = New<cControlBase>(main_);
+                           ui::TextButton(*button, _(this, "Получить"), 80, take);
+                           return {ui::CellText(hero::EffectDescription(offer), DESCRIPTION_WIDTH - 8),
+                                   ui::CellText(cTimer::GetTime(offer["time"].Number())), button};
+                         }));
+  }
   ui::Scroll(*contents, grid, HEIGHT - grid->Y());
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);

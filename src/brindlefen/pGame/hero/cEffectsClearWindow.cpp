@@ -20,14 +20,8 @@ cEffectsClearWindow::cEffectsClearWindow(cMain& main, const Value& params)
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
   const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE,
                                        _(this, "Эффекты героя %0", {markup::Plain(params["hname"])}), 0, WIDTH);
-  cGrid::Rows rows;
-  for (const Value& effect : params["e"]) {
-    const double left = effect["t"].Number();
-    const auto box = New<cCheckbox>(main, {});
-    rows_.emplace_back(effect["id"], box);
-    rows.push_back({ui::CellText(hero::EffectDescription(effect), DESCRIPTION_WIDTH - 8),
-                    ui::CellText(left > 0 ? cTimer::GetTime(left) : _(this, "срок истек")), box});
-  }
+  const auto effects = std::make_shared<const std::vector<Value>>(params["e"].Items());
+  for (const Value& effect : *effects) choices_.push_back({.id = effect["id"]});
   const auto grid = contents->Add<cGrid>({.box = {.x = 0, .y = title->Bottom() + GAP},
                                           .titles = {_(this, "Описание"), _(this, "Время"), _(this, "Выбрать")},
                                           .cell = {.height = ROW_HEIGHT},
@@ -36,7 +30,19 @@ cEffectsClearWindow::cEffectsClearWindow(cMain& main, const Value& params)
                                           .columnDisabledArray = {1, 1, 0},
                                           .contentAlign = {Align::Left, Align::Center, Align::Center}});
   grid->ShowGrid();
-  if (!rows.empty()) grid->SetContent(rows);
+  if (!effects->empty()) {
+    // A row that scrolls back into sight shows the choice made on it before.
+    grid->SetLazyContent(static_cast<int>(effects->size()), Weak([this, effects](int index) -> cGrid::Row {
+                           const Value& effect = effects->at(index);
+                           const double left = effect["t"].Number();
+                           const auto box = New<cCheckbox>(main_, {.isChecked = choices_[index].isChosen});
+                           box->On(cCheckbox::CHANGE_VALUE, Weak([this, index, box = box.Get()] {
+                                     choices_[index].isChosen = box->IsChecked();
+                                   }));
+                           return {ui::CellText(hero::EffectDescription(effect), DESCRIPTION_WIDTH - 8),
+                                   ui::CellText(left > 0 ? cTimer::GetTime(left) : _(this, "срок истек")), box};
+                         }));
+  }
   ui::Scroll(*contents, grid, TABLE_HEIGHT);
   const double y = grid->Y() + TABLE_HEIGHT + GAP;
   ui::OkCancelRow(*contents, {WIDTH / 2, y}, Weak([this] { Answer(); }), Weak([this] { Destroy(); }));
@@ -48,8 +54,8 @@ cEffectsClearWindow::cEffectsClearWindow(cMain& main, const Value& params)
 
 void cEffectsClearWindow::Answer() {
   const Value chosen = Value::List();
-  for (const auto& [id, box] : rows_) {
-    if (box->IsChecked()) chosen.Push(id);
+  for (const Choice& choice : choices_) {
+    if (choice.isChosen) chosen.Push(choice.id);
   }
   if (chosen.IsEmpty()) {
     ui::Notice(main_, _(this, "Не выбрано ни одного эффекта"));

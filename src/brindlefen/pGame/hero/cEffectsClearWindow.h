@@ -17,5 +17,9 @@ class cEffectsClearWindow : public cWindow {
   void Answer();
 
   Value offerId_;
-  std::vector<std::pair<Value, Ref<cCheckbox>>> rows_;
+  struct Choice {
+    Value id;
+    bool isChosen = false;
+  };
+  std::vector<Choice> choices_;
 };

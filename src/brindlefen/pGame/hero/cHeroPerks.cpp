@@ -27,14 +27,6 @@ void cHeroPerks::Make() {
 
 void cHeroPerks::MakePerksGrid(double y) {
   const double textWidth = Width() - NAME_WIDTH - COUNT_WIDTH - 2 * INDENT - BAR_WIDTH;
-  cGrid::Rows rows;
-  for (const Value& offer : info_.perks) {
-    const Perk perk{offer["tid"], offer["p"].Number(), offer["c"].Number(1),
-                    info_.heroPerks.Find("tid", offer["tid"])["v"].Number()};
-    const auto priceLine = SmallText(PriceText(perk, perk.level), NAME_WIDTH);
-    rows.push_back({CreatePerkSprite(perk, priceLine), CreateNumeric(perk, priceLine),
-                    SmallText(TextOf("perk", perk.id), textWidth)});
-  }
   const auto grid = Add<cGrid>({.box = {.x = INDENT, .y = y},
                                 .titles = {_(this, "Название"), _(this, "Количество"), _(this, "Описание")},
                                 .cell = {.height = ROW_HEIGHT},
@@ -42,7 +34,14 @@ void cHeroPerks::MakePerksGrid(double y) {
                                 .style = 0,
                                 .columnDisabledArray = {1, 0, 1}});
   grid->ShowGrid();
-  grid->SetContent(rows);
+  wanted_.assign(info_.perks.Size(), std::nullopt);
+  grid->SetLazyContent(info_.perks, Weak([this, textWidth](const Value& offer, int index) -> cGrid::Row {
+                         const Perk perk{offer["tid"], offer["p"].Number(), offer["c"].Number(1),
+                                         info_.heroPerks.Find("tid", offer["tid"])["v"].Number()};
+                         const auto priceLine = SmallText(PriceText(perk, perk.level), NAME_WIDTH);
+                         return {CreatePerkSprite(perk, priceLine), CreateNumeric(perk, index, priceLine),
+                                 SmallText(TextOf("perk", perk.id), textWidth)};
+                       }));
   ui::Scroll(*this, grid, 315);
 }
 
@@ -59,10 +58,11 @@ Ref<cControlBase> cHeroPerks::CreatePerkSprite(const Perk& perk, const Ref<cText
   return cell;
 }
 
-Ref<cControlBase> cHeroPerks::CreateNumeric(const Perk& perk, const WeakRef<cTextF>& priceLine) {
+Ref<cControlBase> cHeroPerks::CreateNumeric(const Perk& perk, std::size_t row, const WeakRef<cTextF>& priceLine) {
   const double most = hero::GetMaxCount(perk.price, perk.level, perk.growth, info_.perksPoints["ppc"].Number());
   const auto cell = New<cControlBase>(main_, {.height = ROW_HEIGHT});
-  const WeakRef stepper = cell->Add<cNumericStepper>({.maxValue = most, .value = perk.level, .mobile = false});
+  const WeakRef stepper =
+      cell->Add<cNumericStepper>({.maxValue = most, .value = wanted_[row].value_or(perk.level), .mobile = false});
   const WeakRef max = ui::MaxButton(*cell, Weak([stepper, most] { stepper->SetValue(most); }));
   const WeakRef ok = ui::OkButton(
       *cell, Weak([this, stepper, id = perk.id] { main_.Module<cHero>().CommandTakePerk(id, stepper->GetValue()); }));
@@ -72,6 +72,7 @@ Ref<cControlBase> cHeroPerks::CreateNumeric(const Perk& perk, const WeakRef<cTex
 
   const Callback<> follow = Weak([=, this] {
     const double level = stepper->GetValue();
+    wanted_[row] = level != perk.level ? std::optional(level) : std::nullopt;
     ok->SetEnabled(level != perk.level);
     max->SetEnabled(level != most);
     priceLine->SetHtml(PriceText(perk, level));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -30,8 +33,10 @@ class cHeroPerks : public cControlBase {
 
   void MakePerksGrid(double y);
   Ref<cControlBase> CreatePerkSprite(const Perk& perk, const Ref<cTextF>& priceLine) const;
-  Ref<cControlBase> CreateNumeric(const Perk& perk, const WeakRef<cTextF>& priceLine);
+  Ref<cControlBase> CreateNumeric(const Perk& perk, std::size_t row, const WeakRef<cTextF>& priceLine);
   QString PriceText(const Perk& perk, double level) const;
 
   Info info_;
+  // The level that the player has set on each row and not yet taken, kept while the row is out of sight.
+  std::vector<std::optional<double>> wanted_;
 };

@@ -87,14 +87,9 @@ void cReferralsTab::ExplainProgramme(cControlBase& panel, const Value& params) {
 void cReferralsTab::AddList(cControlBase& panel, const Value& heroes, double height) {
   double currency = 0;
   double gold = 0;
-  cGrid::Rows rows;
   for (const Value& hero : heroes) {
     currency += hero["h"].Number();
     gold += hero["c"].Number();
-    rows.push_back({ui::CellText(QString::number(rows.size() + 1)), NameRow(main_, hero),
-                    ui::CellText(cUtils::GetSeparatedText(hero["h"].Number())),
-                    ui::CellText(cUtils::GetSeparatedText(hero["c"].Number())),
-                    MakeReferalContainer(hero, 45, ROW_HEIGHT)});
   }
   const QString total = _(this, "Общий доход от рефералов и учеников") + ":<br>" + Amount(SECOND_CURRENCY, currency) +
                         ", " + Amount(GOLD, gold);
@@ -108,7 +103,12 @@ void cReferralsTab::AddList(cControlBase& panel, const Value& heroes, double hei
                         .style = 0,
                         .columnDisabledArray = {1, 0, 1, 1, 0}});
   grid->ShowGrid();
-  grid->SetContent(rows);
+  grid->SetLazyContent(heroes, Weak([this](const Value& hero, int index) -> cGrid::Row {
+                         return {ui::CellText(QString::number(index + 1)), NameRow(main_, hero),
+                                 ui::CellText(cUtils::GetSeparatedText(hero["h"].Number())),
+                                 ui::CellText(cUtils::GetSeparatedText(hero["c"].Number())),
+                                 MakeReferalContainer(hero, 45, ROW_HEIGHT)};
+                       }));
   ui::Scroll(panel, grid, height);
 }
 

@@ -56,20 +56,21 @@ void cHeroHistoryTab::SortBy(int column) {
 }
 
 void cHeroHistoryTab::ShowHunts() {
-  cGrid::Rows rows;
-  for (const Value& hunt : hunts_) {
-    const auto name = ui::CellText(NameOf("unit", hunt["tid"]), 134);
-    name->On(Event::PRESS, Weak([this, hunt](Event& event) {
-               event.Stop();
-               main_.GetData()->ShowUnitPanel({{"unit", {{"id", hunt["tid"]}}}, {"adds", Value::Record()}});
-             }));
-    const auto view = New<cButton>(main_, {.box = {.width = 16, .height = 16},
-                                           .skin = "gui/buttons/battle/view/",
-                                           .tooltip = _(this, "Смотреть битву"),
-                                           .OnClick = Weak([this, hunt] { cUtils::ViewBattle(main_, hunt["bid"]); })});
-    rows.push_back({name, ui::CellText(Grouped(hunt["total"])), ui::CellText(Grouped(hunt["max"])), view});
-  }
-  grid_->SetContent(rows);
+  grid_->SetLazyContent(
+      static_cast<int>(hunts_.size()), Weak([this](int index) -> cGrid::Row {
+        const Value& hunt = hunts_[index];
+        const auto name = ui::CellText(NameOf("unit", hunt["tid"]), 134);
+        name->On(Event::PRESS, Weak([this, hunt](Event& event) {
+                   event.Stop();
+                   main_.GetData()->ShowUnitPanel({{"unit", {{"id", hunt["tid"]}}}, {"adds", Value::Record()}});
+                 }));
+        const auto view =
+            New<cButton>(main_, {.box = {.width = 16, .height = 16},
+                                 .skin = "gui/buttons/battle/view/",
+                                 .tooltip = _(this, "Смотреть битву"),
+                                 .OnClick = Weak([this, hunt] { cUtils::ViewBattle(main_, hunt["bid"]); })});
+        return {name, ui::CellText(Grouped(hunt["total"])), ui::CellText(Grouped(hunt["max"])), view};
+      }));
   if (scrollbar_) scrollbar_->Destroy();
   scrollbar_ = ui::Scroll(*panel_, grid_, HEIGHT - grid_->Y());
 }

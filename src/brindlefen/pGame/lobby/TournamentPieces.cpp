@@ -15,6 +15,8 @@ namespace {
 constexpr double ROW_HEIGHT = 30, TITLE_BAR_HEIGHT = 26;
 constexpr Color GREY = 0xCCCCCC;
 
+Filters ChosenGlow() { return {GlowFilter{.color = 0xFFFF00, .blurX = 2, .blurY = 2}}; }
+
 QString T(const char* text) { return _<cTournament>(text); }
 
 // A group of the branch block: a dark bar with its title over a frame.
@@ -47,29 +49,34 @@ Ref<cGrid> MakeTournamentsGrid(cMain& main, const std::vector<Column>& columns, 
   const auto grid =
       New<cGrid>(main, {.titles = titles, .cell = {.height = ROW_HEIGHT}, .columnsWidth = widths, .style = 0});
   grid->ShowGrid();
-  cGrid::Rows cells;
-  std::vector<Callback<>> clicks;
-  const auto chosen = std::make_shared<std::vector<Ref<cTextF>>>();
-  for (const Value& row : rows) {
+  const auto shown = std::make_shared<const std::vector<Value>>(rows.Items());
+  // The chosen row glows, also when it is made again after scrolling out of sight and back.
+  const auto chosen = std::make_shared<int>(-1);
+  const auto glow = [](const cGrid& table, int row, bool isOn) {
+    if (row < 0 || row + 1 >= std::ssize(table.GetGridCells())) return;
+    for (const cGrid::Cell& cell : table.GetGridCells()[row + 1]) {
+      if (cell.content) cell.content->SetFilters(isOn ? ChosenGlow() : Filters{});
+    }
+  };
+  grid->SetLazyContent(static_cast<int>(shown->size()), grid->Weak([shown, columns, chosen](int index) {
+    const Value& row = shown->at(index);
     const int status = row["s"].Int();
     const bool isGrey =
         status == cTournament::TOURNEY_STATUS_FINISHED || status == cTournament::TOURNEY_STATUS_CANCELLED;
     cGrid::Row line;
-    std::vector<Ref<cTextF>> texts;
     for (const Column& column : columns) {
       const auto text = ui::CellText(markup::Colored(isGrey ? GREY : 0xFFFFFF, column.cell(row)), column.width - 4);
-      texts.push_back(text);
+      if (index == *chosen) text->SetFilters(ChosenGlow());
       line.push_back(text);
     }
-    cells.push_back(line);
-    clicks.push_back(grid->Weak([chosen, texts, onClick, row] {
-      for (const auto& text : *chosen) text->SetFilters({});
-      *chosen = texts;
-      for (const auto& text : texts) text->SetFilters({GlowFilter{.color = 0xFFFF00, .blurX = 2, .blurY = 2}});
-      onClick(row);
-    }));
-  }
-  grid->SetContent(cells, clicks);
+    return line;
+  }),
+                       {}, grid->Weak([grid = grid.Get(), shown, chosen, glow, onClick](int index) {
+                         glow(*grid, *chosen, false);
+                         *chosen = index;
+                         glow(*grid, index, true);
+                         onClick(shown->at(index));
+                       }));
   ui::HandCursor(main, *grid);
   return grid;
 }

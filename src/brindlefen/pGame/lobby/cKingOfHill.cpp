@@ -163,17 +163,15 @@ Ref<cControlBase> cKingOfHill::MakeKoHBranche_Heroes(const Value& heroes) {
                                        .style = 0,
                                        .columnDisabledArray = {1, 0, 1}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  int place = 0;
-  for (const Value& hero : heroes) {
-    const QString html = markup::Colored(
-        hero["s"] == 2 ? 0xAAAAAA : 0xFFFFFF,
-        markup::Link("event:hero", markup::Plain(hero["hname"]) + "<br>" + NameOf("hero", hero["thid"])));
-    const auto name = ui::CellText(html, 310);
-    name->On(Event::LINK, Weak([this, hname = hero["hname"]] { lobby::ShowHeroMenu(main_, hname); }));
-    rows.push_back({ui::CellText(QString::number(++place), 60), name, ui::CellText(markup::Plain(hero["wins"]), 80)});
-  }
-  grid->SetContent(rows);
+  grid->SetLazyContent(
+      heroes, Weak([this](const Value& hero, int place) -> cGrid::Row {
+        const QString html = markup::Colored(
+            hero["s"] == 2 ? 0xAAAAAA : 0xFFFFFF,
+            markup::Link("event:hero", markup::Plain(hero["hname"]) + "<br>" + NameOf("hero", hero["thid"])));
+        const auto name = ui::CellText(html, 310);
+        name->On(Event::LINK, Weak([this, hname = hero["hname"]] { lobby::ShowHeroMenu(main_, hname); }));
+        return {ui::CellText(QString::number(place + 1), 60), name, ui::CellText(markup::Plain(hero["wins"]), 80)};
+      }));
   ui::Scroll(*panel, grid, PANEL_HEIGHT - 8 - grid->Y());
   return panel;
 }

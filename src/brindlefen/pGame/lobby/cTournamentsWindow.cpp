@@ -20,6 +20,8 @@ cTournamentsWindow::cTournamentsWindow(cMain& main, const Value& params)
   ui::MinimizeButton(*this, *close, _(this, "Турниры"), "tournament", ClassKey::Of<cTournament>());
 
   const auto listArea = content->Add<cControlBase>({.y = 26, .width = WIDTH, .height = 310, .border = 11});
+  // However long the list, the area keeps its size and the window its place.
+  listArea->ClipTo(WIDTH, 310);
   using tournament::Column;
   static const QString STATUSES[] = {"Открыт", "Завершен", "Отменен", "Заблокирован"};
   const std::vector<Column> columns = {
@@ -47,6 +49,7 @@ cTournamentsWindow::cTournamentsWindow(cMain& main, const Value& params)
   }
   ui::Centered(*content, cTextF::TEXT_TYPE_TITLE, _(this, "Подразделения турнира"), 346, WIDTH);
   branchesArea_ = content->Add<cControlBase>({.x = 10, .y = 372, .width = 720, .height = 210});
+  branchesArea_->ClipTo(720, 210);
 }
 
 void cTournamentsWindow::UpdateBranches(const Value& params) {
@@ -65,25 +68,27 @@ void cTournamentsWindow::UpdateBranches(const Value& params) {
        .style = 0,
        .columnDisabledArray = {0, 1, 1, 1, 1, 1, 1, 1, 1}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  for (const Value& branch : params["b"]) {
-    const Value bid = branch["tbid"];
-    const auto view = New<cButton>(main_, {.box = {.width = 16, .height = 16},
-                                           .skin = "gui/buttons/battle/view/",
-                                           .tooltip = _(this, "Смотреть информацию"),
-                                           .OnClick = Weak([&module, bid] { module.CommandGetBranchInfo(bid); })});
-    QString status;
-    for (const auto& [code, text] : STATUSES) {
-      if (branch["bstatus"] == code) status = _(this, text);
-    }
-    rows.push_back({view, ui::CellText(markup::Plain(branch["mi"]) + " - " + markup::Plain(branch["ma"])),
-                    ui::CellText(Grouped(branch["payment"])), ui::CellText(Grouped(branch["cash"])),
-                    ui::CellText(markup::Plain(branch["heroes"])),
-                    ui::CellText(branch["aunits"] == "f" ? _(this, "Запрещены") : _(this, "Разрешены")),
-                    ui::CellText(markup::Plain(branch["pmax"])), ui::CellText("x" + markup::Plain(branch["exp_coeff"])),
-                    ui::CellText(status)});
-  }
-  grid->SetContent(rows);
+  grid->SetLazyContent(params["b"], Weak([this, &module](const Value& branch, int) -> cGrid::Row {
+                         const Value bid = branch["tbid"];
+                         const auto view = New<cButton>(
+                             main_, {.box = {.width = 16, .height = 16},
+                                     .skin = "gui/buttons/battle/view/",
+                                     .tooltip = _(this, "Смотреть информацию"),
+                                     .OnClick = Weak([&module, bid] { module.CommandGetBranchInfo(bid); })});
+                         QString status;
+                         for (const auto& [code, text] : STATUSES) {
+                           if (branch["bstatus"] == code) status = _(this, text);
+                         }
+                         return {view,
+                                 ui::CellText(markup::Plain(branch["mi"]) + " - " + markup::Plain(branch["ma"])),
+                                 ui::CellText(Grouped(branch["payment"])),
+                                 ui::CellText(Grouped(branch["cash"])),
+                                 ui::CellText(markup::Plain(branch["heroes"])),
+                                 ui::CellText(branch["aunits"] == "f" ? _(this, "Запрещены") : _(this, "Разрешены")),
+                                 ui::CellText(markup::Plain(branch["pmax"])),
+                                 ui::CellText("x" + markup::Plain(branch["exp_coeff"])),
+                                 ui::CellText(status)};
+                       }));
   branches_ = grid;
   if (params["b"].Size() >= 7) scroller_ = ui::Scroll(*branchesArea_, grid, 210);
 }

@@ -105,19 +105,21 @@ Ref<cControlBase> cTacticHero::CreateActiveGamesSprite() {
 void cTacticHero::UpdateGamesListActive(const Value& params) {
   const Value battles = params["l"];
   if (battles.Size() > 0) {
-    cGrid::Rows rows;
     const auto cell = [](const QString& text) {
       const auto field = ui::CellText("<FONT SIZE='9'>" + text + "</FONT>");
       field->SetMouseEnabled(false);
       return field;
     };
-    for (const Value& battle : battles) {
-      const double turn = battle["turn"].Number(), move = battle["ct"].Number();
-      rows.push_back({CreateViewButton(battle["id"]), cell(cTimer::GetClockTime(battle["start"].Number())),
-                      cell(_(this, "Тактика")), cell(turn <= 0 ? "-" : battle["turn"].Text()),
-                      cell(move < 0 ? "-" : battle["ct"].Text()), CreateJoinGameSprite(battle)});
-    }
-    activeGamesList_->SetContent(rows);
+    activeGamesList_->SetLazyContent(battles, Weak([this, cell](const Value& battle, int) -> cGrid::Row {
+                                       const double turn = battle["turn"].Number(), move = battle["ct"].Number();
+                                       return {CreateViewButton(battle["id"]),
+                                               cell(cTimer::GetClockTime(battle["start"].Number())),
+                                               cell(_(this, "Тактика")),
+                                               cell(turn <= 0 ? "-" : battle["turn"].Text()),
+                                               cell(move < 0 ? "-" : battle["ct"].Text()),
+                                               CreateJoinGameSprite(battle)};
+                                     }),
+                                     activeGamesView_.Lock());
   }
   ScrollActiveGames();
 }

@@ -111,15 +111,12 @@ void cContestTab::AddHeroList(cControlBase& column, const Value& heroes, double 
                                        .style = 0,
                                        .columnDisabledArray = {0, 1, 0, 1}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  for (int place = 0; place < heroes.Size(); ++place) {
-    const Value hero = heroes[place];
-    const bool lost = hero["state"].Int() == cQuest::MATCH_HERO_STATE_LOSE;
-    rows.push_back({lost ? Ref<DisplayObject>(New<cControlBase>(main_)) : MakeHeroStatePic(main_, hero),
-                    ui::CellText(QString::number(place + 1)), tavern::ContestHeroLink(main_, hero),
-                    ui::CellText(markup::Plain(hero["wins"]))});
-  }
-  grid->SetContent(rows);
+  grid->SetLazyContent(heroes, Weak([this](const Value& hero, int place) -> cGrid::Row {
+                         const bool lost = hero["state"].Int() == cQuest::MATCH_HERO_STATE_LOSE;
+                         return {lost ? Ref<DisplayObject>(New<cControlBase>(main_)) : MakeHeroStatePic(main_, hero),
+                                 ui::CellText(QString::number(place + 1)), tavern::ContestHeroLink(main_, hero),
+                                 ui::CellText(markup::Plain(hero["wins"]))};
+                       }));
   column.AddChild(grid, 0, y);
   ui::Scroll(column, grid, HERO_VIEW.y)->SetX(HERO_VIEW.x);
 }

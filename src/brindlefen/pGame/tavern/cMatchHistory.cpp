@@ -109,19 +109,18 @@ void cMatchHistory::ChooseMatch(const Value& match) {
 
 Ref<cControlBase> cMatchHistory::MakeMatchHeroesList(const Value& heroes) {
   const auto panel = New<cControlBase>(main_, {.width = HEROES.x, .height = HEROES.y, .border = 1});
+  // However long the list, the panel keeps its size and the window its place.
+  panel->ClipTo(HEROES.x, HEROES.y);
   const auto grid = New<cGrid>(main_, {.titles = {_(this, "Место"), _(this, "Герой"), _(this, "Победы")},
                                        .cell = {.height = ROW},
                                        .columnsWidth = {40, 140, 50},
                                        .style = 0,
                                        .columnDisabledArray = {1, 0, 1}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  for (int place = 0; place < heroes.Size(); ++place) {
-    const Value hero = heroes[place];
-    rows.push_back({ui::CellText(QString::number(place + 1)), tavern::ContestHeroLink(main_, hero),
-                    ui::CellText(markup::Plain(hero["wins"]))});
-  }
-  grid->SetContent(rows);
+  grid->SetLazyContent(heroes, Weak([this](const Value& hero, int place) -> cGrid::Row {
+                         return {ui::CellText(QString::number(place + 1)), tavern::ContestHeroLink(main_, hero),
+                                 ui::CellText(markup::Plain(hero["wins"]))};
+                       }));
   // The list and its scroll bar keep clear of the frame's corners.
   panel->AddChild(grid, HEROES_INSET, CORNER);
   ui::Scroll(*panel, grid, HEROES.y - 2 * CORNER);
