@@ -73,8 +73,8 @@ shared_helpers=(
   "pGame/campaign pGame/tavern/TavernWidgets.h pGame/tavern/TavernRules.h pGame/tavern/DialogText.h"
   # The battle cell and its geometry, which the battle module's records and commands speak in.
   "pGame/battle pGame/battlefield/Hex.h"
-  # The battle module's codes, which the battlefield draws by and the demo battle answers in.
-  "pGame/battlefield|pDemo pGame/battle/BattleCodes.h"
+  # The battle's codes, which the battlefield draws by, the battle module speaks in and the demo battle answers in.
+  "pGame/battle|pDemo pGame/battlefield/BattleCodes.h"
 )
 grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^/">]+|pMap|pChat|pSocial|pDemo)/[^c/">][^/">]*[">]' \
   src/brindlefen/pGame src/brindlefen/pMap src/brindlefen/pChat src/brindlefen/pSocial src/brindlefen/pDemo |

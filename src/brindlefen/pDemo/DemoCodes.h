@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brindlefen/pGame/battle/BattleCodes.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 
 // The codes of the demo's rules that the battle module does not hold; the states, types and groups of stacks, the
 // caster types and the end of a round in the turn order are the battle's own.

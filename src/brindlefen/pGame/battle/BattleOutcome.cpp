@@ -1,6 +1,6 @@
 #include "brindlefen/pGame/battle/BattleOutcome.h"
 
-#include "brindlefen/pGame/battle/BattleCodes.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"

@@ -4,7 +4,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/pDemo/cDemo.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battle/BattleActions.h"
 #include "brindlefen/pGame/battle/BattleLines.h"
@@ -82,8 +81,6 @@ void cBattle::EnumerateActions() {
     }
   }
 }
-
-void cBattle::SetDemo(const Ref<cDemo>& demo) { demo_ = demo; }
 
 void cBattle::ActionOnData(const Value& batch) {
   if (batch.Size() == 1 && batch[0]["a"] == "data") return ActionOnData(batch[0]["p"]);
@@ -245,7 +242,7 @@ void cBattle::SetHeroAgain() {
 
 void cBattle::CloseDemo(int stage) {
   main_.Module<cUser>().CommandRunDemo({{"s", stage}});
-  if (const Ref<cDemo> demo = demo_) demo->Close();
+  hooks_.closeDemo();
 }
 
 bool cBattle::HandleError(int code, const Value& details) {

@@ -8,7 +8,6 @@
 
 class cBattleMenu;
 class cBattlefield;
-class cDemo;
 
 // The battle module: plays the server's batches of actions in order, sends the player's commands and polls while the
 // player waits. The actions themselves are listed in BattleActions.h.
@@ -30,9 +29,15 @@ class cBattle : public cBattleTargeting {
   void SetBattleId(int id) { battleId_ = id; }
   int GetGlobalStatus() const { return globalStatus_; }
   void SetGlobalStatus(int value) { globalStatus_ = value; }
-  // The module keeps the demo alive.
-  void SetDemo(const Ref<cDemo>& demo);
-  const Ref<cDemo>& GetDemo() const { return demo_; }
+  // What the demo battle, which plays in the battle server's place, hands in as it starts. The hooks keep it alive.
+  struct Hooks {
+    // Answers a command of the player's ("Ready" with the list of placed stacks, or one of a turn) as the server
+    // would, handing its batch to ActionOnData before it returns.
+    Function<void(const QString& method, const Value& params)> demoTurn;
+    // Gives the screen back and closes the battle.
+    Function<void()> closeDemo;
+  };
+  Hooks& GetHooks() { return hooks_; }
   // Reports the stage at which the player left the demo, and closes it.
   void CloseDemo(int stage);
   void CloseBattle();
@@ -46,20 +51,20 @@ class cBattle : public cBattleTargeting {
   // Commands.
   void CommandInit(bool fromStart = false);
   void CommandReady();
-  void CommandMove(const Value& params) { CommandTurn("Move", params); }
-  void CommandAttack(const Value& params) { CommandTurn("Att", params); }
-  void CommandRangedAttack(const Value& params) { CommandTurn("RAtt", params); }
-  void CommandObjectAttack(const Value& params) { CommandTurn("OAtt", params); }
-  void CommandRangedObjectAttack(const Value& params) { CommandTurn("ROAtt", params); }
-  void CommandUnitCast(const Value& params) { CommandTurn("UnitCast", params); }
-  void CommandHealByTent(const Value& params) { CommandTurn("Heal", params); }
-  void CommandAltAbility(const Value& params) { CommandTurn("AltAbility", params); }
-  void CommandCast(int spellId);
+  void CommandMove(const Value& params) override { CommandTurn("Move", params); }
+  void CommandAttack(const Value& params) override { CommandTurn("Att", params); }
+  void CommandRangedAttack(const Value& params) override { CommandTurn("RAtt", params); }
+  void CommandObjectAttack(const Value& params) override { CommandTurn("OAtt", params); }
+  void CommandRangedObjectAttack(const Value& params) override { CommandTurn("ROAtt", params); }
+  void CommandUnitCast(const Value& params) override { CommandTurn("UnitCast", params); }
+  void CommandHealByTent(const Value& params) override { CommandTurn("Heal", params); }
+  void CommandAltAbility(const Value& params) override { CommandTurn("AltAbility", params); }
+  void CommandCast(int spellId) override;
   void CommandWait();
   void CommandDefend();
 
   // The spell book.
-  void SwitchSpellbookVisible();
+  void SwitchSpellbookVisible() override;
   void SpellListClick(int spellId);
 
   // The panels. What the field's pointer shows in them, and the windows that it opens beside it.
@@ -68,21 +73,20 @@ class cBattle : public cBattleTargeting {
   void PressMenuButton(int button);
   // On a mobile device, takes the stepping through the stacks off the side menu's buttons.
   void ReleaseSideButtons();
-  void ShowCellInfo(bool visible, hex::Cell cell = {});
-  void ShowUnitInfo(bool visible, int id = -1);
-  void ShowHeroInfo(bool visible, int place = -1);
-  void ShowObjectInfo(bool visible, int id = -1);
-  void UnitsQueueMouseOver(const cNormalUnit& unit);
-  void UnitsQueueMouseOut();
+  void ShowCellInfo(bool visible, hex::Cell cell = {}) override;
+  void ShowUnitInfo(bool visible, int id = -1) override;
+  void ShowHeroInfo(bool visible, int place = -1) override;
+  void ShowObjectInfo(bool visible, int id = -1) override;
+  void UnitsQueueMouseOver(const cNormalUnit& unit) override;
+  void UnitsQueueMouseOut() override;
   // Shift and Alt choose the tab.
-  void MakeUnitInfoWindow(int id, Point stagePoint, Modifiers keys = {});
-  void MakeHeroInfoWindow(int place);
+  void MakeUnitInfoWindow(int id, Point stagePoint, Modifiers keys = {}) override;
+  void MakeHeroInfoWindow(int place) override;
   void MakeOptionsWindow();
   void SetAnimationSpeedCoef(double value = 1);
 
   // Sound files that closing the battle unloads.
-  void SaveSpellSoundPath(const QString& file) { SaveEffectSoundPath(file); }
-  void SaveEffectSoundPath(const QString& file);
+  void SaveEffectSoundPath(const QString& file) override;
 
  private:
   // The turn time of a battle without a clock; three times it means the same.
@@ -118,7 +122,7 @@ class cBattle : public cBattleTargeting {
   int battleId_ = 0;
   bool isRun_ = false;
   int globalStatus_ = battle::BATTLE_STATUS_GAME;
-  Ref<cDemo> demo_;
+  Hooks hooks_;
   cTurnQueue turnQueue_;
   Subscription fieldRemoval_;
   QSet<QString> keptModels_;

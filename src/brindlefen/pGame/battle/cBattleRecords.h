@@ -1,13 +1,14 @@
 #pragma once
 
-#include "brindlefen/pGame/battle/BattleCodes.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 #include "brindlefen/pGame/battlefield/Hex.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cBattleScene;
 
 // How the battlefield and the panels read the open battle. The records are shared, and absent where there is none.
-class cBattleRecords : public cModuleBase {
+class cBattleRecords : public cModuleBase, public cFieldBattle {
  public:
   // Equal to no state of a stack.
   static constexpr int NO_UNIT_STATE = -1;
@@ -15,29 +16,31 @@ class cBattleRecords : public cModuleBase {
   cBattleRecords(cMain& main, const QString& moduleId);
   ~cBattleRecords() override;
 
-  Value GetUnitInfo(int id) const;
-  Value GetHeroInfo(int place) const;
-  Value GetObjectInfo(int id) const;
-  Value GetSolidSpellInfo(int id) const;
-  const hex::Area& GetTacticMap() const;
+  Lifetime* GetLifetime() const override { return cModuleBase::GetLifetime(); }
+
+  Value GetUnitInfo(int id) const override;
+  Value GetHeroInfo(int place) const override;
+  Value GetObjectInfo(int id) const override;
+  Value GetSolidSpellInfo(int id) const override;
+  const hex::Area& GetTacticMap() const override;
 
   int GetUnitState(int id) const { return GetUnitInfo(id)["state"].Int(NO_UNIT_STATE); }
-  void SetUnitState(int id, int state) { GetUnitInfo(id).Set("state", state); }
-  bool IsUnitCanRevive(int id) const;
-  int GetUnitWalkRange(int id) const;
-  int GetUnitEffectsCount(int id) const { return GetUnitInfo(id)["effects"].Size(); }
+  void SetUnitState(int id, int state) override { GetUnitInfo(id).Set("state", state); }
+  bool IsUnitCanRevive(int id) const override;
+  int GetUnitWalkRange(int id) const override;
+  int GetUnitEffectsCount(int id) const override { return GetUnitInfo(id)["effects"].Size(); }
   // The forecast of the current stack's blow, as a tooltip; empty when there is none for that target.
-  QString GetTargetUnitDamage(int id) const;
+  QString GetTargetUnitDamage(int id) const override;
   double GetObjectRemoveLevel(int id) const { return GetObjectInfo(id)["remove_level"].Number(); }
 
   // -1 for a watcher.
-  int GetMyHeroPlace() const;
+  int GetMyHeroPlace() const override;
   // Without a place, the player's own.
-  int GetHeroStatus(int place = -1) const;
+  int GetHeroStatus(int place = -1) const override;
   double GetHeroManaPoints(int place) const { return GetHeroInfo(place)["mp"].Number(); }
-  int GetBattleState() const;
-  int GetTurnOwnerUnitId() const;
-  int GetTurnOwnerUserId() const { return GetUnitInfo(GetTurnOwnerUnitId())["owner"].Int(-1); }
+  int GetBattleState() const override;
+  int GetTurnOwnerUnitId() const override;
+  int GetTurnOwnerUserId() const override { return GetUnitInfo(GetTurnOwnerUnitId())["owner"].Int(-1); }
 
  protected:
   // Never empty: between battles it is a scene with nothing in it.

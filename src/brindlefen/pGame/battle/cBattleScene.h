@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "brindlefen/pGame/battle/BattleCodes.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 #include "brindlefen/pGame/battlefield/Hex.h"
 #include "platform/base/Callback.h"
 #include "platform/base/Value.h"

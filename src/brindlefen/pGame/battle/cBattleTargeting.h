@@ -14,32 +14,32 @@ class cBattleTargeting : public cBattleRecords {
   using cBattleRecords::cBattleRecords;
 
   bool IsHeroCanCast() const;
-  bool IsHeroGoingCast() const { return GetChoosedSpellId() != -1; }
-  int GetChoosedSpellId() const;
+  bool IsHeroGoingCast() const override { return GetChoosedSpellId() != -1; }
+  int GetChoosedSpellId() const override;
   Value GetChoosedSpell() const;
   Value SetChoosedSpell(int id = -1);
   void ClearChoosedSpell();
-  QString GetSpellChooseTargetStage() const;
-  void SetSpellChooseTargetStage(const QString& stage);
+  QString GetSpellChooseTargetStage() const override;
+  void SetSpellChooseTargetStage(const QString& stage) override;
   Value GetSpellTargets() const;
-  void SetSpellTargets(const QString& stage, const Value& target);
+  void SetSpellTargets(const QString& stage, const Value& target) override;
 
-  QString GetSpellTargetType(const QString& stage) const { return GetStage(stage)["type"].Text(); }
-  bool IsNeedTargetForSpell(const QString& stage) const;
+  QString GetSpellTargetType(const QString& stage) const override { return GetStage(stage)["type"].Text(); }
+  bool IsNeedTargetForSpell(const QString& stage) const override;
   bool IsNeedUnitForSpell(const QString& stage) const;
-  bool IsNeedBodyForSpell(const QString& stage) const;
+  bool IsNeedBodyForSpell(const QString& stage) const override;
   bool IsNeedCellForSpell(const QString& stage) const;
-  bool IsCellAppropriateForSpell(hex::Cell cell, const QString& stage) const;
-  bool IsUnitAppropriateForSpell(int id, const QString& stage) const;
-  bool IsBodyAppropriateForSpell(const std::vector<Ref<cNormalUnit>>& bodies, const QString& stage) const;
-  bool IsObjectAppropriateForSpell(int id, const QString& stage) const;
-  bool IsUnitAppropriateForSpellOutline(const cNormalUnit& unit) const;
-  bool IsSolidSpellAppropriateForSpellOutline(const cSpellSolid&) const { return false; }
-  hex::Cells GetSpellArea(hex::Cell cell) const;
+  bool IsCellAppropriateForSpell(hex::Cell cell, const QString& stage) const override;
+  bool IsUnitAppropriateForSpell(int id, const QString& stage) const override;
+  bool IsBodyAppropriateForSpell(const std::vector<Ref<cNormalUnit>>& bodies, const QString& stage) const override;
+  bool IsObjectAppropriateForSpell(int id, const QString& stage) const override;
+  bool IsUnitAppropriateForSpellOutline(const cNormalUnit& unit) const override;
+  bool IsSolidSpellAppropriateForSpellOutline(const cSpellSolid&) const override { return false; }
+  hex::Cells GetSpellArea(hex::Cell cell) const override;
 
   // A stack's own spell: 1 for a friendly cast, -1 for a hostile one, else 0.
-  int IsUnitCanCast(const cNormalUnit& caster, const cNormalUnit& target) const;
-  int IsUnitCanCast(const cNormalUnit& caster, hex::Cell cell) const;
+  int IsUnitCanCast(const cNormalUnit& caster, const cNormalUnit& target) const override;
+  int IsUnitCanCast(const cNormalUnit& caster, hex::Cell cell) const override;
 
  private:
   Value GetStage(const QString& stage) const { return GetChoosedSpell()["target"][stage]; }

@@ -3,7 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/pGame/battle/BattleCodes.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/base/Numbers.h"
 

@@ -2,9 +2,10 @@
 
 #include <numbers>
 
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
 #include "brindlefen/pGame/battlefield/cEffect.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"

@@ -1,9 +1,10 @@
 // How the field holds its figures and objects: their cells, the drawbridge, the current stack and the painter's order.
 
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pGame/battlefield/DepthOrder.h"
 #include "brindlefen/pGame/battlefield/cBattleObject.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pGame/battlefield/cSpellSolid.h"

@@ -1,6 +1,6 @@
 #include "brindlefen/pGame/battlefield/ClickRules.h"
 
-#include "brindlefen/pGame/battle/BattleCodes.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 
 namespace click {
 namespace {

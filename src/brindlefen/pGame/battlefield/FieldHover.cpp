@@ -1,9 +1,11 @@
 // What the battlefield shows while the pointer moves over it.
 
+#include "brindlefen/cMain.h"
 #include "brindlefen/pControls/cTooltip.h"
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 #include "brindlefen/pGame/battlefield/cBattleObject.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pGame/battlefield/cFieldInput.h"
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
@@ -89,7 +91,7 @@ cFieldInput::Cursor cFieldInput::HoverCell(const FieldPointer& pointer, const Po
 }
 
 void cFieldInput::MarkSpellArea(hex::Cell cell) {
-  cBattle& battle = Battle();
+  cFieldBattle& battle = Battle();
   const hex::Cells area = battle.GetSpellArea(cell);
   field_.RemoveAllOutlines();
   field_.DrawSpellArea(area);
@@ -111,7 +113,7 @@ void cFieldInput::MarkSpellArea(hex::Cell cell) {
 cFieldInput::Cursor cFieldInput::HoverStack(const FieldPointer& pointer, const Ref<cNormalUnit>& stack,
                                             bool isChanged) {
   constexpr Cursor BUSY{cCursor::TYPE_BUSY, false}, ARROW{cCursor::TYPE_DEFAULT, false};
-  cBattle& battle = Battle();
+  cFieldBattle& battle = Battle();
   battle.ShowUnitInfo(true, stack->GetId());
   battle.ShowHeroInfo(false);
   battle.ShowObjectInfo(false);
@@ -143,7 +145,7 @@ cFieldInput::Cursor cFieldInput::HoverStack(const FieldPointer& pointer, const R
 
 // A cell without a living figure.
 int cFieldInput::HoverGround(const FieldPointer& pointer, const Pointed& pointed) {
-  cBattle& battle = Battle();
+  cFieldBattle& battle = Battle();
   if (!IsCurrentMine() || !Actor()) return cCursor::TYPE_BF_DENIED;
   if (pointed.spell) return HoverSpell(pointer);
   if (battle.GetHeroStatus() == battle::HERO_STATUS_VIEWER) return cCursor::TYPE_BF_DENIED;
@@ -168,7 +170,7 @@ int cFieldInput::HoverSpell(const FieldPointer& pointer) {
 }
 
 int cFieldInput::HoverObject(const FieldPointer& pointer, cBattleObject& object) {
-  cBattle& battle = Battle();
+  cFieldBattle& battle = Battle();
   battle.ShowObjectInfo(true, object.GetId());
   if (battle.GetHeroStatus() != battle::HERO_STATUS_READY) return cCursor::TYPE_BF_DENIED;
   battle.ShowHeroInfo(false);
@@ -177,7 +179,7 @@ int cFieldInput::HoverObject(const FieldPointer& pointer, cBattleObject& object)
 }
 
 int cFieldInput::HoverEmptyCell(const FieldPointer& pointer) {
-  cBattle& battle = Battle();
+  cFieldBattle& battle = Battle();
   battle.ShowHeroInfo(false);
   battle.ShowUnitInfo(false);
   battle.ShowObjectInfo(false);
@@ -186,7 +188,7 @@ int cFieldInput::HoverEmptyCell(const FieldPointer& pointer) {
 }
 
 cFieldInput::Cursor cFieldInput::HoverOffGrid(const FieldPointer& pointer, const Pointed& pointed) {
-  cBattle& battle = Battle();
+  cFieldBattle& battle = Battle();
   battle.ShowCellInfo(false);
   battle.ShowObjectInfo(false);
   pointed.hero ? battle.ShowHeroInfo(true, pointed.hero->GetPlace()) : battle.ShowHeroInfo(false);

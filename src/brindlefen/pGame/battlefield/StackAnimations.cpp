@@ -1,8 +1,10 @@
 // How a stack plays what the server reports, as steps of the global animation queue.
 
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/cMain.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 #include "brindlefen/pGame/battlefield/cBattleObject.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pGame/battlefield/cMissile.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pGraphics/cAnimation.h"

@@ -1,8 +1,10 @@
 // How the stack that has the turn answers the pointer: the cursor that it shows and the command that it sends.
 
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/cMain.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 #include "brindlefen/pGame/battlefield/cBattleObject.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pGame/battlefield/cSpellSolid.h"
@@ -97,7 +99,7 @@ Value cNormalUnit::AimAltAbility(const FieldPointer& pointer, const char* type, 
 }
 
 void cNormalUnit::OnClickUnit(const FieldPointer& pointer, cUnit& unit, ClickMode mode) {
-  const Ref<cBattle> battle = GetBattle();
+  const Ref<cFieldBattle> battle = GetBattle();
   const Ref<cHeroUnit> hero = Ref(&unit).As<cHeroUnit>();
   if (pointer.keys.ctrl && !pointer.altAbility) {
     if (hero) return battle->MakeHeroInfoWindow(hero->GetPlace());
@@ -118,7 +120,7 @@ void cNormalUnit::OnClickUnit(const FieldPointer& pointer, cUnit& unit, ClickMod
 }
 
 void cNormalUnit::OnClickEmptyCell(const FieldPointer& pointer, ClickMode mode) {
-  const Ref<cBattle> battle = GetBattle();
+  const Ref<cFieldBattle> battle = GetBattle();
   if (pointer.altAbility) {
     if (mode == ClickMode::Local) return;
     if (const auto spell = pointer.target.As<cSpell>()) {
@@ -171,7 +173,7 @@ void cNormalUnit::OnClickSpell(const FieldPointer& pointer, cSpellSolid& spell, 
 
 void cNormalUnit::OnClickObject(const FieldPointer& pointer, cBattleObject& object, ClickMode mode) {
   if (mode == ClickMode::Local) return;
-  const Ref<cBattle> battle = GetBattle();
+  const Ref<cFieldBattle> battle = GetBattle();
   if (pointer.altAbility) {
     const Value params = AimAltAbility(pointer, "object", object.GetId());
     params.Set("s", pointer.keys.shift ? 1 : 0);

@@ -1,7 +1,8 @@
 #include "brindlefen/pGame/battlefield/cBattleObject.h"
 
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 
 cBattleObject::cBattleObject(cMain& main, const Options& options)
@@ -12,7 +13,7 @@ cBattleObject::cBattleObject(cMain& main, const Options& options)
       currentState_(IsCastleBridge() ? STATE_TYPE_CLOSE : "") {}
 
 Value cBattleObject::GetRecord() const {
-  const Ref<cBattle> battle = GetBattle();
+  const Ref<cFieldBattle> battle = GetBattle();
   return battle ? battle->GetObjectInfo(GetId()) : Value();
 }
 

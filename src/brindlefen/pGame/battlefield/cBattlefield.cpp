@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/cMain.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 #include "brindlefen/pGame/battlefield/cBattleObject.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pGame/battlefield/cFieldInput.h"
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/battlefield/cHexLayer.h"
@@ -78,9 +80,9 @@ void cBattlefield::TearDown() {
   cControlBase::TearDown();
 }
 
-void cBattlefield::SetBattle(const Ref<cBattle>& battle) { battle_ = battle; }
+void cBattlefield::SetBattle(const Ref<cFieldBattle>& battle) { battle_ = battle; }
 
-Ref<cBattle> cBattlefield::GetBattle() const { return battle_.Lock(); }
+Ref<cFieldBattle> cBattlefield::GetBattle() const { return battle_.Lock(); }
 
 // A failure gives the empty picture.
 void cBattlefield::LoadPicture(const QString& path, Callback<const Picture&> onDone) const {

@@ -8,8 +8,8 @@
 #include "platform/base/Value.h"
 
 class Bitmap;
-class cBattle;
 class cBattleObject;
+class cFieldBattle;
 class cFieldInput;
 class cFuncList;
 class cHeroUnit;
@@ -56,8 +56,9 @@ class cBattlefield : public cControlBase {
 
   // Builds the picture and hooks the pointer. Calls back once, also when the pictures fail; no model may come before.
   void SetBackground(Callback<> onReady);
-  void SetBattle(const Ref<cBattle>& battle);
-  Ref<cBattle> GetBattle() const;
+  // The battle that the field shows; empty until the battle has built the field, and after the field is torn down.
+  void SetBattle(const Ref<cFieldBattle>& battle);
+  Ref<cFieldBattle> GetBattle() const;
 
   // Geometry; see also Hex.h. A local point counts from the grid's origin, the others are in the field's coordinates.
   const hex::Grid& GetGeometry() const { return grid_; }
@@ -194,7 +195,7 @@ class cBattlefield : public cControlBase {
   const double scale_;
   const Point origin_;
   hex::Grid grid_;
-  WeakRef<cBattle> battle_;
+  WeakRef<cFieldBattle> battle_;
 
   std::vector<CellContents> cells_;
   std::vector<Ref<cUnit>> units_;

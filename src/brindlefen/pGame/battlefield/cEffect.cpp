@@ -1,6 +1,6 @@
 #include "brindlefen/pGame/battlefield/cEffect.h"
 
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pSound/cSoundStore.h"
 
 cEffect::cEffect(cMain& main, const Options& options) : cFieldModel(main, options) {}

@@ -2,10 +2,12 @@
 
 #include "brindlefen/pGame/battlefield/cFieldInput.h"
 
+#include "brindlefen/cMain.h"
 #include "brindlefen/pControls/cTooltip.h"
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 #include "brindlefen/pGame/battlefield/cBattleObject.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/battlefield/cServiceUnit.h"
 #include "brindlefen/pGame/battlefield/cSpellSolid.h"
@@ -46,7 +48,7 @@ void cFieldInput::Close() {
   if (ring_) std::exchange(ring_, {})->Destroy();
 }
 
-cBattle& cFieldInput::Battle() const { return *field_.GetBattle(); }
+cFieldBattle& cFieldInput::Battle() const { return *field_.GetBattle(); }
 
 cNormalUnit& cFieldInput::Current() const { return *field_.GetCurrentUnit(); }
 
@@ -109,7 +111,7 @@ void cFieldInput::CursorClickHandler(const Event& event) {
 }
 
 Action cFieldInput::Judge(const FieldPointer& pointer, const Pointed& pointed) const {
-  cBattle& battle = Battle();
+  cFieldBattle& battle = Battle();
   const cNormalUnit& current = Current();
   const int cast =
       pointed.stack ? battle.IsUnitCanCast(current, *pointed.stack) : battle.IsUnitCanCast(current, pointer.cell);

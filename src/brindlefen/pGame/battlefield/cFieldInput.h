@@ -7,10 +7,10 @@
 #include "brindlefen/pGame/battlefield/FieldPointer.h"
 #include "platform/base/Value.h"
 
-class cBattle;
 class cBattlefield;
 class cBattleObject;
 class cControlBase;
+class cFieldBattle;
 class cHeroUnit;
 class cMain;
 class cNormalUnit;
@@ -52,7 +52,7 @@ class cFieldInput : public Object {
     bool isCombat = true;
   };
 
-  cBattle& Battle() const;
+  cFieldBattle& Battle() const;
   cNormalUnit& Current() const;
   Ref<cUnit> OwnHero() const;
   Ref<cUnit> Actor() const;

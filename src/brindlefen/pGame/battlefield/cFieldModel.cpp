@@ -1,7 +1,7 @@
 #include "brindlefen/pGame/battlefield/cFieldModel.h"
 
-#include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 
 Ref<cBattlefield> cFieldModel::GetBattlefield() const { return bf_.Lock(); }
 
@@ -10,7 +10,7 @@ void cFieldModel::SetBattlefield(const Ref<cBattlefield>& field) {
   wasOnField_ = true;
 }
 
-Ref<cBattle> cFieldModel::GetBattle() const { return bf_ ? bf_->GetBattle() : nullptr; }
+Ref<cFieldBattle> cFieldModel::GetBattle() const { return bf_ ? bf_->GetBattle() : nullptr; }
 
 void cFieldModel::TearDown() {
   awaitingEnd_.clear();

@@ -3,8 +3,8 @@
 #include "brindlefen/pGame/battlefield/Hex.h"
 #include "brindlefen/pGraphics/cModel.h"
 
-class cBattle;
 class cBattlefield;
+class cFieldBattle;
 
 // A model that can stand on a battlefield. What it has queued comes to nothing once that field is gone.
 class cFieldModel : public cModel {
@@ -33,7 +33,7 @@ class cFieldModel : public cModel {
   void TearDown() override;
 
   // Empty off the field.
-  Ref<cBattle> GetBattle() const;
+  Ref<cFieldBattle> GetBattle() const;
 
   // Steps of the global animation queue: one that reports its own end, one that ends at once, and one that lets the
   // queue go on and then calls back. `isJoined` puts a step into the last group.

@@ -1,8 +1,8 @@
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 
-#include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pGame/battlefield/cBattleObject.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 #include "brindlefen/pGame/battlefield/cSpellSolid.h"
 #include "brindlefen/pGraphics/cCursor.h"
@@ -74,7 +74,7 @@ void cHeroUnit::OnClickObject(const FieldPointer& pointer, cBattleObject& object
 }
 
 void cHeroUnit::TakeTarget(hex::Cell cell, const Value& unitId) {
-  const Ref<cBattle> battle = GetBattle();
+  const Ref<cFieldBattle> battle = GetBattle();
   const QString stage = GetStage();
   battle->SetSpellTargets(stage, {{"id", unitId}, {"r", cell.row}, {"c", cell.col}});
   if (stage != "second" && battle->IsNeedTargetForSpell("second")) return battle->SetSpellChooseTargetStage("second");

@@ -3,10 +3,12 @@
 
 #include "brindlefen/pGame/battlefield/cNormalUnit.h"
 
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/cMain.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 #include "brindlefen/pGame/battlefield/Reach.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
 #include "brindlefen/pGame/battlefield/cCountBadge.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "platform/base/Numbers.h"
 
@@ -36,7 +38,7 @@ void cNormalUnit::SetPosition(hex::Cell cell, bool checkMap, bool checkTail, int
 void cNormalUnit::DrawPopulation(bool needShow) {
   if (!badge_) badge_ = AddChild(New<cCountBadge>(main_.IsOnMobile()));
   badge_->Raise();
-  const Ref<cBattle> battle = GetBattle();
+  const Ref<cFieldBattle> battle = GetBattle();
   badge_->SetVisible(needShow && battle && !IsDead());
   if (!badge_->IsVisible()) return;
 
@@ -73,7 +75,7 @@ void cNormalUnit::PlaceBadge() {
 }
 
 Value cNormalUnit::GetRulerParams() const {
-  const Ref<cBattle> battle = GetBattle();
+  const Ref<cFieldBattle> battle = GetBattle();
   return battle ? battle->GetHeroInfo(GetRecord()["ruler"].Int(-1))["params"] : Value();
 }
 
@@ -89,7 +91,7 @@ int cNormalUnit::GetWalkRange() const { return GetBattle()->GetUnitWalkRange(Get
 
 const hex::Area& cNormalUnit::GetWalkMap() {
   const Ref<cBattlefield> field = GetBattlefield();
-  const Ref<cBattle> battle = GetBattle();
+  const Ref<cFieldBattle> battle = GetBattle();
   const int status = battle->GetHeroStatus();
   if (status == battle::HERO_STATUS_WAIT) return placementMap_ = field->GetPlacementMap();
   if (status == battle::HERO_STATUS_READY && battle->GetBattleState() == battle::PLAY_MODE_WAITING_PARTY) {
@@ -142,7 +144,7 @@ bool cNormalUnit::IsBlocked() const {
 }
 
 void cNormalUnit::Fall() {
-  const Ref<cBattle> battle = GetBattle();
+  const Ref<cFieldBattle> battle = GetBattle();
   if (!battle) return;
   battle->SetUnitState(GetId(), battle::UNIT_STATE_DEAD);
   GetBattlefield()->PlaceUnit(this, GetHeadPosition(), true, battle->IsUnitCanRevive(GetId()));

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/battlefield/cServiceUnit.h"
 
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pGraphics/cCursor.h"
 
 namespace {

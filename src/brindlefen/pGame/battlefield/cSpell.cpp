@@ -1,7 +1,7 @@
 #include "brindlefen/pGame/battlefield/cSpell.h"
 
-#include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pGame/battlefield/cUnit.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pSound/cSoundStore.h"
@@ -48,10 +48,10 @@ void cSpell::Init(const QString& type, Callback<> onLoaded) {
 
 void cSpell::PlayOwnSound() {
   cSoundStore::GetSpellSound(main_, type_, STAGE_TYPE_SPELL, Keep([this](const Ref<cSound>& sound) {
-                               const Ref<cBattle> battle = GetBattle();
+                               const Ref<cFieldBattle> battle = GetBattle();
                                if (!sound || !battle) return;
                                sound->Play();
-                               battle->SaveSpellSoundPath(sound->GetFileName());
+                               battle->SaveEffectSoundPath(sound->GetFileName());
                              }));
 }
 

@@ -1,14 +1,14 @@
 #include "brindlefen/pGame/battlefield/cSpellSolid.h"
 
-#include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 
 cSpellSolid::cSpellSolid(cMain& main, const Options& options) : cSpell(main, options), length_(options.length) {}
 
 hex::Cells cSpellSolid::GetArea(hex::Cell head) const { return hex::GetLineArea(head, GetDirection(), length_); }
 
 bool cSpellSolid::IsWall() const {
-  const Ref<cBattle> battle = GetBattle();
+  const Ref<cFieldBattle> battle = GetBattle();
   return battle && battle->GetSolidSpellInfo(GetId())["is_wall"].Truthy();
 }
 

@@ -1,7 +1,8 @@
 #include "brindlefen/pGame/battlefield/cUnit.h"
 
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/pGame/battlefield/BattleCodes.h"
 #include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/pGame/battlefield/cFieldBattle.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "platform/display/Bitmap.h"
 
@@ -27,7 +28,7 @@ cUnit::cUnit(cMain& main, const Options& options)
       isUnblockedShooting_(options.ubs) {}
 
 Value cUnit::GetRecord() const {
-  const Ref<cBattle> battle = GetBattle();
+  const Ref<cFieldBattle> battle = GetBattle();
   return battle && !IsHeroFigure() ? battle->GetUnitInfo(GetId()) : Value();
 }
 
