@@ -3,6 +3,7 @@
 #include "brindlefen/pChat/ChatLines.h"
 #include "brindlefen/pChat/cChatTab.h"
 #include "brindlefen/pChat/cChatWindow.h"
+#include "brindlefen/pChat/cLogs.h"
 #include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pChat/cSystemLog.h"
 #include "brindlefen/pControls/Ui.h"
@@ -59,6 +60,10 @@ cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
   auto& menu = main.Module<cMenu>().GetHooks();
   menu.forgetBlackList = Weak([this] { ClearMessagesArray(); });
   menu.hideChat = Weak([this] { Hide(); });
+  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
+  hero.describeAstrologers = &cChat::MakeAstrologersInfo;
+  hero.describeCommonCause = &cChat::MakeCommonCauseInfo;
+  hero.describeLogEntry = &cLogs::GetLog;
 }
 
 void cChat::EnumerateActions() {

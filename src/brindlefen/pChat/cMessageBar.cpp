@@ -6,6 +6,7 @@
 #include "brindlefen/pChat/cBattleLog.h"
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pChat/cNotePad.h"
+#include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pChat/cSystemLog.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cClock.h"
@@ -73,7 +74,26 @@ cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std:
     if (!notePad_ || !notePad_->TextChanged()) return {};
     return notePad_->GetText();
   });
+  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
+  hero.writeInChat = Weak([this](const QString& html) {
+    if (chat_) chat_->AddText(html);
+  });
+  const auto posts = [this]() -> cPost& {
+    if (!posts_) posts_ = New<cPost>(main_);
+    return *posts_;
+  };
+  hero.showPostFolder = Weak([posts](int folder, const Value& params) { posts().SetTabContent(folder, params); });
+  hero.showLetter = Weak([posts](const Value& params) { posts().ShowPost(params); });
+  hero.openNewLetter = Weak([posts](const Value& params) { posts().ShowNewPostWindow(params); });
+  hero.letterSent = Weak([this] {
+    if (posts_) posts_->RemoveNewPostWindow();
+  });
+  hero.closePost = Weak([this] {
+    if (posts_) posts_->Destroy();
+  });
 }
+
+cMessageBar::~cMessageBar() = default;
 
 bool cMessageBar::HandleError(int code, const Value& details) {
   cModuleBase::HandleError(code, details);

@@ -7,11 +7,13 @@
 class cBattleLog;
 class cChat;
 class cNotePad;
+class cPost;
 class cSystemLog;
 class cTabPanel;
 class cTextF;
 
 // The side panel: the chat, the battle log, the notepad, the contacts and the network log, above a clock and the meter.
+// It keeps the post's windows too, which it makes when they are first needed.
 class cMessageBar : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_MESSAGE_BAR;
@@ -20,6 +22,7 @@ class cMessageBar : public cModuleBase {
   static constexpr auto CHAT = "chat", LOG = "log", NOTEPAD = "notepad", SOCIAL = "social", SYSTEM_LOG = "systemlog";
 
   cMessageBar(cMain& main, QString moduleId);
+  ~cMessageBar() override;
 
   bool HandleError(int code, const Value& details) override;
 
@@ -56,4 +59,5 @@ class cMessageBar : public cModuleBase {
   WeakRef<cNotePad> notePad_;
   WeakRef<cSystemLog> systemLog_;
   WeakRef<cTextF> ping_;
+  Ref<cPost> posts_;
 };

@@ -8,7 +8,7 @@ class cMain;
 class cPostFolder;
 class cTabPanel;
 
-// The mail windows. The hero module makes one of these when it is first needed, and keeps it.
+// The mail windows. The message bar makes one of these when it is first needed, and keeps it.
 class cPost : public Object {
  public:
   static constexpr int POST_FOLDER_INCOME = 0, POST_FOLDER_ARCHIVE = 1, POST_FOLDER_OUTCOME = 2;

@@ -30,6 +30,13 @@ Value WindowKeys(Cell topLeft) { return {{"w", LAND_WIDTH}, {"h", LAND_HEIGHT}, 
 cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnSessionLost(SessionLostStep::Map, Weak([this] { CloseMap(); }));
   main.Module<cMenu>().GetHooks().closeMap = Weak([this] { CloseMap(); });
+  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
+  hero.isHeroWalking = Weak([this] { return IsHeroMoving(); });
+  hero.stopWalk = Weak([this] { DropWalkParams(); });
+  hero.coverMap = Weak([this](bool shown) {
+    if (land_) land_->SetDisableSpriteVisible(shown);
+  });
+  hero.showQuestTarget = Weak([this](const Value& target) { ShowQuestTarget(target); });
 }
 
 cMap::~cMap() = default;

@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cHeroChoice.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
@@ -23,8 +24,6 @@ cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
   auto& menu = main.Module<cMenu>().GetHooks();
   menu.openOptions = Weak([this] { ShowOptionsWindow(); });
   menu.showSocial = Weak([this] { main_.GetSocial()->Show(); });
-  menu.openCash = Weak([this] { ShowCashWindow(); });
-  menu.askForHeroes = Weak([this] { CommandGetHeroes(); });
   menu.askForTacticHeroes = Weak([this] { CommandGetTacticHeroes(); });
   menu.logOut = Weak([this](const std::optional<QString>& note) {
     // Both at once: a note that is never answered must not keep the session open.
@@ -32,6 +31,9 @@ cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
     CommandLogout(true);
   });
   menu.closeTactics = Weak([this] { CloseTacticScreens(); });
+  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
+  hero.askForHeroes = Weak([this] { CommandGetHeroes(); });
+  hero.openPurse = Weak([this](int tab) { ShowCashWindow(tab); });
 }
 
 void cUser::EnumerateActions() {

@@ -5,7 +5,7 @@
 
 class cTabPanel;
 
-// The window of an altar on the world map. The hero module makes it and puts it on the dialog layer.
+// The window of an altar on the world map. The city module makes it and puts it on the dialog layer.
 class cAltar : public cControlBase {
  public:
   static constexpr int ALTART_TAB_ID_PASS_UNITS = 0, ALTART_TAB_ID_PASS_ITEMS = 1, ALTART_TAB_ID_EXCHANGE = 2;

@@ -5,6 +5,8 @@
 #include "brindlefen/Settings.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/city/cAchievementPartsPanel.h"
+#include "brindlefen/pGame/city/cAltar.h"
 #include "brindlefen/pGame/city/cBuildingCard.h"
 #include "brindlefen/pGame/city/cBuildingFort.h"
 #include "brindlefen/pGame/city/cBuildingHall.h"
@@ -14,6 +16,7 @@
 #include "brindlefen/pGame/city/cItemLotsWindow.h"
 #include "brindlefen/pGame/city/cMageGuild.h"
 #include "brindlefen/pGame/city/cNews.h"
+#include "brindlefen/pGame/city/cStorage.h"
 #include "brindlefen/pGame/crafting/cBlackSmith.h"
 #include "brindlefen/pGame/crafting/cGrail.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -21,6 +24,7 @@
 #include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pGame/trade/cMarket.h"
+#include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pSound/cSound.h"
 #include "brindlefen/pSound/cSoundStore.h"
@@ -30,6 +34,30 @@
 cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(moduleId)) {
   OnSessionLost(SessionLostStep::City, Weak([this] { DestroyCity(); }));
   main.Module<cMenu>().GetHooks().closeCity = Weak([this] { DestroyCity(); });
+  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
+  hero.unitsChanged = Weak([this](const Value& params) { UpdateDataLabels(params); });
+  // The storage's window is made when first needed, and kept.
+  hero.openStorage = Weak([this](const Value& params) {
+    if (!storage_) storage_ = New<cStorage>(main_);
+    storage_->Make(params);
+  });
+  hero.updateStorage = Weak([this](const Value& params) {
+    if (storage_) storage_->Update(params);
+  });
+  hero.addStorageSlot = Weak([this] {
+    if (storage_) storage_->AddStoreSlot();
+  });
+  hero.openAltar = Weak([this](const Value& tabs) {
+    if (!altar_) {
+      main_.Module<cMap>().ActionDummy({});
+      const auto altar =
+          New<cAltar>(main_, {.width = 750, .height = 610, .border = 3, .shadow = true, .isModal = true});
+      ui::ShowCentered(main_, altar);
+      altar_ = altar;
+    }
+    altar_->UpdateTabs(tabs);
+  });
+  hero.describeAltarPrice = &cAchievementPartsPanel::PriceText;
 }
 
 void cCity::EnumerateActions() {

@@ -3,6 +3,7 @@
 #include "brindlefen/pGame/city/cCityCommands.h"
 #include "platform/base/Xml.h"
 
+class cAltar;
 class cBuildingFort;
 class cCityMenu;
 class cCityView;
@@ -10,6 +11,7 @@ class cHireUnitWindow;
 class cMageGuild;
 class cMarket;
 class cSound;
+class cStorage;
 
 // The home city: its screen, and the windows that the server opens when the hero enters a building.
 class cCity : public cCityCommands {
@@ -81,4 +83,6 @@ class cCity : public cCityCommands {
   WeakRef<Container> tavern_;
   WeakRef<Container> grail_;
   Ref<cMarket> market_;
+  Ref<cStorage> storage_;
+  WeakRef<cAltar> altar_;
 };

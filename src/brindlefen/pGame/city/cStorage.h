@@ -7,7 +7,7 @@ class cCommonItem;
 class cControlBase;
 class cMain;
 
-// The window of a storage on the world map. The hero module makes one of these when it is first needed, and keeps it.
+// The window of a storage on the world map. The city module makes one of these when it is first needed, and keeps it.
 class cStorage : public Object {
  public:
   explicit cStorage(cMain& main);

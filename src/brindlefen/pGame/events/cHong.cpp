@@ -28,6 +28,19 @@ constexpr TabInfo TABS[] = {
 
 }  // namespace
 
+cHong::cHong(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
+  hero.showGongHall = Weak([this](const Value& params) { GetHong(params); });
+  hero.openNewVote = Weak([this](const Value& params) { MakeNewVoteWindow(params); });
+  hero.showAttackLeaders = Weak([this](const Value& params) {
+    UpdateAttacksTabs(Value::List({{{"t", ATTACKS_TAB_ID_LEADERS}, {"p", params}}}));
+  });
+  hero.showAttackHistory = Weak([this](const Value& params) { UpdateAttacksHistory(params); });
+  hero.showAttackBattles = Weak([this](const Value& params) { AttackBattlesForHero(params); });
+  hero.describeOpenVotes = Weak([this](const Value& list) { return MakeOpenVotesList(list); });
+  hero.describeOpenEvents = Weak([this](const Value& list) { return MakeOpenEventsList(list); });
+}
+
 cHong::~cHong() = default;
 
 void cHong::EnumerateActions() {

@@ -22,7 +22,7 @@ class cHong : public cModuleBase {
   static constexpr int VOTE_STATE_OPEN = 0, VOTE_STATE_CLOSE = 1, VOTE_STATE_CANCEL = 2;
   static constexpr double WIDTH = 780, HEIGHT = 690, HONG_TAB_WIDTH = 730, HONG_TAB_HEIGHT = 560;
 
-  using cModuleBase::cModuleBase;
+  cHong(cMain& main, QString moduleId);
   ~cHong() override;
 
   void EnumerateActions() override;

@@ -1,7 +1,5 @@
 #include "brindlefen/pGame/hero/HeroDialogs.h"
 
-#include "brindlefen/pChat/cChat.h"
-#include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCapture.h"
 #include "brindlefen/pControls/cItemsControll.h"
@@ -117,8 +115,7 @@ void ActionBotCaptchaCheck(cMain& main, const Value& params) {
 }
 
 void ActionParamChange(cMain& main, const Value& params) {
-  cChat* chat = main.Module<cMessageBar>().GetChat();
-  if (!chat) return;
+  const auto& writeInChat = main.Module<cHero>().GetHooks().writeInChat;
   const QString time = cTimer::GetClockTime(cUtils::GetServerNow());
   for (const Value& entry : params["list"]) {
     const QString key = "param::name::" + entry["p"].Text();
@@ -128,7 +125,7 @@ void ActionParamChange(cMain& main, const Value& params) {
             ? "<FONT COLOR='#CCCCCC'>%0</FONT> У героя изменился параметр: <FONT COLOR='#DAA520'>%1</FONT> на %2. Срок "
               "эффекта: %3"
             : "<FONT COLOR='#CCCCCC'>%0</FONT> У героя изменился параметр: <FONT COLOR='#DAA520'>%1</FONT> на %2";
-    chat->AddText(
+    writeInChat(
         _<cHero>(line, {time, __(key), ChangeText(entry["c"].Number()), cTimer::NumberToDate(entry["t"].Number())}) +
         "\n");
   }

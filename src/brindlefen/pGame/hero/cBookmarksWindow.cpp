@@ -5,9 +5,6 @@
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pMap/cGameObject.h"
-#include "brindlefen/pMap/cLand.h"
-#include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Html.h"
@@ -29,12 +26,6 @@ QString PlaceText(const Value& record) {
   if (place.isEmpty()) return place;
   return place + " [ " + record["x"].Text() + " , " + record["y"].Text() + " ]. " + record["c"].Text() + " " +
          _<cHero>("шт.");
-}
-
-// A moving hero is one whose figure walks on the map.
-bool IsWalking(cMain& main) {
-  const auto& figure = main.Module<cMap>().GetCurrentHero();
-  return figure && figure->IsMoving();
 }
 
 }  // namespace
@@ -118,16 +109,16 @@ void cBookmarksWindow::MakeTelepotsList() {
 }
 
 void cBookmarksWindow::Travel() {
-  if (IsWalking(main_)) return;
+  cHero& hero = main_.Module<cHero>();
+  if (hero.GetHooks().isHeroWalking()) return;
   const Value entry = list_ ? list_->GetParams() : Value();
   if (!entry.Exists()) {
     ui::Notice(main_, _(this, "Выберите запись для перемещения"));
     return;
   }
-  cMap& map = main_.Module<cMap>();
-  map.DropWalkParams();
-  if (const auto land = map.GetLand()) land->SetDisableSpriteVisible(true);
-  main_.Module<cHero>().CommandUsePoint(entry["id"]);
+  hero.GetHooks().stopWalk();
+  hero.GetHooks().coverMap(true);
+  hero.CommandUsePoint(entry["id"]);
   Destroy();
 }
 

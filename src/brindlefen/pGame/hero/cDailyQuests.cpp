@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 
 namespace {
@@ -21,7 +20,8 @@ cDailyQuests::cDailyQuests(cMain& main, const Value& quests)
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - ui::OK_BUTTON_WIDTH, 0});
   double x = GAP;
   for (const Value& quest : quests) {
-    contents->AddChild(main.Module<cQuest>().MakeNonAloneDialogPage(quest["text"].Text(), PAGE), x, TITLE_HEIGHT + GAP);
+    contents->AddChild(main.Module<cHero>().GetHooks().makeQuestPageAmongMany(quest["text"].Text(), PAGE), x,
+                       TITLE_HEIGHT + GAP);
     x += PITCH;
   }
   contents->ClipTo(width, height);

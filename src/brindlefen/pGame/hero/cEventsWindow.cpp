@@ -1,10 +1,7 @@
 #include "brindlefen/pGame/hero/cEventsWindow.h"
 
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/events/cHong.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -56,11 +53,11 @@ QString cEventsWindow::MakeMonstersAttackInfo(const Value& attacks) {
 cEventsWindow::cEventsWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const Value data = params["data"];
-  const QString html = "<br>" + MakeForumInfo(data["f"]) + "<br>" + cChat::MakeAstrologersInfo(data["a"]) + "<br>" +
-                       MakeMonstersAttackInfo(data["ma"]) + "<br>" + cChat::MakeCommonCauseInfo(data["cc"]) + "<br>" +
-                       main.Module<cHong>().MakeOpenVotesList(data["v"]) + "<br>" +
-                       main.Module<cHong>().MakeOpenEventsList(data["e"]) + "<br>" +
-                       cTournament::MakeOpenTournamentsList(data["t"]);
+  const cHero::Hooks& news = main.Module<cHero>().GetHooks();
+  const QString html = "<br>" + MakeForumInfo(data["f"]) + "<br>" + news.describeAstrologers(data["a"]) + "<br>" +
+                       MakeMonstersAttackInfo(data["ma"]) + "<br>" + news.describeCommonCause(data["cc"]) + "<br>" +
+                       news.describeOpenVotes(data["v"]) + "<br>" + news.describeOpenEvents(data["e"]) + "<br>" +
+                       news.describeOpenTournaments(data["t"]);
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   const auto title = contents->Add<cTextF>(
       {.type = cTextF::TEXT_TYPE_TITLE, .text = _(this, "События"), .size = 14, .wordWrap = false});

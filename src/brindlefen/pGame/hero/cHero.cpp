@@ -1,20 +1,15 @@
 #include "brindlefen/pGame/hero/cHero.h"
 
-#include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/HeroDialogs.h"
 #include "brindlefen/pGame/hero/cHeroArmy.h"
 #include "brindlefen/pGame/hero/cHeroWindow.h"
 #include "brindlefen/pGame/hero/cInventoryItem.h"
 #include "brindlefen/pGame/hero/cShortcutsPanel.h"
 #include "brindlefen/pGame/hero/cTradingPost.h"
-#include "brindlefen/pGame/menu/cInfo.h"
-#include "brindlefen/pGame/trade/cShop.h"
 #include "brindlefen/pGraphics/cCursor.h"
-#include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pWire/cError.h"
@@ -64,7 +59,7 @@ bool cHero::HandleError(int code, const Value& details) {
     case ERROR_DONT_WORK_ON_WATER:
     case ERROR_CLANPORT_TOO_LOW_CLANLEVEL:
     case ERROR_CLANPORT_CANT_PORT_TO_HERO:
-      ui::Message(main_, tableText(), 140, Weak([this] { main_.Module<cMap>().HideCover(); }));
+      ui::Message(main_, tableText(), 140, Weak([this] { hooks_.coverMap(false); }));
       return true;
     case ERROR_ITEM_NOT_ENOUGH_HERO_PARAMETERS:
     case ERROR_HERO_IS_NOT_UNDER_CONDITIONS:
@@ -106,7 +101,7 @@ void cHero::UpdateManaTimer(const Value& data) {
   const double secondsToFill = params["mpr"].Number();
   if (!(most > mana)) {
     cTimer::removeFunction(manaTimer_);
-    main_.Module<cInfo>().UpdateHeroMP();
+    hooks_.showHeroMana();
   } else if (data["h"]["status"] != HERO_STATUS_IN_BATTLE) {
     const double runs = std::ceil(secondsToFill - mana * std::max(1.0, secondsToFill) / most);
     manaTimer_ = cTimer::addFunction({.func = Weak([this] { RegenerateMana(); }), .delay = runs});
@@ -119,19 +114,19 @@ void cHero::RegenerateMana() {
   if (params["is_manaup"].Truthy()) {
     params.Set("mpc", std::min(most, params["mpc"].Number() + most / params["mpr"].Number()));
   }
-  main_.Module<cInfo>().UpdateHeroMP();
+  hooks_.showHeroMana();
 }
 
 void cHero::ActionSetUnits(const Value& params) {
   SetHeroUnits(params["u"]);
-  main_.Module<cCity>().UpdateDataLabels(params);
+  hooks_.unitsChanged(params);
   ShowUnits();
   if (params["h"].Truthy()) SetHeroCharisma(params["h"]);
 }
 
 void cHero::ActionSetUnitsCount(const Value& params) {
   ActionSetUnits(params);
-  main_.Module<cInfo>().UpdateHeroHP();
+  hooks_.showHeroHealth();
 }
 
 void cHero::ShowHeroArmy() {
@@ -167,7 +162,7 @@ void cHero::ActionUpdateHeroWindowContainer(const Value& params) {
     window->UpdateContainer(entry["c"].Int(-1), entry["p"]);
     if (entry["cp"].Truthy()) SetHeroCharisma(entry["cp"]);
   }
-  main_.Module<cShop>().SetHeroResources(main_.Module<cInfo>().GetResources());
+  hooks_.resourcesChanged();
 }
 
 Ref<cControlBase> cHero::GetHeroWindow() const { return heroWindow_.Lock(); }
@@ -178,7 +173,7 @@ Ref<cControlBase> cHero::GetHeroWindowContainer(int id) const {
 
 void cHero::Destroy() {
   if (heroWindow_) heroWindow_->Destroy();
-  if (posts_) posts_->Destroy();
+  hooks_.closePost();
 }
 
 void cHero::Hide() {
@@ -228,7 +223,7 @@ void cHero::LinkHandler(const QString& target) {
   } else if (command == "item") {
     data.ShowItemInfo({{"tid", params["id"]}});
   } else if (command == "minimap") {
-    main_.Module<cMap>().ShowQuestTarget(params);
+    hooks_.showQuestTarget(params);
   }
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 
+#include <optional>
+
+#include "brindlefen/pGame/hero/cBattlePages.h"
 #include "brindlefen/pGame/hero/cHeroCommands.h"
 #include "brindlefen/pGame/hero/cItemPicker.h"
 #include "brindlefen/pUtils/cTimer.h"
 
-class cAltar;
 class cBagWindow;
 class cShortcutsPanel;
-class cTacticHero;
 class cDailyQuests;
 class cHeroArmy;
 class cHeroWindow;
-class cPost;
-class cStorage;
 
 // The chosen hero: its state (cHeroState), its commands (cHeroCommands), the server's actions and the windows they
 // open.
@@ -42,8 +41,124 @@ class cHero : public cHeroCommands {
   static constexpr int SLOT_SCROLLS = 24, SLOT_MARKS = 25, SLOT_ID_PET = 28, SLOT_MARKS2 = 29, SLOT_MISC6 = 30;
   static constexpr int SLOT_ID_MASQUE = 31, SLOT_ID_TATU = 32;
 
+  // The parts of a Tactics hero that its editors change, each of which the server answers on its own.
+  enum class TacticPart { Army, Items, Spells, Skills, Others };
+
+  // What the hero needs of the areas above it, which their modules fill in as they are made. A hook that nothing has
+  // filled does nothing and gives an empty result. The areas above that need the same deed call these too.
+  struct Hooks {
+    // Whether the own hero's figure is walking on the map.
+    Function<bool()> isHeroWalking;
+    // Stops the own hero's walk on the map and starts the idle refresh.
+    Function<void()> stopWalk;
+    // Shows the wait cover over the map's land, or takes it away; nothing while the map is closed.
+    Function<void(bool shown)> coverMap;
+    // Points the minimap at {m, x, y}, when that lies on the present map.
+    Function<void(const Value& target)> showQuestTarget;
+
+    // Writes a line, which ends with its own line break, into the chat's common tab, while there is a chat.
+    Function<void(const QString& html)> writeInChat;
+    // The astrologers' news, as a block with its heading.
+    Function<QString(const Value& params)> describeAstrologers;
+    // The common cause's news, as a block with its heading.
+    Function<QString(const Value& params)> describeCommonCause;
+    // The template of an event log's entry of that type.
+    Function<QString(const Value& type)> describeLogEntry;
+
+    // Opens the post when needed, and fills the tab of that folder.
+    Function<void(int folder, const Value& params)> showPostFolder;
+    // Shows a letter that has been asked for.
+    Function<void(const Value& params)> showLetter;
+    // Opens the window of a new letter. `params` may hold the addressee `hname`, and the `t`, `b` and `id` of the
+    // letter that is answered.
+    Function<void(const Value& params)> openNewLetter;
+    // Closes the window of the new letter, which the server has sent.
+    Function<void()> letterSent;
+    // Closes the post's windows; they can be opened again.
+    Function<void()> closePost;
+    // Writes the count of unread letters on the toolbar's mail button.
+    Function<void(const QString& count)> showUnreadLetters;
+
+    // Lets the toolbar's party button be pressed, or not.
+    Function<void(bool enabled)> enablePartyButton;
+    // Opens the party's window from a `party_info`, in place of an open one.
+    Function<void(const Value& params)> showParty;
+    // Whether the party's window is shown.
+    Function<bool()> isPartyShown;
+    // Takes a hero out of the party's members.
+    Function<void(const Value& heroId)> dropPartyMember;
+    // Closes the party's window. Without a value its own visibility is stored for the next time.
+    Function<void(std::optional<bool> containerVisible)> closeParty;
+
+    // Draws the hero's mana anew.
+    Function<void()> showHeroMana;
+    // Draws the health of the hero's army anew.
+    Function<void()> showHeroHealth;
+    // The hero's units have changed (`u` of the params): the windows that hire or show them count anew.
+    Function<void(const Value& params)> unitsChanged;
+    // The hero's resources may have changed: what shows them for buying reads them anew.
+    Function<void()> resourcesChanged;
+
+    // Asks the server for the account's heroes, which opens the choice of hero.
+    Function<void()> askForHeroes;
+    // Opens the purse on that tab.
+    Function<void(int tab)> openPurse;
+
+    // The panel of a hero's medals and titles, of that size.
+    Function<Ref<cControlBase>(const Value& params, double width, double height)> makeAchievements;
+    // A paged list of battles.
+    Function<Ref<cBattlePages>(const cBattlePages::Options& options)> makeBattleList;
+
+    // Opens the storage with its payload, in place of an open one.
+    Function<void(const Value& params)> openStorage;
+    // Takes the stored items and the hero's after a move, while the storage is open.
+    Function<void(const Value& params)> updateStorage;
+    // Adds a slot to the open storage.
+    Function<void()> addStorageSlot;
+    // Opens the altar's window, unless it is open, and shows those tabs.
+    Function<void(const Value& tabs)> openAltar;
+    // A price at the altar, in the second currency.
+    Function<QString(double amount)> describeAltarPrice;
+    // Opens the shop of that id; the clan, when it is given, is the one whose shop it is.
+    Function<void(const Value& shopId, const Value& clanId)> openShop;
+
+    // A page of a conversation, of that size, whose links go off once it has been answered.
+    Function<Ref<cControlBase>(const QString& text, Point size)> makeQuestPage;
+    // One page of a conversation among several, of that size, whose links stay on and tell the server its name.
+    Function<Ref<cControlBase>(const QString& text, Point size)> makeQuestPageAmongMany;
+
+    // Opens the gong hall with its tabs, or fills the open one.
+    Function<void(const Value& params)> showGongHall;
+    // Opens the window of a new vote.
+    Function<void(const Value& params)> openNewVote;
+    // Shows the leaders of the monsters' attacks in the gong hall.
+    Function<void(const Value& params)> showAttackLeaders;
+    // Shows the history of the monsters' attacks in the gong hall.
+    Function<void(const Value& params)> showAttackHistory;
+    // Opens the window of a hero's battles against the monsters' attacks.
+    Function<void(const Value& params)> showAttackBattles;
+    // The open votes, as a block with its heading.
+    Function<QString(const Value& list)> describeOpenVotes;
+    // The open competitions, as a block with its heading.
+    Function<QString(const Value& list)> describeOpenEvents;
+    // The open tournaments, as a block with its heading.
+    Function<QString(const Value& list)> describeOpenTournaments;
+
+    // The Tactics screen's editors send their commands through the hero module, whose answers go on to the screen
+    // while it exists. A save is confirmed.
+    Function<void()> tacticSaved;
+    // The Tactics hero's battles.
+    Function<void(const Value& params)> showTacticBattles;
+    // The Tactics hero's status and queue.
+    Function<void(const Value& params)> showTacticStatus;
+    // The payload of one of the Tactics hero's editors.
+    Function<void(TacticPart part, const Value& params)> showTacticPart;
+  };
+
   cHero(cMain& main, const QString& moduleId);
   ~cHero() override;
+
+  Hooks& GetHooks() { return hooks_; }
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
@@ -71,7 +186,7 @@ class cHero : public cHeroCommands {
 
   // The callback runs once the close button has closed the window.
   void MakeTradingPost(const Value& params, Callback<> onClosed = {});
-  // `hname` names the recipient.
+  // The window of a new letter; `hname` names the recipient.
   void ShowNewPostWindow(const Value& params);
   void ActionMakeUnitHealWindow(const Value& params);
   // For the links in the texts of the server's dialogs.
@@ -143,36 +258,20 @@ class cHero : public cHeroCommands {
 
   void EnumerateHeroChecks();
   void EnumerateTacticRelays();
-  cTacticHero* TacticScreen() const;
-  void ActionTacticSaved(const Value& params);
-  void UpdateTacticBattleList(const Value& params);
-  void ActionTacticStatus(const Value& params);
-  void ActionGetTacticArmy(const Value& params);
-  void ActionGetTacticHeroItems(const Value& params);
-  void ActionGetTacticHeroSpells(const Value& params);
-  void ActionGetTacticHeroSkills(const Value& params);
-  void ActionGetTacticHeroOthers(const Value& params);
-  void SetTacticTab(int tab, const Value& params);
   void ActionSetUnitsCount(const Value& params);
   void ActionMakeHeroWindow(const Value& params);
   void ActionUpdateHeroWindowContainer(const Value& params);
-  void ActionEnterStorage(const Value& params);
-  void ActionAltar(const Value& params);
   void ActionPosted(const Value& params);
   void ActionKicked(const Value& params);
   void ActionQuestInfo(const Value& params);
   void ActionReferals(const Value& params);
   void ActionViewBattle(const Value& params);
-  void ActionStored(const Value& params);
-  void ActionUnStored(const Value& params);
-  void ActionAddStore(const Value& params);
   void ActionDailyQuests(const Value& params);
   void ActionHideDailyQuest(const Value& params);
   void ActionSaved(const Value& params);
   void ActionDrestored(const Value& params);
   void ActionAltarSuccess(const Value& params);
   void ActionAltarFailure(const Value& params);
-  cPost& GetPosts();
   void OpenParty(const Value& id);
   void CloseParty();
   void ActionMakeInviteWindow(const Value& params);
@@ -184,15 +283,13 @@ class cHero : public cHeroCommands {
   void UpdateManaTimer(const Value& data);
   void RegenerateMana();
 
+  Hooks hooks_;
   cTimer::Entry manaTimer_;
   Value shortcutsData_ = Value::List();
   Ref<cHeroArmy> heroArmy_;
   WeakRef<cHeroWindow> heroWindow_;
   WeakRef<cControlBase> tradingPost_;
   WeakRef<cDailyQuests> dailyQuests_;
-  Ref<cStorage> storage_;
-  Ref<cPost> posts_;
-  WeakRef<cAltar> altar_;
   WeakRef<cBagWindow> bagWindow_;
   WeakRef<cControlBase> partyWindow_;
   WeakRef<cControlBase> bookmarks_;

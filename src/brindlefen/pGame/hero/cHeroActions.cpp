@@ -1,18 +1,10 @@
-#include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/city/cAchievementPartsPanel.h"
-#include "brindlefen/pGame/city/cAltar.h"
-#include "brindlefen/pGame/city/cStorage.h"
-#include "brindlefen/pGame/events/cHong.h"
 #include "brindlefen/pGame/hero/HeroDialogs.h"
 #include "brindlefen/pGame/hero/cDailyQuests.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cHeroWindow.h"
 #include "brindlefen/pGame/hero/cMentoringWindow.h"
 #include "brindlefen/pGame/hero/cPartyInviteWindow.h"
-#include "brindlefen/pGame/lobby/cParty.h"
-#include "brindlefen/pGame/menu/cMenu.h"
-#include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -34,9 +26,10 @@ bool IsSettingOn(const char* name) { return cGameOptions::GetOption("settings", 
 void ActionAltarAchievementsBuy(cMain& main, const Value& params) {
   const double count = params["c"].Number();
   const QString bought = NameOf("achievement", params["taid"]) + " x" + NumberText(count);
+  const QString price = main.Module<cHero>().GetHooks().describeAltarPrice(params["p"].Number() * count);
   ui::Message(main,
               _<cHero>("Куплено на Алтаре") + ":<br><FONT COLOR='#FFE794' SIZE='+4'>" + bought + "</FONT><br><br>" +
-                  _<cHero>("Потрачено") + ":<br>" + cAchievementPartsPanel::PriceText(params["p"].Number() * count),
+                  _<cHero>("Потрачено") + ":<br>" + price,
               180);
 }
 
@@ -75,27 +68,25 @@ void cHero::EnumerateStateActions() {
 void cHero::EnumerateRelays() {
   AddAction("viewbattle", &cHero::ActionViewBattle);
 
-  AddAction("storage", &cHero::ActionEnterStorage);
-  AddAction("stored", &cHero::ActionStored);
-  AddAction("unstored", &cHero::ActionUnStored);
-  AddAction("addstore", &cHero::ActionAddStore);
-  AddAction("altar", &cHero::ActionAltar);
+  AddAction("storage", Weak([this](const Value& p) { hooks_.openStorage(p); }));
+  AddAction("stored", Weak([this](const Value& p) { hooks_.updateStorage(p); }));
+  AddAction("unstored", Weak([this](const Value& p) { hooks_.updateStorage(p); }));
+  AddAction("addstore", Weak([this] { hooks_.addStorageSlot(); }));
+  AddAction("altar", Weak([this](const Value& p) { hooks_.openAltar(p["tabs"]); }));
   AddAction("altar_achievements_buy", Weak([this](const Value& p) { ActionAltarAchievementsBuy(main_, p); }));
 
-  AddAction("posts", Weak([this](const Value& p) { GetPosts().SetTabContent(p["f"].Int(), p); }));
-  AddAction("getpost", Weak([this](const Value& p) { GetPosts().ShowPost(p); }));
+  AddAction("posts", Weak([this](const Value& p) { hooks_.showPostFolder(p["f"].Int(), p); }));
+  AddAction("getpost", Weak([this](const Value& p) { hooks_.showLetter(p); }));
   AddAction("posted", &cHero::ActionPosted);
   AddAction("archived", Weak([this] { ShowWideNotice(main_, _(this, "Письмо скопировано в архив")); }));
-  AddAction("unreaded", Weak([this](const Value& p) {
-              main_.Module<cMenu>().AddTextOnButton(cMenu::MENU_BUTTON_MAIL, p["c"].Text());
-            }));
+  AddAction("unreaded", Weak([this](const Value& p) { hooks_.showUnreadLetters(p["c"].Text()); }));
 
   AddAction("daily_quests", &cHero::ActionDailyQuests);
   AddAction("hide_daily_quest", &cHero::ActionHideDailyQuest);
 }
 
 void cHero::EnumeratePartyActions() {
-  AddAction("party_info", Weak([this](const Value& p) { main_.Module<cParty>().Show(p); }));
+  AddAction("party_info", Weak([this](const Value& p) { hooks_.showParty(p); }));
   AddAction("party_kicked", &cHero::ActionKicked);
   AddAction("party_reload", &cHero::ActionKicked);
   for (const char* action : {"iam_reject", "party_you_kicked", "party_exit", "party_dismissed"}) {
@@ -130,51 +121,28 @@ void cHero::EnumerateServices() {
               if (IsSettingOn("systemMessages")) ShowNotice(main_, _(this, "Обмен успешно завершен"));
             }));
   // The gong hall's answers come to the hero module, which sent its requests.
-  AddAction("hong_tabs", Weak([this](const Value& p) { main_.Module<cHong>().GetHong(p); }));
-  AddAction("new_vote_data", Weak([this](const Value& p) { main_.Module<cHong>().MakeNewVoteWindow(p); }));
-  AddAction("attacks_leaders", Weak([this](const Value& p) {
-              main_.Module<cHong>().UpdateAttacksTabs(Value::List({{{"t", 0}, {"p", p}}}));
-            }));
-  AddAction("attacks_history", Weak([this](const Value& p) { main_.Module<cHong>().UpdateAttacksHistory(p); }));
-  AddAction("attacks_battles", Weak([this](const Value& p) { main_.Module<cHong>().AttackBattlesForHero(p); }));
+  AddAction("hong_tabs", Weak([this](const Value& p) { hooks_.showGongHall(p); }));
+  AddAction("new_vote_data", Weak([this](const Value& p) { hooks_.openNewVote(p); }));
+  AddAction("attacks_leaders", Weak([this](const Value& p) { hooks_.showAttackLeaders(p); }));
+  AddAction("attacks_history", Weak([this](const Value& p) { hooks_.showAttackHistory(p); }));
+  AddAction("attacks_battles", Weak([this](const Value& p) { hooks_.showAttackBattles(p); }));
 }
 
-void cHero::ActionEnterStorage(const Value& params) {
-  if (!storage_) storage_ = New<cStorage>(main_);
-  storage_->Make(params);
-}
-
-void cHero::ActionAltar(const Value& params) {
-  if (!altar_) {
-    main_.Module<cMap>().ActionDummy({});
-    const auto altar = New<cAltar>(main_, {.width = 750, .height = 610, .border = 3, .shadow = true, .isModal = true});
-    ui::ShowCentered(main_, altar);
-    altar_ = altar;
-  }
-  altar_->UpdateTabs(params["tabs"]);
-}
-
-void cHero::ShowNewPostWindow(const Value& params) { GetPosts().ShowNewPostWindow(params); }
-
-cPost& cHero::GetPosts() {
-  if (!posts_) posts_ = New<cPost>(main_);
-  return *posts_;
-}
+void cHero::ShowNewPostWindow(const Value& params) { hooks_.openNewLetter(params); }
 
 void cHero::ActionPosted(const Value&) {
-  if (posts_) posts_->RemoveNewPostWindow();
+  hooks_.letterSent();
   ShowWideNotice(main_, _(this, "Письмо отправлено"));
 }
 
 void cHero::ActionKicked(const Value& params) {
-  cParty& party = main_.Module<cParty>();
-  if (party.GetPartyWindowVisible()) return CommandPartyInfo();
-  if (params["hid"].Exists()) party.KickHero(params["hid"]);
+  if (hooks_.isPartyShown()) return CommandPartyInfo();
+  if (params["hid"].Exists()) hooks_.dropPartyMember(params["hid"]);
 }
 
 void cHero::OpenParty(const Value& id) {
   if (id.Exists()) SetHeroPartyId(id);
-  main_.Module<cMenu>().SetButtonEnabled(cMenu::MENU_BUTTON_PARTY);
+  hooks_.enablePartyButton(true);
 }
 
 void cHero::ActionMakeInviteWindow(const Value& params) { ShowPartyWindow(params, cPartyInviteWindow::INVITATION); }
@@ -188,8 +156,8 @@ void cHero::ShowPartyWindow(const Value& params, int kind) {
 
 void cHero::CloseParty() {
   SetHeroPartyId(0);
-  main_.Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_PARTY);
-  main_.Module<cParty>().Destroy();
+  hooks_.enablePartyButton(false);
+  hooks_.closeParty(std::nullopt);
 }
 
 void cHero::ActionQuestInfo(const Value& params) {
@@ -200,16 +168,6 @@ void cHero::ActionQuestInfo(const Value& params) {
 void cHero::ActionReferals(const Value&) {}
 
 void cHero::ActionViewBattle(const Value& params) { cUtils::ViewBattle(main_, params["id"]); }
-
-void cHero::ActionStored(const Value& params) {
-  if (storage_) storage_->Update(params);
-}
-
-void cHero::ActionUnStored(const Value& params) { ActionStored(params); }
-
-void cHero::ActionAddStore(const Value&) {
-  if (storage_) storage_->AddStoreSlot();
-}
 
 void cHero::ActionDailyQuests(const Value& params) {
   if (!IsSettingOn("showDailyQuests")) return;

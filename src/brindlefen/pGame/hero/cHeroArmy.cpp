@@ -8,7 +8,6 @@
 #include "brindlefen/pGame/hero/cCountWindow.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cHeroArmyUnit.h"
-#include "brindlefen/pGame/menu/cInfo.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 
 namespace {
@@ -210,5 +209,5 @@ void cHeroArmy::UnitHealTimer() {
     icon->Refresh();
   }
   if (!isHealing) HealTimerStop();
-  main_.Module<cInfo>().UpdateHeroHP();
+  main_.Module<cHero>().GetHooks().showHeroHealth();
 }

@@ -1,5 +1,4 @@
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cBagWindow.h"
 #include "brindlefen/pGame/hero/cBookEffectsWindow.h"
@@ -20,7 +19,6 @@
 #include "brindlefen/pGame/hero/cSpellsBlockWindow.h"
 #include "brindlefen/pGame/hero/cTalismansWindow.h"
 #include "brindlefen/pGame/hero/cTextListWindow.h"
-#include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -172,42 +170,17 @@ void cHero::MakeExchangesList(const Value& params) {
 
 // The Tactics screen sends its commands through the hero module; their answers go to it while it exists.
 void cHero::EnumerateTacticRelays() {
-  AddAction("tactic_saved", &cHero::ActionTacticSaved);
-  AddAction("tblist", &cHero::UpdateTacticBattleList);
-  AddAction("tactic_status", &cHero::ActionTacticStatus);
-  AddAction("get_tacticarmy", &cHero::ActionGetTacticArmy);
-  AddAction("get_tacticitems", &cHero::ActionGetTacticHeroItems);
-  AddAction("get_tacticspells", &cHero::ActionGetTacticHeroSpells);
-  AddAction("get_tacticskills", &cHero::ActionGetTacticHeroSkills);
-  AddAction("get_tacticothers", &cHero::ActionGetTacticHeroOthers);
-}
-
-cTacticHero* cHero::TacticScreen() const { return main_.Module<cUser>().GetTacticHero(); }
-
-void cHero::ActionTacticSaved(const Value&) {
-  if (cTacticHero* screen = TacticScreen()) screen->ActionTacticSaved();
-}
-
-void cHero::UpdateTacticBattleList(const Value& params) {
-  if (cTacticHero* screen = TacticScreen()) screen->UpdateTacticBattleList(params);
-}
-
-void cHero::ActionTacticStatus(const Value& params) {
-  if (cTacticHero* screen = TacticScreen()) screen->UpdateHeroStatusInfo(params);
-}
-
-void cHero::ActionGetTacticArmy(const Value& params) { SetTacticTab(cTacticHero::TAB_ID_ARMY, params); }
-
-void cHero::ActionGetTacticHeroItems(const Value& params) { SetTacticTab(cTacticHero::TAB_ID_ITEMS, params); }
-
-void cHero::ActionGetTacticHeroSpells(const Value& params) { SetTacticTab(cTacticHero::TAB_ID_SPELLS, params); }
-
-void cHero::ActionGetTacticHeroSkills(const Value& params) { SetTacticTab(cTacticHero::TAB_ID_SKILLS, params); }
-
-void cHero::ActionGetTacticHeroOthers(const Value& params) { SetTacticTab(cTacticHero::TAB_ID_OTHERS, params); }
-
-void cHero::SetTacticTab(int tab, const Value& params) {
-  if (cTacticHero* screen = TacticScreen()) screen->SetTabContent(tab, params);
+  AddAction("tactic_saved", Weak([this] { hooks_.tacticSaved(); }));
+  AddAction("tblist", Weak([this](const Value& p) { hooks_.showTacticBattles(p); }));
+  AddAction("tactic_status", Weak([this](const Value& p) { hooks_.showTacticStatus(p); }));
+  const std::pair<const char*, TacticPart> parts[] = {{"get_tacticarmy", TacticPart::Army},
+                                                      {"get_tacticitems", TacticPart::Items},
+                                                      {"get_tacticspells", TacticPart::Spells},
+                                                      {"get_tacticskills", TacticPart::Skills},
+                                                      {"get_tacticothers", TacticPart::Others}};
+  for (const auto& [action, part] : parts) {
+    AddAction(action, Weak([this, part](const Value& p) { hooks_.showTacticPart(part, p); }));
+  }
 }
 
 void cHero::EnumerateHeroChecks() {
@@ -244,7 +217,7 @@ void cHero::ActionReborned(const Value&) {
                                 main_.GetStore()->UnloadModels();
                                 main_.GetGate()->DestroyBOSHConnection();
                                 main_.GetGate()->ClearBOSHParams();
-                                main_.Module<cUser>().CommandGetHeroes();
+                                hooks_.askForHeroes();
                               })});
 }
 

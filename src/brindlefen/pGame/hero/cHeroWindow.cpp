@@ -16,8 +16,6 @@
 #include "brindlefen/pGame/hero/cSavedSetBar.h"
 #include "brindlefen/pGame/hero/cSkills.h"
 #include "brindlefen/pGame/hero/cVassalsTab.h"
-#include "brindlefen/pGame/info/cBattleList.h"
-#include "brindlefen/pGame/info/cHeroData.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -235,8 +233,7 @@ void cHeroWindow::UpdateContainer(int id, const Value& content) {
     case cHero::CONTAINER_ID_INFO:
       return ShowContainer(id, cHero::TAB_ID_NOTE, New<cAutobiography>(main_, content["n"]));
     case cHero::CONTAINER_ID_ACHIEVEMENT:
-      return ShowContainer(id, cHero::TAB_ID_ACHIEVEMENT,
-                           main_.Module<cHeroData>().MakeAchievements(content, 730, 370));
+      return ShowContainer(id, cHero::TAB_ID_ACHIEVEMENT, hero_.GetHooks().makeAchievements(content, 730, 370));
     case cHero::CONTAINER_ID_VASSALS:
       return ShowContainer(id, cHero::TAB_ID_VASSALS, New<cVassalsTab>(main_, content));
     default:
@@ -310,7 +307,7 @@ void cHeroWindow::UpdateGamesList(const Value& params) {
 
 void cHeroWindow::MakeBattles(const Value& battles) {
   const auto pane = New<cControlBase>(main_);
-  battleList_ = pane->Add<cBattleList>(
+  battleList_ = pane->AddChild(hero_.GetHooks().makeBattleList(
       {.height = 360,
        .hid = hero_.GetHeroId(),
        .totalElements = battles["c"].Number(),
@@ -320,7 +317,7 @@ void cHeroWindow::MakeBattles(const Value& battles) {
        .pageElementCount = battles["cp"].Number(),
        .gridWidth = 730,
        .CheckboxClickFunction = Weak([this](bool pvpOnly) { AskForBattles(0, pvpOnly); }),
-       .pagerOnClickFunc = Weak([this](int page) { AskForBattles(page, battleList_->IsPvpTicked()); })});
+       .pagerOnClickFunc = Weak([this](int page) { AskForBattles(page, battleList_->IsPvpTicked()); })}));
   pane->ClipTo(battleList_->Width(), battleList_->Height() + 5);
   ShowContainer(cHero::CONTAINER_ID_BATTLES, cHero::TAB_ID_BATTLES, pane);
 }

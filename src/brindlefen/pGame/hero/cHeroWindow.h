@@ -6,7 +6,7 @@
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/base/Value.h"
 
-class cBattleList;
+class cBattlePages;
 class cHero;
 class cHeroSpells;
 class cSkills;
@@ -53,5 +53,5 @@ class cHeroWindow : public cWindow {
   std::set<int> filled_;  // the bags whose whole list has come
   WeakRef<cSkills> heroSkills_;
   WeakRef<cHeroSpells> heroSpells_;
-  WeakRef<cBattleList> battleList_;
+  WeakRef<cBattlePages> battleList_;
 };

@@ -2,7 +2,6 @@
 
 #include <QHash>
 
-#include "brindlefen/pChat/cLogs.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -71,8 +70,9 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
                       } else {
                         heroCell = ui::CellText(_(this, "Информация утрачена"));
                       }
-                      const auto action =
-                          ui::CellText(hero::TemplateCaption(cLogs::GetLog(owner["log"].Text())), ACTION_COLUMN - 8);
+                      const auto action = ui::CellText(
+                          hero::TemplateCaption(main.Module<cHero>().GetHooks().describeLogEntry(owner["log"].Text())),
+                          ACTION_COLUMN - 8);
                       return cGrid::Row{ui::CellText(cTimer::GetFullTime(owner["time"].Number())), heroCell, action};
                     }),
                     cell->Bottom() + GAP, okY - GAP);

@@ -4,9 +4,6 @@
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
-#include "brindlefen/pMap/cGameObject.h"
-#include "brindlefen/pMap/cLand.h"
-#include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
@@ -42,15 +39,15 @@ cPortList::cPortList(cMain& main, const Value& params, bool isPartyList)
   const double y = HEIGHT - 15 - ui::BUTTON_HEIGHT;
   ui::TextButton(*this, _(this, "Переместиться"), BUTTON, Weak([this] { Travel(); }), {WIDTH / 2 - BUTTON - 5, y});
   ui::TextButton(*this, _(this, "Отмена"), BUTTON, Weak([this] {
-    if (const auto land = main_.Module<cMap>().GetLand()) land->SetDisableSpriteVisible(false);
+    main_.Module<cHero>().GetHooks().coverMap(false);
     Destroy();
   }),
                  {WIDTH / 2 + 5, y});
 }
 
 void cPortList::Travel() {
-  cMap& map = main_.Module<cMap>();
-  if (const auto& figure = map.GetCurrentHero(); figure && figure->IsMoving()) {
+  cHero& hero = main_.Module<cHero>();
+  if (hero.GetHooks().isHeroWalking()) {
     ui::Notice(main_, _(this, "Нельзя использовать во время движения"));
     return;
   }
@@ -59,9 +56,8 @@ void cPortList::Travel() {
     ui::Notice(main_, _(this, "Выберите запись для перемещения"));
     return;
   }
-  map.DropWalkParams();
-  if (const auto land = map.GetLand()) land->SetDisableSpriteVisible(true);
-  cHero& hero = main_.Module<cHero>();
+  hero.GetHooks().stopWalk();
+  hero.GetHooks().coverMap(true);
   isPartyList_ ? hero.CommandClanPartyPort(portId_, chosen["id"]) : hero.CommandClanPort(chosen["id"]);
   Destroy();
 }

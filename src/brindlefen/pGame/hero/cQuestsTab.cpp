@@ -4,7 +4,6 @@
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/tavern/cQuest.h"
 
 namespace {
 
@@ -45,7 +44,8 @@ void cQuestsTab::AddList(cTabPanel& tabs, const QString& name, const Value& ques
 
 void cQuestsTab::ShowPage(const QString& text) {
   RemovePage();
-  const auto page = questInfoContainer_->AddChild(main_.Module<cQuest>().MakeDialogPage(text, {420, 360}), 0, 10);
+  const auto page =
+      questInfoContainer_->AddChild(main_.Module<cHero>().GetHooks().makeQuestPage(text, {420, 360}), 0, 10);
   ui::CenterX(*page, PAGE_AREA_WIDTH);
   questInfo_ = page;
 }

@@ -5,7 +5,6 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollArea.h"
-#include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
@@ -54,7 +53,7 @@ cRebornWindow::cRebornWindow(cMain& main, const Value& params)
         "зависит от популярности выбранного типа героя.",
         {"<u><a href='event:purse'>" + _(this, "монеты") + "</a></u>"}),
       std::max(title->Bottom(), ui::BUTTON_HEIGHT), WIDTH);
-  about->On(Event::LINK, Weak([this] { main_.Module<cUser>().ShowCashWindow(0); }));
+  about->On(Event::LINK, Weak([this] { main_.Module<cHero>().GetHooks().openPurse(0); }));
 
   const double top = about->Bottom() + GAP;
   const double listX = WIDTH - LIST_WIDTH;

@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/trade/cShop.h"
 
 namespace {
 
@@ -36,8 +35,7 @@ cTradingPost::cTradingPost(cMain& main, const Value& params, Callback<> onClosed
   if (const Value shopId = params["shop_id"]; shopId.Truthy()) {
     AddPlate(*column, NameOf("shop", shopId))->On(Event::CLICK, Weak([this, shopId](Event& event) {
                                                     event.Stop();
-                                                    main_.Module<cShop>().SetShopId(shopId);
-                                                    main_.Module<cShop>().Show();
+                                                    main_.Module<cHero>().GetHooks().openShop(shopId, {});
                                                   }));
   }
   MakeDialogList(*column, params["e"]);

@@ -47,7 +47,7 @@ void Append(cControlBase& line, const Ref<DisplayObject>& piece) {
 }  // namespace
 
 cBattleList::cBattleList(cMain& main, const Options& options)
-    : cControlBase(main),
+    : cBattlePages(main),
       options_(options),
       hasLinkColumn_(!options.deleteGames || main.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR) {
   const QDate today = QDateTime::fromMSecsSinceEpoch(Clock::UnixMs()).date();

@@ -1,45 +1,25 @@
 #pragma once
 
 #include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pGame/hero/cBattlePages.h"
 #include "platform/base/Value.h"
 
 class cCheckbox;
 class cPager;
 
-// A paged history of battles, by month. Its owner asks the server for the pages.
-class cBattleList : public cControlBase {
+// The battle lists' paged history of battles: a grid of lines up and results, with its filter by month and its pager.
+class cBattleList : public cBattlePages {
  public:
-  struct Options {
-    Real height;
-    int hid = 0;
-    Real totalElements;
-    int month = 0;  // the present one by default, like the year
-    int year = 0;
-    bool pvpOnly = false;
-    Real pageElementCount;
-    Real gridWidth;
-    Callback<bool> CheckboxClickFunction;
-    Callback<int> pagerOnClickFunc;  // counted from 1; 0 after a change of the month or the year
-    int totalButtonCount = 0;
-    Real pagerDeltaX;
-    bool additionalOptions = true;  // the filter by month
-    bool deleteGames = false;       // an administrator's delete buttons take the place of the links
-    Callback<const Value&> DeleteGamesFunction;
-  };
-
   cBattleList(cMain& main, const Options& options);
 
-  int GetMonth() const { return options_.month; }
-  int GetYear() const { return options_.year; }
-  // As it was built; a click on the box does not change it.
-  bool IsPvpOnly() const { return options_.additionalOptions && options_.pvpOnly; }
-  // As the box stands now, which a page asked for follows.
-  bool IsPvpTicked() const;
-  double GetBattlesCount() const { return options_.totalElements; }
-  Ref<cPager> GetPager() const { return pager_; }
+  int GetMonth() const override { return options_.month; }
+  int GetYear() const override { return options_.year; }
+  bool IsPvpOnly() const override { return options_.additionalOptions && options_.pvpOnly; }
+  bool IsPvpTicked() const override;
+  double GetBattlesCount() const override { return options_.totalElements; }
+  Ref<cPager> GetPager() const override { return pager_; }
   Ref<cGrid> GetGrid() const { return grid_; }
-  // Shows the rows `b.l`.
-  void UpdateGamesList(const Value& params);
+  void UpdateGamesList(const Value& params) override;
 
  private:
   void AddFilterRow(int presentYear);

@@ -1,8 +1,10 @@
 #include "brindlefen/pGame/info/cHeroData.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cAchievements.h"
+#include "brindlefen/pGame/info/cBattleList.h"
 #include "brindlefen/pGame/info/cHeroCard.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -13,6 +15,11 @@ constexpr int BATTLES_PER_PAGE = 17;
 
 cHeroData::cHeroData(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   main.Module<cMenu>().GetHooks().closeHeroData = Weak([this] { Destroy(); });
+  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
+  hero.makeAchievements = Weak(
+      [this](const Value& params, double width, double height) { return MakeAchievements(params, width, height); });
+  hero.makeBattleList = Weak(
+      [this](const cBattlePages::Options& options) -> Ref<cBattlePages> { return New<cBattleList>(main_, options); });
 }
 
 void cHeroData::EnumerateActions() {

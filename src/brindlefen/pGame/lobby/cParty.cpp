@@ -31,7 +31,11 @@ cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(modu
     cGameOptions::SetOptions("partyWindow", {{"containerVisible", !wasShown}});
     wasShown ? Destroy(false) : main_.Module<cHero>().CommandPartyInfo();
   });
-  menu.closeParty = Weak([this] { Destroy(); });
+  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
+  hero.showParty = Weak([this](const Value& params) { Show(params); });
+  hero.isPartyShown = Weak([this] { return GetPartyWindowVisible(); });
+  hero.dropPartyMember = Weak([this](const Value& heroId) { KickHero(heroId); });
+  hero.closeParty = Weak([this](std::optional<bool> containerVisible) { Destroy(containerVisible); });
 }
 
 bool cParty::GetPartyWindowVisible() const {

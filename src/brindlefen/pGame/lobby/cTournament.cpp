@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/lobby/cBranchInfoWindow.h"
 #include "brindlefen/pGame/lobby/cTournamentTab.h"
 #include "brindlefen/pGame/lobby/cTournamentsWindow.h"
@@ -15,6 +16,7 @@ cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std:
   auto& menu = main.Module<cMenu>().GetHooks();
   menu.openTournaments = Weak([this] { CommandGetList(); });
   menu.stopTournamentTimers = Weak([this] { RemoveAllTimers(); });
+  main.Module<cHero>().GetHooks().describeOpenTournaments = &cTournament::MakeOpenTournamentsList;
 }
 
 cTournament::~cTournament() = default;

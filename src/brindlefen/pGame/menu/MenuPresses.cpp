@@ -12,11 +12,11 @@
 
 void cMenu::ButtonPressed(int button) {
   const auto track = [this](const char* page) { main_.TrackPageGoogle(page); };
-  const auto leaveFor = [this](Function<void()> Hooks::*askForHeroes) {
+  const auto leaveFor = [this](Callback<> askForHeroes) {
     return Weak([this, askForHeroes] {
       Destroy(false);
       ReleaseGame();
-      (hooks_.*askForHeroes)();
+      askForHeroes();
     });
   };
 
@@ -28,7 +28,8 @@ void cMenu::ButtonPressed(int button) {
       track("menu/mail");
       return main_.Module<cHero>().CommandGetPosts(0);
     case MENU_BUTTON_HEROES:
-      return Confirm("Выбрать другого героя?", "menu/heroes", leaveFor(&Hooks::askForHeroes));
+      return Confirm("Выбрать другого героя?", "menu/heroes",
+                     leaveFor(Weak([this] { main_.Module<cHero>().GetHooks().askForHeroes(); })));
     case MENU_BUTTON_EXIT:
       return Confirm("Выйти из игры?", "menu/exit", Weak([this] { AskAboutNotePad(); }));
     case MENU_BUTTON_STAT:
@@ -51,7 +52,7 @@ void cMenu::ButtonPressed(int button) {
       return hooks_.showSocial();
     case MENU_BUTTON_CASH:
       track("menu/cash");
-      return hooks_.openCash();
+      return main_.Module<cHero>().GetHooks().openPurse(0);
     case MENU_BUTTON_HELP:
       track("menu/help");
       return main_.Module<cHelp>().ShowHelp();
@@ -59,7 +60,8 @@ void cMenu::ButtonPressed(int button) {
       track("menu/tutorial");
       return ToggleTutorial();
     case MENU_BUTTON_TACTIC:
-      return Confirm("Выбрать тактического героя?", "menu/tactics", leaveFor(&Hooks::askForTacticHeroes));
+      return Confirm("Выбрать тактического героя?", "menu/tactics",
+                     leaveFor(Weak([this] { hooks_.askForTacticHeroes(); })));
     case MENU_BUTTON_POST:
       track("menu/forum");
       Browser::Open(main_.GetForumRoot());
@@ -124,7 +126,7 @@ void cMenu::Destroy(bool keysDisable) {
   hooks_.closeBattle();
   hooks_.closeLobby();
   hooks_.closeShop();
-  hooks_.closeParty();
+  main_.Module<cHero>().GetHooks().closeParty(std::nullopt);
   cMain::ClearTarget(main_.GetDialogSprite());
   cMain::ClearTarget(main_.GetMainSprite());
   hooks_.hideRatings();

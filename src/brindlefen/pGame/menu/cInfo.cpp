@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/menu/cInfo.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cHeroBox.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -39,6 +40,9 @@ std::vector<Ref<cControlBase>> AddResourceStrip(cControlBase& bar) {
 
 cInfo::cInfo(cMain& main, const QString& moduleId) : cModuleBase(main, moduleId) {
   OnSessionLost(SessionLostStep::InfoBar, Weak([this] { Show(false); }));
+  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
+  hero.showHeroMana = Weak([this] { UpdateHeroMP(); });
+  hero.showHeroHealth = Weak([this] { UpdateHeroHP(); });
   const auto bar = main.GetInfoSprite()->AddChild(
       New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT, .backgroundColor = 0x000001, .backgroundAlpha = 1}));
   heroBox_ = bar->AddChild(New<cHeroBox>(main));

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cMobileMenu.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -24,6 +25,10 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
   OnSessionLost(SessionLostStep::MainMenu, Weak([this] { Show(false); }));
   // The login form that follows has no hero to advise.
   OnSessionLost(SessionLostStep::Adviser, Weak([this] { main_.GetTutorial()->Remove(); }));
+  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
+  hero.showUnreadLetters = Weak([this](const QString& count) { AddTextOnButton(MENU_BUTTON_MAIL, count); });
+  hero.enablePartyButton = Weak(
+      [this](bool enabled) { enabled ? SetButtonEnabled(MENU_BUTTON_PARTY) : SetButtonDisabled(MENU_BUTTON_PARTY); });
   bar_->SetWidth(width_);
   bar_->SetHeight(HEIGHT);
   bar_->SetStoneBackground();

@@ -29,10 +29,8 @@ class cMenu : public cModuleBase {
     Function<void()> openAuction;      // the auction, made afresh
     Function<void()> openTournaments;  // the history of the tournaments
     Function<void()> openOptions;      // the account's options at their first tab
-    Function<void()> openCash;         // the purse at its first tab
     Function<void()> showSocial;       // the window of the network whose page the client runs in
     Function<void()> openTote;         // the gambling house
-    Function<void()> askForHeroes;     // the list of the account's heroes
     Function<void()> askForTacticHeroes;
     // Leaving the game.
     Function<std::optional<QString>()> changedNote;  // the notepad's text, where it has changes not yet saved
@@ -43,7 +41,6 @@ class cMenu : public cModuleBase {
     Function<void()> closeBattle;  // where one runs
     Function<void()> closeLobby;
     Function<void()> closeShop;
-    Function<void()> closeParty;
     Function<void()> hideRatings;
     Function<void()> closeCity;
     Function<void()> hideChat;

@@ -24,6 +24,13 @@ cShop::~cShop() = default;
 cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnSessionLost(SessionLostStep::Shop, Weak([this] { Destroy(); }));
   main.Module<cMenu>().GetHooks().closeShop = Weak([this] { Destroy(); });
+  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
+  hero.openShop = Weak([this](const Value& shopId, const Value& clanId) {
+    SetShopId(shopId);
+    if (clanId.Exists()) SetClanId(clanId);
+    Show();
+  });
+  hero.resourcesChanged = Weak([this] { SetHeroResources(main_.Module<cInfo>().GetResources()); });
 }
 
 void cShop::EnumerateActions() {
