@@ -136,6 +136,13 @@ void cList::FollowBox() {
   const auto open = open_.Lock();
   if (!open) return;
   if (open->IsOnStage() && VisibleStageBounds().IsEmpty()) return open->Destroy();
+  // A window raised over the others, as a drag raises it, keeps its open rows just above it.
+  const auto [host, index] = FloatingPlace(*this, main_);
+  if (host != this && host != open->Parent()) {
+    host->AddChildAt(open, index);
+  } else if (host != this && host->IndexOf(open) != index) {
+    host->SetChildIndex(open, host->IndexOf(open) < index ? index - 1 : index);
+  }
   const Matrix place = Matrix::Translation(0, openY_).Then(Between(*this, *open->Parent()));
   if (!(open->Transform() == place)) open->SetTransform(place);
 }

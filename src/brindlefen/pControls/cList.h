@@ -40,7 +40,8 @@ class cList : public cControlBase {
  private:
   void Open();
   void AddRow(cControlBase& panel, const Ref<Container>& hoverBar, int index);
-  // Keeps the open rows at the box while it moves, and closes them once it is no longer seen.
+  // Keeps the open rows at the box and just above its window while they move, and closes them once the box is no
+  // longer seen.
   void FollowBox();
 
   Options options_;

@@ -112,6 +112,9 @@ TEST_F(Lists, ADropDownOpensOverAllOfItsWindowAndFollowsItsBox) {
   panel->MoveTo(40, 30);
   client.Wait(100);
   EXPECT_EQ(client.Locate("row 4.") - before, Point(40, 30));
+  // A window raised over the others, as a drag raises it, keeps its open rows above it.
+  panel->Raise();
+  client.Wait(100);
   client.Click("row 4.");
   EXPECT_EQ(Notes(), "changed");
   EXPECT_EQ(list->GetId(), "104");
