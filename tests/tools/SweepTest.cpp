@@ -68,11 +68,19 @@ TEST_F(SweepTest, FindsATextCutByItsFieldAndAControlOutsideTheWindow) {
   label->SetAutoSize(AutoSize::None);
   label->SetWordWrap(false);
   label->Resize(60, 20);
+  // What takes no input still shows its text.
+  const auto off = contents->Add<cControlBase>({.x = 20, .y = 120, .width = 100, .height = 30});
+  const auto caption = ui::Label(*off, "Отключённая кнопка с длинной надписью", {0, 0});
+  caption->SetAutoSize(AutoSize::None);
+  caption->SetWordWrap(false);
+  caption->Resize(60, 20);
+  off->SetEnabled(false);
 
   const QStringList findings = Findings();
-  ASSERT_EQ(findings.size(), 2) << findings.join('\n').toStdString();
+  ASSERT_EQ(findings.size(), 3) << findings.join('\n').toStdString();
   EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*cut cTextF \"Слишком.*wide in 56 .*"));
-  EXPECT_THAT(findings[1].toStdString(), testing::MatchesRegex(".*outside cButton \"Далеко\".*beyond the window.*"));
+  EXPECT_THAT(findings[1].toStdString(), testing::MatchesRegex(".*cut .*cTextF \"Отключённая.*wide in 56 .*"));
+  EXPECT_THAT(findings[2].toStdString(), testing::MatchesRegex(".*outside cButton \"Далеко\".*beyond the window.*"));
 }
 
 TEST_F(SweepTest, FindsAWordBrokenAcrossLinesButNotATextThatScrolls) {
@@ -130,6 +138,35 @@ TEST_F(SweepTest, TheExceptionsCoverTheirWindowKindAndControlOnly) {
 
   ASSERT_TRUE(files::Write(path, "cBank covered cButton\n"));
   EXPECT_THROW(scenario::SweepExceptions::Read(path), StepFailure);
+}
+
+TEST_F(SweepTest, FindsAControlWhosePointerPassesThroughItsWindow) {
+  const Ref<cControlBase> contents = OpenWindow();
+  // The button's holder lets nothing of it take the pointer, nor does the window: the pointer reaches what lies under.
+  const auto deaf = contents->AddChild(New<Container>(), 20, 20);
+  deaf->AddChild(Button(*contents, "Взять", {0, 0}));
+  deaf->SetMouseEnabled(false);
+  deaf->SetChildrenMouseEnabled(false);
+  window_->SetMouseEnabled(false);
+  contents->SetMouseEnabled(false);
+
+  const QStringList findings = Findings();
+  ASSERT_EQ(findings.size(), 1) << findings.join('\n').toStdString();
+  EXPECT_THAT(findings[0].toStdString(),
+              testing::MatchesRegex(".*covered cButton \"Взять\".*lets the pointer through the window to.*"));
+}
+
+TEST_F(SweepTest, AControlUnderAnotherWindowIsSweptOnceThatWindowHasGone) {
+  scenario::WindowSweep sweep({});
+  const Ref<cControlBase> contents = OpenWindow();
+  Button(*contents, "Взять", {20, 20});
+  contents->AddChild(New<Container>(), 0, 0)->Draw().AddRect({0, 0, 300, 200}, Fill::Solid(0x202020));
+  const auto over = Main().GetDialogSprite()->AddChild(New<cControlBase>(Main(), {.width = 1000, .height = 780}));
+  client.Settle();
+  EXPECT_NO_THROW(sweep.SweepOpened());
+  over->Destroy();
+  client.Settle();
+  EXPECT_THROW(sweep.SweepOpened(), StepFailure);
 }
 
 TEST_F(SweepTest, AWindowFailsTheStepThatOpenedItOnce) {

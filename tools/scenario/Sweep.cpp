@@ -149,12 +149,15 @@ int AlphaAt(const DisplayObject& object, Point at) {
 
 class WindowCheck {
  public:
-  // `isNew` tells whether an object is yet to be checked.
-  WindowCheck(const Ref<DisplayObject>& window, std::function<bool(const DisplayObject&)> isNew)
+  // `isNew` tells whether an object is yet to be checked for the aspect, which it then no longer is; `forget` has it
+  // checked again, as something lay over the window.
+  WindowCheck(const Ref<DisplayObject>& window, std::function<bool(const DisplayObject&, Aspect)> isNew,
+              std::function<void(const DisplayObject&, Aspect)> forget)
       : window_(window),
         class_(WindowClassOf(*window)),
         area_(window->StageBounds().Intersected(ScreenArea())),
-        isNew_(std::move(isNew)) {}
+        isNew_(std::move(isNew)),
+        forget_(std::move(forget)) {}
 
   std::vector<Finding> Run() {
     FindScrolledFields(*window_);
@@ -175,27 +178,26 @@ class WindowCheck {
     for (const Node* child : Node::Of(object).children) FindScrolledFields(child->object);
   }
 
-  void Walk(const Ref<DisplayObject>& object) {
+  // Within a control that is switched off nothing takes input, by design, but what it shows is still read.
+  void Walk(const Ref<DisplayObject>& object, bool takesInput = true) {
     const Node& node = Node::Of(*object);
     if (!node.IsShown()) return;
     const Rect seen = SeenBounds(*object, *window_);
     if (seen.IsEmpty()) return;
-    // A control that is switched off takes no input, by design.
     const bool isSwitchedOff = node.isInputDisabled || (!node.isMouseEnabled && !node.areChildrenMouseEnabled &&
                                                         (object.As<cControlBase>() || object.As<StateButton>()));
-    if (isSwitchedOff) return;
-    const bool isNew = isNew_(*object);
+    const bool takes = takesInput && !isSwitchedOff;
     // What lies over what in a scroll bar too short for its parts follows from that.
     if (object.As<cScrollbar>() && object->Height() < cScrollbar::ShortestHeight()) {
-      if (isNew)
+      if (isNew_(*object, Aspect::LOOK))
         Note(*object, "cut",
              QString("a scroll bar %1 high has no room for its arrows and its thumb").arg(object->Height()));
       return;
     }
-    if (isNew && ListensToPointer(node)) CheckControl(*object, seen);
-    if (const auto field = object.As<TextField>(); isNew && field) CheckText(*field);
+    if (takes && ListensToPointer(node) && isNew_(*object, Aspect::POINTER)) CheckControl(*object, seen);
+    if (const auto field = object.As<TextField>(); field && isNew_(*object, Aspect::LOOK)) CheckText(*field);
     if (node.isSealed) return;
-    for (const Node* child : node.children) Walk(&child->object);
+    for (const Node* child : node.children) Walk(&child->object, takes);
   }
 
   void CheckControl(const DisplayObject& control, const Rect& seen) {
@@ -206,7 +208,14 @@ class WindowCheck {
     if (!found) return;
     const Point point = *found;
     const Ref<DisplayObject> target = Stage::Get().TargetAt(point);
-    if (!Holds(*window_, *target)) return;  // another window lies over this one
+    if (!Holds(*window_, *target) && IsPaintedAbove(*target, *window_)) {
+      // Another window lies over this one: the control is checked once that has gone.
+      return forget_(control, Aspect::POINTER);
+    }
+    if (!Holds(*window_, *target)) {
+      return Note(control, "covered",
+                  "lets the pointer through the window to " + DescribeAlone(*target) + " at " + PointText(point));
+    }
     // A thumb slides over its track.
     if (!Holds(control, *target) && !target.As<Thumb>()) {
       const QString how = Holds(*target, control) ? "lets the pointer through to " : "is covered by ";
@@ -257,7 +266,8 @@ class WindowCheck {
   const Ref<DisplayObject> window_;
   const QString class_;
   const Rect area_;
-  const std::function<bool(const DisplayObject&)> isNew_;
+  const std::function<bool(const DisplayObject&, Aspect)> isNew_;
+  const std::function<void(const DisplayObject&, Aspect)> forget_;
   std::vector<const DisplayObject*> scrolled_;
   std::vector<Finding> findings_;
 };
@@ -323,16 +333,21 @@ QStringList WhatOverlaps(Point at) {
 }
 
 std::vector<Finding> SweepWindow(const Ref<DisplayObject>& window) {
-  return WindowCheck(window, [](const DisplayObject&) { return true; }).Run();
+  return WindowCheck(
+             window, [](const DisplayObject&, Aspect) { return true; }, [](const DisplayObject&, Aspect) {})
+      .Run();
 }
 
 void WindowSweep::SweepOpened() {
   QStringList lines;
-  const auto isNew = [this](const DisplayObject& object) {
-    return checked_.try_emplace(object.GetLifetime(), const_cast<DisplayObject*>(&object)).second;
+  const auto isNew = [this](const DisplayObject& object, Aspect aspect) {
+    return checked_[aspect].try_emplace(object.GetLifetime(), const_cast<DisplayObject*>(&object)).second;
+  };
+  const auto forget = [this](const DisplayObject& object, Aspect aspect) {
+    checked_[aspect].erase(object.GetLifetime());
   };
   for (const Ref<DisplayObject>& window : ShownWindows()) {
-    for (const Finding& finding : WindowCheck(window, isNew).Run()) {
+    for (const Finding& finding : WindowCheck(window, isNew, forget).Run()) {
       const int excepted = exceptions_.Find(finding);
       if (excepted < 0) lines << finding.Text();
       if (excepted >= 0 && onExcepted_) onExcepted_(excepted);

@@ -54,6 +54,9 @@ class SweepExceptions {
   std::vector<Line> lines_;
 };
 
+// What of an object the sweep checks: how it takes the pointer, and how it shows its text or its parts.
+enum class Aspect { POINTER, LOOK };
+
 // Everything that is wrong with one window, as it is now.
 std::vector<Finding> SweepWindow(const Ref<DisplayObject>& window);
 
@@ -64,7 +67,7 @@ std::vector<Finding> SweepWindow(const Ref<DisplayObject>& window);
 QStringList WhatOverlaps(Point at);
 
 // Sweeps what the windows and dialogs show: each control and text once, the first time it is seen shown, so that a
-// tab that opens later is swept then, and what a pop-up list covers meanwhile is not.
+// tab that opens later is swept then. A control that another window covers meanwhile is swept once it no longer does.
 class WindowSweep {
  public:
   // `onExcepted` learns each line of the exceptions that covers a finding.
@@ -77,8 +80,8 @@ class WindowSweep {
  private:
   SweepExceptions exceptions_;
   std::function<void(int)> onExcepted_;
-  // By lifetime, which a weak reference keeps, so that a new object at the same address counts as new.
-  std::map<Lifetime*, WeakRef<DisplayObject>> checked_;
+  // By aspect and lifetime, which a weak reference keeps, so that a new object at the same address counts as new.
+  std::map<Aspect, std::map<Lifetime*, WeakRef<DisplayObject>>> checked_;
 };
 
 }  // namespace scenario
