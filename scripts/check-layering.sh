@@ -133,7 +133,7 @@ feature_layers=(
 feature_order=$(printf '%s\n' "${feature_layers[@]}" | sed 's/ *#.*//')
 # Includes that still point up, each "file header", until their calls are turned round. The list only shrinks.
 pending=scripts/layering-pending.txt
-grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^/">]+|pMap|pChat|pSocial|pDemo)/' \
+grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^/">]+|pMap|pChat|pSocial|pDemo)/' \
   src/brindlefen/pGame src/brindlefen/pMap src/brindlefen/pChat src/brindlefen/pSocial src/brindlefen/pDemo |
   awk -v order="$feature_order" -v pendingFile="$pending" '
     function area(path, parts) {
@@ -147,6 +147,8 @@ grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^
     }
     {
       file = substr($0, 1, index($0, ":") - 1)
+      place = substr($0, length(file) + 2)
+      place = substr(place, 1, index(place, ":") - 1)
       sub(/^src\/brindlefen\//, "", file)
       header = $0
       sub(/^[^"<]*["<]brindlefen\//, "", header)
@@ -157,7 +159,7 @@ grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^
       if (!(to in rank)) { printf "src/brindlefen/%s includes an area that has no place in the order: %s\n", file, header; found = 1; next }
       if (rank[to] < rank[from]) next
       if ((file " " header) in pending) { used[file " " header]; next }
-      printf "src/brindlefen/%s (%s) includes %s, which stands above it\n", file, from, header
+      printf "src/brindlefen/%s:%s (%s) includes %s, of %s, which stands above it\n", file, place, from, header, to
       found = 1
     }
     END {
