@@ -3,21 +3,15 @@
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/clan/cClan.h"
-#include "brindlefen/pGame/events/cGamesManager.h"
-#include "brindlefen/pGame/events/cTote.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pUtils/cURL.h"
 #include "platform/system/Browser.h"
 
 namespace {
 
-constexpr int JOIN_FROM_CHAT = 1;
-
 // The pieces are the type, "item", the durability, the full durability and the instance.
 void OpenItem(cMain& main, const QStringList& pieces) {
-  if (pieces.size() > 4) return main.Module<cHeroData>().CommandItemInfo({{"id", pieces[4]}, {"tid", pieces[0]}});
+  if (pieces.size() > 4) return main.Module<cChat>().GetHooks().showItemInstance(pieces[4], pieces[0]);
   Value item = {{"tid", pieces[0]}};
   if (pieces.size() > 3) item.Set("art", {{"d", pieces[2]}, {"dmax", pieces[3]}});
   main.GetData()->ShowItemInfo(item);
@@ -26,20 +20,21 @@ void OpenItem(cMain& main, const QStringList& pieces) {
 // False for a target of no known kind.
 bool OpenByKind(cMain& main, const QStringList& pieces) {
   const QString key = pieces.first(), kind = pieces.value(1);
+  const cChat::Hooks& open = main.Module<cChat>().GetHooks();
   if (kind == "item") {
     OpenItem(main, pieces);
   } else if (kind == "object") {
     main.GetData()->MakeObjectInfoWindow({{"tid", key}});
   } else if (kind == "game") {
-    main.Module<cTote>().CommandGetToteTab(Value::Record());
+    open.openToteFromLink();
   } else if (kind == "hong") {
     main.Module<cHero>().CommandGetHongTab(key, {{"a", false}, {"o", true}});
   } else if (kind == "events") {
     main.Module<cHero>().CommandGetOpenEventsList(key);
   } else if (kind == "gamejoin") {
-    main.Module<cGamesManager>().CommandGameJoin({{"id", key}, {"t", JOIN_FROM_CHAT}});
+    open.joinBetGame(key);
   } else if (kind == "clan") {
-    main.Module<cClan>().CommandClanGetInfo(Value(key).Int());
+    open.showClanInfo(Value(key).Int());
   } else if (kind == "medal" || kind == "achievement") {
     main.Module<cHero>().CommandMakeHeroWindow({{"c", cHero::CONTAINER_ID_ACHIEVEMENT}});
   } else {

@@ -10,7 +10,6 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTips.h"
-#include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/RequestStats.h"
@@ -194,7 +193,7 @@ void cChat::AddMessage(const Value& message, int type, int channel) {
 
   if (IsSpeech(type) && hero.GetHeroStatus() == cHero::HERO_STATUS_ON_MAP &&
       cGameOptions::GetOption("settings", "mapReplica").Truthy()) {
-    main_.Module<cMap>().AddMessage(sender, line);
+    hooks_.showMapReplica(sender, line);
   }
   if (type == MESSAGE_TYPE_ANNOUNCE && message["t"] == chat::ANNOUNCE_TYPE_ABOUT_EVENTS) ShowGreetingTip();
 }

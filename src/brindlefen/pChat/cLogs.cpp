@@ -1,17 +1,12 @@
 #include "brindlefen/pChat/cLogs.h"
 
 #include "brindlefen/pChat/LogLines.h"
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/clan/cClan.h"
-#include "brindlefen/pGame/fortress/cFortress.h"
-#include "brindlefen/pGame/info/cHeroData.h"
-#include "brindlefen/pGame/lobby/cTournament.h"
-#include "brindlefen/pGame/trade/cAuction.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -82,8 +77,9 @@ void cLogs::LinkHendler(const QString& link) {
   const QString kind = link.section(u'^', 0, 0), instance = link.section(u'^', 2, 2);
   const Value id = link.section(u'^', 1, 1);
   cGameData& data = *main_.GetData();
+  const auto open = [this]() -> const cChat::Hooks& { return main_.Module<cChat>().GetHooks(); };
   if (kind == EVENT_TYPE_CLAN_INFO) {
-    if (id.Number() != 0) main_.Module<cClan>().CommandClanGetInfo(id.Number());
+    if (id.Number() != 0) open().showClanInfo(id.Number());
   } else if (kind == EVENT_TYPE_BATTLE) {
     cUtils::ViewBattle(main_, id);
   } else if (kind == EVENT_TYPE_OBJECT_DATA) {
@@ -91,21 +87,21 @@ void cLogs::LinkHendler(const QString& link) {
   } else if (kind == EVENT_TYPE_ITEM_DATA && instance.isEmpty()) {
     data.ShowItemInfo({{"tid", id}});
   } else if (kind == EVENT_TYPE_ITEM_DATA) {
-    main_.Module<cHeroData>().CommandItemInfo({{"id", instance}, {"tid", id}});
+    open().showItemInstance(instance, id);
   } else if (kind == EVENT_TYPE_HERO_DATA) {
     // A name may hold the separator itself.
     data.ShowHeroInteractionMenu(link.section(u'^', 1));
   } else if (kind == EVENT_TYPE_MARKET_LOT_HISTORY) {
-    main_.Module<cCity>().CommandLotHistory(id);
+    open().showMarketLotHistory(id);
   } else if (kind == EVENT_TYPE_AUCTION_LOT_HISTORY) {
-    main_.Module<cAuction>().CommandGetHistory(id);
+    open().showAuctionLotHistory(id);
   } else if (kind == EVENT_TYPE_TOURNEY) {
-    main_.Module<cTournament>().CommandGetBranchInfo(id.Number());
+    open().showTournamentBranch(id.Number());
   } else if (kind == EVENT_TYPE_SIEGE) {
-    main_.Module<cFortress>().CommandStepHistory(id.Number(), 0);
+    open().showSiegeHistory(id.Number());
   } else if (kind == EVENT_TYPE_CREDIT) {
-    main_.Module<cCity>().CommandCreditInfo(id.Number());
+    open().showCreditInfo(id.Number());
   } else if (kind == EVENT_TYPE_PURCHASE) {
-    main_.Module<cAuction>().CommandGetHistoryPurchase(id);
+    open().showAuctionPurchaseHistory(id);
   }
 }

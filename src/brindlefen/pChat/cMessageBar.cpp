@@ -12,7 +12,6 @@
 #include "brindlefen/pControls/cClock.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pUtils/cGameOptions.h"
@@ -153,7 +152,7 @@ void cMessageBar::MakeTabs(cControlBase& panel, double width, double height) {
   addTab(TAB_ID_CHAT, chat_->MakeChatWindow(box.width, box.height));
   addTab(TAB_ID_LOG, battleLog);
   addTab(TAB_ID_NOTEPAD, notePad, Weak([this] { CheckNotePad(); }));
-  addTab(TAB_ID_SOCIAL, nullptr, Weak([this] { main_.Module<cUser>().CommandGetSocial(); }));
+  addTab(TAB_ID_SOCIAL, nullptr, Weak([this] { hooks_.loadSocial(); }));
   addTab(TAB_ID_SYSTEM_LOG, systemLog);
 
   SetTabVisible(SOCIAL, cGameOptions::GetOption("chat", "socialVisible").Truthy());
@@ -188,14 +187,14 @@ void cMessageBar::MakeFoot(cControlBase& panel, const Rect& foot) {
 }
 
 void cMessageBar::CheckNotePad() {
-  const auto load = Weak([this] { main_.Module<cUser>().CommandGetNote(); });
+  const auto load = Weak([this] { hooks_.loadNote(); });
   if (notePad_->TextChanged()) {
-    const auto save = Weak([this, text = notePad_->GetText()] { main_.Module<cUser>().CommandSetNote(text); });
+    const auto save = Weak([this, text = notePad_->GetText()] { hooks_.saveNote(text); });
     cDialog::ShowDialog(
         main_,
         {.text = _(this, "Сохранить изменения в блокноте?"), .isModalFull = true, .OnOk = save, .OnCancel = load});
   } else if (notePad_->GetText().isEmpty()) {
-    main_.Module<cUser>().CommandGetNote();
+    hooks_.loadNote();
   }
 }
 

@@ -21,8 +21,19 @@ class cMessageBar : public cModuleBase {
   static constexpr int TAB_ID_CHAT = 0, TAB_ID_LOG = 1, TAB_ID_NOTEPAD = 2, TAB_ID_SOCIAL = 3, TAB_ID_SYSTEM_LOG = 4;
   static constexpr auto CHAT = "chat", LOG = "log", NOTEPAD = "notepad", SOCIAL = "social", SYSTEM_LOG = "systemlog";
 
+  // What the panel's tabs ask of the account, which fills them in when it is made.
+  struct Hooks {
+    // Asks the server for the notepad's text.
+    Function<void()> loadNote;
+    // Stores the notepad's text on the server.
+    Function<void(const QString& text)> saveNote;
+    // Asks the server for the contacts of the social tab.
+    Function<void()> loadSocial;
+  };
+
   cMessageBar(cMain& main, QString moduleId);
   ~cMessageBar() override;
+  Hooks& GetHooks() { return hooks_; }
 
   bool HandleError(int code, const Value& details) override;
 
@@ -51,6 +62,7 @@ class cMessageBar : public cModuleBase {
   void MakeFoot(cControlBase& panel, const Rect& foot);
   void CheckNotePad();
 
+  Hooks hooks_;
   cChat* chat_ = nullptr;
   std::array<bool, TAB_ID_SYSTEM_LOG + 1> isTabHidden_{};
   WeakRef<cControlBase> window_;

@@ -1,9 +1,9 @@
 #include "brindlefen/pChat/cNotePad.h"
 
 #include "brindlefen/pChat/TextTools.h"
+#include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 using chat::TOOL_PITCH;
@@ -43,5 +43,5 @@ QString cNotePad::GetText() const { return area_->Text(); }
 void cNotePad::AskToSave() {
   if (!TextChanged()) return;
   chat::AskAtPointer(main_, _(this, "Сохранить изменения?"),
-                     Weak([this] { main_.Module<cUser>().CommandSetNote(GetText()); }));
+                     Weak([this] { main_.Module<cMessageBar>().GetHooks().saveNote(GetText()); }));
 }

@@ -12,6 +12,8 @@
 #include "brindlefen/pDemo/cDemo.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/pGame/campaign/cAdventureContent.h"
+#include "brindlefen/pGame/campaign/cCampaignContent.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/crafting/cBlackSmith.h"
@@ -110,6 +112,12 @@ void cMain::BuildLayersAndModules() {
   }
   AddModules<cHeroData, cClan, cFortress, cMine, cMap, cCity, cBlackSmith, cGrail, cShop, cAuction, cBattle, cLobby,
              cStatistic, cParty, cTournament, cQuest, cTavern, cApps, cTote, cHong, cGamesManager>();
+  // The campaigns have no module of their own: the tavern's campaign and adventure tabs are their classes.
+  cTavern::Hooks& tavernTabs = Module<cTavern>().GetHooks();
+  tavernTabs.makeAdventureTab =
+      Weak([this](const Value& params) -> Ref<cControlBase> { return New<cAdventureContent>(*this, params); });
+  tavernTabs.makeCampaignTab =
+      Weak([this](const Value& params) -> Ref<cControlBase> { return New<cCampaignContent>(*this, params); });
   cUtils::SetInnerDemo(Weak([this](const Value& params) { New<cDemo>(*this, params)->Start(); }));
 }
 

@@ -4,7 +4,6 @@
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/lobby/cParty.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pMap/DepthOrder.h"
 #include "brindlefen/pMap/FogTiles.h"
@@ -172,7 +171,7 @@ void cLand::PlaceObject(const Ref<cGameObject>& object) {
                           .kind = info.t,
                           .cell = info.cell,
                           .isOwnFraction = info.fid == map_.GetCurrentHeroFraction(),
-                          .isInParty = info.IsHero() && main_.Module<cParty>().IsHeroInParty(info.ServerId())};
+                          .isInParty = info.IsHero() && map_.GetHooks().isInParty(info.ServerId())};
   grid_.Release(info.id);
   object->HoldPassabilityCells(grid_, occupant, main_.Module<cHero>().GetWalkType() <= cHero::HERO_CAN_WALK_ON_LAND);
 }

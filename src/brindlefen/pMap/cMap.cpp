@@ -1,11 +1,13 @@
 #include "brindlefen/pMap/cMap.h"
 
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/fortress/cFortress.h"
 #include "brindlefen/pGame/fortress/cMine.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pMap/cGameObject.h"
@@ -37,6 +39,9 @@ cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId
     if (land_) land_->SetDisableSpriteVisible(shown);
   });
   hero.showQuestTarget = Weak([this](const Value& target) { ShowQuestTarget(target); });
+  main_.Module<cChat>().GetHooks().showMapReplica =
+      Weak([this](const QString& sender, const QString& html) { AddMessage(sender, html); });
+  main_.Module<cHeroData>().GetHooks().stampFief = Weak([this](const Value& id) { CommandMakeStamp(id); });
 }
 
 cMap::~cMap() = default;

@@ -23,8 +23,16 @@ class cMap : public cModuleBase {
     QString name;
   };
 
+  // What the map needs of the party, which fills it in when it is made.
+  struct Hooks {
+    // Whether the hero of that id is in the own hero's party.
+    Function<bool(const Value& heroId)> isInParty;
+  };
+
+  // Shows the chat's lines over the map, and lets the fief panels and the clan map reach the walk.
   explicit cMap(cMain& main, QString moduleId);
   ~cMap() override;
+  Hooks& GetHooks() { return hooks_; }
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
@@ -143,6 +151,7 @@ class cMap : public cModuleBase {
   void AddObjectsList(cControlBase& list, const QString& title, const std::vector<world::Occupant>& objects, int zone);
   void MakeViewPieceWarningWindow();
 
+  Hooks hooks_;
   WeakRef<cLand> land_;
   WeakRef<cMiniMap> miniMap_;
   WeakRef<cControlBase> viewPieceWarningWindow_;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "brindlefen/Settings.h"
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cAchievementPartsPanel.h"
@@ -17,13 +18,9 @@
 #include "brindlefen/pGame/city/cMageGuild.h"
 #include "brindlefen/pGame/city/cNews.h"
 #include "brindlefen/pGame/city/cStorage.h"
-#include "brindlefen/pGame/crafting/cBlackSmith.h"
-#include "brindlefen/pGame/crafting/cGrail.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
-#include "brindlefen/pGame/tavern/cTavern.h"
-#include "brindlefen/pGame/trade/cMarket.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pSound/cSound.h"
@@ -58,6 +55,9 @@ cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(modu
     altar_->UpdateTabs(tabs);
   });
   hero.describeAltarPrice = &cAchievementPartsPanel::PriceText;
+  cChat::Hooks& links = main_.Module<cChat>().GetHooks();
+  links.showMarketLotHistory = Weak([this](const Value& id) { CommandLotHistory(id); });
+  links.showCreditInfo = Weak([this](const Value& id) { CommandCreditInfo(id); });
 }
 
 void cCity::EnumerateActions() {
@@ -72,20 +72,12 @@ void cCity::EnumerateActions() {
   AddAction("tavern", &cCity::ActionEnterTavern);
   AddAction("forparcel", &cCity::ActionForparcel);
   AddAction("grail", &cCity::ActionEnterGrail);
-  EnumerateMarketActions();
-}
-
-void cCity::EnumerateMarketActions() {
   AddAction("item_stat", &cCity::ActionItemStat);
-  market_ = New<cMarket>(main_);
-  for (const auto& [action, handler] : cMarket::Actions()) {
-    AddAction(action, Weak([this, handler](const Value& params) { (*market_.*handler)(params); }));
-  }
 }
 
 bool cCity::HandleError(int code, const Value& details) {
   if (code != ERROR_LOT_IS_NOT_FOUND) return cModuleBase::HandleError(code, details);
-  market_->OnLotNotFound();
+  hooks_.marketLotNotFound();
   return true;
 }
 
@@ -211,18 +203,18 @@ void cCity::ActionUpdateNews(const Value& params) {
   if (cityMenuSprite_) cityMenuSprite_->GetNews().Update(params["l"]);
 }
 
-void cCity::ActionBlackSmith(const Value& params) { main_.Module<cBlackSmith>().Update(params); }
+void cCity::ActionBlackSmith(const Value& params) { hooks_.showBlackSmith(params); }
 
 void cCity::ActionEnterTavern(const Value& params) {
-  if (tavern_) return main_.Module<cTavern>().UpdateTabs(params["tabs"]);
-  tavern_ = main_.Module<cTavern>().GetTavern(params["tabs"]);
+  if (tavern_) return hooks_.updateTavern(params["tabs"]);
+  tavern_ = hooks_.enterTavern(params["tabs"]);
 }
 
-void cCity::ActionForparcel(const Value& params) { main_.Module<cTavern>().ShowItemsList(params); }
+void cCity::ActionForparcel(const Value& params) { hooks_.showParcelItems(params); }
 
 void cCity::ActionEnterGrail(const Value& params) {
-  if (grail_) return main_.Module<cGrail>().UpdateTabs(params["tabs"]);
-  grail_ = main_.Module<cGrail>().GetGrail(params["tabs"]);
+  if (grail_) return hooks_.updateGrail(params["tabs"]);
+  grail_ = hooks_.enterGrail(params["tabs"]);
 }
 
 void cCity::ActionItemStat(const Value& params) { ui::ShowCentered(main_, New<cItemLotsWindow>(main_, params)); }

@@ -9,7 +9,6 @@ class cCityMenu;
 class cCityView;
 class cHireUnitWindow;
 class cMageGuild;
-class cMarket;
 class cSound;
 class cStorage;
 
@@ -28,10 +27,35 @@ class cCity : public cCityCommands {
   static constexpr int MARKETPLACE_LOT_STATE_EXPOSED = 0, MARKETPLACE_LOT_STATE_BUOGHT = 1;
   static constexpr int MARKETPLACE_LOT_STATE_EXPIRED = 2;
 
+  // The buildings that the areas above build: what entering them and pressing their buttons needs. Each area fills its
+  // own in when its module is made; until then a building does nothing.
+  struct Hooks {
+    // Shows the blacksmith's reply.
+    Function<void(const Value& params)> showBlackSmith;
+    // Builds the tavern's window from its tabs; empty when none is built.
+    Function<Ref<Container>(const Value& tabs)> enterTavern;
+    // Refills the tabs of the open tavern.
+    Function<void(const Value& tabs)> updateTavern;
+    // Shows the items that the hero may send in a parcel.
+    Function<void(const Value& params)> showParcelItems;
+    // Builds the grail's window from its halls; empty when none is built.
+    Function<Ref<Container>(const Value& tabs)> enterGrail;
+    // Refills the halls of the open grail.
+    Function<void(const Value& tabs)> updateGrail;
+    // The market's lot that was asked for is gone.
+    Function<void()> marketLotNotFound;
+    // The arena's panel, for a window of the city; empty when there is none.
+    Function<Ref<cControlBase>()> makeArena;
+  };
+
+  // Lets the event logs open the market's lots and credits.
   cCity(cMain& main, QString moduleId);
+  Hooks& GetHooks() { return hooks_; }
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
+  // Takes an action of the market, whose traffic the city carries; the trade area hands them in when it is made.
+  void AddMarketAction(const QString& id, Callback<const Value&> handler) { AddAction(id, std::move(handler)); }
 
   // Builds the screen anew, with the built buildings of a list of {id, tid}.
   void LoadCityData(const Value& buildingList);
@@ -51,8 +75,6 @@ class cCity : public cCityCommands {
   void UpdateDataLabels(const Value& params);
 
  private:
-  void EnumerateMarketActions();
-
   void ActionEnterBuilding(const Value& params);
   void ActionEnterHall(const Value& params);
   void ActionBuild(const Value& params);
@@ -70,6 +92,7 @@ class cCity : public cCityCommands {
   void OpenHireWindow(const Value& params, const Ref<cSound>& buildingSound);
   void PostBuildingToWall(const Value& buildingType);
 
+  Hooks hooks_;
   XmlNode xmlCity_;
   QString currentBuildingType_;
   bool isShowSnow_ = true;
@@ -82,7 +105,6 @@ class cCity : public cCityCommands {
   WeakRef<cMageGuild> mageGuild_;
   WeakRef<Container> tavern_;
   WeakRef<Container> grail_;
-  Ref<cMarket> market_;
   Ref<cStorage> storage_;
   WeakRef<cAltar> altar_;
 };

@@ -1,11 +1,10 @@
 #include "brindlefen/pGame/city/cCityMenu.h"
 
 #include "brindlefen/pGame/city/CityWidgets.h"
+#include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/city/cCityView.h"
 #include "brindlefen/pGame/city/cNews.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/lobby/cLobby.h"
-#include "brindlefen/pGame/trade/cShop.h"
 #include "platform/display/Bitmap.h"
 
 namespace {
@@ -75,7 +74,7 @@ Ref<cControlBase> cCityMenu::MakeInfoButton(const InfoButton& info) {
 void cCityMenu::LeaveForMap() { main_.Module<cHero>().CommandToMap(); }
 
 void cCityMenu::OpenArena() {
-  const Ref<cControlBase> panel = main_.Module<cLobby>().Show();
+  const Ref<cControlBase> panel = main_.Module<cCity>().GetHooks().makeArena();
   if (!panel) return;
   const auto window = New<cWindow>(
       main_, {.caption = _(this, "Арена"),
@@ -90,9 +89,4 @@ void cCityMenu::OpenHeroWindow() {
   if (hero.GetHeroStatus() != cHero::HERO_STATUS_IN_BATTLE) hero.CommandMakeHeroWindow();
 }
 
-void cCityMenu::OpenCapitalShop() {
-  auto& shop = main_.Module<cShop>();
-  shop.SetShopId(CAPITAL_SHOP);
-  shop.SetClanId(0);
-  shop.Show();
-}
+void cCityMenu::OpenCapitalShop() { main_.Module<cHero>().GetHooks().openShop(CAPITAL_SHOP, 0); }

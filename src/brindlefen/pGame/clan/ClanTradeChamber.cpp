@@ -1,5 +1,6 @@
 // The trade chamber of the clan map: the credits that the hero offers, and the purchase requests that the hero places.
 
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -9,7 +10,6 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/clan/ClanRules.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
-#include "brindlefen/pGame/trade/cAuction.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -250,9 +250,9 @@ void ShowPurchaseForm(cClan& clan) {
   ui::Label(*contents, _<cClan>("Цена за единицу") + ":", {0, 130});
   const auto price = ui::Input(*contents, {0, 150, 150, 22}, "p");
   ui::TextButton(*contents, _<cClan>("Статистика Аукциона"), 120,
-                 clan.Weak([&main] { main.Module<cAuction>().CommandStat(); }), {0, 190});
+                 clan.Weak([&clan] { clan.GetHooks().showAuctionStat(); }), {0, 190});
   ui::TextButton(*contents, _<cClan>("Статистика закупок"), 120,
-                 clan.Weak([&main] { main.Module<cAuction>().CommandStatPurchase(); }), {130, 190});
+                 clan.Weak([&clan] { clan.GetHooks().showAuctionPurchaseStat(); }), {130, 190});
 
   const double right = PANEL + 20;
   ui::Label(*contents, _<cClan>("Поиск товара") + ":", {right, 0});
@@ -350,7 +350,8 @@ Ref<cControlBase> MakeRequestsTab(cClan& clan, const Value& params) {
         ->SetButtonEnabled();
     const auto history =
         ui::Centered(*action, cTextF::TEXT_TYPE_MINI, markup::Link("history", _<cClan>("История")), 30, 100);
-    history->On(Event::LINK, clan.Weak([&main, id] { main.Module<cAuction>().CommandGetHistoryPurchase(id.Text()); }));
+    history->On(Event::LINK,
+                clan.Weak([&main, id] { main.Module<cChat>().GetHooks().showAuctionPurchaseHistory(id.Text()); }));
     return {ui::CellText(name, 190),
             Lines(main,
                   {_<cClan>("Оформление") + ": " + Date(request["ctime"]),

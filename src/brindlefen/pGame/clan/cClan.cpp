@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/clan/cClan.h"
 
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pChat/cLogs.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -12,12 +13,14 @@
 #include "brindlefen/pGame/clan/cClanWindow.h"
 #include "brindlefen/pGame/clan/cClansList.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/menu/cMenu.h"
-#include "brindlefen/pMap/cMap.h"
 #include "platform/system/HostSystem.h"
 
 cClan::cClan(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   main.Module<cMenu>().GetHooks().openClan = Weak([this] { CommandClanOpen(); });
+  main_.Module<cChat>().GetHooks().showClanInfo = Weak([this](const Value& id) { CommandClanGetInfo(id); });
+  main_.Module<cHeroData>().GetHooks().inviteToClan = Weak([this](const QString& name) { CommandClanInvite(name); });
 }
 
 cClan::~cClan() = default;
@@ -87,10 +90,11 @@ void cClan::CommandGetLog(const Value& params) {
 }
 
 void cClan::CommandClanMapTo() {
-  cMap& map = main_.Module<cMap>();
-  if (main_.Module<cHero>().GetHeroStatus() != cHero::HERO_STATUS_ON_MAP || map.IsHeroMoving()) return;
-  map.DropWalkParams();
-  map.HideCover();
+  cHero& hero = main_.Module<cHero>();
+  const cHero::Hooks& map = hero.GetHooks();
+  if (hero.GetHeroStatus() != cHero::HERO_STATUS_ON_MAP || map.isHeroWalking()) return;
+  map.stopWalk();
+  map.coverMap(false);
   SendCommand(COMMAND_CLANMAP_TO);
 }
 

@@ -110,8 +110,18 @@ class cClan : public cModuleBase {
   // The tabs of the clan window, in the order of their positions.
   enum Tab { TAB_INFO, TAB_STORE, TAB_SETTINGS, TAB_OPTIONS, TAB_WARS, TAB_CLANS, TAB_COUNT };
 
+  // What the clan's trade chamber needs of the auction, which fills it in when it is made.
+  struct Hooks {
+    // Opens the auction's statistics of lots.
+    Function<void()> showAuctionStat;
+    // Opens the auction's statistics of purchase requests.
+    Function<void()> showAuctionPurchaseStat;
+  };
+
+  // Opens the chat's links to clans, and lets the interaction menu invite into the clan.
   cClan(cMain& main, QString moduleId);
   ~cClan() override;
+  Hooks& GetHooks() { return hooks_; }
 
   void EnumerateActions() override;
 
@@ -307,6 +317,7 @@ class cClan : public cModuleBase {
   // A modal message with OK alone, after the list that the same reply carried.
   void Notice(const QString& text, bool isModal = true);
 
+  Hooks hooks_;
   int clanId_ = 0;
   int heroId_ = 0;
   bool clanLeader_ = false;

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/crafting/CraftingCells.h"
 #include "brindlefen/pGame/crafting/cCraftTab.h"
 #include "brindlefen/pGame/crafting/cEnchantCard.h"
@@ -32,6 +33,10 @@ constexpr Tab TABS[] = {
 };
 
 }  // namespace
+
+cBlackSmith::cBlackSmith(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  main_.Module<cCity>().GetHooks().showBlackSmith = Weak([this](const Value& params) { Update(params); });
+}
 
 cBlackSmith::~cBlackSmith() = default;
 

@@ -37,6 +37,12 @@ Value PayloadOf(const Value& tabs, int hall) {
 
 }  // namespace
 
+cGrail::cGrail(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  cCity::Hooks& city = main_.Module<cCity>().GetHooks();
+  city.enterGrail = Weak([this](const Value& tabs) { return GetGrail(tabs); });
+  city.updateGrail = Weak([this](const Value& tabs) { UpdateTabs(tabs); });
+}
+
 cGrail::~cGrail() = default;
 
 Ref<Container> cGrail::GetGrail(const Value& tabs_data) {

@@ -14,7 +14,8 @@ class cGrail : public cModuleBase {
   static constexpr double GRAIL_TAB_WIDTH = 700, GRAIL_TAB_HEIGHT = 480;
   static constexpr double itemWidth = 44, itemHeight = 44;
 
-  using cModuleBase::cModuleBase;
+  // Opens the grail's halls when the hero enters the city's grail.
+  cGrail(cMain& main, QString moduleId);
   ~cGrail() override;
 
   // Builds the window from a list of {t, p}, hall i from entry i, and puts it on the dialog layer.

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/events/cGamesManager.h"
 
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -25,6 +26,12 @@ constexpr const char* SUB_TABS[] = {"Игры", "История", "Статис�
 constexpr auto HERO_ENDING = "_hero";
 
 }  // namespace
+
+cGamesManager::cGamesManager(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  main_.Module<cChat>().GetHooks().joinBetGame = Weak([this](const Value& id) {
+    CommandGameJoin({{"id", id}, {"t", JOIN_FROM_CHAT}});
+  });
+}
 
 cGamesManager::~cGamesManager() = default;
 

@@ -23,8 +23,10 @@ class cGamesManager : public cModuleBase {
   static constexpr int BET_TYPE_GOLD = 31;        ///< gold
   static constexpr int BET_TYPE_HROSHIKI = 1070;  ///< the second currency
   static constexpr int GAMES_TAB_ID_GAMES = 0, GAMES_TAB_ID_HISTORY = 1, GAMES_TAB_ID_STATS = 2;
+  static constexpr int JOIN_FROM_CHAT = 1;  ///< the `t` of a join through a chat's link
 
-  using cModuleBase::cModuleBase;
+  // Lets the chat's links join games.
+  cGamesManager(cMain& main, QString moduleId);
   ~cGamesManager() override;
 
   void EnumerateActions() override;

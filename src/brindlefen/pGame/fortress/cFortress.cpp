@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/fortress/cFortress.h"
 
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pGame/fortress/FortressRules.h"
 #include "brindlefen/pGame/fortress/FortressUi.h"
 #include "brindlefen/pGame/fortress/cArenaWindow.h"
@@ -20,7 +21,9 @@
 #include "brindlefen/pUtils/cUtils.h"
 
 cFortress::cFortress(cMain& main, QString moduleId)
-    : cModuleBase(main, std::move(moduleId)), banderlogsTax_{{"tax", 0}, {"info", {{"free", 0}, {"total", 0}}}} {}
+    : cModuleBase(main, std::move(moduleId)), banderlogsTax_{{"tax", 0}, {"info", {{"free", 0}, {"total", 0}}}} {
+  main_.Module<cChat>().GetHooks().showSiegeHistory = Weak([this](const Value& id) { CommandStepHistory(id, 0); });
+}
 
 cFortress::~cFortress() = default;
 

@@ -6,7 +6,7 @@
 #include "brindlefen/pGame/fortress/SiegeTab.h"
 #include "brindlefen/pGame/fortress/cFortress.h"
 #include "brindlefen/pGame/fortress/cHistoryTab.h"
-#include "brindlefen/pGame/trade/cShop.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -137,10 +137,8 @@ void cFortressWindow::AddInfoButtons(cControlBase& panel) {
 
 void cFortressWindow::OpenShop() {
   if (!(fortress_["sid"].Number() > 0)) return;
-  auto& shop = main_.Module<cShop>();
-  shop.SetShopId(fortress_["sid"]);
-  shop.SetClanId(fortress_["clan_id"]);
-  shop.Show();
+  // A payload without a clan opens the shop as no clan's, not as the last one's.
+  main_.Module<cHero>().GetHooks().openShop(fortress_["sid"], fortress_["clan_id"].Number());
 }
 
 void cFortressWindow::BuyStamp() {

@@ -1,7 +1,6 @@
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pGame/account/cUser.h"
-#include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
@@ -70,7 +69,8 @@ Elements PlayerEntries(cMain& main, const HeroMenuOptions& options) {
   add("Пригласить в партию", options.party && isCommon,
       Invitation(main, name, "в партию", main.Weak([&hero, name] { hero.CommandPartyInvite(name); })));
   add("Пригласить в клан", options.clan && isCommon && hero.GetHeroClanId() != 0,
-      Invitation(main, name, "в клан", main.Weak([&main, name] { main.Module<cClan>().CommandClanInvite(name); })));
+      Invitation(main, name, "в клан",
+                 main.Weak([&main, name] { main.Module<cHeroData>().GetHooks().inviteToClan(name); })));
   add("Добавить в друзья", isAnother, befriend(cUser::SOCIAL_TYPE_WHITE));
   add("Добавить в недруги", isAnother, befriend(cUser::SOCIAL_TYPE_BLACK));
   add(isMuted ? "Из чёрного списка" : "В чёрный список", isAnother, main.Weak([&chat, &user, name, isMuted] {

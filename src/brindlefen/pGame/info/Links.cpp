@@ -1,5 +1,5 @@
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -90,7 +90,7 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
   ui::HandCursor(main_, *name);
   name->On(Event::RELEASE, Weak([this, id](Event& event) {
              event.Stop();
-             main_.Module<cClan>().CommandClanGetInfo(id);
+             main_.Module<cChat>().GetHooks().showClanInfo(id);
            }));
   return badge;
 }

@@ -3,8 +3,8 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/info/InfoUi.h"
+#include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGraphics/cModel.h"
-#include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Numbers.h"
@@ -156,7 +156,7 @@ double AddFief(cControlBase& panel, const Value& npc, double y) {
   if (canStamp) {
     const auto stamp = [&main, close = ui::CloseHolder(panel), id = npc["id"]] {
       close();
-      main.Module<cMap>().CommandMakeStamp(id);
+      main.Module<cHeroData>().GetHooks().stampFief(id);
     };
     ui::CenterX(*ui::TextButton(panel, _<cGameData>("Клеймить"), 80, main.Weak(stamp), {0, text->Bottom() + GAP}),
                 width, left);

@@ -2,16 +2,14 @@
 
 #include <QDateTime>
 
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cPager.h"
-#include "brindlefen/pGame/fortress/cFortress.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
-#include "brindlefen/pGame/lobby/cTournament.h"
-#include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -160,16 +158,15 @@ Ref<DisplayObject> cBattleList::MakeLink(const Value& battle) const {
   }
   if (battle["tid"].Number() > 0) {
     return MakeButton("tourney/view", _(this, "Смотреть информацию о турнире"),
-                      Weak([this, battle] { main_.Module<cTournament>().CommandGetBranchInfo(battle["tid"]); }));
+                      Weak([this, battle] { main_.Module<cChat>().GetHooks().showTournamentBranch(battle["tid"]); }));
   }
   if (battle["mid"].Number() > 0) {
-    return MakeButton("match/view", _(this, "Смотреть информацию о состязании"), Weak([this, battle] {
-                        main_.Module<cQuest>().CommandGetMatchHistory({{"id", battle["mid"]}});
-                      }));
+    return MakeButton("match/view", _(this, "Смотреть информацию о состязании"),
+                      Weak([this, battle] { main_.Module<cHeroData>().GetHooks().showMatchHistory(battle["mid"]); }));
   }
   if (battle["sid"].Number() <= 0) return {};
   return MakeButton("siege/view", _(this, "Осада"),
-                    Weak([this, battle] { main_.Module<cFortress>().CommandStepHistory(battle["sid"], 0); }));
+                    Weak([this, battle] { main_.Module<cChat>().GetHooks().showSiegeHistory(battle["sid"]); }));
 }
 
 bool cBattleList::HasNotableDrop(const Value& battle) const {

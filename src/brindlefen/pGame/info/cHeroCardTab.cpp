@@ -1,9 +1,9 @@
 #include "brindlefen/pGame/info/cHeroCardTab.h"
 
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/hero/cDoll.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cSkills.h"
@@ -11,8 +11,6 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/info/cItemStrip.h"
-#include "brindlefen/pGame/lobby/cStatistic.h"
-#include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -106,7 +104,7 @@ void cHeroCardTab::AddClanStrip() {
   strip->AddChild(main_.GetData()->MakeClanSprite(badge));
   strip->SetChildrenMouseEnabled(false);
   ui::HandCursor(main_, *strip);
-  strip->On(Event::PRESS, Weak([this] { main_.Module<cClan>().CommandClanGetInfo(hero_["clan_id"]); }));
+  strip->On(Event::PRESS, Weak([this] { main_.Module<cChat>().GetHooks().showClanInfo(hero_["clan_id"]); }));
 }
 
 void cHeroCardTab::AddDoll() {
@@ -206,14 +204,14 @@ void cHeroCardTab::OpenAward(const Value& group) {
   const int type = group["type"].Int();
   if (type == card::AWARD_TYPE_EVENT) return;
   if (type == card::AWARD_TYPE_PVP_RATING || type == card::AWARD_TYPE_PVE_RATING)
-    return main_.Module<cStatistic>().ShowStat();
+    return main_.Module<cHeroData>().GetHooks().showRatings();
 
   const bool isOfClan = type == card::AWARD_TYPE_CLAN_RATING;
   std::vector<HeroMenuOptions::Element> rows;
   for (const Value& award : group["list"]) {
     const auto open = [&main = main_, isOfClan, award] {
-      isOfClan ? main.Module<cClan>().CommandClanGetInfo(award["cid"])
-               : main.Module<cTournament>().CommandGetBranchInfo(award["tbid"]);
+      const cChat::Hooks& chat = main.Module<cChat>().GetHooks();
+      isOfClan ? chat.showClanInfo(award["cid"]) : chat.showTournamentBranch(award["tbid"]);
     };
     const QString date = cTimer::GetDate(award["time"].Number());
     rows.push_back({isOfClan ? date + " " + markup::Plain(award["cname"]) : date, true, main_.Weak(open)});

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/info/cHeroData.h"
 
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/InfoUi.h"
@@ -20,6 +21,9 @@ cHeroData::cHeroData(cMain& main, QString moduleId) : cModuleBase(main, std::mov
       [this](const Value& params, double width, double height) { return MakeAchievements(params, width, height); });
   hero.makeBattleList = Weak(
       [this](const cBattlePages::Options& options) -> Ref<cBattlePages> { return New<cBattleList>(main_, options); });
+  main_.Module<cChat>().GetHooks().showItemInstance = Weak([this](const Value& id, const Value& tid) {
+    CommandItemInfo({{"id", id}, {"tid", tid}});
+  });
 }
 
 void cHeroData::EnumerateActions() {

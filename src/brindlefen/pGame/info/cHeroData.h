@@ -11,7 +11,22 @@ class cHeroData : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_HERO_DATA;
 
+  // What the cards, the battle lists and the info panels open in the areas above, which fill it in when they are
+  // made. A clan's info, a tournament's branch and a siege's history they open through the chat's hooks.
+  struct Hooks {
+    // Invites a hero into the own clan.
+    Function<void(const QString& heroName)> inviteToClan;
+    // Asks the world map for the stamp of a map object's fief.
+    Function<void(const Value& objectId)> stampFief;
+    // Opens a contest's match history.
+    Function<void(const Value& matchId)> showMatchHistory;
+    // Opens the rating tables.
+    Function<void()> showRatings;
+  };
+
+  // Opens the chat's links to item instances.
   cHeroData(cMain& main, QString moduleId);
+  Hooks& GetHooks() { return hooks_; }
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
@@ -37,5 +52,6 @@ class cHeroData : public cModuleBase {
   // Empty unless it is open.
   Ref<cHeroCard> FindCard(const Value& heroId) const;
 
+  Hooks hooks_;
   std::map<QString, WeakRef<cHeroCard>> cards_;  // by hero id
 };

@@ -3,7 +3,6 @@
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
@@ -99,7 +98,7 @@ void cHeroPanel::AddCrest() {
   ui::Tooltip(main_, *crest,
               cTooltip::Options{.text = _(this, "Клан") + " \"" + markup::Plain(input_["clan_name"]) + "\""});
   ui::HandCursor(main_, *crest);
-  crest->On(Event::PRESS, Weak([this] { main_.Module<cClan>().CommandClanGetInfo(input_["clan_id"]); }));
+  crest->On(Event::PRESS, Weak([this] { main_.Module<cChat>().GetHooks().showClanInfo(input_["clan_id"]); }));
 }
 
 void cHeroPanel::AddPortrait(double y) {

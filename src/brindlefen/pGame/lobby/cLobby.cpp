@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/lobby/cKingOfHill.h"
 #include "brindlefen/pGame/lobby/cLobbyBattles.h"
@@ -32,6 +33,7 @@ cLobby::cLobby(cMain& main, QString moduleId)
   OnSessionLost(SessionLostStep::Lobby, Weak([this] { Destroy(); }));
   main.Module<cMenu>().GetHooks().closeLobby = Weak([this] { Destroy(); });
   cUtils::SetBattleViewer(Weak([this](const Value& id, bool fs) { CommandObserveGame({{"id", id}, {"fs", fs}}); }));
+  main_.Module<cCity>().GetHooks().makeArena = Weak([this] { return Show(); });
 }
 
 cLobby::~cLobby() = default;

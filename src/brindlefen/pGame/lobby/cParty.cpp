@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/lobby/PartyRules.h"
 #include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -36,6 +37,7 @@ cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(modu
   hero.isPartyShown = Weak([this] { return GetPartyWindowVisible(); });
   hero.dropPartyMember = Weak([this](const Value& heroId) { KickHero(heroId); });
   hero.closeParty = Weak([this](std::optional<bool> containerVisible) { Destroy(containerVisible); });
+  main_.Module<cMap>().GetHooks().isInParty = Weak([this](const Value& id) { return IsHeroInParty(id); });
 }
 
 bool cParty::GetPartyWindowVisible() const {

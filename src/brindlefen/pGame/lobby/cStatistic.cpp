@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/lobby/cRatingTabs.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 
@@ -21,6 +22,7 @@ cStatistic::cStatistic(cMain& main, QString moduleId) : cModuleBase(main, std::m
     ShowStat();
   });
   menu.hideRatings = Weak([this] { Hide(); });
+  main_.Module<cHeroData>().GetHooks().showRatings = Weak([this] { ShowStat(); });
 }
 
 cStatistic::~cStatistic() = default;

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/lobby/cTournament.h"
 
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -17,6 +18,7 @@ cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std:
   menu.openTournaments = Weak([this] { CommandGetList(); });
   menu.stopTournamentTimers = Weak([this] { RemoveAllTimers(); });
   main.Module<cHero>().GetHooks().describeOpenTournaments = &cTournament::MakeOpenTournamentsList;
+  main_.Module<cChat>().GetHooks().showTournamentBranch = Weak([this](const Value& id) { CommandGetBranchInfo(id); });
 }
 
 cTournament::~cTournament() = default;

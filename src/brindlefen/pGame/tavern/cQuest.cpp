@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pGame/tavern/DialogText.h"
 #include "brindlefen/pGame/tavern/cMatchHistory.h"
@@ -28,6 +29,9 @@ cQuest::cQuest(cMain& main, QString moduleId) : cModuleBase(main, std::move(modu
   hero.makeQuestPage = Weak([this](const QString& text, Point size) { return MakeDialogPage(text, size); });
   hero.makeQuestPageAmongMany =
       Weak([this](const QString& text, Point size) { return MakeNonAloneDialogPage(text, size); });
+  main_.Module<cHeroData>().GetHooks().showMatchHistory = Weak([this](const Value& id) {
+    CommandGetMatchHistory({{"id", id}});
+  });
 }
 
 cQuest::~cQuest() = default;

@@ -1,9 +1,6 @@
 #include "brindlefen/pGame/tavern/cTavern.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/campaign/cAdventureContent.h"
-#include "brindlefen/pGame/campaign/cCampaignBattles.h"
-#include "brindlefen/pGame/campaign/cCampaignContent.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTips.h"
@@ -33,6 +30,10 @@ constexpr const char* PAGES[TAB_COUNT] = {nullptr, "city/taven/exchanges", "city
 
 cTavern::cTavern(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   main.Module<cMenu>().GetHooks().closeTavern = Weak([this] { Destroy(); });
+  cCity::Hooks& city = main_.Module<cCity>().GetHooks();
+  city.enterTavern = Weak([this](const Value& tabs) { return GetTavern(tabs); });
+  city.updateTavern = Weak([this](const Value& tabs) { UpdateTabs(tabs); });
+  city.showParcelItems = Weak([this](const Value& params) { ShowItemsList(params); });
 }
 
 cTavern::~cTavern() = default;
@@ -82,22 +83,26 @@ Ref<DisplayObject> cTavern::MakeTab(int tabId, const Value& params) {
       return present ? New<cContestTab>(main_, params) : TabContent(main_, TAVERN_TAB_WIDTH, TAVERN_TAB_HEIGHT);
     case TAVERN_TAB_ID_ADVENTURE: {
       if (!present) return New<cControlBase>(main_);
-      const auto content = New<cAdventureContent>(main_, params);
+      const Ref<cControlBase> content = hooks_.makeAdventureTab(params);
       adventureContent_ = content;
-      return content;
+      return content ? content : New<cControlBase>(main_);
     }
     case TAVERN_TAB_ID_CAMPAIGN: {
       if (!present) return TabContent(main_, TAVERN_TAB_WIDTH, TAVERN_TAB_HEIGHT);
       if (campaignContainer_) campaignContainer_->Destroy();
       campaignStartTick_ = {};
-      const auto content = New<cCampaignContent>(main_, params);
+      const Ref<cControlBase> content = hooks_.makeCampaignTab(params);
       campaignContainer_ = content;
-      return content;
+      return content ? content : TabContent(main_, TAVERN_TAB_WIDTH, TAVERN_TAB_HEIGHT);
     }
     default:
       return New<cControlBase>(main_);
   }
 }
+
+Ref<cControlBase> cTavern::GetCampaignContent() const { return campaignContainer_.Lock(); }
+
+Ref<cControlBase> cTavern::GetAdventureContent() const { return adventureContent_.Lock(); }
 
 void cTavern::StopTimers() {
   matchQuestTick_ = {};
@@ -127,22 +132,3 @@ void cTavern::ShowHireSkillsDialog(const Value& params) { ReplaceSetup<cContestS
 void cTavern::ShowHireSpellsDialog(const Value& params) { ReplaceSetup<cContestSpells>(hireSpellsWindow_, params); }
 
 void cTavern::ShowHireArtefactDialog(const Value& params) { ReplaceSetup<cContestItems>(hireArtefactWindow_, params); }
-
-void cTavern::MakeCampaignTabPanel(const Value& params) {
-  if (const auto content = campaignContainer_.Lock().As<cCampaignContent>(); content && content->IsOnStage())
-    content->MakeCampaignTabPanel(params);
-}
-
-void cTavern::UpdateCampaignTabs(const Value& tabs, int active) {
-  if (const auto content = campaignContainer_.Lock().As<cCampaignContent>(); content && content->IsOnStage())
-    content->UpdateCampaignTabs(tabs, active);
-}
-
-void cTavern::ShowCampaignBattles(const Value& params) {
-  ui::ShowCentered(main_, New<cCampaignBattles>(main_, params));
-}
-
-void cTavern::UpdateAdventureTabs(const Value& tabs, int active) {
-  if (const auto content = adventureContent_.Lock().As<cAdventureContent>(); content && content->IsOnStage())
-    content->UpdateAdventureTabs(tabs, active);
-}

@@ -31,8 +31,19 @@ class cTavern : public cModuleBase {
   static constexpr int ADV_HERO_STATUS_PLAY = 0, ADV_HERO_STATUS_WIN = 1, ADV_HERO_STATUS_LOSE = 2;
   static constexpr int ADV_HERO_STATUS_DRAW = 3;
 
+  // The campaign's and the adventures' tabs, which the campaigns make: the client's start-up hands them in once the
+  // modules are made. Until then those tabs stay empty.
+  struct Hooks {
+    // The adventure tab's content, from its payload.
+    Function<Ref<cControlBase>(const Value& params)> makeAdventureTab;
+    // The campaign tab's content, from its payload.
+    Function<Ref<cControlBase>(const Value& params)> makeCampaignTab;
+  };
+
+  // Opens the tavern when the hero enters the city's tavern.
   cTavern(cMain& main, QString moduleId);
   ~cTavern() override;
+  Hooks& GetHooks() { return hooks_; }
 
   // Opens the tavern window from a list of {t, p}, read by position.
   Ref<Container> GetTavern(const Value& tabs);
@@ -52,13 +63,9 @@ class cTavern : public cModuleBase {
   void ShowHireSpellsDialog(const Value& params);
   void ShowHireArtefactDialog(const Value& params);
 
-  // Campaigns.
-  void MakeCampaignTabPanel(const Value& params);
-  void UpdateCampaignTabs(const Value& tabs, int active = -1);
-  void ShowCampaignBattles(const Value& params);
-
-  // Adventures.
-  void UpdateAdventureTabs(const Value& tabs, int active = -1);
+  // The content of the campaign tab and of the adventure tab, as last made; empty before.
+  Ref<cControlBase> GetCampaignContent() const;
+  Ref<cControlBase> GetAdventureContent() const;
 
   // What the contest tab, the parcels and the campaigns keep between their builds.
   cTimer::Entry& ContestTick() { return matchQuestTick_; }
@@ -78,6 +85,7 @@ class cTavern : public cModuleBase {
   template <class Window>
   void ReplaceSetup(WeakRef<cContestSetup>& held, const Value& params);
 
+  Hooks hooks_;
   WeakRef<cTavernWindow> window_;
   cTimer::Entry matchQuestTick_;
   cTimer::Entry matchInfoUpdate_;

@@ -1,6 +1,8 @@
 #include "brindlefen/pGame/trade/cAuction.h"
 
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/trade/cAuctionBidDialog.h"
 #include "brindlefen/pGame/trade/cAuctionHistory.h"
@@ -15,6 +17,12 @@ cAuction::cAuction(cMain& main, QString moduleId) : cModuleBase(main, std::move(
     DestroyAuctionWindow();
     CommandOpen();
   });
+  cChat::Hooks& links = main_.Module<cChat>().GetHooks();
+  links.showAuctionLotHistory = Weak([this](const Value& id) { CommandGetHistory(id); });
+  links.showAuctionPurchaseHistory = Weak([this](const Value& id) { CommandGetHistoryPurchase(id); });
+  cClan::Hooks& chamber = main_.Module<cClan>().GetHooks();
+  chamber.showAuctionStat = Weak([this] { CommandStat(); });
+  chamber.showAuctionPurchaseStat = Weak([this] { CommandStatPurchase(); });
 }
 
 cAuction::~cAuction() = default;

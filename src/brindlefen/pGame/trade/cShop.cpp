@@ -4,12 +4,14 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cInfo.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/trade/TradeRules.h"
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pGame/trade/cItemGroupTabs.h"
+#include "brindlefen/pGame/trade/cMarket.h"
 #include "brindlefen/pGame/trade/cShopWindow.h"
 #include "brindlefen/pUtils/Markup.h"
 
@@ -31,6 +33,13 @@ cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
     Show();
   });
   hero.resourcesChanged = Weak([this] { SetHeroResources(main_.Module<cInfo>().GetResources()); });
+
+  market_ = New<cMarket>(main_);
+  cCity& city = main_.Module<cCity>();
+  for (const auto& [action, handler] : cMarket::Actions()) {
+    city.AddMarketAction(action, Weak([this, handler](const Value& params) { (*market_.*handler)(params); }));
+  }
+  city.GetHooks().marketLotNotFound = Weak([this] { market_->OnLotNotFound(); });
 }
 
 void cShop::EnumerateActions() {

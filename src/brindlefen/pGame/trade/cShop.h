@@ -2,6 +2,7 @@
 
 #include "brindlefen/pWire/cModuleBase.h"
 
+class cMarket;
 class cShopWindow;
 
 // Shops: numbered price lists of the server, shown in one window, where the hero buys items for resources.
@@ -11,6 +12,7 @@ class cShop : public cModuleBase {
   static constexpr auto COMMAND_GET_SHOP = "List";
   static constexpr auto COMMAND_BUY = "Buy";
 
+  // Opens the shops of the city and of the fiefs, and makes the city's market, whose traffic the city carries.
   cShop(cMain& main, QString moduleId);
   ~cShop() override;
 
@@ -37,6 +39,7 @@ class cShop : public cModuleBase {
   void AskToBuy();
   QString Caption() const;
 
+  Ref<cMarket> market_;
   WeakRef<cShopWindow> window_;
   double shopId_ = 0;
   double clanId_ = 0;
