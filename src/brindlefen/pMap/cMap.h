@@ -29,7 +29,6 @@ class cMap : public cModuleBase {
     Function<bool(const Value& heroId)> isInParty;
   };
 
-  // Shows the chat's lines over the map, and lets the fief panels and the clan map reach the walk.
   explicit cMap(cMain& main, QString moduleId);
   ~cMap() override;
   Hooks& GetHooks() { return hooks_; }

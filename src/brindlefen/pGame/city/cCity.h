@@ -48,7 +48,6 @@ class cCity : public cCityCommands {
     Function<Ref<cControlBase>()> makeArena;
   };
 
-  // Lets the event logs open the market's lots and credits.
   cCity(cMain& main, QString moduleId);
   Hooks& GetHooks() { return hooks_; }
 

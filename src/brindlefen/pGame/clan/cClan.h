@@ -118,7 +118,6 @@ class cClan : public cModuleBase {
     Function<void()> showAuctionPurchaseStat;
   };
 
-  // Opens the chat's links to clans, and lets the interaction menu invite into the clan.
   cClan(cMain& main, QString moduleId);
   ~cClan() override;
   Hooks& GetHooks() { return hooks_; }

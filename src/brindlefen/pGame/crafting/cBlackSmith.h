@@ -39,7 +39,6 @@ class cBlackSmith : public cModuleBase {
 
   static constexpr double itemWidth = 44, itemHeight = 44;
 
-  // Takes the smithy's replies that the city carries.
   cBlackSmith(cMain& main, QString moduleId);
   ~cBlackSmith() override;
 

@@ -14,7 +14,6 @@ class cGrail : public cModuleBase {
   static constexpr double GRAIL_TAB_WIDTH = 700, GRAIL_TAB_HEIGHT = 480;
   static constexpr double itemWidth = 44, itemHeight = 44;
 
-  // Opens the grail's halls when the hero enters the city's grail.
   cGrail(cMain& main, QString moduleId);
   ~cGrail() override;
 

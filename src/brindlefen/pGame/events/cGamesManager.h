@@ -25,7 +25,6 @@ class cGamesManager : public cModuleBase {
   static constexpr int GAMES_TAB_ID_GAMES = 0, GAMES_TAB_ID_HISTORY = 1, GAMES_TAB_ID_STATS = 2;
   static constexpr int JOIN_FROM_CHAT = 1;  ///< the `t` of a join through a chat's link
 
-  // Lets the chat's links join games.
   cGamesManager(cMain& main, QString moduleId);
   ~cGamesManager() override;
 

@@ -64,7 +64,6 @@ class cFortress : public cModuleBase {
   static constexpr auto COMMAND_FEOD_SETS_SAVE = "FeodSetsSave";
   static constexpr auto COMMAND_FEOD_ADD_CASH = "FeodAddCash";
 
-  // Lets the event logs and the battle lists open a siege's history.
   cFortress(cMain& main, QString moduleId);
   ~cFortress() override;
 

@@ -24,7 +24,6 @@ class cHeroData : public cModuleBase {
     Function<void()> showRatings;
   };
 
-  // Opens the chat's links to item instances.
   cHeroData(cMain& main, QString moduleId);
   Hooks& GetHooks() { return hooks_; }
 

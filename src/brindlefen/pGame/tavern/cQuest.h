@@ -23,7 +23,6 @@ class cQuest : public cModuleBase {
   static constexpr auto COMMAND_SET_MATCH_SPELLS = "SetMatchSpells", COMMAND_SET_MATCH_ITEMS = "SetMatchItems";
   static constexpr auto COMMAND_GET_MATCH_HISTORY = "GetHistory", COMMAND_MATCH_DETAILS = "GetMDetails";
 
-  // Lets the battle lists open a match's history.
   cQuest(cMain& main, QString moduleId);
   ~cQuest() override;
 

@@ -40,7 +40,6 @@ class cTavern : public cModuleBase {
     Function<Ref<cControlBase>(const Value& params)> makeCampaignTab;
   };
 
-  // Opens the tavern when the hero enters the city's tavern.
   cTavern(cMain& main, QString moduleId);
   ~cTavern() override;
   Hooks& GetHooks() { return hooks_; }

@@ -43,7 +43,6 @@ class cAuction : public cModuleBase {
   static constexpr auto COMMAND_STAT_PURCHASE = "StatPurchase";
   static constexpr auto COMMAND_ITEM_LOTS_PURCHASE = "ItemLotsPurchase";
 
-  // Lets the event logs and the clan's trade chamber open the auction's histories and statistics.
   cAuction(cMain& main, QString moduleId);
   ~cAuction() override;
 

@@ -12,7 +12,6 @@ class cShop : public cModuleBase {
   static constexpr auto COMMAND_GET_SHOP = "List";
   static constexpr auto COMMAND_BUY = "Buy";
 
-  // Opens the shops of the city and of the fiefs, and makes the city's market, whose traffic the city carries.
   cShop(cMain& main, QString moduleId);
   ~cShop() override;
 
@@ -39,7 +38,7 @@ class cShop : public cModuleBase {
   void AskToBuy();
   QString Caption() const;
 
-  Ref<cMarket> market_;
+  Ref<cMarket> market_;  // the city's market, whose traffic the city carries
   WeakRef<cShopWindow> window_;
   double shopId_ = 0;
   double clanId_ = 0;
