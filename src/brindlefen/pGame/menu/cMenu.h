@@ -23,33 +23,33 @@ class cMenu : public cModuleBase {
   // in its own deeds when its module is made; a hook that nothing has filled does nothing.
   struct Hooks {
     // The presses.
-    Function<void()> toggleParty;      // shows the party's window, or closes it where it is shown
-    Function<void()> openRatings;      // the ratings, made afresh
-    Function<void()> openClan;         // the hero's clan, or the offer to found one
-    Function<void()> openAuction;      // the auction, made afresh
-    Function<void()> openTournaments;  // the history of the tournaments
-    Function<void()> openOptions;      // the account's options at their first tab
-    Function<void()> showSocial;       // the window of the network whose page the client runs in
-    Function<void()> openTote;         // the gambling house
-    Function<void()> askForTacticHeroes;
+    Function<void()> toggleParty;         // shows the party's window, or closes it where it is shown
+    Function<void()> openRatings;         // the ratings, made afresh
+    Function<void()> openClan;            // the hero's clan, or the offer to found one
+    Function<void()> openAuction;         // the auction, made afresh
+    Function<void()> openTournaments;     // the history of the tournaments
+    Function<void()> openOptions;         // the account's options at their first tab
+    Function<void()> showSocial;          // the window of the network whose page the client runs in
+    Function<void()> openTote;            // the gambling house
+    Function<void()> askForTacticHeroes;  // the list of the account's Tactics heroes
     // Leaving the game.
     Function<std::optional<QString>()> changedNote;  // the notepad's text, where it has changes not yet saved
     Function<void()> forgetBlackList;  // the chat's list of the heroes it hides, which the next login reads afresh
     // Ends the session, saving the note first where there is one.
     Function<void(const std::optional<QString>& note)> logOut;
     // The teardown of the game's screens, in the order in which it runs.
-    Function<void()> closeBattle;  // where one runs
-    Function<void()> closeLobby;
-    Function<void()> closeShop;
-    Function<void()> hideRatings;
-    Function<void()> closeCity;
-    Function<void()> hideChat;
-    Function<void()> closeMap;
-    Function<void()> removeApps;  // the mini-games
-    Function<void()> closeTavern;
-    Function<void()> stopTournamentTimers;
-    Function<void()> closeHeroData;  // other heroes' cards
-    Function<void()> closeTactics;   // the Tactics arena's screens
+    Function<void()> closeBattle;           // where one runs
+    Function<void()> closeLobby;            // ends the lobby's timers; the clearing of the layers takes its window
+    Function<void()> closeShop;             // the shop's window
+    Function<void()> hideRatings;           // the ratings' window
+    Function<void()> closeCity;             // the city's screen
+    Function<void()> hideChat;              // stops the chat and hides it
+    Function<void()> closeMap;              // the world map
+    Function<void()> removeApps;            // the mini-games
+    Function<void()> closeTavern;           // ends the tavern's timers
+    Function<void()> stopTournamentTimers;  // the tournaments' countdowns
+    Function<void()> closeHeroData;         // other heroes' cards
+    Function<void()> closeTactics;          // the Tactics arena's screens
   };
 
   cMenu(cMain& main, const QString& moduleId);
