@@ -4,7 +4,6 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/lobby/PartyRules.h"
-#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
@@ -26,12 +25,6 @@ QString StatusIcon(const Value& status) {
 
 cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnSessionLost(SessionLostStep::Party, Weak([this] { Destroy(); }));
-  auto& menu = main.Module<cMenu>().GetHooks();
-  menu.toggleParty = Weak([this] {
-    const bool wasShown = GetPartyWindowVisible();
-    cGameOptions::SetOptions("partyWindow", {{"containerVisible", !wasShown}});
-    wasShown ? Destroy(false) : main_.Module<cHero>().CommandPartyInfo();
-  });
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.showParty = Weak([this](const Value& params) { Show(params); });
   hero.isPartyShown = Weak([this] { return GetPartyWindowVisible(); });

@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pWire/cGate.h"
 #include "platform/system/Browser.h"
 
@@ -23,7 +24,7 @@ void cMenu::ButtonPressed(int button) {
   switch (button) {
     case MENU_BUTTON_PARTY:
       track("menu/party");
-      return hooks_.toggleParty();
+      return ToggleParty();
     case MENU_BUTTON_MAIL:
       track("menu/mail");
       return main_.Module<cHero>().CommandGetPosts(0);
@@ -72,6 +73,13 @@ void cMenu::ButtonPressed(int button) {
     case MENU_BUTTON_EXPAND:
       return main_.ChangeScreen();
   }
+}
+
+void cMenu::ToggleParty() {
+  cHero& hero = main_.Module<cHero>();
+  const bool wasShown = hero.GetHooks().isPartyShown();
+  cGameOptions::SetOptions("partyWindow", {{"containerVisible", !wasShown}});
+  wasShown ? hero.GetHooks().closeParty(false) : hero.CommandPartyInfo();
 }
 
 void cMenu::ToggleTutorial() {

@@ -23,7 +23,6 @@ class cMenu : public cModuleBase {
   // in its own deeds when its module is made; a hook that nothing has filled does nothing.
   struct Hooks {
     // The presses.
-    Function<void()> toggleParty;         // shows the party's window, or closes it where it is shown
     Function<void()> openRatings;         // the ratings, made afresh
     Function<void()> openClan;            // the hero's clan, or the offer to found one
     Function<void()> openAuction;         // the auction, made afresh
@@ -85,6 +84,8 @@ class cMenu : public cModuleBase {
   void AddButton(int number, int place, const char* tip, const QString& folder);
   void AddMobileMenuItem(cControlBase& list, const Button& button, double y);
 
+  // Shows the party's window, or closes it where it is shown.
+  void ToggleParty();
   void ToggleTutorial();
   void Confirm(const char* question, const char* page, Callback<> action);
   void AskAboutNotePad();
