@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double MARGIN = 5, BAR_HEIGHT = 30, LIST_WIDTH = 300, ROW_HEIGHT = 50, FIELD_WIDTH = 40;
+constexpr double MARGIN = 5, BAR_HEIGHT = 30, LIST_WIDTH = 300, ROW_HEIGHT = 50, FIELD_WIDTH = 40, ROW_GAP = 2;
 constexpr int CREATOR_COUNCIL = 0, CREATOR_HERO = 1, CREATOR_ANY = 2;
 
 // An empty field gives no number.
@@ -92,11 +92,17 @@ Ref<cControlBase> cHongAutoeventsTab::MakeAutoeventList(const Value& list) {
   const double width = LIST_WIDTH - 2 * MARGIN - 16;
   const auto grid = New<cControlBase>(main_, {.width = width});
   rows_.assign(list.Size(), {});
+  made_.clear();
+  taller_.clear();
+  rowPitch_ = 0;
   chosen_.reset();
-  // Every row stands as far below the one before as the first is high, and is made when it comes into sight.
+  // Each row is made when it comes into sight, as far below the one before as the first is high; a row that its name
+  // makes taller or shorter moves those below it. The layer of rows is as high as all of them, so that the scroll bar
+  // reaches the last.
+  rowsLayer_ = grid->Add<cControlBase>({});
   if (!rows_.empty()) {
-    rowPitch_ = MakeEventRow(*grid, 0, 0)->Bottom() + 2;
-    grid->SetHeight(rowPitch_ * static_cast<double>(rows_.size()) - 2);
+    rowPitch_ = MakeEventRow(*grid, 0)->Bottom() + ROW_GAP;
+    rowsLayer_->ClipTo(width, RowTop(rows_.size()) - ROW_GAP);
     listWatch_ = ui::MakeShownAsScrolled(
         *grid, Weak([this, grid = grid.Get()](double margin) { MakeShownEvents(*grid, margin); }));
   }
@@ -106,27 +112,66 @@ Ref<cControlBase> cHongAutoeventsTab::MakeAutoeventList(const Value& list) {
   return grid;
 }
 
-Ref<cTextF> cHongAutoeventsTab::MakeEventRow(cControlBase& list, std::size_t index, double y) {
+double cHongAutoeventsTab::RowTop(std::size_t index) const {
+  double top = rowPitch_ * static_cast<double>(index);
+  for (const auto& [row, extra] : taller_) {
+    if (row >= index) break;
+    top += extra;
+  }
+  return top;
+}
+
+Ref<cTextF> cHongAutoeventsTab::MakeEventRow(cControlBase& list, std::size_t index) {
   const Value event = events_[static_cast<int>(index)];
   const QString text = EventName(main_, event) + "<br>" + _(this, "Создатель") + ": " + CreatorName(event) + "<br>" +
                        cTimer::GetFullTime(event["dstart"].Number()) + " - " +
                        cTimer::GetFullTime(event["dclose"].Number());
-  const auto row = list.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                     .text = text,
-                                     .y = y,
-                                     .width = LIST_WIDTH - 2 * MARGIN - 16,
-                                     .height = ROW_HEIGHT,
-                                     .border = true});
+  const double top = RowTop(index);
+  const auto row = rowsLayer_->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                            .text = text,
+                                            .y = top,
+                                            .width = LIST_WIDTH - 2 * MARGIN - 16,
+                                            .height = ROW_HEIGHT,
+                                            .border = true});
   row->On(Event::PRESS, Weak([this, index] { Choose(index); }));
   if (chosen_ == index) row->SetFilters(events::ChosenGlow());
   rows_[index] = row;
+  made_.insert(index);
+  if (const double extra = row->Bottom() + ROW_GAP - top - rowPitch_; rowPitch_ > 0 && std::abs(extra) > 0.5) {
+    const double before = RowTop(rows_.size()) - ROW_GAP;
+    taller_[index] = extra;
+    for (auto later = made_.upper_bound(index); later != made_.end(); ++later) {
+      if (const auto below = rows_[*later].Lock()) below->SetY(below->Y() + extra);
+    }
+    const double after = before + extra;
+    rowsLayer_->ClipTo(rowsLayer_->Clip()->width, after);
+    // What is in view stays where it was when a row above it changes, and a list scrolled to its end stays there.
+    if (const std::optional<Rect> clip = list.Clip(); clip && (top < clip->y || clip->Bottom() >= before - 0.5)) {
+      const double y = Clamp(clip->y + extra, 0, std::max(after - clip->height, 0.0));
+      list.SetClip(Rect(clip->x, y, clip->width, clip->height));
+    }
+  }
   return row;
 }
 
 void cHongAutoeventsTab::MakeShownEvents(cControlBase& list, double margin) {
-  const auto [first, last] = ui::ShownRows(list, 0, rowPitch_, static_cast<int>(rows_.size()), margin);
-  for (int index = first; index < last; ++index) {
-    if (!rows_[index]) MakeEventRow(list, index, rowPitch_ * index);
+  const auto firstBelow = [this](double y) {
+    std::size_t low = 0, high = rows_.size();
+    while (low < high) {
+      const std::size_t middle = (low + high) / 2;
+      RowTop(middle + 1) <= y ? low = middle + 1 : high = middle;
+    }
+    return low;
+  };
+  const auto scrolled = [&list] { return list.Clip().value_or(Rect()).y; };
+  // The stretch of the list in sight, in its pixels, and the rows that stand in it; again while the rows that grow
+  // move the view.
+  for (double was = NAN; was != scrolled();) {
+    was = scrolled();
+    const auto [from, to] = ui::ShownRows(list, 0, 1, static_cast<int>(std::ceil(RowTop(rows_.size()))), margin);
+    for (std::size_t index = firstBelow(from); index < rows_.size() && RowTop(index) < to; ++index) {
+      if (!rows_[index]) MakeEventRow(list, index);
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -41,10 +44,14 @@ class cHongAutoeventsTab : public cControlBase {
   Ref<cControlBase> dataPanel_;
   Ref<cControlBase> standings_;
   void MakeShownEvents(cControlBase& list, double margin);
-  Ref<cTextF> MakeEventRow(cControlBase& list, std::size_t index, double y);
+  Ref<cTextF> MakeEventRow(cControlBase& list, std::size_t index);
+  double RowTop(std::size_t index) const;
 
+  Ref<cControlBase> rowsLayer_;
   std::vector<WeakRef<cTextF>> rows_;  // those made so far, as they came into sight
+  std::set<std::size_t> made_;
   double rowPitch_ = 0;
+  std::map<std::size_t, double> taller_;  // how much taller or shorter than the first a row made so far is
   std::vector<Subscription> listWatch_;
   std::optional<std::size_t> chosen_;
   Value events_;
