@@ -65,7 +65,10 @@ void cClanHeader::AddLines(const Value& record, const Value& members) {
     return text;
   };
   nameLine_ = line(markup::Gold(record["name"]) + ", " + _(this, "%0 уровень", {markup::Plain(record["level"])}));
-  line(_(this, "Основан") + ": " + cTimer::GetFullTime(record["create"].Number()));
+  // A clan whose founding is not told shows no line for it, rather than the first day of 1970.
+  if (const double founded = record["create"].Number(); founded > 0) {
+    line(_(this, "Основан") + ": " + cTimer::GetFullTime(founded));
+  }
   line(_(this, "Основатель") + ": " + HeroLine(record));
   const Value ruler = members.Find("hid", record["ruler"]);
   if (record["ruler"].Exists() && ruler.Exists()) line(_(this, "Глава") + ": " + HeroLine(ruler));

@@ -75,7 +75,10 @@ Ref<cControlBase> cClanItemsWindow::MakeClanItemInfo(const Value& item) const {
                }
                main_.GetData()->ShowItemInfo(input);
              }));
-  const QString name = NameOf("item", item["tid"]) + " [" + item["d"].Text() + "/" + item["dmax"].Text() + "]";
+  // A row that tells no durability shows none, rather than empty brackets.
+  const bool hasDurability = item["d"].Exists() && item["dmax"].Exists();
+  const QString name = NameOf("item", item["tid"]) +
+                       (hasDurability ? " [" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + "]" : "");
   const auto text = cell->Add<cTextF>(
       {.type = cTextF::TEXT_TYPE_SIMPLE, .text = markup::Colored(RowColor(item), name), .width = ITEM_COLUMN - 60});
   ui::PlaceRightOf(*text, *square, 6);
