@@ -84,7 +84,8 @@ class Event {
   bool bubbles = false;
   Ref<DisplayObject> target;
   Ref<DisplayObject> current;  // whose listener is running
-  Ref<DisplayObject> related;  // where the pointer or the focus came from or goes to
+  // Where the pointer or the focus came from or goes to; of a release, where its press landed, if it did.
+  Ref<DisplayObject> related;
 
   Point stage;  // the pointer in stage coordinates
   Point local;  // and in the target's

@@ -61,7 +61,7 @@ void PointerInput::Release(Point at, Stage::Button button, Modifiers keys) {
 
 void PointerInput::ReleaseOn(const Ref<DisplayObject>& target) {
   const bool wasDown = std::exchange(isButtonDown_, false);
-  Raise(Event::RELEASE, target);
+  Raise(Event::RELEASE, target, wasDown ? lastPress_.target.Lock() : Ref<DisplayObject>());
   if (wasDown) TellPressedField(Event::RELEASE, target);
   if (!wasDown || lastPress_.target != target.Get()) return;
   Raise(Event::CLICK, target);

@@ -46,6 +46,27 @@ TEST_F(Inputs, AButtonTellsClicksFromCtrlClicksAndIsDeafWhenDisabled) {
   EXPECT_EQ(Notes(), "click");
 }
 
+// As a window that a press closes leaves its release to what lay under it, a release counts as a click only where
+// its press landed too.
+TEST_F(Inputs, AButtonClicksOnlyOnAReleaseWhosePressLandedOnIt) {
+  panel->Add<cButton>({.box = {.x = 100, .y = 100, .width = 80, .height = 24},
+                       .text = "Press",
+                       .skin = "gui/buttons/empty/80/",
+                       .OnClick = Note("click")});
+  const Point outside(20, 20);
+  client.Press(outside);
+  client.Release("Press");
+  client.Press("Press");
+  client.Release(outside);
+  client.Press(outside);
+  client.Release("Press");
+  EXPECT_EQ(Notes(), "");
+  client.Press("Press");
+  client.Release("Press");
+  client.Click("Press");
+  EXPECT_EQ(Notes(), "click click");
+}
+
 TEST_F(Inputs, AGroupKeepsExactlyOneBoxTicked) {
   const auto group =
       panel->Add<cCheckBoxGroup>({.labels = {"a", "b", "c"}, .values = {0, 2, ""}, .Callback = Note("chosen")});
