@@ -21,7 +21,7 @@ constexpr double HIGHEST_PRICE = 4294967295.0;
 }  // namespace
 
 cAuctionSellWindow::cAuctionSellWindow(cMain& main, const Value& params)
-    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true}}),
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true, .OnEscClose = [] {}}}),
       items_(params["l"]),
       now_(trade::NowSeconds()),
       isAdministrator_(main.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR),

@@ -26,7 +26,7 @@ Ref<cTextF> StatisticsHint(cControlBase& parent, double y, double width) {
 }  // namespace trade
 
 cMarketBuyWindow::cMarketBuyWindow(cMain& main, const Value& lot, double count, Callback<> onOk)
-    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true}}) {
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true, .OnEscClose = [] {}}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
   const double price = lot["price"].Number();
   const QString text = _(this, "Купить?") + "<br>" + markup::Colored(markup::GOLD, NameOf("item", lot["tid"])) + ": " +

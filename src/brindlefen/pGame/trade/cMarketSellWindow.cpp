@@ -21,7 +21,7 @@ constexpr double WIDTH = 500, GAP = 8, GRID_Y = 130;
 }  // namespace
 
 cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Value& params)
-    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true}}),
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true, .OnEscClose = [] {}}}),
       market_(&market),
       items_(params["l"]),
       now_(trade::NowSeconds()),
