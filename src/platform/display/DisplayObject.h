@@ -129,7 +129,7 @@ class DisplayObject : public Object {
 
   // A deaf object is never an event's target; its children still can be. Bitmaps are deaf, and a hit on one counts
   // for the container that holds it. A listener for the pointer makes the object that it is put on take the pointer,
-  // as it could never run otherwise; a later SetMouseEnabled(false) is heeded.
+  // as it could never run otherwise; a later SetMouseEnabled(false) is heeded. Tab passes over a deaf input field.
   void SetMouseEnabled(bool enabled);
   // A disabled object and all that it holds take no input: the pointer passes through them, Tab passes over them, and
   // the keyboard focus leaves them and cannot be given to them.

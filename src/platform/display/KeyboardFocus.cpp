@@ -27,7 +27,8 @@ void CollectTabStops(Node& node, std::vector<Node*>& stops) {
       return box.IsEmpty() || shade.Contains(box.Center());
     });
   }
-  if (node.tabIndex || node.AcceptsText()) stops.push_back(&node);
+  // What ignores the pointer, as a field that a form has set aside does, is out of the keyboard's reach too.
+  if ((node.tabIndex || node.AcceptsText()) && node.isMouseEnabled) stops.push_back(&node);
   for (Node* child : node.children) CollectTabStops(*child, stops);
 }
 

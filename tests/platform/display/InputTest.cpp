@@ -354,6 +354,18 @@ TEST_F(Input, TabPassesOverTheStopsThatAShadeCovers) {
   EXPECT_EQ(stage.Focus(), covered);
 }
 
+TEST_F(Input, TabPassesOverAFieldThatIgnoresThePointer) {
+  const auto lower = AddField("lower", 40);
+  const auto upper = AddField("upper", 20);
+  lower->TakeFocus();
+  upper->SetMouseEnabled(false);
+  stage.InputKeyPress(KEY_TAB);
+  EXPECT_EQ(stage.Focus(), lower);
+  upper->SetMouseEnabled(true);
+  stage.InputKeyPress(KEY_TAB);
+  EXPECT_EQ(stage.Focus(), upper);
+}
+
 TEST_F(Input, LostFocusCanBeHandedOnButNotStolen) {
   const auto chat = AddField("chat", 40);
   stage.On(Event::FOCUS_OUT, chat->Weak([&] { chat->TakeFocus(); }));
