@@ -115,7 +115,9 @@ void cTacticHero::ShowHero(const Value& params) {
 
 Ref<cControlBase> cTacticHero::MakeTab(int tabId, const Value& params) {
   if (tabId == TAB_ID_INVENTORY) {
-    const auto tab = New<cControlBase>(main_, {.width = 610, .height = 480});
+    // The card's rectangle is taller than what it shows; held to 480, the tab stands clear of the panel's frame.
+    const auto tab = New<cControlBase>(main_);
+    tab->ClipTo(610, 480);
     const Value card = params.Copy();
     card.Set("gifts", false);
     tab->AddChild(New<cHeroCardTab>(main_, card));
