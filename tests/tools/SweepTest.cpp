@@ -83,6 +83,21 @@ TEST_F(SweepTest, FindsATextCutByItsFieldAndAControlOutsideTheWindow) {
   EXPECT_THAT(findings[2].toStdString(), testing::MatchesRegex(".*outside cButton \"Далеко\".*beyond the window.*"));
 }
 
+TEST_F(SweepTest, FindsAControlBelowTheBackgroundOfAWindowWithoutAClip) {
+  // The window paints 100 pixels of background; its frame follows its contents further down.
+  const auto contents = New<cControlBase>(Main(), {.width = 300, .height = 60});
+  window_ =
+      New<cWindow>(Main(), {.contents = contents,
+                            .isStone = false,
+                            .box = {.width = 330, .height = 100, .backgroundColor = 0x202020, .backgroundAlpha = 1}});
+  Button(*contents, "Взять", {20, 150});
+  ui::ShowCentered(Main(), window_);
+
+  const QStringList findings = Findings();
+  ASSERT_EQ(findings.size(), 1) << findings.join('\n').toStdString();
+  EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*outside cButton \"Взять\".*beyond the window.*"));
+}
+
 TEST_F(SweepTest, FindsAWordBrokenAcrossLinesButNotATextThatScrolls) {
   const Ref<cControlBase> contents = OpenWindow();
   ui::Label(*contents, "Трактирщик:", {20, 20}, 50);

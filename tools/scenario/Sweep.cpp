@@ -90,6 +90,15 @@ Rect ScreenArea() {
 
 QString PointText(Point at) { return QString("(%1, %2)").arg(at.x).arg(at.y); }
 
+// The window's edge in stage coordinates: its clip rectangle; else what it paints itself, its background, which its
+// frame and its contents may reach beyond; else all that it holds.
+Rect EdgeOf(const DisplayObject& window) {
+  const Node& node = Node::Of(window);
+  const Rect painted = node.PaintedBounds();
+  if (node.clip || painted.IsEmpty()) return window.StageBounds();
+  return node.ToStage().Map(painted);
+}
+
 QString Place(const Rect& area) {
   return QString("[%1, %2, %3 x %4]").arg(area.x).arg(area.y).arg(area.width).arg(area.height);
 }
@@ -155,7 +164,8 @@ class WindowCheck {
               std::function<void(const DisplayObject&, Aspect)> forget)
       : window_(window),
         class_(WindowClassOf(*window)),
-        area_(window->StageBounds().Intersected(ScreenArea())),
+        screen_(ScreenArea()),
+        area_(EdgeOf(*window).Intersected(screen_)),
         isNew_(std::move(isNew)),
         forget_(std::move(forget)) {}
 
@@ -201,8 +211,10 @@ class WindowCheck {
   }
 
   void CheckControl(const DisplayObject& control, const Rect& seen) {
-    if (const Rect out = InRange(seen, area_); !out.IsEmpty()) {
-      return Note(control, "outside", Place(out) + " beyond the window's " + Place(area_));
+    // A window that takes the pointer itself keeps only within the screen.
+    const Rect& edge = &control == window_.Get() ? screen_ : area_;
+    if (const Rect out = InRange(seen, edge); !out.IsEmpty()) {
+      return Note(control, "outside", Place(out) + " beyond the window's " + Place(edge));
     }
     const std::optional<Point> found = PointOn(control, seen);
     if (!found) return;
@@ -265,6 +277,7 @@ class WindowCheck {
 
   const Ref<DisplayObject> window_;
   const QString class_;
+  const Rect screen_;
   const Rect area_;
   const std::function<bool(const DisplayObject&, Aspect)> isNew_;
   const std::function<void(const DisplayObject&, Aspect)> forget_;

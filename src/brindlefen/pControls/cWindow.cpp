@@ -39,6 +39,16 @@ void cWindow::SetCaption(const QString& text, Color color) {
   AddChild(caption_);
 }
 
+void cWindow::SetWidth(double width) {
+  cControlBase::SetWidth(width);
+  if (isStone_) SetStoneBackground();
+}
+
+void cWindow::SetHeight(double height) {
+  cControlBase::SetHeight(height);
+  if (isStone_) SetStoneBackground();
+}
+
 double cWindow::HeadHeight() const {
   if (!caption_) return 0;
   return caption_->LineCount() > 1 ? std::max(HEAD_HEIGHT, caption_->Height() + 2 * HEAD_MARGIN) : HEAD_HEIGHT;
