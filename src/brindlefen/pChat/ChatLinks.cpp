@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pUtils/cURL.h"
 #include "platform/system/Browser.h"
 
@@ -26,7 +27,7 @@ bool OpenByKind(cMain& main, const QStringList& pieces) {
   } else if (kind == "object") {
     main.GetData()->MakeObjectInfoWindow({{"tid", key}});
   } else if (kind == "game") {
-    open.openToteFromLink();
+    main.Module<cMenu>().GetHooks().openTote(Value::Record());
   } else if (kind == "hong") {
     main.Module<cHero>().CommandGetHongTab(key, {{"a", false}, {"o", true}});
   } else if (kind == "events") {

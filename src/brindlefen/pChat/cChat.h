@@ -37,8 +37,6 @@ class cChat : public cModuleBase {
     Function<void(const Value& clanId)> showClanInfo;
     // Asks for the info of an item instance, of its id and type.
     Function<void(const Value& id, const Value& tid)> showItemInstance;
-    // Opens the gambling house from a link, which asks with an empty record where the toolbar asks with none.
-    Function<void()> openToteFromLink;
     // Joins a bet game that the chat announced.
     Function<void(const Value& gameId)> joinBetGame;
     // Shows a line that a hero said over the world map.

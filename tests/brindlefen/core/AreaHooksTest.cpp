@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pMap/cMap.h"
 #include "tests/support/ClientTest.h"
@@ -33,7 +34,7 @@ TEST_F(AreaHooks, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
   const Deed deeds[] = {
       {"clan info", [&] { links.showClanInfo(5); }, "clan", "ClanGetInfo", {{"id", 5}}},
       {"item", [&] { links.showItemInstance("77", 12); }, "herodata", "ItemInfo", {{"id", "77"}, {"tid", 12}}},
-      {"tote", [&] { links.openToteFromLink(); }, "tote", "GetToteTab", {}},
+      {"tote", [&] { main.Module<cMenu>().GetHooks().openTote(Value::Record()); }, "tote", "GetToteTab", {}},
       {"bet game", [&] { links.joinBetGame("9"); }, "gm", "GameJoin", {{"id", "9"}, {"t", 1}}},
       {"branch", [&] { links.showTournamentBranch(3); }, "t", "Info", {{"bid", 3}}},
       {"siege", [&] { links.showSiegeHistory(4); }, "f", "SHistory", {{"id", 4}, {"ff", 0}}},

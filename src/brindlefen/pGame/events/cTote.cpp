@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/events/cTote.h"
 
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/events/EventsUi.h"
 #include "brindlefen/pGame/events/cApps.h"
@@ -40,8 +39,7 @@ QString PageOf(int tabId) {
 
 cTote::cTote(cMain& main, QString moduleId)
     : cModuleBase(main, std::move(moduleId)), roulette_(std::make_unique<cRoulette>(main)) {
-  main.Module<cMenu>().GetHooks().openTote = Weak([this] { CommandGetToteTab(); });
-  main_.Module<cChat>().GetHooks().openToteFromLink = Weak([this] { CommandGetToteTab(Value::Record()); });
+  main.Module<cMenu>().GetHooks().openTote = Weak([this](const Value& params) { CommandGetToteTab(params); });
 }
 
 cTote::~cTote() = default;

@@ -69,7 +69,7 @@ void cMenu::ButtonPressed(int button) {
       return;
     case MENU_BUTTON_TOTE:
       track("menu/tote");
-      return hooks_.openTote();
+      return hooks_.openTote(nullptr);
     case MENU_BUTTON_EXPAND:
       return main_.ChangeScreen();
   }

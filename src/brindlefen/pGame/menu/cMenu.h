@@ -23,13 +23,14 @@ class cMenu : public cModuleBase {
   // in its own deeds when its module is made; a hook that nothing has filled does nothing.
   struct Hooks {
     // The presses.
-    Function<void()> openRatings;         // the ratings, made afresh
-    Function<void()> openClan;            // the hero's clan, or the offer to found one
-    Function<void()> openAuction;         // the auction, made afresh
-    Function<void()> openTournaments;     // the history of the tournaments
-    Function<void()> openOptions;         // the account's options at their first tab
-    Function<void()> showSocial;          // the window of the network whose page the client runs in
-    Function<void()> openTote;            // the gambling house
+    Function<void()> openRatings;      // the ratings, made afresh
+    Function<void()> openClan;         // the hero's clan, or the offer to found one
+    Function<void()> openAuction;      // the auction, made afresh
+    Function<void()> openTournaments;  // the history of the tournaments
+    Function<void()> openOptions;      // the account's options at their first tab
+    Function<void()> showSocial;       // the window of the network whose page the client runs in
+    // The gambling house; a link to it asks with an empty record, where the toolbar asks with none.
+    Function<void(const Value& params)> openTote;
     Function<void()> askForTacticHeroes;  // the list of the account's Tactics heroes
     // Leaving the game.
     Function<std::optional<QString>()> changedNote;  // the notepad's text, where it has changes not yet saved
