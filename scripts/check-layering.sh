@@ -173,6 +173,36 @@ grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[
     "or a small interface in its module), and the higher one fills it in when it is made." >&2
   status=1
 }
+# An area's classes are defined in their own folder, so that what their code includes counts for the area whose
+# class it is. The catalogue's front of the info panels is built in pGame/info.
+areas="src/brindlefen/pGame src/brindlefen/pMap src/brindlefen/pChat src/brindlefen/pSocial src/brindlefen/pDemo"
+grep -rHoE --include=*.cpp '^[A-Za-z_][^;(=]* c[A-Z][A-Za-z0-9_]*::~?[A-Za-z_][A-Za-z0-9_]*\(' $areas |
+  awk -v headers="$(find $areas -name 'c*.h')" '
+    function area(path, parts) {
+      sub(/^src\/brindlefen\//, "", path)
+      split(path, parts, "/")
+      return parts[1] == "pGame" ? parts[1] "/" parts[2] : parts[1]
+    }
+    BEGIN {
+      n = split(headers, list, "\n")
+      for (i = 1; i <= n; i++) {
+        name = list[i]; sub(/.*\//, "", name); sub(/\.h$/, "", name)
+        home[name] = area(list[i])
+      }
+    }
+    {
+      file = substr($0, 1, index($0, ":") - 1)
+      owner = substr($0, index($0, ":") + 1)
+      sub(/::~?[A-Za-z_][A-Za-z0-9_]*\($/, "", owner)
+      sub(/.*[ *&]/, "", owner)
+      if (!(owner in home) || home[owner] == area(file) || home[owner] == "pGame/catalogue") next
+      printf "%s (%s) defines a member of %s, which is of %s\n", file, area(file), owner, home[owner]
+      found = 1
+    }
+    END { exit found }' >&2 || {
+  echo "A class is defined in its own area: what a lower area needs done above it, the higher one hands in." >&2
+  status=1
+}
 # The client's folders stand in layers, each including only those below it: the core (the folder itself), the
 # translation, the utilities, the pictures, the sound, the kit, the module base and the gate, the catalogue, the
 # feature areas in their own order, and the client's start-up. Any cycle between folders is refused, with the folders

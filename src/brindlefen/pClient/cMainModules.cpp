@@ -12,6 +12,7 @@
 #include "brindlefen/pDemo/cDemo.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/pGame/campaign/LobbyTavernActions.h"
 #include "brindlefen/pGame/campaign/cAdventureContent.h"
 #include "brindlefen/pGame/campaign/cCampaignContent.h"
 #include "brindlefen/pGame/city/cCity.h"
@@ -118,6 +119,7 @@ void cMain::BuildLayersAndModules() {
       Weak([this](const Value& params) -> Ref<cControlBase> { return New<cAdventureContent>(*this, params); });
   tavernTabs.makeCampaignTab =
       Weak([this](const Value& params) -> Ref<cControlBase> { return New<cCampaignContent>(*this, params); });
+  AddLobbyTavernActions(*this);
   cUtils::SetInnerDemo(Weak([this](const Value& params) { New<cDemo>(*this, params)->Start(); }));
 }
 

@@ -1,3 +1,5 @@
+#include "brindlefen/pGame/campaign/LobbyTavernActions.h"
+
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/campaign/cAdventureContent.h"
 #include "brindlefen/pGame/campaign/cCampaignBattles.h"
@@ -28,38 +30,41 @@ void UpdateAdventureTabs(cTavern& tavern, const Value& tabs, int active = -1) {
 }  // namespace
 
 // The lobby hands the tavern's campaign and adventure replies on, whether or not the tavern is open.
-void cLobby::EnumerateTavernActions() {
-  const auto forward = [this](void (*handler)(cMain&, cTavern&, const Value&)) {
-    return Weak([this, handler](const Value& params) { handler(main_, main_.Module<cTavern>(), params); });
+void AddLobbyTavernActions(cMain& main) {
+  cLobby& lobby = main.Module<cLobby>();
+  const auto forward = [&main, &lobby](void (*handler)(cMain&, cTavern&, const Value&)) {
+    return lobby.Weak([&main, handler](const Value& params) { handler(main, main.Module<cTavern>(), params); });
   };
-  AddAction("campaign_list",
-            forward([](cMain&, cTavern& t, const Value& p) { t.UpdateTabs(Tab(cTavern::TAVERN_TAB_ID_CAMPAIGN, p)); }));
-  AddAction("campaign_campaign", forward([](cMain&, cTavern& t, const Value& p) {
-              if (const auto content = OnStage<cCampaignContent>(t.GetCampaignContent()))
-                content->MakeCampaignTabPanel(p);
-            }));
+  lobby.AddTavernAction("campaign_list", forward([](cMain&, cTavern& t, const Value& p) {
+                          t.UpdateTabs(Tab(cTavern::TAVERN_TAB_ID_CAMPAIGN, p));
+                        }));
+  lobby.AddTavernAction("campaign_campaign", forward([](cMain&, cTavern& t, const Value& p) {
+                          if (const auto content = OnStage<cCampaignContent>(t.GetCampaignContent()))
+                            content->MakeCampaignTabPanel(p);
+                        }));
   for (const char* action : {"campaign_lobby", "campaign_started", "campaign_canceled", "campaign_joined"}) {
-    AddAction(action, forward([](cMain&, cTavern& t, const Value& p) {
-                UpdateCampaignTabs(t, Tab(cTavern::CAMPAIGN_TAB_ID_LOBBY, p));
-              }));
+    lobby.AddTavernAction(action, forward([](cMain&, cTavern& t, const Value& p) {
+                            UpdateCampaignTabs(t, Tab(cTavern::CAMPAIGN_TAB_ID_LOBBY, p));
+                          }));
   }
-  AddAction("campaign_result", forward([](cMain&, cTavern& t, const Value& p) {
-              UpdateCampaignTabs(t, Tab(cTavern::CAMPAIGN_TAB_ID_RESULT, p));
-            }));
-  AddAction("campaign_battles", forward([](cMain& main, cTavern&, const Value& p) {
-              ui::ShowCentered(main, New<cCampaignBattles>(main, p));
-            }));
-  AddAction("adv_maps", forward([](cMain&, cTavern& t, const Value& p) {
-              t.UpdateTabs(Tab(cTavern::TAVERN_TAB_ID_ADVENTURE, p));
-            }));
-  AddAction("adv_active", forward([](cMain&, cTavern& t, const Value& p) {
-              UpdateAdventureTabs(t, Tab(cTavern::ADVENTURE_TAB_ID_ACTIVE, p), cTavern::ADVENTURE_TAB_ID_ACTIVE);
-            }));
-  AddAction("adv_history", forward([](cMain&, cTavern& t, const Value& p) {
-              UpdateAdventureTabs(t, Tab(cTavern::ADVENTURE_TAB_ID_HISTORY, p));
-            }));
-  AddAction("adv_join", [] {});
-  AddAction("adv_start", Weak([this] {
-              cDialog::ShowDialog(main_, {.text = _(this, "Приключение начинается!"), .buttons = cDialog::BUTTON_OK});
-            }));
+  lobby.AddTavernAction("campaign_result", forward([](cMain&, cTavern& t, const Value& p) {
+                          UpdateCampaignTabs(t, Tab(cTavern::CAMPAIGN_TAB_ID_RESULT, p));
+                        }));
+  lobby.AddTavernAction("campaign_battles", forward([](cMain& main, cTavern&, const Value& p) {
+                          ui::ShowCentered(main, New<cCampaignBattles>(main, p));
+                        }));
+  lobby.AddTavernAction("adv_maps", forward([](cMain&, cTavern& t, const Value& p) {
+                          t.UpdateTabs(Tab(cTavern::TAVERN_TAB_ID_ADVENTURE, p));
+                        }));
+  lobby.AddTavernAction("adv_active", forward([](cMain&, cTavern& t, const Value& p) {
+                          UpdateAdventureTabs(t, Tab(cTavern::ADVENTURE_TAB_ID_ACTIVE, p),
+                                              cTavern::ADVENTURE_TAB_ID_ACTIVE);
+                        }));
+  lobby.AddTavernAction("adv_history", forward([](cMain&, cTavern& t, const Value& p) {
+                          UpdateAdventureTabs(t, Tab(cTavern::ADVENTURE_TAB_ID_HISTORY, p));
+                        }));
+  lobby.AddTavernAction("adv_join", [] {});
+  lobby.AddTavernAction("adv_start", lobby.Weak([&main, &lobby] {
+    cDialog::ShowDialog(main, {.text = _(&lobby, "Приключение начинается!"), .buttons = cDialog::BUTTON_OK});
+  }));
 }

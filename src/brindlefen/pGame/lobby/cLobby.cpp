@@ -50,7 +50,6 @@ void cLobby::EnumerateActions() {
   AddAction("koh_list", &cLobby::ActionKoHList);
   AddAction("koh_branches", &cLobby::ActionKoHBranches);
   AddAction("koh_branch", &cLobby::ActionKoHBranche);
-  EnumerateTavernActions();
 }
 
 void cLobby::ActionCreate(const Value&) {}
