@@ -16,6 +16,31 @@ constexpr qint64 CHEAP_WASTE = 4096;
 constexpr QSize CONTENT_MARGIN(2, 2);
 constexpr QRect EVERYWHERE(-MAX_COORDINATE, -MAX_COORDINATE, 2 * MAX_COORDINATE, 2 * MAX_COORDINATE);
 
+// Looked into for what hides a change: so deep below a node painted above it, and so many children of each.
+constexpr int MAX_COVER_DEPTH = 1;
+constexpr size_t MAX_COVER_CHILDREN = 16;
+
+// Parts of the surface where nodes painted above those being placed show opaque pixels of their own, unchanged since
+// they were last painted: a change that lies within one of them changes no pixel.
+struct Cover {
+  struct Part {
+    size_t index;  // of the child of the level's node that paints it
+    QRect box;
+  };
+  const Cover* outer = nullptr;  // of the levels above
+  const Part* begin = nullptr;
+  const Part* end = nullptr;
+
+  bool Hides(const QRect& box) const {
+    for (const Cover* level = this; level; level = level->outer) {
+      if (std::any_of(level->begin, level->end, [&box](const Part& part) { return part.box.contains(box); })) {
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
 // What a node's children are placed within.
 struct Setting {
   Matrix matrix;
@@ -23,9 +48,13 @@ struct Setting {
   QRect limit;
   Damage* damage = nullptr;  // none when an ancestor has damaged all of its box
   bool hasMoved = false;
+  bool isOnView = true;  // not on a layer's surface
+  const Cover* cover = nullptr;
 
   void AddDamage(const QRect& box) const {
-    if (damage) damage->Add(box & limit);
+    if (!damage) return;
+    const QRect seen = box & limit;
+    if (!seen.isEmpty() && !(cover && cover->Hides(seen))) damage->Add(seen);
   }
 };
 
@@ -59,6 +88,39 @@ void PlaceContent(Node& node, const Matrix& matrix) {
     placed.clipBox = IsUpright(matrix) ? Snapped(matrix.Map(*node.clip)) : Covering(matrix.Map(*node.clip));
 }
 
+// Notes where the node, unchanged since it was last painted, shows opaque pixels of its own, as the painter finds what
+// hides an area: its still picture, its layer's opaque middle, an upright opaque picture, or so in its children.
+void FindCover(const Node& node, size_t index, bool isOnView, int depth, QRect within,
+               std::vector<Cover::Part>& parts) {
+  const Placement& placed = node.placed;
+  if (node.changes || !node.IsShown() || node.colors != ColorTransform()) return;
+  within &= placed.box;
+  if (within.isEmpty()) return;
+  const auto note = [&](const QRect& box) {
+    if (const QRect part = box & within; !part.isEmpty()) parts.push_back({index, part});
+  };
+  if (const StillPixels* still = placed.still.get(); still && isOnView && still->isOpaqueOrClear) {
+    return note(still->opaque.translated(still->box.topLeft()));
+  }
+  if (const Layer* layer = placed.layer.get()) {
+    if (layer->opaque && !layer->image.isNull() && layer->stale.isEmpty() && Area(layer->box) <= MAX_KEPT_PIXELS) {
+      note(layer->opaque->translated(layer->origin + layer->box.topLeft()));
+    }
+    return;
+  }
+  if (!node.filters.empty()) return;
+  if (node.clip) {
+    if (!IsUpright(placed.matrix)) return;
+    within &= placed.clipBox;
+  }
+  if (node.bitmap) {
+    if (WithoutTranslation(placed.matrix) == Matrix() && node.bitmap->GetPicture().IsOpaque()) note(placed.contentBox);
+    return;
+  }
+  if (depth >= MAX_COVER_DEPTH || node.children.size() > MAX_COVER_CHILDREN) return;
+  for (const Node* child : node.children) FindCover(*child, index, isOnView, depth + 1, within, parts);
+}
+
 // Gives the box of the content and the children, filters aside.
 QRect PlaceBody(Node& node, Setting inside) {
   Placement& placed = node.placed;
@@ -66,10 +128,27 @@ QRect PlaceBody(Node& node, Setting inside) {
   if (node.clip) inside.limit &= placed.clipBox;
   inside.AddDamage(std::exchange(placed.vacated, {}));
 
+  // A child's change is hidden by what the children after it show, or by what hides this node.
+  std::vector<Cover::Part> parts;
+  Cover cover{inside.cover};
+  if (inside.damage) {
+    const auto changed = std::ranges::find_if(node.children, [](const Node* child) { return child->changes != 0; });
+    for (size_t i = changed - node.children.begin() + 1; i < node.children.size(); ++i) {
+      FindCover(*node.children[i], i, inside.isOnView, 0, inside.limit, parts);
+    }
+  }
+  if (!parts.empty()) inside.cover = &cover;
+  cover.begin = parts.data();
+  cover.end = parts.data() + parts.size();
+
   QRect box = placed.contentBox;
-  for (Node* child : node.children) {
-    if (inside.hasMoved || child->changes) Place(*child, inside);
-    box |= child->placed.box;
+  for (size_t i = 0; i < node.children.size(); ++i) {
+    Node& child = *node.children[i];
+    if (inside.hasMoved || child.changes) {
+      while (cover.begin != cover.end && cover.begin->index <= i) ++cover.begin;
+      Place(child, inside);
+    }
+    box |= child.placed.box;
   }
   return node.clip ? box & placed.clipBox : box;
 }
@@ -84,7 +163,8 @@ QRect PlaceLayer(Node& node, const Setting& setting) {
 
   if (isAllNew || (node.changes & Node::INSIDE)) {
     Damage damage;
-    const QRect body = PlaceBody(node, {matrix, setting.quality, EVERYWHERE, isAllNew ? nullptr : &damage, isAllNew});
+    const QRect body =
+        PlaceBody(node, {matrix, setting.quality, EVERYWHERE, isAllNew ? nullptr : &damage, isAllNew, false});
     for (const QRect& box : damage.Boxes()) {
       layer->stale |= Grown(box, layer->reach);
       setting.AddDamage(Grown(box, layer->reach).translated(layer->origin));

@@ -171,7 +171,8 @@ void TreePainter::RefreshLayer(Node& node) const {
 
 bool TreePainter::Hides(Node& node) const {
   Placement& placed = node.placed;
-  if (node.colors != ColorTransform() || !placed.box.contains(area_)) return false;
+  // The box first: most children lie beside the area, and their colours need not be read.
+  if (!placed.box.contains(area_) || node.colors != ColorTransform()) return false;
   // Each level of the walk asks of the levels below it again.
   if (placed.hidingWalk != walk_) {
     placed.hidingWalk = walk_;

@@ -393,6 +393,60 @@ TEST(Paint, WhatAWindowNoLongerHidesIsPaintedAgain) {
   }
 }
 
+// A change below the opaque middle of a window that has not changed since it was painted damages nothing, and once
+// the window goes the change shows; one that the window does not hide all of, or under a window that changes or fades,
+// is painted as before.
+TEST(Paint, AChangeThatAWindowHidesDamagesNothing) {
+  struct Case {
+    const char* name;
+    Point to;
+    std::function<void(Container& window)> change;
+    bool isHidden;
+  };
+  const Case cases[] = {
+      {"within the middle", {100, 60}, [](Container&) {}, true},
+      {"across the edge", {135, 60}, [](Container&) {}, false},
+      {"under a faded window", {100, 60}, [](Container& window) { window.SetAlpha(0.5); }, false},
+      {"under a changing window",
+       {100, 60},
+       [](Container& window) {
+         AddBox(window, "label", {70, 5, 5, 5}, 0xFFCC00);
+       },
+       false},
+  };
+  for (const Case& each : cases) {
+    Stage& stage = Stage::Get();
+    stage.RemoveChildren();
+    stage.SetViewSize(160, 120, 1);
+    AddBox(stage, "paper", {0, 0, 160, 120}, 0x336699);
+    const auto below = stage.AddChild(New<CountedSquare>(), 100, 50);
+    const auto dialogs = stage.AddChild(New<Container>());
+    const auto window = AddBox(*dialogs, "window", {60, 20, 80, 80}, 0x004040);
+    window->SetFilters({ShadowFilter{}});
+    PaintAfresh(1);
+    // Asked twice, the window finds its middle.
+    for (const Point place : {Point(100, 51), Point(100, 52)}) {
+      below->MoveTo(place);
+      stage.Render();
+    }
+    display::View& view = stage.State().view;
+    const QImage before = stage.Render().Image().copy();
+    view.TakeRepainted();
+    each.change(*window);
+    below->MoveTo(each.to);
+    const QImage patched = stage.Render().Image().copy();
+    EXPECT_EQ(view.TakeRepainted().isEmpty(), each.isHidden) << each.name;
+    if (!each.isHidden) {
+      ASSERT_TRUE(patched == PaintAfresh(1)) << each.name;
+      continue;
+    }
+    ASSERT_TRUE(patched == before) << each.name;
+    dialogs->RemoveFromParent();
+    const QImage gone = stage.Render().Image().copy();
+    ASSERT_TRUE(gone == PaintAfresh(1)) << each.name;
+  }
+}
+
 // What an opaque picture covers, or what lies below a ground whose still picture is opaque all over, is not painted
 // again while something moves over it; a picture that may let it show through leaves it painted.
 TEST(Paint, WhatAnOpaquePictureCoversIsNotPaintedAgain) {
