@@ -58,13 +58,14 @@ BENCHMARK(OpenMarketStat)->Name("Open/MarketStat")->Unit(benchmark::kMicrosecond
 void ChangeMarketStatType(benchmark::State& state) {
   TestClient client({.start = "city"});
   client.Reply(Reply("city", "marketstat", Statistics()));
-  bool isWeapons = true;
+  // The list shows the armour first: a click on the type shown opens it, and one on the other type changes the rows.
+  bool isArmour = true;
   for (auto _ : state) {
     state.PauseTiming();
-    client.Click(isWeapons ? "Оружие" : "Кольца");
+    client.Click(isArmour ? "Доспехи" : "Кольца");
     state.ResumeTiming();
-    client.Click(isWeapons ? "Кольца" : "Оружие");
-    isWeapons = !isWeapons;
+    client.Click(isArmour ? "Кольца" : "Доспехи");
+    isArmour = !isArmour;
   }
 }
 BENCHMARK(ChangeMarketStatType)->Name("Open/MarketStat/Type")->Unit(benchmark::kMicrosecond);
