@@ -203,6 +203,62 @@ grep -rHoE --include=*.cpp '^[A-Za-z_][^;(=]* c[A-Z][A-Za-z0-9_]*::~?[A-Za-z_][A
   echo "A class is defined in its own area: what a lower area needs done above it, the higher one hands in." >&2
   status=1
 }
+# A class of a higher folder is not named by a declaration either, which would hide the use that an include shows. A
+# class is placed by the folder that defines it; one that is defined nowhere in the client, or in the same or a lower
+# folder, may be declared. A declaration goes with the includes of its header that are still listed above. The main
+# object holds the services that the start makes, and hands them out: it declares these, of the floors above it.
+main_services=(cControlBase cCursor cError cFileStore cGameData cGate cHorse cLogWindow cMobileMenu cModel cModuleBase
+  RequestStats)
+client_order=$(printf '%s\n' . pLocalization pUtils pGraphics pSound pControls pWire pGame/catalogue $feature_order pClient)
+{
+  grep -rnHE '^(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*([[:space:]]+final)?[[:space:]]*(:[^:]|\{|$)' src/brindlefen |
+    sed 's/^/defines /'
+  grep -rnHE '^(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[[:space:]]*;' src/brindlefen | sed 's/^/declares /'
+} | awk -v order="$client_order" -v pendingFile="$pending" -v services="${main_services[*]}" '
+    function folder(path, parts, n) {
+      sub(/^src\/brindlefen\//, "", path)
+      n = split(path, parts, "/")
+      if (n == 1) return "."
+      if (parts[1] == "pGame" && n > 2) return "pGame/" parts[2]
+      return parts[1]
+    }
+    BEGIN {
+      n = split(order, names, "\n")
+      for (i = 1; i <= n; i++) rank[names[i]] = i
+      n = split(services, names, " ")
+      for (i = 1; i <= n; i++) service[names[i]]
+      while ((getline line < pendingFile) > 0) if (line !~ /^(#|$)/) {
+        split(line, words, " ")
+        listed[folder(words[1]), "src/brindlefen/" words[2]]
+      }
+    }
+    {
+      kind = $1
+      rest = substr($0, length(kind) + 2)
+      file = substr(rest, 1, index(rest, ":") - 1)
+      at = substr(rest, length(file) + 2); at = substr(at, 1, index(at, ":") - 1)
+      name = substr(rest, length(file) + length(at) + 3)
+      sub(/^(class|struct)[[:space:]]+/, "", name); sub(/[^A-Za-z0-9_].*/, "", name)
+      if (kind == "defines") {
+        if (!(name in home) || rank[folder(file)] < rank[home[name]]) { home[name] = folder(file); header[name] = file }
+      } else {
+        declared[++count] = file SUBSEP at SUBSEP name
+      }
+    }
+    END {
+      for (i = 1; i <= count; i++) {
+        split(declared[i], d, SUBSEP); file = d[1]; name = d[3]; from = folder(file)
+        if (!(name in home) || !(from in rank) || rank[home[name]] <= rank[from]) continue
+        if (file == "src/brindlefen/cMain.h" && name in service) continue
+        if ((from, header[name]) in listed) continue
+        printf "%s:%s declares %s, which %s defines, above %s\n", file, d[2], name, home[name], (from == "." ? "src/brindlefen" : from)
+        found = 1
+      }
+      exit found
+    }' >&2 || {
+  echo "A class of a folder above is reached as its includes are: turn the call round, rather than declare the class." >&2
+  status=1
+}
 # The client's folders stand in layers, each including only those below it: the core (the folder itself), the
 # translation, the utilities, the pictures, the sound, the kit, the module base and the gate, the catalogue, the
 # feature areas in their own order, and the client's start-up. Any cycle between folders is refused, with the folders

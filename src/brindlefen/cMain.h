@@ -15,12 +15,9 @@ class cGameData;
 class cGate;
 class cHorse;
 class cLogWindow;
-class cMenu;
 class cMobileMenu;
 class cModel;
 class cModuleBase;
-class cSocial;
-class cTutorial;
 class FrameMeter;
 struct RequestStats;
 
@@ -127,10 +124,7 @@ class cMain : public Container {
   const Ref<cGameData>& GetData() const { return data_; }
   const Ref<cModel>& GetPointer() const { return pointer_; }
   const Ref<cMobileMenu>& GetMobileMenu() const { return mobileMenu_; }
-  const Ref<cSocial>& GetSocial() const { return social_; }
   const Ref<cHorse>& GetHorse() const { return horse_; }
-  const Ref<cTutorial>& GetTutorial();
-  cMenu* GetMenu() const;
   RequestStats& GetStats() const { return *stats_; }
 
   // Hot keys.
@@ -212,8 +206,6 @@ class cMain : public Container {
   Ref<cGameData> data_;
   Ref<cModel> pointer_;
   Ref<cMobileMenu> mobileMenu_;
-  Ref<cSocial> social_;
-  Ref<cTutorial> tutorial_;
   Ref<cHorse> horse_;
   Ref<FrameMeter> monitor_;
 };

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "brindlefen/cMain.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cGate.h"
@@ -125,7 +126,7 @@ void TestClient::ReachStart() {
   if (options_.start == "map") AnswerCheckWithHero(STATUS_ON_MAP);
   Boot();
   if (options_.start == "demo") BeginDemo();
-  if (!options_.options["settings"]["showTutorial"].Truthy()) main_->GetTutorial()->Remove();
+  if (!options_.options["settings"]["showTutorial"].Truthy()) main_->Module<cMenu>().GetTutorial().Remove();
   server_.UseStandIn(false);
   ForgetRecords();
 }

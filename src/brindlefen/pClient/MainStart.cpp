@@ -5,8 +5,6 @@
 #include "brindlefen/pClient/cStartUp.h"
 #include "brindlefen/pControls/StartUpViews.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/menu/cMenu.h"
-#include "brindlefen/pGame/menu/cTutorial.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cHorse.h"
@@ -72,7 +70,7 @@ void cMain::StartInPage() {
   if (cStartUp::IsPageSmall(page)) SetScaleMode(true);
   Configure(true);
   // Through the event loop, so that the adapter is known by the time the queue runs.
-  social_ = MakeSocial(*this, Weak([this] { Clock::Post(Weak([this] { New<cStartUp>(*this)->Init(); })); }));
+  MakeSocial(*this, Weak([this] { Clock::Post(Weak([this] { New<cStartUp>(*this)->Init(); })); }));
 }
 
 void cMain::StartAsApplication() {
@@ -88,13 +86,6 @@ void cMain::StartAsApplication() {
   const QString folder = System().storageFolder;
   Debug("Storage Directory: " + folder + ". Space available: " + cUtils::GetSeparatedText(files::FreeSpace(folder)));
   New<cStartUp>(*this)->Init();
-}
-
-cMenu* cMain::GetMenu() const { return FindModule<cMenu>(); }
-
-const Ref<cTutorial>& cMain::GetTutorial() {
-  if (!tutorial_) tutorial_ = New<cTutorial>(*this);
-  return tutorial_;
 }
 
 // Texts come from the server and from players, so their pictures may come only from the game's own places.

@@ -40,6 +40,7 @@
 #include "brindlefen/pGame/trade/cAuction.h"
 #include "brindlefen/pGame/trade/cShop.h"
 #include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cLogWindow.h"
@@ -103,6 +104,7 @@ void cMain::BuildLayersAndModules() {
   AddChild(chatLayer_);
 
   AddModules<cStat, cMenu, cStatus, cHelp, cMessageBar, cChat, cUser>();
+  if (const auto& social = cSocial::Current()) social->FillHooks();
   if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_EXIT);
   if (IsOnMobile()) {
     mobileMenu_ = New<cMobileMenu>(

@@ -42,6 +42,7 @@ cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId
   main_.Module<cChat>().GetHooks().showMapReplica =
       Weak([this](const QString& sender, const QString& html) { AddMessage(sender, html); });
   main_.Module<cHeroData>().GetHooks().stampFief = Weak([this](const Value& id) { CommandMakeStamp(id); });
+  main.Module<cUser>().GetHooks().showMap = Weak([this](const Value& params) { ActionInit(params); });
 }
 
 cMap::~cMap() = default;
@@ -83,8 +84,9 @@ void cMap::ActionInit(const Value& params) {
 
   entryWindow_ = Cell::Of(params["h"]) - WINDOW_CENTER;
   CommandGetAll(entryWindow_);
-  main_.GetTutorial()->ShowTutorial();
-  main_.GetTutorial()->Show();
+  cTutorial& adviser = main_.Module<cMenu>().GetTutorial();
+  adviser.ShowTutorial();
+  adviser.Show();
 }
 
 void cMap::CloseMap() {

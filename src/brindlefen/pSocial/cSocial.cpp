@@ -1,6 +1,8 @@
 #include "brindlefen/pSocial/cSocial.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/account/cUser.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pSocial/cFBSocial.h"
 #include "brindlefen/pSocial/cSocialAccountTab.h"
 #include "brindlefen/pSocial/cSocialWindow.h"
@@ -8,6 +10,7 @@
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
+#include "platform/base/PerRun.h"
 #include "platform/base/Sort.h"
 #include "platform/system/HostSystem.h"
 
@@ -23,22 +26,38 @@ bool ComesBefore(const cSocial::Friend& one, const cSocial::Friend& other) {
   return one.isPlaying && isOnline ? one.firstName > other.firstName : one.firstName < other.firstName;
 }
 
+Ref<cSocial>& Adapter() { return PerRun<Ref<cSocial>>(); }
+
 }  // namespace
 
-Ref<cSocial> MakeSocial(cMain& main, Callback<> onReady) {
+void MakeSocial(cMain& main, Callback<> onReady) {
   const Value page = Services::System().Info().pageParameters;
   if (cUtils::GetSocialNetworkType() == cUtils::SOCIAL_NETWORK_TYPE_FACEBOOK) {
-    return New<cFBSocial>(main, page["request_ids"].Text(), std::move(onReady));
+    Adapter() = New<cFBSocial>(main, page["request_ids"].Text(), std::move(onReady));
+    return;
   }
-  const auto social = New<cVKSocial>(main, page);
+  Adapter() = New<cVKSocial>(main, page);
   onReady();
-  return social;
 }
+
+const Ref<cSocial>& cSocial::Current() { return Adapter(); }
 
 cSocial::cSocial(cMain& main, const Wording& wording, bool isWindowModal)
     : main_(main), wording_(wording), isWindowModal_(isWindowModal) {}
 
 cSocial::~cSocial() = default;
+
+void cSocial::FillHooks() {
+  main_.Module<cMenu>().GetHooks().showSocial = Weak([this] { Show(); });
+  auto& account = main_.Module<cUser>().GetHooks();
+  account.socialUser = Weak([this] { return userData_; });
+  account.socialReferrer = Weak([this] { return referrer_; });
+  account.socialAccount = Weak([this](const Value& params) { ActionSNAccount(params); });
+  account.socialPayList = Weak([this](const Value& params) { ActionSNPayList(params); });
+  account.socialAccountChanged = Weak([this](const Value& params) { ActionSNChangeAccount(params); });
+  account.showSocialInvite = Weak([this] { ShowInviteBox(); });
+  account.refreshSocialBalance = Weak([this] { RefreshUserBalance(); });
+}
 
 void cSocial::Show() {
   if (window_) window_->Destroy();

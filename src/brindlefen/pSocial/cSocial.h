@@ -35,6 +35,11 @@ class cSocial : public Object {
 
   ~cSocial() override;
 
+  // The adapter of the network whose page the client runs in, which the start makes; empty outside a page.
+  static const Ref<cSocial>& Current();
+  // Hands the account and the toolbar what they reach of the network; the start calls it once their modules are made.
+  void FillHooks();
+
   // The player's identity on the network, and the id of whoever invited them.
   const Value& GetUserData() const { return userData_; }
   const QString& GetReferrer() const { return referrer_; }
@@ -82,5 +87,6 @@ class cSocial : public Object {
   Value appFriends_;
 };
 
-// Makes the adapter for the page's network. `onReady` lets the start go on; a Facebook page may never call it.
-Ref<cSocial> MakeSocial(cMain& main, Callback<> onReady);
+// Makes the adapter for the page's network, which is then the current one. `onReady` lets the start go on; a Facebook
+// page may never call it.
+void MakeSocial(cMain& main, Callback<> onReady);

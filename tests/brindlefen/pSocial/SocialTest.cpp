@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/account/cOAuth2.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
@@ -32,6 +33,12 @@ class Page : public ClientTest {
     return found;
   }
 
+  // The page's adapter, once the client has started.
+  cSocial& Social() {
+    Main();
+    return *cSocial::Current();
+  }
+
   FakeHostPage& page = Fakes::Get().page;
 };
 
@@ -48,7 +55,7 @@ TEST_F(VkPage, FriendsAreSortedAndPaged) {
       "{'uid':4,'first_name':'Bo'},{'uid':2,'first_name':'Zed','online':1},{'uid':6,'first_name':'Yan','online':true},"
       "{'uid':7,'first_name':'Ula'}]}");
   client.Sent("user", "Check", Json("{'rid':9,'social':{'uid':7,'aid':3,'key':'k','type':1}}"));
-  Main().GetSocial()->Show();
+  Social().Show();
   double above = 0;
   for (const char* name : {"Zed", "Al", "Bo", "Cy", "Yan", "Ann <b>"}) {
     EXPECT_GT(client.Locate(name).y, above) << name;
@@ -60,6 +67,12 @@ TEST_F(VkPage, FriendsAreSortedAndPaged) {
   client.NotSent("user", "SNInvite");
   client.See("Ula");
   client.NotSee("Zed");
+}
+
+// The toolbar stands below the network's area, and reaches its window through the hook that the adapter fills.
+TEST_F(VkPage, TheToolbarsButtonOpensTheNetworksWindow) {
+  Main().Module<cMenu>().ButtonPressed(cMenu::MENU_BUTTON_SOCIAL);
+  client.See("Аккаунт");
 }
 
 TEST_F(VkPage, ANewBuildingIsPostedOnTheWall) {
@@ -84,7 +97,7 @@ TEST_F(VkPage, ABalanceThatCoversTheChosenRowIsExchanged) {
 }
 
 TEST_F(VkPage, CredentialsAreCheckedAndAnotherAccountIsLinked) {
-  Main().GetSocial()->Show();
+  Social().Show();
   client.Click("Аккаунт");
   client.Sent("user", "GetSNAccount");
   Action("sn_account", "{'s':0}");
@@ -154,7 +167,7 @@ TEST_F(FacebookPage, InvitesBuysAndPosts) {
 
   for (const bool isAllowed : {false, true}) {
     cGameOptions::SetOptions("settings", {{"wallPost", isAllowed}});
-    Main().GetSocial()->CommandWallPost({{"message", "won"}});
+    Social().CommandWallPost({{"message", "won"}});
     EXPECT_EQ(Called("feed")[0]["description"] == "won", isAllowed);
   }
 }

@@ -3,18 +3,10 @@
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cHeroChoice.h"
 #include "brindlefen/pGame/account/cHeroCreate.h"
-#include "brindlefen/pGame/battle/cBattle.h"
-#include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/lobby/cLobby.h"
-#include "brindlefen/pGame/lobby/cParty.h"
-#include "brindlefen/pGame/lobby/cStatistic.h"
 #include "brindlefen/pGame/menu/cInfo.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
-#include "brindlefen/pGame/trade/cShop.h"
-#include "brindlefen/pMap/cMap.h"
-#include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -34,10 +26,6 @@ void EnableGameButtons(cMenu& menu) {
 
 bool IsInBattle(const Value& status) {
   return status == cHero::HERO_STATUS_IN_BATTLE || status == cHero::HERO_STATUS_IN_MAP_BATTLE;
-}
-
-void HideCity(cMain& main) {
-  if (auto& city = main.Module<cCity>(); city.GetCitySprite()) city.ShowCity(false);
 }
 
 void ShowNews(cMain& main, const Value& news) {
@@ -117,7 +105,7 @@ void cUser::ActionGetHero(const Value& params) {
   heroChoice_ = choice;
   ui::Center(*choice, {0, 0, cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT - cMain::TOP_HEIGHT});
 
-  if (const auto& social = main_.GetSocial()) social->Show();
+  menu.GetHooks().showSocial();
   if (params["n"].Truthy()) ShowNews(main_, params["n"]);
 }
 
@@ -136,9 +124,10 @@ void cUser::ShowHeroInTopBar(const Value& params) {
 
 void cUser::ActionSetHero(const Value& params) {
   cUtils::SetServerTime(params["t"].Number());
-  main_.Module<cLobby>().Destroy();
-  main_.Module<cMap>().CloseMap();
-  main_.Module<cParty>().Destroy();
+  const auto& teardown = main_.Module<cMenu>().GetHooks();
+  teardown.closeLobby();
+  teardown.closeMap();
+  main_.Module<cHero>().GetHooks().closeParty(std::nullopt);
   CloseChoiceAndWizard();
   ShowHeroInTopBar(params);
 
@@ -169,31 +158,26 @@ void cUser::HandOver(const Value& params) {
   const Value status = params["h"]["status"];
   if (IsInBattle(status)) {
     main_.TrackPageGoogle("hero/in_battle");
-    HideCity(main_);
+    hooks_.hideCity();
     StartBattle(params["h"]["bid"]);
   } else if (status == cHero::HERO_STATUS_ON_MAP || status == cHero::HERO_STATUS_IN_SIEGE_LOBBY) {
     main_.TrackPageGoogle("hero/on_map");
-    HideCity(main_);
-    main_.Module<cMap>().ActionInit(params);
+    hooks_.hideCity();
+    hooks_.showMap(params);
   } else {
     main_.TrackPageGoogle("hero/in_city");
-    auto& city = main_.Module<cCity>();
-    if (const auto view = city.GetCitySprite(); !view || !view->IsOnStage()) city.LoadCityData(params["b"]);
-    city.ShowCity(true);
+    hooks_.showCity(params["b"]);
   }
 }
 
 void cUser::StartBattle(const Value& id, bool fromStart) {
-  auto& battle = main_.Module<cBattle>();
-  if (id.Int() <= 0 || battle.GetBattleStatus()) return;
-  // A hero can be attacked while the player watches the demo, which would then take the real battle's commands.
-  if (battle.GetGlobalStatus() == battle::BATTLE_STATUS_DEMO) battle.CloseDemo(battle::DEMO_ABANDONED);
-  battle.SetBattleStatus(true);
-  main_.Module<cStatistic>().Hide();
-  main_.Module<cShop>().Destroy();
+  if (id.Int() <= 0 || hooks_.isBattleRunning()) return;
+  hooks_.claimBattle();
+  const auto& teardown = main_.Module<cMenu>().GetHooks();
+  teardown.hideRatings();
+  teardown.closeShop();
   main_.Module<cHero>().Hide();
-  battle.SetBattleId(id.Int());
-  battle.CommandInit(fromStart);
+  hooks_.joinBattle(id.Int(), fromStart);
   main_.TrackPageGoogle("play/from/" + main_.GetProtocolType(), "/BATTLE");
 }
 
@@ -226,7 +210,7 @@ void cUser::ActionSetTacticHero(const Value& params) {
 
   const Value common = params["h"];
   if (IsInBattle(common["status"])) {
-    HideCity(main_);
+    hooks_.hideCity();
     StartBattle(common["bid"]);
   } else {
     for (const auto& [key, value] : params["p"]["params"].Entries()) common.Set(key, value);

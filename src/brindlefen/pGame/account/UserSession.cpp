@@ -2,8 +2,8 @@
 #include "brindlefen/pGame/account/cLoginWindow.h"
 #include "brindlefen/pGame/account/cOAuth2.h"
 #include "brindlefen/pGame/menu/cHelp.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTutorial.h"
-#include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cGate.h"
@@ -23,9 +23,9 @@ void cUser::CommandCheckSession(bool, bool sign) {
   Value params = main_.GetGate()->GetCookie().Copy();
   params.Set("ss", ClientStamp());
   params.Set("qv_lang", main_.GetLaguage());
-  if (const auto& social = main_.GetSocial(); sign && social) {
-    params.Set("social", SocialIdentity());
-    if (!social->GetReferrer().isEmpty()) params.Set("rid", social->GetReferrer());
+  if (const Value identity = SocialIdentity(); sign && identity.Exists()) {
+    params.Set("social", identity);
+    if (const QString referrer = hooks_.socialReferrer(); !referrer.isEmpty()) params.Set("rid", referrer);
   }
   if (const Value automatic = cGameOptions::GetOption("auto_account"); automatic["is_use"].Truthy()) {
     params.Set("auto_account", {{"id", automatic["id"]}, {"create", automatic["create"]}});
@@ -86,7 +86,7 @@ void cUser::ActionAs(const Value& params) { cGameOptions::SetOptions("ss", {{"ss
 void cUser::ActionAuth(const Value&) {
   cTimer::removeFunction(onlinePoll_);
   // The login form has no hero to advise, however the server came to ask for it.
-  main_.GetTutorial()->Remove();
+  main_.Module<cMenu>().GetTutorial().Remove();
   DrawLoginForm();
 }
 

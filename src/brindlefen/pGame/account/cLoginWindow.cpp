@@ -5,8 +5,8 @@
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cOAuth2.h"
 #include "brindlefen/pGame/account/cRegistrationWindow.h"
+#include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/lobby/cStatistic.h"
 #include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
@@ -76,17 +76,11 @@ void cLoginWindow::AddButtons(cControlBase& panel, double y) {
   account::ButtonRow(panel,
                      {{_(this, "Регистрация"), Weak([this] { OpenRegistration(); })},
                       {_(this, "Скриншоты"), Weak([this] { Browser::Open(main_.GetScreenRoot()); })},
-                      {_(this, "Рейтинги"), Weak([this] { OpenRatings(); })},
+                      {_(this, "Рейтинги"), Weak([this] { main_.Module<cUser>().GetHooks().showRatings(); })},
                       {_(this, "Форум"), Weak([this] { Browser::Open(main_.GetForumRoot()); })},
                       {_(this, "Помощь"), Weak([this] { main_.Module<cHelp>().ShowHelp(); })},
                       {_(this, "Демо-битва"), Weak(startDemo)}},
                      y, WIDTH);
-}
-
-// Over the game window and the chat column together.
-void cLoginWindow::OpenRatings() {
-  main_.Module<cStatistic>().ShowStat({.x = (cMain::WINDOW_WIDTH + main_.CHAT_WIDTH - cStatistic::GetWidth()) / 2,
-                                       .y = (cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT - cStatistic::GetHeight()) / 2});
 }
 
 void cLoginWindow::AddCorners(cControlBase& panel, double height) {

@@ -20,7 +20,6 @@ class cLoginWindow : public cWindow {
   enum class Trigger { Button, Enter };
 
   Ref<cControlBase> MakeCredentialsForm();
-  void OpenRatings();
   void AddButtons(cControlBase& panel, double y);
   void AddCorners(cControlBase& panel, double height);
   void Recall();

@@ -7,7 +7,6 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cMenu.h"
-#include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cGate.h"
@@ -23,7 +22,6 @@ cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
                 }));
   auto& menu = main.Module<cMenu>().GetHooks();
   menu.openOptions = Weak([this] { ShowOptionsWindow(); });
-  menu.showSocial = Weak([this] { main_.GetSocial()->Show(); });
   menu.askForTacticHeroes = Weak([this] { CommandGetTacticHeroes(); });
   menu.logOut = Weak([this](const std::optional<QString>& note) {
     // Both at once: a note that is never answered must not keep the session open.
@@ -44,10 +42,8 @@ void cUser::EnumerateActions() {
   const auto notice = [this](const char* text) {
     return Weak([this, text] { cDialog::ShowDialog(main_, {.text = _(this, text), .buttons = cDialog::BUTTON_OK}); });
   };
-  const auto relay = [this](void (cSocial::*handler)(const Value&)) {
-    return Weak([this, handler](const Value& params) {
-      if (const auto& social = main_.GetSocial()) (*social.*handler)(params);
-    });
+  const auto relay = [this](Function<void(const Value&)> Hooks::*hook) {
+    return Weak([this, hook](const Value& params) { (hooks_.*hook)(params); });
   };
 
   AddAction("session_id", &cUser::ActionSid);
@@ -70,13 +66,11 @@ void cUser::EnumerateActions() {
   AddAction("rename", [] {});
   AddAction("status", Weak([this] { CommandUpdateHeroStatus(); }));
   AddAction("rehero", &cUser::ActionReSetHero);
-  AddAction("sn_invite", Weak([this] {
-              if (const auto& social = main_.GetSocial()) social->ShowInviteBox();
-            }));
+  AddAction("sn_invite", Weak([this] { hooks_.showSocialInvite(); }));
   AddAction("sn_exchanged", &cUser::ActionSNExchanged);
-  AddAction("sn_account", relay(&cSocial::ActionSNAccount));
-  AddAction("sn_paylist", relay(&cSocial::ActionSNPayList));
-  AddAction("sn_change_account", relay(&cSocial::ActionSNChangeAccount));
+  AddAction("sn_account", relay(&Hooks::socialAccount));
+  AddAction("sn_paylist", relay(&Hooks::socialPayList));
+  AddAction("sn_change_account", relay(&Hooks::socialAccountChanged));
   AddAction("penalty_history", &cUser::ActionPenaltyHistory);
   AddAction("gettactichero", &cUser::ActionTacticHero);
   AddAction("newtactichero", &cUser::ActionNewTacticHero);
@@ -120,9 +114,9 @@ void cUser::CommandRunDemo(const Value& data) {
 }
 
 Value cUser::SocialIdentity() const {
-  const auto& social = main_.GetSocial();
-  if (!social) return {};
-  Value identity = social->GetUserData().Copy();
+  const Value user = hooks_.socialUser();
+  if (!user.Exists()) return {};
+  Value identity = user.Copy();
   identity.Set("type", cUtils::GetSocialNetworkType());
   return identity;
 }
@@ -138,9 +132,8 @@ void cUser::SendSigned(const QString& method, const Value& data) {
 void cUser::CommandSocialNetworkInvite() { SendCommand("SNInvite", {{"social", SocialIdentity()}}); }
 
 void cUser::ActionSNExchanged(const Value& params) {
-  const auto& social = main_.GetSocial();
-  if (!social) return;
-  social->RefreshUserBalance();
+  if (!SocialIdentity().Exists()) return;  // outside a page there is no network to tell
+  hooks_.refreshSocialBalance();
   ui::Notice(main_, _(this, "Получено монет: %0", {params["c"]}));
 }
 

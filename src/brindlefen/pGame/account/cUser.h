@@ -22,7 +22,37 @@ class cUser : public cModuleBase {
 
   static constexpr int SOCIAL_TYPE_WHITE = 0, SOCIAL_TYPE_BLACK = 1, SOCIAL_TYPE_MODERATOR = 2, SOCIAL_TYPE_MUTED = 3;
 
+  // What entering the game needs of the areas above the account, which their modules fill in as they are made. A hook
+  // that nothing has filled does nothing and gives an empty result.
+  struct Hooks {
+    // The city: shown, and made from these buildings unless its view is on the stage already; or hidden, where it is
+    // made.
+    Function<void(const Value& buildings)> showCity;
+    Function<void()> hideCity;
+    // Opens the world map from a `sethero` payload.
+    Function<void(const Value& params)> showMap;
+    // The battle: whether one runs; making way for a real one, which ends a demo battle that is watched and marks a
+    // battle as running; and asking for that one.
+    Function<bool()> isBattleRunning;
+    Function<void()> claimBattle;
+    Function<void(int id, bool fromStart)> joinBattle;
+    // The ratings, over the game window and the chat column together.
+    Function<void()> showRatings;
+    // The social network whose page the client runs in; outside a page there is none, and these do and give nothing.
+    Function<Value()> socialUser;        // the player's identity there
+    Function<QString()> socialReferrer;  // the id of whoever invited the player
+    // The server's answers about the account there: its state, the price list, and the steps of linking another.
+    Function<void(const Value& params)> socialAccount;
+    Function<void(const Value& params)> socialPayList;
+    Function<void(const Value& params)> socialAccountChanged;
+    Function<void()> showSocialInvite;
+    // The player's balance there has changed.
+    Function<void()> refreshSocialBalance;
+  };
+
   cUser(cMain& main, QString moduleId);
+
+  Hooks& GetHooks() { return hooks_; }
 
   void EnumerateActions() override;
 
@@ -175,6 +205,7 @@ class cUser : public cModuleBase {
   void StartOnlineCounter(double x);
   QString OnlineTooltip() const;
 
+  Hooks hooks_;
   WeakRef<cLoginWindow> loginWindow_;
   WeakRef<cHeroChoice> heroChoice_;
   WeakRef<cHeroCreate> newHero_;

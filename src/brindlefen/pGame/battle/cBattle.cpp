@@ -54,6 +54,17 @@ cBattle::cBattle(cMain& main, const QString& moduleId) : cBattleTargeting(main, 
   main.Module<cMenu>().GetHooks().closeBattle = Weak([this] {
     if (GetBattleId() != 0) CloseBattle();
   });
+  auto& account = main.Module<cUser>().GetHooks();
+  account.isBattleRunning = Weak([this] { return GetBattleStatus(); });
+  account.claimBattle = Weak([this] {
+    // A hero can be attacked while the player watches the demo, which would then take the real battle's commands.
+    if (GetGlobalStatus() == battle::BATTLE_STATUS_DEMO) CloseDemo(battle::DEMO_ABANDONED);
+    SetBattleStatus(true);
+  });
+  account.joinBattle = Weak([this](int id, bool fromStart) {
+    SetBattleId(id);
+    CommandInit(fromStart);
+  });
 }
 
 cBattle::~cBattle() = default;
@@ -162,8 +173,9 @@ void cBattle::ActionInit(const Value& params, Callback<> done) {
                                 sound->Play();
                               }));
   if (globalStatus_ == BATTLE_STATUS_GAME) {
-    main_.GetTutorial()->ShowTutorial();
-    main_.GetTutorial()->Show();
+    cTutorial& adviser = main_.Module<cMenu>().GetTutorial();
+    adviser.ShowTutorial();
+    adviser.Show();
   }
   scene_->bf->SetBackground(scene_->Weak([this, done] {
     Guarded([this] { CreateBattleField(); });

@@ -109,7 +109,7 @@ void cBattleResult::PostVictory() const {
 
 void cBattleResult::Post(const char* vkText, const char* facebookText, std::vector<Value> values,
                          const QString& picture) const {
-  const Ref<cSocial> social = main_.GetSocial();
+  const Ref<cSocial> social = cSocial::Current();
   if (!social) return;
   if (cUtils::GetSocialNetworkType() == cUtils::SOCIAL_NETWORK_TYPE_FACEBOOK) {
     return social->CommandWallPost(

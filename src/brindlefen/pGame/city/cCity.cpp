@@ -5,6 +5,7 @@
 #include "brindlefen/Settings.h"
 #include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cAchievementPartsPanel.h"
 #include "brindlefen/pGame/city/cAltar.h"
@@ -58,6 +59,14 @@ cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(modu
   cChat::Hooks& links = main_.Module<cChat>().GetHooks();
   links.showMarketLotHistory = Weak([this](const Value& id) { CommandLotHistory(id); });
   links.showCreditInfo = Weak([this](const Value& id) { CommandCreditInfo(id); });
+  auto& account = main.Module<cUser>().GetHooks();
+  account.showCity = Weak([this](const Value& buildings) {
+    if (const auto view = GetCitySprite(); !view || !view->IsOnStage()) LoadCityData(buildings);
+    ShowCity(true);
+  });
+  account.hideCity = Weak([this] {
+    if (GetCitySprite()) ShowCity(false);
+  });
 }
 
 void cCity::EnumerateActions() {
@@ -104,8 +113,9 @@ void cCity::ShowCity(bool value) {
   if (citySprite_) citySprite_->Show(value);
   if (cityMenuSprite_) cityMenuSprite_->SetVisible(value);
   if (!value) return;
-  main_.GetTutorial()->ShowTutorial();
-  main_.GetTutorial()->Show();
+  cTutorial& adviser = main_.Module<cMenu>().GetTutorial();
+  adviser.ShowTutorial();
+  adviser.Show();
   CommandGetNews();
 }
 
@@ -142,7 +152,7 @@ void cCity::ActionBuild(const Value& params) {
 }
 
 void cCity::PostBuildingToWall(const Value& buildingType) {
-  const Ref<cSocial>& social = main_.GetSocial();
+  const Ref<cSocial>& social = cSocial::Current();
   if (!social) return;
   const QString hero = main_.Module<cHero>().GetHeroName();
   const QString building = NameOf("building", buildingType);

@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/lobby/cRatingTabs.h"
 #include "brindlefen/pGame/menu/cMenu.h"
@@ -23,6 +24,10 @@ cStatistic::cStatistic(cMain& main, QString moduleId) : cModuleBase(main, std::m
   });
   menu.hideRatings = Weak([this] { Hide(); });
   main_.Module<cHeroData>().GetHooks().showRatings = Weak([this] { ShowStat(); });
+  main.Module<cUser>().GetHooks().showRatings = Weak([this] {
+    ShowStat({.x = (cMain::WINDOW_WIDTH + main_.CHAT_WIDTH - GetWidth()) / 2,
+              .y = (cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT - GetHeight()) / 2});
+  });
 }
 
 cStatistic::~cStatistic() = default;

@@ -84,7 +84,7 @@ void cMenu::ToggleParty() {
 
 void cMenu::ToggleTutorial() {
   if (main_.Module<cHero>().GetHeroId() <= 0) return;
-  cTutorial& adviser = *main_.GetTutorial();
+  cTutorial& adviser = GetTutorial();
   if (adviser.IsVisible()) return adviser.Hide();
   adviser.ShowTutorial({.isUpdate = false, .show = true});
   adviser.Show(true);
@@ -150,7 +150,7 @@ void cMenu::Destroy(bool keysDisable) {
   hooks_.removeApps();
   hooks_.closeTavern();
   main_.GetStore()->ClearStore();
-  main_.GetTutorial()->Remove();
+  GetTutorial().Remove();
   hooks_.stopTournamentTimers();
   hooks_.closeHeroData();
   hooks_.closeTactics();

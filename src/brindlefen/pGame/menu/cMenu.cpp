@@ -24,7 +24,7 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
       width_(DESKTOP_WIDTH + main.CHAT_WIDTH - DESKTOP_CHAT_WIDTH) {
   OnSessionLost(SessionLostStep::MainMenu, Weak([this] { Show(false); }));
   // The login form that follows has no hero to advise.
-  OnSessionLost(SessionLostStep::Adviser, Weak([this] { main_.GetTutorial()->Remove(); }));
+  OnSessionLost(SessionLostStep::Adviser, Weak([this] { GetTutorial().Remove(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.showUnreadLetters = Weak([this](const QString& count) { AddTextOnButton(MENU_BUTTON_MAIL, count); });
   hero.enablePartyButton = Weak(
@@ -73,6 +73,11 @@ void cMenu::AddButton(int number, int place, const char* tip, const QString& fol
 }
 
 void cMenu::Show(bool value) { bar_->SetVisible(value); }
+
+cTutorial& cMenu::GetTutorial() {
+  if (!tutorial_) tutorial_ = New<cTutorial>(main_);
+  return *tutorial_;
+}
 
 Ref<cControlBase> cMenu::GetMenuSprite() const { return bar_; }
 

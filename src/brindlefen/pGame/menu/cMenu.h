@@ -7,6 +7,7 @@
 
 class cButton;
 class cTextF;
+class cTutorial;
 
 // The main buttons of the top bar.
 class cMenu : public cModuleBase {
@@ -69,6 +70,9 @@ class cMenu : public cModuleBase {
   // The buttons as a new list, for the side menu of mobile devices.
   Ref<cControlBase> GetMobileMenuSprite();
 
+  // The adviser, made on first use.
+  cTutorial& GetTutorial();
+
   // Tears every game screen down. With `keysDisable` the side menu's list of hot keys is disabled too.
   void Destroy(bool keysDisable = true);
 
@@ -98,4 +102,5 @@ class cMenu : public cModuleBase {
   Ref<cControlBase> bar_;
   double width_;
   std::map<int, Button> buttons_;
+  Ref<cTutorial> tutorial_;
 };
