@@ -38,7 +38,7 @@ class cMain : public Container {
   static constexpr auto MODULE_ID_HELP = "help", MODULE_ID_BLACKSMITH = "bs", MODULE_ID_MINE = "mine";
   static constexpr auto MODULE_ID_APPS = "apps", MODULE_ID_TAVERN = "tavern", MODULE_HERO_DATA = "herodata";
   static constexpr auto MODULE_ID_TOTE = "tote", MODULE_ID_GRAIL = "grail", MODULE_ID_HONG = "hong";
-  static constexpr auto MODULE_ID_GAMES_MANAGER = "gm";
+  static constexpr auto MODULE_ID_GAMES_MANAGER = "gm", MODULE_ID_TACTICS = "tactics";
 
   // Screen metrics, in design pixels. The first five never change.
   static constexpr double WINDOW_WIDTH = 800, WINDOW_HEIGHT = 780, TOP_HEIGHT = 32;

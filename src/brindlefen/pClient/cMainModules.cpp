@@ -35,6 +35,7 @@
 #include "brindlefen/pGame/menu/cInfo.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cStatus.h"
+#include "brindlefen/pGame/tactics/cTactics.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pGame/trade/cAuction.h"
@@ -114,7 +115,7 @@ void cMain::BuildLayersAndModules() {
     AddChild(New<Container>(), WINDOW_WIDTH + CHAT_WIDTH, 0)->AddChild(mobileMenu_);
   }
   AddModules<cHeroData, cClan, cFortress, cMine, cMap, cCity, cBlackSmith, cGrail, cShop, cAuction, cBattle, cLobby,
-             cStatistic, cParty, cTournament, cQuest, cTavern, cApps, cTote, cHong, cGamesManager>();
+             cStatistic, cParty, cTournament, cQuest, cTavern, cApps, cTote, cHong, cGamesManager, cTactics>();
   // The campaigns have no module of their own: the tavern's campaign and adventure tabs are their classes.
   cTavern::Hooks& tavernTabs = Module<cTavern>().GetHooks();
   tavernTabs.makeAdventureTab =

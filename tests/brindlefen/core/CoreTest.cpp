@@ -12,7 +12,7 @@
 
 using Core = ClientTest;
 
-TEST_F(Core, EveryModuleIsRegistered) { EXPECT_EQ(Main().GetModules().size(), 31); }
+TEST_F(Core, EveryModuleIsRegistered) { EXPECT_EQ(Main().GetModules().size(), 32); }
 
 TEST_F(Core, TheCursorIsLockedUntilTheReplyOrTheFailure) {
   cModuleBase& module = *Main().GetModuleById("rating");

@@ -6,7 +6,6 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cInfo.h"
 #include "brindlefen/pGame/menu/cMenu.h"
-#include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -53,11 +52,7 @@ void ShowNews(cMain& main, const Value& news) {
 
 void cUser::CloseHeroScreens() {
   if (heroChoice_) heroChoice_->Destroy();
-  CloseTacticScreens();
-}
-
-void cUser::CloseTacticScreens() {
-  if (tacticHero_) tacticHero_->Destroy();
+  main_.Module<cMenu>().GetHooks().closeTactics();
 }
 
 void cUser::CloseChoiceAndWizard() {
@@ -190,15 +185,10 @@ void cUser::ActionTacticHero(const Value& params) {
     menu.SetButtonDisabled(button);
   }
   main_.Module<cMessageBar>().SetTabVisible("chat", false);
-  TacticHero().ShowHeroList(params);
+  hooks_.showTacticHeroes(params);
 }
 
-void cUser::ActionNewTacticHero(const Value& params) { TacticHero().ShowHeroCreator(params); }
-
-cTacticHero& cUser::TacticHero() {
-  if (!tacticHero_) tacticHero_ = New<cTacticHero>(main_);
-  return *tacticHero_;
-}
+void cUser::ActionNewTacticHero(const Value& params) { hooks_.showTacticHeroCreator(params); }
 
 void cUser::ActionSetTacticHero(const Value& params) {
   main_.TrackPageGoogle("tactics/hero");
@@ -214,7 +204,7 @@ void cUser::ActionSetTacticHero(const Value& params) {
     StartBattle(common["bid"]);
   } else {
     for (const auto& [key, value] : params["p"]["params"].Entries()) common.Set(key, value);
-    TacticHero().ShowHero(params);
+    hooks_.showTacticHero(params);
   }
   ShowSidePanel();
   StartChat();

@@ -28,7 +28,6 @@ cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
     if (note) CommandSetNote(*note);
     CommandLogout(true);
   });
-  menu.closeTactics = Weak([this] { CloseTacticScreens(); });
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.askForHeroes = Weak([this] { CommandGetHeroes(); });
   hero.openPurse = Weak([this](int tab) { ShowCashWindow(tab); });

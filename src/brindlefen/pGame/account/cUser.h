@@ -12,7 +12,6 @@ class cMoveHeroWindow;
 class cOAuth2;
 class cOptionsWindow;
 class cPenaltyWindow;
-class cTacticHero;
 class cTextF;
 
 // The account: the session, the login, the choice of a hero and the account's windows.
@@ -38,6 +37,10 @@ class cUser : public cModuleBase {
     Function<void(int id, bool fromStart)> joinBattle;
     // The ratings, over the game window and the chat column together.
     Function<void()> showRatings;
+    // The Tactics arena's screens: the list of the account's Tactics heroes, the creator of one, and one hero's window.
+    Function<void(const Value& params)> showTacticHeroes;
+    Function<void(const Value& params)> showTacticHeroCreator;
+    Function<void(const Value& params)> showTacticHero;
     // The social network whose page the client runs in; outside a page there is none, and these do and give nothing.
     Function<Value()> socialUser;        // the player's identity there
     Function<QString()> socialReferrer;  // the id of whoever invited the player
@@ -137,8 +140,6 @@ class cUser : public cModuleBase {
   void UpdateOAuth2FormContainer(const Ref<DisplayObject>& content);
   // Destroys the hero choice and the Tactics hero screen, where they exist.
   void CloseHeroScreens();
-  // The Tactics screens; none before the first Tactics payload.
-  cTacticHero* GetTacticHero() const { return tacticHero_.Get(); }
   // Ignored while a battle runs.
   void StartBattle(const Value& id, bool fromStart = false);
 
@@ -194,8 +195,6 @@ class cUser : public cModuleBase {
 
   static void StoreServerTime(const Value& time);
   void CloseChoiceAndWizard();
-  void CloseTacticScreens();
-  cTacticHero& TacticHero();
   // Empties the screen for a list of heroes.
   void LeaveGameScreens();
   void ShowHeroInTopBar(const Value& params);
@@ -215,7 +214,6 @@ class cUser : public cModuleBase {
   WeakRef<cContactsTab> contacts_;
   WeakRef<cPenaltyWindow> userPenaltyWindow_;
   WeakRef<cMoveHeroWindow> moveHeroWindow_;
-  Ref<cTacticHero> tacticHero_;
 
   WeakRef<cTextF> onlineTextField_;
   Value onlineSocial_;  // {t, c} for each social network

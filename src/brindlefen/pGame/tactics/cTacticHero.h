@@ -16,8 +16,8 @@ class cTabPanel;
 class cWindow;
 
 // The screens of the Tactics arena: its heroes' list, the creator, and the window of one hero with its editors, its
-// battles and the queue. It is no module: the account module makes it on the first Tactics payload and hands it
-// those payloads, and the hero module relays the editors' data to it through the hooks that it fills when it is made.
+// battles and the queue. The Tactics module makes it on the first Tactics payload, which the account hands on, and
+// the hero module relays the editors' data to it through the hooks that it fills when it is made.
 class cTacticHero : public Object {
  public:
   static constexpr int TAB_ID_INVENTORY = 0, TAB_ID_ARMY = 1, TAB_ID_ITEMS = 2, TAB_ID_SPELLS = 3, TAB_ID_SKILLS = 4,

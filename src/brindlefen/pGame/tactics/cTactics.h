@@ -1,0 +1,21 @@
+#pragma once
+
+#include "brindlefen/pWire/cModuleBase.h"
+
+class cTacticHero;
+
+// The Tactics arena's module. It sends nothing of its own: the account hands it the arena's payloads and the hero
+// module relays its editors' answers, through the hooks that it fills when it is made. It holds the arena's screens.
+class cTactics : public cModuleBase {
+ public:
+  static constexpr auto ID = cMain::MODULE_ID_TACTICS;
+
+  cTactics(cMain& main, QString moduleId);
+  ~cTactics() override;
+
+ private:
+  // Made on the first Tactics payload.
+  cTacticHero& Screens();
+
+  Ref<cTacticHero> screens_;
+};
