@@ -131,11 +131,9 @@ feature_layers=(
   pGame/tactics      # the Tactics arena
 )
 feature_order=$(printf '%s\n' "${feature_layers[@]}" | sed 's/ *#.*//')
-# Includes that still point up, each "file header", until their calls are turned round. The list only shrinks.
-pending=scripts/layering-pending.txt
 grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^/">]+|pMap|pChat|pSocial|pDemo)/' \
   src/brindlefen/pGame src/brindlefen/pMap src/brindlefen/pChat src/brindlefen/pSocial src/brindlefen/pDemo |
-  awk -v order="$feature_order" -v pendingFile="$pending" '
+  awk -v order="$feature_order" '
     function area(path, parts) {
       split(path, parts, "/")
       return parts[1] == "pGame" ? parts[1] "/" parts[2] : parts[1]
@@ -143,7 +141,6 @@ grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[
     BEGIN {
       n = split(order, names, "\n")
       for (i = 1; i <= n; i++) rank[names[i]] = i
-      while ((getline line < pendingFile) > 0) if (line !~ /^(#|$)/) pending[line]
     }
     {
       file = substr($0, 1, index($0, ":") - 1)
@@ -158,17 +155,10 @@ grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[
       if (!(from in rank)) { printf "src/brindlefen/%s is in an area that has no place in the order\n", file; found = 1; next }
       if (!(to in rank)) { printf "src/brindlefen/%s includes an area that has no place in the order: %s\n", file, header; found = 1; next }
       if (rank[to] < rank[from]) next
-      if ((file " " header) in pending) { used[file " " header]; next }
       printf "src/brindlefen/%s:%s (%s) includes %s, of %s, which stands above it\n", file, place, from, header, to
       found = 1
     }
-    END {
-      for (line in pending) if (!(line in used)) {
-        printf "%s lists an include that no longer points up: %s\n", pendingFile, line
-        found = 1
-      }
-      exit found
-    }' >&2 || {
+    END { exit found }' >&2 || {
   echo "The feature areas stand in the order of feature_layers: a lower area declares what it needs of a higher one (a hook" \
     "or a small interface in its module), and the higher one fills it in when it is made." >&2
   status=1
@@ -205,8 +195,8 @@ grep -rHoE --include=*.cpp '^[A-Za-z_][^;(=]* c[A-Z][A-Za-z0-9_]*::~?[A-Za-z_][A
 }
 # A class of a higher folder is not named by a declaration either, which would hide the use that an include shows. A
 # class is placed by the folder that defines it; one that is defined nowhere in the client, or in the same or a lower
-# folder, may be declared. A declaration goes with the includes of its header that are still listed above. The main
-# object holds the services that the start makes, and hands them out: it declares these, of the floors above it.
+# folder, may be declared. The main object holds the services that the start makes, and hands them out: it declares
+# these, of the floors above it.
 main_services=(cControlBase cCursor cError cFileStore cGameData cGate cHorse cLogWindow cMobileMenu cModel cModuleBase
   RequestStats)
 client_order=$(printf '%s\n' . pLocalization pUtils pGraphics pSound pControls pWire pGame/catalogue $feature_order pClient)
@@ -214,7 +204,7 @@ client_order=$(printf '%s\n' . pLocalization pUtils pGraphics pSound pControls p
   grep -rnHE '^(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*([[:space:]]+final)?[[:space:]]*(:[^:]|\{|$)' src/brindlefen |
     sed 's/^/defines /'
   grep -rnHE '^(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[[:space:]]*;' src/brindlefen | sed 's/^/declares /'
-} | awk -v order="$client_order" -v pendingFile="$pending" -v services="${main_services[*]}" '
+} | awk -v order="$client_order" -v services="${main_services[*]}" '
     function folder(path, parts, n) {
       sub(/^src\/brindlefen\//, "", path)
       n = split(path, parts, "/")
@@ -227,10 +217,6 @@ client_order=$(printf '%s\n' . pLocalization pUtils pGraphics pSound pControls p
       for (i = 1; i <= n; i++) rank[names[i]] = i
       n = split(services, names, " ")
       for (i = 1; i <= n; i++) service[names[i]]
-      while ((getline line < pendingFile) > 0) if (line !~ /^(#|$)/) {
-        split(line, words, " ")
-        listed[folder(words[1]), "src/brindlefen/" words[2]]
-      }
     }
     {
       kind = $1
@@ -240,7 +226,7 @@ client_order=$(printf '%s\n' . pLocalization pUtils pGraphics pSound pControls p
       name = substr(rest, length(file) + length(at) + 3)
       sub(/^(class|struct)[[:space:]]+/, "", name); sub(/[^A-Za-z0-9_].*/, "", name)
       if (kind == "defines") {
-        if (!(name in home) || rank[folder(file)] < rank[home[name]]) { home[name] = folder(file); header[name] = file }
+        if (!(name in home) || rank[folder(file)] < rank[home[name]]) home[name] = folder(file)
       } else {
         declared[++count] = file SUBSEP at SUBSEP name
       }
@@ -250,7 +236,6 @@ client_order=$(printf '%s\n' . pLocalization pUtils pGraphics pSound pControls p
         split(declared[i], d, SUBSEP); file = d[1]; name = d[3]; from = folder(file)
         if (!(name in home) || !(from in rank) || rank[home[name]] <= rank[from]) continue
         if (file == "src/brindlefen/cMain.h" && name in service) continue
-        if ((from, header[name]) in listed) continue
         printf "%s:%s declares %s, which %s defines, above %s\n", file, d[2], name, home[name], (from == "." ? "src/brindlefen" : from)
         found = 1
       }
@@ -264,21 +249,19 @@ client_order=$(printf '%s\n' . pLocalization pUtils pGraphics pSound pControls p
 # feature areas in their own order, and the client's start-up. Any cycle between folders is refused, with the folders
 # that make it and an include that leads from each to the next.
 grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/' src/brindlefen |
-  awk -v pendingFile="$pending" '
+  awk '
     function folder(path, parts, n) {
       n = split(path, parts, "/")
       if (n == 1) return "."
       if (parts[1] == "pGame" && n > 2) return "pGame/" parts[2]
       return parts[1]
     }
-    BEGIN { while ((getline line < pendingFile) > 0) if (line !~ /^(#|$)/) pending[line] }
     {
       file = substr($0, 1, index($0, ":") - 1)
       sub(/^src\/brindlefen\//, "", file)
       target = $0
       sub(/^[^"<]*["<]brindlefen\//, "", target)
       sub(/[">].*/, "", target)
-      if ((file " " target) in pending) next
       from = folder(file); to = folder(target)
       if (from == to) next
       nodes[from]; nodes[to]
