@@ -140,19 +140,31 @@ TEST_F(SweepTest, FindsWhatReachesIntoAControlsBoxThoughNotItsCentre) {
               testing::MatchesRegex("cButton \"Справа\".* takes the pointer at .*"));
 }
 
-TEST_F(SweepTest, TheExceptionsCoverTheirWindowKindAndControlOnly) {
+TEST_F(SweepTest, TheExceptionsCoverTheirWindowKindControlAndFindingOnly) {
   QTemporaryDir folder;
   const QString path = folder.filePath("exceptions.txt");
-  ASSERT_TRUE(files::Write(path, "# a comment\n\ncBank covered cButton \"Взять\" -- the bank asks for it\n"));
+  ASSERT_TRUE(files::Write(path,
+                           "# a comment\n\ncBank covered cButton \"Взять\": is covered by NineSlice gui/border/0.png "
+                           "-- the bank's frame lies over it\n"));
   const auto exceptions = scenario::SweepExceptions::Read(path);
-  const Finding covered = {"cBank", "covered", "cButton \"Взять\" gui/buttons/up.png", "is covered"};
+  const Finding covered = {"cBank", "covered", "cButton \"Взять\" gui/buttons/up.png",
+                           "is covered by NineSlice gui/border/0.png at (10, 20) (in cBank)"};
   EXPECT_EQ(exceptions.Find(covered), 0);
   EXPECT_EQ(-1, exceptions.Find({"cShop", covered.kind, covered.control, covered.detail}));
   EXPECT_EQ(-1, exceptions.Find({covered.window, "outside", covered.control, covered.detail}));
   EXPECT_EQ(-1, exceptions.Find({covered.window, covered.kind, "cButton \"Отдать\"", covered.detail}));
+  // The same control covered by something else is another fault.
+  EXPECT_EQ(-1, exceptions.Find({covered.window, covered.kind, covered.control,
+                                 "is covered by cButton \"Отдать\" at (10, 20) (in cBank)"}));
+  EXPECT_EQ(-1, exceptions.Find({covered.window, covered.kind, covered.control,
+                                 "lets the pointer through the window to cMap at (10, 20) (in cBank)"}));
 
-  ASSERT_TRUE(files::Write(path, "cBank covered cButton\n"));
-  EXPECT_THROW(scenario::SweepExceptions::Read(path), StepFailure);
+  for (const char* line :
+       {"cBank covered cButton\n", "cBank covered cButton -- no finding named\n",
+        "cBank covered cButton: -- an empty finding\n", "cBank covered : is covered -- no control\n"}) {
+    ASSERT_TRUE(files::Write(path, line));
+    EXPECT_THROW(scenario::SweepExceptions::Read(path), StepFailure) << line;
+  }
 }
 
 TEST_F(SweepTest, FindsAControlWhosePointerPassesThroughItsWindow) {

@@ -297,17 +297,23 @@ SweepExceptions SweepExceptions::Read(const QString& path) {
     if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
     const QString finding = line.section(" -- ", 0, 0);
     const QStringList words = finding.split(' ', Qt::SkipEmptyParts);
-    if (!line.contains(" -- ") || line.section(" -- ", 1).trimmed().isEmpty() || words.size() < 3) {
-      throw StepFailure(path + ": a line needs a window, a kind, a control and \" -- \" a reason: " + line);
+    // The finding as the sweep writes it: the control, ": " and what was found of it.
+    const QString what = finding.section(' ', 2).trimmed();
+    const QString control = what.section(": ", 0, 0).trimmed(), detail = what.section(": ", 1).trimmed();
+    if (!line.contains(" -- ") || line.section(" -- ", 1).trimmed().isEmpty() || words.size() < 3 ||
+        !what.contains(": ") || control.isEmpty() || detail.isEmpty()) {
+      throw StepFailure(
+          path + ": a line needs a window, a kind, a control, \": \" what was found and \" -- \" a reason: " + line);
     }
-    exceptions.lines_.push_back({words[0], words[1], finding.section(' ', 2).trimmed(), line});
+    exceptions.lines_.push_back({words[0], words[1], control, detail, line});
   }
   return exceptions;
 }
 
 int SweepExceptions::Find(const Finding& finding) const {
   const auto line = std::ranges::find_if(lines_, [&](const Line& each) {
-    return each.window == finding.window && each.kind == finding.kind && finding.control.contains(each.control);
+    return each.window == finding.window && each.kind == finding.kind && finding.control.contains(each.control) &&
+           finding.detail.contains(each.detail);
   });
   return line == lines_.end() ? -1 : static_cast<int>(line - lines_.begin());
 }

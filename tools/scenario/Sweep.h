@@ -35,7 +35,7 @@ struct Finding {
 class SweepExceptions {
  public:
   SweepExceptions() = default;
-  // An unreadable file or a line without its reason throws StepFailure.
+  // An unreadable file, or a line without what it excuses or without its reason, throws StepFailure.
   static SweepExceptions Read(const QString& path);
 
   // The line that covers the finding, from 0; -1 when none does.
@@ -48,6 +48,7 @@ class SweepExceptions {
     QString window;
     QString kind;
     QString control;
+    QString detail;
     QString text;
   };
 

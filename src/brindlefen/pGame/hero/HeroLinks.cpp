@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 
@@ -56,7 +57,7 @@ Ref<cControlBase> CreateHeroSprite(cMain& main, const Value& hero) {
 Ref<cControlBase> CreateHeroInfoSprite(cMain& main, const Value& hero) {
   const bool isUnit = hero["id"].Number() == 0 && hero["thid"].Exists();
   QString text = isUnit ? NameOf("unit", hero["thid"]) : EscapeHtml(hero["name"].Text());
-  if (hero["level"].Exists()) text += " [ " + hero["level"].Text() + " ]";
+  if (hero["level"].Exists()) text += " [ " + markup::Plain(hero["level"]) + " ]";
   return MakeRow(main, hero, {.type = cTextF::TEXT_TYPE_MINI, .text = text});
 }
 

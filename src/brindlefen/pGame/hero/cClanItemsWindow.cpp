@@ -87,11 +87,12 @@ Ref<cControlBase> cClanItemsWindow::MakeClanItemInfo(const Value& item) const {
 
 Ref<cControlBase> cClanItemsWindow::MakeHeroHref(const Value& item) const {
   const auto cell = New<cControlBase>(main_);
-  const QString name = EscapeHtml(item["hname"].Text());
-  const auto link = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                       .text = markup::Link(name, name + " [" + item["hlevel"].Text() + "]"),
-                                       .wordWrap = false,
-                                       .multiline = false});
+  const auto link = cell->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_SIMPLE,
+       .text = markup::Link(EscapeHtml(item["hname"].Text()),
+                            markup::Plain(item["hname"]) + " [" + markup::Plain(item["hlevel"]) + "]"),
+       .wordWrap = false,
+       .multiline = false});
   link->On(Event::LINK, Weak([this](Event& event) { main_.GetData()->ShowHeroInteractionMenu(event.text); }));
   return cell;
 }

@@ -85,7 +85,7 @@ void cHero::ActionItemsForRestore(const Value& p) {
         if (record["incomed_by_sell"].Exists()) {
           resources = "<br>" + _(this, "Потребуется вернуть") + ":<br>";
           for (const Value& resource : record["incomed_by_sell"])
-            resources += NameOf("item", resource["tid"]) + " x" + resource["c"].Text() + "<br>";
+            resources += NameOf("item", resource["tid"]) + " x" + markup::Plain(resource["c"]) + "<br>";
         }
         return _(this, "Восстановить артефакт?%0%1", {"<br><b>" + ItemName(record) + "</b><br>", resources});
       }),
@@ -285,9 +285,9 @@ void cHero::ActionItemsChoseList(const Value& p) {
                     return record;
                   }),
                   .answers = {{.question = Weak([this](const Value& record) {
-                                 QString text =
-                                     _(this, "Взять?") + "<br>" +
-                                     markup::Colored(markup::GOLD, ItemName(record) + " x" + record["c"].Text());
+                                 QString text = _(this, "Взять?") + "<br>" +
+                                                markup::Colored(markup::GOLD,
+                                                                ItemName(record) + " x" + markup::Plain(record["c"]));
                                  if (record["time"].Exists())
                                    text += "<br>( " + cTimer::GetTime(record["time"].Number()).trimmed() + " )";
                                  return text;

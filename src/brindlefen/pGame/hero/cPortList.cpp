@@ -14,8 +14,8 @@ constexpr double WIDTH = 400, HEIGHT = 330, LIST_WIDTH = 350, BUTTON = 120, GAP 
 QString HeroLine(const Value& hero) {
   const QString minimap = "minimap?m=" + hero["mid"].Text() + "^x=" + hero["x"].Text() + "^y=" + hero["y"].Text();
   const QString line = " " + markup::Plain(hero["hname"]) + " " +
-                       LevelPhrase(NameOf("hero", hero["thid"]), hero["hlevel"].Text()) + " [ " + hero["x"].Text() +
-                       " , " + hero["y"].Text() + " ].";
+                       LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"])) + " [ " +
+                       markup::Plain(hero["x"]) + " , " + markup::Plain(hero["y"]) + " ].";
   return markup::Link(minimap, "?") + "&nbsp;&nbsp;" + markup::Link("hero?=hid=" + hero["hid"].Text(), line);
 }
 

@@ -50,6 +50,7 @@ Value cItemGroupTabs::SetItems(const Value& items) {
     if (const int tab = TabOf(group); tab >= 0) groups[tab][group].push_back(item);
   }
   cells_.clear();
+  shownItems_.clear();
   focused_ = nullptr;
   hasLimitedStock_ = false;
   for (int tab = 0; tab < std::ssize(TABS); ++tab) {
@@ -58,7 +59,9 @@ Value cItemGroupTabs::SetItems(const Value& items) {
   }
   const int shown = tabs_->GetCurrentTab();
   if (shown < 0 || shown >= std::ssize(groups) || groups[shown].empty()) return {};
-  return groups[shown].begin()->second.front();
+  // A tab shows its first sub-tab when it is built.
+  shownItems_ = groups[shown].begin()->second;
+  return shownItems_.front();
 }
 
 Ref<cControlBase> cItemGroupTabs::CreateItemGroupTab(const std::map<int, std::vector<Value>>& groups) {
@@ -114,8 +117,8 @@ void cItemGroupTabs::Focus(const Value& item) {
 }
 
 Value cItemGroupTabs::Counterpart(const Value& item) const {
-  for (const Cell& cell : cells_) {
-    if (cell.item["tid"] == item["tid"] && cell.item["cid"].Number() == item["cid"].Number()) return cell.item;
+  for (const Value& shown : shownItems_) {
+    if (shown["tid"] == item["tid"] && shown["cid"].Number() == item["cid"].Number()) return shown;
   }
   return {};
 }

@@ -29,7 +29,8 @@ class cItemGroupTabs : public cControlBase {
   Value SetItems(const Value& items);
   // Frames the cell of that item, which SetItems was given.
   void Focus(const Value& item);
-  // The item of the last list that stands for that one, of an older list: the same type from the same clan; or nothing.
+  // The item of the last list that stands for that one, of an older list: the same type from the same clan, on the page
+  // that is shown; or nothing, so that what stays focused is an item the player sees.
   Value Counterpart(const Value& item) const;
   // Some item of the last list has a stock of its own.
   bool HasLimitedStock() const { return hasLimitedStock_; }
@@ -49,6 +50,7 @@ class cItemGroupTabs : public cControlBase {
   Options options_;
   Ref<cTabPanel> tabs_;
   std::vector<Cell> cells_;
+  std::vector<Value> shownItems_;
   WeakRef<cControlBase> focused_;
   bool hasLimitedStock_ = false;
 };
