@@ -267,7 +267,9 @@ std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pi
   if (const Stage& stage = Stage::Get(); object.IsOnStage() && stage.ViewHeight() > 0) {
     const double screen = object.GlobalToLocal({0, stage.ViewHeight()}).y - object.GlobalToLocal({0, 0}).y;
     const double ahead = std::min(margin, screen);
-    const Rect visible = object.VisibleStageBounds().Intersected(Rect(0, 0, stage.ViewWidth(), stage.ViewHeight()));
+    // What the clip shows, though the object's own box may end above its scrolled content.
+    const Rect seen = object.Clip() ? object.VisibleStageBounds(*object.Clip()) : object.VisibleStageBounds();
+    const Rect visible = seen.Intersected(Rect(0, 0, stage.ViewWidth(), stage.ViewHeight()));
     double visibleTop = shown.y, visibleBottom = shown.y + screen;
     if (!visible.IsEmpty()) {
       visibleTop = object.GlobalToLocal({visible.x, visible.y}).y;

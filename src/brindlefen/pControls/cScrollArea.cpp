@@ -24,7 +24,12 @@ void ShowText(const cScrollArea::Row& row, const QString& color) {
 }  // namespace
 
 cScrollArea::cScrollArea(cMain& main, const Options& options)
-    : cControlBase(main, SizedBox(options)), highlight_(New<Container>()), textColor_(options.textColor) {
+    : cControlBase(main, SizedBox(options)),
+      lineHeight_(LineHeight(options)),
+      textSize_(options.textSize),
+      onClick_(options.OnClick),
+      highlight_(New<Container>()),
+      textColor_(options.textColor) {
   const BoxOptions box = SizedBox(options);
   const double width = box.width - SCROLLER_WIDTH;
   ClipTo(box.width, box.height);
@@ -35,31 +40,46 @@ cScrollArea::cScrollArea(cMain& main, const Options& options)
                          .backgroundAlpha = 1,
                          .borderColor = 0x000000});
   panel->ClipTo(width, box.height);
+  panel_ = panel;
+  // The rows stand in a layer as high as all of them, which the scroll bar measures, though few have been made.
+  rowsLayer_ = panel->Add<cControlBase>({});
+  rowsLayer_->ClipTo(width, options.items.Size() * LineHeight(options));
   highlight_->Draw().AddRect({0, 0, width, LineHeight(options)}, Fill::Solid(cTextF::GOLD));
 
-  for (const Value& item : options.items) MakeItem(*panel, item, options);
+  for (const Value& item : options.items) rows_.push_back({.params = item});
+  watch_ = ui::MakeShownAsScrolled(*panel, Weak([this](double margin) { MakeShownItems(margin); }));
   if (options.def && *options.def >= 0 && *options.def < std::ssize(rows_)) Choose(*options.def);
   Add<cScrollbar>({.target = panel});
 }
 
 cScrollArea::~cScrollArea() = default;
 
-void cScrollArea::MakeItem(cControlBase& panel, const Value& item, const Options& options) {
-  const std::size_t index = rows_.size();
-  const double height = LineHeight(options);
-  const auto row = panel.Add<cControlBase>({.y = index * height, .width = panel.Width(), .height = height});
+// The rows that have been made stay: they are short texts, and the chosen one keeps its highlight.
+void cScrollArea::MakeShownItems(double margin) {
+  const auto [first, last] = ui::ShownRows(*panel_, 0, lineHeight_, static_cast<int>(rows_.size()), margin);
+  for (int index = first; index < last; ++index) {
+    if (!rows_[index].container) MakeItem(index);
+  }
+}
+
+void cScrollArea::MakeItem(std::size_t index) {
+  const double height = lineHeight_;
+  const auto row = rowsLayer_->Add<cControlBase>(
+      {.y = static_cast<double>(index) * height, .width = rowsLayer_->Width(), .height = height});
   row->ClipToContent();
   const auto text =
-      row->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .x = 5, .size = options.textSize.Or(10), .wordWrap = false});
-  rows_.push_back({row, text, item});
-  ShowText(rows_.back(), textColor_);
+      row->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .x = 5, .size = textSize_.Or(10), .wordWrap = false});
+  rows_[index].container = row;
+  rows_[index].textfield = text;
+  ShowText(rows_[index], index == current_ ? "#000000" : textColor_);
   ui::CenterY(*text, height);
-  if (options.OnClick) text->On(Event::LINK, options.OnClick);
+  if (onClick_) text->On(Event::LINK, onClick_);
   row->On(Event::PRESS, Weak([this, index] { Press(index); }));
 }
 
 void cScrollArea::Choose(std::size_t index) {
   RemoveCurrentItem();
+  if (!rows_[index].container) MakeItem(index);
   current_ = index;
   rows_[index].container->AddChildAt(highlight_, 0);
   ShowText(rows_[index], "#000000");
@@ -77,5 +97,5 @@ void cScrollArea::Press(std::size_t index) {
 
 void cScrollArea::RemoveCurrentItem() {
   highlight_->RemoveFromParent();
-  if (current_) ShowText(rows_[*current_], textColor_);
+  if (current_ && rows_[*current_].container) ShowText(rows_[*current_], textColor_);
 }

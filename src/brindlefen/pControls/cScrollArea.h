@@ -5,7 +5,8 @@
 
 class cTextF;
 
-// A scrolled list of one-line texts, of which the player picks at most one.
+// A scrolled list of one-line texts, of which the player picks at most one. A row is made when it first comes into
+// sight, so that a list of a hundred thousand opens as fast as one of twenty.
 class cScrollArea : public cControlBase {
  public:
   static constexpr EventType CHOICE_VALUE{"choiceValue"}, REMOVE_VALUE{"removeValue"};
@@ -22,7 +23,7 @@ class cScrollArea : public cControlBase {
   };
 
   struct Row {
-    Ref<cControlBase> container;
+    Ref<cControlBase> container;  // empty until the row has come into sight
     Ref<cTextF> textfield;
     Value params;
   };
@@ -39,11 +40,17 @@ class cScrollArea : public cControlBase {
   void RemoveCurrentItem();
 
  private:
-  void MakeItem(cControlBase& panel, const Value& item, const Options& options);
+  void MakeShownItems(double margin);
+  void MakeItem(std::size_t index);
   void Choose(std::size_t index);
   void Press(std::size_t index);
 
   std::vector<Row> rows_;
+  Ref<cControlBase> panel_, rowsLayer_;
+  double lineHeight_;
+  Real textSize_;
+  Callback<Event&> onClick_;
+  std::vector<Subscription> watch_;
   std::optional<std::size_t> current_;
   Ref<Container> highlight_;
   QString textColor_;

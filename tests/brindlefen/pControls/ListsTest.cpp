@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cListMenu.h"
 #include "brindlefen/pControls/cPager.h"
@@ -78,6 +79,35 @@ TEST_F(Lists, AScrollAreaChoosesAndUnchooses) {
   EXPECT_EQ(area->GetId(), 109);
   client.Click("row 9.");
   EXPECT_EQ(Notes(), "remove choice choice");
+}
+
+TEST_F(Lists, ALongScrollAreaMakesItsRowsAsTheyComeIntoSightAndKeepsItsChoice) {
+  const auto area = panel->Add<cScrollArea>({.items = Rows(100000), .def = 3});
+  // The texts that stand in the area, shown or scrolled away.
+  const auto rowsMade = [&area] {
+    int count = 0;
+    const auto walk = [&count](const auto& self, const DisplayObject& object) -> void {
+      if (dynamic_cast<const TextField*>(&object)) ++count;
+      if (const auto* container = dynamic_cast<const Container*>(&object)) {
+        for (int index = 0; index < container->ChildCount(); ++index) self(self, *container->ChildAt(index));
+      }
+    };
+    walk(walk, *area);
+    return count;
+  };
+  client.See("row 5.");
+  client.NotSee("row 7.");
+  EXPECT_LT(rowsMade(), 20);
+  // The bar reaches the last row, which is made when it comes into sight.
+  client.Drag(Target::Picture("scroll/slider"), Point(300, 400));
+  client.See("row 99999.");
+  client.Click("row 99999.");
+  EXPECT_EQ(area->GetId(), 100099);
+  EXPECT_LT(rowsMade(), 60);
+  client.Drag(Target::Picture("scroll/slider"), Point(300, 0));
+  client.See("row 3.");
+  client.Click("row 3.");
+  EXPECT_EQ(area->GetId(), 103);
 }
 
 TEST_F(Lists, ADropDownOpensAtItsCurrentRowAndWhereThereIsRoom) {
@@ -314,6 +344,41 @@ TEST_F(Lists, ALongGridInsideAScrolledAreaMakesTheRowsThatTheAreaShows) {
   made.clear();
   grid->SetLazyContent(100, makeRow, area);
   EXPECT_EQ(made, (std::vector<int>{95, 96, 97, 98, 99}));
+}
+
+TEST_F(Lists, AColumnOfRowsOfAnyHeightMakesThemAsTheyComeIntoSightOneUnderTheOther) {
+  std::vector<int> made;
+  const auto column = New<cLazyColumn>(
+      Main(), {.count = 1000, .gap = 2, .makeRow = client.Weak([this, &made](int index) -> Ref<DisplayObject> {
+                 made.push_back(index);
+                 const auto row = New<cControlBase>(Main(), {.width = 100, .height = index % 2 == 1 ? 40.0 : 20.0});
+                 ui::Label(*row, QString("line %1.").arg(index));
+                 return row;
+               })});
+  EXPECT_EQ(made, (std::vector<int>{0}));
+  ui::Scroll(*panel, column, 300);
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(column->MadeRow(9)->Y(), 4 * (22 + 42) + 22);
+  client.NotSee("line 10.");
+
+  client.Drag(Target::Picture("scroll/slider"), Point(116, 400));
+  client.See("line 999.");
+  EXPECT_LT(made.size(), 60);
+  // The last rows stand one under the other, and the view ends with the last.
+  EXPECT_EQ(column->MadeRow(999)->Y(), column->MadeRow(998)->Y() + 22);
+  EXPECT_EQ(column->Clip()->Bottom(), column->MadeRow(999)->Y() + 40);
+
+  // Rows made above the view as it scrolls up leave what it shows where it was: a notch moves it as far as ever.
+  const double shown = client.Locate("line 993.").y;
+  client.Wheel("line 993.", 1);
+  const double notch = client.Locate("line 993.").y - shown;
+  EXPECT_GT(notch, 0);
+  const std::size_t before = made.size();
+  client.Wheel("line 993.", 2);
+  EXPECT_GT(made.size(), before);
+  EXPECT_EQ(client.Locate("line 993.").y, shown + 3 * notch);
+  client.Drag(Target::Picture("scroll/slider"), Point(116, 0));
+  client.See("line 0.");
 }
 
 TEST_F(Lists, ALongItemGridMakesOnlyTheCellsWhoseRowsComeIntoView) {

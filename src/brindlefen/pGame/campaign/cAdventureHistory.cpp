@@ -67,7 +67,8 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistory(const Value& params) {
   const auto list = New<cControlBase>(main_, {.width = LIST.x, .height = LIST.y});
   list->ClipTo(LIST.x, LIST.y);
   double y = 0;
-  for (const Value& record : params["a"]) {
+  // The page has no scroll bar: what would stand below the screen's edge is never seen, and the pager asks for more.
+  for (const Value& record : ui::FirstScreenful(params["a"], CARD + CARD_GAP)) {
     list->AddChild(MakeAdventureHistoryMapInfo(record, params["h"]), 0, y);
     y += CARD + CARD_GAP;
   }

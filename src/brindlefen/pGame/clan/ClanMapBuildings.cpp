@@ -3,6 +3,7 @@
 
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
@@ -119,9 +120,9 @@ void ShowEffects(cClan& clan, const Value& params) {
                                                   .cell = {.height = 50},
                                                   .columnsWidth = {220, 80, 90, 150, 90}});
     grid->ShowGrid();
-    cGrid::Rows rows;
     const WeakRef<cControlBase> page = building.contents;
-    for (const Value& offer : params["l"]) {
+    // The rows are made as the list that holds the table scrolls them into sight.
+    const auto makeRow = clan.Weak([&clan, page](const Value& offer) -> cGrid::Row {
       QStringList bonuses;
       for (const Value& object : offer["e"]) {
         for (const auto& [key, value] : object.Entries()) {
@@ -141,11 +142,11 @@ void ShowEffects(cClan& clan, const Value& params) {
                       clan.CommandClanMapGetEffect({{"id", id}});
                     })));
       }));
-      rows.push_back({ui::CellText(markup::Plain(name) + "<br><FONT SIZE='-2'>" + bonuses.join(", ") + "</FONT>", 210),
-                      ui::CellText(offer["t"].Number() == 0 ? _<cClan>("Обычный") : _<cClan>("Элитный")),
-                      ui::CellText(cTimer::GetTime(time)), PriceCell(clan, offer["pay"]), action});
-    }
-    grid->SetContent(rows);
+      return {ui::CellText(markup::Plain(name) + "<br><FONT SIZE='-2'>" + bonuses.join(", ") + "</FONT>", 210),
+              ui::CellText(offer["t"].Number() == 0 ? _<cClan>("Обычный") : _<cClan>("Элитный")),
+              ui::CellText(cTimer::GetTime(time)), PriceCell(clan, offer["pay"]), action};
+    });
+    grid->SetLazyContent(params["l"], makeRow, building.list);
     building.list->AddChild(grid);
   }
   Present(clan, building, _<cClan>("Доступные эффекты"));
@@ -166,8 +167,8 @@ void ShowTeleports(cClan& clan, const Value& params) {
       ui::Centered(*bar, cTextF::TEXT_TYPE_SIMPLE, markup::Gold(_<cClan>(title)), 2, LIST_WIDTH);
       y += 28;
     };
-    const auto moveButton = [&](Callback<> send) {
-      const auto cell = New<cControlBase>(main);
+    const auto moveButton = [&clan, page](Callback<> send) {
+      const auto cell = New<cControlBase>(clan.GetMain());
       ui::TextButton(*cell, _<cClan>("Переместиться"), 120, clan.Weak([&clan, send, page] {
         ui::Confirm(clan.GetMain(), _<cClan>("Переместиться, внеся указанную плату?"), CloseThen(clan, page, send));
       }));
@@ -180,18 +181,18 @@ void ShowTeleports(cClan& clan, const Value& params) {
                           .cell = {.height = 40},
                           .columnsWidth = {300, 180, 140}});
     places->ShowGrid();
-    cGrid::Rows placeRows;
-    for (const Value& place : lists[0]) {
+    // The tables' rows are made as the list that holds them scrolls them into sight.
+    places->SetLazyContent(lists[0], clan.Weak([&clan, moveButton](const Value& place) -> cGrid::Row {
       const QString type = place["type"].Text();
       const QString text = type == "c"
                                ? _<cClan>("Столица фракции: %0", {markup::Plain(NameOf("fraction", place["fid"]))})
                            : type == "f" ? _<cClan>("Крепость: %0", {markup::Plain(NameOf("fortress", place["fid"]))})
                                          : markup::Plain(NameOf("region", place["rid"]));
-      placeRows.push_back({ui::CellText(text, 290), PriceCell(clan, place["pay"]), moveButton(clan.Weak([&clan, type] {
-                             clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_MAP}, {"p", {{"tp", type}}}});
-                           }))});
-    }
-    places->SetContent(placeRows);
+      return {ui::CellText(text, 290), PriceCell(clan, place["pay"]), moveButton(clan.Weak([&clan, type] {
+                clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_MAP}, {"p", {{"tp", type}}}});
+              }))};
+    }),
+                           building.list);
     y = list.AddChild(places, 0, y)->Bottom() + 10;
 
     section("Герои");
@@ -224,19 +225,18 @@ void ShowTeleports(cClan& clan, const Value& params) {
                                          .cell = {.height = 40},
                                          .columnsWidth = {300, 180, 140}});
     clans->ShowGrid();
-    cGrid::Rows clanRows;
-    for (const Value& entry : lists[2]) {
+    clans->SetLazyContent(lists[2], clan.Weak([&clan, moveButton, prices](const Value& entry) -> cGrid::Row {
       const bool isJoint = entry["state"] == cClan::CLANWAR_CLAN_STATE_IN_JOINT;
       const Value state = entry["state"], clanId = entry["clan"]["cid"];
-      clanRows.push_back(
-          {ui::CellText(markup::Colored(isJoint ? 0xFFFFFF : 0xFF0000,
-                                        _<cClan>("Клановая карта клана: %0", {markup::Plain(entry["clan"]["cname"])})),
-                        290),
-           PriceCell(clan, isJoint ? prices["ally"] : prices["enemy"]), moveButton(clan.Weak([&clan, state, clanId] {
-             clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_CLANS}, {"p", {{"s", state}, {"id", clanId}}}});
-           }))});
-    }
-    clans->SetContent(clanRows);
+      return {
+          ui::CellText(markup::Colored(isJoint ? 0xFFFFFF : 0xFF0000,
+                                       _<cClan>("Клановая карта клана: %0", {markup::Plain(entry["clan"]["cname"])})),
+                       290),
+          PriceCell(clan, isJoint ? prices["ally"] : prices["enemy"]), moveButton(clan.Weak([&clan, state, clanId] {
+            clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_CLANS}, {"p", {{"s", state}, {"id", clanId}}}});
+          }))};
+    }),
+                          building.list);
     list.AddChild(clans, 0, y);
   }
   Present(clan, building, _<cClan>("Доступно для перемещения"));
@@ -248,9 +248,10 @@ void ShowBuildList(cClan& clan, const Value& params) {
   const WeakRef<cControlBase> page = building.contents;
   const Value siteId = params["oid"];
   constexpr double THIRD = LIST_WIDTH / 3;
-  double y = 0;
-  for (const Value& offer : params["l"]) {
-    const auto panel = building.list->Add<cControlBase>({.y = y, .width = LIST_WIDTH, .border = 11});
+  const auto offers = std::make_shared<const std::vector<Value>>(params["l"].Items());
+  const auto makeRow = clan.Weak([&clan, &main, offers, siteId, page](int row) -> Ref<DisplayObject> {
+    const Value& offer = offers->at(row);
+    const auto panel = New<cControlBase>(main, {.width = LIST_WIDTH, .border = 11});
     const auto found = main.GetData()->GetObjectData({{"ID", offer["object_tid"]}});
     const XmlNode descriptor = found.empty() ? XmlNode() : found.front();
     const QString group = descriptor.Attribute("GROUP").Text();
@@ -299,8 +300,16 @@ void ShowBuildList(cClan& clan, const Value& params) {
     }),
                    {(THIRD - 80) / 2, priceY});
     panel->SetHeight(std::max(130.0, priceY + 34));
-    y = panel->Bottom() + 6;
-  }
+    return panel;
+  });
+  // The offers are made as they scroll into sight, in the list's place.
+  const double top = building.list->Y();
+  building.list->Destroy();
+  building.list = building.contents->AddChild(
+      New<cLazyColumn>(
+          main,
+          {.box = {.width = LIST_WIDTH}, .count = static_cast<int>(offers->size()), .gap = 6, .makeRow = makeRow}),
+      0, top);
   Present(clan, building, _<cClan>("Доступные для возведения здания"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cCity.h"
@@ -19,24 +20,28 @@ const std::vector<Real> OFFER_COLUMNS = {160, 110, 90, 150, 190};
 const std::vector<Real> OWN_COLUMNS = {290, 140, 170, 100};
 constexpr const char* SUB_TABS[] = {"Доступные кредиты", "Мои кредиты", "История за квартал"};
 
-// The titles over a scrolled column of rows, each row a list of cells of those widths.
-Ref<cControlBase> MakeList(cMain& main, const QStringList& titles, const std::vector<Real>& widths,
-                           const std::vector<std::vector<Ref<DisplayObject>>>& rows) {
+// The titles over a scrolled column of rows, each row a list of cells of those widths, as high as its highest cell.
+// A row is made when it comes into sight.
+Ref<cControlBase> MakeList(cMain& main, const QStringList& titles, const std::vector<Real>& widths, int count,
+                           Function<std::vector<Ref<DisplayObject>>(int)> makeCells) {
   const auto page = New<cControlBase>(main, {.x = 5, .y = 5});
   page->Add<cGrid>({.titles = titles, .cell = {.height = TITLE_HEIGHT}, .columnsWidth = widths, .style = 0})
       ->ShowGrid();
-  const auto column = New<cControlBase>(main, {.y = TITLE_HEIGHT + 4});
-  double y = 0;
-  for (const auto& cells : rows) {
-    const auto row = column->Add<cControlBase>({.y = y});
-    double x = 0, height = 0;
-    for (std::size_t index = 0; index < cells.size() && index < widths.size(); ++index) {
-      row->AddChild(cells[index], x + PADDING, PADDING);
-      x += widths[index];
-      height = std::max(height, cells[index]->Height());
+  const auto makeRow = Unowned([&main, widths, makeCells](int index) -> Ref<DisplayObject> {
+    const std::vector<Ref<DisplayObject>> cells = makeCells(index);
+    const std::size_t shown = std::min(cells.size(), widths.size());
+    double height = 0;
+    for (std::size_t column = 0; column < shown; ++column) height = std::max(height, cells[column]->Height());
+    const auto row = New<cControlBase>(main, {.height = height + 2 * PADDING});
+    double x = 0;
+    for (std::size_t column = 0; column < shown; ++column) {
+      row->AddChild(cells[column], x + PADDING, PADDING);
+      x += widths[column];
     }
-    y += height + 2 * PADDING + ROW_GAP;
-  }
+    return row;
+  });
+  const auto column =
+      New<cLazyColumn>(main, {.box = {.y = TITLE_HEIGHT + 4}, .count = count, .gap = ROW_GAP, .makeRow = makeRow});
   ui::Scroll(*page, column, LIST_HEIGHT);
   return page;
 }
@@ -81,20 +86,21 @@ Ref<DisplayObject> cCreditsTab::HeroLink(const Value& id, const Value& name, dou
 }
 
 void cCreditsTab::UpdateCreditsList(const Value& credits) {
-  std::vector<std::vector<Ref<DisplayObject>>> rows;
-  for (const Value& credit : credits) {
-    rows.push_back({HeroLink(credit["hid"], credit["hname"], 12), ui::CellText(trade::Amount(credit["summa"].Number())),
-                    ui::CellText(trade::Amount(credit["days"].Number())),
-                    Lines({_(this, "По кредиту") + ": " + trade::CreditText(credit["cpct"]) + "%",
-                           _(this, "Возврат") + ": " + trade::CreditText(credit["ppct"]) + "%"},
-                          OFFER_COLUMNS[3]),
-                    MakeOfferRow(credit)});
-  }
+  const auto shown = std::make_shared<const std::vector<Value>>(credits.Items());
+  const auto makeCells = Weak([this, shown](int index) -> std::vector<Ref<DisplayObject>> {
+    const Value& credit = shown->at(index);
+    return {HeroLink(credit["hid"], credit["hname"], 12), ui::CellText(trade::Amount(credit["summa"].Number())),
+            ui::CellText(trade::Amount(credit["days"].Number())),
+            Lines({_(this, "По кредиту") + ": " + trade::CreditText(credit["cpct"]) + "%",
+                   _(this, "Возврат") + ": " + trade::CreditText(credit["ppct"]) + "%"},
+                  OFFER_COLUMNS[3]),
+            MakeOfferRow(credit)};
+  });
   tabs_->SetTabContent(
       cCity::CREDITS_TAB_ID_CURRENT,
       MakeList(main_,
                {_(this, "Кредитор"), _(this, "Сумма"), _(this, "Срок (дни)"), _(this, "Проценты"), _(this, "Заявки")},
-               OFFER_COLUMNS, rows));
+               OFFER_COLUMNS, static_cast<int>(shown->size()), makeCells));
 }
 
 Ref<DisplayObject> cCreditsTab::MakeOfferRow(const Value& credit) {
@@ -124,11 +130,12 @@ void cCreditsTab::UpdateCreditsMy(const Value& credits) { UpdateOwnList(cCity::C
 void cCreditsTab::UpdateCreditsHistory(const Value& credits) { UpdateOwnList(cCity::CREDITS_TAB_ID_HISTORY, credits); }
 
 void cCreditsTab::UpdateOwnList(int tabId, const Value& credits) {
-  std::vector<std::vector<Ref<DisplayObject>>> rows;
-  for (const Value& credit : credits) rows.push_back(MakeOwnRow(credit, tabId == cCity::CREDITS_TAB_ID_HISTORY));
+  const auto shown = std::make_shared<const std::vector<Value>>(credits.Items());
+  const bool isHistory = tabId == cCity::CREDITS_TAB_ID_HISTORY;
+  const auto makeCells = Weak([this, shown, isHistory](int index) { return MakeOwnRow(shown->at(index), isHistory); });
   tabs_->SetTabContent(
       tabId, MakeList(main_, {_(this, "Кредит"), _(this, "Проценты"), _(this, "Сумма"), _(this, "Статус")}, OWN_COLUMNS,
-                      rows));
+                      static_cast<int>(shown->size()), makeCells));
 }
 
 std::vector<Ref<DisplayObject>> cCreditsTab::MakeOwnRow(const Value& credit, bool isHistory) {

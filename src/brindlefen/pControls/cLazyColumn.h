@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "brindlefen/pControls/cControlBase.h"
+
+// A column of rows of any height, one under the other, each made from its index when it comes into sight: through
+// the column's clip rectangle (ui::Scroll) and onto the screen, with a view more on either side made ahead at the
+// next frame. So a list of a hundred thousand opens as fast as one of twenty. A row not yet made counts as high as
+// the first; when it is made, the rows below it move by the difference, and the view follows what it shows. Rows
+// once made stay, so whatever a row holds (a choice, a typed text) lasts as long as the column.
+class cLazyColumn : public cControlBase {
+ public:
+  struct Options {
+    BoxOptions box;
+    int count = 0;
+    double gap = 0;  // between one row and the next
+    Function<Ref<DisplayObject>(int)> makeRow;
+  };
+
+  cLazyColumn(cMain& main, Options options);
+
+  // The row, if it has been made.
+  Ref<DisplayObject> MadeRow(int row) const;
+
+ private:
+  double Extent() const;
+  double Top(int row) const;
+  void Grow(int row, double by);
+  int RowAt(double y) const;
+  void MakeShown(double margin);
+  void Make(int row);
+
+  Options options_;
+  double estimate_ = 0;       // the pitch of a row not yet made
+  std::vector<double> tree_;  // the rows' pitches, summed in a binary indexed tree
+  double total_ = 0;
+  std::map<int, Ref<DisplayObject>> made_;
+  Ref<cControlBase> extent_;  // as high as all the rows, so that the scroll bar measures them
+  std::vector<Subscription> watch_;
+  bool isMaking_ = false;
+};
