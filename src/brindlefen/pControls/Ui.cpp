@@ -293,8 +293,9 @@ std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callb
   return watch;
 }
 
-Value FirstScreenful(const Value& elements, double rowHeight) {
-  const int most = static_cast<int>(std::ceil(cMain::WINDOW_HEIGHT / std::max(rowHeight, 1.0)));
+namespace {
+
+Value FirstOf(const Value& elements, int most) {
   if (elements.Size() <= most) return elements;
   Value first = Value::List();
   for (const Value& element : elements) {
@@ -302,6 +303,16 @@ Value FirstScreenful(const Value& elements, double rowHeight) {
     first.Push(element);
   }
   return first;
+}
+
+}  // namespace
+
+Value FirstScreenful(const Value& elements, double rowHeight) {
+  return FirstOf(elements, static_cast<int>(std::ceil(cMain::WINDOW_HEIGHT / std::max(rowHeight, 1.0))));
+}
+
+Value FirstScreenfulAcross(const Value& elements, double cellWidth) {
+  return FirstOf(elements, static_cast<int>(std::ceil(cMain::WINDOW_WIDTH / std::max(cellWidth, 1.0))));
 }
 
 Ref<cControlBase> LazyRows(cControlBase& parent, const LazyRowsOptions& rows, Point at) {

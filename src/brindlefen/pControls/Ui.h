@@ -109,6 +109,8 @@ struct LazyRowsOptions {
 // The elements of a list that a screen shows whole, without a scroll bar, as far as rows of that height fill a screen:
 // what lies beyond would stand below the screen's edge.
 Value FirstScreenful(const Value& elements, double rowHeight);
+// The same for a row of cells of that width that a screen shows whole, as far as they fill the screen's width.
+Value FirstScreenfulAcross(const Value& elements, double cellWidth);
 // A long table in a scrolled view of the given height, whose rows are made only as they come into view, so that a
 // thousand rows open as fast as a few (cGrid::SetLazyContent). Gives the table; the parent takes its scroll bar
 // beside it.

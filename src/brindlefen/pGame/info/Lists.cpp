@@ -18,20 +18,20 @@ Ref<cCommonItem> ListCell(cMain& main, const Value& type, const QString& tooltip
       main, type, {.p = {{"tid", type}}, .color = 0x000001, .alpha = 0.4, .tooltip = tooltip, .tipAlign = Align::Left});
 }
 
-// Shows up to two rows, and scrolls the rest.
-Ref<cControlBase> ItemList(cMain& main, const cItemsControll::Items& cells, double width, int inRow) {
-  const double height = std::ssize(cells) <= inRow ? 50 : 94;
+// Shows up to two rows, and scrolls the rest; a cell is made when it comes into sight.
+Ref<cControlBase> ItemList(cMain& main, int count, Function<Ref<cCommonItem>(int)> makeCell, double width, int inRow) {
+  const double height = count <= inRow ? 50 : 94;
   const auto block = New<cControlBase>(main, {.width = width - 2, .height = height + 4});
   const auto show = [&main](const Value& item) { main.GetData()->ShowItemInfo({{"tid", item["tid"]}}); };
   const auto grid = block->Add<cItemsControll>({.box = {.y = 4},
-                                                .items = cells,
                                                 .itemWidth = ui::ITEM_CELL_SIZE,
                                                 .itemHeight = ui::ITEM_CELL_SIZE,
                                                 .indentY = 5,
                                                 .inRow = inRow,
                                                 .ctrlClick = main.Weak(show)});
+  grid->SetLazyItems(count, {}, std::move(makeCell));
   ui::CenterX(*grid, width - 2);
-  if (std::ssize(cells) > 2 * inRow) {
+  if (count > 2 * inRow) {
     grid->SetX(grid->X() - 8);
     ui::Scroll(*block, grid, height);
   }
@@ -65,19 +65,22 @@ Ref<cControlBase> cGameData::MakeDropSprite(const Value& drop, double width, int
   StableSort(entries, [](const Value& a, const Value& b) {
     return std::pair(-a["pct"].Number(), a["tid"].Number()) < std::pair(-b["pct"].Number(), b["tid"].Number());
   });
-  cItemsControll::Items cells;
-  for (const Value& entry : entries) {
-    const QString chance = _(this, "Шанс: %0", {markup::Plain(entry["pct"])}) + "%";
-    cells.push_back(ListCell(main_, entry["tid"],
-                             NameOf("item", entry["tid"]) + " " + markup::Plain(entry["c"]) + "<br>" + chance));
-  }
-  return ItemList(main_, cells, width, inRow);
+  const auto shown = std::make_shared<const std::vector<Value>>(std::move(entries));
+  return ItemList(main_, static_cast<int>(shown->size()), Weak([this, shown](int index) {
+                    const Value& entry = shown->at(index);
+                    const QString chance = _(this, "Шанс: %0", {markup::Plain(entry["pct"])}) + "%";
+                    return ListCell(main_, entry["tid"],
+                                    NameOf("item", entry["tid"]) + " " + markup::Plain(entry["c"]) + "<br>" + chance);
+                  }),
+                  width, inRow);
 }
 
 Ref<cControlBase> cGameData::MakeItemsSprite(const Value& itemTypes, double width, int inRow) {
-  cItemsControll::Items cells;
-  for (const Value& type : itemTypes) cells.push_back(ListCell(main_, type, NameOf("item", type)));
-  return ItemList(main_, cells, width, inRow);
+  const auto types = std::make_shared<const std::vector<Value>>(itemTypes.Items());
+  return ItemList(main_, static_cast<int>(types->size()), Weak([this, types](int index) {
+                    return ListCell(main_, types->at(index), NameOf("item", types->at(index)));
+                  }),
+                  width, inRow);
 }
 
 Ref<cControlBase> cGameData::MakeObjectArmySprite(const Value& params) {
@@ -118,7 +121,8 @@ Ref<cControlBase> cGameData::MakeObjectArmySprite(const Value& params) {
 
 Ref<cControlBase> cGameData::MakeUnitsList(const Value& units) {
   cItemsControll::Items cells;
-  for (const Value& unit : units) {
+  // The row has no scroll bar: what would stand past the screen's edge is never seen, so it is not made.
+  for (const Value& unit : ui::FirstScreenfulAcross(units, 32 + 2)) {
     cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", unit["tid"]}, {"c", unit["c"]}},
                                              .box = {.width = 32, .height = 32, .border = unit["border"].Int()},
                                              .showCount = true,
@@ -132,7 +136,8 @@ Ref<cControlBase> cGameData::MakeUnitsList(const Value& units) {
 
 Ref<cControlBase> cGameData::MakeEffectsList(const Value& effects) {
   cItemsControll::Items cells;
-  for (const Value& effect : effects) {
+  // The row has no scroll bar: what would stand past the screen's edge is never seen, so it is not made.
+  for (const Value& effect : ui::FirstScreenfulAcross(effects, 48 + 2)) {
     cells.push_back(
         New<cCommonItem>(main_, {.p = {{"c", effect["t"]}},
                                  .box = {.width = 48, .height = 36, .border = 11},
@@ -154,10 +159,8 @@ void cGameData::ShowHeroEffectsList(const Value& params) {
                          .cell = {.height = 50},
                          .columnsWidth = {540, 84},
                          .style = 0});
-  cGrid::Rows rows;
-  for (const Value& effect : params["e"]) rows.push_back(EffectRow(effect));
   grid->ShowGrid();
-  grid->SetContent(rows);
+  grid->SetLazyContent(params["e"], EffectRow);
   ui::Scroll(*panel, grid, 300);
   ui::CancelButton(*panel, ui::CloseHolder(*panel), {WIDTH - 54, 0});
   ui::ShowCentered(main_, ui::DraggableWindow(panel));
