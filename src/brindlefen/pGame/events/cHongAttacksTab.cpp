@@ -5,6 +5,7 @@
 
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pControls/cScrollbar.h"
@@ -294,19 +295,22 @@ void cHongAttacksTab::MakeAttacksHistoryHeroes(const Value& data) {
   attackHistoryHeroes_ = panel;
   const auto title = PanelTitle(*panel, _(this, "Защитники"));
   if (!data.Has("h")) return;
-  const auto list = New<cControlBase>(main_, {.width = panel->Width() - 30});
-  double y = 0;
-  for (const Value& hero : data["h"]) {
+  const double width = panel->Width() - 30;
+  const auto heroes = std::make_shared<const std::vector<Value>>(data["h"].Items());
+  // The defenders are made as they scroll into sight.
+  const auto makeLine = Weak([this, heroes, width](int index) -> Ref<DisplayObject> {
+    const Value& hero = heroes->at(index);
     const QString name = hero["hname"].Text();
     const auto line =
-        list->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                           .text = "<a href='" + events::HeroTarget(name) + "'>" + EscapeHtml(name) + "[ " +
-                                   EscapeHtml(hero["hlevel"].Text()) + " ]</a><br>" + NameOf("hero", hero["tid"]),
-                           .y = y,
-                           .width = list->Width()});
+        New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                     .text = "<a href='" + events::HeroTarget(name) + "'>" + EscapeHtml(name) + "[ " +
+                             EscapeHtml(hero["hlevel"].Text()) + " ]</a><br>" + NameOf("hero", hero["tid"]),
+                     .width = width});
     line->On(Event::LINK, Weak([this](Event& event) { events::OpenTextLink(main_, event.text); }));
-    y = line->Bottom() + 2;
-  }
+    return line;
+  });
+  const auto list = New<cLazyColumn>(
+      main_, {.box = {.width = width}, .count = static_cast<int>(heroes->size()), .gap = 2, .makeRow = makeLine});
   const double top = title->Bottom() + MARGIN;
   panel->AddChild(list, MARGIN, top);
   ui::Scroll(*panel, list, PANEL_HEIGHT - top - MARGIN);
