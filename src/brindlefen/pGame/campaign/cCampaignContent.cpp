@@ -34,11 +34,10 @@ cCampaignContent::cCampaignContent(cMain& main, const Value& params)
 Ref<cControlBase> cCampaignContent::MakeCampaignList(const Value& params) {
   const auto grid = New<cGrid>(main_, {.cell = {.height = ROW}, .columnsWidth = {44, 190}, .style = 0});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  std::vector<Callback<>> presses;
-  const Value campaigns = params["l"];
-  for (int index = 0; index < campaigns.Size(); ++index) {
-    const Value campaign = campaigns[index];
+  const auto campaigns = std::make_shared<const std::vector<Value>>(params["l"].Items());
+  // The chosen campaign glows, also when its row is made again after scrolling out of sight and back.
+  const auto makeRow = Weak([this, campaigns](int index) -> cGrid::Row {
+    const Value& campaign = campaigns->at(index);
     const QString did = campaign["e_params"]["did"].Text();
     const auto emblem = New<cCommonItem>(
         main_, {.box = {.width = EMBLEM.x, .height = EMBLEM.y}, .image = campaign["e_params"]["emblem"].Text()});
@@ -51,17 +50,18 @@ Ref<cControlBase> cCampaignContent::MakeCampaignList(const Value& params) {
                      .wordWrap = false,
                      .fixedSize = true,
                      .mouseEnabled = false});
-    rows.push_back({emblem, text});
-    presses.push_back(Weak([this, index, eid = campaign["eid"], grid = WeakRef(grid)] {
-      if (const auto shown = grid.Lock()) {
-        if (chosenRow_ >= 0) tavern::Glow({shown->GetContentByCell(chosenRow_, 1)}, false);
-        tavern::Glow({shown->GetContentByCell(index, 1)});
-      }
-      chosenRow_ = index;
-      main_.Module<cLobby>().CommandGetCampaign({{"eid", eid}});
-    }));
-  }
-  grid->SetContent(rows, presses);
+    if (index == chosenRow_) tavern::Glow({text});
+    return {emblem, text};
+  });
+  const auto press = Weak([this, campaigns, grid = WeakRef(grid)](int index) {
+    if (const auto shown = grid.Lock()) {
+      if (const auto chosen = shown->GetContentByCell(chosenRow_, 1)) tavern::Glow({chosen}, false);
+      if (const auto pressed = shown->GetContentByCell(index, 1)) tavern::Glow({pressed});
+    }
+    chosenRow_ = index;
+    main_.Module<cLobby>().CommandGetCampaign({{"eid", campaigns->at(index)["eid"]}});
+  });
+  grid->SetLazyContent(static_cast<int>(campaigns->size()), makeRow, {}, press);
   ui::HandCursor(main_, *grid);
   return grid;
 }

@@ -97,11 +97,10 @@ cCampaignLobby::cCampaignLobby(cMain& main, const Value& params)
       main_,
       {.cell = {.height = ROW}, .columnsWidth = {SIZE.x - BAR - INSET}, .style = 0, .contentAlign = {Align::Left}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  const int heroId = heroModule.GetHeroId();
-  for (const Value& lobby : params["lobbies"])
-    rows.push_back({MakeLobbyLine({{"estatus", status}, {"hid", heroId}, {"ebid", ebid_}, {"lobby", lobby}})});
-  grid->SetContent(rows);
+  grid->SetLazyContent(
+      params["lobbies"], Weak([this, status, heroId = heroModule.GetHeroId()](const Value& lobby, int) -> cGrid::Row {
+        return {MakeLobbyLine({{"estatus", status}, {"hid", heroId}, {"ebid", ebid_}, {"lobby", lobby}})};
+      }));
   AddChild(grid, INSET, title_->Bottom() + GAP);
   ui::Scroll(*this, grid, SIZE.y - grid->Y() - INSET);
 }

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/crafting/CraftingCells.h"
@@ -78,32 +79,23 @@ cEnchantTab::cEnchantTab(cMain& main, cBlackSmith& smithy, const Value& params)
 void cEnchantTab::MakeOthersList() {
   if (others_) others_->Destroy();
   if (othersBar_) othersBar_->Destroy();
-  others_ = Add<cControlBase>({.y = LIST_TOP + shift_, .width = cEnchantCard::WIDTH});
-  unbuilt_.clear();
-  double y = 0;
+  const auto shown = std::make_shared<std::vector<Value>>();
   for (const Value& place : places_) {
-    if (!cEnchantCard::CanEnchant(main_, smithy_.GetEnchantConstants(), place, *artefacts_, *scrolls_).isEmpty())
-      continue;
-    // Each card stands in a holder of its size, and is built when the list first shows it.
-    const double height = place["height"].Number(cEnchantCard::HEIGHT);
-    const auto holder = others_->Add<cControlBase>({.y = y, .width = cEnchantCard::WIDTH, .height = height});
-    holder->ClipTo(cEnchantCard::WIDTH, height);
-    unbuilt_.push_back({holder, place});
-    y += height + CARD_GAP;
+    if (cEnchantCard::CanEnchant(main_, smithy_.GetEnchantConstants(), place, *artefacts_, *scrolls_).isEmpty())
+      shown->push_back(place);
   }
-  othersBar_ = ui::Scroll(*this, others_, LIST_HEIGHT);
-  BuildShownCards();
-  if (!unbuilt_.empty()) others_->On(Event::FRAME, Weak([this] { BuildShownCards(); }));
-}
-
-void cEnchantTab::BuildShownCards() {
-  const double top = others_->Clip() ? others_->Clip()->y : 0;
-  std::erase_if(unbuilt_, [&](const Unbuilt& card) {
-    const auto holder = card.holder.Lock();
-    if (!holder) return true;
-    if (holder->Bottom() < top || holder->Y() > top + LIST_HEIGHT) return false;
-    holder->AddChild(smithy_.MakeEnchantingPlace(card.place, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_OUTER));
-    return true;
+  // Each card stands in a holder of its size, and is built when the list first shows it.
+  const auto makeCard = Weak([this, shown](int index) -> Ref<DisplayObject> {
+    const Value& place = shown->at(index);
+    const double height = place["height"].Number(cEnchantCard::HEIGHT);
+    const auto holder = New<cControlBase>(main_, {.width = cEnchantCard::WIDTH, .height = height});
+    holder->ClipTo(cEnchantCard::WIDTH, height);
+    holder->AddChild(smithy_.MakeEnchantingPlace(place, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_OUTER));
+    return holder;
   });
-  if (unbuilt_.empty()) others_->Off(Event::FRAME);
+  others_ = AddChild(New<cLazyColumn>(main_, {.box = {.y = LIST_TOP + shift_, .width = cEnchantCard::WIDTH},
+                                              .count = static_cast<int>(shown->size()),
+                                              .gap = CARD_GAP,
+                                              .makeRow = makeCard}));
+  othersBar_ = ui::Scroll(*this, others_, LIST_HEIGHT);
 }

@@ -18,12 +18,6 @@ class cEnchantTab : public cControlBase {
  private:
   // Only the places that can work on the present choice.
   void MakeOthersList();
-  void BuildShownCards();
-
-  struct Unbuilt {
-    WeakRef<cControlBase> holder;
-    Value place;
-  };
 
   cBlackSmith& smithy_;
   Value places_;
@@ -32,5 +26,4 @@ class cEnchantTab : public cControlBase {
   Ref<cControlBase> others_;
   double shift_ = 0;  // how far a long explanation pushes the grids and the lists down
   Ref<DisplayObject> othersBar_;
-  std::vector<Unbuilt> unbuilt_;  // the cards that the list has not shown yet
 };
