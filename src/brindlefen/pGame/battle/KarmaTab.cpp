@@ -4,6 +4,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/battle/ResultTabs.h"
 #include "brindlefen/pGame/battle/cBattleResult.h"
@@ -155,11 +156,15 @@ Ref<cControlBase> CreateKarmaSprite(cMain& main, const Outcome& outcome) {
   const auto tab = New<cControlBase>(main, {.width = TAB_WIDTH, .height = TAB_HEIGHT});
   tab->ClipTo(TAB_WIDTH, TAB_HEIGHT);
   const double top = ui::Title(*tab, Say("Статистика вероятностей"))->Bottom() + 4;
-  const auto list = tab->Add<cControlBase>({.x = 2, .y = top, .width = BLOCK_WIDTH});
-  double y = 0;
-  for (const Participant& participant : outcome.sides) {
-    y = list->AddChild(MakeKarmaDataForSide(main, participant), 0, y)->Bottom() + 10;
-  }
+  // A side's block is made as it scrolls into sight.
+  const auto sides = std::make_shared<const std::vector<Participant>>(outcome.sides);
+  const auto list =
+      tab->AddChild(New<cLazyColumn>(main, {.box = {.x = 2, .y = top, .width = BLOCK_WIDTH},
+                                            .count = static_cast<int>(sides->size()),
+                                            .gap = 10,
+                                            .makeRow = tab->Weak([&main, sides](int index) -> Ref<DisplayObject> {
+                                              return MakeKarmaDataForSide(main, sides->at(index));
+                                            })}));
   ui::Scroll(*tab, list, TAB_HEIGHT - top - 2);
   return tab;
 }

@@ -206,24 +206,36 @@ Ref<cGrid> AddTable(cControlBase& parent, cGrid::Options layout, const cGrid::Ro
   return grid;
 }
 
+// The rows are made as the stack that holds the table scrolls them into sight.
+Ref<cGrid> AddLazyTable(cControlBase& stack, cGrid::Options layout, int count, Function<cGrid::Row(int)> makeRow) {
+  layout.box.y = stack.LocalBounds().Bottom();
+  layout.style = 0;
+  const auto grid = stack.Add<cGrid>(layout);
+  grid->ShowGrid();
+  grid->SetLazyContent(count, std::move(makeRow), Ref<DisplayObject>(&stack));
+  return grid;
+}
+
 Ref<cControlBase> CreateResultSprite(cMain& main, const Outcome& outcome) {
   const auto stack = New<cControlBase>(main);
   for (const StatusGroup& group : STATUS_GROUPS) {
-    cGrid::Rows rows;
+    const auto members = std::make_shared<std::vector<Participant>>();
     for (const Participant& one : outcome.heroes) {
-      if (one.Status() == group.status)
-        rows.push_back({MakePortrait(main, one), MakeHeroCell(main, one), MakeAwardCell(main, one)});
+      if (one.Status() == group.status) members->push_back(one);
     }
-    if (rows.empty()) continue;
+    if (members->empty()) continue;
     AddCaption(*stack, group.caption);
-    AddTable(*stack,
-             {.titles = {"", Say("Герой"), Say("Награда")},
-              .cell = {.height = 74},
-              .columnsWidth = {74, 180, 440},
-              .rowsHeight = {20},
-              .columnDisabledArray = {0, 1, 0},
-              .contentAlign = {Align::Center, Align::Center, Align::Left}},
-             rows);
+    AddLazyTable(*stack,
+                 {.titles = {"", Say("Герой"), Say("Награда")},
+                  .cell = {.height = 74},
+                  .columnsWidth = {74, 180, 440},
+                  .rowsHeight = {20},
+                  .columnDisabledArray = {0, 1, 0},
+                  .contentAlign = {Align::Center, Align::Center, Align::Left}},
+                 static_cast<int>(members->size()), stack->Weak([&main, members](int index) -> cGrid::Row {
+                   const Participant& one = members->at(index);
+                   return {MakePortrait(main, one), MakeHeroCell(main, one), MakeAwardCell(main, one)};
+                 }));
   }
   return Scrolled(stack);
 }

@@ -52,14 +52,25 @@ void cBattleResult::AddTabs() {
   };
   const auto panel =
       Add<cTabPanel>({.box = {.width = 730, .height = 404}, .button_width = 120, .button_border = 6, .body_border = 5});
+  const Tab first = outcome_.newLevel.Exists() ? TAB_ID_NEW_LEVEL : TAB_ID_RESULT;
+  // The tab shown first is made at once, the others when they are first chosen.
   for (const auto& tab : tabs) {
-    panel->AddTab(
-        {.name = _(this, tab.caption), .content = tab.isShown ? tab.make(main_, outcome_) : New<cControlBase>(main_)});
+    const bool isMadeNow = tab.isShown && tab.id == first;
+    Callback<> makeOnChoice;
+    if (tab.isShown && !isMadeNow) {
+      makeOnChoice = Weak([this, panel = panel.Get(), id = tab.id, make = tab.make, isMade = false]() mutable {
+        if (std::exchange(isMade, true)) return;
+        panel->SetTabContent(id, make(main_, outcome_));
+      });
+    }
+    panel->AddTab({.name = _(this, tab.caption),
+                   .content = isMadeNow ? tab.make(main_, outcome_) : New<cControlBase>(main_),
+                   .callBack = makeOnChoice});
   }
   for (const auto& tab : tabs) {
     if (!tab.isShown) panel->SetTabVisible(tab.id, false);
   }
-  panel->ShowTab(outcome_.newLevel.Exists() ? TAB_ID_NEW_LEVEL : TAB_ID_RESULT);
+  panel->ShowTab(first);
   ClipToContent();
 }
 
