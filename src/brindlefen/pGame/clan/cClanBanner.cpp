@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/clan/cClanBanner.h"
 
+#include <QHash>
+
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cNumericStepper.h"
@@ -40,13 +42,18 @@ void cClanBanner::ShowEditor(const Value& params) {
   pointsTotal_ = points["pp"]["pp"].Number();
   pointsCurrent_ = points["pp"]["ppc"].Number();
   edit_ = params["edit"].Int();
+  // The points given to each perk, the first record of a perk counting.
+  QHash<QString, double> saved;
+  for (const Value& given : points["p"]) {
+    if (const QString tid = given["tid"].Text(); !saved.contains(tid)) saved.insert(tid, given["c"].Number());
+  }
   for (const Value& offer : points["ps"]) {
     if (!offer["tid"].Exists()) continue;
-    const Value saved = points["p"].Find("tid", offer["tid"]);
-    bannerData_.push_back(
-        {.tid = offer["tid"],
-         .perk = {.price = offer["p"].Number(), .ratio = offer["c"].Number(1), .points = saved["c"].Number()},
-         .effects = offer["e"]});
+    bannerData_.push_back({.tid = offer["tid"],
+                           .perk = {.price = offer["p"].Number(),
+                                    .ratio = offer["c"].Number(1),
+                                    .points = saved.value(offer["tid"].Text())},
+                           .effects = offer["e"]});
   }
 
   const auto contents = New<cControlBase>(main_, {.width = WIDTH});
@@ -85,12 +92,11 @@ Ref<cControlBase> cClanBanner::MakeBannerParamsGrid() {
                                        .cell = {.height = 50},
                                        .columnsWidth = {NAME_WIDTH, COUNT_WIDTH, TEXT_WIDTH}});
   grid->ShowGrid();
-  cGrid::Rows rows;
-  for (std::size_t index = 0; index < bannerData_.size(); ++index) {
-    rows.push_back({CreateBannerPerkSprite(bannerData_.at(index)), CreateBannerNumeric(index),
-                    CreateBannerPerkInfo(bannerData_.at(index))});
-  }
-  grid->SetContent(rows);
+  // A row is made when it scrolls into sight, from the points given so far.
+  grid->SetLazyContent(static_cast<int>(bannerData_.size()), Weak([this](int index) -> cGrid::Row {
+                         return {CreateBannerPerkSprite(bannerData_.at(index)), CreateBannerNumeric(index),
+                                 CreateBannerPerkInfo(bannerData_.at(index))};
+                       }));
   return grid;
 }
 
@@ -106,12 +112,13 @@ Ref<DisplayObject> cClanBanner::CreateBannerPerkSprite(Row& row) {
 
 Ref<DisplayObject> cClanBanner::CreateBannerNumeric(std::size_t index) {
   Row& row = bannerData_.at(index);
-  row.numeric = New<cNumericStepper>(main_, {.box = {.width = 60},
-                                             .maxValue = clan::BannerStepperMax(row.perk, pointsCurrent_),
-                                             .value = row.perk.points,
-                                             .mobile = false});
-  row.numeric->On(cNumericStepper::CHANGE_VALUE, Weak([this, index] { ChangePoints(index); }));
-  return row.numeric;
+  const auto numeric = New<cNumericStepper>(main_, {.box = {.width = 60},
+                                                    .maxValue = clan::BannerStepperMax(row.perk, pointsCurrent_),
+                                                    .value = row.perk.points,
+                                                    .mobile = false});
+  numeric->On(cNumericStepper::CHANGE_VALUE, Weak([this, index] { ChangePoints(index); }));
+  row.numeric = numeric;
+  return numeric;
 }
 
 Ref<DisplayObject> cClanBanner::CreateBannerPerkInfo(const Row& row) {
@@ -122,7 +129,9 @@ Ref<DisplayObject> cClanBanner::CreateBannerPerkInfo(const Row& row) {
 void cClanBanner::ChangePoints(std::size_t index) {
   if (index >= bannerData_.size()) return;
   Row& changed = bannerData_.at(index);
-  changed.perk.points = changed.numeric->GetValue();
+  const auto numeric = changed.numeric.Lock();
+  if (!numeric) return;
+  changed.perk.points = numeric->GetValue();
   bannedDataSave_ = false;
   UpdateBannerPerkPriceText(changed);
   UpdateBannerNumericsMaxValue();
@@ -132,17 +141,21 @@ void cClanBanner::ChangePoints(std::size_t index) {
 
 void cClanBanner::UpdateBannerPerkPriceText(Row& row) {
   const clan::BannerPerk& perk = row.perk;
-  row.priceText->SetHtml(_(this, "Цена") + ": " +
-                         cUtils::GetSeparatedText(cUtils::GetGeomValue(perk.price, perk.points + 1, perk.ratio)) +
-                         ", " + _(this, "сумма") + ": " +
-                         cUtils::GetSeparatedText(cUtils::GetGeomValues(perk.points, perk.price, perk.ratio)));
+  const auto priceText = row.priceText.Lock();
+  if (!priceText) return;
+  priceText->SetHtml(_(this, "Цена") + ": " +
+                     cUtils::GetSeparatedText(cUtils::GetGeomValue(perk.price, perk.points + 1, perk.ratio)) + ", " +
+                     _(this, "сумма") + ": " +
+                     cUtils::GetSeparatedText(cUtils::GetGeomValues(perk.points, perk.price, perk.ratio)));
 }
 
 void cClanBanner::UpdateBannerNumericsMaxValue() {
   std::vector<clan::BannerPerk> perks;
   for (const Row& row : bannerData_) perks.push_back(row.perk);
   UpdateBannerDataCurrentPoints(pointsTotal_ - clan::BannerPointsSpent(perks));
-  for (Row& row : bannerData_) row.numeric->SetMaxValue(clan::BannerStepperMax(row.perk, pointsCurrent_));
+  for (Row& row : bannerData_) {
+    if (const auto numeric = row.numeric.Lock()) numeric->SetMaxValue(clan::BannerStepperMax(row.perk, pointsCurrent_));
+  }
 }
 
 void cClanBanner::UpdateBannerDataCurrentPoints(double points) { pointsCurrent_ = points; }
@@ -175,8 +188,7 @@ void cClanBanner::BannerDataSave() {
   if (pointsCurrent_ < 0) return void(ui::Message(main_, RefusalText(OVERSPENT)));
   Value points = Value::Record();
   for (const Row& row : bannerData_) {
-    const double value = row.numeric->GetValue();
-    if (value > 0) points.Set(row.tid.Text(), value);
+    if (row.perk.points > 0) points.Set(row.tid.Text(), row.perk.points);
   }
   clan_.CommandClanBannerSave(points);
 }
@@ -192,8 +204,8 @@ void cClanBanner::Cancel() {
 
 void cClanBanner::BannerDataClear() {
   for (Row& row : bannerData_) {
-    if (row.numeric) row.numeric->Destroy();
-    if (row.priceText) row.priceText->Destroy();
+    if (const auto numeric = row.numeric.Lock()) numeric->Destroy();
+    if (const auto priceText = row.priceText.Lock()) priceText->Destroy();
   }
   bannerData_.clear();
   bannedDataSave_ = true;

@@ -27,8 +27,8 @@ class cClanBanner : public Object {
   struct Row {
     Value tid;
     clan::BannerPerk perk;
-    Ref<cNumericStepper> numeric;
-    Ref<cTextF> priceText;
+    WeakRef<cNumericStepper> numeric;  // while the row is in sight
+    WeakRef<cTextF> priceText;
     Value effects;
   };
 
