@@ -67,16 +67,18 @@ Ref<cControlBase> cStackWindow::MakeSpellList(const Value& entries, bool withRou
   const auto frame = New<cControlBase>(main_, {.width = 260, .height = 250});
   const auto grid = frame->Add<cGrid>(layout);
   grid->ShowGrid();
-  grid->SetLazyContent(entries, Weak([this, withRounds](const Value& entry, int) {
-    const Value id = entry["id"].Int();
-    const QString picture = "pics/spells/tiny/" + main_.GetData()->Spell(id)["@EFFECT"].Text() + ".png";
-    cGrid::Row row = {
-        New<cCommonItem>(main_, {.box = {.width = 48, .height = 36}, .image = picture, .tooltip = TextOf("spell", id)}),
-        New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = NameOf("spell", id), .width = 150})};
-    const double rounds = entry["t"].Number();
-    if (withRounds) row.push_back(ui::CellText(rounds < 0 ? "-" : NumberText(rounds)));
-    return row;
-  }));
+  grid->SetLazyContent(
+      entries, Weak([this, withRounds](const Value& entry, int) {
+        const Value id = entry["id"].Int();
+        const QString picture = "pics/spells/tiny/" + main_.GetData()->Spell(id)["@EFFECT"].Text() + ".png";
+        cGrid::Row row = {
+            New<cCommonItem>(main_,
+                             {.box = {.width = 48, .height = 36}, .image = picture, .tooltip = TextOf("spell", id)}),
+            New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = NameOf("spell", id), .width = 150})};
+        const double rounds = entry["t"].Number();
+        if (withRounds) row.push_back(ui::CellText(rounds < 0 ? "-" : NumberText(rounds)));
+        return row;
+      }));
   if (entries.Size() > static_cast<int>(ROWS_IN_VIEW)) ui::Scroll(*frame, grid, 250);
   return frame;
 }
