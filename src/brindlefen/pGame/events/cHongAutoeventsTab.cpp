@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -89,97 +90,44 @@ QString cHongAutoeventsTab::CreatorName(const Value& event) {
 
 Ref<cControlBase> cHongAutoeventsTab::MakeAutoeventList(const Value& list) {
   events_ = list;
-  const double width = LIST_WIDTH - 2 * MARGIN - 16;
-  const auto grid = New<cControlBase>(main_, {.width = width});
-  rows_.assign(list.Size(), {});
-  made_.clear();
-  taller_.clear();
-  rowPitch_ = 0;
   chosen_.reset();
-  // Each row is made when it comes into sight, as far below the one before as the first is high; a row that its name
-  // makes taller or shorter moves those below it. The layer of rows is as high as all of them, so that the scroll bar
-  // reaches the last.
-  rowsLayer_ = grid->Add<cControlBase>({});
-  if (!rows_.empty()) {
-    rowPitch_ = MakeEventRow(*grid, 0)->Bottom() + ROW_GAP;
-    rowsLayer_->ClipTo(width, RowTop(rows_.size()) - ROW_GAP);
-    listWatch_ = ui::MakeShownAsScrolled(
-        *grid, Weak([this, grid = grid.Get()](double margin) { MakeShownEvents(*grid, margin); }));
-  }
-  grid->On(Event::OVER, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_POINTER); }));
-  grid->On(Event::OUT, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_DEFAULT); }));
-  grid->On(Event::REMOVED_FROM_STAGE, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_DEFAULT); }));
-  return grid;
+  // Each row is made when it comes into sight, whatever the height that its name gives it.
+  const auto column = New<cLazyColumn>(main_, {.box = {.width = LIST_WIDTH - 2 * MARGIN - 16},
+                                               .count = list.Size(),
+                                               .gap = ROW_GAP,
+                                               .makeRow = Weak([this](int index) -> Ref<DisplayObject> {
+                                                 return MakeEventRow(static_cast<std::size_t>(index));
+                                               })});
+  list_ = column;
+  column->On(Event::OVER, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_POINTER); }));
+  column->On(Event::OUT, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_DEFAULT); }));
+  column->On(Event::REMOVED_FROM_STAGE, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_DEFAULT); }));
+  return column;
 }
 
-double cHongAutoeventsTab::RowTop(std::size_t index) const {
-  double top = rowPitch_ * static_cast<double>(index);
-  for (const auto& [row, extra] : taller_) {
-    if (row >= index) break;
-    top += extra;
-  }
-  return top;
-}
-
-Ref<cTextF> cHongAutoeventsTab::MakeEventRow(cControlBase& list, std::size_t index) {
+Ref<cTextF> cHongAutoeventsTab::MakeEventRow(std::size_t index) {
   const Value event = events_[static_cast<int>(index)];
   const QString text = EventName(main_, event) + "<br>" + _(this, "Создатель") + ": " + CreatorName(event) + "<br>" +
                        cTimer::GetFullTime(event["dstart"].Number()) + " - " +
                        cTimer::GetFullTime(event["dclose"].Number());
-  const double top = RowTop(index);
-  const auto row = rowsLayer_->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                            .text = text,
-                                            .y = top,
-                                            .width = LIST_WIDTH - 2 * MARGIN - 16,
-                                            .height = ROW_HEIGHT,
-                                            .border = true});
+  const auto row = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                .text = text,
+                                .width = LIST_WIDTH - 2 * MARGIN - 16,
+                                .height = ROW_HEIGHT,
+                                .border = true});
   row->On(Event::PRESS, Weak([this, index] { Choose(index); }));
   if (chosen_ == index) row->SetFilters(events::ChosenGlow());
-  rows_[index] = row;
-  made_.insert(index);
-  if (const double extra = row->Bottom() + ROW_GAP - top - rowPitch_; rowPitch_ > 0 && std::abs(extra) > 0.5) {
-    const double before = RowTop(rows_.size()) - ROW_GAP;
-    taller_[index] = extra;
-    for (auto later = made_.upper_bound(index); later != made_.end(); ++later) {
-      if (const auto below = rows_[*later].Lock()) below->SetY(below->Y() + extra);
-    }
-    const double after = before + extra;
-    rowsLayer_->ClipTo(rowsLayer_->Clip()->width, after);
-    // What is in view stays where it was when a row above it changes, and a list scrolled to its end stays there.
-    if (const std::optional<Rect> clip = list.Clip(); clip && (top < clip->y || clip->Bottom() >= before - 0.5)) {
-      const double y = Clamp(clip->y + extra, 0, std::max(after - clip->height, 0.0));
-      list.SetClip(Rect(clip->x, y, clip->width, clip->height));
-    }
-  }
   return row;
 }
 
-void cHongAutoeventsTab::MakeShownEvents(cControlBase& list, double margin) {
-  const auto firstBelow = [this](double y) {
-    std::size_t low = 0, high = rows_.size();
-    while (low < high) {
-      const std::size_t middle = (low + high) / 2;
-      RowTop(middle + 1) <= y ? low = middle + 1 : high = middle;
-    }
-    return low;
-  };
-  const auto scrolled = [&list] { return list.Clip().value_or(Rect()).y; };
-  // The stretch of the list in sight, in its pixels, and the rows that stand in it; again while the rows that grow
-  // move the view.
-  for (double was = NAN; was != scrolled();) {
-    was = scrolled();
-    const auto [from, to] = ui::ShownRows(list, 0, 1, static_cast<int>(std::ceil(RowTop(rows_.size()))), margin);
-    for (std::size_t index = firstBelow(from); index < rows_.size() && RowTop(index) < to; ++index) {
-      if (!rows_[index]) MakeEventRow(list, index);
-    }
-  }
-}
-
 void cHongAutoeventsTab::Choose(std::size_t row) {
-  if (row >= rows_.size()) return;
-  if (chosen_ && rows_[*chosen_]) rows_[*chosen_]->SetFilters({});
+  const Ref<cLazyColumn> list = list_.Lock();
+  if (!list || row >= static_cast<std::size_t>(events_.Size())) return;
+  if (chosen_) {
+    if (const Ref<DisplayObject> before = list->MadeRow(static_cast<int>(*chosen_))) before->SetFilters({});
+  }
   chosen_ = row;
-  if (rows_[row]) rows_[row]->SetFilters(events::ChosenGlow());
+  if (const Ref<DisplayObject> shown = list->MadeRow(static_cast<int>(row))) shown->SetFilters(events::ChosenGlow());
   main_.Module<cHero>().CommandAutoeventInfo(events_[static_cast<int>(row)]["aid"]);
 }
 

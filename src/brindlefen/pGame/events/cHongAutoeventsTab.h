@@ -1,13 +1,11 @@
 #pragma once
 
-#include <map>
-#include <set>
-
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
 class cCheckbox;
 class cCheckBoxGroup;
+class cLazyColumn;
 class cList;
 class cTextF;
 class cWindow;
@@ -43,16 +41,9 @@ class cHongAutoeventsTab : public cControlBase {
   Ref<cControlBase> infoBody_;
   Ref<cControlBase> dataPanel_;
   Ref<cControlBase> standings_;
-  void MakeShownEvents(cControlBase& list, double margin);
-  Ref<cTextF> MakeEventRow(cControlBase& list, std::size_t index);
-  double RowTop(std::size_t index) const;
+  Ref<cTextF> MakeEventRow(std::size_t index);
 
-  Ref<cControlBase> rowsLayer_;
-  std::vector<WeakRef<cTextF>> rows_;  // those made so far, as they came into sight
-  std::set<std::size_t> made_;
-  double rowPitch_ = 0;
-  std::map<std::size_t, double> taller_;  // how much taller or shorter than the first a row made so far is
-  std::vector<Subscription> listWatch_;
+  WeakRef<cLazyColumn> list_;
   std::optional<std::size_t> chosen_;
   Value events_;
   // The chosen competition's filters.
