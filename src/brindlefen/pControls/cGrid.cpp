@@ -242,11 +242,20 @@ void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<Disp
   columns_ = std::max<std::size_t>(options_.titles.size(), options_.columnsWidth.size());
   count = std::max(count, 0);
   StartContent(count);
-  FinishContent(count > 0 ? TableWidth() : 0, count * RowHeight(1));
+  std::vector<double> tops;
+  if (options_.rowsHeight.size() > 2) {
+    tops.reserve(count + 1);
+    tops.push_back(0);
+    for (int row = 0; row < count; ++row) tops.push_back(tops.back() + LazyRowHeight(row));
+  }
+  FinishContent(count > 0 ? TableWidth() : 0, tops.empty() ? count * RowHeight(1) : tops.back());
   if (count == 0) return;
 
-  lazy_ = std::make_unique<LazyRows>(
-      LazyRows{.makeRow = std::move(makeRow), .onRowClick = std::move(onRowClick), .count = count, .view = view});
+  lazy_ = std::make_unique<LazyRows>(LazyRows{.makeRow = std::move(makeRow),
+                                              .onRowClick = std::move(onRowClick),
+                                              .count = count,
+                                              .tops = std::move(tops),
+                                              .view = view});
   // What comes into sight is made at once; the rows a view away on either side are made ahead at the next frame.
   lazy_->watch = ui::MakeShownAsScrolled(view ? *view : *this, Weak([this](double margin) { MakeShownRows(margin); }));
   if (IsOnStage()) MakeShownRows(0);
@@ -311,21 +320,44 @@ void cGrid::EndLazyRows() {
   lazy_.reset();
 }
 
+double cGrid::LazyRowHeight(int row) const { return EntryOr(options_.rowsHeight, row + 1, RowHeight(1)); }
+
+double cGrid::LazyRowTop(int row) const { return lazy_->tops.empty() ? row * RowHeight(1) : lazy_->tops[row]; }
+
+// The row that stands at that height of the table, as the top of the row's cells does.
+int cGrid::LazyRowAt(double y) const {
+  const std::vector<double>& tops = lazy_->tops;
+  if (tops.empty()) return Clamp(static_cast<int>(std::lround(y / RowHeight(1))), 0, lazy_->count - 1);
+  const auto after = std::upper_bound(tops.begin(), tops.begin() + lazy_->count, y);
+  return Clamp(static_cast<int>(after - tops.begin()) - 1, 0, lazy_->count - 1);
+}
+
+// The rows that the view shows, the first at `top` in its coordinates, and `margin` more on either side.
+std::pair<int, int> cGrid::ShownLazyRows(const DisplayObject& view, double top, double margin) const {
+  const std::vector<double>& tops = lazy_->tops;
+  if (tops.empty()) return ui::ShownRows(view, top, RowHeight(1), lazy_->count, margin);
+  const auto [from, to] = ui::ShownRows(view, top, 1, static_cast<int>(std::ceil(tops.back())), margin);
+  if (from >= to) return {0, 0};
+  const int first = LazyRowAt(from);
+  const int last =
+      static_cast<int>(std::lower_bound(tops.begin() + first, tops.begin() + lazy_->count, to) - tops.begin());
+  return {first, std::max(first, last)};
+}
+
 void cGrid::MakeShownRows(double margin) {
   if (!lazy_) return;
-  const double rowHeight = RowHeight(1);
   const Ref<DisplayObject> view = lazy_->view ? lazy_->view.Lock() : Ref<DisplayObject>(this);
   const double top = view == this ? contentLayer_->Y() : view->GlobalToLocal(contentLayer_->LocalToGlobal()).y;
   if (margin > 0) {
     // What has gone further out of sight than the rows made ahead is taken down.
-    const auto [keptFirst, keptLast] = ui::ShownRows(*view, top, rowHeight, lazy_->count, 2 * margin);
+    const auto [keptFirst, keptLast] = ShownLazyRows(*view, top, 2 * margin);
     std::vector<int> gone;
     for (const int row : lazy_->standing) {
       if (row < keptFirst || row >= keptLast) gone.push_back(row);
     }
     for (const int row : gone) TakeDownLazyRow(row);
   }
-  const auto [first, last] = ui::ShownRows(*view, top, rowHeight, lazy_->count, margin);
+  const auto [first, last] = ShownLazyRows(*view, top, margin);
   // A row's maker may end the table; what it leaves is then no longer wanted.
   for (int row = first; row < last && lazy_; ++row) {
     if (!lazy_->standing.contains(row)) MakeLazyRow(row);
@@ -338,16 +370,21 @@ void cGrid::MakeLazyRow(int row) {
   if (!lazy_) return;
   const int shading = row % 2;
   const double shade = (shading == 0) == HasTitles() ? 0 : ROW_SHADE;
+  const double height = LazyRowHeight(row);
   std::vector<Ref<cControlBase>> cells;
   if (auto& spare = lazy_->spare[shading]; !spare.empty()) {
     cells = std::move(spare.back());
     spare.pop_back();
   }
-  const double y = row * RowHeight(1);
+  // Cells of another height serve no more.
+  if (!cells.empty() && cells.front()->Height() != height) {
+    for (const Ref<cControlBase>& cell : std::exchange(cells, {})) cell->Destroy();
+  }
+  const double y = LazyRowTop(row);
   std::vector<Cell>& made = cells_[row + 1];
   made.clear();
   for (std::size_t column = 0; column < columns_; ++column) {
-    const Ref<cControlBase> cell = column < cells.size() ? cells[column] : NewLazyCell(column, shade);
+    const Ref<cControlBase> cell = column < cells.size() ? cells[column] : NewLazyCell(column, shade, height);
     cell->SetY(y);
     const Ref<DisplayObject> object = EntryOr(content, column);
     const double fitting = PutContent(*cell, object, EntryOr(options_.contentAlign, column), CONTENT_INSET);
@@ -368,18 +405,18 @@ void cGrid::TakeDownLazyRow(int row) {
 
 // A cell that serves one row after another: what it does on a press and whether it offers its arrows depend on the row
 // that it stands for at the time.
-Ref<cControlBase> cGrid::NewLazyCell(std::size_t column, double shade) {
+Ref<cControlBase> cGrid::NewLazyCell(std::size_t column, double shade, double height) {
   const double width = ColumnWidth(column);
-  const auto cell = NewCell({TableWidthBefore(column), 0, width, RowHeight(1)}, shade);
+  const auto cell = NewCell({TableWidthBefore(column), 0, width, height}, shade);
   const Function<Ref<DisplayObject>()> content = Weak([this, column, &cell = *cell]() -> Ref<DisplayObject> {
-    const int row = static_cast<int>(std::lround(cell.Y() / RowHeight(1)));
-    const Ref<DisplayObject> shown = EntryOr(EntryOr(cells_, row + 1), column).content;
+    if (!lazy_) return nullptr;
+    const Ref<DisplayObject> shown = EntryOr(EntryOr(cells_, LazyRowAt(cell.Y()) + 1), column).content;
     return shown && shown->Width() > cell.Width() ? shown : nullptr;
   });
   OfferScrolling(*cell, content);
   if (lazy_->onRowClick) {
     RunOnPress(*cell, Weak([this, &cell = *cell] {
-      if (lazy_) lazy_->onRowClick(static_cast<int>(std::lround(cell.Y() / RowHeight(1))));
+      if (lazy_) lazy_->onRowClick(LazyRowAt(cell.Y()));
     }));
   }
   if (IsColumnDisabled(column)) cell->IgnoreMouse();

@@ -56,7 +56,8 @@ class cGrid : public cControlBase {
   // clip rectangle through which the grid is scrolled (ui::Scroll), and onto the screen. So a hundred thousand rows
   // open as fast as twenty. The rows a view away on either side are made ahead; a row that has gone further out of
   // sight is taken down, its cells kept for the rows that come into sight next, and made again from its data when it
-  // comes back. Every row is as high as the first, and GetGridCells holds cells only for the rows that stand. A grid
+  // comes back. Every row is as high as the first, but for those that rowsHeight gives a height of their own, and
+  // GetGridCells holds cells only for the rows that stand. A grid
   // that scrolls with other things beside it inside a larger object names that object as its view. A press on a row
   // calls onRowClick with its index.
   void SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<DisplayObject>& view = {},
@@ -95,10 +96,14 @@ class cGrid : public cControlBase {
   void FinishContent(double width, double height);
   void AddRow(std::size_t row, double y, const Row& content, const Callback<>& onClick);
   void EndLazyRows();
+  double LazyRowHeight(int row) const;
+  double LazyRowTop(int row) const;
+  int LazyRowAt(double y) const;
+  std::pair<int, int> ShownLazyRows(const DisplayObject& view, double top, double margin) const;
   void MakeShownRows(double margin);
   void MakeLazyRow(int row);
   void TakeDownLazyRow(int row);
-  Ref<cControlBase> NewLazyCell(std::size_t column, double shade);
+  Ref<cControlBase> NewLazyCell(std::size_t column, double shade, double height);
   void FinishLayout();
   void AutoSize();
 
@@ -114,6 +119,7 @@ class cGrid : public cControlBase {
     Function<Row(int)> makeRow;
     Callback<int> onRowClick;
     int count = 0;
+    std::vector<double> tops;  // where each row begins, and the last ends; empty while all are as high as the first
     std::set<int> standing;
     std::vector<std::vector<Ref<cControlBase>>> spare[2];  // rows of cells by column, by the shading of the row
     WeakRef<DisplayObject> view;                           // empty when the grid is its own view

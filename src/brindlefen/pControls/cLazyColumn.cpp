@@ -24,6 +24,7 @@ cLazyColumn::cLazyColumn(cMain& main, Options options) : cControlBase(main, opti
   extent_->ClipTo(std::max(Width(), 1.0), Extent());
   made_[0] = AddChild(first, 0, 0);
   watch_ = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShown(margin); }));
+  watch_.push_back(Listen(Event::SCROLL, Weak([this] { TellShownRows(); })));
 }
 
 Ref<DisplayObject> cLazyColumn::MadeRow(int row) const {
@@ -89,6 +90,17 @@ void cLazyColumn::MakeShown(double margin) {
   }
   isMaking_ = false;
   if (hasScrolled) Dispatch(Event::SCROLL);
+}
+
+// A row that makes its own parts as they come into sight, and names itself their view, hears that it scrolled.
+void cLazyColumn::TellShownRows() {
+  const std::optional<Rect> clip = Clip();
+  if (!clip) return;
+  std::vector<Ref<DisplayObject>> shown;
+  for (auto row = made_.lower_bound(RowAt(clip->y)); row != made_.end() && row->second->Y() < clip->Bottom(); ++row) {
+    shown.push_back(row->second);
+  }
+  for (const Ref<DisplayObject>& row : shown) row->Dispatch(Event::SCROLL);
 }
 
 void cLazyColumn::Make(int row) {

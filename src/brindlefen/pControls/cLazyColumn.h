@@ -9,7 +9,9 @@
 // the column's clip rectangle (ui::Scroll) and onto the screen, with a view more on either side made ahead at the
 // next frame. So a list of a hundred thousand opens as fast as one of twenty. A row not yet made counts as high as
 // the first; when it is made, the rows below it move by the difference, and the view follows what it shows. Rows
-// once made stay, so whatever a row holds (a choice, a typed text) lasts as long as the column.
+// once made stay, so whatever a row holds (a choice, a typed text) lasts as long as the column. A row in sight hears
+// Event::SCROLL when the column scrolls, so that a long table within it that names the row as its view makes at
+// once what comes into sight.
 class cLazyColumn : public cControlBase {
  public:
   struct Options {
@@ -30,6 +32,7 @@ class cLazyColumn : public cControlBase {
   void Grow(int row, double by);
   int RowAt(double y) const;
   void MakeShown(double margin);
+  void TellShownRows();
   void Make(int row);
 
   Options options_;

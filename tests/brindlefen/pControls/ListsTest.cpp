@@ -346,6 +346,81 @@ TEST_F(Lists, ALongGridInsideAScrolledAreaMakesTheRowsThatTheAreaShows) {
   EXPECT_EQ(made, (std::vector<int>{95, 96, 97, 98, 99}));
 }
 
+// Rows that the grid's heights give each a height of its own stand one under the other, and are made, pressed and
+// served by cells of their own height as those of a grid whose rows are all alike.
+TEST_F(Lists, ALongGridOfRowsOfTheirOwnHeightsMakesThoseThatComeIntoViewWhereTheyStand) {
+  std::vector<Real> heights = {0};
+  for (int index = 0; index < 1000; ++index) heights.emplace_back(index % 3 == 0 ? 60 : 20);
+  std::vector<int> made, pressed;
+  const auto grid = New<cGrid>(Main(), {.columnsWidth = {100}, .rowsHeight = heights});
+  grid->SetLazyContent(1000, client.Weak([&made](int index) {
+    made.push_back(index);
+    return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
+  }),
+                       {}, client.Weak([&pressed](int index) { pressed.push_back(index); }));
+  // Three rows take 100 pixels.
+  const auto top = [](int row) { return row / 3 * 100 + (row % 3 == 0 ? 0 : row % 3 == 1 ? 60 : 80); };
+  const auto height = [](int row) { return row % 3 == 0 ? 60 : 20; };
+  EXPECT_EQ(grid->Height(), top(1000));
+  ui::Scroll(*panel, grid, 150);
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 2, 3}));
+  // The cells of the rows that stand are where their rows are, and as high.
+  const auto expectStanding = [&] {
+    int standing = 0;
+    for (int row = 0; row < 1000; ++row) {
+      const auto& cells = grid->GetGridCells()[row + 1];
+      if (cells.empty()) continue;
+      ++standing;
+      EXPECT_EQ(cells[0].cell->Y(), top(row)) << row;
+      EXPECT_EQ(cells[0].cell->Height(), height(row)) << row;
+    }
+    return standing;
+  };
+  EXPECT_EQ(expectStanding(), 4);
+
+  client.Drag(Target::Picture("scroll/slider"), Point(116, 75));
+  client.Wait(100);
+  const int middle = grid->Clip()->y + 75;
+  int row = middle / 100 * 3;
+  while (top(row + 1) <= middle) ++row;
+  client.Click(QString("row %1").arg(row));
+  EXPECT_EQ(pressed, std::vector<int>{row});
+  EXPECT_GT(expectStanding(), 4);
+  EXPECT_LT(made.size(), 80);
+
+  client.Drag(Target::Picture("scroll/slider"), Point(116, 400));
+  client.Wait(100);
+  client.See("row 999");
+  EXPECT_GT(expectStanding(), 4);
+}
+
+// A table inside a row of the column scrolls with it, and shows at once what comes into sight.
+TEST_F(Lists, ALongTableInARowOfAColumnMakesWhatTheColumnScrollsIntoSight) {
+  const auto column = New<cLazyColumn>(
+      Main(), {.count = 3, .makeRow = client.Weak([this](int index) -> Ref<DisplayObject> {
+                 const auto row = New<cControlBase>(Main(), {.width = 100});
+                 ui::Label(*row, QString("table %1.").arg(index));
+                 const auto grid = row->Add<cGrid>({.box = {.y = 20}, .cell = {.height = 30}, .columnsWidth = {100}});
+                 grid->SetLazyContent(100, client.Weak([index](int line) {
+                   return cGrid::Row{ui::CellText(QString("line %1 of %2").arg(line).arg(index))};
+                 }),
+                                      row);
+                 return row;
+               })});
+  ui::Scroll(*panel, column, 150);
+  client.See("line 3 of 0");
+  // Far further than what was made ahead, within the first row.
+  client.Drag(Target::Picture("scroll/slider"), Point(116, 40));
+  ASSERT_LT(column->Clip()->y, 3000);
+  ASSERT_GT(column->Clip()->y, 1000);
+  client.See(QString("line %1 of 0").arg(static_cast<int>(column->Clip()->y - 20) / 30 + 1));
+  client.Drag(Target::Picture("scroll/slider"), Point(116, 75));
+  const Ref<DisplayObject> middle = column->MadeRow(1);
+  ASSERT_TRUE(middle);
+  ASSERT_GT(column->Clip()->y, middle->Y() + 20);
+  client.See(QString("line %1 of 1").arg(static_cast<int>(column->Clip()->y - middle->Y() - 20) / 30 + 1));
+}
+
 TEST_F(Lists, AColumnOfRowsOfAnyHeightMakesThemAsTheyComeIntoSightOneUnderTheOther) {
   std::vector<int> made;
   const auto column = New<cLazyColumn>(

@@ -1,6 +1,7 @@
 // The result's tab that sets the battle's random outcomes against their odds.
 
 #include <cmath>
+#include <optional>
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -56,20 +57,19 @@ QString Deviation(double real, double expected) {
   return (percent < 0 ? "<FONT COLOR='#FF0000'>" : "<FONT COLOR='#77FF77'>+") + text + "</FONT>";
 }
 
-cGrid::Row MakeRow(const Ref<DisplayObject>& head, double first, double second, double expected, double real) {
-  cGrid::Row row = {head};
-  for (double number : {first, second, expected, real}) row.push_back(Cell(cUtils::GetSeparatedText(number)));
-  row.push_back(Cell(Deviation(real, expected)));
-  return row;
+// A row of a section's table: a unit's or a spell's, or the total of those above it.
+struct TableRow {
+  std::optional<int> id;
+  double first = 0, second = 0, expected = 0, real = 0;
+};
+
+TableRow RowOf(std::optional<int> id, const Damage& damage) {
+  return {id, damage.least, damage.most, Round(damage.least + (damage.most - damage.least) / 2), damage.real};
 }
 
-cGrid::Row MakeRow(const Ref<DisplayObject>& head, const Damage& damage) {
-  return MakeRow(head, damage.least, damage.most, Round(damage.least + (damage.most - damage.least) / 2), damage.real);
-}
-
-cGrid::Row MakeRow(const Ref<DisplayObject>& head, const Chance& chance) {
+TableRow RowOf(std::optional<int> id, const Chance& chance) {
   const double expected = Round(100 * std::abs(chance.percent) * chance.tries / 100) / 100;
-  return MakeRow(head, chance.percent, chance.tries, expected, chance.successes);
+  return {id, chance.percent, chance.tries, expected, chance.successes};
 }
 
 Ref<cCommonItem> MakeIcoPic(cMain& main, const IconKind& kind, int id) {
@@ -85,8 +85,9 @@ double KeyPart(const QString& key, int part) {
   return std::isnan(number) ? 0 : number;
 }
 
+// The table's rows are made as the block scrolls them into sight.
 void AddSection(cControlBase& block, const char* heading, std::initializer_list<const char*> columns,
-                const cGrid::Rows& rows) {
+                const IconKind& icon, std::vector<TableRow> rows) {
   const auto bar = block.Add<cControlBase>({.y = block.LocalBounds().Bottom() + 4,
                                             .width = BLOCK_WIDTH,
                                             .height = 30,
@@ -97,7 +98,17 @@ void AddSection(cControlBase& block, const char* heading, std::initializer_list<
              {0, 0, BLOCK_WIDTH, 30});
   QStringList titles;
   for (const char* column : columns) titles << Say(column);
-  AddTable(block, {.titles = titles, .cell = {.width = 124, .height = 38}, .columnsWidth = {70}}, rows, 2);
+  const auto shared = std::make_shared<const std::vector<TableRow>>(std::move(rows));
+  AddLazyTable(block, {.titles = titles, .cell = {.width = 124, .height = 38}, .columnsWidth = {70}},
+               static_cast<int>(shared->size()), block.Weak([&main = block.GetMain(), &icon, shared](int index) {
+                 const TableRow& row = shared->at(index);
+                 cGrid::Row cells = {row.id ? Ref<DisplayObject>(MakeIcoPic(main, icon, *row.id)) : Cell(Say("Итого"))};
+                 for (double number : {row.first, row.second, row.expected, row.real})
+                   cells.push_back(Cell(cUtils::GetSeparatedText(number)));
+                 cells.push_back(Cell(Deviation(row.real, row.expected)));
+                 return cells;
+               }),
+               2);
 }
 
 void AddDamageSection(cControlBase& block, const Value& byUnit) {
@@ -107,15 +118,15 @@ void AddDamageSection(cControlBase& block, const Value& byUnit) {
   }
   StableSort(damages, [](const Damage& a, const Damage& b) { return a.id < b.id; });
 
-  cGrid::Rows rows;
+  std::vector<TableRow> rows;
   Damage total;
   for (const Damage& damage : damages) {
-    rows.push_back(MakeRow(MakeIcoPic(block.GetMain(), UNIT_ICON, damage.id), damage));
+    rows.push_back(RowOf(damage.id, damage));
     total = {0, total.least + damage.least, total.most + damage.most, total.real + damage.real};
   }
-  rows.push_back(MakeRow(Cell(Say("Итого")), total));
+  rows.push_back(RowOf(std::nullopt, total));
   AddSection(block, "Базовый урон", {"Войско", "Минимальный", "Максимальный", "Ожидаемый", "Реальный", "Отклонение"},
-             rows);
+             UNIT_ICON, std::move(rows));
 }
 
 void AddChanceSection(cControlBase& block, const ChanceSection& section, const Value& checks) {
@@ -126,17 +137,18 @@ void AddChanceSection(cControlBase& block, const ChanceSection& section, const V
   StableSort(chances,
              [](const Chance& a, const Chance& b) { return std::pair(a.percent, a.id) < std::pair(b.percent, b.id); });
 
-  cGrid::Rows rows;
+  std::vector<TableRow> rows;
   Chance total;
   for (std::size_t i = 0; i < chances.size(); ++i) {
     const Chance& chance = chances[i];
-    rows.push_back(MakeRow(MakeIcoPic(block.GetMain(), section.icon, chance.id), chance));
+    rows.push_back(RowOf(chance.id, chance));
     total = {0, chance.percent, total.tries + chance.tries, total.successes + chance.successes};
     const bool endsGroup = i + 1 == chances.size() || chances[i + 1].percent != chance.percent;
-    if (endsGroup) rows.push_back(MakeRow(Cell(Say("Итого")), std::exchange(total, {})));
+    if (endsGroup) rows.push_back(RowOf(std::nullopt, std::exchange(total, {})));
   }
   AddSection(block, section.heading,
-             {section.firstColumn, "Вероятность", "Проверено", "Ожидаемо", "Реально", "Отклонение"}, rows);
+             {section.firstColumn, "Вероятность", "Проверено", "Ожидаемо", "Реально", "Отклонение"}, section.icon,
+             std::move(rows));
 }
 
 Ref<cControlBase> MakeKarmaDataForSide(cMain& main, const Participant& participant) {

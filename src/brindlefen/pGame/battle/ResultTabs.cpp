@@ -197,8 +197,8 @@ QString IconPicture(cMain& main, const IconKind& kind, int id) {
   return "pics/spells/tiny/" + main.GetData()->Spell(id)["@EFFECT"].Text() + ".png";
 }
 
-Ref<cGrid> AddTable(cControlBase& parent, cGrid::Options layout, const cGrid::Rows& rows, double gap) {
-  layout.box.y = parent.LocalBounds().Bottom() + gap;
+Ref<cGrid> AddTable(cControlBase& parent, cGrid::Options layout, const cGrid::Rows& rows) {
+  layout.box.y = parent.LocalBounds().Bottom();
   layout.style = 0;
   const auto grid = parent.Add<cGrid>(layout);
   grid->ShowGrid();
@@ -206,13 +206,13 @@ Ref<cGrid> AddTable(cControlBase& parent, cGrid::Options layout, const cGrid::Ro
   return grid;
 }
 
-// The rows are made as the stack that holds the table scrolls them into sight.
-Ref<cGrid> AddLazyTable(cControlBase& stack, cGrid::Options layout, int count, Function<cGrid::Row(int)> makeRow) {
-  layout.box.y = stack.LocalBounds().Bottom();
+Ref<cGrid> AddLazyTable(cControlBase& parent, cGrid::Options layout, int count, Function<cGrid::Row(int)> makeRow,
+                        double gap) {
+  layout.box.y = parent.LocalBounds().Bottom() + gap;
   layout.style = 0;
-  const auto grid = stack.Add<cGrid>(layout);
+  const auto grid = parent.Add<cGrid>(layout);
   grid->ShowGrid();
-  grid->SetLazyContent(count, std::move(makeRow), Ref<DisplayObject>(&stack));
+  grid->SetLazyContent(count, std::move(makeRow), Ref<DisplayObject>(&parent));
   return grid;
 }
 
@@ -242,17 +242,20 @@ Ref<cControlBase> CreateResultSprite(cMain& main, const Outcome& outcome) {
 
 Ref<cControlBase> CreateStatisticsSprite(cMain& main, const Outcome& outcome) {
   const auto stack = New<cControlBase>(main);
+  const auto heroes = std::make_shared<const std::vector<Participant>>(outcome.heroes);
   for (const Statistic& statistic : STATISTICS) {
-    cGrid::Rows rows;
+    // Each row is as high as its lines of icons, which are made as the row scrolls into sight.
     std::vector<Real> heights = {0};
-    for (const Participant& one : outcome.heroes) {
-      const Value entries = one.*statistic.list;
-      const int lines = std::max(1, (entries.Size() + statistic.inLine - 1) / statistic.inLine);
-      rows.push_back({MakeSmallHeroIcon(main, one), MakeIconLines(main, statistic, entries.Items())});
+    for (const Participant& one : *heroes) {
+      const int lines = std::max(1, ((one.*statistic.list).Size() + statistic.inLine - 1) / statistic.inLine);
       heights.emplace_back(lines * (32 + INDENT) + INDENT);
     }
     AddCaption(*stack, statistic.caption);
-    AddTable(*stack, {.columnsWidth = {57, 607}, .rowsHeight = heights}, rows);
+    AddLazyTable(*stack, {.columnsWidth = {57, 607}, .rowsHeight = heights}, static_cast<int>(heroes->size()),
+                 stack->Weak([&main, &statistic, heroes](int index) -> cGrid::Row {
+                   const Participant& one = heroes->at(index);
+                   return {MakeSmallHeroIcon(main, one), MakeIconLines(main, statistic, (one.*statistic.list).Items())};
+                 }));
   }
   return Scrolled(stack);
 }
