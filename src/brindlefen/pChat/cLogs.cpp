@@ -20,7 +20,10 @@ constexpr double DATE_WIDTH = 110, ROW_HEIGHT = 20, LINE_HEIGHT = 16, TOOLTIP_WI
 }  // namespace
 
 cLogs::cLogs(cMain& main, const Options& options)
-    : cControlBase(main), eventWidth_(options.gridWidth - DATE_WIDTH), importantOnly_(options.importantOnly) {
+    : cControlBase(main),
+      eventWidth_(options.gridWidth - DATE_WIDTH),
+      height_(options.height.Or(cMain::WINDOW_HEIGHT)),
+      importantOnly_(options.importantOnly) {
   grid_ = New<cGrid>(main, {.titles = {_(this, "Дата"), _(this, "Событие")},
                             .cell = {.height = ROW_HEIGHT},
                             .columnsWidth = {DATE_WIDTH, eventWidth_},
@@ -51,8 +54,10 @@ QString cLogs::GetLog(const Value& type) { return TemplateOf(type.Int()); }
 void cLogs::UpdateLogs(const Value& params) {
   const Value page = params["l"];
   pager_->SetPageNumber(ToInt(page["p"].Number() + 1));
-  // The page stands whole, without a scroll bar: the entries beyond a screenful would lie below the screen.
-  grid_->SetLazyContent(ui::FirstScreenful(page["l"], ROW_HEIGHT), Weak([this](const Value& entry) {
+  // The page stands whole, without a scroll bar: the entries that the pager's area cannot hold below the titles would
+  // stand outside its frame, whatever page size the server chose.
+  const double room = height_ - grid_->Y() - ROW_HEIGHT;
+  grid_->SetLazyContent(ui::FirstFitting(page["l"], ROW_HEIGHT, room), Weak([this](const Value& entry) {
                           const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                                          .text = cTimer::GetFullTime(entry["d"].Number(), false, true),
                                                          .align = Align::Center,

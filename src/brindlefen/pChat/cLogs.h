@@ -35,6 +35,7 @@ class cLogs : public cControlBase {
   void LinkHendler(const QString& link);
 
   double eventWidth_;
+  double height_;  // of the pager's area, which the page keeps within
   bool importantOnly_;
   Ref<cGrid> grid_;
   Ref<cSimplePager> pager_;

@@ -315,6 +315,11 @@ Value FirstScreenfulAcross(const Value& elements, double cellWidth) {
   return FirstOf(elements, static_cast<int>(std::ceil(cMain::WINDOW_WIDTH / std::max(cellWidth, 1.0))));
 }
 
+Value FirstFitting(const Value& elements, double rowHeight, double height, int perRow) {
+  const double rows = std::floor(std::max(height, 0.0) / std::max(rowHeight, 1.0));
+  return FirstOf(elements, static_cast<int>(std::min(rows * std::max(perRow, 1), 1e9)));
+}
+
 Ref<cControlBase> LazyRows(cControlBase& parent, const LazyRowsOptions& rows, Point at) {
   cGrid::Options columns = rows.columns;
   columns.box.x = at.x;

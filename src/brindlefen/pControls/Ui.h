@@ -111,6 +111,9 @@ struct LazyRowsOptions {
 Value FirstScreenful(const Value& elements, double rowHeight);
 // The same for a row of cells of that width that a screen shows whole, as far as they fill the screen's width.
 Value FirstScreenfulAcross(const Value& elements, double cellWidth);
+// The elements of a list that a frame shows whole, as far as whole rows of that height, `perRow` elements to a row,
+// fit into the frame's height: what lies beyond would stand outside the frame.
+Value FirstFitting(const Value& elements, double rowHeight, double height, int perRow = 1);
 // A long table in a scrolled view of the given height, whose rows are made only as they come into view, so that a
 // thousand rows open as fast as a few (cGrid::SetLazyContent). Gives the table; the parent takes its scroll bar
 // beside it.

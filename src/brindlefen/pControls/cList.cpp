@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <memory>
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "platform/base/Numbers.h"
+#include "platform/display/Stage.h"
 
 namespace {
 
@@ -97,10 +100,16 @@ void cList::OnShowList() {
 
 void cList::Open() {
   const int count = options_.items.Size();
-  const int shownCount = std::min(count, options_.numItems);
-  const double height = shownCount * rowHeight_;
-  const double needed = height + shownCount;
+  int shownCount = std::min(count, options_.numItems);
+  const double needed = shownCount * (rowHeight_ + 1);
   const bool opensUpward = Parent() && Y() + needed > Parent()->Height() && Y() >= needed;
+  // The open rows reach no further than the screen's edge: those that would pass it are scrolled to.
+  if (const Stage& stage = Stage::Get(); IsOnStage() && stage.ViewHeight() > 0) {
+    const double top = GlobalToLocal({0, 0}).y, bottom = GlobalToLocal({0, stage.ViewHeight()}).y;
+    const double room = opensUpward ? -top : bottom - rowHeight_;
+    shownCount = std::min(shownCount, std::max(static_cast<int>(std::floor(room / (rowHeight_ + 1))), 1));
+  }
+  const double height = shownCount * rowHeight_;
 
   const auto open = New<cControlBase>(main_);
   open_ = open;
@@ -116,8 +125,18 @@ void cList::Open() {
   const Ref<Container> hoverBar = addBar(0, options_.overColor);
   hoverBar->SetVisible(false);
   addBar(current_, options_.changeColor);
-  for (int index = 0; index < count; ++index) AddRow(*panel, hoverBar, index);
   panel->SetClip(Rect(0, std::max((current_ + 1) * rowHeight_ - height, 0.0), width_, height));
+  // The rows are made as they come into sight, and stay.
+  const auto made = std::make_shared<std::vector<bool>>(count, false);
+  openWatch_ = ui::MakeShownAsScrolled(*panel, Weak([this, panel = WeakRef(panel), hoverBar, made](double margin) {
+    const auto shown = panel.Lock();
+    if (!shown) return;
+    const auto [first, last] = ui::ShownRows(*shown, 0, rowHeight_, static_cast<int>(made->size()), margin);
+    for (int index = first; index < last; ++index) {
+      if (!(*made)[index]) AddRow(*shown, hoverBar, index);
+      (*made)[index] = true;
+    }
+  }));
 
   open->Add<cControlBase>({.width = width_, .height = height, .borderColor = LINE_COLOR})->IgnoreMouse();
   if (count > shownCount) open->Add<cScrollbar>({.target = panel});

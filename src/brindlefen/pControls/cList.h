@@ -52,4 +52,5 @@ class cList : public cControlBase {
   Ref<cTextF> shown_;
   WeakRef<cControlBase> open_;  // the open rows, which lie over the whole of the list's window
   double openY_ = 0;            // their top, in the list's coordinates
+  std::vector<Subscription> openWatch_;
 };

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double WIDTH = cSocialWindow::TAB_CONTENT_WIDTH, HEIGHT = cSocialWindow::TAB_CONTENT_HEIGHT;
-constexpr double BODY_MARGIN = 20, FRAME = 15;
+constexpr double BODY_MARGIN = 20, FRAME = 15, PRICE_ROW = 30;
 
 }  // namespace
 
@@ -80,19 +80,22 @@ void cSocialWindow::ShowPurse(const Value& prices) {
              main_.Module<cUser>().ShowCashWindow(0);
            }));
 
-  cGrid::Rows rows;
-  for (const Value& row : prices) {
-    const QString saving = row["pct"].Number() != 0 ? row["pct"].Text() + "%" : "-";
-    rows.push_back({ui::CellText(EscapeHtml(row["pay"].Text())), ui::CellText(EscapeHtml(row["c"].Text())),
-                    ui::CellText(EscapeHtml(saving)), NewBuyButton(row, static_cast<int>(rows.size()))});
-  }
-  const auto grid = panel->Add<cGrid>({.box = {.y = link->Bottom() + 10},
+  const double top = link->Bottom() + 10;
+  const auto grid = panel->Add<cGrid>({.box = {.y = top},
                                        .titles = {_(&social_, social_.GetWording().currencyTitle),
                                                   _(&social_, "Получить монеты"), _(&social_, "Экономия"), " "},
-                                       .objects = rows,
+                                       .cell = {.height = PRICE_ROW},
                                        .columnsWidth = {WIDTH * 3 / 8, WIDTH * 3 / 8, WIDTH / 8, WIDTH / 8},
                                        .style = 0});
   grid->ShowGrid();
+  // The list stands whole, without a scroll bar: the prices that the panel cannot hold below the titles would stand
+  // outside the window.
+  grid->SetLazyContent(ui::FirstFitting(prices, PRICE_ROW, HEIGHT - top - PRICE_ROW),
+                       Weak([this](const Value& row, int position) -> cGrid::Row {
+                         const QString saving = row["pct"].Number() != 0 ? row["pct"].Text() + "%" : "-";
+                         return {ui::CellText(EscapeHtml(row["pay"].Text())), ui::CellText(EscapeHtml(row["c"].Text())),
+                                 ui::CellText(EscapeHtml(saving)), NewBuyButton(row, position)};
+                       }));
   ui::CenterX(*grid, WIDTH);
   tabPanel_->SetTabContent(TAB_ID_PURSE, panel);
   tabPanel_->ShowTab(TAB_ID_PURSE);

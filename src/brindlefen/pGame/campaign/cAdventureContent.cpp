@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/campaign/cAdventureHistory.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -17,7 +18,9 @@ namespace {
 
 constexpr double WIDTH = cTavern::TAVERN_TAB_WIDTH, HEIGHT = cTavern::TAVERN_TAB_HEIGHT;
 constexpr double CARD = 100, CARD_GAP = 10, PREVIEW = 90, GAP = 5, BAR = 16, BODY_WIDTH = 680;
-constexpr Point DESCRIPTION{300, 70}, ABOUT{330, 220}, ABOUT_TEXT{280, 100};
+constexpr double CARD_WIDTH = BODY_WIDTH - 10 - BAR;
+constexpr Point DESCRIPTION{300, 70}, ABOUT{330, 220}, ABOUT_TEXT{280, 100}, JOIN{48, 36};
+constexpr double HERO_LINE = 16;  // the height of a hero's line, or less
 constexpr int DESCRIPTION_LINES = 5;
 
 constexpr const char* TYPE_TEXTS[] = {"Тип: Партийное ПвЕ", "Тип: Клановое ПвЕ", "Тип: Партийное ПвП",
@@ -88,28 +91,23 @@ Ref<DisplayObject> cAdventureContent::MakeAdventureTab(int tabId, const Value& p
   }
 }
 
-Ref<cControlBase> cAdventureContent::Stacked(const std::vector<Ref<cControlBase>>& cards, double height) {
+// The cards are made as they scroll into sight.
+Ref<cControlBase> cAdventureContent::Stacked(int count, Function<Ref<DisplayObject>(int)> makeCard, double height) {
   const auto area = New<cControlBase>(main_, {.width = BODY_WIDTH - 10});
-  const auto list = area->Add<cControlBase>({.width = BODY_WIDTH - 10 - BAR});
-  double y = 0;
-  for (const auto& card : cards) {
-    list->AddChild(card, 0, y);
-    y += CARD + CARD_GAP;
-  }
-  list->SetHeight(std::max(y, height));
+  const auto list = area->AddChild(New<cLazyColumn>(
+      main_, {.box = {.width = CARD_WIDTH}, .count = count, .gap = CARD_GAP, .makeRow = std::move(makeCard)}));
   ui::Scroll(*area, list, height);
   return area;
 }
 
 Ref<cControlBase> cAdventureContent::MakeAdventureMapList(const Value& params) {
   const Value ids = Value::List();
-  std::vector<Ref<cControlBase>> cards;
-  for (const Value& map : params["l"]) {
-    ids.Push(map["id"]);
-    cards.push_back(MakeAdventureMapInfo(map));
-  }
+  for (const Value& map : params["l"]) ids.Push(map["id"]);
   main_.Module<cTavern>().SetAdventureTypes(ids);
-  return Stacked(cards, adventureTabs_->Height() - 50);
+  const auto maps = std::make_shared<const std::vector<Value>>(params["l"].Items());
+  return Stacked(static_cast<int>(maps->size()),
+                 Weak([this, maps](int index) -> Ref<DisplayObject> { return MakeAdventureMapInfo(maps->at(index)); }),
+                 adventureTabs_->Height() - 50);
 }
 
 Ref<cControlBase> cAdventureContent::MakePreview(cMain& main, const Value& mapId, const Value& adventureId,
@@ -141,7 +139,7 @@ Ref<cControlBase> cAdventureContent::MakePreview(cMain& main, const Value& mapId
 }
 
 Ref<cControlBase> cAdventureContent::MakeAdventureMapInfo(const Value& map) {
-  const auto card = New<cControlBase>(main_, {.width = BODY_WIDTH - 10 - BAR, .height = CARD});
+  const auto card = New<cControlBase>(main_, {.width = CARD_WIDTH, .height = CARD});
   card->AddChild(MakePreview(main_, map["mid"], map["id"], false), GAP, GAP);
   const double left = PREVIEW + 3 * GAP;
   const auto name =
@@ -178,13 +176,15 @@ Ref<cControlBase> cAdventureContent::MakeAdventureMapInfo(const Value& map) {
 }
 
 Ref<cControlBase> cAdventureContent::MakeAdventureActive(const Value& params) {
-  std::vector<Ref<cControlBase>> cards;
-  for (const Value& application : params["l"]) cards.push_back(MakeAdventureActiveMapInfo(application));
-  return Stacked(cards, adventureTabs_->Height() - 50);
+  const auto applications = std::make_shared<const std::vector<Value>>(params["l"].Items());
+  return Stacked(static_cast<int>(applications->size()), Weak([this, applications](int index) -> Ref<DisplayObject> {
+                   return MakeAdventureActiveMapInfo(applications->at(index));
+                 }),
+                 adventureTabs_->Height() - 50);
 }
 
 Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& application) {
-  const auto card = New<cControlBase>(main_, {.width = BODY_WIDTH - 10 - BAR, .height = CARD});
+  const auto card = New<cControlBase>(main_, {.width = CARD_WIDTH, .height = CARD});
   card->AddChild(MakePreview(main_, application["mid"], application["tid"], true), GAP, GAP);
   const double left = PREVIEW + 3 * GAP;
   const auto name =
@@ -198,8 +198,11 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
   const auto players = card->Add<cControlBase>({.x = left, .y = about->Bottom() + GAP});
   const Value sides = application["sides"];
   const bool clans = IsClanType(application["type"]);
+  // The sides stand in one row, left of the join button: those that would begin at it or beyond are not shown. A
+  // side's heroes stand in a column, as far as a screen holds them.
+  const double room = CARD_WIDTH - JOIN.x - 2 * GAP - left;
   double x = 0;
-  for (int index = 0; index < sides.Size(); ++index) {
+  for (int index = 0; index < sides.Size() && (index == 0 || x < room); ++index) {
     if (index > 0) {
       const auto versus = ui::Mini(*players, "vs", {x, 0});
       x = versus->Right() + GAP;
@@ -212,11 +215,14 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
                                                       {"crest", clan["crest"]},
                                                       {"clan_level", clan["clevel"]}}));
     } else {
-      for (const Value& hero : sides[index]) {
-        side->AddChild(
-            main_.GetData()->CreateHeroInfoSprite(
-                {{"id", hero["hid"]}, {"name", hero["hname"]}, {"level", hero["hlevel"]}, {"needCtrlKey", false}}),
-            0, side->Height());
+      double y = 0;
+      for (const Value& hero : ui::FirstScreenful(sides[index], HERO_LINE)) {
+        y = side->AddChild(main_.GetData()->CreateHeroInfoSprite({{"id", hero["hid"]},
+                                                                  {"name", hero["hname"]},
+                                                                  {"level", hero["hlevel"]},
+                                                                  {"needCtrlKey", false}}),
+                           0, y)
+                ->Bottom();
       }
     }
     x = side->Right() + GAP;
@@ -225,8 +231,7 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
   if (application["s"].Int() != sides.Size()) {
     const QString question =
         _(this, "Присоединиться?") + "<br><br>" + AdventureName(application["tid"]) + "<br><br>" + lines.join("<br>");
-    const auto join = card->AddChild(CreateJoinButton(application, question));
-    join->MoveTo({card->Width() - join->Width() - GAP, CARD - join->Height() - GAP});
+    card->AddChild(CreateJoinButton(application, question), CARD_WIDTH - JOIN.x - GAP, CARD - JOIN.y - GAP);
   }
   return card;
 }
@@ -245,7 +250,7 @@ Ref<DisplayObject> cAdventureContent::CreateJoinButton(const Value& application,
     }
   }
   const auto button = New<cButton>(
-      main_, {.box = {.width = 48, .height = 36},
+      main_, {.box = {.width = JOIN.x, .height = JOIN.y},
               .skin = "gui/buttons/battle/auto/",
               .tooltip = _(this, "Присоединиться"),
               .OnClick = Weak([this, question, id = application["id"]] {

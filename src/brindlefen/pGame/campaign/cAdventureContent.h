@@ -29,7 +29,7 @@ class cAdventureContent : public cControlBase {
   Ref<cControlBase> MakeAdventureActive(const Value& params);
   Ref<cControlBase> MakeAdventureActiveMapInfo(const Value& application);
   Ref<DisplayObject> CreateJoinButton(const Value& application, const QString& question);
-  Ref<cControlBase> Stacked(const std::vector<Ref<cControlBase>>& cards, double height);
+  Ref<cControlBase> Stacked(int count, Function<Ref<DisplayObject>(int)> makeCard, double height);
 
   Ref<cTabPanel> adventureTabs_;
 };

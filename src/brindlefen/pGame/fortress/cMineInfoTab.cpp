@@ -19,7 +19,7 @@
 namespace {
 
 constexpr double WIDTH = 580, HEIGHT = 380, HALF = 290, PICTURE_HEIGHT = 150, BAR_HEIGHT = 20, GAP = 5;
-constexpr double HEADING_Y = 180, BADGE_WIDTH = 240;
+constexpr double HEADING_Y = 180, BADGE_WIDTH = 240, CELL_GAP = 5;
 constexpr int IN_ROW = 5;
 constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
 
@@ -111,7 +111,10 @@ void cMineInfoTab::AddPicture() {
 
 void cMineInfoTab::AddProducts(double y) {
   cItemsControll::Items cells;
-  for (const Value& product : params_["production"]) {
+  // The products stand whole, without a scroll bar, with the buy button under them: what would push the button out of
+  // the tab is not shown.
+  const double pitch = fortress::ITEM_SIZE + CELL_GAP;
+  for (const Value& product : ui::FirstFitting(params_["production"], pitch, HEIGHT - y - ui::BUTTON_HEIGHT, IN_ROW)) {
     cCommonItem::Options looks = {.p = {{"tid", product["tid"]}, {"xp", product["xp"]}},
                                   .position = cCommonItem::BOTTOM_RIGHT,
                                   .tooltip = PriceTooltip(product)};
@@ -126,8 +129,8 @@ void cMineInfoTab::AddProducts(double y) {
                                    .items = cells,
                                    .itemWidth = fortress::ITEM_SIZE,
                                    .itemHeight = fortress::ITEM_SIZE,
-                                   .indent = 5,
-                                   .indentY = 5,
+                                   .indent = CELL_GAP,
+                                   .indentY = CELL_GAP,
                                    .inRow = IN_ROW,
                                    .selectable = true,
                                    // A plain click selects the product that the buy button buys.
@@ -136,8 +139,8 @@ void cMineInfoTab::AddProducts(double y) {
                                      main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
                                    })});
   const double rows = std::ceil(static_cast<double>(cells.size()) / IN_ROW);
-  buy_ = Add<cButtonBuy>({.box = {.x = (HALF - 54) / 2, .y = y + rows * (fortress::ITEM_SIZE + 5) + GAP},
-                          .OnClick = Weak([this] { OpenBuyWindow(); })});
+  buy_ = Add<cButtonBuy>(
+      {.box = {.x = (HALF - 54) / 2, .y = y + rows * pitch + GAP}, .OnClick = Weak([this] { OpenBuyWindow(); })});
   buy_->SetEnabled(main_.Module<cMine>().GetBuyState() == cMine::MINE_BUY_STATE_CAN);
 }
 

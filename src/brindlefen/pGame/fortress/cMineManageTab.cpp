@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/fortress/cMineManageTab.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "brindlefen/pControls/ItemCells.h"
@@ -17,6 +19,9 @@
 namespace {
 
 constexpr double WIDTH = 580, HEIGHT = 380, GAP = 10, INSET = 8, TITLE_HEIGHT = 22, QUESTION_HEIGHT = 120;
+// Where the steppers and buy buttons of the blocks stand, and the gap between the cost cells.
+constexpr double BUTTONS_X = WIDTH - 110, CELL_GAP = 5;
+constexpr double CASH_HEIGHT = 60, ARMY_HEIGHT = 100, PRODUCTION_HEIGHT = 200;
 constexpr int COST_IN_ROW = 7;
 constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
 
@@ -26,8 +31,8 @@ cMineManageTab::cMineManageTab(cMain& main, const Value& params)
     : cControlBase(main, {.width = WIDTH, .height = HEIGHT}), params_(params) {
   ClipTo(WIDTH, HEIGHT);
   AddCash(0);
-  AddArmy(60 + GAP);
-  AddProduction(60 + GAP + 100 + GAP);
+  AddArmy(CASH_HEIGHT + GAP);
+  AddProduction(CASH_HEIGHT + GAP + ARMY_HEIGHT + GAP);
 }
 
 Ref<cControlBase> cMineManageTab::AddBlock(double y, double height, const QString& title) {
@@ -40,7 +45,7 @@ Ref<cControlBase> cMineManageTab::AddBlock(double y, double height, const QStrin
 
 void cMineManageTab::AddCash(double y) {
   const double cash = params_["cash"].Number();
-  const auto block = AddBlock(y, 60, _(this, "Снять наличные: %0 золота", {Grouped(cash)}));
+  const auto block = AddBlock(y, CASH_HEIGHT, _(this, "Снять наличные: %0 золота", {Grouped(cash)}));
   const double row = TITLE_HEIGHT + 6;
   const auto amount = New<cNumericStepper>(
       main_, {.box = {.x = INSET + 60, .y = row, .width = 100}, .minValue = 1, .maxValue = cash, .value = 1});
@@ -54,10 +59,14 @@ void cMineManageTab::AddCash(double y) {
                  {Round(amount->Right() + GAP), row});
 }
 
-Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& price, Point at,
+Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& price, const Rect& room,
                                           std::vector<std::pair<Ref<cCommonItem>, double>>* cells) {
+  // What the room cannot hold would stand under the buttons beside it or below the block's edge.
+  const double across = fortress::ITEM_SIZE + CELL_GAP;
+  const int inRow = std::clamp(static_cast<int>(std::floor((room.width + CELL_GAP) / across)), 1, COST_IN_ROW);
   cItemsControll::Items items;
-  for (const Value& part : price) {
+  const double down = fortress::ITEM_SIZE;
+  for (const Value& part : ui::FirstFitting(price, down, std::max(room.height, down), inRow)) {
     const auto cell = ui::ItemTypeCell(main_, part["tid"],
                                        {.p = {{"tid", part["tid"]}, {"c", part["c"].Number()}},
                                         .showCount = true,
@@ -65,11 +74,12 @@ Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& pric
     if (cells) cells->emplace_back(cell, part["c"].Number());
     items.push_back(cell);
   }
-  return block.Add<cItemsControll>({.box = {.x = at.x, .y = at.y},
+  return block.Add<cItemsControll>({.box = {.x = room.x, .y = room.y},
                                     .items = items,
                                     .itemWidth = fortress::ITEM_SIZE,
                                     .itemHeight = fortress::ITEM_SIZE,
-                                    .inRow = COST_IN_ROW,
+                                    .indent = CELL_GAP,
+                                    .inRow = inRow,
                                     .ctrlClick = Weak([this](const Value& record) {
                                       main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
                                     })});
@@ -78,19 +88,20 @@ Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& pric
 void cMineManageTab::AddArmy(double y) {
   const double step = params_["astep"].Number();
   const auto block = AddBlock(
-      y, 100,
+      y, ARMY_HEIGHT,
       _(this, "Усилить армию. Текущая сила армии: %0%", {NumberText(fortress::StrengthPercent(params_["acoeff"]))}));
   const auto label =
       ui::Label(*block, _(this, "Стоимость усиления армии на %0%:", {NumberText(step)}), {INSET, TITLE_HEIGHT + 18});
-  AddCost(*block, params_["price"], {Round(label->Right() + GAP), TITLE_HEIGHT + 6}, &armyCost_);
+  const double left = Round(label->Right() + GAP), top = TITLE_HEIGHT + 6;
+  AddCost(*block, params_["price"], {left, top, BUTTONS_X - GAP - left, ARMY_HEIGHT - top}, &armyCost_);
   const auto steps = block->Add<cNumericStepper>(
-      {.box = {.x = WIDTH - 110, .y = TITLE_HEIGHT}, .minValue = 1, .maxValue = NO_LIMIT, .value = 1});
+      {.box = {.x = BUTTONS_X, .y = TITLE_HEIGHT}, .minValue = 1, .maxValue = NO_LIMIT, .value = 1});
   steps->On(cNumericStepper::CHANGE_VALUE, Weak([this, steps = steps.Get()] {
               const double count = steps->GetValue();
               for (const auto& [cell, unit] : armyCost_) cell->UpdateItemCount(NumberText(unit * count));
             }));
   const auto buy = block->Add<cButtonBuy>(
-      {.box = {.x = WIDTH - 110, .y = TITLE_HEIGHT + 34},
+      {.box = {.x = BUTTONS_X, .y = TITLE_HEIGHT + 34},
        .OnClick = Weak([this, steps = steps.Get(), step] {
          const double count = steps->GetValue();
          ui::Confirm(main_, _(this, "Усилить армию на %0%?", {NumberText(step * count)}),
@@ -101,20 +112,20 @@ void cMineManageTab::AddArmy(double y) {
 
 void cMineManageTab::AddProduction(double y) {
   const double power = params_["power"].Number();
-  const auto block = AddBlock(y, 200, _(this, "Продукция. Мощность производства: %0", {Grouped(power)}));
+  const auto block = AddBlock(y, PRODUCTION_HEIGHT, _(this, "Продукция. Мощность производства: %0", {Grouped(power)}));
   const auto label = ui::Label(*block, _(this, "Стоимость увеличения мощности:"), {INSET, TITLE_HEIGHT + 14});
-  AddCost(*block, params_["price_power_up"], {Round(label->Right() + GAP), TITLE_HEIGHT + 2});
+  const double left = Round(label->Right() + GAP), top = TITLE_HEIGHT + 2, table = TITLE_HEIGHT + 52;
+  AddCost(*block, params_["price_power_up"], {left, top, BUTTONS_X - GAP - left, table - top});
   const auto buy = block->Add<cButtonBuy>(
-      {.box = {.x = WIDTH - 110, .y = TITLE_HEIGHT + 12},
+      {.box = {.x = BUTTONS_X, .y = TITLE_HEIGHT + 12},
        .OnClick = Weak([this] {
          ui::Confirm(main_, _(this, "Увеличить мощность производства?"),
                      Weak([this] { main_.Module<cMine>().CommandUpProductPower(); }), QUESTION_HEIGHT);
        })});
   buy->SetButtonEnabled();
 
-  const double top = TITLE_HEIGHT + 52;
   const auto grid = block->Add<cGrid>(
-      {.box = {.x = INSET, .y = top},
+      {.box = {.x = INSET, .y = table},
        .titles = {_(this, "Продукт"), _(this, "Запас"), _(this, "Производство в час"), _(this, "Вместимость")},
        .cell = {.height = fortress::ITEM_SIZE},
        .columnsWidth = {65, 165, 165, 165},
@@ -127,5 +138,5 @@ void cMineManageTab::AddProduction(double y) {
                                  ui::CellText(Grouped(product["base"].Number() * power)),
                                  ui::CellText(Grouped(product["max"]))};
                        }));
-  fortress::ScrollWhenLong(*block, grid, 200 - top - 4);
+  fortress::ScrollWhenLong(*block, grid, PRODUCTION_HEIGHT - table - 4);
 }

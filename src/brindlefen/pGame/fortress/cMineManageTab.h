@@ -20,8 +20,8 @@ class cMineManageTab : public cControlBase {
   void AddCash(double y);
   void AddArmy(double y);
   void AddProduction(double y);
-  // The cost cells of one step, in a row of up to seven; each keeps its count for one step.
-  Ref<cControlBase> AddCost(cControlBase& block, const Value& price, Point at,
+  // The cost cells of one step, in rows of up to seven, as many as the room holds; each keeps its count for one step.
+  Ref<cControlBase> AddCost(cControlBase& block, const Value& price, const Rect& room,
                             std::vector<std::pair<Ref<cCommonItem>, double>>* cells = nullptr);
 
   Value params_;
