@@ -78,8 +78,8 @@ cGrid::Row cPostFolder::MakeRow(std::size_t index) {
   const auto name = CutText(letter["hname"], NAME_WIDTH, Align::Center);
   const auto subject = CutText(letter["t"], SUBJECT_WIDTH, Align::Left);
   name->On(Event::RELEASE, Weak([this, letter] { post_.ShowHeroMenu(letter["hname"].Text()); }));
-  subject->On(Event::RELEASE, Weak([this, index] { Read(index); }));
-  for (const auto& text : {name, subject}) ui::HandCursor(main_, *text);
+  ui::HandCursor(main_, *name);
+  AddThemeListeners(*subject, index);
 
   Ref<cControlBase> clanMark;
   if (letter["cid"].Number() > 0) {
@@ -92,6 +92,11 @@ cGrid::Row cPostFolder::MakeRow(std::size_t index) {
   for (const auto& text : {replied, date, name, subject}) text->ApplyFormat({.bold = entry.isUnread});
   if (highlighted_ == index) ShowSubject(entry, true);
   return {replied, clanMark, date, name, subject};
+}
+
+void cPostFolder::AddThemeListeners(cTextF& subject, std::size_t index) {
+  subject.On(Event::RELEASE, Weak([this, index] { Read(index); }));
+  ui::HandCursor(main_, subject);
 }
 
 void cPostFolder::Read(std::size_t index) {

@@ -27,6 +27,8 @@ class cPostFolder : public cControlBase {
   cGrid::Row MakeRow(std::size_t index);
   // The subject of the letter read last is in gold.
   void ShowSubject(const Entry& entry, bool isRead) const;
+  // A release over the subject reads the letter.
+  void AddThemeListeners(cTextF& subject, std::size_t index);
   void Read(std::size_t index);
   void ShowCount();
   void LinkHandler(const QString& target) const;

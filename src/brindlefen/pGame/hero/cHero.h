@@ -261,7 +261,11 @@ class cHero : public cHeroCommands {
   void ActionSetUnitsCount(const Value& params);
   void ActionMakeHeroWindow(const Value& params);
   void ActionUpdateHeroWindowContainer(const Value& params);
+  void ActionPosts(const Value& params);
+  void ActionGetPost(const Value& params);
   void ActionPosted(const Value& params);
+  void ActionArchived(const Value& params);
+  void ActionUnreaded(const Value& params);
   void ActionKicked(const Value& params);
   void ActionQuestInfo(const Value& params);
   void ActionReferals(const Value& params);

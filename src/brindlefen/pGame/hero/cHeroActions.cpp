@@ -75,11 +75,11 @@ void cHero::EnumerateRelays() {
   AddAction("altar", Weak([this](const Value& p) { hooks_.openAltar(p["tabs"]); }));
   AddAction("altar_achievements_buy", Weak([this](const Value& p) { ActionAltarAchievementsBuy(main_, p); }));
 
-  AddAction("posts", Weak([this](const Value& p) { hooks_.showPostFolder(p["f"].Int(), p); }));
-  AddAction("getpost", Weak([this](const Value& p) { hooks_.showLetter(p); }));
+  AddAction("posts", &cHero::ActionPosts);
+  AddAction("getpost", &cHero::ActionGetPost);
   AddAction("posted", &cHero::ActionPosted);
-  AddAction("archived", Weak([this] { ShowWideNotice(main_, _(this, "Письмо скопировано в архив")); }));
-  AddAction("unreaded", Weak([this](const Value& p) { hooks_.showUnreadLetters(p["c"].Text()); }));
+  AddAction("archived", &cHero::ActionArchived);
+  AddAction("unreaded", &cHero::ActionUnreaded);
 
   AddAction("daily_quests", &cHero::ActionDailyQuests);
   AddAction("hide_daily_quest", &cHero::ActionHideDailyQuest);
@@ -130,10 +130,18 @@ void cHero::EnumerateServices() {
 
 void cHero::ShowNewPostWindow(const Value& params) { hooks_.openNewLetter(params); }
 
+void cHero::ActionPosts(const Value& params) { hooks_.showPostFolder(params["f"].Int(), params); }
+
+void cHero::ActionGetPost(const Value& params) { hooks_.showLetter(params); }
+
 void cHero::ActionPosted(const Value&) {
   hooks_.letterSent();
   ShowWideNotice(main_, _(this, "Письмо отправлено"));
 }
+
+void cHero::ActionArchived(const Value&) { ShowWideNotice(main_, _(this, "Письмо скопировано в архив")); }
+
+void cHero::ActionUnreaded(const Value& params) { hooks_.showUnreadLetters(params["c"].Text()); }
 
 void cHero::ActionKicked(const Value& params) {
   if (hooks_.isPartyShown()) return CommandPartyInfo();
