@@ -48,7 +48,7 @@ TEST_F(AreaHooks, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
       {"invitation", [&] { cards.inviteToClan("Ярослав"); }, "clan", "ClanInvite", {{"h", "Ярослав"}}},
       {"stamp", [&] { cards.stampFief(11); }, "m", "MakeStamp", {{"id", 11}}},
       {"match", [&] { cards.showMatchHistory(2); }, "q", "GetHistory", {{"id", 2}}},
-      {"ratings", [&] { cards.showRatings(); }, "rating", "Rating", {}},
+      {"ratings", [&] { main.Module<cMenu>().GetHooks().showRatings({}); }, "rating", "Rating", {}},
       {"auction statistics", [&] { clan.showAuctionStat(); }, "a", "Stat", {}},
       {"purchase statistics", [&] { clan.showAuctionPurchaseStat(); }, "a", "StatPurchase", {}},
   };

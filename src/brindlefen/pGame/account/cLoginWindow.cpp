@@ -8,6 +8,7 @@
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cHelp.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -73,10 +74,11 @@ void cLoginWindow::SetOAuth2Form(const Ref<DisplayObject>& content) {
 
 void cLoginWindow::AddButtons(cControlBase& panel, double y) {
   const auto startDemo = [this] { cUtils::OpenInnerDemo(main_, {{"hero_id", main_.Module<cHero>().GetHeroId()}}); };
+  const auto showRatings = [this] { main_.Module<cMenu>().GetHooks().showRatings({.overChat = true}); };
   account::ButtonRow(panel,
                      {{_(this, "Регистрация"), Weak([this] { OpenRegistration(); })},
                       {_(this, "Скриншоты"), Weak([this] { Browser::Open(main_.GetScreenRoot()); })},
-                      {_(this, "Рейтинги"), Weak([this] { main_.Module<cUser>().GetHooks().showRatings(); })},
+                      {_(this, "Рейтинги"), Weak(showRatings)},
                       {_(this, "Форум"), Weak([this] { Browser::Open(main_.GetForumRoot()); })},
                       {_(this, "Помощь"), Weak([this] { main_.Module<cHelp>().ShowHelp(); })},
                       {_(this, "Демо-битва"), Weak(startDemo)}},

@@ -35,8 +35,6 @@ class cUser : public cModuleBase {
     Function<bool()> isBattleRunning;
     Function<void()> claimBattle;
     Function<void(int id, bool fromStart)> joinBattle;
-    // The ratings, over the game window and the chat column together.
-    Function<void()> showRatings;
     // The Tactics arena's screens: the list of the account's Tactics heroes, the creator of one, and one hero's window.
     Function<void(const Value& params)> showTacticHeroes;
     Function<void(const Value& params)> showTacticHeroCreator;

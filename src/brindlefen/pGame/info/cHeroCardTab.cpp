@@ -11,6 +11,7 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/info/cItemStrip.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -204,7 +205,7 @@ void cHeroCardTab::OpenAward(const Value& group) {
   const int type = group["type"].Int();
   if (type == card::AWARD_TYPE_EVENT) return;
   if (type == card::AWARD_TYPE_PVP_RATING || type == card::AWARD_TYPE_PVE_RATING)
-    return main_.Module<cHeroData>().GetHooks().showRatings();
+    return main_.Module<cMenu>().GetHooks().showRatings({});
 
   const bool isOfClan = type == card::AWARD_TYPE_CLAN_RATING;
   std::vector<HeroMenuOptions::Element> rows;

@@ -20,8 +20,6 @@ class cHeroData : public cModuleBase {
     Function<void(const Value& objectId)> stampFief;
     // Opens a contest's match history.
     Function<void(const Value& matchId)> showMatchHistory;
-    // Opens the rating tables.
-    Function<void()> showRatings;
   };
 
   cHeroData(cMain& main, QString moduleId);

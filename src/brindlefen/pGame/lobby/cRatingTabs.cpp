@@ -48,19 +48,6 @@ cRatingTab::cRatingTab(cMain& main) : cControlBase(main) { ClipTo(WIDTH, HEIGHT)
 
 int cRatingTab::GetSubFilter() const { return cStatistic::DEFAULT_SUB_FILTER; }
 
-Ref<cRatingTab> cRatingTab::Make(cMain& main, int code) {
-  switch (code) {
-    case cStatistic::TAB_ID_RECORD:
-      return New<cRecordsTab>(main);
-    case cStatistic::TAB_ID_HEROES:
-      return New<cCensusTab>(main);
-    case cStatistic::TAB_ID_PETS:
-      return New<cPetsTab>(main);
-    default:
-      return New<cRatingListTab>(main, code);
-  }
-}
-
 cRatingListTab::cRatingListTab(cMain& main, int code) : cRatingTab(main) {
   const ListTab* tab = &LIST_TABS[0];
   for (const ListTab& each : LIST_TABS) {
@@ -77,9 +64,9 @@ cRatingListTab::cRatingListTab(cMain& main, int code) : cRatingTab(main) {
   grid_->ShowGrid();
 }
 
-void cRatingListTab::Fill(const Value& params) {
+void cRatingListTab::Fill(const Value& data) {
   // The list stands whole, without a scroll bar: the places beyond a screenful would lie below the screen.
-  grid_->SetLazyContent(ui::FirstScreenful(params["data"], ROW_HEIGHT), Weak([this](const Value& row, int index) {
+  grid_->SetLazyContent(ui::FirstScreenful(data, ROW_HEIGHT), Weak([this](const Value& row, int index) {
                           return cGrid::Row{Cell(QString::number(index + 1)), rating::MakeHeroInfoSprite(main_, row),
                                             Cell(NameOf("hero", row["thid"]), 146), Cell(Grouped(row[valueKey_]))};
                         }));
@@ -111,10 +98,10 @@ cRecordsTab::cRecordsTab(cMain& main) : cRatingTab(main) {
 
 int cRecordsTab::GetSubFilter() const { return races_->GetId().toInt(); }
 
-void cRecordsTab::Fill(const Value& params) {
+void cRecordsTab::Fill(const Value& data) {
   if (iconCells_) iconCells_->Destroy();
   iconCells_ = icons_->Add<cControlBase>({.y = RECORD_ROW, .width = 100});
-  const auto rows = std::make_shared<std::vector<rating::RecordRow>>(rating::RecordRows(params["data"]));
+  const auto rows = std::make_shared<std::vector<rating::RecordRow>>(rating::RecordRows(data));
   double y = 0;
   for (const rating::RecordRow& row : *rows) {
     if (!row.icon) continue;
@@ -156,8 +143,8 @@ cCensusTab::cCensusTab(cMain& main) : cRatingTab(main) {
   ui::Scroll(*this, area_, HEIGHT);
 }
 
-void cCensusTab::Fill(const Value& params) {
-  census_.Fill(params["data"]);
+void cCensusTab::Fill(const Value& data) {
+  census_.Fill(data);
   Compose();
 }
 
@@ -257,8 +244,8 @@ cPetsTab::cPetsTab(cMain& main) : cRatingTab(main) {
 int cPetsTab::GetSubFilter() const { return types_->GetId().toInt(); }
 bool cPetsTab::GetBracelets() const { return bracelets_->IsChecked(); }
 
-void cPetsTab::Fill(const Value& params) {
-  grid_->SetLazyContent(params["data"], Weak([this](const Value& row, int index) {
+void cPetsTab::Fill(const Value& data) {
+  grid_->SetLazyContent(data, Weak([this](const Value& row, int index) {
                           return cGrid::Row{Cell(QString::number(index + 1)), MakePetCell(row),
                                             rating::MakeHeroInfoSprite(main_, row), Cell(Grouped(row["pet_exp"]))};
                         }),

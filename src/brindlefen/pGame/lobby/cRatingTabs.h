@@ -10,25 +10,23 @@ class cScrollbar;
 class cStatistic;
 class cTextF;
 
-// The content of one tab of the ratings window, filled anew by every reply for it.
+// The content of one tab of the ratings window, filled anew by the rows of every reply for it.
 class cRatingTab : public cControlBase {
  public:
   using WorksFor = cStatistic;
 
   explicit cRatingTab(cMain& main);
-  virtual void Fill(const Value& params) = 0;
+  virtual void Fill(const Value& data) = 0;
   // What the tab's own filters choose; the tabs without filters use the default.
   virtual int GetSubFilter() const;
   virtual bool GetBracelets() const { return false; }
-
-  static Ref<cRatingTab> Make(cMain& main, int code);
 };
 
 // The tabs that list heroes by one figure: experience, duels, hunts, tactics, fractions.
 class cRatingListTab : public cRatingTab {
  public:
   cRatingListTab(cMain& main, int code);
-  void Fill(const Value& params) override;
+  void Fill(const Value& data) override;
 
  private:
   QString valueKey_;
@@ -39,7 +37,7 @@ class cRatingListTab : public cRatingTab {
 class cRecordsTab : public cRatingTab {
  public:
   explicit cRecordsTab(cMain& main);
-  void Fill(const Value& params) override;
+  void Fill(const Value& data) override;
   int GetSubFilter() const override;
 
  private:
@@ -57,7 +55,7 @@ class cRecordsTab : public cRatingTab {
 class cCensusTab : public cRatingTab {
  public:
   explicit cCensusTab(cMain& main);
-  void Fill(const Value& params) override;
+  void Fill(const Value& data) override;
 
  private:
   void Compose();
@@ -72,7 +70,7 @@ class cCensusTab : public cRatingTab {
 class cPetsTab : public cRatingTab {
  public:
   explicit cPetsTab(cMain& main);
-  void Fill(const Value& params) override;
+  void Fill(const Value& data) override;
   int GetSubFilter() const override;
   bool GetBracelets() const override;
 

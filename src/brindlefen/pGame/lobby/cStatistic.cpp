@@ -3,8 +3,6 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cTabPanel.h"
-#include "brindlefen/pGame/account/cUser.h"
-#include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/lobby/cRatingTabs.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 
@@ -18,16 +16,13 @@ const char* const LABELS[] = {"Опыт", "Дуэли", "Охоты", "Реко�
 cStatistic::cStatistic(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnSessionLost(SessionLostStep::Ratings, Weak([this] { Hide(); }));
   auto& menu = main.Module<cMenu>().GetHooks();
-  menu.openRatings = Weak([this] {
-    DestroyStatistic();
-    ShowStat();
-  });
-  menu.hideRatings = Weak([this] { Hide(); });
-  main_.Module<cHeroData>().GetHooks().showRatings = Weak([this] { ShowStat(); });
-  main.Module<cUser>().GetHooks().showRatings = Weak([this] {
+  menu.showRatings = Weak([this](const cMenu::RatingsOpening& how) {
+    if (how.afresh) DestroyStatistic();
+    if (!how.overChat) return ShowStat();
     ShowStat({.x = (cMain::WINDOW_WIDTH + main_.CHAT_WIDTH - GetWidth()) / 2,
               .y = (cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT - GetHeight()) / 2});
   });
+  menu.hideRatings = Weak([this] { Hide(); });
 }
 
 cStatistic::~cStatistic() = default;
@@ -135,10 +130,34 @@ void cStatistic::Update(int tab, int subFilter, bool bracelets) {
   CommandGetRating(request);
 }
 
+const cStatistic::TabMakers cStatistic::TAB_MAKERS[TABS] = {
+    {&cStatistic::MakeExperienceList, &cStatistic::UpdateExperienceList},
+    {&cStatistic::MakeDuelistList, &cStatistic::UpdateDuelistList},
+    {&cStatistic::MakeHunterList, &cStatistic::UpdateHunterList},
+    {&cStatistic::MakeRecordList, &cStatistic::UpdateRecordList},
+    {&cStatistic::MakeHeroesList, &cStatistic::UpdateHeroesList},
+    {&cStatistic::MakeTacticsList, &cStatistic::UpdateTacticsList},
+    {&cStatistic::MakeFractonScoretList, &cStatistic::UpdateFractionScoreList},
+    {&cStatistic::MakePetList, &cStatistic::UpdatePetList},
+};
+
 Ref<cRatingTab> cStatistic::MakeTab(int code) {
-  const auto tab = cRatingTab::Make(main_, code);
+  const auto tab = (this->*TAB_MAKERS[code].make)();
   contents_[std::size_t(code)] = tab;
   return tab;
+}
+
+Ref<cRatingTab> cStatistic::MakeExperienceList() { return New<cRatingListTab>(main_, TAB_ID_EXPERIENCE); }
+Ref<cRatingTab> cStatistic::MakeDuelistList() { return New<cRatingListTab>(main_, TAB_ID_DUELIST); }
+Ref<cRatingTab> cStatistic::MakeHunterList() { return New<cRatingListTab>(main_, TAB_ID_HUNTER); }
+Ref<cRatingTab> cStatistic::MakeRecordList() { return New<cRecordsTab>(main_); }
+Ref<cRatingTab> cStatistic::MakeHeroesList() { return New<cCensusTab>(main_); }
+Ref<cRatingTab> cStatistic::MakeTacticsList() { return New<cRatingListTab>(main_, TAB_ID_TACTICS); }
+Ref<cRatingTab> cStatistic::MakeFractonScoretList() { return New<cRatingListTab>(main_, TAB_ID_FRACTIONS); }
+Ref<cRatingTab> cStatistic::MakePetList() { return New<cPetsTab>(main_); }
+
+void cStatistic::FillTab(int code, const Value& params) {
+  if (const auto tab = contents_[std::size_t(code)].Lock()) tab->Fill(params["data"]);
 }
 
 void cStatistic::ActionUpdateRating(const Value& params) {
@@ -154,5 +173,5 @@ void cStatistic::ActionUpdateRating(const Value& params) {
     tab = MakeTab(code);
     tabs_->SetTabContent(code, tab);
   }
-  tab->Fill(params);
+  (this->*TAB_MAKERS[code].update)(params);
 }

@@ -50,6 +50,30 @@ class cStatistic : public cModuleBase {
   Ref<cRatingTab> MakeTab(int code);
   void ActionUpdateRating(const Value& params);
 
+  // Each tab's builder, which returns its content, and its filler, which takes a `rating` reply for it.
+  struct TabMakers {
+    Ref<cRatingTab> (cStatistic::*make)();
+    void (cStatistic::*update)(const Value& params);
+  };
+  static const TabMakers TAB_MAKERS[TABS];  // by tab code
+  Ref<cRatingTab> MakeExperienceList();
+  Ref<cRatingTab> MakeDuelistList();
+  Ref<cRatingTab> MakeHunterList();
+  Ref<cRatingTab> MakeRecordList();
+  Ref<cRatingTab> MakeHeroesList();
+  Ref<cRatingTab> MakeTacticsList();
+  Ref<cRatingTab> MakeFractonScoretList();
+  Ref<cRatingTab> MakePetList();
+  void UpdateExperienceList(const Value& params) { FillTab(TAB_ID_EXPERIENCE, params); }
+  void UpdateDuelistList(const Value& params) { FillTab(TAB_ID_DUELIST, params); }
+  void UpdateHunterList(const Value& params) { FillTab(TAB_ID_HUNTER, params); }
+  void UpdateRecordList(const Value& params) { FillTab(TAB_ID_RECORD, params); }
+  void UpdateHeroesList(const Value& params) { FillTab(TAB_ID_HEROES, params); }
+  void UpdateTacticsList(const Value& params) { FillTab(TAB_ID_TACTICS, params); }
+  void UpdateFractionScoreList(const Value& params) { FillTab(TAB_ID_FRACTIONS, params); }
+  void UpdatePetList(const Value& params) { FillTab(TAB_ID_PETS, params); }
+  void FillTab(int code, const Value& params);
+
   WeakRef<cWindow> window_;
   WeakRef<cTabPanel> tabs_;
   WeakRef<cList> heroType_;

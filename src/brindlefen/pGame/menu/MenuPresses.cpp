@@ -35,7 +35,7 @@ void cMenu::ButtonPressed(int button) {
       return Confirm("Выйти из игры?", "menu/exit", Weak([this] { AskAboutNotePad(); }));
     case MENU_BUTTON_STAT:
       track("menu/ratings");
-      return hooks_.openRatings();
+      return hooks_.showRatings({.afresh = true});
     case MENU_BUTTON_CLAN:
       track("menu/clan");
       return hooks_.openClan();

@@ -20,11 +20,18 @@ class cMenu : public cModuleBase {
   static constexpr int MENU_BUTTON_TUTORIAL = 12, MENU_BUTTON_TACTIC = 13, MENU_BUTTON_POST = 14;
   static constexpr int MENU_BUTTON_TOTE = 15, MENU_BUTTON_EXPAND = 16;
 
+  // How the ratings are shown: made afresh, or else opened, or hidden again when they are shown; centred over the game
+  // window, or over the game window and the chat column together.
+  struct RatingsOpening {
+    bool afresh = false;
+    bool overChat = false;
+  };
+
   // What the presses of the buttons and the teardown of the game need of the areas above the toolbar. Each area fills
   // in its own deeds when its module is made; a hook that nothing has filled does nothing.
   struct Hooks {
-    // The presses.
-    Function<void()> openRatings;      // the ratings, made afresh
+    // The presses, and the same deeds where the areas above ask for them. The toolbar's ratings are made afresh.
+    Function<void(const RatingsOpening& how)> showRatings;
     Function<void()> openClan;         // the hero's clan, or the offer to found one
     Function<void()> openAuction;      // the auction, made afresh
     Function<void()> openTournaments;  // the history of the tournaments

@@ -14,8 +14,9 @@ TEST_F(AccountTest, EveryStepOfTheEntryIsFilledOnceTheModulesAreMade) {
   const cUser::Hooks& hooks = Main().Module<cUser>().GetHooks();
 #define HOOK(name) std::pair(#name, static_cast<bool>(hooks.name))
   const std::pair<const char*, bool> hooksFilled[] = {
-      HOOK(showCity),   HOOK(hideCity),    HOOK(showMap),          HOOK(isBattleRunning),       HOOK(claimBattle),
-      HOOK(joinBattle), HOOK(showRatings), HOOK(showTacticHeroes), HOOK(showTacticHeroCreator), HOOK(showTacticHero)};
+      HOOK(showCity),      HOOK(hideCity),   HOOK(showMap),          HOOK(isBattleRunning),
+      HOOK(claimBattle),   HOOK(joinBattle), HOOK(showTacticHeroes), HOOK(showTacticHeroCreator),
+      HOOK(showTacticHero)};
 #undef HOOK
   for (const auto& [name, filled] : hooksFilled) EXPECT_TRUE(filled) << name;
 }

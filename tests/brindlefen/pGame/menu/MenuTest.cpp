@@ -38,7 +38,7 @@ TEST_F(MenuTest, EveryPressAndTeardownStepIsFilledOnceTheModulesAreMade) {
   const cMenu::Hooks& hooks = Main().Module<cMenu>().GetHooks();
 #define HOOK(name) std::pair(#name, static_cast<bool>(hooks.name))
   const std::pair<const char*, bool> hooksFilled[] = {
-      HOOK(openRatings),     HOOK(openClan),    HOOK(openAuction),        HOOK(openTournaments),
+      HOOK(showRatings),     HOOK(openClan),    HOOK(openAuction),        HOOK(openTournaments),
       HOOK(openOptions),     HOOK(openTote),    HOOK(askForTacticHeroes), HOOK(changedNote),
       HOOK(forgetBlackList), HOOK(logOut),      HOOK(closeBattle),        HOOK(closeLobby),
       HOOK(closeShop),       HOOK(hideRatings), HOOK(closeCity),          HOOK(hideChat),
