@@ -266,6 +266,27 @@ class cHero : public cHeroCommands {
   void ActionPosted(const Value& params);
   void ActionArchived(const Value& params);
   void ActionUnreaded(const Value& params);
+  void ActionDressLoaded(const Value& params);
+  void ActionSkillsLoaded(const Value& params);
+  void ActionCastsLoaded(const Value& params);
+  // What the storage window, the altar, the party's window, the gong hall and the Tactics screen are sent, relayed
+  // to them.
+  void ActionEnterStorage(const Value& params);
+  void ActionStored(const Value& params);
+  void ActionUnStored(const Value& params);
+  void ActionAddStore(const Value& params);
+  void ActionAltar(const Value& params);
+  void ActionShowPartyList(const Value& params);
+  void ActionHongTabs(const Value& params);
+  void ActionNewVoteData(const Value& params);
+  void ActionAttacksLeaders(const Value& params);
+  void ActionAttacksHistory(const Value& params);
+  void ActionAttacksBattles(const Value& params);
+  void ActionTacticStatus(const Value& params);
+  void ActionIamInvited(const Value& params);
+  void ActionMentoringInvite(const Value& params);
+  void ActionCommonReject(const Value& params);
+  void ActionCommonAccept(const Value& params);
   void ActionKicked(const Value& params);
   void ActionQuestInfo(const Value& params);
   void ActionReferals(const Value& params);

@@ -57,9 +57,9 @@ void cHero::EnumerateStateActions() {
   AddAction("refs", &cHero::ActionReferals);
   AddAction("post", Weak([this](const Value& p) { MakeTradingPost(p); }));
   AddAction("hscrolls", &cHero::ActionMakeUnitHealWindow);
-  AddAction("ld", Weak([this](const Value& p) { hero::ShowSetLoaded(main_, cSavedSetBar::ITEMS, p["id"]); }));
-  AddAction("ls", Weak([this](const Value& p) { hero::ShowSetLoaded(main_, cSavedSetBar::SKILLS, p["id"]); }));
-  AddAction("lc", Weak([this](const Value& p) { hero::ShowSetLoaded(main_, cSavedSetBar::SPELLS, p["id"]); }));
+  AddAction("ld", &cHero::ActionDressLoaded);
+  AddAction("ls", &cHero::ActionSkillsLoaded);
+  AddAction("lc", &cHero::ActionCastsLoaded);
   AddAction("param_change", Weak([this](const Value& p) { hero::ActionParamChange(main_, p); }));
   AddAction("bc", Weak([this](const Value& p) { hero::ActionBotCheck(main_, p); }));
   AddAction("bcc", Weak([this](const Value& p) { hero::ActionBotCaptchaCheck(main_, p); }));
@@ -68,11 +68,11 @@ void cHero::EnumerateStateActions() {
 void cHero::EnumerateRelays() {
   AddAction("viewbattle", &cHero::ActionViewBattle);
 
-  AddAction("storage", Weak([this](const Value& p) { hooks_.openStorage(p); }));
-  AddAction("stored", Weak([this](const Value& p) { hooks_.updateStorage(p); }));
-  AddAction("unstored", Weak([this](const Value& p) { hooks_.updateStorage(p); }));
-  AddAction("addstore", Weak([this] { hooks_.addStorageSlot(); }));
-  AddAction("altar", Weak([this](const Value& p) { hooks_.openAltar(p["tabs"]); }));
+  AddAction("storage", &cHero::ActionEnterStorage);
+  AddAction("stored", &cHero::ActionStored);
+  AddAction("unstored", &cHero::ActionUnStored);
+  AddAction("addstore", &cHero::ActionAddStore);
+  AddAction("altar", &cHero::ActionAltar);
   AddAction("altar_achievements_buy", Weak([this](const Value& p) { ActionAltarAchievementsBuy(main_, p); }));
 
   AddAction("posts", &cHero::ActionPosts);
@@ -86,7 +86,7 @@ void cHero::EnumerateRelays() {
 }
 
 void cHero::EnumeratePartyActions() {
-  AddAction("party_info", Weak([this](const Value& p) { hooks_.showParty(p); }));
+  AddAction("party_info", &cHero::ActionShowPartyList);
   AddAction("party_kicked", &cHero::ActionKicked);
   AddAction("party_reload", &cHero::ActionKicked);
   for (const char* action : {"iam_reject", "party_you_kicked", "party_exit", "party_dismissed"}) {
@@ -97,23 +97,19 @@ void cHero::EnumeratePartyActions() {
               ShowPartyWindow(p, cPartyInviteWindow::REFUSAL);
             }));
   AddAction("invite", &cHero::ActionMakeInviteWindow);
-  AddAction("mentoring_invite",
-            Weak([this](const Value& p) { ui::ShowCentered(main_, New<cMentoringWindow>(main_, p)); }));
+  AddAction("mentoring_invite", &cHero::ActionMentoringInvite);
   AddAction("new_invite", Weak([this](const Value& p) {
               OpenParty(p["pid"]);
               ShowNotice(main_, _(this, "Приглашение отправлено.\nДождитесь ответа."));
             }));
-  AddAction("iam_invite", Weak([this](const Value& p) {
-              OpenParty(p["pid"]);
-              CommandPartyInfo();
-            }));
+  AddAction("iam_invite", &cHero::ActionIamInvited);
 }
 
 void cHero::EnumerateServices() {
   AddAction("shortcuts", &cHero::ActionShortcuts);
   AddAction("saved", &cHero::ActionSaved);
-  AddAction("common_reject", Weak([this] { ShowNotice(main_, _(this, "Предложение отклонено.")); }));
-  AddAction("common_accept", Weak([this] { ShowNotice(main_, _(this, "Предложение принято.")); }));
+  AddAction("common_reject", &cHero::ActionCommonReject);
+  AddAction("common_accept", &cHero::ActionCommonAccept);
   AddAction("drestored", &cHero::ActionDrestored);
   AddAction("altar_success", &cHero::ActionAltarSuccess);
   AddAction("altar_failure", &cHero::ActionAltarFailure);
@@ -121,11 +117,11 @@ void cHero::EnumerateServices() {
               if (IsSettingOn("systemMessages")) ShowNotice(main_, _(this, "Обмен успешно завершен"));
             }));
   // The gong hall's answers come to the hero module, which sent its requests.
-  AddAction("hong_tabs", Weak([this](const Value& p) { hooks_.showGongHall(p); }));
-  AddAction("new_vote_data", Weak([this](const Value& p) { hooks_.openNewVote(p); }));
-  AddAction("attacks_leaders", Weak([this](const Value& p) { hooks_.showAttackLeaders(p); }));
-  AddAction("attacks_history", Weak([this](const Value& p) { hooks_.showAttackHistory(p); }));
-  AddAction("attacks_battles", Weak([this](const Value& p) { hooks_.showAttackBattles(p); }));
+  AddAction("hong_tabs", &cHero::ActionHongTabs);
+  AddAction("new_vote_data", &cHero::ActionNewVoteData);
+  AddAction("attacks_leaders", &cHero::ActionAttacksLeaders);
+  AddAction("attacks_history", &cHero::ActionAttacksHistory);
+  AddAction("attacks_battles", &cHero::ActionAttacksBattles);
 }
 
 void cHero::ShowNewPostWindow(const Value& params) { hooks_.openNewLetter(params); }
@@ -142,6 +138,36 @@ void cHero::ActionPosted(const Value&) {
 void cHero::ActionArchived(const Value&) { ShowWideNotice(main_, _(this, "Письмо скопировано в архив")); }
 
 void cHero::ActionUnreaded(const Value& params) { hooks_.showUnreadLetters(params["c"].Text()); }
+
+void cHero::ActionDressLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::ITEMS, params["id"]); }
+void cHero::ActionSkillsLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::SKILLS, params["id"]); }
+void cHero::ActionCastsLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::SPELLS, params["id"]); }
+
+void cHero::ActionEnterStorage(const Value& params) { hooks_.openStorage(params); }
+void cHero::ActionStored(const Value& params) { hooks_.updateStorage(params); }
+void cHero::ActionUnStored(const Value& params) { hooks_.updateStorage(params); }
+void cHero::ActionAddStore(const Value&) { hooks_.addStorageSlot(); }
+void cHero::ActionAltar(const Value& params) { hooks_.openAltar(params["tabs"]); }
+
+void cHero::ActionShowPartyList(const Value& params) { hooks_.showParty(params); }
+
+void cHero::ActionIamInvited(const Value& params) {
+  OpenParty(params["pid"]);
+  CommandPartyInfo();
+}
+
+void cHero::ActionMentoringInvite(const Value& params) {
+  ui::ShowCentered(main_, New<cMentoringWindow>(main_, params));
+}
+
+void cHero::ActionCommonReject(const Value&) { ShowNotice(main_, _(this, "Предложение отклонено.")); }
+void cHero::ActionCommonAccept(const Value&) { ShowNotice(main_, _(this, "Предложение принято.")); }
+
+void cHero::ActionHongTabs(const Value& params) { hooks_.showGongHall(params); }
+void cHero::ActionNewVoteData(const Value& params) { hooks_.openNewVote(params); }
+void cHero::ActionAttacksLeaders(const Value& params) { hooks_.showAttackLeaders(params); }
+void cHero::ActionAttacksHistory(const Value& params) { hooks_.showAttackHistory(params); }
+void cHero::ActionAttacksBattles(const Value& params) { hooks_.showAttackBattles(params); }
 
 void cHero::ActionKicked(const Value& params) {
   if (hooks_.isPartyShown()) return CommandPartyInfo();

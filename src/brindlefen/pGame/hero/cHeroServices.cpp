@@ -168,11 +168,13 @@ void cHero::MakeExchangesList(const Value& params) {
   exchanges_ = window;
 }
 
+void cHero::ActionTacticStatus(const Value& params) { hooks_.showTacticStatus(params); }
+
 // The Tactics screen sends its commands through the hero module; their answers go to it while it exists.
 void cHero::EnumerateTacticRelays() {
   AddAction("tactic_saved", Weak([this] { hooks_.tacticSaved(); }));
   AddAction("tblist", Weak([this](const Value& p) { hooks_.showTacticBattles(p); }));
-  AddAction("tactic_status", Weak([this](const Value& p) { hooks_.showTacticStatus(p); }));
+  AddAction("tactic_status", &cHero::ActionTacticStatus);
   const std::pair<const char*, TacticPart> parts[] = {{"get_tacticarmy", TacticPart::Army},
                                                       {"get_tacticitems", TacticPart::Items},
                                                       {"get_tacticspells", TacticPart::Spells},
