@@ -25,6 +25,8 @@ cLazyColumn::cLazyColumn(cMain& main, Options options) : cControlBase(main, opti
   made_[0] = AddChild(first, 0, 0);
   watch_ = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShown(margin); }));
   watch_.push_back(Listen(Event::SCROLL, Weak([this] { TellShownRows(); })));
+  if (options_.view) watch_.push_back(options_.view->Listen(Event::SCROLL, Weak([this] { MakeShown(0); })));
+  options_.view = nullptr;
 }
 
 Ref<DisplayObject> cLazyColumn::MadeRow(int row) const {

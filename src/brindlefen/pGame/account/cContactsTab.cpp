@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/account/cContactsTab.h"
 
 #include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cAnimation.h"
@@ -55,12 +56,17 @@ Ref<cControlBase> cContactsTab::AddBox(int kind, std::vector<Value> contacts, do
   if (takesNames) top = AddInputRow(*box, kind, top);
 
   StableSort(contacts, IsListedBefore);
-  const auto list = box->Add<cControlBase>({.y = top + GAP, .width = boxWidth_ - SCROLL_BAR_WIDTH, .height = 1});
-  double rowTop = 0;
-  for (const Value& contact : contacts) {
-    FillRow(*list->Add<cControlBase>({.x = 5, .y = rowTop}), kind, contact);
-    rowTop += ROW_HEIGHT + GAP;
-  }
+  // The rows are made as they scroll into sight.
+  const auto shown = std::make_shared<const std::vector<Value>>(std::move(contacts));
+  const auto list =
+      New<cLazyColumn>(main_, {.box = {.y = top + GAP, .width = boxWidth_ - SCROLL_BAR_WIDTH, .height = 1},
+                               .count = static_cast<int>(shown->size()),
+                               .gap = GAP,
+                               .makeRow = Weak([this, shown, kind](int index) -> Ref<DisplayObject> {
+                                 const auto holder = New<cControlBase>(main_, {.height = ROW_HEIGHT});
+                                 FillRow(*holder->Add<cControlBase>({.x = 5}), kind, shown->at(index));
+                                 return holder;
+                               })});
   ui::Scroll(*box, list, height - (takesNames ? 60 : 40));
   return box;
 }

@@ -94,8 +94,9 @@ Ref<DisplayObject> cAdventureContent::MakeAdventureTab(int tabId, const Value& p
 // The cards are made as they scroll into sight.
 Ref<cControlBase> cAdventureContent::Stacked(int count, Function<Ref<DisplayObject>(int)> makeCard, double height) {
   const auto area = New<cControlBase>(main_, {.width = BODY_WIDTH - 10});
-  const auto list = area->AddChild(New<cLazyColumn>(
-      main_, {.box = {.width = CARD_WIDTH}, .count = count, .gap = CARD_GAP, .makeRow = std::move(makeCard)}));
+  const auto list = New<cLazyColumn>(
+      main_, {.box = {.width = CARD_WIDTH}, .count = count, .gap = CARD_GAP, .makeRow = std::move(makeCard)});
+  // Clipped before it is added, so that the area stays as high as the view.
   ui::Scroll(*area, list, height);
   return area;
 }

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/city/cNews.h"
 
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -31,9 +32,18 @@ void cNews::Update(const Value& list) {
   page_ = page;
 
   const double viewHeight = Height() - 2 * INDENT;
-  const auto cards = page->Add<cControlBase>({.x = INDENT, .y = INDENT, .width = Width() - 30, .height = viewHeight});
-  double y = 0;
-  for (const Value& newsItem : list) y = std::ceil(cards->AddChild(MakeCard(newsItem), 0, y)->Bottom()) + INDENT;
+  // The cards are made as they scroll into sight, each on whole pixels.
+  const auto items = std::make_shared<const std::vector<Value>>(list.Items());
+  const auto makeCard = Weak([this, items](int index) -> Ref<DisplayObject> {
+    const auto card = MakeCard(items->at(index));
+    const auto holder = New<cControlBase>(main_, {.height = std::ceil(card->Height())});
+    holder->AddChild(card);
+    return holder;
+  });
+  const auto cards = New<cLazyColumn>(main_, {.box = {.x = INDENT, .y = INDENT, .width = Width() - 30},
+                                              .count = static_cast<int>(items->size()),
+                                              .gap = INDENT,
+                                              .makeRow = makeCard});
   ui::Scroll(*page, cards, viewHeight);
 }
 

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
@@ -26,12 +27,17 @@ cExchangeTab::cExchangeTab(cMain& main, const Value& dialogs)
 Ref<cControlBase> cExchangeTab::MakeDialogList(const Value& dialogs, double width) {
   const auto list = New<cControlBase>(main_, {.width = width, .height = dialogs.Size() * PITCH + LIST_ROOM});
   list->SetStoneBackground();
-  double y = 0;
-  for (const Value& dialog : dialogs) {
-    const auto button = list->AddChild(MakeDialogButton(dialog), 0, y);
-    ui::CenterX(*button, width);
-    y += PITCH;
-  }
+  // The buttons are made as they scroll into sight; the list scrolls as a whole, its stone with it.
+  const auto shown = std::make_shared<const std::vector<Value>>(dialogs.Items());
+  list->AddChild(New<cLazyColumn>(main_, {.box = {.width = width},
+                                          .count = static_cast<int>(shown->size()),
+                                          .gap = PITCH - BUTTON.y,
+                                          .makeRow = Weak([this, shown, width](int index) -> Ref<DisplayObject> {
+                                            const auto holder = New<cControlBase>(main_, {.width = width});
+                                            ui::CenterX(*holder->AddChild(MakeDialogButton(shown->at(index))), width);
+                                            return holder;
+                                          }),
+                                          .view = list}));
   return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -56,13 +57,14 @@ Ref<cControlBase> cParcelsTab::MakeParcelList(const QString& title, const Value&
   const auto caption = ui::Label(*header, title);
   ui::Center(*caption, {0, 0, LIST_WIDTH, HEADER});
   const double viewWidth = LIST_WIDTH - BAR;
-  const auto view = list->Add<cControlBase>({.y = HEADER + 2, .width = viewWidth});
-  double y = 0;
-  for (const Value& parcel : parcels) {
-    view->AddChild(MakeParcel(parcel, viewWidth), 0, y);
-    y += PITCH;
-  }
-  view->SetHeight(std::max(y, rows * PITCH));
+  // The parcels are made as they scroll into sight.
+  const auto shown = std::make_shared<const std::vector<Value>>(parcels.Items());
+  const auto view = New<cLazyColumn>(main_, {.box = {.y = HEADER + 2, .width = viewWidth},
+                                             .count = static_cast<int>(shown->size()),
+                                             .gap = PITCH - ROW,
+                                             .makeRow = Weak([this, shown, viewWidth](int index) -> Ref<DisplayObject> {
+                                               return MakeParcel(shown->at(index), viewWidth);
+                                             })});
   ui::Scroll(*list, view, rows * PITCH);
   return list;
 }

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/tavern/cQuest.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cCity.h"
@@ -113,12 +114,16 @@ Ref<cControlBase> cQuest::MakeQuestList(const Value& quests, Point size) {
     return empty;
   }
   const auto list = New<cControlBase>(main_, {.width = QUEST_LIST.x, .height = QUEST_LIST.y, .shadow = true});
-  double y = 0;
-  for (const Value& quest : quests) {
-    const auto button = list->AddChild(MakeQuestButton(quest), (QUEST_LIST.x - QUEST_BUTTON.x) / 2, y);
-    y = button->Bottom();
-  }
+  const double y = quests.Size() * QUEST_BUTTON.y;
   if (y > QUEST_LIST.y) list->SetHeight(y + LIST_ROOM);
+  // The buttons are made as they scroll into sight.
+  const auto shown = std::make_shared<const std::vector<Value>>(quests.Items());
+  list->AddChild(New<cLazyColumn>(main_, {.box = {.x = (QUEST_LIST.x - QUEST_BUTTON.x) / 2},
+                                          .count = static_cast<int>(shown->size()),
+                                          .makeRow = Weak([this, shown](int index) -> Ref<DisplayObject> {
+                                            return MakeQuestButton(shown->at(index));
+                                          }),
+                                          .view = list}));
   return list;
 }
 

@@ -1,10 +1,12 @@
 #include "brindlefen/pGame/trade/cDeliveryTab.h"
 
 #include <limits>
+#include <memory>
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/cCity.h"
@@ -29,17 +31,18 @@ cDeliveryTab::cDeliveryTab(cMain& main, const Value& offers)
               .columnsWidth = COLUMNS,
               .style = 0})
       ->ShowGrid();
-  const auto list = New<cControlBase>(main);
-  double y = 0;
+  const auto shown = std::make_shared<std::vector<Value>>();
   for (const Value& offer : offers) {
     const int kind = offer["t"].Int(-1);
     // Offers of any other kind have no layout.
-    if (kind != cCity::DELIVERY_TYPE_MINE && kind != cCity::DELIVERY_TYPE_PLANT) continue;
-    const auto row = MakeRow(offer);
-    list->AddChild(row, 0, y);
-    y += row->Height() + ROW_GAP;
+    if (kind == cCity::DELIVERY_TYPE_MINE || kind == cCity::DELIVERY_TYPE_PLANT) shown->push_back(offer);
   }
-  list->SetY(TITLE_HEIGHT + 5);
+  // The rows are made as they scroll into sight, and keep the counts chosen in them.
+  const auto list = New<cLazyColumn>(
+      main, {.box = {.y = TITLE_HEIGHT + 5},
+             .count = static_cast<int>(shown->size()),
+             .gap = ROW_GAP,
+             .makeRow = Weak([this, shown](int index) -> Ref<DisplayObject> { return MakeRow(shown->at(index)); })});
   ui::Scroll(*this, list, LIST_HEIGHT);
 }
 
