@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "brindlefen/pControls/cGrid.h"
@@ -454,6 +455,24 @@ TEST_F(Lists, AColumnOfRowsOfAnyHeightMakesThemAsTheyComeIntoSightOneUnderTheOth
   EXPECT_EQ(client.Locate("line 993.").y, shown + 3 * notch);
   client.Drag(Target::Picture("scroll/slider"), Point(116, 0));
   client.See("line 0.");
+}
+
+TEST_F(Lists, AColumnInsideALargerScrolledObjectMakesWhatComesIntoSightAsTheObjectScrolls) {
+  std::vector<int> made;
+  const auto list = New<cControlBase>(Main(), {.width = 100, .height = 20000});
+  list->AddChild(New<cLazyColumn>(Main(), {.count = 1000,
+                                           .makeRow = client.Weak([this, &made](int index) -> Ref<DisplayObject> {
+                                             made.push_back(index);
+                                             return New<cControlBase>(Main(), {.width = 100, .height = 20});
+                                           }),
+                                           .view = list}));
+  ui::Scroll(*panel, list, 200);
+  ASSERT_LT(made.size(), 40);
+  // Before any frame: the rows in the new view are made as the scroll is heard.
+  list->SetClip(Rect(0, 10000, 100, 200));
+  list->Dispatch(Event::SCROLL);
+  EXPECT_NE(std::ranges::find(made, 505), made.end());
+  EXPECT_LT(made.size(), 80);
 }
 
 TEST_F(Lists, ALongItemGridMakesOnlyTheCellsWhoseRowsComeIntoView) {
