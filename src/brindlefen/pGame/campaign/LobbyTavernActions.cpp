@@ -27,44 +27,70 @@ void UpdateAdventureTabs(cTavern& tavern, const Value& tabs, int active = -1) {
     content->UpdateAdventureTabs(tabs, active);
 }
 
+// The handlers, each given the tavern whatever its state.
+void ActionCampaignList(cMain&, cTavern& tavern, const Value& params) {
+  tavern.UpdateTabs(Tab(cTavern::TAVERN_TAB_ID_CAMPAIGN, params));
+}
+
+void ActionCampaign(cMain&, cTavern& tavern, const Value& params) {
+  if (const auto content = OnStage<cCampaignContent>(tavern.GetCampaignContent()))
+    content->MakeCampaignTabPanel(params);
+}
+
+// The campaign's applications, also after one was started, cancelled or joined.
+void ActionCampaignLobby(cMain&, cTavern& tavern, const Value& params) {
+  UpdateCampaignTabs(tavern, Tab(cTavern::CAMPAIGN_TAB_ID_LOBBY, params));
+}
+
+void ActionCampaignResult(cMain&, cTavern& tavern, const Value& params) {
+  UpdateCampaignTabs(tavern, Tab(cTavern::CAMPAIGN_TAB_ID_RESULT, params));
+}
+
+void ActionCampaignBattles(cMain& main, cTavern&, const Value& params) {
+  ui::ShowCentered(main, New<cCampaignBattles>(main, params));
+}
+
+void ActionAdvMaps(cMain&, cTavern& tavern, const Value& params) {
+  tavern.UpdateTabs(Tab(cTavern::TAVERN_TAB_ID_ADVENTURE, params));
+}
+
+void ActionAdvActive(cMain&, cTavern& tavern, const Value& params) {
+  UpdateAdventureTabs(tavern, Tab(cTavern::ADVENTURE_TAB_ID_ACTIVE, params), cTavern::ADVENTURE_TAB_ID_ACTIVE);
+}
+
+void ActionAdvHistory(cMain&, cTavern& tavern, const Value& params) {
+  UpdateAdventureTabs(tavern, Tab(cTavern::ADVENTURE_TAB_ID_HISTORY, params));
+}
+
+void ActionAdvJoin(cMain&, cTavern&, const Value&) {}
+
+void ActionAdvStart(cMain& main, cTavern&, const Value&) {
+  cDialog::ShowDialog(main, {.text = _<cLobby>("Приключение начинается!"), .buttons = cDialog::BUTTON_OK});
+}
+
 }  // namespace
 
 // The lobby hands the tavern's campaign and adventure replies on, whether or not the tavern is open.
 void AddLobbyTavernActions(cMain& main) {
-  cLobby& lobby = main.Module<cLobby>();
-  const auto forward = [&main, &lobby](void (*handler)(cMain&, cTavern&, const Value&)) {
-    return lobby.Weak([&main, handler](const Value& params) { handler(main, main.Module<cTavern>(), params); });
+  using Handler = void (*)(cMain&, cTavern&, const Value&);
+  const std::pair<const char*, Handler> actions[] = {
+      {"campaign_list", &ActionCampaignList},
+      {"campaign_campaign", &ActionCampaign},
+      {"campaign_lobby", &ActionCampaignLobby},
+      {"campaign_started", &ActionCampaignLobby},
+      {"campaign_canceled", &ActionCampaignLobby},
+      {"campaign_joined", &ActionCampaignLobby},
+      {"campaign_result", &ActionCampaignResult},
+      {"campaign_battles", &ActionCampaignBattles},
+      {"adv_maps", &ActionAdvMaps},
+      {"adv_active", &ActionAdvActive},
+      {"adv_history", &ActionAdvHistory},
+      {"adv_join", &ActionAdvJoin},
+      {"adv_start", &ActionAdvStart},
   };
-  lobby.AddTavernAction("campaign_list", forward([](cMain&, cTavern& t, const Value& p) {
-                          t.UpdateTabs(Tab(cTavern::TAVERN_TAB_ID_CAMPAIGN, p));
-                        }));
-  lobby.AddTavernAction("campaign_campaign", forward([](cMain&, cTavern& t, const Value& p) {
-                          if (const auto content = OnStage<cCampaignContent>(t.GetCampaignContent()))
-                            content->MakeCampaignTabPanel(p);
-                        }));
-  for (const char* action : {"campaign_lobby", "campaign_started", "campaign_canceled", "campaign_joined"}) {
-    lobby.AddTavernAction(action, forward([](cMain&, cTavern& t, const Value& p) {
-                            UpdateCampaignTabs(t, Tab(cTavern::CAMPAIGN_TAB_ID_LOBBY, p));
-                          }));
+  cLobby& lobby = main.Module<cLobby>();
+  for (const auto& [action, handler] : actions) {
+    lobby.AddTavernAction(
+        action, lobby.Weak([&main, handler](const Value& params) { handler(main, main.Module<cTavern>(), params); }));
   }
-  lobby.AddTavernAction("campaign_result", forward([](cMain&, cTavern& t, const Value& p) {
-                          UpdateCampaignTabs(t, Tab(cTavern::CAMPAIGN_TAB_ID_RESULT, p));
-                        }));
-  lobby.AddTavernAction("campaign_battles", forward([](cMain& main, cTavern&, const Value& p) {
-                          ui::ShowCentered(main, New<cCampaignBattles>(main, p));
-                        }));
-  lobby.AddTavernAction("adv_maps", forward([](cMain&, cTavern& t, const Value& p) {
-                          t.UpdateTabs(Tab(cTavern::TAVERN_TAB_ID_ADVENTURE, p));
-                        }));
-  lobby.AddTavernAction("adv_active", forward([](cMain&, cTavern& t, const Value& p) {
-                          UpdateAdventureTabs(t, Tab(cTavern::ADVENTURE_TAB_ID_ACTIVE, p),
-                                              cTavern::ADVENTURE_TAB_ID_ACTIVE);
-                        }));
-  lobby.AddTavernAction("adv_history", forward([](cMain&, cTavern& t, const Value& p) {
-                          UpdateAdventureTabs(t, Tab(cTavern::ADVENTURE_TAB_ID_HISTORY, p));
-                        }));
-  lobby.AddTavernAction("adv_join", [] {});
-  lobby.AddTavernAction("adv_start", lobby.Weak([&main, &lobby] {
-    cDialog::ShowDialog(main, {.text = _(&lobby, "Приключение начинается!"), .buttons = cDialog::BUTTON_OK});
-  }));
 }
