@@ -38,9 +38,6 @@ cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
 }
 
 void cUser::EnumerateActions() {
-  const auto notice = [this](const char* text) {
-    return Weak([this, text] { cDialog::ShowDialog(main_, {.text = _(this, text), .buttons = cDialog::BUTTON_OK}); });
-  };
   const auto relay = [this](Function<void(const Value&)> Hooks::*hook) {
     return Weak([this, hook](const Value& params) { (hooks_.*hook)(params); });
   };
@@ -51,7 +48,7 @@ void cUser::EnumerateActions() {
   AddAction("gethero", &cUser::ActionGetHero);
   AddAction("sethero", &cUser::ActionSetHero);
   AddAction("newhero", &cUser::ActionNewHero);
-  AddAction("reg", [] {});
+  AddAction("reg", &cUser::ActionRegistration);
   AddAction("hero", &cUser::ActionHeroInfo);
   AddAction("getnote", &cUser::ActionNote);
   AddAction("online", &cUser::ActionUpdateOnline);
@@ -62,10 +59,10 @@ void cUser::EnumerateActions() {
   AddAction("mhistory", &cUser::ActionMoneyHistory);
   AddAction("social", &cUser::ActionSocial);
   AddAction("as", &cUser::ActionAs);
-  AddAction("rename", [] {});
-  AddAction("status", Weak([this] { CommandUpdateHeroStatus(); }));
+  AddAction("rename", &cUser::ActionRename);
+  AddAction("status", &cUser::ActionUpdateStatus);
   AddAction("rehero", &cUser::ActionReSetHero);
-  AddAction("sn_invite", Weak([this] { hooks_.showSocialInvite(); }));
+  AddAction("sn_invite", &cUser::ActionSNInvite);
   AddAction("sn_exchanged", &cUser::ActionSNExchanged);
   AddAction("sn_account", relay(&Hooks::socialAccount));
   AddAction("sn_paylist", relay(&Hooks::socialPayList));
@@ -81,10 +78,26 @@ void cUser::EnumerateActions() {
   AddAction("move_hero", &cUser::ActionMoveHero);
   AddAction("setoptions", &cUser::ActionSetOptions, Payload::List);
   AddAction("getoptions", &cUser::ActionGetOptions);
-  AddAction("success", notice("Успешно!"));
-  AddAction("unsuccess", notice("Не получилось..."));
+  AddAction("success", &cUser::ActionSuccess);
+  AddAction("unsuccess", &cUser::ActionUnSuccess);
   AddAction("auth_tab", &cUser::ActionAuthTab);
   AddAction("destroy_instance", &cUser::ActionDestroyInstanceByName);
+}
+
+// Acknowledgements that change nothing here.
+void cUser::ActionRegistration(const Value&) {}
+void cUser::ActionRename(const Value&) {}
+
+void cUser::ActionUpdateStatus(const Value&) { CommandUpdateHeroStatus(); }
+
+void cUser::ActionSNInvite(const Value&) { hooks_.showSocialInvite(); }
+
+void cUser::ActionSuccess(const Value&) {
+  cDialog::ShowDialog(main_, {.text = _(this, "Успешно!"), .buttons = cDialog::BUTTON_OK});
+}
+
+void cUser::ActionUnSuccess(const Value&) {
+  cDialog::ShowDialog(main_, {.text = _(this, "Не получилось..."), .buttons = cDialog::BUTTON_OK});
 }
 
 void cUser::CommandCreateHero(const Value& id, const QString& name) {

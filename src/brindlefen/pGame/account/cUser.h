@@ -190,6 +190,12 @@ class cUser : public cModuleBase {
   void ActionPenaltyHistory(const Value& params);
   void ActionMoveHero(const Value& params);
   void ActionSNExchanged(const Value& params);
+  void ActionRegistration(const Value& params);
+  void ActionRename(const Value& params);
+  void ActionUpdateStatus(const Value& params);
+  void ActionSNInvite(const Value& params);
+  void ActionSuccess(const Value& params);
+  void ActionUnSuccess(const Value& params);
 
   static void StoreServerTime(const Value& time);
   void CloseChoiceAndWizard();
