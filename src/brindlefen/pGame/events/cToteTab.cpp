@@ -4,6 +4,7 @@
 
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cScrollbar.h"
@@ -143,11 +144,14 @@ void cToteTab::ShowEvent(const Value& params) {
       _(this, "Сумма ставок. Всего: %0, Ваших: %1", {Grouped(event["bets"]), cUtils::GetSeparatedText(own)}),
       times->Bottom() + MARGIN, width);
   const double top = sums->Bottom() + MARGIN;
-  const auto answers = view->Add<cControlBase>({.y = top, .width = width - 16});
-  double y = 0;
-  for (const Value& answer : params["a"]) {
-    y = answers->AddChild(MakeAnswer(event, answer, width - 16), 0, y)->Bottom();
-  }
+  // The answers are made as they scroll into sight, and keep the stakes chosen in them.
+  const auto shown = std::make_shared<const std::vector<Value>>(params["a"].Items());
+  const auto answers =
+      New<cLazyColumn>(main_, {.box = {.y = top, .width = width - 16},
+                               .count = static_cast<int>(shown->size()),
+                               .makeRow = Weak([this, event, shown, width](int index) -> Ref<DisplayObject> {
+                                 return MakeAnswer(event, shown->at(index), width - 16);
+                               })});
   ui::Scroll(*view, answers, view->Height() - top);
 }
 

@@ -1,6 +1,7 @@
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
@@ -106,15 +107,19 @@ double AddBattles(cControlBase& panel, const Value& battles, double y, double he
   const double leastHeight = cScrollbar::ShortestHeight();
   if (battles.IsEmpty()) return y;
   y = ui::SectionBar(panel, _<cGameData>("Информация"), y, OBJECT_WIDTH - 2) + GAP;
-  const auto list = panel.Add<cControlBase>({.y = y});
-  double top = 0;
-  for (const Value& battle : battles) {
-    const auto line = list->AddChild(panel.GetMain().GetData()->MakeBattleInfoSprite(battle["sides"]), 0, top);
-    if (line->Width() < LIST_WIDTH) ui::CenterX(*line, LIST_WIDTH);
-    top = line->Bottom();
-  }
+  // The battles are made as they scroll into sight, each centred in a line of the list's width.
+  cMain& main = panel.GetMain();
+  const auto shown = std::make_shared<const std::vector<Value>>(battles.Items());
+  const auto list = New<cLazyColumn>(
+      main, {.box = {.y = y, .width = LIST_WIDTH},
+             .count = static_cast<int>(shown->size()),
+             .makeRow = main.Weak([&main, shown](int index) -> Ref<DisplayObject> {
+               const auto holder = New<cControlBase>(main, {.width = LIST_WIDTH});
+               const auto line = holder->AddChild(main.GetData()->MakeBattleInfoSprite(shown->at(index)["sides"]));
+               if (line->Width() < LIST_WIDTH) ui::CenterX(*line, LIST_WIDTH);
+               return holder;
+             })});
   const double room = std::max(height - y, leastHeight);
-  list->ClipTo(LIST_WIDTH, room);
   ui::Scroll(panel, list, room);
   return y + room;
 }

@@ -30,33 +30,37 @@ cBranchInfoWindow::cBranchInfoWindow(cMain& main, const Value& params)
 void cBranchInfoWindow::AddStandings(cControlBase& content, const Value& standings) {
   const auto area = content.Add<cControlBase>({.x = 305, .y = 30, .width = 420, .height = 325, .border = 11});
   const auto grid =
-      area->Add<cGrid>({.box = {.x = 5, .y = 5},
-                        .titles = {"#", _(this, "Герой"), _(this, "В"), _(this, "П"), _(this, "Н"), _(this, "Очки")},
-                        .cell = {.height = 30},
-                        .columnsWidth = {30, 200, 30, 30, 30, 70},
-                        .style = 0,
-                        .columnDisabledArray = {1, 0, 1, 1, 1, 1}});
+      New<cGrid>(main_, {.box = {.x = 5, .y = 5},
+                         .titles = {"#", _(this, "Герой"), _(this, "В"), _(this, "П"), _(this, "Н"), _(this, "Очки")},
+                         .cell = {.height = 30},
+                         .columnsWidth = {30, 200, 30, 30, 30, 70},
+                         .style = 0,
+                         .columnDisabledArray = {1, 0, 1, 1, 1, 1}});
   grid->ShowGrid();
   const int count = standings.Size();
-  cGrid::Rows rows;
-  std::vector<Callback<>> clicks;
-  for (const Value& row : standings) {
-    const Value place = row["place"];
-    const bool shown = place.Exists() && place.Number() <= count;
-    const auto hero = New<cControlBase>(main_);
-    const auto race = ui::Image(*hero, "gui/races/small/" + row["rid"].Text() + ".png");
-    const auto name =
-        hero->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                           .text = markup::Plain(row["hname"]) + " [ " + markup::Plain(row["level"]) + " ]",
-                           .wordWrap = false});
-    ui::PlaceRightOf(*name, *race, 3);
-    rows.push_back({ui::CellText(shown ? markup::Plain(place) : "-"), hero, ui::CellText(markup::Plain(row["wins"])),
-                    ui::CellText(markup::Plain(row["loses"])), ui::CellText(markup::Plain(row["draws"])),
-                    ui::CellText(Grouped(row["score"]))});
-    clicks.push_back(Weak([this, hname = row["hname"]] { lobby::ShowHeroMenu(main_, hname); }));
+  // The rows are made as they scroll into sight.
+  grid->SetLazyContent(
+      standings, Weak([this, count](const Value& row, int) -> cGrid::Row {
+        const Value place = row["place"];
+        const bool shown = place.Exists() && place.Number() <= count;
+        const auto hero = New<cControlBase>(main_);
+        const auto race = ui::Image(*hero, "gui/races/small/" + row["rid"].Text() + ".png");
+        const auto name =
+            hero->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                               .text = markup::Plain(row["hname"]) + " [ " + markup::Plain(row["level"]) + " ]",
+                               .wordWrap = false});
+        ui::PlaceRightOf(*name, *race, 3);
+        return {ui::CellText(shown ? markup::Plain(place) : "-"), hero,
+                ui::CellText(markup::Plain(row["wins"])),         ui::CellText(markup::Plain(row["loses"])),
+                ui::CellText(markup::Plain(row["draws"])),        ui::CellText(Grouped(row["score"]))};
+      }),
+      {}, Weak([this, standings](int index) { lobby::ShowHeroMenu(main_, standings[index]["hname"]); }));
+  // Clipped before it is shown, so that only the rows in view are made.
+  if (count > 9) {
+    ui::Scroll(*area, grid, 300);
+  } else {
+    area->AddChild(grid);
   }
-  grid->SetContent(rows, clicks);
-  if (count > 9) ui::Scroll(*area, grid, 300);
 }
 
 void cBranchInfoWindow::AddBattles(cControlBase& content, const Value& params) {
