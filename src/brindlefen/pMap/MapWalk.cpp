@@ -53,15 +53,14 @@ void cMap::SendStep(Cell next, bool isLast) {
   if (scroll != Cell()) {
     ShowCover();
     DropWalkParams(false);
-    SendForWindow("GetEdges", {{"dx", scroll.x}, {"dy", scroll.y}});
+    CommandGetEdges(scroll);
   } else if (!entered.empty()) {
     EnterObject(*GetObjectById(entered.front().id), next);
   } else if (isLast && IsSailing() && IsShore(grid.GetCellBand(next))) {
     ShowCover();
-    SendForWindow("ToCoast", {{"to_x", next.x}, {"to_y", next.y}});
+    CommandToCoast(next);
   } else {
-    const Cell step = next - currentHero_->GetCellCoord();
-    SendForWindow("Move", {{"dx", step.x}, {"dy", step.y}}, false);
+    CommandStartMove(next - currentHero_->GetCellCoord());
   }
 }
 
@@ -73,10 +72,20 @@ void cMap::EnterObject(cGameObject& object, Cell cell) {
     hint.Set("v", 0);
     cGameData::SetPointerDataForObject(hintName, hint, currentHeroFraction_);
   }
-  const QString id = object.GetParams().ServerId();
-  main_.TrackPageGoogle("map/object/id/" + id);
-  SendForWindow("ToObject", {{"id", id}, {"ox", cell.x}, {"oy", cell.y}});
+  CommandToObject(object.GetParams().ServerId(), cell);
 }
+
+void cMap::CommandStartMove(Cell step) { SendForWindow(COMMAND_START_MOVE, {{"dx", step.x}, {"dy", step.y}}, false); }
+
+void cMap::CommandGetEdges(Cell scroll) { SendForWindow(COMMAND_GET_EDGES, {{"dx", scroll.x}, {"dy", scroll.y}}); }
+
+// Seen by the analytics also while a scouted piece is shown, when nothing is sent.
+void cMap::CommandToObject(const QString& id, Cell cell) {
+  main_.TrackPageGoogle("map/object/id/" + id);
+  SendForWindow(COMMAND_TO_OBJECT, {{"id", id}, {"ox", cell.x}, {"oy", cell.y}});
+}
+
+void cMap::CommandToCoast(Cell to) { SendForWindow(COMMAND_TO_COAST, {{"to_x", to.x}, {"to_y", to.y}}); }
 
 void cMap::DropWalkParams(bool needDynamic) {
   if (!land_) return;
@@ -98,5 +107,5 @@ void cMap::AddUpdateDynamicFunction() {
 }
 
 void cMap::CommandGetDynamic() {
-  if (mapInfo_.Exists()) SendForWindow("GetDynamic", {}, false);
+  if (mapInfo_.Exists()) SendForWindow(COMMAND_GET_DYNAMIC, {}, false);
 }

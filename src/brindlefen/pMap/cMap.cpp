@@ -141,24 +141,24 @@ void cMap::SendForWindow(const char* command, const Value& params, bool locksCur
   SendCommand(command, all, {.isNeedLockCursor = locksCursor});
 }
 
-void cMap::CommandGetAll(Cell topLeft) { SendForWindow("GetAll", WindowKeys(topLeft)); }
+void cMap::CommandGetAll(Cell topLeft) { SendForWindow(COMMAND_GET_ALL, WindowKeys(topLeft)); }
 
-void cMap::CommandViewMapPiece(Cell topLeft) { SendCommand("ViewPiece", WindowKeys(topLeft)); }
+void cMap::CommandViewMapPiece(Cell topLeft) { SendCommand(COMMAND_VIEW_MAP_PIECE, WindowKeys(topLeft)); }
 
 void cMap::CommandGetInfo(const Value& id, const Value& tid, int zone) {
-  SendCommand("GetInfo", {{"id", id}, {"tid", tid}, {"z", zone}, {"p", int(IsInViewPieceMode())}});
+  SendCommand(COMMAND_GET_INFO, {{"id", id}, {"tid", tid}, {"z", zone}, {"p", int(IsInViewPieceMode())}});
 }
 
 void cMap::CommandGetNPCInfo(const Value& id) {
-  SendCommand("GetNPCInfo", {{"id", id}, {"p", int(IsInViewPieceMode())}});
+  SendCommand(COMMAND_GET_NPC_INFO, {{"id", id}, {"p", int(IsInViewPieceMode())}});
 }
 
 void cMap::CommandGetAIHeroInfo(const Value& id, const Value& tid, int zone) {
-  SendCommand("GetAIHeroInfo", {{"id", id}, {"tid", tid}, {"z", zone}, {"p", int(IsInViewPieceMode())}});
+  SendCommand(COMMAND_GET_AIHERO_INFO, {{"id", id}, {"tid", tid}, {"z", zone}, {"p", int(IsInViewPieceMode())}});
 }
 
 void cMap::CommandMakeStamp(const Value& id) {
-  if (!IsInViewPieceMode()) SendCommand("MakeStamp", {{"id", id}});
+  if (!IsInViewPieceMode()) SendCommand(COMMAND_MAKE_STAMP, {{"id", id}});
 }
 
 void cMap::ActionStopMove(const Value& params) { DropWalkParams(params["d"].Truthy()); }

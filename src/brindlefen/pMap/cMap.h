@@ -18,6 +18,12 @@ class cMap : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_MAP;
 
+  static constexpr auto COMMAND_GET_ALL = "GetAll", COMMAND_START_MOVE = "Move", COMMAND_GET_DYNAMIC = "GetDynamic";
+  static constexpr auto COMMAND_GET_EDGES = "GetEdges", COMMAND_TO_OBJECT = "ToObject", COMMAND_TO_COAST = "ToCoast";
+  static constexpr auto COMMAND_GET_INFO = "GetInfo", COMMAND_GET_NPC_INFO = "GetNPCInfo";
+  static constexpr auto COMMAND_GET_AIHERO_INFO = "GetAIHeroInfo", COMMAND_MAKE_STAMP = "MakeStamp";
+  static constexpr auto COMMAND_VIEW_MAP_PIECE = "ViewPiece";
+
   struct Clan {
     int index;
     QString name;
@@ -63,6 +69,9 @@ class cMap : public cModuleBase {
   const Value& GetQuestTargetData() const { return questTargetData_; }
 
   void CommandGetAll(world::Cell topLeft);
+  // A walk step, by the cells it goes; and a step near the window's edge, by the cells the window moves.
+  void CommandStartMove(world::Cell step);
+  void CommandGetEdges(world::Cell scroll);
   void CommandGetInfo(const Value& id, const Value& tid, int zone);
   void CommandGetNPCInfo(const Value& id);
   void CommandGetAIHeroInfo(const Value& id, const Value& tid, int zone);
@@ -143,6 +152,8 @@ class cMap : public cModuleBase {
   // MapWalk.cpp
   void SendStep(world::Cell next, bool isLast);
   void EnterObject(cGameObject& object, world::Cell cell);
+  void CommandToObject(const QString& id, world::Cell cell);
+  void CommandToCoast(world::Cell to);
   void CommandGetDynamic();
 
   // MapWindows.cpp
