@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/campaign/cAdventureHistory.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pGame/campaign/cAdventureContent.h"
@@ -102,16 +103,24 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& re
                                                  .backgroundAlpha = 1,
                                                  .border = 1});
     column->ClipTo(columnWidth, CARD - 2 * GAP);
-    const auto lineUp = column->Add<cControlBase>({.x = INSET, .y = INSET});
-    for (const Value& hero : heroes) {
-      lineUp->AddChild(main_.GetData()->CreateHeroInfoSprite({{"id", hero["hid"]},
-                                                              {"name", hero["hname"]},
-                                                              {"level", hero["hlevel"]},
-                                                              {"color", StatusColor(hero["s"])},
-                                                              {"needCtrlKey", false}}),
-                       0, lineUp->Height());
+    // The heroes' lines are made as they scroll into sight.
+    const auto shown = std::make_shared<const std::vector<Value>>(heroes);
+    const auto lineUp =
+        New<cLazyColumn>(main_, {.box = {.x = INSET, .y = INSET},
+                                 .count = static_cast<int>(shown->size()),
+                                 .makeRow = Weak([this, shown](int index) -> Ref<DisplayObject> {
+                                   const Value& hero = shown->at(index);
+                                   return main_.GetData()->CreateHeroInfoSprite({{"id", hero["hid"]},
+                                                                                 {"name", hero["hname"]},
+                                                                                 {"level", hero["hlevel"]},
+                                                                                 {"color", StatusColor(hero["s"])},
+                                                                                 {"needCtrlKey", false}});
+                                 })});
+    if (std::ssize(heroes) > HEROES_UNSCROLLED) {
+      ui::Scroll(*column, lineUp, CARD - 2 * GAP - 2 * INSET);
+    } else {
+      column->AddChild(lineUp);
     }
-    if (std::ssize(heroes) > HEROES_UNSCROLLED) ui::Scroll(*column, lineUp, CARD - 2 * GAP - 2 * INSET);
     x += columnWidth + GAP;
   }
   return card;

@@ -70,16 +70,19 @@ void cStorage::MakeItemsContainer(Type type) {
   const QString title = type == TYPE_HERO ? _(this, "У героя") : _(this, "На складе");
   ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, GRID_WIDTH);
 
-  cItemsControll::Items cells;
-  for (const Value& item : side.items) cells.push_back(MakeItem(type, item));
-  ui::PadWithEmptyItemCells(main_, cells, ToInt(std::min(side.slots, MOST_SLOTS)));
   const auto grid = ui::ItemCellGrid(
       *panel,
       {.box = {.y = 22, .width = GRID_WIDTH, .height = GRID_HEIGHT},
-       .items = cells,
        .inRow = IN_ROW,
        .selectable = true,
        .ctrlClick = Weak([this](const Value& record) { main_.GetData()->ShowItemInfo(ui::ItemCellInfo(record)); })});
+  // The cells are made as they scroll into sight; the free slots after the items are empty cells.
+  const auto items = std::make_shared<const std::vector<Value>>(side.items.Items());
+  const int count = std::max(static_cast<int>(items->size()), ToInt(std::min(side.slots, MOST_SLOTS)));
+  grid->SetLazyItems(count, {}, Weak([this, type, items](int index) {
+                       if (index >= std::ssize(*items)) return ui::MakeItemCell(main_, ui::ItemCellRecord({}));
+                       return MakeItem(type, items->at(index));
+                     }));
   ui::Scroll(*panel, grid, GRID_HEIGHT);
 }
 

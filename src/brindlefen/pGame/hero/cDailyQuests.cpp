@@ -7,12 +7,14 @@
 namespace {
 
 constexpr Point PAGE{250, 300};
-constexpr double GAP = 20, PITCH = PAGE.x + 16 + GAP, TITLE_HEIGHT = 20;
+constexpr double GAP = 20, PITCH = PAGE.x + 16 + GAP, TITLE_HEIGHT = 20, FRAME = 30;
 
 }  // namespace
 
-cDailyQuests::cDailyQuests(cMain& main, const Value& quests)
+cDailyQuests::cDailyQuests(cMain& main, const Value& given)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true}}) {
+  // The pages stand side by side, without a scroll bar: those that would pass the screen's edge are not shown.
+  const Value quests = ui::FirstFitting(given, PITCH, cMain::WINDOW_WIDTH + main.CHAT_WIDTH - FRAME - GAP);
   const double width = std::max(1, quests.Size()) * PITCH + GAP;
   const double height = TITLE_HEIGHT + GAP + PAGE.y;
   const auto contents = New<cControlBase>(main, {.width = width, .height = height});
@@ -25,7 +27,7 @@ cDailyQuests::cDailyQuests(cMain& main, const Value& quests)
     x += PITCH;
   }
   contents->ClipTo(width, height);
-  ClipTo(width + 30, height + 30);
+  ClipTo(width + FRAME, height + FRAME);
   SetContents(contents);
   ui::Center(*this, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT});
 }
