@@ -31,7 +31,8 @@ cMergeTab::~cMergeTab() = default;
 
 void cMergeTab::MakeResultList(const Value& results, double y) {
   cItemsControll::Items cells;
-  for (const Value& entry : results) {
+  // The results stand in one row, which shows no more.
+  for (const Value& entry : ui::FirstFitting(results, ui::ITEM_CELL_SIZE, ui::ITEM_CELL_SIZE, IN_ROW)) {
     const Value record = ui::ItemCellRecord(entry);
     record.Set("id", cells.size());
     record.Set("time", SecondsLeft(entry));
@@ -62,7 +63,10 @@ void cMergeTab::AddControls(double y) {
 
 void cMergeTab::MakeMergeSpheresList(const Value& items, double y) {
   cItemsControll::Items cells;
+  // The offers stand in rows that show no more than these, without a scroll bar.
+  constexpr int MOST_SHOWN = AVAILABLE_ROWS * IN_ROW;
   for (const Value& item : items) {
+    if (std::ssize(cells) == MOST_SHOWN) break;
     const Value record = ui::ItemCellRecord(item, {"level", "sub_level"});
     if (ui::IsEmptyItemCell(record) || !altar::IsOffered(item, result_)) continue;
     cCommonItem::Options looks = ui::ItemCellOptions(record);

@@ -47,19 +47,23 @@ void cSacrificeTab::AddControls() {
 }
 
 void cSacrificeTab::AddOfferings(const Value& list) {
-  cItemsControll::Items cells;
-  for (const Value& entry : list) {
+  const auto offered = std::make_shared<const std::vector<Value>>(list.Items());
+  const auto recordOf = [](const Value& entry) {
     const Value record = ui::ItemCellRecord(entry, {"cp", "dmax_base"});
     record.Set("time", SecondsLeft(entry));
-    cells.push_back(ui::MakeItemCell(main_, record));
-  }
-  confirmButton_->SetEnabled(!cells.empty());
-  if (!cells.empty()) Choose(cells.front()->GetParams());
+    return record;
+  };
+  confirmButton_->SetEnabled(!offered->empty());
+  if (!offered->empty()) Choose(recordOf(offered->front()));
 
-  ui::PadWithEmptyItemCells(main_, cells, IN_ROW);
-  const auto grid = AddItemGrid(
-      {.items = cells, .selectable = !list.IsEmpty(), .OnClick = Weak([this](const Value& record) { Choose(record); })},
-      ALTAR_TAB_HEIGHT - VIEW_HEIGHT, VIEW_HEIGHT);
+  const auto grid =
+      AddItemGrid({.selectable = !list.IsEmpty(), .OnClick = Weak([this](const Value& record) { Choose(record); })},
+                  ALTAR_TAB_HEIGHT - VIEW_HEIGHT, VIEW_HEIGHT);
+  // The cells are made as they scroll into sight; a short row is filled with empty ones.
+  grid->SetLazyItems(std::max<int>(std::ssize(*offered), IN_ROW), {}, Weak([this, offered, recordOf](int index) {
+                       return ui::MakeItemCell(
+                           main_, index < std::ssize(*offered) ? recordOf(offered->at(index)) : ui::ItemCellRecord({}));
+                     }));
   if (list.Size() > VISIBLE_ROWS * IN_ROW) Add<cScrollbar>({.target = grid});
 }
 
