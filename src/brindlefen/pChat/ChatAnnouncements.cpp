@@ -37,7 +37,7 @@ struct Filling {
 };
 using Fillings = std::vector<Filling>;
 
-QString Phrase(const char* text, const Fillings& fillings, std::vector<Value> vars = {}) {
+QString Phrase(const char* text, const Fillings& fillings, Vars vars = {}) {
   for (const Filling& filling : fillings) vars.insert(vars.end(), filling.texts.begin(), filling.texts.end());
   return _<cChat>(text, vars);
 }

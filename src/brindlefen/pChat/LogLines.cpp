@@ -18,7 +18,7 @@ namespace eventlog {
 namespace {
 
 using chat::Plain;
-using Texts = std::vector<Value>;
+using Texts = Vars;
 
 constexpr auto COLOR = "FFE794";
 

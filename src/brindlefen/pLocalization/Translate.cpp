@@ -4,10 +4,11 @@
 
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
+#include "platform/base/Html.h"
 
 namespace {
 
-QString Filled(QString text, const std::vector<Value>& vars) {
+QString Filled(QString text, const Vars& vars) {
   for (std::size_t index = 0; index < vars.size(); ++index) {
     const QString placeholder = u'%' + QString::number(index);
     if (const qsizetype at = text.indexOf(placeholder); at >= 0)
@@ -15,6 +16,8 @@ QString Filled(QString text, const std::vector<Value>& vars) {
   }
   return text;
 }
+
+QString PlainKey(const QString& key) { return Var::PlainText(key); }
 
 QString CatalogueText(const char* type, const char* field, const Value& id) {
   if (id.Text().trimmed().isEmpty() || id.IsAbsurdWhole()) return {};
@@ -29,7 +32,11 @@ QString ClassKey::Name() const {
   return QString::fromLatin1(type_->name() + std::strspn(type_->name(), "P0123456789"));
 }
 
-QString _(ClassKey owner, const QString& text, const std::vector<Value>& vars) {
+QString Var::PlainText(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
+
+Vars PlainVars(const std::vector<Value>& values) { return Vars(values.begin(), values.end()); }
+
+QString _(ClassKey owner, const QString& text, const Vars& vars) {
   return Filled(cLocalizer::GetTranslatedString(owner, text), vars);
 }
 
@@ -38,17 +45,19 @@ QString LevelPhrase(const QString& of, const QString& level) {
   return _(nullptr, "%0 %1 уровня", {of, level});
 }
 
-QString __(const QString& key, const std::vector<Value>& vars) {
-  return Filled(cLocalizer::GetTranslatedText(key), vars);
+QString __(const QString& key, const Vars& vars) {
+  const std::optional<QString> text = cLocalizer::FindTranslatedText(key);
+  return text ? Filled(*text, vars) : PlainKey(key);
 }
+
+bool HasCatalogueText(const QString& key) { return cLocalizer::FindTranslatedText(key).has_value(); }
 
 QString NameOf(const char* type, const Value& id) { return CatalogueText(type, "name", id); }
 
 QString TextOf(const char* type, const Value& id) { return CatalogueText(type, "text", id); }
 
 QString NameOrNothing(const char* type, const Value& id) {
-  const QString name = NameOf(type, id);
-  return name == type + QString("::name::") + id.Text() ? QString() : name;
+  return HasCatalogueText(type + QString("::name::") + id.Text()) ? NameOf(type, id) : QString();
 }
 
 QString CatalogueTextOrKey(const char* type, const char* field, const Value& id) {

@@ -35,18 +35,44 @@ class ClassKey {
   const std::type_info* type_ = nullptr;
 };
 
-// In both translators value i takes the place of the first "%i". Neither escapes anything.
+// What takes the place of a placeholder. A text of the program's own (a QString or a literal) goes in as it stands,
+// since it may be markup; a Value, which comes from the server or the options, goes in as plain text that can neither
+// add markup nor be taken for a later placeholder.
+class Var {
+ public:
+  Var() = default;
+  Var(const QString& html) : text_(html) {}
+  Var(const char* html) : text_(html) {}
+  Var(const Value& value) : text_(PlainText(value)) {}
+  template <class T>
+  requires std::is_arithmetic_v<T> Var(T number) : text_(Value(number).Text()) {}
+
+  // The value's text, escaped for markup, with "%" written so that no placeholder is found in it.
+  static QString PlainText(const Value& value);
+  const QString& Text() const { return text_; }
+
+ private:
+  QString text_;
+};
+using Vars = std::vector<Var>;
+// A list of the server's values, each as plain text.
+Vars PlainVars(const std::vector<Value>& values);
+
+// In both translators value i takes the place of the first "%i".
 
 // An interface text: _(this, "Уровень %0", {level}).
-QString _(ClassKey owner, const QString& text, const std::vector<Value>& vars = {});
+QString _(ClassKey owner, const QString& text, const Vars& vars = {});
 // The same from a plain function: _<cHero>("Герой не выбран.").
 template <class Owner>
-QString _(const QString& text, const std::vector<Value>& vars = {}) {
+QString _(const QString& text, const Vars& vars = {}) {
   return _(ClassKey::Of<Owner>(), text, vars);
 }
 
-// A catalogue text such as "item::name::31"; the key itself when there is none.
-QString __(const QString& key, const std::vector<Value>& vars = {});
+// A catalogue text such as "item::name::31". Where there is none, the key itself, as plain text: its id is often the
+// server's.
+QString __(const QString& key, const Vars& vars = {});
+// Whether the catalogue has a text for the key (which may be empty).
+bool HasCatalogueText(const QString& key);
 // Short for __("item::name::" + id) and __("item::text::" + id). A missing id, or one that is an absurd number
 // (not-a-number, an infinity, a fraction, or beyond 2^53), names nothing and gives the empty text, not the key.
 QString NameOf(const char* type, const Value& id);

@@ -81,10 +81,16 @@ QString cLocalizer::GetTranslatedString(ClassKey owner, const QString& text) {
   return translation.isEmpty() ? text : translation;
 }
 
-QString cLocalizer::GetTranslatedText(const QString& key) {
+QString cLocalizer::GetTranslatedText(const QString& key) { return FindTranslatedText(key).value_or(key); }
+
+std::optional<QString> cLocalizer::FindTranslatedText(const QString& key) {
   const QStringList parts = key.split("::");
-  const auto table = Store().texts.value(parts.value(0));
-  const auto record = table.constFind(parts.value(2));
-  if (parts.size() < 3 || record == table.constEnd()) return key;
-  return parts[1] == "name" ? record->name : parts[1] == "text" ? record->text : key;
+  if (parts.size() < 3) return {};
+  const auto table = Store().texts.constFind(parts[0]);
+  if (table == Store().texts.constEnd()) return {};
+  const auto record = table->constFind(parts[2]);
+  if (record == table->constEnd()) return {};
+  if (parts[1] == "name") return record->name;
+  if (parts[1] == "text") return record->text;
+  return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "brindlefen/pLocalization/Translate.h"
 
 // The store behind the two translators.
@@ -12,6 +14,8 @@ class cLocalizer {
   static QString GetLocale();
   static QString GetTranslatedString(ClassKey owner, const QString& text);
   static QString GetTranslatedText(const QString& key);
+  // The same text, or nothing where the key names none; GetTranslatedText gives the key then.
+  static std::optional<QString> FindTranslatedText(const QString& key);
 
   // Take in the files' texts; false for one that is malformed. The strings read replace those read before.
   static bool ReadStrings(const QString& xml);

@@ -24,7 +24,7 @@ QString SiteLink() {
 cSocialAccountTab::cSocialAccountTab(cMain& main, const cSocial& social, const Value& params)
     : cControlBase(main), social_(social) {
   ClipTo(WIDTH, cSocialWindow::TAB_CONTENT_HEIGHT);
-  const auto say = [this](const char* text, const std::vector<Value>& vars = {}) { return _(&social_, text, vars); };
+  const auto say = [this](const char* text, const Vars& vars = {}) { return _(&social_, text, vars); };
   if (params["s"] == 0) {
     const double bottom =
         Describe(say("Для того, чтобы можно было пользоваться сайтом ") + SiteLink() +

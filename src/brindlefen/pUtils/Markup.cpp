@@ -1,10 +1,10 @@
 #include "brindlefen/pUtils/Markup.h"
 
-#include "platform/base/Html.h"
+#include "brindlefen/pLocalization/Translate.h"
 
 namespace markup {
 
-QString Plain(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
+QString Plain(const Value& value) { return Var::PlainText(value); }
 
 QString Signed(const Value& number) { return (number.Number() > 0 ? "+" : "") + Plain(number); }
 

@@ -71,7 +71,7 @@ constexpr Comment COMMENTS[] = {
 QString CommentOn(const Value& change) {
   const auto comment = std::ranges::find(COMMENTS, change["type"].Int(-1), &Comment::type);
   if (comment == std::end(COMMENTS)) return {};
-  std::vector<Value> vars;
+  Vars vars;
   if (comment->thing) vars.emplace_back(change["add_id"].Int() != 0 ? NameOf(comment->thing, change["add_id"]) : "");
   vars.emplace_back(markup::Plain(change[comment->key]));
   return _<cUser>(comment->text, vars);

@@ -179,7 +179,7 @@ void cOAuth2::AddProviderRow(cControlBase& form, double width, double top, const
 
 void cOAuth2::ExplainThenRequest(const QString& provider, const QString& mode) {
   if (mode == REQUEST_MODE_SET || !cGameOptions::GetOption(BRANCH, "is_alert").Truthy()) return Request(provider, mode);
-  const std::vector<Value> name = {GetProviderNameByCode(provider)};
+  const Vars name = {GetProviderNameByCode(provider)};
   Ask(main_,
       _(this, "Для Вас будет создан игровой аккаунт,") + "<br>" +
           _(this, "настроенный на авторизацию через %0.", name) + "<br><br>" +

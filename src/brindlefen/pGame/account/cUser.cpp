@@ -182,7 +182,7 @@ void cUser::ActionGetMessage(const Value& params) {
 
 void cUser::ActionLocaleDialog(const Value& params) {
   if (!params["fixshow"].Truthy() && !cGameOptions::GetOption("settings", "systemMessages").Truthy()) return;
-  cDialog::ShowDialog(main_, {.text = __("dialog::text::" + params["did"].Text(), params["vars"].Items()),
+  cDialog::ShowDialog(main_, {.text = __("dialog::text::" + params["did"].Text(), PlainVars(params["vars"].Items())),
                               .width = params["w"].Number(350),
                               .height = params["h"].Number(220),
                               .buttons = cDialog::BUTTON_OK,

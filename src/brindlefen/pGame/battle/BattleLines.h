@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pGame/battle/cBattleScene.h"
+#include "brindlefen/pLocalization/Translate.h"
 
 // The lines of the battle log.
 namespace battle {
@@ -50,7 +51,7 @@ class Line {
   void Add(const Caster& caster);
   void Append(const char* text);
 
-  std::vector<Value> values_;
+  Vars values_;
   QString html_;
 };
 

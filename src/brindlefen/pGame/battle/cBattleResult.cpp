@@ -118,8 +118,7 @@ void cBattleResult::PostVictory() const {
        {main_.Module<cHero>().GetHeroName(), _(this, "Победил"), _(this, whom), beaten.join(", ")}, opponentPicture);
 }
 
-void cBattleResult::Post(const char* vkText, const char* facebookText, std::vector<Value> values,
-                         const QString& picture) const {
+void cBattleResult::Post(const char* vkText, const char* facebookText, Vars values, const QString& picture) const {
   const Ref<cSocial> social = cSocial::Current();
   if (!social) return;
   if (cUtils::GetSocialNetworkType() == cUtils::SOCIAL_NETWORK_TYPE_FACEBOOK) {

@@ -26,12 +26,12 @@ constexpr double CELL_ALPHA = 0.4, FIELD_WIDTH = 90, ROW_GAP = 8, WINDOW_MARGIN 
 bool IsDurability(const Value& number) { return !number.IsAbsurdWhole() && number.Number() >= 0; }
 
 QString DefaultLabel(const Value& item) {
-  if (item["dmax"] == 1) return item["c"].Text();
+  if (item["dmax"] == 1) return markup::Plain(item["c"]);
   if (item["d"].Exists() && item["dmax"].Exists()) {
     const bool isShown = IsDurability(item["d"]) && IsDurability(item["dmax"]);
-    return isShown ? item["d"].Text() + "/" + item["dmax"].Text() : QString();
+    return isShown ? markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) : QString();
   }
-  return item["c"].Text();
+  return markup::Plain(item["c"]);
 }
 
 }  // namespace

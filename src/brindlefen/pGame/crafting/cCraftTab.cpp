@@ -121,16 +121,16 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
   if (result_) result_->Destroy();
   state_ = {};
   result_ = Add<cControlBase>({.x = RIGHT_X, .y = GRID_TOP, .width = RIGHT_WIDTH});
-  const auto cells = crafting::MakeItemsGrid(main_, {.items = recipe_["result"],
-                                                     .inRow = RESULTS,
-                                                     .inCol = 1,
-                                                     .selectable = false,
-                                                     .label = [](const Value& item) { return item["c"].Text(); },
-                                                     .OnClick = Weak([this](const Value& record) {
-                                                       if (!crafting::IsEmptyCell(record))
-                                                         crafting::ShowItemInfo(main_, record);
-                                                     })})
-                         .grid;
+  const auto cells =
+      crafting::MakeItemsGrid(main_, {.items = recipe_["result"],
+                                      .inRow = RESULTS,
+                                      .inCol = 1,
+                                      .selectable = false,
+                                      .label = [](const Value& item) { return markup::Plain(item["c"]); },
+                                      .OnClick = Weak([this](const Value& record) {
+                                        if (!crafting::IsEmptyCell(record)) crafting::ShowItemInfo(main_, record);
+                                      })})
+          .grid;
   result_->AddChild(cells, 0, 0);
   const QString state = GetCurrentState();
   const double y = cells->Bottom() + 12;

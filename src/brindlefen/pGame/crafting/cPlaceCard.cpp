@@ -108,12 +108,12 @@ cPlaceCard::Question cPlaceCard::AskRepair(const Value& item) const {
                                                own ? std::nullopt : std::optional(percent_));
     price.Push({{"tid", entry["@ID"].Text()}, {"c", count}});
   }
-  const std::vector<Value> vars = {name,
-                                   NumberText(d) + "/" + NumberText(dmax),
-                                   cTimer::GetTime(figures.seconds),
-                                   NumberText(figures.durability),
-                                   NumberText(figures.growth),
-                                   NumberText(figures.chance) + "%"};
+  const Vars vars = {name,
+                     NumberText(d) + "/" + NumberText(dmax),
+                     cTimer::GetTime(figures.seconds),
+                     NumberText(figures.durability),
+                     NumberText(figures.growth),
+                     NumberText(figures.chance) + "%"};
   const QString text =
       own ? _(this,
               "Чинить <FONT COLOR='#FFE794'>%0 [ %1 ]</FONT>?<br>Время на ремонт: <FONT COLOR='#FFE794'>%2</FONT><br>"

@@ -247,8 +247,9 @@ void cApps::FailStart(const QString& id) {
 Value cApps::CallHost(const QString& caller, const QString& operation, const Value& arguments) {
   const QString id = arguments[0].Text();
   if (operation == "Translate") {
-    std::vector<Value> vars;
-    for (const Value& value : arguments[2]["vars"]) vars.push_back(value);
+    // The game's own values: what it does with the text is its own affair.
+    Vars vars;
+    for (const Value& value : arguments[2]["vars"]) vars.push_back(value.Text());
     return _(this, arguments[1].Text(), vars);
   }
   if (operation == "IsNeedSave") return IsNeedSave();

@@ -24,7 +24,7 @@ events::NewVoteLimits LimitsOf(const Value& params) {
           .maxAnswer = params["max_a_len"].Int()};
 }
 
-QString Limits(const char* label, const char* range, const std::vector<Value>& bounds) {
+QString Limits(const char* label, const char* range, const Vars& bounds) {
   return _<cHong>(label) + " " + _<cHong>(range, bounds);
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr double BUTTON_WIDTH = 120, ROW_HEIGHT = 30, TABLE_WIDTH = 400, TITLE_HEIGHT = 22, GAP = 10, LINE_GAP = 4;
 constexpr Color RED = 0xFF0000, WHITE = 0xFFFFFF;
 
-QString T(const char* text, const std::vector<Value>& vars = {}) { return _<cFortress>(text, vars); }
+QString T(const char* text, const Vars& vars = {}) { return _<cFortress>(text, vars); }
 
 struct SiegeButton {
   const char* caption;

@@ -18,15 +18,16 @@ constexpr int ANSWER_OK = 0, ANSWER_CANCEL = 1;
 constexpr double CAPTCHA_DELAY = 5;  // seconds
 
 // The first names the button to press.
-std::vector<Value> CheckValues(const Value& params) {
-  std::vector<Value> values = {params["t"].Long() % 2 == 0 ? "OK" : "Cancel"};
+Vars CheckValues(const Value& params) {
+  Vars values = {params["t"].Long() % 2 == 0 ? "OK" : "Cancel"};
   const Value prefixes = params["vars_trans"];
   if (!prefixes.Exists()) {
     for (const Value& value : params["vars"]) values.push_back(value);
   }
   for (int index = 0; index < prefixes.Size(); ++index) {
     const Value value = params["vars"][index];
-    if (value.Exists()) values.push_back(prefixes[index].Truthy() ? __(prefixes[index].Text() + value.Text()) : value);
+    if (value.Exists())
+      values.push_back(prefixes[index].Truthy() ? Var(__(prefixes[index].Text() + value.Text())) : Var(value));
   }
   return values;
 }
@@ -35,7 +36,7 @@ QString CheckText(const Value& params) {
   const QString title = NameOf("dialog", params["did"]);
   const QString key = "dialog::text::" + params["did"].Text();
   return (title.contains("dialog::name::") ? QString() : title + "\n\n") +
-         (__(key) == key ? _<cHero>("Надпись неразборчива...") : __(key, CheckValues(params)));
+         (!HasCatalogueText(key) ? _<cHero>("Надпись неразборчива...") : __(key, CheckValues(params)));
 }
 
 void ShowCaptcha(cMain& main, const Value& params) {

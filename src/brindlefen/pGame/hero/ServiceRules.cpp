@@ -7,6 +7,7 @@
 
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 
@@ -120,7 +121,7 @@ QString WrapSignature(const QString& text) {
 
 QString BagCountText(const Value& art) {
   if (const Value jewelry = art["jewelry"]; jewelry.Truthy())
-    return jewelry["level"].Text() + "/" + jewelry["ups"].Text();
+    return markup::Plain(jewelry["level"]) + "/" + markup::Plain(jewelry["ups"]);
   const double count = art["c"].Number();
   return count > 1 ? QString::number(count, 'f', 0) : QString();
 }
@@ -162,7 +163,7 @@ QString Share(double part, double whole) {
 }
 
 QString DiceSeriesHtml(const Value& series) {
-  QString html = "<b>" + series["n"].Text() + " " + Word("бросков") + "</b><br>";
+  QString html = "<b>" + markup::Plain(series["n"]) + " " + Word("бросков") + "</b><br>";
   if (series["h"].Exists()) html += ThrowsLine(series["h"]) + "<br>";
   if (series["r"].Exists()) {
     html += Word("Выпадали цифры") + ":<br>" + CountsLine(series);
@@ -197,11 +198,11 @@ std::vector<Value> UnitsByPlace(const std::vector<Value>& units) {
   return ordered;
 }
 
-std::vector<Value> RequestValues(const Value& vars, const Value& varsTrans) {
-  std::vector<Value> values;
+Vars RequestValues(const Value& vars, const Value& varsTrans) {
+  Vars values;
   if (!varsTrans.Exists()) {
     for (const Value& value : vars)
-      values.push_back(value.Exists() ? value : Value("%" + QString::number(values.size())));
+      values.push_back(value.Exists() ? Var(value) : Var("%" + QString::number(values.size())));
     return values;
   }
   for (int index = 0; index < varsTrans.Size(); ++index) {

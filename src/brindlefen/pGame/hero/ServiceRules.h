@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "brindlefen/pLocalization/Translate.h"
 #include "platform/base/Value.h"
 
 // What the hero's service windows work out from what the server sent, free of any display.
@@ -33,7 +34,7 @@ std::vector<Value> UnitsByPlace(const std::vector<Value>& units);
 
 // The values that fill a server dialog's text: by `vars_trans`, a value or the catalogue text of a prefix and the
 // value; positions left out keep their placeholders.
-std::vector<Value> RequestValues(const Value& vars, const Value& varsTrans);
+Vars RequestValues(const Value& vars, const Value& varsTrans);
 
 // An effect's name, and its known parameters with their signs, in a smaller font.
 QString EffectDescription(const Value& effect);

@@ -6,6 +6,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -56,9 +57,9 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
   if (params["s"] == "j") items = hero::SortedAsJewels(items);
   half.items = items;
   half.panel = contents_->Add<cControlBase>({.x = place.x, .y = place.y, .width = HALF_WIDTH, .height = HALF_HEIGHT});
-  const QString title = side == IN_BAG
-                            ? _(this, "В мешке ( %0 )", {QString::number(items.Size()) + " / " + params["max"].Text()})
-                            : _(this, "У героя ( %0 )", {items.Size()});
+  const QString title =
+      side == IN_BAG ? _(this, "В мешке ( %0 )", {QString::number(items.Size()) + " / " + markup::Plain(params["max"])})
+                     : _(this, "У героя ( %0 )", {items.Size()});
   ui::CenteredInert(*half.panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, HALF_WIDTH);
 
   half.grid = ui::ItemCellGrid(

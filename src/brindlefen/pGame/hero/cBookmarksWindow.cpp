@@ -21,11 +21,11 @@ QString PlaceText(const Value& record) {
   } else if (record["rid"].Exists()) {
     place = NameOf("region", record["rid"]);
   } else if (record["mid"].Number() > 0) {
-    place = _<cHero>("Карта") + " id: " + record["mid"].Text();
+    place = _<cHero>("Карта") + " id: " + markup::Plain(record["mid"]);
   }
   if (place.isEmpty()) return place;
-  return place + " [ " + record["x"].Text() + " , " + record["y"].Text() + " ]. " + record["c"].Text() + " " +
-         _<cHero>("шт.");
+  return place + " [ " + markup::Plain(record["x"]) + " , " + markup::Plain(record["y"]) + " ]. " +
+         markup::Plain(record["c"]) + " " + _<cHero>("шт.");
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ std::vector<Value> cBookmarksWindow::SaveTeleports(const Value& records) {
     const QString note = record["note"].Text();
     QString line;
     if (record["mid"].Number() > 0) {
-      const QString target =
-          "minimap?m=" + record["mid"].Text() + "^x=" + record["x"].Text() + "^y=" + record["y"].Text();
+      const QString target = "minimap?m=" + markup::Plain(record["mid"]) + "^x=" + markup::Plain(record["x"]) +
+                             "^y=" + markup::Plain(record["y"]);
       line = markup::Link(target, markup::Colored(markup::GOLDENROD, "?")) + "&nbsp;&nbsp;";
     }
     line += place;
@@ -130,8 +130,8 @@ void cBookmarksWindow::ShowNoteWindow(const Value& entry) {
   window->ClipTo(NOTE_WIDTH, NOTE_HEIGHT);
   const auto title =
       ui::CenteredInert(*window, cTextF::TEXT_TYPE_TITLE, _(this, "Введите примечание для записи:"), GAP, NOTE_WIDTH);
-  const auto place = ui::CenteredInert(*window, cTextF::TEXT_TYPE_SIMPLE, markup::Plain(entry["text"]),
-                                       title->Bottom() + 5, NOTE_WIDTH);
+  const auto place =
+      ui::CenteredInert(*window, cTextF::TEXT_TYPE_SIMPLE, entry["text"].Text(), title->Bottom() + 5, NOTE_WIDTH);
   const auto field = ui::Input(*window, {(NOTE_WIDTH - 300) / 2, place->Bottom() + 8, 300, 18});
   field->SetText(entry["note"].Text());
   const double y = NOTE_HEIGHT - GAP - ui::BUTTON_HEIGHT;

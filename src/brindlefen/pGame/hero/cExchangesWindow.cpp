@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr double LIST_WIDTH = 400, LIST_HEIGHT = 420, LIST_TOP = 75, MOST_WIDTH 
 QString ItemsText(const Value& items) {
   QStringList parts;
   for (const Value& item : items) {
-    QString part = NameOf("item", item["tid"]) + " x" + item["c"].Text();
+    QString part = NameOf("item", item["tid"]) + " x" + markup::Plain(item["c"]);
     if (item["time"].Exists()) part += " (" + cTimer::GetTime(item["time"].Number()).trimmed() + ")";
     parts << part;
   }

@@ -8,6 +8,7 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cItemConfirm.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/NumberList.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -40,7 +41,8 @@ bool IsActionCode(int code) { return code >= 0 && code < std::ssize(ACTIONS); }
 
 QString CountText(const Value& art) {
   const Value jewelry = art["jewelry"];
-  if (jewelry.Truthy() && !jewelry["list"].Exists()) return jewelry["level"].Text() + "/" + jewelry["ups"].Text();
+  if (jewelry.Truthy() && !jewelry["list"].Exists())
+    return markup::Plain(jewelry["level"]) + "/" + markup::Plain(jewelry["ups"]);
   const double count = art["c"].Number(1);
   return count == 1 ? QString() : cUtils::GetSeparatedText(count);
 }

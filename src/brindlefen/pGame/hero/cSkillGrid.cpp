@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cSkills.h"
+#include "brindlefen/pUtils/Markup.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ const cSkillGrid::Cell& cSkillGrid::CellFor(const Value& offer) {
                      {"id", id},
                      {"l", offer["l"]},
                      {"sid", offer["sid"]},
-                     {"c", _(this, "Цена") + ": " + offer["p"].Text()}};
+                     {"c", _(this, "Цена") + ": " + markup::Plain(offer["p"])}};
   cell.item = New<cCommonItem>(main_, {.p = record,
                                        .box = {.width = CELL_WIDTH, .height = CELL_HEIGHT},
                                        .title = title,

@@ -68,7 +68,8 @@ Ref<cControlBase> cVassalsTab::CreateVassalType(const Value& vassal) {
   const auto cell = New<cControlBase>(main_, {.width = 150, .height = ROW_HEIGHT});
   QString text = NameOf("hero", vassal["thid"]);
   if (vassal["rid"].Number() != 0) {
-    text += "<br>" + NameOf("region", vassal["rid"]) + "<br>x:" + vassal["x"].Text() + ", y:" + vassal["y"].Text();
+    text += "<br>" + NameOf("region", vassal["rid"]) + "<br>x:" + markup::Plain(vassal["x"]) +
+            ", y:" + markup::Plain(vassal["y"]);
   }
   ui::Center(*cell->AddChild(ui::CellText(text, NAME_WIDTH)), {0, 0, 150, ROW_HEIGHT});
   if (vassal["state"] == STATE_PACKED) return cell;

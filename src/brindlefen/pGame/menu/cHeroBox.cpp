@@ -9,6 +9,7 @@
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -111,9 +112,9 @@ QString cHeroBox::TooltipText() const {
 
   const QStringList lines = {
       "<b>" + EscapeHtml(hero.GetHeroName()) + "</b>",
-      LevelPhrase(NameOf("hero", common["thid"]), "<b>" + common["level"].Or(params["level"]).Text() + "</b>"),
+      LevelPhrase(NameOf("hero", common["thid"]), "<b>" + markup::Plain(common["level"].Or(params["level"])) + "</b>"),
       primaries.join('-'),
-      _(this, "Мана") + ": " + NumberText(std::floor(params["mpc"].Number())) + " / " + params["mp"].Text() +
+      _(this, "Мана") + ": " + NumberText(std::floor(params["mpc"].Number())) + " / " + markup::Plain(params["mp"]) +
           TimeLeft(RefillSeconds(params)),
       _(this, "Армия") + ": " + NumberText(std::floor(GetHeroHP() * 100)) + "%" + TimeLeft(HealSeconds()),
       _(this, "Опыт") + ": " + Grouped(params["exp"]) + " (+" + Grouped(params["nexp"]) + ")",

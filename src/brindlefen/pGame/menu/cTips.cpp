@@ -10,8 +10,6 @@
 
 namespace {
 
-using Vars = std::vector<Value>;
-
 enum RecordId {
   UNIT_NEWS = 90,
   FRACTION_WAR = 102,

@@ -13,6 +13,7 @@
 #include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -136,7 +137,7 @@ Ref<DisplayObject> cTacticHero::CreateViewButton(const Value& id) {
   const auto button = New<cButton>(main_, {.box = {.width = 16, .height = 16},
                                            .skin = "gui/buttons/battle/view/",
                                            .OnClick = Weak([this, id](Event&) { CreatViewDialogWindow(id); })});
-  ui::Tooltip(main_, *button, {.text = _(this, "Смотреть битву") + " #" + id.Text()});
+  ui::Tooltip(main_, *button, {.text = _(this, "Смотреть битву") + " #" + markup::Plain(id)});
   return button;
 }
 
@@ -224,10 +225,8 @@ Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
                }));
   }
   QStringList lines;
-  if (participant["rating"].Exists()) {
-    const double rating = participant["rating"].Number();
-    lines << _(this, "Рейтинг Brindlefen Tactics") + ": " + (rating > 0 ? "+" : "") + participant["rating"].Text();
-  }
+  if (participant["rating"].Exists())
+    lines << _(this, "Рейтинг Brindlefen Tactics") + ": " + markup::Signed(participant["rating"]);
   if (participant["exp"].Exists()) lines << _(this, "Опыт") + ": " + Grouped(participant["exp"]);
   if (participant["drop"].Exists()) {
     lines << _(this, "Дроп") + ":";

@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -100,7 +101,7 @@ Ref<cControlBase> cTacticHero::MakeHeroInfoSprite(const Value& hero, double widt
   const double textX = portraitAt.x + 58 + 5;
   ui::Title(*card, EscapeHtml(hero["hname"].Text()), {textX, portraitAt.y + 5});
   ui::Label(*card, EscapeHtml(NameOf("hero", hero["thid"])), {textX, portraitAt.y + 25});
-  ui::Label(*card, _(this, "Рейтинг") + ": " + hero["trating"].Text(), {textX, portraitAt.y + 40});
+  ui::Label(*card, _(this, "Рейтинг") + ": " + markup::Plain(hero["trating"]), {textX, portraitAt.y + 40});
 
   const double buttonsY = portraitAt.y + 64 + 5;
   CardButton(*card, _(this, "Выбрать"), 120, Weak([this, hero](Event&) { ChooseHero(hero); }),

@@ -91,12 +91,11 @@ TEST(ServiceRules, UnitsStandByPlaceAndTheLaterOfTwoKeepsIt) {
 }
 
 TEST(ServiceRules, RequestValuesAreLookedUpByPrefixAndMissingOnesKeepTheirPlaceholders) {
-  const std::vector<Value> values =
-      hero::RequestValues(Json(R"(["5", "31", "7"])"), Json(R"([false, "item::name::"])"));
+  const Vars values = hero::RequestValues(Json(R"(["5", "31", "7"])"), Json(R"([false, "item::name::"])"));
   ASSERT_EQ(values.size(), 2U);
   EXPECT_EQ(values[0].Text(), "5");
   EXPECT_EQ(values[1].Text(), "item::name::31");
-  const std::vector<Value> sparse = hero::RequestValues(Json(R"([null, "9"])"), Json(R"([false, false])"));
+  const Vars sparse = hero::RequestValues(Json(R"([null, "9"])"), Json(R"([false, false])"));
   EXPECT_EQ(sparse[0].Text(), "%0");
   EXPECT_EQ(sparse[1].Text(), "9");
   EXPECT_EQ(hero::RequestValues(Json(R"(["a", "b"])"), {}).size(), 2U);
