@@ -192,6 +192,24 @@ TEST(Translators, NameNothingByAMissingIdOrOneThatIsAnAbsurdNumber) {
   EXPECT_EQ(NameOf("param", "attack"), "param::name::attack");
 }
 
+// What the server sends goes into markup: its values, and the ids in the keys that the catalogue lacks, show as text.
+TEST(Translators, TakeTheServersValuesAndMissingKeysAsText) {
+  ASSERT_TRUE(
+      cLocalizer::ReadTexts(R"(<r><items><item id="5"><name><![CDATA[<b>Axe</b>]]></name></item></items></r>)"));
+  const std::pair<QString, QString> cases[] = {
+      {_(nullptr, "Имя: %0, %1", {Value("<b>a</b>&amp;<a href='event:quit'>"), "<i>b</i>"}),
+       "Имя: &lt;b&gt;a&lt;/b&gt;&amp;amp;&lt;a href=&#39;event:quit&#39;&gt;, <i>b</i>"},
+      // A value cannot become a placeholder for the next one.
+      {_(nullptr, "%0 и %1", {Value("%1"), 2}), "&#37;1 и 2"},
+      {__("item::name::5", {Value("<b>")}), "<b>Axe</b>"},
+      {NameOf("item", "<b>6</b>"), "item::name::&lt;b&gt;6&lt;/b&gt;"},
+      {__("item::name::%0", {Value("x")}), "item::name::&#37;0"},
+      {NameOrNothing("item", "<b>6</b>"), ""},
+      {NameOrNothing("item", 5), "<b>Axe</b>"},
+  };
+  for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
+}
+
 TEST(Texts, AreCleanedUp) {
   EXPECT_EQ(cUtils::RemoveEmptyLines("a\r\r\r\n\nb"), "a\n\nb");
   EXPECT_EQ(cUtils::RemoveEmptyLines("\n\n\na\n\n\n"), "\n\n\na\n\n\n");

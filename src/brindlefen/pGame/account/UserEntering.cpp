@@ -32,9 +32,9 @@ void ShowNews(cMain& main, const Value& news) {
   const auto panel = New<cControlBase>(main, {.width = WIDTH, .backgroundColor = 0xFFFF88});
   const auto bar = panel->Add<cControlBase>(
       {.width = WIDTH, .height = BAR_HEIGHT, .backgroundColor = 0x000001, .backgroundAlpha = 0.3, .border = 9});
-  const auto date = ui::Label(*bar, news["d"].Text());
+  const auto date = ui::Label(*bar, markup::Plain(news["d"]));
   date->SetX(WIDTH - date->Width() - 5);
-  const auto headline = ui::Label(*bar, news["h"].Text(), {5, 0});
+  const auto headline = ui::Label(*bar, markup::Plain(news["h"]), {5, 0});
   for (const auto& text : {date, headline}) {
     text->SetTextColor(cTextF::GOLD);
     ui::CenterY(*text, BAR_HEIGHT);

@@ -16,6 +16,7 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/cBattleList.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Html.h"
@@ -350,7 +351,7 @@ void cHongAttacksTab::ShowHeroBattles(cMain& main, const Value& data) {
   const auto window =
       New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT, .border = 3, .shadow = true, .isModal = true});
   window->SetStoneBackground();
-  const QString period = QString::number(data["m"].Int()) + "." + data["y"].Text();
+  const QString period = QString::number(data["m"].Int()) + "." + markup::Plain(data["y"]);
   const auto title = ui::Centered(
       *window, cTextF::TEXT_TYPE_TITLE,
       _<cHong>("Отражение нападений героем %0 за %1", {EscapeHtml(data["hname"].Text()), period}), 15, WIDTH - 60);

@@ -13,6 +13,7 @@
 #include "brindlefen/pGame/events/cTote.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
@@ -88,8 +89,8 @@ cToteTab::cToteTab(cMain& main, cTote& tote, const Value& params)
   const auto left = events::Area(*this, {MARGIN, listTop, LEFT_WIDTH, pane_->Bottom() - listTop}, PANE_BORDER);
   Value rows = Value::List();
   for (const Value& event : params["l"]) {
-    const QString title =
-        current ? event["t"].Text() : event["t"].Text() + " (" + cTimer::GetFullTime(event["d"].Number()) + ")";
+    const QString title = current ? markup::Plain(event["t"])
+                                  : markup::Plain(event["t"]) + " (" + cTimer::GetFullTime(event["d"].Number()) + ")";
     rows.Push({{"id", event["tid"]}, {"value", title}});
   }
   cScrollArea::Options list = {

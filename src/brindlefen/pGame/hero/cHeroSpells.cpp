@@ -9,6 +9,7 @@
 #include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cCountWindow.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Sort.h"
 
@@ -132,7 +133,7 @@ Ref<cCommonItem> cHeroSpells::CreateSpell(const Value& record, bool isBattle) co
   cell->SetChildIndex(ui::Image(*cell, "gui/ico/spellscroll.png"), 0);
   const auto addNumber = [&](const Value& number, double y, Color color) {
     ui::GlowingText(*cell, {.type = cTextF::TEXT_TYPE_SIMPLE,
-                            .text = number.Text("0"),
+                            .text = markup::Plain(number.Text("0")),
                             .y = y,
                             .width = CELL_WIDTH - 2,
                             .color = color,

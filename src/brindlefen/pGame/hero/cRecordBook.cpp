@@ -22,12 +22,12 @@ struct Words {
 
 // A record's line after its number: the object, its cell, when it may be visited again, and its two actions.
 QString LineHtml(const Value& record, const QString& groupLink, const Words& words) {
-  const QString cell = record["x"].Text(), row = record["y"].Text();
+  const QString cell = markup::Plain(record["x"]), row = markup::Plain(record["y"]);
   const double left = record["t"].Number();
   return groupLink + " [ " + cell + " , " + row + " ]. " +
          (left == 0 ? words.notVisited : words.after + cTimer::NumberToDate(left).trimmed()) + " " +
-         markup::Link("minimap?m=" + record["mid"].Text() + "^x=" + cell + "^y=" + row, words.onMap) + " " +
-         markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + record["oid"].Text(), words.hide));
+         markup::Link("minimap?m=" + markup::Plain(record["mid"]) + "^x=" + cell + "^y=" + row, words.onMap) + " " +
+         markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + markup::Plain(record["oid"]), words.hide));
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ cGrid::Row cLobbyBattles::MakeRow(const Value& battle) {
 Ref<cButton> cLobbyBattles::CreateViewButton(const Value& id) {
   return New<cButton>(main_, {.box = {.width = 16, .height = 16},
                               .skin = "gui/buttons/battle/view/",
-                              .tooltip = _(this, "Смотреть битву") + " #" + id.Text(),
+                              .tooltip = _(this, "Смотреть битву") + " #" + markup::Plain(id),
                               .OnClick = Weak([this, id] { CreatViewDialogWindow(id); })});
 }
 

@@ -206,9 +206,9 @@ Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
     const auto race = ui::Image(*sprite, "gui/races/small/" + participant["rid"].Text() + ".png");
     ui::CenterY(*race, 30);
     x = race->Right() + 2;
-    text = EscapeHtml(participant["name"].Text()) + " [ " + participant["level"].Text() + " ]";
+    text = EscapeHtml(participant["name"].Text()) + " [ " + markup::Plain(participant["level"]) + " ]";
   } else {
-    text = EscapeHtml(NameOf("unit", participant["thid"])) + " ( " + participant["level"].Text() + " )";
+    text = EscapeHtml(NameOf("unit", participant["thid"])) + " ( " + markup::Plain(participant["level"]) + " )";
   }
   const auto label =
       sprite->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,

@@ -11,6 +11,7 @@
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
@@ -58,8 +59,8 @@ void cTacticHero::ShowHeroCreator(const Value& params) {
   Value rows = Value::List();
   for (const Value& type : types) {
     rows.Push({{"id", type["thid"]},
-               {"value",
-                "<a href='event:hero?hid=" + type["thid"].Text() + "'> " + EscapeHtml(NameOf("hero", type["thid"]))}});
+               {"value", "<a href='event:hero?hid=" + markup::Plain(type["thid"]) + "'> " +
+                             EscapeHtml(NameOf("hero", type["thid"]))}});
   }
   const int chosen = tactics::DefaultTypeIndex(Random::Shared().Next(), static_cast<int>(types.size()));
   const auto list =

@@ -18,9 +18,9 @@
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cGate.h"
-#include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -85,8 +85,9 @@ void cTacticHero::ShowHero(const Value& params) {
                                       Weak([this](Event&) { main_.Module<cLobby>().CommandGetTacticStatus(); }));
   refresh->MoveTo(close->X() - 10 - refresh->Width(), 0);
 
-  const QString title = hero["hname"].Text() + ". " + LevelPhrase(NameOf("hero", hero["thid"]), hero["level"].Text());
-  const auto caption = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, EscapeHtml(title), 0, WIDTH);
+  const QString title =
+      markup::Plain(hero["hname"]) + ". " + LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["level"]));
+  const auto caption = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH);
   caption->SetMouseEnabled(false);
 
   const auto tabs = contents->Add<cTabPanel>({.box = {.y = caption->Bottom() + 5, .width = WIDTH, .height = 500},
