@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -69,13 +70,15 @@ QString cCommonItem::GemLabel(const Value& jewelry) {
 }
 
 QString cCommonItem::CountText() const {
+  if (options_.count) return *options_.count;
   const Value jewelry = options_.p["jewelry"];
   if (jewelry.Truthy() && !jewelry["list"].Exists()) return GemLabel(jewelry);
   const Value count = options_.p["c"];
   // Nobody holds less than nothing of a thing, nor more than can be counted: such a count is not shown. A share of one,
   // as a mine produces, is a count.
   if (count.IsPastMeasure() || count.Number() < 0) return {};
-  if (!count.IsNumber() || !options_.separateCount) return count.Text("0");
+  if (!count.IsNumber()) return markup::Plain(count.Text("0"));
+  if (!options_.separateCount) return count.Text();
   return count.Number() > LARGEST_FULL_COUNT ? cUtils::GetRankdeNumber(count.Number())
                                              : cUtils::GetSeparatedText(count.Number());
 }

@@ -14,7 +14,8 @@ class cCommonItem : public cControlBase {
   enum Position { BOTTOM_LEFT, TOP_LEFT, TOP_RIGHT, BOTTOM_RIGHT };
 
   struct Options {
-    Value p;         // the record: id, tid, c, jewelry and whatever else the owner needs
+    Value p;         // the record: id, tid, c, jewelry and whatever else the owner needs; a count that is no number
+                     // is shown as text
     BoxOptions box;  // its size is the picture area's
     Color color = 0;
     Real alpha;
@@ -24,6 +25,7 @@ class cCommonItem : public cControlBase {
     std::optional<int> position;  // of the count; below the picture by default
     bool countWrap = false;
     Real countSize;
+    std::optional<QString> count;  // the screen's own label, markup, in place of the record's count
     bool separateCount = true;
     bool fixedSize = false;
     QString image;

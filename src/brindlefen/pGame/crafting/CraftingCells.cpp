@@ -62,12 +62,15 @@ Grid MakeItemsGrid(cMain& main, const GridOptions& options) {
     const bool empty = !item.Exists();
     // A gem without its list is labelled by the cell itself.
     const bool ownLabel = item["jewelry"].Exists() && !item["jewelry"]["list"].Exists();
-    if (!empty && !ownLabel) record.Set("c", options.label ? options.label(item) : DefaultLabel(item));
+    std::optional<QString> label;
+    if (!empty && !ownLabel) label = options.label ? options.label(item) : DefaultLabel(item);
+    if (label) record.Set("c", *label);
     const auto cell = New<cCommonItem>(main, {.p = record,
                                               .box = {.width = CELL_SIZE, .height = CELL_SIZE},
                                               .color = CELL_BACKING,
                                               .alpha = CELL_ALPHA,
                                               .position = cCommonItem::BOTTOM_RIGHT,
+                                              .count = label,
                                               .separateCount = false,
                                               .fixedSize = true,
                                               .image = empty ? QString() : "pics/items/" + item["tid"].Text() + ".png",

@@ -43,7 +43,7 @@ QString SpoilsText(const Value& hero) {
 }  // namespace
 
 Ref<cControlBase> CreateHeroSprite(cMain& main, const Value& hero) {
-  const QString level = hero["level"].Text();
+  const QString level = markup::Plain(hero["level"]);
   const auto row = MakeRow(main, hero,
                            {.type = hero["textType"] == "simple" ? cTextF::TEXT_TYPE_SIMPLE : cTextF::TEXT_TYPE_MINI,
                             .text = IsPlayer(hero) ? EscapeHtml(hero["name"].Text()) + " [ " + level + " ]"

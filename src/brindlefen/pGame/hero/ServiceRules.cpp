@@ -121,7 +121,7 @@ QString WrapSignature(const QString& text) {
 
 QString BagCountText(const Value& art) {
   if (const Value jewelry = art["jewelry"]; jewelry.Truthy())
-    return markup::Plain(jewelry["level"]) + "/" + markup::Plain(jewelry["ups"]);
+    return jewelry["level"].Text() + "/" + jewelry["ups"].Text();
   const double count = art["c"].Number();
   return count > 1 ? QString::number(count, 'f', 0) : QString();
 }

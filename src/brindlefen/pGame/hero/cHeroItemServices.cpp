@@ -62,7 +62,7 @@ void cHero::ActionDrestore(const Value& p) {
                   .items = p["l"],
                   .record = Unowned([](const Value& art, int) {
                     const Value record = cItemPicker::Record(art);
-                    record.Set("c", markup::Plain(art["d"]) + "/" + markup::Plain(art["dmax"]));
+                    record.Set("c", art["d"].Text() + "/" + art["dmax"].Text());
                     return record;
                   }),
                   .answers = {{.question = Weak([this, tool = p["tid"], tools](const Value& record) {

@@ -5,7 +5,6 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cSkills.h"
-#include "brindlefen/pUtils/Markup.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ const cSkillGrid::Cell& cSkillGrid::CellFor(const Value& offer) {
                      {"id", id},
                      {"l", offer["l"]},
                      {"sid", offer["sid"]},
-                     {"c", _(this, "Цена") + ": " + markup::Plain(offer["p"])}};
+                     {"c", _(this, "Цена") + ": " + offer["p"].Text()}};
   cell.item = New<cCommonItem>(main_, {.p = record,
                                        .box = {.width = CELL_WIDTH, .height = CELL_HEIGHT},
                                        .title = title,
