@@ -22,10 +22,7 @@ namespace {
 constexpr double LIST_WIDTH = 640, LIST_HEIGHT = 420;
 
 // A catalogue text, or empty when the catalogue has none.
-QString Catalogued(const QString& key) {
-  const QString text = __(key);
-  return text == key ? QString() : text;
-}
+QString Catalogued(const QString& key) { return HasCatalogueText(key) ? __(key) : QString(); }
 
 // "Name x3<br>" for each entry.
 QString ItemLines(const Value& items) {

@@ -28,9 +28,9 @@ cClanBanner::cClanBanner(cMain& main, cClan& clan) : main_(main), clan_(clan) {}
 QString cClanBanner::BonusSummary(const Value& totals) {
   QStringList parts;
   for (const auto& [key, total] : totals.Entries()) {
-    const QString name = __("param::name::" + key);
-    if (name == "param::name::" + key) continue;
-    parts << markup::Plain(name) + ": " + markup::Signed(total);
+    const QString name = "param::name::" + key;
+    if (!HasCatalogueText(name)) continue;
+    parts << markup::Plain(__(name)) + ": " + markup::Signed(total);
   }
   return parts.join(", ");
 }

@@ -24,9 +24,8 @@ QString EffectText(const Value& changes) {
   for (const Value& change : changes) {
     for (const Value::Entry& entry : change.Entries()) {
       const QString key = "param::name::" + entry.key;
-      const QString name = __(key);
-      if (name == key) continue;
-      parts << name + " " + markup::Signed(entry.value);
+      if (!HasCatalogueText(key)) continue;
+      parts << __(key) + " " + markup::Signed(entry.value);
     }
   }
   return parts.join(", ");

@@ -120,7 +120,7 @@ void ActionParamChange(cMain& main, const Value& params) {
   const QString time = cTimer::GetClockTime(cUtils::GetServerNow());
   for (const Value& entry : params["list"]) {
     const QString key = "param::name::" + entry["p"].Text();
-    if (__(key) == key) continue;
+    if (!HasCatalogueText(key)) continue;
     const char* line =
         entry["t"].Truthy()
             ? "<FONT COLOR='#CCCCCC'>%0</FONT> У героя изменился параметр: <FONT COLOR='#DAA520'>%1</FONT> на %2. Срок "

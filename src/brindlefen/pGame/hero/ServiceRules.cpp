@@ -224,8 +224,8 @@ QString EffectDescription(const Value& effect) {
   for (const Value& map : effect["e"]) {
     for (const auto& [key, number] : map.Entries()) {
       const QString nameKey = "param::name::" + key;
+      if (!HasCatalogueText(nameKey)) continue;
       const QString name = __(nameKey);
-      if (name == nameKey) continue;
       const double value = number.Number();
       parameters << name + " " + (value > 0 ? "+" : "") + QString::number(value);
     }

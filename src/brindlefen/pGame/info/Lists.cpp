@@ -48,8 +48,7 @@ cGrid::Row EffectRow(const Value& effect) {
   QStringList parameters;
   for (const Value& record : effect["e"]) {
     for (const auto& [key, value] : record.Entries()) {
-      const QString name = NameOf("param", key);
-      if (name != "param::name::" + key) parameters << name + " " + markup::Signed(value);
+      if (HasCatalogueText("param::name::" + key)) parameters << NameOf("param", key) + " " + markup::Signed(value);
     }
   }
   const QString text = NameOf("effect", effect["eid"]) + "<br><font size='-2'>" + parameters.join(", ") + "</font>";

@@ -171,8 +171,7 @@ QStringList cGameData::MakeParamsArray(const Value& records) {
   QStringList lines;
   for (const Value& record : records) {
     for (const auto& [key, value] : record.Entries()) {
-      const QString name = NameOf("param", key);
-      if (name != "param::name::" + key) lines << " " + name + ": " + markup::Signed(value);
+      if (HasCatalogueText("param::name::" + key)) lines << " " + NameOf("param", key) + ": " + markup::Signed(value);
     }
   }
   return lines;
