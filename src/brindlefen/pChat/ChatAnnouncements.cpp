@@ -6,8 +6,8 @@
 #include "brindlefen/pChat/ChatMarkup.h"
 #include "brindlefen/pChat/ChatText.h"
 #include "brindlefen/pChat/cChat.h"
-#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/AstrologersHour.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"
@@ -18,7 +18,6 @@ namespace {
 constexpr int EVENT_SUB_TYPE_ID_CAPITAL = 30, EVENT_SUB_TYPE_ID_DOMAIN01 = 31, EVENT_SUB_TYPE_ID_DOMAIN06 = 36;
 constexpr int EVENT_SUB_TYPE_ID_FORTRESS01 = 101, EVENT_SUB_TYPE_ID_FORTRESS09 = 109;
 constexpr int SIEGE_DEFENDER = 1, SIEGE_ATTACKER = 2;
-constexpr int PLACE_ARENA = 0, PLACE_WORLD_MAP = 1;
 
 // A link takes two placeholders of a template: its target, then its text.
 struct Anchor {
@@ -37,9 +36,9 @@ struct Filling {
 };
 using Fillings = std::vector<Filling>;
 
-QString Phrase(const char* text, const Fillings& fillings, Vars vars = {}) {
+QString Phrase(const char* text, const Fillings& fillings, Vars vars = {}, bool mayLackWords = false) {
   for (const Filling& filling : fillings) vars.insert(vars.end(), filling.texts.begin(), filling.texts.end());
-  return _<cChat>(text, vars);
+  return mayLackWords ? FilledLeavingOutEmpty(_<cChat>(text), vars) : _<cChat>(text, vars);
 }
 
 QString Word(const char* text) { return _<cChat>(text); }
@@ -153,43 +152,9 @@ Fillings NewGame(const Value& p) {
           Grouped(p["bet"]), Plain(p["heroes"]),       p["can_join"] == false ? QString() : join};
 }
 
-QString AstrologersPlace(const Value& places) {
-  if (!places.Contains(PLACE_WORLD_MAP)) return places.Contains(PLACE_ARENA) ? Word("на Арене") : QString();
-  return Word("на карте мира") + (places.Contains(PLACE_ARENA) ? u' ' + Word("и на Арене") : QString());
-}
-
-QString AstrologersChoice(const Value& p, bool isAboutSpells) {
-  constexpr std::pair<int, const char*> SCHOOLS[] = {{cHero::SCHOOL_ID_WATER, "Воды"},
-                                                     {cHero::SCHOOL_ID_AIR, "Воздуха"},
-                                                     {cHero::SCHOOL_ID_EARTH, "Земли"},
-                                                     {cHero::SCHOOL_ID_FIRE, "Огня"}};
-  const Value choice = p["choice"], value = p["value"];
-  if (choice == "by_level") return Phrase("%0 уровня", {Plain(value)});
-  if (choice == "specific") return NameOf(isAboutSpells ? "spell" : "unit", value);
-  if (choice == "by_race" && !isAboutSpells) return Phrase("расы %0", {NameOf("race", value)});
-  if (choice != "by_school" || !isAboutSpells) return {};
-  for (const auto& [school, name] : SCHOOLS) {
-    if (value == school) return Word("школы магии") + u' ' + Word(name);
-  }
-  return Word("школы магии");
-}
-
 Fillings Astrologers(const Value& p) {
-  constexpr struct {
-    const char *type, *hour, *object, *effect;
-    bool isAboutSpells;
-  } HOURS[] = {
-      {"power", "Силы", "урон войск", "повышен", false},
-      {"weakness", "Слабости", "урон войск", "понижен", false},
-      {"spells_block", "Подавления магии", "заклинания", "заблокированы", true},
-      {"spells_expert", "Экспертных эффектов", "многие заклинания эффектов",
-       "всегда произносятся героями на экспертном уровне", true},
-  };
-  const QString place = AstrologersPlace(p["battle"]["place"]);
-  for (const auto& [type, hour, object, effect, isAboutSpells] : HOURS) {
-    if (p["type"] == type) return {Word(hour), place, Word(object), AstrologersChoice(p, isAboutSpells), Word(effect)};
-  }
-  return {QString(), place, QString(), QString(), QString()};
+  const AstrologersHour words(ClassKey::Of<cChat>(), p);
+  return {words.hour, words.place, words.subject, words.scope, words.effect};
 }
 
 QString Patronages(const Value& p, const char* separator) {
@@ -236,6 +201,7 @@ struct Wording {
   Color color;
   const char* text;  // its placeholders count from 1
   Fillings (*fill)(const Value& params);
+  bool mayLackWords = false;  // a word left empty goes with its blank
 };
 
 constexpr Wording WORDINGS[] = {
@@ -375,7 +341,7 @@ constexpr Wording WORDINGS[] = {
      [](const Value& p) -> Fillings {
        return {Hero(p["h"]), Joined(p["i"], "<br>", GainedItem)};
      }},
-    {ANNOUNCE_TYPE_ASTROLOGERS_EVENT, BLUE, "Астрологи объявляют час %1. В битвах %2 %3 %4 %5.", Astrologers},
+    {ANNOUNCE_TYPE_ASTROLOGERS_EVENT, BLUE, "Астрологи объявляют час %1. В битвах %2 %3 %4 %5.", Astrologers, true},
     {ANNOUNCE_TYPE_ABOUT_EVENTS, BLUE,
      "Наберите в чате //help для списка команд.<br>Список открытых событий <u><a href='event:0_events'>здесь</a></u>.",
      Nothing},
@@ -405,7 +371,8 @@ QString MakeAnnouncement(const Value& message) {
   if (wording == std::end(WORDINGS)) return {};
   if (wording->type == ANNOUNCE_TYPE_GAME_CREATE && params["tid"] != 1 && params["tid"] != 2) return {};
   const QString stamp = wording->type == ANNOUNCE_TYPE_CHECK_MEMORY ? QString() : TimeStamp(message["time"]);
-  return stamp + Colored(wording->color, Phrase(wording->text, wording->fill(params), {stamp})) + "<br>";
+  return stamp + Colored(wording->color, Phrase(wording->text, wording->fill(params), {stamp}, wording->mayLackWords)) +
+         "<br>";
 }
 
 QString MakeDirectionString(int direction) {
@@ -421,7 +388,7 @@ QString cChat::MakeAstrologersInfo(const Value& params) {
   if (!params.Exists()) return chat::InfoBlock("Астрологи", {});
   return chat::InfoBlock(
       "Астрологи",
-      chat::Phrase("Астрологи объявляют час %0. В битвах %1 %2 %3 %4.", chat::Astrologers(params)) + "<br>");
+      chat::Phrase("Астрологи объявляют час %0. В битвах %1 %2 %3 %4.", chat::Astrologers(params), {}, true) + "<br>");
 }
 
 QString cChat::MakeCommonCauseInfo(const Value& params) {

@@ -40,6 +40,22 @@ QString _(ClassKey owner, const QString& text, const Vars& vars) {
   return Filled(cLocalizer::GetTranslatedString(owner, text), vars);
 }
 
+QString FilledLeavingOutEmpty(QString text, const Vars& vars) {
+  for (std::size_t index = 0; index < vars.size(); ++index) {
+    if (!vars[index].Text().isEmpty()) continue;
+    const QString placeholder = u'%' + QString::number(index);
+    const qsizetype at = text.indexOf(placeholder);
+    if (at < 0) continue;
+    const qsizetype end = at + placeholder.size();
+    if (at > 0 && text[at - 1] == u' ') {
+      text.remove(at - 1, end - at + 1);
+    } else {
+      text.remove(at, end < text.size() && text[end] == u' ' ? end - at + 1 : end - at);
+    }
+  }
+  return Filled(text, vars);
+}
+
 QString LevelPhrase(const QString& of, const QString& level) {
   if (of.isEmpty()) return _(nullptr, "%0 уровня", {level});
   return _(nullptr, "%0 %1 уровня", {of, level});

@@ -68,6 +68,11 @@ QString _(const QString& text, const Vars& vars = {}) {
   return _(ClassKey::Of<Owner>(), text, vars);
 }
 
+// Fills a template, translated already, of words of which some may be missing: a value that is empty takes one blank
+// beside its placeholder with it, so that no two blanks meet and none is left before a stop. "В битвах %0 %1." with ""
+// and "x" gives "В битвах x.".
+QString FilledLeavingOutEmpty(QString text, const Vars& vars);
+
 // A catalogue text such as "item::name::31". Where there is none, the key itself, as plain text: its id is often the
 // server's.
 QString __(const QString& key, const Vars& vars = {});

@@ -210,6 +210,16 @@ TEST(Translators, TakeTheServersValuesAndMissingKeysAsText) {
   for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
 }
 
+TEST(Translators, LeaveOutAMissingWordWithOneOfItsBlanks) {
+  const std::tuple<const char*, Vars, const char*> cases[] = {
+      {"час %0. В битвах %1 %2 %3.", {"Силы", "", "урон войск", "повышен"}, "час Силы. В битвах урон войск повышен."},
+      {"час %0. В битвах %1 %2 %3.", {"", "на Арене", "урон войск", ""}, "час. В битвах на Арене урон войск."},
+      {"%0 %1 %2", {"", "b", ""}, "b"},
+      {"%0|%1", {"", 0}, "|0"},
+  };
+  for (const auto& [text, vars, filled] : cases) EXPECT_EQ(FilledLeavingOutEmpty(text, vars), filled) << text;
+}
+
 TEST(Texts, AreCleanedUp) {
   EXPECT_EQ(cUtils::RemoveEmptyLines("a\r\r\r\n\nb"), "a\n\nb");
   EXPECT_EQ(cUtils::RemoveEmptyLines("\n\n\na\n\n\n"), "\n\n\na\n\n\n");

@@ -85,6 +85,8 @@ TEST_F(Chat, AnnouncementsChooseTheirWords) {
       {39, R"({"tid": 2, "heroes": 4, "can_join": false})", "Участников: 4.|"},
       {42, R"({"type": "spells_block", "choice": "by_school", "value": "43", "battle": {"place": [1, 0]}})",
        "час Подавления магии. В битвах на карте мира и на Арене заклинания школы магии Огня заблокированы."},
+      {42, R"({"type": "power", "battle": {"place": [1]}})", "час Силы. В битвах на карте мира урон войск повышен."},
+      {42, R"({"type": "weakness", "choice": "by_level", "value": 3})", "В битвах урон войск 3 уровня понижен."},
       {47, R"({"sub_type": 101, "p": {"fid": 99}, "counts": {"heroes": {"start": 9, "finish": 2}}, "curse": 5})",
        "на Крепость fortress::name::99.||Повержено вольных героев: 7 из 9|Проклятие: 5%|"},
   };
@@ -92,6 +94,12 @@ TEST_F(Chat, AnnouncementsChooseTheirWords) {
     const QString shown = Shown(chat::MakeAnnouncement({{"t", type}, {"params", Json(params)}}));
     EXPECT_TRUE(shown.contains(expected)) << shown.toStdString();
   }
+}
+
+TEST_F(Chat, TheEventsListsAstrologersLeaveOutWhatTheyDoNotSay) {
+  Main();
+  EXPECT_TRUE(Shown(cChat::MakeAstrologersInfo(Json(R"({"type": "power", "battle": {"place": [0]}})")))
+                  .contains("час Силы. В битвах на Арене урон войск повышен."));
 }
 
 TEST_F(Chat, LogLinesTakeTheirFragments) {

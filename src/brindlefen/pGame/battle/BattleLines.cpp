@@ -2,8 +2,8 @@
 
 #include "brindlefen/pChat/cBattleLog.h"
 #include "brindlefen/pChat/cMessageBar.h"
-#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/AstrologersHour.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "platform/base/Html.h"
 
@@ -19,23 +19,6 @@ QString AsText(const Value& value) { return EscapeHtml(value.Text()).replace(u'%
 QString Name(const char* type, const Value& id) { return NameOf(type, AsText(id)); }
 
 QString Word(const char* word) { return *word ? _<cBattleLog>(word) : QString(); }
-
-QString AstrologersScope(const Value& forecast, const char* specificType) {
-  constexpr std::pair<int, const char*> SCHOOLS[] = {{cHero::SCHOOL_ID_WATER, "Воды"},
-                                                     {cHero::SCHOOL_ID_AIR, "Воздуха"},
-                                                     {cHero::SCHOOL_ID_EARTH, "Земли"},
-                                                     {cHero::SCHOOL_ID_FIRE, "Огня"}};
-  const Value choice = forecast["choice"];
-  const Value value = forecast["value"];
-  if (choice == "by_level") return _<cBattleLog>("%0 уровня", {AsText(value)});
-  if (choice == "by_race") return _<cBattleLog>("расы %0", {Name("race", value)});
-  if (choice == "specific") return Name(specificType, value);
-  if (choice != "by_school") return {};
-  for (const auto& [id, name] : SCHOOLS) {
-    if (value == id) return Word("школы магии") + " " + Word(name);
-  }
-  return Word("школы магии");
-}
 
 }  // namespace
 
@@ -78,6 +61,12 @@ void Line::Write(const cBattleScene& scene, const char* prefix) const {
   if (const auto log = scene.main.Module<cMessageBar>().GetBattleLog()) log->AddLine(prefix + html_);
 }
 
+Line Line::Made(const QString& html) {
+  Line line;
+  line.html_ = html;
+  return line;
+}
+
 void Line::Add(const Value& value) { Add(AsText(value)); }
 
 void Line::Add(const Actor& actor) { values_.insert(values_.end(), {actor.color, actor.name}); }
@@ -115,20 +104,10 @@ std::vector<Line> MagicDamageLines(const cBattleScene& scene, const Caster& cast
 }
 
 Line AstrologersLine(const Value& forecast) {
-  constexpr struct {
-    const char *type, *hour, *subject, *effect, *specificType;
-  } HOURS[] = {
-      {"power", "Силы", "урон войск", "повышен", "unit"},
-      {"weakness", "Слабости", "урон войск", "понижен", "unit"},
-      {"spells_block", "Подавления магии", "заклинания", "заблокированы", "spell"},
-      {"spells_expert", "Экспертных эффектов", "многие заклинания эффектов",
-       "всегда произносятся героями на экспертном уровне", "spell"},
-  };
-  for (const auto& [type, hour, subject, effect, specificType] : HOURS) {
-    if (forecast["type"] != type) continue;
-    return Line(line::ASTROLOGERS, Word(hour), Word(subject), AstrologersScope(forecast, specificType), Word(effect));
-  }
-  throw Missing("astrologers' hour", forecast["type"]);
+  const AstrologersHour words(ClassKey::Of<cBattleLog>(), forecast);
+  if (words.hour.isEmpty()) throw Missing("astrologers' hour", forecast["type"]);
+  return Line::Made(
+      FilledLeavingOutEmpty(_<cBattleLog>(line::ASTROLOGERS), {words.hour, words.subject, words.scope, words.effect}));
 }
 
 }  // namespace battle

@@ -40,11 +40,15 @@ class Line {
     Append(text);
   }
 
+  // A line whose maker has filled its template and escaped its values.
+  static Line Made(const QString& html);
+
   // Appends the suffix when the count is above 0.
   Line& With(const char* suffix, const Value& count, bool isGrouped = false);
   void Write(const cBattleScene& scene, const char* prefix = "&#x2022; ") const;
 
  private:
+  Line() = default;
   void Add(const Value& value);
   void Add(const QString& html) { values_.emplace_back(html); }
   void Add(const Actor& actor);

@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
+#include "brindlefen/pUtils/AstrologersHour.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -18,43 +19,9 @@ enum RecordId {
   FRACTION_SCORES = 131
 };
 
-struct Modifier {
-  const char* type;
-  const char* kind;
-  const char* what;
-  const char* how;
-  bool isOfSpells;
-};
-
-constexpr Modifier MODIFIERS[] = {{"power", "Силы", "урон войск", "повышен", false},
-                                  {"weakness", "Слабости", "урон войск", "понижен", false},
-                                  {"spells_block", "Подавления магии", "заклинания", "заблокированы", true},
-                                  {"spells_expert", "Экспертных эффектов", "многие заклинания эффектов",
-                                   "всегда произносятся героями на экспертном уровне", true}};
-constexpr std::pair<int, const char*> SCHOOLS[] = {{34, "Воды"}, {37, "Воздуха"}, {40, "Земли"}, {43, "Огня"}};
-
-QString Whom(const Modifier& modifier, const QString& choice, const Value& value) {
-  if (choice == "by_level") return _<cTips>("%0 уровня", {value});
-  if (choice == "specific") return NameOf(modifier.isOfSpells ? "spell" : "unit", value);
-  if (choice == "by_race" && !modifier.isOfSpells) return _<cTips>("расы %0", {NameOf("race", value)});
-  if (choice != "by_school" || !modifier.isOfSpells) return {};
-  QString text = _<cTips>("школы магии") + " ";
-  for (const auto& [id, school] : SCHOOLS) {
-    if (value == id) text += _<cTips>(school);
-  }
-  return text;
-}
-
 Vars BattleModifier(const Value& record) {
-  const Value places = record["battle"]["place"];
-  QString place = places.Contains(1) ? _<cTips>("на карте мира") : QString();
-  if (places.Contains(0)) place += " " + _<cTips>("и на Арене");
-  for (const Modifier& modifier : MODIFIERS) {
-    if (record["type"].Text() != modifier.type) continue;
-    return {_<cTips>(modifier.kind), place, _<cTips>(modifier.what),
-            Whom(modifier, record["choice"].Text(), record["value"]), _<cTips>(modifier.how)};
-  }
-  return {"", place, "", "", ""};
+  const AstrologersHour words(ClassKey::Of<cTips>(), record);
+  return {words.hour, words.place, words.subject, words.scope, words.effect};
 }
 
 Vars RegionControl(const Value& vars) {
@@ -128,7 +95,11 @@ cTips::cTips(cMain& main, const Options& options) : cControlBase(main, options.b
 }
 
 QString cTips::DescribeRecord(const Value& record) {
-  return __("dialog::text::" + record["did"].Text(), ValuesOf(record["did"].Int(), record["vars"]));
+  const int id = record["did"].Int();
+  const QString key = "dialog::text::" + record["did"].Text();
+  const Vars values = ValuesOf(id, record["vars"]);
+  // The words of a battle modifier that its forecast does not give are left out with their blanks.
+  return id == BATTLE_MODIFIER ? FilledLeavingOutEmpty(__(key), values) : __(key, values);
 }
 
 QString cTips::GetRandomTip(bool withTitle) const {

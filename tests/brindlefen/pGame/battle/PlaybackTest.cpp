@@ -1,7 +1,9 @@
 #include <QRegularExpression>
 
 #include "brindlefen/pGame/battle/cBattle.h"
+#include "platform/text/TextField.h"
 #include "tests/support/ClientTest.h"
+#include "tools/scenario/Screen.h"
 
 namespace {
 
@@ -32,6 +34,18 @@ TEST_F(PlaybackTest, ThousandsOfInstantActionsPlayWithoutRecursion) {
   Play(batch);
   client.Wait(3000);
   client.See("Раунд: 77");
+}
+
+TEST_F(PlaybackTest, TheAstrologersLineLeavesOutAScopeThatTheForecastDoesNotGive) {
+  const Value batch = Opening();
+  batch.Push({{"a", "a92"}, {"p", {{"d", {{"type", "weakness"}}}}}});
+  Play(batch);
+  client.Click(Target::Picture("gui/ico/log.png"));
+  client.Wait(1500);
+  QStringList shown;
+  for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) shown << field->ShownText();
+  EXPECT_TRUE(shown.join('\n').contains("Астрологи объявляли час Слабости: урон войск понижен."))
+      << shown.join('\n').toStdString();
 }
 
 TEST_F(PlaybackTest, AnActionCutOffByTheEndLeavesTheNextBattleAlone) {

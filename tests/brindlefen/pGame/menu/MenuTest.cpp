@@ -72,6 +72,16 @@ TEST_F(MenuTest, TheServersRecordsArePutIntoWords) {
   for (const auto& [record, words] : cases) EXPECT_EQ(cTips::DescribeRecord(*Value::FromJson(record)), words);
 }
 
+TEST_F(MenuTest, ABattleModifierWithoutSomeWordsLeavesNoTwoBlanks) {
+  cLocalizer::ReadTexts(
+      R"(<data><dialogs><dialog id="130"><text>Час %0. В битвах %1 %2 %3 %4.</text></dialog></dialogs></data>)");
+  const Value record = *Value::FromJson(
+      R"({"did": 130, "vars": [{"type": "spells_expert", "choice": "by_school", "value": 99, "battle": {"place": [0]}}]})");
+  EXPECT_EQ(cTips::DescribeRecord(record),
+            "Час Экспертных эффектов. В битвах на Арене многие заклинания эффектов школы магии всегда произносятся "
+            "героями на экспертном уровне.");
+}
+
 TEST(HelpTree, FindingATopicOpensItsAncestorsAndClosesWhatCameBefore) {
   help::Topic root = help::ReadTree(
       "---##Lost##lost##\n-##A##a##\n--##A1##a1##\n \n-##B##b##/b.txt\n--##C##c##/c.txt\r\n"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "brindlefen/pLocalization/Translate.h"
+#include "platform/base/Value.h"
+
+// The astrologers' forecast of an hour, {type, choice, value, battle: {place}}, in the words that the tips, the chat
+// and the battle log put into their sentences. Each word is translated under the class that shows it; a word that the
+// forecast does not give is empty, and so is every one but the place for a type that is not known. Values from the
+// server are escaped.
+struct AstrologersHour {
+  AstrologersHour(ClassKey owner, const Value& forecast);
+
+  QString hour;     ///< "Силы"
+  QString place;    ///< "на карте мира и на Арене"
+  QString subject;  ///< "урон войск"
+  QString scope;  ///< whose: "3 уровня", "расы …", a unit's or a spell's name, "школы магии Огня"
+  QString effect;  ///< "повышен"
+};
