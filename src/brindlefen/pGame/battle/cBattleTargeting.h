@@ -34,6 +34,7 @@ class cBattleTargeting : public cBattleRecords {
   bool IsBodyAppropriateForSpell(const std::vector<Ref<cNormalUnit>>& bodies, const QString& stage) const override;
   bool IsObjectAppropriateForSpell(int id, const QString& stage) const override;
   bool IsUnitAppropriateForSpellOutline(const cNormalUnit& unit) const override;
+  // A lasting spell on the field is never the target of a hero's spell, so it is never outlined as one.
   bool IsSolidSpellAppropriateForSpellOutline(const cSpellSolid&) const override { return false; }
   hex::Cells GetSpellArea(hex::Cell cell) const override;
 

@@ -69,7 +69,8 @@ void cClanHeader::AddLines(const Value& record, const Value& members) {
   if (const double founded = record["create"].Number(); founded > 0) {
     line(_(this, "Основан") + ": " + cTimer::GetFullTime(founded));
   }
-  line(_(this, "Основатель") + ": " + HeroLine(record));
+  // Nor does a record that names no founder, or gives neither rating, rather than empty words.
+  if (!record["hname"].Text().isEmpty()) line(_(this, "Основатель") + ": " + HeroLine(record));
   const Value ruler = members.Find("hid", record["ruler"]);
   if (record["ruler"].Exists() && ruler.Exists()) line(_(this, "Глава") + ": " + HeroLine(ruler));
   if (!record["site"].Exists()) {
@@ -82,8 +83,10 @@ void cClanHeader::AddLines(const Value& record, const Value& members) {
                            (address.isEmpty() ? markup::Plain(site) : markup::GoldenLink("site", markup::Plain(site))));
     if (!address.isEmpty()) text->On(Event::LINK, Weak([this, address] { OpenSite(address); }));
   }
-  line(_(this, "Общий рейтинг: %0. Боевой рейтинг: %1",
-         {markup::Plain(record["rating"]), markup::Plain(record["wrating"])}));
+  if (record["rating"].Exists() || record["wrating"].Exists()) {
+    line(_(this, "Общий рейтинг: %0. Боевой рейтинг: %1",
+           {markup::Plain(record["rating"]), markup::Plain(record["wrating"])}));
+  }
   textBlock_->SetHeight(y);
 }
 
