@@ -43,6 +43,7 @@ cDialog::cDialog(cMain& main, const Options& options)
                           .isDraggable = true}) {
   main.GetDialogSprite()->AddChild(Ref(this));
   SetName(options.name);
+  SetKeepingTab(true);
   On(Event::KEY_PRESS, Weak([this, onOk = options.OnOk, onEsc = options.OnEscClose](Event& event) {
        if (event.keyCode == KEY_ESCAPE) CloseThen(onEsc);
        if (event.keyCode == KEY_ENTER) CloseThen(onOk);

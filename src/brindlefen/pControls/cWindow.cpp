@@ -19,6 +19,7 @@ BoxOptions Framed(BoxOptions box) {
 
 cWindow::cWindow(cMain& main, const Options& options)
     : cControlBase(main, Framed(options.box)), flags_(options.flags), isStone_(options.isStone) {
+  SetKeepingTab(true);
   if (options.caption) SetCaption(*options.caption, options.captionColor);
   if (options.contents) SetContents(options.contents);
 }

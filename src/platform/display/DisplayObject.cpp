@@ -300,6 +300,8 @@ void DisplayObject::SetTabIndex(int index) { node_->tabIndex = index < 0 ? std::
 
 void DisplayObject::SetHidingTabStops(bool hides) { node_->hidesTabStops = hides; }
 
+void DisplayObject::SetKeepingTab(bool keeps) { node_->keepsTab = keeps; }
+
 void DisplayObject::TakeFocus() { Stage::Get().SetFocus(this); }
 
 bool DisplayObject::HasFocus() const { return node_->focus != nullptr; }

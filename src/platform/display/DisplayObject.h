@@ -141,6 +141,8 @@ class DisplayObject : public Object {
   // While it is shown, Tab passes over the stops that lie under it, as the pointer cannot reach them: for the shade
   // behind a modal window.
   void SetHidingTabStops(bool hides);
+  // While the focus is within it, Tab goes round the stops within it and leaves it for none outside: for a window.
+  void SetKeepingTab(bool keeps);
   void TakeFocus();
   bool HasFocus() const;
 

@@ -106,6 +106,10 @@ void KeyboardFocus::Send(Event& event) {
 void KeyboardFocus::Tab(bool backwards) {
   std::vector<Node*> stops;
   CollectTabStops(Node::Of(stage_), stops);
+  // The innermost window that holds the focus keeps Tab among its own stops.
+  const Node* keeper = holder_;
+  while (keeper && !keeper->keepsTab) keeper = keeper->parent;
+  if (keeper) std::erase_if(stops, [keeper](const Node* stop) { return !keeper->Holds(*stop); });
   if (stops.empty()) return;
   StableSort(stops, [](const Node* a, const Node* b) { return TabRank(a) < TabRank(b); });
   if (backwards) std::ranges::reverse(stops);

@@ -89,6 +89,7 @@ class Node {
   bool isDestroyed = false;
   bool isPaintedAsOne = false;  // its pixels and its descendants' are kept as one picture while none of them changes
   bool hidesTabStops = false;   // a shade: Tab passes over the stops under it
+  bool keepsTab = false;        // a window: Tab goes round its own stops while the focus is within it
 
   Placement placed;
   Matrix matrix;

@@ -354,6 +354,28 @@ TEST_F(Input, TabPassesOverTheStopsThatAShadeCovers) {
   EXPECT_EQ(stage.Focus(), covered);
 }
 
+TEST_F(Input, AWindowKeepsTabAmongItsOwnStopsWhileItHoldsTheFocus) {
+  const auto upper = AddField("upper", 20);
+  const auto lower = AddField("lower", 40);
+  const auto chat = stage.AddChild(New<Field>(), 150, 90);
+  chat->Draw().AddRect({0, 0, 20, 10}, Fill::Clear());
+  window->SetKeepingTab(true);
+
+  lower->TakeFocus();
+  stage.InputKeyPress(KEY_TAB);
+  EXPECT_EQ(stage.Focus(), upper);
+  stage.InputKeyPress(KEY_TAB, {}, {.shift = true});
+  EXPECT_EQ(stage.Focus(), lower);
+  // The window itself may hold the focus, as it does to hear Esc.
+  window->TakeFocus();
+  stage.InputKeyPress(KEY_TAB);
+  EXPECT_EQ(stage.Focus(), upper);
+  // From outside any window, Tab reaches every stop.
+  chat->TakeFocus();
+  stage.InputKeyPress(KEY_TAB);
+  EXPECT_EQ(stage.Focus(), upper);
+}
+
 TEST_F(Input, TabPassesOverAFieldThatIgnoresThePointer) {
   const auto lower = AddField("lower", 40);
   const auto upper = AddField("upper", 20);
