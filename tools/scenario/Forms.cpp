@@ -62,39 +62,54 @@ bool IsRepeat(const Value& element) {
   return element.IsRecord() && element.Size() == 2 && element.Has("repeat") && element.Has("of");
 }
 
-}  // namespace
-
-// Written as text, since a hundred thousand copies of a record cost less so than as values, for the runner and the
-// client alike.
-QString RepeatedJson(const Value& form) {
-  if (!form.IsContainer()) return form.ToJson();
-  QString json;
+// Appends the form to the text, each part once and in place: a copy at each depth would cost as much as the whole
+// list again.
+void AppendRepeatedJson(QString& json, const Value& form) {
+  if (!form.IsContainer()) return void(json += form.ToJson());
+  json += form.IsRecord() ? '{' : '[';
+  bool isFirst = true;
+  const auto separate = [&json, &isFirst] { json += std::exchange(isFirst, false) ? "" : ","; };
   if (form.IsRecord()) {
     for (const auto& [key, value] : form.Entries()) {
-      json += (json.isEmpty() ? "" : ",") + Value(key).ToJson() + ':' + RepeatedJson(value);
+      separate();
+      json += Value(key).ToJson() + ':';
+      AppendRepeatedJson(json, value);
     }
-    return '{' + json + '}';
+    return void(json += '}');
   }
   for (const Value& element : form) {
     if (!IsRepeat(element)) {
-      json += (json.isEmpty() ? "" : ",") + RepeatedJson(element);
+      separate();
+      AppendRepeatedJson(json, element);
       continue;
     }
     const double count = NumberOf(element["repeat"]);
     if (count < 0 || count > MAX_REPEATS) throw StepFailure("a repeat is at most 10,000,000 long");
     // The copy's pieces between the places of the number, so that each copy is only appended.
     const QStringList pieces = RepeatedJson(element["of"]).replace("\"$n\"", "$n").split("$n");
-    json.reserve(json.size() + static_cast<qsizetype>(count) * (pieces.join("").size() + 8 * pieces.size()));
+    const qsizetype needed = json.size() + static_cast<qsizetype>(count) * (pieces.join("").size() + 8 * pieces.size());
+    // Grown by halves at least, so that many short repeats in one list do not copy the text each time.
+    if (needed > json.capacity()) json.reserve(std::max(needed, json.capacity() * 3 / 2));
     for (int number = 1; number <= count; ++number) {
       const QString digits = QString::number(number);
-      if (!json.isEmpty()) json += ',';
+      separate();
       for (int piece = 0; piece < pieces.size(); ++piece) {
         if (piece > 0) json += digits;
         json += pieces[piece];
       }
     }
   }
-  return '[' + json + ']';
+  json += ']';
+}
+
+}  // namespace
+
+// Written as text, since a hundred thousand copies of a record cost less so than as values, for the runner and the
+// client alike.
+QString RepeatedJson(const Value& form) {
+  QString json;
+  AppendRepeatedJson(json, form);
+  return json;
 }
 
 QString Listed(const QStringList& texts) {

@@ -1,6 +1,7 @@
 #include "tools/scenario/Process.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +105,19 @@ long ResidentMiB() {
     pages = pages * 10 + (*digit - '0');
   }
   return pages * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
+double UsedSeconds() {
+  rusage usage = {};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+long PeakResidentMiB() {
+  rusage usage = {};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
 }
 
 pid_t Fork(const std::function<void()>& work) {

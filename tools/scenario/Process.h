@@ -16,6 +16,9 @@ void LimitTime(double seconds);
 void LimitMemory(long mebibytes);
 // What this process holds in memory now, as that limit counts it; a copy starts with its parent's pages.
 long ResidentMiB();
+// The processor time this process has used, and the most memory it has held; a copy starts with its parent's pages.
+double UsedSeconds();
+long PeakResidentMiB();
 
 // Why a process ended before its work did, from its wait status.
 // With the case's own bounds, where they were the tighter ones (0 where not), a case that passed one is told by it.

@@ -12,6 +12,7 @@
 
 #include "platform/base/PerRun.h"
 #include "tools/scenario/Process.h"
+#include "tools/scenario/Program.h"
 #include "tools/scenario/Screen.h"
 #include "tools/scenario/Step.h"
 
@@ -31,6 +32,8 @@ struct Outcome {
   int step;  // from 1; 0 on the way to the start state, and past the last while the client ends
   bool hasPassed;
   bool hasFailed;
+  double seconds;  // the processor time of its steps, once it has ended
+  long peakMiB;
   char failure[8192];
 };
 
@@ -67,6 +70,7 @@ class Runner {
   void NoteEnd(std::size_t index, int status);
   bool NoteWindows(QStringList classes) const;
   QString FailureLine(std::size_t index) const;
+  QString FiguresLine(std::size_t index) const;
 
   const std::vector<Case>& cases_;
   const RunOptions options_;
@@ -110,6 +114,9 @@ int Runner::Run(const std::function<void(const QString&)>& onFailure) {
     const auto ended = running.extract(wait(&status));
     for (const std::size_t index : ended ? ended.mapped() : Batch()) {
       NoteEnd(index, status);
+      if (options_.printsFigures && (cases_[index].MostSeconds() > 0 || cases_[index].MostMiB() > 0)) {
+        PrintLine(FiguresLine(index));
+      }
       if (!outcomes_[index].hasFailed) continue;
       ++failures;
       onFailure(FailureLine(index));
@@ -162,6 +169,7 @@ void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client, int
   LimitTime(Tighter(options_.limitSeconds, cases_[index].MostSeconds()));
   LimitMemory(Tighter(options_.limitMiB, cases_[index].MostMiB()));
   Outcome& outcome = outcomes_[index];
+  const double secondsBefore = UsedSeconds();
   QStringList windows;
   std::optional<WindowSweep> sweep;
   if (options_.sweep) sweep.emplace(*options_.sweep, [this](int line) { excepted_[line] = 1; });
@@ -186,6 +194,8 @@ void Runner::RunCase(std::size_t index, std::unique_ptr<TestClient>& client, int
     outcome.Fail(QString("%1 objects outlive the case, probably in a circle of references").arg(left));
   }
   outcome.hasPassed = !outcome.hasFailed;
+  outcome.seconds = UsedSeconds() - secondsBefore;
+  outcome.peakMiB = PeakResidentMiB();
 }
 
 void Runner::NoteEnd(std::size_t index, int status) {
@@ -216,6 +226,15 @@ QString Runner::FailureLine(std::size_t index) const {
   QString place = outcome.step == 0 ? "at the start" : "at the end";
   if (!step.IsAbsent()) place = "step " + QString::number(outcome.step) + ' ' + step.ToJson().left(MAX_STEP_LENGTH);
   return (cases_[index].Title() + ": " + place + ": " + QString::fromUtf8(outcome.failure)).simplified();
+}
+
+QString Runner::FiguresLine(std::size_t index) const {
+  const Outcome& outcome = outcomes_[index];
+  if (!outcome.hasPassed) return cases_[index].Title() + ": did not end";
+  return QString("%1: %2 s of processor time, %3 MiB at most")
+      .arg(cases_[index].Title())
+      .arg(outcome.seconds, 0, 'f', 2)
+      .arg(outcome.peakMiB);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ struct RunOptions {
   // A case fails as soon as its process holds more memory than this.
   long limitMiB = 2048;
   bool printsTrees = false;
+  // Where set, each case with bounds of its own tells the processor time that it took and the most memory it held.
+  bool printsFigures = false;
   // Where set, each case adds to this file the classes of the windows that it showed, one a line.
   QString windowsFile;
   // Where set, each window and dialog is swept as it opens, and a finding that these do not cover fails the case.

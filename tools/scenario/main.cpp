@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   parser.addOptions({
       {"shots", "Write the pictures of the \"shot\" steps into the folder.", "DIR"},
       {"tree", "Print the display tree at the end of each case."},
+      {"figures", "Print the processor time and the memory of each case that has bounds of its own."},
       {"case", "Run only the cases whose name contains the text.", "TEXT"},
       {"jobs", "How many cases run side by side.", "N", QString::number(QThread::idealThreadCount())},
       {"limit", "The processor time after which a case counts as hung.", "SECONDS", "30"},
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   scenario::RunOptions options = {.jobs = parser.isSet("tree") ? 1 : std::max(parser.value("jobs").toInt(), 1),
                                   .limitSeconds = std::max(parser.value("limit").toDouble(), 0.0),
                                   .printsTrees = parser.isSet("tree"),
+                                  .printsFigures = parser.isSet("figures"),
                                   .windowsFile = parser.value("windows")};
   try {
     options.sweep = scenario::SweepExceptions::Read(SWEEP_EXCEPTIONS);
