@@ -184,9 +184,9 @@ void cMap::ActionDialog(const Value& params) {
   if (!cGameOptions::GetOption("settings", "systemMessages").Truthy() && !params["fixshow"].Truthy()) return;
   const QString nameKey = "dialog::name::" + params["id"].Text();
   const QString textKey = "dialog::text::" + params["id"].Text();
-  const QString title = __(nameKey) == nameKey ? QString() : __(nameKey) + "<br><br>";
+  const QString title = HasCatalogueText(nameKey) ? __(nameKey) + "<br><br>" : QString();
   cDialog::ShowDialog(main_,
-                      {.text = title + (__(textKey) == textKey ? _(this, "Надпись неразборчива...") : __(textKey)),
+                      {.text = title + (HasCatalogueText(textKey) ? __(textKey) : _(this, "Надпись неразборчива...")),
                        .width = params["w"].Or(350).Number(),
                        .height = params["h"].Or(220).Number() * (main_.IsOnMobile() ? 1.2 : 1),
                        .buttons = cDialog::BUTTON_OK,

@@ -55,7 +55,7 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
       const QString name =
           NameOf("object", descriptors.empty() ? record["tid"] : descriptors.front().Attribute("GROUP"));
       types.Push({{"id", record["tid"]}, {"value", name}});
-      groupLink = groupLinks.insert(type, markup::Link("object?id=" + type, name));
+      groupLink = groupLinks.insert(type, markup::Link("object?id=" + markup::Plain(record["tid"]), name));
     }
     lines_.push_back({type, record["t"].Number() != 0, LineHtml(record, *groupLink, words)});
   }
