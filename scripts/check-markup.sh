@@ -20,7 +20,7 @@ grep -rnE '\.Text\(' src/brindlefen --include='*.cpp' --include='*.h' |
       text = "([]\\)]|[A-Za-z_][A-Za-z_0-9]*)\\.Text\\("
       operand = "[A-Za-z_][A-Za-z_0-9.>-]*(\\[[^]]*\\]|\\([^()]*\\))*\\.Text\\("
       joined = text "[^()]*\\) *(\\+[^+=]|<<)|(\\+|<<|\\+=) *" operand
-      handed = "(\\.(text|tooltip|caption|title) *= *|(^|[^A-Za-z_0-9])(Label|CellText|SetHtml|AppendHtml|Notice|Message|Confirm|Centered|CenteredInert|Title|TextButton|Tooltip|Mini)\\(|[{]\"value\", *)[^;]*" text
+      handed = "(\\.(text|tooltip|caption|title) *= *|(^|[^A-Za-z_0-9])(Label|CellText|SetHtml|AppendHtml|Notice|Message|Confirm|Centered|CenteredInert|Title|Tooltip|Mini)\\(|[{]\"value\", *)[^;]*" text
       escaped = "(EscapeHtml|Plain|HeroLink|NameLink|EncodeUrlValue)\\([A-Za-z_0-9.>\"@-]*(\\[[^]]*\\])*\\.Text\\([^()]*\\)(\\.[A-Za-z]+\\([^()]*\\))*\\)"
       left_alone = "\"(pics|gui|spells|locales)/|\\.(png|xml|gif|jpg|txt)\"|::\"|Root\\(|(^|[^A-Za-z_0-9])(Log|LogError|Debug|Trace)\\("
       while ((getline line < list) > 0) {

@@ -237,6 +237,18 @@ TEST_F(ClientTest, AProviderAccountIsRememberedOutsideTheOptionsAndForgotten) {
   client.See("#4 Пользователь не предоставил");
 }
 
+// The button names the remembered account as it came, whatever it holds.
+TEST(OAuth2, ARememberedAccountsNameShowsAsItCame) {
+  TestClient client({.options = Json("{'oauth2':{'is_use':true,'provider':'vk','id':'5','name':'<b>A</b>&amp;'}}")});
+  Fakes::Get().credentials.secrets[cOAuth2::CODE_KEY] = "c0de";
+  cMain& main = client.Main();
+  main.SetConfigData("oauth2", true);
+  main.Module<cUser>().DrawLoginForm();
+  client.Settle();
+  client.Click("<b>A</b>&amp;");
+  client.Sent("user", "LoginOAuth2", Json("{'code':'c0de'}"));
+}
+
 TEST(Url, IsCutAtTheFirstOfEachSeparator) {
   const cURL full("see http://a.example:8x/p:q?k=v/w%20x&&#b?c");
   EXPECT_EQ(full.getDomain(), "a.example");

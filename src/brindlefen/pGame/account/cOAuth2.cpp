@@ -5,7 +5,6 @@
 #include "brindlefen/Settings.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cContainer.h"
-#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cURL.h"
@@ -143,7 +142,7 @@ void cOAuth2::OfferRemembered(cControlBase& form, double width, const QString& c
   const double top =
       AddCaption(form, width, _(this, "или войдите через %0 как", {GetProviderNameByCode(provider)})) + 10;
   const auto signIn = [=, this] { account_.signIn(provider, stored["id"], code); };
-  ui::TextButton(form, markup::Plain(stored["name"].Text().left(SHOWN_NAME_LENGTH)), 120, Keep(signIn), {0, top});
+  ui::TextButton(form, stored["name"].Text().left(SHOWN_NAME_LENGTH), 120, Keep(signIn), {0, top});
   ui::TextButton(form, _(this, "Забыть"), 80, Keep([this] { AskToForget(); }), {width - 80, top});
 }
 
