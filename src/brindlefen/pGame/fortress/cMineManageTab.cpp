@@ -1,7 +1,6 @@
 #include "brindlefen/pGame/fortress/cMineManageTab.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "brindlefen/pControls/ItemCells.h"
@@ -59,14 +58,12 @@ void cMineManageTab::AddCash(double y) {
                  {Round(amount->Right() + GAP), row});
 }
 
-Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& price, const Rect& room,
+Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& price, Point at, double room,
                                           std::vector<std::pair<Ref<cCommonItem>, double>>* cells) {
-  // What the room cannot hold would stand under the buttons beside it or below the block's edge.
-  const double across = fortress::ITEM_SIZE + CELL_GAP;
-  const int inRow = std::clamp(static_cast<int>(std::floor((room.width + CELL_GAP) / across)), 1, COST_IN_ROW);
+  // Up to seven a row, in as many rows as the room holds: what lies beyond would stand below the block's edge.
   cItemsControll::Items items;
   const double down = fortress::ITEM_SIZE;
-  for (const Value& part : ui::FirstFitting(price, down, std::max(room.height, down), inRow)) {
+  for (const Value& part : ui::FirstFitting(price, down, std::max(room, down), COST_IN_ROW)) {
     const auto cell = ui::ItemTypeCell(main_, part["tid"],
                                        {.p = {{"tid", part["tid"]}, {"c", part["c"].Number()}},
                                         .showCount = true,
@@ -74,12 +71,12 @@ Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& pric
     if (cells) cells->emplace_back(cell, part["c"].Number());
     items.push_back(cell);
   }
-  return block.Add<cItemsControll>({.box = {.x = room.x, .y = room.y},
+  return block.Add<cItemsControll>({.box = {.x = at.x, .y = at.y},
                                     .items = items,
                                     .itemWidth = fortress::ITEM_SIZE,
                                     .itemHeight = fortress::ITEM_SIZE,
                                     .indent = CELL_GAP,
-                                    .inRow = inRow,
+                                    .inRow = COST_IN_ROW,
                                     .ctrlClick = Weak([this](const Value& record) {
                                       main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
                                     })});
@@ -93,7 +90,7 @@ void cMineManageTab::AddArmy(double y) {
   const auto label =
       ui::Label(*block, _(this, "Стоимость усиления армии на %0%:", {NumberText(step)}), {INSET, TITLE_HEIGHT + 18});
   const double left = Round(label->Right() + GAP), top = TITLE_HEIGHT + 6;
-  AddCost(*block, params_["price"], {left, top, BUTTONS_X - GAP - left, ARMY_HEIGHT - top}, &armyCost_);
+  AddCost(*block, params_["price"], {left, top}, ARMY_HEIGHT - top, &armyCost_);
   const auto steps = block->Add<cNumericStepper>(
       {.box = {.x = BUTTONS_X, .y = TITLE_HEIGHT}, .minValue = 1, .maxValue = NO_LIMIT, .value = 1});
   steps->On(cNumericStepper::CHANGE_VALUE, Weak([this, steps = steps.Get()] {
@@ -115,7 +112,7 @@ void cMineManageTab::AddProduction(double y) {
   const auto block = AddBlock(y, PRODUCTION_HEIGHT, _(this, "Продукция. Мощность производства: %0", {Grouped(power)}));
   const auto label = ui::Label(*block, _(this, "Стоимость увеличения мощности:"), {INSET, TITLE_HEIGHT + 14});
   const double left = Round(label->Right() + GAP), top = TITLE_HEIGHT + 2, table = TITLE_HEIGHT + 52;
-  AddCost(*block, params_["price_power_up"], {left, top, BUTTONS_X - GAP - left, table - top});
+  AddCost(*block, params_["price_power_up"], {left, top}, table - top);
   const auto buy = block->Add<cButtonBuy>(
       {.box = {.x = BUTTONS_X, .y = TITLE_HEIGHT + 12},
        .OnClick = Weak([this] {

@@ -21,7 +21,7 @@ class cMineManageTab : public cControlBase {
   void AddArmy(double y);
   void AddProduction(double y);
   // The cost cells of one step, in rows of up to seven, as many as the room holds; each keeps its count for one step.
-  Ref<cControlBase> AddCost(cControlBase& block, const Value& price, const Rect& room,
+  Ref<cControlBase> AddCost(cControlBase& block, const Value& price, Point at, double room,
                             std::vector<std::pair<Ref<cCommonItem>, double>>* cells = nullptr);
 
   Value params_;
