@@ -15,12 +15,6 @@ BoxOptions SizedBox(const cScrollArea::Options& options) {
   return options.box.WithDefaultSize(100, options.lines != 0 ? options.lines * LineHeight(options) : 100);
 }
 
-void ShowText(const cScrollArea::Row& row, const QString& color) {
-  cTextF& text = *row.textfield;
-  text.SetHtml("<FONT COLOR='" + color + "'>" + row.params["value"].Text() + "</FONT>");
-  text.FitWithin(row.container->Width() - text.X());
-}
-
 }  // namespace
 
 cScrollArea::cScrollArea(cMain& main, const Options& options)
@@ -28,6 +22,7 @@ cScrollArea::cScrollArea(cMain& main, const Options& options)
       lineHeight_(LineHeight(options)),
       textSize_(options.textSize),
       onClick_(options.OnClick),
+      textOf_(options.TextOf),
       highlight_(New<Container>()),
       textColor_(options.textColor) {
   const BoxOptions box = SizedBox(options);
@@ -53,6 +48,16 @@ cScrollArea::cScrollArea(cMain& main, const Options& options)
 }
 
 cScrollArea::~cScrollArea() = default;
+
+QString cScrollArea::GetValue() const { return current_ ? TextOf(rows_[*current_].params) : QString(); }
+
+QString cScrollArea::TextOf(const Value& item) const { return textOf_ ? textOf_(item) : item["value"].Text(); }
+
+void cScrollArea::ShowText(const Row& row, const QString& color) const {
+  cTextF& text = *row.textfield;
+  text.SetHtml("<FONT COLOR='" + color + "'>" + TextOf(row.params) + "</FONT>");
+  text.FitWithin(row.container->Width() - text.X());
+}
 
 // The rows that have been made stay: they are short texts, and the chosen one keeps its highlight.
 void cScrollArea::MakeShownItems(double margin) {

@@ -193,22 +193,20 @@ void ShowTeleports(cClan& clan, const Value& params) {
     y = list.AddChild(places, 0, y)->Bottom() + 10;
 
     section("Герои");
-    Value heroes = Value::List();
-    for (const Value& entry : lists[1]) {
+    // Each hero's line is written when it comes into sight.
+    const auto heroLine = Unowned([](const Value& entry) {
       const Value hero = entry["hero"];
-      heroes.Push(
-          {{"id", hero["hid"]},
-           {"value", markup::Plain(hero["hname"]) + ". " +
-                         LevelPhrase(markup::Plain(NameOf("hero", hero["thid"])), markup::Plain(hero["hlevel"]))}});
-    }
-    const auto chooser =
-        list.Add<cScrollArea>({.box = {.x = 20, .y = y, .width = 400}, .items = heroes, .textSize = 12, .lines = 5});
+      return markup::Plain(hero["hname"]) + ". " +
+             LevelPhrase(markup::Plain(NameOf("hero", hero["thid"])), markup::Plain(hero["hlevel"]));
+    });
+    const auto chooser = list.Add<cScrollArea>(
+        {.box = {.x = 20, .y = y, .width = 400}, .items = lists[1], .TextOf = heroLine, .textSize = 12, .lines = 5});
     const QString heroPrice = cGameData::MakeItemsString(prices["hero"], ",<br>");
     ui::TextButton(list, _<cClan>("Переместиться"), 120, clan.Weak([&clan, chooser = chooser.Get(), heroPrice, page] {
       if (!chooser->GetCurrentItem()) {
         return void(ui::Message(clan.GetMain(), _<cClan>("Выберите героя для перемещения")));
       }
-      const Value heroId = chooser->GetParams()["id"];
+      const Value heroId = chooser->GetParams()["hero"]["hid"];
       ui::Confirm(clan.GetMain(), _<cClan>("Переместиться к герою?<br><br>Плата:<br>%0", {heroPrice}),
                   CloseThen(clan, page, clan.Weak([&clan, heroId] {
                     clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_HEROES}, {"p", {{"id", heroId}}}});
