@@ -32,6 +32,14 @@ void CollectTabStops(Node& node, std::vector<Node*>& stops) {
   for (Node* child : node.children) CollectTabStops(*child, stops);
 }
 
+// Neither it nor any that holds it is hidden.
+bool IsInSight(const Node& node) {
+  for (const Node* each = &node; each; each = each->parent) {
+    if (!each->IsShown()) return false;
+  }
+  return node.isOnStage;
+}
+
 auto TabRank(const Node* node) {
   const Point place = node->object.LocalToGlobal();
   return std::tuple(node->tabIndex.value_or(INT_MAX), place.y, place.x);
@@ -106,10 +114,11 @@ void KeyboardFocus::Send(Event& event) {
 void KeyboardFocus::Tab(bool backwards) {
   std::vector<Node*> stops;
   CollectTabStops(Node::Of(stage_), stops);
-  // The innermost window that holds the focus keeps Tab among its own stops.
+  // The innermost window that holds the focus keeps Tab among its own stops while it is in sight: a minimised one lets
+  // Tab go to those that are.
   const Node* keeper = holder_;
   while (keeper && !keeper->keepsTab) keeper = keeper->parent;
-  if (keeper) std::erase_if(stops, [keeper](const Node* stop) { return !keeper->Holds(*stop); });
+  if (keeper && IsInSight(*keeper)) std::erase_if(stops, [keeper](const Node* stop) { return !keeper->Holds(*stop); });
   if (stops.empty()) return;
   StableSort(stops, [](const Node* a, const Node* b) { return TabRank(a) < TabRank(b); });
   if (backwards) std::ranges::reverse(stops);

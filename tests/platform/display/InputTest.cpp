@@ -376,6 +376,18 @@ TEST_F(Input, AWindowKeepsTabAmongItsOwnStopsWhileItHoldsTheFocus) {
   EXPECT_EQ(stage.Focus(), upper);
 }
 
+TEST_F(Input, AWindowOutOfSightKeepsNoTab) {
+  const auto inside = AddField("inside", 20);
+  const auto chat = stage.AddChild(New<Field>(), 150, 90);
+  chat->Draw().AddRect({0, 0, 20, 10}, Fill::Clear());
+  window->SetKeepingTab(true);
+  inside->TakeFocus();
+  // A window set aside, as a minimised one is, holds the focus it had but no longer the keys' way round.
+  window->SetVisible(false);
+  stage.InputKeyPress(KEY_TAB);
+  EXPECT_EQ(stage.Focus(), chat);
+}
+
 TEST_F(Input, TabPassesOverAFieldThatIgnoresThePointer) {
   const auto lower = AddField("lower", 40);
   const auto upper = AddField("upper", 20);

@@ -72,14 +72,20 @@ TEST_F(MenuTest, TheServersRecordsArePutIntoWords) {
   for (const auto& [record, words] : cases) EXPECT_EQ(cTips::DescribeRecord(*Value::FromJson(record)), words);
 }
 
-TEST_F(MenuTest, ABattleModifierWithoutSomeWordsLeavesNoTwoBlanks) {
+TEST_F(MenuTest, ABattleModifierLeavesOutAMissingScopeAndRunsTheArenaOnFromTheWorldMap) {
   cLocalizer::ReadTexts(
       R"(<data><dialogs><dialog id="130"><text>Час %0. В битвах %1 %2 %3 %4.</text></dialog></dialogs></data>)");
-  const Value record = *Value::FromJson(
-      R"({"did": 130, "vars": [{"type": "spells_expert", "choice": "by_school", "value": 99, "battle": {"place": [0]}}]})");
-  EXPECT_EQ(cTips::DescribeRecord(record),
-            "Час Экспертных эффектов. В битвах на Арене многие заклинания эффектов школы магии всегда произносятся "
-            "героями на экспертном уровне.");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"type": "weakness", "battle": {"place": [1]}})", "Час Слабости. В битвах на карте мира урон войск понижен."},
+      // The Arena alone keeps the blank and the "and" that follow the world map.
+      {R"({"type": "spells_expert", "choice": "by_school", "value": 99, "battle": {"place": [0]}})",
+       "Час Экспертных эффектов. В битвах  и на Арене многие заклинания эффектов школы магии всегда произносятся "
+       "героями на экспертном уровне."},
+  };
+  for (const auto& [modifier, words] : cases) {
+    const QString record = R"({"did": 130, "vars": [)" + QString(modifier) + "]}";
+    EXPECT_EQ(cTips::DescribeRecord(*Value::FromJson(record)), words) << modifier;
+  }
 }
 
 TEST(HelpTree, FindingATopicOpensItsAncestorsAndClosesWhatCameBefore) {
