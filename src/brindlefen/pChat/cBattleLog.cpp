@@ -20,4 +20,6 @@ void cBattleLog::SetAddTextToEnd(bool value) { log_->SetAddTextToEnd(value); }
 
 void cBattleLog::SetMaxMessage(int value) { log_->SetMaxMessage(value); }
 
-void cBattleLog::AddLine(const QString& html) { log_->AddText(html + "<BR>"); }
+void cBattleLog::AddLine(Function<QString()> makeHtml) {
+  log_->AddText(Unowned([makeHtml = std::move(makeHtml)] { return makeHtml() + "<BR>"; }));
+}

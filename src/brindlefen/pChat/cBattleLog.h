@@ -19,7 +19,8 @@ class cBattleLog : public cControlBase {
   void Make();
   void SetAddTextToEnd(bool value = false);
   void SetMaxMessage(int value = 10);
-  void AddLine(const QString& html);
+  // The line is made when the log first shows or copies it.
+  void AddLine(Function<QString()> makeHtml);
 
  private:
   Options options_;

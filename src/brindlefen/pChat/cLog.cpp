@@ -23,8 +23,16 @@ void cLog::Make() {
   chat::AddFontSizeButtons(*this, {2.5 * TOOL_PITCH, 0}, size, Weak([this] { return area_; }));
 }
 
-void cLog::AddText(const QString& html) {
-  messageArray_.insert(options_.textAddToEnd ? messageArray_.size() : 0, html);
+void cLog::AddText(const QString& html) { AddEntry({html, nullptr}); }
+
+void cLog::AddText(Function<QString()> makeHtml) { AddEntry({{}, std::move(makeHtml)}); }
+
+void cLog::AddEntry(Entry entry) {
+  if (options_.textAddToEnd) {
+    messageArray_.push_back(std::move(entry));
+  } else {
+    messageArray_.push_front(std::move(entry));
+  }
   // Laying the entries out and scrolling to the last, which a burst of entries needs only once, waits for the end of
   // the present work; nothing is painted before then.
   if (std::exchange(isShowDue_, true)) return;
@@ -34,14 +42,29 @@ void cLog::AddText(const QString& html) {
   }));
 }
 
+const QString& cLog::Html(Entry& entry) const {
+  if (entry.make) entry.html = std::exchange(entry.make, nullptr)();
+  return entry.html;
+}
+
+QString cLog::Joined(std::deque<Entry>::iterator from, std::deque<Entry>::iterator to) const {
+  QString joined;
+  for (auto entry = from; entry != to; ++entry) joined += Html(*entry);
+  return joined;
+}
+
 void cLog::ShowEntries() {
   const bool appends = options_.textAddToEnd;
-  const qsizetype shown = Clamp<qsizetype>(options_.maxMessage, 0, messageArray_.size());
-  area_->SetHtml((appends ? messageArray_.last(shown) : messageArray_.first(shown)).join(QString()));
+  const auto shown = std::min<std::ptrdiff_t>(std::max(options_.maxMessage, 0), std::ssize(messageArray_));
+  area_->SetHtml(appends ? Joined(messageArray_.end() - shown, messageArray_.end())
+                         : Joined(messageArray_.begin(), messageArray_.begin() + shown));
   if (appends) area_->SetScrollLine(area_->MaxScrollLine());
 }
 
-QString cLog::GetText(int line) const { return messageArray_.value(line == -1 ? messageArray_.size() / 2 : line); }
+QString cLog::GetText(int line) const {
+  const qsizetype index = line == -1 ? std::ssize(messageArray_) / 2 : line;
+  return index >= 0 && index < std::ssize(messageArray_) ? Html(messageArray_[index]) : QString();
+}
 
 void cLog::AskToClear() {
   chat::AskAtPointer(main_, _(this, "Очистить лог?"), Weak([this] {
@@ -71,7 +94,7 @@ void cLog::AskForFormat() {
 void cLog::Copy(bool asHtml) const {
   const auto scratch = New<TextField>();
   scratch->SetDefaultFormat(area_->DefaultFormat());
-  scratch->SetHtml(messageArray_.join(QString()));
+  scratch->SetHtml(Joined(messageArray_.begin(), messageArray_.end()));
   Clipboard::SetText(asHtml ? scratch->Html() : scratch->Text().replace(u'\r', u'\n'));
   cDialog::ShowDialog(main_, {.text = _(this, "Лог скопирован в буфер"), .height = 120, .buttons = cDialog::BUTTON_OK});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <deque>
 
 #include "brindlefen/pControls/cControlBase.h"
 
@@ -24,6 +25,8 @@ class cLog : public cControlBase {
 
   void Make();
   void AddText(const QString& html);
+  // An entry that is made when it is first shown or copied, so that a long burst of them costs what the log shows.
+  void AddText(Function<QString()> makeHtml);
   // One entry, by default the middle one; empty when there is none.
   QString GetText(int line = -1) const;
   // These two show with the next entry.
@@ -36,8 +39,16 @@ class cLog : public cControlBase {
   void Copy(bool asHtml) const;
   void ShowEntries();
 
+  struct Entry {
+    QString html;
+    Function<QString()> make;  // until it is first wanted
+  };
+  void AddEntry(Entry entry);
+  const QString& Html(Entry& entry) const;
+  QString Joined(std::deque<Entry>::iterator from, std::deque<Entry>::iterator to) const;
+
   Options options_;
-  QStringList messageArray_;
+  mutable std::deque<Entry> messageArray_;  // made as they are wanted, even by a reader
   bool isShowDue_ = false;
   Ref<cTextF> area_;
 };

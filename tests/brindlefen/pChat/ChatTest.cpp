@@ -162,6 +162,31 @@ TEST_F(Chat, ALogShowsItsNewestEntriesAndCopiesAll) {
   }
 }
 
+// A burst of entries costs what the log shows of it: the others are made when they are copied.
+TEST_F(Chat, ALogMakesAnEntryWhenItFirstShowsOrCopiesIt) {
+  const auto log = Main().GetChatSprite()->AddChild(
+      New<cLog>(Main(), {.box = {.x = 810, .width = 180, .height = 200}, .textAddToEnd = true, .maxMessage = 2}));
+  log->Make();
+  std::vector<int> made;
+  for (int entry = 0; entry < 5; ++entry) {
+    log->AddText(client.Weak([&made, entry] {
+      made.push_back(entry);
+      return QString("entry %1<br>").arg(entry);
+    }));
+  }
+  client.Settle();
+  client.See("entry 3 entry 4");
+  EXPECT_EQ(made, (std::vector<int>{3, 4}));
+  EXPECT_EQ(log->GetText(1), "entry 1<br>");
+
+  client.Click(Target::Picture("logs/copy"));
+  client.Click("text");
+  client.Key("enter");
+  EXPECT_EQ(Clipboard::Text(), "entry 0\nentry 1\nentry 2\nentry 3\nentry 4\n");
+  std::ranges::sort(made);
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 class ChatInCity : public ClientTest {
  protected:
   ChatInCity() : ClientTest({.start = "city", .options = Json(R"({"settings": {"showTutorial": false}})")}) {}

@@ -16,7 +16,7 @@ QString ColorOf(const Value& place) { return QString::number(ColorsOfPlace(place
 QString AsText(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
 
 // A name that the catalogue lacks shows its key, and with it the id as the server sent it.
-QString Name(const char* type, const Value& id) { return NameOf(type, AsText(id)); }
+QString CatalogueName(const char* type, const Value& id) { return NameOf(type, AsText(id)); }
 
 QString Word(const char* word) { return *word ? _<cBattleLog>(word) : QString(); }
 
@@ -24,16 +24,16 @@ QString Word(const char* word) { return *word ? _<cBattleLog>(word) : QString();
 
 Actor StackOf(const cBattleScene& scene, const Value& id) { return Newcomer(scene.units.Record(id)); }
 
-Actor Newcomer(const Value& entry) { return {ColorOf(entry["owner"]), Name("unit", entry["tid"])}; }
+Actor Newcomer(const Value& entry) { return {ColorOf(entry["owner"]), {"unit", entry["tid"]}}; }
 
 Actor HeroOf(const cBattleScene& scene, const Value& place) {
-  return {ColorOf(place), AsText(scene.heroes.Record(place)["name"])};
+  return {ColorOf(place), {nullptr, scene.heroes.Record(place)["name"]}};
 }
 
 Actor ObjectOf(const cBattleScene& scene, const Value& id) {
   const Value object = scene.objects.Record(id);
   const Value side = object["side"].Int(-1) == -1 ? object["team"] : object["side"];
-  return {ColorOf(side), Name("bobject", object["type_object"])};
+  return {ColorOf(side), {"bobject", object["type_object"]}};
 }
 
 Caster CasterOf(const cBattleScene& scene, CasterType type, const Value& id) {
@@ -58,28 +58,69 @@ Line& Line::With(const char* suffix, const Value& count, bool isGrouped) {
 }
 
 void Line::Write(const cBattleScene& scene, const char* prefix) const {
-  if (const auto log = scene.main.Module<cMessageBar>().GetBattleLog()) log->AddLine(prefix + html_);
+  const auto log = scene.main.Module<cMessageBar>().GetBattleLog();
+  if (!log) return;
+  log->AddLine(Unowned([start = prefix + made_, pieces = pieces_] { return Joined(start, pieces); }));
 }
 
 Line Line::Made(const QString& html) {
   Line line;
-  line.html_ = html;
+  line.made_ = html;
   return line;
 }
 
-void Line::Add(const Value& value) { Add(AsText(value)); }
+QString Line::Joined(const QString& start, const std::vector<Piece>& pieces) {
+  QString html = start;
+  for (const Piece& piece : pieces) {
+    Vars values;
+    values.reserve(piece.parts.size());
+    // Each part is made into markup already.
+    for (const Part& part : piece.parts) values.emplace_back(part.Made());
+    html += _<cBattleLog>(piece.text, values);
+  }
+  return html;
+}
 
-void Line::Add(const Actor& actor) { values_.insert(values_.end(), {actor.color, actor.name}); }
+QString Line::Part::Made() const {
+  switch (kind) {
+    case MARKUP:
+      return markup;
+    case PLAIN:
+      return AsText(value);
+    case NAME:
+      return text ? CatalogueName(text, value) : AsText(value);
+    case WORD:
+      return Word(text);
+  }
+  return {};
+}
+
+// A record or a list is read now, since it may change before the line is made.
+void Line::Add(const Value& value) {
+  if (value.IsContainer()) return Add(AsText(value));
+  parts_.push_back({.kind = Part::PLAIN, .value = value});
+}
+
+void Line::Add(const Name& name) {
+  const Part part = {.kind = Part::NAME, .value = name.id, .text = name.type};
+  if (name.id.IsContainer()) return Add(part.Made());
+  parts_.push_back(part);
+}
+
+void Line::Add(const Actor& actor) {
+  Add(actor.color);
+  Add(actor.name);
+}
 
 void Line::Add(const Caster& caster) {
   constexpr const char* KINDS[] = {"Герой", "Войско", ""};
-  Add(Word(KINDS[caster.type]));
+  AddWord(KINDS[caster.type]);
   Add(caster.actor);
 }
 
-void Line::Append(const char* text) { html_ += _<cBattleLog>(text, std::exchange(values_, {})); }
+void Line::Append(const char* text) { pieces_.push_back({text, std::exchange(parts_, {})}); }
 
-QString SpellName(const Value& id) { return Name("spell", id); }
+Name SpellName(const Value& id) { return {"spell", id}; }
 
 Line ResistLine(const Actor& stack, const Value& spell, const Caster& caster, const char* stackWord) {
   const char* kinds[] = {"героя", stackWord, ""};

@@ -6,10 +6,17 @@
 // The lines of the battle log.
 namespace battle {
 
+// A name that a line shows: the catalogue's name of that type for the id, or without a type the text that the server
+// sent. It is looked up when the line is made.
+struct Name {
+  const char* type = nullptr;
+  Value id;
+};
+
 // Somebody whom a line names. It fills two places of a template: its colour, then its name.
 struct Actor {
   QString color;
-  QString name;
+  Name name;
 };
 
 // One that casts fills three: the word for its kind comes first.
@@ -31,7 +38,9 @@ CasterType HeroUnlessSaid(const Value& type);
 CasterType StackUnlessSaid(const Value& type);
 CasterType AnyCaster(const Value& type);
 
-// A line in the making. Values from the server are escaped; texts are taken as markup.
+// A line in the making. Values from the server are escaped; texts are taken as markup. Its templates are translated
+// and filled, and its names looked up, when the log first shows or copies it, so that a burst of lines costs what the
+// log shows of it.
 class Line {
  public:
   template <class... Values>
@@ -49,14 +58,33 @@ class Line {
 
  private:
   Line() = default;
+
+  // What fills one place of a template, and how it is made into its text.
+  struct Part {
+    enum Kind { MARKUP, PLAIN, NAME, WORD } kind;
+    QString markup;
+    Value value;                 // the plain text, or the id of a name
+    const char* text = nullptr;  // the type of a name, or the word to translate
+    QString Made() const;
+  };
+  // A template with its values.
+  struct Piece {
+    const char* text;
+    std::vector<Part> parts;
+  };
+
   void Add(const Value& value);
-  void Add(const QString& html) { values_.emplace_back(html); }
+  void Add(const QString& html) { parts_.push_back({.kind = Part::MARKUP, .markup = html}); }
+  void Add(const Name& name);
   void Add(const Actor& actor);
   void Add(const Caster& caster);
+  void AddWord(const char* word) { parts_.push_back({.kind = Part::WORD, .text = word}); }
   void Append(const char* text);
+  static QString Joined(const QString& prefix, const std::vector<Piece>& pieces);
 
-  Vars values_;
-  QString html_;
+  QString made_;  // what a maker filled in already, before the pieces
+  std::vector<Part> parts_;
+  std::vector<Piece> pieces_;
 };
 
 template <class... Values>
@@ -64,7 +92,7 @@ void Log(const cBattleScene& scene, const char* text, const Values&... values) {
   Line(text, values...).Write(scene);
 }
 
-QString SpellName(const Value& id);
+Name SpellName(const Value& id);
 // The lines of a spell's result rows, and that of the astrologers' forecast.
 std::vector<Line> MagicDamageLines(const cBattleScene& scene, const Caster& caster, const Value& spell,
                                    const Value& rows);

@@ -1,5 +1,7 @@
 // The actions that hand the turn on, count the rounds and change records in place.
 
+#include <QSet>
+
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGame/battle/BattleActions.h"
 #include "brindlefen/pGame/battle/BattleFigures.h"
@@ -21,6 +23,17 @@ constexpr int ENDLESS = -1;
 
 void RedrawBadge(const cBattleScene& scene, const Value& id) {
   if (const auto figure = scene.units.FindFigure(id)) figure->DrawPopulation();
+}
+
+// Each stack's badge once, however many of its effects the entries changed.
+void RedrawBadges(const cBattleScene& scene, const std::vector<Value>& entries) {
+  QSet<QString> drawn;
+  for (const Value& entry : entries) {
+    const QString id = entry["id"].Text();
+    if (drawn.contains(id)) continue;
+    drawn.insert(id);
+    RedrawBadge(scene, entry["id"]);
+  }
 }
 
 // Null when the change is allowed.
@@ -204,9 +217,9 @@ void ActionAddLongEffects(cBattleScene& scene, const Value& params) {
     const Value effects = scene.units.Find(entry["id"])["effects"];
     if (!effects.IsContainer()) continue;
     effects.Set(EffectKey(entry), {{"id", entry["e"]}, {"t", entry["t"]}});
-    RedrawBadge(scene, entry["id"]);
     added.push_back(entry);
   }
+  RedrawBadges(scene, added);
   if (!params["c"].Exists()) return;
   const Caster caster = CasterOf(scene, AnyCaster(params["t"]), params["c"]);
   for (const Value& entry : added) {
@@ -222,13 +235,13 @@ void ActionRemoveLongEffects(cBattleScene& scene, const Value& params) {
     const Value effects = scene.units.Find(entry["id"])["effects"];
     if (!effects.Has(EffectKey(entry))) continue;
     effects.Remove(EffectKey(entry));
-    RedrawBadge(scene, entry["id"]);
     removed.push_back(entry);
   }
+  RedrawBadges(scene, removed);
   if (!params["sid"].Exists()) return;
-  const QString spell = SpellName(params["sid"]);
+  const Name spell = SpellName(params["sid"]);
   for (const Value& entry : removed) {
-    const QString effect = SpellName(entry["e"]);
+    const Name effect = SpellName(entry["e"]);
     const Actor stack = StackOf(scene, entry["id"]);
     if (params["c"].Exists()) {
       Log(scene, line::REMOVE_LONG_EFFECT_BY_HERO, HeroOf(scene, params["c"]), effect, stack, spell);
