@@ -197,15 +197,6 @@ QString IconPicture(cMain& main, const IconKind& kind, int id) {
   return "pics/spells/tiny/" + main.GetData()->Spell(id)["@EFFECT"].Text() + ".png";
 }
 
-Ref<cGrid> AddTable(cControlBase& parent, cGrid::Options layout, const cGrid::Rows& rows) {
-  layout.box.y = parent.LocalBounds().Bottom();
-  layout.style = 0;
-  const auto grid = parent.Add<cGrid>(layout);
-  grid->ShowGrid();
-  grid->SetContent(rows);
-  return grid;
-}
-
 Ref<cGrid> AddLazyTable(cControlBase& parent, cGrid::Options layout, int count, Function<cGrid::Row(int)> makeRow,
                         double gap) {
   layout.box.y = parent.LocalBounds().Bottom() + gap;
@@ -283,22 +274,25 @@ Ref<cControlBase> CreateBrokenItemsSprite(cMain& main, const Outcome& outcome) {
   const Callback<const Value&> askAboutItem = main.Weak([&main](const Value& item) {
     main.Module<cHeroData>().CommandItemInfo({{"id", item["id"]}, {"tid", item["tid"]}});
   });
-  cGrid::Rows rows;
+  const auto losers = std::make_shared<std::vector<Participant>>();
   for (const Participant& one : outcome.sides) {
-    cItemsControll::Items items;
-    for (const Value& item : one.broken) {
-      items.push_back(New<cCommonItem>(main, {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
-                                              .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
-                                              .image = "pics/items/" + item["to_titem_id"].Text() + ".png"}));
-    }
-    if (items.empty()) continue;
-    rows.push_back(
-        {MakeSmallHeroIcon(main, one),
-         New<cItemsControll>(main, {.items = items, .itemWidth = ITEM_SIZE, .OnClick = Unowned(askAboutItem)})});
+    if (one.broken.Size() > 0) losers->push_back(one);
   }
   const auto stack = New<cControlBase>(main);
   AddCaption(*stack, "Утратившие прочность артефакты");
-  AddTable(*stack, {.cell = {.height = 50}, .columnsWidth = {50, 650}}, rows);
+  AddLazyTable(
+      *stack, {.cell = {.height = 50}, .columnsWidth = {50, 650}}, static_cast<int>(losers->size()),
+      stack->Weak([&main, losers, askAboutItem](int index) -> cGrid::Row {
+        const Participant& one = losers->at(index);
+        cItemsControll::Items items;
+        for (const Value& item : one.broken) {
+          items.push_back(New<cCommonItem>(main, {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
+                                                  .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
+                                                  .image = "pics/items/" + item["to_titem_id"].Text() + ".png"}));
+        }
+        return {MakeSmallHeroIcon(main, one),
+                New<cItemsControll>(main, {.items = items, .itemWidth = ITEM_SIZE, .OnClick = Unowned(askAboutItem)})};
+      }));
   return Scrolled(stack);
 }
 
