@@ -358,10 +358,20 @@ void cGrid::MakeShownRows(double margin) {
     for (const int row : gone) TakeDownLazyRow(row);
   }
   const auto [first, last] = ShownLazyRows(*view, top, margin);
+  std::vector<Ref<DisplayObject>> scrolled;
   // A row's maker may end the table; what it leaves is then no longer wanted.
   for (int row = first; row < last && lazy_; ++row) {
-    if (!lazy_->standing.contains(row)) MakeLazyRow(row);
+    if (!lazy_->standing.contains(row)) {
+      MakeLazyRow(row);
+    } else if (margin == 0) {
+      for (const Cell& cell : cells_[row + 1]) {
+        if (cell.content) scrolled.push_back(cell.content);
+      }
+    }
   }
+  // What a row in sight holds that makes its own parts as they come into sight, and names itself their view, hears
+  // that it scrolled.
+  for (const Ref<DisplayObject>& content : scrolled) content->Dispatch(Event::SCROLL);
 }
 
 void cGrid::MakeLazyRow(int row) {

@@ -57,7 +57,8 @@ class cGrid : public cControlBase {
   // open as fast as twenty. The rows a view away on either side are made ahead; a row that has gone further out of
   // sight is taken down, its cells kept for the rows that come into sight next, and made again from its data when it
   // comes back. Every row is as high as the first, but for those that rowsHeight gives a height of their own, and
-  // GetGridCells holds cells only for the rows that stand. A grid
+  // GetGridCells holds cells only for the rows that stand. What a cell in sight holds hears Event::SCROLL as the table
+  // scrolls, so that a long list within it that names itself its view makes at once what comes into sight. A grid
   // that scrolls with other things beside it inside a larger object names that object as its view. A press on a row
   // calls onRowClick with its index.
   void SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<DisplayObject>& view = {},

@@ -17,6 +17,7 @@
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Html.h"
+#include "platform/base/Numbers.h"
 
 namespace battle {
 namespace {
@@ -169,22 +170,77 @@ constexpr Statistic STATISTICS[] = {
     {"Произнесено заклинаний", &Participant::cast, SPELL_ICON, 10},
 };
 
-Ref<cControlBase> MakeIconLines(cMain& main, const Statistic& statistic, const std::vector<Value>& entries) {
-  const auto lines = New<cControlBase>(main);
-  for (std::size_t first = 0; first < entries.size(); first += statistic.inLine) {
-    cItemsControll::Items icons;
-    for (std::size_t i = first; i < std::min(entries.size(), first + statistic.inLine); ++i) {
-      const int id = entries[i]["id"].Int();
-      if (entries[i]["c"].Number() == 0) continue;
-      icons.push_back(New<cCommonItem>(main, {.p = {{"id", id}, {"c", entries[i]["c"].Number()}},
-                                              .box = {.width = statistic.icon.width, .height = statistic.icon.height},
-                                              .position = cCommonItem::BOTTOM_RIGHT,
-                                              .image = IconPicture(main, statistic.icon, id),
-                                              .tooltip = NameOf(statistic.icon.type, id)}));
+using Entries = std::shared_ptr<const std::vector<Value>>;
+
+// The icons of one line of a participant's list; an entry whose count is 0 has none.
+Ref<cItemsControll> MakeIconLine(cMain& main, const Statistic& statistic, const std::vector<Value>& entries,
+                                 std::size_t first) {
+  cItemsControll::Items icons;
+  for (std::size_t i = first; i < std::min(entries.size(), first + statistic.inLine); ++i) {
+    const int id = entries[i]["id"].Int();
+    if (entries[i]["c"].Number() == 0) continue;
+    icons.push_back(New<cCommonItem>(main, {.p = {{"id", id}, {"c", entries[i]["c"].Number()}},
+                                            .box = {.width = statistic.icon.width, .height = statistic.icon.height},
+                                            .position = cCommonItem::BOTTOM_RIGHT,
+                                            .image = IconPicture(main, statistic.icon, id),
+                                            .tooltip = NameOf(statistic.icon.type, id)}));
+  }
+  return New<cItemsControll>(main, {.items = icons, .itemWidth = statistic.icon.width});
+}
+
+// A list too long for the screen: each line is made as it comes into sight, where the lines above would have put it,
+// and counts as wide as its icons.
+class LazyIconLines : public cControlBase {
+ public:
+  LazyIconLines(cMain& main, const Statistic& statistic, Entries entries)
+      : cControlBase(main), statistic_(statistic), entries_(std::move(entries)) {
+    const std::size_t count = entries_->size();
+    const double pitch = statistic_.icon.width + INDENT;
+    double widest = 0;
+    for (std::size_t first = 0; first < count; first += statistic_.inLine) {
+      double width = -INDENT;
+      for (std::size_t i = first; i < std::min(count, first + statistic_.inLine); ++i) {
+        if ((*entries_)[i]["c"].Number() != 0) width += pitch;
+      }
+      width = std::max(width, 0.0);
+      lefts_.push_back(Round((std::max(widest, width) - width) / 2));
+      widest = std::max(widest, width);
     }
+    made_.assign(lefts_.size(), false);
+    Add<cControlBase>({})->ClipTo(widest, std::ssize(lefts_) * LinePitch() - INDENT);
+    watch_ = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShown(margin); }));
+  }
+
+ private:
+  double LinePitch() const { return statistic_.icon.height + INDENT; }
+
+  void MakeShown(double margin) {
+    const auto [first, last] = ui::ShownRows(*this, 0, LinePitch(), static_cast<int>(lefts_.size()), margin);
+    for (int line = first; line < last; ++line) {
+      if (made_[line]) continue;
+      made_[line] = true;
+      AddChild(MakeIconLine(main_, statistic_, *entries_, line * statistic_.inLine), lefts_[line], line * LinePitch());
+    }
+  }
+
+  const Statistic& statistic_;
+  Entries entries_;
+  std::vector<double> lefts_;
+  std::vector<bool> made_;
+  std::vector<Subscription> watch_;
+};
+
+// Each line is centred on the lines above it.
+Ref<cControlBase> MakeIconLines(cMain& main, const Statistic& statistic, const Entries& entries) {
+  const std::size_t lineCount = (entries->size() + statistic.inLine - 1) / statistic.inLine;
+  if (lineCount * (statistic.icon.height + INDENT) > cMain::WINDOW_HEIGHT) {
+    return New<LazyIconLines>(main, statistic, entries);
+  }
+  const auto lines = New<cControlBase>(main);
+  for (std::size_t first = 0; first < entries->size(); first += statistic.inLine) {
     const double widthAbove = lines->Width();
-    const auto line = lines->Add<cItemsControll>(
-        {.box = {.y = first > 0 ? lines->Height() + INDENT : 0}, .items = icons, .itemWidth = statistic.icon.width});
+    const auto line =
+        lines->AddChild(MakeIconLine(main, statistic, *entries, first), 0, first > 0 ? lines->Height() + INDENT : 0);
     ui::CenterX(*line, std::max(widthAbove, line->Width()));
   }
   return lines;
@@ -245,7 +301,8 @@ Ref<cControlBase> CreateStatisticsSprite(cMain& main, const Outcome& outcome) {
     AddLazyTable(*stack, {.columnsWidth = {57, 607}, .rowsHeight = heights}, static_cast<int>(heroes->size()),
                  stack->Weak([&main, &statistic, heroes](int index) -> cGrid::Row {
                    const Participant& one = heroes->at(index);
-                   return {MakeSmallHeroIcon(main, one), MakeIconLines(main, statistic, (one.*statistic.list).Items())};
+                   const auto entries = std::make_shared<const std::vector<Value>>((one.*statistic.list).Items());
+                   return {MakeSmallHeroIcon(main, one), MakeIconLines(main, statistic, entries)};
                  }));
   }
   return Scrolled(stack);
