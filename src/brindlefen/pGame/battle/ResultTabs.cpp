@@ -121,7 +121,9 @@ Ref<cControlBase> MakeAwardCell(cMain& main, const Participant& participant) {
   }
 
   cItemsControll::Items items;
-  for (const Value& item : participant.items) items.push_back(MakeReceivedItem(main, item));
+  // The row is shown whole, and what lies beyond the screen's width would stand outside it.
+  for (const Value& item : ui::FirstScreenfulAcross(participant.items, ITEM_SIZE - 2))
+    items.push_back(MakeReceivedItem(main, item));
   const Callback<const Value&> showItem = main.Weak([&main](const Value& item) {
     const Value art = {{"d", item["d"]}, {"dmax", item["dmax"]}};
     main.GetData()->ShowSomeContentWindow(
