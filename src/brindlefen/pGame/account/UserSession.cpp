@@ -32,7 +32,7 @@ void cUser::CommandCheckSession(bool, bool sign) {
   }
   params.Set("mobile", main_.IsOnMobile());
   params.Set("AIR", main_.IsAIR());
-  SendCommand("Check", params);
+  SendCommand(COMMAND_CHECK_SESSION, params);
 }
 
 Value cUser::WithClientData(const Value& params) const {
@@ -45,7 +45,7 @@ Value cUser::WithClientData(const Value& params) const {
 void cUser::CommandLogin(const QString& name, const QString& password) {
   const Value login = {
       {"ss", ClientStamp()}, {"n", name}, {"p", Md5(password.toUtf8())}, {"cv", main_.GetClientVersion()}};
-  SendCommand("Login", WithClientData(login));
+  SendCommand(COMMAND_LOGIN, WithClientData(login));
 }
 
 Ref<cOAuth2> cUser::MakeOAuth2() {
@@ -62,16 +62,16 @@ Ref<cOAuth2> cUser::MakeOAuth2() {
 void cUser::CommandLoginOAuth2(const QString& provider, const Value& id, const QString& code) {
   const Value login = {
       {"ss", ClientStamp()}, {"provider", provider}, {"id", id}, {"code", code}, {"cv", main_.GetClientVersion()}};
-  SendCommand("LoginOAuth2", WithClientData(login));
+  SendCommand(COMMAND_LOGIN_OAUTH2, WithClientData(login));
 }
 
 void cUser::CommandRegistration(const Value& data) {
   main_.TrackPageGoogle("registration");
-  SendCommand("Reg", WithClientData(data));
+  SendCommand(COMMAND_REGISTRATION, WithClientData(data));
 }
 
 void cUser::CommandLogout(bool exit) {
-  SendCommand("Logout");
+  SendCommand(COMMAND_LOGOUT);
   // The application does not wait for the answer.
   if (exit && main_.GetSystemType() == cMain::SYSTEM_ANDROID) Services::System().Quit();
 }

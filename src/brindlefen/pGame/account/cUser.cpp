@@ -101,28 +101,30 @@ void cUser::ActionUnSuccess(const Value&) {
 }
 
 void cUser::CommandCreateHero(const Value& id, const QString& name) {
-  SendCommand("CreateHero", {{"id", id}, {"name", name}});
+  SendCommand(COMMAND_CREATE_HERO, {{"id", id}, {"name", name}});
 }
 
 void cUser::CommandSetHero(const Value& id, bool fix, bool BOSH, bool dailyquests, const SendOptions& options) {
   SendCommand(
-      "SetHero",
+      COMMAND_SET_HERO,
       {{"id", id.Text()}, {"fix", fix}, {"BOSH", BOSH}, {"dailyquests", dailyquests}, {"cv", main_.GetClientVersion()}},
       options);
 }
 
-void cUser::CommandGetHero(const Value& data) { SendCommand("GetHero", {{"id", data["id"]}, {"n", data["name"]}}); }
-
-void cUser::CommandDeleteHero(const Value& data) {
-  SendCommand("DeleteHero", {{"id", data["id"]}, {"p", Md5(data["p"].Text().toUtf8())}});
+void cUser::CommandGetHero(const Value& data) {
+  SendCommand(COMMAND_GET_HERO, {{"id", data["id"]}, {"n", data["name"]}});
 }
 
-void cUser::CommandSetNote(const QString& text) { SendCommand("SetNote", {{"n", text}}); }
+void cUser::CommandDeleteHero(const Value& data) {
+  SendCommand(COMMAND_DELETE_HERO, {{"id", data["id"]}, {"p", Md5(data["p"].Text().toUtf8())}});
+}
 
-void cUser::CommandCash(const Value& hid) { SendCommand("Cash", {{"hid", hid}}); }
+void cUser::CommandSetNote(const QString& text) { SendCommand(COMMAND_SET_NOTE, {{"n", text}}); }
+
+void cUser::CommandCash(const Value& hid) { SendCommand(COMMAND_CASH, {{"hid", hid}}); }
 
 void cUser::CommandRunDemo(const Value& data) {
-  SendCommand("RunDemo", {{"s", data["s"]}, {"air", main_.IsAIR()}, {"mobile", main_.IsOnMobile()}});
+  SendCommand(COMMAND_RUN_DEMO, {{"s", data["s"]}, {"air", main_.IsAIR()}, {"mobile", main_.IsOnMobile()}});
 }
 
 Value cUser::SocialIdentity() const {
@@ -141,7 +143,7 @@ void cUser::SendSigned(const QString& method, const Value& data) {
   SendCommand(method, params);
 }
 
-void cUser::CommandSocialNetworkInvite() { SendCommand("SNInvite", {{"social", SocialIdentity()}}); }
+void cUser::CommandSocialNetworkInvite() { SendCommand(COMMAND_SN_INVITE, {{"social", SocialIdentity()}}); }
 
 void cUser::ActionSNExchanged(const Value& params) {
   if (!SocialIdentity().Exists()) return;  // outside a page there is no network to tell

@@ -19,6 +19,36 @@ class cUser : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_USER;
 
+  // The account's commands, by the names the server knows them under.
+  static constexpr auto COMMAND_CHECK_SESSION = "Check", COMMAND_LOGIN = "Login", COMMAND_LOGIN_OAUTH2 = "LoginOAuth2";
+  static constexpr auto COMMAND_REGISTRATION = "Reg", COMMAND_LOGOUT = "Logout", COMMAND_GET_HEROES = "GetHeroes";
+  static constexpr auto COMMAND_NEW_HERO = "NewHero", COMMAND_CREATE_HERO = "CreateHero", COMMAND_SET_HERO = "SetHero";
+  static constexpr auto COMMAND_GET_HERO = "GetHero", COMMAND_DELETE_HERO = "DeleteHero";
+  static constexpr auto COMMAND_RESTORE_HERO = "RestoreHero", COMMAND_ADD_HERO_PLACE = "AddHeroPlace";
+  static constexpr auto COMMAND_MOVE_HERO = "MoveHero", COMMAND_MOVE_HERO_STEP_1 = "MoveHero1";
+  static constexpr auto COMMAND_MOVE_HERO_STEP_2 = "MoveHero2", COMMAND_MOVE_HERO_STEP_3 = "MoveHero3";
+  static constexpr auto COMMAND_STATUS = "Status", COMMAND_GET_ONLINE = "Online";
+  static constexpr auto COMMAND_GET_TACTIC_HEROES = "GetTacticHeroes", COMMAND_NEW_TACTIC_HERO = "NewTacticHero";
+  static constexpr auto COMMAND_CREATE_TACTIC_HERO = "CreateTacticHero", COMMAND_GET_NOTE = "GetNote";
+  static constexpr auto COMMAND_SET_NOTE = "SetNote", COMMAND_GET_SOCIAL = "GetSocial";
+  static constexpr auto COMMAND_SET_SOCIAL = "SetSocial", COMMAND_UN_SOCIAL = "UnSocial";
+  static constexpr auto COMMAND_GET_PENALTY_HISTORY = "PHistory", COMMAND_CASH = "Cash";
+  static constexpr auto COMMAND_MONEY_HISTORY = "MoneyHistory", COMMAND_MONEY_ALL_HISTORY = "MoneyAllHistory";
+  static constexpr auto COMMAND_MONEY_TO_GOLD = "MoneyToGold", COMMAND_MONEY_TO_HARTHINGS = "MoneyToHarthings";
+  static constexpr auto COMMAND_MONEY_TO_OTHER_USER = "MoneyToOtherUser", COMMAND_GET_BONUS_BY_CODE = "GetBonusByCode";
+  static constexpr auto COMMAND_BUYITEM = "BuyItem", COMMAND_RENAME = "HeroRename";
+  static constexpr auto COMMAND_BUY_BUILDING = "BuyBuilding", COMMAND_PASSWORD_INFO = "PasswordInfo";
+  static constexpr auto COMMAND_NEW_PASSWORD = "NewPassword", COMMAND_GET_AUTH_TAB = "GetAuthTab";
+  static constexpr auto COMMAND_GET_SET_AUTH_DATA = "SetAuthData", COMMAND_CANCEL_AUTO_ACCOUNT = "CancelAutoAccount";
+  static constexpr auto COMMAND_RESTORE_AUTO_ACCOUNT = "RestoreAutoAccount", COMMAND_OPTIONS = "Options";
+  static constexpr auto COMMAND_SN_INVITE = "SNInvite", COMMAND_CURRENCY_TO_MONEY = "SNCurrencyToMoney";
+  static constexpr auto COMMAND_GET_SOCIAL_NETWORK_ACCOUNT = "GetSNAccount";
+  static constexpr auto COMMAND_SET_SOCIAL_NETWORK_ACCOUNT = "SetSNAccount";
+  static constexpr auto COMMAND_GET_SOCIAL_NETWORK_PAY_LIST = "SNPayList";
+  static constexpr auto COMMAND_CHANGE_SN_ACCOUNT1 = "SNChangeAccount1";
+  static constexpr auto COMMAND_CHANGE_SN_ACCOUNT2 = "SNChangeAccount2";
+  static constexpr auto COMMAND_CHANGE_SN_ACCOUNT3 = "SNChangeAccount3", COMMAND_RUN_DEMO = "RunDemo";
+
   static constexpr int SOCIAL_TYPE_WHITE = 0, SOCIAL_TYPE_BLACK = 1, SOCIAL_TYPE_MODERATOR = 2, SOCIAL_TYPE_MUTED = 3;
 
   // What entering the game needs of the areas above the account, which their modules fill in as they are made. A hook
@@ -68,8 +98,8 @@ class cUser : public cModuleBase {
   void CommandLogout(bool exit = true);
 
   // Heroes. `fix` restores mana and health first, `BOSH` asks for the push channel.
-  void CommandGetHeroes() { SendCommand("GetHeroes"); }
-  void CommandNewHero() { SendCommand("NewHero"); }
+  void CommandGetHeroes() { SendCommand(COMMAND_GET_HEROES); }
+  void CommandNewHero() { SendCommand(COMMAND_NEW_HERO); }
   void CommandCreateHero(const Value& id, const QString& name);
   void CommandSetHero(const Value& id, bool fix = false, bool BOSH = true, bool dailyquests = true,
                       const SendOptions& options = {});
@@ -77,56 +107,56 @@ class cUser : public cModuleBase {
   void CommandGetHero(const Value& data);
   // `p` is the password as typed.
   void CommandDeleteHero(const Value& data);
-  void CommandRestoreHero(const Value& data) { SendCommand("RestoreHero", data); }
-  void CommandAddHeroPlace() { SendCommand("AddHeroPlace"); }
-  void CommandMoveHero(const Value& data) { SendCommand("MoveHero", data); }
-  void CommandMoveHeroStep1(const Value& data) { SendCommand("MoveHero1", data); }
-  void CommandMoveHeroStep2(const Value& data) { SendCommand("MoveHero2", data); }
-  void CommandMoveHeroStep3(const Value& data) { SendCommand("MoveHero3", data); }
-  void CommandUpdateHeroStatus() { SendCommand("Status"); }
-  void CommandGetTacticHeroes() { SendCommand("GetTacticHeroes"); }
-  void CommandNewTacticHero() { SendCommand("NewTacticHero"); }
-  void CommandCreateTacticHero(const Value& data) { SendCommand("CreateTacticHero", data); }
+  void CommandRestoreHero(const Value& data) { SendCommand(COMMAND_RESTORE_HERO, data); }
+  void CommandAddHeroPlace() { SendCommand(COMMAND_ADD_HERO_PLACE); }
+  void CommandMoveHero(const Value& data) { SendCommand(COMMAND_MOVE_HERO, data); }
+  void CommandMoveHeroStep1(const Value& data) { SendCommand(COMMAND_MOVE_HERO_STEP_1, data); }
+  void CommandMoveHeroStep2(const Value& data) { SendCommand(COMMAND_MOVE_HERO_STEP_2, data); }
+  void CommandMoveHeroStep3(const Value& data) { SendCommand(COMMAND_MOVE_HERO_STEP_3, data); }
+  void CommandUpdateHeroStatus() { SendCommand(COMMAND_STATUS); }
+  void CommandGetTacticHeroes() { SendCommand(COMMAND_GET_TACTIC_HEROES); }
+  void CommandNewTacticHero() { SendCommand(COMMAND_NEW_TACTIC_HERO); }
+  void CommandCreateTacticHero(const Value& data) { SendCommand(COMMAND_CREATE_TACTIC_HERO, data); }
 
   // The notepad, contacts and penalties.
-  void CommandGetNote() { SendCommand("GetNote"); }
+  void CommandGetNote() { SendCommand(COMMAND_GET_NOTE); }
   void CommandSetNote(const QString& text);
-  void CommandGetSocial() { SendCommand("GetSocial"); }
+  void CommandGetSocial() { SendCommand(COMMAND_GET_SOCIAL); }
   // Asks first, and for a comment. `h` is the hero's name and `t` the list.
   void CommandSetSocial(const Value& data);
-  void CommandUnSocial(const Value& data) { SendCommand("UnSocial", data); }
-  void CommandPenaltyHistory(const Value& data) { SendCommand("PHistory", data); }
+  void CommandUnSocial(const Value& data) { SendCommand(COMMAND_UN_SOCIAL, data); }
+  void CommandPenaltyHistory(const Value& data) { SendCommand(COMMAND_GET_PENALTY_HISTORY, data); }
 
   // The purse.
   void CommandCash(const Value& hid);
-  void CommandMoneyHistory() { SendCommand("MoneyHistory"); }
-  void CommandMoneyAllHistory() { SendCommand("MoneyAllHistory"); }
-  void CommandMoneyToGold(const Value& data) { SendCommand("MoneyToGold", data); }
-  void CommandMoneyToHarthings(const Value& data) { SendCommand("MoneyToHarthings", data); }
-  void CommandMoneyToOtherUser(const Value& data) { SendCommand("MoneyToOtherUser", data); }
-  void CommandGetBonusByCode(const Value& data) { SendCommand("GetBonusByCode", data); }
-  void CommandBuyItem(const Value& data) { SendCommand("BuyItem", data); }
-  void CommandRename(const Value& data) { SendCommand("HeroRename", data); }
-  void CommandBuyBuilding(const Value& data) { SendCommand("BuyBuilding", data); }
+  void CommandMoneyHistory() { SendCommand(COMMAND_MONEY_HISTORY); }
+  void CommandMoneyAllHistory() { SendCommand(COMMAND_MONEY_ALL_HISTORY); }
+  void CommandMoneyToGold(const Value& data) { SendCommand(COMMAND_MONEY_TO_GOLD, data); }
+  void CommandMoneyToHarthings(const Value& data) { SendCommand(COMMAND_MONEY_TO_HARTHINGS, data); }
+  void CommandMoneyToOtherUser(const Value& data) { SendCommand(COMMAND_MONEY_TO_OTHER_USER, data); }
+  void CommandGetBonusByCode(const Value& data) { SendCommand(COMMAND_GET_BONUS_BY_CODE, data); }
+  void CommandBuyItem(const Value& data) { SendCommand(COMMAND_BUYITEM, data); }
+  void CommandRename(const Value& data) { SendCommand(COMMAND_RENAME, data); }
+  void CommandBuyBuilding(const Value& data) { SendCommand(COMMAND_BUY_BUILDING, data); }
 
   // Credentials and options.
-  void CommandPasswordInfo() { SendCommand("PasswordInfo"); }
-  void CommandNewPassword(const Value& data) { SendCommand("NewPassword", data); }
-  void CommandGetAuthTab() { SendCommand("GetAuthTab"); }
-  void CommandSetAuthData(const Value& data) { SendCommand("SetAuthData", data); }
-  void CommandCancelAutoAccount() { SendCommand("CancelAutoAccount"); }
-  void CommandRestoreAutoAccount() { SendCommand("RestoreAutoAccount"); }
-  void CommandOptions(const Value& data) { SendCommand("Options", data); }
+  void CommandPasswordInfo() { SendCommand(COMMAND_PASSWORD_INFO); }
+  void CommandNewPassword(const Value& data) { SendCommand(COMMAND_NEW_PASSWORD, data); }
+  void CommandGetAuthTab() { SendCommand(COMMAND_GET_AUTH_TAB); }
+  void CommandSetAuthData(const Value& data) { SendCommand(COMMAND_GET_SET_AUTH_DATA, data); }
+  void CommandCancelAutoAccount() { SendCommand(COMMAND_CANCEL_AUTO_ACCOUNT); }
+  void CommandRestoreAutoAccount() { SendCommand(COMMAND_RESTORE_AUTO_ACCOUNT); }
+  void CommandOptions(const Value& data) { SendCommand(COMMAND_OPTIONS, data); }
 
   // Social networks. Outside their pages only the invitation is sent.
   void CommandSocialNetworkInvite();
-  void CommandCurrencyToMoney(const Value& data) { SendSigned("SNCurrencyToMoney", data); }
-  void CommandGetSNAccount() { SendSigned("GetSNAccount"); }
-  void CommandSetSNAccount(const Value& data) { SendSigned("SetSNAccount", data); }
-  void CommandSNPayList() { SendSigned("SNPayList"); }
-  void SNChangeAccount1(const Value& data) { SendSigned("SNChangeAccount1", data); }
-  void SNChangeAccount2(const Value& data) { SendSigned("SNChangeAccount2", data); }
-  void SNChangeAccount3(const Value& data) { SendSigned("SNChangeAccount3", data); }
+  void CommandCurrencyToMoney(const Value& data) { SendSigned(COMMAND_CURRENCY_TO_MONEY, data); }
+  void CommandGetSNAccount() { SendSigned(COMMAND_GET_SOCIAL_NETWORK_ACCOUNT); }
+  void CommandSetSNAccount(const Value& data) { SendSigned(COMMAND_SET_SOCIAL_NETWORK_ACCOUNT, data); }
+  void CommandSNPayList() { SendSigned(COMMAND_GET_SOCIAL_NETWORK_PAY_LIST); }
+  void SNChangeAccount1(const Value& data) { SendSigned(COMMAND_CHANGE_SN_ACCOUNT1, data); }
+  void SNChangeAccount2(const Value& data) { SendSigned(COMMAND_CHANGE_SN_ACCOUNT2, data); }
+  void SNChangeAccount3(const Value& data) { SendSigned(COMMAND_CHANGE_SN_ACCOUNT3, data); }
 
   // Reports the demo battle's stage `s`: 0 started, 1 closed by its button, 2 closed from the result window.
   void CommandRunDemo(const Value& data);
@@ -153,7 +183,7 @@ class cUser : public cModuleBase {
   void ShowChangeHotkeysDialog(const QString& action, Callback<> onSaved);
 
  private:
-  void CommandGetOnline() { SendCommand("Online"); }
+  void CommandGetOnline() { SendCommand(COMMAND_GET_ONLINE); }
   // Adds what every login and registration says about this client.
   Value WithClientData(const Value& params) const;
   // Absent outside a social network's page.
