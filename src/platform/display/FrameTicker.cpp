@@ -3,6 +3,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/PerRun.h"
 #include "platform/display/Node.h"
+#include "platform/display/Placement.h"
 
 namespace display {
 
@@ -29,6 +30,7 @@ void FrameTicker::SetRate(double framesPerSecond) {
 }
 
 void FrameTicker::Tick() {
+  FetchWhatMovedLast();
   // A listener that is added during a frame first hears the next one.
   const ListenerId newest = Listeners::NewestId();
   for (size_t i = 0, count = objects_.size(); i < count; ++i) {

@@ -120,6 +120,7 @@ void Node::Announce(const std::vector<Ref<DisplayObject>>& listening) {
 
 void Node::Mark(Change change) {
   changes |= change;
+  if (change & REDRAWN) placed.painted.reset();
   // Within a part that takes no pointer at all, such as falling snow, no change can bring the pointer over something
   // else, so the pointer need not look again at what it is over.
   bool isReachable = true;
@@ -132,6 +133,7 @@ void Node::Mark(Change change) {
 }
 
 void Node::InvalidateBounds() {
+  placed.painted.reset();
   for (Node* node = this; node; node = node->parent) node->bounds_.reset();
 }
 

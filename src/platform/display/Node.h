@@ -13,8 +13,10 @@ namespace display {
 class KeyboardFocus;
 struct StageState;
 
-// The inner side of a display object: what the runtime's own classes know of it.
-class Node {
+// The inner side of a display object: what the runtime's own classes know of it. What moving a node reads and writes
+// lies in its first two cache lines, which the processor fetches together, as an object that moves at each frame is
+// often read cold.
+class alignas(128) Node {
  public:
   // What has happened to a node since it was last placed for painting.
   enum Change : unsigned {
@@ -75,7 +77,6 @@ class Node {
   std::vector<Node*> children;
   const Bitmap* bitmap = nullptr;  // the object, if it is one
   StageState* stage = nullptr;     // set on the root of the display
-  KeyboardFocus* focus = nullptr;  // set while the node has it
 
   unsigned changes = MOVED;
   bool isVisible = true;
@@ -90,9 +91,10 @@ class Node {
   bool isPaintedAsOne = false;  // its pixels and its descendants' are kept as one picture while none of them changes
   bool hidesTabStops = false;   // a shade: Tab passes over the stops under it
   bool keepsTab = false;        // a window: Tab goes round its own stops while the focus is within it
+  Matrix matrix;
+  KeyboardFocus* focus = nullptr;  // set while the node has it
 
   Placement placed;
-  Matrix matrix;
   std::optional<Rect> clip;
   Filters filters;
   ColorTransform colors;

@@ -23,15 +23,11 @@ QRect Between(double left, double top, double right, double bottom) {
 
 bool IsFinite(const Rect& rect) { return std::isfinite(rect.Right()) && std::isfinite(rect.Bottom()); }
 
-bool IsUpright(const Matrix& matrix) { return matrix.b == 0 && matrix.c == 0; }
-
 bool IsPaintable(const Matrix& matrix) {
   const double magnification = std::abs(matrix.a) + std::abs(matrix.b) + std::abs(matrix.c) + std::abs(matrix.d);
   return magnification < MAX_MAGNIFICATION && std::abs(matrix.a * matrix.d - matrix.b * matrix.c) > 1e-9 &&
          std::abs(matrix.tx) + std::abs(matrix.ty) < MAX_COORDINATE;
 }
-
-Matrix WithoutTranslation(const Matrix& matrix) { return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0}; }
 
 QPoint Origin(const Matrix& matrix) { return {Reachable(Round(matrix.tx)), Reachable(Round(matrix.ty))}; }
 
@@ -45,12 +41,6 @@ QRect Snapped(const Rect& rect) {
   if (!IsFinite(rect)) return {};
   return Between(Round(rect.x), Round(rect.y), Round(rect.Right()), Round(rect.Bottom()));
 }
-
-QRect Grown(const QRect& box, QSize by) {
-  return box.isEmpty() ? QRect() : box.adjusted(-by.width(), -by.height(), by.width(), by.height());
-}
-
-qint64 Area(const QRect& box) { return qint64{box.width()} * box.height(); }
 
 QTransform ToQt(const Matrix& matrix) { return {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty}; }
 

@@ -13,10 +13,10 @@ namespace display {
 constexpr int MAX_COORDINATE = 1 << 24;
 
 bool IsFinite(const Rect& rect);
-bool IsUpright(const Matrix& matrix);
+inline bool IsUpright(const Matrix& matrix) { return matrix.b == 0 && matrix.c == 0; }
 // False for a matrix that flattens the plane, magnifies absurdly or leads out of reach.
 bool IsPaintable(const Matrix& matrix);
-Matrix WithoutTranslation(const Matrix& matrix);
+inline Matrix WithoutTranslation(const Matrix& matrix) { return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0}; }
 // The pixel nearest to the matrix's origin.
 QPoint Origin(const Matrix& matrix);
 
@@ -24,8 +24,22 @@ QPoint Origin(const Matrix& matrix);
 QRect Covering(const Rect& rect);
 QRect Snapped(const Rect& rect);
 // An empty box stays empty.
-QRect Grown(const QRect& box, QSize by);
-qint64 Area(const QRect& box);
+inline QRect Grown(const QRect& box, QSize by) {
+  return box.isEmpty() ? QRect() : box.adjusted(-by.width(), -by.height(), by.width(), by.height());
+}
+inline qint64 Area(const QRect& box) { return qint64{box.width()} * box.height(); }
+// As QRect's own, which the painter's walk asks of every box beside an area, but without a call into Qt's library for
+// boxes that are not empty.
+inline bool Contains(const QRect& outer, const QRect& inner) {
+  if (!outer.isValid() || !inner.isValid()) return outer.contains(inner);
+  return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.top() >= outer.top() &&
+         inner.bottom() <= outer.bottom();
+}
+inline bool Overlap(const QRect& one, const QRect& other) {
+  if (!one.isValid() || !other.isValid()) return one.intersects(other);
+  return one.left() <= other.right() && other.left() <= one.right() && one.top() <= other.bottom() &&
+         other.top() <= one.bottom();
+}
 
 QTransform ToQt(const Matrix& matrix);
 QRectF ToQt(const Rect& rect);

@@ -20,22 +20,76 @@ constexpr QRect EVERYWHERE(-MAX_COORDINATE, -MAX_COORDINATE, 2 * MAX_COORDINATE,
 constexpr int MAX_COVER_DEPTH = 1;
 constexpr size_t MAX_COVER_CHILDREN = 16;
 
-// Parts of the surface where nodes painted above those being placed show opaque pixels of their own, unchanged since
-// they were last painted: a change that lies within one of them changes no pixel.
+// A part of the surface where a node painted above those being placed shows opaque pixels of its own, unchanged since
+// it was last painted: a change that lies within it changes no pixel.
+struct CoverPart {
+  size_t index;  // of the child of the level's node that paints it
+  QRect box;
+};
+
+void FindCover(const Node& node, size_t index, bool isOnView, int depth, QRect within, std::vector<CoverPart>& parts);
+
+// Counts the painter's new pictures that may hide something, so that what a node hid is found again after one.
+unsigned long looks = 0;
+
+// As FindCover for a child of a level, found again only once it or the painter's pictures have changed: a window
+// over the changes holds the same children at each frame.
+void FindKnownCover(Node& node, size_t index, bool isOnView, const QRect& within, std::vector<CoverPart>& parts) {
+  if (node.changes) return;
+  std::unique_ptr<KnownCover>& known = node.placed.cover;
+  if (!known || known->placings != node.placed.placings || known->looks != looks || known->within != within ||
+      known->isOnView != isOnView) {
+    std::vector<CoverPart> found;
+    FindCover(node, index, isOnView, 0, within, found);
+    known.reset(new KnownCover{node.placed.placings, looks, within, isOnView, {}});
+    for (const CoverPart& part : found) known->parts.push_back(part.box);
+  }
+  for (const QRect& box : known->parts) parts.push_back({index, box});
+}
+
+// What hides a change among the children of each level's node that are painted after the one being placed. Only a
+// child whose box holds a change is looked into, once, so that the many beside it are not read.
 struct Cover {
-  struct Part {
-    size_t index;  // of the child of the level's node that paints it
+  struct Child {
+    size_t index;
     QRect box;
+    bool isLooked = false;
   };
+
   const Cover* outer = nullptr;  // of the levels above
-  const Part* begin = nullptr;
-  const Part* end = nullptr;
+  const Node* node = nullptr;
+  size_t first = 0;  // the first child that may hide anything: the one after the first changed
+  size_t next = 0;   // after the one being placed
+  QRect within;
+  bool isOnView = true;
+  mutable std::optional<std::vector<Child>> children;  // those unchanged and shown, found when first asked
+  mutable std::vector<CoverPart> parts;
 
   bool Hides(const QRect& box) const {
     for (const Cover* level = this; level; level = level->outer) {
-      if (std::any_of(level->begin, level->end, [&box](const Part& part) { return part.box.contains(box); })) {
-        return true;
+      if (level->HidesHere(box)) return true;
+    }
+    return false;
+  }
+
+  bool HidesHere(const QRect& box) const {
+    if (!children) {
+      children.emplace();
+      for (size_t i = first; i < node->children.size(); ++i) {
+        const Node& child = *node->children[i];
+        if (!child.changes && child.IsShown() && !child.placed.box.isEmpty()) {
+          children->push_back({i, child.placed.box});
+        }
       }
+    }
+    for (Child& child : *children) {
+      // What a child shows lies within its box.
+      if (child.index < next || !Contains(child.box, box)) continue;
+      if (!std::exchange(child.isLooked, true)) {
+        FindKnownCover(*node->children[child.index], child.index, isOnView, within, parts);
+      }
+      const auto holds = [&](const CoverPart& part) { return part.index == child.index && Contains(part.box, box); };
+      if (std::ranges::any_of(parts, holds)) return true;
     }
     return false;
   }
@@ -60,6 +114,51 @@ struct Setting {
 
 void Place(Node& node, const Setting& setting);
 
+// Where the nodes that moved in a frame lie in memory, and their kept pixels' record, which the next frame is likely to
+// read again: an object that moves at each frame, such as a falling flake, is read cold, and fetched ahead
+// all of them are read in the time of one. Only addresses are kept, and nothing is read through them.
+class Moved {
+ public:
+  // What lies beyond the node's colours is seldom read.
+  void Note(const Node& node) {
+    if (addresses_.size() >= MAX_ADDRESSES) return;
+    const auto* start = reinterpret_cast<const char*>(&node);
+    addresses_.push_back({start, static_cast<size_t>(reinterpret_cast<const char*>(&node.pose) - start)});
+    addresses_.push_back({&node.object, 64});
+    if (KeptPixels* kept = node.placed.kept.get()) {
+      addresses_.push_back({kept, sizeof(KeptPixels)});
+      // The image's own record, which Qt reads before its pixels; it is found without reading it.
+      addresses_.push_back({kept->image.data_ptr(), 64});
+    }
+  }
+
+  void Fetch() const {
+    for (const auto& [address, size] : addresses_) {
+      const auto* bytes = static_cast<const char*>(address);
+      for (size_t at = 0; at < size; at += 64) __builtin_prefetch(bytes + at);
+    }
+  }
+
+  void Clear() { addresses_.clear(); }
+
+ private:
+  static constexpr size_t MAX_ADDRESSES = 1024;
+
+  std::vector<std::pair<const void*, size_t>> addresses_;
+};
+
+Moved movedNow;
+Moved movedLast;
+
+// What tells whether a node has changed, and how it moves.
+constexpr size_t FIRST_LINES = 128;
+
+// Asks the processor to fetch that part of the node ahead of its use.
+void FetchSoon(const Node& node, size_t from, size_t to) {
+  const auto* bytes = reinterpret_cast<const char*>(&node);
+  for (size_t at = from; at < to; at += 64) __builtin_prefetch(bytes + at);
+}
+
 bool KeepsPixelsWhole(const Matrix& matrix) {
   return IsUpright(matrix) && matrix.a == std::floor(matrix.a) && matrix.d == std::floor(matrix.d);
 }
@@ -79,7 +178,8 @@ Matrix FitPicture(const Matrix& matrix, const Rect& bounds) {
 
 void PlaceContent(Node& node, const Matrix& matrix) {
   Placement& placed = node.placed;
-  const Rect bounds = node.PaintedBounds();
+  if (!placed.painted) placed.painted = node.PaintedBounds();
+  const Rect& bounds = *placed.painted;
   placed.matrix = node.bitmap && !bounds.IsEmpty() ? FitPicture(matrix, bounds) : matrix;
   const QRect box = Covering(WithoutTranslation(placed.matrix).Map(bounds));
   placed.contentBox = box.isEmpty() ? QRect() : box.translated(Origin(matrix));
@@ -90,8 +190,7 @@ void PlaceContent(Node& node, const Matrix& matrix) {
 
 // Notes where the node, unchanged since it was last painted, shows opaque pixels of its own, as the painter finds what
 // hides an area: its still picture, its layer's opaque middle, an upright opaque picture, or so in its children.
-void FindCover(const Node& node, size_t index, bool isOnView, int depth, QRect within,
-               std::vector<Cover::Part>& parts) {
+void FindCover(const Node& node, size_t index, bool isOnView, int depth, QRect within, std::vector<CoverPart>& parts) {
   const Placement& placed = node.placed;
   if (node.changes || !node.IsShown() || node.colors != ColorTransform()) return;
   within &= placed.box;
@@ -129,23 +228,25 @@ QRect PlaceBody(Node& node, Setting inside) {
   inside.AddDamage(std::exchange(placed.vacated, {}));
 
   // A child's change is hidden by what the children after it show, or by what hides this node.
-  std::vector<Cover::Part> parts;
-  Cover cover{inside.cover};
+  Cover cover{.outer = inside.cover, .node = &node, .within = inside.limit, .isOnView = inside.isOnView};
   if (inside.damage) {
     const auto changed = std::ranges::find_if(node.children, [](const Node* child) { return child->changes != 0; });
-    for (size_t i = changed - node.children.begin() + 1; i < node.children.size(); ++i) {
-      FindCover(*node.children[i], i, inside.isOnView, 0, inside.limit, parts);
-    }
+    cover.first = changed - node.children.begin() + 1;
+    inside.cover = &cover;
   }
-  if (!parts.empty()) inside.cover = &cover;
-  cover.begin = parts.data();
-  cover.end = parts.data() + parts.size();
 
   QRect box = placed.contentBox;
-  for (size_t i = 0; i < node.children.size(); ++i) {
-    Node& child = *node.children[i];
+  const std::vector<Node*>& children = node.children;
+  for (size_t i = 0; i < children.size(); ++i) {
+    // Children that move at each frame, such as falling flakes, are read cold: each is fetched while the ones before it
+    // are placed, the lines that tell whether it has changed first, and the rest once it has.
+    if (i + 2 < children.size()) FetchSoon(*children[i + 2], 0, FIRST_LINES);
+    if (i + 1 < children.size() && (inside.hasMoved || children[i + 1]->changes)) {
+      FetchSoon(*children[i + 1], FIRST_LINES, sizeof(Node));
+    }
+    Node& child = *children[i];
     if (inside.hasMoved || child.changes) {
-      while (cover.begin != cover.end && cover.begin->index <= i) ++cover.begin;
+      cover.next = i + 1;
       Place(child, inside);
     }
     box |= child.placed.box;
@@ -204,18 +305,26 @@ void Place(Node& node, const Setting& setting) {
 
   own.hasMoved = setting.hasMoved || (node.changes & (Node::MOVED | Node::REDRAWN));
   if (own.hasMoved) own.damage = nullptr;
+  if (node.changes & Node::MOVED) movedNow.Note(node);
   const QRect before = std::exchange(node.placed.box, PlaceShown(node, own));
   if (!own.hasMoved) return;
+  // A short move, such as a flake's, damages one box about both places, as the damage would join them anyway.
+  const QRect& after = node.placed.box;
+  if (Overlap(before, after) && Area(before | after) - Area(before) - Area(after) <= CHEAP_WASTE) {
+    return setting.AddDamage(before | after);
+  }
   setting.AddDamage(before);
-  setting.AddDamage(node.placed.box);
+  setting.AddDamage(after);
 }
 
 }  // namespace
 
+void NoteNewLooks() { ++looks; }
+
 void Damage::Add(QRect box) {
   if (box.isEmpty()) return;
   // Most damage lies within a box already noted, such as a flake's next place within the one it leaves.
-  if (std::ranges::any_of(boxes_, [&box](const QRect& other) { return other.contains(box); })) return;
+  if (std::ranges::any_of(boxes_, [&box](const QRect& other) { return Contains(other, box); })) return;
   qint64 area = Area(box);
   while (!boxes_.empty()) {
     size_t nearest = 0;
@@ -237,8 +346,12 @@ void Damage::Add(QRect box) {
 }
 
 void PlaceChanges(Node& root, const Matrix& toDevice, Quality quality, const QRect& limit, Damage& damage) {
+  movedNow.Clear();
   Place(root, {toDevice, quality, limit, &damage});
+  std::swap(movedNow, movedLast);
 }
+
+void FetchWhatMovedLast() { movedLast.Fetch(); }
 
 void PlaceAlone(Node& root, const Matrix& toDevice, Quality quality) {
   const Matrix matrix = root.clip ? Matrix::Translation(-root.clip->x, -root.clip->y).Then(toDevice) : toDevice;

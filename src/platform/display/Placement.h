@@ -71,6 +71,16 @@ struct StillPixels {
   QRect opaque;  // of the image, which hides all that lies below where the picture is blended
 };
 
+// Where a node unchanged since it was last placed, and its children, show opaque pixels that hide a change below them,
+// as found when a change was last placed there.
+struct KnownCover {
+  unsigned placings;
+  unsigned long looks;  // the painter's, see NoteNewLooks
+  QRect within;
+  bool isOnView;
+  std::vector<QRect> parts;
+};
+
 // Where a node lies, in pixels of the surface that it is painted on.
 struct Placement {
   QRect box;  // all that it paints; the only one here that is on the parent's surface also when it has a layer
@@ -78,6 +88,9 @@ struct Placement {
   QRect clipBox;
   QRect vacated;  // by children that were removed
   Matrix matrix;
+  // Where the node's own content leaves marks, in its own coordinates, as the node last told it; so a node that only
+  // moves, such as a falling flake, is placed without asking it.
+  std::optional<Rect> painted;
   std::unique_ptr<Layer> layer;
   std::unique_ptr<KeptPixels> kept;
   // Counts the times the node was placed: it is the same while neither the node nor anything in it has changed.
@@ -88,12 +101,21 @@ struct Placement {
   // Whether it hid the area of the painter's walk that has this number.
   unsigned long hidingWalk = 0;
   bool hides = false;
+  std::unique_ptr<KnownCover> cover;
 
   void DropStill() {
     quietSince.reset();
     still.reset();
   }
 };
+
+// Tells placing that the painter has made pictures that may hide what lies below them, as a still picture or a layer,
+// though no node has changed.
+void NoteNewLooks();
+
+// Asks the processor to fetch what the nodes that moved when changes were last placed, and their kept pixels, lie in,
+// ahead of a frame that is likely to move them again.
+void FetchWhatMovedLast();
 
 // Places what has changed in the tree; `limit` is the part of the surface that is seen.
 void PlaceChanges(Node& root, const Matrix& toDevice, Quality quality, const QRect& limit, Damage& damage);

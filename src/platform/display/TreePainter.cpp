@@ -33,6 +33,14 @@ void PaintContentThrough(const Node& node, QPainter& painter, const Matrix& matr
   node.PaintContent(painter);
 }
 
+// Most children lie beside the area, and only their boxes are read, each in a line of its own that is seldom in the
+// cache: the boxes of those a few steps further along the walk are fetched meanwhile.
+void FetchBoxAhead(const std::vector<Node*>& children, size_t at, bool isBackwards) {
+  constexpr size_t AHEAD = 4;
+  if (isBackwards ? at < AHEAD : at + AHEAD >= children.size()) return;
+  __builtin_prefetch(&children[isBackwards ? at - AHEAD : at + AHEAD]->placed.box);
+}
+
 }  // namespace
 
 TreePainter::TreePainter(QImage& image, QPoint corner, Quality quality)
@@ -55,7 +63,7 @@ void TreePainter::PaintOver(const QColor& background, Node& root) {
 }
 
 void TreePainter::Paint(Node& node) {
-  if (!node.placed.box.intersects(area_)) return;
+  if (!Overlap(node.placed.box, area_)) return;
   const ColorTransform& colors = node.colors;
   if (colors == ColorTransform()) {
     const StillPixels* still = Still(node);
@@ -84,6 +92,7 @@ const StillPixels* TreePainter::Still(Node& node) const {
     const bool isOpaqueOrClear = isOpaque || IsOpaqueOrClear(image);
     const QRect opaque = isOpaque ? image.rect() : isOpaqueOrClear ? OpaqueMiddle(image) : QRect();
     placed.still.reset(new StillPixels{box, std::move(image), isOpaque, isOpaqueOrClear, opaque});
+    NoteNewLooks();
   }
   // The picture holds only what the view shows.
   return placed.still->box.contains(placed.box & area_) ? placed.still.get() : nullptr;
@@ -140,6 +149,7 @@ void TreePainter::RefreshLayer(Node& node) const {
   const QRect stale = layer.image.isNull() ? layer.box : layer.stale & layer.box;
   layer.stale = {};
   if (stale.isEmpty()) return;
+  NoteNewLooks();
 
   const auto patch = [&layer, &stale](const QImage& fresh, QPoint corner) {
     QPainter patcher(&layer.image);
@@ -172,7 +182,7 @@ void TreePainter::RefreshLayer(Node& node) const {
 bool TreePainter::Hides(Node& node) const {
   Placement& placed = node.placed;
   // The box first: most children lie beside the area, and their colours need not be read.
-  if (!placed.box.contains(area_) || node.colors != ColorTransform()) return false;
+  if (!Contains(placed.box, area_) || node.colors != ColorTransform()) return false;
   // Each level of the walk asks of the levels below it again.
   if (placed.hidingWalk != walk_) {
     placed.hidingWalk = walk_;
@@ -191,7 +201,10 @@ bool TreePainter::FindsHiding(Node& node) const {
     if (Area(layer->box) > MAX_KEPT_PIXELS) return false;
     RefreshLayer(node);
     if (!layer->opaque && !std::exchange(layer->isAsked, true)) return false;
-    if (!layer->opaque) layer->opaque = OpaqueMiddle(layer->image);
+    if (!layer->opaque) {
+      layer->opaque = OpaqueMiddle(layer->image);
+      NoteNewLooks();
+    }
     return layer->opaque->translated(layer->origin + layer->box.topLeft()).contains(area_);
   }
   if (!node.filters.empty()) return false;
@@ -199,7 +212,11 @@ bool TreePainter::FindsHiding(Node& node) const {
   if (node.bitmap) {
     return WithoutTranslation(placed.matrix) == Matrix() && node.bitmap->GetPicture().IsOpaque();
   }
-  return std::ranges::any_of(node.children, [this](Node* child) { return Hides(*child); });
+  for (size_t i = 0; i < node.children.size(); ++i) {
+    FetchBoxAhead(node.children, i, false);
+    if (Hides(*node.children[i])) return true;
+  }
+  return false;
 }
 
 void TreePainter::PaintClipped(Node& node) {
@@ -232,11 +249,20 @@ void TreePainter::PaintThroughTurnedClip(Node& node) {
 void TreePainter::PaintBody(Node& node) {
   if (node.bitmap) return PaintBitmap(node);
   // Nothing below a child that hides the whole area shows.
-  const auto hiding =
-      std::ranges::find_if(node.children.rbegin(), node.children.rend(), [this](Node* child) { return Hides(*child); });
-  if (hiding == node.children.rend() && node.placed.contentBox.intersects(area_)) PaintContent(node);
-  const auto first = hiding == node.children.rend() ? node.children.begin() : std::prev(hiding.base());
-  for (auto child = first; child != node.children.end(); ++child) Paint(**child);
+  const std::vector<Node*>& children = node.children;
+  size_t first = children.size();
+  for (size_t i = children.size(); i-- > 0;) {
+    FetchBoxAhead(children, i, true);
+    if (Hides(*children[i])) {
+      first = i;
+      break;
+    }
+  }
+  if (first == children.size()) {
+    if (Overlap(node.placed.contentBox, area_)) PaintContent(node);
+    first = 0;
+  }
+  for (size_t i = first; i < children.size(); ++i) Paint(*children[i]);
 }
 
 void TreePainter::PaintBitmap(const Node& node) {

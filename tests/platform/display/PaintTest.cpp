@@ -447,6 +447,36 @@ TEST(Paint, AChangeThatAWindowHidesDamagesNothing) {
   }
 }
 
+// What a window hides is kept from one frame to the next while it stays the same, and found again once it has changed.
+TEST(Paint, WhatAWindowHidIsFoundAgainOnceItChanges) {
+  Stage& stage = Stage::Get();
+  stage.RemoveChildren();
+  stage.SetViewSize(160, 120, 1);
+  AddBox(stage, "paper", {0, 0, 160, 120}, 0x336699);
+  const auto below = stage.AddChild(New<CountedSquare>(), 100, 50);
+  const auto window = AddBox(*stage.AddChild(New<Container>()), "window", {60, 20, 80, 80}, 0x004040);
+  window->SetFilters({ShadowFilter{}});
+  PaintAfresh(1);
+  display::View& view = stage.State().view;
+  for (const Point place : {Point(100, 51), Point(100, 52), Point(100, 53)}) {
+    below->MoveTo(place);
+    stage.Render();
+  }
+  view.TakeRepainted();
+  below->MoveTo({100, 54});
+  stage.Render();
+  ASSERT_TRUE(view.TakeRepainted().isEmpty());
+
+  for (const auto& change : std::vector<std::function<void()>>{
+           [&] { window->SetAlpha(0.5); }, [&] { window->SetAlpha(1); }, [&] { window->SetVisible(false); }}) {
+    change();
+    stage.Render();
+    below->MoveTo(below->Position() + Point(0, 1));
+    const QImage patched = stage.Render().Image().copy();
+    ASSERT_TRUE(patched == PaintAfresh(1)) << below->Y();
+  }
+}
+
 // What an opaque picture covers, or what lies below a ground whose still picture is opaque all over, is not painted
 // again while something moves over it; a picture that may let it show through leaves it painted.
 TEST(Paint, WhatAnOpaquePictureCoversIsNotPaintedAgain) {
