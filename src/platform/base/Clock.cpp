@@ -38,6 +38,12 @@ class Schedule {
   }
 
   bool Has(std::uint64_t id) const { return slots_.contains(id); }
+
+  std::optional<std::int64_t> DueOf(std::uint64_t id) const {
+    const auto slot = slots_.find(id);
+    if (slot == slots_.end()) return {};
+    return slot->second.first;
+  }
   int Size() const { return static_cast<int>(tasks_.size()); }
 
   std::optional<std::int64_t> NextDue() const {
@@ -152,3 +158,8 @@ void Timer::SetDelay(double delayMs) {
 }
 
 bool Timer::IsRunning() const { return id_ != 0 && TheSchedule().Has(id_); }
+
+std::optional<std::int64_t> Timer::DueAt() const {
+  if (id_ == 0) return {};
+  return TheSchedule().DueOf(id_);
+}

@@ -55,6 +55,8 @@ class Timer {
   void SetDelay(double delayMs);
 
   bool IsRunning() const;
+  // When it next falls due, on the clock of Clock::Elapsed.
+  std::optional<std::int64_t> DueAt() const;
 
  private:
   std::uint64_t id_ = 0;

@@ -18,6 +18,8 @@ class FrameTicker : public Object {
   void SetRate(double framesPerSecond);
   double PeriodMs() const { return 1000 / rate_; }
   bool IsRunning() const { return timer_.IsRunning(); }
+  // When the next frame is due, while frames come.
+  std::optional<std::int64_t> NextFrameAt() const { return timer_.DueAt(); }
 
   // Runs after the listeners of each frame, for what is shown with it.
   Callback<> onFrameEnded;

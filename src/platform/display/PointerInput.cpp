@@ -90,9 +90,16 @@ void PointerInput::Cancel() {
 }
 
 void PointerInput::LookAgainSoon() {
-  // Not at once: listeners that answer a hover by changing what is hovered would never come to rest.
+  // Not at once: listeners that answer a hover by changing what is hovered would never come to rest. While frames
+  // come, with the frame nearest a period from now, so that the look wakes the program no more often than they do.
   if (!isInWindow_ || lookAgain_.IsRunning()) return;
-  lookAgain_.StartOnce(FrameTicker::Get().PeriodMs(), Weak([this] { Hover(); }));
+  const FrameTicker& ticker = FrameTicker::Get();
+  double delay = ticker.PeriodMs();
+  if (const auto next = ticker.NextFrameAt()) {
+    const auto untilNext = static_cast<double>(*next - Clock::Elapsed());
+    if (untilNext > 0) delay = untilNext >= delay / 2 ? untilNext : untilNext + delay;
+  }
+  lookAgain_.StartOnce(delay, Weak([this] { Hover(); }));
 }
 
 PointerShape PointerInput::Shape() const {

@@ -154,6 +154,26 @@ TEST_F(Input, OnlyWhatThePointerCanReachMakesItLookAgain) {
   EXPECT_EQ(log.Take(), "right:enter");
 }
 
+// While frames come, what the pointer is over is looked for again with the frame nearest a period after the change, in
+// the same waking of the program, and not a period after the change between two frames.
+TEST_F(Input, WhileFramesComeThePointerLooksAgainWithAFrame) {
+  std::int64_t lastFrame = -1;
+  const auto ticking = stage.AddChild(New<Container>());
+  ticking->On(Event::FRAME, ticking->Weak([&lastFrame] { lastFrame = Clock::Elapsed(); }));
+  stage.InputMove({5, 5});
+  Clock::Advance(100);
+  while (lastFrame != Clock::Elapsed()) Clock::Advance(1);
+  log.Watch(*right, {Event::ENTER});
+  const auto period = static_cast<std::int64_t>(std::lround(display::FrameTicker::Get().PeriodMs()));
+  Clock::Advance(10);
+  right->MoveTo(0, 0);
+  Clock::Advance(period - 11);
+  EXPECT_EQ(log.Take(), "");
+  Clock::Advance(1);
+  EXPECT_EQ(log.Take(), "right:enter");
+  EXPECT_EQ(lastFrame, Clock::Elapsed());
+}
+
 TEST_F(Input, LettingChildrenTakeThePointerOrNotMakesItLookAgain) {
   const auto panel = window->AddChild(New<Container>(), 60, 60);
   panel->IgnoreMouse();
