@@ -27,36 +27,39 @@ cTalismansWindow::cTalismansWindow(cMain& main, const Value& params)
         {params["l"].Size(), params["max"]}),
       std::max(title->Bottom(), ui::BUTTON_HEIGHT) + 4, WIDTH);
 
-  cItemsControll::Items cells;
-  for (const Value& unit : params["tids"]) {
-    const auto cell = New<cCommonItem>(main, {.p = {{"tid", unit}},
-                                              .box = {.width = CELL, .height = CELL},
-                                              .image = "pics/units/ico/tiny/" + unit.Text() + ".gif",
-                                              .tooltip = NameOf("unit", unit)});
-    if (params["l"].Find("tunit", unit).Exists()) cell->SetItemBorder(1);
-    cells.push_back(cell);
-  }
   const auto holder = contents->Add<cControlBase>({.x = 0, .y = line->Bottom() + GAP});
-  const auto grid = holder->Add<cItemsControll>(
-      {.box = {.width = GRID_WIDTH},
-       .items = cells,
-       .itemWidth = CELL,
-       .itemHeight = CELL,
-       .indent = INDENT,
-       .indentY = INDENT,
-       .inRow = IN_ROW,
-       .OnClick = Weak([this, talisman, params](const Value& record) {
-         const QString question = _(this, "Надеть?") + "<br>" + markup::Colored(markup::GOLD, talisman) + "<br>" +
-                                  _(this, "на") + "<br>" + markup::Colored(markup::GOLD, NameOf("unit", record["tid"]));
-         ui::Confirm(main_, question, Weak([this, id = params["id"], unit = record["tid"]] {
-                       main_.Module<cHero>().CommandUseTalisman(id, unit);
-                       Destroy();
+  const auto grid = New<cItemsControll>(
+      main, {.box = {.width = GRID_WIDTH},
+             .itemWidth = CELL,
+             .itemHeight = CELL,
+             .indent = INDENT,
+             .indentY = INDENT,
+             .inRow = IN_ROW,
+             .OnClick = Weak([this, talisman, params](const Value& record) {
+               const QString question = _(this, "Надеть?") + "<br>" + markup::Colored(markup::GOLD, talisman) + "<br>" +
+                                        _(this, "на") + "<br>" +
+                                        markup::Colored(markup::GOLD, NameOf("unit", record["tid"]));
+               ui::Confirm(main_, question, Weak([this, id = params["id"], unit = record["tid"]] {
+                             main_.Module<cHero>().CommandUseTalisman(id, unit);
+                             Destroy();
+                           }));
+             }),
+             .ctrlClick = Weak([this, worn = params["l"]](const Value& record) {
+               main_.GetData()->ShowSomeContentWindow(
+                   main_.GetData()->UnitInfoSprite({{"unit", {{"id", record["tid"]}}}, {"talismans", worn}}));
+             })});
+  // The cells are made as they scroll into sight, a worn kind framed.
+  const auto units = std::make_shared<const std::vector<Value>>(params["tids"].Items());
+  grid->SetLazyItems(static_cast<int>(units->size()), {}, Weak([this, units, worn = params["l"]](int index) {
+                       const Value& unit = units->at(index);
+                       const auto cell =
+                           New<cCommonItem>(main_, {.p = {{"tid", unit}},
+                                                    .box = {.width = CELL, .height = CELL},
+                                                    .image = "pics/units/ico/tiny/" + unit.Text() + ".gif",
+                                                    .tooltip = NameOf("unit", unit)});
+                       if (worn.Find("tunit", unit).Exists()) cell->SetItemBorder(1);
+                       return cell;
                      }));
-       }),
-       .ctrlClick = Weak([this, worn = params["l"]](const Value& record) {
-         main_.GetData()->ShowSomeContentWindow(
-             main_.GetData()->UnitInfoSprite({{"unit", {{"id", record["tid"]}}}, {"talismans", worn}}));
-       })});
   ui::Scroll(*holder, grid, GRID_HEIGHT);
   const double height = holder->Y() + GRID_HEIGHT + GAP;
   contents->ClipTo(WIDTH, height);
