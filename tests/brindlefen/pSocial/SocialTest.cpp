@@ -9,6 +9,7 @@
 #include "tests/support/ClientTest.h"
 #include "tools/fakes/Fakes.h"
 #include "tools/scenario/Json.h"
+#include "tools/scenario/Step.h"
 
 using scenario::Json;
 
@@ -19,7 +20,8 @@ constexpr auto PRICES = "{'l':[{'pay':1,'c':5},{'pay':10,'c':55,'pct':10}]}";
 
 class Page : public ClientTest {
  protected:
-  explicit Page(const QString& parameters) : ClientTest({.start = "boot", .page = Json(parameters)}) {}
+  explicit Page(const QString& parameters, const QString& language = {})
+      : ClientTest({.start = "boot", .language = language, .page = Json(parameters)}) {}
 
   void Action(const char* name, const QString& params) {
     client.Reply(Value::List({{{"m", "user"}, {"a", name}, {"p", Json(params)}}}));
@@ -200,6 +202,41 @@ class ForgedFacebookPage : public FacebookPage {
 TEST_F(ForgedFacebookPage, AsksNothingWithThePlayersToken) {
   client.Sent("user", "Check", Json("{'rid':null}"));
   EXPECT_TRUE(Called("me/permissions?method=delete").IsEmpty());
+}
+
+class EnglishVkPage : public Page {
+ protected:
+  EnglishVkPage() : Page("{'vk':'true','viewer_id':'7','api_id':'3','auth_key':'k'}", "en") {
+    page.answers =
+        Json("{'friends.getAppUsers':[1],'friends.get':[{'uid':1,'first_name':'Ann'},{'uid':2,'first_name':'Bo'}]}");
+  }
+};
+
+// The purse and the account in English are played through in the scenarios.
+TEST_F(EnglishVkPage, TheFriendsSpeakEnglish) {
+  Social().Show();
+  client.See("Already plays");
+  client.See("Invite");
+  scenario::Step::Run(client, Json("{'no_russian':true}"));
+}
+
+class EnglishFacebookPage : public Page {
+ protected:
+  EnglishFacebookPage() : Page("{'fb':'true'}", "en") {
+    page.answers = Json("{'connect':{'uid':7,'accessToken':'t'}}");
+  }
+};
+
+TEST_F(EnglishFacebookPage, TheNetworksWindowSpeaksEnglish) {
+  Social().Show();
+  Action("sn_paylist", PRICES);
+  client.See("Give credits");
+  client.Hover(BUY);
+  scenario::Step::Run(client, Json("{'no_russian':true}"));
+  Action("sn_account", "{'s':1,'email':'a@example.org','q':'Pet?'}");
+  client.Click("Account");
+  client.See("Step 1.");
+  scenario::Step::Run(client, Json("{'no_russian':true}"));
 }
 
 TEST_F(ClientTest, AProviderAccountIsRememberedOutsideTheOptionsAndForgotten) {
