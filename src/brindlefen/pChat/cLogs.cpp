@@ -72,8 +72,10 @@ Ref<DisplayObject> cLogs::MakeEventCell(const Value& entry) {
       New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = MakeLine(entry), .wordWrap = false, .name = "event"});
   if (line->Width() > eventWidth_)
     ui::Tooltip(main_, *line, {.text = EscapeHtml(line->Text()), .align = Align::Left, .width = TOOLTIP_WIDTH}, {});
+  // One line high: on a mobile device the text is larger, and so is its line, within the row.
+  const double growth = line->Height() - line->UngrownBounds().height;
   line->SetAutoSize(AutoSize::None);
-  line->Resize(eventWidth_, LINE_HEIGHT);
+  line->Resize(eventWidth_, std::min(LINE_HEIGHT + growth, ROW_HEIGHT));
   line->On(Event::LINK, Weak([this](Event& event) { LinkHendler(event.text); }));
   return line;
 }
