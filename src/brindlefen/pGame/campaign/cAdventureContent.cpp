@@ -20,7 +20,7 @@ constexpr double WIDTH = cTavern::TAVERN_TAB_WIDTH, HEIGHT = cTavern::TAVERN_TAB
 constexpr double CARD = 100, CARD_GAP = 10, PREVIEW = 90, GAP = 5, BAR = 16, BODY_WIDTH = 680;
 constexpr double CARD_WIDTH = BODY_WIDTH - 10 - BAR;
 constexpr Point DESCRIPTION{300, 70}, ABOUT{330, 220}, ABOUT_TEXT{280, 100}, JOIN{48, 36};
-constexpr double HERO_LINE = 16;  // the height of a hero's line, or less
+constexpr double HERO_LINE = 16, CLAN_LINE = 20;  // the height of a hero's or a clan's line, or less
 constexpr int DESCRIPTION_LINES = 5;
 
 constexpr const char* TYPE_TEXTS[] = {"Тип: Партийное ПвЕ", "Тип: Клановое ПвЕ", "Тип: Партийное ПвП",
@@ -198,24 +198,34 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
 
   const auto players = card->Add<cControlBase>({.x = left, .y = about->Bottom() + GAP});
   const Value sides = application["sides"];
-  const bool clans = IsClanType(application["type"]);
-  // The sides stand in one row, left of the join button: those that would begin at it or beyond are not shown. A
-  // side's heroes stand in a column, as far as a screen holds them.
-  const double room = CARD_WIDTH - JOIN.x - 2 * GAP - left;
-  double x = 0;
-  for (int index = 0; index < sides.Size() && (index == 0 || x < room); ++index) {
-    if (index > 0) {
-      const auto versus = ui::Mini(*players, "vs", {x, 0});
-      x = versus->Right() + GAP;
+  if (IsClanType(application["type"])) {
+    // The clans stand one under another, as far as a screen holds them, and the card grows to hold them.
+    double y = 0, width = 0;
+    for (const Value& clan : ui::FirstScreenful(sides, CLAN_LINE)) {
+      if (width > 0) {
+        const auto versus = ui::Mini(*players, "vs", {0, y});
+        ui::CenterX(*versus, width);
+        y = versus->Bottom();
+      }
+      const auto line = players->AddChild(main_.GetData()->MakeClanSprite({{"clan_id", clan["cid"]},
+                                                                           {"clan_name", clan["cname"]},
+                                                                           {"crest", clan["crest"]},
+                                                                           {"clan_level", clan["clevel"]}}),
+                                          0, y);
+      y = line->Bottom();
+      width = line->Width();
     }
-    const auto side = players->Add<cControlBase>({.x = x});
-    if (clans) {
-      const Value clan = sides[index];
-      side->AddChild(main_.GetData()->MakeClanSprite({{"clan_id", clan["cid"]},
-                                                      {"clan_name", clan["cname"]},
-                                                      {"crest", clan["crest"]},
-                                                      {"clan_level", clan["clevel"]}}));
-    } else {
+  } else {
+    // The sides stand in one row, left of the join button: those that would begin at it or beyond are not shown. A
+    // side's heroes stand in a column, as far as a screen holds them.
+    const double room = CARD_WIDTH - JOIN.x - 2 * GAP - left;
+    double x = 0;
+    for (int index = 0; index < sides.Size() && (index == 0 || x < room); ++index) {
+      if (index > 0) {
+        const auto versus = ui::Mini(*players, "vs", {x, 0});
+        x = versus->Right() + GAP;
+      }
+      const auto side = players->Add<cControlBase>({.x = x});
       double y = 0;
       for (const Value& hero : ui::FirstScreenful(sides[index], HERO_LINE)) {
         y = side->AddChild(main_.GetData()->CreateHeroInfoSprite({{"id", hero["hid"]},
@@ -225,14 +235,15 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
                            0, y)
                 ->Bottom();
       }
+      x = side->Right() + GAP;
     }
-    x = side->Right() + GAP;
   }
 
   if (application["s"].Int() != sides.Size()) {
     const QString question =
         _(this, "Присоединиться?") + "<br><br>" + AdventureName(application["tid"]) + "<br><br>" + lines.join("<br>");
-    card->AddChild(CreateJoinButton(application, question), CARD_WIDTH - JOIN.x - GAP, CARD - JOIN.y - GAP);
+    card->AddChild(CreateJoinButton(application, question), CARD_WIDTH - JOIN.x - GAP,
+                   std::max(CARD, players->Bottom() + GAP) - JOIN.y - GAP);
   }
   return card;
 }
