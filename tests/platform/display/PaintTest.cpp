@@ -477,6 +477,115 @@ TEST(Paint, WhatAWindowHidIsFoundAgainOnceItChanges) {
   }
 }
 
+// Flakes that fall at each frame below windows and an opaque picture, one of which now and then changes, or what a
+// window holds does, look as if painted afresh: what a window hid is not taken for what it hides once it has changed.
+TEST(Paint, SnowBelowChangingWindowsLooksAsIfPaintedAfresh) {
+  Stage& stage = Stage::Get();
+  for (const unsigned seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    std::mt19937 random(seed);
+    const auto below = [&random](size_t count) { return static_cast<int>(random() % count); };
+    const auto spot = [&below](int width, int height) { return Point(below(width), below(height)); };
+    stage.RemoveChildren();
+    stage.SetViewSize(320, 240, 1);
+    AddBox(stage, "paper", {0, 0, 320, 240}, 0x336699);
+    const auto snow = stage.AddChild(New<Container>());
+    snow->IgnoreMouse();
+    std::vector<Ref<Container>> flakes;
+    for (int i = 0; i < 12; ++i) {
+      flakes.push_back(snow->AddChild(New<Container>(), below(320), below(240)));
+      flakes.back()->Draw().AddEllipse({0, 0, 6, 6}, Fill::Solid(0xDDFFFF, 0.6));
+    }
+    const auto dialogs = stage.AddChild(New<Container>());
+    const Ref<Container> windows[] = {AddBox(*dialogs, "shadowed", {20, 20, 140, 120}, 0x004040),
+                                      AddBox(*dialogs, "still", {140, 80, 140, 120}, 0x404000),
+                                      AddBox(*dialogs, "plain", {60, 120, 120, 100}, 0x400040)};
+    windows[0]->SetFilters({ShadowFilter{}});
+    windows[1]->SetPaintedAsOne(true);
+    for (const auto& window : windows) AddBox(*window, "label", {20, 20, 20, 10}, 0xFFCC00);
+    const auto picture = dialogs->AddChild(New<Bitmap>(Picture(80, 60, 0xFF806040)), 200, 20);
+    PaintAfresh(1, {320, 240});
+
+    const auto change = [&] {
+      const Ref<Container>& window = windows[below(std::size(windows))];
+      const auto child = window->ChildCount() > 0 ? window->ChildAt(below(window->ChildCount())) : nullptr;
+      const std::function<void()> changes[] = {
+          [&] { window->SetAlpha(window->Alpha() == 1 ? 0.5 : 1); },
+          [&] { window->SetVisible(!window->IsVisible()); },
+          [&] { window->MoveTo(window->Position() + Point(below(3) - 1, below(3) - 1)); },
+          [&] { window->Raise(); },
+          [&] { dialogs->SetChildIndex(window, 0); },
+          [&] { window->SetFilters(below(2) ? Filters{GlowFilter{}} : Filters{}); },
+          [&] { window->SetClip(below(2) ? std::optional(Rect(0, 0, 50, 40)) : std::nullopt); },
+          [&] {
+            const Point at = spot(100, 100);
+            window->Draw().AddRect({at.x, at.y, 20, 20}, Fill::Solid(0xFF0000, 0.5));
+          },
+          [&] {
+            const Point at = spot(120, 100);
+            AddBox(*window, "label", {at.x, at.y, 10, 10}, 0x80FFFFFF);
+          },
+          [&] {
+            if (child) child->RemoveFromParent();
+          },
+          [&] {
+            if (child) child->MoveTo(spot(120, 100));
+          },
+          [&] {
+            if (child) child->SetAlpha(0.4);
+          },
+          [&] {
+            const Point at = spot(80, 60);
+            picture->EditPicture().Fill({at.x, at.y, 4, 4}, below(2) ? 0 : 0xFF00FF00);
+          },
+          [&] { picture->SetAlpha(picture->Alpha() == 1 ? 0.5 : 1); },
+          [&] { picture->SetVisible(!picture->IsVisible()); },
+      };
+      changes[below(std::size(changes))]();
+    };
+    for (int frame = 0; frame < 320; ++frame) {
+      for (const auto& flake : flakes) {
+        flake->MoveTo(std::fmod(flake->X() + 1, 320), std::fmod(flake->Y() + 2, 240));
+      }
+      // Between two looks at the picture, what the windows hide is kept over many frames, then one of them changes
+      // while the snow goes on falling.
+      if (frame % 32 == 20) change();
+      const QImage patched = stage.Render().Image().copy();
+      if (frame % 32 == 31)
+        ASSERT_TRUE(patched == PaintAfresh(1, {320, 240})) << "seed " << seed << ", frame " << frame;
+    }
+  }
+}
+
+// The records of what moved, which the next frame fetches ahead, only name places in memory: a node freed after it
+// moved, or a whole tree taken down, is not read there (as the sanitizers' build would tell).
+TEST(Paint, WhatMovedIsNotReadOnceFreed) {
+  Stage& stage = Stage::Get();
+  stage.RemoveChildren();
+  stage.SetViewSize(160, 120, 1);
+  const auto ticking = New<Container>();
+  int frames = 0;
+  ticking->On(Event::FRAME, ticking->Weak([&frames] { ++frames; }));
+  {
+    const auto flake = stage.AddChild(New<Bitmap>(Picture(8, 8, 0x80FFFFFF)), 5, 5);
+    stage.Render();
+    flake->MoveTo(6, 6);
+    stage.Render();
+    flake->RemoveFromParent();
+  }
+  Clock::Advance(100);
+  {
+    const auto snow = stage.AddChild(New<Container>());
+    for (int i = 0; i < 50; ++i)
+      snow->AddChild(New<Container>(), i, i)->Draw().AddEllipse({0, 0, 6, 6}, Fill::Solid(0xDDFFFF, 0.6));
+    stage.Render();
+    for (int i = 0; i < 50; ++i) snow->ChildAt(i)->MoveTo(i + 1, i);
+    stage.Render();
+  }
+  stage.RemoveChildren();
+  Clock::Advance(100);
+  EXPECT_GE(frames, 4);
+}
+
 // What an opaque picture covers, or what lies below a ground whose still picture is opaque all over, is not painted
 // again while something moves over it; a picture that may let it show through leaves it painted.
 TEST(Paint, WhatAnOpaquePictureCoversIsNotPaintedAgain) {
