@@ -16,7 +16,7 @@ QString ColorOf(const Value& place) { return QString::number(ColorsOfPlace(place
 QString AsText(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
 
 // A name that the catalogue lacks shows its key, and with it the id as the server sent it.
-QString CatalogueName(const char* type, const Value& id) { return NameOf(type, AsText(id)); }
+QString CatalogueName(const char* type, const Value& id) { return NameOf(type, id); }
 
 QString Word(const char* word) { return *word ? _<cBattleLog>(word) : QString(); }
 

@@ -170,7 +170,12 @@ void cMageGuild::SelectSpell(const Value& record) {
 
   currentSpell_ = id;
   name_->SetHtml(NameOf("spell", id));
-  description_->SetText(TextOf("spell", id).replace("<br>", "\n"));
+  // The description is the catalogue's text as it stands, but for its line breaks; where the catalogue has none, its
+  // key, which the catalogue gives escaped for markup.
+  const QString key = "spell::text::" + id.Text(), description = TextOf("spell", id);
+  description_->SetText(HasCatalogueText(key)   ? QString(description).replace("<br>", "\n")
+                        : description.isEmpty() ? description
+                                                : key);
   ShowPrice(main_.GetData()->Spell(id).Child("PRICE"));
   confirmButton_->SetEnabled(record["enabled"].Truthy());
 }

@@ -72,11 +72,11 @@ Ref<cControlBase> MakeRulerInfo(cClan& clan, const Value& record) {
 Ref<cControlBase> CreateHeroInfoSprite(cClan& clan, const Value& member, double width) {
   const auto cell = New<cControlBase>(clan.GetMain(), {.width = width, .height = 30});
   cell->ClipTo(width, 30);
-  const auto text = cell->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_MINI,
-       .text = markup::Plain(member["hname"]) + ", " +
-               LevelPhrase(markup::Plain(NameOf("hero", member["thid"])), markup::Plain(member["hlevel"])),
-       .wordWrap = false});
+  const auto text =
+      cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                         .text = markup::Plain(member["hname"]) + ", " +
+                                 LevelPhrase(NameOf("hero", member["thid"]), markup::Plain(member["hlevel"])),
+                         .wordWrap = false});
   text->KeepGrowthWithin(width);
   ui::CenterY(*text, 30);
   ui::HandCursor(clan.GetMain(), *text);

@@ -76,7 +76,7 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
     productCell->On(Event::RELEASE, clan.Weak([&main, product] { main.GetData()->ShowItemInfo(product); }));
   const auto count = panel->Add<cNumericStepper>(
       {.box = {.x = COLUMN + CELL + 8, .y = top + 32, .width = 60}, .minValue = 1, .maxValue = stock, .value = 1});
-  const QString productName = markup::Plain(NameOf("item", workshop["p_tid"]));
+  const QString productName = NameOf("item", workshop["p_tid"]);
   ui::TextButton(*panel, _<cClan>("Купить"), 80, clan.Weak([&clan, count = count.Get(), stock, productName, ids] {
     if (!(stock > 0)) return;
     const double wanted = count->GetValue();
@@ -167,7 +167,7 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
              .selectable = !list.IsEmpty(),
              .OnClick = clan.Weak([name = chooser.name.Get(), onChoose](const Value& entry, Event&) {
                if (entry["tid"].Number() < 0) return;
-               name->SetHtml(markup::Plain(NameOf("item", entry["tid"])));
+               name->SetHtml(NameOf("item", entry["tid"]));
                onChoose(entry);
              }),
              .ctrlClick = clan.Weak([&main](const Value& entry, Event&) {
@@ -267,8 +267,7 @@ void ShowPlantItems(cClan& clan, const Value& params) {
   const auto ok = ui::OkButton(*chooser.contents, clan.Weak([&clan, chosen, count = count.Get(), title, ids] {
     const double wanted = count->GetValue();
     const Value item = *chosen;
-    ui::Confirm(clan.GetMain(),
-                title + "<br>" + markup::Plain(NameOf("item", item["tid"])) + " x" + markup::Plain(wanted),
+    ui::Confirm(clan.GetMain(), title + "<br>" + NameOf("item", item["tid"]) + " x" + markup::Plain(wanted),
                 clan.Weak([&clan, ids, item, wanted] {
                   const Value params = ids.Copy();
                   params.Set("id", item["id"]);
@@ -297,15 +296,14 @@ void ShowPlantRecipes(cClan& clan, const Value& params) {
   const WeakRef<cControlBase> page = chooser.contents;
   const auto ok = ui::OkButton(*chooser.contents, clan.Weak([&clan, chosen, title, ids, page] {
     const Value recipe = *chosen;
-    ui::Confirm(clan.GetMain(), title + "<br>" + markup::Plain(NameOf("item", recipe["tid"])),
-                clan.Weak([&clan, ids, recipe, page] {
-                  const Value params = ids.Copy();
-                  params.Set("id", recipe["id"]);
-                  clan.CommandClanMapPlantSetRec(params);
-                  if (const auto shown = page.Lock()) {
-                    if (const auto window = shown->Parent()) window->Destroy();
-                  }
-                }));
+    ui::Confirm(clan.GetMain(), title + "<br>" + NameOf("item", recipe["tid"]), clan.Weak([&clan, ids, recipe, page] {
+      const Value params = ids.Copy();
+      params.Set("id", recipe["id"]);
+      clan.CommandClanMapPlantSetRec(params);
+      if (const auto shown = page.Lock()) {
+        if (const auto window = shown->Parent()) window->Destroy();
+      }
+    }));
   }),
                                {chooser.contents->Width() - 54, 0});
   ok->SetEnabled(!list.IsEmpty());

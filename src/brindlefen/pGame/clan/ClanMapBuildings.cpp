@@ -28,7 +28,7 @@ QString Catalogued(const QString& key) { return HasCatalogueText(key) ? __(key) 
 QString ItemLines(const Value& items) {
   QString lines;
   for (const Value& entry : items) {
-    lines += markup::Plain(NameOf("item", entry["tid"])) + " x" + markup::Plain(entry["c"]) + "<br>";
+    lines += NameOf("item", entry["tid"]) + " x" + markup::Plain(entry["c"]) + "<br>";
   }
   return lines;
 }
@@ -124,7 +124,7 @@ void ShowEffects(cClan& clan, const Value& params) {
       for (const Value& object : offer["e"]) {
         for (const auto& [key, value] : object.Entries()) {
           const QString name = Catalogued("param::name::" + key);
-          if (!name.isEmpty()) bonuses << markup::Plain(name) + " " + markup::Signed(value);
+          if (!name.isEmpty()) bonuses << name + " " + markup::Signed(value);
         }
       }
       const QString name = NameOf("effect", offer["id"]);
@@ -134,12 +134,12 @@ void ShowEffects(cClan& clan, const Value& params) {
       ui::TextButton(*action, _<cClan>("Получить"), 80, clan.Weak([&clan, name, time, id, page] {
         ui::Confirm(clan.GetMain(),
                     _<cClan>("Получить эффект<br>%0<br>на срок: %1,<br>внеся указанную плату?",
-                             {markup::Plain(name), cTimer::NumberToDate(time)}),
+                             {name, cTimer::NumberToDate(time)}),
                     CloseThen(clan, page, clan.Weak([&clan, id] {
                       clan.CommandClanMapGetEffect({{"id", id}});
                     })));
       }));
-      return {ui::CellText(markup::Plain(name) + "<br><FONT SIZE='-2'>" + bonuses.join(", ") + "</FONT>", 210),
+      return {ui::CellText(name + "<br><FONT SIZE='-2'>" + bonuses.join(", ") + "</FONT>", 210),
               ui::CellText(offer["t"].Number() == 0 ? _<cClan>("Обычный") : _<cClan>("Элитный")),
               ui::CellText(cTimer::GetTime(time)), PriceCell(clan, offer["pay"]), action};
     });
@@ -181,10 +181,9 @@ void ShowTeleports(cClan& clan, const Value& params) {
     // The tables' rows are made as the list that holds them scrolls them into sight.
     places->SetLazyContent(lists[0], clan.Weak([&clan, moveButton](const Value& place) -> cGrid::Row {
       const QString type = place["type"].Text();
-      const QString text = type == "c"
-                               ? _<cClan>("Столица фракции: %0", {markup::Plain(NameOf("fraction", place["fid"]))})
-                           : type == "f" ? _<cClan>("Крепость: %0", {markup::Plain(NameOf("fortress", place["fid"]))})
-                                         : markup::Plain(NameOf("region", place["rid"]));
+      const QString text = type == "c" ? _<cClan>("Столица фракции: %0", {NameOf("fraction", place["fid"])})
+                           : type == "f" ? _<cClan>("Крепость: %0", {NameOf("fortress", place["fid"])})
+                                         : NameOf("region", place["rid"]);
       return {ui::CellText(text, 290), PriceCell(clan, place["pay"]), moveButton(clan.Weak([&clan, type] {
                 clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_MAP}, {"p", {{"tp", type}}}});
               }))};
@@ -197,7 +196,7 @@ void ShowTeleports(cClan& clan, const Value& params) {
     const auto heroLine = Unowned([](const Value& entry) {
       const Value hero = entry["hero"];
       return markup::Plain(hero["hname"]) + ". " +
-             LevelPhrase(markup::Plain(NameOf("hero", hero["thid"])), markup::Plain(hero["hlevel"]));
+             LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"]));
     });
     const auto chooser = list.Add<cScrollArea>(
         {.box = {.x = 20, .y = y, .width = 400}, .items = lists[1], .TextOf = heroLine, .textSize = 12, .lines = 5});
@@ -252,7 +251,8 @@ void ShowBuildList(cClan& clan, const Value& params) {
     const QString group = descriptor.Attribute("GROUP").Text();
     const QString name = Catalogued("object::name::" + group);
     double left = 5;
-    if (!name.isEmpty()) left = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, markup::Gold(name), 5, THIRD)->Bottom();
+    if (!name.isEmpty())
+      left = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, name), 5, THIRD)->Bottom();
     const QString text = Catalogued("object::text::" + group);
     if (!text.isEmpty()) ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, text, left, THIRD - 10);
     if (descriptor) {
@@ -321,7 +321,7 @@ void ShowRobWindow(cClan& clan, const Value& params) {
                   CloseThen(clan, page, clan.Weak([&clan, rob] { clan.CommandClanMapObjectRob(rob); })),
                   CloseThen(clan, page, {}));
   contents->SetHeight(text->Bottom() + 40);
-  Window(clan, contents, markup::Plain(NameOf("object", params["gid"])), {.isModal = true});
+  Window(clan, contents, NameOf("object", params["gid"]), {.isModal = true});
 }
 
 }  // namespace clan

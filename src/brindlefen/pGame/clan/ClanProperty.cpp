@@ -12,13 +12,13 @@ namespace {
 
 // The object's region and cell.
 QString ObjectPlace(const Value& object) {
-  return markup::Plain(NameOf("region", object["rid"])) + " (x:" + markup::Plain(object["x"]) +
-         ", y:" + markup::Plain(object["y"]) + ")";
+  return NameOf("region", object["rid"]) + " (x:" + markup::Plain(object["x"]) + ", y:" + markup::Plain(object["y"]) +
+         ")";
 }
 
 // The object's type, and below it in a smaller font its place.
 QString ObjectTitle(const Value& object) {
-  return markup::Plain(NameOf("object", object["tid"])) + "<br><FONT SIZE='-2'>" + ObjectPlace(object) + "</FONT>";
+  return NameOf("object", object["tid"]) + "<br><FONT SIZE='-2'>" + ObjectPlace(object) + "</FONT>";
 }
 
 // "Название объекта:", the name as typed, and OK, which renames.
@@ -74,7 +74,7 @@ Ref<cControlBase> ShowObjectRenameDialog(cClan& clan, const Value& params) {
   const Value object = params["o"];
   const auto contents = New<cControlBase>(clan.GetMain(), {.width = WIDTH});
   contents->SetHeight(AddNameLine(clan, *contents, object, 0, WIDTH));
-  return Window(clan, contents, markup::Plain(NameOf("object", object["tid"])), {.isModal = true},
+  return Window(clan, contents, NameOf("object", object["tid"]), {.isModal = true},
                 clan.Weak([&clan] { clan.CommandClanObjects(); }));
 }
 
@@ -84,7 +84,7 @@ Ref<cControlBase> ShowObjectArmyDialog(cClan& clan, const Value& params) {
   const double y = AddNameLine(clan, *contents, object, 0, 500);
   const auto editor = contents->AddChild(New<cGuardEditor>(clan.GetMain(), clan, params), 0, y);
   contents->SetHeight(editor->Bottom());
-  return Window(clan, contents, markup::Plain(NameOf("object", object["tid"])), {.isModal = true},
+  return Window(clan, contents, NameOf("object", object["tid"]), {.isModal = true},
                 clan.Weak([&clan] { clan.CommandClanObjects(); }));
 }
 

@@ -123,7 +123,8 @@ Ref<cControlBase> MakeSettings(cClan& clan, const Value& params) {
           const QString price = crowns + " x" + markup::Plain(map["pay_for_map_create"]);
           ui::TextButton(left, _<cClan>("Создать карту"), 120, clan.Weak([&clan, price] {
             ui::Confirm(clan.GetMain(),
-                        _<cClan>("Создать карту") + "?<br>" + _<cClan>("Плата: %0", {markup::Gold(price) + "<br>"}),
+                        _<cClan>("Создать карту") + "?<br>" +
+                            _<cClan>("Плата: %0", {markup::Colored(markup::GOLD, price) + "<br>"}),
                         clan.Weak([&clan] { clan.CommandClanMapCreate(); }));
           }));
           return 24;

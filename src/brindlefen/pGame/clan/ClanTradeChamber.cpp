@@ -262,12 +262,13 @@ void ShowPurchaseForm(cClan& clan) {
   const auto notFound = ui::Mini(*contents, _<cClan>("Не найдено"), {right, 50});
   notFound->SetVisible(false);
   const auto results = std::make_shared<WeakRef<cControlBase>>();
-  const auto choose = [&clan, chosen, itemName = itemName.Get(), picture = picture.Get()](const Value& item) {
+  // The item type and its name, which the catalogue gives as markup.
+  const auto choose = [&clan, chosen, itemName = itemName.Get(), picture = picture.Get()](const Value& itemType,
+                                                                                          const QString& name) {
     cMain& main = clan.GetMain();
-    *chosen = item["id"];
-    itemName->SetHtml(markup::Plain(item["name"]));
+    *chosen = itemType;
+    itemName->SetHtml(name);
     picture->RemoveChildren();
-    const Value itemType = item["id"];
     const auto found = main.GetData()->GetItemData({{"ID", itemType}});
     if (!found.empty() && found.front().Attribute("MODEL").Text() == "1") {
       const auto model = New<cModel>(main, {.noShadow = true});
@@ -286,8 +287,7 @@ void ShowPurchaseForm(cClan& clan) {
         for (const auto& item : clan.GetMain().GetData()->GetPurchaseItems()) {
           const QString name = __(item.name);
           if (!name.toLower().contains(wanted)) continue;
-          const Value found{{"id", item.id}, {"name", name}};
-          rows.push_back({markup::Plain(name), clan.Weak([choose, found] { choose(found); })});
+          rows.push_back({name, clan.Weak([choose, id = Value(item.id), name] { choose(id, name); })});
         }
         if (const auto old = results->Lock()) old->Destroy();
         area->RemoveChildren();
@@ -317,7 +317,7 @@ void ShowPurchaseForm(cClan& clan) {
         }
         const Value itemType = *chosen;
         ui::Confirm(clan.GetMain(),
-                    _<cClan>("Оформить закупку") + "?<br>" + markup::Plain(NameOf("item", itemType)) + " x" +
+                    _<cClan>("Оформить закупку") + "?<br>" + NameOf("item", itemType) + " x" +
                         cUtils::GetSeparatedText(pieces) + "<br>" + _<cClan>("по цене") + ": " +
                         cUtils::GetSeparatedText(each),
                     clan.Weak([&clan, itemType, pieces, each] {
@@ -337,7 +337,7 @@ Ref<cControlBase> MakeRequestsTab(cClan& clan, const Value& params) {
   cMain& main = clan.GetMain();
   const auto makeRow = clan.Weak([&clan, &main](const Value& request) -> cGrid::Row {
     const Value id = request["id"];
-    const QString name = markup::Plain(NameOf("item", request["tid"]));
+    const QString name = NameOf("item", request["tid"]);
     const QString question = _<cClan>("Отменить закупку") + "?<br><br>" + name + " x" + Grouped(request["maxc"]);
     const auto action = New<cControlBase>(main, {.width = 100});
     action

@@ -70,11 +70,11 @@ void ShowCashIncome(cClan& clan, const Value& params) {
               "<br>" + _<cClan>("Владелец: %0", {record["n"].Exists() ? markup::Plain(record["n"]) : _<cClan>("нет")});
         }
         type = markup::Colored(isOwn ? 0xFFFFFF : 0xFF0000, type);
-        description = markup::Plain(NameOf("region", record["rid"])) + ", " + markup::Plain(record["x"]) + ":" +
-                      markup::Plain(record["y"]);
+        description =
+            NameOf("region", record["rid"]) + ", " + markup::Plain(record["x"]) + ":" + markup::Plain(record["y"]);
       } else if (kind == cClan::CLANCASH_INCOME_TYPE_ID_DELIVERY) {
         type = markup::Colored(0xFFFFFF, _<cClan>("Продажа продукции Фабрики"));
-        description = markup::Plain(NameOf("item", record["eid"]));
+        description = NameOf("item", record["eid"]);
       }
       rows.push_back({ui::CellText(type, 240), ui::CellText(description, 240),
                       ui::CellText(cUtils::GetSeparatedText(record["c"].Number()))});

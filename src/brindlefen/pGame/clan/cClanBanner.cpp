@@ -30,7 +30,7 @@ QString cClanBanner::BonusSummary(const Value& totals) {
   for (const auto& [key, total] : totals.Entries()) {
     const QString name = "param::name::" + key;
     if (!HasCatalogueText(name)) continue;
-    parts << markup::Plain(__(name)) + ": " + markup::Signed(total);
+    parts << __(name) + ": " + markup::Signed(total);
   }
   return parts.join(", ");
 }
@@ -103,8 +103,8 @@ Ref<cControlBase> cClanBanner::MakeBannerParamsGrid() {
 // The perk's name, and its price line under it.
 Ref<DisplayObject> cClanBanner::CreateBannerPerkSprite(Row& row) {
   const auto name = New<cControlBase>(main_, {.width = NAME_WIDTH - 10});
-  const auto title =
-      ui::Centered(*name, cTextF::TEXT_TYPE_MINI, markup::Gold(NameOf("perk", row.tid)), 0, NAME_WIDTH - 10);
+  const auto title = ui::Centered(*name, cTextF::TEXT_TYPE_MINI, markup::Colored(markup::GOLD, NameOf("perk", row.tid)),
+                                  0, NAME_WIDTH - 10);
   row.priceText = ui::Centered(*name, cTextF::TEXT_TYPE_MINI, "", title->Bottom(), NAME_WIDTH - 10);
   UpdateBannerPerkPriceText(row);
   return name;
@@ -122,7 +122,7 @@ Ref<DisplayObject> cClanBanner::CreateBannerNumeric(std::size_t index) {
 }
 
 Ref<DisplayObject> cClanBanner::CreateBannerPerkInfo(const Row& row) {
-  return ui::CellText(markup::Plain(TextOf("perk", row.tid)), TEXT_WIDTH - 10);
+  return ui::CellText(TextOf("perk", row.tid), TEXT_WIDTH - 10);
 }
 
 // After a change the points left are the client's own count, never again the server's.

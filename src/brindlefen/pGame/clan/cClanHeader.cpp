@@ -27,8 +27,7 @@ void LoadClanPicture(cControlBase& area, const QString& path) {
 
 // "Name, Hero type 12 уровня".
 QString HeroLine(const Value& hero) {
-  return markup::Plain(hero["hname"]) + ", " +
-         LevelPhrase(markup::Plain(NameOf("hero", hero["thid"])), markup::Plain(hero["hlevel"]));
+  return markup::Plain(hero["hname"]) + ", " + LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"]));
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ cGrid::Row cClanMembers::MakeRow(Row& row, int index, const std::vector<double>&
 }
 
 QString cClanMembers::DescriptionText(const Value& member) {
-  return markup::Gold(NameOrNothing("clanrole", member["role"])) + "<br>" + markup::Plain(member["note"]);
+  return markup::Colored(markup::GOLD, NameOrNothing("clanrole", member["role"])) + "<br>" +
+         markup::Plain(member["note"]);
 }
 
 void cClanMembers::SetRole(const Value& heroId, const Value& roleId) {

@@ -18,8 +18,7 @@ constexpr int MOST_CELLS = 1000;
 
 // The item's name with its durability, as the confirmations show it.
 QString ItemText(const Value& item) {
-  return markup::Plain(NameOf("item", item["tid"])) + " (" + markup::Plain(item["d"]) + "/" +
-         markup::Plain(item["dmax"]) + ")";
+  return NameOf("item", item["tid"]) + " (" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + ")";
 }
 
 }  // namespace

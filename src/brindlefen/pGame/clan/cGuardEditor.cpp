@@ -24,8 +24,7 @@ void ShowUnitSeparatorWindow(cClan& clan, const QString& title, double height, c
   const auto contents = New<cControlBase>(main, {.width = DIALOG_WIDTH, .height = height - 30});
   double y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, title, 0, DIALOG_WIDTH)->Bottom();
   if (unitType.Exists()) {
-    y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, markup::Plain(NameOf("unit", unitType)), y, DIALOG_WIDTH)
-            ->Bottom();
+    y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, NameOf("unit", unitType), y, DIALOG_WIDTH)->Bottom();
   }
   const auto stepper = contents->Add<cNumericStepper>(
       {.box = {.y = y + 8, .width = 80}, .minValue = 1, .maxValue = largest, .value = 1});
@@ -227,9 +226,9 @@ void cGuardEditor::ToggleSplit() {
 }
 
 QString cGuardEditor::CountTitle(const char* text, const QString& what) const {
-  return markup::Colored(
-      0xFFFFFF,
-      _(this, text, {"<br>" + markup::Gold(what) + "<br>", "<br>" + markup::Gold(NameOf("object", object_["tid"]))}));
+  return markup::Colored(0xFFFFFF, _(this, text,
+                                     {"<br>" + markup::Colored(markup::GOLD, what) + "<br>",
+                                      "<br>" + markup::Colored(markup::GOLD, NameOf("object", object_["tid"]))}));
 }
 
 void cGuardEditor::RemoveStack() {

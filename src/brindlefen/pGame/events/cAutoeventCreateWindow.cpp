@@ -170,7 +170,7 @@ void cAutoeventCreateWindow::ShowGroup() {
 void cAutoeventCreateWindow::Choose(const Value& item) {
   chosen_ = item;
   count_->SetParams({.minValue = 1, .maxValue = std::max(1.0, item["c"].Number()), .value = 1});
-  itemName_->SetText(NameOf("item", item["tid"]));
+  itemName_->SetHtml(NameOf("item", item["tid"]));
 }
 
 void cAutoeventCreateWindow::Confirm() {

@@ -208,7 +208,7 @@ Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
     x = race->Right() + 2;
     text = EscapeHtml(participant["name"].Text()) + " [ " + markup::Plain(participant["level"]) + " ]";
   } else {
-    text = EscapeHtml(NameOf("unit", participant["thid"])) + " ( " + markup::Plain(participant["level"]) + " )";
+    text = NameOf("unit", participant["thid"]) + " ( " + markup::Plain(participant["level"]) + " )";
   }
   const auto label =
       sprite->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,

@@ -58,9 +58,9 @@ void cTacticHero::ShowHeroCreator(const Value& params) {
   prompt->SetX(WIDTH - COLUMN);
   Value rows = Value::List();
   for (const Value& type : types) {
-    rows.Push({{"id", type["thid"]},
-               {"value", "<a href='event:hero?hid=" + markup::Plain(type["thid"]) + "'> " +
-                             EscapeHtml(NameOf("hero", type["thid"]))}});
+    rows.Push(
+        {{"id", type["thid"]},
+         {"value", "<a href='event:hero?hid=" + markup::Plain(type["thid"]) + "'> " + NameOf("hero", type["thid"])}});
   }
   const int chosen = tactics::DefaultTypeIndex(Random::Shared().Next(), static_cast<int>(types.size()));
   const auto list =
@@ -100,9 +100,8 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
 
   const auto right = preview->Add<cControlBase>({.x = RIGHT_X, .width = RIGHT_WIDTH});
   const QString typeName = NameOf("hero", heroType["thid"]);
-  const auto heading =
-      ui::Centered(*right, cTextF::TEXT_TYPE_TITLE,
-                   LevelPhrase(EscapeHtml(typeName), "[" + QString::number(level_) + "]"), 0, RIGHT_WIDTH);
+  const auto heading = ui::Centered(*right, cTextF::TEXT_TYPE_TITLE,
+                                    LevelPhrase(typeName, "[" + QString::number(level_) + "]"), 0, RIGHT_WIDTH);
   const auto strip = MakeSkills(heroType, level_);
   right->AddChild(strip, Round((RIGHT_WIDTH - strip->Width()) / 2), Round(heading->Bottom() + 10));
 
@@ -175,11 +174,10 @@ void cTacticHero::AskToCreate(const Value& heroType, int behaviour, const QStrin
   }
   // A portrait is expected for every type; without one there is nothing to create.
   if (!portrait["id"].Exists()) return;
-  const QString text =
-      _(this,
-        "Создать тактического героя?<br><br>Имя: %0<br>Тип героя: %1<br>Поведение: %2<br><br><font "
-        "size='-2'>Параметры героя Вы можете изменить в любой момент</font>",
-        {EscapeHtml(name), EscapeHtml(NameOf("hero", heroType["thid"])), _(this, BEHAVIOURS[behaviour - 1].name)});
+  const QString text = _(this,
+                         "Создать тактического героя?<br><br>Имя: %0<br>Тип героя: %1<br>Поведение: %2<br><br><font "
+                         "size='-2'>Параметры героя Вы можете изменить в любой момент</font>",
+                         {EscapeHtml(name), NameOf("hero", heroType["thid"]), _(this, BEHAVIOURS[behaviour - 1].name)});
   cDialog::ShowDialog(main_,
                       {.text = text,
                        .width = 350,

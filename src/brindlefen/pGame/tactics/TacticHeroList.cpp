@@ -100,7 +100,7 @@ Ref<cControlBase> cTacticHero::MakeHeroInfoSprite(const Value& hero, double widt
                           .image = "pics/units/heroes/p/" + hero["thport"].Text() + "_b.png"});
   const double textX = portraitAt.x + 58 + 5;
   ui::Title(*card, EscapeHtml(hero["hname"].Text()), {textX, portraitAt.y + 5});
-  ui::Label(*card, EscapeHtml(NameOf("hero", hero["thid"])), {textX, portraitAt.y + 25});
+  ui::Label(*card, NameOf("hero", hero["thid"]), {textX, portraitAt.y + 25});
   ui::Label(*card, _(this, "Рейтинг") + ": " + markup::Plain(hero["trating"]), {textX, portraitAt.y + 40});
 
   const double buttonsY = portraitAt.y + 64 + 5;

@@ -34,8 +34,7 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
       ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Отправить посылку:"), 0, CONTENTS.x);
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {CONTENTS.x - ui::OK_BUTTON_WIDTH, 0});
 
-  name_ = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, markup::Plain(ItemName(chosen_)),
-                            title->Bottom() + GAP, CONTENTS.x);
+  name_ = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, ItemName(chosen_), title->Bottom() + GAP, CONTENTS.x);
   const double rowTop = name_->Bottom() + GAP;
   const auto countLabel = ui::Label(*contents, _(this, "Количество"), {0, rowTop});
   count_ = contents->Add<cNumericStepper>(
@@ -98,7 +97,7 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
 void cParcelWindow::Choose(const Value& item) {
   chosen_ = item;
   count_->SetParams({.minValue = 1, .maxValue = std::max(1.0, item["c"].Number()), .value = 1});
-  name_->SetHtml(markup::Plain(ItemName(item)));
+  name_->SetHtml(ItemName(item));
 }
 
 void cParcelWindow::Send() {
@@ -116,8 +115,7 @@ void cParcelWindow::Send() {
                                 ? _(this, "Вы оплачиваете налог:")
                                 : _(this, "Герой %0 оплачивает налог", {shown});
   const QString title =
-      _(this, "Отправить %0 x%1 герою %2?\n%3", {markup::Plain(ItemName(chosen_)), count, shown, payerText})
-          .replace('\n', "<br>");
+      _(this, "Отправить %0 x%1 герою %2?\n%3", {ItemName(chosen_), count, shown, payerText}).replace('\n', "<br>");
   main_.GetData()->MakeBuyDialog(
       title, tax, Weak([this, recipient, count, payer] {
         main_.Module<cCity>().CommandParcelSend({{"h", recipient}, {"id", chosen_["id"]}, {"c", count}, {"tp", payer}});

@@ -48,6 +48,19 @@ TEST_F(PlaybackTest, TheAstrologersLineLeavesOutAScopeThatTheForecastDoesNotGive
       << shown.join('\n').toStdString();
 }
 
+TEST_F(PlaybackTest, AStackThatTheCatalogueDoesNotNameShowsItsKeyEscapedOnce) {
+  const Value batch = Opening();
+  const Value stack = {{"id", 90}, {"tid", "<b>"}, {"cnt", 5}, {"row", 3}, {"col", 3}};
+  batch.Push({{"a", "a74"}, {"p", {{"u", stack}}}});
+  Play(batch);
+  client.Click(Target::Picture("gui/ico/log.png"));
+  client.Wait(1500);
+  QStringList shown;
+  for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) shown << field->ShownText();
+  EXPECT_TRUE(shown.join('\n').contains("На поле боя появляются unit::name::<b> x 5"))
+      << shown.join('\n').toStdString();
+}
+
 TEST_F(PlaybackTest, AnActionCutOffByTheEndLeavesTheNextBattleAlone) {
   const Value siege = Siege();
   const Value hold = {{"a", "a100"}, {"p", {{"queue", 1}}}};
