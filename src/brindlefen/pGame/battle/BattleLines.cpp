@@ -5,18 +5,12 @@
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/AstrologersHour.h"
 #include "brindlefen/pUtils/Grouped.h"
-#include "platform/base/Html.h"
+#include "brindlefen/pUtils/Markup.h"
 
 namespace battle {
 namespace {
 
 QString ColorOf(const Value& place) { return QString::number(ColorsOfPlace(place.Int()).color, 16); }
-
-// A per cent sign would be taken for a later placeholder.
-QString AsText(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
-
-// A name that the catalogue lacks shows its key, and with it the id as the server sent it.
-QString CatalogueName(const char* type, const Value& id) { return NameOf(type, id); }
 
 QString Word(const char* word) { return *word ? _<cBattleLog>(word) : QString(); }
 
@@ -52,7 +46,7 @@ CasterType AnyCaster(const Value& type) {
 
 Line& Line::With(const char* suffix, const Value& count, bool isGrouped) {
   if (count.Number() <= 0) return *this;
-  Add(isGrouped ? Grouped(count) : AsText(count));
+  Add(isGrouped ? Grouped(count) : markup::Plain(count));
   Append(suffix);
   return *this;
 }
@@ -86,9 +80,10 @@ QString Line::Part::Made() const {
     case MARKUP:
       return markup;
     case PLAIN:
-      return AsText(value);
+      return markup::Plain(value);
     case NAME:
-      return text ? CatalogueName(text, value) : AsText(value);
+      // A name that the catalogue lacks shows its key, and with it the id as the server sent it.
+      return text ? NameOf(text, value) : markup::Plain(value);
     case WORD:
       return Word(text);
   }
@@ -97,7 +92,7 @@ QString Line::Part::Made() const {
 
 // A record or a list is read now, since it may change before the line is made.
 void Line::Add(const Value& value) {
-  if (value.IsContainer()) return Add(AsText(value));
+  if (value.IsContainer()) return Add(markup::Plain(value));
   parts_.push_back({.kind = Part::PLAIN, .value = value});
 }
 
