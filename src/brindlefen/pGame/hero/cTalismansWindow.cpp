@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "platform/base/ValueIndex.h"
 
 namespace {
 
@@ -50,14 +51,15 @@ cTalismansWindow::cTalismansWindow(cMain& main, const Value& params)
              })});
   // The cells are made as they scroll into sight, a worn kind framed.
   const auto units = std::make_shared<const std::vector<Value>>(params["tids"].Items());
-  grid->SetLazyItems(static_cast<int>(units->size()), {}, Weak([this, units, worn = params["l"]](int index) {
+  const auto worn = std::make_shared<const ValueIndex>(params["l"], "tunit");
+  grid->SetLazyItems(static_cast<int>(units->size()), {}, Weak([this, units, worn](int index) {
                        const Value& unit = units->at(index);
                        const auto cell =
                            New<cCommonItem>(main_, {.p = {{"tid", unit}},
                                                     .box = {.width = CELL, .height = CELL},
                                                     .image = "pics/units/ico/tiny/" + unit.Text() + ".gif",
                                                     .tooltip = NameOf("unit", unit)});
-                       if (worn.Find("tunit", unit).Exists()) cell->SetItemBorder(1);
+                       if (worn->Find(unit).Exists()) cell->SetItemBorder(1);
                        return cell;
                      }));
   ui::Scroll(*holder, grid, GRID_HEIGHT);
