@@ -293,6 +293,22 @@ std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callb
   return watch;
 }
 
+std::vector<Subscription> MakeLinesAsShown(DisplayObject& object, double top, double pitch, int count,
+                                           Callback<int> makeLine) {
+  const auto made = std::make_shared<std::vector<bool>>(std::max(count, 0), false);
+  const auto makeShown = [&object, top, pitch, made, makeLine](double margin) {
+    const auto [first, last] = ShownRows(object, top, pitch, static_cast<int>(made->size()), margin);
+    for (int line = first; line < last; ++line) {
+      if ((*made)[line]) continue;
+      (*made)[line] = true;
+      makeLine(line);
+    }
+  };
+  std::vector<Subscription> watch = MakeShownAsScrolled(object, object.Weak(makeShown));
+  if (object.IsOnStage()) makeShown(0);
+  return watch;
+}
+
 namespace {
 
 Value FirstOf(const Value& elements, int most) {
@@ -307,8 +323,9 @@ Value FirstOf(const Value& elements, int most) {
 
 }  // namespace
 
-Value FirstScreenful(const Value& elements, double rowHeight) {
-  return FirstOf(elements, static_cast<int>(std::ceil(cMain::WINDOW_HEIGHT / std::max(rowHeight, 1.0))));
+Value FirstScreenful(const Value& elements, double rowHeight, int perRow) {
+  const double rows = std::ceil(cMain::WINDOW_HEIGHT / std::max(rowHeight, 1.0));
+  return FirstOf(elements, static_cast<int>(rows * std::max(perRow, 1)));
 }
 
 Value FirstScreenfulAcross(const Value& elements, double cellWidth) {

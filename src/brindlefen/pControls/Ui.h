@@ -99,6 +99,11 @@ std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pi
 // its clip's height as the margin at each frame, so that a view more on either side is made ahead. It lasts as long as
 // what it gives back.
 std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callback<double>& makeShown);
+// Has the object make its lines of that pitch, the first at `top`, each once, only as they come into sight: a list too
+// long to be made whole, whose lines the object holds where a whole list would have put them. The object's clip or
+// box gives the length that the lines are made within. It lasts as long as what it gives back.
+std::vector<Subscription> MakeLinesAsShown(DisplayObject& object, double top, double pitch, int count,
+                                           Callback<int> makeLine);
 struct LazyRowsOptions {
   cGrid::Options columns;  // without titles
   int count = 0;
@@ -106,9 +111,9 @@ struct LazyRowsOptions {
   double viewHeight = 0;
   Function<cGrid::Row(int)> makeRow;
 };
-// The elements of a list that a screen shows whole, without a scroll bar, as far as rows of that height fill a screen:
-// what lies beyond would stand below the screen's edge.
-Value FirstScreenful(const Value& elements, double rowHeight);
+// The elements of a list that a screen shows whole, without a scroll bar, as far as rows of that height, `perRow`
+// elements to a row, fill a screen: what lies beyond would stand below the screen's edge.
+Value FirstScreenful(const Value& elements, double rowHeight, int perRow = 1);
 // The same for a row of cells of that width that a screen shows whole, as far as they fill the screen's width.
 Value FirstScreenfulAcross(const Value& elements, double cellWidth);
 // The elements of a list that a frame shows whole, as far as whole rows of that height, `perRow` elements to a row,

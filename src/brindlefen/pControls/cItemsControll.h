@@ -28,6 +28,9 @@ class cItemsControll : public cControlBase {
     Callback<const Value&, Event&> ctrlClick;  // also the right button
     Callback<const Ref<cCommonItem>&, Event&> mouseOver;
     Callback<Event&> mouseOut;
+    // What scrolls with a lazy grid inside it, when the grid has no clip of its own: the grid hears it scroll. The
+    // grid does not hold it, as it holds the grid.
+    Ref<DisplayObject> view;
   };
 
   cItemsControll(cMain& main, const Options& options);
@@ -78,4 +81,5 @@ class cItemsControll : public cControlBase {
   };
   std::unique_ptr<LazyCells> lazy_;
   Ref<cControlBase> extent_;  // as large as all the cells of a lazy grid
+  WeakRef<DisplayObject> view_;
 };

@@ -1,6 +1,7 @@
 #include "brindlefen/pControls/cListMenu.h"
 
 #include <algorithm>
+#include <span>
 
 #include "brindlefen/pControls/Ui.h"
 
@@ -35,7 +36,12 @@ cListMenu::cListMenu(cMain& main, const Options& options) : cControlBase(main) {
   const auto box = Add<cControlBase>({.y = title->Bottom()});
   std::vector<Ref<cTextF>> rows;
   double widest = title->Width();
-  for (const Item& item : options.items) {
+  // The menu stands whole, without a scroll bar, and no higher than the window, under its title and above the gap at
+  // its foot: rows beyond would never be seen.
+  const auto fitting = [&](double height) {
+    return static_cast<std::size_t>(std::max((cMain::WINDOW_HEIGHT - title->Bottom() - 2 * EMPTY_STEP) / height, 0.0));
+  };
+  for (const Item& item : std::span(options.items).first(std::min(fitting(rowHeight), options.items.size()))) {
     rows.push_back(box->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                      .text = item.value,
                                      .x = EMPTY_STEP,
@@ -46,10 +52,14 @@ cListMenu::cListMenu(cMain& main, const Options& options) : cControlBase(main) {
                                      .autoSize = AutoSize::None,
                                      .wordWrap = false}));
     if (item.Callback) rows.back()->On(Event::RELEASE, item.Callback);
-    widest = std::max(widest, rows.back()->Width());
   }
   // Text that a mobile device shows larger takes taller rows, so that no row cuts its letters.
   for (const auto& row : rows) rowHeight = std::max(rowHeight, row->TextHeight() + 2 * TextField::GUTTER);
+  while (rows.size() > fitting(rowHeight)) {
+    rows.back()->Destroy();
+    rows.pop_back();
+  }
+  for (const auto& row : rows) widest = std::max(widest, row->Width());
   for (std::size_t index = 0; index < rows.size(); ++index) {
     rows[index]->SetFieldHeight(rowHeight);
     rows[index]->SetY(index * rowHeight);

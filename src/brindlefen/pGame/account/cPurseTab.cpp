@@ -215,25 +215,28 @@ void cPurseTab::AddExchange(const Exchange& exchange) {
 }
 
 void cPurseTab::FillItems(cControlBase& form) {
-  cItemsControll::Items cells;
-  for (const Value& offer : params_["items"]) {
-    const Value record = offer.Copy();
-    record.Remove("c");  // which the cell would show
-    cells.push_back(New<cCommonItem>(main_, {.p = record,
-                                             .box = {.width = 44, .height = 44},
-                                             .image = "pics/items/" + offer["tid"].Text() + ".png",
-                                             .tooltip = ItemTooltip(offer),
-                                             .tipAlign = offer["t"].Number() != 0 ? Align::Left : Align::Center}));
-  }
   const auto showInfo = [this](const Value& offer) { main_.GetData()->ShowItemInfo({{"tid", offer["tid"]}}); };
-  const auto grid = form.Add<cItemsControll>({.items = cells,
-                                              .itemWidth = 44,
+  const auto grid = form.Add<cItemsControll>({.itemWidth = 44,
                                               .itemHeight = 44,
                                               .inRow = 6,
                                               .selectable = true,
                                               // A plain click selects the offer that the buy button buys.
                                               .callBack = [] {},
-                                              .ctrlClick = Weak(showInfo)});
+                                              .ctrlClick = Weak(showInfo),
+                                              .view = blocks_});
+  // The cells are made as the blocks scroll them into sight.
+  const auto offers = std::make_shared<const std::vector<Value>>(params_["items"].Items());
+  grid->SetLazyItems(std::ssize(*offers), {}, Weak([this, offers](int index) {
+                       const Value offer = (*offers)[index];
+                       const Value record = offer.Copy();
+                       record.Remove("c");  // which the cell would show
+                       return New<cCommonItem>(main_,
+                                               {.p = record,
+                                                .box = {.width = 44, .height = 44},
+                                                .image = "pics/items/" + offer["tid"].Text() + ".png",
+                                                .tooltip = ItemTooltip(offer),
+                                                .tipAlign = offer["t"].Number() != 0 ? Align::Left : Align::Center});
+                     }));
   form.SetHeight(24);
   AddBuyButton(form, Weak([this, grid] {
                  const Value offer = grid->GetCurrentItemData();
@@ -243,16 +246,18 @@ void cPurseTab::FillItems(cControlBase& form) {
 
 void cPurseTab::FillBuildings(cControlBase& form) {
   const Value lines = Value::List();
-  for (const Value& building : params_["b"]) {
-    const QString line = NameOf("building", building["tid"]) + " -" + _(this, " %0 монет", {building["a_price"]});
-    lines.Push({{"id", building["tid"]}, {"value", line}, {"price", building["a_price"]}});
-  }
+  for (const Value& building : params_["b"]) lines.Push({{"id", building["tid"]}, {"price", building["a_price"]}});
   const bool isAvailable = !lines.IsEmpty();
   if (!isAvailable) lines.Push({{"id", -1}, {"value", _(this, "Не доступно")}});
 
   const auto label = ui::Mini(form, _(this, "Выберите здание"));
-  const auto list =
-      form.Add<cScrollArea>({.box = {.y = label->Bottom(), .width = 330}, .items = lines, .textSize = 12, .lines = 4});
+  // A line's text is written only when it comes into sight.
+  const auto text = [this, isAvailable](const Value& line) {
+    if (!isAvailable) return line["value"].Text();
+    return NameOf("building", line["id"]) + " -" + _(this, " %0 монет", {line["price"]});
+  };
+  const auto list = form.Add<cScrollArea>(
+      {.box = {.y = label->Bottom(), .width = 330}, .items = lines, .TextOf = Weak(text), .textSize = 12, .lines = 4});
   const auto buy = [this, list] {
     const Value line = list->GetParams();
     if (!line.Exists()) {

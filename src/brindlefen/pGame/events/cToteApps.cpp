@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/events/EventsUi.h"
@@ -21,12 +22,13 @@ constexpr int ENTRY_BORDER = 14, PICTURE_BORDER = 11, AWARDS_IN_ROW = 5;
 
 Ref<cControlBase> cTote::MakeAppsList(const Value& params) {
   const auto body = events::TabBody(main_);
-  const auto list = New<cControlBase>(main_, {.width = APP_BUTTON_WIDTH});
-  double y = 0;
-  for (const Value& app : params["l"]) {
-    list->AddChild(MakeApp(app), 0, y);
-    y += ENTRY_STEP;
-  }
+  // The entries are made as they scroll into sight.
+  const auto apps = std::make_shared<const std::vector<Value>>(params["l"].Items());
+  const auto list = New<cLazyColumn>(
+      main_, {.box = {.width = APP_BUTTON_WIDTH},
+              .count = static_cast<int>(apps->size()),
+              .gap = ENTRY_STEP - ENTRY_HEIGHT,
+              .makeRow = Weak([this, apps](int index) -> Ref<DisplayObject> { return MakeApp((*apps)[index]); })});
   body->AddChild(list);
   ui::Scroll(*body, list, TOTE_TAB_HEIGHT);
   return body;
@@ -68,12 +70,7 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                                          .x = right,
                                          .y = MARGIN,
                                          .wordWrap = false});
-  cItemsControll::Items cells;
-  for (const Value& award : app["a"]) {
-    cells.push_back(ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true}));
-  }
-  const auto awards = entry->Add<cItemsControll>({.items = cells,
-                                                  .itemWidth = AWARD_CELL,
+  const auto awards = entry->Add<cItemsControll>({.itemWidth = AWARD_CELL,
                                                   .itemHeight = AWARD_CELL,
                                                   .indentY = 5,
                                                   .inRow = AWARDS_IN_ROW,
@@ -81,6 +78,12 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                                                     if (award["tid"] != -1)
                                                       main_.GetData()->ShowItemInfo({{"tid", award["tid"]}});
                                                   })});
+  // The cells are made as far as the entry shows them.
+  const auto cells = std::make_shared<const std::vector<Value>>(app["a"].Items());
+  awards->SetLazyItems(std::ssize(*cells), {}, Weak([this, cells](int index) {
+                         const Value award = (*cells)[index];
+                         return ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true});
+                       }));
   ui::CenterX(*awards, title->Width(), title->X());
   awards->SetY(title->Bottom());
 

@@ -43,10 +43,11 @@ cWheelTab::cWheelTab(cMain& main, const Value& params)
        .align = Align::Center,
        .fixedSize = true});
   const double top = rules->Bottom() + 10;
+  const auto days = MakeWheelDays(wheel_);
+  const double daysTop = events::TAB_HEIGHT - days->Height();
   AddChild(MakeWheel(params), 120, top);
-  AddChild(MakeWheelPrizes(wheel_["prizes"]), 40, top);
-  const auto days = AddChild(MakeWheelDays(wheel_), MARGIN, 0);
-  days->SetY(events::TAB_HEIGHT - days->Height());
+  AddChild(MakeWheelPrizes(wheel_["prizes"], daysTop - top), 40, top);
+  AddChild(days, MARGIN, daysTop);
 }
 
 cWheelTab::~cWheelTab() = default;
@@ -157,13 +158,14 @@ void cWheelTab::DrawCountChange(cControlBase& container, double value, Point at)
   cAnimation::FadeOut(label, 0.01, label->Keep([label = label.Get()] { label->Destroy(); }));
 }
 
-Ref<cControlBase> cWheelTab::MakeWheelPrizes(const Value& prizes) {
+Ref<cControlBase> cWheelTab::MakeWheelPrizes(const Value& prizes, double height) {
   const auto column = New<cControlBase>(main_);
   prizes_.clear();
   available_.clear();
   double y = 0;
   int position = 0;
-  for (const Value& prize : prizes) {
+  // A column shown whole, as far as it reaches above the days: a spin names no prize that stands beyond.
+  for (const Value& prize : ui::FirstFitting(prizes, CELL + MARGIN, height + MARGIN)) {
     const bool available = prize["open"].Truthy();
     const auto cell =
         ui::ItemTypeCell(main_, prize["tid"], {.p = prize, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT});

@@ -23,7 +23,7 @@ class cWheelTab : public cControlBase {
 
  private:
   Ref<cControlBase> MakeWheel(const Value& params);
-  Ref<cControlBase> MakeWheelPrizes(const Value& prizes);
+  Ref<cControlBase> MakeWheelPrizes(const Value& prizes, double height);
   Ref<cControlBase> MakeWheelDays(const Value& wheel);
   void AskToSpin();
   void TakePrize(int position);

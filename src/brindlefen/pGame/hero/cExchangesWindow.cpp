@@ -60,22 +60,27 @@ cGrid::Row cExchangesWindow::MakeExchangeRow(const Value& offer, int maxIn, int 
 }
 
 Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, double itemSize) {
-  const auto cell = New<cControlBase>(main_);
-  int index = 0;
-  for (const Value& item : items) {
-    const Value record = {{"tid", item["tid"]}, {"c", item["c"]}};
-    const auto square = cell->Add<cCommonItem>(ui::ItemCellOptions(record));
-    square->MoveTo(index % inLine * itemSize, index / inLine * itemSize);
-    square->On(Event::PRESS, Weak([this, item](Event& event) {
-                 event.Stop();
-                 const Value input = {{"tid", item["tid"]}};
-                 for (const char* key : {"sp", "addparams", "named", "jewelry", "pic"}) {
-                   if (item[key].Exists()) input.Set(key, item[key]);
-                 }
-                 main_.GetData()->ShowItemInfo(input);
-               }));
-    ++index;
-  }
+  // The squares are made as the list scrolls them into sight, so that a long offer costs what the view shows.
+  const auto cell = New<cItemsControll>(main_, {.itemWidth = ui::ITEM_CELL_SIZE,
+                                                .itemHeight = ui::ITEM_CELL_SIZE,
+                                                .indent = itemSize - ui::ITEM_CELL_SIZE,
+                                                .indentY = itemSize - ui::ITEM_CELL_SIZE,
+                                                .inRow = inLine});
+  const auto goods = std::make_shared<const std::vector<Value>>(items.Items());
+  cell->SetLazyItems(
+      std::ssize(*goods), {}, Weak([this, goods](int index) {
+        const Value item = (*goods)[index];
+        const auto square = New<cCommonItem>(main_, ui::ItemCellOptions({{"tid", item["tid"]}, {"c", item["c"]}}));
+        square->On(Event::PRESS, Weak([this, item](Event& event) {
+                     event.Stop();
+                     const Value input = {{"tid", item["tid"]}};
+                     for (const char* key : {"sp", "addparams", "named", "jewelry", "pic"}) {
+                       if (item[key].Exists()) input.Set(key, item[key]);
+                     }
+                     main_.GetData()->ShowItemInfo(input);
+                   }));
+        return square;
+      }));
   return cell;
 }
 

@@ -112,9 +112,13 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
   const auto choose = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "Выберите новый портрет"),
                                         troops->Bottom() + 84, width);
   choose->SetX(x);
-  cItemsControll::Items cells;
+  const Value ofType = Value::List();
   for (const Value& portrait : params_["p"]) {
-    if (portrait["thid"] != type["thid"]) continue;
+    if (portrait["thid"] == type["thid"]) ofType.Push(portrait);
+  }
+  cItemsControll::Items cells;
+  // The grid stands whole, the price and the buttons under it: rows below the screen's edge are never seen.
+  for (const Value& portrait : ui::FirstScreenful(ofType, 64 + 5, 4)) {
     cells.push_back(New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
                                              .box = {.width = 58, .height = 64},
                                              .image = "pics/units/heroes/p/" + portrait["pic"].Text() + "_b.png"}));

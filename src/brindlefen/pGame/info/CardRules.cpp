@@ -33,24 +33,35 @@ std::array<double, 3> OrderOf(const Value& group) {
 }  // namespace
 
 Value MakeAwardsInfo(const Value& awards) {
-  std::map<QString, Value> merged;
+  // A group shows its last award, and lists them all.
+  struct Merged {
+    Value last;
+    Value list;
+  };
+  std::map<QString, Merged> merged;
   for (const Value& award : awards) {
     const int type = award["type"].Int(-1);
     if (type < 0 || type >= std::ssize(KINDS)) continue;
     QString key = QString::number(type);
     for (const char* part : KINDS[type].mergedBy) key += "/" + award[part].Text();
-
-    Value list = merged[key]["list"];
-    list.Push(award);
-    const Value group = merged[key] = award.Copy();
-    group.Set("list", list);
-    group.Remove("time");  // of the award, not of the item's end
-    if (type != AWARD_TYPE_PVP_RATING) group.Set("c", type <= AWARD_TYPE_CLAN_RATING ? list.Size() : 1);
+    Merged& group = merged[key];
+    group.last = award;
+    group.list.Push(award);
   }
-  std::vector<Value> groups;
-  for (const auto& [key, group] : merged) groups.push_back(group);
-  StableSort(groups, [](const Value& a, const Value& b) { return OrderOf(a) < OrderOf(b); });
-  return Value::ListOf(groups);
+  // Each group's order is read once, not at every comparison.
+  std::vector<std::pair<std::array<double, 3>, Value>> groups;
+  for (const auto& [key, found] : merged) {
+    const Value group = found.last.Copy();
+    group.Set("list", found.list);
+    group.Remove("time");  // of the award, not of the item's end
+    const int type = group["type"].Int();
+    if (type != AWARD_TYPE_PVP_RATING) group.Set("c", type <= AWARD_TYPE_CLAN_RATING ? found.list.Size() : 1);
+    groups.emplace_back(OrderOf(group), group);
+  }
+  StableSort(groups, [](const auto& a, const auto& b) { return a.first < b.first; });
+  const Value ordered = Value::List();
+  for (const auto& [order, group] : groups) ordered.Push(group);
+  return ordered;
 }
 
 QString AwardTooltip(const Value& group) {

@@ -71,10 +71,8 @@ cAchievements::cAchievements(cMain& main, const Value& params, Point size) : cCo
   const double medalsWidth = inRow == 5 ? 290 : 400;
   AddColumn("Медали", {0, 0, medalsWidth, size.y},
             Weak([&](cControlBase& column) { AddMedals(column, params["m"], inRow, medalsWidth); }));
-  AddColumn("Звания", {medalsWidth + 20, 0, TITLES_WIDTH, size.y}, Weak([&](cControlBase& column) {
-              double y = 2;
-              for (const Value& title : params["a"]) AddTitle(column, title, std::exchange(y, y + TITLE_HEIGHT));
-            }));
+  AddColumn("Звания", {medalsWidth + 20, 0, TITLES_WIDTH, size.y},
+            Weak([&](cControlBase& column) { AddTitles(column, params["a"]); }));
   ClipTo(size.x, size.y);
 }
 
@@ -91,17 +89,30 @@ void cAchievements::AddColumn(const char* heading, const Rect& box, Callback<cCo
 }
 
 void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inRow, double width) {
-  double top = 5;
-  for (const auto& [key, block] : MedalBlocks(*main_.GetData(), medals)) {
-    const int count = static_cast<int>(block.size());
-    for (int index = 0; index < count; ++index) {
-      const Value medal = block[index].record;
-      const int row = index / inRow;
-      const double rowWidth = std::min(inRow, count - row * inRow) * MEDAL_STEP - 10;
+  constexpr double TOP = 5;
+  // Each block's rows follow those of the blocks before it, one pitch apart.
+  struct Line {
+    const std::vector<Medal>* block;
+    int first;
+  };
+  const auto blocks =
+      std::make_shared<const std::map<std::array<int, 3>, std::vector<Medal>>>(MedalBlocks(*main_.GetData(), medals));
+  const auto lines = std::make_shared<std::vector<Line>>();
+  for (const auto& [key, block] : *blocks) {
+    for (int first = 0; first < std::ssize(block); first += inRow) lines->push_back({&block, first});
+  }
+  if (lines->empty()) return;
+  column.SetHeight(TOP + std::ssize(*lines) * MEDAL_STEP - 10);
+  const auto makeLine = [&column, blocks, lines, inRow, width](int index) {
+    const auto [block, first] = (*lines)[index];
+    const int count = std::min(inRow, static_cast<int>(block->size()) - first);
+    const double rowWidth = count * MEDAL_STEP - 10;
+    for (int offset = 0; offset < count; ++offset) {
+      const Value medal = (*block)[first + offset].record;
       const QString folder = medal["t"] == MEDAL_TYPE_SPELLS ? "pics/medals/spells/" : "pics/medals/units/";
       column.Add<cCommonItem>({.p = {{"c", medal["l"]}},
-                               .box = {.x = Round((width - rowWidth) / 2) + index % inRow * MEDAL_STEP,
-                                       .y = top + row * MEDAL_STEP,
+                               .box = {.x = Round((width - rowWidth) / 2) + offset * MEDAL_STEP,
+                                       .y = TOP + index * MEDAL_STEP,
                                        .width = ui::ITEM_CELL_SIZE,
                                        .height = ui::ITEM_CELL_SIZE},
                                .showCount = true,
@@ -111,8 +122,21 @@ void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inR
                                .tooltip = MedalTooltip(medal),
                                .tipAlign = Align::Left});
     }
-    top += ((count - 1) / inRow + 1) * MEDAL_STEP;
-  }
+  };
+  for (auto& subscription : ui::MakeLinesAsShown(column, TOP, MEDAL_STEP, std::ssize(*lines), column.Weak(makeLine)))
+    watch_.push_back(std::move(subscription));
+}
+
+void cAchievements::AddTitles(cControlBase& column, const Value& titles) {
+  constexpr double TOP = 2;
+  const auto rows = std::make_shared<const std::vector<Value>>(titles.Items());
+  if (rows->empty()) return;
+  column.SetHeight(TOP + std::ssize(*rows) * TITLE_HEIGHT);
+  const auto makeLine = [this, &column, rows](int index) {
+    AddTitle(column, (*rows)[index], TOP + index * TITLE_HEIGHT);
+  };
+  for (auto& subscription : ui::MakeLinesAsShown(column, TOP, TITLE_HEIGHT, std::ssize(*rows), column.Weak(makeLine)))
+    watch_.push_back(std::move(subscription));
 }
 
 void cAchievements::AddTitle(cControlBase& column, const Value& title, double y) {

@@ -22,6 +22,7 @@ using namespace info;
 namespace {
 
 constexpr double COLUMN = 300, RIGHT = COLUMN + 10, WIDTH = RIGHT + COLUMN;
+constexpr double MENU_ROW_HEIGHT = 17;  // the lowest of a list menu's rows
 constexpr double CLAN_TOP = 82, DOLL_TOP = 122, SHEET_HEIGHT = 350, STRIPS_TOP = DOLL_TOP + SHEET_HEIGHT + 5;
 constexpr double TEXT_LEFT = 66;
 constexpr int ARMY_SLOTS = 7, HIDDEN_REGION = -2;
@@ -209,7 +210,8 @@ void cHeroCardTab::OpenAward(const Value& group) {
 
   const bool isOfClan = type == card::AWARD_TYPE_CLAN_RATING;
   std::vector<HeroMenuOptions::Element> rows;
-  for (const Value& award : group["list"]) {
+  // The menu stands whole: its rows reach no further than a screenful.
+  for (const Value& award : ui::FirstScreenful(group["list"], MENU_ROW_HEIGHT)) {
     const auto open = [&main = main_, isOfClan, award] {
       const cChat::Hooks& chat = main.Module<cChat>().GetHooks();
       isOfClan ? chat.showClanInfo(award["cid"]) : chat.showTournamentBranch(award["tbid"]);

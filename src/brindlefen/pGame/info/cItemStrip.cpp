@@ -13,20 +13,20 @@ cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main,
   ClipToContent();
   const double top = AddTitleBar(*this, options.title, options.box.width) + 5;
 
-  cItemsControll::Items cells;
-  for (const Value& item : options.items) {
+  // The cells are made as they scroll into sight, so that a long strip costs what its view shows.
+  const auto items = std::make_shared<const std::vector<Value>>(options.items.Items());
+  const auto makeCell = [&main, items, showCount = options.showCount, tooltip = options.tooltip](int index) {
+    const Value item = (*items)[index];
     const auto cell = ui::ItemTypeCell(
-        main, item["tid"], {.p = item.Copy(), .showCount = options.showCount, .position = cCommonItem::BOTTOM_RIGHT});
+        main, item["tid"], {.p = item.Copy(), .showCount = showCount, .position = cCommonItem::BOTTOM_RIGHT});
     ui::HandCursor(main, *cell);
-    ui::Tooltip(main, *cell, Unowned([tooltip = options.tooltip, item] { return tooltip(item); }),
-                {.align = Align::Left});
-    cells.push_back(cell);
-  }
+    ui::Tooltip(main, *cell, Unowned([tooltip, item] { return tooltip(item); }), {.align = Align::Left});
+    return cell;
+  };
   const Callback<const Value&> showItem = Weak([this](const Value& item) {
     main_.GetData()->ShowItemInfo({{"tid", item["tid"]}, {"liveTime", item["time"].Number() - cUtils::GetServerNow()}});
   });
   const auto grid = Add<cItemsControll>({.box = {.y = top},
-                                         .items = cells,
                                          .itemWidth = ui::ITEM_CELL_SIZE,
                                          .itemHeight = ui::ITEM_CELL_SIZE,
                                          .indent = 4,
@@ -34,7 +34,8 @@ cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main,
                                          .inRow = options.inRow,
                                          .OnClick = Unowned(options.onClick ? options.onClick : showItem),
                                          .ctrlClick = Unowned(showItem)});
-  if (std::ssize(cells) <= 2 * options.inRow) return;
+  grid->SetLazyItems(std::ssize(*items), {}, Weak(makeCell));
+  if (std::ssize(*items) <= 2 * options.inRow) return;
   grid->ClipTo(options.box.width - 16, options.box.height - top);
   ui::Scroll(*this, grid, options.box.height - top);
 }

@@ -27,12 +27,13 @@ void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBas
                                     {.shadow = true, .isModal = true, .isDraggable = true}, caption));
 }
 
-Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at) {
+Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at, double width) {
   constexpr double GAP = 5;
   cMain& main = parent.GetMain();
   const auto row = parent.Add<cControlBase>({.x = at.x, .y = at.y, .height = ui::ITEM_CELL_SIZE});
   double x = 0;
-  for (const Value& award : awards) {
+  // A row shown whole: a cell beyond the width would stand over the panel's edge.
+  for (const Value& award : ui::FirstFitting(awards, ui::ITEM_CELL_SIZE + GAP, width + GAP)) {
     const auto cell = row->AddChild(
         ui::ItemTypeCell(main, award["tid"], {.p = award, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT}), x,
         0);

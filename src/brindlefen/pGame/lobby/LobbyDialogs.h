@@ -14,8 +14,9 @@ void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBas
 
 namespace lobby {
 
-// A row of 44-pixel item cells with their counts, from a list of {tid, c}; a click shows the item.
-Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at);
+// A row of 44-pixel item cells with their counts, from a list of {tid, c}, as many as that width holds whole; a click
+// shows the item.
+Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at, double width);
 // A hero's menu at the pointer, in place of one opened before.
 void ShowHeroMenu(cMain& main, const Value& name);
 

@@ -108,7 +108,7 @@ Ref<cControlBase> MakeBranchBlock(cMain& main, const Value& branch, double width
   if (branch["aa"].Exists()) {
     y = ui::Centered(*conditions, cTextF::TEXT_TYPE_SIMPLE, T("Дополнительный приз победителю"), y, width)->Bottom() +
         2;
-    const auto cells = lobby::AwardCells(*conditions, branch["aa"], {0, y});
+    const auto cells = lobby::AwardCells(*conditions, branch["aa"], {0, y}, width);
     cells->SetX(std::round((width - cells->Width()) / 2));
   }
 

@@ -105,7 +105,7 @@ Ref<cControlBase> cKingOfHill::MakeKoHBranche_Info(const Value& info, const Valu
           ->Bottom() +
       6;
   y = ui::SectionBar(*panel, _(this, "Награда за победу в каждой битве"), y, width) + 4;
-  y = lobby::AwardCells(*panel, info["award"], {5, y})->Y() + ui::ITEM_CELL_SIZE + 6;
+  y = lobby::AwardCells(*panel, info["award"], {5, y}, width - 5)->Y() + ui::ITEM_CELL_SIZE + 6;
   y = ui::SectionBar(*panel, _(this, "Подано заявок"), y, width) + 4;
   QString count = markup::Plain(info["h"]);
   if (info["h"].Number() < info["hmin"].Number()) count = markup::Colored(0xFF0000, count);

@@ -129,9 +129,13 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
 
   const auto portraitTitle =
       ui::Centered(*right, cTextF::TEXT_TYPE_SIMPLE, _(this, "Выберите портрет"), troops->Bottom() + 5, RIGHT_WIDTH);
-  cItemsControll::Items cells;
+  const Value ofType = Value::List();
   for (const Value& portrait : portraits) {
-    if (portrait["thid"] != heroType["thid"]) continue;
+    if (portrait["thid"] == heroType["thid"]) ofType.Push(portrait);
+  }
+  cItemsControll::Items cells;
+  // The grid stands whole, the name and the buttons under it: rows below the screen's edge are never seen.
+  for (const Value& portrait : ui::FirstScreenful(ofType, 64 + 5, 4)) {
     cells.push_back(New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
                                              .box = {.width = 58, .height = 64},
                                              .image = "pics/units/heroes/p/" + portrait["pic"].Text() + "_b.png"}));

@@ -31,28 +31,32 @@ cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& param
   name_ = ui::Label(*box, {}, {10, Round(title->Bottom() + 4)});
   text_ = ui::Mini(*box, {}, {10, Round(title->Bottom() + 24)}, WIDTH - 30);
 
-  cItemsControll::Items cells;
-  for (const Value& offer : spec["tids"]) {
-    cells.push_back(
-        New<cCommonItem>(main, {.p = {{"id", offer["tid"]}, {"tid", offer["tid"]}, {"price", offer["price"]}},
-                                .box = {.width = CELL, .height = CELL, .border = CELL_FRAME},
-                                .showCount = true,
-                                .image = "pics/specs/" + offer["tid"].Text() + ".png"}));
-    cells.back()->UpdateItemCount(Grouped(offer["price"]));
-  }
-  // The empty cells show their frames, so that the grid stands whole however few are offered.
-  while (std::ssize(cells) < SPEC_CELLS) {
-    cells.push_back(
-        New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = CELL_FRAME}}));
-  }
-  grid_ = New<cItemsControll>(main, {.items = cells,
-                                     .itemWidth = CELL,
+  offers_ = spec["tids"].Items();
+  const auto view = box->Add<cControlBase>({.x = 10, .y = Round(text_->Y() + 50)});
+  grid_ = New<cItemsControll>(main, {.itemWidth = CELL,
                                      .itemHeight = ROW_PITCH,
                                      .inRow = SPEC_ROW,
                                      .selectable = true,
                                      .selectFirstItem = false,
-                                     .OnClick = Weak([this](const Value& record, Event&) { Choose(record); })});
-  const auto view = box->Add<cControlBase>({.x = 10, .y = Round(text_->Y() + 50)});
+                                     .OnClick = Weak([this](const Value& record, Event&) { Choose(record); }),
+                                     .view = view});
+  // The cells are made as they scroll into sight. The empty cells after the offers show their frames, so that the
+  // grid stands whole however few are offered.
+  grid_->SetLazyItems(
+      std::max<int>(std::ssize(offers_), SPEC_CELLS), {}, Weak([this](int index) {
+        if (index >= std::ssize(offers_)) {
+          return New<cCommonItem>(main_,
+                                  {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = CELL_FRAME}});
+        }
+        const Value offer = offers_[index];
+        const auto cell =
+            New<cCommonItem>(main_, {.p = {{"id", offer["tid"]}, {"tid", offer["tid"]}, {"price", offer["price"]}},
+                                     .box = {.width = CELL, .height = CELL, .border = CELL_FRAME},
+                                     .showCount = true,
+                                     .image = "pics/specs/" + offer["tid"].Text() + ".png"});
+        cell->UpdateItemCount(Grouped(offer["price"]));
+        return cell;
+      }));
   view->AddChild(grid_);
   ui::Scroll(*box, view, 4 * ROW_PITCH);
   box->SetHeight(view->Bottom() + 10);
@@ -74,7 +78,10 @@ void cTacticOthers::Refresh() {
   const bool has = spec_.tid > 0;
   name_->SetHtml(has ? NameOf("spec", spec_.tid) : QString());
   text_->SetHtml(has ? TextOf("spec", spec_.tid) : QString());
-  grid_->SetFocusItem(has ? grid_->GetItemByInnerId(spec_.tid) : nullptr);
+  // The first offer of that specialisation, made only now when it has not come into sight yet.
+  const auto offer = std::ranges::find_if(offers_, [this](const Value& offer) { return offer["tid"] == spec_.tid; });
+  const bool isOffered = has && offer != offers_.end();
+  grid_->SetFocusItem(isOffered ? grid_->GetItemById(static_cast<int>(offer - offers_.begin())) : nullptr);
   tactics::Spends shown = spends_;
   shown.others = spec_.total;
   owner_.ShowBudget(shown, available_ - spec_.total, total_);

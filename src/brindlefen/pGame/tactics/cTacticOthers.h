@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "brindlefen/pGame/tactics/cTacticEditor.h"
 #include "platform/base/Value.h"
 
@@ -23,4 +25,5 @@ class cTacticOthers : public cTacticEditor {
   Ref<cTextF> name_;
   Ref<cTextF> text_;
   Ref<cItemsControll> grid_;
+  std::vector<Value> offers_;
 };
