@@ -86,7 +86,8 @@ class JsonCodec : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonCod
     std::size_t firstName;
   };
 
-  static void WriteContainer(Writer& writer, const Value::Node& node, int depth) {
+  static void WriteContainer(Writer& writer, Value::Node& node, int depth) {
+    node.CloseGaps();
     node.isList ? writer.StartArray() : writer.StartObject();
     for (int i = 0; i < node.Size(); ++i) {
       if (!node.isList) writer.Key(node.Name(i).data(), node.Name(i).size());

@@ -58,20 +58,45 @@ Value CopyDeeply(const Value& source, int depth) {
 int Value::Keys::Find(const std::string& name) const {
   if (Size() <= SMALL_RECORD) {
     for (int i = 0; i < Size(); ++i) {
-      if (names[i] == name) return i;
+      if (names[i] == name && !IsGap(i)) return i;
     }
     return -1;
   }
-  if (!index) index = std::make_unique<std::unordered_map<std::string, int>>();
-  for (int i = static_cast<int>(index->size()); i < Size(); ++i) index->emplace(names[i], i);
+  if (!index) {
+    index = std::make_unique<std::unordered_map<std::string, int>>();
+    indexed = 0;
+  }
+  for (; indexed < Size(); ++indexed) {
+    if (!IsGap(indexed)) index->emplace(names[indexed], indexed);
+  }
   const auto found = index->find(name);
   return found == index->end() ? -1 : found->second;
 }
 
-void Value::Keys::Add(const std::string& name) { names.push_back(name); }
+void Value::Keys::Add(const std::string& name) {
+  names.push_back(name);
+  if (gaps > 0) isGap.push_back(false);
+}
 
-void Value::Keys::Remove(int at) {
-  names.erase(names.begin() + at);
+void Value::Keys::Drop(int at) {
+  if (index && at < indexed) index->erase(names[at]);
+  if (gaps == 0) isGap.assign(names.size(), false);
+  isGap[at] = true;
+  ++gaps;
+  std::string().swap(names[at]);
+}
+
+void Value::Keys::CloseGaps() {
+  if (gaps == 0) return;
+  int kept = 0;
+  for (int i = 0; i < Size(); ++i) {
+    if (isGap[i]) continue;
+    if (kept != i) names[kept] = std::move(names[i]);  // a string moved onto itself may be emptied
+    ++kept;
+  }
+  names.resize(kept);
+  gaps = 0;
+  isGap.clear();
   index.reset();
 }
 
@@ -87,6 +112,8 @@ Value::Keys& Value::Node::OwnKeys() {
   } else if (keys->references > 1) {
     Keys* own = new Keys;
     own->names = keys->names;
+    own->gaps = keys->gaps;
+    own->isGap = keys->isGap;
     Keys::Release(std::exchange(keys, own));
   }
   return *keys;
@@ -107,8 +134,26 @@ void Value::Node::Put(const std::string& name, const Value& value) {
 }
 
 void Value::Node::RemoveAt(int at) {
-  values.erase(values.begin() + at);
-  if (!isList) OwnKeys().Remove(at);
+  if (isList) {
+    values.erase(values.begin() + at);
+    return;
+  }
+  values[at] = Value();
+  OwnKeys().Drop(at);
+  // Each gap is closed once, so removals cost what they remove however many come.
+  if (keys->gaps > Size()) CloseGaps();
+}
+
+void Value::Node::CloseGaps() {
+  if (!keys || keys->gaps == 0) return;
+  int kept = 0;
+  for (int i = 0; i < Places(); ++i) {
+    if (keys->IsGap(i)) continue;
+    if (kept != i) values[kept] = std::move(values[i]);
+    ++kept;
+  }
+  values.resize(kept);
+  keys->CloseGaps();
 }
 
 void Value::Node::Clear() {
@@ -123,6 +168,7 @@ void Value::Node::BecomeRecord() {
 }
 
 void Value::Node::BecomeList() {
+  CloseGaps();
   isList = true;
   Keys::Release(std::exchange(keys, nullptr));
 }
@@ -321,7 +367,7 @@ Value Value::operator[](const Key& key) const {
   const Node* container = node();
   if (!container) return {};
   const int at = container->isList ? key.Index() : container->Find(key.name_);
-  return at >= 0 && at < container->Size() ? container->values[at] : Value();
+  return at >= 0 && at < container->Places() ? container->values[at] : Value();
 }
 
 bool Value::Has(const Key& key) const { return !(*this)[key].IsAbsent(); }
@@ -329,6 +375,7 @@ bool Value::Has(const Key& key) const { return !(*this)[key].IsAbsent(); }
 int Value::Size() const { return node() ? node()->Size() : 0; }
 
 bool Value::Contains(const Value& value) const {
+  if (node()) node()->CloseGaps();
   return node() && std::find(node()->values.begin(), node()->values.end(), value) != node()->values.end();
 }
 
@@ -343,9 +390,14 @@ Value::Iterator Value::begin() const { return Iterator(*this); }
 
 Value::Iterator Value::end() const { return Iterator(Value()); }
 
-std::vector<Value> Value::Items() const { return node() ? node()->values : std::vector<Value>(); }
+std::vector<Value> Value::Items() const {
+  if (!node()) return {};
+  node()->CloseGaps();
+  return node()->values;
+}
 
 std::vector<Value::Entry> Value::Entries() const {
+  if (node()) node()->CloseGaps();
   std::vector<Entry> entries;
   entries.reserve(Size());
   for (int i = 0; i < Size(); ++i) {
@@ -402,7 +454,7 @@ void Value::Remove(const Key& key) const {
   Node* container = node();
   if (!container) return;
   const int at = container->isList ? key.Index() : container->Find(key.name_);
-  if (at >= 0 && at < Size()) container->RemoveAt(at);
+  if (at >= 0 && at < container->Places()) container->RemoveAt(at);
 }
 
 void Value::Clear() const {
@@ -411,6 +463,7 @@ void Value::Clear() const {
 
 Value Value::Copy() const {
   if (!node()) return *this;
+  node()->CloseGaps();
   Value copy = Record();
   copy.node()->isList = node()->isList;
   copy.node()->values = node()->values;
@@ -420,7 +473,11 @@ Value Value::Copy() const {
 
 Value Value::DeepCopy() const { return CopyDeeply(*this, 0); }
 
-Value Value::Iterator::operator*() const { return container_.node()->values[index_]; }
+Value Value::Iterator::operator*() const {
+  Node& container = *container_.node();
+  container.CloseGaps();
+  return container.values[index_];
+}
 
 Value::Iterator& Value::Iterator::operator++() {
   ++index_;

@@ -88,6 +88,79 @@ TEST(Value, AWalkSurvivesChangesToItsList) {
   EXPECT_EQ(visits, 1);
 }
 
+// Whatever mix of settings, removals, look-ups and walks a record goes through, it reads as a plain list of names in
+// order of arrival would, and neither its copies nor the records whose names it shared notice.
+TEST(Value, ARecordReadsTheSameAfterAnyMixOfRemovalsAndLookUps) {
+  using Fields = std::vector<std::pair<QString, int>>;
+  const auto entriesOf = [](const Value& record) {
+    Fields fields;
+    for (const auto& [key, value] : record.Entries()) fields.emplace_back(key, value.Int(-1));
+    return fields;
+  };
+  for (const int size : {6, 16, 17, 40, 300}) {
+    SCOPED_TRACE(size);
+    QString text;
+    Fields expected;
+    for (int i = 0; i < size; ++i) {
+      text += QString(R"(%1"k%2":%2)").arg(i > 0 ? "," : "").arg(i);
+      expected.emplace_back(QString("k%1").arg(i), i);
+    }
+    const Value twins = Json(("[{" + text + "},{" + text + "}]").toUtf8().constData());
+    const Value record = twins[0];
+    std::vector<std::pair<Value, Fields>> copies;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int below) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(below));
+    };
+    for (int step = 0; step < 6000; ++step) {
+      const QString name = QString("k%1").arg(next(2 * size));
+      const auto found =
+          std::find_if(expected.begin(), expected.end(), [&](const auto& field) { return field.first == name; });
+      const int choice = next(100);
+      if (choice < 40) {
+        record.Remove(name);
+        if (found != expected.end()) expected.erase(found);
+      } else if (choice < 65) {
+        record.Set(name, step);
+        found != expected.end() ? void(found->second = step) : void(expected.emplace_back(name, step));
+      } else if (choice < 95) {
+        ASSERT_EQ(record[name].Int(-1), found == expected.end() ? -1 : found->second)
+            << name.toStdString() << " at " << step;
+        ASSERT_EQ(record.Has(name), found != expected.end());
+        ASSERT_EQ(record.Size(), static_cast<int>(expected.size()));
+      } else if (choice < 97) {
+        ASSERT_FALSE(record.Contains(nullptr));  // nor the absent value of a gap
+        int at = 0;
+        for (const Value& value : record) ASSERT_EQ(value.Int(-1), expected[at++].second);
+        ASSERT_EQ(at, static_cast<int>(expected.size()));
+      } else if (choice < 99) {
+        ASSERT_EQ(entriesOf(record), expected) << "at " << step;
+      } else {
+        copies.emplace_back(record.Copy(), expected);
+        copies.back().first.Remove(name);
+        std::erase_if(copies.back().second, [&](const auto& field) { return field.first == name; });
+      }
+    }
+    EXPECT_EQ(entriesOf(record), expected);
+    for (const auto& [copy, fields] : copies) EXPECT_EQ(entriesOf(copy), fields);
+    EXPECT_EQ(twins[1].ToJson(), "{" + text + "}");
+  }
+  // A walk that removes what it has seen goes on from the field that was next to it.
+  const Value record = Json(R"({"a":"a","b":"b","c":"c","d":"d","e":"e"})");
+  QString seen;
+  for (const Value& value : record) {
+    seen += value.Text();
+    record.Remove(value);
+  }
+  EXPECT_EQ(seen, "ace");
+  EXPECT_EQ(record.ToJson(), R"({"b":"b","d":"d"})");
+  record.Remove("b");
+  record.Remove("d");
+  record.Push(1);
+  EXPECT_EQ(record.ToJson(), "[1]");
+}
+
 TEST(Json, RoundTripsAndRefusesWhatIsMalformed) {
   const char* text = R"([{"z":"щит\n\"","a":0.1,"n":null},true,-3])";
   EXPECT_EQ(Json(text).ToJson(), text);
