@@ -106,7 +106,9 @@ void KeyboardFocus::Lose(const EventPath& formerPath) { Change(nullptr, formerPa
 
 void KeyboardFocus::Send(Event& event) {
   const Turn turn;
-  (holder_ && holder_->isOnStage ? holder_->object : stage_).Dispatch(event);
+  // Keys go only to what is in sight: a holder that is hidden, or in something hidden, as a field of a minimised window
+  // is, keeps the focus for when it is shown again, and the stage hears the keys meanwhile.
+  (holder_ && IsInSight(*holder_) ? holder_->object : stage_).Dispatch(event);
   const bool isTab = event.type == Event::KEY_PRESS && event.keyCode == KEY_TAB && !event.keys.ctrl && !event.keys.alt;
   if (isTab && !event.isDefaultPrevented) Tab(event.keys.shift);
 }

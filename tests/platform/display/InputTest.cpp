@@ -408,6 +408,28 @@ TEST_F(Input, AWindowOutOfSightKeepsNoTab) {
   EXPECT_EQ(stage.Focus(), chat);
 }
 
+TEST_F(Input, KeysGoOnlyToAFieldInSight) {
+  const auto inside = AddField("inside", 20);
+  log.Watch(*inside, {Event::KEY_PRESS, Event::PREEDIT});
+  int heardByTheStage = 0;
+  stage.On(Event::KEY_PRESS, window->Weak([&heardByTheStage] { ++heardByTheStage; }));
+  inside->TakeFocus();
+  stage.InputKeyPress('a', u'a');
+  EXPECT_EQ(log.Take(), "inside:keyPress");
+  // Hidden itself or with its window, it keeps the focus but hears nothing; the stage does.
+  for (const Ref<Container>& hidden : {Ref<Container>(inside), window}) {
+    hidden->SetVisible(false);
+    stage.InputKeyPress('b', u'b');
+    stage.InputPreedit("c");
+    EXPECT_EQ(stage.Focus(), inside);
+    EXPECT_EQ(log.Take(), "");
+    hidden->SetVisible(true);
+  }
+  stage.InputKeyPress('d', u'd');
+  EXPECT_EQ(log.Take(), "inside:keyPress");
+  EXPECT_EQ(heardByTheStage, 4);
+}
+
 TEST_F(Input, TabPassesOverAFieldThatIgnoresThePointer) {
   const auto lower = AddField("lower", 40);
   const auto upper = AddField("upper", 20);
