@@ -25,6 +25,18 @@ class PlaybackTest : public ClientTest {
     while (setup.Size() > SETUP_LENGTH) setup.Remove(SETUP_LENGTH);
     return setup;
   }
+
+  // What the open battle log shows once the opening and the action have played.
+  QString LogAfter(const Value& action) {
+    const Value batch = Opening();
+    batch.Push(action);
+    Play(batch);
+    client.Click(Target::Picture("gui/ico/log.png"));
+    client.Wait(1500);
+    QStringList shown;
+    for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) shown << field->ShownText();
+    return shown.join('\n');
+  }
 };
 
 TEST_F(PlaybackTest, ThousandsOfInstantActionsPlayWithoutRecursion) {
@@ -37,28 +49,14 @@ TEST_F(PlaybackTest, ThousandsOfInstantActionsPlayWithoutRecursion) {
 }
 
 TEST_F(PlaybackTest, TheAstrologersLineLeavesOutAScopeThatTheForecastDoesNotGive) {
-  const Value batch = Opening();
-  batch.Push({{"a", "a92"}, {"p", {{"d", {{"type", "weakness"}}}}}});
-  Play(batch);
-  client.Click(Target::Picture("gui/ico/log.png"));
-  client.Wait(1500);
-  QStringList shown;
-  for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) shown << field->ShownText();
-  EXPECT_TRUE(shown.join('\n').contains("Астрологи объявляли час Слабости: урон войск понижен."))
-      << shown.join('\n').toStdString();
+  const QString log = LogAfter({{"a", "a92"}, {"p", {{"d", {{"type", "weakness"}}}}}});
+  EXPECT_TRUE(log.contains("Астрологи объявляли час Слабости: урон войск понижен.")) << log.toStdString();
 }
 
 TEST_F(PlaybackTest, AStackThatTheCatalogueDoesNotNameShowsItsKeyEscapedOnce) {
-  const Value batch = Opening();
   const Value stack = {{"id", 90}, {"tid", "<b>"}, {"cnt", 5}, {"row", 3}, {"col", 3}};
-  batch.Push({{"a", "a74"}, {"p", {{"u", stack}}}});
-  Play(batch);
-  client.Click(Target::Picture("gui/ico/log.png"));
-  client.Wait(1500);
-  QStringList shown;
-  for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) shown << field->ShownText();
-  EXPECT_TRUE(shown.join('\n').contains("На поле боя появляются unit::name::<b> x 5"))
-      << shown.join('\n').toStdString();
+  const QString log = LogAfter({{"a", "a74"}, {"p", {{"u", stack}}}});
+  EXPECT_TRUE(log.contains("На поле боя появляются unit::name::<b> x 5")) << log.toStdString();
 }
 
 TEST_F(PlaybackTest, AnActionCutOffByTheEndLeavesTheNextBattleAlone) {
