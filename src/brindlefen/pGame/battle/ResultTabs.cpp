@@ -344,7 +344,8 @@ Ref<cControlBase> CreateBrokenItemsSprite(cMain& main, const Outcome& outcome) {
       stack->Weak([&main, losers, askAboutItem](int index) -> cGrid::Row {
         const Participant& one = losers->at(index);
         cItemsControll::Items items;
-        for (const Value& item : one.broken) {
+        // The row is shown whole, and what lies beyond the screen's width would stand outside it.
+        for (const Value& item : ui::FirstScreenfulAcross(one.broken, ITEM_SIZE)) {
           items.push_back(New<cCommonItem>(main, {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
                                                   .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
                                                   .image = "pics/items/" + item["to_titem_id"].Text() + ".png"}));

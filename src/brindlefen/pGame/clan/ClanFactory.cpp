@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -16,7 +17,8 @@ namespace clan {
 namespace {
 
 constexpr double WIDTH = 720, CELL = 44, GAP = 5, STORE_WIDTH = 3 * (CELL + GAP) + 20;
-constexpr double WORKSHOP_WIDTH = WIDTH - STORE_WIDTH - 20, WORKSHOP_HEIGHT = 150, WORKSHOPS_HEIGHT = 480;
+constexpr double WORKSHOP_WIDTH = WIDTH - STORE_WIDTH - 20, WORKSHOP_HEIGHT = 150, WORKSHOP_GAP = 5;
+constexpr double WORKSHOPS_HEIGHT = 480;
 
 Ref<cCommonItem> ItemCell(cMain& main, const Value& record, const QString& count, double size = CELL) {
   const bool hasItem = record["tid"].Exists();
@@ -151,15 +153,12 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
   Chooser chooser{.contents = New<cControlBase>(main, {.width = CHOOSER_WIDTH})};
   chooser.name = ui::Label(*chooser.contents,
                            markup::Plain(list.IsEmpty() ? QString() : NameOf("item", list[0]["tid"])), {0, 0}, 300);
-  cItemsControll::Items cells;
-  for (const Value& entry : list) cells.push_back(ItemCell(main, entry, countOf(entry)));
-  while (cells.size() < 60 || cells.size() % 10 != 0) {
-    cells.push_back(New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}}));
-  }
+  const auto entries = std::make_shared<const std::vector<Value>>(list.Items());
+  // Padded with empty cells to whole rows, six at least.
+  const int count = std::max(static_cast<int>((entries->size() + 9) / 10 * 10), 60);
   const double gridTop = withCount ? 30 : 26;
   chooser.grid = New<cItemsControll>(
-      main, {.items = cells,
-             .itemWidth = CELL,
+      main, {.itemWidth = CELL,
              .itemHeight = CELL,
              .indent = GAP,
              .indentY = GAP,
@@ -181,6 +180,11 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
                input.Set("art", {{"d", entry["d"]}, {"dmax", entry["dmax"]}});
                main.GetData()->ShowItemInfo(input);
              })});
+  // A cell is made as it scrolls into sight.
+  chooser.grid->SetLazyItems(count, {}, clan.Weak([&main, entries, countOf](int index) -> Ref<cCommonItem> {
+    if (index < std::ssize(*entries)) return ItemCell(main, entries->at(index), countOf(entries->at(index)));
+    return New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}});
+  }));
   chooser.contents->AddChild(chooser.grid, 0, gridTop + 30);
   ui::Scroll(*chooser.contents, chooser.grid, 4 * (CELL + GAP));
   const auto noteText =
@@ -211,11 +215,7 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
     ui::TextButton(*contents, _<cClan>("Передать"), 80,
                    clan.Weak([&clan, ids] { clan.CommandClanMapPlantResourceList(ids); }), {STORE_WIDTH - 90, y});
     if (!data["r"].IsEmpty()) {
-      cItemsControll::Items cells;
-      for (const Value& entry : data["r"])
-        cells.push_back(ItemCell(main, entry, cUtils::GetSeparatedText(entry["c"].Number())));
-      const auto grid = New<cItemsControll>(main, {.items = cells,
-                                                   .itemWidth = CELL,
+      const auto grid = New<cItemsControll>(main, {.itemWidth = CELL,
                                                    .itemHeight = CELL,
                                                    .indent = GAP,
                                                    .indentY = GAP,
@@ -223,6 +223,12 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
                                                    .ctrlClick = clan.Weak([&main](const Value& entry, Event&) {
                                                      main.GetData()->ShowItemInfo({{"tid", entry["tid"]}});
                                                    })});
+      // A cell is made as it comes into sight.
+      const auto store = std::make_shared<const std::vector<Value>>(data["r"].Items());
+      grid->SetLazyItems(static_cast<int>(store->size()), {}, clan.Weak([&main, store](int index) {
+        const Value& entry = store->at(index);
+        return ItemCell(main, entry, cUtils::GetSeparatedText(entry["c"].Number()));
+      }));
       contents->AddChild(grid, 0, y + 30);
       if (data["r"].Size() > 30) ui::Scroll(*contents, grid, 10 * (CELL + GAP));
     }
@@ -234,10 +240,17 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
       ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, ids] { clan.CommandClanMapPlantAddSlot(ids); }));
     }),
                    {WIDTH - 120, y});
-    const auto workshops = contents->Add<cControlBase>({.x = x, .y = y + 30, .width = WORKSHOP_WIDTH});
-    double top = 0;
-    for (const Value& workshop : data["s"])
-      top = workshops->AddChild(MakeWorkshop(clan, data, workshop), 0, top)->Bottom() + 5;
+    // A workshop's panel is made as it comes into sight, and keeps what the player changed in it.
+    const auto shops = std::make_shared<const std::vector<Value>>(data["s"].Items());
+    const auto workshops = contents->AddChild(
+        New<cLazyColumn>(main, {.box = {.width = WORKSHOP_WIDTH},
+                                .count = static_cast<int>(shops->size()),
+                                .gap = WORKSHOP_GAP,
+                                .makeRow = clan.Weak([&clan, data, shops](int index) -> Ref<DisplayObject> {
+                                  return MakeWorkshop(clan, data, shops->at(index));
+                                })}),
+        x, y + 30);
+    const double top = shops->empty() ? 0 : workshops->Height() + WORKSHOP_GAP;
     workshops->SetHeight(std::max(top, 1.0));
     if (top > WORKSHOPS_HEIGHT) ui::Scroll(*contents, workshops, WORKSHOPS_HEIGHT);
     contents->SetHeight(y + 30 + std::min(std::max(top, 10 * (CELL + GAP)), WORKSHOPS_HEIGHT));

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"
 
@@ -148,16 +149,23 @@ double CraftMasteryChance(double level, double recipeLevel) {
   return std::max(0.0, std::min(MOST_CRAFT_CHANCE, std::floor(100 / std::pow(2, above + 1))));
 }
 
-bool HasIngredients(const Value& costs, const Value& stock) {
+Stock::Stock(const Value& stock) : kinds_(stock.Items()), byType_(stock, "tid") {}
+
+Value Stock::Of(const Value& tid) const {
+  const int at = byType_.First(tid);
+  return at >= 0 ? kinds_[at] : Value();
+}
+
+bool HasIngredients(const Value& costs, const Stock& stock) {
   for (const Value& cost : costs) {
-    const Value have = stock.Find("tid", cost["tid"]);
+    const Value have = stock.Of(cost["tid"]);
     if (!have.Exists() || have["c"].Number() < cost["c"].Number()) return false;
   }
   return true;
 }
 
-QString IngredientCount(const Value& cost, const Value& stock) {
-  const Value have = stock.Find("tid", cost["tid"]);
+QString IngredientCount(const Value& cost, const Stock& stock) {
+  const Value have = stock.Of(cost["tid"]);
   const double needed = cost["c"].Number();
   const bool enough = have.Exists() && have["c"].Number() >= needed;
   const QString stockText = have.Exists() ? cUtils::GetRankdeNumber(have["c"].Number()) : "0";

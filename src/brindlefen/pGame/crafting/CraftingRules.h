@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/LooseIndex.h"
 #include "platform/base/Value.h"
 
 // What the smithy and the grail promise before the player confirms. The server decides what happens.
@@ -97,9 +98,20 @@ struct CraftState {
 QString CraftStateText(const CraftState& state);
 // In per cent, for the profession level K and the recipe's level.
 double CraftMasteryChance(double level, double recipeLevel);
-bool HasIngredients(const Value& costs, const Value& stock);
+// The hero's stock of ingredients, a list of {tid, c}, looked up by item type.
+class Stock {
+ public:
+  explicit Stock(const Value& stock);
+  // The first entry of that type, or absent.
+  Value Of(const Value& tid) const;
+
+ private:
+  std::vector<Value> kinds_;
+  LooseIndex byType_;
+};
+bool HasIngredients(const Value& costs, const Stock& stock);
 // "needed/stock" in green or red.
-QString IngredientCount(const Value& cost, const Value& stock);
+QString IngredientCount(const Value& cost, const Stock& stock);
 
 // Gems in the order the jeweller shows them.
 void SortGems(std::vector<Value>& gems);

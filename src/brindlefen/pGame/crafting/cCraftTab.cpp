@@ -17,6 +17,7 @@ constexpr double WIDTH = 696, HEIGHT = 420, GRID_TOP = 100, RIGHT_X = 380, RIGHT
 // The recipes keep clear of the tab panel's frame at their left.
 constexpr double LEFT_X = 12;
 constexpr double CONFIRM_WIDTH = 320, CAPTIONED_MARGIN = 70;  // the caption stands above the contents
+constexpr double LINE_HEIGHT = 14;                            // of the question, at its least
 constexpr int RECIPES_IN_ROW = 7, RECIPES_IN_COL = 6, RESULTS = 6, INGREDIENTS_IN_ROW = 6, INGREDIENTS_IN_COL = 3;
 
 constexpr const char* EXPLANATION =
@@ -32,7 +33,7 @@ QString Cursed(const Value& profession, const Value& value) {
 }  // namespace
 
 cCraftTab::cCraftTab(cMain& main, cBlackSmith& smithy, const Value& params)
-    : cControlBase(main), smithy_(smithy), params_(params) {
+    : cControlBase(main), smithy_(smithy), params_(params), stock_(params["r"]["i"]) {
   ClipTo(WIDTH, HEIGHT);
   const Value profession = params["p"];
   QString title = _(this, "Профессия не получена");
@@ -58,6 +59,7 @@ cCraftTab::cCraftTab(cMain& main, cBlackSmith& smithy, const Value& params)
       crafting::MakeItemsGrid(main, {.items = params["r"]["r"],
                                      .inRow = RECIPES_IN_ROW,
                                      .inCol = RECIPES_IN_COL,
+                                     .lazy = true,
                                      .current = params["c"],
                                      .OnClick = Weak([this](const Value& record) { ChooseRecipe(record); })});
   recipes_ = chosen.grid;
@@ -85,33 +87,26 @@ void cCraftTab::ChooseRecipe(const Value& record) {
   if (record["tid"].Number() <= 0 || (recipe_.Exists() && record["tid"] == recipe_["tid"])) return;
   recipe_ = record;
   MakeCraftResultContainer(params_["p"]["level"]);
-  const QString key = record["tid"].Text();
-  if (!marked_.contains(key)) {
-    Value costs = Value::List();
-    for (const Value& cost : record["costs"]) {
-      const Value cell = cost.Copy();
-      cell.Set("mark", crafting::IngredientCount(cost, params_["r"]["i"]));
-      costs.Push(cell);
-    }
-    marked_[key] = costs;
-  }
   MakeIngredients();
 }
 
 void cCraftTab::MakeIngredients() {
   if (ingredients_) ingredients_->Destroy();
   if (ingredientsBar_) ingredientsBar_->Destroy();
-  const Value costs = recipe_.Exists() ? marked_[recipe_["tid"].Text()] : Value::List();
-  const auto grid = crafting::MakeItemsGrid(main_, {.items = costs,
-                                                    .inRow = INGREDIENTS_IN_ROW,
-                                                    .inCol = INGREDIENTS_IN_COL,
-                                                    .selectable = false,
-                                                    .label = [](const Value& cost) { return cost["mark"].Text(); },
-                                                    .OnClick = Weak([this](const Value& record) {
-                                                      if (!crafting::IsEmptyCell(record))
-                                                        crafting::ShowItemInfo(main_, record);
-                                                    })})
-                        .grid;
+  // Each cost is marked with what the stock has of it as its cell is made.
+  const Value costs = recipe_.Exists() ? recipe_["costs"] : Value::List();
+  const auto grid =
+      crafting::MakeItemsGrid(
+          main_, {.items = costs,
+                  .inRow = INGREDIENTS_IN_ROW,
+                  .inCol = INGREDIENTS_IN_COL,
+                  .selectable = false,
+                  .lazy = true,
+                  .label = Weak([this](const Value& cost) { return crafting::IngredientCount(cost, stock_); }),
+                  .OnClick = Weak([this](const Value& record) {
+                    if (!crafting::IsEmptyCell(record)) crafting::ShowItemInfo(main_, record);
+                  })})
+          .grid;
   const double top = GRID_TOP + crafting::CellsLength(RECIPES_IN_COL) - crafting::CellsLength(INGREDIENTS_IN_COL);
   ingredients_ = AddChild(grid, RIGHT_X, top);
   ingredientsBar_ = ui::Scroll(*this, grid, crafting::CellsLength(INGREDIENTS_IN_COL));
@@ -121,8 +116,10 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
   if (result_) result_->Destroy();
   state_ = {};
   result_ = Add<cControlBase>({.x = RIGHT_X, .y = GRID_TOP, .width = RIGHT_WIDTH});
+  // The result is one row of six cells.
   const auto cells =
-      crafting::MakeItemsGrid(main_, {.items = recipe_["result"],
+      crafting::MakeItemsGrid(main_, {.items = ui::FirstFitting(recipe_["result"], crafting::CellsLength(1),
+                                                                crafting::CellsLength(1), RESULTS),
                                       .inRow = RESULTS,
                                       .inCol = 1,
                                       .selectable = false,
@@ -155,7 +152,7 @@ QString cCraftTab::GetCurrentState() {
       .hasRecipe = recipe_.Exists(),
       .level = profession["level"].Number(),
       .recipeLevel = recipe_["level"].Number(),
-      .enoughIngredients = crafting::HasIngredients(recipe_["costs"], params_["r"]["i"])};
+      .enoughIngredients = crafting::HasIngredients(recipe_["costs"], stock_)};
   const QString text = crafting::CraftStateText(state);
   if (state.hasProfession && state.secondsLeft > 0) {
     secondsLeft_ = state.secondsLeft;
@@ -178,16 +175,44 @@ void cCraftTab::Tick() {
 
 void cCraftTab::AskToCraft(double skillLevel) {
   const Value recipe = recipe_;
-  QStringList lines;
   bool offersParams = false;
   for (const Value& result : recipe["result"]) {
-    lines << NameOf("item", result["tid"]) + " x" + markup::Plain(result["c"]);
     if (result["add_params"].Exists() && result["add_params"]["level"].Number() <= skillLevel) offersParams = true;
   }
+  QStringList lines;
+  for (const Value& result : ui::FirstScreenful(recipe["result"], LINE_HEIGHT))
+    lines << NameOf("item", result["tid"]) + " x" + markup::Plain(result["c"]);
   const double chance = crafting::CraftMasteryChance(skillLevel, recipe["level"].Number());
-  const QString text = _(this, "%0\n\nШанс увеличения мастерства: %1%\nВремя восстановления: %2",
-                         {lines.join("\n"), NumberText(chance), cTimer::GetTime(recipe["time"].Number())});
+  const auto textOf = [&](qsizetype count) {
+    return _(this, "%0\n\nШанс увеличения мастерства: %1%\nВремя восстановления: %2",
+             {lines.mid(0, count).join("\n"), NumberText(chance), cTimer::GetTime(recipe["time"].Number())});
+  };
+  // The question is shown whole: with as many lines of the result as leave it within the screen.
+  Ref<cControlBase> question = CraftQuestion(recipe, textOf(lines.size()), offersParams);
+  if (question->Height() > cMain::WINDOW_HEIGHT) {
+    const auto heightOf = [&](qsizetype count) {
+      const auto probe = New<cControlBase>(main_);
+      const double height = ui::Centered(*probe, cTextF::TEXT_TYPE_SIMPLE, textOf(count), 0, CONFIRM_WIDTH)->Height();
+      probe->Destroy();
+      return height;
+    };
+    const double rest = question->Height() - heightOf(lines.size());
+    qsizetype fits = 0;
+    for (qsizetype most = lines.size(); fits < most;) {
+      const qsizetype middle = (fits + most + 1) / 2;
+      if (heightOf(middle) + rest <= cMain::WINDOW_HEIGHT) {
+        fits = middle;
+      } else {
+        most = middle - 1;
+      }
+    }
+    question->Destroy();
+    question = CraftQuestion(recipe, textOf(fits), offersParams);
+  }
+  ui::ShowCentered(main_, question);
+}
 
+Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const QString& text, bool offersParams) {
   const auto contents = New<cControlBase>(main_);
   double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, CONFIRM_WIDTH)->Bottom() + 8;
   Ref<cCheckbox> withParams, withPearl;
@@ -217,5 +242,5 @@ void cCraftTab::AskToCraft(double skillLevel) {
   const auto framed =
       ui::Framed(contents, {30, CAPTIONED_MARGIN}, {.shadow = true, .isModal = true}, _(this, "Создать"));
   *window = framed;
-  ui::ShowCentered(main_, framed);
+  return framed;
 }

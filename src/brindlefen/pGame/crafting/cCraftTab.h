@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pGame/crafting/CraftingRules.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Value.h"
 
@@ -31,6 +30,7 @@ class cCraftTab : public cControlBase {
   void Tick();
   void MakeIngredients();
   void AskToCraft(double skillLevel);
+  Ref<cControlBase> CraftQuestion(const Value& recipe, const QString& text, bool offersParams);
 
   cBlackSmith& smithy_;
   Value params_;
@@ -40,7 +40,7 @@ class cCraftTab : public cControlBase {
   Ref<cTextF> state_;
   Ref<DisplayObject> ingredients_;
   Ref<DisplayObject> ingredientsBar_;
-  std::map<QString, Value> marked_;  // ingredient cells by recipe type, marked once
+  crafting::Stock stock_;
   double secondsLeft_ = 0;
   cTimer::Entry leftToReadyTimerFunctionId_;
 };

@@ -134,20 +134,15 @@ void cAutoeventCreateWindow::ShowGroup() {
   if (gridBox_) gridBox_->Destroy();
   const auto holder = gridHolder_->Add<cControlBase>({.width = WIDTH, .height = GRID_HEIGHT});
   const Value group = groups_->GetParams()["id"];
-  cItemsControll::Items cells;
-  Value firstItem;
+  const auto shown = std::make_shared<std::vector<Value>>();
   for (const Value& item : params_["l"]) {
-    if (group != ALL_GROUPS && item["sid"] != group) continue;
-    if (!firstItem.Exists()) firstItem = item;
-    cells.push_back(ui::ItemTypeCell(main_, item["tid"], {.p = item, .showCount = true, .imageFilters = GlowOf(item)}));
+    if (group == ALL_GROUPS || item["sid"] == group) shown->push_back(item);
   }
-  while (std::ssize(cells) < LEAST_CELLS || cells.size() % IN_ROW != 0) {
-    cells.push_back(
-        New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}}));
-  }
+  const Value firstItem = shown->empty() ? Value() : shown->front();
+  // Padded with empty cells to whole rows, four at least.
+  const int count = std::max<int>((std::ssize(*shown) + IN_ROW - 1) / IN_ROW * IN_ROW, LEAST_CELLS);
   const auto grid =
-      holder->Add<cItemsControll>({.items = cells,
-                                   .itemWidth = CELL,
+      holder->Add<cItemsControll>({.itemWidth = CELL,
                                    .itemHeight = CELL,
                                    .inRow = IN_ROW,
                                    .selectable = !params_["l"].IsEmpty(),
@@ -159,6 +154,15 @@ void cAutoeventCreateWindow::ShowGroup() {
                                      if (item["tid"] != -1)
                                        main_.GetData()->ShowItemInfo({{"tid", item["tid"]}, {"art", item}});
                                    })});
+  // A cell is made as it scrolls into sight.
+  grid->SetLazyItems(
+      count, {}, Weak([this, shown](int index) -> Ref<cCommonItem> {
+        if (index >= std::ssize(*shown)) {
+          return New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}});
+        }
+        const Value& item = shown->at(index);
+        return ui::ItemTypeCell(main_, item["tid"], {.p = item, .showCount = true, .imageFilters = GlowOf(item)});
+      }));
   ui::Scroll(*holder, grid, GRID_HEIGHT);
   gridBox_ = holder;
   grid_ = grid;

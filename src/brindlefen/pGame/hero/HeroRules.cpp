@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
 
 namespace hero {
@@ -13,11 +14,9 @@ constexpr int SKILL_LEVELS = 3;
 
 double SeriesSum(double price, double count, double q) { return std::ceil(price * (std::pow(q, count) - 1) / (q - 1)); }
 
-int HighestLevel(const Value& learnt, const Value& school) {
+int HighestLevel(const std::vector<Value>& learnt, const LooseIndex& bySchool, const Value& school) {
   int highest = 0;
-  for (const Value& skill : learnt) {
-    if (skill["sid"] == school) highest = std::max(highest, skill["l"].Int());
-  }
+  for (const int place : bySchool.All(school)) highest = std::max(highest, learnt[place]["l"].Int());
   return highest <= SKILL_LEVELS ? highest : 0;
 }
 
@@ -69,10 +68,21 @@ double MaxSpellCopies(double freePoints, double price, double taken) {
 
 std::vector<SkillState> SkillStates(const Value& skills) {
   std::vector<SkillState> states;
+  const std::vector<Value> learnt = skills["s"].Items();
+  const LooseIndex bySchool(skills["s"], "sid");
+  // A school written the same way has the same highest level, however often it is offered.
+  QHash<QString, int> highestOf;
   int highest = 0;
   for (const Value& offer : skills["ts"]) {
     const int level = static_cast<int>(states.size() % SKILL_LEVELS) + 1;
-    if (level == 1) highest = HighestLevel(skills["s"], offer["sid"]);
+    if (level == 1) {
+      const Value school = offer["sid"];
+      const QString written = school.IsContainer() ? QString() : school.ToJson();
+      const auto known = highestOf.constFind(written);
+      highest =
+          known != highestOf.cend() && !written.isEmpty() ? known.value() : HighestLevel(learnt, bySchool, school);
+      if (!written.isEmpty()) highestOf.insert(written, highest);
+    }
     const bool isOnOffer = level == highest + 1 && offer["p"].Number() <= skills["sp"]["spc"].Number();
     states.push_back(level <= highest ? SKILL_LEARNED : isOnOffer ? SKILL_LEARNABLE : SKILL_IMPOSSIBLE);
   }
@@ -80,30 +90,27 @@ std::vector<SkillState> SkillStates(const Value& skills) {
 }
 
 std::vector<Value> BestSkills(const Value& learnt) {
-  std::vector<Value> best;
-  for (const Value& skill : learnt) {
-    const auto known =
-        std::find_if(best.begin(), best.end(), [&](const Value& other) { return other["sid"] == skill["sid"]; });
-    if (known == best.end()) {
-      best.push_back(skill);
-    } else if (skill["l"].Number() > (*known)["l"].Number()) {
-      *known = skill;
-    }
-  }
-  return best;
+  return BestOfEachKey(learnt, "sid",
+                       [](const Value& later, const Value& kept) { return later["l"].Number() > kept["l"].Number(); });
 }
 
 Value MergeBattleSpells(const Value& spells) {
   Value merged = Value::List();
-  for (const Value& taken : spells["bs"]) merged.Push({{"tid", taken["tid"]}, {"c", taken["c"]}});
+  std::vector<Value> entries;
+  LooseIndex byType;
+  const auto add = [&](const Value& entry) {
+    byType.Add(static_cast<int>(entries.size()), entry["tid"]);
+    entries.push_back(entry);
+    merged.Push(entry);
+  };
+  for (const Value& taken : spells["bs"]) add({{"tid", taken["tid"]}, {"c", taken["c"]}});
+  const LooseIndex known(spells["s"], "tid");
   for (const Value& carried : spells["is"]) {
-    Value entry = merged.Find("tid", carried["tid"]);
-    if (!entry.Exists()) {
-      entry = {{"tid", carried["tid"]}, {"c", 0}};
-      merged.Push(entry);
-    }
+    const int at = byType.First(carried["tid"]);
+    Value entry = at >= 0 ? entries[at] : Value{{"tid", carried["tid"]}, {"c", 0}};
+    if (at < 0) add(entry);
     entry.Set("iCount", carried["c"]);
-    entry.Set("noClick", !spells["s"].Find("tid", carried["tid"]).Exists());
+    entry.Set("noClick", known.First(carried["tid"]) < 0);
   }
   return merged;
 }

@@ -82,44 +82,56 @@ void cHeroSpells::ShowSchool(int index) {
   taken_.tabs->ShowTab(index);
 }
 
-// By level; without those that have none.
-std::vector<Value> cHeroSpells::RecordsOf(const Value& entries) const {
-  std::vector<Value> records;
+std::array<std::vector<cHeroSpells::Known>, 4> cHeroSpells::SpellsBySchool(const Value& entries) const {
+  std::array<std::vector<Known>, SCHOOLS.size()> bySchool;
+  QStringList missing;
   for (const Value& entry : entries) {
     const XmlNode spell = main_.GetData()->Spell(entry["tid"]);
-    if (!spell) main_.Debug("Oтсутствует XML-описание для заклинания: " + entry.ToJson());
-    if (spell["@LEVEL"].Int() < 1) continue;
-    records.push_back({{"id", spell["@ID"]},
-                       {"school", spell["@SCHOOL"]},
-                       {"level", spell["@LEVEL"]},
-                       {"image", "pics/spells/small/" + spell["@EFFECT"].Text() + ".png"},
-                       {"ip", spell["@IP"]},
-                       {"tp", spell["@TP"]},
-                       {"tpc", spell["@TPC"]},
-                       {"count", entry["c"]},
-                       {"iCount", entry["iCount"]},
-                       {"noClick", entry["noClick"]}});
+    if (!spell) missing << "Oтсутствует XML-описание для заклинания: " + entry.ToJson();
+    const int level = spell["@LEVEL"].Int();
+    if (level < 1) continue;
+    const Value school = spell["@SCHOOL"];
+    for (std::size_t index = 0; index < SCHOOLS.size(); ++index) {
+      if (school == SCHOOLS.at(index)) bySchool.at(index).push_back({entry, spell, level});
+    }
   }
-  StableSort(records, [](const Value& a, const Value& b) { return a["level"].Int() < b["level"].Int(); });
-  return records;
+  // One line for each spell, written at once.
+  if (!missing.isEmpty()) main_.Debug(missing.join(u'\n'));
+  for (auto& spells : bySchool) {
+    StableSort(spells, [](const Known& a, const Known& b) { return a.level < b.level; });
+  }
+  return bySchool;
+}
+
+Value cHeroSpells::RecordOf(const Known& known) {
+  const XmlNode& spell = known.spell;
+  const Value& entry = known.entry;
+  return {{"id", spell["@ID"]},        {"school", spell["@SCHOOL"]},
+          {"level", spell["@LEVEL"]},  {"image", "pics/spells/small/" + spell["@EFFECT"].Text() + ".png"},
+          {"ip", spell["@IP"]},        {"tp", spell["@TP"]},
+          {"tpc", spell["@TPC"]},      {"count", entry["c"]},
+          {"iCount", entry["iCount"]}, {"noClick", entry["noClick"]}};
 }
 
 void cHeroSpells::FillPanel(Panel& panel, const Value& entries) {
-  const std::vector<Value> records = RecordsOf(entries);
+  const auto bySchool = std::make_shared<const std::array<std::vector<Known>, 4>>(SpellsBySchool(entries));
   for (std::size_t index = 0; index < SCHOOLS.size(); ++index) {
-    cItemsControll::Items cells;
-    for (const Value& record : records) {
-      if (record["school"] == SCHOOLS.at(index)) cells.push_back(CreateSpell(record, panel.isBattle));
-    }
     School& school = panel.schools.at(index);
     const cItemsControll::Items oldCells = school.grid->GetItems();
-    school.grid->SetItems(cells, true);
-    for (const auto& cell : oldCells) cell->Destroy();
+    const std::size_t count = bySchool->at(index).size();
+    // A spell's cell is made as it comes into sight.
+    school.grid->SetLazyItems(static_cast<int>(count), {},
+                              Weak([this, bySchool, index, isBattle = panel.isBattle](int cell) {
+                                return CreateSpell(RecordOf(bySchool->at(index).at(cell)), isBattle);
+                              }));
+    for (const auto& cell : oldCells) {
+      if (cell) cell->Destroy();
+    }
 
     if (school.bar) {
       school.bar->ScrollForDelta(0);
       school.bar->Redraw();
-    } else if (panel.isBattle || cells.size() > KNOWN_WITHOUT_SCROLLING) {
+    } else if (panel.isBattle || count > KNOWN_WITHOUT_SCROLLING) {
       school.bar = ui::Scroll(*school.page.Lock(), school.grid.Lock(), VIEW_HEIGHT);
     }
   }

@@ -4,6 +4,7 @@
 
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
+#include "platform/base/Xml.h"
 
 class cCommonItem;
 class cItemsControll;
@@ -45,7 +46,15 @@ class cHeroSpells : public cControlBase {
 
   void BuildPanel(Panel& panel, double x, double width, const QString& title);
   void FillPanel(Panel& panel, const Value& entries);
-  std::vector<Value> RecordsOf(const Value& entries) const;
+  // A spell of one school: its entry, its descriptor and its level.
+  struct Known {
+    Value entry;
+    XmlNode spell;
+    int level;
+  };
+  // Each school's, by level, without those that have none.
+  std::array<std::vector<Known>, 4> SpellsBySchool(const Value& entries) const;
+  static Value RecordOf(const Known& known);
   Ref<cCommonItem> CreateSpell(const Value& record, bool isBattle) const;
   void ShowSchool(int index);
   void Click(const Value& record, Event& event);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double CELL = 44, PITCH = CELL + 5, BLOCK_WIDTH = CELL + PITCH;
+constexpr double CELL = 44, GAP = 5, PITCH = CELL + GAP, BLOCK_WIDTH = CELL + PITCH, BOTTOM = 10;
 constexpr Point CELLS_AT{5, 33};
 constexpr auto PANEL_NAME = "shortcuts_container";
 
@@ -56,7 +56,9 @@ void cShortcutsPanel::UpdateShortcuts(const Value& list, std::optional<Point> at
 
   const auto block = New<cControlBase>(main_);
   int index = 0;
-  for (const Value& item : list) {
+  // The panel is shown whole: as many whole rows as a screen holds below the title, and what lies beyond would stand
+  // below the screen's edge.
+  for (const Value& item : ui::FirstFitting(list, PITCH, cMain::WINDOW_HEIGHT - CELLS_AT.y - BOTTOM + GAP, 2)) {
     const auto use = Weak([this](const cInventoryItem::Request& request) {
       const Value extras = request.additionalParams.IsAbsent() ? Value(nullptr) : request.additionalParams;
       main_.Module<cHero>().CommandUseShortcut(request.id, request.count, extras);
@@ -74,11 +76,11 @@ void cShortcutsPanel::UpdateShortcuts(const Value& list, std::optional<Point> at
                     index % 2 * PITCH, index / 2 * PITCH);
     ++index;
   }
-  const double height = ((index + 1) / 2) * PITCH - 5;
+  const double height = ((index + 1) / 2) * PITCH - GAP;
   block->ClipTo(BLOCK_WIDTH, height);
   AddChild(block, place.x, place.y);
   cells_ = block;
-  ClipTo(WIDTH, std::ceil(TITLE_HEIGHT + height + 10));
+  ClipTo(WIDTH, std::ceil(TITLE_HEIGHT + height + BOTTOM));
 }
 
 void cShortcutsPanel::AskToRemove(const Value& item) {

@@ -5,10 +5,12 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cSkills.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
-constexpr double CELL_WIDTH = 82, CELL_HEIGHT = 93, PRICE_HEIGHT = 16;
+constexpr double CELL_WIDTH = 82, CELL_HEIGHT = 93, PRICE_HEIGHT = 16, ROW_HEIGHT = 130, ROW_GAP = 15;
+constexpr int IN_ROW = 3;
 // The margin is for titles that are wider than their cells.
 constexpr double GAP = 50, MARGIN = 20, WIDTH = 3 * CELL_WIDTH + 2 * GAP + 2 * MARGIN;
 
@@ -22,39 +24,39 @@ cSkillGrid::cSkillGrid(cMain& main, const Options& options)
   });
   grid_ = Add<cItemsControll>({.box = {.x = MARGIN},
                                .itemWidth = CELL_WIDTH,
-                               .itemHeight = 130,
+                               .itemHeight = ROW_HEIGHT,
                                .indent = GAP,
-                               .indentY = 15,
-                               .inRow = 3,
+                               .indentY = ROW_GAP,
+                               .inRow = IN_ROW,
                                .OnClick = Weak([this](const Value& record) { Click(record); }),
                                .ctrlClick = showInfo});
   marks_ = Add<cControlBase>({.x = MARGIN});
   marks_->IgnoreMouse();
+  // Scrolled, the grid makes at once the cells that come into sight.
+  On(Event::SCROLL, Weak([this] { grid_->Dispatch(Event::SCROLL); }));
   Update(options.skills);
 }
 
 cSkillGrid::~cSkillGrid() = default;
 
 void cSkillGrid::Update(const Value& skills) {
-  const std::vector<hero::SkillState> states = hero::SkillStates(skills);
-  cItemsControll::Items items;
-  std::vector<Ref<Bitmap>> marks;
-  for (const Value& offer : skills["ts"]) {
-    const hero::SkillState state = states.at(items.size());
-    const Cell& cell = CellFor(offer);
-    cell.item->GetParams().Set("e", state);
-    cell.item->SetFilters(state == hero::SKILL_LEARNABLE ? Filters() : Filters{ui::GREYSCALE});
-    cell.checkMark->SetVisible(state == hero::SKILL_LEARNED);
-    items.push_back(cell.item);
-    marks.push_back(cell.checkMark);
-  }
-  grid_->SetItems(items, true);
+  const auto offers = std::make_shared<const std::vector<Value>>(skills["ts"].Items());
+  const auto states = std::make_shared<const std::vector<hero::SkillState>>(hero::SkillStates(skills));
   marks_->RemoveChildren();
-  for (std::size_t index = 0; index < items.size(); ++index) {
-    const auto& mark = marks.at(index);
-    marks_->AddChild(mark, items.at(index)->X() + CELL_WIDTH - mark->Width() - 5,
-                     items.at(index)->Bottom() - PRICE_HEIGHT - mark->Height() - 5);
-  }
+  // A cell takes its state, and its mark its place, as the cell comes into sight.
+  grid_->SetLazyItems(static_cast<int>(offers->size()), {}, Weak([this, offers, states](int index) {
+                        const hero::SkillState state = states->at(index);
+                        const Cell& cell = CellFor(offers->at(index));
+                        cell.item->GetParams().Set("e", state);
+                        cell.item->SetFilters(state == hero::SKILL_LEARNABLE ? Filters() : Filters{ui::GREYSCALE});
+                        cell.checkMark->SetVisible(state == hero::SKILL_LEARNED);
+                        const double x = Round(index % IN_ROW * (CELL_WIDTH + GAP)),
+                                     y = Round(index / IN_ROW * (ROW_HEIGHT + ROW_GAP));
+                        const auto& mark = cell.checkMark;
+                        marks_->AddChild(mark, x + CELL_WIDTH - mark->Width() - 5,
+                                         y + cell.item->Height() - PRICE_HEIGHT - mark->Height() - 5);
+                        return cell.item;
+                      }));
 }
 
 const cSkillGrid::Cell& cSkillGrid::CellFor(const Value& offer) {

@@ -8,13 +8,14 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/LooseIndex.h"
 
 namespace {
 
 constexpr int SCHOOLS[] = {cHero::SCHOOL_ID_AIR, cHero::SCHOOL_ID_EARTH, cHero::SCHOOL_ID_FIRE, cHero::SCHOOL_ID_WATER,
                            0};
 constexpr const char* SCHOOL_TITLES[] = {"Школа Воздуха", "Школа Земли", "Школа Огня", "Школа Воды", "Вне Школ"};
-constexpr double COLUMN = 120, WIDTH = 5 * COLUMN, AREA_HEIGHT = 330, ROW = 40, GAP = 10;
+constexpr double COLUMN = 120, WIDTH = 5 * COLUMN, AREA_HEIGHT = 330, ROW = 40, GAP = 10, SPELL_SIZE = 32;
 
 }  // namespace
 
@@ -48,27 +49,27 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
   top += 22;
 
   const auto area = New<cControlBase>(main, {.width = WIDTH});
-  int filled[5] = {};
+  area_ = area;
+  LooseIndex written;
+  int place = 0;
+  for (const Value& id : params["cur"]) written.Add(place++, id);
+  columns_.resize(std::size(SCHOOLS));
   for (const Value& spell : SortedSpells(params["l"])) {
     const auto school = std::find(std::begin(SCHOOLS), std::end(SCHOOLS), spell["sid"].Int());
     if (school == std::end(SCHOOLS)) continue;
     const int column = static_cast<int>(school - std::begin(SCHOOLS));
-    const auto descriptors = main.GetData()->GetSpellData({{"ID", spell["id"]}});
-    const QString effect = descriptors.empty() ? QString() : descriptors.front().Attribute("EFFECT").Text();
-    const double x = column * COLUMN + 20, y = filled[column]++ * ROW;
-    area->Add<cCommonItem>({.p = {{"c", spell["p"]}},
-                            .box = {.x = x, .y = y, .width = 32, .height = 32},
-                            .position = cCommonItem::BOTTOM_RIGHT,
-                            .image = "pics/spells/tiny/" + effect + ".png",
-                            .tooltip = NameOf("spell", spell["id"]) + "<br>" +
-                                       _(this, "Стоимость: %0 х%1",
-                                         {NameOf("item", payItem_), cUtils::GetSeparatedText(spell["p"].Number())})});
-    const std::size_t index = rows_.size();
-    const auto box = area->Add<cCheckbox>({.box = {.x = x + 40, .y = y + 4},
-                                           .isChecked = params["cur"].Contains(spell["id"]),
-                                           .callBack = Weak([this, index] { Tick(index); })});
-    rows_.push_back({spell["id"], spell["p"].Number(), box});
+    const int line = static_cast<int>(columns_[column].size());
+    columns_[column].push_back(rows_.size());
+    lines_ = std::max(lines_, line + 1);
+    rows_.push_back({.id = spell["id"],
+                     .price = spell["p"].Number(),
+                     .ticked = written.First(spell["id"]) >= 0,
+                     .column = column,
+                     .line = line,
+                     .spell = spell});
   }
+  if (lines_ > 0) area->SetHeight((lines_ - 1) * ROW + SPELL_SIZE);
+  watch_ = ui::MakeShownAsScrolled(*area, Weak([this](double margin) { MakeShownRows(margin); }));
   contents->AddChild(area, 0, top);
   ui::Scroll(*contents, area, AREA_HEIGHT);
   const double y = top + AREA_HEIGHT + GAP;
@@ -80,6 +81,32 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
   Recount();
 }
 
+void cSpellsBlockWindow::MakeShownRows(double margin) {
+  const auto [first, last] = ui::ShownRows(*area_, 0, ROW, lines_, margin);
+  for (const auto& column : columns_) {
+    for (int line = first; line < std::min<int>(last, std::ssize(column)); ++line) {
+      if (!rows_[column[line]].box) MakeRow(column[line]);
+    }
+  }
+}
+
+void cSpellsBlockWindow::MakeRow(std::size_t index) {
+  Row& row = rows_[index];
+  const Value& spell = row.spell;
+  const auto descriptors = main_.GetData()->GetSpellData({{"ID", spell["id"]}});
+  const QString effect = descriptors.empty() ? QString() : descriptors.front().Attribute("EFFECT").Text();
+  const double x = row.column * COLUMN + 20, y = row.line * ROW;
+  area_->Add<cCommonItem>({.p = {{"c", spell["p"]}},
+                           .box = {.x = x, .y = y, .width = SPELL_SIZE, .height = SPELL_SIZE},
+                           .position = cCommonItem::BOTTOM_RIGHT,
+                           .image = "pics/spells/tiny/" + effect + ".png",
+                           .tooltip = NameOf("spell", spell["id"]) + "<br>" +
+                                      _(this, "Стоимость: %0 х%1",
+                                        {NameOf("item", payItem_), cUtils::GetSeparatedText(spell["p"].Number())})});
+  row.box = area_->Add<cCheckbox>(
+      {.box = {.x = x + 40, .y = y + 4}, .isChecked = row.ticked, .callBack = Weak([this, index] { Tick(index); })});
+}
+
 QString cSpellsBlockWindow::PriceLine() const {
   return _(this, "Общая стоимость: %0 х%1", {NameOf("item", payItem_), cUtils::GetSeparatedText(total_)});
 }
@@ -88,7 +115,7 @@ void cSpellsBlockWindow::Recount() {
   chosen_ = Value::List();
   total_ = 0;
   for (const Row& row : rows_) {
-    if (!row.box->IsChecked()) continue;
+    if (!row.ticked) continue;
     chosen_.Push(row.id);
     total_ += row.price;
   }
@@ -96,12 +123,13 @@ void cSpellsBlockWindow::Recount() {
 }
 
 void cSpellsBlockWindow::Tick(std::size_t index) {
-  const Row& row = rows_[index];
+  Row& row = rows_[index];
   if (row.box->IsChecked() && chosen_.Size() >= max_) {
     row.box->SetCheck(false);
     ui::Notice(main_, _(this, "Максимум заклинаний: %0", {max_}));
     return;
   }
+  row.ticked = row.box->IsChecked();
   Recount();
 }
 

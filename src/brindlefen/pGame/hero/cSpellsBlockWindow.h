@@ -18,12 +18,19 @@ class cSpellsBlockWindow : public cWindow {
   static std::vector<Value> SortedSpells(const Value& spells);
 
  private:
+  // A spell's row is made as it scrolls into sight; whether it is ticked is kept here.
   struct Row {
     Value id;
     double price;
+    bool ticked;
+    int column;
+    int line;  // within its column
+    Value spell;
     Ref<cCheckbox> box;
   };
 
+  void MakeShownRows(double margin);
+  void MakeRow(std::size_t index);
   void Recount();
   void Tick(std::size_t index);
   void Answer();
@@ -33,6 +40,10 @@ class cSpellsBlockWindow : public cWindow {
   Value payItem_;
   int max_;
   std::vector<Row> rows_;
+  std::vector<std::vector<std::size_t>> columns_;  // the rows of each column, top to bottom
+  int lines_ = 0;                                  // of the longest column
+  Ref<cControlBase> area_;
+  std::vector<Subscription> watch_;
   Value chosen_ = Value::List();
   double total_ = 0;
   Ref<cTextF> priceLine_;

@@ -1,3 +1,4 @@
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -7,6 +8,8 @@ namespace {
 
 constexpr int STONE_OF_DAMAGE = 2, STONE_OF_SPELL = 3;
 constexpr int MAX_HOLES = 32;
+// The narrowest that a stone's icon may be; they stand side by side.
+constexpr double LEAST_STONE_WIDTH = 4;
 
 Picture StoneIcon(const cFileStore& store, const Value& stone) {
   const int type = stone["type"].Int();
@@ -32,7 +35,9 @@ void cGameData::AddJewelriesToParent(Container& parent, const Value& jewelry, in
     icon->AddChild(New<Bitmap>(picture));
     ui::Tooltip(main_, *icon, cTooltip::Options{.text = tooltip});
   };
-  for (const Value& stone : stones) add(StoneIcon(*main_.GetStore(), stone), MakeJewelryText(stone));
+  // The row is shown whole, and what lies beyond the screen's width would stand outside it.
+  for (const Value& stone : ui::FirstScreenfulAcross(stones, LEAST_STONE_WIDTH))
+    add(StoneIcon(*main_.GetStore(), stone), MakeJewelryText(stone));
   for (int hole = stones.Size(); hole < std::min(jewelry["max_cnt"].Int(), MAX_HOLES); ++hole) {
     add(main_.GetStore()->GetFromCache("pics/others/jewelry_empty.png"),
         _(this, "Отверстие под драгоценный камень") + " " +

@@ -1,3 +1,4 @@
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/InfoUi.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int OWNERS_FEE_ITEM = 1530;
+constexpr double SIGN_GAP = 2;
 // By the talisman's type, from 1.
 constexpr const char* TALISMAN_ICONS[] = {"attack_t", "defense_t", "hp_t", "damage_t", "speed_t"};
 
@@ -119,9 +121,10 @@ Ref<cControlBase> cGameData::MakeMagnifierContainer(const Value& id, const Value
 Ref<cControlBase> cGameData::MakeSignsSprite(const Value& signs, double width, double height) {
   const auto row = New<cControlBase>(main_, {.width = width, .height = height});
   double x = 2;
-  for (const Value& record : signs) {
+  // The row is shown whole, and a sign stands at least its gap after the one before it.
+  for (const Value& record : ui::FirstScreenfulAcross(signs, SIGN_GAP)) {
     const auto sign = row->Add<cControlBase>({.x = x, .y = 2});
-    x += ui::Image(*sign, "gui/signs/" + record["pic"].Text() + ".png")->Width() + 2;
+    x += ui::Image(*sign, "gui/signs/" + record["pic"].Text() + ".png")->Width() + SIGN_GAP;
     ui::Tooltip(main_, *sign,
                 {.text = NameOf("sign", record["pic"]) + "<br>" + TextOf("sign", record["pic"]), .align = Align::Left});
     sign->On(Event::OVER, row->Weak([row = row.Get()](Event& event) {

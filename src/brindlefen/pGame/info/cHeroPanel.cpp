@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
 
 using namespace info;
@@ -24,16 +25,8 @@ Point SlotPlace(int slot) { return slot <= 3 ? Point(3 + 40 * slot, 0) : Point(2
 
 // The highest level of each skill, in the order of first appearance.
 std::vector<Value> BestSkills(const Value& skills) {
-  std::vector<Value> best;
-  for (const Value& skill : skills) {
-    const auto same = std::ranges::find_if(best, [&](const Value& other) { return other["sid"] == skill["sid"]; });
-    if (same == best.end()) {
-      best.push_back(skill);
-    } else if (skill["l"].Number() > (*same)["l"].Number()) {
-      *same = skill;
-    }
-  }
-  return best;
+  return BestOfEachKey(skills, "sid",
+                       [](const Value& later, const Value& kept) { return later["l"].Number() > kept["l"].Number(); });
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ using namespace info;
 namespace {
 
 constexpr double WIDTH = 270, ROW_WIDTH = 268, HALF_ROW = 21, GAP = 2;
+// A spell's cell in its row, and a line of the small text at its least.
+constexpr double SPELL_PITCH = 36, LEAST_LINE_HEIGHT = 8;
+// What the window round a panel adds to its height at most.
+constexpr double WINDOW_FRAME = 40;
 constexpr double FRAME_TOP = 22, BARS_LEFT = ui::ITEM_CELL_SIZE + GAP, BARS_WIDTH = WIDTH - BARS_LEFT - 1,
                  LEVEL_WIDTH = 80;
 
@@ -34,7 +38,9 @@ cItemPanel::cItemPanel(cMain& main, const Value& input)
   AddDescription();
   AddInstanceBlocks();
   AddRecipe();
-  ClipTo(WIDTH, bottom_);
+  // The panel is shown whole, in a window that adds its frame: what lies below a screenful would stand below the
+  // screen's edge.
+  ClipTo(WIDTH, std::min(bottom_, cMain::WINDOW_HEIGHT - WINDOW_FRAME));
 }
 
 Rect cItemPanel::NextRow(double gap) {
@@ -44,8 +50,10 @@ Rect cItemPanel::NextRow(double gap) {
 }
 
 Ref<cTextF> cItemPanel::AddBlock(const QStringList& lines, double gap, Align align) {
+  // The panel is shown whole, and lines beyond a screenful would stand below the screen's edge.
+  const qsizetype most = static_cast<qsizetype>(std::ceil(cMain::WINDOW_HEIGHT / LEAST_LINE_HEIGHT));
   const auto block = Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                  .text = lines.join("<br>"),
+                                  .text = lines.mid(0, most).join("<br>"),
                                   .y = bottom_ + gap,
                                   .width = ROW_WIDTH,
                                   .align = align,
@@ -137,7 +145,8 @@ void cItemPanel::AddPrice() {
 void cItemPanel::AddSpells() {
   constexpr double SCALE = 0.75;
   cItemsControll::Items cells;
-  for (const Value& spell : input_["sp"]) {
+  // The row is shown whole, and what lies beyond the screen's width would stand outside it.
+  for (const Value& spell : ui::FirstScreenfulAcross(input_["sp"], SPELL_PITCH)) {
     const QString effect = main_.GetData()->Spell(spell["id"])["@EFFECT"].Text();
     const Value record = {{"id", spell["id"]}, {"c", spell["c"]}, {"img", "pics/spells/small/" + effect + ".png"}};
     cells.push_back(New<cCommonItem>(main_, {.p = record,

@@ -34,6 +34,8 @@ cTacticSkills::cTacticSkills(cMain& main, cTacticHero& owner, const Value& param
   view->AddChild(grid_);
   view->ClipTo(GRID_WIDTH, GRID_HEIGHT);
   ui::Scroll(*this, view, GRID_HEIGHT);
+  // The grid makes at once the cells that the view scrolls into sight.
+  view->On(Event::SCROLL, Weak([this] { grid_->Dispatch(Event::SCROLL); }));
   chosenHolder_ = Add<cControlBase>({.x = GRID_WIDTH + 25, .y = top});
   chosenHolder_->AddChild(skillsView_->MakeHeroSecondSkills(skills_["s"]));
 

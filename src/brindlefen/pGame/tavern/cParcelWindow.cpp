@@ -62,22 +62,7 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
   send->MoveTo({(CONTENTS.x - send->Width()) / 2, payer_->Bottom() + GAP});
   if (!items.IsEmpty()) send->SetButtonEnabled();
 
-  cItemsControll::Items cells;
-  for (const Value& item : items) {
-    cells.push_back(New<cCommonItem>(main, {.p = item,
-                                            .box = {.width = CELL.x, .height = CELL.y},
-                                            .color = 0x000001,
-                                            .alpha = 0.4,
-                                            .position = 3,
-                                            .image = "pics/items/" + item["tid"].Text() + ".png",
-                                            .imageFilters = tavern::ItemGlow(item)}));
-  }
-  while (std::ssize(cells) < LEAST_CELLS) {
-    cells.push_back(New<cCommonItem>(
-        main, {.p = {{"tid", -1}}, .box = {.width = CELL.x, .height = CELL.y}, .color = 0x000001, .alpha = 0.4}));
-  }
   const auto grid = contents->Add<cItemsControll>({.box = {.y = send->Bottom() + GAP},
-                                                   .items = cells,
                                                    .itemWidth = CELL.x,
                                                    .itemHeight = CELL.y,
                                                    .indent = 5,
@@ -90,6 +75,23 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
                                                    .ctrlClick = Weak([this](const Value& item) {
                                                      if (item["tid"].Int() != -1) tavern::ShowItemInfo(main_, item);
                                                    })});
+  // A cell is made as it scrolls into sight; those beyond the items are empty.
+  const auto sendable = std::make_shared<const std::vector<Value>>(items.Items());
+  grid->SetLazyItems(
+      std::max<int>(std::ssize(*sendable), LEAST_CELLS), {}, Weak([this, sendable](int index) {
+        if (index >= std::ssize(*sendable)) {
+          return New<cCommonItem>(
+              main_, {.p = {{"tid", -1}}, .box = {.width = CELL.x, .height = CELL.y}, .color = 0x000001, .alpha = 0.4});
+        }
+        const Value& item = sendable->at(index);
+        return New<cCommonItem>(main_, {.p = item,
+                                        .box = {.width = CELL.x, .height = CELL.y},
+                                        .color = 0x000001,
+                                        .alpha = 0.4,
+                                        .position = 3,
+                                        .image = "pics/items/" + item["tid"].Text() + ".png",
+                                        .imageFilters = tavern::ItemGlow(item)});
+      }));
   ui::CenterX(*grid, CONTENTS.x);
   ui::Scroll(*contents, grid, VIEW_HEIGHT);
 }

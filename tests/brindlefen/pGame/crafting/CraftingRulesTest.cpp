@@ -156,7 +156,7 @@ TEST(Crafting, CountsTheCooldownInWholeSeconds) {
 }
 
 TEST(Crafting, MarksWhatTheStockCovers) {
-  const Value stock = Value::List({{{"tid", 216}, {"c", 1500}}, {{"tid", 217}, {"c", 1}}});
+  const Stock stock(Value::List({{{"tid", 216}, {"c", 1500}}, {{"tid", 217}, {"c", 1}}}));
   EXPECT_EQ(IngredientCount({{"tid", 216}, {"c", 3}}, stock), "<FONT COLOR='#00FF00'>3/1K</FONT>");
   EXPECT_EQ(IngredientCount({{"tid", 217}, {"c", 3}}, stock), "<FONT COLOR='#FF0000'>3/1</FONT>");
   EXPECT_EQ(IngredientCount({{"tid", 218}, {"c", 3}}, stock), "<FONT COLOR='#FF0000'>3/0</FONT>");
