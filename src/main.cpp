@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
 
   const Ref<cMain> client = Stage::Get().AddChild(New<cMain>({.language = launch.language}));
   Timer memoryKeeper;
-  memoryKeeper.Start(5000, GiveBackFreedPages);
+  memoryKeeper.Start(5000, GiveBackFreedPages, Timer::Waking::Shared);
   const int status = QApplication::exec();
   memoryKeeper.Stop();
   client->Destroy();

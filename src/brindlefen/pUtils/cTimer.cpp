@@ -33,10 +33,12 @@ struct Ticker {
     Clock::PendingCount();
   }
 
-  // The next run comes when it is due, and a run that is overdue comes at once after the present one.
+  // The next run comes when it is due, and a run that is overdue comes at once after the present one. Each waits for
+  // the next frame while frames come, as nothing here is paced finer than a tenth of a second.
   static void Arm(std::uint64_t id, Job& job) {
     const std::int64_t wait = job.dueAt - Clock::Elapsed();
-    job.timer.StartOnce(static_cast<double>(wait > 0 ? wait : TICK_MS), Unowned([id] { PerRun<Ticker>().Run(id); }));
+    job.timer.StartOnce(static_cast<double>(wait > 0 ? wait : TICK_MS), Unowned([id] { PerRun<Ticker>().Run(id); }),
+                        Timer::Waking::Shared);
   }
 
   void Run(std::uint64_t id) {

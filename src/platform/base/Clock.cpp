@@ -20,6 +20,7 @@ class Schedule {
     std::uint64_t id = 0;
     int periodMs = 0;  // 0 for a task that runs once
     Callback<> callback;
+    bool sharesWaking = false;
   };
 
   std::int64_t Now() const { return driver ? driver->Elapsed() : virtualNow; }
@@ -28,7 +29,8 @@ class Schedule {
     const Slot slot{due, ++lastSerial};
     slots_[task.id] = slot;
     tasks_.emplace(slot, std::move(task));
-    if (tasks_.begin()->first == slot) AskToWake();
+    // A task that comes first, or that a first one sharing its waking may wait for, moves the waking.
+    if (due <= tasks_.begin()->first.first + latitudeMs) AskToWake();
   }
 
   std::optional<Task> Take(std::uint64_t id) {
@@ -45,11 +47,6 @@ class Schedule {
     return slot->second.first;
   }
   int Size() const { return static_cast<int>(tasks_.size()); }
-
-  std::optional<std::int64_t> NextDue() const {
-    if (tasks_.empty()) return {};
-    return tasks_.begin()->first.first;
-  }
 
   // Work scheduled after the given serial waits, so that a callback that posts itself cannot starve the window.
   bool RunNext(std::int64_t until, std::uint64_t newestSerial = UINT64_MAX) {
@@ -68,11 +65,23 @@ class Schedule {
     return true;
   }
 
+  // The first due time, or a later one within the latitude that a first task sharing its waking may wait for.
+  std::optional<std::int64_t> NextWaking() const {
+    if (tasks_.empty()) return {};
+    const std::int64_t first = tasks_.begin()->first.first;
+    for (const auto& [slot, task] : tasks_) {
+      if (slot.first > first + latitudeMs) break;
+      if (!task.sharesWaking) return slot.first;
+    }
+    return first;
+  }
+
   void AskToWake() const {
-    if (const auto due = NextDue(); due && driver) driver->WakeIn(std::max<std::int64_t>(*due - Now(), 0));
+    if (const auto due = NextWaking(); due && driver) driver->WakeIn(std::max<std::int64_t>(*due - Now(), 0));
   }
 
   Clock::Driver* driver = nullptr;
+  int latitudeMs = 0;
   std::int64_t virtualNow = 0;
   std::int64_t virtualEpoch = DEFAULT_UNIX_MS;
 
@@ -85,10 +94,10 @@ class Schedule {
 
 Schedule& TheSchedule() { return PerRun<Schedule>(); }
 
-std::uint64_t AddTask(int delayMs, int periodMs, Callback<> callback) {
+std::uint64_t AddTask(int delayMs, int periodMs, Callback<> callback, bool sharesWaking = false) {
   Schedule& schedule = TheSchedule();
   const std::uint64_t id = ++lastSerial;
-  schedule.Add({id, periodMs, std::move(callback)}, schedule.Now() + delayMs);
+  schedule.Add({id, periodMs, std::move(callback), sharesWaking}, schedule.Now() + delayMs);
   return id;
 }
 
@@ -109,6 +118,11 @@ void Clock::After(double ms, Callback<> callback) { AddTask(std::max(RoundToInt(
 
 void Clock::SetDriver(Driver* driver) {
   TheSchedule().driver = driver;
+  TheSchedule().AskToWake();
+}
+
+void Clock::SetLatitude(int ms) {
+  TheSchedule().latitudeMs = std::max(ms, 0);
   TheSchedule().AskToWake();
 }
 
@@ -135,15 +149,15 @@ void Clock::SetUnixMs(std::int64_t ms) { TheSchedule().virtualEpoch = ms - TheSc
 
 Timer::~Timer() { Stop(); }
 
-void Timer::Start(double delayMs, Callback<> callback) {
+void Timer::Start(double delayMs, Callback<> callback, Waking waking) {
   Stop();
   const int delay = TimerDelay(delayMs);
-  id_ = AddTask(delay, delay, std::move(callback));
+  id_ = AddTask(delay, delay, std::move(callback), waking == Waking::Shared);
 }
 
-void Timer::StartOnce(double delayMs, Callback<> callback) {
+void Timer::StartOnce(double delayMs, Callback<> callback, Waking waking) {
   Stop();
-  id_ = AddTask(TimerDelay(delayMs), 0, std::move(callback));
+  id_ = AddTask(TimerDelay(delayMs), 0, std::move(callback), waking == Waking::Shared);
 }
 
 void Timer::Stop() {
@@ -153,7 +167,7 @@ void Timer::Stop() {
 void Timer::SetDelay(double delayMs) {
   const int delay = TimerDelay(delayMs);
   if (auto task = TheSchedule().Take(id_)) {
-    id_ = AddTask(delay, task->periodMs > 0 ? delay : 0, std::move(task->callback));
+    id_ = AddTask(delay, task->periodMs > 0 ? delay : 0, std::move(task->callback), task->sharesWaking);
   }
 }
 

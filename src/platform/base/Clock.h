@@ -27,6 +27,9 @@ class Clock {
   static void After(double ms, Callback<> callback);
 
   static void SetDriver(Driver* driver);
+  // How late a timer that shares its waking (Timer::Waking::Shared) may run, to fall due with other work: the display
+  // sets it to a frame, so that such a timer runs with the next frame while frames come. 0 at first.
+  static void SetLatitude(int ms);
   static void RunDue();
   // How many timers and delayed callbacks are waiting.
   static int PendingCount();
@@ -42,14 +45,19 @@ class Timer {
   // A shorter delay, 0 included, counts as this.
   static constexpr int MIN_DELAY_MS = 10;
 
+  // When the program is woken for it: at its time, or with other work that falls due within the clock's latitude after
+  // it (Clock::SetLatitude), such as the next frame, so that it adds no waking of its own. It runs at its time when
+  // nothing else falls due so soon; either way a repeating timer keeps its period.
+  enum class Waking { Own, Shared };
+
   Timer() = default;
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
   ~Timer();
 
   // Each replaces what the timer was doing. A timer whose callback's owner is gone stops by itself.
-  void Start(double delayMs, Callback<> callback);
-  void StartOnce(double delayMs, Callback<> callback);
+  void Start(double delayMs, Callback<> callback, Waking waking = Waking::Own);
+  void StartOnce(double delayMs, Callback<> callback, Waking waking = Waking::Own);
   void Stop();
   // Restarts the period of a running timer.
   void SetDelay(double delayMs);

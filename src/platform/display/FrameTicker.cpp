@@ -9,6 +9,8 @@ namespace display {
 
 FrameTicker& FrameTicker::Get() { return PerRun<FrameTicker>(); }
 
+FrameTicker::FrameTicker() { Clock::SetLatitude(RoundToInt(PeriodMs())); }
+
 FrameTicker::~FrameTicker() {
   // An unfinished tween keeps its own object alive.
   const Turn turn;
@@ -27,6 +29,7 @@ void FrameTicker::SetRate(double framesPerSecond) {
   if (std::isnan(framesPerSecond) || framesPerSecond == rate_) return;
   rate_ = Clamp(framesPerSecond, 1, 1000 / Timer::MIN_DELAY_MS);
   timer_.SetDelay(PeriodMs());
+  Clock::SetLatitude(RoundToInt(PeriodMs()));
 }
 
 void FrameTicker::Tick() {

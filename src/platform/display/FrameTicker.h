@@ -11,6 +11,8 @@ namespace display {
 class FrameTicker : public Object {
  public:
   static FrameTicker& Get();
+  // Timers that share their waking may wait a frame for the next one.
+  FrameTicker();
   ~FrameTicker() override;
 
   void Add(DisplayObject& object);

@@ -16,7 +16,7 @@ constexpr int SAMPLE_MS = 1000;
 FrameMeter::FrameMeter(const Options& options)
     : options_(options), graph_(AddChild(New<Bitmap>())), sampleStart_(Clock::Elapsed()) {
   On(Event::FRAME, Weak([this] { ++frames_; }));
-  timer_.Start(SAMPLE_MS, Weak([this] { TakeSample(); }));
+  timer_.Start(SAMPLE_MS, Weak([this] { TakeSample(); }), Timer::Waking::Shared);
   DrawGraph();
 }
 

@@ -124,7 +124,8 @@ void TextField::ShowCaret() {
   blink_.Start(BLINK_MS, Weak([this] {
                  Invalidate();
                  isCaretLit_ = !isCaretLit_;
-               }));
+               }),
+               Timer::Waking::Shared);
 }
 
 void TextField::Type(QString text) {
