@@ -1,7 +1,9 @@
 #include "brindlefen/pUtils/cTimer.h"
 
 #include <QDateTime>
+#include <limits>
 #include <map>
+#include <unordered_map>
 
 #include "brindlefen/pLocalization/Translate.h"
 #include "platform/base/Clock.h"
@@ -72,8 +74,75 @@ QString TwoDigits(std::int64_t number) { return QString::number(number).rightJus
 
 std::int64_t WholeSeconds(double value) { return std::max<std::int64_t>(ToLong(value), 0); }
 
-QString LocalTime(double unixTime, const char* format) {
-  return QDateTime::fromSecsSinceEpoch(ToLong(Clamp(unixTime, 0, LAST_DATE))).toString(format);
+// The Julian day of 1 January 1970.
+constexpr std::int64_t UNIX_DAY_ZERO = 2'440'588;
+
+// The system zone's offset from UTC at a unix time, in seconds. Asking it costs a look at the zone's file each time.
+// It is read off the local date and time, since the offset that Qt tells is wrong in the hour that a zone repeats
+// when it moves back by a change of its standard time.
+int SystemOffset(std::int64_t unixTime) {
+  const QDateTime local = QDateTime::fromSecsSinceEpoch(unixTime);
+  const std::int64_t seconds =
+      (local.date().toJulianDay() - UNIX_DAY_ZERO) * DAY + local.time().msecsSinceStartOfDay() / 1000;
+  return static_cast<int>(seconds - unixTime);
+}
+
+// The local zone's offsets, found once for each UTC day and reused while the zone is as it was: a zone's offset
+// changes a week apart at the closest, so a day whose first and last seconds have the same offset has it throughout,
+// and only the seconds of a day with a change are asked one by one. What was found is asked again a second later,
+// so that a change of the system's zone shows.
+class LocalZone {
+ public:
+  int OffsetAt(std::int64_t unixTime) {
+    const std::int64_t now = Clock::Elapsed();
+    if (now - foundAt_ >= HOLDS_MS || offsets_.size() >= MOST_DAYS) {
+      offsets_.clear();
+      foundAt_ = now;
+    }
+    const std::int64_t day = unixTime / DAY;
+    const auto [found, added] = offsets_.try_emplace(day, CHANGES);
+    if (added) {
+      const int first = SystemOffset(day * DAY), last = SystemOffset(day * DAY + DAY - 1);
+      if (first == last) found->second = first;
+    }
+    return found->second != CHANGES ? found->second : SystemOffset(unixTime);
+  }
+
+ private:
+  static constexpr std::int64_t HOLDS_MS = 1000;
+  static constexpr std::size_t MOST_DAYS = 4096;
+  static constexpr int CHANGES = std::numeric_limits<int>::min();  // the offset changes within the day
+
+  std::unordered_map<std::int64_t, int> offsets_;
+  std::int64_t foundAt_ = 0;
+};
+
+// A unix time's local date and time of day.
+struct LocalMoment {
+  QDate date;
+  int hour = 0, minute = 0, second = 0;
+};
+
+LocalMoment LocalAt(double unixTime) {
+  const std::int64_t utc = ToLong(Clamp(unixTime, 0, LAST_DATE));
+  const std::int64_t local = utc + PerRun<LocalZone>().OffsetAt(utc);
+  // Floored, for a time before 1970 in a zone west of Greenwich.
+  const std::int64_t day = local >= 0 ? local / DAY : (local + 1) / DAY - 1, ofDay = local - day * DAY;
+  return {.date = QDate::fromJulianDay(day + UNIX_DAY_ZERO),
+          .hour = int(ofDay / HOUR),
+          .minute = int(ofDay % HOUR / MINUTE),
+          .second = int(ofDay % MINUTE)};
+}
+
+// "05.03.2024"
+QString DateText(const LocalMoment& at) {
+  return TwoDigits(at.date.day()) + u'.' + TwoDigits(at.date.month()) + u'.' + QString::number(at.date.year());
+}
+
+// "9:05", or "9:05:07"
+QString ClockText(const LocalMoment& at, bool withSeconds) {
+  const QString clock = QString::number(at.hour) + u':' + TwoDigits(at.minute);
+  return withSeconds ? clock + u':' + TwoDigits(at.second) : clock;
 }
 
 }  // namespace
@@ -125,15 +194,15 @@ QString cTimer::NumberToDate(double value) {
 
 QString cTimer::GetTime(double value) { return value > DAY ? NumberToDate(value) : NumberToTime(value); }
 
-QString cTimer::GetDate(double value) { return LocalTime(value, "dd.MM.yyyy"); }
+QString cTimer::GetDate(double value) { return DateText(LocalAt(value)); }
 
-QString cTimer::GetClockTime(double value, bool withSeconds) {
-  return LocalTime(value, withSeconds ? "H:mm:ss" : "H:mm");
-}
+QString cTimer::GetClockTime(double value, bool withSeconds) { return ClockText(LocalAt(value), withSeconds); }
 
 QString cTimer::GetFullTime(double value, bool wrap, bool reverse) {
+  const LocalMoment at = LocalAt(value);
   const QChar between = wrap ? u'\n' : u' ';
-  return reverse ? GetDate(value) + between + GetClockTime(value) : GetClockTime(value) + between + GetDate(value);
+  const QString date = DateText(at), clock = ClockText(at, false);
+  return reverse ? date + between + clock : clock + between + date;
 }
 
 double cTimer::TimeToNumber(const QString& text) {

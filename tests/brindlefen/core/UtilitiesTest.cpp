@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QTimeZone>
 #include <cmath>
+#include <ctime>
 #include <optional>
 
 #include "brindlefen/pLocalization/cLocalizer.h"
@@ -134,6 +137,56 @@ TEST(Timer, WritesDurationsAndDates) {
   EXPECT_EQ(cTimer::GetTime(-5), "00:00");
   EXPECT_EQ(cTimer::GetTime(90'061), "1д 01ч 01м ");
   EXPECT_EQ(cTimer::GetFullTime(1'709'629'507), "9:05 05.03.2024");
+}
+
+// Each time is written as the system's zone gives it, second by second, whatever offset was found for its day before:
+// at every change of the offset, summer time, half hours and the zones that skipped a day or moved by seconds included.
+TEST(Timer, WritesEveryTimeInTheLocalZoneAsTheSystemDoes) {
+  const auto system = [](double value, const char* format) {
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(value)).toString(format);
+  };
+  const QByteArray zones[] = {
+      "Europe/Berlin",   "Europe/Moscow",    "America/Sao_Paulo", "Australia/Lord_Howe",    "Asia/Kathmandu",
+      "Africa/Monrovia", "America/St_Johns", "Pacific/Apia",      "EST5EDT,M3.2.0,M11.1.0", "UTC"};
+  const qint64 lastDate = 253'402'300'799;
+  for (const QByteArray& zone : zones) {
+    qputenv("TZ", zone);
+    tzset();
+    // What was found for the zone before is asked again after a second.
+    Clock::Advance(1000);
+    std::vector<qint64> times = {0, 1, 86'399, lastDate - 86'400, lastDate};
+    const QTimeZone rules(zone);
+    const QDateTime from = QDateTime::fromSecsSinceEpoch(0, Qt::UTC), to = from.addYears(80);
+    for (const QTimeZone::OffsetData& change : rules.transitions(from, to)) {
+      const qint64 at = change.atUtc.toSecsSinceEpoch(), day = at - at % 86'400;
+      times.insert(times.end(), {day, at - 3601, at - 1, at, at + 1, at + 1800, day + 86'399});
+    }
+    // Every few hours of two years, and the seconds about each change found between them, for a zone that is a rule.
+    const auto offset = [](qint64 at) { return QDateTime::fromSecsSinceEpoch(at).offsetFromUtc(); };
+    for (qint64 at = 1'700'000'000; at < 1'700'000'000 + 2 * 365 * 86'400; at += 21'601) {
+      times.push_back(at);
+      qint64 before = at - 21'601, after = at;
+      if (offset(before) == offset(after)) continue;
+      while (after - before > 1) {
+        const qint64 middle = (before + after) / 2;
+        (offset(middle) == offset(before) ? before : after) = middle;
+      }
+      times.insert(times.end(), {before, after, after - after % 86'400});
+    }
+    for (const qint64 at : times) {
+      SCOPED_TRACE((zone + " at " + QByteArray::number(at)).toStdString());
+      ASSERT_EQ(cTimer::GetDate(at), system(at, "dd.MM.yyyy"));
+      ASSERT_EQ(cTimer::GetClockTime(at, true), system(at, "H:mm:ss"));
+      ASSERT_EQ(cTimer::GetFullTime(at, true, true), system(at, "dd.MM.yyyy\nH:mm"));
+    }
+  }
+  qputenv("TZ", "UTC");
+  tzset();
+  Clock::Advance(1000);
+  // Out of the range of dates, as the ends of it.
+  EXPECT_EQ(cTimer::GetFullTime(-5), "0:00 01.01.1970");
+  EXPECT_EQ(cTimer::GetFullTime(std::nan("")), "23:59 31.12.9999");
+  EXPECT_EQ(cTimer::GetFullTime(1e300), "23:59 31.12.9999");
 }
 
 TEST(Queues, ManyStepsThatEndAtOnceRunInOrderAndEndOnce) {

@@ -48,39 +48,38 @@ void cKingOfHill::UpdateKoHList(const Value& params) {
     if (area) area->Destroy();
   }
   if (KoHBrancheInfo_) KoHBrancheInfo_->Destroy();
-  Value items = Value::List();
-  for (const Value& event : params["l"]) {
-    items.Push({{"id", event["eid"]},
-                {"value", _(this, "Царь Горы") + " #" + markup::Plain(event["eid"]) + " (" +
-                              cTimer::GetFullTime(event["from"].Number()) + ")"}});
-  }
+  // Each event's line is written when it comes into sight.
+  const auto line = Weak([this](const Value& event) {
+    return _(this, "Царь Горы") + " #" + markup::Plain(event["eid"]) + " (" +
+           cTimer::GetFullTime(event["from"].Number()) + ")";
+  });
   const auto list = KoHListSprite_->Add<cScrollArea>(
       {.box = {.x = 4, .y = 4, .width = LIST_WIDTH - 8, .height = KoHListSprite_->Height() - 8},
-       .items = items,
+       .items = params["l"],
+       .TextOf = line,
        .textSize = 12});
   list->On(cScrollArea::CHOICE_VALUE, Weak([this, list = list.Get()] {
-             main_.Module<cLobby>().CommandGetKoHBranches({{"eid", list->GetParams()["id"]}});
+             main_.Module<cLobby>().CommandGetKoHBranches({{"eid", list->GetParams()["eid"]}});
            }));
   KoHList_ = list;
 }
 
 void cKingOfHill::UpdateKoHBranches(const Value& params) {
   if (KoHBranches_) KoHBranches_->Destroy();
-  const int level = HeroLevel();
-  Value items = Value::List();
-  for (const Value& branch : params["l"]) {
+  // Each branch's line is written when it comes into sight, against the hero's level when the list came.
+  const auto line = Weak([this, level = HeroLevel()](const Value& branch) {
     QString text = lobby::IsLevelWithin(level, branch["lmin"], branch["lmax"]) ? "*" : "";
     text += _(this, "Уровни героев: от %0 до %1. Минимум участников: %2",
               {markup::Plain(branch["lmin"]), markup::Plain(branch["lmax"]), markup::Plain(branch["hmin"])});
-    if (branch["s"] == 2) text = markup::Colored(0xCCCCCC, text);
-    items.Push({{"id", branch["ebid"]}, {"value", text}});
-  }
+    return branch["s"] == 2 ? markup::Colored(0xCCCCCC, text) : text;
+  });
   const auto list = KoHBranchesSprite_->Add<cScrollArea>(
       {.box = {.x = 4, .y = 4, .width = RIGHT_WIDTH - 8, .height = BRANCHES_HEIGHT - 8},
-       .items = items,
+       .items = params["l"],
+       .TextOf = line,
        .textSize = 12});
   list->On(cScrollArea::CHOICE_VALUE, Weak([this, list = list.Get()] {
-             main_.Module<cLobby>().CommandGetKoHBranche({{"ebid", list->GetParams()["id"]}});
+             main_.Module<cLobby>().CommandGetKoHBranche({{"ebid", list->GetParams()["ebid"]}});
            }));
   KoHBranches_ = list;
 }
