@@ -48,29 +48,36 @@ QString Participant::SmallPicture() const {
 
 Outcome::Outcome(const Value& params, int myId)
     : myId(myId), newLevel(params["levelups"].Find("hid", myId)), hasChances(!params["chances"].IsEmpty()) {
-  for (const auto& [index, side] : params["sides"].Entries()) {
+  const Value exp = params["exp"], items = params["items"], lost = params["lost"], kill = params["kill"],
+              cast = params["cast"], broken = params["items_broken"], chances = params["chances"];
+  const std::vector<Value::Entry> entries = params["sides"].Entries();
+  sides.reserve(entries.size());
+  std::vector<int> statuses;
+  statuses.reserve(entries.size());
+  for (const auto& [index, side] : entries) {
+    const Value::Key key(index);
     sides.push_back({.side = side,
-                     .exp = params["exp"][index],
-                     .items = WithAprilJoke(params["items"][index]),
-                     .lost = params["lost"][index],
-                     .kill = params["kill"][index],
-                     .cast = params["cast"][index],
-                     .broken = params["items_broken"][index],
-                     .chances = params["chances"][index]});
+                     .exp = exp[key],
+                     .items = WithAprilJoke(items[key]),
+                     .lost = lost[key],
+                     .kill = kill[key],
+                     .cast = cast[key],
+                     .broken = broken[key],
+                     .chances = chances[key]});
     hasBrokenItems |= !sides.back().broken.IsEmpty();
+    statuses.push_back(sides.back().Status());
   }
+  // Found once, as the player's side is asked for each of the others.
+  me_ = std::find_if(sides.begin(), sides.end(), [myId](const Participant& one) { return one.side["id"] == myId; }) -
+        sides.begin();
   for (const StatusGroup& group : STATUS_GROUPS) {
-    for (const Participant& participant : sides) {
-      if (participant.Status() == group.status) heroes.push_back(participant);
+    for (std::size_t index = 0; index < sides.size(); ++index) {
+      if (statuses[index] == group.status) heroes.push_back(sides[index]);
     }
   }
 }
 
-const Participant* Outcome::Me() const {
-  const auto me =
-      std::find_if(sides.begin(), sides.end(), [this](const Participant& one) { return one.side["id"] == myId; });
-  return me == sides.end() ? nullptr : &*me;
-}
+const Participant* Outcome::Me() const { return me_ < sides.size() ? &sides[me_] : nullptr; }
 
 bool Outcome::IsOpponent(const Participant& other) const { return !Me() || other.side["side"] != Me()->side["side"]; }
 

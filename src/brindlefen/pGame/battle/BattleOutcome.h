@@ -42,6 +42,9 @@ struct Outcome {
   Value newLevel;                   // the player's entry of `levelups`
   bool hasBrokenItems = false;
   bool hasChances = false;
+
+ private:
+  std::size_t me_;  // the player's index in `sides`, or their number
 };
 
 }  // namespace battle
