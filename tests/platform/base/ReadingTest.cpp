@@ -45,6 +45,27 @@ TEST(StableSort, KeepsTiesInOrderAndSurvivesAnyComparison) {
   EXPECT_THAT(items, testing::UnorderedElementsAre(11, 12, 20, 31, 33));
 }
 
+// Sorting by keys made once gives the order that making them at each comparison gives, ties and odd orders included.
+TEST(StableSort, ByKeysMadeOnceInTheOrderOfTheComparisonOfThem) {
+  Random random;
+  std::vector<int> items(500);
+  for (int& item : items) item = static_cast<int>(random.Next() * 1000);
+  const auto keyOf = [](int item) { return std::pair(item % 7, QString::number(item / 10)); };
+  const auto orders = {+[](const std::pair<int, QString>& a, const std::pair<int, QString>& b) { return a < b; },
+                       +[](const std::pair<int, QString>& a, const std::pair<int, QString>& b) {
+                         return a.first <= b.first;  // no strict weak order
+                       }};
+  for (const auto comesBefore : orders) {
+    std::vector<int> expected = items, sorted = items;
+    StableSort(expected, [&](int a, int b) { return comesBefore(keyOf(a), keyOf(b)); });
+    int made = 0;
+    StableSortByKey(
+        sorted, [&](int item) { return ++made, keyOf(item); }, comesBefore);
+    EXPECT_EQ(sorted, expected);
+    EXPECT_EQ(made, 500);
+  }
+}
+
 TEST(Xml, AnswersChainedQuestionsAndRefusesBadDocuments) {
   const XmlNode root = XmlNode::Parse(R"(<R><I ID="5"><N> меч <![CDATA[<b>]]></N></I><I/></R>)");
   EXPECT_EQ(root.Children("I").size(), 2);

@@ -18,9 +18,17 @@ constexpr double SHORT_BOX_HEIGHT = 100, ROW_HEIGHT = 16, GAP = 5, SCROLL_BAR_WI
 
 bool IsOnline(const Value& contact) { return contact["online"].Int() > 0; }
 
-bool IsListedBefore(const Value& a, const Value& b) {
-  if (IsOnline(a) != IsOnline(b)) return IsOnline(a);
-  return a["hname"].Text() < b["hname"].Text();
+// Those online first, then by name.
+struct Listing {
+  bool isOnline;
+  QString name;
+};
+
+Listing ListingOf(const Value& contact) { return {IsOnline(contact), contact["hname"].Text()}; }
+
+bool IsListedBefore(const Listing& a, const Listing& b) {
+  if (a.isOnline != b.isOnline) return a.isOnline;
+  return a.name < b.name;
 }
 
 }  // namespace
@@ -55,7 +63,7 @@ Ref<cControlBase> cContactsTab::AddBox(int kind, std::vector<Value> contacts, do
   double top = ui::Centered(*box, cTextF::TEXT_TYPE_TITLE, _(this, TITLES[kind]), 0, boxWidth_)->Bottom();
   if (takesNames) top = AddInputRow(*box, kind, top);
 
-  StableSort(contacts, IsListedBefore);
+  StableSortByKey(contacts, ListingOf, IsListedBefore);
   // The rows are made as they scroll into sight.
   const auto shown = std::make_shared<const std::vector<Value>>(std::move(contacts));
   const auto list =
