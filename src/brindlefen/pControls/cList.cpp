@@ -84,6 +84,10 @@ void cList::TearDown() {
 
 QString cList::GetCurrentItemName() const { return shown_->Text(); }
 
+QString cList::TextOf(const Value& item) const {
+  return options_.TextOf ? options_.TextOf(item) : item["value"].Text();
+}
+
 void cList::SetValue(int index, const std::optional<QString>& text, bool dispatch) {
   if (index == current_ || !options_.items.Has(index)) return;
   current_ = index;
@@ -168,7 +172,7 @@ void cList::FollowBox() {
 
 void cList::AddRow(cControlBase& panel, const Ref<Container>& hoverBar, int index) {
   const auto row = panel.Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                      .text = options_.items[index]["value"].Text(),
+                                      .text = TextOf(options_.items[index]),
                                       .x = EMPTY_STEP,
                                       .y = index * rowHeight_,
                                       .width = width_ - 2 * EMPTY_STEP,

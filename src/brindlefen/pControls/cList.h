@@ -11,8 +11,11 @@ class cList : public cControlBase {
   static constexpr EventType CHANGE_VALUE{"changeValue"};
 
   struct Options {
-    BoxOptions box;    // 150 wide by default; its background colour is the list's
-    Value items;       // a list of {id, value}, with any further keys
+    BoxOptions box;  // 150 wide by default; its background colour is the list's
+    Value items;     // a list of {id, value}, with any further keys
+    // Where given, a row's text, made from its item when the row is shown, in place of its "value"; so that a long
+    // list costs only the texts that are seen.
+    Function<QString(const Value&)> TextOf;
     int numItems = 0;  // rows shown at once, 4 by default
     Real textSize;
     int id = 0;  // the index of the row that is current at first
@@ -28,7 +31,7 @@ class cList : public cControlBase {
   // Makes the row of that index current. The closed box shows `text`, by default the row's own.
   void SetValue(int index, const std::optional<QString>& text = {}, bool dispatch = true);
   QString GetId() const { return GetParams()["id"].Text(); }
-  QString GetValue() const { return GetParams()["value"].Text(); }
+  QString GetValue() const { return TextOf(GetParams()); }
   Value GetParams() const { return options_.items[current_]; }
   QString GetCurrentItemName() const;
   // Opens or closes it.
@@ -38,6 +41,7 @@ class cList : public cControlBase {
   void TearDown() override;
 
  private:
+  QString TextOf(const Value& item) const;
   void Open();
   void AddRow(cControlBase& panel, const Ref<Container>& hoverBar, int index);
   // Keeps the open rows at the box and just above its window while they move, and closes them once the box is no

@@ -52,10 +52,16 @@ cAdventureHistory::cAdventureHistory(cMain& main, const Value& params)
 
 Ref<cList> cAdventureHistory::MakeAdventureTypesList() {
   const Value entries = Value::List({{{"id", 0}, {"value", _(this, "Все приключения")}}});
-  for (const Value& id : main_.Module<cTavern>().GetAdventureTypes())
-    entries.Push({{"id", id}, {"value", __("adventure::name::" + id.Text())}});
-  const auto list = Add<cList>(
-      {.box = {.width = FILTER_WIDTH}, .items = entries, .numItems = std::max(1, entries.Size()), .textSize = 10});
+  for (const Value& id : main_.Module<cTavern>().GetAdventureTypes()) entries.Push({{"id", id}});
+  // A type's name is looked up when its row is shown.
+  const auto text = Unowned([](const Value& entry) {
+    return entry.Has("value") ? entry["value"].Text() : __("adventure::name::" + entry["id"].Text());
+  });
+  const auto list = Add<cList>({.box = {.width = FILTER_WIDTH},
+                                .items = entries,
+                                .TextOf = text,
+                                .numItems = std::max(1, entries.Size()),
+                                .textSize = 10});
   list->On(cList::CHANGE_VALUE, Weak([this] { Ask(adventureHistoryPager_->GetPageNumber()); }));
   return list;
 }
