@@ -44,17 +44,21 @@ CasterType AnyCaster(const Value& type) {
   return static_cast<CasterType>(type.Int());
 }
 
-Line& Line::With(const char* suffix, const Value& count, bool isGrouped) {
+Line& Line::With(const char* suffix, const Value& count, bool isGrouped) & {
   if (count.Number() <= 0) return *this;
-  Add(isGrouped ? Grouped(count) : markup::Plain(count));
+  isGrouped ? Add(Grouped(count)) : Add(count);
   Append(suffix);
   return *this;
 }
 
-void Line::Write(const cBattleScene& scene, const char* prefix) const {
+void Line::Write(const cBattleScene& scene, const char* prefix) const& { Write(scene, prefix + made_, pieces_); }
+
+void Line::Write(const cBattleScene& scene, const char* prefix) && { Write(scene, prefix + made_, std::move(pieces_)); }
+
+void Line::Write(const cBattleScene& scene, QString start, std::vector<Piece> pieces) {
   const auto log = scene.main.Module<cMessageBar>().GetBattleLog();
   if (!log) return;
-  log->AddLine(Unowned([start = prefix + made_, pieces = pieces_] { return Joined(start, pieces); }));
+  log->AddLine(Unowned([start = std::move(start), pieces = std::move(pieces)] { return Joined(start, pieces); }));
 }
 
 Line Line::Made(const QString& html) {

@@ -45,6 +45,7 @@ class Line {
  public:
   template <class... Values>
   explicit Line(const char* text, const Values&... values) {
+    parts_.reserve((0 + ... + PlacesOf<Values>()));
     (Add(values), ...);
     Append(text);
   }
@@ -53,8 +54,14 @@ class Line {
   static Line Made(const QString& html);
 
   // Appends the suffix when the count is above 0.
-  Line& With(const char* suffix, const Value& count, bool isGrouped = false);
-  void Write(const cBattleScene& scene, const char* prefix = "&#x2022; ") const;
+  Line& With(const char* suffix, const Value& count, bool isGrouped = false) &;
+  Line&& With(const char* suffix, const Value& count, bool isGrouped = false) && {
+    return std::move(With(suffix, count, isGrouped));
+  }
+  // Hands the line to the battle log, which makes its text when it first shows or copies it. A line that is made
+  // only to be written gives its pieces away.
+  void Write(const cBattleScene& scene, const char* prefix = "&#x2022; ") const&;
+  void Write(const cBattleScene& scene, const char* prefix = "&#x2022; ") &&;
 
  private:
   Line() = default;
@@ -73,6 +80,12 @@ class Line {
     std::vector<Part> parts;
   };
 
+  template <class T>
+  static constexpr int PlacesOf() {
+    if constexpr (std::is_same_v<T, Caster>) return 3;
+    if constexpr (std::is_same_v<T, Actor>) return 2;
+    return 1;
+  }
   void Add(const Value& value);
   void Add(const QString& html) { parts_.push_back({.kind = Part::MARKUP, .markup = html}); }
   void Add(const Name& name);
@@ -81,6 +94,7 @@ class Line {
   void AddWord(const char* word) { parts_.push_back({.kind = Part::WORD, .text = word}); }
   void Append(const char* text);
   static QString Joined(const QString& prefix, const std::vector<Piece>& pieces);
+  static void Write(const cBattleScene& scene, QString start, std::vector<Piece> pieces);
 
   QString made_;  // what a maker filled in already, before the pieces
   std::vector<Part> parts_;
