@@ -36,8 +36,10 @@ bool IsListedBefore(const Listing& a, const Listing& b) {
 cContactsTab::cContactsTab(cMain& main, const Value& contacts, Point room)
     : cControlBase(main), boxWidth_(room.x - 10), tallBoxHeight_(std::floor((room.y - 250) / 2 - 10)) {
   const auto ofKind = [&](int kind) {
-    auto list = contacts.Items();
-    std::erase_if(list, [kind](const Value& contact) { return contact["t"] != kind; });
+    std::vector<Value> list;
+    for (const Value& contact : contacts) {
+      if (contact["t"] == kind) list.push_back(contact);
+    }
     return list;
   };
   const auto friends = AddBox(cUser::SOCIAL_TYPE_WHITE, ofKind(cUser::SOCIAL_TYPE_WHITE), 0);
