@@ -267,10 +267,15 @@ Ref<cGrid> AddLazyTable(cControlBase& parent, cGrid::Options layout, int count, 
 
 Ref<cControlBase> CreateResultSprite(cMain& main, const Outcome& outcome) {
   const auto stack = New<cControlBase>(main);
+  const auto heroes = std::make_shared<const std::vector<Participant>>(outcome.heroes);
+  std::vector<int> statuses;
+  statuses.reserve(heroes->size());
+  for (const Participant& one : *heroes) statuses.push_back(one.Status());
   for (const StatusGroup& group : STATUS_GROUPS) {
-    const auto members = std::make_shared<std::vector<Participant>>();
-    for (const Participant& one : outcome.heroes) {
-      if (one.Status() == group.status) members->push_back(one);
+    // The places in `heroes` of the group's members.
+    const auto members = std::make_shared<std::vector<std::size_t>>();
+    for (std::size_t index = 0; index < statuses.size(); ++index) {
+      if (statuses[index] == group.status) members->push_back(index);
     }
     if (members->empty()) continue;
     AddCaption(*stack, group.caption);
@@ -281,8 +286,8 @@ Ref<cControlBase> CreateResultSprite(cMain& main, const Outcome& outcome) {
                   .rowsHeight = {20},
                   .columnDisabledArray = {0, 1, 0},
                   .contentAlign = {Align::Center, Align::Center, Align::Left}},
-                 static_cast<int>(members->size()), stack->Weak([&main, members](int index) -> cGrid::Row {
-                   const Participant& one = members->at(index);
+                 static_cast<int>(members->size()), stack->Weak([&main, heroes, members](int index) -> cGrid::Row {
+                   const Participant& one = heroes->at(members->at(index));
                    return {MakePortrait(main, one), MakeHeroCell(main, one), MakeAwardCell(main, one)};
                  }));
   }
