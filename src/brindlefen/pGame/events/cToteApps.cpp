@@ -62,7 +62,7 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                                         .y = name->Bottom(),
                                         .width = 360,
                                         .align = Align::Left});
-  ui::Scroll(*entry, text, 75);
+  const auto textBar = ui::Scroll(*entry, text, 75);
 
   const double right = APP_BUTTON_WIDTH - 180;
   const auto title = entry->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
@@ -85,6 +85,8 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                          return ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true});
                        }));
   ui::CenterX(*awards, title->Width(), title->X());
+  // Under a short title, as the English one is, the cells would reach over the description's scroll bar.
+  awards->SetX(std::max(awards->X(), textBar->Right()));
   awards->SetY(title->Bottom());
 
   struct Action {
