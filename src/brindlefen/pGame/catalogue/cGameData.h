@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "brindlefen/pGame/catalogue/cCatalogue.h"
 #include "platform/base/Geometry.h"
 #include "platform/text/TextFormat.h"
@@ -87,8 +89,8 @@ class cGameData : public cCatalogue {
   Ref<cControlBase> MakeBattleInfoSprite(const Value& heroes);
 
   static QString MakeItemsString(const Value& items, const QString& delimiter = ", ");
-  // A line for each parameter that has a name, from a list of {parameter: value}.
-  static QStringList MakeParamsArray(const Value& records);
+  // A line for each parameter that has a name, from a list of {parameter: value}; at most `most` of them.
+  static QStringList MakeParamsArray(const Value& records, qsizetype most = std::numeric_limits<qsizetype>::max());
   static QString MakeJewelryText(const Value& stone);
   static QStringList MakeAfterAttackAbilitiesArrayForJewelry(const Value& stone);
   static QString MakeMonstersAttacksBranchTitle(const Value& branch);

@@ -170,10 +170,11 @@ QString cGameData::MakeItemsString(const Value& items, const QString& delimiter)
   return parts.join(delimiter);
 }
 
-QStringList cGameData::MakeParamsArray(const Value& records) {
+QStringList cGameData::MakeParamsArray(const Value& records, qsizetype most) {
   QStringList lines;
   for (const Value& record : records) {
     for (const auto& [key, value] : record.Entries()) {
+      if (lines.size() >= most) return lines;
       if (HasCatalogueText("param::name::" + key)) lines << " " + NameOf("param", key) + ": " + markup::Signed(value);
     }
   }

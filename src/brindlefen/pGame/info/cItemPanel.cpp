@@ -23,6 +23,9 @@ constexpr double WINDOW_FRAME = 40;
 constexpr double FRAME_TOP = 22, BARS_LEFT = ui::ITEM_CELL_SIZE + GAP, BARS_WIDTH = WIDTH - BARS_LEFT - 1,
                  LEVEL_WIDTH = 80;
 
+// As many lines of the small text as a screen can show.
+qsizetype ScreenfulOfLines() { return static_cast<qsizetype>(std::ceil(cMain::WINDOW_HEIGHT / LEAST_LINE_HEIGHT)); }
+
 QString Indented(const QString& html, int pixels) {
   return QString("<textformat leftmargin='%1'>").arg(pixels) + html + "</textformat>";
 }
@@ -51,9 +54,8 @@ Rect cItemPanel::NextRow(double gap) {
 
 Ref<cTextF> cItemPanel::AddBlock(const QStringList& lines, double gap, Align align) {
   // The panel is shown whole, and lines beyond a screenful would stand below the screen's edge.
-  const qsizetype most = static_cast<qsizetype>(std::ceil(cMain::WINDOW_HEIGHT / LEAST_LINE_HEIGHT));
   const auto block = Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                  .text = lines.mid(0, most).join("<br>"),
+                                  .text = lines.mid(0, ScreenfulOfLines()).join("<br>"),
                                   .y = bottom_ + gap,
                                   .width = ROW_WIDTH,
                                   .align = align,
@@ -192,7 +194,8 @@ void cItemPanel::AddInstanceBlocks() {
             {{"id", hero["id"]}, {"name", hero["name"]}, {"window", true}});
   }
   if (input_["addparams"].Truthy()) {
-    AddBlock(QStringList(_(this, "Дополнительные параметры") + ":") + cGameData::MakeParamsArray(input_["addparams"]),
+    AddBlock(QStringList(_(this, "Дополнительные параметры") + ":") +
+                 cGameData::MakeParamsArray(input_["addparams"], ScreenfulOfLines()),
              0);
   }
   if (input_["pet"].Truthy()) {
@@ -215,7 +218,7 @@ QStringList cItemPanel::NamedLines() const {
                      _(this, "Мастер имён") + ": " + markup::Plain(named["namer"]),
                      _(this, "Уровень") + ": " + markup::Plain(level["cur"]) + " / " + markup::Plain(level["max"]),
                      experience, _(this, "Дополнительные параметры") + ":"} +
-         cGameData::MakeParamsArray(named["params"]);
+         cGameData::MakeParamsArray(named["params"], ScreenfulOfLines());
 }
 
 QStringList cItemPanel::PetLines() const {
