@@ -293,9 +293,16 @@ std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callb
   return watch;
 }
 
-std::vector<Subscription> MakeLinesAsShown(DisplayObject& object, double top, double pitch, int count,
+std::vector<Subscription> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
                                            Callback<int> makeLine) {
-  const auto made = std::make_shared<std::vector<bool>>(std::max(count, 0), false);
+  count = std::max(count, 0);
+  // The scroll bar measures what the object holds: the lines still to be made count from the start.
+  if (count > 0) {
+    const auto extent = object.Add<cControlBase>({});
+    extent->IgnoreMouse();
+    extent->ClipTo(std::max(object.Width(), 1.0), top + (count - 1) * pitch + height);
+  }
+  const auto made = std::make_shared<std::vector<bool>>(count, false);
   const auto makeShown = [&object, top, pitch, made, makeLine](double margin) {
     const auto [first, last] = ShownRows(object, top, pitch, static_cast<int>(made->size()), margin);
     for (int line = first; line < last; ++line) {

@@ -99,10 +99,11 @@ std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pi
 // its clip's height as the margin at each frame, so that a view more on either side is made ahead. It lasts as long as
 // what it gives back.
 std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callback<double>& makeShown);
-// Has the object make its lines of that pitch, the first at `top`, each once, only as they come into sight: a list too
-// long to be made whole, whose lines the object holds where a whole list would have put them. The object's clip or
-// box gives the length that the lines are made within. It lasts as long as what it gives back.
-std::vector<Subscription> MakeLinesAsShown(DisplayObject& object, double top, double pitch, int count,
+// Has the object make its lines of that pitch, each `height` high, the first at `top`, each once, only as they come
+// into sight: a list too long to be made whole, whose lines the object holds where a whole list would have put them.
+// The object's clip or box gives the length that the lines are made within, and the object is as long as all the
+// lines from the start, so that its scroll bar reaches the last. It lasts as long as what it gives back.
+std::vector<Subscription> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
                                            Callback<int> makeLine);
 struct LazyRowsOptions {
   cGrid::Options columns;  // without titles

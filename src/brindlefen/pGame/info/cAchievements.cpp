@@ -102,7 +102,6 @@ void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inR
     for (int first = 0; first < std::ssize(block); first += inRow) lines->push_back({&block, first});
   }
   if (lines->empty()) return;
-  column.SetHeight(TOP + std::ssize(*lines) * MEDAL_STEP - 10);
   const auto makeLine = [&column, blocks, lines, inRow, width](int index) {
     const auto [block, first] = (*lines)[index];
     const int count = std::min(inRow, static_cast<int>(block->size()) - first);
@@ -123,7 +122,8 @@ void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inR
                                .tipAlign = Align::Left});
     }
   };
-  for (auto& subscription : ui::MakeLinesAsShown(column, TOP, MEDAL_STEP, std::ssize(*lines), column.Weak(makeLine)))
+  for (auto& subscription :
+       ui::MakeLinesAsShown(column, TOP, MEDAL_STEP, ui::ITEM_CELL_SIZE, std::ssize(*lines), column.Weak(makeLine)))
     watch_.push_back(std::move(subscription));
 }
 
@@ -131,11 +131,11 @@ void cAchievements::AddTitles(cControlBase& column, const Value& titles) {
   constexpr double TOP = 2;
   const auto rows = std::make_shared<const std::vector<Value>>(titles.Items());
   if (rows->empty()) return;
-  column.SetHeight(TOP + std::ssize(*rows) * TITLE_HEIGHT);
   const auto makeLine = [this, &column, rows](int index) {
     AddTitle(column, (*rows)[index], TOP + index * TITLE_HEIGHT);
   };
-  for (auto& subscription : ui::MakeLinesAsShown(column, TOP, TITLE_HEIGHT, std::ssize(*rows), column.Weak(makeLine)))
+  for (auto& subscription :
+       ui::MakeLinesAsShown(column, TOP, TITLE_HEIGHT, TITLE_HEIGHT, std::ssize(*rows), column.Weak(makeLine)))
     watch_.push_back(std::move(subscription));
 }
 
