@@ -475,6 +475,23 @@ TEST_F(Lists, AColumnInsideALargerScrolledObjectMakesWhatComesIntoSightAsTheObje
   EXPECT_LT(made.size(), 80);
 }
 
+// What holds a column and is named its view goes when it is let go, however many rows the column has.
+TEST_F(Lists, AColumnKeepsNotTheViewThatHoldsIt) {
+  for (const int count : {0, 3}) {
+    WeakRef<cControlBase> held;
+    {
+      const auto list = New<cControlBase>(Main(), {.width = 100});
+      list->AddChild(New<cLazyColumn>(Main(), {.count = count,
+                                               .makeRow = client.Weak([this](int) -> Ref<DisplayObject> {
+                                                 return New<cControlBase>(Main(), {.width = 100, .height = 20});
+                                               }),
+                                               .view = list}));
+      held = list;
+    }
+    EXPECT_FALSE(held.Lock()) << count << " rows";
+  }
+}
+
 TEST_F(Lists, ALongItemGridMakesOnlyTheCellsWhoseRowsComeIntoView) {
   std::vector<int> made;
   const auto grid = New<cItemsControll>(
