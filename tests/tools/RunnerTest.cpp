@@ -13,6 +13,8 @@
 #include "tools/scenario/Process.h"
 #include "tools/scenario/Runner.h"
 #include "tools/scenario/Step.h"
+#include "tools/scenario/StepFailure.h"
+#include "tools/scenario/StepFailure.h"
 
 namespace {
 
@@ -267,6 +269,10 @@ TEST(Runner, RepeatsAnElementOfAReply) {
   // A record that holds more than the two keys is an element like any other.
   const auto plain = Value::FromJson(R"([{"repeat": 2, "of": 1, "name": "x"}])");
   EXPECT_EQ(scenario::RepeatedJson(*plain), plain->ToJson());
+  // Copies that would come to gigabytes are refused before any is made.
+  const auto huge =
+      Value::FromJson(QString(R"([{"repeat": 100000, "of": {"id": "%1"}}])").arg(QString("$n").repeated(1000)));
+  EXPECT_THROW(scenario::RepeatedJson(*huge), StepFailure);
 }
 
 TEST(Runner, CountsABadFileAsAFailure) {

@@ -1,5 +1,7 @@
 #include "tools/scenario/Forms.h"
 
+#include <algorithm>
+
 #include "tools/scenario/StepFailure.h"
 
 namespace scenario {
@@ -57,6 +59,17 @@ bool Matches(const Value& expected, const Value& actual) {
 namespace {
 
 constexpr int MAX_REPEATS = 10'000'000;
+// Beyond this the text alone, with the client's reading of it, would take gigabytes, whatever the client then does.
+constexpr qsizetype MAX_REPEATED_LENGTH = 200'000'000;
+
+// The digits of all the numbers from 1 to the count.
+qsizetype DigitsUpTo(qsizetype count) {
+  qsizetype digits = 0;
+  for (qsizetype from = 1, width = 1; from <= count; from *= 10, ++width) {
+    digits += (std::min(count, from * 10 - 1) - from + 1) * width;
+  }
+  return digits;
+}
 
 bool IsRepeat(const Value& element) {
   return element.IsRecord() && element.Size() == 2 && element.Has("repeat") && element.Has("of");
@@ -87,7 +100,10 @@ void AppendRepeatedJson(QString& json, const Value& form) {
     if (count < 0 || count > MAX_REPEATS) throw StepFailure("a repeat is at most 10,000,000 long");
     // The copy's pieces between the places of the number, so that each copy is only appended.
     const QStringList pieces = RepeatedJson(element["of"]).replace("\"$n\"", "$n").split("$n");
-    const qsizetype needed = json.size() + static_cast<qsizetype>(count) * (pieces.join("").size() + 8 * pieces.size());
+    const auto copies = static_cast<qsizetype>(count);
+    const qsizetype needed =
+        json.size() + copies * (pieces.join("").size() + 1) + (pieces.size() - 1) * DigitsUpTo(copies);
+    if (needed > MAX_REPEATED_LENGTH) throw StepFailure("a long reply is at most 200,000,000 characters");
     // Grown by halves at least, so that many short repeats in one list do not copy the text each time.
     if (needed > json.capacity()) json.reserve(std::max(needed, json.capacity() * 3 / 2));
     for (int number = 1; number <= count; ++number) {
