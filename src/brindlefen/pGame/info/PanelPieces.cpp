@@ -1,3 +1,4 @@
+#include "brindlefen/cMain.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -139,6 +140,8 @@ Ref<cControlBase> cGameData::MakeTalismansInfo(const Value& unitType, const Valu
   const auto column = New<cControlBase>(main_, {.width = 20});
   double y = 0;
   for (const Value& talisman : talismans) {
+    // An icon past a screen's height would stand below its edge, whatever holds the column.
+    if (y >= cMain::WINDOW_HEIGHT) break;
     const int type = talisman["type"].Int();
     if (talisman["tunit"] != unitType || type < 1 || type > std::ssize(TALISMAN_ICONS)) continue;
     const auto icon = column->Add<cControlBase>({.y = y});
