@@ -5,7 +5,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "platform/base/ValueIndex.h"
+#include "platform/base/LooseIndex.h"
 
 namespace {
 
@@ -51,15 +51,15 @@ cTalismansWindow::cTalismansWindow(cMain& main, const Value& params)
              })});
   // The cells are made as they scroll into sight, a worn kind framed.
   const auto units = std::make_shared<const std::vector<Value>>(params["tids"].Items());
-  const auto worn = std::make_shared<const ValueIndex>(params["l"], "tunit");
-  grid->SetLazyItems(static_cast<int>(units->size()), {}, Weak([this, units, worn](int index) {
+  const auto worn = std::make_shared<const LooseIndex>(params["l"], "tunit");
+  grid->SetLazyItems(static_cast<int>(units->size()), {}, Weak([this, units, worn, talismans = params["l"]](int index) {
                        const Value& unit = units->at(index);
                        const auto cell =
                            New<cCommonItem>(main_, {.p = {{"tid", unit}},
                                                     .box = {.width = CELL, .height = CELL},
                                                     .image = "pics/units/ico/tiny/" + unit.Text() + ".gif",
                                                     .tooltip = NameOf("unit", unit)});
-                       if (worn->Find(unit).Exists()) cell->SetItemBorder(1);
+                       if (talismans[worn->First(unit)].Exists()) cell->SetItemBorder(1);
                        return cell;
                      }));
   ui::Scroll(*holder, grid, GRID_HEIGHT);
