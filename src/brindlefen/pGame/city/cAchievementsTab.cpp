@@ -40,17 +40,20 @@ cAchievementsTab::cAchievementsTab(cMain& main, const Value& params) : cAltarTab
 void cAchievementsTab::AddHalf(const Half& half, const Value& list) {
   ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, _(this, half.title), TOP + 10, GRID_SIZE)->SetX(half.x);
 
-  cItemsControll::Items cells;
-  for (const Value& entry : list) cells.push_back(MakeCell(half, entry));
-  ui::PadWithEmptyItemCells(main_, cells, GRID_SIDE * GRID_SIDE);
   // A grid selects only when it has a click handler, and takes an info click for a plain one unless it has the other.
   const auto grid = ui::ItemCellGrid(*this, {.box = {.x = half.x, .y = TOP + 42},
-                                             .items = cells,
                                              .inRow = GRID_SIDE,
                                              .selectable = !list.IsEmpty(),
                                              .OnClick = [] {},
                                              .ctrlClick = [] {}});
   grid->ClipTo(GRID_SIZE, GRID_SIZE);
+  // The cells are made as they scroll into sight; empty ones fill the grid's six rows.
+  const auto entries = std::make_shared<const std::vector<Value>>(list.Items());
+  const int count = std::max<int>(std::ssize(*entries), GRID_SIDE * GRID_SIDE);
+  grid->SetLazyItems(count, {}, Weak([this, half, entries](int index) {
+                       if (index >= std::ssize(*entries)) return ui::MakeItemCell(main_, ui::ItemCellRecord({}));
+                       return MakeCell(half, (*entries)[index]);
+                     }));
   if (list.Size() > GRID_SIDE * GRID_SIDE) Add<cScrollbar>({.target = grid});
 
   const auto button = ui::TextButton(*this, _(this, half.buttonText), 120, {}, {0, grid->Bottom() + 15});
