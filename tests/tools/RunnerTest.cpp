@@ -14,7 +14,6 @@
 #include "tools/scenario/Runner.h"
 #include "tools/scenario/Step.h"
 #include "tools/scenario/StepFailure.h"
-#include "tools/scenario/StepFailure.h"
 
 namespace {
 
