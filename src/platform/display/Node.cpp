@@ -7,6 +7,62 @@
 #include "platform/display/StageState.h"
 
 namespace display {
+namespace {
+
+class NodeStore {
+ public:
+  void* Take() {
+    if (!free_) Grow();
+    return std::exchange(free_, free_->next);
+  }
+
+  void Give(void* node) { free_ = new (node) Slot{free_}; }
+
+ private:
+  static constexpr size_t PER_BLOCK = 64;
+  struct Slot {
+    Slot* next;
+  };
+
+  void Grow() {
+    // Kept for as long as the program runs: the place of a node that ends waits for the next one.
+    auto* block = static_cast<char*>(::operator new(PER_BLOCK * sizeof(Node), std::align_val_t(alignof(Node))));
+    for (size_t i = PER_BLOCK; i-- > 0;) Give(block + i * sizeof(Node));
+  }
+
+  Slot* free_ = nullptr;
+};
+
+// Never ends, as objects may outlive any other static.
+NodeStore& TheNodeStore() {
+  static NodeStore* const store = new NodeStore();
+  return *store;
+}
+
+// Under the address sanitizer each node is a block of the heap's, so that a use after it ends is caught.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NODES_FROM_THE_HEAP
+#endif
+#endif
+
+bool IsStored([[maybe_unused]] std::size_t size, [[maybe_unused]] std::align_val_t alignment) {
+#ifdef NODES_FROM_THE_HEAP
+  return false;
+#else
+  return size == sizeof(Node) && alignment == std::align_val_t(alignof(Node));
+#endif
+}
+
+}  // namespace
+
+void* Node::operator new(std::size_t size, std::align_val_t alignment) {
+  return IsStored(size, alignment) ? TheNodeStore().Take() : ::operator new(size, alignment);
+}
+
+void Node::operator delete(void* node, std::size_t size, std::align_val_t alignment) {
+  IsStored(size, alignment) ? TheNodeStore().Give(node) : ::operator delete(node, alignment);
+}
 
 Node::~Node() {
   const Turn turn;

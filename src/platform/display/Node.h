@@ -41,6 +41,11 @@ class alignas(128) Node {
   Node(const Node&) = delete;
   ~Node();
 
+  // Nodes lie together in blocks of their own, and a freed one is taken again first, so that those that a frame walks,
+  // such as falling flakes made one after another, lie near one another rather than among the heap's other blocks.
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* node, std::size_t size, std::align_val_t alignment);
+
   // These raise the tree's events, whose listeners may change the tree again.
   void Attach(Node& child, int index);
   void Detach();
