@@ -30,7 +30,7 @@ class cItemsControll : public cControlBase {
     Callback<Event&> mouseOut;
     // What scrolls with a lazy grid inside it, when the grid has no clip of its own: the grid hears it scroll. The
     // grid does not hold it, as it holds the grid.
-    Ref<DisplayObject> view;
+    WeakRef<DisplayObject> view;
   };
 
   cItemsControll(cMain& main, const Options& options);

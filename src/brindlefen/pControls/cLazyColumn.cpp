@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <utility>
 
 #include "brindlefen/pControls/Ui.h"
 
 cLazyColumn::cLazyColumn(cMain& main, Options options) : cControlBase(main, options.box), options_(std::move(options)) {
   options_.count = std::max(options_.count, 0);
-  // The view is only heard, never held: it is most often what holds this column, even when there are no rows.
-  const Ref<DisplayObject> view = std::exchange(options_.view, nullptr);
   extent_ = Add<cControlBase>({});
   if (options_.count == 0) return;
   // The first row gives the pitch that every other counts at until it is made.
@@ -28,7 +25,8 @@ cLazyColumn::cLazyColumn(cMain& main, Options options) : cControlBase(main, opti
   made_[0] = AddChild(first, 0, 0);
   watch_ = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShown(margin); }));
   watch_.push_back(Listen(Event::SCROLL, Weak([this] { TellShownRows(); })));
-  if (view) watch_.push_back(view->Listen(Event::SCROLL, Weak([this] { MakeShown(0); })));
+  if (const Ref<DisplayObject> view = options_.view.Lock())
+    watch_.push_back(view->Listen(Event::SCROLL, Weak([this] { MakeShown(0); })));
 }
 
 Ref<DisplayObject> cLazyColumn::MadeRow(int row) const {

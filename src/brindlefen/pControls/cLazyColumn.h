@@ -19,8 +19,9 @@ class cLazyColumn : public cControlBase {
     int count = 0;
     double gap = 0;  // between one row and the next
     Function<Ref<DisplayObject>(int)> makeRow;
-    // What scrolls with the column inside it, when the column has no clip of its own: the column hears it scroll.
-    Ref<DisplayObject> view;
+    // What scrolls with the column inside it, when the column has no clip of its own: the column hears it scroll. The
+    // column does not hold it, as it holds the column.
+    WeakRef<DisplayObject> view;
   };
 
   cLazyColumn(cMain& main, Options options);
