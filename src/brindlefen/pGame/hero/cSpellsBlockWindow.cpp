@@ -68,7 +68,12 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
                      .line = line,
                      .spell = spell});
   }
-  if (lines_ > 0) area->SetHeight((lines_ - 1) * ROW + SPELL_SIZE);
+  // The scroll bar measures what the area holds: the rows still to be made count from the start.
+  if (lines_ > 0) {
+    const auto extent = area->Add<cControlBase>({});
+    extent->IgnoreMouse();
+    extent->ClipTo(WIDTH, (lines_ - 1) * ROW + SPELL_SIZE);
+  }
   watch_ = ui::MakeShownAsScrolled(*area, Weak([this](double margin) { MakeShownRows(margin); }));
   contents->AddChild(area, 0, top);
   ui::Scroll(*contents, area, AREA_HEIGHT);
