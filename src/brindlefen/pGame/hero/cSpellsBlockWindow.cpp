@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -76,11 +77,12 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
   }
   watch_ = ui::MakeShownAsScrolled(*area, Weak([this](double margin) { MakeShownRows(margin); }));
   contents->AddChild(area, 0, top);
-  ui::Scroll(*contents, area, AREA_HEIGHT);
+  const auto bar = ui::Scroll(*contents, area, AREA_HEIGHT);
   const double y = top + AREA_HEIGHT + GAP;
   ui::OkCancelRow(*contents, {WIDTH / 2, y}, Weak([this] { Answer(); }), Weak([this] { Destroy(); }));
   const double height = y + ui::BUTTON_HEIGHT;
-  contents->ClipTo(WIDTH, height);
+  // The bar stands right of the columns.
+  contents->ClipTo(WIDTH + bar->Width(), height);
   ClipTo(WIDTH + 30, height + 30);
   SetContents(contents);
   Recount();
