@@ -293,15 +293,16 @@ std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callb
   return watch;
 }
 
+void HoldLength(cControlBase& object, double width, double length) {
+  const auto extent = object.Add<cControlBase>({});
+  extent->IgnoreMouse();
+  extent->ClipTo(std::max(width, 1.0), length);
+}
+
 std::vector<Subscription> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
                                            Callback<int> makeLine) {
   count = std::max(count, 0);
-  // The scroll bar measures what the object holds: the lines still to be made count from the start.
-  if (count > 0) {
-    const auto extent = object.Add<cControlBase>({});
-    extent->IgnoreMouse();
-    extent->ClipTo(std::max(object.Width(), 1.0), top + (count - 1) * pitch + height);
-  }
+  if (count > 0) HoldLength(object, object.Width(), top + (count - 1) * pitch + height);
   const auto made = std::make_shared<std::vector<bool>>(count, false);
   const auto makeShown = [&object, top, pitch, made, makeLine](double margin) {
     const auto [first, last] = ShownRows(object, top, pitch, static_cast<int>(made->size()), margin);

@@ -99,6 +99,9 @@ std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pi
 // its clip's height as the margin at each frame, so that a view more on either side is made ahead. It lasts as long as
 // what it gives back.
 std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callback<double>& makeShown);
+// Makes a lazily filled object as long as all that it will hold, so that its scroll bar, which measures what the object
+// holds, reaches the last of what is still to be made: a child blind to the pointer, that wide and that long.
+void HoldLength(cControlBase& object, double width, double length);
 // Has the object make its lines of that pitch, each `height` high, the first at `top`, each once, only as they come
 // into sight: a list too long to be made whole, whose lines the object holds where a whole list would have put them.
 // The object's clip or box gives the length that the lines are made within, and the object is as long as all the

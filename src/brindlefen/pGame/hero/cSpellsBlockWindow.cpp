@@ -69,12 +69,7 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
                      .line = line,
                      .spell = spell});
   }
-  // The scroll bar measures what the area holds: the rows still to be made count from the start.
-  if (lines_ > 0) {
-    const auto extent = area->Add<cControlBase>({});
-    extent->IgnoreMouse();
-    extent->ClipTo(WIDTH, (lines_ - 1) * ROW + SPELL_SIZE);
-  }
+  if (lines_ > 0) ui::HoldLength(*area, WIDTH, (lines_ - 1) * ROW + SPELL_SIZE);
   watch_ = ui::MakeShownAsScrolled(*area, Weak([this](double margin) { MakeShownRows(margin); }));
   contents->AddChild(area, 0, top);
   const auto bar = ui::Scroll(*contents, area, AREA_HEIGHT);
