@@ -335,6 +335,10 @@ QStringList WhatOverlaps(Point at) {
       found << Describe(*other, within) + " takes the pointer at " + PointText(corner);
     }
     for (const Ref<DisplayObject>& above : static_cast<const Container&>(within).ObjectsUnderPoint(corner)) {
+      // What takes the pointer under the control reaches into its box as well, as a name under a button does.
+      if (!Holds(control, *above) && !Holds(*above, control) && !above.As<Thumb>() && AnswersWithin(*above, control)) {
+        found << Describe(OwnControl(*above), within) + " takes the pointer at " + PointText(corner);
+      }
       const Ref<Container> frame = above->Parent();
       // The frame of a panel round the control, not the control's own.
       const Ref<Container> framed = frame ? frame->Parent() : Ref<Container>();

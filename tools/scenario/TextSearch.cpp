@@ -1,5 +1,7 @@
 #include "tools/scenario/TextSearch.h"
 
+#include <cmath>
+
 #include "platform/text/TextField.h"
 #include "tools/scenario/Screen.h"
 
@@ -53,6 +55,16 @@ void AddPartMatches(std::vector<Rect>& areas, const TextField& field, const QStr
   }
 }
 
+// Neither a clip nor the field's edge takes anything of the letter.
+bool IsLetterWhole(const TextField& field, int index) {
+  const Rect letter = field.CharBounds(index);
+  const Point from = field.LocalToGlobal({letter.x, letter.y});
+  const Point to = field.LocalToGlobal({letter.Right(), letter.Bottom()});
+  const Rect seen = field.VisibleStageBounds(letter.Intersected(field.LocalBounds()));
+  constexpr double SLACK = 0.5;
+  return seen.width >= std::abs(to.x - from.x) - SLACK && seen.height >= std::abs(to.y - from.y) - SLACK;
+}
+
 }  // namespace
 
 QString Squeezed(const QString& text) { return SqueezedText(text).text; }
@@ -67,6 +79,22 @@ std::vector<Rect> FindText(const QString& text) {
   if (!areas.empty()) return areas;
   for (const Ref<TextField>& field : fields) AddPartMatches(areas, *field, wanted);
   return areas;
+}
+
+bool IsShownWhole(const QString& text) {
+  const QString wanted = Squeezed(text).trimmed();
+  if (wanted.isEmpty()) return false;
+  for (const Ref<TextField>& field : VisibleOfType<TextField>()) {
+    const SqueezedText shown(field->ShownText());
+    for (qsizetype at = shown.text.indexOf(wanted); at >= 0; at = shown.text.indexOf(wanted, at + 1)) {
+      bool isWhole = true;
+      for (qsizetype letter = at; letter < at + wanted.size() && isWhole; ++letter) {
+        isWhole = shown.text[letter] == ' ' || IsLetterWhole(*field, shown.places[letter]);
+      }
+      if (isWhole) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace scenario

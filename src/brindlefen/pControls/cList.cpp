@@ -183,6 +183,12 @@ void cList::AddRow(cControlBase& panel, const Ref<Container>& hoverBar, int inde
                                       .wordWrap = false,
                                       .name = QString::number(index)});
   row->KeepGrowthWithin(width_ - EMPTY_STEP);
+  // A text higher than its row, as the larger text of a mobile device is in a small one, is centred on the row and
+  // reaches over its edges, so that nothing of it is cut.
+  if (const double excess = row->TextHeight() + 2 * TextField::GUTTER - rowHeight_; excess > 0) {
+    row->Resize(row->Width(), rowHeight_ + excess);
+    row->SetY(row->Y() - std::floor(excess / 2));
+  }
   row->SetWheelEnabled(false);
   for (const EventType type : {Event::OVER, Event::OUT}) {
     row->On(type, Weak([this, row = WeakRef(row), hoverBar, index](Event& event) {

@@ -39,6 +39,15 @@ const Step APART("apart", {}, [](TestClient& client, const Value& step) {
   }
 });
 
+// Some visible field shows the text with none of its letters cut, by a clip that holds the field or by its own edge.
+const Step WHOLE("whole", {}, [](TestClient& client, const Value& step) {
+  client.Settle();
+  const QString text = TextOf(step["whole"]);
+  if (IsShownWhole(text)) return;
+  throw StepFailure("expected to see \"" + text + "\" whole, but " +
+                    (FindText(text).empty() ? QString("it is not shown") : "a clip or its field's edge cuts it"));
+});
+
 // The control at the target stands clear: nothing else that takes the pointer reaches into its box, and no frame of
 // a panel round it is painted over its edge.
 const Step CLEAR("clear", {}, [](TestClient& client, const Value& step) {

@@ -14,7 +14,8 @@ namespace {
 // By kind.
 constexpr const char* TITLES[] = {"Друзья", "Недруги", "Модераторы", "Чёрный список"};
 
-constexpr double SHORT_BOX_HEIGHT = 100, ROW_HEIGHT = 16, GAP = 5, SCROLL_BAR_WIDTH = 16, NAME_WIDTH = 120;
+constexpr double SHORT_BOX_HEIGHT = 100, ROW_HEIGHT = 16, GAP = 5, SCROLL_BAR_WIDTH = 16, NAME_WIDTH = 120, ROW_X = 5;
+constexpr double NAME_GAP = 2;
 
 bool IsOnline(const Value& contact) { return contact["online"].Int() > 0; }
 
@@ -74,7 +75,7 @@ Ref<cControlBase> cContactsTab::AddBox(int kind, std::vector<Value> contacts, do
                                .gap = GAP,
                                .makeRow = Weak([this, shown, kind](int index) -> Ref<DisplayObject> {
                                  const auto holder = New<cControlBase>(main_, {.height = ROW_HEIGHT});
-                                 FillRow(*holder->Add<cControlBase>({.x = 5}), kind, shown->at(index));
+                                 FillRow(*holder->Add<cControlBase>({.x = ROW_X}), kind, shown->at(index));
                                  return holder;
                                })});
   ui::Scroll(*box, list, height - (takesNames ? 60 : 40));
@@ -98,11 +99,17 @@ double cContactsTab::AddInputRow(cControlBase& box, int kind, double y) {
 }
 
 void cContactsTab::FillRow(cControlBase& row, int kind, const Value& contact) {
-  const bool isMuted = kind == cUser::SOCIAL_TYPE_MUTED;
+  const bool isMuted = kind == cUser::SOCIAL_TYPE_MUTED, isRemovable = kind != cUser::SOCIAL_TYPE_MODERATOR;
   const QString name = markup::Plain(contact["hname"]);
-  const auto link = ui::Mini(row, "<a href='event:" + name + "'>" + name + "</a>", {isMuted ? 0 : 20, 0});
+  const double nameX = isMuted ? 0 : 20, crossX = boxWidth_ - SCROLL_BAR_WIDTH - 10 - 16;
+  const auto link = ui::Mini(row, "<a href='event:" + name + "'>" + name + "</a>", {nameX, 0});
   link->SetTextColor(isMuted || IsOnline(contact) ? 0xFFFFFF : 0xAAAAAA);
-  link->SetClip(Rect(0, 0, std::min(link->Width(), NAME_WIDTH), link->Height()));
+  // A name ends before the remove cross, or within the list where there is none, as a narrow column leaves less room;
+  // one that its larger text on a mobile device would take past that keeps the size it has elsewhere.
+  const double room =
+      std::min(NAME_WIDTH, (isRemovable ? crossX - NAME_GAP : boxWidth_ - SCROLL_BAR_WIDTH - ROW_X) - nameX);
+  link->KeepGrowthWithin(room);
+  link->SetClip(Rect(0, 0, std::min(link->Width(), room), link->Height()));
   link->On(Event::LINK, Weak([this, contact] { main_.GetData()->ShowHeroInteractionMenu(contact["hname"].Text()); }));
 
   if (!isMuted) {
@@ -111,9 +118,9 @@ void cContactsTab::FillRow(cControlBase& row, int kind, const Value& contact) {
     if (contact["c"].Truthy()) tip += "\n" + markup::Plain(contact["c"]);
     ui::Tooltip(main_, *link, cTooltip::Options{.text = tip});
   }
-  if (kind != cUser::SOCIAL_TYPE_MODERATOR) {
-    ui::CloseCross(row, Weak([this, kind, contact] { AskToRemove(kind, contact); }),
-                   {boxWidth_ - SCROLL_BAR_WIDTH - 10 - 16, 0}, _(this, "Удалить из списка"));
+  if (isRemovable) {
+    ui::CloseCross(row, Weak([this, kind, contact] { AskToRemove(kind, contact); }), {crossX, 0},
+                   _(this, "Удалить из списка"));
   }
 }
 

@@ -70,6 +70,8 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                                          .x = right,
                                          .y = MARGIN,
                                          .wordWrap = false});
+  // Its larger text on a mobile device would take it, and the buttons centred under it, past the entry's edge.
+  title->KeepGrowthWithin(APP_BUTTON_WIDTH - right - MARGIN);
   const auto awards = entry->Add<cItemsControll>({.itemWidth = AWARD_CELL,
                                                   .itemHeight = AWARD_CELL,
                                                   .indentY = 5,

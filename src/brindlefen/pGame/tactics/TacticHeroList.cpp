@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double WIDTH = 720, HEIGHT = 600, AREA_WIDTH = 704, AREA_HEIGHT = 405, CARD_HEIGHT = 200, CARD_PITCH = 205;
+constexpr double CREATE_GAP = 20, CREATE_WIDTH = 200, CREATE_HEIGHT = 50;
 
 QString StatusIcon(const Value& status) {
   switch (status.Int(0)) {
@@ -68,16 +69,21 @@ void cTacticHero::ShowHeroList(const Value& params) {
                           return cells;
                         }));
   const double areaTop = Round(text->Bottom() + 10);
+  // Where the rules take more lines, as their larger text does on a mobile device, the cards' area gives them up, so
+  // that the button stays within the window.
+  const double areaHeight = std::min(AREA_HEIGHT, HEIGHT - areaTop - CREATE_GAP - CREATE_HEIGHT);
   contents->AddChild(cards, 0, areaTop);
-  ui::Scroll(*contents, cards, AREA_HEIGHT);
+  ui::Scroll(*contents, cards, areaHeight);
 
   if (count < params["c"].Number()) {
-    const auto create = MakeCasualButton(
-        {.text = _(this, "Создать героя"), .width = 200, .OnOk = Weak([this] {
-                                                           main_.TrackPageGoogle("tactics/newhero");
-                                                           main_.Module<cUser>().CommandNewTacticHero();
-                                                         })});
-    contents->AddChild(create, Round((WIDTH - 200) / 2), areaTop + AREA_HEIGHT + 20);
+    const auto create = MakeCasualButton({.text = _(this, "Создать героя"),
+                                          .width = CREATE_WIDTH,
+                                          .height = CREATE_HEIGHT,
+                                          .OnOk = Weak([this] {
+                                            main_.TrackPageGoogle("tactics/newhero");
+                                            main_.Module<cUser>().CommandNewTacticHero();
+                                          })});
+    contents->AddChild(create, Round((WIDTH - CREATE_WIDTH) / 2), areaTop + areaHeight + CREATE_GAP);
   }
   contents->ClipTo(WIDTH, HEIGHT);
   const auto window = ui::Framed(contents, {30, 30}, {.shadow = true});
