@@ -8,7 +8,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "platform/base/LooseIndex.h"
 
 namespace {
@@ -98,13 +98,13 @@ void cSpellsBlockWindow::MakeRow(std::size_t index) {
   const auto descriptors = main_.GetData()->GetSpellData({{"ID", spell["id"]}});
   const QString effect = descriptors.empty() ? QString() : descriptors.front().Attribute("EFFECT").Text();
   const double x = row.column * COLUMN + 20, y = row.line * ROW;
-  area_->Add<cCommonItem>({.p = {{"c", spell["p"]}},
+  // The price counts as a number, as in the total, though the server wrote it as a text.
+  area_->Add<cCommonItem>({.p = {{"c", row.price}},
                            .box = {.x = x, .y = y, .width = SPELL_SIZE, .height = SPELL_SIZE},
                            .position = cCommonItem::BOTTOM_RIGHT,
                            .image = "pics/spells/tiny/" + effect + ".png",
                            .tooltip = NameOf("spell", spell["id"]) + "<br>" +
-                                      _(this, "Стоимость: %0 х%1",
-                                        {NameOf("item", payItem_), cUtils::GetSeparatedText(spell["p"].Number())})});
+                                      _(this, "Стоимость: %0 х%1", {NameOf("item", payItem_), Grouped(spell["p"])})});
   row.box = area_->Add<cCheckbox>(
       {.box = {.x = x + 40, .y = y + 4}, .isChecked = row.ticked, .callBack = Weak([this, index] { Tick(index); })});
 }
