@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Refuses includes that point the wrong way. Every program's build runs it first.
+# Refuses includes that point the wrong way, and a screen that listens for a scroll. Every program's build runs it first.
 set -u
 cd "$(dirname "$0")/.."
 
@@ -299,4 +299,11 @@ grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/' src/bri
   echo "A folder includes only the folders below it: move what two layers share down, or hand it in from above." >&2
   status=1
 }
+# Only the kit hears a scroll. A lazy part within a larger scrolled object names that object as its view, which the
+# kit's lazy grids and columns listen to; passing a scroll on by hand would be a second way to the same end.
+if grep -rnHE 'Event::SCROLL' src/brindlefen --include='*.cpp' --include='*.h' | grep -v '^src/brindlefen/pControls/' |
+  grep -E '(On|Listen)\((Event::SCROLL|[^;]*, *Event::SCROLL)' >&2; then
+  echo "Only the kit listens for a scroll: name the scrolled object as the lazy grid's or column's view." >&2
+  status=1
+fi
 exit $status

@@ -20,7 +20,6 @@ bool TakesClicks(const cCommonItem& cell) {
 cItemsControll::cItemsControll(cMain& main, const Options& options)
     : cControlBase(main, options.box), options_(options) {
   options_.indent = options.indent.Or(5);
-  view_ = std::exchange(options_.view, nullptr);
   if (!options.items.empty() || options.asBitmap) SetItems(options.items);
 
   for (const EventType type : {Event::PRESS, Event::RIGHT_PRESS}) On(type, [](Event& event) { event.Stop(); });
@@ -131,7 +130,7 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
   if (left > 0) {
     lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});
     lazy_->watch = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShownCells(margin); }));
-    if (const Ref<DisplayObject> view = view_.Lock()) {
+    if (const Ref<DisplayObject> view = options_.view.Lock()) {
       lazy_->watch.push_back(view->Listen(Event::SCROLL, Weak([this] { MakeShownCells(0); })));
     }
   }

@@ -81,5 +81,4 @@ class cItemsControll : public cControlBase {
   };
   std::unique_ptr<LazyCells> lazy_;
   Ref<cControlBase> extent_;  // as large as all the cells of a lazy grid
-  WeakRef<DisplayObject> view_;
 };

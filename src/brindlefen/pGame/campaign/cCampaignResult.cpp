@@ -6,9 +6,9 @@
 #include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pGame/tavern/TavernRules.h"
 #include "brindlefen/pGame/tavern/TavernWidgets.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
-#include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
 
@@ -17,8 +17,6 @@ namespace {
 constexpr Point SIZE{430, 440};
 constexpr double ROW = 30, GAP = 5, HEROES_VIEW = 170, CLANS_VIEW = 120, FRACTIONS_VIEW = 120;
 constexpr double HERO_COLUMN = 184, NAME_COLUMN = 274;
-
-QString Grouped(const Value& value) { return cUtils::GetSeparatedText(value.Number()); }
 
 std::vector<Value> Listed(const Value& list) { return list.Items(); }
 

@@ -11,6 +11,7 @@
 #include "brindlefen/pGame/clan/ClanRules.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -26,8 +27,6 @@ constexpr double WIDTH = 720, TAB_HEIGHT = 420, ROW_HEIGHT = 100;
 constexpr Color RED = 0xFF0000;
 
 QString Date(const Value& time) { return cTimer::GetFullTime(time.Number(), false, true); }
-
-QString Grouped(const Value& number) { return cUtils::GetSeparatedText(number.Number()); }
 
 // A list that scrolls under a row of column heads. Its columns take 694 pixels, which leaves its scroll bar clear of
 // the tab panel's frame.

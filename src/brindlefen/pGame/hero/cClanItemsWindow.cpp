@@ -21,12 +21,10 @@ Color RowColor(const Value& item) {
   return state == GREY ? 0xCCCCCC : state == DELETED ? 0xFF0000 : 0xFFFFFF;
 }
 
-QString Gold(const QString& html) { return markup::Colored(markup::GOLD, html); }
-
 }  // namespace
 
 QString cClanItemsWindow::ReturnedText(const Value& params) {
-  const QString item = Gold(NameOf("item", params["tid"])), hero = Gold(markup::Plain(params["h"]));
+  const QString item = markup::Colored(markup::GOLD, NameOf("item", params["tid"])), hero = markup::Gold(params["h"]);
   if (params["p"].Int() == DELETED) {
     return _<cHero>("Артефакт") + "<br>" + item + ",<br>" + _<cHero>("удалённый героем") + " " + hero + ",<br>" +
            _<cHero>("восстановлен в клановое хранилище");
@@ -101,7 +99,7 @@ Ref<cControlBase> cClanItemsWindow::CreateReturnItemButton(const Value& item) {
   const auto cell = New<cControlBase>(main_);
   const bool restores = item["p"].Int() == DELETED;
   const auto ask = Weak([this, item, restores] {
-    const QString name = Gold(NameOf("item", item["tid"])), hero = Gold(markup::Plain(item["hname"]));
+    const QString name = markup::Colored(markup::GOLD, NameOf("item", item["tid"])), hero = markup::Gold(item["hname"]);
     const QString question = restores
                                  ? _(this, "Восстановить") + "<br>" + name + ",<br>" + _(this, "удалённый героем") +
                                        " " + hero + ",<br>" + _(this, "в клановое хранилище?")

@@ -29,11 +29,11 @@ cSkillGrid::cSkillGrid(cMain& main, const Options& options)
                                .indentY = ROW_GAP,
                                .inRow = IN_ROW,
                                .OnClick = Weak([this](const Value& record) { Click(record); }),
-                               .ctrlClick = showInfo});
+                               .ctrlClick = showInfo,
+                               // Scrolled, the grid makes at once the cells that come into sight.
+                               .view = this});
   marks_ = Add<cControlBase>({.x = MARGIN});
   marks_->IgnoreMouse();
-  // Scrolled, the grid makes at once the cells that come into sight.
-  On(Event::SCROLL, Weak([this] { grid_->Dispatch(Event::SCROLL); }));
   Update(options.skills);
 }
 

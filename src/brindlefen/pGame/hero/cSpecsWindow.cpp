@@ -10,8 +10,6 @@ namespace {
 
 constexpr double WIDTH = 600, HEIGHT = 460, ROW_HEIGHT = 55;
 
-QString Gold(const QString& html) { return markup::Colored(markup::GOLD, html); }
-
 }  // namespace
 
 cSpecsWindow::cSpecsWindow(cMain& main, const Value& params)
@@ -32,33 +30,35 @@ cSpecsWindow::cSpecsWindow(cMain& main, const Value& params)
                                           .columnDisabledArray = {1, 1, 0},
                                           .contentAlign = {Align::Center, Align::Left, Align::Center}});
   grid->ShowGrid();
-  grid->SetLazyContent(params["l"], Weak([this, current, item = params["id"]](const Value& offer, int) -> cGrid::Row {
-                         const Value spec = offer["sid"];
-                         const auto picture = New<cCommonItem>(main_, {.box = {.width = 44, .height = 44},
-                                                                       .color = 0x000001,
-                                                                       .alpha = 0.4,
-                                                                       .image = "pics/specs/" + spec.Text() + ".png"});
-                         const auto text =
-                             New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                          .text = Gold(NameOf("spec", spec)) + ":<br>" + TextOf("spec", spec),
-                                          .width = 410,
-                                          .height = 44,
-                                          .align = Align::Left,
-                                          .autoSize = AutoSize::None});
-                         const auto button = New<cControlBase>(main_);
-                         if (spec != current) {
-                           ui::TextButton(*button, _(this, "Выбрать"), 54, Weak([this, spec, current, item] {
-                             QString question = _(this, "Выбрать специализацию?") + "<br>" + Gold(NameOf("spec", spec));
-                             if (current.Exists())
-                               question += "<br>" + _(this, "вместо") + "<br>" + Gold(NameOf("spec", current));
-                             ui::Confirm(main_, question, Weak([this, item, spec] {
-                                           main_.Module<cHero>().CommandGetSpec(item, spec);
-                                           Destroy();
-                                         }));
-                           }));
-                         }
-                         return {picture, text, button};
-                       }));
+  grid->SetLazyContent(
+      params["l"], Weak([this, current, item = params["id"]](const Value& offer, int) -> cGrid::Row {
+        const Value spec = offer["sid"];
+        const auto picture = New<cCommonItem>(main_, {.box = {.width = 44, .height = 44},
+                                                      .color = 0x000001,
+                                                      .alpha = 0.4,
+                                                      .image = "pics/specs/" + spec.Text() + ".png"});
+        const auto text =
+            New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                         .text = markup::Colored(markup::GOLD, NameOf("spec", spec)) + ":<br>" + TextOf("spec", spec),
+                         .width = 410,
+                         .height = 44,
+                         .align = Align::Left,
+                         .autoSize = AutoSize::None});
+        const auto button = New<cControlBase>(main_);
+        if (spec != current) {
+          ui::TextButton(*button, _(this, "Выбрать"), 54, Weak([this, spec, current, item] {
+            QString question =
+                _(this, "Выбрать специализацию?") + "<br>" + markup::Colored(markup::GOLD, NameOf("spec", spec));
+            if (current.Exists())
+              question += "<br>" + _(this, "вместо") + "<br>" + markup::Colored(markup::GOLD, NameOf("spec", current));
+            ui::Confirm(main_, question, Weak([this, item, spec] {
+                          main_.Module<cHero>().CommandGetSpec(item, spec);
+                          Destroy();
+                        }));
+          }));
+        }
+        return {picture, text, button};
+      }));
   ui::Scroll(*contents, grid, HEIGHT - grid->Y());
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 35);

@@ -30,12 +30,9 @@ cTacticSkills::cTacticSkills(cMain& main, cTacticHero& owner, const Value& param
   const double top = Round(introBottom + 5);
   skillsView_ = New<cSkills>(main, {});
   grid_ = skillsView_->MakeLearnSkillControll(skills_, Weak([this](const Value& level) { Learn(level); }));
-  const auto view = Add<cControlBase>({.x = 5, .y = top});
-  view->AddChild(grid_);
-  view->ClipTo(GRID_WIDTH, GRID_HEIGHT);
-  ui::Scroll(*this, view, GRID_HEIGHT);
-  // The grid makes at once the cells that the view scrolls into sight.
-  view->On(Event::SCROLL, Weak([this] { grid_->Dispatch(Event::SCROLL); }));
+  AddChild(grid_, 5, top);
+  grid_->ClipTo(GRID_WIDTH, GRID_HEIGHT);
+  ui::Scroll(*this, grid_, GRID_HEIGHT);
   chosenHolder_ = Add<cControlBase>({.x = GRID_WIDTH + 25, .y = top});
   chosenHolder_->AddChild(skillsView_->MakeHeroSecondSkills(skills_["s"]));
 
