@@ -20,9 +20,11 @@ constexpr Hour HOURS[] = {
 // The magic schools by their ids.
 constexpr std::pair<int, const char*> SCHOOLS[] = {{34, "Воды"}, {37, "Воздуха"}, {40, "Земли"}, {43, "Огня"}};
 
-QString Place(ClassKey owner, const Value& places) {
-  if (!places.Contains(PLACE_WORLD_MAP)) return places.Contains(PLACE_ARENA) ? _(owner, "на Арене") : QString();
-  return _(owner, "на карте мира") + (places.Contains(PLACE_ARENA) ? u' ' + _(owner, "и на Арене") : QString());
+QString Place(ClassKey owner, const Value& places, AstrologersHour::ArenaAlone arenaAlone) {
+  const QString arena = places.Contains(PLACE_ARENA) ? u' ' + _(owner, "и на Арене") : QString();
+  if (places.Contains(PLACE_WORLD_MAP)) return _(owner, "на карте мира") + arena;
+  if (arenaAlone == AstrologersHour::ArenaAlone::RUNS_ON || arena.isEmpty()) return arena;
+  return _(owner, "на Арене");
 }
 
 // Troops are chosen by level, race or type, spells by level, school or the spell itself.
@@ -40,8 +42,8 @@ QString Scope(ClassKey owner, const Hour& hour, const Value& forecast) {
 
 }  // namespace
 
-AstrologersHour::AstrologersHour(ClassKey owner, const Value& forecast)
-    : place(Place(owner, forecast["battle"]["place"])) {
+AstrologersHour::AstrologersHour(ClassKey owner, const Value& forecast, ArenaAlone arenaAlone)
+    : place(Place(owner, forecast["battle"]["place"], arenaAlone)) {
   for (const Hour& known : HOURS) {
     if (forecast["type"] != known.type) continue;
     hour = _(owner, known.hour);

@@ -10,7 +10,11 @@
 // forecast does not give is empty, and so is every one but the place for a type that is not known. Values from the
 // server are escaped.
 struct AstrologersHour {
-  AstrologersHour(ClassKey owner, const Value& forecast);
+  // How the battles of the Arena alone are told: "на Арене", or as the words that run on from the world map's,
+  // a blank and "и на Арене".
+  enum class ArenaAlone { NAMED, RUNS_ON };
+
+  AstrologersHour(ClassKey owner, const Value& forecast, ArenaAlone arenaAlone = ArenaAlone::NAMED);
 
   QString hour;     ///< "Силы"
   QString place;    ///< "на карте мира и на Арене"

@@ -30,4 +30,19 @@ TEST(AstrologersHour, NamesTheHourItsBattlesAndWhomItTouches) {
   for (const auto& [forecast, words] : cases) EXPECT_EQ(Words(forecast), words) << forecast;
 }
 
+TEST(AstrologersHour, TellsTheArenaAloneAsItsWordsRunOnFromTheWorldMapsWhereAsked) {
+  using enum AstrologersHour::ArenaAlone;
+  const std::tuple<const char*, AstrologersHour::ArenaAlone, const char*> cases[] = {
+      {R"({"battle": {"place": [0]}})", RUNS_ON, " и на Арене"},
+      {R"({"battle": {"place": [0]}})", NAMED, "на Арене"},
+      {R"({"battle": {"place": [1, 0]}})", RUNS_ON, "на карте мира и на Арене"},
+      {R"({"battle": {"place": [1]}})", RUNS_ON, "на карте мира"},
+      {R"({"battle": {"place": []}})", RUNS_ON, ""},
+      {R"({"battle": {"place": []}})", NAMED, ""},
+  };
+  for (const auto& [forecast, arenaAlone, place] : cases) {
+    EXPECT_EQ(AstrologersHour(nullptr, Value::FromJson(forecast).value(), arenaAlone).place, place) << forecast;
+  }
+}
+
 }  // namespace

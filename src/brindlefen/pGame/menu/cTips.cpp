@@ -20,12 +20,9 @@ enum RecordId {
 };
 
 Vars BattleModifier(const Value& record) {
-  const AstrologersHour words(ClassKey::Of<cTips>(), record);
   // The panel's place runs on from the world map's: the Arena alone is a blank and "и на Арене".
-  const Value places = record["battle"]["place"];
-  const bool isArenaAlone = places.Contains(0) && !places.Contains(1);
-  const QString place = isArenaAlone ? u' ' + _<cTips>("и на Арене") : words.place;
-  return {words.hour, place, words.subject, words.scope, words.effect};
+  const AstrologersHour words(ClassKey::Of<cTips>(), record, AstrologersHour::ArenaAlone::RUNS_ON);
+  return {words.hour, words.place, words.subject, words.scope, words.effect};
 }
 
 Vars RegionControl(const Value& vars) {
