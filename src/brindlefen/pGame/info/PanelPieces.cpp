@@ -27,10 +27,13 @@ QString TalismanTooltip(const Value& talisman) {
   return text;
 }
 
-// A catalogue thing's name over its description; gives the lower edge.
+// A catalogue thing's name over its description; gives the lower edge. An absurd id names nothing, as everywhere.
 double AddNameAndText(cControlBase& panel, const QString& type, const Value& id, double width) {
-  const auto name = ui::Centered(panel, cTextF::TEXT_TYPE_TITLE, __(type + "::name::" + id.Text()), 0, width);
-  return ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, __(type + "::text::" + id.Text()), name->Bottom() + 12, width)
+  const QByteArray key = type.toUtf8();
+  const auto name =
+      ui::Centered(panel, cTextF::TEXT_TYPE_TITLE, CatalogueTextOrKey(key.constData(), "name", id), 0, width);
+  return ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, CatalogueTextOrKey(key.constData(), "text", id),
+                      name->Bottom() + 12, width)
       ->Bottom();
 }
 
