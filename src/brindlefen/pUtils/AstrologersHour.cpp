@@ -21,10 +21,11 @@ constexpr Hour HOURS[] = {
 constexpr std::pair<int, const char*> SCHOOLS[] = {{34, "Воды"}, {37, "Воздуха"}, {40, "Земли"}, {43, "Огня"}};
 
 QString Place(ClassKey owner, const Value& places, AstrologersHour::ArenaAlone arenaAlone) {
-  const QString arena = places.Contains(PLACE_ARENA) ? u' ' + _(owner, "и на Арене") : QString();
-  if (places.Contains(PLACE_WORLD_MAP)) return _(owner, "на карте мира") + arena;
-  if (arenaAlone == AstrologersHour::ArenaAlone::RUNS_ON || arena.isEmpty()) return arena;
-  return _(owner, "на Арене");
+  const bool isOnArena = places.Contains(PLACE_ARENA);
+  if (places.Contains(PLACE_WORLD_MAP))
+    return _(owner, "на карте мира") + (isOnArena ? u' ' + _(owner, "и на Арене") : QString());
+  if (!isOnArena) return {};
+  return arenaAlone == AstrologersHour::ArenaAlone::RUNS_ON ? u' ' + _(owner, "и на Арене") : _(owner, "на Арене");
 }
 
 // Troops are chosen by level, race or type, spells by level, school or the spell itself.
