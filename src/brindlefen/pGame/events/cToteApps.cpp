@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double ENTRY_HEIGHT = 115, ENTRY_STEP = 125, MARGIN = 5, AWARD_CELL = 44;
+constexpr double ENTRY_HEIGHT = 115, ENTRY_STEP = 125, MARGIN = 5, AWARD_CELL = 44, AWARD_GAP = 5, ENTRY_FRAME = 7;
 constexpr int ENTRY_BORDER = 14, PICTURE_BORDER = 11, AWARDS_IN_ROW = 5;
 
 }  // namespace
@@ -74,21 +74,27 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
   title->KeepGrowthWithin(APP_BUTTON_WIDTH - right - MARGIN);
   const auto awards = entry->Add<cItemsControll>({.itemWidth = AWARD_CELL,
                                                   .itemHeight = AWARD_CELL,
+                                                  .indent = AWARD_GAP,
                                                   .indentY = 5,
                                                   .inRow = AWARDS_IN_ROW,
                                                   .OnClick = Weak([this](const Value& award, Event&) {
                                                     if (award["tid"] != -1)
                                                       main_.GetData()->ShowItemInfo({{"tid", award["tid"]}});
                                                   })});
-  // The cells are made as far as the entry shows them.
+  // The entry holds one row of awards above its buttons, between the description's scroll bar and its frame: a second
+  // row would lie over the first one's counts and under the buttons, and a cell beyond the frame would be cut. So the
+  // row has the whole cells that fit, and what lies beyond is not made.
+  const double rowLeft = textBar->Right(), rowRight = APP_BUTTON_WIDTH - ENTRY_FRAME;
+  const int fitting = static_cast<int>(std::floor((rowRight - rowLeft + AWARD_GAP) / (AWARD_CELL + AWARD_GAP)));
   const auto cells = std::make_shared<const std::vector<Value>>(app["a"].Items());
-  awards->SetLazyItems(std::ssize(*cells), {}, Weak([this, cells](int index) {
+  awards->SetLazyItems(std::min({std::ssize(*cells), std::ptrdiff_t{AWARDS_IN_ROW}, std::ptrdiff_t{fitting}}), {},
+                       Weak([this, cells](int index) {
                          const Value award = (*cells)[index];
                          return ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true});
                        }));
   ui::CenterX(*awards, title->Width(), title->X());
   // Under a short title, as the English one is, the cells would reach over the description's scroll bar.
-  awards->SetX(std::max(awards->X(), textBar->Right()));
+  awards->SetX(std::min(std::max(awards->X(), rowLeft), rowRight - awards->Width()));
   awards->SetY(title->Bottom());
 
   struct Action {
