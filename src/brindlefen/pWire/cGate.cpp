@@ -201,8 +201,10 @@ bool cGate::IsLate(const Value& item) {
   }
   main_.Debug("Опоздавшие данные: object.m = " + item["m"].Text() + ", object.a = " + item["a"].Text() +
               ", object.id =" + item["id"].Text() + ". Last id = " + NumberText(*last));
-  cDialog::ShowDialog(
-      main_, {.text = _(this, "Ошибка при обработке команд.<br>Обновите страницу."), .buttons = cDialog::BUTTON_OK});
+  // One such message says it all: a reply of many overtaken items opens no pile of them.
+  cDialog::ShowDialog(main_, {.text = _(this, "Ошибка при обработке команд.<br>Обновите страницу."),
+                              .buttons = cDialog::BUTTON_OK,
+                              .name = "lateReplies"});
   return true;
 }
 

@@ -40,6 +40,11 @@ void Take(Map& map, const Key& key, int place) {
 
 }  // namespace
 
+LooseIndex::LooseIndex(const Value& list) {
+  int place = 0;
+  for (const Value& element : list) Add(place++, element);
+}
+
 LooseIndex::LooseIndex(const Value& list, const Value::Key& key) {
   int place = 0;
   for (const Value& element : list) Add(place++, element[key]);

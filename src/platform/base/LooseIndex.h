@@ -14,6 +14,8 @@
 class LooseIndex {
  public:
   LooseIndex() = default;
+  // Each element of the list at its index, by itself.
+  explicit LooseIndex(const Value& list);
   // Each element of the list at its index, by its field.
   LooseIndex(const Value& list, const Value::Key& key);
 

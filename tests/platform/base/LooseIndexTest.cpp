@@ -28,13 +28,18 @@ TEST(LooseIndex, FindsWhatAWalkFinds) {
   std::vector<Value> keys = Keys();
   const std::vector<Value> reversed(keys.rbegin(), keys.rend());
   for (const auto& order : {keys, reversed}) {
-    Value list = Value::List();
-    for (const Value& key : order) list.Push({{"k", key}});
-    const LooseIndex index(list, "k");
-    for (const Value& value : Keys()) {
-      EXPECT_EQ(index.All(value), Walk(order, value)) << value.ToJson().toStdString();
-      const std::vector<int> walked = Walk(order, value);
-      EXPECT_EQ(index.First(value), walked.empty() ? -1 : walked.front()) << value.ToJson().toStdString();
+    Value list = Value::List(), elements = Value::List();
+    for (const Value& key : order) {
+      list.Push({{"k", key}});
+      elements.Push(key);
+    }
+    // By a field of each element, and by the elements themselves.
+    for (const LooseIndex& index : {LooseIndex(list, "k"), LooseIndex(elements)}) {
+      for (const Value& value : Keys()) {
+        EXPECT_EQ(index.All(value), Walk(order, value)) << value.ToJson().toStdString();
+        const std::vector<int> walked = Walk(order, value);
+        EXPECT_EQ(index.First(value), walked.empty() ? -1 : walked.front()) << value.ToJson().toStdString();
+      }
     }
   }
 }

@@ -1,5 +1,8 @@
 #include "brindlefen/pGame/account/cPurseTab.h"
 
+#include <ranges>
+#include <vector>
+
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollArea.h"
@@ -53,12 +56,16 @@ cPurseTab::cPurseTab(cMain& main, const Value& params)
 }
 
 Value cPurseTab::HeroEntries() const {
-  const Value entries = Value::List();
+  // The hero of `hid` goes to the front; should several have it, each later one goes before the earlier. The two
+  // parts are gathered apart and joined once, so that no entry is moved for each hero.
+  std::vector<Value> first, rest;
+  const bool isAnyFirst = params_["hid"].Int() > 0;
   for (const Value& hero : params_["heroes"]) {
-    const bool isFirst = params_["hid"].Int() > 0 && hero["hid"] == params_["hid"];
-    entries.Insert(isFirst ? 0 : entries.Size(),
-                   {{"id", hero["hid"]}, {"value", markup::Plain(hero["hname"])}, {"hname", hero["hname"]}});
+    const Value entry{{"id", hero["hid"]}, {"value", markup::Plain(hero["hname"])}, {"hname", hero["hname"]}};
+    (isAnyFirst && hero["hid"] == params_["hid"] ? first : rest).push_back(entry);
   }
+  const Value entries = Value::ListOf(std::views::reverse(first));
+  for (const Value& entry : rest) entries.Push(entry);
   if (entries.IsEmpty()) {
     const QString none = _(this, "Список пуст");
     entries.Push({{"id", NO_HERO}, {"value", none}, {"hname", none}});

@@ -9,6 +9,7 @@
 #include "brindlefen/pGame/crafting/CraftingRules.h"
 #include "brindlefen/pGame/crafting/cGrail.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -16,6 +17,11 @@ namespace {
 constexpr double GRID_TOP = 110, RIGHT_X = 370, RIGHT_WIDTH = 320, SECTION_GAP = 20;
 constexpr int IN_COL = 7, BOOST_LINES = 9;
 constexpr Color HEADING = 0xFFE794;
+
+// Written when its row comes into sight, so that a long list of boosts costs the rows that are seen.
+QString BoostText(const Value& row) {
+  return " " + __("param::name::" + row["param_name"].Text()) + ": " + markup::Signed(row["param_value"]);
+}
 
 }  // namespace
 
@@ -63,13 +69,12 @@ void cAlchemyHall::MakeSections() {
 
 Value cAlchemyHall::BoostRows() const {
   Value rows = Value::List();
-  const Value hidden = params_["hidden"];
+  const LooseIndex hidden(params_["hidden"]);
   int index = 0;
   for (const Value& entry : artefact_["addparams"]) {
     for (const auto& [key, value] : entry.Entries()) {
-      if (hidden.Contains(key)) continue;
-      const QString text = " " + __("param::name::" + key) + ": " + markup::Signed(value);
-      rows.Push({{"id", rows.Size()}, {"value", text}, {"add_id", index}, {"param_name", key}, {"param_value", value}});
+      if (hidden.First(key) >= 0) continue;
+      rows.Push({{"id", rows.Size()}, {"add_id", index}, {"param_name", key}, {"param_value", value}});
     }
     ++index;
   }
@@ -81,8 +86,10 @@ void cAlchemyHall::MakeReplaceSection(cControlBase& section) {
   const QString heading = crafting::ReplaceHeading(artefact_.Exists(), artefact_["addparams"], alchemist_["cmax"]);
   limitReached_ = heading == "Заменено максимальное количество усилений";
   const auto state = ui::Centered(section, cTextF::TEXT_TYPE_SIMPLE, _(this, heading), 22, RIGHT_WIDTH);
-  boosts_ = section.Add<cScrollArea>(
-      {.box = {.y = state->Bottom() + 4, .width = RIGHT_WIDTH - 20}, .items = BoostRows(), .lines = BOOST_LINES});
+  boosts_ = section.Add<cScrollArea>({.box = {.y = state->Bottom() + 4, .width = RIGHT_WIDTH - 20},
+                                      .items = BoostRows(),
+                                      .TextOf = BoostText,
+                                      .lines = BOOST_LINES});
 
   const double coefficient = crafting::ReplacementCoefficient(artefact_["addparams"], alchemist_["ccoeff"]);
   const Value gold = coefficient * alchemist_["cprice_g"].Number(),
@@ -118,7 +125,7 @@ void cAlchemyHall::AskToReplace(int payment, const Value& price) {
                       {"pname", row["param_name"]},
                       {"pvalue", row["param_value"]},
                       {"t", payment}};
-  const QStringList lines = {_(this, "Запросить случайное усиление"), _(this, "для замены"), row["value"].Text(),
+  const QStringList lines = {_(this, "Запросить случайное усиление"), _(this, "для замены"), BoostText(row),
                              _(this, "в") + " " + NameOf("item", artefact_["tid"]),
                              crafting::PaymentLine(payment, price)};
   crafting::AskToPay(main_, lines,

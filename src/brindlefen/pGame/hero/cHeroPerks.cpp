@@ -1,11 +1,14 @@
 #include "brindlefen/pGame/hero/cHeroPerks.h"
 
+#include <memory>
+
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -35,9 +38,16 @@ void cHeroPerks::MakePerksGrid(double y) {
                                 .columnDisabledArray = {1, 0, 1}});
   grid->ShowGrid();
   wanted_.assign(info_.perks.Size(), std::nullopt);
-  grid->SetLazyContent(info_.perks, Weak([this, textWidth](const Value& offer, int index) -> cGrid::Row {
+  // Each row finds the hero's level of its perk in an index, not by a walk over all the hero's perks.
+  struct Owned {
+    std::vector<Value> perks;
+    LooseIndex byType;
+  };
+  const auto owned = std::make_shared<const Owned>(Owned{info_.heroPerks.Items(), {info_.heroPerks, "tid"}});
+  grid->SetLazyContent(info_.perks, Weak([this, textWidth, owned](const Value& offer, int index) -> cGrid::Row {
+                         const int at = owned->byType.First(offer["tid"]);
                          const Perk perk{offer["tid"], offer["p"].Number(), offer["c"].Number(1),
-                                         info_.heroPerks.Find("tid", offer["tid"])["v"].Number()};
+                                         at < 0 ? 0 : owned->perks[at]["v"].Number()};
                          const auto priceLine = SmallText(PriceText(perk, perk.level), NAME_WIDTH);
                          return {CreatePerkSprite(perk, priceLine), CreateNumeric(perk, index, priceLine),
                                  SmallText(TextOf("perk", perk.id), textWidth)};

@@ -11,6 +11,7 @@
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -35,10 +36,11 @@ cTacticArmy::cTacticArmy(cMain& main, cTacticHero& owner, const Value& params)
                  "растёт в зависимости от количества уже набранных войcк одного типа.\nС увеличением "
                  "рейтинга герою становится доступным всё более широкий выбор войск."));
 
+  const LooseIndex offered(tids_);
   for (const Value& stack : stored_) {
     const int s = stack["s"].Int();
     const int tid = stack["tid"].Int();
-    if (!tids_.Contains(tid)) {
+    if (offered.First(tid) < 0) {
       // Leaving the tab offers to save the army without it.
       MarkChanged();
       continue;
@@ -76,16 +78,14 @@ cTacticArmy::cTacticArmy(cMain& main, cTacticHero& owner, const Value& params)
 void cTacticArmy::BuildHireList() {
   hireView_->DiscardChildren();
   offers_.clear();
+  std::map<int, double> hired;
+  for (const Value& stack : stored_) hired[stack["tid"].Int()] += stack["c"].Number();
   std::map<int, std::vector<std::pair<XmlNode, int>>> races;
   for (const Value& id : tids_) {
     const XmlNode unit = main_.GetData()->Unit(id);
-    if (!unit) continue;
     const int tid = id.Int();
-    Offer offer{.tid = tid, .lead = unit["@LEAD"].Number(), .hire = unit["@HIRE"].Number(1)};
-    for (const Value& stack : stored_) {
-      if (stack["tid"].Int() == tid) offer.hired += stack["c"].Number();
-    }
-    offers_[tid] = offer;
+    if (!unit || offers_.contains(tid)) continue;  // one offer for each type, however often it is named
+    offers_[tid] = {.tid = tid, .lead = unit["@LEAD"].Number(), .hire = unit["@HIRE"].Number(1), .hired = hired[tid]};
     races[unit["@RID"].Int()].push_back({unit, tid});
   }
   const auto list = New<cControlBase>(main_, {.width = VIEW_WIDTH});
