@@ -153,6 +153,9 @@ FakeAnswer ScriptedServer::AnswerFile(const QString& path) {
   if (file.fails) return {.status = NOT_FOUND, .delayMs = file.delayMs};
   const auto bytes = file.bytes ? file.bytes : standIn_->Fetch(path);
   if (bytes) return {.body = *bytes, .delayMs = file.delayMs};
-  if (!missing.contains(path)) missing << path;
+  if (!missingPaths_.contains(path)) {
+    missingPaths_.insert(path);
+    missing << path;
+  }
   return {.status = NOT_FOUND, .delayMs = file.delayMs};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -88,4 +89,5 @@ class ScriptedServer {
   std::optional<scenario::Dice> dice_;
   std::multimap<std::pair<QString, QString>, Answer> answers_;
   std::map<QString, File> files_;
+  QSet<QString> missingPaths_;  // those of `missing`, so that many missing files are noted without a walk each
 };

@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
+#include "platform/base/LooseIndex.h"
 #include "platform/display/Bitmap.h"
 
 namespace {
@@ -23,43 +24,60 @@ cContestItems::cContestItems(cMain& main, const Value& params)
 
   QMap<double, std::vector<Value>> groups;
   for (const Value& tid : params["tids"]) groups[main.GetData()->Item(tid)["@SUB_ID"].Number()].push_back(tid);
-  std::size_t total = 0;
-  for (const auto& group : groups) total += group.size();
-  cells_.reserve(total);
-
-  const auto grid = contents_->Add<cControlBase>({.width = VIEW.x});
-  double y = 0;
+  // Each group starts a line of its own; a line is the place of its first cell and the number of its cells.
+  std::vector<std::pair<int, int>> lines;
   for (const std::vector<Value>& group : groups) {
     for (std::size_t index = 0; index < group.size(); ++index) {
-      if (index > 0 && index % IN_ROW == 0) y += PITCH;
+      if (index % IN_ROW == 0) lines.push_back({static_cast<int>(cells_.size()), 0});
+      ++lines.back().second;
       cells_.push_back({.tid = group[index]});
-      Cell* cell = &cells_.back();
-      cell->item =
-          grid->Add<cCommonItem>({.p = {{"tid", group[index]}},
-                                  .box = {.x = (index % IN_ROW) * PITCH, .y = y, .width = CELL.x, .height = CELL.y},
-                                  .image = "pics/items/" + group[index].Text() + ".png",
-                                  .onLoaded = Weak([this, cell] {
-                                    if (!cell->chosen && chosen_.Size() >= most_) GreyUnchosen(true);
-                                    if (++loaded_ == std::ssize(cells_) && clear_) clear_->SetButtonEnabled();
-                                  })});
-      cell->item->On(Event::RELEASE, Weak([this, cell](const Event& event) { Click(*cell, event); }));
-      cell->item->On(Event::RIGHT_RELEASE, Weak([this, cell](const Event& event) { Click(*cell, event); }));
     }
-    y += PITCH;
   }
+
+  // In the grid's order; a chosen type that is not offered is dropped.
+  const LooseIndex chosen(params["items"]);
+  for (Cell& cell : cells_) {
+    if (chosen.First(cell.tid) >= 0) Choose(cell, true);
+  }
+
+  // The cells are made as their lines come into sight, each as the choice stands then.
+  const auto grid = contents_->Add<cControlBase>({.width = VIEW.x});
+  const int count = static_cast<int>(std::ssize(lines));
+  const auto makeLine = [this, grid = grid.Get(), lines = std::move(lines)](int line) {
+    const auto [first, count] = lines[line];
+    for (int offset = 0; offset < count; ++offset)
+      MakeCell(*grid, cells_[first + offset], offset * PITCH, line * PITCH);
+  };
+  watch_ = ui::MakeLinesAsShown(*grid, 0, PITCH, CELL.y, count, grid->Weak(makeLine));
   grid->SetHeight(std::max(grid->Height(), VIEW.y));
   grid->MoveTo({(CONTENTS.x - VIEW.x) / 2, counter_->Bottom() + GAP});
   ui::Scroll(*contents_, grid, VIEW.y);
 
-  // In the grid's order; a chosen type that is not offered is dropped.
-  for (Cell& cell : cells_) {
-    if (params["items"].Contains(cell.tid)) Choose(cell, true);
-  }
-  if (chosen_.Size() >= most_) GreyUnchosen(true);
   ShowCounter();
   clear_ = AddFrameButtons(grid->Y() + VIEW.y + 15);
   clear_->SetButtonDisabled();
-  if (loaded_ == std::ssize(cells_) && !cells_.empty()) clear_->SetButtonEnabled();
+  EnableClearWhenLoaded();
+}
+
+void cContestItems::MakeCell(cControlBase& grid, Cell& cell, double x, double y) {
+  ++made_;
+  cell.item = grid.Add<cCommonItem>({.p = {{"tid", cell.tid}},
+                                     .box = {.x = x, .y = y, .width = CELL.x, .height = CELL.y},
+                                     .image = "pics/items/" + cell.tid.Text() + ".png",
+                                     .onLoaded = Weak([this, cell = &cell] {
+                                       if (!cell->chosen && chosen_.Size() >= most_) GreyUnchosen(true);
+                                       ++loaded_;
+                                       EnableClearWhenLoaded();
+                                     })});
+  if (cell.chosen) cell.item->SetItemBorder(SELECTION_FRAME);
+  Grey(cell, chosen_.Size() >= most_);
+  cell.item->On(Event::RELEASE, Weak([this, cell = &cell](const Event& event) { Click(*cell, event); }));
+  cell.item->On(Event::RIGHT_RELEASE, Weak([this, cell = &cell](const Event& event) { Click(*cell, event); }));
+}
+
+// Once the pictures of the cells made so far have loaded; those of the lines still to come take the grey as they load.
+void cContestItems::EnableClearWhenLoaded() {
+  if (clear_ && loaded_ > 0 && loaded_ == made_) clear_->SetButtonEnabled();
 }
 
 void cContestItems::Click(Cell& cell, const Event& event) {
@@ -80,7 +98,7 @@ void cContestItems::Click(Cell& cell, const Event& event) {
 
 void cContestItems::Choose(Cell& cell, bool chosen) {
   cell.chosen = chosen;
-  cell.item->SetItemBorder(chosen ? SELECTION_FRAME : 0);
+  if (cell.item) cell.item->SetItemBorder(chosen ? SELECTION_FRAME : 0);
   if (chosen) {
     chosen_.Push(cell.tid);
     return;
@@ -92,10 +110,13 @@ void cContestItems::Choose(Cell& cell, bool chosen) {
 
 // Only a loaded picture turns grey; a model stays as it is.
 void cContestItems::GreyUnchosen(bool grey) {
-  for (const Cell& cell : cells_) {
-    const auto& picture = cell.item->GetImage();
-    if (picture) picture->SetFilters(grey && !cell.chosen ? Filters{ui::GREYSCALE} : Filters{});
-  }
+  for (const Cell& cell : cells_) Grey(cell, grey);
+}
+
+void cContestItems::Grey(const Cell& cell, bool grey) {
+  if (!cell.item) return;  // its line is not in sight yet
+  const auto& picture = cell.item->GetImage();
+  if (picture) picture->SetFilters(grey && !cell.chosen ? Filters{ui::GREYSCALE} : Filters{});
 }
 
 void cContestItems::ShowCounter() {
@@ -110,7 +131,7 @@ void cContestItems::Clear() {
   MarkChanged();
   for (Cell& cell : cells_) {
     cell.chosen = false;
-    cell.item->SetItemBorder(0);
+    if (cell.item) cell.item->SetItemBorder(0);
   }
   chosen_ = Value::List();
   GreyUnchosen(false);

@@ -22,15 +22,20 @@ class cContestItems : public cContestSetup {
   void Send() override;
   void Clear() override;
 
+  void MakeCell(cControlBase& grid, Cell& cell, double x, double y);
+  void EnableClearWhenLoaded();
   void Click(Cell& cell, const Event& event);
   void Choose(Cell& cell, bool chosen);
   void GreyUnchosen(bool grey);
+  void Grey(const Cell& cell, bool grey);
   void ShowCounter();
 
   double most_;
   std::vector<Cell> cells_;
   Value chosen_ = Value::List();
+  int made_ = 0;
   int loaded_ = 0;
+  std::vector<Subscription> watch_;
   Ref<cTextF> counter_;
   Ref<cButton> clear_;
 };
