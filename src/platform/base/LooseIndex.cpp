@@ -123,6 +123,14 @@ int LooseIndex::First(const Value& value) const {
   return first;
 }
 
+int LooseIndex::Count(const Value& value) const {
+  if (value.IsContainer())
+    return static_cast<int>(std::ranges::count(containers_, value, &std::pair<int, Value>::second));
+  int count = 0;
+  for (const Places* each : Equal(value)) count += static_cast<int>(each->size());
+  return count;
+}
+
 std::vector<Value> BestOfEachKey(const Value& list, const Value::Key& key,
                                  const std::function<bool(const Value& later, const Value& kept)>& isBetter) {
   std::vector<Value> best;

@@ -24,6 +24,8 @@ class LooseIndex {
   // The places whose key loosely equals the value, in their order; the first of them, or -1.
   std::vector<int> All(const Value& value) const;
   int First(const Value& value) const;
+  // How many places All gives, without gathering them.
+  int Count(const Value& value) const;
 
  private:
   using Places = std::vector<int>;  // in order

@@ -39,6 +39,7 @@ TEST(LooseIndex, FindsWhatAWalkFinds) {
         EXPECT_EQ(index.All(value), Walk(order, value)) << value.ToJson().toStdString();
         const std::vector<int> walked = Walk(order, value);
         EXPECT_EQ(index.First(value), walked.empty() ? -1 : walked.front()) << value.ToJson().toStdString();
+        EXPECT_EQ(index.Count(value), std::ssize(walked)) << value.ToJson().toStdString();
       }
     }
   }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "brindlefen/pGame/catalogue/cCatalogue.h"
 #include "brindlefen/pUtils/Budget.h"
@@ -102,15 +104,16 @@ double ParameterAtLevel(double base, double growth, double level) {
 }
 
 double SkillsSpend(const Value& chosen, const Value& table) {
+  // The first entry of the table for each group, skill and level, found once.
+  using Level = std::tuple<QString, QString, QString>;
+  const auto levelOf = [](const Value& entry) -> Level {
+    return {entry["sid"].Text(), entry["tid"].Text(), entry["l"].Text()};
+  };
+  std::map<Level, double> prices;
+  for (const Value& entry : table) prices.emplace(levelOf(entry), entry["p"].Number());
   double sum = 0;
   for (const Value& skill : chosen) {
-    for (const Value& entry : table) {
-      if (entry["sid"].Text() == skill["sid"].Text() && entry["tid"].Text() == skill["tid"].Text() &&
-          entry["l"].Text() == skill["l"].Text()) {
-        sum += entry["p"].Number();
-        break;
-      }
-    }
+    if (const auto price = prices.find(levelOf(skill)); price != prices.end()) sum += price->second;
   }
   return sum;
 }

@@ -134,6 +134,30 @@ TEST(SkillBudget, ChargesEveryChosenLevelThatTheTableLists) {
   EXPECT_EQ(ChosenSkillGroups(chosen, 1), 1);
 }
 
+TEST(SkillBudget, ChargesWhatAWalkOfTheTableChargesForKeysOfEveryKind) {
+  // Keys that loose equality joins or keeps apart, offers listed twice, and levels chosen again.
+  const std::vector<Value> keys = {1, "1", "1.0", Value(), nullptr, true, "", 0, "x"};
+  Value table = Value::List(), chosen = Value::List();
+  double price = 1;
+  for (const Value& sid : keys) {
+    for (const Value& l : {Value(1), Value("1"), Value(2)}) {
+      table.Push({{"sid", sid}, {"tid", 7}, {"l", l}, {"p", price}});
+      price *= 2;
+      chosen.Push({{"sid", sid}, {"tid", "7"}, {"l", l}});
+    }
+  }
+  for (const Value& offer : table.Items()) table.Push(offer);
+  for (const Value& level : chosen.Items()) chosen.Push(level);
+  double walked = 1e9;
+  for (const Value& level : chosen) {
+    for (const Value& offer : table) {
+      if (offer["sid"] == level["sid"] && offer["tid"] == level["tid"] && offer["l"] == level["l"])
+        walked -= offer["p"].Number();
+    }
+  }
+  EXPECT_EQ(SkillPointsLeft(1e9, chosen, table), walked);
+}
+
 TEST(CampaignRanking, PlaceThenStatusWinsScoreLossesAndLevel) {
   std::vector<Value> heroes = {
       {{"hname", "f"}, {"place", 2}, {"status", 1}, {"wins", 99}},
