@@ -259,6 +259,10 @@ Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, d
   return parent.Add<cScrollbar>({.target = object});
 }
 
+void ScrollIfHigher(cControlBase& parent, const Ref<DisplayObject>& object, double height) {
+  if (object->Height() > height) Scroll(parent, object, height);
+}
+
 std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin) {
   const Rect shown = object.Clip().value_or(Rect(0, 0, object.Width(), object.Height()));
   double from = shown.y - margin, to = shown.Bottom() + margin;

@@ -92,6 +92,8 @@ void BindSideKey(cMain& main, int key, Callback<> action);
 
 // Clips the object to that height and puts a scroll bar beside it, in the same parent.
 Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, double height);
+// The same where the object is higher than that, so that what stands under it stays in its place; else nothing.
+void ScrollIfHigher(cControlBase& parent, const Ref<DisplayObject>& object, double height);
 // The rows of that pitch, the first at `top`, that the object's clip rectangle shows, and `margin` more on either
 // side: [first, last), within the count.
 std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin);

@@ -10,6 +10,8 @@ class cTextF;
 class cScrollArea : public cControlBase {
  public:
   static constexpr EventType CHOICE_VALUE{"choiceValue"}, REMOVE_VALUE{"removeValue"};
+  // The fewest lines that leave the scroll bar room for its arrows and its thumb.
+  static constexpr int LEAST_LINES = 3;
 
   struct Options {
     BoxOptions box;  // 100 × 100 by default

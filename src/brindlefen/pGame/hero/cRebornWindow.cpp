@@ -17,6 +17,7 @@ namespace {
 
 constexpr double WIDTH = 760, HEIGHT = 560, LIST_WIDTH = 180, PANEL_WIDTH = WIDTH - LIST_WIDTH - 20, GAP = 10;
 constexpr double FIGURE_WIDTH = 200;
+constexpr int PORTRAIT_ROWS_SHOWN = 2;
 
 struct Parameter {
   const char* id;
@@ -68,7 +69,7 @@ cRebornWindow::cRebornWindow(cMain& main, const Value& params)
   }
   const auto list = contents_->Add<cScrollArea>({.box = {.x = listX, .y = top + 20, .width = LIST_WIDTH - 20},
                                                  .items = lines,
-                                                 .lines = std::max(1, params["h"].Size()),
+                                                 .lines = std::max(cScrollArea::LEAST_LINES, params["h"].Size()),
                                                  .def = 0});
   list->On(cScrollArea::CHOICE_VALUE, Weak([this, list = list.Get()] { ShowPanel(list->GetParams()["type"]); }));
   list->On(cScrollArea::REMOVE_VALUE, Weak([this] {
@@ -130,6 +131,8 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
                                            .indentY = 5,
                                            .inRow = 4,
                                            .selectable = !cells.empty()});
+  // Beyond two rows the portraits scroll, so that the price and the buttons stay within the window.
+  ui::ScrollIfHigher(*panel, portraits_, PORTRAIT_ROWS_SHOWN * (64 + 5) - 5);
 
   const Value prices = params_["prices"];
   const double coins = Price(type, prices, PAY_COINS), gold = Price(type, prices, PAY_GOLD);

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr double WIDTH = 620, HEIGHT = 480, COLUMN = 150, MODEL = 450, RIGHT_X = 180, RIGHT_WIDTH = 270;
+constexpr int PORTRAIT_ROWS_SHOWN = 2;
 
 struct Behaviour {
   int code;
@@ -66,7 +67,7 @@ void cTacticHero::ShowHeroCreator(const Value& params) {
   const auto list =
       contents->Add<cScrollArea>({.box = {.x = WIDTH - COLUMN, .y = prompt->Bottom() + 5, .width = COLUMN},
                                   .items = rows,
-                                  .lines = static_cast<double>(types.size()),
+                                  .lines = std::max<double>(std::ssize(types), cScrollArea::LEAST_LINES),
                                   .def = types.empty() ? std::optional<int>() : chosen});
   const Value portraits = params["p"];
   const auto show = [this, contents = contents.Get(), top = title->Bottom() + 10, portraits](const Value& type) {
@@ -149,6 +150,8 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
                                                 .selectable = true,
                                                 .selectFirstItem = true});
   grid->SetX(Round((RIGHT_WIDTH - grid->Width()) / 2));
+  // Beyond two rows the portraits scroll, so that the name and the buttons stay within the window.
+  ui::ScrollIfHigher(*right, grid, PORTRAIT_ROWS_SHOWN * (64 + 5) - 5);
 
   const double nameY = Round(grid->Bottom() + 15);
   ui::Label(*right, _(this, "Имя героя"), {0, nameY});
