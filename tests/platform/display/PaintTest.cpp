@@ -663,6 +663,64 @@ TEST(Paint, EachDamagedBoxAsksAfreshWhatHidesIt) {
   }
 }
 
+// What hides one box of a frame is told apart from what hides another also after a clip that cuts one of them, within a
+// ground painted as one: here the window hides the box over its opaque picture and not the one over its veil, below
+// which the paper shows.
+TEST(Paint, WhatHidesEachBoxIsToldApartAfterAClipWithinOne) {
+  Stage& stage = Stage::Get();
+  for (const bool isOpaqueFirst : {true, false}) {
+    stage.RemoveChildren();
+    stage.SetViewSize(160, 120, 1);
+    const auto ground = stage.AddChild(New<Container>());
+    ground->SetPaintedAsOne(true);
+    const auto clipped = AddBox(*ground, "clipped", {100, 70, 60, 60}, 0x00FF00);
+    clipped->SetClip(Rect(0, 0, 30, 30));
+    const auto paper = AddBox(*ground, "paper", {0, 0, 160, 120}, 0xFF0000);
+    const auto window = paper->AddChild(New<Container>());
+    window->AddChild(New<Bitmap>(Picture(40, 40, 0xFF336699)), 2, 2);
+    window->Draw().AddRect({90, 60, 60, 50}, Fill::Solid(0x0000FF, 0.5));
+    const auto flake = [&stage] {
+      const auto flake = stage.AddChild(New<Container>());
+      flake->Draw().AddEllipse({0, 0, 6, 6}, Fill::Solid(0xDDFFFF, 0.6));
+      return flake;
+    };
+    const Ref<Container> flakes[] = {flake(), flake()};
+    const auto& overPicture = flakes[isOpaqueFirst ? 0 : 1];
+    const auto& overClip = flakes[isOpaqueFirst ? 1 : 0];
+    overPicture->MoveTo(5, 5);
+    overClip->MoveTo(124, 80);
+    PaintAfresh(1);
+    overPicture->MoveTo(6, 6);
+    overClip->MoveTo(125, 81);
+    const QImage patched = stage.Render().Image().copy();
+    EXPECT_TRUE(patched == PaintAfresh(1)) << isOpaqueFirst;
+  }
+}
+
+// A turned clip hides nothing: what an opaque child hides within the clip's box but outside the clip shows through.
+TEST(Paint, ATurnedClipHidesNothingBeyondIt) {
+  Stage& stage = Stage::Get();
+  stage.RemoveChildren();
+  stage.SetViewSize(160, 120, 1);
+  AddBox(stage, "paper", {0, 0, 160, 120}, 0xFF0000);
+  const auto turned = stage.AddChild(New<Container>(), 80, 10);
+  turned->SetRotation(45);
+  turned->SetClip(Rect(0, 0, 60, 60));
+  // Upright on the view, and so opaque over all of what its layer holds but the edges.
+  const auto stone = AddBox(*turned, "stone", {-177, 35, 300, 300}, 0x336699);
+  stone->SetRotation(-45);
+  stone->SetFilters({ShadowFilter{}});
+  const auto flake = stage.AddChild(New<Container>());
+  flake->Draw().AddEllipse({0, 0, 6, 6}, Fill::Solid(0xDDFFFF, 0.6));
+  PaintAfresh(1);
+  for (int frame = 0; frame < 12; ++frame) {
+    flake->MoveTo(42 + frame % 2, 14 + frame % 2);
+    stage.Render();
+  }
+  const QImage patched = stage.Render().Image();
+  EXPECT_TRUE(patched == PaintAfresh(1));
+}
+
 // A ground painted as one, with a flake that falls over it and damages a little of it in each frame.
 struct StillGround {
   Ref<Container> ground = Stage::Get().AddChild(New<Container>());

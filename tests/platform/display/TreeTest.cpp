@@ -32,6 +32,27 @@ TEST(Tree, BoundsFollowTheChildrenAndTheClip) {
   EXPECT_EQ(root->LocalBounds(), Rect(0, 0, 21, 10));
 }
 
+// A change deep inside reaches the bounds of every level above it, also those above a clip that hid it meanwhile.
+TEST(Tree, BoundsFollowAChangeDeepInside) {
+  const auto root = AddBox(Stage::Get(), "root", {0, 0, 10, 10});
+  const auto clipped = AddBox(*root, "clipped", {0, 0, 10, 10});
+  const auto inner = AddBox(*AddBox(*clipped, "middle", {0, 0, 10, 10}), "inner", {0, 0, 10, 10});
+  EXPECT_EQ(root->LocalBounds(), Rect(0, 0, 10, 10));
+  inner->SetX(30);
+  EXPECT_EQ(root->LocalBounds(), Rect(0, 0, 40, 10));
+
+  clipped->SetClip(Rect(0, 0, 5, 5));
+  EXPECT_EQ(root->LocalBounds(), Rect(0, 0, 10, 10));
+  inner->SetY(50);
+  EXPECT_EQ(inner->Parent()->LocalBounds(), Rect(0, 0, 40, 60));
+  inner->SetX(70);
+  EXPECT_EQ(root->LocalBounds(), Rect(0, 0, 10, 10));
+  clipped->SetClip({});
+  EXPECT_EQ(root->LocalBounds(), Rect(0, 0, 80, 60));
+  inner->SetY(0);
+  EXPECT_EQ(root->LocalBounds(), Rect(0, 0, 80, 10));
+}
+
 TEST(Tree, ScaleAndRotationReadBackFromAMatrix) {
   const auto box = New<Container>();
   box->SetTransform(Matrix::Scaling(2, -3).Then(Matrix::Rotation(200)));
