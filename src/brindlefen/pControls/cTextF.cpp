@@ -82,6 +82,29 @@ void cTextF::FitWithin(double width) {
   for (const double least = size - MOST_NARROWING; passes() && size > least;) ApplyFormat({.size = --size});
 }
 
+void cTextF::ElideWithin(double width) {
+  const auto passes = [this, width] { return TextWidth() + 2 * GUTTER > width; };
+  if (!passes()) return;
+  const QString whole = ShownText();
+  const auto cut = [&whole](qsizetype count) {
+    if (count > 0 && count < whole.size() && whole[count].isLowSurrogate()) --count;
+    return whole.left(count) + QChar(0x2026);
+  };
+  // The longest beginning that fits with the ellipsis.
+  qsizetype fits = 0;
+  for (qsizetype low = 1, high = whole.size() - 1; low <= high;) {
+    const qsizetype middle = (low + high) / 2;
+    SetText(cut(middle));
+    if (passes()) {
+      high = middle - 1;
+    } else {
+      fits = middle;
+      low = middle + 1;
+    }
+  }
+  SetText(cut(fits));
+}
+
 void cTextF::KeepWordsWhole() {
   if (BrokenWord().isEmpty()) return;
   double size = *DefaultFormat().size - (grows_ ? MOBILE_GROWTH : 0);

@@ -53,6 +53,9 @@ class cTextF : public TextField {
   // The same, and a text that passes the width even so is shown a point smaller at a time, by up to MOST_NARROWING
   // points, until it fits; what fits keeps its size.
   void FitWithin(double width);
+  // A one-line text that passes the width, as one the server made long does, is shown as far as leaves room for an
+  // ellipsis after it. It becomes plain text; call it again after the text changes.
+  void ElideWithin(double width);
   // For a wrapped text: when a word breaks across two lines, the text is shown at the size that it has elsewhere, and
   // while a word still breaks, a point smaller at a time, by up to MOST_NARROWING points. Call it again after the text
   // changes; the size of text set later stays.

@@ -199,3 +199,27 @@ TEST_F(Inputs, AFormIsReadByItsControlsNames) {
   client.Type("<b>knight");
   EXPECT_TRUE(form.GetComponentsData().SameAs({{"agree", true}, {"email", "none"}, {"username", "<b>knight"}}));
 }
+
+TEST_F(Inputs, ALineTooLongForItsWidthEndsInAnEllipsisAfterTheLongestBeginningThatFits) {
+  const auto line = [](const QString& text) {
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = text, .wordWrap = false});
+  };
+  const auto room = [](const Ref<cTextF>& field) { return field->TextWidth() + 2 * TextField::GUTTER; };
+
+  const auto fitting = line("Воевода 7");
+  const double width = room(fitting);
+  fitting->ElideWithin(width);
+  EXPECT_EQ(fitting->ShownText(), "Воевода 7");
+
+  for (const QString& unit : {QString("7"), QString::fromUtf8("😀")}) {
+    const auto field = line("Воевода " + unit.repeated(200));
+    field->ElideWithin(width + 40);
+    const QString shown = field->ShownText();
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    const QString kept = shown.chopped(1);
+    EXPECT_TRUE(("Воевода " + unit.repeated(200)).startsWith(kept)) << shown.toStdString();
+    EXPECT_FALSE(kept.back().isHighSurrogate());
+    EXPECT_LE(room(field), width + 40);
+    EXPECT_GT(room(line(kept + unit + QChar(0x2026))), width + 40);
+  }
+}

@@ -15,7 +15,7 @@ using namespace info;
 namespace {
 
 constexpr double WIDTH = 200, BAR_WIDTH = 198, LINE_HEIGHT = 16, SLOT_SIZE = 32;
-constexpr double BLOCK_LEFT = 24, BLOCK_WIDTH = 152, SPEC_HEIGHT = 56, LIST_HEIGHT = 130;
+constexpr double BLOCK_LEFT = 24, BLOCK_WIDTH = 152, SPEC_HEIGHT = 56, LIST_HEIGHT = 130, TYPE_BAR_WIDTH = 138;
 constexpr int ARMY_SLOTS = 7, SKILL_CELLS = 6, TOOLTIP_WIDTH = 300;
 
 // -1 stands for a value that the player may not know.
@@ -105,11 +105,12 @@ void cHeroPanel::AddPortrait(double y) {
 
 void cHeroPanel::AddParameters(double y) {
   QString type;
-  if (input_["type"].Exists() && input_["level"].Exists()) {
+  if (const Value level = input_["level"]; input_["type"].Exists() && level.Exists()) {
     type = NameOf("hero", input_["type"]);
-    if (input_["level"] != 0) type = LevelPhrase(type, markup::Plain(input_["level"]));
+    // A level is a number or its text; a list or a record is none, and the type stands alone as with 0.
+    if (level != 0 && !level.IsList() && !level.IsRecord()) type = LevelPhrase(type, markup::Plain(level));
   }
-  ui::TextBar(*this, {60, y, 138, LINE_HEIGHT}, type);
+  ui::TextBar(*this, {60, y, TYPE_BAR_WIDTH, LINE_HEIGHT}, type)->ElideWithin(TYPE_BAR_WIDTH);
 
   double x = 60;
   for (const auto& [key, file] : {std::pair{"attack", "att"}, {"defense", "def"}, {"sp", "sp"}, {"kn", "kn"}}) {
