@@ -47,14 +47,28 @@ stop() {
 trap stop EXIT
 export XDG_RUNTIME_DIR=$work
 
-# new_display: starts an X server on the first free display from :90 and sets `display` to it.
+# new_display: starts an X server on the first free display from :90 and sets `display` to it. The server writes its
+# display's number once it answers there, and only then; one that finds the display taken, as when another run took
+# it since the lock files were looked at, ends without writing, and the next display is tried.
 new_display() {
-  local number=90
-  while [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]]; do ((++number)); done
-  Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb$number.log" 2>&1 &
-  started+=($!)
-  display=:$number
-  for _ in {1..50}; do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && return || sleep 0.1; done
+  local number=90 ready=$work/ready answer server
+  while :; do
+    while [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]]; do ((++number)); done
+    rm -f "$ready" && mkfifo "$ready"
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -displayfd 3 3>"$ready" >"$work/xvfb$number.log" 2>&1 &
+    server=$!
+    answer=
+    read -r -t 20 answer <"$ready" || true
+    if [[ $answer == "$number" ]]; then
+      started+=("$server")
+      display=:$number
+      DISPLAY=$display xdotool getmouselocation >/dev/null && return
+      echo "$0: the X server on $display does not answer" >&2 && exit 1
+    fi
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    ((++number < 190)) || { echo "$0: no X server could be started; see $work/xvfb*.log" >&2 && exit 1; }
+  done
 }
 
 # On the display given: clicks at a point of the window, which stands at the screen's corner, and waits.
