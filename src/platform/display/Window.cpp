@@ -14,6 +14,7 @@
 #include "platform/display/Keys.h"
 #include "platform/display/Node.h"
 #include "platform/display/Pixels.h"
+#include "platform/display/Region.h"
 #include "platform/display/StageState.h"
 
 using namespace display;
@@ -255,8 +256,13 @@ void Window::Native::Present() {
   QRegion region;
   if (std::exchange(needsWholePicture_, false)) {
     region = QRect({}, size());
+  } else if (ratio == 1) {
+    region = RegionOf(boxes);
   } else {
-    for (const QRect& box : boxes) region += ratio == 1 ? box : Covering(toPoints.Map(ToRect(box)));
+    std::vector<QRect> points;
+    points.reserve(boxes.size());
+    for (const QRect& box : boxes) points.push_back(Covering(toPoints.Map(ToRect(box))));
+    region = RegionOf(points);
   }
   if (region.isEmpty()) return;
 
