@@ -126,6 +126,8 @@ count() {
 }
 
 shoot() { [[ -z $shots ]] || DISPLAY=$1 import -window root -crop 1000x780+0+0 "$shots/$2.png"; }
+# Two clients of one name, such as a copy of an earlier build, keep a picture each.
+shot_name() { echo "turn$1-$(($2 + 1))-$(basename "${clients[$2]}")"; }
 
 # end MARK: stops what was started since `started` held MARK processes: clients, servers and displays.
 end() {
@@ -151,17 +153,17 @@ for ((turn = 1; turn <= turns; ++turn)); do
     launch_floor "$display"
     pids+=("$pid")
     sleep "$settle"
-    for i in "${!clients[@]}"; do shoot "${displays[i]}" "turn$turn-$(basename "${clients[i]}")"; done
+    for i in "${!clients[@]}"; do shoot "${displays[i]}" "$(shot_name "$turn" "$i")"; done
     count "${pids[@]}"
     results=("${shares[@]}")
     end "$mark"
   else
-    for program in "${clients[@]}" ""; do
+    for i in "${!clients[@]}" bare; do
       mark=${#started[@]}
       new_display
-      if [[ -n $program ]]; then launch_client "$program" "$display"; else launch_floor "$display"; fi
+      if [[ $i != bare ]]; then launch_client "${clients[i]}" "$display"; else launch_floor "$display"; fi
       sleep "$settle"
-      [[ -z $program ]] || shoot "$display" "turn$turn-$(basename "$program")"
+      [[ $i == bare ]] || shoot "$display" "$(shot_name "$turn" "$i")"
       count "$pid"
       results+=("${shares[0]}")
       end "$mark"
