@@ -349,6 +349,24 @@ Value FirstFitting(const Value& elements, double rowHeight, double height, int p
   return FirstOf(elements, static_cast<int>(std::min(rows * std::max(perRow, 1), 1e9)));
 }
 
+int MostThatFit(int most, Function<bool(int)> fits) {
+  // Doubling finds a count that does not fit, or the whole; halving then finds the last that does.
+  int low = 0, high = most + 1;
+  for (int count = 1; count <= most; count = count > most / 2 ? most : count * 2) {
+    if (!fits(count)) {
+      high = count;
+      break;
+    }
+    low = count;
+    if (count == most) break;
+  }
+  while (high - low > 1) {
+    const int middle = low + (high - low) / 2;
+    (fits(middle) ? low : high) = middle;
+  }
+  return low;
+}
+
 Ref<cControlBase> LazyRows(cControlBase& parent, const LazyRowsOptions& rows, Point at) {
   cGrid::Options columns = rows.columns;
   columns.box.x = at.x;

@@ -125,6 +125,10 @@ Value FirstScreenfulAcross(const Value& elements, double cellWidth);
 // The elements of a list that a frame shows whole, as far as whole rows of that height, `perRow` elements to a row,
 // fit into the frame's height: what lies beyond would stand outside the frame.
 Value FirstFitting(const Value& elements, double rowHeight, double height, int perRow = 1);
+// The most elements, of `most`, that a thing shown whole can hold while `fits` holds for it (as a question that must
+// stay within the screen, however long its list): tried with counts that double and then halve, so that no try makes
+// much more than fits. `fits` must hold for every count below one for which it holds.
+int MostThatFit(int most, Function<bool(int)> fits);
 // A long table in a scrolled view of the given height, whose rows are made only as they come into view, so that a
 // thousand rows open as fast as a few (cGrid::SetLazyContent). Gives the table; the parent takes its scroll bar
 // beside it.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double BUTTON_ROW_HEIGHT = 50;
+constexpr double BUTTON_ROW_HEIGHT = 50, DEFAULT_WIDTH = 300, DEFAULT_HEIGHT = 150;
 // Below the stone, for a dialog that opens before the pictures have loaded.
 constexpr Color BARE_COLOR = 0x38322B, BARE_BUTTON_COLOR = 0x6B5A3E;
 
@@ -32,8 +32,8 @@ bool cDialog::IsDialogOpened(cMain& main, const QString& name) {
 }
 
 cDialog::cDialog(cMain& main, const Options& options)
-    : cControlBase(main, {.width = options.width.Or(300),
-                          .height = options.height.Or(150),
+    : cControlBase(main, {.width = options.width.Or(DEFAULT_WIDTH),
+                          .height = options.height.Or(DEFAULT_HEIGHT),
                           .backgroundColor = BARE_COLOR,
                           .backgroundAlpha = 1,
                           .border = options.border ? options.border : cBorder::TYPE_2,
@@ -50,22 +50,38 @@ cDialog::cDialog(cMain& main, const Options& options)
      }));
   TakeFocus();
 
-  text_ = Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                       .text = options.text,
-                       .x = 10,
-                       .y = 25,
-                       .width = Width() - 20,
-                       .size = options.fontSize,
-                       .color = options.textColor,
-                       .align = options.textalign});
-  // A long text pushes the buttons down instead of running under them.
-  if (text_->Bottom() > Height() - BUTTON_ROW_HEIGHT + 4) SetHeight(text_->Bottom() + BUTTON_ROW_HEIGHT + 5);
+  text_ = Add<cTextF>(TextOptions(options, Width()));
+  if (const double height = HeightWith(options, *text_); height != Height()) SetHeight(height);
   AddButtons(options, Height() - BUTTON_ROW_HEIGHT);
   SetStoneBackground();
   Place(options);
 }
 
 cDialog::~cDialog() = default;
+
+bool cDialog::FitsTheScreen(const Options& options) {
+  const auto text = New<cTextF>(TextOptions(options, options.width.Or(DEFAULT_WIDTH)));
+  const double height = HeightWith(options, *text);
+  text->Destroy();
+  return height <= cMain::WINDOW_HEIGHT;
+}
+
+cTextF::Options cDialog::TextOptions(const Options& options, double width) {
+  return {.type = cTextF::TEXT_TYPE_SIMPLE,
+          .text = options.text,
+          .x = 10,
+          .y = 25,
+          .width = width - 20,
+          .size = options.fontSize,
+          .color = options.textColor,
+          .align = options.textalign};
+}
+
+double cDialog::HeightWith(const Options& options, const cTextF& text) {
+  const double height = options.height.Or(DEFAULT_HEIGHT);
+  // A long text pushes the buttons down instead of running under them.
+  return text.Bottom() > height - BUTTON_ROW_HEIGHT + 4 ? text.Bottom() + BUTTON_ROW_HEIGHT + 5 : height;
+}
 
 void cDialog::AddButtons(const Options& options, double top) {
   const int mask = options.buttons ? options.buttons : BUTTON_OK | BUTTON_CANCEL;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pControls/cTextF.h"
 #include "platform/text/TextFormat.h"
-
-class cTextF;
 
 // The message box. Its callbacks run after it has closed: OnOk by the button or Enter, OnEscClose by Esc.
 class cDialog : public cControlBase {
@@ -32,6 +31,8 @@ class cDialog : public cControlBase {
   // Empty when a dialog of that name is open already.
   static Ref<cDialog> ShowDialog(cMain& main, const Options& options);
   static bool IsDialogOpened(cMain& main, const QString& name);
+  // Whether a dialog of these options, its text laid out as it would be, stands within the screen's height.
+  static bool FitsTheScreen(const Options& options);
 
   cDialog(cMain& main, const Options& options);
   ~cDialog() override;
@@ -43,6 +44,9 @@ class cDialog : public cControlBase {
   bool IsFocusable() const override { return true; }
 
  private:
+  static cTextF::Options TextOptions(const Options& options, double width);
+  // As high as the options say, or as a long text makes it.
+  static double HeightWith(const Options& options, const cTextF& text);
   void AddButtons(const Options& options, double top);
   void Place(const Options& options);
   void CloseThen(Callback<> answer);

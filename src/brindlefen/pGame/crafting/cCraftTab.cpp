@@ -197,15 +197,9 @@ void cCraftTab::AskToCraft(double skillLevel) {
       return height;
     };
     const double rest = question->Height() - heightOf(lines.size());
-    qsizetype fits = 0;
-    for (qsizetype most = lines.size(); fits < most;) {
-      const qsizetype middle = (fits + most + 1) / 2;
-      if (heightOf(middle) + rest <= cMain::WINDOW_HEIGHT) {
-        fits = middle;
-      } else {
-        most = middle - 1;
-      }
-    }
+    const int fits =
+        ui::MostThatFit(static_cast<int>(lines.size()),
+                        Unowned([&](int count) { return heightOf(count) + rest <= cMain::WINDOW_HEIGHT; }));
     question->Destroy();
     question = CraftQuestion(recipe, textOf(fits), offersParams);
   }

@@ -244,14 +244,27 @@ void SortBookmarks(std::vector<Value>& entries, int order) {
                    [order](const Value& a, const Value& b) { return CompareBookmarks(a, b, order) < 0; });
 }
 
-ExchangeSizes MeasureExchanges(const Value& offers, int maxIn, int maxOut, double itemSize) {
+ExchangeSizes MeasureExchanges(const Value& offers, double viewHeight, int maxIn, int maxOut, double itemSize) {
   const int widest = std::clamp(LongestLine(offers, "iin"), 3, maxIn);
-  int lines = 1;
+  const int inView = std::max(static_cast<int>(viewHeight / itemSize), 1);
+  std::vector<int> linesOf;
+  linesOf.reserve(offers.Size());
+  int shared = 1;
+  bool isAnyTaller = false;
   for (const Value& offer : offers) {
-    lines = std::max(lines, (offer["iin"].Size() + maxIn - 1) / maxIn);
-    lines = std::max(lines, (offer["iout"].Size() + maxOut - 1) / maxOut);
+    const int lines = std::max((offer["iin"].Size() + maxIn - 1) / maxIn, (offer["iout"].Size() + maxOut - 1) / maxOut);
+    linesOf.push_back(lines);
+    if (lines > inView) {
+      isAnyTaller = true;
+    } else {
+      shared = std::max(shared, lines);
+    }
   }
-  return {itemSize * widest + 10, 60, itemSize * maxOut + 10, itemSize * lines};
+  ExchangeSizes sizes{itemSize * widest + 10, 60, itemSize * maxOut + 10, itemSize * shared, {}};
+  if (!isAnyTaller) return sizes;
+  sizes.ownHeights.reserve(linesOf.size());
+  for (const int lines : linesOf) sizes.ownHeights.push_back(lines > inView ? itemSize * lines : sizes.rowHeight);
+  return sizes;
 }
 
 }  // namespace hero

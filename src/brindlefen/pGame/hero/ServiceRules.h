@@ -46,11 +46,17 @@ double ParameterSum(const Value& record, bool rounded);
 // -2, then the fortresses by name. The order is total, so that equal keys fall back to the ids.
 void SortBookmarks(std::vector<Value>& entries, int order);
 
-// The exchange grid's measures: the give column's width, the row height.
+// The exchange grid's measures: the columns' widths and the height that its rows share, that of the most lines of
+// goods that an offer needs. An offer that needs more lines than a view of `viewHeight` holds is as high as its own
+// lines instead, so that one long offer does not make every row as high; `ownHeights` then gives each offer's height,
+// and is empty while no offer needs it.
 struct ExchangeSizes {
   double giveWidth, middleWidth, getWidth, rowHeight;
+  std::vector<double> ownHeights;
   double Width() const { return giveWidth + middleWidth + getWidth; }
+  double HeightOf(int offer) const { return offer < std::ssize(ownHeights) ? ownHeights[offer] : rowHeight; }
 };
-ExchangeSizes MeasureExchanges(const Value& offers, int maxIn = 10, int maxOut = 3, double itemSize = 50);
+ExchangeSizes MeasureExchanges(const Value& offers, double viewHeight, int maxIn = 10, int maxOut = 3,
+                               double itemSize = 50);
 
 }  // namespace hero

@@ -14,9 +14,14 @@ namespace {
 
 constexpr double LIST_WIDTH = 400, LIST_HEIGHT = 420, LIST_TOP = 75, MOST_WIDTH = 730, SCROLL_WIDTH = 16;
 
-QString ItemsText(const Value& items) {
+// The first `most` of the items; a list cut short ends in an ellipsis.
+QString ItemsText(const Value& items, int most) {
   QStringList parts;
   for (const Value& item : items) {
+    if (parts.size() == most) {
+      parts << QString(u'\u2026');
+      break;
+    }
     QString part = NameOf("item", item["tid"]) + " x" + markup::Plain(item["c"]);
     if (item["time"].Exists()) part += " (" + cTimer::GetTime(item["time"].Number()).trimmed() + ")";
     parts << part;
@@ -26,14 +31,14 @@ QString ItemsText(const Value& items) {
 
 }  // namespace
 
-QString cExchangesWindow::ExchangeQuestion(const Value& offer) {
-  return _<cHero>("Обменять?") + "<br><br>" + ItemsText(offer["iin"]) + "<br>" + _<cHero>("на") + "<br>" +
-         ItemsText(offer["iout"]);
+QString cExchangesWindow::ExchangeQuestion(const Value& offer, int most) {
+  return _<cHero>("Обменять?") + "<br><br>" + ItemsText(offer["iin"], most) + "<br>" + _<cHero>("на") + "<br>" +
+         ItemsText(offer["iout"], most);
 }
 
 cExchangesWindow::cExchangesWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
-  const hero::ExchangeSizes sizes = hero::MeasureExchanges(params["l"]);
+  const hero::ExchangeSizes sizes = hero::MeasureExchanges(params["l"], LIST_HEIGHT);
   // The list widens to the whole grid, so that every offer's goods and button can be reached.
   const double listWidth = std::clamp(sizes.Width(), LIST_WIDTH, MOST_WIDTH);
   const double width = listWidth + SCROLL_WIDTH, height = LIST_TOP + LIST_HEIGHT + 5;
@@ -46,26 +51,59 @@ cExchangesWindow::cExchangesWindow(cMain& main, const Value& params)
   const auto grid = contents->Add<cGrid>({.box = {.y = LIST_TOP},
                                           .cell = {.height = sizes.rowHeight},
                                           .columnsWidth = {sizes.giveWidth, sizes.middleWidth, sizes.getWidth},
+                                          .rowsHeight = RowsHeight(sizes),
                                           .style = 1});
-  grid->SetLazyContent(params["l"], Weak([this](const Value& offer) { return MakeExchangeRow(offer); }));
+  grid->SetLazyContent(params["l"], Weak([this, sizes](const Value& offer, int index) {
+                         return MakeExchangeRow(offer, sizes.HeightOf(index));
+                       }));
   if (!params["l"].IsEmpty()) ui::Scroll(*contents, grid, LIST_HEIGHT);
   contents->ClipTo(width, height);
   ClipTo(width + 30, height + 30);
   SetContents(contents);
 }
 
-cGrid::Row cExchangesWindow::MakeExchangeRow(const Value& offer, int maxIn, int maxOut, double itemSize) {
-  return {ItemsCell(offer["iin"], maxIn, itemSize), MakeExchangeButton(offer),
-          ItemsCell(offer["iout"], maxOut, itemSize)};
+std::vector<Real> cExchangesWindow::RowsHeight(const hero::ExchangeSizes& sizes) {
+  if (sizes.ownHeights.empty()) return {};
+  // The grid counts its title row first.
+  std::vector<Real> heights{0};
+  heights.reserve(sizes.ownHeights.size() + 1);
+  heights.insert(heights.end(), sizes.ownHeights.begin(), sizes.ownHeights.end());
+  return heights;
 }
 
-Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, double itemSize) {
+cGrid::Row cExchangesWindow::MakeExchangeRow(const Value& offer, double rowHeight, int maxIn, int maxOut,
+                                             double itemSize) {
+  if (rowHeight <= LIST_HEIGHT) {
+    return {ItemsCell(offer["iin"], maxIn, itemSize), MakeExchangeButton(offer),
+            ItemsCell(offer["iout"], maxOut, itemSize)};
+  }
+  // A row higher than the list shows its goods and its button within its first view, centred there as in a row of
+  // the shared height, rather than in the middle of the row where they would stand out of sight. The goods are made
+  // as the list scrolls them into sight, which they hear through what holds them.
+  cGrid::Row row;
+  const auto inFirstView = [&](const Function<Ref<cControlBase>(const Ref<DisplayObject>&)>& make) {
+    const auto holder = New<cControlBase>(main_, {.height = rowHeight});
+    const Ref<cControlBase> content = make(holder);
+    content->SetY(std::max(std::round((LIST_HEIGHT - content->Height()) / 2), 0.0));
+    holder->AddChild(content);
+    row.push_back(holder);
+  };
+  inFirstView(Unowned([&](const Ref<DisplayObject>& view) { return ItemsCell(offer["iin"], maxIn, itemSize, view); }));
+  inFirstView(Unowned([&](const Ref<DisplayObject>&) { return MakeExchangeButton(offer); }));
+  inFirstView(
+      Unowned([&](const Ref<DisplayObject>& view) { return ItemsCell(offer["iout"], maxOut, itemSize, view); }));
+  return row;
+}
+
+Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, double itemSize,
+                                              const Ref<DisplayObject>& view) {
   // The squares are made as the list scrolls them into sight, so that a long offer costs what the view shows.
   const auto cell = New<cItemsControll>(main_, {.itemWidth = ui::ITEM_CELL_SIZE,
                                                 .itemHeight = ui::ITEM_CELL_SIZE,
                                                 .indent = itemSize - ui::ITEM_CELL_SIZE,
                                                 .indentY = itemSize - ui::ITEM_CELL_SIZE,
-                                                .inRow = inLine});
+                                                .inRow = inLine,
+                                                .view = view});
   const auto goods = std::make_shared<const std::vector<Value>>(items.Items());
   cell->SetLazyItems(
       std::ssize(*goods), {}, Weak([this, goods](int index) {
@@ -87,11 +125,18 @@ Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, do
 Ref<cControlBase> cExchangesWindow::MakeExchangeButton(const Value& offer) {
   const auto cell = New<cControlBase>(main_);
   ui::SkinButton(*cell, "gui/buttons/exchange/", Weak([this, offer] {
-    cDialog::ShowDialog(main_, {.text = ExchangeQuestion(offer),
-                                .width = 400,
-                                .height = 220,
-                                .isModal = true,
-                                .OnOk = Weak([this, id = offer["id"]] { main_.Module<cHero>().CommandExchange(id); })});
+    cDialog::Options question{.width = 400, .height = 220, .isModal = true, .OnOk = Weak([this, id = offer["id"]] {
+                                                                              main_.Module<cHero>().CommandExchange(id);
+                                                                            })};
+    // The question is shown whole: with as many of each list's goods as leave it within the screen. The exchange is
+    // of the whole offer all the same.
+    const int most = std::max(offer["iin"].Size(), offer["iout"].Size());
+    const int shown = ui::MostThatFit(most, Unowned([&](int count) {
+                                        question.text = ExchangeQuestion(offer, count);
+                                        return cDialog::FitsTheScreen(question);
+                                      }));
+    question.text = ExchangeQuestion(offer, shown);
+    cDialog::ShowDialog(main_, question);
   }));
   return cell;
 }

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cWindow.h"
+#include "brindlefen/pGame/hero/ServiceRules.h"
 #include "platform/base/Value.h"
 
 class cHero;
@@ -13,11 +14,14 @@ class cExchangesWindow : public cWindow {
 
   cExchangesWindow(cMain& main, const Value& params);
 
-  // The question that confirms one exchange.
-  static QString ExchangeQuestion(const Value& offer);
+  // The question that confirms one exchange, with at most `most` of each list's goods.
+  static QString ExchangeQuestion(const Value& offer, int most);
 
  private:
-  cGrid::Row MakeExchangeRow(const Value& offer, int maxIn = 10, int maxOut = 3, double itemSize = 50);
-  Ref<cControlBase> ItemsCell(const Value& items, int inLine, double itemSize);
+  static std::vector<Real> RowsHeight(const hero::ExchangeSizes& sizes);
+  cGrid::Row MakeExchangeRow(const Value& offer, double rowHeight, int maxIn = 10, int maxOut = 3,
+                             double itemSize = 50);
+  // A lazy grid inside a larger object that the list scrolls names that object as its view.
+  Ref<cControlBase> ItemsCell(const Value& items, int inLine, double itemSize, const Ref<DisplayObject>& view = {});
   Ref<cControlBase> MakeExchangeButton(const Value& offer);
 };

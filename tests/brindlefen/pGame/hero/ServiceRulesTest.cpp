@@ -105,17 +105,26 @@ TEST(ServiceRules, ExchangeColumnsFitTheLongestListsAndRowsTheMostLines) {
   const struct {
     const char* offers;
     double giveWidth, rowHeight;
+    std::vector<double> ownHeights;
   } cases[] = {
-      {R"([{"iin": [1], "iout": [1]}, {"iin": [1, 2], "iout": [1]}])", 160, 50},
-      {R"([{"iin": [1,2,3,4,5,6,7,8,9,10,11,12], "iout": [1]}])", 510, 100},
-      {R"([{"iin": [1], "iout": [1, 2, 3, 4]}])", 160, 100},
-      {R"([])", 160, 50},
+      {R"([{"iin": [1], "iout": [1]}, {"iin": [1, 2], "iout": [1]}])", 160, 50, {}},
+      {R"([{"iin": [1,2,3,4,5,6,7,8,9,10,11,12], "iout": [1]}])", 510, 100, {}},
+      {R"([{"iin": [1], "iout": [1, 2, 3, 4]}])", 160, 100, {}},
+      {R"([])", 160, 50, {}},
+      // Eight lines fill the view of 420 and are shared; nine would not, and that offer is as high as its own.
+      {R"([{"iout": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24]}, {"iout": [1]}])", 160, 400, {}},
+      {R"([{"iout": [1]}, {"iout": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25]},
+           {"iout": [1, 2, 3, 4]}])",
+       160,
+       100,
+       {100, 450, 100}},
   };
-  for (const auto& [offers, giveWidth, rowHeight] : cases) {
-    const hero::ExchangeSizes sizes = hero::MeasureExchanges(Json(offers));
+  for (const auto& [offers, giveWidth, rowHeight, ownHeights] : cases) {
+    const hero::ExchangeSizes sizes = hero::MeasureExchanges(Json(offers), 420);
     EXPECT_EQ(sizes.giveWidth, giveWidth) << offers;
     EXPECT_EQ(sizes.getWidth, 160) << offers;
     EXPECT_EQ(sizes.rowHeight, rowHeight) << offers;
+    EXPECT_EQ(sizes.ownHeights, ownHeights) << offers;
   }
 }
 
