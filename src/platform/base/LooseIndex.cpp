@@ -13,32 +13,49 @@ constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
 // What a key is written as, as a number; not-a-number equals nothing.
 double NumberOfText(const QString& text) { return ParseNumber(text); }
 
-void Insert(std::vector<int>& places, int place) {
-  // Places come in order as a list is read.
-  if (places.empty() || places.back() < place) return places.push_back(place);
-  const auto at = std::lower_bound(places.begin(), places.end(), place);
-  if (at == places.end() || *at != place) places.insert(at, place);
-}
-
-void Erase(std::vector<int>& places, int place) {
-  const auto at = std::lower_bound(places.begin(), places.end(), place);
-  if (at != places.end() && *at == place) places.erase(at);
-}
-
 template <class Map, class Key>
 void Put(Map& map, const Key& key, int place) {
-  Insert(map[key], place);
+  map[key].Insert(place);
 }
 
 template <class Map, class Key>
 void Take(Map& map, const Key& key, int place) {
   const auto found = map.find(key);
   if (found == map.end()) return;
-  Erase(found->second, place);
-  if (found->second.empty()) map.erase(found);
+  found->Erase(place);
+  if (found->Empty()) map.erase(found);
 }
 
 }  // namespace
+
+void LooseIndex::Places::Insert(int place) {
+  if (first_ < 0) {
+    first_ = place;
+  } else if (place < first_) {
+    rest_.insert(rest_.begin(), std::exchange(first_, place));
+  } else if (place != first_) {
+    // Places come in order as a list is read.
+    if (rest_.empty() || rest_.back() < place) return rest_.push_back(place);
+    const auto at = std::lower_bound(rest_.begin(), rest_.end(), place);
+    if (*at != place) rest_.insert(at, place);
+  }
+}
+
+void LooseIndex::Places::Erase(int place) {
+  if (place == first_) {
+    first_ = rest_.empty() ? -1 : rest_.front();
+    if (!rest_.empty()) rest_.erase(rest_.begin());
+    return;
+  }
+  const auto at = std::lower_bound(rest_.begin(), rest_.end(), place);
+  if (at != rest_.end() && *at == place) rest_.erase(at);
+}
+
+void LooseIndex::Places::AppendTo(std::vector<int>& places) const {
+  if (Empty()) return;
+  places.push_back(first_);
+  places.insert(places.end(), rest_.begin(), rest_.end());
+}
 
 LooseIndex::LooseIndex(const Value& list) {
   int place = 0;
@@ -52,12 +69,12 @@ LooseIndex::LooseIndex(const Value& list, const Value::Key& key) {
 
 void LooseIndex::Add(int place, const Value& key) {
   if (!key.Exists()) {
-    Insert(absent_, place);
+    absent_.Insert(place);
   } else if (key.IsContainer()) {
     containers_.emplace_back(place, key);
   } else if (key.IsText()) {
     const QString text = key.Text();
-    Insert(texts_[text], place);
+    texts_[text].Insert(place);
     if (const double number = NumberOfText(text); !std::isnan(number)) Put(textNumbers_, number, place);
   } else if (const double number = key.Number(NONE); !std::isnan(number)) {
     Put(numbers_, number, place);
@@ -66,34 +83,32 @@ void LooseIndex::Add(int place, const Value& key) {
 
 void LooseIndex::Remove(int place, const Value& key) {
   if (!key.Exists()) {
-    Erase(absent_, place);
+    absent_.Erase(place);
   } else if (key.IsContainer()) {
     std::erase_if(containers_, [&](const auto& entry) { return entry.first == place; });
   } else if (key.IsText()) {
     const QString text = key.Text();
-    if (const auto found = texts_.find(text); found != texts_.end()) {
-      Erase(*found, place);
-      if (found->empty()) texts_.erase(found);
-    }
+    Take(texts_, text, place);
     if (const double number = NumberOfText(text); !std::isnan(number)) Take(textNumbers_, number, place);
   } else if (const double number = key.Number(NONE); !std::isnan(number)) {
     Take(numbers_, number, place);
   }
 }
 
-std::vector<const LooseIndex::Places*> LooseIndex::Equal(const Value& value) const {
-  std::vector<const Places*> found;
+LooseIndex::Found LooseIndex::Equal(const Value& value) const {
+  Found found;
+  const auto add = [&found](const auto& map, const auto& key) {
+    if (const auto at = map.constFind(key); at != map.cend()) found.Add(&at.value());
+  };
   if (!value.Exists()) {
-    found.push_back(&absent_);
+    found.Add(&absent_);
   } else if (value.IsText()) {
     const QString text = value.Text();
-    if (const auto at = texts_.find(text); at != texts_.end()) found.push_back(&at.value());
-    if (const double number = NumberOfText(text); !std::isnan(number)) {
-      if (const auto at = numbers_.find(number); at != numbers_.end()) found.push_back(&at->second);
-    }
+    add(texts_, text);
+    if (const double number = NumberOfText(text); !std::isnan(number)) add(numbers_, number);
   } else if (const double number = value.Number(NONE); !std::isnan(number)) {
-    if (const auto at = numbers_.find(number); at != numbers_.end()) found.push_back(&at->second);
-    if (const auto at = textNumbers_.find(number); at != textNumbers_.end()) found.push_back(&at->second);
+    add(numbers_, number);
+    add(textNumbers_, number);
   }
   return found;
 }
@@ -105,7 +120,8 @@ std::vector<int> LooseIndex::All(const Value& value) const {
       if (key == value) places.push_back(place);
     }
   } else {
-    for (const Places* each : Equal(value)) places.insert(places.end(), each->begin(), each->end());
+    const Found found = Equal(value);
+    for (int set = 0; set < found.count; ++set) found.sets[set]->AppendTo(places);
   }
   std::sort(places.begin(), places.end());
   return places;
@@ -117,8 +133,10 @@ int LooseIndex::First(const Value& value) const {
     return places.empty() ? -1 : places.front();
   }
   int first = -1;
-  for (const Places* each : Equal(value)) {
-    if (!each->empty() && (first < 0 || each->front() < first)) first = each->front();
+  const Found found = Equal(value);
+  for (int set = 0; set < found.count; ++set) {
+    const Places& places = *found.sets[set];
+    if (!places.Empty() && (first < 0 || places.Front() < first)) first = places.Front();
   }
   return first;
 }
@@ -127,7 +145,8 @@ int LooseIndex::Count(const Value& value) const {
   if (value.IsContainer())
     return static_cast<int>(std::ranges::count(containers_, value, &std::pair<int, Value>::second));
   int count = 0;
-  for (const Places* each : Equal(value)) count += static_cast<int>(each->size());
+  const Found found = Equal(value);
+  for (int set = 0; set < found.count; ++set) count += found.sets[set]->Size();
   return count;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,15 +27,34 @@ class LooseIndex {
   int Count(const Value& value) const;
 
  private:
-  using Places = std::vector<int>;  // in order
-  // The sets of places whose keys equal the value: at most two, and no place in both.
-  std::vector<const Places*> Equal(const Value& value) const;
+  // Places in order. Most keys have one, which is held without an allocation of its own, since an index of a long
+  // list holds a hundred thousand of them.
+  class Places {
+   public:
+    bool Empty() const { return first_ < 0; }
+    int Size() const { return Empty() ? 0 : 1 + static_cast<int>(rest_.size()); }
+    int Front() const { return first_; }
+    void Insert(int place);
+    void Erase(int place);
+    void AppendTo(std::vector<int>& places) const;
 
-  Places absent_;                                   // absent and null equal each other
-  QHash<QString, Places> texts_;                    // a text equals the same text
-  std::unordered_map<double, Places> numbers_;      // numbers and booleans, by their number
-  std::unordered_map<double, Places> textNumbers_;  // texts, by the number that they are written as
-  std::vector<std::pair<int, Value>> containers_;   // each equals only itself
+   private:
+    int first_ = -1;
+    std::vector<int> rest_;  // after the first, in order
+  };
+  // The sets of places whose keys equal the value: at most two, and no place in both.
+  struct Found {
+    const Places* sets[2] = {};
+    int count = 0;
+    void Add(const Places* places) { sets[count++] = places; }
+  };
+  Found Equal(const Value& value) const;
+
+  Places absent_;                                  // absent and null equal each other
+  QHash<QString, Places> texts_;                   // a text equals the same text
+  QHash<double, Places> numbers_;                  // numbers and booleans, by their number
+  QHash<double, Places> textNumbers_;              // texts, by the number that they are written as
+  std::vector<std::pair<int, Value>> containers_;  // each equals only itself
 };
 
 // One element for each key, in the order in which the keys first come: the first that has it, replaced by each later

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/base/LooseIndex.h"
 
@@ -56,6 +57,36 @@ TEST(LooseIndex, ForgetsWhatIsRemovedAndFindsWhatIsAdded) {
     index.Add(place, keys[place]);
   }
   for (const Value& value : Keys()) EXPECT_EQ(index.All(value), Walk(keys, value)) << value.ToJson().toStdString();
+}
+
+TEST(LooseIndex, FindsWhatAWalkFindsAfterAnyMixOfRemovalsAndAdditions) {
+  // Places are taken away and given back in any order, so that a key's first place goes and comes before the others.
+  const std::vector<Value> kinds = Keys();
+  std::vector<Value> keys(40);
+  std::vector<bool> isIn(keys.size(), false);
+  LooseIndex index;
+  std::uint32_t seed = 7;
+  const auto next = [&seed](std::uint32_t below) {
+    seed = seed * 1664525U + 1013904223U;
+    return (seed >> 8) % below;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const int place = static_cast<int>(next(keys.size()));
+    if (isIn[place]) {
+      index.Remove(place, keys[place]);
+    } else {
+      keys[place] = kinds[next(4) == 0 ? next(kinds.size()) : next(3)];
+      index.Add(place, keys[place]);
+    }
+    isIn[place] = !isIn[place];
+    const Value& value = kinds[next(kinds.size())];
+    std::vector<int> walked;
+    for (int each = 0; each < std::ssize(keys); ++each) {
+      if (isIn[each] && keys[each] == value) walked.push_back(each);
+    }
+    ASSERT_EQ(index.All(value), walked) << step << " " << value.ToJson().toStdString();
+    ASSERT_EQ(index.First(value), walked.empty() ? -1 : walked.front()) << step;
+  }
 }
 
 // The best of each key by a walk through what is kept, each compared with ==.

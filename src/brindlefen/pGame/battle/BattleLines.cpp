@@ -14,6 +14,13 @@ QString ColorOf(const Value& place) { return QString::number(ColorsOfPlace(place
 
 QString Word(const char* word) { return *word ? _<cBattleLog>(word) : QString(); }
 
+// The module's name is made once, since a burst of effects writes a line for each.
+Ref<cBattleLog> BattleLog(const cBattleScene& scene) {
+  static const QString id = cMessageBar::ID;
+  const auto* bar = static_cast<const cMessageBar*>(scene.main.GetModuleById(id));
+  return bar ? bar->GetBattleLog() : scene.main.Module<cMessageBar>().GetBattleLog();
+}
+
 }  // namespace
 
 Actor StackOf(const cBattleScene& scene, const Value& id) { return Newcomer(scene.units.Record(id)); }
@@ -56,7 +63,7 @@ void Line::Write(const cBattleScene& scene, const char* prefix) const& { Write(s
 void Line::Write(const cBattleScene& scene, const char* prefix) && { Write(scene, prefix + made_, std::move(pieces_)); }
 
 void Line::Write(const cBattleScene& scene, QString start, std::vector<Piece> pieces) {
-  const auto log = scene.main.Module<cMessageBar>().GetBattleLog();
+  const auto log = BattleLog(scene);
   if (!log) return;
   log->AddLine(Unowned([start = std::move(start), pieces = std::move(pieces)] { return Joined(start, pieces); }));
 }

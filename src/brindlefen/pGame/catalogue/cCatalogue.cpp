@@ -49,22 +49,40 @@ std::vector<XmlNode> cDescriptors::Find(const Value& criteria) const {
   if (wanted.isEmpty()) return records_;
 
   const QString& attribute = entries.front().key;
-  if (attribute.compare(numberKey_, Qt::CaseInsensitive) == 0) {
-    const double number = ParseLeadingInt(wanted);
-    const XmlNode record = std::isnan(number) ? XmlNode() : byNumber_.value(ToLong(number));
+  if (IsNumberKey(attribute)) {
+    const XmlNode record = ByNumber(wanted);
     return record ? std::vector{record} : std::vector<XmlNode>();
   }
+  return IndexOf(attribute).value(wanted);
+}
+
+XmlNode cDescriptors::ById(const Value& id) const {
+  // As Find({{"ID", id}}) gives it, without the copies that a look-up for each of a long list's elements would make.
+  static const QString ID = "ID";
+  const QString wanted = id.Text();
+  if (wanted.isEmpty()) return {};
+  if (IsNumberKey(ID)) return ByNumber(wanted);
+  const auto& index = IndexOf(ID);
+  const auto found = index.constFind(wanted);
+  return found == index.cend() || found->empty() ? XmlNode() : found->front();
+}
+
+bool cDescriptors::IsNumberKey(const QString& attribute) const {
+  return attribute.compare(numberKey_, Qt::CaseInsensitive) == 0;
+}
+
+XmlNode cDescriptors::ByNumber(const QString& wanted) const {
+  const double number = ParseLeadingInt(wanted);
+  return std::isnan(number) ? XmlNode() : byNumber_.value(ToLong(number));
+}
+
+const QHash<QString, std::vector<XmlNode>>& cDescriptors::IndexOf(const QString& attribute) const {
   const auto [index, isNew] = byText_.try_emplace(attribute);
   if (isNew) {
     const QByteArray key = attribute.toUtf8();
     for (const XmlNode& record : records_) index->second[record.Attribute(key).Text()].push_back(record);
   }
-  return index->second.value(wanted);
-}
-
-XmlNode cDescriptors::ById(const Value& id) const {
-  const std::vector<XmlNode> found = id.Text().isEmpty() ? std::vector<XmlNode>() : Find({{"ID", id}});
-  return found.empty() ? XmlNode() : found.front();
+  return index->second;
 }
 
 cCatalogue::cCatalogue(cMain& main, Callback<> onLoaded) : main_(main) {

@@ -25,6 +25,10 @@ class cDescriptors {
   XmlNode ById(const Value& id) const;
 
  private:
+  bool IsNumberKey(const QString& attribute) const;
+  XmlNode ByNumber(const QString& wanted) const;
+  const QHash<QString, std::vector<XmlNode>>& IndexOf(const QString& attribute) const;
+
   QString numberKey_;
   std::vector<XmlNode> records_;
   QHash<qint64, XmlNode> byNumber_;
