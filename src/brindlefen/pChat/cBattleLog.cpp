@@ -1,5 +1,7 @@
 #include "brindlefen/pChat/cBattleLog.h"
 
+#include <memory>
+
 #include "brindlefen/pChat/cLog.h"
 
 cBattleLog::cBattleLog(cMain& main, const Options& options) : cControlBase(main, options.box), options_(options) {}
@@ -22,4 +24,11 @@ void cBattleLog::SetMaxMessage(int value) { log_->SetMaxMessage(value); }
 
 void cBattleLog::AddLine(Function<QString()> makeHtml) {
   log_->AddText(Unowned([makeHtml = std::move(makeHtml)] { return makeHtml() + "<BR>"; }));
+}
+
+void cBattleLog::AddLines(int count, Function<QString(int)> makeHtml) {
+  const auto make = std::make_shared<const Function<QString(int)>>(std::move(makeHtml));
+  for (int index = 0; index < count; ++index) {
+    log_->AddText(Unowned([make, index] { return (*make)(index) + "<BR>"; }));
+  }
 }

@@ -21,6 +21,9 @@ class cBattleLog : public cControlBase {
   void SetMaxMessage(int value = 10);
   // The line is made when the log first shows or copies it.
   void AddLine(Function<QString()> makeHtml);
+  // So many lines at once, each made from its index when the log first shows or copies it, so that a burst of lines
+  // costs what the log shows of it.
+  void AddLines(int count, Function<QString(int)> makeHtml);
 
  private:
   Options options_;

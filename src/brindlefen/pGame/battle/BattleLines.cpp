@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/battle/BattleLines.h"
 
+#include <array>
+
 #include "brindlefen/pChat/cBattleLog.h"
 #include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pLocalization/Translate.h"
@@ -10,7 +12,16 @@
 namespace battle {
 namespace {
 
-QString ColorOf(const Value& place) { return QString::number(ColorsOfPlace(place.Int()).color, 16); }
+QString ColorOf(const Value& place) {
+  // Written once for each place, since a burst of lines names the same few again and again.
+  static const auto written = [] {
+    std::array<QString, PLACE_COUNT> colors;
+    for (int each = 0; each < PLACE_COUNT; ++each) colors.at(each) = QString::number(ColorsOfPlace(each).color, 16);
+    return colors;
+  }();
+  const int index = place.Int();
+  return written.at(index >= 0 && index < PLACE_COUNT ? index : 0);
+}
 
 QString Word(const char* word) { return *word ? _<cBattleLog>(word) : QString(); }
 
@@ -66,6 +77,10 @@ void Line::Write(const cBattleScene& scene, QString start, std::vector<Piece> pi
   const auto log = BattleLog(scene);
   if (!log) return;
   log->AddLine(Unowned([start = std::move(start), pieces = std::move(pieces)] { return Joined(start, pieces); }));
+}
+
+void Line::WriteLines(const cBattleScene& scene, int count, Function<QString(int)> makeHtml) {
+  if (const auto log = BattleLog(scene)) log->AddLines(count, std::move(makeHtml));
 }
 
 Line Line::Made(const QString& html) {

@@ -62,6 +62,15 @@ class Line {
   // only to be written gives its pieces away.
   void Write(const cBattleScene& scene, const char* prefix = "&#x2022; ") const&;
   void Write(const cBattleScene& scene, const char* prefix = "&#x2022; ") &&;
+  // Hands the log `count` lines at once, line i made by lineOf(i) only when the log first shows or copies it: for a
+  // burst of lines, whose makers must read nothing of the battle then, since it may have changed or ended.
+  template <class LineOf>
+  static void WriteEach(const cBattleScene& scene, int count, LineOf lineOf) {
+    WriteLines(scene, count, Unowned([lineOf = std::move(lineOf)](int index) {
+                 const Line line = lineOf(index);
+                 return Joined("&#x2022; " + line.made_, line.pieces_);
+               }));
+  }
 
  private:
   Line() = default;
@@ -95,6 +104,7 @@ class Line {
   void Append(const char* text);
   static QString Joined(const QString& prefix, const std::vector<Piece>& pieces);
   static void Write(const cBattleScene& scene, QString start, std::vector<Piece> pieces);
+  static void WriteLines(const cBattleScene& scene, int count, Function<QString(int)> makeHtml);
 
   QString made_;  // what a maker filled in already, before the pieces
   std::vector<Part> parts_;

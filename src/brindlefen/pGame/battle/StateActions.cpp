@@ -222,11 +222,19 @@ void ActionAddLongEffects(cBattleScene& scene, const Value& params) {
   RedrawBadges(scene, added);
   if (!params["c"].Exists()) return;
   const Caster caster = CasterOf(scene, AnyCaster(params["t"]), params["c"]);
-  for (const Value& entry : added) {
-    Line(line::ADD_LONG_EFFECT, caster, SpellName(entry["e"]), StackOf(scene, entry["id"]))
-        .With(line::DURATION, entry["t"])
-        .Write(scene);
-  }
+  // Each line names its stack as it stands now; the lines themselves are made as the log shows them, from what is
+  // kept here of each.
+  struct Said {
+    Actor stack;
+    Value effect, duration;
+  };
+  const auto said = std::make_shared<std::vector<Said>>();
+  said->reserve(added.size());
+  for (const Value& entry : added) said->push_back({StackOf(scene, entry["id"]), entry["e"], entry["t"]});
+  Line::WriteEach(scene, static_cast<int>(said->size()), [caster, said](int index) {
+    const Said& each = said->at(index);
+    return Line(line::ADD_LONG_EFFECT, caster, SpellName(each.effect), each.stack).With(line::DURATION, each.duration);
+  });
 }
 
 void ActionRemoveLongEffects(cBattleScene& scene, const Value& params) {
