@@ -190,7 +190,10 @@ void Node::Mark(Change change) {
 
 void Node::InvalidateBounds() {
   placed.painted.reset();
-  for (Node* node = this; node; node = node->parent) node->bounds_.reset();
+  bounds_.reset();
+  // A node's bounds are found from its children's, so above one whose bounds are not known none are known either, up
+  // to a node that is clipped, whose bounds are its clip's. Many flakes that move in one frame so stop at their layer.
+  for (Node* node = parent; node && node->bounds_; node = node->parent) node->bounds_.reset();
 }
 
 void Node::InvalidateContent() {

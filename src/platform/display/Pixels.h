@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 #include <QTransform>
+#include <algorithm>
 
 #include "platform/base/Geometry.h"
 
@@ -39,6 +40,12 @@ inline bool Overlap(const QRect& one, const QRect& other) {
   if (!one.isValid() || !other.isValid()) return one.intersects(other);
   return one.left() <= other.right() && other.left() <= one.right() && one.top() <= other.bottom() &&
          other.top() <= one.bottom();
+}
+// As QRect's own union.
+inline QRect Union(const QRect& one, const QRect& other) {
+  if (!one.isValid() || !other.isValid()) return one | other;
+  return {QPoint(std::min(one.left(), other.left()), std::min(one.top(), other.top())),
+          QPoint(std::max(one.right(), other.right()), std::max(one.bottom(), other.bottom()))};
 }
 
 QTransform ToQt(const Matrix& matrix);

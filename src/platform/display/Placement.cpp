@@ -310,8 +310,8 @@ void Place(Node& node, const Setting& setting) {
   if (!own.hasMoved) return;
   // A short move, such as a flake's, damages one box about both places, as the damage would join them anyway.
   const QRect& after = node.placed.box;
-  if (Overlap(before, after) && Area(before | after) - Area(before) - Area(after) <= CHEAP_WASTE) {
-    return setting.AddDamage(before | after);
+  if (Overlap(before, after) && Area(Union(before, after)) - Area(before) - Area(after) <= CHEAP_WASTE) {
+    return setting.AddDamage(Union(before, after));
   }
   setting.AddDamage(before);
   setting.AddDamage(after);
@@ -330,13 +330,13 @@ void Damage::Add(QRect box) {
     size_t nearest = 0;
     qint64 least = std::numeric_limits<qint64>::max();
     for (size_t i = 0; i < boxes_.size(); ++i) {
-      if (const qint64 waste = Area(box | boxes_[i]) - area - areas_[i]; waste < least) {
+      if (const qint64 waste = Area(Union(box, boxes_[i])) - area - areas_[i]; waste < least) {
         least = waste;
         nearest = i;
       }
     }
     if (least > CHEAP_WASTE && boxes_.size() < MAX_DAMAGED_BOXES) break;
-    box |= boxes_[nearest];
+    box = Union(box, boxes_[nearest]);
     area = Area(box);
     boxes_.erase(boxes_.begin() + nearest);
     areas_.erase(areas_.begin() + nearest);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,9 +99,10 @@ struct Placement {
   // For a node painted as one: the first frame that painted it since it last changed, and its picture.
   std::optional<long> quietSince;
   std::unique_ptr<StillPixels> still;
-  // Whether it hid the area of the painter's walk that has this number.
+  // Of the areas of the painter's walk that has this number: those it was asked whether it hides, and those it hid.
   unsigned long hidingWalk = 0;
-  bool hides = false;
+  std::uint32_t hidingAsked = 0;
+  std::uint32_t hides = 0;
   std::unique_ptr<KnownCover> cover;
 
   void DropStill() {

@@ -1,5 +1,7 @@
 #include "platform/display/TreePainter.h"
 
+#include <array>
+
 #include "platform/display/Bitmap.h"
 #include "platform/display/Effects.h"
 #include "platform/display/Node.h"
@@ -44,12 +46,38 @@ void FetchBoxAhead(const std::vector<Node*>& children, size_t at, bool isBackwar
 }  // namespace
 
 TreePainter::TreePainter(QImage& image, QPoint corner, Quality quality)
-    : painter_(&image), corner_(corner), quality_(quality), area_(corner, image.size()), walk_(++lastWalk) {}
+    : painter_(&image),
+      corner_(corner),
+      quality_(quality),
+      area_(corner, image.size()),
+      walk_(++lastWalk),
+      clip_(image.rect()) {}
 
 void TreePainter::LimitTo(const QRect& area) {
   area_ = area;
   walk_ = ++lastWalk;
-  painter_.setClipRect(area.translated(-corner_));
+  areaBit_ = 1;
+}
+
+void TreePainter::Enter(size_t index) {
+  area_ = areas_[index].area;
+  walk_ = areas_[index].walk;
+  areaBit_ = Areas(1) << index;
+}
+
+void TreePainter::ClipExactly() {
+  if (const QRect clip = area_.translated(-corner_); clip != clip_) {
+    clip_ = clip;
+    painter_.setClipRect(clip);
+  }
+}
+
+QRect TreePainter::BoundsOf(Areas areas) const {
+  QRect bounds;
+  for (size_t i = 0; areas; ++i, areas >>= 1) {
+    if (areas & 1) bounds = bounds.isEmpty() ? areas_[i].area : Union(bounds, areas_[i].area);
+  }
+  return bounds;
 }
 
 void TreePainter::UseStillPictures(long frame, const QRect& visible) {
@@ -60,6 +88,91 @@ void TreePainter::UseStillPictures(long frame, const QRect& visible) {
 void TreePainter::PaintOver(const QColor& background, Node& root) {
   if (!Hides(root)) painter_.fillRect(area_.translated(-corner_), background);
   Paint(root);
+}
+
+void TreePainter::PaintOver(const QColor& background, Node& root, const std::vector<QRect>& areas) {
+  areas_.clear();
+  Areas all = 0;
+  const unsigned long walk = ++lastWalk;
+  for (const QRect& area : areas) {
+    if (area.isEmpty() || areas_.size() == MAX_AREAS) continue;
+    all |= Areas(1) << areas_.size();
+    areas_.push_back({area, walk});
+  }
+  for (size_t i = 0; i < areas_.size(); ++i) {
+    Enter(i);
+    if (Hides(root)) continue;
+    painter_.fillRect(area_.translated(-corner_), background);
+  }
+  PaintIn(root, all, BoundsOf(all));
+}
+
+void TreePainter::PaintIn(Node& node, Areas areas, const QRect& bounds) {
+  const QRect& box = node.placed.box;
+  if (!Overlap(box, bounds)) return;
+  Areas within = 0;
+  for (size_t i = 0; i < areas_.size(); ++i) {
+    if ((areas >> i & 1) && Overlap(box, areas_[i].area)) within |= Areas(1) << i;
+  }
+  // The walk is shared through the body of a node painted as it is, unclipped or clipped about the whole area; the
+  // rest is painted in one area at a time.
+  if (node.colors == ColorTransform() && !node.isPaintedAsOne && !node.placed.layer && !node.bitmap) {
+    Areas whole = within;
+    if (node.clip) {
+      whole = 0;
+      for (size_t i = 0; i < areas_.size() && IsUpright(node.placed.matrix); ++i) {
+        if ((within >> i & 1) && Contains(node.placed.clipBox, areas_[i].area)) whole |= Areas(1) << i;
+      }
+    }
+    if (whole) PaintBodyIn(node, whole, whole == areas ? bounds : BoundsOf(whole));
+    within &= ~whole;
+  }
+  for (size_t i = 0; within; ++i, within >>= 1) {
+    if (!(within & 1)) continue;
+    Enter(i);
+    Paint(node);
+  }
+}
+
+void TreePainter::PaintBodyIn(Node& node, Areas areas, const QRect& bounds) {
+  // In each area, nothing below the last child that hides all of it shows.
+  const std::vector<Node*>& children = node.children;
+  std::array<size_t, MAX_AREAS> first{};
+  Areas open = areas;
+  for (size_t i = children.size(); i-- > 0 && open;) {
+    FetchBoxAhead(children, i, true);
+    const QRect& box = children[i]->placed.box;
+    if (!Overlap(box, bounds)) continue;
+    for (size_t at = 0; at < areas_.size(); ++at) {
+      if (!(open >> at & 1) || !Contains(box, areas_[at].area)) continue;
+      Enter(at);
+      if (!Hides(*children[i])) continue;
+      first[at] = i;
+      open &= ~(Areas(1) << at);
+    }
+  }
+  size_t from = children.size();
+  for (size_t i = 0; i < areas_.size(); ++i) {
+    if (!(areas >> i & 1)) continue;
+    if (open >> i & 1) {
+      Enter(i);
+      if (Overlap(node.placed.contentBox, area_)) PaintContent(node);
+    }
+    from = std::min(from, first[i]);
+  }
+  Areas shown = 0;
+  QRect shownBounds;
+  for (size_t i = from; i < children.size(); ++i) {
+    if (shown != areas) {
+      const Areas before = shown;
+      for (size_t at = 0; at < areas_.size(); ++at) {
+        if ((areas >> at & 1) && first[at] <= i) shown |= Areas(1) << at;
+      }
+      if (shown != before) shownBounds = shown == areas ? bounds : BoundsOf(shown);
+    }
+    FetchBoxAhead(children, i, false);
+    PaintIn(*children[i], shown, shownBounds);
+  }
 }
 
 void TreePainter::Paint(Node& node) {
@@ -135,6 +248,7 @@ void TreePainter::PaintLayer(Node& node) {
   // The still pictures lie on the view, not on the layer's surface.
   const std::optional<long> frame = std::exchange(frame_, std::nullopt);
   const unsigned long walk = std::exchange(walk_, ++lastWalk);
+  const Areas bit = std::exchange(areaBit_, 1);
   corner_ -= layer.origin;
   area_.translate(-layer.origin);
   PaintClipped(node);
@@ -142,6 +256,7 @@ void TreePainter::PaintLayer(Node& node) {
   area_.translate(layer.origin);
   frame_ = frame;
   walk_ = walk;
+  areaBit_ = bit;
 }
 
 void TreePainter::RefreshLayer(Node& node) const {
@@ -186,9 +301,13 @@ bool TreePainter::Hides(Node& node) const {
   // Each level of the walk asks of the levels below it again.
   if (placed.hidingWalk != walk_) {
     placed.hidingWalk = walk_;
-    placed.hides = FindsHiding(node);
+    placed.hidingAsked = placed.hides = 0;
   }
-  return placed.hides;
+  if (!(placed.hidingAsked & areaBit_)) {
+    placed.hidingAsked |= areaBit_;
+    if (FindsHiding(node)) placed.hides |= areaBit_;
+  }
+  return placed.hides & areaBit_;
 }
 
 bool TreePainter::FindsHiding(Node& node) const {
@@ -227,10 +346,12 @@ void TreePainter::PaintClipped(Node& node) {
   // A clip around all of the area leaves the painter's own as it is.
   if (part == whole && IsUpright(node.placed.matrix)) return PaintBody(node);
   const unsigned long walk = walk_;
+  const Areas bit = areaBit_;
   LimitTo(part);
   IsUpright(node.placed.matrix) ? PaintBody(node) : PaintThroughTurnedClip(node);
   LimitTo(whole);
   walk_ = walk;
+  areaBit_ = bit;
 }
 
 void TreePainter::PaintThroughTurnedClip(Node& node) {
@@ -281,6 +402,7 @@ void TreePainter::PaintBitmap(const Node& node) {
     const Sprite& sprite = picture.Sprites().Get(picture.Image(), look);
     return Blend(sprite.image, Origin(placed.matrix) + sprite.offset);
   }
+  ClipExactly();
   painter_.setTransform(ToQt(ToImage(placed.matrix)));
   painter_.drawImage(0, 0, picture.Image());
   painter_.resetTransform();
@@ -340,8 +462,10 @@ void TreePainter::Blend(KeptPixels& kept, QPoint at) {
 }
 
 void TreePainter::Blend(const QImage& image, QPoint at, bool isOpaque) {
-  if (!isOpaque || painter_.opacity() != 1) return painter_.drawImage(at - corner_, image);
-  painter_.drawImage(at - corner_, AsOpaque(image));
+  const QRect part = QRect(at, image.size()) & area_;
+  if (part.isEmpty()) return;
+  const QImage& blended = isOpaque && painter_.opacity() == 1 ? AsOpaque(image) : image;
+  painter_.drawImage(part.topLeft() - corner_, blended, part.translated(-at));
 }
 
 Matrix TreePainter::ToImage(const Matrix& toSurface) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <cstdint>
 
 #include "platform/display/Placement.h"
 
@@ -20,11 +21,30 @@ class TreePainter {
   void UseStillPictures(long frame, const QRect& visible);
   // Leaves the background unpainted where the tree hides it.
   void PaintOver(const QColor& background, Node& root);
+  // As PaintOver in each of the areas, which must lie apart, in one walk through the tree: a node is asked once
+  // whether it lies in any of them, and then in which. Each area comes out as if painted alone.
+  void PaintOver(const QColor& background, Node& root, const std::vector<QRect>& areas);
+  static constexpr size_t MAX_AREAS = 32;
   void Paint(Node& node);
   // Without the node's own alpha and colours.
   void PaintFiltered(Node& node);
 
  private:
+  // Of the areas of one walk, by their places in `areas_`.
+  using Areas = std::uint32_t;
+  struct WalkedArea {
+    QRect area;
+    unsigned long walk;
+  };
+
+  // Makes the area of one walk the painter's own.
+  void Enter(size_t index);
+  // Clips the painter to its area, for what is painted through a matrix; all else paints only the part of each picture
+  // that lies within the area.
+  void ClipExactly();
+  QRect BoundsOf(Areas areas) const;
+  void PaintIn(Node& node, Areas areas, const QRect& bounds);
+  void PaintBodyIn(Node& node, Areas areas, const QRect& bounds);
   // The picture of a node painted as one, once it has stayed still long enough.
   const StillPixels* Still(Node& node) const;
   void PaintAsGroup(Node& node);
@@ -51,7 +71,12 @@ class TreePainter {
   QPoint corner_;
   Quality quality_;
   QRect area_;
+  // The walk, and the area of it that is the painter's own.
   unsigned long walk_;
+  Areas areaBit_ = 1;
+  // Where the painter's clip lies on the image, so that it is set only when it changes; at first, all of the image.
+  std::optional<QRect> clip_;
+  std::vector<WalkedArea> areas_;
   std::optional<long> frame_;
   QRect visible_;
 };

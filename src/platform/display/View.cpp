@@ -44,9 +44,19 @@ void View::PaintInto(Node& root, QImage& image) {
   const Damage damage = std::exchange(placed_, {});
   TreePainter painter(image, {}, PaintQuality());
   painter.UseStillPictures(++frame_, device);
-  for (const QRect& box : damage.Boxes()) {
-    painter.LimitTo(box & device);
-    painter.PaintOver(Qt::black, root);
+  // The boxes are painted in one walk through the tree, as many as lie apart: in a box that overlaps another, the
+  // pixels that both hold would be blended twice.
+  std::vector<QRect> left;
+  for (const QRect& box : damage.Boxes()) left.push_back(box & device);
+  while (!left.empty()) {
+    std::vector<QRect> apart, later;
+    for (const QRect& box : left) {
+      const bool isApart = apart.size() < TreePainter::MAX_AREAS &&
+                           std::ranges::none_of(apart, [&box](const QRect& other) { return Overlap(box, other); });
+      (isApart ? apart : later).push_back(box);
+    }
+    painter.PaintOver(Qt::black, root, apart);
+    left = std::move(later);
   }
 }
 
