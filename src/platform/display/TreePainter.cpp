@@ -1,6 +1,7 @@
 #include "platform/display/TreePainter.h"
 
 #include <array>
+#include <bit>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Effects.h"
@@ -60,8 +61,8 @@ void TreePainter::LimitTo(const QRect& area) {
 }
 
 void TreePainter::Enter(size_t index) {
-  area_ = areas_[index].area;
-  walk_ = areas_[index].walk;
+  area_ = areas_[index];
+  walk_ = areasWalk_;
   areaBit_ = Areas(1) << index;
 }
 
@@ -75,7 +76,7 @@ void TreePainter::ClipExactly() {
 QRect TreePainter::BoundsOf(Areas areas) const {
   QRect bounds;
   for (size_t i = 0; areas; ++i, areas >>= 1) {
-    if (areas & 1) bounds = bounds.isEmpty() ? areas_[i].area : Union(bounds, areas_[i].area);
+    if (areas & 1) bounds = bounds.isEmpty() ? areas_[i] : Union(bounds, areas_[i]);
   }
   return bounds;
 }
@@ -92,16 +93,22 @@ void TreePainter::PaintOver(const QColor& background, Node& root) {
 
 void TreePainter::PaintOver(const QColor& background, Node& root, const std::vector<QRect>& areas) {
   areas_.clear();
+  smallest_ = QSize(MAX_COORDINATE, MAX_COORDINATE);
   Areas all = 0;
-  const unsigned long walk = ++lastWalk;
   for (const QRect& area : areas) {
     if (area.isEmpty() || areas_.size() == MAX_AREAS) continue;
-    all |= Areas(1) << areas_.size();
-    areas_.push_back({area, walk});
+    const size_t at = areas_.size();
+    all |= Areas(1) << at;
+    areas_.push_back(area);
+    edges_.left[at] = area.left();
+    edges_.top[at] = area.top();
+    edges_.right[at] = area.right();
+    edges_.bottom[at] = area.bottom();
+    smallest_ = smallest_.boundedTo(area.size());
   }
-  for (size_t i = 0; i < areas_.size(); ++i) {
-    Enter(i);
-    if (Hides(root)) continue;
+  walk_ = areasWalk_ = ++lastWalk;
+  for (Areas shown = all & ~HidesIn(root, all); shown; shown &= shown - 1) {
+    Enter(std::countr_zero(shown));
     painter_.fillRect(area_.translated(-corner_), background);
   }
   PaintIn(root, all, BoundsOf(all));
@@ -110,26 +117,17 @@ void TreePainter::PaintOver(const QColor& background, Node& root, const std::vec
 void TreePainter::PaintIn(Node& node, Areas areas, const QRect& bounds) {
   const QRect& box = node.placed.box;
   if (!Overlap(box, bounds)) return;
-  Areas within = 0;
-  for (size_t i = 0; i < areas_.size(); ++i) {
-    if ((areas >> i & 1) && Overlap(box, areas_[i].area)) within |= Areas(1) << i;
-  }
+  Areas within = Meeting(box) & areas;
   // The walk is shared through the body of a node painted as it is, unclipped or clipped about the whole area; the
   // rest is painted in one area at a time.
   if (node.colors == ColorTransform() && !node.isPaintedAsOne && !node.placed.layer && !node.bitmap) {
     Areas whole = within;
-    if (node.clip) {
-      whole = 0;
-      for (size_t i = 0; i < areas_.size() && IsUpright(node.placed.matrix); ++i) {
-        if ((within >> i & 1) && Contains(node.placed.clipBox, areas_[i].area)) whole |= Areas(1) << i;
-      }
-    }
+    if (node.clip) whole = IsUpright(node.placed.matrix) ? Within(node.placed.clipBox) & within : 0;
     if (whole) PaintBodyIn(node, whole, whole == areas ? bounds : BoundsOf(whole));
     within &= ~whole;
   }
-  for (size_t i = 0; within; ++i, within >>= 1) {
-    if (!(within & 1)) continue;
-    Enter(i);
+  for (; within; within &= within - 1) {
+    Enter(std::countr_zero(within));
     Paint(node);
   }
 }
@@ -139,40 +137,125 @@ void TreePainter::PaintBodyIn(Node& node, Areas areas, const QRect& bounds) {
   const std::vector<Node*>& children = node.children;
   std::array<size_t, MAX_AREAS> first{};
   Areas open = areas;
+  QRect openBounds = bounds;
   for (size_t i = children.size(); i-- > 0 && open;) {
     FetchBoxAhead(children, i, true);
-    const QRect& box = children[i]->placed.box;
-    if (!Overlap(box, bounds)) continue;
-    for (size_t at = 0; at < areas_.size(); ++at) {
-      if (!(open >> at & 1) || !Contains(box, areas_[at].area)) continue;
-      Enter(at);
-      if (!Hides(*children[i])) continue;
-      first[at] = i;
-      open &= ~(Areas(1) << at);
-    }
+    Node& child = *children[i];
+    if (!Overlap(child.placed.box, openBounds)) continue;
+    const Areas hidden = HidesIn(child, open);
+    if (!hidden) continue;
+    for (Areas left = hidden; left; left &= left - 1) first[std::countr_zero(left)] = i;
+    open &= ~hidden;
+    openBounds = BoundsOf(open);
   }
-  size_t from = children.size();
-  for (size_t i = 0; i < areas_.size(); ++i) {
-    if (!(areas >> i & 1)) continue;
-    if (open >> i & 1) {
-      Enter(i);
-      if (Overlap(node.placed.contentBox, area_)) PaintContent(node);
-    }
-    from = std::min(from, first[i]);
+  for (Areas left = open; left; left &= left - 1) {
+    Enter(std::countr_zero(left));
+    if (Overlap(node.placed.contentBox, area_)) PaintContent(node);
   }
-  Areas shown = 0;
+  // Each area is painted from its first child on.
+  Areas shown = 0, waiting = areas;
   QRect shownBounds;
-  for (size_t i = from; i < children.size(); ++i) {
-    if (shown != areas) {
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (waiting) {
       const Areas before = shown;
-      for (size_t at = 0; at < areas_.size(); ++at) {
-        if ((areas >> at & 1) && first[at] <= i) shown |= Areas(1) << at;
+      for (Areas left = waiting; left; left &= left - 1) {
+        if (const int at = std::countr_zero(left); first[at] <= i) shown |= Areas(1) << at;
       }
+      waiting &= ~shown;
       if (shown != before) shownBounds = shown == areas ? bounds : BoundsOf(shown);
     }
+    if (!shown) continue;
     FetchBoxAhead(children, i, false);
     PaintIn(*children[i], shown, shownBounds);
   }
+}
+
+TreePainter::Areas TreePainter::Meeting(const QRect& box) const {
+  Areas met = 0;
+  if (!box.isValid()) {
+    for (size_t i = 0; i < areas_.size(); ++i) met |= Areas(Overlap(box, areas_[i])) << i;
+    return met;
+  }
+  for (size_t i = 0; i < areas_.size(); ++i) {
+    const Areas meets = Areas{box.left() <= edges_.right[i]} & Areas{edges_.left[i] <= box.right()} &
+                        Areas{box.top() <= edges_.bottom[i]} & Areas{edges_.top[i] <= box.bottom()};
+    met |= meets << i;
+  }
+  return met;
+}
+
+TreePainter::Areas TreePainter::Within(const QRect& box) const {
+  Areas within = 0;
+  if (!box.isValid()) {
+    for (size_t i = 0; i < areas_.size(); ++i) within |= Areas(Contains(box, areas_[i])) << i;
+    return within;
+  }
+  // Most boxes, such as a flake's, are smaller than any area.
+  if (box.width() < smallest_.width() || box.height() < smallest_.height()) return 0;
+  for (size_t i = 0; i < areas_.size(); ++i) {
+    const Areas holds = Areas{edges_.left[i] >= box.left()} & Areas{edges_.right[i] <= box.right()} &
+                        Areas{edges_.top[i] >= box.top()} & Areas{edges_.bottom[i] <= box.bottom()};
+    within |= holds << i;
+  }
+  return within;
+}
+
+TreePainter::Areas TreePainter::HidesIn(Node& node, Areas areas) {
+  Placement& placed = node.placed;
+  // The box first: most children lie beside the areas, and their colours need not be read.
+  const Areas held = Within(placed.box) & areas;
+  if (!held || node.colors != ColorTransform()) return 0;
+  if (placed.hidingWalk != walk_) {
+    placed.hidingWalk = walk_;
+    placed.hidingAsked = placed.hides = 0;
+  }
+  if (const Areas asked = held & ~placed.hidingAsked) {
+    placed.hidingAsked |= asked;
+    placed.hides |= FindsHidingIn(node, asked);
+  }
+  return placed.hides & held;
+}
+
+TreePainter::Areas TreePainter::FindsHidingIn(Node& node, Areas areas) {
+  const Placement& placed = node.placed;
+  Areas hidden = 0;
+  // While still, it is painted as its picture where that blends as it is.
+  if (placed.still) {
+    for (Areas left = areas; left; left &= left - 1) {
+      Enter(std::countr_zero(left));
+      const StillPixels* still = Still(node);
+      if (still && still->opaque.translated(still->box.topLeft()).contains(area_)) hidden |= left & -left;
+    }
+    areas &= ~hidden;
+  }
+  if (Layer* layer = placed.layer.get()) {
+    if (Area(layer->box) > MAX_KEPT_PIXELS) return hidden;
+    RefreshLayer(node);
+    if (!layer->opaque && !std::exchange(layer->isAsked, true)) return hidden;
+    if (!layer->opaque) {
+      layer->opaque = OpaqueMiddle(layer->image);
+      NoteNewLooks();
+    }
+    return hidden | (Within(layer->opaque->translated(layer->origin + layer->box.topLeft())) & areas);
+  }
+  if (!node.filters.empty()) return hidden;
+  if (node.clip) areas = IsUpright(placed.matrix) ? Within(placed.clipBox) & areas : 0;
+  if (node.bitmap) {
+    const bool isOpaque = WithoutTranslation(placed.matrix) == Matrix() && node.bitmap->GetPicture().IsOpaque();
+    return hidden | (isOpaque ? areas : 0);
+  }
+  QRect bounds = BoundsOf(areas);
+  for (size_t i = 0; i < node.children.size() && areas; ++i) {
+    FetchBoxAhead(node.children, i, false);
+    Node& child = *node.children[i];
+    if (!Overlap(child.placed.box, bounds)) continue;
+    if (const Areas found = HidesIn(child, areas)) {
+      hidden |= found;
+      areas &= ~found;
+      bounds = BoundsOf(areas);
+    }
+  }
+  return hidden;
 }
 
 void TreePainter::Paint(Node& node) {

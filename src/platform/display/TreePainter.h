@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <array>
 #include <cstdint>
 
 #include "platform/display/Placement.h"
@@ -32,9 +33,9 @@ class TreePainter {
  private:
   // Of the areas of one walk, by their places in `areas_`.
   using Areas = std::uint32_t;
-  struct WalkedArea {
-    QRect area;
-    unsigned long walk;
+  // Their edges, which a box is compared with all at once.
+  struct Edges {
+    std::array<int, MAX_AREAS> left, top, right, bottom;
   };
 
   // Makes the area of one walk the painter's own.
@@ -43,6 +44,12 @@ class TreePainter {
   // that lies within the area.
   void ClipExactly();
   QRect BoundsOf(Areas areas) const;
+  // The areas that the box meets, and those that lie within it.
+  Areas Meeting(const QRect& box) const;
+  Areas Within(const QRect& box) const;
+  // As Hides and FindsHiding, of the walk's areas at once.
+  Areas HidesIn(Node& node, Areas areas);
+  Areas FindsHidingIn(Node& node, Areas areas);
   void PaintIn(Node& node, Areas areas, const QRect& bounds);
   void PaintBodyIn(Node& node, Areas areas, const QRect& bounds);
   // The picture of a node painted as one, once it has stayed still long enough.
@@ -76,7 +83,10 @@ class TreePainter {
   Areas areaBit_ = 1;
   // Where the painter's clip lies on the image, so that it is set only when it changes; at first, all of the image.
   std::optional<QRect> clip_;
-  std::vector<WalkedArea> areas_;
+  std::vector<QRect> areas_;
+  Edges edges_;
+  QSize smallest_;  // the least width and the least height among them
+  unsigned long areasWalk_ = 0;
   std::optional<long> frame_;
   QRect visible_;
 };
