@@ -9,6 +9,7 @@
 #include "platform/display/Node.h"
 #include "platform/display/Pixels.h"
 #include "platform/display/StageState.h"
+#include "platform/display/TreePainter.h"
 #include "platform/text/TextField.h"
 #include "tests/platform/display/Boxes.h"
 
@@ -217,6 +218,51 @@ TEST(Paint, RepaintingWhatChangedEqualsRepaintingEverything) {
         ASSERT_TRUE(patched == PaintAfresh(pixelRatio))
             << "seed " << seed << (hasWindows ? " with windows" : "") << ", round " << round;
       }
+    }
+  }
+}
+
+// Areas that lie apart, painted in one walk through the tree, come out as if each were painted alone: the tree holds
+// a ground painted as one and windows whose middles hide some of them, clips, layers, turned and faded groups.
+TEST(Paint, AreasPaintedInOneWalkLookAsIfEachWerePaintedAlone) {
+  Stage& stage = Stage::Get();
+  for (const unsigned seed : {1, 2, 3, 4, 5, 6}) {
+    stage.RemoveChildren();
+    stage.SetViewSize(160, 120, 1);
+    const auto ground = stage.AddChild(New<Container>());
+    AddBox(*ground, "field", {0, 0, 100, 90}, 0x336699);
+    AddBox(*ground, "hill", {90, 40, 70, 80}, 0x80406020);
+    ground->SetPaintedAsOne(true);
+    Shuffler shuffler(seed, 0, true);
+    std::mt19937 random(seed);
+    for (int round = 0; round < 40; ++round) {
+      for (int change = 0; change < 4; ++change) shuffler.Change();
+      stage.Render();
+      // Some cells of a grid, each with an area at random within it.
+      std::vector<QRect> areas;
+      for (int y = 0; y < 120; y += 24) {
+        for (int x = 0; x < 160; x += 32) {
+          if (random() % 3 == 0) continue;
+          const int left = x + static_cast<int>(random() % 16), top = y + static_cast<int>(random() % 12);
+          areas.emplace_back(left, top, 1 + random() % (x + 32 - left), 1 + random() % (y + 24 - top));
+        }
+      }
+      display::Node& root = display::Node::Of(stage);
+      QImage together = display::BlankImage({160, 120});
+      together.fill(Qt::green);
+      QImage alone = together.copy();
+      // Long after the ground last changed, so that it is painted as its picture.
+      const long frame = 1'000'000 + round;
+      display::TreePainter walk(together, {}, {});
+      walk.UseStillPictures(frame, {0, 0, 160, 120});
+      walk.PaintOver(Qt::black, root, areas);
+      display::TreePainter painter(alone, {}, {});
+      painter.UseStillPictures(frame, {0, 0, 160, 120});
+      for (const QRect& area : areas) {
+        painter.LimitTo(area);
+        painter.PaintOver(Qt::black, root);
+      }
+      ASSERT_TRUE(together == alone) << "seed " << seed << ", round " << round;
     }
   }
 }
