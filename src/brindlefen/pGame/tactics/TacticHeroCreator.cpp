@@ -135,7 +135,8 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
     if (portrait["thid"] == heroType["thid"]) ofType.Push(portrait);
   }
   cItemsControll::Items cells;
-  // The grid stands whole, the name and the buttons under it: rows below the screen's edge are never seen.
+  // The cells are all made at once, so no more than a screenful of them: what lies beyond is not made and cannot be
+  // chosen.
   for (const Value& portrait : ui::FirstScreenful(ofType, 64 + 5, 4)) {
     cells.push_back(New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
                                              .box = {.width = 58, .height = 64},
