@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/tactics/cTacticItems.h"
 
 #include <map>
+#include <memory>
 #include <set>
 
 #include "brindlefen/pControls/Ui.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr double WIDTH = 750, HEIGHT = 450, PANEL_X = 320, PANEL_WIDTH = 425, PANEL_HEIGHT = 330;
 constexpr double CELL = 60;
+constexpr std::size_t IN_ROW = 6;
 
 struct Group {
   const char* title;
@@ -110,31 +112,46 @@ Ref<cControlBase> cTacticItems::MakeOfferPanel(const Value& tids) {
 void cTacticItems::ShowTypeGrid(std::size_t index) {
   TypeTab& tab = typeTabs_.at(index);
   if (std::exchange(tab.isMade, true)) return;
-  if (const auto panel = tab.panel.Lock()) panel->SetTabContent(tab.id, MakeTypeGrid(tab.items));
+  if (const auto panel = tab.panel.Lock()) panel->SetTabContent(tab.id, MakeTypeGrid(tab));
 }
 
-Ref<cControlBase> cTacticItems::MakeTypeGrid(const std::vector<Offer>& items) {
-  const auto grid = New<cControlBase>(main_, {.width = 6 * CELL});
-  int index = 0;
-  for (const auto& [tid, data] : items) {
-    const Point at{(index % 6) * CELL, (index / 6) * (CELL + 16)};
+Ref<cControlBase> cTacticItems::MakeTypeGrid(TypeTab& tab) {
+  constexpr int ROWS_SHOWN = 4;
+  constexpr double PITCH = CELL + 16;
+  const auto grid = New<cControlBase>(main_, {.width = IN_ROW * CELL});
+  const std::vector<Offer>& items = tab.items;
+  const auto makeCell = [this, &grid = *grid, &items](std::size_t index) {
+    const auto& [tid, data] = items[index];
+    const Point at{static_cast<double>(index % IN_ROW) * CELL, static_cast<double>(index / IN_ROW) * PITCH};
     const auto cell =
-        grid->Add<cInventoryItem>({.art = {{"tid", tid}, {"c", 1}},
-                                   .itemData = data,
-                                   .doll = doll_,
-                                   .onAction = Weak([this, tid](const cInventoryItem::Request&) { PutOn(tid); })});
+        grid.Add<cInventoryItem>({.art = {{"tid", tid}, {"c", 1}},
+                                  .itemData = data,
+                                  .doll = doll_,
+                                  .onAction = Weak([this, tid](const cInventoryItem::Request&) { PutOn(tid); })});
     if (waitingMarks_.contains(tid)) cell->OfferAction(cInventoryItem::ITEM_ACTION_ON);
     cell->MoveTo(at.x + 8, at.y);
     offered_.push_back(cell);
-    const auto price = ui::Mini(*grid, Grouped(data["@TP"].Text()));
+    const auto price = ui::Mini(grid, Grouped(data["@TP"].Text()));
     price->MoveTo(at.x + (CELL - price->Width()) / 2, at.y + 46);
-    ++index;
+  };
+  const int rows = static_cast<int>((items.size() + IN_ROW - 1) / IN_ROW);
+  grid->SetHeight(rows * PITCH);
+  if (rows <= ROWS_SHOWN) {
+    for (std::size_t index = 0; index < items.size(); ++index) makeCell(index);
+    return grid;
   }
-  grid->SetHeight(((index + 5) / 6) * (CELL + 16));
-  if (index <= 24) return grid;
+  // A long list makes its rows as they scroll into sight; until then its artefacts wait for their marks as those of
+  // a tab not yet shown do.
   const auto view = New<cControlBase>(main_);
   view->AddChild(grid);
-  ui::Scroll(*view, grid, 4 * (CELL + 16));
+  tab.madeRows = std::make_shared<std::vector<bool>>(rows, false);
+  const auto makeRow = [makeCell, made = tab.madeRows, count = items.size()](int row) {
+    (*made)[row] = true;
+    for (std::size_t index = row * IN_ROW; index < std::min(count, (row + 1) * IN_ROW); ++index) makeCell(index);
+  };
+  for (auto& subscription : ui::MakeLinesAsShown(*grid, 0, PITCH, PITCH, rows, grid->Weak(makeRow)))
+    watch_.push_back(std::move(subscription));
+  ui::Scroll(*view, grid, ROWS_SHOWN * PITCH);
   return view;
 }
 
@@ -183,9 +200,11 @@ void cTacticItems::RefreshMarks() {
 
 void cTacticItems::MarkWaiting() {
   for (const TypeTab& tab : typeTabs_) {
-    if (tab.isMade) continue;
-    for (const auto& [tid, data] : tab.items) {
-      if (cInventoryItem::FitsOnDoll(data, *doll_)) waitingMarks_.insert(tid);
+    if (tab.isMade && !tab.madeRows) continue;
+    for (std::size_t index = 0; index < tab.items.size(); ++index) {
+      if (tab.madeRows && (*tab.madeRows)[index / IN_ROW]) continue;
+      const auto& [tid, data] = tab.items[index];
+      if (!waitingMarks_.contains(tid) && cInventoryItem::FitsOnDoll(data, *doll_)) waitingMarks_.insert(tid);
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -25,7 +26,8 @@ class cTacticItems : public cTacticEditor {
     int tid;
     XmlNode data;
   };
-  Ref<cControlBase> MakeTypeGrid(const std::vector<Offer>& items);
+  struct TypeTab;
+  Ref<cControlBase> MakeTypeGrid(TypeTab& tab);
   void PutOn(const Value& tid);
   void Wear(const Value& art, double price);
   void TakeOff(int slot, double price, bool wornAtOpening);
@@ -47,7 +49,9 @@ class cTacticItems : public cTacticEditor {
     int id = 0;
     std::vector<Offer> items;
     bool isMade = false;
+    std::shared_ptr<std::vector<bool>> madeRows;  // of a long list, whose rows are made as they come into sight
   };
   std::vector<TypeTab> typeTabs_;
   std::set<int> waitingMarks_;
+  std::vector<Subscription> watch_;
 };

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/tavern/cContestArmy.h"
 
 #include <QMap>
+#include <algorithm>
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -77,9 +78,13 @@ void cContestArmy::BuildUnits(const Value& army) {
   int placed = 0;
   for (const std::vector<int>& group : groups) {
     const auto row = units->Add<cControlBase>({});
-    for (std::size_t index = 0; index < group.size(); ++index)
-      row->AddChild(MakeUnitCell(offers_[group[index]]), index * CELL_PITCH, 0);
+    // A group is one row, centred in its column (or alone in the panel), and the panel scrolls only down: a row
+    // holds the whole cells that fit there, so that none stands beyond the panel or over its neighbour.
     const bool alone = column == 0 && placed == groupCount - 1;
+    const double room = alone ? VIEW.x : GROUP_COLUMN;
+    const auto shown = std::min(group.size(), static_cast<std::size_t>((room - CELL_WIDTH) / CELL_PITCH) + 1);
+    for (std::size_t index = 0; index < shown; ++index)
+      row->AddChild(MakeUnitCell(offers_[group[index]]), index * CELL_PITCH, 0);
     const double left = alone ? (VIEW.x - row->Width()) / 2 : column * COLUMN_PITCH + (GROUP_COLUMN - row->Width()) / 2;
     row->MoveTo({std::round(left), y});
     rowHeight = std::max(rowHeight, row->Height());
@@ -143,6 +148,7 @@ Ref<cControlBase> cContestArmy::MakeUnitCell(Offer& offer) {
 }
 
 void cContestArmy::SetMaximum(Offer& offer) {
+  if (!offer.stepper) return;  // a cell that its row had no room for, never made
   const double maximum = tavern::MaxStackCount(offer.count, offer.lead, offer.hire, remaining_);
   isSettingBack_ = true;
   offer.stepper->SetParams({.maxValue = maximum, .value = std::min(offer.stepper->GetValue(), maximum)});
@@ -151,6 +157,7 @@ void cContestArmy::SetMaximum(Offer& offer) {
 }
 
 void cContestArmy::ShowOffer(const Offer& offer) {
+  if (!offer.cell) return;
   const double maximum = offer.stepper->GetMaxValue();
   offer.headroom->SetHtml("+" + NumberText(maximum - offer.count));
   offer.headroom->SetX(offer.cell->Right() - offer.headroom->Width());
