@@ -18,6 +18,7 @@ namespace {
 
 constexpr Point CONTENTS{500, 600}, VIEW{400, 400}, PICTURE{58, 64};
 constexpr double GAP = 10, CELL_WIDTH = 80, CELL_PITCH = 85, GROUP_COLUMN = 200, COLUMN_PITCH = 210, SLOT_GAP = 8;
+constexpr std::size_t MOST_LINES = 40;
 
 QString Grouped(double value) { return cUtils::GetSeparatedText(value); }
 
@@ -78,13 +79,17 @@ void cContestArmy::BuildUnits(const Value& army) {
   int placed = 0;
   for (const std::vector<int>& group : groups) {
     const auto row = units->Add<cControlBase>({});
-    // A group is one row, centred in its column (or alone in the panel), and the panel scrolls only down: a row
-    // holds the whole cells that fit there, so that none stands beyond the panel or over its neighbour.
+    // A group is centred in its column (or alone in the panel), and the panel scrolls only down: its cells run on
+    // in lines of as many whole cells as fit there, so that none stands beyond the panel or over its neighbour and
+    // every offer can be hired. Lines beyond a few screens of the panel are not made.
     const bool alone = column == 0 && placed == groupCount - 1;
     const double room = alone ? VIEW.x : GROUP_COLUMN;
-    const auto shown = std::min(group.size(), static_cast<std::size_t>((room - CELL_WIDTH) / CELL_PITCH) + 1);
-    for (std::size_t index = 0; index < shown; ++index)
-      row->AddChild(MakeUnitCell(offers_[group[index]]), index * CELL_PITCH, 0);
+    const auto perLine = static_cast<std::size_t>((room - CELL_WIDTH) / CELL_PITCH) + 1;
+    const auto shown = std::min(group.size(), perLine * MOST_LINES);
+    for (std::size_t index = 0; index < shown; ++index) {
+      const auto cell = MakeUnitCell(offers_[group[index]]);
+      row->AddChild(cell, (index % perLine) * CELL_PITCH, (index / perLine) * (cell->Height() + GAP));
+    }
     const double left = alone ? (VIEW.x - row->Width()) / 2 : column * COLUMN_PITCH + (GROUP_COLUMN - row->Width()) / 2;
     row->MoveTo({std::round(left), y});
     rowHeight = std::max(rowHeight, row->Height());
