@@ -228,15 +228,9 @@ TreePainter::Areas TreePainter::FindsHidingIn(Node& node, Areas areas) {
     }
     areas &= ~hidden;
   }
-  if (Layer* layer = placed.layer.get()) {
-    if (Area(layer->box) > MAX_KEPT_PIXELS) return hidden;
-    RefreshLayer(node);
-    if (!layer->opaque && !std::exchange(layer->isAsked, true)) return hidden;
-    if (!layer->opaque) {
-      layer->opaque = OpaqueMiddle(layer->image);
-      NoteNewLooks();
-    }
-    return hidden | (Within(layer->opaque->translated(layer->origin + layer->box.topLeft())) & areas);
+  if (placed.layer) {
+    const std::optional<QRect> opaque = LayerOpaque(node);
+    return opaque ? hidden | (Within(*opaque) & areas) : hidden;
   }
   if (!node.filters.empty()) return hidden;
   if (node.clip) areas = IsUpright(placed.matrix) ? Within(placed.clipBox) & areas : 0;
@@ -393,21 +387,27 @@ bool TreePainter::Hides(Node& node) const {
   return placed.hides & areaBit_;
 }
 
+std::optional<QRect> TreePainter::LayerOpaque(Node& node) const {
+  Layer& layer = *node.placed.layer;
+  if (Area(layer.box) > MAX_KEPT_PIXELS) return std::nullopt;
+  RefreshLayer(node);
+  if (!layer.opaque && !std::exchange(layer.isAsked, true)) return std::nullopt;
+  if (!layer.opaque) {
+    layer.opaque = OpaqueMiddle(layer.image);
+    NoteNewLooks();
+  }
+  return layer.opaque->translated(layer.origin + layer.box.topLeft());
+}
+
 bool TreePainter::FindsHiding(Node& node) const {
   const Placement& placed = node.placed;
   // While still, it is painted as its picture where that blends as it is.
   if (const StillPixels* still = placed.still ? Still(node) : nullptr) {
     if (still->opaque.translated(still->box.topLeft()).contains(area_)) return true;
   }
-  if (Layer* layer = placed.layer.get()) {
-    if (Area(layer->box) > MAX_KEPT_PIXELS) return false;
-    RefreshLayer(node);
-    if (!layer->opaque && !std::exchange(layer->isAsked, true)) return false;
-    if (!layer->opaque) {
-      layer->opaque = OpaqueMiddle(layer->image);
-      NoteNewLooks();
-    }
-    return layer->opaque->translated(layer->origin + layer->box.topLeft()).contains(area_);
+  if (placed.layer) {
+    const std::optional<QRect> opaque = LayerOpaque(node);
+    return opaque && opaque->contains(area_);
   }
   if (!node.filters.empty()) return false;
   if (node.clip && !(IsUpright(placed.matrix) && placed.clipBox.contains(area_))) return false;

@@ -57,6 +57,9 @@ class TreePainter {
   void PaintAsGroup(Node& node);
   void PaintLayer(Node& node);
   void RefreshLayer(Node& node) const;
+  // The opaque middle of the node's layer, brought up to date, where the painter's walk sees it; none while the layer
+  // is too large to keep, and the first time that it is asked.
+  std::optional<QRect> LayerOpaque(Node& node) const;
   // Whether the node covers the whole area with opaque pixels that are copied as they are: its still picture, an
   // upright opaque picture in it, or a layer in it brought up to date. Asked once in each walk.
   bool Hides(Node& node) const;
