@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Refuses includes that point the wrong way, and a screen that listens for a scroll. Every program's build runs it first.
+# Refuses includes that point the wrong way, a screen that listens for a scroll, and a server's number grouped by hand.
+# Every program's build runs it first.
 set -u
 cd "$(dirname "$0")/.."
 
@@ -304,6 +305,13 @@ grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/' src/bri
 if grep -rnHE 'Event::SCROLL' src/brindlefen --include='*.cpp' --include='*.h' | grep -v '^src/brindlefen/pControls/' |
   grep -E '(On|Listen)\((Event::SCROLL|[^;]*, *Event::SCROLL)' >&2; then
   echo "Only the kit listens for a scroll: name the scrolled object as the lazy grid's or column's view." >&2
+  status=1
+fi
+# A number the server sent is shown with its thousands set apart by one piece, so that every window reads a text, a
+# missing field or a fraction alike.
+if grep -rnHE 'GetSeparatedText\(([A-Za-z0-9_.]|->|\[[^]]*\]|\(\))*\.Number\(\)\)' src/brindlefen --include='*.cpp' \
+  --include='*.h' | grep -v '^src/brindlefen/pUtils/Grouped\.h:' >&2; then
+  echo "Group a server's number with Grouped(value) (brindlefen/pUtils/Grouped.h)." >&2
   status=1
 fi
 exit $status

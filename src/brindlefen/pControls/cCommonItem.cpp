@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -79,8 +80,7 @@ QString cCommonItem::CountText() const {
   if (count.IsPastMeasure() || count.Number() < 0) return {};
   if (!count.IsNumber()) return markup::Plain(count.Text("0"));
   if (!options_.separateCount) return count.Text();
-  return count.Number() > LARGEST_FULL_COUNT ? cUtils::GetRankdeNumber(count.Number())
-                                             : cUtils::GetSeparatedText(count.Number());
+  return count.Number() > LARGEST_FULL_COUNT ? cUtils::GetRankdeNumber(count.Number()) : Grouped(count);
 }
 
 void cCommonItem::AddCount(const QString& text, bool isUpdate) {

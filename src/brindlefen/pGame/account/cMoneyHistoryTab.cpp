@@ -2,8 +2,8 @@
 
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/account/AccountUi.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pUtils/cUtils.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void cMoneyHistoryTab::AddTable(const Value& changes) {
                           return cGrid::Row{
                               Cell(cTimer::GetFullTime(change["date"].Number())),
                               Cell(markup::Plain(change["delta"]), change["delta"].Number() > 0 ? 0x00FF00 : 0xFF7E00),
-                              Cell(cUtils::GetSeparatedText(change["current"].Number())), Cell(CommentOn(change))};
+                              Cell(Grouped(change["current"])), Cell(CommentOn(change))};
                         }));
   if (!changes.IsEmpty()) ui::Scroll(*this, table, 380);
 }

@@ -24,18 +24,6 @@ cWindow::Options ModalWindow(double width, double height, const std::optional<QS
           .box = {.width = width, .height = height, .shadow = true, .isModal = true, .OnEscClose = [] {}}};
 }
 
-Ref<cControlBase> Inset(cControlBase& parent, const Rect& box, int frame) {
-  const auto inset = parent.Add<cControlBase>({.x = box.x,
-                                               .y = box.y,
-                                               .width = box.width,
-                                               .height = box.height,
-                                               .backgroundColor = 0x000001,
-                                               .backgroundAlpha = 0.3,
-                                               .border = frame});
-  inset->ClipTo(box.width, box.height);
-  return inset;
-}
-
 Ref<cButton> CloseButton(cControlBase& window, double width) {
   return ui::CancelButton(window, window.Weak([&window] { window.Destroy(); }),
                           {width - ui::OK_BUTTON_WIDTH - CLOSE_MARGIN, CLOSE_MARGIN});

@@ -12,8 +12,6 @@ constexpr double CLOSE_MARGIN = 10;
 
 // The options of a modal window of that size, which Esc closes.
 cWindow::Options ModalWindow(double width, double height, const std::optional<QString>& caption = {});
-// A darkened, framed box.
-Ref<cControlBase> Inset(cControlBase& parent, const Rect& box, int frame = cBorder::TYPE_8);
 // In the top right corner of a window of that width, which it destroys.
 Ref<cButton> CloseButton(cControlBase& window, double width);
 // Left of the close button; it asks the question before it dismisses the whole army.

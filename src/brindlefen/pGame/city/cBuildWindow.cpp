@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/city/cBuildWindow.h"
 
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -15,7 +16,7 @@ constexpr Rect PRICE_AREA(0, 260, WIDTH, 110);
 constexpr int ROSURSE_ID[] = {31, 32, 33, 34, 35, 36, 37};
 
 Ref<cControlBase> AddTextBox(cControlBase& parent, const QString& html, double y, double height) {
-  const auto box = city::Inset(parent, {0, y, WIDTH, height});
+  const auto box = ui::FramedBox(parent, {0, y, WIDTH, height}, cBorder::TYPE_8);
   const auto text = box->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                       .text = html,
                                       .x = 5,

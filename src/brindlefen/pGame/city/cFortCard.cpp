@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/city/cFortCard.h"
 
+#include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
@@ -63,7 +64,7 @@ void cFortCard::AddStatistics() {
 Ref<cTextF> cFortCard::AddStatistic(int row, const char* parameter, const char* icon, const QString& value) {
   const double y = MARGIN + row * ROW_PITCH;
   ui::Image(*this, QString("gui/unit/%1.png").arg(icon), {STATISTICS_X, y + 1});
-  const auto box = city::Inset(*this, {STATISTICS_X + ICON_WIDTH, y, ROW_WIDTH, ROW_HEIGHT});
+  const auto box = ui::FramedBox(*this, {STATISTICS_X + ICON_WIDTH, y, ROW_WIDTH, ROW_HEIGHT}, cBorder::TYPE_8);
   const auto addText = [&box](const QString& html, Align align) {
     return box->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                              .text = html,

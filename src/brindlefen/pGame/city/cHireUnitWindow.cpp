@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/city/cHireUnitWindow.h"
 
+#include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cSlider.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -7,6 +8,7 @@
 #include "brindlefen/pGame/city/cUnitStand.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cHeroArmy.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 
@@ -19,7 +21,7 @@ constexpr int MOST_OFFERS = 2;
 
 // A box with a caption; gives the field below that.
 Ref<cTextF> AddFigure(cControlBase& parent, double x, double y, const QString& caption, cTextF::Type type) {
-  const auto box = city::Inset(parent, {x, y, BOX_WIDTH, BOXES_BOTTOM - y});
+  const auto box = ui::FramedBox(parent, {x, y, BOX_WIDTH, BOXES_BOTTOM - y}, cBorder::TYPE_8);
   const auto addText = [&box](cTextF::Type textType, const QString& html, double top) {
     return box->Add<cTextF>(
         {.type = textType, .text = html, .y = top, .width = BOX_WIDTH, .align = Align::Center, .fixedSize = true});
@@ -104,8 +106,7 @@ void cHireUnitWindow::AddControls(cControlBase& contents) {
 
 void cHireUnitWindow::ShowCharisma(const Value& charisma) {
   cpcHero_ = charisma["cpc"].Number(NAN);
-  heroCharismaValue_->SetHtml(cUtils::GetSeparatedText(charisma["cpc"].Number()) + " / " +
-                              cUtils::GetSeparatedText(charisma["cp"].Number()));
+  heroCharismaValue_->SetHtml(Grouped(charisma["cpc"]) + " / " + Grouped(charisma["cp"]));
 }
 
 void cHireUnitWindow::UpdateDataLabels(const Value& params) {

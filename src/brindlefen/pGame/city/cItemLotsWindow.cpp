@@ -4,8 +4,8 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cCity.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 
@@ -53,7 +53,6 @@ cItemLotsWindow::cItemLotsWindow(cMain& main, const Value& params)
 cGrid::Row cItemLotsWindow::MakeRow(const Value& lot) {
   const auto number = ui::CellText("<u>" + LinkTo(lot["id"]) + "</u>");
   number->On(Event::LINK, Weak([this](Event& event) { main_.Module<cCity>().CommandLotHistory(event.text); }));
-  return {main_.GetData()->MakeHeroHref(LinkTo(lot["s"]), cTextF::TEXT_TYPE_MINI),
-          ui::CellText(cUtils::GetSeparatedText(lot["p"].Number())),
-          ui::CellText(cUtils::GetSeparatedText(lot["c"].Number())), number};
+  return {main_.GetData()->MakeHeroHref(LinkTo(lot["s"]), cTextF::TEXT_TYPE_MINI), ui::CellText(Grouped(lot["p"])),
+          ui::CellText(Grouped(lot["c"])), number};
 }

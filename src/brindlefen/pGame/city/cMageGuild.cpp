@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/city/cMageGuild.h"
 
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -81,7 +82,7 @@ Ref<cTabPanel> cMageGuild::AddList(cControlBase& contents, const QString& captio
 }
 
 void cMageGuild::CreateBuySprite(cControlBase& contents) {
-  const auto panel = city::Inset(contents, BUY_PANEL, cBorder::TYPE_10);
+  const auto panel = ui::FramedBox(contents, BUY_PANEL, cBorder::TYPE_10);
   name_ = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_TITLE, {}, 5, BUY_PANEL.width);
   description_ = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, {}, 30, BUY_PANEL.width - 20);
   description_->SetX(10);

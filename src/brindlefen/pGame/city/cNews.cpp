@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/city/cNews.h"
 
+#include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "platform/base/Html.h"
@@ -51,7 +52,7 @@ void cNews::Update(const Value& list) {
 Ref<cControlBase> cNews::MakeCard(const Value& newsItem) const {
   const double width = Width() - 30;
   const auto card = New<cControlBase>(main_);
-  const auto header = city::Inset(*card, {0, 0, width, HEADER_HEIGHT});
+  const auto header = ui::FramedBox(*card, {0, 0, width, HEADER_HEIGHT}, cBorder::TYPE_8);
   const auto date = HeaderText(*header, EscapeHtml(newsItem["d"].Text()), 0xFFFFFF);
   date->SetX(Round(width - INDENT - date->Width()));
   const auto headline = HeaderText(*header, newsItem["h"].Text(), cTextF::GOLD);

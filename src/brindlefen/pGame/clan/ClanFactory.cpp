@@ -9,6 +9,7 @@
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -227,7 +228,7 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
       const auto store = std::make_shared<const std::vector<Value>>(data["r"].Items());
       grid->SetLazyItems(static_cast<int>(store->size()), {}, clan.Weak([&main, store](int index) {
         const Value& entry = store->at(index);
-        return ItemCell(main, entry, cUtils::GetSeparatedText(entry["c"].Number()));
+        return ItemCell(main, entry, Grouped(entry["c"]));
       }));
       contents->AddChild(grid, 0, y + 30);
       if (data["r"].Size() > 30) ui::Scroll(*contents, grid, 10 * (CELL + GAP));
@@ -268,7 +269,7 @@ void ShowPlantItems(cClan& clan, const Value& params) {
   const auto chosen = std::make_shared<Value>(list[0]);
   const auto stepper = std::make_shared<WeakRef<cNumericStepper>>();
   Chooser chooser = MakeChooser(
-      clan, list, [](const Value& entry) { return cUtils::GetSeparatedText(entry["c"].Number()); }, true,
+      clan, list, [](const Value& entry) { return Grouped(entry["c"]); }, true,
       _<cClan>("Забрать ресурсы из хранилища Фабрики нельзя."), clan.Weak([chosen, stepper](const Value& entry) {
         *chosen = entry;
         if (const auto count = stepper->Lock()) count->SetParams({.maxValue = entry["c"].Number(), .value = 1});

@@ -6,6 +6,7 @@
 #include "brindlefen/pGame/clan/ClanRules.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -76,8 +77,7 @@ void ShowCashIncome(cClan& clan, const Value& params) {
         type = markup::Colored(0xFFFFFF, _<cClan>("Продажа продукции Фабрики"));
         description = NameOf("item", record["eid"]);
       }
-      rows.push_back({ui::CellText(type, 240), ui::CellText(description, 240),
-                      ui::CellText(cUtils::GetSeparatedText(record["c"].Number()))});
+      rows.push_back({ui::CellText(type, 240), ui::CellText(description, 240), ui::CellText(Grouped(record["c"]))});
     }
     grid->SetContent(rows);
     shown->SetContent(grid);

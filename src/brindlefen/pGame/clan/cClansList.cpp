@@ -4,7 +4,7 @@
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
-#include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pUtils/Grouped.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void cClansList::UpdateClanList(const Value& params) {
   grid_->SetLazyContent(ui::FirstScreenful(page["l"], ROW_HEIGHT), Weak([this, first](const Value& row, int index) {
                           cGrid::Row cells{ui::CellText(QString::number(first + index + 1)),
                                            clan::MakeClanSprite(clan_, row), clan::MakeRulerInfo(clan_, row),
-                                           ui::CellText(cUtils::GetSeparatedText(row["rating"].Number()))};
+                                           ui::CellText(Grouped(row["rating"]))};
                           if (clan_.IsClanLeader() && row["cid"].Int() != clan_.GetClanId())
                             cells.push_back(clan::GetWarButton(clan_, row));
                           return cells;

@@ -2,8 +2,8 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/crafting/cGrail.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pUtils/cUtils.h"
 
 namespace crafting {
 namespace {
@@ -72,7 +72,7 @@ void PaymentPair::SetEnabled(bool enabled) const {
 PaymentPair MakePaymentPair(cControlBase& parent, double y, double width, const Value& goldPrice,
                             const Value& secondPrice, Callback<int> onPress) {
   const auto label = [](int payment, const Value& price) {
-    return _<cGrail>("за %0 х%1", {CurrencyName(payment), cUtils::GetSeparatedText(price.Number())});
+    return _<cGrail>("за %0 х%1", {CurrencyName(payment), Grouped(price)});
   };
   const double left = (width - 2 * PAY_WIDTH - PAY_GAP) / 2;
   PaymentPair pair;
@@ -85,7 +85,7 @@ PaymentPair MakePaymentPair(cControlBase& parent, double y, double width, const 
 }
 
 QString PaymentLine(int payment, const Value& price) {
-  return _<cGrail>("за") + " " + CurrencyName(payment) + " x" + cUtils::GetSeparatedText(price.Number());
+  return _<cGrail>("за") + " " + CurrencyName(payment) + " x" + Grouped(price);
 }
 
 void AskToPay(cMain& main, const QStringList& lines, Callback<> onOk, double height) {

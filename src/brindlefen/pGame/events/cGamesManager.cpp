@@ -10,9 +10,9 @@
 #include "brindlefen/pGame/events/cTote.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cURL.h"
-#include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 #include "platform/system/Browser.h"
@@ -54,7 +54,7 @@ bool cGamesManager::IsDrawn(const Value& gameType) {
 }
 
 QString cGamesManager::BetText(const Value& betType, const Value& amount) {
-  return NameOf("item", betType) + " x" + cUtils::GetSeparatedText(amount.Number());
+  return NameOf("item", betType) + " x" + Grouped(amount);
 }
 
 QString cGamesManager::HeroLink(const QString& name) {

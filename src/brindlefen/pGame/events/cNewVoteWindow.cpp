@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/events/cNewVoteWindow.h"
 
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/events/EventsUi.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Grouped.h"
@@ -28,14 +29,10 @@ QString Limits(const char* label, const char* range, const Vars& bounds) {
   return _<cHong>(label) + " " + _<cHong>(range, bounds);
 }
 
-// An empty field for the player's words.
-Ref<cTextF> Field(cControlBase& parent, const Rect& box, bool multiline) {
-  return parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
-                             .x = box.x,
-                             .y = box.y,
-                             .width = box.width,
-                             .height = box.height,
-                             .multiline = multiline});
+// An empty field of several lines for the player's words.
+Ref<cTextF> TextArea(cControlBase& parent, const Rect& box) {
+  return parent.Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_INPUT, .x = box.x, .y = box.y, .width = box.width, .height = box.height});
 }
 
 }  // namespace
@@ -61,13 +58,13 @@ cNewVoteWindow::cNewVoteWindow(cMain& main, const Value& params)
                    "( %0 - %1 символов ):", {markup::Plain(params["min_t_len"]), markup::Plain(params["max_t_len"])}),
             LEFT)
           ->Bottom();
-  title_ = Field(*body, {LEFT, y, FIELD_WIDTH, LINE_HEIGHT}, false);
+  title_ = ui::Input(*body, {LEFT, y, FIELD_WIDTH, LINE_HEIGHT});
   y = title_->Bottom() + GAP;
   y = label(Limits("Текст вопроса для голосования",
                    "( %0 - %1 символов ):", {markup::Plain(params["min_q_len"]), markup::Plain(params["max_q_len"])}),
             LEFT)
           ->Bottom();
-  question_ = Field(*body, {LEFT, y, FIELD_WIDTH, THREE_LINES}, true);
+  question_ = TextArea(*body, {LEFT, y, FIELD_WIDTH, THREE_LINES});
   y = question_->Bottom() + GAP;
 
   const auto daysLabel =
@@ -85,7 +82,7 @@ cNewVoteWindow::cNewVoteWindow(cMain& main, const Value& params)
                     markup::Plain(params["max_a_len"])}),
             LEFT, FIELD_WIDTH)
           ->Bottom();
-  answers_ = Field(*body, {LEFT, y, FIELD_WIDTH, NINE_LINES}, true);
+  answers_ = TextArea(*body, {LEFT, y, FIELD_WIDTH, NINE_LINES});
   ui::OkCancelRow(*body, {WIDTH / 2, HEIGHT - 24}, Weak([this] { Confirm(); }), Weak([this] { Destroy(); }));
   SetContents(body);
 }

@@ -3,8 +3,8 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 
 namespace hero {
@@ -32,10 +32,10 @@ Ref<cControlBase> MakeRow(cMain& main, const Value& hero, cTextF::Options text) 
 
 QString SpoilsText(const Value& hero) {
   QStringList lines;
-  if (hero["exp"].Exists()) lines << _<cHero>("Опыт") + ": " + cUtils::GetSeparatedText(hero["exp"].Number());
+  if (hero["exp"].Exists()) lines << _<cHero>("Опыт") + ": " + Grouped(hero["exp"]);
   if (hero["drop"].Exists()) lines << _<cHero>("Дроп") + ":";
   for (const Value& item : hero["drop"]) {
-    lines << NameOf("item", item["id"]) + " x" + cUtils::GetSeparatedText(item["c"].Number());
+    lines << NameOf("item", item["id"]) + " x" + Grouped(item["c"]);
   }
   return lines.join("<br>");
 }

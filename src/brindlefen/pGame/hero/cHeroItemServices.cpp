@@ -4,8 +4,8 @@
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cItemPicker.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
-#include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 
 // The item services: each opens a picker of the hero's items to which the service applies, and sends the service's
@@ -58,22 +58,21 @@ void cHero::EnumerateItemServices() {
 
 void cHero::ActionDrestore(const Value& p) {
   const Value tools = p["c"].Exists() ? p["c"] : Value(1);
-  ShowItemPicker({.title = _(this, "Выберите артефакт для восстановления прочности"),
-                  .items = p["l"],
-                  .record = Unowned([](const Value& art, int) {
-                    const Value record = cItemPicker::Record(art);
-                    record.Set("c", art["d"].Text() + "/" + art["dmax"].Text());
-                    return record;
-                  }),
-                  .answers = {{.question = Weak([this, tool = p["tid"], tools](const Value& record) {
-                                 return _(this, "Вы действительно хотите восстановить прочность %0?",
-                                          {ItemName(record)}) +
-                                        "<br>" + _(this, "Используется") + ": " + NameOf("item", tool) + " x" +
-                                        cUtils::GetSeparatedText(tools.Number());
-                               }),
-                               .send = Weak([this, tool = p["id"], tools](const Value& record) {
-                                 CommandDRestore(record["id"], tools, tool);
-                               })}}});
+  ShowItemPicker(
+      {.title = _(this, "Выберите артефакт для восстановления прочности"),
+       .items = p["l"],
+       .record = Unowned([](const Value& art, int) {
+         const Value record = cItemPicker::Record(art);
+         record.Set("c", art["d"].Text() + "/" + art["dmax"].Text());
+         return record;
+       }),
+       .answers = {{.question = Weak([this, tool = p["tid"], tools](const Value& record) {
+                      return _(this, "Вы действительно хотите восстановить прочность %0?", {ItemName(record)}) +
+                             "<br>" + _(this, "Используется") + ": " + NameOf("item", tool) + " x" + Grouped(tools);
+                    }),
+                    .send = Weak([this, tool = p["id"], tools](const Value& record) {
+                      CommandDRestore(record["id"], tools, tool);
+                    })}}});
 }
 
 void cHero::ActionItemsForRestore(const Value& p) {

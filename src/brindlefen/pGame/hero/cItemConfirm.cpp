@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cInventoryItem.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {
@@ -147,7 +148,7 @@ void cItemConfirm::AddCharisma(const Value& unitType) {
     line->SetHtml(_(this, "Харизма за юнита: %0, за отряд: %1\nХаризма героя: %2 / %3",
                     {cUtils::GetSeparatedText(cGameData::GetCharismaPriceUnit(price, total, q, cb, cc)),
                      cUtils::GetSeparatedText(stackPrice), cUtils::GetSeparatedText(charisma["cpc"].Number() - spent),
-                     cUtils::GetSeparatedText(charisma["cp"].Number())}));
+                     Grouped(charisma["cp"])}));
   }));
 }
 

@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/hero/HeroLinks.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/system/Clipboard.h"
@@ -105,8 +106,7 @@ void cReferralsTab::AddList(cControlBase& panel, const Value& heroes, double hei
   grid->ShowGrid();
   grid->SetLazyContent(heroes, Weak([this](const Value& hero, int index) -> cGrid::Row {
                          return {ui::CellText(QString::number(index + 1)), NameRow(main_, hero),
-                                 ui::CellText(cUtils::GetSeparatedText(hero["h"].Number())),
-                                 ui::CellText(cUtils::GetSeparatedText(hero["c"].Number())),
+                                 ui::CellText(Grouped(hero["h"])), ui::CellText(Grouped(hero["c"])),
                                  MakeReferalContainer(hero, 45, ROW_HEIGHT)};
                        }));
   ui::Scroll(panel, grid, height);

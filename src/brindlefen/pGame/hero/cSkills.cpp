@@ -7,7 +7,7 @@
 #include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cSkillGrid.h"
-#include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -84,8 +84,8 @@ cItemsControll::Items BaseParamCells(cMain& main, const Value& params) {
     return cell(id, name, value, QString("gui/skills/%1/42/%2.gif").arg(id).arg(value), false);
   };
   const QString mana = NumberText(std::floor(params["mpc"].Number())) + "/" + NumberText(params["mp"].Number());
-  return {cell("exp", "Опыт", cUtils::GetSeparatedText(params["exp"].Number()), "gui/skills/42/exp.gif", true),
-          mood("morale", "Мораль"), mood("luck", "Удача"), cell("mana", "Мана", mana, "gui/skills/42/mana.gif", true)};
+  return {cell("exp", "Опыт", Grouped(params["exp"]), "gui/skills/42/exp.gif", true), mood("morale", "Мораль"),
+          mood("luck", "Удача"), cell("mana", "Мана", mana, "gui/skills/42/mana.gif", true)};
 }
 
 }  // namespace

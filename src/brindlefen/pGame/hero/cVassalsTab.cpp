@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
@@ -50,10 +51,10 @@ cGrid::Row cVassalsTab::MakeRow(const Value& vassal, const Value& battles) {
 
   cGrid::Row row = {ui::CellText({}, 20), ui::CellText(NameOf("hero", vassal["thid"]), NAME_WIDTH)};
   if (isAlive) row = {CreateVassalButton(vassal), CreateVassalType(vassal)};
-  row.insert(row.end(), {MakeBattleLinks(wins.join(", "), 275),
-                         ui::CellText(income > 0 ? cUtils::GetSeparatedText(income) : QString()),
-                         MakeBattleLinks(wasDefeated ? defeat : "-", 125),
-                         ui::CellText(wasDefeated ? cUtils::GetSeparatedText(vassal["outcome"].Number()) : "-")});
+  row.insert(
+      row.end(),
+      {MakeBattleLinks(wins.join(", "), 275), ui::CellText(income > 0 ? cUtils::GetSeparatedText(income) : QString()),
+       MakeBattleLinks(wasDefeated ? defeat : "-", 125), ui::CellText(wasDefeated ? Grouped(vassal["outcome"]) : "-")});
   return row;
 }
 

@@ -4,9 +4,9 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/AstrologersHour.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
-#include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Random.h"
 
 namespace {
@@ -46,7 +46,7 @@ Vars FractionScores(const Value& vars) {
   Vars values;
   for (const int index : {0, 2, 4}) {
     values.emplace_back(NameOf("fraction", vars[index]));
-    values.emplace_back(cUtils::GetSeparatedText(vars[index + 1].Number()));
+    values.emplace_back(Grouped(vars[index + 1]));
   }
   return values;
 }

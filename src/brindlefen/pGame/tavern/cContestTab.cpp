@@ -9,6 +9,7 @@
 #include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -63,7 +64,7 @@ cContestTab::cContestTab(cMain& main, const Value& params) : cControlBase(main, 
   } else if (state >= cTavern::MATCH_STATE_COMMON && state <= cTavern::MATCH_STATE_PLAY) {
     y = ui::Label(*column, _(this, "Начало Состязания: %0", {cTimer::GetFullTime(data["start"].Number())}), {0, y})
             ->Bottom();
-    y = ui::Label(*column, _(this, "Банк: %0", {cUtils::GetSeparatedText(data["cash"].Number())}), {0, y})->Bottom();
+    y = ui::Label(*column, _(this, "Банк: %0", {Grouped(data["cash"])}), {0, y})->Bottom();
     y = AddCountdown(*column, state, data, y);
     if (state == cTavern::MATCH_STATE_BETS) y = AddBetRow(*column, data, y);
     if (data.Has("heroes") && !data["heroes"].IsNull()) AddHeroList(*column, data["heroes"], y + GAP);

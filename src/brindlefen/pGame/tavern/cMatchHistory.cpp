@@ -8,9 +8,9 @@
 #include "brindlefen/pGame/info/cBattleList.h"
 #include "brindlefen/pGame/tavern/TavernWidgets.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
+#include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
-#include "brindlefen/pUtils/cUtils.h"
 
 namespace {
 
@@ -90,8 +90,7 @@ void cMatchHistory::ShowMatchesPage(int page) {
   std::vector<Callback<>> presses;
   for (int index = (page - 1) * MATCHES_PER_PAGE; index < std::min(page * MATCHES_PER_PAGE, matches_.Size()); ++index) {
     const Value match = matches_[index];
-    cGrid::Row row = {ui::CellText(cTimer::GetFullTime(match["time"].Number())),
-                      ui::CellText(cUtils::GetSeparatedText(match["cash"].Number()))};
+    cGrid::Row row = {ui::CellText(cTimer::GetFullTime(match["time"].Number())), ui::CellText(Grouped(match["cash"]))};
     if (chosenId_.Exists() && match["id"] == chosenId_) tavern::Glow(row);
     rows.push_back(row);
     presses.push_back(Weak([this, match] { ChooseMatch(match); }));
