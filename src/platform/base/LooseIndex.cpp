@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "platform/base/Numbers.h"
@@ -12,6 +14,57 @@ constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
 
 // What a key is written as, as a number; not-a-number equals nothing.
 double NumberOfText(const QString& text) { return ParseNumber(text); }
+
+// A number as four units, -0 as 0, so that the numbers that == joins are written alike.
+QString NumberWay(char16_t kind, double number) {
+  if (number == 0) number = 0;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &number, sizeof bits);
+  QString way(1, QChar(kind));
+  for (int unit = 0; unit < 4; ++unit) way += QChar(static_cast<char16_t>(bits >> (16 * unit)));
+  return way;
+}
+
+// The ways in which == reads a field: of an element as it is kept, or of a record as it is looked up, so that the two
+// share a way exactly when they are equal, and then only one. A kept text is found by the same text and, as the
+// number it is written as, by a number; a kept number by a number, and by a text written as it. Not-a-number has no
+// way: it equals nothing.
+std::vector<QString> WaysOf(const Value& value, bool isLookedUp) {
+  if (!value.Exists()) return {QStringLiteral("a")};
+  if (value.IsContainer()) {
+    const auto identity = reinterpret_cast<std::uintptr_t>(value.Identity());
+    QString way(1, u'c');
+    for (std::size_t unit = 0; unit < sizeof identity / 2; ++unit)
+      way += QChar(static_cast<char16_t>(identity >> (16 * unit)));
+    return {way};
+  }
+  std::vector<QString> ways;
+  if (value.IsText()) {
+    const QString text = value.Text();
+    ways.push_back(u't' + QString::number(text.size()) + u':' + text);
+    if (const double number = NumberOfText(text); !std::isnan(number))
+      ways.push_back(NumberWay(isLookedUp ? u'n' : u'm', number));
+  } else if (const double number = value.Number(NONE); !std::isnan(number)) {
+    ways.push_back(NumberWay(u'n', number));
+    if (isLookedUp) ways.push_back(NumberWay(u'm', number));
+  }
+  return ways;
+}
+
+// Each way of reading the fields together: one way of each, joined.
+std::vector<QString> WaysOfAll(const Value& record, const std::vector<Value::Key>& keys, bool isLookedUp) {
+  std::vector<QString> joined = {QString()};
+  for (const Value::Key& key : keys) {
+    const std::vector<QString> ways = WaysOf(record[key], isLookedUp);
+    std::vector<QString> longer;
+    longer.reserve(joined.size() * ways.size());
+    for (const QString& start : joined) {
+      for (const QString& way : ways) longer.push_back(start + way);
+    }
+    joined = std::move(longer);
+  }
+  return joined;
+}
 
 template <class Map, class Key>
 void Put(Map& map, const Key& key, int place) {
@@ -71,7 +124,7 @@ void LooseIndex::Add(int place, const Value& key) {
   if (!key.Exists()) {
     absent_.Insert(place);
   } else if (key.IsContainer()) {
-    containers_.emplace_back(place, key);
+    Put(containers_, key.Identity(), place);
   } else if (key.IsText()) {
     const QString text = key.Text();
     texts_[text].Insert(place);
@@ -85,7 +138,7 @@ void LooseIndex::Remove(int place, const Value& key) {
   if (!key.Exists()) {
     absent_.Erase(place);
   } else if (key.IsContainer()) {
-    std::erase_if(containers_, [&](const auto& entry) { return entry.first == place; });
+    Take(containers_, key.Identity(), place);
   } else if (key.IsText()) {
     const QString text = key.Text();
     Take(texts_, text, place);
@@ -102,6 +155,8 @@ LooseIndex::Found LooseIndex::Equal(const Value& value) const {
   };
   if (!value.Exists()) {
     found.Add(&absent_);
+  } else if (value.IsContainer()) {
+    add(containers_, value.Identity());
   } else if (value.IsText()) {
     const QString text = value.Text();
     add(texts_, text);
@@ -115,23 +170,13 @@ LooseIndex::Found LooseIndex::Equal(const Value& value) const {
 
 std::vector<int> LooseIndex::All(const Value& value) const {
   std::vector<int> places;
-  if (value.IsContainer()) {
-    for (const auto& [place, key] : containers_) {
-      if (key == value) places.push_back(place);
-    }
-  } else {
-    const Found found = Equal(value);
-    for (int set = 0; set < found.count; ++set) found.sets[set]->AppendTo(places);
-  }
+  const Found found = Equal(value);
+  for (int set = 0; set < found.count; ++set) found.sets[set]->AppendTo(places);
   std::sort(places.begin(), places.end());
   return places;
 }
 
 int LooseIndex::First(const Value& value) const {
-  if (value.IsContainer()) {
-    const std::vector<int> places = All(value);
-    return places.empty() ? -1 : places.front();
-  }
   int first = -1;
   const Found found = Equal(value);
   for (int set = 0; set < found.count; ++set) {
@@ -142,12 +187,26 @@ int LooseIndex::First(const Value& value) const {
 }
 
 int LooseIndex::Count(const Value& value) const {
-  if (value.IsContainer())
-    return static_cast<int>(std::ranges::count(containers_, value, &std::pair<int, Value>::second));
   int count = 0;
   const Found found = Equal(value);
   for (int set = 0; set < found.count; ++set) count += found.sets[set]->Size();
   return count;
+}
+
+LooseSums::LooseSums(const Value& list, std::vector<Value::Key> keys, const std::function<double(const Value&)>& amount)
+    : keys_(std::move(keys)) {
+  for (const Value& element : list) {
+    const double each = amount(element);
+    for (const QString& way : WaysOfAll(element, keys_, false)) sums_[way] += each;
+  }
+}
+
+double LooseSums::Of(const Value& record) const {
+  double sum = 0;
+  for (const QString& way : WaysOfAll(record, keys_, true)) {
+    if (const auto found = sums_.constFind(way); found != sums_.cend()) sum += *found;
+  }
+  return sum;
 }
 
 std::vector<Value> BestOfEachKey(const Value& list, const Value::Key& key,

@@ -50,11 +50,25 @@ class LooseIndex {
   };
   Found Equal(const Value& value) const;
 
-  Places absent_;                                  // absent and null equal each other
-  QHash<QString, Places> texts_;                   // a text equals the same text
-  QHash<double, Places> numbers_;                  // numbers and booleans, by their number
-  QHash<double, Places> textNumbers_;              // texts, by the number that they are written as
-  std::vector<std::pair<int, Value>> containers_;  // each equals only itself
+  Places absent_;                          // absent and null equal each other
+  QHash<QString, Places> texts_;           // a text equals the same text
+  QHash<double, Places> numbers_;          // numbers and booleans, by their number
+  QHash<double, Places> textNumbers_;      // texts, by the number that they are written as
+  QHash<const void*, Places> containers_;  // each equals only itself
+};
+
+// Sums of an amount of each element of a list, by several of its fields at once: for a record, the sum of the amounts
+// of the elements whose every one of those fields loosely equals the record's, as a walk comparing each with == would
+// find them, without the walk. Made in one pass over the list, each sum then found in a few lookups.
+class LooseSums {
+ public:
+  LooseSums(const Value& list, std::vector<Value::Key> keys, const std::function<double(const Value&)>& amount);
+
+  double Of(const Value& record) const;
+
+ private:
+  std::vector<Value::Key> keys_;
+  QHash<QString, double> sums_;  // by what the fields of an element are, in each way that == reads them
 };
 
 // One element for each key, in the order in which the keys first come: the first that has it, replaced by each later

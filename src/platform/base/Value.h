@@ -72,6 +72,8 @@ class Value {
   bool operator==(const Value& other) const;
   // Same kinds and same contents, at every depth.
   bool SameAs(const Value& other) const;
+  // What == tells containers apart by: the same for every value that holds one container, null for any other value.
+  const void* Identity() const { return node(); }
 
   // A field or an element; absent when there is none or this is no container.
   Value operator[](const Key& key) const;

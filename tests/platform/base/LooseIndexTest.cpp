@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -9,11 +10,52 @@
 namespace {
 
 // Every kind of key, with those that loose equality joins or keeps apart: 5 and "5", "5" and "5.0", "" and 0, true
-// and 1, absent and null, not-a-number, containers.
+// and 1, absent and null, one number written many ways, not-a-number, infinities, numbers past exact, containers, one
+// of them twice.
 std::vector<Value> Keys() {
   const Value record = Value::Record();
-  return {Value(), nullptr, 0,     -0.0, "",  " ",   "0", 1,     "1",    "1.0",  " 1 ",           true,
-          false,   "abc",   "ABC", 5,    "5", "5.0", NAN, 1e300, record, record, Value::List({1})};
+  return {Value(),
+          nullptr,
+          0,
+          -0.0,
+          "",
+          " ",
+          "0",
+          "-0",
+          "0.0",
+          1,
+          "1",
+          "1.0",
+          " 1 ",
+          "01",
+          "001.0",
+          "1e0",
+          "+1",
+          "1.",
+          "0x1",
+          true,
+          false,
+          "true",
+          "abc",
+          "ABC",
+          5,
+          "5",
+          "5.0",
+          "5e0",
+          NAN,
+          "NaN",
+          INFINITY,
+          "1e400",
+          "-1e400",
+          1e300,
+          "1e300",
+          9007199254740993.0,
+          "9007199254740993",
+          record,
+          record,
+          Value::List({1}),
+          Value::List({1}),
+          Value::Record()};
 }
 
 // The places whose key equals the value, by a walk.
@@ -116,6 +158,55 @@ TEST(LooseIndex, KeepsTheBestOfEachKeyAsAWalkDoes) {
   const std::vector<Value> walked = WalkBest(list);
   ASSERT_EQ(best.size(), walked.size());
   for (std::size_t at = 0; at < best.size(); ++at) EXPECT_TRUE(best[at] == walked[at]) << at;
+}
+
+TEST(LooseIndex, FindsAContainerAsSoonAsANumber) {
+  // Each of many containers equals only itself, so that looking up another walks none of them.
+  const auto seconds = [](const std::vector<Value>& keys, const std::vector<Value>& sought) {
+    const auto start = std::chrono::steady_clock::now();
+    const LooseIndex index(Value::ListOf(keys));
+    int found = 0;
+    for (const Value& value : sought) found += index.Count(value);
+    EXPECT_EQ(found, static_cast<int>(sought.size()) / 2);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::vector<Value> containers, otherContainers, numbers, otherNumbers;
+  for (int each = 0; each < 20'000; ++each) {
+    containers.push_back(Value::List({each}));
+    otherContainers.push_back(each % 2 ? containers.back() : Value::Record());
+    numbers.push_back(each);
+    otherNumbers.push_back(each % 2 ? each : -1 - each);
+  }
+  const double byContainer = seconds(containers, otherContainers), byNumber = seconds(numbers, otherNumbers);
+  EXPECT_LT(byContainer, 5 * byNumber + 0.01) << byContainer << " s against " << byNumber << " s";
+}
+
+TEST(LooseSums, AddUpWhatAWalkComparingEveryFieldAddsUp) {
+  // Two fields of every kind of key against each other, each element listed twice, and records missing a field.
+  const std::vector<Value> keys = Keys();
+  Value list = Value::List();
+  double amount = 1;
+  for (std::size_t first = 0; first < keys.size(); ++first) {
+    for (std::size_t second = first % 3; second < keys.size(); second += 3) {
+      list.Push({{"a", keys[first]}, {"b", keys[second]}, {"p", amount}});
+      amount = amount < 1e6 ? amount * 2 : 1;
+    }
+  }
+  list.Push({{"b", 5}, {"p", 1}});
+  list.Push(Value());
+  for (const Value& element : list.Items()) list.Push(element);
+  const LooseSums sums(list, {"a", "b"}, [](const Value& element) { return element["p"].Number(); });
+  for (const Value& a : keys) {
+    for (const Value& b : keys) {
+      const Value record = {{"a", a}, {"b", b}};
+      double walked = 0;
+      for (const Value& element : list) {
+        if (element["a"] == record["a"] && element["b"] == record["b"]) walked += element["p"].Number();
+      }
+      EXPECT_EQ(sums.Of(record), walked) << record.ToJson().toStdString();
+    }
+  }
+  EXPECT_EQ(LooseSums(Value(5), {"a"}, [](const Value&) { return 1.0; }).Of({{"a", 5}}), 0);
 }
 
 TEST(LooseIndex, FindsNothingInWhatIsNoList) {

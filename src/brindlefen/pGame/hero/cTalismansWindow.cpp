@@ -49,17 +49,18 @@ cTalismansWindow::cTalismansWindow(cMain& main, const Value& params)
                main_.GetData()->ShowSomeContentWindow(
                    main_.GetData()->UnitInfoSprite({{"unit", {{"id", record["tid"]}}}, {"talismans", worn}}));
              })});
-  // The cells are made as they scroll into sight, a worn kind framed.
+  // The cells are made as they scroll into sight, a worn kind framed: the talismans may come as a list or as a record
+  // of them by any names.
   const auto units = std::make_shared<const std::vector<Value>>(params["tids"].Items());
   const auto worn = std::make_shared<const LooseIndex>(params["l"], "tunit");
-  grid->SetLazyItems(static_cast<int>(units->size()), {}, Weak([this, units, worn, talismans = params["l"]](int index) {
+  grid->SetLazyItems(static_cast<int>(units->size()), {}, Weak([this, units, worn](int index) {
                        const Value& unit = units->at(index);
                        const auto cell =
                            New<cCommonItem>(main_, {.p = {{"tid", unit}},
                                                     .box = {.width = CELL, .height = CELL},
                                                     .image = "pics/units/ico/tiny/" + unit.Text() + ".gif",
                                                     .tooltip = NameOf("unit", unit)});
-                       if (talismans[worn->First(unit)].Exists()) cell->SetItemBorder(1);
+                       if (unit.Exists() && worn->First(unit) >= 0) cell->SetItemBorder(1);
                        return cell;
                      }));
   ui::Scroll(*holder, grid, GRID_HEIGHT);

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
-#include <tuple>
 
 #include "brindlefen/pGame/catalogue/cCatalogue.h"
 #include "brindlefen/pUtils/Budget.h"
+#include "platform/base/LooseIndex.h"
 
 namespace tactics {
 
@@ -104,17 +103,9 @@ double ParameterAtLevel(double base, double growth, double level) {
 }
 
 double SkillsSpend(const Value& chosen, const Value& table) {
-  // The first entry of the table for each group, skill and level, found once.
-  using Level = std::tuple<QString, QString, QString>;
-  const auto levelOf = [](const Value& entry) -> Level {
-    return {entry["sid"].Text(), entry["tid"].Text(), entry["l"].Text()};
-  };
-  std::map<Level, double> prices;
-  for (const Value& entry : table) prices.emplace(levelOf(entry), entry["p"].Number());
+  const LooseSums prices(table, {"sid", "tid", "l"}, [](const Value& entry) { return entry["p"].Number(); });
   double sum = 0;
-  for (const Value& skill : chosen) {
-    if (const auto price = prices.find(levelOf(skill)); price != prices.end()) sum += price->second;
-  }
+  for (const Value& skill : chosen) sum += prices.Of(skill);
   return sum;
 }
 

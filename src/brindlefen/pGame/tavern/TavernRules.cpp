@@ -1,11 +1,9 @@
 #include "brindlefen/pGame/tavern/TavernRules.h"
 
-#include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <optional>
+#include <tuple>
 
 #include "brindlefen/pGame/catalogue/cCatalogue.h"
 #include "brindlefen/pUtils/Budget.h"
@@ -68,49 +66,9 @@ std::vector<double> SpreadStackCounts(std::vector<double> counts, double total) 
 }
 
 double SkillPointsLeft(double budget, const Value& chosen, const Value& table) {
-  // Each chosen level finds the offers of its group, skill and level among those that the most telling of the three
-  // indexes gives, and levels written alike share what they cost, so that long lists on both sides cost no walk of
-  // the table for each level.
-  const std::vector<Value> offers = table.Items();
-  const std::array<const char*, 3> keys = {"sid", "tid", "l"};
-  const std::array<LooseIndex, 3> indexes = {LooseIndex(table, keys[0]), LooseIndex(table, keys[1]),
-                                             LooseIndex(table, keys[2])};
-  const auto costOf = [&](const Value& level) {
-    std::size_t fewest = 0;
-    for (std::size_t key = 1; key < keys.size(); ++key) {
-      if (indexes[key].Count(level[keys[key]]) < indexes[fewest].Count(level[keys[fewest]])) fewest = key;
-    }
-    double cost = 0;
-    for (const int place : indexes[fewest].All(level[keys[fewest]])) {
-      const Value& offer = offers[place];
-      if (offer["sid"] == level["sid"] && offer["tid"] == level["tid"] && offer["l"] == level["l"])
-        cost += offer["p"].Number();
-    }
-    return cost;
-  };
-  // Keys written alike, of the same kind, equal the same offers; a container equals only itself.
-  const auto written = [&keys](const Value& level) -> std::optional<QString> {
-    QString key;
-    for (const char* name : keys) {
-      const Value value = level[name];
-      if (value.IsContainer()) return std::nullopt;
-      const QString text = value.Text();
-      const char kind = !value.Exists() ? 'a' : value.IsText() ? 't' : value.IsBool() ? 'b' : 'n';
-      key += QChar(kind) + QString::number(text.size()) + u':' + text;
-    }
-    return key;
-  };
-  QHash<QString, double> costs;
+  const LooseSums prices(table, {"sid", "tid", "l"}, [](const Value& offer) { return offer["p"].Number(); });
   double left = budget;
-  for (const Value& level : chosen) {
-    const std::optional<QString> key = written(level);
-    if (!key) {
-      left -= costOf(level);
-      continue;
-    }
-    const auto known = costs.constFind(*key);
-    left -= known != costs.cend() ? *known : *costs.insert(*key, costOf(level));
-  }
+  for (const Value& level : chosen) left -= prices.Of(level);
   return left;
 }
 

@@ -97,13 +97,14 @@ TEST(TacticsRules, SkillsCostTheirTableLevelsAndSixBranchesFit) {
   const Value chosen = Value::List(
       {{{"sid", 1}, {"tid", 11}, {"l", 1}}, {{"sid", 1}, {"tid", 12}, {"l", 2}}, {{"sid", 9}, {"tid", 91}, {"l", 1}}});
   EXPECT_EQ(SkillsSpend(chosen, table), 14) << "an entry without a table price costs nothing";
-  // The first entry of a level counts, and keys match as they are written: 1 and "1" alike, "1.0" not.
-  const Value listedTwice = Value::List({{{"sid", 1}, {"tid", 11}, {"l", 1}, {"p", 5}},
-                                         {{"sid", "1"}, {"tid", "11"}, {"l", "1"}, {"p", 50}},
-                                         {{"sid", 1}, {"tid", 11}, {"l", "1.0"}, {"p", 500}}});
-  EXPECT_EQ(SkillsSpend(Value::List({{{"sid", "1"}, {"tid", 11}, {"l", 1}}, {{"sid", 1}, {"tid", 11}, {"l", 1}}}),
-                        listedTwice),
-            10);
+  // Every entry of a level counts, its keys compared as == compares them: 1 equals "1", "1.0" and "01", but no two of
+  // those texts equal each other.
+  const Value listedThrice = Value::List({{{"sid", 1}, {"tid", 11}, {"l", 1}, {"p", 5}},
+                                          {{"sid", "1"}, {"tid", "11"}, {"l", "1"}, {"p", 50}},
+                                          {{"sid", 1}, {"tid", 11}, {"l", "1.0"}, {"p", 500}}});
+  EXPECT_EQ(SkillsSpend(Value::List({{{"sid", "1"}, {"tid", 11}, {"l", 1}}, {{"sid", 1}, {"tid", 11}, {"l", "01"}}}),
+                        listedThrice),
+            555 + 5);
 
   Value six = Value::List();
   for (int sid = 1; sid <= 6; ++sid) six.Push({{"sid", sid}, {"tid", sid}, {"l", 1}});

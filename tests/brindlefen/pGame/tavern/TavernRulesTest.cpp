@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <tuple>
 
 #include "brindlefen/pGame/tavern/ContestStats.h"
@@ -156,6 +157,29 @@ TEST(SkillBudget, ChargesWhatAWalkOfTheTableChargesForKeysOfEveryKind) {
     }
   }
   EXPECT_EQ(SkillPointsLeft(1e9, chosen, table), walked);
+}
+
+TEST(SkillBudget, LevelsOfOneNumberWrittenManyWaysCostNoMoreThanLevelsWrittenAlike) {
+  // A long table of one level, and as many chosen levels of it written alike as written each its own way.
+  Value table = Value::List();
+  for (int offer = 0; offer < 50'000; ++offer) table.Push({{"sid", 1}, {"tid", "1"}, {"l", 1}, {"p", 1}});
+  Value alike = Value::List(), apart = Value::List();
+  QString zeros;
+  for (int level = 0; level < 1'000; ++level) {
+    alike.Push({{"sid", 1}, {"tid", 1}, {"l", "1.0"}});
+    apart.Push({{"sid", "1"}, {"tid", 1}, {"l", level % 2 ? "1." + zeros : zeros + "1"}});
+    zeros += u'0';
+  }
+  const auto seconds = [&table](const Value& chosen, double& left) {
+    const auto start = std::chrono::steady_clock::now();
+    left = SkillPointsLeft(0, chosen, table);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  double leftAlike = 0, leftApart = 0;
+  const double timeAlike = seconds(alike, leftAlike), timeApart = seconds(apart, leftApart);
+  EXPECT_EQ(leftAlike, -50'000'000.0);
+  EXPECT_EQ(leftApart, -50'000'000.0);
+  EXPECT_LT(timeApart, 3 * timeAlike) << timeApart << " s against " << timeAlike << " s";
 }
 
 TEST(CampaignRanking, PlaceThenStatusWinsScoreLossesAndLevel) {
