@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "platform/base/Numbers.h"
@@ -15,55 +14,20 @@ constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
 // What a key is written as, as a number; not-a-number equals nothing.
 double NumberOfText(const QString& text) { return ParseNumber(text); }
 
-// A number as four units, -0 as 0, so that the numbers that == joins are written alike.
-QString NumberWay(char16_t kind, double number) {
-  if (number == 0) number = 0;
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &number, sizeof bits);
-  QString way(1, QChar(kind));
-  for (int unit = 0; unit < 4; ++unit) way += QChar(static_cast<char16_t>(bits >> (16 * unit)));
-  return way;
+// -0 as 0, so that the numbers that == joins are kept alike.
+double Plain(double number) { return number == 0 ? 0 : number; }
+
+// The number of a way, given when it first comes.
+template <class Map, class Key>
+int Numbered(Map& map, const Key& key, int& count) {
+  const auto found = map.constFind(key);
+  return found != map.cend() ? *found : *map.insert(key, count++);
 }
 
-// The ways in which == reads a field: of an element as it is kept, or of a record as it is looked up, so that the two
-// share a way exactly when they are equal, and then only one. A kept text is found by the same text and, as the
-// number it is written as, by a number; a kept number by a number, and by a text written as it. Not-a-number has no
-// way: it equals nothing.
-std::vector<QString> WaysOf(const Value& value, bool isLookedUp) {
-  if (!value.Exists()) return {QStringLiteral("a")};
-  if (value.IsContainer()) {
-    const auto identity = reinterpret_cast<std::uintptr_t>(value.Identity());
-    QString way(1, u'c');
-    for (std::size_t unit = 0; unit < sizeof identity / 2; ++unit)
-      way += QChar(static_cast<char16_t>(identity >> (16 * unit)));
-    return {way};
-  }
-  std::vector<QString> ways;
-  if (value.IsText()) {
-    const QString text = value.Text();
-    ways.push_back(u't' + QString::number(text.size()) + u':' + text);
-    if (const double number = NumberOfText(text); !std::isnan(number))
-      ways.push_back(NumberWay(isLookedUp ? u'n' : u'm', number));
-  } else if (const double number = value.Number(NONE); !std::isnan(number)) {
-    ways.push_back(NumberWay(u'n', number));
-    if (isLookedUp) ways.push_back(NumberWay(u'm', number));
-  }
-  return ways;
-}
-
-// Each way of reading the fields together: one way of each, joined.
-std::vector<QString> WaysOfAll(const Value& record, const std::vector<Value::Key>& keys, bool isLookedUp) {
-  std::vector<QString> joined = {QString()};
-  for (const Value::Key& key : keys) {
-    const std::vector<QString> ways = WaysOf(record[key], isLookedUp);
-    std::vector<QString> longer;
-    longer.reserve(joined.size() * ways.size());
-    for (const QString& start : joined) {
-      for (const QString& way : ways) longer.push_back(start + way);
-    }
-    joined = std::move(longer);
-  }
-  return joined;
+template <class Map, class Key>
+int NumberOf(const Map& map, const Key& key) {
+  const auto found = map.constFind(key);
+  return found != map.cend() ? *found : -1;
 }
 
 template <class Map, class Key>
@@ -193,18 +157,97 @@ int LooseIndex::Count(const Value& value) const {
   return count;
 }
 
+int LooseSums::KeptWays(Ways& ways, const Value& value, int found[2]) {
+  if (!value.Exists()) {
+    if (ways.absent < 0) ways.absent = wayCount_++;
+    found[0] = ways.absent;
+    return 1;
+  }
+  if (value.IsContainer()) {
+    found[0] = Numbered(ways.containers, value.Identity(), wayCount_);
+    return 1;
+  }
+  if (value.IsText()) {
+    const QString text = value.Text();
+    found[0] = Numbered(ways.texts, text, wayCount_);
+    const double number = NumberOfText(text);
+    if (std::isnan(number)) return 1;
+    found[1] = Numbered(ways.textNumbers, Plain(number), wayCount_);
+    return 2;
+  }
+  const double number = value.Number(NONE);
+  if (std::isnan(number)) return 0;
+  found[0] = Numbered(ways.numbers, Plain(number), wayCount_);
+  return 1;
+}
+
+int LooseSums::SoughtWays(const Ways& ways, const Value& value, int found[2]) const {
+  int count = 0;
+  const auto add = [&](int way) {
+    if (way >= 0) found[count++] = way;
+  };
+  if (!value.Exists()) {
+    add(ways.absent);
+  } else if (value.IsContainer()) {
+    add(NumberOf(ways.containers, value.Identity()));
+  } else if (value.IsText()) {
+    const QString text = value.Text();
+    add(NumberOf(ways.texts, text));
+    if (const double number = NumberOfText(text); !std::isnan(number)) add(NumberOf(ways.numbers, Plain(number)));
+  } else if (const double number = value.Number(NONE); !std::isnan(number)) {
+    add(NumberOf(ways.numbers, Plain(number)));
+    add(NumberOf(ways.textNumbers, Plain(number)));
+  }
+  return count;
+}
+
+namespace {
+
+std::uint64_t Joined(int sofar, int way) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(sofar)) << 32 | static_cast<std::uint32_t>(way);
+}
+
+}  // namespace
+
 LooseSums::LooseSums(const Value& list, std::vector<Value::Key> keys, const std::function<double(const Value&)>& amount)
-    : keys_(std::move(keys)) {
+    : keys_(std::move(keys)), ways_(keys_.size()) {
+  // The ways of all the fields so far, joined, start as one way of none.
+  const int none = wayCount_++;
+  std::vector<int> sofar, longer;
   for (const Value& element : list) {
+    sofar.assign(1, none);
+    for (std::size_t key = 0; key < keys_.size() && !sofar.empty(); ++key) {
+      int found[2];
+      const int count = KeptWays(ways_[key], element[keys_[key]], found);
+      longer.clear();
+      for (const int start : sofar) {
+        for (int way = 0; way < count; ++way) longer.push_back(Numbered(joined_, Joined(start, found[way]), wayCount_));
+      }
+      std::swap(sofar, longer);
+    }
+    if (sofar.empty()) continue;
+    sums_.resize(wayCount_, 0);
     const double each = amount(element);
-    for (const QString& way : WaysOfAll(element, keys_, false)) sums_[way] += each;
+    for (const int way : sofar) sums_[way] += each;
   }
 }
 
 double LooseSums::Of(const Value& record) const {
+  std::vector<int> sofar = {0}, longer;
+  for (std::size_t key = 0; key < keys_.size() && !sofar.empty(); ++key) {
+    int found[2];
+    const int count = SoughtWays(ways_[key], record[keys_[key]], found);
+    longer.clear();
+    for (const int start : sofar) {
+      for (int way = 0; way < count; ++way) {
+        if (const int joined = NumberOf(joined_, Joined(start, found[way])); joined >= 0) longer.push_back(joined);
+      }
+    }
+    std::swap(sofar, longer);
+  }
   double sum = 0;
-  for (const QString& way : WaysOfAll(record, keys_, true)) {
-    if (const auto found = sums_.constFind(way); found != sums_.cend()) sum += *found;
+  for (const int way : sofar) {
+    if (way < std::ssize(sums_)) sum += sums_[way];
   }
   return sum;
 }

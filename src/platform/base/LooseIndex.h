@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -67,8 +68,25 @@ class LooseSums {
   double Of(const Value& record) const;
 
  private:
+  // The ways in which == reads the values of one field, each numbered: a kept text is found by the same text and, by
+  // the number it is written as, by a number; a kept number by a number, and by a text written as it. So a kept value
+  // and a sought one share a way exactly when they are equal, and then only one.
+  struct Ways {
+    int absent = -1;
+    QHash<QString, int> texts;
+    QHash<double, int> numbers;      // numbers and booleans
+    QHash<double, int> textNumbers;  // texts, by the number that they are written as
+    QHash<const void*, int> containers;
+  };
+  // The ways of a kept value, numbered as they first come, or of a sought one, among those kept.
+  int KeptWays(Ways& ways, const Value& value, int found[2]);
+  int SoughtWays(const Ways& ways, const Value& value, int found[2]) const;
+
   std::vector<Value::Key> keys_;
-  QHash<QString, double> sums_;  // by what the fields of an element are, in each way that == reads them
+  std::vector<Ways> ways_;            // of each field
+  QHash<std::uint64_t, int> joined_;  // the ways of the fields so far, and a way of the next, as one
+  std::vector<double> sums_;          // by the ways of all the fields, joined
+  int wayCount_ = 0;
 };
 
 // One element for each key, in the order in which the keys first come: the first that has it, replaced by each later

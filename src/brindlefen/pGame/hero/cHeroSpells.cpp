@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/hero/cHeroSpells.h"
 
+#include <map>
+
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
@@ -11,7 +13,6 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
-#include "platform/base/Sort.h"
 
 namespace {
 
@@ -83,22 +84,29 @@ void cHeroSpells::ShowSchool(int index) {
 }
 
 std::array<std::vector<cHeroSpells::Known>, 4> cHeroSpells::SpellsBySchool(const Value& entries) const {
-  std::array<std::vector<Known>, SCHOOLS.size()> bySchool;
-  QStringList missing;
+  // Each school's spells are gathered by level in one pass, those of a level in the order of the entries.
+  std::array<std::map<int, std::vector<Known>>, SCHOOLS.size()> byLevel;
+  QString missing;  // a line for each spell that the catalogue lacks, written at once
   for (const Value& entry : entries) {
     const XmlNode spell = main_.GetData()->Spell(entry["tid"]);
-    if (!spell) missing << "Oтсутствует XML-описание для заклинания: " + entry.ToJson();
+    if (!spell) {
+      if (!missing.isEmpty()) missing += u'\n';
+      missing += QStringLiteral("Oтсутствует XML-описание для заклинания: ");
+      missing += entry.ToJson();
+      continue;
+    }
     const int level = spell["@LEVEL"].Int();
     if (level < 1) continue;
-    const Value school = spell["@SCHOOL"];
-    for (std::size_t index = 0; index < SCHOOLS.size(); ++index) {
-      if (school == SCHOOLS.at(index)) bySchool.at(index).push_back({entry, spell, level});
-    }
+    // No school is 0, which is what a school written as no number reads as.
+    const auto school = std::ranges::find(SCHOOLS, spell["@SCHOOL"].Number());
+    if (school != SCHOOLS.end()) byLevel.at(school - SCHOOLS.begin())[level].push_back({entry, spell, level});
   }
-  // One line for each spell, written at once.
-  if (!missing.isEmpty()) main_.Debug(missing.join(u'\n'));
-  for (auto& spells : bySchool) {
-    StableSort(spells, [](const Known& a, const Known& b) { return a.level < b.level; });
+  if (!missing.isEmpty()) main_.Debug(missing);
+  std::array<std::vector<Known>, SCHOOLS.size()> bySchool;
+  for (std::size_t index = 0; index < SCHOOLS.size(); ++index) {
+    for (auto& [level, spells] : byLevel.at(index))
+      bySchool.at(index).insert(bySchool.at(index).end(), std::make_move_iterator(spells.begin()),
+                                std::make_move_iterator(spells.end()));
   }
   return bySchool;
 }
