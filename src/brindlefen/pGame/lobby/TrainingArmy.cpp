@@ -1,15 +1,16 @@
 #include "brindlefen/pGame/lobby/TrainingArmy.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace lobby {
 
 void TrainingArmy::Load(const Value& stacks, const std::vector<int>& offeredTypes) {
   Clear();
+  const std::unordered_set<int> offered(offeredTypes.begin(), offeredTypes.end());
   for (const Value& stack : stacks) {
     const int slot = stack["s"].Int() - 1, tid = stack["tid"].Int(), count = std::min(stack["c"].Int(), MOST);
-    if (slot < 0 || slot >= SLOTS || count <= 0 || slots_[std::size_t(slot)]) continue;
-    if (std::find(offeredTypes.begin(), offeredTypes.end(), tid) == offeredTypes.end()) continue;
+    if (slot < 0 || slot >= SLOTS || count <= 0 || slots_[std::size_t(slot)] || !offered.contains(tid)) continue;
     slots_[std::size_t(slot)] = Stack{tid, count};
   }
 }

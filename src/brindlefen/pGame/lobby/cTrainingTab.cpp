@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/lobby/cTrainingTab.h"
 
+#include <unordered_set>
+
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cList.h"
@@ -30,8 +32,12 @@ void cTrainingTab::Make(const Value& params) {
   trainingContent_ = Add<cControlBase>({});
   hires_.clear();
   points_ = params["tp"].Number();
+  // One hire entry for each offered type, however many times it is named.
   offered_.clear();
-  for (const Value& tid : params["tids"]) offered_.push_back(tid.Int());
+  std::unordered_set<int> named;
+  for (const Value& tid : params["tids"]) {
+    if (named.insert(tid.Int()).second) offered_.push_back(tid.Int());
+  }
   army_.Load(params["u"], offered_);
 
   auto& content = *trainingContent_;
