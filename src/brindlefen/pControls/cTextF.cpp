@@ -3,6 +3,8 @@
 #include "brindlefen/cMain.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/PerRun.h"
+#include "platform/text/Markup.h"
+#include "platform/text/TextDocument.h"
 
 namespace {
 
@@ -26,6 +28,19 @@ constexpr Preset PRESETS[] = {
     {12, 0xFFFFFF, Align::Left, AutoSize::Left}, {10, 0xFFFFFF, Align::Left, AutoSize::Left},
     {12, 0xFFFFFF, Align::Left, AutoSize::None},
 };
+
+// The document's first `count` characters with their looks, and the ending after them in the looks of the first one
+// left out, where the document is cut.
+QString BeginningOf(const TextDocument& whole, int count, const QString& ending) {
+  TextDocument beginning = whole;
+  TextStyle style = whole.Spans()[whole.SpanAt(count)].style;
+  // A picture or a rule stands for its placeholder alone.
+  style.picture.clear();
+  style.pictureSize = {};
+  style.isRule = false;
+  beginning.Replace(count, whole.Length(), ending, style);
+  return ToMarkup(beginning);
+}
 
 }  // namespace
 
@@ -85,16 +100,18 @@ void cTextF::FitWithin(double width) {
 void cTextF::ElideWithin(double width) {
   const auto passes = [this, width] { return TextWidth() + 2 * GUTTER > width; };
   if (!passes()) return;
-  const QString whole = ShownText();
-  const auto cut = [&whole](qsizetype count) {
-    if (count > 0 && count < whole.size() && whole[count].isLowSurrogate()) --count;
-    return whole.left(count) + QChar(0x2026);
+  TextDocument whole;
+  AppendMarkup(whole, Html(), TextStyle().With(DefaultFormat()));
+  const QString& text = whole.Text();
+  const auto cut = [&](qsizetype count) {
+    if (count > 0 && count < text.size() && text[count].isLowSurrogate()) --count;
+    SetHtml(BeginningOf(whole, static_cast<int>(count), QString(QChar(0x2026))));
   };
   // The longest beginning that fits with the ellipsis.
   qsizetype fits = 0;
-  for (qsizetype low = 1, high = whole.size() - 1; low <= high;) {
+  for (qsizetype low = 1, high = text.size() - 1; low <= high;) {
     const qsizetype middle = (low + high) / 2;
-    SetText(cut(middle));
+    cut(middle);
     if (passes()) {
       high = middle - 1;
     } else {
@@ -102,7 +119,7 @@ void cTextF::ElideWithin(double width) {
       low = middle + 1;
     }
   }
-  SetText(cut(fits));
+  cut(fits);
 }
 
 void cTextF::KeepWordsWhole() {

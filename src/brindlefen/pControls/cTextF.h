@@ -54,7 +54,8 @@ class cTextF : public TextField {
   // points, until it fits; what fits keeps its size.
   void FitWithin(double width);
   // A one-line text that passes the width, as one the server made long does, is shown as far as leaves room for an
-  // ellipsis after it. It becomes plain text; call it again after the text changes.
+  // ellipsis after it. The beginning keeps its looks and the ellipsis takes those of the text where it is cut; call it
+  // again after the text changes.
   void ElideWithin(double width);
   // For a wrapped text: when a word breaks across two lines, the text is shown at the size that it has elsewhere, and
   // while a word still breaks, a point smaller at a time, by up to MOST_NARROWING points. Call it again after the text

@@ -223,3 +223,26 @@ TEST_F(Inputs, ALineTooLongForItsWidthEndsInAnEllipsisAfterTheLongestBeginningTh
     EXPECT_GT(room(line(kept + unit + QChar(0x2026))), width + 40);
   }
 }
+
+TEST_F(Inputs, AnElidedLineKeepsItsColoursAndItsEllipsisTakesTheColourWhereItIsCut) {
+  const auto line = [](const QString& html) {
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = html, .wordWrap = false});
+  };
+  const auto colours = [](const QString& gold, const QString& red) {
+    return "<FONT COLOR='#FFE794'>" + gold + "</FONT><FONT COLOR='#FF0000'>" + red + "</FONT>";
+  };
+  const double width = line("Добрыня 7777")->TextWidth() + 2 * TextField::GUTTER;
+  // Cut within the gold name, and within the red part after it.
+  for (const auto& [gold, red] : {std::pair{QString("Добрыня").repeated(20), QString("7")},
+                                  std::pair{QString("Добрыня "), QString("7").repeated(200)}}) {
+    const auto field = line(colours(gold, red));
+    field->ElideWithin(width);
+    const QString shown = field->ShownText();
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    const QString kept = shown.chopped(1);
+    ASSERT_TRUE((gold + red).startsWith(kept)) << shown.toStdString();
+    const QString expected = kept.size() < gold.size() ? colours(kept + QChar(0x2026), "")
+                                                       : colours(gold, kept.mid(gold.size()) + QChar(0x2026));
+    EXPECT_EQ(field->Html(), line(expected)->Html());
+  }
+}

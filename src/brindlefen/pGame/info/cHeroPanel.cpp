@@ -81,7 +81,8 @@ void cHeroPanel::AddTopRow(bool withCloseButton) {
                    _(this, "Вставить имя героя в чат"));
     right -= 17;
   }
-  ui::TextBar(*this, {left, 0, right - left - 1, LINE_HEIGHT}, markup::Gold(input_["name"]));
+  const double width = right - left - 1;
+  ui::TextBar(*this, {left, 0, width, LINE_HEIGHT}, markup::Gold(input_["name"]))->ElideWithin(width);
 }
 
 void cHeroPanel::AddCrest() {
