@@ -49,6 +49,13 @@ cList::Options WithDefaults(cList::Options options) {
   return options;
 }
 
+// The closed box's text, a little smaller where it would pass the box, and cut short with an ellipsis where even so;
+// the open rows show it whole.
+void ShowWithin(cTextF& text, double room) {
+  text.FitWithin(room);
+  text.ElideWithin(room);
+}
+
 }  // namespace
 
 cList::cList(cMain& main, const Options& options)
@@ -67,7 +74,7 @@ cList::cList(cMain& main, const Options& options)
                              .size = options.textSize.Or(FONT_SIZE),
                              .color = options_.fontColor,
                              .wordWrap = false});
-  shown_->KeepGrowthWithin(width_ - EMPTY_STEP);
+  ShowWithin(*shown_, width_ - EMPTY_STEP);
   const auto cover = Add<cControlBase>({.width = width_, .height = rowHeight_, .borderColor = LINE_COLOR});
   cover->On(Event::PRESS, [](Event& event) { event.Stop(); });
   cover->On(Event::RELEASE, Weak([this] { OnShowList(); }));
@@ -93,7 +100,7 @@ void cList::SetValue(int index, const std::optional<QString>& text, bool dispatc
   current_ = index;
   currentColor_ = options_.changeFontColor;
   shown_->SetHtml(text.value_or(GetValue()));
-  shown_->KeepGrowthWithin(width_ - EMPTY_STEP);
+  ShowWithin(*shown_, width_ - EMPTY_STEP);
   if (dispatch) Dispatch(CHANGE_VALUE);
 }
 
@@ -101,6 +108,57 @@ void cList::OnShowList() {
   Raise();
   open_ ? open_->Destroy() : Open();
 }
+
+// The open rows with what lies under and over them. A row's text that passes the box's width is shown a little smaller;
+// where even so it would pass, the rows widen together to hold it at its own size, so that every row reads whole.
+struct cList::OpenRows {
+  void Fit(cTextF& text) {
+    text.FitWithin(width - 2 * EMPTY_STEP);
+    if (const double room = width - 2 * EMPTY_STEP; text.TextWidth() + 2 * TextField::GUTTER <= room) return;
+    text.ApplyFormat({.size = *text.DefaultFormat().size});
+    text.KeepGrowthWithin(width - 2 * EMPTY_STEP);
+    Widen(text.TextWidth() + 2 * TextField::GUTTER + 2 * EMPTY_STEP);
+  }
+
+  void Widen(double width) {
+    if (width <= this->width) return;
+    this->width = width;
+    const Ref<cControlBase> shown = panel.Lock();
+    if (!shown) return;
+    // Each part is a rectangle of its own drawing, which is laid again at the new width.
+    const auto widen = [width](const WeakRef<cControlBase>& part, const Fill& fill,
+                               std::optional<Stroke> outline = {}) {
+      const auto control = part.Lock();
+      if (!control) return;
+      const double height = control->LocalBounds().height;
+      control->Draw().Clear();
+      control->Draw().AddRect({0, 0, width, height}, fill, outline);
+    };
+    widen(panel, Fill::Solid(colors.panel));
+    widen(hoverBar, Fill::Solid(colors.hover));
+    widen(currentBar, Fill::Solid(colors.current));
+    widen(border, Fill::Clear(), Stroke{.color = LINE_COLOR});
+    if (const auto clip = shown->Clip()) shown->SetClip(Rect(clip->x, clip->y, width, clip->height));
+    for (const auto& text : texts) {
+      const auto field = text.Lock();
+      if (!field) continue;
+      field->Resize(width - 2 * EMPTY_STEP, field->Height());
+      // What was made smaller to fit the narrower rows may stand at its own size now.
+      field->ApplyFormat({.size = *field->DefaultFormat().size});
+      field->FitWithin(width - 2 * EMPTY_STEP);
+    }
+    if (const auto scrollbar = bar.Lock()) scrollbar->SetX(width);
+  }
+
+  double width;
+  struct {
+    Color panel, hover, current;
+  } colors;
+  WeakRef<cControlBase> panel, hoverBar, currentBar, border;
+  WeakRef<cScrollbar> bar;
+  std::vector<WeakRef<cTextF>> texts;
+  std::vector<bool> made;
+};
 
 void cList::Open() {
   const int count = options_.items.Size();
@@ -118,32 +176,39 @@ void cList::Open() {
   const auto open = New<cControlBase>(main_);
   open_ = open;
   openY_ = opensUpward ? -height : rowHeight_;
+  const auto rows = std::make_shared<OpenRows>(OpenRows{
+      .width = width_,
+      .colors = {.panel = options_.box.backgroundColor, .hover = options_.overColor, .current = options_.changeColor},
+      .made = std::vector<bool>(count, false)});
   const auto panel = open->Add<cControlBase>({.width = width_,
                                               .height = count * rowHeight_,
                                               .backgroundColor = options_.box.backgroundColor,
                                               .backgroundAlpha = 1});
+  rows->panel = panel;
   const auto addBar = [&](int row, Color color) {
     return panel->Add<cControlBase>(
         {.y = row * rowHeight_, .width = width_, .height = rowHeight_, .backgroundColor = color, .backgroundAlpha = 1});
   };
-  const Ref<Container> hoverBar = addBar(0, options_.overColor);
+  const Ref<cControlBase> hoverBar = addBar(0, options_.overColor);
   hoverBar->SetVisible(false);
-  addBar(current_, options_.changeColor);
+  rows->hoverBar = hoverBar;
+  rows->currentBar = addBar(current_, options_.changeColor);
   panel->SetClip(Rect(0, std::max((current_ + 1) * rowHeight_ - height, 0.0), width_, height));
   // The rows are made as they come into sight, and stay.
-  const auto made = std::make_shared<std::vector<bool>>(count, false);
-  openWatch_ = ui::MakeShownAsScrolled(*panel, Weak([this, panel = WeakRef(panel), hoverBar, made](double margin) {
+  openWatch_ = ui::MakeShownAsScrolled(*panel, Weak([this, panel = WeakRef(panel), rows](double margin) {
     const auto shown = panel.Lock();
     if (!shown) return;
-    const auto [first, last] = ui::ShownRows(*shown, 0, rowHeight_, static_cast<int>(made->size()), margin);
+    const auto [first, last] = ui::ShownRows(*shown, 0, rowHeight_, static_cast<int>(rows->made.size()), margin);
     for (int index = first; index < last; ++index) {
-      if (!(*made)[index]) AddRow(*shown, hoverBar, index);
-      (*made)[index] = true;
+      if (!rows->made[index]) AddRow(*rows, index);
+      rows->made[index] = true;
     }
   }));
 
-  open->Add<cControlBase>({.width = width_, .height = height, .borderColor = LINE_COLOR})->IgnoreMouse();
-  if (count > shownCount) open->Add<cScrollbar>({.target = panel});
+  const auto border = open->Add<cControlBase>({.width = width_, .height = height, .borderColor = LINE_COLOR});
+  border->IgnoreMouse();
+  rows->border = border;
+  if (count > shownCount) rows->bar = open->Add<cScrollbar>({.target = panel});
 
   const auto [host, index] = FloatingPlace(*this, main_);
   if (host == this) {
@@ -170,19 +235,21 @@ void cList::FollowBox() {
   if (!(open->Transform() == place)) open->SetTransform(place);
 }
 
-void cList::AddRow(cControlBase& panel, const Ref<Container>& hoverBar, int index) {
-  const auto row = panel.Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                      .text = TextOf(options_.items[index]),
-                                      .x = EMPTY_STEP,
-                                      .y = index * rowHeight_,
-                                      .width = width_ - 2 * EMPTY_STEP,
-                                      .height = rowHeight_,
-                                      .size = options_.textSize.Or(FONT_SIZE),
-                                      .color = index == current_ ? currentColor_ : options_.fontColor,
-                                      .autoSize = AutoSize::None,
-                                      .wordWrap = false,
-                                      .name = QString::number(index)});
-  row->KeepGrowthWithin(width_ - EMPTY_STEP);
+void cList::AddRow(OpenRows& rows, int index) {
+  const Ref<cControlBase> panel = rows.panel.Lock();
+  const auto row = panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                                       .text = TextOf(options_.items[index]),
+                                       .x = EMPTY_STEP,
+                                       .y = index * rowHeight_,
+                                       .width = rows.width - 2 * EMPTY_STEP,
+                                       .height = rowHeight_,
+                                       .size = options_.textSize.Or(FONT_SIZE),
+                                       .color = index == current_ ? currentColor_ : options_.fontColor,
+                                       .autoSize = AutoSize::None,
+                                       .wordWrap = false,
+                                       .name = QString::number(index)});
+  rows.texts.push_back(row);
+  rows.Fit(*row);
   // A text higher than its row, as the larger text of a mobile device is in a small one, is centred on the row and
   // reaches over its edges, so that nothing of it is cut.
   if (const double excess = row->TextHeight() + 2 * TextField::GUTTER - rowHeight_; excess > 0) {
@@ -191,11 +258,13 @@ void cList::AddRow(cControlBase& panel, const Ref<Container>& hoverBar, int inde
   }
   row->SetWheelEnabled(false);
   for (const EventType type : {Event::OVER, Event::OUT}) {
-    row->On(type, Weak([this, row = WeakRef(row), hoverBar, index](Event& event) {
+    row->On(type, Weak([this, row = WeakRef(row), hoverBar = rows.hoverBar, index](Event& event) {
               event.Stop();
               const bool isOver = event.type == Event::OVER;
-              hoverBar->SetY(index * rowHeight_);
-              hoverBar->SetVisible(isOver);
+              if (const auto bar = hoverBar.Lock()) {
+                bar->SetY(index * rowHeight_);
+                bar->SetVisible(isOver);
+              }
               if (row && index != current_) row->SetTextColor(isOver ? options_.changeFontColor : options_.fontColor);
             }));
   }

@@ -42,8 +42,9 @@ class cList : public cControlBase {
 
  private:
   QString TextOf(const Value& item) const;
+  struct OpenRows;
   void Open();
-  void AddRow(cControlBase& panel, const Ref<Container>& hoverBar, int index);
+  void AddRow(OpenRows& rows, int index);
   // Keeps the open rows at the box and just above its window while they move, and closes them once the box is no
   // longer seen.
   void FollowBox();
