@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -117,7 +118,8 @@ void cTacticItems::ShowTypeGrid(std::size_t index) {
 
 Ref<cControlBase> cTacticItems::MakeTypeGrid(TypeTab& tab) {
   constexpr int ROWS_SHOWN = 4;
-  constexpr double PITCH = CELL + 16;
+  // Cells of 60 × 60, each with its price under its picture, so that four rows stand whole within the tab's frame.
+  constexpr double PITCH = CELL;
   const auto grid = New<cControlBase>(main_, {.width = IN_ROW * CELL});
   const std::vector<Offer>& items = tab.items;
   const auto makeCell = [this, &grid = *grid, &items](std::size_t index) {
@@ -132,7 +134,7 @@ Ref<cControlBase> cTacticItems::MakeTypeGrid(TypeTab& tab) {
     cell->MoveTo(at.x + 8, at.y);
     offered_.push_back(cell);
     const auto price = ui::Mini(grid, Grouped(data["@TP"].Text()));
-    price->MoveTo(at.x + (CELL - price->Width()) / 2, at.y + 46);
+    price->MoveTo(at.x + (CELL - price->Width()) / 2, at.y + ui::ITEM_CELL_SIZE);
   };
   const int rows = static_cast<int>((items.size() + IN_ROW - 1) / IN_ROW);
   grid->SetHeight(rows * PITCH);
