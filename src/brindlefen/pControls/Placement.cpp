@@ -17,4 +17,19 @@ void ShowMenu(cMain& main, const Ref<DisplayObject>& menu) {
   ShowBesidePointer(main, menu, {cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT});
 }
 
+void KeepInSight(DisplayObject& holder, const Ref<DisplayObject>& content) {
+  const auto place = holder.Weak([&holder, shown = WeakRef(content)] {
+    const auto content = shown.Lock();
+    const Rect seen = holder.VisibleStageBounds();
+    if (!content || seen.IsEmpty()) return;
+    const double top = holder.GlobalToLocal({seen.x, seen.y}).y;
+    const double bottom = holder.GlobalToLocal({seen.x, seen.y + seen.height}).y;
+    const double y =
+        Clamp(Round((top + bottom - content->Height()) / 2), 0.0, std::max(holder.Height() - content->Height(), 0.0));
+    if (content->Y() != y) content->SetY(y);
+  });
+  holder.On(Event::ADDED_TO_STAGE, place);
+  holder.On(Event::SCROLL, place);
+}
+
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
@@ -77,21 +78,22 @@ cGrid::Row cExchangesWindow::MakeExchangeRow(const Value& offer, double rowHeigh
     return {ItemsCell(offer["iin"], maxIn, itemSize), MakeExchangeButton(offer),
             ItemsCell(offer["iout"], maxOut, itemSize)};
   }
-  // A row higher than the list shows its goods and its button within its first view, centred there as in a row of
-  // the shared height, rather than in the middle of the row where they would stand out of sight. The goods are made
-  // as the list scrolls them into sight, which they hear through what holds them.
+  // A row higher than the list shows its goods and its button in the middle of what the list shows of it, rather than
+  // in the middle of the row where they would stand out of sight: its button, and goods that the list holds whole, stay
+  // there as the row is scrolled through. The goods are made as the list scrolls them into sight, which they hear
+  // through what holds them.
   cGrid::Row row;
-  const auto inFirstView = [&](const Function<Ref<cControlBase>(const Ref<DisplayObject>&)>& make) {
+  const auto inSight = [&](const Function<Ref<cControlBase>(const Ref<DisplayObject>&)>& make) {
     const auto holder = New<cControlBase>(main_, {.height = rowHeight});
     const Ref<cControlBase> content = make(holder);
     content->SetY(std::max(std::round((LIST_HEIGHT - content->Height()) / 2), 0.0));
     holder->AddChild(content);
+    if (content->Height() <= LIST_HEIGHT) ui::KeepInSight(*holder, content);
     row.push_back(holder);
   };
-  inFirstView(Unowned([&](const Ref<DisplayObject>& view) { return ItemsCell(offer["iin"], maxIn, itemSize, view); }));
-  inFirstView(Unowned([&](const Ref<DisplayObject>&) { return MakeExchangeButton(offer); }));
-  inFirstView(
-      Unowned([&](const Ref<DisplayObject>& view) { return ItemsCell(offer["iout"], maxOut, itemSize, view); }));
+  inSight(Unowned([&](const Ref<DisplayObject>& view) { return ItemsCell(offer["iin"], maxIn, itemSize, view); }));
+  inSight(Unowned([&](const Ref<DisplayObject>&) { return MakeExchangeButton(offer); }));
+  inSight(Unowned([&](const Ref<DisplayObject>& view) { return ItemsCell(offer["iout"], maxOut, itemSize, view); }));
   return row;
 }
 
