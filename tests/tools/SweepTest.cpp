@@ -61,7 +61,7 @@ TEST_F(SweepTest, FindsAControlThatAnotherCoversOrPaintsOver) {
               testing::MatchesRegex(".*covered cButton \"Отдать\".*painted over by Bitmap.*"));
 }
 
-TEST_F(SweepTest, FindsATextCutByItsFieldAndAControlOutsideTheWindow) {
+TEST_F(SweepTest, FindsATextCutByItsFieldButNotOneClippedToItsRoomAndAControlOutsideTheWindow) {
   const Ref<cControlBase> contents = OpenWindow();
   Button(*window_, "Далеко", {2000, 20});
   const auto label = ui::Label(*contents, "Слишком длинная надпись для такого поля", {20, 80});
@@ -75,6 +75,9 @@ TEST_F(SweepTest, FindsATextCutByItsFieldAndAControlOutsideTheWindow) {
   caption->SetWordWrap(false);
   caption->Resize(60, 20);
   off->SetEnabled(false);
+  // A text that the screen clips to its room is clipped there on purpose.
+  const auto name = ui::Label(*contents, "Имя длиннее своего места в столбце", {20, 160});
+  name->SetClip(Rect(0, 0, 60, name->Height()));
 
   const QStringList findings = Findings();
   ASSERT_EQ(findings.size(), 3) << findings.join('\n').toStdString();

@@ -263,7 +263,9 @@ class WindowCheck {
     const Rect box = field.LocalBounds();
     const double width = box.width - 2 * TextField::GUTTER;
     const double height = box.height - 2 * TextField::GUTTER;
-    if (field.TextWidth() > width + SLACK) {
+    // A text that the screen clips across to a room of its own, as a name at its column, ends there by design.
+    const bool isClippedToItsRoom = field.Clip().has_value();
+    if (!isClippedToItsRoom && field.TextWidth() > width + SLACK) {
       return Note(field, "cut", QString("its text is %1 wide in %2").arg(field.TextWidth()).arg(width));
     }
     const bool scrolls = std::ranges::find(scrolled_, &field) != scrolled_.end();
