@@ -16,6 +16,7 @@
 namespace {
 
 constexpr double ENTRY_HEIGHT = 115, ENTRY_STEP = 125, MARGIN = 5, AWARD_CELL = 44, AWARD_GAP = 5, ENTRY_FRAME = 7;
+constexpr double LEAST_AWARD_GAP = 2, DESCRIPTION_HEIGHT = 75;
 constexpr int ENTRY_BORDER = 14, PICTURE_BORDER = 11, AWARDS_IN_ROW = 5;
 
 }  // namespace
@@ -62,7 +63,9 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                                         .y = name->Bottom(),
                                         .width = 360,
                                         .align = Align::Left});
-  const auto textBar = ui::Scroll(*entry, text, 75);
+  // A description that the field holds whole needs no scroll bar, which leaves the awards their room beside it.
+  const Ref<cScrollbar> textBar =
+      text->Height() > DESCRIPTION_HEIGHT ? ui::Scroll(*entry, text, DESCRIPTION_HEIGHT) : Ref<cScrollbar>();
 
   const double right = APP_BUTTON_WIDTH - 180;
   const auto title = entry->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
@@ -72,20 +75,24 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                                          .wordWrap = false});
   // Its larger text on a mobile device would take it, and the buttons centred under it, past the entry's edge.
   title->KeepGrowthWithin(APP_BUTTON_WIDTH - right - MARGIN);
+  // The entry holds one row of awards above its buttons, between the description (or its scroll bar) and its frame: a
+  // second row would lie over the first one's counts and under the buttons, and a cell beyond the frame would be cut.
+  // The row holds five, as close as LEAST_AWARD_GAP where that lets them stand whole; else the whole cells that fit,
+  // and what lies beyond is not made.
+  const double rowLeft = textBar ? textBar->Right() : text->Right(), rowRight = APP_BUTTON_WIDTH - ENTRY_FRAME;
+  const double room = rowRight - rowLeft;
+  const double closest = std::floor((room - AWARDS_IN_ROW * AWARD_CELL) / (AWARDS_IN_ROW - 1));
+  const double gap = closest >= LEAST_AWARD_GAP ? std::min(closest, AWARD_GAP) : AWARD_GAP;
+  const int fitting = static_cast<int>(std::floor((room + gap) / (AWARD_CELL + gap)));
   const auto awards = entry->Add<cItemsControll>({.itemWidth = AWARD_CELL,
                                                   .itemHeight = AWARD_CELL,
-                                                  .indent = AWARD_GAP,
+                                                  .indent = gap,
                                                   .indentY = 5,
                                                   .inRow = AWARDS_IN_ROW,
                                                   .OnClick = Weak([this](const Value& award, Event&) {
                                                     if (award["tid"] != -1)
                                                       main_.GetData()->ShowItemInfo({{"tid", award["tid"]}});
                                                   })});
-  // The entry holds one row of awards above its buttons, between the description's scroll bar and its frame: a second
-  // row would lie over the first one's counts and under the buttons, and a cell beyond the frame would be cut. So the
-  // row has the whole cells that fit, and what lies beyond is not made.
-  const double rowLeft = textBar->Right(), rowRight = APP_BUTTON_WIDTH - ENTRY_FRAME;
-  const int fitting = static_cast<int>(std::floor((rowRight - rowLeft + AWARD_GAP) / (AWARD_CELL + AWARD_GAP)));
   const auto cells = std::make_shared<const std::vector<Value>>(app["a"].Items());
   awards->SetLazyItems(std::min({std::ssize(*cells), std::ptrdiff_t{AWARDS_IN_ROW}, std::ptrdiff_t{fitting}}), {},
                        Weak([this, cells](int index) {
@@ -93,7 +100,7 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                          return ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true});
                        }));
   ui::CenterX(*awards, title->Width(), title->X());
-  // Under a short title, as the English one is, the cells would reach over the description's scroll bar.
+  // Under a short title, as the English one is, the cells would reach over the description or its scroll bar.
   awards->SetX(std::min(std::max(awards->X(), rowLeft), rowRight - awards->Width()));
   awards->SetY(title->Bottom());
 
