@@ -32,10 +32,6 @@ QString IconPicture(const Value& spell) { return cMain::GetImage("spells/small/"
 QString LabelOf(int school) { return "label_" + QString::number(school); }
 QString PictureOf(int school) { return "spells_" + QString::number(school); }
 
-bool IsSchool(int id) {
-  return std::any_of(std::begin(SCHOOLS), std::end(SCHOOLS), [id](const auto& school) { return school.first == id; });
-}
-
 }  // namespace
 
 cBattleSpellbook::cBattleSpellbook(cMain& main, Value spells) : main_(main), heroSpells_(std::move(spells)) {}
@@ -45,13 +41,22 @@ cBattleSpellbook::~cBattleSpellbook() = default;
 void cBattleSpellbook::Init(Callback<> onReady) {
   RemoveBook();
   const cBattle& battle = main_.Module<cBattle>();
-  skills_ = battle.GetHeroInfo(battle.GetMyHeroPlace())["skills"];
+  // Each skill of a school sets the hero's mastery of it, which picks the frame of the school's spells.
+  std::map<int, int> mastery;
+  for (const Value& skill : battle.GetHeroInfo(battle.GetMyHeroPlace())["skills"]) {
+    for (const auto& [school, labelY] : SCHOOLS) {
+      if (skill["sid"] == school) mastery[school] = skill["l"].Int();
+    }
+  }
+  frames_.clear();
+  for (const auto& [school, labelY] : SCHOOLS)
+    frames_[school] = BookPicture(QString("spell_%1_%2").arg(school).arg(mastery[school]));
 
   QStringList pictures;
   for (const char* name : {"fone", "close", "left", "right", "label_all"}) pictures << BookPicture(name);
   for (const auto& [school, y] : SCHOOLS) pictures << BookPicture(LabelOf(school)) << BookPicture(PictureOf(school));
   for (const Value& spell : heroSpells_) {
-    if (!FramePicture(spell).isEmpty()) pictures << FramePicture(spell) << IconPicture(spell);
+    if (const QString frame = FramePicture(spell); !frame.isEmpty()) pictures << frame << IconPicture(spell);
   }
   main_.GetStore()->LoadImages(pictures, Weak([this, onReady] {
                                  Build();
@@ -60,9 +65,8 @@ void cBattleSpellbook::Init(Callback<> onReady) {
 }
 
 QString cBattleSpellbook::FramePicture(const Value& spell) const {
-  const int school = main_.GetData()->Spell(spell["tid"])["@SCHOOL"].Int();
-  if (!IsSchool(school)) return {};
-  return BookPicture(QString("spell_%1_%2").arg(school).arg(skills_.Find("sid", school)["l"].Int()));
+  const auto frame = frames_.find(main_.GetData()->Spell(spell["tid"])["@SCHOOL"].Int());
+  return frame != frames_.end() ? frame->second : QString();
 }
 
 void cBattleSpellbook::Build() {

@@ -49,7 +49,7 @@ class cBattleSpellbook : public Object {
 
   cMain& main_;
   Value heroSpells_;
-  Value skills_;
+  std::map<int, QString> frames_;  // of each school's spells, by the hero's mastery of it
   std::vector<Entry> entries_;
   WeakRef<cControlBase> book_;
   Ref<cControlBase> page_;
