@@ -175,6 +175,7 @@ void cList::Open() {
 
   const auto open = New<cControlBase>(main_);
   open_ = open;
+  openX_ = 0;
   openY_ = opensUpward ? -height : rowHeight_;
   const auto rows = std::make_shared<OpenRows>(OpenRows{
       .width = width_,
@@ -212,10 +213,10 @@ void cList::Open() {
 
   const auto [host, index] = FloatingPlace(*this, main_);
   if (host == this) {
-    AddChild(open, 0, openY_);
+    AddChild(open, openX_, openY_);
     return;
   }
-  open->SetTransform(Matrix::Translation(0, openY_).Then(Between(*this, *host)));
+  open->SetTransform(Matrix::Translation(openX_, openY_).Then(Between(*this, *host)));
   host->AddChildAt(open, index);
   open->On(Event::FRAME, Weak([this] { FollowBox(); }));
 }
@@ -231,8 +232,19 @@ void cList::FollowBox() {
   } else if (host != this && host->IndexOf(open) != index) {
     host->SetChildIndex(open, host->IndexOf(open) < index ? index - 1 : index);
   }
-  const Matrix place = Matrix::Translation(0, openY_).Then(Between(*this, *open->Parent()));
+  const Matrix place = Matrix::Translation(openX_, openY_).Then(Between(*this, *open->Parent()));
   if (!(open->Transform() == place)) open->SetTransform(place);
+}
+
+void cList::KeepWithinScreen(double width) {
+  const Stage& stage = Stage::Get();
+  if (!IsOnStage() || stage.ViewWidth() <= 0) return;
+  const double x = std::min(0.0, GlobalToLocal({stage.ViewWidth(), 0}).x - width);
+  if (x == openX_) return;
+  openX_ = x;
+  const auto open = open_.Lock();
+  if (open && open->Parent() == this) return open->SetX(openX_);
+  FollowBox();
 }
 
 void cList::AddRow(OpenRows& rows, int index) {
@@ -250,6 +262,7 @@ void cList::AddRow(OpenRows& rows, int index) {
                                        .name = QString::number(index)});
   rows.texts.push_back(row);
   rows.Fit(*row);
+  if (rows.width > width_) KeepWithinScreen(rows.width);
   // A text higher than its row, as the larger text of a mobile device is in a small one, is centred on the row and
   // reaches over its edges, so that nothing of it is cut.
   if (const double excess = row->TextHeight() + 2 * TextField::GUTTER - rowHeight_; excess > 0) {

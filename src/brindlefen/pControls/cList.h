@@ -48,6 +48,8 @@ class cList : public cControlBase {
   // Keeps the open rows at the box and just above its window while they move, and closes them once the box is no
   // longer seen.
   void FollowBox();
+  // Open rows widened past the box move left as far as they would pass the screen's right edge.
+  void KeepWithinScreen(double width);
 
   Options options_;
   double width_;
@@ -55,7 +57,7 @@ class cList : public cControlBase {
   int current_;
   Color currentColor_;  // of the current row's text
   Ref<cTextF> shown_;
-  WeakRef<cControlBase> open_;  // the open rows, which lie over the whole of the list's window
-  double openY_ = 0;            // their top, in the list's coordinates
+  WeakRef<cControlBase> open_;    // the open rows, which lie over the whole of the list's window
+  double openX_ = 0, openY_ = 0;  // their corner, in the list's coordinates
   std::vector<Subscription> openWatch_;
 };

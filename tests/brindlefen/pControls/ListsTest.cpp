@@ -10,6 +10,7 @@
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cScrollbar.h"
+#include "platform/display/Stage.h"
 #include "tests/brindlefen/pControls/KitTest.h"
 #include "tools/scenario/Screen.h"
 #include "tools/scenario/TextSearch.h"
@@ -127,6 +128,27 @@ TEST_F(Lists, ADropDownOpensAtItsCurrentRowAndWhereThereIsRoom) {
   list->SetValue(2, "silent", false);
   client.See("silent");
   EXPECT_EQ(Notes(), "changed");
+}
+
+TEST_F(Lists, ADropDownWidensItsOpenRowsToShowALongOptionWholeAndKeepsThemWithinTheScreen) {
+  const QString wide = "an option far longer than the box";
+  const Value items = Value::List({{{"id", 1}, {"value", "short"}}, {{"id", 2}, {"value", wide}}});
+  // The box ends 10 pixels before the screen's right edge.
+  const double right = panel->GlobalToLocal({Stage::Get().ViewWidth(), 0}).x;
+  const auto list = panel->Add<cList>({.box = {.x = right - 70, .y = 100, .width = 60}, .items = items});
+  client.Click(Target::Picture("updown/16"));
+  const std::vector<Ref<TextField>> fields = scenario::VisibleOfType<TextField>();
+  const auto shown =
+      std::ranges::find_if(fields, [&](const auto& field) { return scenario::TextShownBy(*field) == wide; });
+  ASSERT_NE(shown, fields.end());
+  const TextField& field = **shown;
+  EXPECT_LE(field.TextWidth() + 2 * TextField::GUTTER, field.Width()) << "the row holds its text";
+  EXPECT_EQ(*field.DefaultFormat().size, 12) << "at its own size";
+  const Rect seen = field.VisibleStageBounds();
+  EXPECT_GE(seen.width, field.Width()) << "and nothing of it is clipped";
+  EXPECT_LE(seen.Right(), Stage::Get().ViewWidth());
+  client.Click(wide);
+  EXPECT_EQ(list->GetId(), "2");
 }
 
 TEST_F(Lists, ADropDownOpensOverAllOfItsWindowAndFollowsItsBox) {
