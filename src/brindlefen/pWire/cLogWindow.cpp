@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cTextView.h"
 #include "brindlefen/pWire/RequestStats.h"
 #include "brindlefen/pWire/cGate.h"
 #include "platform/base/Html.h"
@@ -36,14 +37,16 @@ bool cLogWindow::IsShown() const { return field_ && field_->Parent(); }
 void cLogWindow::Toggle() {
   if (IsShown()) return std::exchange(field_, nullptr)->Destroy();
   Append(u'\n' + main_.GetStats().ToPlayerText());
-  field_ = main_.GetDialogSprite()->AddChild(New<TextField>(), 3, cMain::TOP_HEIGHT + 3);
-  field_->SetDefaultFormat({.size = 10});
-  field_->SetWordWrap(true);
-  field_->SetMultiline(true);
-  field_->SetBackground(0xFFFFFF);
-  field_->Resize(cMain::WINDOW_WIDTH - 6, 500);
+  // Laid out only where it is seen: the log only grows, and may hold more than any field could lay out at once.
+  field_ = main_.GetDialogSprite()->AddChild(New<cTextView>(cTextView::Options{
+                                                 .width = cMain::WINDOW_WIDTH - 6,
+                                                 .height = 500,
+                                                 .format = {.size = 10},
+                                                 .background = 0xFFFFFF,
+                                             }),
+                                             3, cMain::TOP_HEIGHT + 3);
   field_->SetText(text_);
-  field_->SetScrollLine(field_->MaxScrollLine());
+  field_->ScrollToEnd();
 }
 
 void cLogWindow::AttachTo(DisplayObject& meter) {

@@ -6,12 +6,13 @@
 
 class cMain;
 class DisplayObject;
-class TextField;
+class cTextView;
 
 // Replaces passwords, the session cookie and the other secrets of a log line by three asterisks.
 QString MaskSecrets(QString text, const QString& cookie);
 
-// The client's trace, and the field that shows it. While that is hidden nothing is laid out.
+// The client's trace, and the view that shows it. While that is hidden nothing is laid out, and while it is shown
+// only what it shows.
 class cLogWindow : public Object {
  public:
   explicit cLogWindow(cMain& main) : main_(main) {}
@@ -29,5 +30,5 @@ class cLogWindow : public Object {
  private:
   cMain& main_;
   QString text_;
-  Ref<TextField> field_;
+  Ref<cTextView> field_;
 };

@@ -221,6 +221,21 @@ std::vector<std::pair<int, int>> TextField::LinkRanges() const {
   return ranges;
 }
 
+int TextField::LineOf(int index) const { return Layout().LineOf(index); }
+
+std::pair<int, int> TextField::LineRange(int line) const {
+  const TextLayout::Line& shown = Layout().Lines()[Clamp(line, 0, LineCount() - 1)];
+  return {shown.begin, shown.end};
+}
+
+int TextField::CaretIndexAt(Point local) const {
+  const Point point = local - TextOrigin();
+  const TextLayout::Line& line = Layout().Lines()[Layout().LineAt(point.y)];
+  return Layout().IndexAt(line, point.x, InnerWidth(), true);
+}
+
+int TextField::ParagraphLength(QStringView text) { return TextLayout::ParagraphLength(text, true); }
+
 int TextField::ScrollLine() const { return scrollLine_ > 1 ? std::min(scrollLine_, MaxScrollLine()) : 1; }
 
 int TextField::MaxScrollLine() const {
@@ -264,7 +279,7 @@ void TextField::PaintContent(QPainter& painter) const {
   const int last = std::min(Layout().LineAt(wanted.bottom()) + 1, LineCount() - 1);
   for (int index = first; index <= last; ++index) {
     const TextLayout::Line& line = Layout().Lines()[index];
-    if (anchor_ != caret_ && HasFocus()) {
+    if (anchor_ != caret_ && (HasFocus() || isSelectionAlwaysShown_)) {
       const double left = Layout().CharX(line, SelectionBegin(), boxWidth);
       const double right = Layout().CharX(line, SelectionEnd(), boxWidth);
       painter.fillRect(QRectF(left, line.y, right - left, line.height), InkOf(SELECTION_COLOR));

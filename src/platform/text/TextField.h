@@ -57,6 +57,14 @@ class TextField : public DisplayObject {
   // -1 beside the text.
   int CharIndexAt(Point local) const;
   Rect CharBounds(int index) const;
+  // The line, from 0, that holds the character, and the range of a line's characters.
+  int LineOf(int index) const;
+  std::pair<int, int> LineRange(int line) const;
+  // The place between two characters nearest to the point, where a press puts the caret.
+  int CaretIndexAt(Point local) const;
+  // The length of the paragraph that the text begins with, as a field with word wrap lays it out: up to its line end,
+  // or shorter where an absurdly long one is cut into several.
+  static int ParagraphLength(QStringView text);
   // The target of the link at that point; empty when there is none.
   QString LinkAt(Point local) const;
 
@@ -79,6 +87,8 @@ class TextField : public DisplayObject {
   int SelectionBegin() const { return std::min(anchor_, caret_); }
   int SelectionEnd() const { return std::max(anchor_, caret_); }
   void SetSelection(int begin, int end);
+  // Paints the selection also while the field has not the focus: for a part of a longer text that holds it.
+  void SetSelectionAlwaysShown(bool shown);
   void ReplaceSelection(const QString& text);
 
   // What tests find words by: the text as it is shown, and the links as ranges of it.
@@ -130,6 +140,7 @@ class TextField : public DisplayObject {
   bool isEditable_ = false;
   bool isSelectable_ = true;
   bool isMasked_ = false;
+  bool isSelectionAlwaysShown_ = false;
   bool isWheelEnabled_ = true;
   int maxLength_ = 0;
   QString allowedCharacters_;

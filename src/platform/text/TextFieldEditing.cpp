@@ -5,11 +5,22 @@
 #include "platform/system/Clipboard.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/TextMoves.h"
 
 namespace {
 
 constexpr int BLINK_MS = 500;
 constexpr QLatin1String EVENT_SCHEME("event:");
+
+// The range around an index whose characters all belong together.
+template <class Belongs>
+std::pair<int, int> RunAround(const QString& text, int index, Belongs belongs) {
+  int begin = index;
+  int end = index;
+  while (begin > 0 && belongs(text[begin - 1])) --begin;
+  while (end < text.size() && belongs(text[end])) ++end;
+  return {begin, end};
+}
 
 bool IsAllowed(QChar character, const QString& allowed) {
   bool isListed = allowed.isEmpty() || allowed.startsWith(u'^');
@@ -27,7 +38,21 @@ bool IsAllowed(QChar character, const QString& allowed) {
   return isListed;
 }
 
-// The next place of the caret in that direction, -1 or 1: past one character, or past one word.
+// A copied line often brings its line end along, and that must not become a blank behind a password.
+QString AsOneLine(const QString& text) { return text.split(u'\r', Qt::SkipEmptyParts).join(u' '); }
+
+// The button has come up over a link only because a selection that began elsewhere ends there.
+bool IsSelectedIntoLink(const TextField& field, int anchor, int index) {
+  if (field.SelectionBegin() == field.SelectionEnd()) return false;
+  return std::ranges::none_of(field.LinkRanges(), [&](const auto& link) {
+    return link.first <= std::min(anchor, index) && std::max(anchor, index) <= link.second;
+  });
+}
+
+}  // namespace
+
+namespace text_moves {
+
 int Step(const QString& text, int from, int direction, bool byWord) {
   const auto passed = [&](int at) { return text[direction < 0 ? at - 1 : at]; };
   const auto canGoOn = [&](int at) { return direction < 0 ? at > 0 : at < text.size(); };
@@ -42,20 +67,14 @@ int Step(const QString& text, int from, int direction, bool byWord) {
   return at;
 }
 
-// The range around an index whose characters all belong together.
-template <class Belongs>
-std::pair<int, int> RunAround(const QString& text, int index, Belongs belongs) {
-  int begin = index;
-  int end = index;
-  while (begin > 0 && belongs(text[begin - 1])) --begin;
-  while (end < text.size() && belongs(text[end])) ++end;
-  return {begin, end};
+std::pair<int, int> WordAround(const QString& text, int index) {
+  return RunAround(text, index, [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// A copied line often brings its line end along, and that must not become a blank behind a password.
-QString AsOneLine(const QString& text) { return text.split(u'\r', Qt::SkipEmptyParts).join(u' '); }
+std::pair<int, int> ParagraphAround(const QString& text, int index) {
+  return RunAround(text, index, [](QChar c) { return c != TextDocument::LINE_END; });
+}
 
-// The letter that does the same together with Ctrl; 0 for a key that is no shortcut.
 int ShortcutOf(const Event& event) {
   if (event.keys.alt) return 0;
   if (event.keyCode == KEY_INSERT) return event.keys.ctrl ? 'C' : event.keys.shift ? 'V' : 0;
@@ -63,15 +82,7 @@ int ShortcutOf(const Event& event) {
   return event.keys.ctrl ? event.keyCode : 0;
 }
 
-// The button has come up over a link only because a selection that began elsewhere ends there.
-bool IsSelectedIntoLink(const TextField& field, int anchor, int index) {
-  if (field.SelectionBegin() == field.SelectionEnd()) return false;
-  return std::ranges::none_of(field.LinkRanges(), [&](const auto& link) {
-    return link.first <= std::min(anchor, index) && std::max(anchor, index) <= link.second;
-  });
-}
-
-}  // namespace
+}  // namespace text_moves
 
 void TextField::SetEditable(bool editable) {
   BeginChange();
@@ -87,6 +98,10 @@ void TextField::SetWheelEnabled(bool enabled) { isWheelEnabled_ = enabled; }
 void TextField::SetMaxLength(int length) { maxLength_ = length; }
 
 void TextField::SetAllowedCharacters(const QString& characters) { allowedCharacters_ = characters; }
+
+void TextField::SetSelectionAlwaysShown(bool shown) {
+  if (std::exchange(isSelectionAlwaysShown_, shown) != shown && anchor_ != caret_) Invalidate();
+}
 
 void TextField::SetSelection(int begin, int end) {
   anchor_ = Clamp(begin, 0, Length());
@@ -177,16 +192,13 @@ void TextField::HandlePointer(Event& event) {
 
   isSelecting_ = event.type == Event::PRESS || (isSelecting_ && event.isButtonDown);
   if (isSelecting_ && (event.type == Event::PRESS || event.type == Event::MOVE)) {
-    const Point point = event.local - TextOrigin();
-    const TextLayout::Line& line = Layout().Lines()[Layout().LineAt(point.y)];
-    MoveCaret(Layout().IndexAt(line, point.x, InnerWidth(), true), event.type == Event::MOVE || event.keys.shift);
+    MoveCaret(CaretIndexAt(event.local), event.type == Event::MOVE || event.keys.shift);
   }
   if (event.type == Event::DOUBLE_CLICK) {
-    const auto [begin, end] =
-        RunAround(ShownText(), caret_, [this](QChar c) { return isMasked_ || c.isLetterOrNumber(); });
+    const auto [begin, end] = isMasked_ ? std::pair(0, Length()) : text_moves::WordAround(ShownText(), caret_);
     SetSelection(begin, end);
   } else if (event.type == Event::RELEASE && event.clickCount == 3 && LinkAt(event.local).isEmpty()) {
-    const auto [begin, end] = RunAround(ShownText(), caret_, [](QChar c) { return c != u'\r'; });
+    const auto [begin, end] = text_moves::ParagraphAround(ShownText(), caret_);
     SetSelection(begin, end);
   }
 }
@@ -202,9 +214,9 @@ std::optional<int> TextField::CaretAfterMove(const Event& event) const {
   const int page = BottomLine() - ScrollLine() + 1;
   switch (event.keyCode) {
     case KEY_LEFT:
-      return collapses ? SelectionBegin() : Step(ShownText(), caret_, -1, event.keys.ctrl);
+      return collapses ? SelectionBegin() : text_moves::Step(ShownText(), caret_, -1, event.keys.ctrl);
     case KEY_RIGHT:
-      return collapses ? SelectionEnd() : Step(ShownText(), caret_, 1, event.keys.ctrl);
+      return collapses ? SelectionEnd() : text_moves::Step(ShownText(), caret_, 1, event.keys.ctrl);
     case KEY_UP:
       return linesAway(-1);
     case KEY_DOWN:
@@ -234,11 +246,12 @@ void TextField::HandleShortcut(int keyCode) {
 
 void TextField::HandleKey(const Event& event) {
   if (const std::optional<int> caret = CaretAfterMove(event)) return MoveCaret(*caret, event.keys.shift);
-  const int shortcut = ShortcutOf(event);
+  const int shortcut = text_moves::ShortcutOf(event);
   HandleShortcut(shortcut);
   if (!isEditable_ || shortcut == 'X') return;
   if (event.keyCode == KEY_BACKSPACE || event.keyCode == KEY_DELETE) {
-    if (anchor_ == caret_) anchor_ = Step(ShownText(), caret_, event.keyCode == KEY_DELETE ? 1 : -1, event.keys.ctrl);
+    if (anchor_ == caret_)
+      anchor_ = text_moves::Step(ShownText(), caret_, event.keyCode == KEY_DELETE ? 1 : -1, event.keys.ctrl);
     Type({});
   } else if (event.keyCode == KEY_ENTER && isMultiline_) {
     Type("\r");

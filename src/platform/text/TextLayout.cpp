@@ -180,8 +180,9 @@ QList<QTextLayout::FormatRange> FormatsOf(const TextDocument& document, int begi
   return formats;
 }
 
-// Of the paragraph that the text begins with.
-int ParagraphLength(QStringView text, bool isWrapping) {
+}  // namespace
+
+int TextLayout::ParagraphLength(QStringView text, bool isWrapping) {
   int length = 0;
   for (int wordLength = 0; length < text.size() && text[length] != TextDocument::LINE_END; ++length) {
     wordLength = text[length] == u' ' ? 0 : wordLength + 1;
@@ -190,6 +191,8 @@ int ParagraphLength(QStringView text, bool isWrapping) {
   }
   return length;
 }
+
+namespace {
 
 // Whether the range looks like the one of the same length that begins at that index of the other document. Styles
 // found alike are remembered: a span may run over many paragraphs, and its link may be as long as its text.

@@ -37,6 +37,10 @@ class TextLayout {
     bool operator==(const Frame&) const = default;
   };
 
+  // The length of the paragraph that the text begins with: up to its line end, or shorter where an absurdly long one,
+  // or one with an absurdly long word, is cut into several.
+  static int ParagraphLength(QStringView text, bool isWrapping);
+
   // Forgets the paragraph that holds the character, and all after it.
   void InvalidateFrom(int index);
   // Forgets everything, but lets the next Update take over the paragraphs that a long text shares with this former one.

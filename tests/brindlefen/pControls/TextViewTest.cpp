@@ -1,0 +1,193 @@
+#include <QImage>
+#include <functional>
+
+#include "brindlefen/pControls/cTextView.h"
+#include "platform/system/Clipboard.h"
+#include "platform/text/TextField.h"
+#include "tests/brindlefen/pControls/KitTest.h"
+
+namespace {
+
+constexpr double WIDTH = 794, HEIGHT = 500;
+constexpr Point CORNER(3, 35);
+
+QString Paragraphs(int count, int length) {
+  QStringList lines;
+  for (int index = 0; index < count; ++index) {
+    QString line = QString("line %1:").arg(index);
+    for (int word = 0; line.size() < length; ++word) line += QString(" w%1x%2").arg(index).arg(word);
+    lines << line.left(length);
+  }
+  return lines.join(u'\n');
+}
+
+class TextView : public KitTest {
+ protected:
+  // The screen after the same steps with a field of the whole text, set up as a long log would be, and with a view.
+  std::pair<QImage, QImage> BothAfter(const QString& text, const std::function<void()>& steps) {
+    const auto field = panel->AddChild(New<TextField>(), CORNER.x, CORNER.y);
+    field->SetDefaultFormat({.size = 10});
+    field->SetWordWrap(true);
+    field->SetMultiline(true);
+    field->SetBackground(0xFFFFFF);
+    field->Resize(WIDTH, HEIGHT);
+    field->SetText(text);
+    field->SetScrollLine(field->MaxScrollLine());
+    Clipboard::SetText({});
+    client.Settle();
+    steps();
+    const QImage fieldShows = client.Screen().Image().copy();
+    fieldClipboard = Clipboard::Text();
+    field->Destroy();
+    Clipboard::SetText({});
+
+    view = panel->AddChild(
+        New<cTextView>({.width = WIDTH, .height = HEIGHT, .format = {.size = 10}, .background = 0xFFFFFF}), CORNER.x,
+        CORNER.y);
+    view->SetText(text);
+    view->ScrollToEnd();
+    client.Settle();
+    steps();
+    const QImage viewShows = client.Screen().Image().copy();
+    return {fieldShows, viewShows};
+  }
+
+  static Point At(double x, double y) { return {CORNER.x + x, CORNER.y + y}; }
+
+  Ref<cTextView> view;
+  QString fieldClipboard;
+};
+
+}  // namespace
+
+// Whatever the text and however it is scrolled or selected, the view paints what one field of the whole text paints,
+// and copies what it copies.
+TEST_F(TextView, ShowsAndCopiesWhatAFieldOfTheWholeTextDoes) {
+  const QString shortText = "Время работы: 0:05\n\tОбработано запросов: 3\n<b>&amp;</b> 'a' \"b\"\r\nконец";
+  const QString wrapped = Paragraphs(120, 230) + "\n";
+  const QString mixed = "\n\n" + QString(600, u'ж') + "\n" + Paragraphs(30, 400) + "\n\nlast " + QString(9000, u'q') +
+                        "\r" + Paragraphs(40, 20);
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"as opened", [] {}},
+      {"the wheel up, then down",
+       [&] {
+         client.Wheel(At(400, 250), 7);
+         client.Wheel(At(400, 250), -2);
+       }},
+      {"the wheel far up", [&] { client.Wheel(At(400, 250), 300); }},
+      {"keys after a click",
+       [&] {
+         client.Click(At(300, 200));
+         for (const char* key : {"down", "down", "pageup", "pageup", "up", "end", "shift+pagedown", "shift+down"})
+           client.Key(key);
+         client.Key("ctrl+c");
+       }},
+      {"word by word, and beyond both ends",
+       [&] {
+         client.Wheel(At(400, 250), 9);
+         client.Click(At(500, 8));
+         for (const char* key :
+              {"ctrl+left", "ctrl+left", "shift+ctrl+right", "home", "up", "up", "pagedown", "pagedown", "pagedown",
+               "shift+ctrl+home", "shift+ctrl+end", "left", "right", "pageup"})
+           client.Key(key);
+       }},
+      {"a selection that the focus leaves",
+       [&] {
+         client.Drag(At(30, 60), At(400, 300));
+         client.Click(At(900, 560));
+       }},
+      {"a drag below the view",
+       [&] {
+         client.Wheel(At(400, 250), 40);
+         client.Drag(At(200, 100), At(250, 580));
+         client.Key("shift+delete");
+       }},
+      {"a drag out of the view and back",
+       [&] {
+         client.Wheel(At(400, 250), 12);
+         client.Drag(At(150, 480), At(20, 40));
+         client.Key("ctrl+insert");
+       }},
+      {"a double and a triple click",
+       [&] {
+         client.Wheel(At(400, 250), 4);
+         client.DoubleClick(At(100, 100));
+         client.Key("ctrl+c");
+         client.Press(At(100, 100));
+         client.Release(At(100, 100));
+       }},
+      {"the whole text", [&] {
+         client.Click(At(10, 10));
+         client.Key("ctrl+home");
+         client.Key("ctrl+shift+end");
+         client.Key("ctrl+c");
+         client.Key("shift+left");
+         client.Key("shift+ctrl+left");
+       }}};
+  for (const QString& text : {shortText, wrapped, mixed}) {
+    for (const auto& [name, step] : steps) {
+      SCOPED_TRACE(QString("%1, %2 characters").arg(name).arg(text.size()).toStdString());
+      const auto [fieldShows, viewShows] = BothAfter(text, step);
+      EXPECT_TRUE(fieldShows == viewShows);
+      if (fieldShows != viewShows && qEnvironmentVariableIsSet("SHOTS")) {
+        fieldShows.save(QString("/tmp/tv-%1-%2-field.png").arg(name).arg(text.size()));
+        viewShows.save(QString("/tmp/tv-%1-%2-view.png").arg(name).arg(text.size()));
+      }
+      // Long texts are told apart by their length and their ends.
+      const QString copied = Clipboard::Text();
+      EXPECT_TRUE(copied == fieldClipboard) << copied.size() << " characters: " << copied.left(30).toStdString() << "…"
+                                            << copied.right(30).toStdString() << ", not " << fieldClipboard.size();
+      view->Destroy();
+    }
+  }
+}
+
+// Only the paragraphs in sight are laid out, wherever the view is, and the last line stands at the foot.
+TEST_F(TextView, LaysOutOnlyWhatItShows) {
+  const auto longText = Paragraphs(100'000, 200);
+  view = panel->AddChild(New<cTextView>({.width = WIDTH, .height = HEIGHT, .format = {.size = 10}}));
+  view->SetText(longText);
+  view->ScrollToEnd();
+  client.See("line 99999:");
+  client.NotSee("line 99978:");
+  EXPECT_LT(view->LaidOutCount(), 100);
+  for (int notches : {5, 500, 5000}) {
+    client.Wheel(Point(400, 250), notches);
+    EXPECT_LT(view->LaidOutCount(), 100);
+  }
+  client.Key("ctrl+end");
+  client.NotSee("line 99999:");
+  client.Click(Point(10, 10));
+  client.Key("ctrl+end");
+  client.See("line 99999:");
+  EXPECT_LT(view->LaidOutCount(), 100);
+}
+
+// Lines added show where they fall in sight, and the view stays where it was, as a field's does.
+TEST_F(TextView, AddedLinesShowWhereTheyFallAndMoveNothing) {
+  view = panel->AddChild(New<cTextView>({.width = WIDTH, .height = HEIGHT, .format = {.size = 10}}));
+  view->SetText("first");
+  view->AppendText(" half\nsecond");
+  client.See("first half");
+  client.See("second");
+  view->AppendText("\n" + Paragraphs(1000, 200));
+  client.See("first half");
+  client.NotSee("line 999:");
+  EXPECT_LT(view->LaidOutCount(), 100);
+  view->ScrollToEnd();
+  client.See("line 999:");
+  view->AppendText("\n" + Paragraphs(10, 20).replace("line", "added"));
+  client.See("line 999:");
+  client.NotSee("added 9:");
+  client.Wheel(Point(400, 250), -10);
+  client.See("added 9:");
+  view->SetText({});
+  client.NotSee("line");
+  view->AppendText("again");
+  client.See("again");
+  // A new text shows whole, though it is as long as the one before.
+  view->SetText("first\nagain");
+  view->SetText("other\nstill");
+  client.See("other still");
+  client.NotSee("again");
+}
