@@ -230,33 +230,13 @@ std::optional<int> cTextView::CaretAfterMove(const Event& event) {
   const Place line = PlaceOf(caret_);
   const int begin = paragraphs_[line.paragraph].begin;
   const auto [lineBegin, lineEnd] = Laid(line.paragraph)->LineRange(line.line);
-  const bool collapses = anchor_ != caret_ && !event.keys.shift;
   const auto linesAway = [&](int count) {
     return IndexOnLine(Moved(line, count), Laid(line.paragraph)->CharBounds(caret_ - begin).x);
   };
-  const int page = Distance(top_, Bottom()) + 1;
-  switch (event.keyCode) {
-    case KEY_LEFT:
-      return collapses ? SelectionBegin() : text_moves::Step(text_, caret_, -1, event.keys.ctrl);
-    case KEY_RIGHT:
-      return collapses ? SelectionEnd() : text_moves::Step(text_, caret_, 1, event.keys.ctrl);
-    case KEY_UP:
-      return linesAway(-1);
-    case KEY_DOWN:
-      return linesAway(1);
-    case KEY_PAGE_UP:
-      return linesAway(-page);
-    case KEY_PAGE_DOWN:
-      return linesAway(page);
-    case KEY_HOME:
-      return event.keys.ctrl ? 0 : begin + lineBegin;
-    case KEY_END:
-      // Where a line breaks, its end is the next one's beginning.
-      if (event.keys.ctrl) return static_cast<int>(text_.size());
-      return PlaceOf(begin + lineEnd) == line ? begin + lineEnd : begin + lineEnd - 1;
-    default:
-      return {};
-  }
+  // Where a line breaks, its end is the next one's beginning.
+  const int end = PlaceOf(begin + lineEnd) == line ? begin + lineEnd : begin + lineEnd - 1;
+  return text_moves::CaretAfterKey(event, text_, anchor_, caret_, {begin + lineBegin, end},
+                                   Distance(top_, Bottom()) + 1, linesAway);
 }
 
 // The view follows the caret, as a field does, though the caret is not shown.

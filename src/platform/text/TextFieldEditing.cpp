@@ -206,32 +206,14 @@ void TextField::HandlePointer(Event& event) {
 std::optional<int> TextField::CaretAfterMove(const Event& event) const {
   const int lineIndex = Layout().LineOf(caret_);
   const TextLayout::Line& line = Layout().Lines()[lineIndex];
-  const bool collapses = anchor_ != caret_ && !event.keys.shift;
   const auto linesAway = [&](int count) {
     const TextLayout::Line& other = Layout().Lines()[Clamp(lineIndex + count, 0, LineCount() - 1)];
     return Layout().IndexAt(other, Layout().CharX(line, caret_, InnerWidth()), InnerWidth(), true);
   };
-  const int page = BottomLine() - ScrollLine() + 1;
-  switch (event.keyCode) {
-    case KEY_LEFT:
-      return collapses ? SelectionBegin() : text_moves::Step(ShownText(), caret_, -1, event.keys.ctrl);
-    case KEY_RIGHT:
-      return collapses ? SelectionEnd() : text_moves::Step(ShownText(), caret_, 1, event.keys.ctrl);
-    case KEY_UP:
-      return linesAway(-1);
-    case KEY_DOWN:
-      return linesAway(1);
-    case KEY_PAGE_UP:
-      return linesAway(-page);
-    case KEY_PAGE_DOWN:
-      return linesAway(page);
-    case KEY_HOME:
-      return event.keys.ctrl ? 0 : line.begin;
-    case KEY_END:
-      return event.keys.ctrl ? Length() : Layout().LineOf(line.end) == lineIndex ? line.end : line.end - 1;
-    default:
-      return {};
-  }
+  // Where a line breaks, its end is the next one's beginning.
+  const int end = Layout().LineOf(line.end) == lineIndex ? line.end : line.end - 1;
+  return text_moves::CaretAfterKey(event, ShownText(), anchor_, caret_, {line.begin, end},
+                                   BottomLine() - ScrollLine() + 1, linesAway);
 }
 
 void TextField::HandleShortcut(int keyCode) {
