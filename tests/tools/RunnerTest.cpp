@@ -272,6 +272,13 @@ TEST(Runner, RepeatsAnElementOfAReply) {
   const auto huge =
       Value::FromJson(QString(R"([{"repeat": 100000, "of": {"id": "%1"}}])").arg(QString("$n").repeated(1000)));
   EXPECT_THROW(scenario::RepeatedJson(*huge), StepFailure);
+  // A text of many copies, at any depth and within a repeated element too.
+  const auto text = Value::FromJson(
+      R"([{"name": {"repeat": 3, "text": "ab"}, "l": [{"repeat": 2, "of": {"id": "$n", "t": {"repeat": 2, "text": "$"}}}]}])");
+  EXPECT_EQ(scenario::RepeatedJson(*text), R"([{"name":"ababab","l":[{"id":1,"t":"$$"},{"id":2,"t":"$$"}]}])");
+  const auto endless =
+      Value::FromJson(QString(R"([{"name": {"repeat": 1000000, "text": "%1"}}])").arg(QString(300, u'x')));
+  EXPECT_THROW(scenario::RepeatedJson(*endless), StepFailure);
 }
 
 TEST(Runner, CountsABadFileAsAFailure) {

@@ -75,9 +75,24 @@ bool IsRepeat(const Value& element) {
   return element.IsRecord() && element.Size() == 2 && element.Has("repeat") && element.Has("of");
 }
 
+bool IsRepeatedText(const Value& form) {
+  return form.IsRecord() && form.Size() == 2 && form.Has("repeat") && form.Has("text");
+}
+
+// A text of that many copies of the given one.
+QString RepeatedText(const Value& form, qsizetype written) {
+  const double count = NumberOf(form["repeat"]);
+  const QString text = TextOf(form["text"]);
+  if (count < 0 || count > MAX_REPEATS) throw StepFailure("a repeat is at most 10,000,000 long");
+  if (written + count * text.size() > MAX_REPEATED_LENGTH)
+    throw StepFailure("a long reply is at most 200,000,000 characters");
+  return text.repeated(static_cast<qsizetype>(count));
+}
+
 // Appends the form to the text, each part once and in place: a copy at each depth would cost as much as the whole
 // list again.
 void AppendRepeatedJson(QString& json, const Value& form) {
+  if (IsRepeatedText(form)) return void(json += Value(RepeatedText(form, json.size())).ToJson());
   if (!form.IsContainer()) return void(json += form.ToJson());
   json += form.IsRecord() ? '{' : '[';
   bool isFirst = true;

@@ -94,7 +94,11 @@ void cTextF::FitWithin(double width) {
   KeepGrowthWithin(width);
   const auto passes = [this, width] { return TextWidth() + 2 * GUTTER > width; };
   double size = *DefaultFormat().size - (isGrowthKept_ ? MOBILE_GROWTH : 0);
-  for (const double least = size - MOST_NARROWING; passes() && size > least;) ApplyFormat({.size = --size});
+  const double least = size - MOST_NARROWING;
+  // The width shrinks with the size: a text that would still be twice too wide at the least size is cut at any, and
+  // is not laid out again at each.
+  if ((TextWidth() + 2 * GUTTER) * least > 2 * width * size) return;
+  while (passes() && size > least) ApplyFormat({.size = --size});
 }
 
 void cTextF::ElideWithin(double width) {

@@ -19,6 +19,9 @@ constexpr double TAB_WIDTH = 36;
 constexpr int MAX_PARAGRAPH_LENGTH = 8000;
 constexpr int MAX_WRAPPED_WORD_LENGTH = 256;
 
+// A line measured for its width alone is kept shaped up to this length.
+constexpr int MAX_KEPT_MEASURED_LENGTH = 1000;
+
 // A shorter text is laid out anew at little cost.
 constexpr std::size_t MIN_RECYCLED_LINES = 16;
 
@@ -405,7 +408,12 @@ double TextLayout::Width() const {
 }
 
 double TextLayout::LineWidth(const Line& line) const {
-  if (!line.width) Shaped(line);
+  if (!line.width) {
+    Shaped(line);
+    // A line longer than any box shows keeps only its width: it is shaped again if it comes into sight, and so a text
+    // of many such lines holds the glyphs of those it shows rather than of all.
+    if (line.end - line.begin > MAX_KEPT_MEASURED_LENGTH) line.paragraph.reset();
+  }
   return *line.width;
 }
 
