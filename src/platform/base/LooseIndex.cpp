@@ -157,7 +157,7 @@ int LooseIndex::Count(const Value& value) const {
   return count;
 }
 
-int LooseSums::KeptWays(Ways& ways, const Value& value, int found[2]) {
+int LooseTotals::KeptWays(Ways& ways, const Value& value, int found[2]) {
   if (!value.Exists()) {
     if (ways.absent < 0) ways.absent = wayCount_++;
     found[0] = ways.absent;
@@ -181,7 +181,7 @@ int LooseSums::KeptWays(Ways& ways, const Value& value, int found[2]) {
   return 1;
 }
 
-int LooseSums::SoughtWays(const Ways& ways, const Value& value, int found[2]) const {
+int LooseTotals::SoughtWays(const Ways& ways, const Value& value, int found[2]) const {
   int count = 0;
   const auto add = [&](int way) {
     if (way >= 0) found[count++] = way;
@@ -209,13 +209,14 @@ std::uint64_t Joined(int sofar, int way) {
 
 }  // namespace
 
-LooseSums::LooseSums(const Value& list, std::vector<Value::Key> keys, const std::function<double(const Value&)>& amount)
-    : keys_(std::move(keys)), ways_(keys_.size()) {
+LooseTotals::LooseTotals(const Value& list, std::vector<Value::Key> keys,
+                         const std::function<double(const Value&)>& amount, Combine combine, double none)
+    : keys_(std::move(keys)), ways_(keys_.size()), combine_(combine), none_(none) {
   // The ways of all the fields so far, joined, start as one way of none.
-  const int none = wayCount_++;
+  const int nothingYet = wayCount_++;
   std::vector<int> sofar, longer;
   for (const Value& element : list) {
-    sofar.assign(1, none);
+    sofar.assign(1, nothingYet);
     for (std::size_t key = 0; key < keys_.size() && !sofar.empty(); ++key) {
       int found[2];
       const int count = KeptWays(ways_[key], element[keys_[key]], found);
@@ -226,13 +227,13 @@ LooseSums::LooseSums(const Value& list, std::vector<Value::Key> keys, const std:
       std::swap(sofar, longer);
     }
     if (sofar.empty()) continue;
-    sums_.resize(wayCount_, 0);
+    totals_.resize(wayCount_, none_);
     const double each = amount(element);
-    for (const int way : sofar) sums_[way] += each;
+    for (const int way : sofar) totals_[way] = combine_(totals_[way], each);
   }
 }
 
-double LooseSums::Of(const Value& record) const {
+double LooseTotals::Of(const Value& record) const {
   std::vector<int> sofar = {0}, longer;
   for (std::size_t key = 0; key < keys_.size() && !sofar.empty(); ++key) {
     int found[2];
@@ -245,11 +246,11 @@ double LooseSums::Of(const Value& record) const {
     }
     std::swap(sofar, longer);
   }
-  double sum = 0;
+  double total = none_;
   for (const int way : sofar) {
-    if (way < std::ssize(sums_)) sum += sums_[way];
+    if (way < std::ssize(totals_)) total = combine_(total, totals_[way]);
   }
-  return sum;
+  return total;
 }
 
 std::vector<Value> BestOfEachKey(const Value& list, const Value::Key& key,

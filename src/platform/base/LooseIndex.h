@@ -58,12 +58,18 @@ class LooseIndex {
   QHash<const void*, Places> containers_;  // each equals only itself
 };
 
-// Sums of an amount of each element of a list, by several of its fields at once: for a record, the sum of the amounts
-// of the elements whose every one of those fields loosely equals the record's, as a walk comparing each with == would
-// find them, without the walk. Made in one pass over the list, each sum then found in a few lookups.
-class LooseSums {
+// Totals of an amount of each element of a list, by several of its fields at once: for a record, the amounts of the
+// elements whose every one of those fields loosely equals the record's, as a walk comparing each with == would find
+// them, put together by `combine` from `none` (a sum from 0 unless told otherwise), without the walk. Made in one pass
+// over the list, each total then found in a few look-ups.
+class LooseTotals {
  public:
-  LooseSums(const Value& list, std::vector<Value::Key> keys, const std::function<double(const Value&)>& amount);
+  using Combine = double (*)(double, double);
+  static double Sum(double a, double b) { return a + b; }
+  static double Largest(double a, double b) { return a < b ? b : a; }
+
+  LooseTotals(const Value& list, std::vector<Value::Key> keys, const std::function<double(const Value&)>& amount,
+              Combine combine = Sum, double none = 0);
 
   double Of(const Value& record) const;
 
@@ -85,7 +91,9 @@ class LooseSums {
   std::vector<Value::Key> keys_;
   std::vector<Ways> ways_;            // of each field
   QHash<std::uint64_t, int> joined_;  // the ways of the fields so far, and a way of the next, as one
-  std::vector<double> sums_;          // by the ways of all the fields, joined
+  Combine combine_;
+  double none_;
+  std::vector<double> totals_;  // by the ways of all the fields, joined
   int wayCount_ = 0;
 };
 

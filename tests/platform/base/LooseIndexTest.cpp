@@ -181,7 +181,7 @@ TEST(LooseIndex, FindsAContainerAsSoonAsANumber) {
   EXPECT_LT(byContainer, 5 * byNumber + 0.01) << byContainer << " s against " << byNumber << " s";
 }
 
-TEST(LooseSums, AddUpWhatAWalkComparingEveryFieldAddsUp) {
+TEST(LooseTotals, AddUpWhatAWalkComparingEveryFieldAddsUp) {
   // Two fields of every kind of key against each other, each element listed twice, and records missing a field.
   const std::vector<Value> keys = Keys();
   Value list = Value::List();
@@ -195,7 +195,7 @@ TEST(LooseSums, AddUpWhatAWalkComparingEveryFieldAddsUp) {
   list.Push({{"b", 5}, {"p", 1}});
   list.Push(Value());
   for (const Value& element : list.Items()) list.Push(element);
-  const LooseSums sums(list, {"a", "b"}, [](const Value& element) { return element["p"].Number(); });
+  const LooseTotals sums(list, {"a", "b"}, [](const Value& element) { return element["p"].Number(); });
   for (const Value& a : keys) {
     for (const Value& b : keys) {
       const Value record = {{"a", a}, {"b", b}};
@@ -206,7 +206,7 @@ TEST(LooseSums, AddUpWhatAWalkComparingEveryFieldAddsUp) {
       EXPECT_EQ(sums.Of(record), walked) << record.ToJson().toStdString();
     }
   }
-  EXPECT_EQ(LooseSums(Value(5), {"a"}, [](const Value&) { return 1.0; }).Of({{"a", 5}}), 0);
+  EXPECT_EQ(LooseTotals(Value(5), {"a"}, [](const Value&) { return 1.0; }).Of({{"a", 5}}), 0);
 }
 
 TEST(LooseIndex, FindsNothingInWhatIsNoList) {

@@ -14,12 +14,6 @@ constexpr int SKILL_LEVELS = 3;
 
 double SeriesSum(double price, double count, double q) { return std::ceil(price * (std::pow(q, count) - 1) / (q - 1)); }
 
-int HighestLevel(const std::vector<Value>& learnt, const LooseIndex& bySchool, const Value& school) {
-  int highest = 0;
-  for (const int place : bySchool.All(school)) highest = std::max(highest, learnt[place]["l"].Int());
-  return highest <= SKILL_LEVELS ? highest : 0;
-}
-
 }  // namespace
 
 Value SalePrice(const XmlNode& item, const Value& durability, double count) {
@@ -68,20 +62,15 @@ double MaxSpellCopies(double freePoints, double price, double taken) {
 
 std::vector<SkillState> SkillStates(const Value& skills) {
   std::vector<SkillState> states;
-  const std::vector<Value> learnt = skills["s"].Items();
-  const LooseIndex bySchool(skills["s"], "sid");
-  // A school written the same way has the same highest level, however often it is offered.
-  QHash<QString, int> highestOf;
+  // The highest level learnt of each school, however the schools are written; beyond the last level, none.
+  const LooseTotals highestOf(
+      skills["s"], {"sid"}, [](const Value& learnt) { return learnt["l"].Int(); }, LooseTotals::Largest);
   int highest = 0;
   for (const Value& offer : skills["ts"]) {
     const int level = static_cast<int>(states.size() % SKILL_LEVELS) + 1;
     if (level == 1) {
-      const Value school = offer["sid"];
-      const QString written = school.IsContainer() ? QString() : school.ToJson();
-      const auto known = highestOf.constFind(written);
-      highest =
-          known != highestOf.cend() && !written.isEmpty() ? known.value() : HighestLevel(learnt, bySchool, school);
-      if (!written.isEmpty()) highestOf.insert(written, highest);
+      highest = static_cast<int>(highestOf.Of(offer));
+      if (highest > SKILL_LEVELS) highest = 0;
     }
     const bool isOnOffer = level == highest + 1 && offer["p"].Number() <= skills["sp"]["spc"].Number();
     states.push_back(level <= highest ? SKILL_LEARNED : isOnOffer ? SKILL_LEARNABLE : SKILL_IMPOSSIBLE);

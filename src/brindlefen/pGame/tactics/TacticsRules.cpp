@@ -103,7 +103,7 @@ double ParameterAtLevel(double base, double growth, double level) {
 }
 
 double SkillsSpend(const Value& chosen, const Value& table) {
-  const LooseSums prices(table, {"sid", "tid", "l"}, [](const Value& entry) { return entry["p"].Number(); });
+  const LooseTotals prices(table, {"sid", "tid", "l"}, [](const Value& entry) { return entry["p"].Number(); });
   double sum = 0;
   for (const Value& skill : chosen) sum += prices.Of(skill);
   return sum;

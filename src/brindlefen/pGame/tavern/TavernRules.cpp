@@ -66,7 +66,7 @@ std::vector<double> SpreadStackCounts(std::vector<double> counts, double total) 
 }
 
 double SkillPointsLeft(double budget, const Value& chosen, const Value& table) {
-  const LooseSums prices(table, {"sid", "tid", "l"}, [](const Value& offer) { return offer["p"].Number(); });
+  const LooseTotals prices(table, {"sid", "tid", "l"}, [](const Value& offer) { return offer["p"].Number(); });
   double left = budget;
   for (const Value& level : chosen) left -= prices.Of(level);
   return left;

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <functional>
+
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
@@ -46,6 +49,36 @@ TEST(HeroRules, OnlyTheNextAffordableLevelOfASchoolIsOnOffer) {
   using enum hero::SkillState;
   EXPECT_EQ(hero::SkillStates(skills), (std::vector{SKILL_LEARNED, SKILL_LEARNED, SKILL_LEARNABLE, SKILL_IMPOSSIBLE,
                                                     SKILL_IMPOSSIBLE, SKILL_IMPOSSIBLE, SKILL_LEARNABLE}));
+}
+
+TEST(HeroRules, SchoolsOfOneNumberWrittenManyWaysCostNoMoreThanSchoolsWrittenAlike) {
+  // A long list learnt of one school, and as many offered levels of it written alike as written each its own way.
+  const auto skillsOffering = [](const std::function<Value(int)>& school) {
+    Value learnt = Value::List(), offered = Value::List();
+    for (int each = 0; each < 50'000; ++each) learnt.Push({{"sid", 1}, {"l", each % 2 + 1}});
+    for (int triple = 0; triple < 1'000; ++triple) {
+      for (int level = 0; level < 3; ++level) offered.Push({{"sid", school(triple)}, {"p", 0}});
+    }
+    return Value{{"sp", {{"spc", 0}}}, {"s", learnt}, {"ts", offered}};
+  };
+  const Value alike = skillsOffering([](int) { return Value("1.0"); });
+  const Value apart = skillsOffering([](int triple) {
+    const QString zeros(triple, u'0');
+    return Value(triple % 2 ? "1." + zeros : zeros + "1");
+  });
+  const auto seconds = [](const Value& skills, std::vector<hero::SkillState>& states) {
+    const auto start = std::chrono::steady_clock::now();
+    states = hero::SkillStates(skills);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::vector<hero::SkillState> statesAlike, statesApart;
+  const double timeAlike = seconds(alike, statesAlike), timeApart = seconds(apart, statesApart);
+  // Level 2 is the highest learnt, so each school's third level is on offer.
+  using enum hero::SkillState;
+  ASSERT_EQ(statesApart.size(), 3'000U);
+  for (std::size_t at = 0; at < statesApart.size(); at += 3) ASSERT_EQ(statesApart[at + 2], SKILL_LEARNABLE) << at;
+  EXPECT_EQ(statesApart, statesAlike);
+  EXPECT_LT(timeApart, 3 * timeAlike) << timeApart << " s against " << timeAlike << " s";
 }
 
 class HeroTest : public ClientTest {
