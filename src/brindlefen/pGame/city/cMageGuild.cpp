@@ -19,6 +19,9 @@ constexpr Rect GUILD_LIST(0, 42, 430, 375), HERO_LIST(440, 42, 280, 585), BUY_PA
 constexpr double CELL_WIDTH = 78, CELL_HEIGHT = 65, GAP = 5;
 constexpr int GUILD_IN_ROW = 5, HERO_IN_ROW = 3;
 constexpr Point GUILD_GRID(410, 345), HERO_GRID(245, 545);
+// As many of a school's known spells as the hero grid shows: the rows whose top lies within it, the last in part.
+constexpr int HERO_WHOLE_ROWS = static_cast<int>(HERO_GRID.y / (CELL_HEIGHT + GAP));
+constexpr int HERO_SHOWN = HERO_IN_ROW * (HERO_WHOLE_ROWS + (HERO_WHOLE_ROWS * (CELL_HEIGHT + GAP) < HERO_GRID.y));
 
 constexpr int SCHOOLS[] = {cHero::SCHOOL_ID_FIRE, cHero::SCHOOL_ID_EARTH, cHero::SCHOOL_ID_AIR, cHero::SCHOOL_ID_WATER};
 
@@ -106,9 +109,14 @@ void cMageGuild::CreateHeroSpellList(const Value& heroSpells) {
   }
 
   for (int tab = 0; const int school : SCHOOLS) {
+    // The grid is shown whole, clipped without a scroll bar: the cells of the rows that reach into the clip are made,
+    // and those below it, which no one could see, are not.
     cItemsControll::Items cells;
     for (const auto& [level, spells] : bySchool[school]) {
-      for (const XmlNode& spell : spells) cells.push_back(MakeSpellCell(spell, false));
+      for (const XmlNode& spell : spells) {
+        if (std::ssize(cells) == HERO_SHOWN) break;
+        cells.push_back(MakeSpellCell(spell, false));
+      }
     }
     const auto grid = MakeGrid({.items = cells, .inRow = HERO_IN_ROW}, HERO_GRID);
     grid->ClipTo(HERO_GRID.x, HERO_GRID.y);
