@@ -53,21 +53,26 @@ void cParty::Show(const Value& params) {
   panel_ = panel;
   const auto title = panel->AddChild(MakeTitleBar());
   titleBar_ = title;
-  const auto list = panel->Add<cControlBase>({.width = WIDTH, .border = 14});
-  list->SetStoneBackground();
-  double y = LIST_TOP;
-  for (const party::Member& member : order.members) {
-    y = list->AddChild(MakeMemberRow(member.row, member.distance), 0, y)->Bottom() + ROW_GAP;
-  }
-  list->SetHeight(y - ROW_GAP + LIST_BOTTOM);
-  list_ = list;
-
   const Value options = cGameOptions::GetOption(BRANCH);
   if (options.Exists()) {
     panel->MoveTo(options["coordX"].Number(), options["coordY"].Number());
   } else {
     panel->MoveTo((cMain::WINDOW_WIDTH - WIDTH) / 2, (cMain::WINDOW_HEIGHT - title->Height()) / 2);
   }
+
+  const auto list = panel->Add<cControlBase>({.width = WIDTH, .border = 14});
+  list->SetStoneBackground();
+  // The list has no scroll bar: it holds the rows that fit on the screen below the title bar or above it, whichever
+  // has more room, where it then opens; a longer party's further rows are not made.
+  const double room = std::max(cMain::WINDOW_HEIGHT - panel->Y() - TITLE_HEIGHT, panel->Y());
+  double y = LIST_TOP;
+  for (const party::Member& member : order.members) {
+    if (y + ROW_HEIGHT + LIST_BOTTOM > room && y > LIST_TOP) break;
+    y = list->AddChild(MakeMemberRow(member.row, member.distance), 0, y)->Bottom() + ROW_GAP;
+  }
+  list->SetHeight(y - ROW_GAP + LIST_BOTTOM);
+  list_ = list;
+
   main_.GetDialogSprite()->AddChild(panel);
   panel->On(Event::REMOVED_FROM_STAGE, Weak([this] { TearDown(); }));
 
