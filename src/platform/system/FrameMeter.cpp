@@ -33,7 +33,8 @@ void FrameMeter::TakeSample() {
   DrawGraph();
 }
 
-// The newest sample is at the right edge, and the stage's set rate at the top.
+// The newest sample is at the right edge, and the stage's set rate at the top. A line that lies where it lay, as while
+// the rate holds, is not drawn again.
 void FrameMeter::DrawGraph() {
   const double step = options_.width / std::max(options_.sampleCount - 1.0, 1.0);
   const double top = options_.lineWidth / 2.0;
@@ -45,6 +46,8 @@ void FrameMeter::DrawGraph() {
     x += step;
     line << QPointF(x, top + range * std::max(1 - rate / fullRate, 0.0));
   }
+  if (line == drawn_) return;
+  drawn_ = line;
 
   QImage image(options_.width, options_.height, QImage::Format_ARGB32_Premultiplied);
   image.fill(QColor::fromRgb(options_.backgroundColor));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPointF>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "platform/base/Clock.h"
 #include "platform/display/Color.h"
@@ -36,6 +39,7 @@ class FrameMeter : public Container {
   Ref<Bitmap> graph_;
   Timer timer_;
   std::deque<double> samples_;
+  std::optional<QList<QPointF>> drawn_;  // the graph's line as it was last drawn
   std::int64_t sampleStart_ = 0;
   int frames_ = 0;
 };

@@ -13,10 +13,16 @@
 namespace {
 
 constexpr Color SELECTION_COLOR = 0x3F6FB5;
+// The longest text that a field keeps laid out once another has taken its place.
+constexpr int LONGEST_FORMER = 64;
 
 struct PictureSource {
   TextField::PictureLoader loader;
 };
+
+bool HasPictures(const TextDocument& document) {
+  return std::ranges::any_of(document.Spans(), [](const auto& span) { return !span.style.picture.isEmpty(); });
+}
 
 double Extent(double length) { return length > 0 ? std::min(length, MAX_TEXT_EXTENT) : 0; }
 
@@ -25,6 +31,12 @@ double Extent(double length) { return length > 0 ? std::min(length, MAX_TEXT_EXT
 void TextField::SetPictureLoader(PictureLoader loader) { PerRun<PictureSource>().loader = std::move(loader); }
 
 TextField::TextField() : document_(std::make_unique<TextDocument>()), layout_(std::make_unique<TextLayout>()) {}
+
+struct TextField::Former {
+  QString html;
+  std::unique_ptr<TextDocument> document;
+  std::unique_ptr<TextLayout> layout;
+};
 
 TextField::~TextField() = default;
 
@@ -39,10 +51,17 @@ Rect TextField::ContentBounds() const {
   return {0, 0, isWrapping_ ? size_.x : TextWidth() + 2 * GUTTER, TextHeight() + 2 * GUTTER};
 }
 
-void TextField::BeginChange() { autoSize_ == AutoSize::None ? Invalidate() : InvalidateBounds(); }
+void TextField::BeginChange() {
+  html_.reset();
+  autoSize_ == AutoSize::None ? Invalidate() : InvalidateBounds();
+}
 
 void TextField::EndChange(int from) {
   layout_->InvalidateFrom(from);
+  KeepInText();
+}
+
+void TextField::KeepInText() {
   anchor_ = std::min(anchor_, Length());
   caret_ = std::min(caret_, Length());
   FollowText();
@@ -84,15 +103,44 @@ void TextField::SetText(const QString& text) { SetHtml(EscapeHtml(text)); }
 void TextField::AppendText(const QString& text) { AppendHtml(EscapeHtml(text)); }
 
 void TextField::SetHtml(const QString& html) {
+  if (html_ == html) return;
+  if (former_ && former_->html == html) return ShowFormer();
   TextDocument document;
   AppendMarkup(document, html, TextStyle().With(defaultFormat_));
-  if (document.Text() == Text() && document.Spans() == document_->Spans()) return;
+  if (document.Text() == Text() && document.Spans() == document_->Spans()) {
+    html_ = html;
+    return;
+  }
+  const std::optional<QString> present = html_;
   BeginChange();
-  layout_->Recycle(std::exchange(*document_, std::move(document)));
+  if (present && Length() <= LONGEST_FORMER && !HasPictures(*document_)) {
+    auto layout = former_ ? std::move(former_->layout) : std::make_unique<TextLayout>();
+    *layout = TextLayout();
+    former_.reset(new Former{*present, std::exchange(document_, std::make_unique<TextDocument>(std::move(document))),
+                             std::exchange(layout_, std::move(layout))});
+  } else {
+    layout_->Recycle(std::exchange(*document_, std::move(document)));
+  }
+  html_ = html;
   scrollX_ = 0;
   composedLength_ = 0;
   EndChange(0);
   RequestPictures(0);
+  Dispatch(Event::SCROLL);
+}
+
+// The text shown before takes the place of the present one, with its lines as they were laid out; the present one is
+// kept in its turn where it may be.
+void TextField::ShowFormer() {
+  const std::optional<QString> present = html_;
+  BeginChange();
+  std::swap(document_, former_->document);
+  std::swap(layout_, former_->layout);
+  html_ = std::exchange(former_->html, present.value_or(QString()));
+  if (!present || former_->document->Length() > LONGEST_FORMER || HasPictures(*former_->document)) former_.reset();
+  scrollX_ = 0;
+  composedLength_ = 0;
+  KeepInText();
   Dispatch(Event::SCROLL);
 }
 
@@ -107,6 +155,7 @@ void TextField::AppendHtml(const QString& html) {
 
 void TextField::SetDefaultFormat(const TextFormat& format) {
   BeginChange();
+  former_.reset();
   defaultFormat_ = format;
   EndChange(Length());
 }
@@ -119,6 +168,7 @@ void TextField::ApplyFormat(const TextFormat& format, int begin, int end) {
 }
 
 void TextField::SetTextColor(Color color) {
+  former_.reset();
   defaultFormat_.color = color;
   ApplyFormat({.color = color});
 }

@@ -116,6 +116,10 @@ class TextField : public DisplayObject {
   // Called around every change of the text or its looks.
   void BeginChange();
   void EndChange(int from);
+  void KeepInText();
+  // A short text that was shown before, laid out, and the markup that it was set with.
+  struct Former;
+  void ShowFormer();
   void FollowText();
   void RequestPictures(int from);
 
@@ -130,6 +134,11 @@ class TextField : public DisplayObject {
 
   std::unique_ptr<TextDocument> document_;
   std::unique_ptr<TextLayout> layout_;
+  // The markup that the text was set with, while nothing else has changed the text or its format since; setting it
+  // again costs nothing.
+  std::optional<QString> html_;
+  // So a text that goes back and forth between two, as a blinking colon does, is laid out once for each.
+  std::unique_ptr<Former> former_;
   TextFormat defaultFormat_;
   Point size_{100, 100};
   AutoSize autoSize_ = AutoSize::None;

@@ -25,6 +25,8 @@ constexpr int MAX_KEPT_MEASURED_LENGTH = 1000;
 // A shorter text is laid out anew at little cost.
 constexpr std::size_t MIN_RECYCLED_LINES = 16;
 
+std::int64_t paragraphsLaidOut = 0;
+
 // What kerning may add to a character's own advance at most: a share of the type size, and at least a pixel. The
 // face adds at most 0.09 of the size to any two of its letters, digits and signs from 11 pixels up, and 0.91 of a pixel
 // at 8 pixels, so a paragraph whose characters' own advances leave that much room for each, and room for the farthest
@@ -360,7 +362,10 @@ void TextLayout::Measure(const TextDocument& document, Line& line, const TextSty
   line.height = line.ascent + Round(size * LINE_HEIGHT) - Round(size);
 }
 
+std::int64_t TextLayout::ParagraphsLaidOut() { return paragraphsLaidOut; }
+
 void TextLayout::AddParagraph(const TextDocument& document, int begin, int end, const TextStyle& first) {
+  ++paragraphsLaidOut;
   if (TakesOneLine(document, begin, end, first)) {
     Line line = LineOfParagraph(begin, first);
     line.end = end;

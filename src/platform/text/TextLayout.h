@@ -47,6 +47,8 @@ class TextLayout {
   void Recycle(TextDocument former);
   // Lays out what is missing. `empty` is the style of a field without text.
   void Update(const TextDocument& document, const TextStyle& empty, const Frame& frame);
+  // How many paragraphs all layouts have laid out since the program started: what tests count work by.
+  static std::int64_t ParagraphsLaidOut();
 
   // The lines of the document last given to Update, which must live on unchanged until the next.
   const std::vector<Line>& Lines() const { return lines_; }

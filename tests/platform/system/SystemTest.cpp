@@ -84,4 +84,19 @@ TEST(FrameMeter, AveragesTheTicksOfItsLastSamplesOffTheDisplay) {
   EXPECT_NEAR(meter->AverageFrameRate(), 10, 0.5);
 }
 
+TEST(FrameMeter, DrawsItsGraphAgainOnlyWhenItsLineMoves) {
+  Stage::Get().SetFrameRate(10);
+  Stage::Get().AddChild(New<FrameMeter>({.sampleCount = 4}));
+  // Four samples of a steady rate fill the graph (the first counts from the start), and one more leaves its line where
+  // it was.
+  Clock::Advance(5500);
+  Stage::Get().Render();
+  Clock::Advance(1000);
+  EXPECT_FALSE(Stage::Get().NeedsRender());
+  // Against a higher rate the samples lie lower.
+  Stage::Get().SetFrameRate(20);
+  Clock::Advance(1000);
+  EXPECT_TRUE(Stage::Get().NeedsRender());
+}
+
 }  // namespace

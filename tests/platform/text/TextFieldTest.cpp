@@ -7,6 +7,7 @@
 #include "platform/display/Stage.h"
 #include "platform/system/Clipboard.h"
 #include "platform/text/TextField.h"
+#include "platform/text/TextLayout.h"
 
 namespace {
 
@@ -252,6 +253,41 @@ TEST(TextField, ALongTextInASmallFieldShapesOnlyTheLinesItShows) {
   // The whole width needs every line.
   const double all = seconds([&field] { field->TextWidth(); });
   EXPECT_LT(shown, all) << shown << " s to scroll and paint against " << all << " s to measure every line";
+}
+
+TEST(TextField, ATextSetAgainOrBackToTheOneBeforeIsNotLaidOutAgain) {
+  // A clock's colon, lit and dark by turns.
+  const QString lit = "19<font color='#FFE794'>:</font>26", dark = "19<font color='#4B2F19'>:</font>26";
+  const auto field = Showing({});
+  field->SetDefaultFormat({.size = 60});
+  field->SetHtml(lit);
+  const double width = field->TextWidth();
+  Stage::Get().Render();
+  const std::int64_t laidOut = TextLayout::ParagraphsLaidOut();
+  field->SetHtml(lit);
+  EXPECT_FALSE(Stage::Get().NeedsRender());
+  for (int second = 0; second < 4; ++second) {
+    field->SetHtml(second % 2 == 0 ? dark : lit);
+    EXPECT_TRUE(Stage::Get().NeedsRender());
+    EXPECT_EQ(field->TextWidth(), width);
+    EXPECT_EQ(Paints(*field, 0x4B2F19), second % 2 == 0) << second;
+    EXPECT_EQ(Paints(*field, 0xFFE794), second % 2 != 0) << second;
+    Stage::Get().Render();
+  }
+  EXPECT_EQ(TextLayout::ParagraphsLaidOut(), laidOut + 1);
+
+  // What changes the text or its format since is not undone by the text kept from before.
+  field->SetTextColor(0x00FF00);
+  field->SetHtml(dark);
+  EXPECT_TRUE(Paints(*field, 0x00FF00));
+  field->SetHtml(lit);
+  field->AppendHtml("!");
+  field->SetHtml(dark);
+  field->SetHtml(lit);
+  EXPECT_EQ(field->Text(), "19:26");
+  field->SetHtml("<b>" + lit + "</b>");
+  EXPECT_TRUE(field->DefaultFormat().color == 0x00FF00);
+  EXPECT_TRUE(Paints(*field, 0xFFE794));
 }
 
 TEST(TextField, AClickOnALinkNamesItsTarget) {
