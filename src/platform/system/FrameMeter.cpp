@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <numeric>
 
+#include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 
@@ -28,7 +29,9 @@ double FrameMeter::AverageFrameRate() const {
 void FrameMeter::TakeSample() {
   const std::int64_t now = Clock::Elapsed();
   const std::int64_t spanMs = std::max<std::int64_t>(now - std::exchange(sampleStart_, now), 1);
-  samples_.push_back(1000.0 * std::exchange(frames_, 0) / static_cast<double>(spanMs));
+  // In whole frames a second, as the rate is told, so that a steady rate, whose spans still differ by the program's
+  // wakings, leaves the line where it was.
+  samples_.push_back(Round(1000.0 * std::exchange(frames_, 0) / static_cast<double>(spanMs)));
   if (std::ssize(samples_) > options_.sampleCount) samples_.pop_front();
   DrawGraph();
 }

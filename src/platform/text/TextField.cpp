@@ -15,6 +15,9 @@ namespace {
 constexpr Color SELECTION_COLOR = 0x3F6FB5;
 // The longest text that a field keeps laid out once another has taken its place.
 constexpr int LONGEST_FORMER = 64;
+// The longest markup that a field keeps to compare with what it is set to next; a longer one, which is seldom set
+// again, is read again, so that the field does not hold the markup beside its text.
+constexpr int LONGEST_REMEMBERED = 1024;
 
 struct PictureSource {
   TextField::PictureLoader loader;
@@ -108,7 +111,7 @@ void TextField::SetHtml(const QString& html) {
   TextDocument document;
   AppendMarkup(document, html, TextStyle().With(defaultFormat_));
   if (document.Text() == Text() && document.Spans() == document_->Spans()) {
-    html_ = html;
+    if (html.size() <= LONGEST_REMEMBERED) html_ = html;
     return;
   }
   const std::optional<QString> present = html_;
@@ -121,7 +124,7 @@ void TextField::SetHtml(const QString& html) {
   } else {
     layout_->Recycle(std::exchange(*document_, std::move(document)));
   }
-  html_ = html;
+  if (html.size() <= LONGEST_REMEMBERED) html_ = html;
   scrollX_ = 0;
   composedLength_ = 0;
   EndChange(0);

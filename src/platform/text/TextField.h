@@ -134,8 +134,8 @@ class TextField : public DisplayObject {
 
   std::unique_ptr<TextDocument> document_;
   std::unique_ptr<TextLayout> layout_;
-  // The markup that the text was set with, while nothing else has changed the text or its format since; setting it
-  // again costs nothing.
+  // The markup, when short, that the text was set with, while nothing else has changed the text or its format since:
+  // setting it again costs nothing.
   std::optional<QString> html_;
   // So a text that goes back and forth between two, as a blinking colon does, is laid out once for each.
   std::unique_ptr<Former> former_;
