@@ -89,6 +89,7 @@ void LooseIndex::Add(int place, const Value& key) {
     absent_.Insert(place);
   } else if (key.IsContainer()) {
     Put(containers_, key.Identity(), place);
+    held_.push_back(key);
   } else if (key.IsText()) {
     const QString text = key.Text();
     texts_[text].Insert(place);
@@ -165,6 +166,7 @@ int LooseTotals::KeptWays(Ways& ways, const Value& value, int found[2]) {
   }
   if (value.IsContainer()) {
     found[0] = Numbered(ways.containers, value.Identity(), wayCount_);
+    held_.push_back(value);
     return 1;
   }
   if (value.IsText()) {
@@ -212,11 +214,9 @@ std::uint64_t Joined(int sofar, int way) {
 LooseTotals::LooseTotals(const Value& list, std::vector<Value::Key> keys,
                          const std::function<double(const Value&)>& amount, Combine combine, double none)
     : keys_(std::move(keys)), ways_(keys_.size()), combine_(combine), none_(none) {
-  // The ways of all the fields so far, joined, start as one way of none.
-  const int nothingYet = wayCount_++;
   std::vector<int> sofar, longer;
   for (const Value& element : list) {
-    sofar.assign(1, nothingYet);
+    sofar.assign(1, NO_FIELD_YET);
     for (std::size_t key = 0; key < keys_.size() && !sofar.empty(); ++key) {
       int found[2];
       const int count = KeptWays(ways_[key], element[keys_[key]], found);
@@ -234,7 +234,7 @@ LooseTotals::LooseTotals(const Value& list, std::vector<Value::Key> keys,
 }
 
 double LooseTotals::Of(const Value& record) const {
-  std::vector<int> sofar = {0}, longer;
+  std::vector<int> sofar = {NO_FIELD_YET}, longer;
   for (std::size_t key = 0; key < keys_.size() && !sofar.empty(); ++key) {
     int found[2];
     const int count = SoughtWays(ways_[key], record[keys_[key]], found);

@@ -56,6 +56,7 @@ class LooseIndex {
   QHash<double, Places> numbers_;          // numbers and booleans, by their number
   QHash<double, Places> textNumbers_;      // texts, by the number that they are written as
   QHash<const void*, Places> containers_;  // each equals only itself
+  std::vector<Value> held_;                // those containers, kept so that no other takes the place of one
 };
 
 // Totals of an amount of each element of a list, by several of its fields at once: for a record, the amounts of the
@@ -93,8 +94,10 @@ class LooseTotals {
   QHash<std::uint64_t, int> joined_;  // the ways of the fields so far, and a way of the next, as one
   Combine combine_;
   double none_;
-  std::vector<double> totals_;  // by the ways of all the fields, joined
-  int wayCount_ = 0;
+  std::vector<double> totals_;            // by the ways of all the fields, joined
+  static constexpr int NO_FIELD_YET = 0;  // the way of the fields before the first is read
+  int wayCount_ = NO_FIELD_YET + 1;
+  std::vector<Value> held_;  // the containers found by identity, kept so that no other takes the place of one
 };
 
 // One element for each key, in the order in which the keys first come: the first that has it, replaced by each later

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "platform/base/LooseIndex.h"
 
@@ -179,6 +180,24 @@ TEST(LooseIndex, FindsAContainerAsSoonAsANumber) {
   }
   const double byContainer = seconds(containers, otherContainers), byNumber = seconds(numbers, otherNumbers);
   EXPECT_LT(byContainer, 5 * byNumber + 0.01) << byContainer << " s against " << byNumber << " s";
+}
+
+TEST(LooseIndex, AContainerIsFoundOnlyByItselfOnceItsListIsGone) {
+  // Containers made after the list's are gone may take their places in memory, and must still equal none of them.
+  std::optional<LooseIndex> index;
+  std::optional<LooseTotals> totals;
+  {
+    Value list = Value::List();
+    for (int each = 0; each < 1'000; ++each) list.Push({{"k", Value::List({each})}});
+    index.emplace(list, "k");
+    totals.emplace(list, std::vector<Value::Key>{"k"}, [](const Value&) { return 1.0; });
+  }
+  std::vector<Value> fresh;
+  for (int each = 0; each < 2'000; ++each) fresh.push_back(Value::List({each}));
+  for (const Value& container : fresh) {
+    ASSERT_EQ(index->First(container), -1) << container.ToJson().toStdString();
+    ASSERT_EQ(totals->Of({{"k", container}}), 0) << container.ToJson().toStdString();
+  }
 }
 
 TEST(LooseTotals, AddUpWhatAWalkComparingEveryFieldAddsUp) {
