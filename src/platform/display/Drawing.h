@@ -64,6 +64,7 @@ class Drawing {
 
  private:
   friend class Container;
+  friend class Particles;
 
   void Add(display::Shape shape);
   void Paint(QPainter& painter) const;

@@ -7,6 +7,7 @@
 #include "platform/display/Placement.h"
 
 class Bitmap;
+class Particles;
 
 namespace display {
 
@@ -23,6 +24,7 @@ class alignas(128) Node {
     MOVED = 1,    // its place, colours or visibility; what it shows is the same
     REDRAWN = 2,  // its content, clip rectangle or filters
     INSIDE = 4,   // something among its descendants
+    PARTS = 8,    // the place of some of its particles' copies, or which copies it shows
   };
 
   // The matrix as scales and turns. The two axes turn apart only in a skewed matrix.
@@ -98,6 +100,7 @@ class alignas(128) Node {
   bool keepsTab = false;        // a window: Tab goes round its own stops while the focus is within it
   Matrix matrix;
   KeyboardFocus* focus = nullptr;  // set while the node has it
+  Particles* particles = nullptr;  // the object, if it is one
 
   Placement placed;
   std::optional<Rect> clip;

@@ -4,6 +4,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Effects.h"
 #include "platform/display/Node.h"
+#include "platform/display/Particles.h"
 #include "platform/display/Pixels.h"
 
 namespace display {
@@ -114,6 +115,15 @@ struct Setting {
 
 void Place(Node& node, const Setting& setting);
 
+// A short move, such as a flake's, damages one box about both places, as the damage would join them anyway.
+void DamageMove(const Setting& setting, const QRect& before, const QRect& after) {
+  if (Overlap(before, after) && Area(Union(before, after)) - Area(before) - Area(after) <= CHEAP_WASTE) {
+    return setting.AddDamage(Union(before, after));
+  }
+  setting.AddDamage(before);
+  setting.AddDamage(after);
+}
+
 // Where the nodes that moved in a frame lie in memory, and their kept pixels' record, which the next frame is likely to
 // read again: an object that moves at each frame, such as a falling flake, is read cold, and fetched ahead
 // all of them are read in the time of one. Only addresses are kept, and nothing is read through them.
@@ -176,14 +186,19 @@ Matrix FitPicture(const Matrix& matrix, const Rect& bounds) {
   return fitted;
 }
 
+// What content that leaves marks within the bounds paints under the matrix, with a margin unless it is a picture.
+QRect ContentBox(const Matrix& matrix, const Rect& bounds, bool isPicture) {
+  const QRect box = Covering(WithoutTranslation(matrix).Map(bounds));
+  const QRect content = box.isEmpty() ? QRect() : box.translated(Origin(matrix));
+  return isPicture ? content : Grown(content, CONTENT_MARGIN);
+}
+
 void PlaceContent(Node& node, const Matrix& matrix) {
   Placement& placed = node.placed;
   if (!placed.painted) placed.painted = node.PaintedBounds();
   const Rect& bounds = *placed.painted;
   placed.matrix = node.bitmap && !bounds.IsEmpty() ? FitPicture(matrix, bounds) : matrix;
-  const QRect box = Covering(WithoutTranslation(placed.matrix).Map(bounds));
-  placed.contentBox = box.isEmpty() ? QRect() : box.translated(Origin(matrix));
-  if (!node.bitmap) placed.contentBox = Grown(placed.contentBox, CONTENT_MARGIN);
+  placed.contentBox = ContentBox(placed.matrix, bounds, node.bitmap);
   if (node.clip)
     placed.clipBox = IsUpright(matrix) ? Snapped(matrix.Map(*node.clip)) : Covering(matrix.Map(*node.clip));
 }
@@ -220,12 +235,38 @@ void FindCover(const Node& node, size_t index, bool isOnView, int depth, QRect w
   for (const Node* child : node.children) FindCover(*child, index, isOnView, depth + 1, within, parts);
 }
 
+// Places each copy as a child of the node would be placed with the copy's drawing, place, scale and alpha: all of them
+// when the node has moved or been redrawn, else those that have moved, each damaging where it was and where it is.
+// Gives the box of them all.
+QRect PlaceCopies(Particles& particles, const Setting& inside, bool isRedrawn) {
+  const Rect& bounds = particles.CopyBounds();
+  const bool isOnWholePixels = KeepsPixelsWhole(inside.matrix);
+  QRect all;
+  for (ParticleCopy& copy : particles.Copies()) {
+    if (isRedrawn) copy.kept.reset();
+    if (inside.hasMoved || copy.isMoved) {
+      copy.isMoved = false;
+      const Matrix local{copy.scale, 0, 0, copy.scale, copy.position.x, copy.position.y};
+      copy.matrix = local.Then(inside.matrix);
+      if (isOnWholePixels) copy.matrix = OnWholePixels(copy.matrix);
+      const QRect after = IsPaintable(copy.matrix) ? ContentBox(copy.matrix, bounds, false) : QRect();
+      const QRect before = std::exchange(copy.box, after);
+      if (!inside.hasMoved) DamageMove(inside, before, after);
+    }
+    all = all.isEmpty() ? copy.box : copy.box.isEmpty() ? all : Union(all, copy.box);
+  }
+  return all;
+}
+
 // Gives the box of the content and the children, filters aside.
 QRect PlaceBody(Node& node, Setting inside) {
   Placement& placed = node.placed;
   if (inside.hasMoved) PlaceContent(node, inside.matrix);
   if (node.clip) inside.limit &= placed.clipBox;
   inside.AddDamage(std::exchange(placed.vacated, {}));
+  if (node.particles && (inside.hasMoved || (node.changes & Node::PARTS))) {
+    placed.contentBox = PlaceCopies(*node.particles, inside, node.changes & Node::REDRAWN);
+  }
 
   // A child's change is hidden by what the children after it show, or by what hides this node.
   Cover cover{.outer = inside.cover, .node = &node, .within = inside.limit, .isOnView = inside.isOnView};
@@ -262,7 +303,7 @@ QRect PlaceLayer(Node& node, const Setting& setting) {
   if (isAllNew) layer.reset(new Layer{.quality = setting.quality, .reach = Reach(node.filters, setting.quality.scale)});
   layer->origin = Origin(setting.matrix);
 
-  if (isAllNew || (node.changes & Node::INSIDE)) {
+  if (isAllNew || (node.changes & (Node::INSIDE | Node::PARTS))) {
     Damage damage;
     const QRect body =
         PlaceBody(node, {matrix, setting.quality, EVERYWHERE, isAllNew ? nullptr : &damage, isAllNew, false});
@@ -307,14 +348,7 @@ void Place(Node& node, const Setting& setting) {
   if (own.hasMoved) own.damage = nullptr;
   if (node.changes & Node::MOVED) movedNow.Note(node);
   const QRect before = std::exchange(node.placed.box, PlaceShown(node, own));
-  if (!own.hasMoved) return;
-  // A short move, such as a flake's, damages one box about both places, as the damage would join them anyway.
-  const QRect& after = node.placed.box;
-  if (Overlap(before, after) && Area(Union(before, after)) - Area(before) - Area(after) <= CHEAP_WASTE) {
-    return setting.AddDamage(Union(before, after));
-  }
-  setting.AddDamage(before);
-  setting.AddDamage(after);
+  if (own.hasMoved) DamageMove(setting, before, node.placed.box);
 }
 
 }  // namespace

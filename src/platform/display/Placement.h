@@ -48,6 +48,19 @@ struct KeptPixels {
   bool isBlended = false;
 };
 
+// A copy of a particles object's drawing, as it is placed and painted.
+struct ParticleCopy {
+  std::uint64_t id;
+  Point position;
+  double scale;
+  double alpha;
+  bool isMoved = true;  // since it was last placed
+  // As last placed: its matrix to the surface, and all that it paints there.
+  Matrix matrix;
+  QRect box;
+  std::optional<KeptPixels> kept;
+};
+
 // A filtered node is painted on a surface of its own, with its origin at (0, 0), so moving it changes nothing there.
 struct Layer {
   Quality quality;

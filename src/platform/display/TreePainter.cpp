@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Effects.h"
 #include "platform/display/Node.h"
+#include "platform/display/Particles.h"
 #include "platform/display/Pixels.h"
 #include "platform/display/SpriteCache.h"
 
@@ -261,7 +262,8 @@ void TreePainter::Paint(Node& node) {
   }
   if (!(colors.alpha > 0) && !(colors.alphaOffset > 0)) return;
   // A node that paints one picture is faded as it is blended: painting it alone first would give the same pixels.
-  const bool isOnePicture = node.bitmap || (node.children.empty() && node.filters.empty() && Keep(node));
+  const bool isOnePicture =
+      node.bitmap || (!node.particles && node.children.empty() && node.filters.empty() && Keep(node));
   if (!isOnePicture || node.clip || !IsOnlyFaded(colors)) return PaintAsGroup(node);
   painter_.setOpacity(colors.alpha);
   node.bitmap ? PaintBitmap(node) : PaintContent(node);
@@ -491,33 +493,73 @@ void TreePainter::PaintBitmap(const Node& node) {
   painter_.resetTransform();
 }
 
+bool TreePainter::CanKeep(const QRect& box) { return !box.isEmpty() && Area(box) <= MAX_KEPT_PIXELS; }
+
 KeptPixels* TreePainter::Keep(Node& node) const {
   Placement& placed = node.placed;
   const QRect& box = placed.contentBox;
   const Matrix matrix = WithoutTranslation(placed.matrix);
-  if (placed.kept && (placed.kept->matrix != matrix || placed.kept->quality != quality_)) placed.kept.reset();
-  if (!placed.kept && !box.isEmpty() && Area(box) <= MAX_KEPT_PIXELS && node.ShouldKeepPixels(matrix)) {
-    QImage image = BlankImage(box.size());
-    const QPoint origin = Origin(placed.matrix) - box.topLeft();
-    QPainter painter(&image);
-    PaintContentThrough(node, painter, matrix.Then(Matrix::Translation(origin.x(), origin.y())), quality_);
-    painter.end();
-    const bool isOpaque = IsOpaque(image);
-    placed.kept.reset(
-        new KeptPixels{.matrix = matrix, .quality = quality_, .image = std::move(image), .isOpaque = isOpaque});
+  if (placed.kept && !Serves(*placed.kept, matrix)) placed.kept.reset();
+  if (!placed.kept && CanKeep(box) && node.ShouldKeepPixels(matrix)) {
+    placed.kept = std::make_unique<KeptPixels>(MakeKept(node, placed.matrix, box));
   }
   return placed.kept.get();
 }
 
-void TreePainter::PaintContent(Node& node) {
-  const Placement& placed = node.placed;
-  const QRect& box = placed.contentBox;
-  if (KeptPixels* kept = Keep(node)) return Blend(*kept, box.topLeft());
+KeptPixels* TreePainter::Keep(const Node& node, ParticleCopy& copy) const {
+  const Matrix matrix = WithoutTranslation(copy.matrix);
+  if (copy.kept && !Serves(*copy.kept, matrix)) copy.kept.reset();
+  if (!copy.kept && CanKeep(copy.box) && node.particles->ShouldKeepCopies(matrix)) {
+    copy.kept.emplace(MakeKept(node, copy.matrix, copy.box));
+  }
+  return copy.kept ? &*copy.kept : nullptr;
+}
 
+KeptPixels TreePainter::MakeKept(const Node& node, const Matrix& toSurface, const QRect& box) const {
+  const Matrix matrix = WithoutTranslation(toSurface);
+  QImage image = BlankImage(box.size());
+  const QPoint origin = Origin(toSurface) - box.topLeft();
+  QPainter painter(&image);
+  PaintContentThrough(node, painter, matrix.Then(Matrix::Translation(origin.x(), origin.y())), quality_);
+  painter.end();
+  const bool isOpaque = IsOpaque(image);
+  return {.matrix = matrix, .quality = quality_, .image = std::move(image), .isOpaque = isOpaque};
+}
+
+void TreePainter::PaintContent(Node& node) {
+  if (node.particles) return PaintCopies(node);
+  const Placement& placed = node.placed;
+  PaintContent(node, Keep(node), placed.matrix, placed.contentBox);
+}
+
+void TreePainter::PaintContent(const Node& node, KeptPixels* kept, const Matrix& toSurface, const QRect& box) {
+  if (kept) return Blend(*kept, box.topLeft());
   painter_.save();
   painter_.setClipRect((box & area_).translated(-corner_));
-  PaintContentThrough(node, painter_, ToImage(placed.matrix), quality_);
+  PaintContentThrough(node, painter_, ToImage(toSurface), quality_);
   painter_.restore();
+}
+
+void TreePainter::PaintCopies(Node& node) {
+  const double opacity = painter_.opacity();
+  for (ParticleCopy& copy : node.particles->Copies()) {
+    if (!Overlap(copy.box, area_) || !(copy.alpha > 0)) continue;
+    KeptPixels* kept = Keep(node, copy);
+    // As a child of the node would be faded, blended as it is, or painted under a clip and faded as a group.
+    if (kept || copy.alpha == 1) {
+      painter_.setOpacity(opacity * copy.alpha);
+      PaintContent(node, kept, copy.matrix, copy.box);
+      continue;
+    }
+    const QRect area = copy.box & area_;
+    QImage group = BlankImage(area.size());
+    TreePainter alone(group, area.topLeft(), quality_);
+    alone.PaintContent(node, nullptr, copy.matrix, copy.box);
+    alone.painter_.end();
+    painter_.setOpacity(opacity * copy.alpha);
+    Blend(group, area.topLeft());
+  }
+  painter_.setOpacity(opacity);
 }
 
 void TreePainter::Blend(const StillPixels& still, bool isOpaque) {

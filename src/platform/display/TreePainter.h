@@ -70,7 +70,18 @@ class TreePainter {
   void PaintBitmap(const Node& node);
   // The node's content as a picture, made once for its matrix, when it is one to keep.
   KeptPixels* Keep(Node& node) const;
+  KeptPixels* Keep(const Node& node, ParticleCopy& copy) const;
+  // Whether the node's content under that matrix is one to keep, and the picture of it.
+  static bool CanKeep(const QRect& box);
+  bool Serves(const KeptPixels& kept, const Matrix& matrix) const {
+    return kept.matrix == matrix && kept.quality == quality_;
+  }
+  KeptPixels MakeKept(const Node& node, const Matrix& toSurface, const QRect& box) const;
   void PaintContent(Node& node);
+  // Content that leaves marks within the box, as kept or else painted through the matrix.
+  void PaintContent(const Node& node, KeptPixels* kept, const Matrix& toSurface, const QRect& box);
+  // Each copy of a particles object as a child of the node would be painted.
+  void PaintCopies(Node& node);
   void Blend(const QImage& image, QPoint at, bool isOpaque = false);
   void Blend(KeptPixels& kept, QPoint at);
   // The part of the picture within the area.

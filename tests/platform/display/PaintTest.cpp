@@ -7,6 +7,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Node.h"
+#include "platform/display/Particles.h"
 #include "platform/display/Pixels.h"
 #include "platform/display/StageState.h"
 #include "platform/display/TreePainter.h"
@@ -34,12 +35,14 @@ class CountedSquare : public DisplayObject {
 // opaque windows with shadows or glows, frames with clear middles and opaque pictures.
 class Shuffler {
  public:
-  Shuffler(unsigned seed, double wildness, bool hasWindows = false)
-      : random_(seed), wildness_(wildness), hasWindows_(hasWindows) {}
+  // With `hasParticles` it also grows particles objects, and moves, adds and removes their copies.
+  Shuffler(unsigned seed, double wildness, bool hasWindows = false, bool hasParticles = false)
+      : random_(seed), wildness_(wildness), hasWindows_(hasWindows), hasParticles_(hasParticles) {}
 
   void Change() {
     if (objects_.size() < 12) return Grow();
     const Ref<DisplayObject> object = objects_[Below(objects_.size())];
+    if (const auto particles = object.As<Particles>(); particles && Below(3) > 0) return ChangeCopies(*particles);
     const std::function<void()> changes[] = {
         [&] { Grow(); },
         [&] { object->MoveTo(Spot()); },
@@ -119,7 +122,28 @@ class Shuffler {
     return window;
   }
 
+  void ChangeCopies(Particles& particles) {
+    if (particles.Count() == 0 || Below(4) == 0) {
+      copies_.push_back(particles.Add(Spot(), Below(2) ? 1 : Number(0.2, 2), Below(3) ? 1 : Number(0, 1)));
+      return;
+    }
+    const Particles::Id id = copies_[Below(copies_.size())];
+    const std::function<void()> changes[] = {
+        [&] { particles.MoveCopy(id, Spot()); },
+        [&] { particles.MoveCopy(id, particles.PositionOf(id) + Point(1, 0.5)); },
+        [&] { particles.Remove(id); },
+        [&] { Redraw(&particles); },
+    };
+    changes[Below(std::size(changes))]();
+  }
+
   void Grow() {
+    if (hasParticles_ && Below(4) == 0) {
+      objects_.push_back(New<Particles>());
+      Redraw(objects_.back());
+      objects_.back()->MoveTo(Spot());
+      return Place(objects_.back());
+    }
     if (hasWindows_ && Below(3) == 0) {
       const Ref<DisplayObject> kinds[] = {Window(), New<NineSlice>(Frame(), Rect(3, 3, 2, 2)),
                                           New<Bitmap>(Picture(8 + Below(60), 8 + Below(60), random_() | 0xFF000000))};
@@ -173,7 +197,8 @@ class Shuffler {
     if (const auto bitmap = object.As<Bitmap>()) return bitmap->EditPicture().CopyPixels(Noise(), Area(), Spot() / 5);
     if (const auto slices = object.As<NineSlice>()) return slices->Resize(Number(0, 60), Number(0, 60));
     if (const auto field = object.As<TextField>()) return Rewrite(*field);
-    Drawing& drawing = object.As<Container>()->Draw();
+    const auto particles = object.As<Particles>();
+    Drawing& drawing = particles ? particles->Draw() : object.As<Container>()->Draw();
     const auto stroke = Below(2) ? std::optional(Stroke{0x00FFFF, Number(0, 4), Number(0, 1)}) : std::nullopt;
     const std::function<void()> shapes[] = {
         [&] { drawing.Clear(); },
@@ -192,7 +217,9 @@ class Shuffler {
   std::mt19937 random_;
   double wildness_;
   bool hasWindows_;
+  bool hasParticles_;
   std::vector<Ref<DisplayObject>> objects_;
+  std::vector<Particles::Id> copies_;  // of all particles objects, so that some are gone or another's
 };
 
 // A picture of the stage for which nothing that was painted before is used.
@@ -218,6 +245,25 @@ TEST(Paint, RepaintingWhatChangedEqualsRepaintingEverything) {
         ASSERT_TRUE(patched == PaintAfresh(pixelRatio))
             << "seed " << seed << (hasWindows ? " with windows" : "") << ", round " << round;
       }
+    }
+  }
+}
+
+// Particles objects among the rest, their copies moved, added, removed and redrawn, and the objects themselves moved,
+// scaled, turned, faded, clipped and filtered, come out as if painted afresh. On whole device pixels only: at other
+// ratios a text field's glyph that a damaged box cuts may come out apart from the one painted whole.
+TEST(Paint, ParticlesAmongTheRestLookAsIfPaintedAfresh) {
+  for (const unsigned seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+    const double pixelRatio = seed % 3 == 0 ? 2 : 1;
+    Stage::Get().RemoveChildren();
+    QImage patched = PaintAfresh(pixelRatio);
+    Shuffler shuffler(seed, 0, seed % 2 == 0, true);
+    for (int round = 0; round < 60; ++round) {
+      for (int change = 0; change < 6; ++change) {
+        shuffler.Change();
+        if (change % 3 != 0 && Stage::Get().NeedsRender()) patched = Stage::Get().Render().Image();
+      }
+      ASSERT_TRUE(patched == PaintAfresh(pixelRatio)) << "seed " << seed << ", round " << round;
     }
   }
 }

@@ -14,8 +14,10 @@ constexpr double FLAKE_RADIUS = 4, FLAKE_SPEED = 2;
 
 cSnow::cSnow(cMain& main, Point size, Callback<> onClosed) : cControlBase(main) {
   ClipTo(size.x, size.y);
-  flakeLayer_ = AddChild(New<Container>());
-  flakeLayer_->IgnoreMouse();
+  // Each flake is a copy of one circle, without a display object of its own.
+  flakeLayer_ = AddChild(New<Particles>());
+  flakeLayer_->SetMouseEnabled(false);
+  flakeLayer_->Draw().AddCircle({FLAKE_RADIUS, FLAKE_RADIUS}, FLAKE_RADIUS, Fill::Solid(0xDDFFFF));
   const auto close = Weak([this, onClosed] {
     Destroy();
     onClosed();
@@ -26,20 +28,26 @@ cSnow::cSnow(cMain& main, Point size, Callback<> onClosed) : cControlBase(main) 
 
 void cSnow::AddFlake() {
   Random& random = Random::Shared();
-  const auto snow = flakeLayer_->AddChild(New<Container>(), random.Next() * Width(), 0);
-  snow->Draw().AddCircle({FLAKE_RADIUS, FLAKE_RADIUS}, FLAKE_RADIUS, Fill::Solid(0xDDFFFF));
-  snow->SetScale(0.6 + 0.5 * random.Next());
-  snow->SetAlpha(0.5 + 0.3 * random.Next());
+  const double x = random.Next() * Width();
+  const double scale = 0.6 + 0.5 * random.Next();
+  const double alpha = 0.5 + 0.3 * random.Next();
   const double amplitude = 1 + random.Next();
   const double phase = 10 * random.Next();
-  snowBalls_.push_back({snow, {amplitude * std::sin(phase), FLAKE_SPEED * snow->ScaleY()}});
+  const Particles::Id snow = flakeLayer_->Add({x, 0}, scale, alpha);
+  snowBalls_.push_back({snow, {amplitude * std::sin(phase), FLAKE_SPEED * scale}});
 }
 
 void cSnow::Fall() {
   if (VisibleStageBounds().IsEmpty()) return;
   if (++snowCounter_ % FRAMES_PER_FLAKE == 0) AddFlake();
-  for (const auto& [snow, step] : snowBalls_) {
-    snow->Y() >= Height() ? snow->Destroy() : snow->MoveTo(snow->Position() + step);
-  }
-  std::erase_if(snowBalls_, [](const Flake& flake) { return flake.snow->IsDestroyed(); });
+  const double height = Height();
+  std::erase_if(snowBalls_, [&](const Flake& flake) {
+    const Point at = flakeLayer_->PositionOf(flake.snow);
+    if (at.y >= height) {
+      flakeLayer_->Remove(flake.snow);
+      return true;
+    }
+    flakeLayer_->MoveCopy(flake.snow, at + flake.step);
+    return false;
+  });
 }

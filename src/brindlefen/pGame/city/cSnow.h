@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "platform/display/Particles.h"
 
 // Snow that falls over an area, with a button that ends it.
 class cSnow : public cControlBase {
@@ -11,14 +12,14 @@ class cSnow : public cControlBase {
 
  private:
   struct Flake {
-    Ref<DisplayObject> snow;
+    Particles::Id snow;
     Point step;  // of each frame
   };
 
   void AddFlake();
   void Fall();
 
-  Ref<Container> flakeLayer_;
+  Ref<Particles> flakeLayer_;
   std::vector<Flake> snowBalls_;
   unsigned snowCounter_ = 0;
 };
