@@ -13,6 +13,27 @@ namespace {
 constexpr double BUTTON_ROW_HEIGHT = 50, DEFAULT_WIDTH = 300, DEFAULT_HEIGHT = 150;
 // Below the stone, for a dialog that opens before the pictures have loaded.
 constexpr Color BARE_COLOR = 0x38322B, BARE_BUTTON_COLOR = 0x6B5A3E;
+// The most message boxes open at once. A reply of thousands of items that each raise one would otherwise cost a box
+// for each, though the player sees only the top one and the next few; further ones are not shown.
+constexpr int MOST_OPEN_DIALOGS = 32;
+
+// A box that only tells something and waits for nothing.
+bool IsNotice(const cDialog::Options& options) { return !options.OnOk && !options.OnCancel && !options.OnEscClose; }
+
+}  // namespace
+
+// Whether a further box would be one too many, or a notice that stands open already.
+bool cDialog::IsSuperfluous(const Container& layer, const Options& options) {
+  int count = 0;
+  for (int index = 0; index < layer.ChildCount(); ++index) {
+    const auto dialog = layer.ChildAt(index).As<cDialog>();
+    if (!dialog) continue;
+    if (++count >= MOST_OPEN_DIALOGS || (IsNotice(options) && dialog->notice_ == options.text)) return true;
+  }
+  return false;
+}
+
+namespace {
 
 // Centred, or beside the wanted point on whichever side there is room. What is too large begins at the area's edge.
 double PlaceAlong(std::optional<Real> wanted, double size, double area) {
@@ -24,6 +45,7 @@ double PlaceAlong(std::optional<Real> wanted, double size, double area) {
 
 Ref<cDialog> cDialog::ShowDialog(cMain& main, const Options& options) {
   if (!options.name.isEmpty() && IsDialogOpened(main, options.name)) return {};
+  if (IsSuperfluous(*main.GetDialogSprite(), options)) return {};
   return New<cDialog>(main, options);
 }
 
@@ -42,6 +64,7 @@ cDialog::cDialog(cMain& main, const Options& options)
                           .isModalFull = options.isModalFull,
                           .isDraggable = true}) {
   main.GetDialogSprite()->AddChild(Ref(this));
+  if (IsNotice(options)) notice_ = options.text;
   SetName(options.name);
   SetKeepingTab(true);
   On(Event::KEY_PRESS, Weak([this, onOk = options.OnOk, onEsc = options.OnEscClose](Event& event) {

@@ -28,7 +28,8 @@ class cDialog : public cControlBase {
     Callback<> OnEscClose;
   };
 
-  // Empty when a dialog of that name is open already.
+  // Empty when a dialog of that name is open already, when one that tells the same and waits for nothing is, or when
+  // so many are open that no more are shown.
   static Ref<cDialog> ShowDialog(cMain& main, const Options& options);
   static bool IsDialogOpened(cMain& main, const QString& name);
   // Whether a dialog of these options, its text laid out as it would be, stands within the screen's height.
@@ -44,6 +45,7 @@ class cDialog : public cControlBase {
   bool IsFocusable() const override { return true; }
 
  private:
+  static bool IsSuperfluous(const Container& layer, const Options& options);
   static cTextF::Options TextOptions(const Options& options, double width);
   // As high as the options say, or as a long text makes it.
   static double HeightWith(const Options& options, const cTextF& text);
@@ -52,4 +54,5 @@ class cDialog : public cControlBase {
   void CloseThen(Callback<> answer);
 
   Ref<cTextF> text_;
+  QString notice_;  // the text of a box that waits for nothing
 };

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr double EMPTY_STEP = 5;
+// The menu stands within the window's width too: a title or a row that the server made longer ends in an ellipsis.
+constexpr double MOST_TEXT_WIDTH = cMain::WINDOW_WIDTH - 60;
 
 // The row lights up under the pointer.
 void FollowPointer(const Ref<cTextF>& row, const Ref<cControlBase>& bar, Color normal, Color lit) {
@@ -32,6 +34,7 @@ cListMenu::cListMenu(cMain& main, const Options& options) : cControlBase(main) {
                                   .color = cTextF::GOLD,
                                   .wordWrap = false,
                                   .mouseEnabled = false});
+  title->ElideWithin(MOST_TEXT_WIDTH);
 
   const auto box = Add<cControlBase>({.y = title->Bottom()});
   std::vector<Ref<cTextF>> rows;
@@ -52,6 +55,10 @@ cListMenu::cListMenu(cMain& main, const Options& options) : cControlBase(main) {
                                      .autoSize = AutoSize::None,
                                      .wordWrap = false}));
     if (item.Callback) rows.back()->On(Event::RELEASE, item.Callback);
+    if (rows.back()->Width() > MOST_TEXT_WIDTH) {
+      rows.back()->ElideWithin(MOST_TEXT_WIDTH);
+      rows.back()->SetFieldWidth(MOST_TEXT_WIDTH);
+    }
   }
   // Text that a mobile device shows larger takes taller rows, so that no row cuts its letters.
   for (const auto& row : rows) rowHeight = std::max(rowHeight, row->TextHeight() + 2 * TextField::GUTTER);

@@ -92,6 +92,7 @@ void cUser::CommandSetSocial(const Value& data) {
   const QString list = _(this, data["t"] == SOCIAL_TYPE_WHITE ? "друзей" : "недругов");
   const auto dialog = ui::Confirm(main_, _(this, "Занести\n%0\nв список %1?", {markup::Plain(data["h"]), list}),
                                   Keep([this, params] { SendCommand(COMMAND_SET_SOCIAL, params); }), 170);
+  if (!dialog) return;
   const auto label = dialog->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                                           .text = _(this, "Комментарий"),
                                           .x = 20,

@@ -130,6 +130,7 @@ void cHeroChoice::OfferPlace(const Value& price) {
   const QString text = _(this, "Купить место для героя<br>за %0 монет?%1Подробнее о монетах%2",
                          {price, "<br><br><FONT COLOR='#FFE794'><a href='event:a'><u>", " </u></a></FONT>"});
   const auto dialog = ui::Confirm(main_, text, Keep([this] { main_.Module<cUser>().CommandAddHeroPlace(); }));
+  if (!dialog) return;
   dialog->GetText()->On(Event::LINK, Weak([this] { main_.Module<cUser>().ShowCashWindow(); }));
 }
 

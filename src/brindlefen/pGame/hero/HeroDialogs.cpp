@@ -106,6 +106,7 @@ void ActionBotCheck(cMain& main, const Value& params) {
                                                  .isModal = !params["modal"].Exists() || params["modal"].Truthy(),
                                                  .OnOk = answer(ANSWER_OK),
                                                  .OnCancel = answer(ANSWER_CANCEL)});
+  if (!dialog) return;
   dialog->GetText()->On(Event::LINK,
                         main.Weak([&main](const Event& event) { main.Module<cHero>().LinkHandler(event.text); }));
 }
