@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "brindlefen/pControls/Ui.h"
@@ -110,14 +111,24 @@ void cList::OnShowList() {
 }
 
 // The open rows with what lies under and over them. A row's text that passes the box's width is shown a little smaller;
-// where even so it would pass, the rows widen together to hold it at its own size, so that every row reads whole.
+// where even so it would pass, the rows widen together to hold it at its own size, so that every row reads whole. They
+// widen no further than the screen holds them with their scroll bar: a text longer than that ends there in an ellipsis.
 struct cList::OpenRows {
   void Fit(cTextF& text) {
     text.FitWithin(width - 2 * EMPTY_STEP);
     if (const double room = width - 2 * EMPTY_STEP; text.TextWidth() + 2 * TextField::GUTTER <= room) return;
     text.ApplyFormat({.size = *text.DefaultFormat().size});
     text.KeepGrowthWithin(width - 2 * EMPTY_STEP);
-    Widen(text.TextWidth() + 2 * TextField::GUTTER + 2 * EMPTY_STEP);
+    const auto scrollbar = bar.Lock();
+    const double widest = most - (scrollbar ? scrollbar->Width() : 0);
+    Widen(std::min(text.TextWidth() + 2 * TextField::GUTTER + 2 * EMPTY_STEP, widest));
+    text.ElideWithin(width - 2 * EMPTY_STEP);
+  }
+
+  // With the scroll bar beside them.
+  double OuterWidth() const {
+    const auto scrollbar = bar.Lock();
+    return width + (scrollbar ? scrollbar->Width() : 0);
   }
 
   void Widen(double width) {
@@ -151,6 +162,7 @@ struct cList::OpenRows {
   }
 
   double width;
+  double most;  // the screen's width
   struct {
     Color panel, hover, current;
   } colors;
@@ -177,8 +189,12 @@ void cList::Open() {
   open_ = open;
   openX_ = 0;
   openY_ = opensUpward ? -height : rowHeight_;
+  const Stage& stage = Stage::Get();
+  const bool isMeasured = IsOnStage() && stage.ViewWidth() > 0;
   const auto rows = std::make_shared<OpenRows>(OpenRows{
       .width = width_,
+      .most = isMeasured ? GlobalToLocal({stage.ViewWidth(), 0}).x - GlobalToLocal({0, 0}).x
+                         : std::numeric_limits<double>::infinity(),
       .colors = {.panel = options_.box.backgroundColor, .hover = options_.overColor, .current = options_.changeColor},
       .made = std::vector<bool>(count, false)});
   const auto panel = open->Add<cControlBase>({.width = width_,
@@ -262,7 +278,7 @@ void cList::AddRow(OpenRows& rows, int index) {
                                        .name = QString::number(index)});
   rows.texts.push_back(row);
   rows.Fit(*row);
-  if (rows.width > width_) KeepWithinScreen(rows.width);
+  if (rows.width > width_) KeepWithinScreen(rows.OuterWidth());
   // A text higher than its row, as the larger text of a mobile device is in a small one, is centred on the row and
   // reaches over its edges, so that nothing of it is cut.
   if (const double excess = row->TextHeight() + 2 * TextField::GUTTER - rowHeight_; excess > 0) {

@@ -151,6 +151,43 @@ TEST_F(Lists, ADropDownWidensItsOpenRowsToShowALongOptionWholeAndKeepsThemWithin
   EXPECT_EQ(list->GetId(), "2");
 }
 
+TEST_F(Lists, ADropDownKeepsItsWidenedRowsAndTheirScrollBarWithinTheScreenHoweverLongAnOptionIs) {
+  const Stage& stage = Stage::Get();
+  const double right = panel->GlobalToLocal({stage.ViewWidth(), 0}).x;
+  const QString endless = QString("an option that the server made far too long ").repeated(200);
+  // Wholly within the screen, and not merely in sight in part.
+  const auto within = [&](const DisplayObject& object) {
+    const Rect seen = object.StageBounds();
+    return seen.x >= 0 && seen.Right() <= stage.ViewWidth();
+  };
+  for (const QString& wide : {QString("an option far longer than the box"), endless}) {
+    SCOPED_TRACE(wide.left(40).toStdString());
+    Value items = Rows(12);
+    items.Push({{"id", 1}, {"value", wide}});
+    // The box ends 10 pixels before the screen's right edge, and its rows open with a scroll bar.
+    const auto list = panel->Add<cList>({.box = {.x = right - 70, .y = 100, .width = 60}, .items = items});
+    list->SetValue(12);
+    client.Click(Target::Picture("updown/16"));
+    const auto bars = scenario::VisibleOfType<cScrollbar>();
+    EXPECT_EQ(bars.size(), 1u) << "the scroll bar is in sight";
+    for (const Ref<cScrollbar>& bar : bars) EXPECT_TRUE(within(*bar)) << "the scroll bar";
+    int rows = 0;
+    for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) {
+      const QString shown = scenario::TextShownBy(*field);
+      if (!shown.startsWith("row ") && !shown.startsWith("an option")) continue;
+      ++rows;
+      EXPECT_TRUE(within(*field)) << shown.left(40).toStdString();
+      // What the screen cannot hold ends in an ellipsis within it.
+      if (shown.startsWith("an option")) EXPECT_TRUE(shown == wide || shown.endsWith(QChar(0x2026)));
+    }
+    EXPECT_GE(rows, 4);
+    client.See("row 11.");
+    client.Click("row 11.");
+    EXPECT_EQ(list->GetId(), "111");
+    list->Destroy();
+  }
+}
+
 TEST_F(Lists, ADropDownOpensOverAllOfItsWindowAndFollowsItsBox) {
   // The list stands in a row of its own that is as high as its box, and a later panel lies where its rows open.
   const auto row = panel->Add<cControlBase>({.y = 100});
