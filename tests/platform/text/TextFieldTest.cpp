@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <random>
 
 #include "platform/base/Html.h"
 #include "platform/display/Stage.h"
@@ -288,6 +289,61 @@ TEST(TextField, ATextSetAgainOrBackToTheOneBeforeIsNotLaidOutAgain) {
   field->SetHtml("<b>" + lit + "</b>");
   EXPECT_TRUE(field->DefaultFormat().color == 0x00FF00);
   EXPECT_TRUE(Paints(*field, 0xFFE794));
+}
+
+// A field whose few short texts come back again and again, its size, wrapping, format and mask changed between them,
+// looks and measures as one that lays each of them out afresh.
+TEST(TextField, ATextThatComesBackLooksAsIfSetAfresh) {
+  const QString texts[] = {"19<font color='#FFE794'>:</font>26", "19<font color='#4B2F19'>:</font>26",
+                           "<b>ab</b> cd<br>e", "", "<i>" + QString(70, u'w') + " x</i>"};
+  // The twin sets a text no other is before each, so that it never shows one laid out before.
+  const auto kept = Stage::Get().AddChild(New<TextField>()), twin = Stage::Get().AddChild(New<TextField>());
+  std::mt19937 random(7);
+  const auto below = [&random](int count) { return static_cast<int>(random() % count); };
+  const auto pixels = [](const DisplayObject& object) {
+    Picture picture(200, 100);
+    picture.Draw(object);
+    return picture.Image().copy();
+  };
+  for (int step = 0; step < 600; ++step) {
+    const int kind = below(10), number = below(5);
+    const double width = 20 + below(160), height = 10 + below(80);
+    const Color color = 0x102030 * (1 + below(7));
+    for (TextField* field : {kept.Get(), twin.Get()}) {
+      switch (kind) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+          if (field == twin.Get()) field->SetHtml("<u>unlike any other</u>");
+          field->SetHtml(texts[number]);
+          break;
+        case 4:
+          field->Resize(width, height);
+          break;
+        case 5:
+          field->SetWordWrap(number % 2 == 0);
+          break;
+        case 6:
+          field->SetAutoSize(static_cast<AutoSize>(number % 4));
+          break;
+        case 7:
+          number % 2 ? field->SetDefaultFormat({.size = 8.0 + number * 3, .color = color}) : field->SetTextColor(color);
+          break;
+        case 8:
+          number % 2 ? field->ApplyFormat({.bold = number > 2}, 0, number) : field->SetMasked(number == 0);
+          break;
+        default:
+          field->AppendHtml(number % 2 ? "!" : "<br>z");
+          break;
+      }
+    }
+    ASSERT_EQ(kept->Text(), twin->Text()) << step;
+    ASSERT_EQ(kept->TextWidth(), twin->TextWidth()) << step;
+    ASSERT_EQ(kept->TextHeight(), twin->TextHeight()) << step;
+    ASSERT_EQ(kept->LineCount(), twin->LineCount()) << step;
+    ASSERT_TRUE(pixels(*kept) == pixels(*twin)) << step;
+  }
 }
 
 TEST(TextField, AClickOnALinkNamesItsTarget) {
