@@ -125,6 +125,14 @@ struct cList::OpenRows {
     text.ElideWithin(width - 2 * EMPTY_STEP);
   }
 
+  // A text higher than its row, as the larger text of a mobile device is in a small one, is centred on the row and
+  // reaches over its edges, so that nothing of it is cut.
+  void Centre(cTextF& text, int index) const {
+    const double excess = std::max(text.TextHeight() + 2 * TextField::GUTTER - rowHeight, 0.0);
+    text.Resize(text.Width(), rowHeight + excess);
+    text.SetY(index * rowHeight - std::floor(excess / 2));
+  }
+
   // With the scroll bar beside them.
   double OuterWidth() const {
     const auto scrollbar = bar.Lock();
@@ -150,25 +158,27 @@ struct cList::OpenRows {
     widen(currentBar, Fill::Solid(colors.current));
     widen(border, Fill::Clear(), Stroke{.color = LINE_COLOR});
     if (const auto clip = shown->Clip()) shown->SetClip(Rect(clip->x, clip->y, width, clip->height));
-    for (const auto& text : texts) {
+    for (const auto& [text, index] : texts) {
       const auto field = text.Lock();
       if (!field) continue;
       field->Resize(width - 2 * EMPTY_STEP, field->Height());
-      // What was made smaller to fit the narrower rows may stand at its own size now.
+      // What was made smaller to fit the narrower rows may stand at its own size now, and so be higher.
       field->ApplyFormat({.size = *field->DefaultFormat().size});
       field->FitWithin(width - 2 * EMPTY_STEP);
+      Centre(*field, index);
     }
     if (const auto scrollbar = bar.Lock()) scrollbar->SetX(width);
   }
 
   double width;
   double most;  // the screen's width
+  double rowHeight;
   struct {
     Color panel, hover, current;
   } colors;
   WeakRef<cControlBase> panel, hoverBar, currentBar, border;
   WeakRef<cScrollbar> bar;
-  std::vector<WeakRef<cTextF>> texts;
+  std::vector<std::pair<WeakRef<cTextF>, int>> texts;  // with their rows' indices
   std::vector<bool> made;
 };
 
@@ -195,6 +205,7 @@ void cList::Open() {
       .width = width_,
       .most = isMeasured ? GlobalToLocal({stage.ViewWidth(), 0}).x - GlobalToLocal({0, 0}).x
                          : std::numeric_limits<double>::infinity(),
+      .rowHeight = rowHeight_,
       .colors = {.panel = options_.box.backgroundColor, .hover = options_.overColor, .current = options_.changeColor},
       .made = std::vector<bool>(count, false)});
   const auto panel = open->Add<cControlBase>({.width = width_,
@@ -276,15 +287,10 @@ void cList::AddRow(OpenRows& rows, int index) {
                                        .autoSize = AutoSize::None,
                                        .wordWrap = false,
                                        .name = QString::number(index)});
-  rows.texts.push_back(row);
+  rows.texts.emplace_back(row, index);
   rows.Fit(*row);
+  rows.Centre(*row, index);
   if (rows.width > width_) KeepWithinScreen(rows.OuterWidth());
-  // A text higher than its row, as the larger text of a mobile device is in a small one, is centred on the row and
-  // reaches over its edges, so that nothing of it is cut.
-  if (const double excess = row->TextHeight() + 2 * TextField::GUTTER - rowHeight_; excess > 0) {
-    row->Resize(row->Width(), rowHeight_ + excess);
-    row->SetY(row->Y() - std::floor(excess / 2));
-  }
   row->SetWheelEnabled(false);
   for (const EventType type : {Event::OVER, Event::OUT}) {
     row->On(type, Weak([this, row = WeakRef(row), hoverBar = rows.hoverBar, index](Event& event) {
