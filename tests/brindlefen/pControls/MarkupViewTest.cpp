@@ -116,6 +116,8 @@ TEST_F(MarkupView, LaysOutOnlyWhatItShows) {
   client.Settle();
   EXPECT_LT(view->CountedCount(), 80);
   EXPECT_NEAR(view->ScrolledShare(), 0.5, 0.05);
+  // The lines of a paragraph vary little, so the estimate puts the middle of the travel near the middle paragraph.
+  EXPECT_NEAR(static_cast<double>(view->TopMark().paragraph), 50'000, 2'000);
   view->ScrollToShare(1);
   client.See("номер 99999");
   EXPECT_EQ(view->ScrolledShare(), 1);
