@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "platform/base/Clock.h"
+#include "platform/system/Clipboard.h"
+#include "platform/text/Markup.h"
 #include "platform/text/TextField.h"
+#include "platform/text/TextMoves.h"
 
 namespace {
 
@@ -41,20 +44,14 @@ bool HasWordOf(const QString& html, int letters) {
 
 cMarkupView::cMarkupView(Options options) : options_(std::move(options)), format_(options_.format) {
   shown_ = AddChild(NewField());
-  shown_->SetWheelEnabled(false);
+  shown_->SetSelectable(false);
+  shown_->SetMouseEnabled(false);
+  shown_->SetSelectionAlwaysShown(true);
   shown_->SetBackground(options_.background);
   shown_->SetBorder(options_.border);
-  shown_->On(Event::SCROLL, Weak([this] { FollowField(); }));
   measure_ = NewField();
   measure_->SetText(" ");
   pitch_ = measure_->TextHeight();
-  // After a scroll bar's, which may keep the wheel for itself.
-  On(Event::WHEEL, Weak([this](Event& event) {
-       if (event.isDefaultPrevented) return;
-       event.PreventDefault();
-       ScrollBy(-event.wheel);
-     }),
-     {.priority = -1});
 }
 
 Ref<TextField> cMarkupView::NewField() const {
@@ -95,6 +92,34 @@ QString cMarkupView::ShownHtml(int paragraph) {
   return html.isEmpty() || EndsWithLineBreak(html) ? html : html + "<br>";
 }
 
+// The paragraph's text as the field shows it, read from its markup without laying it out.
+QString cMarkupView::PlainText(int paragraph) {
+  TextDocument document;
+  AppendMarkup(document, ShownHtml(paragraph), TextStyle().With(ShownFormat()));
+  return document.Text();
+}
+
+int cMarkupView::Length(int paragraph) {
+  Item& item = At(paragraph);
+  if (item.length < 0) item.length = static_cast<int>(PlainText(paragraph).size());
+  return item.length;
+}
+
+// The paragraph laid out on its own, as the field of all of them lays it out: it takes the lines that it takes among
+// the others, but for the empty one after its line break.
+TextField& cMarkupView::LaidAlone(int paragraph) {
+  measure_->SetHtml(ShownHtml(paragraph));
+  Item& item = At(paragraph);
+  item.length = measure_->Length();
+  if (item.lines < 0) {
+    item.lines = std::max(measure_->LineCount() - 1, 0);
+    countedLines_ += item.lines;
+    countedLength_ += item.html.size();
+    ++counted_;
+  }
+  return *measure_;
+}
+
 void cMarkupView::Append(const QString& html) {
   const bool wasAtTop = Count() == 0;
   items_.push_back({html});
@@ -109,6 +134,11 @@ void cMarkupView::DropOldest() {
   Forget(items_.front());
   items_.pop_front();
   ++firstSerial_;
+  // An end of the selection in the paragraph that goes keeps to the nearest place that stays.
+  for (Spot* spot : {&anchor_, &caret_}) {
+    if (spot->serial >= firstSerial_) continue;
+    *spot = {firstSerial_, isNewestFirst_ && Count() > 0 ? Length(ParagraphOf(firstSerial_)) : 0};
+  }
   lastTop_.reset();
   ShowSoon();
 }
@@ -119,6 +149,7 @@ void cMarkupView::Clear() {
   narrowing_ = 0;
   ForgetCounts();
   top_ = {firstSerial_, 0};
+  anchor_ = caret_ = {firstSerial_, 0};
   Show();
 }
 
@@ -126,6 +157,8 @@ void cMarkupView::SetNewestFirst(bool newestFirst) {
   if (newestFirst == isNewestFirst_) return;
   const Mark top = top_;
   isNewestFirst_ = newestFirst;
+  // The letters between the two ends of a selection are others in the other order.
+  anchor_ = caret_;
   lastTop_.reset();
   shownSerials_.reset();
   top_ = top;
@@ -159,15 +192,9 @@ void cMarkupView::ForgetCounts() {
   pitch_ = measure_->TextHeight();
 }
 
-// A paragraph on its own takes the lines that it takes among the others, but for the empty one after its line break.
 int cMarkupView::Lines(int paragraph) {
-  Item& item = At(paragraph);
-  if (item.lines >= 0) return item.lines;
-  measure_->SetHtml(ShownHtml(paragraph));
-  item.lines = std::max(measure_->LineCount() - 1, 0);
-  countedLines_ += item.lines;
-  countedLength_ += item.html.size();
-  ++counted_;
+  const Item& item = At(paragraph);
+  if (item.lines < 0) LaidAlone(paragraph);
   return item.lines;
 }
 
@@ -290,16 +317,15 @@ void cMarkupView::ShowSoon() {
 }
 
 // The field holds the paragraphs from the top line's to the first that begins a line below the view, scrolled to the
-// top line, so that it paints what a field of all of them would. A selection keeps to its letters where they are still
-// held.
+// top line, so that it paints what a field of all of them would; its selection is the part of the view's that it holds,
+// shown while the view has the focus.
 void cMarkupView::Show() {
   isShowDue_ = false;
   const LinePlace top = std::min(Top(), LastTop());
   SetTop(top);
-  const std::optional<std::pair<std::int64_t, std::int64_t>> before = shownSerials_;
-  isShowing_ = true;
   if (Count() == 0) {
     shownSerials_.reset();
+    shownBegins_.clear();
     shown_->SetHtml({});
   } else {
     int last = top.paragraph;
@@ -308,22 +334,193 @@ void cMarkupView::Show() {
     const std::pair serials(SerialOf(top.paragraph), SerialOf(last));
     if (serials != shownSerials_) {
       QString html;
-      for (int paragraph = top.paragraph; paragraph <= last; ++paragraph) html += ShownHtml(paragraph);
-      const bool keepsSelection = before && before->first == serials.first;
-      const int anchor = shown_->SelectionBegin(), caret = shown_->SelectionEnd();
+      shownBegins_.clear();
+      for (int paragraph = top.paragraph, begin = 0; paragraph <= last; begin += Length(paragraph++)) {
+        html += ShownHtml(paragraph);
+        shownBegins_.push_back(begin);
+      }
       shown_->SetHtml(html);
-      shown_->SetSelection(keepsSelection ? anchor : 0, keepsSelection ? caret : 0);
       shownSerials_ = serials;
     }
+    const bool isSelected = HasFocus() && anchor_ != caret_;
+    const int from = isSelected ? FieldIndexOf(SelectionBegin()) : 0,
+              to = isSelected ? FieldIndexOf(SelectionEnd()) : 0;
+    if (shown_->SelectionBegin() != from || shown_->SelectionEnd() != to) shown_->SetSelection(from, to);
     shown_->SetScrollLine(top.line + 1);
   }
-  isShowing_ = false;
   Dispatch(Event::SCROLL);
 }
 
-// The field scrolls itself as its caret moves, by the keys or a drag that selects: the view follows it.
-void cMarkupView::FollowField() {
-  if (isShowing_ || !shownSerials_) return;
-  SetTop(Moved({ParagraphOf(shownSerials_->first), 0}, shown_->ScrollLine() - 1));
+bool cMarkupView::IsBefore(const Spot& one, const Spot& other) const {
+  const int paragraph = ParagraphOf(one.serial), otherParagraph = ParagraphOf(other.serial);
+  return paragraph != otherParagraph ? paragraph < otherParagraph : one.offset < other.offset;
+}
+
+// A place of the text as the field holds it; one above it is at its beginning, and one below at its end.
+int cMarkupView::FieldIndexOf(const Spot& spot) const {
+  if (!shownSerials_) return 0;
+  const std::int64_t index = isNewestFirst_ ? shownSerials_->first - spot.serial : spot.serial - shownSerials_->first;
+  if (index < 0) return 0;
+  if (index >= static_cast<int>(shownBegins_.size())) return shown_->Length();
+  return std::min(shownBegins_[static_cast<std::size_t>(index)] + spot.offset, shown_->Length());
+}
+
+// The end of the text is on the empty line after the last line break, as in a field.
+LinePlace cMarkupView::PlaceOf(const Spot& spot) {
+  const int paragraph = ParagraphOf(spot.serial);
+  const int line = LaidAlone(paragraph).LineOf(spot.offset);
+  return {paragraph, std::clamp(line, 0, std::max(Lines(paragraph) - (paragraph == LastParagraph() ? 0 : 1), 0))};
+}
+
+cMarkupView::Spot cMarkupView::SpotOnLine(LinePlace line, double x) {
+  const TextField& field = LaidAlone(line.paragraph);
+  const double y = field.CharBounds(field.LineRange(line.line).first).y + pitch_ / 2;
+  return {SerialOf(line.paragraph), field.CaretIndexAt({x, y})};
+}
+
+// The place that a press at that point of the view puts the caret at.
+cMarkupView::Spot cMarkupView::SpotAt(Point local) {
+  return SpotOnLine(Moved(Top(), static_cast<int>(std::floor((local.y - GUTTER) / pitch_))), local.x);
+}
+
+cMarkupView::Spot cMarkupView::End() { return {SerialOf(LastParagraph()), Length(LastParagraph())}; }
+
+// The last line that the caret may stand on without the view following it: the last seen whole, and at the end the
+// last of all.
+LinePlace cMarkupView::Bottom() {
+  const LinePlace top = Top();
+  if (top == LastTop()) return {LastParagraph(), std::max(Lines(LastParagraph()) - 1, 0)};
+  return Moved(top, std::max(LinesPerPage() - 1, 0));
+}
+
+void cMarkupView::HandleEvent(Event& event) {
+  if (event.type == Event::FOCUS_IN || event.type == Event::FOCUS_OUT) {
+    Show();
+  } else if (event.type == Event::KEY_PRESS) {
+    if (Count() > 0) HandleKey(event);
+  } else if (event.type != Event::SCROLL && event.type != Event::PREEDIT && Count() > 0) {
+    HandlePointer(event);
+  }
+}
+
+PointerShape cMarkupView::PointerShapeAt(Point local) const {
+  return shown_->LinkAt(local).isEmpty() ? PointerShape::Text : PointerShape::Hand;
+}
+
+void cMarkupView::HandlePointer(const Event& event) {
+  if (event.type == Event::WHEEL) return ScrollBy(-event.wheel);
+  if (event.type == Event::CLICK) return FollowLink(event);
+  isSelecting_ = event.type == Event::PRESS || (isSelecting_ && event.isButtonDown);
+  if (isSelecting_ && (event.type == Event::PRESS || event.type == Event::MOVE)) {
+    MoveCaret(SpotAt(event.local), event.type == Event::MOVE || event.keys.shift);
+  }
+  if (event.type == Event::DOUBLE_CLICK) {
+    const auto [begin, end] = text_moves::WordAround(PlainText(ParagraphOf(caret_.serial)), caret_.offset);
+    Select({caret_.serial, begin}, {caret_.serial, end});
+  } else if (event.type == Event::RELEASE && event.clickCount == 3 && shown_->LinkAt(event.local).isEmpty()) {
+    const auto [begin, end] = text_moves::ParagraphAround(PlainText(ParagraphOf(caret_.serial)), caret_.offset);
+    Select({caret_.serial, begin}, {caret_.serial, end});
+  }
+}
+
+// The button has come up over a link: it is followed unless a selection that began elsewhere ends there.
+void cMarkupView::FollowLink(const Event& click) {
+  if (!click.keys.shift && anchor_ != caret_) {
+    const int anchor = FieldIndexOf(anchor_), caret = FieldIndexOf(caret_);
+    const auto holds = [&](const std::pair<int, int>& link) {
+      return link.first <= std::min(anchor, caret) && std::max(anchor, caret) <= link.second;
+    };
+    if (std::ranges::none_of(shown_->LinkRanges(), holds)) return;
+  }
+  shown_->FollowLink(click);
+}
+
+void cMarkupView::HandleKey(const Event& event) {
+  if (const std::optional<Spot> caret = CaretAfterKey(event)) return MoveCaret(*caret, event.keys.shift);
+  const int shortcut = text_moves::ShortcutOf(event);
+  if (shortcut == 'A') Select({SerialOf(0), 0}, End());
+  if ((shortcut == 'C' || shortcut == 'X') && anchor_ != caret_)
+    Clipboard::SetText(SelectedText().replace(u'\r', u'\n'));
+}
+
+// Where a key sends the caret, as in a field of all the paragraphs; none for a key that moves nothing.
+std::optional<cMarkupView::Spot> cMarkupView::CaretAfterKey(const Event& event) {
+  const LinePlace line = PlaceOf(caret_);
+  const auto linesAway = [&](int count) {
+    const LinePlace last{LastParagraph(), Lines(LastParagraph())};
+    if (count > 0 && LinesBetween(line, last, [this](int paragraph) { return Lines(paragraph); }) <= count)
+      return End();
+    return SpotOnLine(Moved(line, count), LaidAlone(line.paragraph).CharBounds(caret_.offset).x);
+  };
+  const bool collapses = anchor_ != caret_ && !event.keys.shift;
+  switch (event.keyCode) {
+    case KEY_LEFT:
+      return collapses ? SelectionBegin() : Stepped(caret_, -1, event.keys.ctrl);
+    case KEY_RIGHT:
+      return collapses ? SelectionEnd() : Stepped(caret_, 1, event.keys.ctrl);
+    case KEY_UP:
+      return linesAway(-1);
+    case KEY_DOWN:
+      return linesAway(1);
+    case KEY_PAGE_UP:
+      return linesAway(-(LinesBetween(Top(), Bottom(), [this](int paragraph) { return Lines(paragraph); }) + 1));
+    case KEY_PAGE_DOWN:
+      return linesAway(LinesBetween(Top(), Bottom(), [this](int paragraph) { return Lines(paragraph); }) + 1);
+    case KEY_HOME:
+    case KEY_END: {
+      if (event.keys.ctrl) return event.keyCode == KEY_HOME ? Spot{SerialOf(0), 0} : End();
+      const TextField& field = LaidAlone(line.paragraph);
+      const auto [begin, end] = field.LineRange(field.LineOf(caret_.offset));
+      // Where a line breaks, its end is the next one's beginning.
+      return Spot{caret_.serial, event.keyCode == KEY_HOME                  ? begin
+                                 : field.LineOf(end) == field.LineOf(begin) ? end
+                                                                            : end - 1};
+    }
+    default:
+      return {};
+  }
+}
+
+// One character or one word on, into the paragraph next to it at either end.
+cMarkupView::Spot cMarkupView::Stepped(const Spot& from, int direction, bool byWord) {
+  int paragraph = ParagraphOf(from.serial);
+  int offset = from.offset;
+  if (direction < 0 && offset == 0) {
+    if (paragraph == 0) return from;
+    offset = Length(--paragraph);
+  }
+  const int length = Length(paragraph);
+  if (direction > 0 && offset >= length) return from;
+  offset = text_moves::Step(PlainText(paragraph), offset, direction, byWord);
+  if (offset >= length && paragraph < LastParagraph()) return {SerialOf(paragraph + 1), 0};
+  return {SerialOf(paragraph), offset};
+}
+
+// The view follows the caret, as a field does, though the caret is not shown.
+void cMarkupView::MoveCaret(const Spot& spot, bool extend) {
+  const int paragraph = ParagraphOf(spot.serial);
+  caret_ = {SerialOf(paragraph), std::clamp(spot.offset, 0, Length(paragraph))};
+  if (!extend) anchor_ = caret_;
+  const LinePlace line = PlaceOf(caret_);
+  if (line < Top()) SetTop(line);
+  if (line > Bottom()) SetTop(std::min(Moved(line, -std::max(LinesPerPage() - 1, 0)), LastTop()));
   Show();
+}
+
+void cMarkupView::Select(const Spot& begin, const Spot& end) {
+  anchor_ = begin;
+  MoveCaret(end, true);
+}
+
+// The text of the paragraphs that the selection spans, read from their markup only now.
+QString cMarkupView::SelectedText() {
+  const Spot begin = SelectionBegin(), end = SelectionEnd();
+  const int first = ParagraphOf(begin.serial), last = ParagraphOf(end.serial);
+  QString text;
+  for (int paragraph = first; paragraph <= last; ++paragraph) {
+    const QString plain = PlainText(paragraph);
+    const int from = paragraph == first ? begin.offset : 0;
+    text += QStringView(plain).mid(from, (paragraph == last ? end.offset : plain.size()) - from);
+  }
+  return text;
 }

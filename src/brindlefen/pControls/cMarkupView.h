@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "brindlefen/pControls/LinePlaces.h"
 #include "platform/display/Container.h"
@@ -14,8 +15,9 @@ class TextField;
 // under the other, each from a line of its own, but laid out only where it is seen. The view is one such field that
 // holds only the paragraphs in sight; the others are laid out only to count their lines as the view scrolls past
 // them, and until then a scroll bar counts them by an estimate from the lines of those counted. So a chat of a
-// hundred thousand lines takes the next one as fast as a chat of twenty. Its links raise Event::LINK, and what it
-// shows is selected and copied as in a field.
+// hundred thousand lines takes the next one as fast as a chat of twenty. Its links raise Event::LINK, and its text is
+// selected and copied as in that field, over all the paragraphs: the text of those out of sight is read from their
+// markup only when it is copied.
 class cMarkupView : public Container {
  public:
   struct Options {
@@ -63,18 +65,31 @@ class cMarkupView : public Container {
   int CountedCount() const { return counted_; }
 
  protected:
+  void HandleEvent(Event& event) override;
+  bool IsFocusable() const override { return true; }
+  PointerShape PointerShapeAt(Point local) const override;
   void TearDown() override;
 
  private:
   struct Item {
     QString html;
-    int lines = -1;  // until it is laid out
+    int lines = -1;   // until it is laid out
+    int length = -1;  // of its text as shown, until it is read
+  };
+  // A place between two characters: of a paragraph, by its serial, and within its text as shown.
+  struct Spot {
+    std::int64_t serial = 0;
+    int offset = 0;
+    bool operator==(const Spot&) const = default;
   };
 
   Item& At(int paragraph);
   std::int64_t SerialOf(int paragraph) const;
   int ParagraphOf(std::int64_t serial) const;
   QString ShownHtml(int paragraph);
+  QString PlainText(int paragraph);
+  int Length(int paragraph);
+  TextField& LaidAlone(int paragraph);
   int LastParagraph() const { return Count() - 1; }
   int Lines(int paragraph);
   double Estimate(int paragraph);
@@ -91,7 +106,24 @@ class cMarkupView : public Container {
   TextFormat ShownFormat() const;
   void ShowSoon();
   void Show();
-  void FollowField();
+
+  bool IsBefore(const Spot& one, const Spot& other) const;
+  Spot SelectionBegin() const { return IsBefore(caret_, anchor_) ? caret_ : anchor_; }
+  Spot SelectionEnd() const { return IsBefore(caret_, anchor_) ? anchor_ : caret_; }
+  int FieldIndexOf(const Spot& spot) const;
+  LinePlace PlaceOf(const Spot& spot);
+  Spot SpotOnLine(LinePlace line, double x);
+  Spot SpotAt(Point local);
+  Spot End();
+  LinePlace Bottom();
+  void HandlePointer(const Event& event);
+  void FollowLink(const Event& click);
+  void HandleKey(const Event& event);
+  std::optional<Spot> CaretAfterKey(const Event& event);
+  Spot Stepped(const Spot& from, int direction, bool byWord);
+  void MoveCaret(const Spot& spot, bool extend);
+  void Select(const Spot& begin, const Spot& end);
+  QString SelectedText();
 
   const Options options_;
   TextFormat format_;
@@ -107,8 +139,11 @@ class cMarkupView : public Container {
   int counted_ = 0;
   Ref<TextField> shown_;
   Ref<TextField> measure_;  // laid out anew for each paragraph that is only counted
-  // The paragraphs that the field holds, by their serials, from the top; empty when it holds none.
+  // The paragraphs that the field holds, by their serials, from the top; empty when it holds none. And where the text
+  // of each begins in the field's.
   std::optional<std::pair<std::int64_t, std::int64_t>> shownSerials_;
-  bool isShowing_ = false;
+  std::vector<int> shownBegins_;
+  Spot anchor_, caret_;
+  bool isSelecting_ = false;
   bool isShowDue_ = false;
 };

@@ -44,9 +44,11 @@ void cScrollbar::SetTarget(const Ref<DisplayObject>& target) {
     if (!target->Clip()) target->SetClip(Rect(0, 0, target->Width(), target->Height()));
     FollowTouches(*target);
   }
+  // The wheel's lines scroll a text as they scroll it without a bar; a container takes the bar's pixels for each.
   onTarget_.push_back(target->Listen(Event::WHEEL, Weak([this](Event& event) {
                                        event.PreventDefault();
-                                       if (!thumb_->IsDragged()) ScrollForDelta(-SCROLL_DELTA * event.wheel);
+                                       const double step = text_ || view_ ? 1 : SCROLL_DELTA;
+                                       if (!thumb_->IsDragged()) ScrollForDelta(-step * event.wheel);
                                      })));
 
   const double height = target->Height();

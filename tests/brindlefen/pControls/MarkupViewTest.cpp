@@ -2,6 +2,9 @@
 #include <functional>
 
 #include "brindlefen/pControls/cMarkupView.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pUtils/cGameOptions.h"
+#include "platform/system/Clipboard.h"
 #include "platform/text/TextField.h"
 #include "tests/brindlefen/pControls/KitTest.h"
 #include "tools/scenario/TextSearch.h"
@@ -27,6 +30,9 @@ QStringList Lines(int count, int words) {
 
 class MarkupView : public KitTest {
  protected:
+  // Ctrl+A is a hot key of the game, which the stage takes before any text: here it is free for the text.
+  void SetUp() override { cGameOptions::SetOptions("keyboardEvent", {{"auction", "ctrl+shift+q"}}); }
+
   Ref<cMarkupView> NewView(const QStringList& lines, double size = 10, std::optional<double> growth = {}) {
     const auto made = panel->AddChild(New<cMarkupView>({.width = WIDTH,
                                                         .height = HEIGHT,
@@ -64,6 +70,39 @@ class MarkupView : public KitTest {
     view->Destroy();
     return {fieldShows, viewShows};
   }
+
+  // The screen and the clipboard after the same steps of the pointer and the keys, with one field of all the lines and
+  // with the view.
+  struct Outcome {
+    QImage shows;
+    QString copied;
+    bool operator==(const Outcome&) const = default;
+  };
+  std::pair<Outcome, Outcome> BothAfterSteps(const QStringList& lines, const std::function<void()>& steps) {
+    const auto field = panel->AddChild(New<TextField>(), CORNER.x, CORNER.y);
+    field->SetDefaultFormat({.size = 10, .color = 0xFFFFFF});
+    field->SetWordWrap(true);
+    field->SetMultiline(true);
+    field->SetBackground(BACKGROUND);
+    field->SetBorder(LINE);
+    field->Resize(WIDTH, HEIGHT);
+    field->SetHtml(lines.join(QString()));
+    const auto after = [&] {
+      Clipboard::SetText({});
+      client.Settle();
+      steps();
+      client.Settle();
+      return Outcome{client.Screen().Image().copy(), Clipboard::Text()};
+    };
+    const Outcome fieldDid = after();
+    field->Destroy();
+    const auto view = NewView(lines);
+    const Outcome viewDid = after();
+    view->Destroy();
+    return {fieldDid, viewDid};
+  }
+
+  static Point At(double x, double y) { return {CORNER.x + x, CORNER.y + y}; }
 };
 
 }  // namespace
@@ -105,6 +144,132 @@ TEST_F(MarkupView, ShowsWhatAFieldOfAllItsLinesDoes) {
       },
       true);
   EXPECT_TRUE(fieldShows == viewShows);
+}
+
+// The text is selected by the pointer and the keys and copied over all the lines, in sight or not, as in one field of
+// all of them.
+TEST_F(MarkupView, SelectsAndCopiesWhatAFieldOfAllItsLinesDoes) {
+  QStringList lines = Lines(60, 12);
+  lines.insert(3, QString());
+  lines.insert(9, "<br>");
+  lines.insert(20, "<b>&lt;жирный&gt;</b> &amp; 'a' \"b\"<br>");
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"a drag below the view, past its edge",
+       [&] {
+         client.Drag(At(30, 60), At(100, HEIGHT + 80));
+         client.Key("ctrl+c");
+       }},
+      {"a drag out of the view above and back",
+       [&] {
+         client.Wheel(At(90, 150), -12);
+         client.Drag(At(150, 280), At(20, -40));
+         client.Key("ctrl+insert");
+       }},
+      {"keys after a click",
+       [&] {
+         client.Click(At(60, 100));
+         for (const char* key : {"down", "down", "pagedown", "shift+pagedown", "shift+down", "shift+end", "ctrl+c"})
+           client.Key(key);
+       }},
+      {"word by word, across lines",
+       [&] {
+         client.Click(At(5, 40));
+         for (const char* key : {"ctrl+left", "ctrl+left", "left", "shift+ctrl+right", "shift+ctrl+right",
+                                 "shift+right", "shift+home", "ctrl+c", "right", "up", "pageup", "shift+pagedown"})
+           client.Key(key);
+       }},
+      // The field scrolls its caret's empty line after the last line break into sight, beyond the view's end.
+      {"all of it",
+       [&] {
+         client.Click(At(60, 100));
+         client.Key("ctrl+a");
+         client.Key("ctrl+c");
+         client.Key("ctrl+home");
+       }},
+      {"from the end to the beginning",
+       [&] {
+         client.Click(At(60, 100));
+         client.Key("ctrl+end");
+         client.Key("shift+ctrl+home");
+         client.Key("ctrl+c");
+         client.Key("shift+pagedown");
+       }},
+      {"a double click",
+       [&] {
+         client.DoubleClick(At(60, 100));
+         client.Key("ctrl+c");
+       }},
+      {"a selection that the focus leaves",
+       [&] {
+         client.Drag(At(30, 60), At(100, 200));
+         client.Click(At(600, 500));
+       }},
+  };
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    const auto [fieldDid, viewDid] = BothAfterSteps(lines, step);
+    EXPECT_TRUE(fieldDid.shows == viewDid.shows);
+    if (fieldDid.shows != viewDid.shows && qEnvironmentVariableIsSet("SHOTS")) {
+      fieldDid.shows.save(QString("/tmp/mv-%1-field.png").arg(name));
+      viewDid.shows.save(QString("/tmp/mv-%1-view.png").arg(name));
+    }
+    EXPECT_EQ(viewDid.copied.toStdString(), fieldDid.copied.toStdString());
+  }
+}
+
+// A selection stays on its letters while lines come and go; the store emptied under it leaves nothing to copy.
+TEST_F(MarkupView, ASelectionKeepsToItsLettersWhileLinesComeAndGo) {
+  const auto view = NewView(Lines(30, 5));
+  view->SetNewestFirst(true);
+  view->ScrollToTop();
+  client.DoubleClick("номер");
+  for (QString line : Lines(5, 3)) view->Append(line.replace("Мирон", "Ждан"));
+  for (int dropped = 0; dropped < 3; ++dropped) view->DropOldest();
+  client.Settle();
+  client.Key("ctrl+c");
+  client.ExpectClipboard("номер");
+  client.Key("shift+ctrl+end");
+  client.Key("ctrl+c");
+  EXPECT_TRUE(Clipboard::Text().endsWith("номер 3\n")) << Clipboard::Text().right(40).toStdString();
+  // The oldest lines go with one end of the selection in them.
+  for (int dropped = 0; dropped < 10; ++dropped) view->DropOldest();
+  client.Key("ctrl+c");
+  EXPECT_TRUE(Clipboard::Text().endsWith("номер 13\n")) << Clipboard::Text().right(40).toStdString();
+  view->Clear();
+  Clipboard::SetText("before");
+  client.Key("ctrl+c");
+  client.Key("ctrl+a");
+  client.Key("shift+down");
+  client.Wheel(At(90, 150), -2);
+  client.ExpectClipboard("before");
+  view->Append("<br>");
+  client.Click(At(60, 5));
+  client.Key("ctrl+a");
+  client.Key("ctrl+c");
+  client.ExpectClipboard("\n");
+}
+
+// A notch of the wheel moves a text as far with a scroll bar as without one: the bar's pixels are no lines.
+TEST_F(MarkupView, AScrollBarScrollsATextByTheWheelsLines) {
+  const auto view = NewView(Lines(60, 12));
+  panel->AddChild(New<cScrollbar>(Main(), cScrollbar::Options{.target = view}));
+  client.Wheel(At(90, 150), -1);
+  EXPECT_EQ(view->TopMark().paragraph, 0);
+  EXPECT_EQ(view->TopMark().line, 3);
+
+  const auto field = panel->AddChild(New<TextField>(), 400, 35);
+  field->SetWordWrap(true);
+  field->SetMultiline(true);
+  field->Resize(200, 200);
+  QString text;
+  for (int line = 1; line <= 100; ++line) text += QString("строка %1\n").arg(line);
+  field->SetText(text);
+  client.Wheel("строка 2", -1);
+  const int alone = field->ScrollLine();
+  EXPECT_EQ(alone, 4);
+  panel->AddChild(New<cScrollbar>(Main(), cScrollbar::Options{.target = field}));
+  client.Wheel("строка 5", -2);
+  EXPECT_EQ(field->ScrollLine(), alone + 6);
 }
 
 // Only the lines in sight are laid out, wherever the view goes, and the thumb's end shows the last line exactly.
