@@ -21,6 +21,14 @@ constexpr double LINES_PER_CHARACTER = 1.0 / 60;
 
 bool EndsWithLineBreak(const QString& html) { return html.endsWith(QLatin1String("<br>"), Qt::CaseInsensitive); }
 
+// The letters of the chat's two alphabets are told at once; the rest as Unicode has them.
+bool IsLetter(QChar c) {
+  const char16_t code = c.unicode();
+  if (code < 0x80) return (code | 0x20) >= u'a' && (code | 0x20) <= u'z';
+  if ((code >= 0x410 && code <= 0x44F) || code == 0x401 || code == 0x451) return true;
+  return c.isLetter();
+}
+
 // Whether the markup's text holds a run of letters that long, which word wrap might break.
 bool HasWordOf(const QString& html, int letters) {
   int run = 0;
@@ -31,7 +39,7 @@ bool HasWordOf(const QString& html, int letters) {
     } else if (c == u'<') {
       isInTag = true;
       run = 0;
-    } else if (c.isLetter()) {
+    } else if (IsLetter(c)) {
       if (++run >= letters) return true;
     } else {
       run = 0;
