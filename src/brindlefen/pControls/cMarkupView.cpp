@@ -116,7 +116,8 @@ int cMarkupView::Length(int paragraph) {
 // The paragraph laid out on its own, as the field of all of them lays it out: it takes the lines that it takes among
 // the others, but for the empty one after its line break.
 TextField& cMarkupView::LaidAlone(int paragraph) {
-  measure_->SetHtml(ShownHtml(paragraph));
+  if (const std::int64_t serial = SerialOf(paragraph); std::exchange(measured_, serial) != serial)
+    measure_->SetHtml(ShownHtml(paragraph));
   Item& item = At(paragraph);
   item.length = measure_->Length();
   if (item.lines < 0) {
@@ -178,6 +179,8 @@ void cMarkupView::SetFontSize(double size) {
   format_.size = size;
   narrowing_ = 0;
   ForgetCounts();
+  // A word that fitted at the former size may not at this one.
+  for (const Item& item : items_) KeepWordsWhole(item.html);
   Show();
 }
 
@@ -197,6 +200,7 @@ void cMarkupView::ForgetCounts() {
   shown_->SetDefaultFormat(ShownFormat());
   measure_->SetDefaultFormat(ShownFormat());
   measure_->SetText(" ");
+  measured_.reset();
   pitch_ = measure_->TextHeight();
 }
 
@@ -245,6 +249,7 @@ LinePlace cMarkupView::LastTop() {
   QString html;
   for (int paragraph = from; paragraph <= LastParagraph(); ++paragraph) html += ShownHtml(paragraph);
   measure_->SetHtml(html);
+  measured_.reset();
   return *(lastTop_ = Moved({from, 0}, measure_->MaxScrollLine() - 1));
 }
 
@@ -303,6 +308,7 @@ void cMarkupView::KeepWordsWhole(const QString& html) {
     format.size = at;
     measure_->SetDefaultFormat(format);
     measure_->SetHtml(paragraph);
+    measured_.reset();
     return !measure_->BrokenWord().isEmpty();
   };
   if (breaks(shown)) {

@@ -138,7 +138,8 @@ class cMarkupView : public Container {
   double countedLines_ = 0, countedLength_ = 0;
   int counted_ = 0;
   Ref<TextField> shown_;
-  Ref<TextField> measure_;  // laid out anew for each paragraph that is only counted
+  Ref<TextField> measure_;                // laid out anew for each paragraph that is only counted
+  std::optional<std::int64_t> measured_;  // the paragraph that it holds, if it holds one alone
   // The paragraphs that the field holds, by their serials, from the top; empty when it holds none. And where the text
   // of each begins in the field's.
   std::optional<std::pair<std::int64_t, std::int64_t>> shownSerials_;

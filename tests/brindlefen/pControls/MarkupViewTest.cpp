@@ -249,6 +249,33 @@ TEST_F(MarkupView, ASelectionKeepsToItsLettersWhileLinesComeAndGo) {
   client.ExpectClipboard("\n");
 }
 
+// Odd lines show, scroll, select and copy without harm: empty ones, unclosed markup, and one of a million letters.
+TEST_F(MarkupView, OddLinesDoNoHarm) {
+  const QString huge = QString(1'000'000, u'ж');
+  const auto view = NewView({QString(), "<b>не закрыто<br>", "<font color='#FF0000'><a href='event:x'>ссылка", huge,
+                             "<br>", QString(), "последняя<br>"},
+                            10, 0);
+  view->ScrollToEnd();
+  client.See("последняя");
+  view->ScrollToMark({.paragraph = 1'000'000, .line = 5});
+  view->ScrollToTop();
+  client.See("не закрыто");
+  client.Click(At(60, 5));
+  client.Key("ctrl+a");
+  client.Key("ctrl+c");
+  EXPECT_TRUE(Clipboard::Text() == "не закрыто\nссылка\n" + huge + "\n\nпоследняя\n");
+  client.Drag(At(60, 5), At(60, HEIGHT + 300));
+  view->DropOldest();
+  view->DropOldest();
+  view->SetNewestFirst(true);
+  view->ScrollToShare(0.5);
+  client.Key("shift+pagedown");
+  client.Key("ctrl+c");
+  view->Clear();
+  client.Wheel(At(60, 50), -3);
+  EXPECT_EQ(view->ScrolledShare(), 0);
+}
+
 // A notch of the wheel moves a text as far with a scroll bar as without one: the bar's pixels are no lines.
 TEST_F(MarkupView, AScrollBarScrollsATextByTheWheelsLines) {
   const auto view = NewView(Lines(60, 12));
@@ -345,4 +372,22 @@ TEST_F(MarkupView, KeepsWordsWholeAsLinesCome) {
   client.Settle();
   EXPECT_TRUE(client.Screen().Image() == atEnd);
   EXPECT_TRUE(scenario::IsShownWhole(QString(28, u'ж')));
+  EXPECT_EQ(view->Children().front().As<TextField>()->BrokenWord(), QString());
+  // A larger size looks at the lines that came before it: the shortest word that breaks at 14 points.
+  const auto breaks = [](const QString& word, double size) {
+    const auto field = New<TextField>();
+    field->SetDefaultFormat({.size = size});
+    field->SetWordWrap(true);
+    field->SetMultiline(true);
+    field->Resize(WIDTH, HEIGHT);
+    field->SetText(word);
+    return !field->BrokenWord().isEmpty();
+  };
+  QString word = "ю";
+  while (!breaks(word, 14)) word += u'ю';
+  ASSERT_FALSE(breaks(word, 12));
+  const auto larger = NewView({"<br>" + word + "<br>"}, 10, 0);
+  larger->SetFontSize(14);
+  client.Settle();
+  EXPECT_EQ(larger->Children().front().As<TextField>()->BrokenWord(), QString());
 }
