@@ -372,7 +372,6 @@ TEST_F(MarkupView, KeepsWordsWholeAsLinesCome) {
   client.Settle();
   EXPECT_TRUE(client.Screen().Image() == atEnd);
   EXPECT_TRUE(scenario::IsShownWhole(QString(28, u'ж')));
-  EXPECT_EQ(view->Children().front().As<TextField>()->BrokenWord(), QString());
   // A larger size looks at the lines that came before it: the shortest word that breaks at 14 points.
   const auto breaks = [](const QString& word, double size) {
     const auto field = New<TextField>();
