@@ -154,6 +154,7 @@ void cMarkupView::DropOldest() {
 
 void cMarkupView::Clear() {
   firstSerial_ += Count();
+  clearedBefore_ = firstSerial_;
   items_.clear();
   narrowing_ = 0;
   ForgetCounts();
@@ -231,6 +232,8 @@ LinePlace cMarkupView::Moved(LinePlace from, int by) {
 
 LinePlace cMarkupView::Top() {
   if (Count() == 0) return {};
+  // A mark into paragraphs that were all cleared away shows the newest.
+  if (top_.paragraph < clearedBefore_) return isNewestFirst_ ? Moved({}, 0) : LastTop();
   if (top_.paragraph < firstSerial_) return Moved({ParagraphOf(firstSerial_), 0}, 0);
   const int paragraph = ParagraphOf(top_.paragraph);
   return {paragraph, std::clamp(top_.line, 0, std::max(Lines(paragraph) - 1, 0))};

@@ -130,7 +130,8 @@ class cMarkupView : public Container {
   double narrowing_ = 0;  // points below the size, to keep words whole
   double pitch_ = 0;      // of a line
   std::deque<Item> items_;
-  std::int64_t firstSerial_ = 0;  // of the oldest paragraph
+  std::int64_t firstSerial_ = 0;    // of the oldest paragraph
+  std::int64_t clearedBefore_ = 0;  // the serials that the last Clear took away
   bool isNewestFirst_ = false;
   Mark top_;
   std::optional<LinePlace> lastTop_;

@@ -142,6 +142,10 @@ TEST_F(Chat, ALockedTabKeepsItsLinesInViewInBothOrders) {
       addLines(count);
       EXPECT_EQ(top(), locked) << isOldestFirst;
     }
+    // A lock whose lines were all cleared away shows the newest as they come.
+    tab->Clear();
+    addLines(20);
+    EXPECT_EQ(area->ScrolledShare(), isOldestFirst ? 1 : 0);
     tab->SetLocked(false);
     addLines(1);
     EXPECT_EQ(area->ScrolledShare(), isOldestFirst ? 1 : 0);
