@@ -498,16 +498,28 @@ std::optional<cMarkupView::Spot> cMarkupView::CaretAfterKey(const Event& event) 
   }
 }
 
-// One character or one word on, into the paragraph next to it at either end.
+// One character or one word on, into the paragraph next to it at either end; empty ones are passed over.
 cMarkupView::Spot cMarkupView::Stepped(const Spot& from, int direction, bool byWord) {
   int paragraph = ParagraphOf(from.serial);
   int offset = from.offset;
-  if (direction < 0 && offset == 0) {
-    if (paragraph == 0) return from;
+  while (direction < 0 && offset == 0 && paragraph > 0) offset = Length(--paragraph);
+  while (direction > 0 && offset >= Length(paragraph) && paragraph < LastParagraph()) {
+    offset = 0;
+    ++paragraph;
+  }
+  // A step by word passes the paragraphs that hold none on that side, as in one field of them all.
+  const auto holdsWord = [](QStringView text) {
+    return std::ranges::any_of(text, [](QChar c) { return c.isLetterOrNumber(); });
+  };
+  while (byWord && direction < 0 && paragraph > 0 && !holdsWord(QStringView(PlainText(paragraph)).left(offset)))
     offset = Length(--paragraph);
+  while (byWord && direction > 0 && paragraph < LastParagraph() &&
+         !holdsWord(QStringView(PlainText(paragraph)).mid(offset))) {
+    offset = 0;
+    ++paragraph;
   }
   const int length = Length(paragraph);
-  if (direction > 0 && offset >= length) return from;
+  if (direction < 0 ? offset == 0 : offset >= length) return from;
   offset = text_moves::Step(PlainText(paragraph), offset, direction, byWord);
   if (offset >= length && paragraph < LastParagraph()) return {SerialOf(paragraph + 1), 0};
   return {SerialOf(paragraph), offset};

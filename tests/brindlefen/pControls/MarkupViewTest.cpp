@@ -46,10 +46,8 @@ class MarkupView : public KitTest {
     return made;
   }
 
-  // The screen with one field of all the lines scrolled to that line, and with the view after the step; newest first,
-  // the field has them the other way round.
-  std::pair<QImage, QImage> BothAfter(const QStringList& lines, const std::function<int(TextField&)>& scrollField,
-                                      const std::function<void(cMarkupView&)>& step, bool isNewestFirst = false) {
+  // One field of all the lines, in the view's place and looks.
+  Ref<TextField> NewField(const QStringList& lines) {
     const auto field = panel->AddChild(New<TextField>(), CORNER.x, CORNER.y);
     field->SetDefaultFormat({.size = 10, .color = 0xFFFFFF});
     field->SetWordWrap(true);
@@ -57,7 +55,15 @@ class MarkupView : public KitTest {
     field->SetBackground(BACKGROUND);
     field->SetBorder(LINE);
     field->Resize(WIDTH, HEIGHT);
-    field->SetHtml((isNewestFirst ? QStringList(lines.crbegin(), lines.crend()) : lines).join(QString()));
+    field->SetHtml(lines.join(QString()));
+    return field;
+  }
+
+  // The screen with one field of all the lines scrolled to that line, and with the view after the step; newest first,
+  // the field has them the other way round.
+  std::pair<QImage, QImage> BothAfter(const QStringList& lines, const std::function<int(TextField&)>& scrollField,
+                                      const std::function<void(cMarkupView&)>& step, bool isNewestFirst = false) {
+    const auto field = NewField(isNewestFirst ? QStringList(lines.crbegin(), lines.crend()) : lines);
     field->SetScrollLine(scrollField(*field));
     client.Settle();
     const QImage fieldShows = client.Screen().Image().copy();
@@ -79,14 +85,7 @@ class MarkupView : public KitTest {
     bool operator==(const Outcome&) const = default;
   };
   std::pair<Outcome, Outcome> BothAfterSteps(const QStringList& lines, const std::function<void()>& steps) {
-    const auto field = panel->AddChild(New<TextField>(), CORNER.x, CORNER.y);
-    field->SetDefaultFormat({.size = 10, .color = 0xFFFFFF});
-    field->SetWordWrap(true);
-    field->SetMultiline(true);
-    field->SetBackground(BACKGROUND);
-    field->SetBorder(LINE);
-    field->Resize(WIDTH, HEIGHT);
-    field->SetHtml(lines.join(QString()));
+    const auto field = NewField(lines);
     const auto after = [&] {
       Clipboard::SetText({});
       client.Settle();
@@ -215,6 +214,37 @@ TEST_F(MarkupView, SelectsAndCopiesWhatAFieldOfAllItsLinesDoes) {
     }
     EXPECT_EQ(viewDid.copied.toStdString(), fieldDid.copied.toStdString());
   }
+  SCOPED_TRACE("by single steps over empty lines");
+  const auto [fieldDid, viewDid] = BothAfterSteps({"раз два<br>", "", "", "три<br>", "<br>", "", "четыре<br>"}, [&] {
+    client.Click(At(100, 5));
+    for (const char* key : {"ctrl+end",
+                            "shift+left",
+                            "shift+left",
+                            "shift+left",
+                            "shift+left",
+                            "shift+left",
+                            "shift+left",
+                            "shift+left",
+                            "shift+ctrl+left",
+                            "shift+ctrl+left",
+                            "ctrl+c",
+                            "ctrl+home",
+                            "right",
+                            "right",
+                            "right",
+                            "right",
+                            "right",
+                            "right",
+                            "right",
+                            "right",
+                            "right",
+                            "shift+ctrl+right",
+                            "shift+ctrl+right",
+                            "shift+down"})
+      client.Key(key);
+  });
+  EXPECT_TRUE(fieldDid.shows == viewDid.shows);
+  EXPECT_EQ(viewDid.copied.toStdString(), fieldDid.copied.toStdString());
 }
 
 // A selection stays on its letters while lines come and go; the store emptied under it leaves nothing to copy.
