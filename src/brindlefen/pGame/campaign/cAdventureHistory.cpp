@@ -15,7 +15,7 @@
 namespace {
 
 constexpr Point AREA{660, 350}, LIST{660, 320};
-constexpr double CARD = 100, CARD_GAP = 10, PREVIEW = 90, GAP = 5, FILTER_WIDTH = 200, INSET = 8;
+constexpr double CARD = 100, CARD_GAP = 10, PREVIEW = 90, GAP = 5, FILTER_WIDTH = 200, INSET = 8, BAR_WIDTH = 16;
 constexpr int HEROES_UNSCROLLED = 5;
 
 Color StatusColor(const Value& status) {
@@ -123,6 +123,9 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& re
                                                                                  {"needCtrlKey", false}});
                                  })});
     if (std::ssize(heroes) > HEROES_UNSCROLLED) {
+      // The bar stands beside the widest line, or at the column's edge where a long name would take it further.
+      const double room = columnWidth - INSET - BAR_WIDTH - GAP;
+      lineUp->SetClip(Rect(0, 0, std::min(lineUp->LocalBounds().Right(), room), CARD));
       ui::Scroll(*column, lineUp, CARD - 2 * GAP - 2 * INSET);
     } else {
       column->AddChild(lineUp);
