@@ -123,9 +123,9 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& re
                                                                                  {"needCtrlKey", false}});
                                  })});
     if (std::ssize(heroes) > HEROES_UNSCROLLED) {
-      // The bar stands beside the widest line, or at the column's edge where a long name would take it further.
-      const double room = columnWidth - INSET - BAR_WIDTH - GAP;
-      lineUp->SetClip(Rect(0, 0, std::min(lineUp->LocalBounds().Right(), room), CARD));
+      // The lines are made as they come into sight, so none of them can tell how wide the list is: it takes the
+      // column's room, and its bar stands at the column's edge.
+      lineUp->SetClip(Rect(0, 0, columnWidth - INSET - BAR_WIDTH - GAP, CARD));
       ui::Scroll(*column, lineUp, CARD - 2 * GAP - 2 * INSET);
     } else {
       column->AddChild(lineUp);
