@@ -86,6 +86,7 @@ class cControlBase : public Container {
   void SetElementBackground(Container& element, const Background& background) const;
   // The stone covers the control whole, and again whenever SetWidth or SetHeight makes it larger.
   void SetStoneBackground();
+  bool HasStoneBackground() const { return isStone_; }
 
   // A disabled control takes no input through any of its parts, pointer or keyboard, Tab included, and is shown
   // dimmed; a button shows its disabled skin instead.
