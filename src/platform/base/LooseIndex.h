@@ -5,41 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Value.h"
-
-// The entry of the keys that are absent or null, which equal each other, held as a table of one without a hash.
-template <class Entry>
-class LooseSlot {
- public:
-  template <class Held>
-  class Iterator {
-   public:
-    explicit Iterator(Held* entry) : entry_(entry) {}
-    Held& operator*() const { return *entry_; }
-    Held* operator->() const { return entry_; }
-    Held& value() const { return *entry_; }
-    bool operator==(const Iterator&) const = default;
-
-   private:
-    Held* entry_;
-  };
-
-  Entry& operator[](int) { return entry_ ? *entry_ : entry_.emplace(); }
-  Iterator<Entry> find(int) { return Iterator<Entry>(entry_ ? &*entry_ : nullptr); }
-  Iterator<const Entry> constFind(int) const { return Iterator<const Entry>(entry_ ? &*entry_ : nullptr); }
-  Iterator<Entry> end() { return Iterator<Entry>(nullptr); }
-  Iterator<const Entry> cend() const { return Iterator<const Entry>(nullptr); }
-  Iterator<Entry> insert(int, const Entry& entry) { return Iterator<Entry>(&entry_.emplace(entry)); }
-  void erase(Iterator<Entry>) { entry_.reset(); }
-
- private:
-  std::optional<Entry> entry_;
-};
 
 // Tables of entries by key, read as == reads keys: a kept text is found by the same text and, by the number it is
 // written as, by a number; a kept number by a number, and by a text written as it; a container only by itself; absent
