@@ -66,6 +66,8 @@ void ShowCaptcha(cMain& main, const Value& params) {
   ui::OkButton(*contents, answer, {(WIDTH - ui::OK_BUTTON_WIDTH) / 2, field->Bottom() + 10});
   ui::Center(*window, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT - cMain::TOP_HEIGHT});
   main.GetDialogSprite()->AddChild(window);
+  // It comes unasked, perhaps while the player types in the chat, where the answer would be said aloud.
+  field->TakeFocus();
 }
 
 QString ChangeText(double change) {
