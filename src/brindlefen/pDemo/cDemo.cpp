@@ -41,7 +41,7 @@ void cDemo::Start() {
 }
 
 void cDemo::TakeScreen() {
-  const Ref<cControlBase> login = main_.Module<cUser>().GetLoginWindow();
+  const Ref<cLoginWindow> login = main_.Module<cUser>().GetLoginWindow();
   if (login && login->IsOnStage() && login->IsVisible()) {
     login->SetVisible(false);
     hiddenLoginWindow_ = login;
@@ -55,7 +55,7 @@ void cDemo::TakeScreen() {
 }
 
 void cDemo::GiveScreenBack() {
-  if (const auto login = std::exchange(hiddenLoginWindow_, {}).Lock().As<cLoginWindow>()) login->ShowAgain();
+  if (const auto login = std::exchange(hiddenLoginWindow_, {}).Lock()) login->ShowAgain();
   if (IsLogined()) return;
   for (const char* tab : {"chat", "notepad", "systemlog"}) main_.Module<cMessageBar>().SetTabVisible(tab, true);
   cMain::ClearTarget(main_.GetChatSprite());

@@ -55,6 +55,6 @@ void cRegistrationWindow::Submit() {
 }
 
 void cRegistrationWindow::Cancel() {
-  if (const auto login = main_.Module<cUser>().GetLoginWindow().As<cLoginWindow>()) login->ShowAgain();
+  if (const auto login = main_.Module<cUser>().GetLoginWindow()) login->ShowAgain();
   Destroy();
 }

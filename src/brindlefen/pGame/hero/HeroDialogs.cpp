@@ -66,8 +66,9 @@ void ShowCaptcha(cMain& main, const Value& params) {
   ui::OkButton(*contents, answer, {(WIDTH - ui::OK_BUTTON_WIDTH) / 2, field->Bottom() + 10});
   ui::Center(*window, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT - cMain::TOP_HEIGHT});
   main.GetDialogSprite()->AddChild(window);
-  // It comes unasked, perhaps while the player types in the chat, where the answer would be said aloud.
-  field->TakeFocus();
+  // It comes unasked, perhaps while the player types in the chat, where the answer would be said aloud; a click on the
+  // picture for another one leaves the keys here.
+  field->HoldFocus();
 }
 
 QString ChangeText(double change) {
