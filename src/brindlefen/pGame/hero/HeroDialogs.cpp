@@ -16,6 +16,10 @@ namespace {
 
 constexpr int ANSWER_OK = 0, ANSWER_CANCEL = 1;
 constexpr double CAPTCHA_DELAY = 5;  // seconds
+// The most picture checks open at once. A reply of thousands of them would otherwise cost a window each, though the
+// player answers one at a time; further ones are not shown, as message boxes past their own bound are not.
+constexpr int MOST_OPEN_CAPTCHAS = 32;
+const QString CAPTCHA_NAME = "captcha";
 
 // The first names the button to press.
 Vars CheckValues(const Value& params) {
@@ -39,7 +43,16 @@ QString CheckText(const Value& params) {
          (!HasCatalogueText(key) ? _<cHero>("Надпись неразборчива...") : __(key, CheckValues(params)));
 }
 
+bool AreEnoughCaptchasOpen(const Container& layer) {
+  int count = 0;
+  for (int index = 0; index < layer.ChildCount(); ++index) {
+    if (layer.ChildAt(index)->Name() == CAPTCHA_NAME && ++count >= MOST_OPEN_CAPTCHAS) return true;
+  }
+  return false;
+}
+
 void ShowCaptcha(cMain& main, const Value& params) {
+  if (AreEnoughCaptchasOpen(*main.GetDialogSprite())) return;
   constexpr double WIDTH = 300;
   const QString request = _<cHero>("Введите текст с изображения");
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = 140});
@@ -65,7 +78,11 @@ void ShowCaptcha(cMain& main, const Value& params) {
   });
   ui::OkButton(*contents, answer, {(WIDTH - ui::OK_BUTTON_WIDTH) / 2, field->Bottom() + 10});
   ui::Center(*window, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT - cMain::TOP_HEIGHT});
+  window->SetName(CAPTCHA_NAME);
   main.GetDialogSprite()->AddChild(window);
+  // It comes unasked, perhaps while the player types in the chat, where the answer would be said aloud; a click on the
+  // picture for another one leaves the keys here.
+  field->HoldFocus();
 }
 
 QString ChangeText(double change) {
