@@ -73,12 +73,15 @@ QString ChangeText(double change) {
          cUtils::GetSeparatedText(std::abs(change)) + "</FONT>";
 }
 
+constexpr double SCROLL_CELL = 44, SCROLL_GAP = 20;
+
 Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls) {
   cMain& main = window.GetMain();
   cItemsControll::Items cells;
-  for (const Value& scroll : scrolls) {
+  // One row, shown whole without a scroll bar: as many cells as the screen's width holds.
+  for (const Value& scroll : ui::FirstScreenfulAcross(scrolls, SCROLL_CELL + SCROLL_GAP)) {
     cells.push_back(New<cCommonItem>(main, {.p = scroll,
-                                            .box = {.width = 44, .height = 44},
+                                            .box = {.width = SCROLL_CELL, .height = SCROLL_CELL},
                                             .image = "pics/items/" + scroll["tid"].Text() + ".png",
                                             .tooltip = NameOf("item", scroll["tid"])}));
   }
@@ -86,8 +89,8 @@ Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls) {
       [&window](const Value& count) { window.GetStepper().SetParams({.maxValue = count.Number(), .value = 1}); });
   const auto showInfo = window.Weak([&main](const Value& scroll) { main.GetData()->ShowItemInfo(scroll); });
   return window.GetDetails().Add<cItemsControll>({.items = cells,
-                                                  .itemWidth = 44,
-                                                  .indent = 20,
+                                                  .itemWidth = SCROLL_CELL,
+                                                  .indent = SCROLL_GAP,
                                                   .selectable = true,
                                                   .callBack = limitCount,
                                                   .ctrlClick = showInfo});
