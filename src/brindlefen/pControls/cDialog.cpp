@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cContainer.h"
-#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/base/Numbers.h"
 

@@ -67,8 +67,8 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
 
   const auto clans = std::make_shared<std::vector<Value>>(Listed(params["c"]));
   tavern::SortByScore(*clans);
-  y = AddTable({"#", _(this, "Клан"), _(this, "Очки")}, {30, NAME_COLUMN, 100}, {1, 0, 1}, static_cast<int>(clans->size()),
-               Weak([this, clans](int index) -> cGrid::Row {
+  y = AddTable({"#", _(this, "Клан"), _(this, "Очки")}, {30, NAME_COLUMN, 100}, {1, 0, 1},
+               static_cast<int>(clans->size()), Weak([this, clans](int index) -> cGrid::Row {
                  const Value& clan = clans->at(index);
                  return {ui::CellText(QString::number(index + 1)), CreateClanInfoSprite(clan, NAME_COLUMN),
                          ui::CellText(Grouped(clan["score"]))};

@@ -135,17 +135,17 @@ void cGuardEditor::MakePackedUnits(const Value& packed, double top) {
   // the last row, and the grid to three rows.
   const auto units = std::make_shared<const std::vector<Value>>(packed.Items());
   const int count = std::max<int>(std::ssize(*units), 15);
-  packed_->SetLazyItems((count + 4) / 5 * 5, {}, Weak([this, units](int index) {
-                          if (index >= std::ssize(*units)) {
-                            return New<cCommonItem>(
-                                main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = PLAIN}});
-                          }
-                          const Value& unit = units->at(index);
-                          return New<cCommonItem>(main_, {.p = {{"tid", unit["tid"]}, {"index", index}},
-                                                          .box = {.width = CELL, .height = CELL},
-                                                          .image = "pics/items/" + unit["tid"].Text() + ".png",
-                                                          .imageBorder = PLAIN});
-                        }));
+  packed_->SetLazyItems(
+      (count + 4) / 5 * 5, {}, Weak([this, units](int index) {
+        if (index >= std::ssize(*units)) {
+          return New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = PLAIN}});
+        }
+        const Value& unit = units->at(index);
+        return New<cCommonItem>(main_, {.p = {{"tid", unit["tid"]}, {"index", index}},
+                                        .box = {.width = CELL, .height = CELL},
+                                        .image = "pics/items/" + unit["tid"].Text() + ".png",
+                                        .imageBorder = PLAIN});
+      }));
   AddChild(packed_, (WIDTH - 5 * (CELL + GAP)) / 2, top);
   ui::Scroll(*this, packed_, 3 * (CELL + GAP));
   SetHeight(top + 3 * (CELL + GAP) + 5);

@@ -94,7 +94,8 @@ void SortCampaignHeroes(std::vector<Value>& heroes) {
 }
 
 void SortByScore(std::vector<Value>& rows) {
-  StableSortByKey(rows, [](const Value& row) { return row["score"].Number(); }, std::greater<>());
+  StableSortByKey(
+      rows, [](const Value& row) { return row["score"].Number(); }, std::greater<>());
 }
 
 std::map<int, std::vector<Value>> HeroesBySide(const Value& record, const Value& heroRows) {
