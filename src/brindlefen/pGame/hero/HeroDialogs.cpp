@@ -75,11 +75,11 @@ QString ChangeText(double change) {
 
 constexpr double SCROLL_CELL = 44, SCROLL_GAP = 20;
 
-Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls) {
+Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls, double width) {
   cMain& main = window.GetMain();
   cItemsControll::Items cells;
-  // One row, shown whole without a scroll bar: as many cells as the screen's width holds.
-  for (const Value& scroll : ui::FirstScreenfulAcross(scrolls, SCROLL_CELL + SCROLL_GAP)) {
+  // One row, shown whole without a scroll bar: as many whole cells as the picker's width holds, which clips the rest.
+  for (const Value& scroll : ui::FirstFitting(scrolls, SCROLL_CELL + SCROLL_GAP, width + SCROLL_GAP)) {
     cells.push_back(New<cCommonItem>(main, {.p = scroll,
                                             .box = {.width = SCROLL_CELL, .height = SCROLL_CELL},
                                             .image = "pics/items/" + scroll["tid"].Text() + ".png",
@@ -163,7 +163,7 @@ void ShowHealScrolls(cMain& main, const Value& params) {
                                                .subject = NameOf("unit", stack["tid"]),
                                                .maxValue = 1,
                                                .OnOk = heal});
-  *scrolls = AddScrolls(*window, params["s"]);
+  *scrolls = AddScrolls(*window, params["s"], SIZE.x);
   ui::CenterX(*scrolls->Lock(), SIZE.x);
   ui::ShowCentered(main, window);
 }
