@@ -25,6 +25,8 @@ cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main) 
   const auto heroes = std::make_shared<std::vector<Value>>(params["h"].Items());
   const int tiles = static_cast<int>(heroes->size()) + 1;
   const auto makeRow = [this, grid = grid.Get(), heroes, params, tiles](int row) {
+    // Figures already loaded answer at once: the row's figures join the show together.
+    ++awaitedFigures_;
     for (int index = row * HERO_IN_ROW; index < std::min(tiles, (row + 1) * HERO_IN_ROW); ++index) {
       const int column = index % HERO_IN_ROW;
       const auto tile = grid->Add<cControlBase>({.x = static_cast<double>(TILE_WIDTH * column),
@@ -37,6 +39,7 @@ cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main) 
         FillLastTile(*tile, params);
       }
     }
+    if (--awaitedFigures_ == 0 && !figures_.empty()) StartIdleShow();
   };
   const int rows = (tiles + HERO_IN_ROW - 1) / HERO_IN_ROW;
   watch_ = ui::MakeLinesAsShown(*grid, 10, TILE_HEIGHT, TILE_HEIGHT - 10, rows, grid->Weak(makeRow));
