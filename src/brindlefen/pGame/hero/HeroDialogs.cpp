@@ -75,11 +75,10 @@ QString ChangeText(double change) {
 
 constexpr double SCROLL_CELL = 44, SCROLL_GAP = 20;
 
-Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls, double width) {
+Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls) {
   cMain& main = window.GetMain();
   cItemsControll::Items cells;
-  // One row, shown whole without a scroll bar: as many whole cells as the picker's width holds, which clips the rest.
-  for (const Value& scroll : ui::FirstFitting(scrolls, SCROLL_CELL + SCROLL_GAP, width + SCROLL_GAP)) {
+  for (const Value& scroll : scrolls) {
     cells.push_back(New<cCommonItem>(main, {.p = scroll,
                                             .box = {.width = SCROLL_CELL, .height = SCROLL_CELL},
                                             .image = "pics/items/" + scroll["tid"].Text() + ".png",
@@ -149,7 +148,12 @@ void ShowSetLoaded(cMain& main, cSavedSetBar::Kind kind, const Value& set) {
 }
 
 void ShowHealScrolls(cMain& main, const Value& params) {
-  constexpr Point SIZE{270, 182};
+  constexpr double LEAST_WIDTH = 270, HEIGHT = 182, EDGE = 10, FRAME = 20;
+  // One row of scrolls, shown whole without a scroll bar: the picker widens to hold a row longer than it, as far as
+  // the game window holds whole cells.
+  const Value offered =
+      ui::FirstFitting(params["s"], SCROLL_CELL + SCROLL_GAP, cMain::WINDOW_WIDTH - FRAME - 2 * EDGE + SCROLL_GAP);
+  const Point SIZE{std::max(LEAST_WIDTH, offered.Size() * (SCROLL_CELL + SCROLL_GAP) - SCROLL_GAP + 2 * EDGE), HEIGHT};
   const Value stack = main.Module<cHero>().GetUnitBySlotNumber(params["u"]["s"]);
   if (!stack.Exists()) return;
   const auto scrolls = std::make_shared<WeakRef<cItemsControll>>();
@@ -163,7 +167,7 @@ void ShowHealScrolls(cMain& main, const Value& params) {
                                                .subject = NameOf("unit", stack["tid"]),
                                                .maxValue = 1,
                                                .OnOk = heal});
-  *scrolls = AddScrolls(*window, params["s"], SIZE.x);
+  *scrolls = AddScrolls(*window, offered);
   ui::CenterX(*scrolls->Lock(), SIZE.x);
   ui::ShowCentered(main, window);
 }
