@@ -153,7 +153,7 @@ void ShowHealScrolls(cMain& main, const Value& params) {
   // the game window holds whole cells.
   const Value offered =
       ui::FirstFitting(params["s"], SCROLL_CELL + SCROLL_GAP, cMain::WINDOW_WIDTH - FRAME - 2 * EDGE + SCROLL_GAP);
-  const Point SIZE{std::max(LEAST_WIDTH, offered.Size() * (SCROLL_CELL + SCROLL_GAP) - SCROLL_GAP + 2 * EDGE), HEIGHT};
+  const Point size{std::max(LEAST_WIDTH, offered.Size() * (SCROLL_CELL + SCROLL_GAP) - SCROLL_GAP + 2 * EDGE), HEIGHT};
   const Value stack = main.Module<cHero>().GetUnitBySlotNumber(params["u"]["s"]);
   if (!stack.Exists()) return;
   const auto scrolls = std::make_shared<WeakRef<cItemsControll>>();
@@ -162,13 +162,13 @@ void ShowHealScrolls(cMain& main, const Value& params) {
     if (scroll.Exists()) main.Module<cHero>().CommandHealByScroll(stackId, scroll["tid"], count);
     return scroll.Exists();
   });
-  const auto window = New<cCountWindow>(main, {.size = SIZE,
+  const auto window = New<cCountWindow>(main, {.size = size,
                                                .title = _<cHero>("Выберите свиток для лечения"),
                                                .subject = NameOf("unit", stack["tid"]),
                                                .maxValue = 1,
                                                .OnOk = heal});
   *scrolls = AddScrolls(*window, offered);
-  ui::CenterX(*scrolls->Lock(), SIZE.x);
+  ui::CenterX(*scrolls->Lock(), size.x);
   ui::ShowCentered(main, window);
 }
 
