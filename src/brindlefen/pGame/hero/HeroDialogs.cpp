@@ -90,12 +90,14 @@ QString ChangeText(double change) {
          cUtils::GetSeparatedText(std::abs(change)) + "</FONT>";
 }
 
+constexpr double SCROLL_CELL = 44, SCROLL_GAP = 20;
+
 Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls) {
   cMain& main = window.GetMain();
   cItemsControll::Items cells;
   for (const Value& scroll : scrolls) {
     cells.push_back(New<cCommonItem>(main, {.p = scroll,
-                                            .box = {.width = 44, .height = 44},
+                                            .box = {.width = SCROLL_CELL, .height = SCROLL_CELL},
                                             .image = "pics/items/" + scroll["tid"].Text() + ".png",
                                             .tooltip = NameOf("item", scroll["tid"])}));
   }
@@ -103,8 +105,8 @@ Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls) {
       [&window](const Value& count) { window.GetStepper().SetParams({.maxValue = count.Number(), .value = 1}); });
   const auto showInfo = window.Weak([&main](const Value& scroll) { main.GetData()->ShowItemInfo(scroll); });
   return window.GetDetails().Add<cItemsControll>({.items = cells,
-                                                  .itemWidth = 44,
-                                                  .indent = 20,
+                                                  .itemWidth = SCROLL_CELL,
+                                                  .indent = SCROLL_GAP,
                                                   .selectable = true,
                                                   .callBack = limitCount,
                                                   .ctrlClick = showInfo});
@@ -163,7 +165,12 @@ void ShowSetLoaded(cMain& main, cSavedSetBar::Kind kind, const Value& set) {
 }
 
 void ShowHealScrolls(cMain& main, const Value& params) {
-  constexpr Point SIZE{270, 182};
+  constexpr double LEAST_WIDTH = 270, HEIGHT = 182, EDGE = 10, FRAME = 20;
+  // One row of scrolls, shown whole without a scroll bar: the picker widens to hold a row longer than it, as far as
+  // the game window holds whole cells.
+  const Value offered =
+      ui::FirstFitting(params["s"], SCROLL_CELL + SCROLL_GAP, cMain::WINDOW_WIDTH - FRAME - 2 * EDGE + SCROLL_GAP);
+  const Point size{std::max(LEAST_WIDTH, offered.Size() * (SCROLL_CELL + SCROLL_GAP) - SCROLL_GAP + 2 * EDGE), HEIGHT};
   const Value stack = main.Module<cHero>().GetUnitBySlotNumber(params["u"]["s"]);
   if (!stack.Exists()) return;
   const auto scrolls = std::make_shared<WeakRef<cItemsControll>>();
@@ -172,13 +179,13 @@ void ShowHealScrolls(cMain& main, const Value& params) {
     if (scroll.Exists()) main.Module<cHero>().CommandHealByScroll(stackId, scroll["tid"], count);
     return scroll.Exists();
   });
-  const auto window = New<cCountWindow>(main, {.size = SIZE,
+  const auto window = New<cCountWindow>(main, {.size = size,
                                                .title = _<cHero>("Выберите свиток для лечения"),
                                                .subject = NameOf("unit", stack["tid"]),
                                                .maxValue = 1,
                                                .OnOk = heal});
-  *scrolls = AddScrolls(*window, params["s"]);
-  ui::CenterX(*scrolls->Lock(), SIZE.x);
+  *scrolls = AddScrolls(*window, offered);
+  ui::CenterX(*scrolls->Lock(), size.x);
   ui::ShowCentered(main, window);
 }
 
