@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/base/Callback.h"
@@ -31,14 +32,25 @@ class ScriptGame : public Object, private ScriptHost {
   static constexpr int SHARE_MS = 500, SHARE_WINDOW_MS = 1000;
   // The most that the program's memory may grow during one call, in MiB.
   static constexpr int CALL_MEMORY_MIB = 256;
-  // The most timers and listeners that a game may have alive at once.
-  static constexpr int MAX_LIVE = 100;
+  // The most timers and listeners that a game may have alive at once, and pictures that it waits for.
+  static constexpr int MAX_LIVE = 100, MAX_LOADING = 100;
+  // What the game's drawing may hold at once, for the client paints and lays out all of it again as it changes: its
+  // nodes, the pixels that their boxes cover together (each with its line, each picture as it arrives, wherever they
+  // lie and whether they are shown or not) and the characters of its texts.
+  static constexpr int MAX_NODES = 2000;
+  static constexpr double MAX_PIXELS = 8'000'000;
+  static constexpr int MAX_CHARACTERS = 100'000;
+
+  // Hands on the bytes of the picture file that a game's path names, and its address; empty bytes when the path is
+  // refused or the file cannot be had.
+  using PictureBytes = Callback<const QByteArray&, const QString&>;
 
   struct Options {
     double width = 0;
     double height = 0;
     std::vector<std::pair<QString, HostOperation>> host;  // in this order, as the frozen host object
-    Callback<Container&, const QString&> loadPicture;     // puts the picture of that path into the holder, or not
+    Callback<const QString&, PictureBytes> loadPicture;   // fetches the picture file of that path
+    Callback<const QString&> onRefusal;                   // of what the game asked for and does not get
     Callback<const ScriptFailure&> onFailure;             // of a handler or a timer; then the game has stopped
   };
 
@@ -68,7 +80,13 @@ class ScriptGame : public Object, private ScriptHost {
   void RunHandler(const QString& what, const ScriptValue& function, const Value& event);
   // What the game's handlers ran within the last window of the client's clock, in milliseconds.
   double Spent(std::int64_t nowMs);
-  int AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style);
+  // Adds a node that covers that box, with its line, unless that takes the drawing past what it may hold. 0 then, and
+  // the running entry stopped.
+  int AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style, const Rect& box);
+  // Makes what a node holds that many pixels and characters, unless that takes the drawing past what it may hold.
+  bool MayHold(ScriptEntry& entry, int id, double pixels, int characters);
+  void PlacePicture(int id, const QByteArray& bytes, const QString& address);
+  void Forget(int id);
   int Listen(ScriptEntry& entry, const QString& type, const ScriptValue& handler);
   int StartTimer(ScriptEntry& entry, double delayMs, const ScriptValue& handler, bool repeats);
   // False, and the running entry stopped, when the game may start no more timers or listeners.
@@ -81,7 +99,18 @@ class ScriptGame : public Object, private ScriptHost {
   ScriptValue instance_;
   Callback<> onReady_;
   bool readyCalled_ = false;
-  std::map<int, Ref<DisplayObject>> nodes_;
+  // A node of the game's drawing, and what it holds.
+  struct Drawn {
+    Ref<DisplayObject> node;
+    double pixels = 0;
+    int characters = 0;
+  };
+  std::map<int, Drawn> nodes_;
+  // What all of them hold together.
+  double pixels_ = 0;
+  long characters_ = 0;
+  // The pictures asked for that have not come yet, by their nodes.
+  std::set<int> loading_;
   std::map<int, Subscription> listeners_;
   std::map<int, std::unique_ptr<Timer>> timers_;
   // The handlers' runs that ended within the last window: when each ended on the client's clock, and how long it

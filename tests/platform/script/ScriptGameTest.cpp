@@ -27,6 +27,9 @@ class Script : public ::testing::Test, public Object {
                                 }));
     }
     options.onFailure = Weak([this](const ScriptFailure& failure) { failures.push_back(failure); });
+    options.loadPicture = Weak(
+        [this](const QString& path, const ScriptGame::PictureBytes& deliver) { pictures.emplace_back(path, deliver); });
+    options.onRefusal = Weak([this](const QString& what) { refusals << what; });
     return New<ScriptGame>(std::move(options));
   }
 
@@ -41,6 +44,8 @@ class Script : public ::testing::Test, public Object {
 
   Value calls = Value::List();
   std::vector<ScriptFailure> failures;
+  std::vector<std::pair<QString, ScriptGame::PictureBytes>> pictures;
+  QStringList refusals;
   int readyCalls = 0;
 };
 
@@ -412,6 +417,93 @@ TEST_F(Script, AGameWithinItsShareRunsOnAndATimerThatEndsMakesRoomForAnother) {
   EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].text.toStdString());
   EXPECT_FALSE(game->IsStopped());
   EXPECT_EQ(calls.Size(), 3);
+}
+
+// What a drawing holds is counted as it changes, so that a game may fill it to its limits again and again; a node
+// past them stops the game.
+TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
+  const char* fill = R"(
+    var nodes = [];
+    for (var i = 0; i < 1998; ++i) nodes.push(screen.rect(5, 5, 1, 1, {fill: 1}));
+    nodes.push(screen.rect(0, 0, 2000, 3998, {fill: 2}));
+    var label = screen.text(0, 0, 'x', {size: 12});
+  )";
+  const QString program = QString(R"(
+    function Game() {}
+    Game.prototype.Init = function (host) {
+      for (var round = 0; round < 3; ++round) {
+        %1
+        screen.remove(label);
+        if (round % 2) screen.clear(); else nodes.forEach(function (node) { screen.remove(node); });
+      }
+      %1
+      host.Log(nodes.length);
+    };
+    exports.Game = Game;)")
+                              .arg(fill);
+  const auto game = Started(program);
+  EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].text.toStdString());
+  EXPECT_FALSE(game->IsStopped());
+  EXPECT_EQ(game->Surface()->ChildCount(), 2000);
+  EXPECT_EQ(calls.Size(), 1);
+
+  struct Case {
+    const char* name;
+    const char* past;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a node more", "screen.rect(5, 5, 1, 1);", "kept more than 2000 nodes drawn at once"},
+      {"a larger box", "screen.remove(nodes[1998]); screen.rect(0, 0, 2000, 4000, {fill: 2});",
+       "kept more than 8000000 pixels drawn at once"},
+      {"a line that takes its box past them",
+       "screen.remove(nodes[1998]); screen.rect(0, 0, 2000, 3998, {fill: 2, line: 1, lineWidth: 1});",
+       "kept more than 8000000 pixels drawn at once"},
+      {"a text that grows", "screen.remove(nodes[0]); screen.setText(label, '\\n'.repeat(100001));",
+       "kept more than 100000 characters of text at once"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    failures.clear();
+    const auto full = Game();
+    ASSERT_EQ(full->Load(QString("function Game() {} Game.prototype.Init = function () { %1 %2 }; exports.Game = Game;")
+                             .arg(fill, c.past)),
+              std::nullopt);
+    ASSERT_EQ(full->Create("Game"), std::nullopt);
+    const auto failure = full->Init(Value::Record(), {});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
+    EXPECT_EQ(failure->text, c.text);
+  }
+}
+
+// A picture takes its room in the drawing when it arrives, and one that the drawing has no room for is not shown.
+TEST_F(Script, APictureIsShownWhenItArrivesWhileTheDrawingHasRoomForIt) {
+  const auto game = Started(R"(
+    function Game() {}
+    Game.prototype.Init = function (host) {
+      screen.rect(0, 0, 1000, 4000, {fill: 1});
+      screen.picture(10, 20, 'a.png');
+      screen.picture(0, 0, 'b.png');
+      screen.remove(screen.picture(0, 0, 'c.png'));
+    };
+    exports.Game = Game;)");
+  ASSERT_EQ(pictures.size(), 3u);
+  EXPECT_EQ(pictures[0].first, "a.png");
+  const QByteArray small = Picture(100, 50, 0xFF102030).EncodePng();
+  pictures[0].second(small, "http://server/a.png");
+  pictures[1].second(Picture(2000, 2000, 0xFF102030).EncodePng(), "http://server/b.png");
+  pictures[2].second(small, "http://server/c.png");
+  const Ref<Container>& surface = game->Surface();
+  ASSERT_EQ(surface->ChildCount(), 3);
+  const auto* shown = dynamic_cast<Container*>(surface->ChildAt(1).Get());
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Width(), 100);
+  EXPECT_EQ(shown->Position(), Point(10, 20));
+  EXPECT_EQ(dynamic_cast<Container*>(surface->ChildAt(2).Get())->ChildCount(), 0);
+  ASSERT_EQ(refusals.size(), 1);
+  EXPECT_TRUE(refusals[0].startsWith("the picture http://server/b.png is not shown")) << refusals[0].toStdString();
+  EXPECT_TRUE(failures.empty());
 }
 
 }  // namespace
