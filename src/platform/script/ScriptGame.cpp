@@ -213,11 +213,7 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
     field->SetAutoSize(AutoSize::Left);
     field->MoveTo(read.Argument(arguments, 0), read.Argument(arguments, 1));
     const int added = AddNode(entry, field, textStyle, {});
-    if (added && MayHold(entry, added, 0, static_cast<int>(std::min<qsizetype>(text.size(), MAX_CHARACTERS + 1)))) {
-      field->SetText(text);
-      // Laid out here, inside the entry that asked for it, rather than when it is first painted.
-      MayHold(entry, added, Area(field->LocalBounds()), static_cast<int>(text.size()));
-    }
+    if (added) SetText(entry, added, *field, text);
     return ScriptEntry::Of(added);
   }
   if (operation == "picture") {
@@ -241,14 +237,7 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
   } else if (operation == "show") {
     if (DisplayObject* found = node()) found->SetVisible(ScriptEntry::Truthy(read.At(arguments, 1)));
   } else if (operation == "setText") {
-    const int changed = id();
-    if (auto* field = dynamic_cast<TextField*>(node())) {
-      const QString text = read.Text(read.At(arguments, 1));
-      if (MayHold(entry, changed, 0, static_cast<int>(std::min<qsizetype>(text.size(), MAX_CHARACTERS + 1)))) {
-        field->SetText(text);
-        MayHold(entry, changed, Area(field->LocalBounds()), static_cast<int>(text.size()));
-      }
-    }
+    if (auto* field = dynamic_cast<TextField*>(node())) SetText(entry, id(), *field, read.Text(read.At(arguments, 1)));
   } else if (operation == "remove") {
     Forget(id());
   } else if (operation == "clear") {
@@ -311,6 +300,14 @@ bool ScriptGame::MayHold(ScriptEntry& entry, int id, double pixels, int characte
   drawn.pixels = pixels;
   drawn.characters = characters;
   return true;
+}
+
+void ScriptGame::SetText(ScriptEntry& entry, int id, TextField& field, const QString& text) {
+  const int characters = static_cast<int>(std::min<qsizetype>(text.size(), MAX_CHARACTERS + 1));
+  if (!MayHold(entry, id, 0, characters)) return;
+  field.SetText(text);
+  // Laid out here, inside the entry that asked for it, rather than when it is first painted.
+  MayHold(entry, id, Area(field.LocalBounds()), characters);
 }
 
 void ScriptGame::PlacePicture(int id, const QByteArray& bytes, const QString& address) {

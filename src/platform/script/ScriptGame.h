@@ -14,6 +14,7 @@
 #include "platform/display/Container.h"
 #include "platform/script/ScriptEntry.h"
 
+class TextField;
 class Timer;
 
 // One mini-game's program, run in a script engine of its own that has nothing but the language's built-ins: no files,
@@ -85,6 +86,8 @@ class ScriptGame : public Object, private ScriptHost {
   int AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style, const Rect& box);
   // Makes what a node holds that many pixels and characters, unless that takes the drawing past what it may hold.
   bool MayHold(ScriptEntry& entry, int id, double pixels, int characters);
+  // Sets the text of a node, unless that takes the drawing past what it may hold.
+  void SetText(ScriptEntry& entry, int id, TextField& field, const QString& text);
   void PlacePicture(int id, const QByteArray& bytes, const QString& address);
   void Forget(int id);
   int Listen(ScriptEntry& entry, const QString& type, const ScriptValue& handler);
