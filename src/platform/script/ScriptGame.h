@@ -21,7 +21,8 @@ class Timer;
 // network, timers or console. It reaches the client only through the host operations it is given and through its
 // display node, the surface, which it draws on with a small interface of its own (see the writers' contract in docs).
 // Every entry into the program's code is watched (see ScriptEntry): one that runs too long is stopped and fails, and so
-// is a game that takes more than its share of the client's time or keeps too many timers.
+// is a game that takes more than its share of the client's time, keeps too many timers or draws more than the client
+// can paint in a frame.
 class ScriptGame : public Object, private ScriptHost {
  public:
   // Takes the operation's arguments as a list and gives its result; absent is undefined.
