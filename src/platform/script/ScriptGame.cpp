@@ -1,5 +1,6 @@
 #include "platform/script/ScriptGame.h"
 
+#include <QScopeGuard>
 #include <cmath>
 
 #include "platform/base/Clock.h"
@@ -84,7 +85,7 @@ void ScriptGame::Stop() {
   if (std::exchange(stopped_, true)) return;
   timers_.clear();
   listeners_.clear();
-  loading_.clear();
+  waiting_.clear();
 }
 
 std::optional<ScriptFailure> ScriptGame::Load(const QString& program) {
@@ -220,16 +221,11 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
     const auto holder = New<Container>();
     holder->MoveTo(read.Argument(arguments, 0), read.Argument(arguments, 1));
     const QString path = read.Text(read.At(arguments, 2));
-    if (std::ssize(loading_) >= MAX_LOADING) {
-      entry.Interrupt("kept more than " + QString::number(MAX_LOADING) + " pictures loading at once");
-      return ScriptEntry::Of(0);
-    }
     const int added = AddNode(entry, holder, none, {});
-    if (!added) return ScriptEntry::Of(0);
-    loading_.insert(added);
-    options_.loadPicture(path, Weak([this, added](const QByteArray& bytes, const QString& address) {
-                           PlacePicture(added, bytes, address);
-                         }));
+    if (added) {
+      waiting_[added] = path;
+      FetchPictures();
+    }
     return ScriptEntry::Of(added);
   }
   if (operation == "move") {
@@ -244,7 +240,7 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
     for (const auto& [key, drawn] : std::exchange(nodes_, {})) drawn.node->Destroy();
     pixels_ = 0;
     characters_ = 0;
-    loading_.clear();
+    waiting_.clear();
   } else if (operation == "on") {
     return ScriptEntry::Of(Listen(entry, read.Text(read.At(arguments, 0)), read.At(arguments, 1)));
   } else if (operation == "after" || operation == "every") {
@@ -310,8 +306,25 @@ void ScriptGame::SetText(ScriptEntry& entry, int id, TextField& field, const QSt
   MayHold(entry, id, Area(field.LocalBounds()), characters);
 }
 
+void ScriptGame::FetchPictures() {
+  // A request that is answered at once asks for the next one from this loop, not from a call deeper down.
+  if (isFetching_) return;
+  isFetching_ = true;
+  const auto done = qScopeGuard([this] { isFetching_ = false; });
+  while (fetching_ < MAX_FETCHING && !waiting_.empty()) {
+    const auto [id, path] = *waiting_.begin();
+    waiting_.erase(waiting_.begin());
+    ++fetching_;
+    options_.loadPicture(path, Weak([this, id](const QByteArray& bytes, const QString& address) {
+                           --fetching_;
+                           PlacePicture(id, bytes, address);
+                           FetchPictures();
+                         }));
+  }
+}
+
 void ScriptGame::PlacePicture(int id, const QByteArray& bytes, const QString& address) {
-  if (!loading_.erase(id) || stopped_ || bytes.isEmpty()) return;
+  if (stopped_ || bytes.isEmpty()) return;
   const auto found = nodes_.find(id);
   if (found == nodes_.end()) return;
   // A file that declares more pixels than the drawing has room for is not decoded at all.
@@ -334,7 +347,7 @@ void ScriptGame::Forget(int id) {
   characters_ -= found->second.characters;
   found->second.node->Destroy();
   nodes_.erase(found);
-  loading_.erase(id);
+  waiting_.erase(id);
 }
 
 bool ScriptGame::MayAddLive(ScriptEntry& entry) {

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "platform/base/Callback.h"
@@ -34,8 +33,10 @@ class ScriptGame : public Object, private ScriptHost {
   static constexpr int SHARE_MS = 500, SHARE_WINDOW_MS = 1000;
   // The most that the program's memory may grow during one call, in MiB.
   static constexpr int CALL_MEMORY_MIB = 256;
-  // The most timers and listeners that a game may have alive at once, and pictures that it waits for.
-  static constexpr int MAX_LIVE = 100, MAX_LOADING = 100;
+  // The most timers and listeners that a game may have alive at once.
+  static constexpr int MAX_LIVE = 100;
+  // The most of its pictures that are fetched at once; the others wait their turn.
+  static constexpr int MAX_FETCHING = 100;
   // What the game's drawing may hold at once, for the client paints and lays out all of it again as it changes: its
   // nodes, the pixels that their boxes cover together (each with its line, each picture as it arrives, wherever they
   // lie and whether they are shown or not) and the characters of its texts.
@@ -89,6 +90,8 @@ class ScriptGame : public Object, private ScriptHost {
   bool MayHold(ScriptEntry& entry, int id, double pixels, int characters);
   // Sets the text of a node, unless that takes the drawing past what it may hold.
   void SetText(ScriptEntry& entry, int id, TextField& field, const QString& text);
+  // Asks for the pictures that wait, as far as the fetches at once allow.
+  void FetchPictures();
   void PlacePicture(int id, const QByteArray& bytes, const QString& address);
   void Forget(int id);
   int Listen(ScriptEntry& entry, const QString& type, const ScriptValue& handler);
@@ -113,8 +116,10 @@ class ScriptGame : public Object, private ScriptHost {
   // What all of them hold together.
   double pixels_ = 0;
   long characters_ = 0;
-  // The pictures asked for that have not come yet, by their nodes.
-  std::set<int> loading_;
+  // The pictures that wait to be fetched, by their nodes in the order they were asked for, and the fetches out.
+  std::map<int, QString> waiting_;
+  int fetching_ = 0;
+  bool isFetching_ = false;
   std::map<int, Subscription> listeners_;
   std::map<int, std::unique_ptr<Timer>> timers_;
   // The handlers' runs that ended within the last window: when each ended on the client's clock, and how long it

@@ -506,4 +506,25 @@ TEST_F(Script, APictureIsShownWhenItArrivesWhileTheDrawingHasRoomForIt) {
   EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(Script, AtMostAHundredPicturesAreFetchedAtOnceAndTheOthersWaitTheirTurn) {
+  const auto game = Started(R"(
+    function Game() {}
+    Game.prototype.Init = function (host) {
+      var ids = [];
+      for (var i = 0; i < 150; ++i) ids.push(screen.picture(0, 0, 'p' + i + '.png'));
+      screen.remove(ids[100]);
+    };
+    exports.Game = Game;)");
+  ASSERT_EQ(pictures.size(), 100u);
+  EXPECT_EQ(pictures.back().first, "p99.png");
+  // A picture that could not be had makes room as well; one that was removed while it waited is not fetched.
+  pictures[0].second({}, {});
+  ASSERT_EQ(pictures.size(), 101u);
+  EXPECT_EQ(pictures.back().first, "p101.png");
+  for (size_t i = 1; i < pictures.size(); ++i) pictures[i].second({}, {});
+  ASSERT_EQ(pictures.size(), 149u);
+  EXPECT_EQ(pictures.back().first, "p149.png");
+  EXPECT_TRUE(failures.empty());
+}
+
 }  // namespace
