@@ -420,60 +420,63 @@ TEST_F(Script, AGameWithinItsShareRunsOnAndATimerThatEndsMakesRoomForAnother) {
 }
 
 // What a drawing holds is counted as it changes, so that a game may fill it to its limits again and again; a node
-// past them stops the game.
+// past them stops the game. The nodes are drawn a hundred at a time, which keeps each entry short under the sanitizers.
 TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
-  const char* fill = R"(
-    var nodes = [];
-    for (var i = 0; i < 1998; ++i) nodes.push(screen.rect(5, 5, 1, 1, {fill: 1}));
-    nodes.push(screen.rect(0, 0, 2000, 3998, {fill: 2}));
-    var label = screen.text(0, 0, 'x', {size: 12});
-  )";
-  const QString program = QString(R"(
+  const auto game = Started(R"(
     function Game() {}
     Game.prototype.Init = function (host) {
-      for (var round = 0; round < 3; ++round) {
-        %1
-        screen.remove(label);
-        if (round % 2) screen.clear(); else nodes.forEach(function (node) { screen.remove(node); });
-      }
-      %1
-      host.Log(nodes.length);
+      var box = screen.rect(0, 0, 1999, 3999, {fill: 1, line: 1, lineWidth: 1});
+      screen.remove(box);
+      screen.rect(0, 0, 2000, 4000, {fill: 1});
+      screen.clear();
+      var nodes = [], rounds = 0;
+      var timer = screen.every(200, function () {
+        for (var i = 0; i < 100; ++i) nodes.push(screen.rect(5, 5, 1, 1, {fill: 1}));
+        if (nodes.length < 2000) return;
+        screen.remove(nodes.pop());
+        nodes.push(screen.rect(5, 5, 1, 1, {fill: 1}));
+        if (++rounds === 2) return screen.cancel(timer), host.Log(nodes.length);
+        screen.clear();
+        nodes = [];
+      });
     };
-    exports.Game = Game;)")
-                              .arg(fill);
-  const auto game = Started(program);
+    exports.Game = Game;)");
+  for (int i = 0; i < 1000 && calls.Size() == 0 && failures.empty(); ++i) Clock::Advance(10);
   EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].text.toStdString());
-  EXPECT_FALSE(game->IsStopped());
+  EXPECT_EQ(calls.ToJson(), R"([{"op":"Log","args":[2000]}])");
   EXPECT_EQ(game->Surface()->ChildCount(), 2000);
-  EXPECT_EQ(calls.Size(), 1);
 
   struct Case {
     const char* name;
-    const char* past;
+    const char* init;
+    const char* entry;
     const char* text;
   };
   const Case cases[] = {
-      {"a node more", "screen.rect(5, 5, 1, 1);", "kept more than 2000 nodes drawn at once"},
-      {"a larger box", "screen.remove(nodes[1998]); screen.rect(0, 0, 2000, 4000, {fill: 2});",
+      {"a node more", "screen.every(200, function () { for (var i = 0; i < 100; ++i) screen.rect(5, 5, 1, 1); });",
+       "a timer", "kept more than 2000 nodes drawn at once"},
+      {"a pixel more", "screen.rect(0, 0, 2000, 4000); screen.rect(0, 0, 1, 1);", "Init",
        "kept more than 8000000 pixels drawn at once"},
-      {"a line that takes its box past them",
-       "screen.remove(nodes[1998]); screen.rect(0, 0, 2000, 3998, {fill: 2, line: 1, lineWidth: 1});",
+      {"a line that takes its box past them", "screen.rect(0, 0, 1999, 3999, {line: 1, lineWidth: 3});", "Init",
        "kept more than 8000000 pixels drawn at once"},
-      {"a text that grows", "screen.remove(nodes[0]); screen.setText(label, '\\n'.repeat(100001));",
+      {"a text that grows", "screen.setText(screen.text(0, 0, 'x'), '\\n'.repeat(100001));", "Init",
        "kept more than 100000 characters of text at once"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     failures.clear();
     const auto full = Game();
-    ASSERT_EQ(full->Load(QString("function Game() {} Game.prototype.Init = function () { %1 %2 }; exports.Game = Game;")
-                             .arg(fill, c.past)),
-              std::nullopt);
+    ASSERT_EQ(
+        full->Load(
+            QString("function Game() {} Game.prototype.Init = function () { %1 }; exports.Game = Game;").arg(c.init)),
+        std::nullopt);
     ASSERT_EQ(full->Create("Game"), std::nullopt);
-    const auto failure = full->Init(Value::Record(), {});
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
-    EXPECT_EQ(failure->text, c.text);
+    if (auto failure = full->Init(Value::Record(), {})) failures.push_back(*failure);
+    for (int i = 0; i < 1000 && failures.empty(); ++i) Clock::Advance(10);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].kind, ScriptFailure::Kind::Interrupted);
+    EXPECT_EQ(failures[0].entry, c.entry);
+    EXPECT_EQ(failures[0].text, c.text);
   }
 }
 
