@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include "platform/base/Clock.h"
+#include "platform/base/Random.h"
 #include "platform/display/Event.h"
 #include "platform/script/ScriptGame.h"
 
@@ -417,6 +418,25 @@ TEST_F(Script, AGameWithinItsShareRunsOnAndATimerThatEndsMakesRoomForAnother) {
   EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].text.toStdString());
   EXPECT_FALSE(game->IsStopped());
   EXPECT_EQ(calls.Size(), 3);
+}
+
+// The language's random numbers come from the client's source, so that games draw the same ones from the same seed.
+TEST_F(Script, AGameDrawsItsRandomNumbersFromTheClientsSource) {
+  const QString program = R"(
+    function Game() {}
+    Game.prototype.Init = function (host) { host.Log(Math.random(), Math.random()); };
+    exports.Game = Game;)";
+  Random::Shared() = Random(7);
+  Started(program);
+  Random::Shared() = Random(7);
+  Started(program);
+  Random expected(7);
+  const double first = expected.Next(), second = expected.Next();
+  ASSERT_EQ(calls.Size(), 2);
+  for (const Value& call : calls) {
+    EXPECT_EQ(call["args"][0].Number(), first);
+    EXPECT_EQ(call["args"][1].Number(), second);
+  }
 }
 
 // What a drawing holds is counted as it changes, so that a game may fill it to its limits again and again; a node
