@@ -64,7 +64,9 @@ double Area(const Rect& box) { return std::abs(box.width) * std::abs(box.height)
 // A shape's box with its line, as wide as it is painted.
 Rect WithLine(const Rect& box, const std::optional<Stroke>& stroke) {
   const double half = stroke ? stroke->PaintedWidth() / 2 : 0;
-  return {box.x, box.y, std::abs(box.width) + 2 * half, std::abs(box.height) + 2 * half};
+  const Rect upright{std::min(box.x, box.Right()), std::min(box.y, box.Bottom()), std::abs(box.width),
+                     std::abs(box.height)};
+  return upright.Inflated(half, half);
 }
 
 QString OverPixels() {
@@ -183,7 +185,9 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
         shape->Draw().AddRect({0, 0, c, d}, fill, stroke);
       }
       shape->MoveTo(a, b);
-      return ScriptEntry::Of(AddNode(entry, shape, style, WithLine({0, 0, c, d}, stroke)));
+      // A plain rectangle is painted only where it is seen; other shapes are painted whole.
+      const Rect box = WithLine({0, 0, c, d}, stroke);
+      return ScriptEntry::Of(AddNode(entry, shape, style, box, !(radius > 0)));
     }
     if (operation == "circle") {
       const ScriptValue circleStyle = read.At(arguments, 3);
@@ -191,12 +195,12 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
       shape->Draw().AddCircle(
           {0, 0}, c, Fill::Solid(read.ColorOf(circleStyle, "fill", 0), read.Number(circleStyle, "alpha", 1)), stroke);
       shape->MoveTo(a, b);
-      return ScriptEntry::Of(AddNode(entry, shape, circleStyle, WithLine({-c, -c, 2 * c, 2 * c}, stroke)));
+      return ScriptEntry::Of(AddNode(entry, shape, circleStyle, WithLine({-c, -c, 2 * c, 2 * c}, stroke), false));
     }
     const double d = read.Argument(arguments, 3);
     const Stroke stroke{.color = read.ColorOf(style, "line", 0), .width = read.Number(style, "lineWidth", 1)};
     shape->Draw().AddLine({a, b}, {c, d}, stroke);
-    return ScriptEntry::Of(AddNode(entry, shape, style, WithLine({a, b, c - a, d - b}, stroke)));
+    return ScriptEntry::Of(AddNode(entry, shape, style, WithLine({a, b, c - a, d - b}, stroke), false));
   }
   if (operation == "text") {
     const ScriptValue textStyle = read.At(arguments, 3);
@@ -213,7 +217,7 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
     }
     field->SetAutoSize(AutoSize::Left);
     field->MoveTo(read.Argument(arguments, 0), read.Argument(arguments, 1));
-    const int added = AddNode(entry, field, textStyle, {});
+    const int added = AddNode(entry, field, textStyle, {}, false);
     if (added) SetText(entry, added, *field, text);
     return ScriptEntry::Of(added);
   }
@@ -221,7 +225,7 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
     const auto holder = New<Container>();
     holder->MoveTo(read.Argument(arguments, 0), read.Argument(arguments, 1));
     const QString path = read.Text(read.At(arguments, 2));
-    const int added = AddNode(entry, holder, none, {});
+    const int added = AddNode(entry, holder, none, {}, false);
     if (added) {
       waiting_[added] = path;
       FetchPictures();
@@ -229,7 +233,7 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
     return ScriptEntry::Of(added);
   }
   if (operation == "move") {
-    if (DisplayObject* found = node()) found->MoveTo(read.Argument(arguments, 1), read.Argument(arguments, 2));
+    Move(entry, id(), read.Argument(arguments, 1), read.Argument(arguments, 2));
   } else if (operation == "show") {
     if (DisplayObject* found = node()) found->SetVisible(ScriptEntry::Truthy(read.At(arguments, 1)));
   } else if (operation == "setText") {
@@ -254,12 +258,20 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
   return none;
 }
 
-int ScriptGame::AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style, const Rect& box) {
+double ScriptGame::Seen(const Rect& box, Point at) const {
+  const double whole = Area(box);
+  if (!std::isfinite(whole)) return whole;
+  const Rect shown = box.Translated(at).Intersected({0, 0, options_.width, options_.height});
+  return shown.IsEmpty() ? 0 : Area(shown);
+}
+
+int ScriptGame::AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style, const Rect& box,
+                        bool isSeenOnly) {
   if (std::ssize(nodes_) >= MAX_NODES) {
     entry.Interrupt("kept more than " + QString::number(MAX_NODES) + " nodes drawn at once");
     return 0;
   }
-  const double pixels = Area(box);
+  const double pixels = isSeenOnly ? Seen(box, node->Position()) : Area(box);
   if (!(pixels_ + pixels <= MAX_PIXELS)) {
     entry.Interrupt(OverPixels());
     return 0;
@@ -272,7 +284,7 @@ int ScriptGame::AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, cons
   // The surface alone takes the pointer, so that events tell where inside the game they happened.
   node->SetMouseEnabled(false);
   surface_->AddChild(node);
-  nodes_[nextId_] = {.node = node, .pixels = pixels};
+  nodes_[nextId_] = {.node = node, .seen = isSeenOnly ? std::optional(box) : std::nullopt, .pixels = pixels};
   pixels_ += pixels;
   return nextId_++;
 }
@@ -296,6 +308,17 @@ bool ScriptGame::MayHold(ScriptEntry& entry, int id, double pixels, int characte
   drawn.pixels = pixels;
   drawn.characters = characters;
   return true;
+}
+
+void ScriptGame::Move(ScriptEntry& entry, int id, double x, double y) {
+  const auto found = nodes_.find(id);
+  if (found == nodes_.end()) return;
+  Drawn& drawn = found->second;
+  const Point from = drawn.node->Position();
+  drawn.node->MoveTo(x, y);
+  if (drawn.seen && !MayHold(entry, id, Seen(*drawn.seen, drawn.node->Position()), drawn.characters)) {
+    drawn.node->MoveTo(from);
+  }
 }
 
 void ScriptGame::SetText(ScriptEntry& entry, int id, TextField& field, const QString& text) {

@@ -38,8 +38,9 @@ class ScriptGame : public Object, private ScriptHost {
   // The most of its pictures that are fetched at once; the others wait their turn.
   static constexpr int MAX_FETCHING = 100;
   // What the game's drawing may hold at once, for the client paints and lays out all of it again as it changes: its
-  // nodes, the pixels that their boxes cover together (each with its line, each picture as it arrives, wherever they
-  // lie and whether they are shown or not) and the characters of its texts.
+  // nodes, the pixels that their boxes cover together (each with its line, each picture as it arrives, whether they
+  // are shown or not; a plain rectangle, which is painted only where it is seen, as far as it lies within the surface,
+  // other nodes wherever they lie) and the characters of its texts.
   static constexpr int MAX_NODES = 2000;
   static constexpr double MAX_PIXELS = 8'000'000;
   static constexpr int MAX_CHARACTERS = 100'000;
@@ -83,9 +84,15 @@ class ScriptGame : public Object, private ScriptHost {
   void RunHandler(const QString& what, const ScriptValue& function, const Value& event);
   // What the game's handlers ran within the last window of the client's clock, in milliseconds.
   double Spent(std::int64_t nowMs);
-  // Adds a node that covers that box, with its line, unless that takes the drawing past what it may hold. 0 then, and
-  // the running entry stopped.
-  int AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style, const Rect& box);
+  // The pixels of a node's box, with the node at that place, that lie within the surface.
+  double Seen(const Rect& box, Point at) const;
+  // Adds a node that covers that box, with its line, unless that takes the drawing past what it may hold: the whole
+  // box, or, for a node that is painted only where it is seen, what the surface shows of it. 0 then, and the running
+  // entry stopped.
+  int AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style, const Rect& box,
+              bool isSeenOnly);
+  // Moves a node, unless what it then covers takes the drawing past what it may hold.
+  void Move(ScriptEntry& entry, int id, double x, double y);
   // Makes what a node holds that many pixels and characters, unless that takes the drawing past what it may hold.
   bool MayHold(ScriptEntry& entry, int id, double pixels, int characters);
   // Sets the text of a node, unless that takes the drawing past what it may hold.
@@ -109,6 +116,7 @@ class ScriptGame : public Object, private ScriptHost {
   // A node of the game's drawing, and what it holds.
   struct Drawn {
     Ref<DisplayObject> node;
+    std::optional<Rect> seen;  // the box of a node that is painted only where it is seen
     double pixels = 0;
     int characters = 0;
   };

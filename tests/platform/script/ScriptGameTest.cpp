@@ -445,9 +445,12 @@ TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
   const auto game = Started(R"(
     function Game() {}
     Game.prototype.Init = function (host) {
-      var box = screen.rect(0, 0, 1999, 3999, {fill: 1, line: 1, lineWidth: 1});
+      var box = screen.rect(0, 0, 1999, 3999, {fill: 1, line: 1, lineWidth: 1, radius: 2});
       screen.remove(box);
-      screen.rect(0, 0, 2000, 4000, {fill: 1});
+      screen.rect(0, 0, 2000, 4000, {fill: 1, radius: 2});
+      screen.clear();
+      // A plain rectangle covers what the surface shows of it, wherever the rest of it lies.
+      for (var i = 0; i < 400; ++i) screen.rect(-1e9, -1e9, 2e9, 2e9, {fill: 1, line: 1, lineWidth: 255});
       screen.clear();
       var nodes = [], rounds = 0;
       var timer = screen.every(200, function () {
@@ -475,10 +478,14 @@ TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
   const Case cases[] = {
       {"a node more", "screen.every(200, function () { for (var i = 0; i < 100; ++i) screen.rect(5, 5, 1, 1); });",
        "a timer", "kept more than 2000 nodes drawn at once"},
-      {"a pixel more", "screen.rect(0, 0, 2000, 4000); screen.rect(0, 0, 1, 1);", "Init",
+      {"a pixel more", "screen.line(0, 0, 1999, 3999); screen.rect(0, 0, 1, 1);", "Init",
        "kept more than 8000000 pixels drawn at once"},
-      {"a line that takes its box past them", "screen.rect(0, 0, 1999, 3999, {line: 1, lineWidth: 3});", "Init",
-       "kept more than 8000000 pixels drawn at once"},
+      {"a line that takes its box past them", "screen.rect(0, 0, 1999, 3999, {line: 1, lineWidth: 3, radius: 2});",
+       "Init", "kept more than 8000000 pixels drawn at once"},
+      {"a plain rectangle moved into sight",
+       "var r = []; for (var i = 0; i < 401; ++i) r.push(screen.rect(200, 0, 200, 100));"
+       "for (var i = 0; i < 401; ++i) screen.move(r[i], 0, 0);",
+       "Init", "kept more than 8000000 pixels drawn at once"},
       {"a text that grows", "screen.setText(screen.text(0, 0, 'x'), '\\n'.repeat(100001));", "Init",
        "kept more than 100000 characters of text at once"},
   };
@@ -505,7 +512,7 @@ TEST_F(Script, APictureIsShownWhenItArrivesWhileTheDrawingHasRoomForIt) {
   const auto game = Started(R"(
     function Game() {}
     Game.prototype.Init = function (host) {
-      screen.rect(0, 0, 1000, 4000, {fill: 1});
+      screen.rect(0, 0, 1000, 4000, {fill: 1, radius: 2});
       screen.picture(10, 20, 'a.png');
       screen.picture(0, 0, 'b.png');
       screen.remove(screen.picture(0, 0, 'c.png'));
