@@ -16,6 +16,14 @@ void PrintTo(const ScriptFailure& failure, std::ostream* out) {
 
 namespace {
 
+// A game whose Init runs that body, and the entry that is stopped for that reason.
+struct Stopping {
+  const char* name;
+  const char* init;
+  const char* entry;
+  const char* text;
+};
+
 // A game whose host interface records its calls, and answers each with its own arguments.
 class Script : public ::testing::Test, public Object {
  protected:
@@ -41,6 +49,26 @@ class Script : public ::testing::Test, public Object {
     EXPECT_EQ(game->Create("Game"), std::nullopt);
     EXPECT_EQ(game->Init(start, Weak([this] { ++readyCalls; })), std::nullopt);
     return game;
+  }
+
+  // Starts a game whose Init runs that body, and lets the clock run on until the game fails or the rounds are over.
+  void RunUntilItFails(const QString& init, int rounds) {
+    const auto game = Game();
+    ASSERT_EQ(
+        game->Load(
+            QString("function Game() {} Game.prototype.Init = function () { %1 }; exports.Game = Game;").arg(init)),
+        std::nullopt);
+    ASSERT_EQ(game->Create("Game"), std::nullopt);
+    if (auto failure = game->Init(Value::Record(), {})) failures.push_back(*failure);
+    for (int i = 0; i < rounds && failures.empty(); ++i) Clock::Advance(10);
+  }
+
+  // That the game failed once, stopped in that entry for that reason.
+  void ExpectStopped(const QString& entry, const QString& text) {
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].kind, ScriptFailure::Kind::Interrupted);
+    EXPECT_EQ(failures[0].entry, entry);
+    EXPECT_EQ(failures[0].text, text);
   }
 
   Value calls = Value::List();
@@ -361,15 +389,10 @@ TEST_F(Script, ARunawayThatGrowsAStringOrAListIsStoppedLongBeforeItFillsTheMemor
 }
 
 TEST_F(Script, AGameThatTakesMoreThanItsShareOfTimeOrKeepsTooManyTimersIsStopped) {
-  struct Case {
-    const char* name;
-    const char* init;
-    const char* entry;
-    const char* text;
-  };
-  const Case cases[] = {
-      {"a timer that spins just under the limit",
-       "screen.every(10, function () { var t = Date.now(); while (Date.now() - t < 480) {} });", "a timer",
+  const Stopping cases[] = {
+      // Each run well inside the limit of one, so that a run stretched by a busy machine is still stopped by the share.
+      {"a timer that spins under the limit, again and again",
+       "screen.every(10, function () { var t = Date.now(); while (Date.now() - t < 200) {} });", "a timer",
        "went past the game's share of 500 ms in 1000 ms"},
       {"200,000 timers", "for (var i = 0; i < 200000; ++i) screen.every(10, function () {});", "Init",
        "kept more than 100 timers and listeners at once"},
@@ -379,24 +402,14 @@ TEST_F(Script, AGameThatTakesMoreThanItsShareOfTimeOrKeepsTooManyTimersIsStopped
       {"a frame listener for each of many", "for (var i = 0; i < 200000; ++i) screen.on('frame', function () {});",
        "Init", "kept more than 100 timers and listeners at once"},
   };
-  for (const Case& c : cases) {
+  for (const Stopping& c : cases) {
     SCOPED_TRACE(c.name);
     failures.clear();
-    const auto game = Game();
-    ASSERT_EQ(
-        game->Load(
-            QString("function Game() {} Game.prototype.Init = function () { %1 }; exports.Game = Game;").arg(c.init)),
-        std::nullopt);
-    ASSERT_EQ(game->Create("Game"), std::nullopt);
     QElapsedTimer timer;
     timer.start();
-    if (auto failure = game->Init(Value::Record(), {})) failures.push_back(*failure);
-    for (int i = 0; i < 200 && failures.empty(); ++i) Clock::Advance(10);
+    RunUntilItFails(c.init, 200);
     EXPECT_LT(timer.elapsed(), 1500);
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].kind, ScriptFailure::Kind::Interrupted);
-    EXPECT_EQ(failures[0].entry, c.entry);
-    EXPECT_EQ(failures[0].text, c.text);
+    ExpectStopped(c.entry, c.text);
   }
 }
 
@@ -469,13 +482,7 @@ TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
   EXPECT_EQ(calls.ToJson(), R"([{"op":"Log","args":[2000]}])");
   EXPECT_EQ(game->Surface()->ChildCount(), 2000);
 
-  struct Case {
-    const char* name;
-    const char* init;
-    const char* entry;
-    const char* text;
-  };
-  const Case cases[] = {
+  const Stopping cases[] = {
       {"a node more", "screen.every(200, function () { for (var i = 0; i < 100; ++i) screen.rect(5, 5, 1, 1); });",
        "a timer", "kept more than 2000 nodes drawn at once"},
       {"a pixel more", "screen.line(0, 0, 1999, 3999); screen.rect(0, 0, 1, 1);", "Init",
@@ -489,21 +496,11 @@ TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
       {"a text that grows", "screen.setText(screen.text(0, 0, 'x'), '\\n'.repeat(100001));", "Init",
        "kept more than 100000 characters of text at once"},
   };
-  for (const Case& c : cases) {
+  for (const Stopping& c : cases) {
     SCOPED_TRACE(c.name);
     failures.clear();
-    const auto full = Game();
-    ASSERT_EQ(
-        full->Load(
-            QString("function Game() {} Game.prototype.Init = function () { %1 }; exports.Game = Game;").arg(c.init)),
-        std::nullopt);
-    ASSERT_EQ(full->Create("Game"), std::nullopt);
-    if (auto failure = full->Init(Value::Record(), {})) failures.push_back(*failure);
-    for (int i = 0; i < 1000 && failures.empty(); ++i) Clock::Advance(10);
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].kind, ScriptFailure::Kind::Interrupted);
-    EXPECT_EQ(failures[0].entry, c.entry);
-    EXPECT_EQ(failures[0].text, c.text);
+    RunUntilItFails(c.init, 1000);
+    ExpectStopped(c.entry, c.text);
   }
 }
 
