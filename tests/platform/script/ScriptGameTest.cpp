@@ -453,7 +453,8 @@ TEST_F(Script, AGameDrawsItsRandomNumbersFromTheClientsSource) {
 }
 
 // What a drawing holds is counted as it changes, so that a game may fill it to its limits again and again; a node
-// past them stops the game. The nodes are drawn a hundred at a time, which keeps each entry short under the sanitizers.
+// past them stops the game. The nodes are drawn two hundred a second, so that however slow the machine (the sanitizers,
+// a crowded core) each run has the whole of the game's share and it is the drawing's limits that stop it.
 TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
   const auto game = Started(R"(
     function Game() {}
@@ -466,8 +467,8 @@ TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
       for (var i = 0; i < 400; ++i) screen.rect(-1e9, -1e9, 2e9, 2e9, {fill: 1, line: 1, lineWidth: 255});
       screen.clear();
       var nodes = [], rounds = 0;
-      var timer = screen.every(200, function () {
-        for (var i = 0; i < 100; ++i) nodes.push(screen.rect(5, 5, 1, 1, {fill: 1}));
+      var timer = screen.every(1000, function () {
+        for (var i = 0; i < 200; ++i) nodes.push(screen.rect(5, 5, 1, 1, {fill: 1}));
         if (nodes.length < 2000) return;
         screen.remove(nodes.pop());
         nodes.push(screen.rect(5, 5, 1, 1, {fill: 1}));
@@ -477,13 +478,13 @@ TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
       });
     };
     exports.Game = Game;)");
-  for (int i = 0; i < 1000 && calls.Size() == 0 && failures.empty(); ++i) Clock::Advance(10);
+  for (int i = 0; i < 3000 && calls.Size() == 0 && failures.empty(); ++i) Clock::Advance(10);
   EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].text.toStdString());
   EXPECT_EQ(calls.ToJson(), R"([{"op":"Log","args":[2000]}])");
   EXPECT_EQ(game->Surface()->ChildCount(), 2000);
 
   const Stopping cases[] = {
-      {"a node more", "screen.every(200, function () { for (var i = 0; i < 100; ++i) screen.rect(5, 5, 1, 1); });",
+      {"a node more", "screen.every(1000, function () { for (var i = 0; i < 200; ++i) screen.rect(5, 5, 1, 1); });",
        "a timer", "kept more than 2000 nodes drawn at once"},
       {"a pixel more", "screen.line(0, 0, 1999, 3999); screen.rect(0, 0, 1, 1);", "Init",
        "kept more than 8000000 pixels drawn at once"},
@@ -499,7 +500,7 @@ TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
   for (const Stopping& c : cases) {
     SCOPED_TRACE(c.name);
     failures.clear();
-    RunUntilItFails(c.init, 1000);
+    RunUntilItFails(c.init, 3000);
     ExpectStopped(c.entry, c.text);
   }
 }
