@@ -268,7 +268,10 @@ class WindowCheck {
     if (!isClippedToItsRoom && field.TextWidth() > width + SLACK) {
       return Note(field, "cut", QString("its text is %1 wide in %2").arg(field.TextWidth()).arg(width));
     }
-    const bool scrolls = std::ranges::find(scrolled_, &field) != scrolled_.end();
+    // A view that holds the field, and shows its lines in turn, scrolls it too.
+    const Node* holder = Node::Of(field).parent;
+    const bool scrolls = std::ranges::find(scrolled_, &field) != scrolled_.end() ||
+                         (holder && std::ranges::find(scrolled_, &holder->object) != scrolled_.end());
     if (!scrolls && field.TextHeight() > height + SLACK) {
       return Note(field, "cut", QString("its text is %1 high in %2").arg(field.TextHeight()).arg(height));
     }

@@ -1,6 +1,7 @@
 #include "brindlefen/pChat/TextTools.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cMarkupView.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 
 namespace chat {
@@ -10,15 +11,39 @@ constexpr double FALLBACK_SIZE = 12;
 // What the kit adds to the size of a text on a mobile device.
 constexpr double MOBILE_EXTRA = 2;
 
+// The new size as the device shows it, once it is stored; none past the option's limits.
+std::optional<double> ChangedFontSize(cMain& main, std::optional<double> shown, const FontSizeOption& option,
+                                      int step) {
+  const double changed = shown.value_or(FALLBACK_SIZE) + step;
+  const double size = changed - (main.IsOnMobile() ? MOBILE_EXTRA : 0);
+  if (step < 0 ? size < option.least : size > option.most) return std::nullopt;
+  cGameOptions::SetOptions("chat", {{option.key, size}});
+  return changed;
+}
+
 void ChangeFontSize(cMain& main, cTextF& area, const FontSizeOption& option, int step) {
   TextFormat format = area.DefaultFormat();
-  format.size = format.size.value_or(FALLBACK_SIZE) + step;
-  const double size = *format.size - (main.IsOnMobile() ? MOBILE_EXTRA : 0);
-  if (step < 0 ? size < option.least : size > option.most) return;
+  format.size = ChangedFontSize(main, format.size, option, step);
+  if (!format.size) return;
   area.SetDefaultFormat(format);
   area.ApplyFormat({.size = format.size});
   area.Dispatch(Event::SCROLL);
-  cGameOptions::SetOptions("chat", {{option.key, size}});
+}
+
+void ChangeFontSize(cMain& main, cMarkupView& area, const FontSizeOption& option, int step) {
+  if (const std::optional<double> size = ChangedFontSize(main, area.FontSize(), option, step)) area.SetFontSize(*size);
+}
+
+template <class Area>
+std::array<Ref<cButton>, 2> AddButtons(cControlBase& parent, Point at, const FontSizeOption& size,
+                                       Function<Ref<Area>()> area) {
+  const auto add = [&](const char* skin, const char* tooltip, int step, Point place) {
+    const auto change =
+        parent.Weak([&parent, size, area, step] { ChangeFontSize(parent.GetMain(), *area(), size, step); });
+    return ui::SkinButton(parent, skin, change, place, _(nullptr, tooltip));
+  };
+  return {add("gui/buttons/font/down/", "Уменьшить размер шрифта", -1, at),
+          add("gui/buttons/font/up/", "Увеличить размер шрифта", 1, at + Point(TOOL_PITCH, 0))};
 }
 
 }  // namespace
@@ -39,13 +64,12 @@ Ref<cTextF> AddTextArea(cControlBase& parent, const Rect& box, const FontSizeOpt
 
 std::array<Ref<cButton>, 2> AddFontSizeButtons(cControlBase& parent, Point at, const FontSizeOption& size,
                                                Function<Ref<cTextF>()> area) {
-  const auto add = [&](const char* skin, const char* tooltip, int step, Point place) {
-    const auto change =
-        parent.Weak([&parent, size, area, step] { ChangeFontSize(parent.GetMain(), *area(), size, step); });
-    return ui::SkinButton(parent, skin, change, place, _(nullptr, tooltip));
-  };
-  return {add("gui/buttons/font/down/", "Уменьшить размер шрифта", -1, at),
-          add("gui/buttons/font/up/", "Увеличить размер шрифта", 1, at + Point(TOOL_PITCH, 0))};
+  return AddButtons(parent, at, size, std::move(area));
+}
+
+std::array<Ref<cButton>, 2> AddViewFontSizeButtons(cControlBase& parent, Point at, const FontSizeOption& size,
+                                                   Function<Ref<cMarkupView>()> view) {
+  return AddButtons(parent, at, size, std::move(view));
 }
 
 void AskAtPointer(cMain& main, const QString& html, Callback<> onOk) {

@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/cControlBase.h"
 
 class cButton;
+class cMarkupView;
 class cTextF;
 
 // What the text areas of the side panel share.
@@ -26,6 +27,9 @@ Ref<cTextF> AddTextArea(cControlBase& parent, const Rect& box, const FontSizeOpt
 // Two buttons that make the text of an area smaller and larger, and store its new size.
 std::array<Ref<cButton>, 2> AddFontSizeButtons(cControlBase& parent, Point at, const FontSizeOption& size,
                                                Function<Ref<cTextF>()> area);
+// The same for a view of lines, which lays out only those in sight.
+std::array<Ref<cButton>, 2> AddViewFontSizeButtons(cControlBase& parent, Point at, const FontSizeOption& size,
+                                                   Function<Ref<cMarkupView>()> view);
 // A question with OK and Cancel beside the pointer, modal over everything.
 void AskAtPointer(cMain& main, const QString& html, Callback<> onOk);
 

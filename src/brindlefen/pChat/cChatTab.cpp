@@ -8,45 +8,30 @@ namespace {
 
 constexpr Color AREA_COLOR = 0x241708, AREA_LINE = 0x734A29;
 
-// How many lines the text takes in that area.
-int CountTextLines(const cTextF& area, const QString& html) {
-  const auto scratch = New<TextField>();
-  scratch->SetDefaultFormat(area.DefaultFormat());
-  scratch->SetWordWrap(true);
-  scratch->SetFieldWidth(area.Width());
-  scratch->SetHtml(html);
-  return scratch->LineCount() - 1;
-}
-
 }  // namespace
 
 cChatTab::cChatTab(cMain& main, const Rect& box, const chat::FontSizeOption& size) : cControlBase(main) {
-  area_ = chat::AddTextArea(*this, box, size);
-  area_->SetBackground(AREA_COLOR);
-  area_->SetBorder(AREA_LINE);
+  // In the looks of the side panel's other text areas.
+  const auto like = New<cTextF>(cTextF::Options{.type = cTextF::TEXT_TYPE_MINI, .size = size.Stored()});
+  area_ = AddChild(New<cMarkupView>({.width = box.width - chat::SCROLL_BAR_WIDTH,
+                                     .height = box.height,
+                                     .format = like->DefaultFormat(),
+                                     .background = AREA_COLOR,
+                                     .border = AREA_LINE,
+                                     // A narrow column on a mobile device would break words in two.
+                                     .keepWordsWhole = main.IsOnMobile() ? cTextF::MOBILE_GROWTH : 0}),
+                   box.x, box.y);
   area_->On(Event::LINK, Weak([this](Event& event) { main_.Module<cChat>().LinkHandler(event.text); }));
   Add<cScrollbar>({.target = area_, .Callback = Weak([this] { SetLocked(IsLocked()); })});
 }
 
 void cChatTab::AddLine(const QString& html, int limit) {
-  lines_ << html;
-  if (lines_.size() > limit) DropOldestLine();
+  area_->Append(html);
+  if (area_->Count() > limit) area_->DropOldest();
   DrawSoon();
 }
 
-// The lock counts text lines, so it must learn of those that go.
-void cChatTab::DropOldestLine() {
-  const QString oldest = lines_.takeFirst();
-  if (!block_) return;
-  const int count = CountTextLines(*area_, oldest);
-  block_->numLines -= count;
-  if (main_.Module<cChat>().IsTextAddToEnd()) block_->scrollV = std::max(block_->scrollV - count, 1);
-}
-
-void cChatTab::Clear() {
-  lines_.clear();
-  area_->SetHtml({});
-}
+void cChatTab::Clear() { area_->Clear(); }
 
 void cChatTab::DrawSoon() {
   if (std::exchange(isStale_, true)) return;
@@ -62,16 +47,14 @@ void cChatTab::CatchUp() {
 void cChatTab::RewriteTextField() {
   isStale_ = false;
   const bool isOldestFirst = main_.Module<cChat>().IsTextAddToEnd();
-  area_->SetHtml((isOldestFirst ? lines_ : QStringList(lines_.crbegin(), lines_.crend())).join(QString()));
-  // A narrow column on a mobile device would break words in two.
-  area_->KeepWordsWhole();
+  area_->SetNewestFirst(!isOldestFirst);
   if (block_) {
-    area_->SetScrollLine(block_->scrollV + (isOldestFirst ? 0 : area_->LineCount() - block_->numLines));
+    area_->ScrollToMark(*block_);
+  } else if (isOldestFirst) {
+    area_->ScrollToEnd();
   } else {
-    area_->SetScrollLine(isOldestFirst ? area_->MaxScrollLine() : 1);
+    area_->ScrollToTop();
   }
 }
 
-void cChatTab::SetLocked(bool locked) {
-  block_ = locked ? std::optional(Lock{area_->ScrollLine(), area_->LineCount()}) : std::nullopt;
-}
+void cChatTab::SetLocked(bool locked) { block_ = locked ? std::optional(area_->TopMark()) : std::nullopt; }

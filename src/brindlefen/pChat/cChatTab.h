@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QStringList>
+#include <optional>
 
 #include "brindlefen/pChat/TextTools.h"
+#include "brindlefen/pControls/cMarkupView.h"
 
 // One tab of the chat: its latest lines, their text area and its scroll lock. It draws only while it is the tab that
-// is shown, and once for all the lines that arrive together.
+// is shown, and once for all the lines that arrive together. The area holds the lines, and lays out those in sight.
 class cChatTab : public cControlBase {
  public:
   cChatTab(cMain& main, const Rect& box, const chat::FontSizeOption& size);
@@ -20,19 +21,13 @@ class cChatTab : public cControlBase {
   bool IsLocked() const { return block_.has_value(); }
   // A locked tab keeps the lines in view that it shows now.
   void SetLocked(bool locked);
-  const Ref<cTextF>& GetArea() const { return area_; }
+  const Ref<cMarkupView>& GetArea() const { return area_; }
 
  private:
-  struct Lock {
-    int scrollV;
-    int numLines;
-  };
-
   void DrawSoon();
-  void DropOldestLine();
 
-  QStringList lines_;
-  std::optional<Lock> block_;
+  // The lock is the line at the top of the area, which stays the same line while lines come and go.
+  std::optional<cMarkupView::Mark> block_;
   bool isStale_ = false;
-  Ref<cTextF> area_;
+  Ref<cMarkupView> area_;
 };

@@ -125,8 +125,8 @@ void cChatWindow::MakeTools(double y, double width) {
                                                        : "Чат прокручивается автоматически");
               }));
 
-  const auto [smaller, larger] = chat::AddFontSizeButtons(*this, {std::floor(width / 2) - TOOL_PITCH + 1, y},
-                                                          FontSize(), Weak([this] { return CurrentTab().GetArea(); }));
+  const auto [smaller, larger] = chat::AddViewFontSizeButtons(
+      *this, {std::floor(width / 2) - TOOL_PITCH + 1, y}, FontSize(), Weak([this] { return CurrentTab().GetArea(); }));
 
   const auto order =
       addToggle("gui/checkbox/chat/order/", width - TOOL_SIZE - TOOL_PITCH, !Chat().IsTextAddToEnd(), Weak([this] {

@@ -5,6 +5,7 @@
 
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cMarkupView.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -36,15 +37,18 @@ double cScrollbar::ShortestHeight() { return 3 * PART; }
 void cScrollbar::SetTarget(const Ref<DisplayObject>& target) {
   target_ = target;
   text_ = target.As<TextField>();
-  if (text_) {
+  view_ = target.As<cMarkupView>();
+  if (text_ || view_) {
     onTarget_.push_back(target->Listen(Event::SCROLL, Weak([this] { Redraw(); })));
   } else {
     if (!target->Clip()) target->SetClip(Rect(0, 0, target->Width(), target->Height()));
     FollowTouches(*target);
   }
+  // The wheel's lines scroll a text as they scroll it without a bar; a container takes the bar's pixels for each.
   onTarget_.push_back(target->Listen(Event::WHEEL, Weak([this](Event& event) {
                                        event.PreventDefault();
-                                       if (!thumb_->IsDragged()) ScrollForDelta(-SCROLL_DELTA * event.wheel);
+                                       const double step = text_ || view_ ? 1 : SCROLL_DELTA;
+                                       if (!thumb_->IsDragged()) ScrollForDelta(-step * event.wheel);
                                      })));
 
   const double height = target->Height();
@@ -75,7 +79,9 @@ void cScrollbar::ScrollTo(double top) {
 }
 
 void cScrollbar::ScrollForDelta(double delta) {
-  if (text_) {
+  if (view_) {
+    view_->ScrollBy(ToInt(delta));
+  } else if (text_) {
     text_->SetScrollLine(ToInt(text_->ScrollLine() + delta));
   } else if (target_ && target_->Clip()) {
     ScrollTo(target_->Clip()->y + delta);
@@ -85,12 +91,14 @@ void cScrollbar::ScrollForDelta(double delta) {
 
 void cScrollbar::Redraw() {
   if (!target_ || thumb_->IsDragged()) return;
+  if (view_) return thumb_->SetY(PART + travel_ * view_->ScrolledShare());
   const double offset = text_ ? text_->ScrollLine() - 1 : target_->Clip().value_or(Rect()).y;
   const double range = text_ ? text_->MaxScrollLine() - 1 : HiddenHeight();
   thumb_->SetY(PART + (range > 0 ? travel_ * std::min(offset / range, 1.0) : 0));
 }
 
 int cScrollbar::GetLinesPerPage() const {
+  if (view_) return view_->LinesPerPage();
   if (!text_ || text_->LineCount() < 2) return 0;
   return FloorToInt(text_->Height() / (text_->TextHeight() / (text_->LineCount() - 1)));
 }
@@ -98,7 +106,9 @@ int cScrollbar::GetLinesPerPage() const {
 void cScrollbar::FollowThumb() {
   if (!target_ || travel_ == 0) return;
   const double share = (thumb_->Y() - PART) / travel_;
-  if (!text_) {
+  if (view_) {
+    view_->ScrollToShare(share);
+  } else if (!text_) {
     ScrollTo(std::floor(share * HiddenHeight()));
   } else {
     const int steps = text_->MaxScrollLine() - (text_.Lock().As<cTextF>() ? 0 : 1);
@@ -109,7 +119,7 @@ void cScrollbar::FollowThumb() {
 
 void cScrollbar::Page(const Event& event) {
   if (!target_) return;
-  const double page = text_ ? GetLinesPerPage() : target_->Height();
+  const double page = text_ || view_ ? GetLinesPerPage() : target_->Height();
   const double y = GlobalToLocal(event.stage).y;
   if (y < thumb_->Y())
     ScrollForDelta(-page);

@@ -4,9 +4,12 @@
 
 class TextField;
 class Thumb;
+class cMarkupView;
 
-// A vertical scroll bar for a text field, by lines, or for a container, by pixels through its clip rectangle. It
-// places itself at its target's right edge, and belongs in the target's parent.
+// A vertical scroll bar for a text field or a view of markup, by lines, or for a container, by pixels through its clip
+// rectangle. It places itself at its target's right edge, and belongs in the target's parent. A view that knows its
+// lines only in part places the thumb by its estimate, which may move it a little as lines are counted, and shows its
+// far end when the thumb is at the end of its travel.
 class cScrollbar : public cControlBase {
  public:
   struct Options {
@@ -39,6 +42,7 @@ class cScrollbar : public cControlBase {
 
   WeakRef<DisplayObject> target_;
   WeakRef<TextField> text_;
+  WeakRef<cMarkupView> view_;
   Callback<> callback_;
   Ref<cControlBase> track_;
   Ref<Thumb> thumb_;

@@ -122,20 +122,11 @@ cTextView::Place cTextView::PlaceOf(int index) {
 }
 
 cTextView::Place cTextView::Moved(Place from, int by) {
-  Place place{from.paragraph, from.line + by};
-  while (place.line < 0 && place.paragraph > 0) place.line += Lines(--place.paragraph);
-  if (place.line < 0) return {};
-  while (place.line >= Lines(place.paragraph) && place.paragraph < LastParagraph())
-    place.line -= Lines(place.paragraph++);
-  place.line = std::min(place.line, Lines(place.paragraph) - 1);
-  return place;
+  return MovedPlace(from, by, LastParagraph(), [this](int paragraph) { return Lines(paragraph); });
 }
 
-// The lines from one place down to another.
 int cTextView::Distance(Place from, Place to) {
-  int lines = to.line - from.line;
-  for (int paragraph = from.paragraph; paragraph < to.paragraph; ++paragraph) lines += Lines(paragraph);
-  return lines;
+  return LinesBetween(from, to, [this](int paragraph) { return Lines(paragraph); });
 }
 
 // The whole lines that the view holds.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "brindlefen/pControls/LinePlaces.h"
 #include "platform/display/Container.h"
 #include "platform/text/TextFormat.h"
 
@@ -43,12 +44,7 @@ class cTextView : public Container {
   void TearDown() override;
 
  private:
-  // A line as shown: of a paragraph, and within it from 0.
-  struct Place {
-    int paragraph = 0;
-    int line = 0;
-    auto operator<=>(const Place&) const = default;
-  };
+  using Place = LinePlace;
   struct Paragraph {
     int begin = 0;
     int end = 0;    // before its line end

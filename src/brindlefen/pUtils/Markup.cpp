@@ -1,5 +1,7 @@
 #include "brindlefen/pUtils/Markup.h"
 
+#include <algorithm>
+
 #include "brindlefen/pLocalization/Translate.h"
 
 namespace markup {
@@ -8,8 +10,15 @@ QString Plain(const Value& value) { return Var::PlainText(value); }
 
 QString Signed(const Value& number) { return (number.Number() > 0 ? "+" : "") + Plain(number); }
 
+// Written out by hand: a chat line has several, and a hundred thousand lines may come at once.
 QString Colored(Color color, const QString& html) {
-  return QString::asprintf("<font color='#%06X'>", color) + html + "</font>";
+  constexpr char DIGITS[] = "0123456789ABCDEF";
+  char hex[8] = {};
+  int length = 0;
+  for (Color rest = color; rest > 0 || length < 6; rest >>= 4) hex[length++] = DIGITS[rest & 0xF];
+  std::reverse(hex, hex + length);
+  const QString opening = QLatin1String("<font color='#") + QLatin1String(hex, length) + QLatin1String("'>");
+  return opening + html + QLatin1String("</font>");
 }
 
 QString Gold(const Value& value) { return Colored(GOLD, Plain(value)); }

@@ -46,6 +46,7 @@ QString cUtils::RemoveEmptyLines(QString text) {
 
 QString cUtils::RemoveBackslash(QString text) {
   static const QRegularExpression escapedQuote(R"(\\++')");
+  if (!text.contains(u'\\')) return text;
   return text.replace(escapedQuote, "'");
 }
 

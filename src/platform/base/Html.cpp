@@ -1,3 +1,42 @@
 #include "platform/base/Html.h"
 
-QString EscapeHtml(const QString& text) { return text.toHtmlEscaped().replace(u'\'', QLatin1String("&#39;")); }
+#include <algorithm>
+
+namespace {
+
+// The reference that stands for the character in markup, or none for one that stands for itself.
+QLatin1String ReferenceOf(QChar c) {
+  switch (c.unicode()) {
+    case u'<':
+      return QLatin1String("&lt;");
+    case u'>':
+      return QLatin1String("&gt;");
+    case u'&':
+      return QLatin1String("&amp;");
+    case u'"':
+      return QLatin1String("&quot;");
+    case u'\'':
+      return QLatin1String("&#39;");
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+// A text with nothing to escape, as most are, is given back as it is, without a copy.
+QString EscapeHtml(const QString& text) {
+  const auto first = std::ranges::find_if(text, [](QChar c) { return !ReferenceOf(c).isEmpty(); });
+  if (first == text.end()) return text;
+  QString escaped;
+  escaped.reserve(text.size() + 16);
+  escaped.append(QStringView(text.begin(), first));
+  for (auto c = first; c != text.end(); ++c) {
+    if (const QLatin1String reference = ReferenceOf(*c); !reference.isEmpty()) {
+      escaped += reference;
+    } else {
+      escaped += *c;
+    }
+  }
+  return escaped;
+}

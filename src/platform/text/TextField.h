@@ -67,6 +67,9 @@ class TextField : public DisplayObject {
   static int ParagraphLength(QStringView text);
   // The target of the link at that point; empty when there is none.
   QString LinkAt(Point local) const;
+  // What a click at the event's point does to a link there: one to "event:" raises Event::LINK with the rest of its
+  // target, and another opens in the browser.
+  void FollowLink(const Event& click);
 
   // Lines count from 1.
   int ScrollLine() const;

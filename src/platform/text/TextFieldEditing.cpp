@@ -180,13 +180,7 @@ void TextField::HandlePointer(Event& event) {
   if (event.type == Event::WHEEL && isWheelEnabled_) SetScrollLine(ScrollLine() - event.wheel);
   if (event.type == Event::CLICK) {
     if (isSelectable_ && !event.keys.shift && IsSelectedIntoLink(*this, anchor_, CharIndexAt(event.local))) return;
-    const QString link = LinkAt(event.local);
-    if (!link.startsWith(EVENT_SCHEME)) return static_cast<void>(Browser::Open(link));
-    Event followed(Event::LINK, true);
-    followed.text = link.mid(EVENT_SCHEME.size());
-    followed.stage = event.stage;
-    followed.keys = event.keys;
-    return Dispatch(followed);
+    return FollowLink(event);
   }
   if (!IsFocusable()) return;
 
@@ -201,6 +195,16 @@ void TextField::HandlePointer(Event& event) {
     const auto [begin, end] = text_moves::ParagraphAround(ShownText(), caret_);
     SetSelection(begin, end);
   }
+}
+
+void TextField::FollowLink(const Event& click) {
+  const QString link = LinkAt(click.local);
+  if (!link.startsWith(EVENT_SCHEME)) return static_cast<void>(Browser::Open(link));
+  Event followed(Event::LINK, true);
+  followed.text = link.mid(EVENT_SCHEME.size());
+  followed.stage = click.stage;
+  followed.keys = click.keys;
+  Dispatch(followed);
 }
 
 std::optional<int> TextField::CaretAfterMove(const Event& event) const {

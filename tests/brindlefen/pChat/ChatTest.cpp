@@ -125,11 +125,16 @@ TEST_F(Chat, ALockedTabKeepsItsLinesInViewInBothOrders) {
       while (count-- > 0) tab->AddLine("from<br>" + QString::number(++number) + "<br>", 40);
       client.Settle();
     };
-    const auto top = [&] { return area->Text().section(u'\r', area->ScrollLine() - 1, area->ScrollLine()); };
+    // The view shows its lines through one field of those in sight.
+    const auto top = [&] {
+      const auto field = area->Children().front().As<TextField>();
+      return field->Text().section(u'\r', field->ScrollLine() - 1, field->ScrollLine());
+    };
     addLines(35);
-    EXPECT_EQ(area->ScrollLine(), isOldestFirst ? area->MaxScrollLine() : 1);
+    EXPECT_EQ(area->ScrolledShare(), isOldestFirst ? 1 : 0);
 
-    area->SetScrollLine(31);
+    area->ScrollToTop();
+    area->ScrollBy(30);
     const QString locked = top();
     tab->SetLocked(true);
     // The later lines overflow the store.
@@ -137,9 +142,13 @@ TEST_F(Chat, ALockedTabKeepsItsLinesInViewInBothOrders) {
       addLines(count);
       EXPECT_EQ(top(), locked) << isOldestFirst;
     }
+    // A lock whose lines were all cleared away shows the newest as they come.
+    tab->Clear();
+    addLines(20);
+    EXPECT_EQ(area->ScrolledShare(), isOldestFirst ? 1 : 0);
     tab->SetLocked(false);
     addLines(1);
-    EXPECT_EQ(area->ScrollLine(), isOldestFirst ? area->MaxScrollLine() : 1);
+    EXPECT_EQ(area->ScrolledShare(), isOldestFirst ? 1 : 0);
   }
 }
 

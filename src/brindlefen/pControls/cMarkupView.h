@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "brindlefen/pControls/LinePlaces.h"
+#include "platform/display/Container.h"
+#include "platform/text/TextFormat.h"
+
+class TextField;
+
+// A list of paragraphs of markup, of any length, newest last: shown as one text field with word wrap shows them one
+// under the other, each from a line of its own, but laid out only where it is seen. The view is one such field that
+// holds only the paragraphs in sight; the others are laid out only to count their lines as the view scrolls past
+// them, and until then a scroll bar counts them by an estimate from the lines of those counted. So a chat of a
+// hundred thousand lines takes the next one as fast as a chat of twenty. Its links raise Event::LINK, and its text is
+// selected and copied as in that field, over all the paragraphs: the text of those out of sight is read from their
+// markup only when it is copied.
+class cMarkupView : public Container {
+ public:
+  struct Options {
+    double width = 100;
+    double height = 100;
+    TextFormat format;  // its size is the size shown on this device
+    std::optional<Color> background;
+    std::optional<Color> border;
+    // Keeps words whole as cTextF::KeepWordsWhole does, for a text that has grown by that many points on this device:
+    // each paragraph is looked at once, as it comes, so that the size never changes as the view scrolls.
+    std::optional<double> keepWordsWhole;
+  };
+  // A line of a paragraph, which stays that paragraph's while others come and go.
+  struct Mark {
+    std::int64_t paragraph = 0;
+    int line = 0;
+  };
+
+  explicit cMarkupView(Options options);
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  // A paragraph that does not end with a line break is shown as if it did.
+  void Append(const QString& html);
+  void DropOldest();
+  void Clear();
+  bool IsNewestFirst() const { return isNewestFirst_; }
+  void SetNewestFirst(bool newestFirst);
+  // The size of the text as this device shows it, before words are kept whole.
+  double FontSize() const { return format_.size.value_or(0); }
+  void SetFontSize(double size);
+
+  Mark TopMark();
+  void ScrollToMark(const Mark& mark);
+  void ScrollToTop();
+  void ScrollToEnd();
+  // Down for a positive count.
+  void ScrollBy(int lines);
+  // How far the view is scrolled, from 0 at the top to 1 at the end, with the lines of paragraphs not laid out yet
+  // estimated; and the other way round, for a scroll bar's thumb.
+  double ScrolledShare();
+  void ScrollToShare(double share);
+  int LinesPerPage() const;
+
+  // How many paragraphs have been laid out since the view was made or its size changed: what tests count work by.
+  int CountedCount() const { return counted_; }
+
+ protected:
+  void HandleEvent(Event& event) override;
+  bool IsFocusable() const override { return true; }
+  PointerShape PointerShapeAt(Point local) const override;
+  void TearDown() override;
+
+ private:
+  struct Item {
+    QString html;
+    int lines = -1;   // until it is laid out
+    int length = -1;  // of its text as shown, until it is read
+  };
+  // A place between two characters: of a paragraph, by its serial, and within its text as shown.
+  struct Spot {
+    std::int64_t serial = 0;
+    int offset = 0;
+    bool operator==(const Spot&) const = default;
+  };
+
+  Item& At(int paragraph);
+  std::int64_t SerialOf(int paragraph) const;
+  int ParagraphOf(std::int64_t serial) const;
+  QString ShownHtml(int paragraph);
+  QString PlainText(int paragraph);
+  int Length(int paragraph);
+  TextField& LaidAlone(int paragraph);
+  int LastParagraph() const { return Count() - 1; }
+  int Lines(int paragraph);
+  double Estimate(int paragraph);
+  double EstimatedBefore(LinePlace place);
+  void Forget(const Item& item);
+  void ForgetCounts();
+  LinePlace Moved(LinePlace from, int by);
+  LinePlace Top();
+  LinePlace LastTop();
+  void ScrollTo(LinePlace top);
+  void SetTop(LinePlace top);
+  void KeepWordsWhole(const QString& html);
+  Ref<TextField> NewField() const;
+  TextFormat ShownFormat() const;
+  void ShowSoon();
+  void Show();
+
+  bool IsBefore(const Spot& one, const Spot& other) const;
+  Spot SelectionBegin() const { return IsBefore(caret_, anchor_) ? caret_ : anchor_; }
+  Spot SelectionEnd() const { return IsBefore(caret_, anchor_) ? anchor_ : caret_; }
+  int FieldIndexOf(const Spot& spot) const;
+  LinePlace PlaceOf(const Spot& spot);
+  Spot SpotOnLine(LinePlace line, double x);
+  Spot SpotAt(Point local);
+  Spot End();
+  LinePlace Bottom();
+  void HandlePointer(const Event& event);
+  void FollowLink(const Event& click);
+  void HandleKey(const Event& event);
+  std::optional<Spot> CaretAfterKey(const Event& event);
+  Spot Stepped(const Spot& from, int direction, bool byWord);
+  void MoveCaret(const Spot& spot, bool extend);
+  void Select(const Spot& begin, const Spot& end);
+  QString SelectedText();
+
+  const Options options_;
+  TextFormat format_;
+  double narrowing_ = 0;  // points below the size, to keep words whole
+  double pitch_ = 0;      // of a line
+  std::deque<Item> items_;
+  std::int64_t firstSerial_ = 0;    // of the oldest paragraph
+  std::int64_t clearedBefore_ = 0;  // the serials that the last Clear took away
+  bool isNewestFirst_ = false;
+  Mark top_;
+  std::optional<LinePlace> lastTop_;
+  // Of the paragraphs counted: their lines and their markup's length.
+  double countedLines_ = 0, countedLength_ = 0;
+  int counted_ = 0;
+  Ref<TextField> shown_;
+  Ref<TextField> measure_;                // laid out anew for each paragraph that is only counted
+  std::optional<std::int64_t> measured_;  // the paragraph that it holds, if it holds one alone
+  // The paragraphs that the field holds, by their serials, from the top; empty when it holds none. And where the text
+  // of each begins in the field's.
+  std::optional<std::pair<std::int64_t, std::int64_t>> shownSerials_;
+  std::vector<int> shownBegins_;
+  Spot anchor_, caret_;
+  bool isSelecting_ = false;
+  bool isShowDue_ = false;
+};
