@@ -19,7 +19,16 @@ constexpr double WIDEST_LETTER = 1.25;
 // The estimate of a paragraph's lines before any has been counted.
 constexpr double LINES_PER_CHARACTER = 1.0 / 60;
 
-bool EndsWithLineBreak(const QString& html) { return html.endsWith(QLatin1String("<br>"), Qt::CaseInsensitive); }
+// A line end in the markup's text breaks the line as a <br> does, and tags that close after the break leave it last.
+bool EndsWithLineBreak(const QString& html) {
+  QStringView rest(html);
+  while (rest.endsWith(u'>')) {
+    const qsizetype tag = rest.lastIndexOf(u'<');
+    if (tag < 0 || !rest.sliced(tag).startsWith(u"</")) break;
+    rest.truncate(tag);
+  }
+  return rest.endsWith(u"<br>", Qt::CaseInsensitive) || rest.endsWith(u'\n') || rest.endsWith(u'\r');
+}
 
 // The letters of the chat's two alphabets are told at once; the rest as Unicode has them.
 bool IsLetter(QChar c) {

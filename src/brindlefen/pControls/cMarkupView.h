@@ -39,7 +39,8 @@ class cMarkupView : public Container {
   explicit cMarkupView(Options options);
 
   int Count() const { return static_cast<int>(items_.size()); }
-  // A paragraph that does not end with a line break is shown as if it did.
+  // A paragraph that does not end with a line break (a <br> or a line end of its text, before any closing tags) is
+  // shown as if it did.
   void Append(const QString& html);
   void DropOldest();
   void Clear();

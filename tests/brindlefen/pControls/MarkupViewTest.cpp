@@ -145,6 +145,28 @@ TEST_F(MarkupView, ShowsWhatAFieldOfAllItsLinesDoes) {
   EXPECT_TRUE(fieldShows == viewShows);
 }
 
+// A paragraph that ends with a line end of its text, as a log's rows do, or with a <br> inside tags that close after
+// it, is shown as one that ends with a <br>: with no empty line after it.
+TEST_F(MarkupView, TakesALineEndOrABreakBeforeClosingTagsForTheParagraphsEnd) {
+  const std::vector<std::pair<const char*, std::function<QString(const QString&)>>> endings = {
+      {"a line end", [](const QString& line) { return line.left(line.size() - 4) + "\n"; }},
+      {"a break in bold", [](const QString& line) { return "<font size='9'><b>" + line + "</b></font>"; }},
+  };
+  for (const auto& [ending, made] : endings) {
+    QStringList lines;
+    for (const QString& line : Lines(40, 12)) lines << made(line);
+    for (const auto& [name, scrollField, step] :
+         std::vector<std::tuple<const char*, std::function<int(TextField&)>, std::function<void(cMarkupView&)>>>{
+             {"as opened", [](TextField&) { return 1; }, [](cMarkupView&) {}},
+             {"at the end", [](TextField& field) { return field.MaxScrollLine(); },
+              [](cMarkupView& view) { view.ScrollToEnd(); }}}) {
+      SCOPED_TRACE(std::string(ending) + ", " + name);
+      const auto [fieldShows, viewShows] = BothAfter(lines, scrollField, step);
+      EXPECT_TRUE(fieldShows == viewShows);
+    }
+  }
+}
+
 // The text is selected by the pointer and the keys and copied over all the lines, in sight or not, as in one field of
 // all of them.
 TEST_F(MarkupView, SelectsAndCopiesWhatAFieldOfAllItsLinesDoes) {

@@ -1,12 +1,13 @@
 #include "brindlefen/pGame/account/cPenaltyWindow.h"
 
+#include "brindlefen/pControls/cMarkupView.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {
 
-constexpr double WIDTH = 800, HEIGHT = 500;
+constexpr double WIDTH = 800, HEIGHT = 500, LOG_TOP = 36, LOG_HEIGHT = HEIGHT - 150;
 
 enum class Unit { Seconds, Items, Days };
 
@@ -37,17 +38,18 @@ QString SizeText(const PenaltyKind& kind, const Value& size) {
   return NameOf("item", text.section(' ', 1, 1)) + " x" + count;
 }
 
-QString Rows(const Value& penalties) {
-  QString html;
+// One row for each penalty of a kind in the table, each ending in its own line break.
+QStringList Rows(const Value& penalties) {
+  QStringList rows;
   for (const Value& penalty : penalties) {
     const auto kind = std::ranges::find(KINDS, penalty["type"].Int(), &PenaltyKind::type);
     if (kind == std::end(KINDS)) continue;
     const QString unit = kind->unit == Unit::Days ? " сут." : "";
-    html += _<cUser>(
+    rows << _<cUser>(
         kind->Label() + " %0 <FONT COLOR='#FFE794'><b>%1</b></FONT>" + unit + " %2\n",
         {cTimer::GetFullTime(penalty["t"].Number()), SizeText(*kind, penalty["i"]), markup::Plain(penalty["r"])});
   }
-  return html;
+  return rows;
 }
 
 QString Totals(const Value& penalties) {
@@ -75,17 +77,19 @@ cPenaltyWindow::cPenaltyWindow(cMain& main, const Value& params)
   panel->ClipToContent();
   AddTopRow(*panel, params["hname"].Text());
 
-  const auto log = panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .x = 5, .y = 36, .align = Align::Left});
-  log->SetAutoSize(AutoSize::None);
-  log->Resize(WIDTH - 30, HEIGHT - 150);
-  log->SetBackground(0x342210);
-  log->SetBorder(0x734A29);
-  log->SetSelectable(true);
-  log->SetHtml(Rows(params["l"]));
+  // A log of any length is laid out only where it is seen.
+  const auto like = New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .align = Align::Left});
+  const auto log = panel->Add<cMarkupView>({.width = WIDTH - 30,
+                                            .height = LOG_HEIGHT,
+                                            .format = like->DefaultFormat(),
+                                            .background = 0x342210,
+                                            .border = 0x734A29});
+  log->MoveTo(5, LOG_TOP);
+  for (const QString& row : Rows(params["l"])) log->Append(row);
   ui::StopPresses(*log);
   panel->Add<cScrollbar>({.target = log});
 
-  ui::Mini(*panel, Totals(params["l"]), {5, log->Bottom() + 5}, 750);
+  ui::Mini(*panel, Totals(params["l"]), {5, LOG_TOP + LOG_HEIGHT + 5}, 750);
   SetContents(panel);
 
   const auto close = ui::CancelButton(*this, Weak([this] { Destroy(); }), {WIDTH + 15 - 54, 15});
