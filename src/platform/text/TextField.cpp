@@ -309,6 +309,11 @@ void TextField::SetScrollLine(int line) {
   Dispatch(Event::SCROLL);
 }
 
+Rect TextField::CaretLine() const {
+  const Rect caret = CharBounds(caret_).Translated(TextOrigin() * -1);
+  return {Round(caret.x), caret.y, 1, caret.height};
+}
+
 void TextField::PaintContent(QPainter& painter) const {
   const Rect box = ContentBounds();
   // Keeps the border, underlines and the caret sharp; the letters have a hint of their own.
@@ -339,9 +344,6 @@ void TextField::PaintContent(QPainter& painter) const {
     }
     Layout().Paint(painter, line, boxWidth);
   }
-  if (isCaretLit_) {
-    const Rect caret = CharBounds(caret_).Translated(origin * -1);
-    painter.fillRect(QRectF(Round(caret.x), caret.y, 1, caret.height), InkOf(defaultFormat_.color.value_or(0)));
-  }
+  if (isCaretLit_) painter.fillRect(AreaOf(CaretLine()), InkOf(defaultFormat_.color.value_or(0)));
   painter.restore();
 }

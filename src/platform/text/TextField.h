@@ -113,6 +113,8 @@ class TextField : public DisplayObject {
   double InnerWidth() const;
   // Where the corner of the scrolled text lies in the field.
   Point TextOrigin() const;
+  // Where the caret is painted, from that corner.
+  Rect CaretLine() const;
   // Called around every change of the text or its looks.
   void BeginChange();
   void EndChange(int from);

@@ -137,7 +137,7 @@ void TextField::ShowCaret() {
   isCaretLit_ = isEditable_ && HasFocus();
   if (!isCaretLit_) return blink_.Stop();
   blink_.Start(BLINK_MS, Weak([this] {
-                 Invalidate();
+                 InvalidatePart(CaretLine().Translated(TextOrigin()));
                  isCaretLit_ = !isCaretLit_;
                }),
                Timer::Waking::Shared);
