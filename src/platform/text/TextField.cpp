@@ -310,8 +310,11 @@ void TextField::SetScrollLine(int line) {
 }
 
 Rect TextField::CaretLine() const {
-  const Rect caret = CharBounds(caret_).Translated(TextOrigin() * -1);
-  return {Round(caret.x), caret.y, 1, caret.height};
+  // As CharBounds, without the width that costs another look at the shaped line.
+  const TextLayout::Line& line = Layout().Lines()[Layout().LineOf(caret_)];
+  const Point origin = TextOrigin();
+  const double x = Layout().CharX(line, caret_, InnerWidth()) + origin.x, y = line.y + origin.y;
+  return {Round(x - origin.x), y - origin.y, 1, line.height};
 }
 
 void TextField::PaintContent(QPainter& painter) const {
