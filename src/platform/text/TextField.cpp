@@ -347,6 +347,10 @@ void TextField::PaintContent(QPainter& painter) const {
     }
     Layout().Paint(painter, line, boxWidth);
   }
-  if (isCaretLit_) painter.fillRect(AreaOf(CaretLine()), InkOf(defaultFormat_.color.value_or(0)));
+  if (isCaretLit_) {
+    const Rect caret = CaretLine();
+    caretShown_ = caret.Translated(origin);
+    painter.fillRect(AreaOf(caret), InkOf(defaultFormat_.color.value_or(0)));
+  }
   painter.restore();
 }

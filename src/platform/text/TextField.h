@@ -162,6 +162,7 @@ class TextField : public DisplayObject {
   int caret_ = 0;
   int composedLength_ = 0;  // of an input method's unfinished text, which ends at the caret
   bool isCaretLit_ = false;
+  mutable Rect caretShown_;  // where the caret was last painted
   bool isSelecting_ = false;
   Timer blink_;
 };

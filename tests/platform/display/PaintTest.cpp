@@ -386,9 +386,9 @@ TEST(Paint, AChangeWithinAFilteredBodyLooksAsIfPaintedAfresh) {
   }
 }
 
-// A caret's blink paints again only about the caret wherever its field stands, on whole device pixels; elsewhere the
-// field is painted again whole, as a glyph that a box cuts can come out a shade apart there. Either way the picture is
-// as if painted afresh.
+// A caret's blink paints again only about the caret wherever its field stands, on whole device pixels, also once a new
+// text has moved it; elsewhere the field is painted again whole, as a glyph that a box cuts can come out a shade apart
+// there. Either way the picture is as if painted afresh.
 TEST(Paint, ACaretsBlinkPaintsAgainOnlyAboutTheCaret) {
   struct Case {
     const char* name;
@@ -425,14 +425,20 @@ TEST(Paint, ACaretsBlinkPaintsAgainOnlyAboutTheCaret) {
     each.set(*holder);
     field->TakeFocus();
     field->SetSelection(2, 2);
-    if (each.text.size() > 40) field->SetSelection(field->Length(), field->Length());
+    const bool isScrolled = each.text.size() > 40;
+    if (isScrolled) field->SetSelection(field->Length(), field->Length());
     QImage shown = PaintAfresh(each.pixelRatio);
     display::View& view = stage.State().view;
     const Rect bounds = field->StageBounds();
     const double ratio = each.pixelRatio;
     const int width =
         display::Covering({bounds.x * ratio, bounds.y * ratio, bounds.width * ratio, bounds.height * ratio}).width();
-    for (int blink = 0; blink < 3; ++blink) {
+    for (int blink = 0; blink < 4; ++blink) {
+      // Set again while the caret is out or in, the text moves it (where it stays in sight).
+      if (blink > 1 && !isScrolled) {
+        field->SetHtml((blink % 2 ? "<font size='24'>ЖЖ</font>" : "") + each.text);
+        shown = stage.Render().Image().copy();
+      }
       view.TakeRepainted();
       Clock::Advance(500);
       const QImage patched = stage.Render().Image().copy();
