@@ -163,6 +163,10 @@ Value CaseMaker::Make() {
 
   form.Set("steps", steps);
   form.Set("allow_errors", true);
+  // A scenario's own bounds are set for what it alone does; the case made of it mixes in the replies of others, some of
+  // them long, so only the run's bounds judge it.
+  form.Remove("most_seconds");
+  form.Remove("most_mib");
   return form;
 }
 

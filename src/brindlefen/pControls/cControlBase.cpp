@@ -101,12 +101,19 @@ void cControlBase::AttachOnTop(const Ref<DisplayObject>& child) {
 
 void cControlBase::SetWidth(double width) {
   Draw().AddRect({0, 0, width, LocalBounds().Bottom()}, Fill::Clear());
+  if (isStone_) SetStoneBackground();
   if (border_) border_->Redraw();
 }
 
 void cControlBase::SetHeight(double height) {
   Draw().AddRect({0, 0, LocalBounds().Right(), height}, Fill::Clear());
+  if (isStone_) SetStoneBackground();
   if (border_) border_->Redraw();
+}
+
+void cControlBase::SetStoneBackground() {
+  isStone_ = true;
+  SetElementBackground(*this, {.stone = true});
 }
 
 void cControlBase::ClipTo(double width, double height) {

@@ -84,7 +84,9 @@ class cControlBase : public Container {
   void SetBorder(int type = 0);
   const Ref<cBorder>& GetBorder() const { return border_; }
   void SetElementBackground(Container& element, const Background& background) const;
-  void SetStoneBackground() { SetElementBackground(*this, {.stone = true}); }
+  // The stone covers the control whole, and again whenever SetWidth or SetHeight makes it larger.
+  void SetStoneBackground();
+  bool HasStoneBackground() const { return isStone_; }
 
   // A disabled control takes no input through any of its parts, pointer or keyboard, Tab included, and is shown
   // dimmed; a button shows its disabled skin instead.
@@ -120,6 +122,7 @@ class cControlBase : public Container {
   std::unique_ptr<Drag> drag_;
   Callback<> onEscClose_;
   bool showsPointer_ = false;
+  bool isStone_ = false;
 };
 
 using BoxOptions = cControlBase::Options;

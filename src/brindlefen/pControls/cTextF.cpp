@@ -102,7 +102,14 @@ void cTextF::FitWithin(double width) {
 }
 
 void cTextF::ElideWithin(double width) {
-  const auto passes = [this, width] { return TextWidth() + 2 * GUTTER > width; };
+  ElideWhile([this, width] { return TextWidth() + 2 * GUTTER > width; });
+}
+
+void cTextF::ElideWithinHeight(double height) {
+  ElideWhile([this, height] { return TextHeight() + 2 * GUTTER > height; });
+}
+
+void cTextF::ElideWhile(const std::function<bool()>& passes) {
   if (!passes()) return;
   TextDocument whole;
   AppendMarkup(whole, Html(), TextStyle().With(DefaultFormat()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "brindlefen/pControls/Real.h"
 #include "platform/text/TextField.h"
 
@@ -57,6 +59,9 @@ class cTextF : public TextField {
   // ellipsis after it. The beginning keeps its looks and the ellipsis takes those of the text where it is cut; call it
   // again after the text changes.
   void ElideWithin(double width);
+  // The same for a wrapped text that passes the height: it is shown as far as the lines that fit leave room for an
+  // ellipsis after it.
+  void ElideWithinHeight(double height);
   // For a wrapped text: when a word breaks across two lines, the text is shown at the size that it has elsewhere, and
   // while a word still breaks, a point smaller at a time, by up to MOST_NARROWING points. Call it again after the text
   // changes; the size of text set later stays.
@@ -69,6 +74,9 @@ class cTextF : public TextField {
   void TearDown() override;
 
  private:
+  // Shows the longest beginning of the text that, with an ellipsis after it, no longer passes.
+  void ElideWhile(const std::function<bool()>& passes);
+
   bool isHolding_ = false;
   bool grows_ = false;
   bool isGrowthKept_ = false;  // shown at the size of elsewhere since KeepGrowthWithin

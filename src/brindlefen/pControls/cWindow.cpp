@@ -17,9 +17,9 @@ BoxOptions Framed(BoxOptions box) {
 
 }  // namespace
 
-cWindow::cWindow(cMain& main, const Options& options)
-    : cControlBase(main, Framed(options.box)), flags_(options.flags), isStone_(options.isStone) {
+cWindow::cWindow(cMain& main, const Options& options) : cControlBase(main, Framed(options.box)), flags_(options.flags) {
   SetKeepingTab(true);
+  if (options.isStone) SetStoneBackground();
   if (options.caption) SetCaption(*options.caption, options.captionColor);
   if (options.contents) SetContents(options.contents);
 }
@@ -38,16 +38,6 @@ void cWindow::SetCaption(const QString& text, Color color) {
       {.type = cTextF::TEXT_TYPE_TITLE, .text = text, .width = Width(), .color = color, .mouseEnabled = false});
   ui::CenterY(*caption_, HeadHeight());
   AddChild(caption_);
-}
-
-void cWindow::SetWidth(double width) {
-  cControlBase::SetWidth(width);
-  if (isStone_) SetStoneBackground();
-}
-
-void cWindow::SetHeight(double height) {
-  cControlBase::SetHeight(height);
-  if (isStone_) SetStoneBackground();
 }
 
 double cWindow::HeadHeight() const {
@@ -79,5 +69,6 @@ void cWindow::SetContents(const Ref<DisplayObject>& contents) {
     caption_->SetWidth(Width());
     ui::CenterY(*caption_, head, contents->Y() - head);
   }
-  if (isStone_) SetStoneBackground();
+  // The stone is laid again under all that the window holds, which its creator may have added to since.
+  if (HasStoneBackground()) SetStoneBackground();
 }

@@ -26,9 +26,6 @@ class cWindow : public cControlBase {
   // The previous contents are removed, not destroyed.
   void SetContents(const Ref<DisplayObject>& contents);
   const Ref<DisplayObject>& GetContent() const { return contents_; }
-  // The stone is laid again under all that the window holds, which its creator may have added to since.
-  void SetWidth(double width) override;
-  void SetHeight(double height) override;
 
  protected:
   void TearDown() override;
@@ -41,5 +38,4 @@ class cWindow : public cControlBase {
   Ref<DisplayObject> contents_;
   double headGrowth_ = 0;
   int flags_;
-  bool isStone_;
 };

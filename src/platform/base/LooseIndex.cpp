@@ -1,21 +1,9 @@
 #include "platform/base/LooseIndex.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <limits>
-
-#include "platform/base/Numbers.h"
 
 namespace {
-
-constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
-
-// What a key is written as, as a number; not-a-number equals nothing.
-double NumberOfText(const QString& text) { return ParseNumber(text); }
-
-// -0 as 0, so that the numbers that == joins are kept alike.
-double Plain(double number) { return number == 0 ? 0 : number; }
 
 // The number of a way, given when it first comes.
 template <class Map, class Key>
@@ -28,19 +16,6 @@ template <class Map, class Key>
 int NumberOf(const Map& map, const Key& key) {
   const auto found = map.constFind(key);
   return found != map.cend() ? *found : -1;
-}
-
-template <class Map, class Key>
-void Put(Map& map, const Key& key, int place) {
-  map[key].Insert(place);
-}
-
-template <class Map, class Key>
-void Take(Map& map, const Key& key, int place) {
-  const auto found = map.find(key);
-  if (found == map.end()) return;
-  found->Erase(place);
-  if (found->Empty()) map.erase(found);
 }
 
 }  // namespace
@@ -85,51 +60,24 @@ LooseIndex::LooseIndex(const Value& list, const Value::Key& key) {
 }
 
 void LooseIndex::Add(int place, const Value& key) {
-  if (!key.Exists()) {
-    absent_.Insert(place);
-  } else if (key.IsContainer()) {
-    Put(containers_, key.Identity(), place);
-    held_.push_back(key);
-  } else if (key.IsText()) {
-    const QString text = key.Text();
-    texts_[text].Insert(place);
-    if (const double number = NumberOfText(text); !std::isnan(number)) Put(textNumbers_, number, place);
-  } else if (const double number = key.Number(NONE); !std::isnan(number)) {
-    Put(numbers_, number, place);
-  }
+  places_.Kept(key, [place](auto& table, const auto& at) { table[at].Insert(place); });
+  if (key.IsContainer()) held_.push_back(key);
 }
 
 void LooseIndex::Remove(int place, const Value& key) {
-  if (!key.Exists()) {
-    absent_.Erase(place);
-  } else if (key.IsContainer()) {
-    Take(containers_, key.Identity(), place);
-  } else if (key.IsText()) {
-    const QString text = key.Text();
-    Take(texts_, text, place);
-    if (const double number = NumberOfText(text); !std::isnan(number)) Take(textNumbers_, number, place);
-  } else if (const double number = key.Number(NONE); !std::isnan(number)) {
-    Take(numbers_, number, place);
-  }
+  places_.Kept(key, [place](auto& table, const auto& at) {
+    const auto found = table.find(at);
+    if (found == table.end()) return;
+    found->Erase(place);
+    if (found->Empty()) table.erase(found);
+  });
 }
 
 LooseIndex::Found LooseIndex::Equal(const Value& value) const {
   Found found;
-  const auto add = [&found](const auto& map, const auto& key) {
-    if (const auto at = map.constFind(key); at != map.cend()) found.Add(&at.value());
-  };
-  if (!value.Exists()) {
-    found.Add(&absent_);
-  } else if (value.IsContainer()) {
-    add(containers_, value.Identity());
-  } else if (value.IsText()) {
-    const QString text = value.Text();
-    add(texts_, text);
-    if (const double number = NumberOfText(text); !std::isnan(number)) add(numbers_, number);
-  } else if (const double number = value.Number(NONE); !std::isnan(number)) {
-    add(numbers_, number);
-    add(textNumbers_, number);
-  }
+  places_.Sought(value, [&found](const auto& table, const auto& at) {
+    if (const auto entry = table.constFind(at); entry != table.cend()) found.Add(&entry.value());
+  });
   return found;
 }
 
@@ -159,47 +107,17 @@ int LooseIndex::Count(const Value& value) const {
 }
 
 int LooseTotals::KeptWays(Ways& ways, const Value& value, int found[2]) {
-  if (!value.Exists()) {
-    if (ways.absent < 0) ways.absent = wayCount_++;
-    found[0] = ways.absent;
-    return 1;
-  }
-  if (value.IsContainer()) {
-    found[0] = Numbered(ways.containers, value.Identity(), wayCount_);
-    held_.push_back(value);
-    return 1;
-  }
-  if (value.IsText()) {
-    const QString text = value.Text();
-    found[0] = Numbered(ways.texts, text, wayCount_);
-    const double number = NumberOfText(text);
-    if (std::isnan(number)) return 1;
-    found[1] = Numbered(ways.textNumbers, Plain(number), wayCount_);
-    return 2;
-  }
-  const double number = value.Number(NONE);
-  if (std::isnan(number)) return 0;
-  found[0] = Numbered(ways.numbers, Plain(number), wayCount_);
-  return 1;
+  int count = 0;
+  ways.Kept(value, [&](auto& table, const auto& at) { found[count++] = Numbered(table, at, wayCount_); });
+  if (value.IsContainer()) held_.push_back(value);
+  return count;
 }
 
 int LooseTotals::SoughtWays(const Ways& ways, const Value& value, int found[2]) const {
   int count = 0;
-  const auto add = [&](int way) {
-    if (way >= 0) found[count++] = way;
-  };
-  if (!value.Exists()) {
-    add(ways.absent);
-  } else if (value.IsContainer()) {
-    add(NumberOf(ways.containers, value.Identity()));
-  } else if (value.IsText()) {
-    const QString text = value.Text();
-    add(NumberOf(ways.texts, text));
-    if (const double number = NumberOfText(text); !std::isnan(number)) add(NumberOf(ways.numbers, Plain(number)));
-  } else if (const double number = value.Number(NONE); !std::isnan(number)) {
-    add(NumberOf(ways.numbers, Plain(number)));
-    add(NumberOf(ways.textNumbers, Plain(number)));
-  }
+  ways.Sought(value, [&](const auto& table, const auto& at) {
+    if (const int way = NumberOf(table, at); way >= 0) found[count++] = way;
+  });
   return count;
 }
 

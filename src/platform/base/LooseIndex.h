@@ -1,12 +1,63 @@
 #pragma once
 
 #include <QHash>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include "platform/base/Numbers.h"
 #include "platform/base/Value.h"
+
+// Tables of entries by key, read as == reads keys: a kept text is found by the same text and, by the number it is
+// written as, by a number; a kept number by a number, and by a text written as it; a container only by itself; absent
+// and null by each other. So a kept key and a sought one meet in a table exactly when they are equal, and then in only
+// one.
+template <class Entry>
+class LooseTables {
+ public:
+  // Calls `visit(table, at)` for each table and key that a kept key is entered under: none for a number that is not
+  // one, two for a text written as a number, else one.
+  template <class Visit>
+  void Kept(const Value& key, Visit&& visit) {
+    Read<true>(*this, key, visit);
+  }
+  // The same for a sought key, with the tables where an equal one would be kept: at most two, never with the same
+  // kept key in both.
+  template <class Visit>
+  void Sought(const Value& key, Visit&& visit) const {
+    Read<false>(*this, key, visit);
+  }
+
+ private:
+  template <bool isKept, class Tables, class Visit>
+  static void Read(Tables& tables, const Value& key, Visit& visit) {
+    // -0 as 0, so that the numbers that == joins are kept alike.
+    const auto plain = [](double number) { return number == 0 ? 0 : number; };
+    if (!key.Exists()) return visit(tables.absent_, 0);
+    if (key.IsContainer()) return visit(tables.containers_, key.Identity());
+    if (key.IsText()) {
+      const QString text = key.Text();
+      visit(tables.texts_, text);
+      if (const double number = ParseNumber(text); !std::isnan(number)) {
+        visit(isKept ? tables.textNumbers_ : tables.numbers_, plain(number));
+      }
+      return;
+    }
+    const double number = key.Number(std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(number)) return;
+    visit(tables.numbers_, plain(number));
+    if (!isKept) visit(tables.textNumbers_, plain(number));
+  }
+
+  QHash<int, Entry> absent_;              // one entry, at 0
+  QHash<QString, Entry> texts_;           // by the text
+  QHash<double, Entry> numbers_;          // numbers and booleans, by their number
+  QHash<double, Entry> textNumbers_;      // texts, by the number that they are written as
+  QHash<const void*, Entry> containers_;  // by identity
+};
 
 // Places (such as the indexes of a list's elements) by a key of each, that finds those whose key loosely equals a
 // value, as a walk comparing with == would, without the walk: for a list that is looked up once for each element of
@@ -51,12 +102,8 @@ class LooseIndex {
   };
   Found Equal(const Value& value) const;
 
-  Places absent_;                          // absent and null equal each other
-  QHash<QString, Places> texts_;           // a text equals the same text
-  QHash<double, Places> numbers_;          // numbers and booleans, by their number
-  QHash<double, Places> textNumbers_;      // texts, by the number that they are written as
-  QHash<const void*, Places> containers_;  // each equals only itself
-  std::vector<Value> held_;                // those containers, kept so that no other takes the place of one
+  LooseTables<Places> places_;
+  std::vector<Value> held_;  // the containers, kept so that no other takes the place of one
 };
 
 // Totals of an amount of each element of a list, by several of its fields at once: for a record, the amounts of the
@@ -75,16 +122,9 @@ class LooseTotals {
   double Of(const Value& record) const;
 
  private:
-  // The ways in which == reads the values of one field, each numbered: a kept text is found by the same text and, by
-  // the number it is written as, by a number; a kept number by a number, and by a text written as it. So a kept value
-  // and a sought one share a way exactly when they are equal, and then only one.
-  struct Ways {
-    int absent = -1;
-    QHash<QString, int> texts;
-    QHash<double, int> numbers;      // numbers and booleans
-    QHash<double, int> textNumbers;  // texts, by the number that they are written as
-    QHash<const void*, int> containers;
-  };
+  // The ways in which == reads the values of one field, each numbered, so that a kept value and a sought one share a
+  // way exactly when they are equal, and then only one.
+  using Ways = LooseTables<int>;
   // The ways of a kept value, numbered as they first come, or of a sought one, among those kept.
   int KeptWays(Ways& ways, const Value& value, int found[2]);
   int SoughtWays(const Ways& ways, const Value& value, int found[2]) const;

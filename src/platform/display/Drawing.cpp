@@ -32,11 +32,14 @@ std::optional<Shape> Through(const std::vector<Point>& points, Shape::Kind kind)
   return shape;
 }
 
-// Skins are painted over themselves again and again; the lower copy would only cost time.
+// Skins are painted over themselves again and again, and backgrounds again as their boxes grow; a lower copy that the
+// upper one hides would only cost time.
 bool Repeats(const Shape& upper, const Shape& lower) {
-  return lower.kind == Shape::Kind::Box && lower.box == upper.box && !lower.stroke &&
-         lower.fill.kind == Fill::Kind::Tiled && lower.fill.matrix == upper.fill.matrix &&
-         lower.fill.picture.SharesPixelsWith(upper.fill.picture);
+  if (lower.kind != Shape::Kind::Box || lower.stroke || lower.fill.kind != Fill::Kind::Tiled ||
+      !(lower.fill.matrix == upper.fill.matrix) || !lower.fill.picture.SharesPixelsWith(upper.fill.picture)) {
+    return false;
+  }
+  return lower.box == upper.box || (upper.box.United(lower.box) == upper.box && upper.fill.picture.IsOpaque());
 }
 
 }  // namespace

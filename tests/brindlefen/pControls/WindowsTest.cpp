@@ -1,3 +1,5 @@
+#include <QImage>
+
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cScrollbar.h"
@@ -42,6 +44,23 @@ TEST_F(Windows, AFrameFollowsItsTargetAndAControlNeverShrinks) {
   control->ClipTo(40, 30);
   EXPECT_EQ(control->GetBorder()->LocalBounds(), Rect(0, 0, 40, 30));
   EXPECT_EQ(Open({})->LocalBounds(), Rect(0, 0, 300, 200));
+}
+
+TEST_F(Windows, AStoneBackgroundCoversItsControlWholeWhenItsSizeComesLater) {
+  const auto made = panel->Add<cControlBase>({.x = 10, .y = 10, .width = 60, .height = 80});
+  made->SetStoneBackground();
+  const auto taller = panel->Add<cControlBase>({.x = 266, .y = 10, .width = 60});
+  taller->SetStoneBackground();
+  taller->SetHeight(80);
+  const auto wider = panel->Add<cControlBase>({.x = 522, .y = 10, .height = 40});
+  wider->SetStoneBackground();
+  wider->SetWidth(60);
+  wider->SetHeight(80);
+  client.Settle();
+  const QImage screen = client.Screen().Image();
+  // Their lowest right corners show the stone, not what lies under them.
+  const QRgb under = screen.pixel(700, 85);
+  for (const int x : {10, 266, 522}) EXPECT_NE(screen.pixel(x + 55, 85), under) << x;
 }
 
 TEST_F(Windows, DraggingKeepsToItsAreaAndAClickAloneCloses) {

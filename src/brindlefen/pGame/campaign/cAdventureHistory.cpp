@@ -15,7 +15,7 @@
 namespace {
 
 constexpr Point AREA{660, 350}, LIST{660, 320};
-constexpr double CARD = 100, CARD_GAP = 10, PREVIEW = 90, GAP = 5, FILTER_WIDTH = 200, INSET = 8;
+constexpr double CARD = 100, CARD_GAP = 10, PREVIEW = 90, GAP = 5, FILTER_WIDTH = 200, INSET = 8, BAR_WIDTH = 16;
 constexpr int HEROES_UNSCROLLED = 5;
 
 Color StatusColor(const Value& status) {
@@ -123,6 +123,9 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& re
                                                                                  {"needCtrlKey", false}});
                                  })});
     if (std::ssize(heroes) > HEROES_UNSCROLLED) {
+      // The lines are made as they come into sight, so none of them can tell how wide the list is: it takes the
+      // column's room, and its bar stands at the column's edge.
+      lineUp->SetClip(Rect(0, 0, columnWidth - INSET - BAR_WIDTH - GAP, CARD));
       ui::Scroll(*column, lineUp, CARD - 2 * GAP - 2 * INSET);
     } else {
       column->AddChild(lineUp);

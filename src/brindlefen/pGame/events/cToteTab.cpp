@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr double MARGIN = 5, LEFT_WIDTH = 315, PANE_WIDTH = 395, PANE_HEIGHT = 510, ANSWER_HEIGHT = 100;
+constexpr double MARGIN = 5, LEFT_WIDTH = 315, PANE_WIDTH = 395, PANE_HEIGHT = 510, ANSWER_HEIGHT = 100,
+                 ANSWER_TEXT_HEIGHT = 70;
 constexpr int MODE_CURRENT = 1, MODE_HISTORY = 2, PANE_BORDER = 11, PAST_BORDER = 9;
 constexpr int GOLD_ITEM = 31;
 
@@ -157,10 +158,11 @@ void cToteTab::ShowEvent(const Value& params) {
 }
 
 Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, double width) {
-  const auto box = New<cControlBase>(main_, {.width = width, .height = ANSWER_HEIGHT, .border = PAST_BORDER});
+  const auto box = New<cControlBase>(main_, {.width = width, .height = ANSWER_HEIGHT});
   const QString text = markup::Plain(answer["n"]) + ". " + events::CleanText(answer["t"].Text());
   const auto line = AnswerLine(*box, text, width - 100);
-  line->SetClip(Rect(0, 0, width - 100, 70));
+  line->ElideWithinHeight(ANSWER_TEXT_HEIGHT);
+  line->SetClip(Rect(0, 0, width - 100, ANSWER_TEXT_HEIGHT));
   const auto sums = box->Add<cTextF>(
       {.type = cTextF::TEXT_TYPE_MINI,
        .text = _(this, "Сумма ставок. Всего: %0, Ваших: %1.<br>Возможный выигрыш: Ваша ставка * %2",
@@ -199,6 +201,8 @@ Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, 
       }));
   // The list opens downwards over the button.
   box->AddChild(amount);
+  // Framed once the answer's text is cut, so that the frame keeps to the box.
+  box->SetBorder(PAST_BORDER);
   return box;
 }
 
