@@ -81,11 +81,11 @@ Modifiers ModifiersOf(const QString& combination) {
   return keys;
 }
 
-void PressKey(Keystroke key, Modifiers& held) {
+void PressKey(Keystroke key, Modifiers& held, bool isRepeat) {
   SetModifier(held, key.code, true);
   const QChar character = CharacterOf(key, held);
   const bool types = (character.isPrint() || character.isSurrogate()) && !held.ctrl && !held.alt;
-  Stage::Get().InputKeyPress(key.code, character, held, types ? QString(character) : QString());
+  Stage::Get().InputKeyPress(key.code, character, held, types ? QString(character) : QString(), isRepeat);
 }
 
 void ReleaseKey(Keystroke key, Modifiers& held) {

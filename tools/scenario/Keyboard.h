@@ -19,7 +19,7 @@ std::vector<Keystroke> KeysOf(Modifiers keys);
 Modifiers ModifiersOf(const QString& combination);
 
 // Send the key to the stage; `held` follows the modifiers.
-void PressKey(Keystroke key, Modifiers& held);
+void PressKey(Keystroke key, Modifiers& held, bool isRepeat = false);
 void ReleaseKey(Keystroke key, Modifiers& held);
 
 }  // namespace scenario

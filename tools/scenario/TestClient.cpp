@@ -171,6 +171,7 @@ void TestClient::ForgetRecords() {
 void TestClient::End() {
   main_ = nullptr;
   heldKeys_ = {};
+  keysDown_ = {};
   isTouching_ = false;
   EndRun();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "platform/display/Stage.h"
 #include "tools/scenario/ScriptedServer.h"
@@ -64,6 +65,7 @@ class TestClient : public Object {
   void Type(const QString& text);
   // "enter", "ctrl+alt+w".
   void Key(const QString& combination);
+  // A key that is down already repeats, as one held does.
   void KeyDown(const QString& combination);
   void KeyUp(const QString& combination);
 
@@ -120,5 +122,6 @@ class TestClient : public Object {
   Ref<cMain> main_;
   QStringList errors_;
   Modifiers heldKeys_;
+  std::set<int> keysDown_;  // by key_down
   bool isTouching_ = false;
 };

@@ -99,7 +99,10 @@ void TestClient::Key(const QString& combination) {
 
 void TestClient::KeyDown(const QString& combination) {
   Boot();
-  for (const auto key : scenario::KeysOf(combination)) Feed([&] { scenario::PressKey(key, heldKeys_); });
+  for (const auto key : scenario::KeysOf(combination)) {
+    const bool isRepeat = !keysDown_.insert(key.code).second;
+    Feed([&] { scenario::PressKey(key, heldKeys_, isRepeat); });
+  }
   Settle();
 }
 
@@ -107,7 +110,10 @@ void TestClient::KeyUp(const QString& combination) {
   Boot();
   auto keys = scenario::KeysOf(combination);
   std::ranges::reverse(keys);
-  for (const auto key : keys) Feed([&] { scenario::ReleaseKey(key, heldKeys_); });
+  for (const auto key : keys) {
+    keysDown_.erase(key.code);
+    Feed([&] { scenario::ReleaseKey(key, heldKeys_); });
+  }
   Settle();
 }
 

@@ -53,8 +53,7 @@ void cChatWindow::MakeTargetRow(double width) {
   target_->On(Event::KEY_PRESS, Weak([this](Event& event) {
                 if (event.keyCode != KEY_TAB) return;
                 event.PreventDefault();
-                cTextF::currentHoldingField() = input_;
-                input_->TakeFocus();
+                input_->HoldFocus();
               }));
 
   Value items;

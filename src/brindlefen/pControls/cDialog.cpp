@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cContainer.h"
@@ -73,8 +74,18 @@ cDialog::cDialog(cMain& main, const Options& options)
      }));
   TakeFocus();
 
-  text_ = Add<cTextF>(TextOptions(options, Width()));
-  if (const double height = HeightWith(options, *text_); height != Height()) SetHeight(height);
+  text_ = New<cTextF>(TextOptions(options, Width()));
+  double height = HeightWith(options, *text_);
+  if (height > cMain::WINDOW_HEIGHT) {
+    // A text too long for the screen scrolls within the box, which widens by its bar, so that the box and its
+    // buttons stay on the screen however long a text the server sends.
+    SetWidth(Width() + Thumb::SIZE);
+    height = cMain::WINDOW_HEIGHT;
+    ui::Scroll(*this, text_, height - text_->Y() - BUTTON_ROW_HEIGHT - 5);
+  } else {
+    AddChild(text_);
+  }
+  if (height != Height()) SetHeight(height);
   AddButtons(options, Height() - BUTTON_ROW_HEIGHT);
   SetStoneBackground();
   Place(options);

@@ -73,11 +73,12 @@ cTextF::cTextF(const Options& options) : isHolding_(options.holdFocus || options
   MoveTo(options.x, options.y);
   if (!isInput) SetAutoSize(options.autoSize.value_or(preset.autoSize));
 
-  if (!isHolding_) return;
-  On(Event::RELEASE, Weak([this] {
-       currentHoldingField() = this;
-       TakeFocus();
-     }));
+  if (isHolding_) On(Event::RELEASE, Weak([this] { HoldFocus(); }));
+}
+
+void cTextF::HoldFocus() {
+  currentHoldingField() = this;
+  TakeFocus();
 }
 
 void cTextF::SetWidth(double width) {

@@ -47,6 +47,9 @@ class cTextF : public TextField {
 
   explicit cTextF(const Options& options);
 
+  // Takes the keyboard focus and keeps it, as a click on it does: a focus that goes to nothing comes back here.
+  void HoldFocus();
+
   // Also switches word wrap on.
   void SetWidth(double width);
   // A text that its growth on a mobile device takes past that width keeps the size it has elsewhere; call it again

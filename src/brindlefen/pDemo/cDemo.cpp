@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cDialog.h"
 #include "brindlefen/pDemo/cDemoEngine.h"
+#include "brindlefen/pGame/account/cLoginWindow.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pLocalization/Translate.h"
@@ -40,7 +41,7 @@ void cDemo::Start() {
 }
 
 void cDemo::TakeScreen() {
-  const Ref<cControlBase> login = main_.Module<cUser>().GetLoginWindow();
+  const Ref<cLoginWindow> login = main_.Module<cUser>().GetLoginWindow();
   if (login && login->IsOnStage() && login->IsVisible()) {
     login->SetVisible(false);
     hiddenLoginWindow_ = login;
@@ -54,7 +55,7 @@ void cDemo::TakeScreen() {
 }
 
 void cDemo::GiveScreenBack() {
-  if (hiddenLoginWindow_) std::exchange(hiddenLoginWindow_, {})->SetVisible(true);
+  if (const auto login = std::exchange(hiddenLoginWindow_, {}).Lock()) login->ShowAgain();
   if (IsLogined()) return;
   for (const char* tab : {"chat", "notepad", "systemlog"}) main_.Module<cMessageBar>().SetTabVisible(tab, true);
   cMain::ClearTarget(main_.GetChatSprite());

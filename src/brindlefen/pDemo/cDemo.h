@@ -6,8 +6,8 @@
 #include "platform/base/Ref.h"
 #include "platform/base/Value.h"
 
-class cControlBase;
 class cDemoEngine;
+class cLoginWindow;
 class cMain;
 
 // The offline demonstration battle: takes the battle server's place for the battle module, and lends it the screen.
@@ -29,6 +29,6 @@ class cDemo : public Object {
 
   cMain& main_;
   const int heroId_;
-  WeakRef<cControlBase> hiddenLoginWindow_;
+  WeakRef<cLoginWindow> hiddenLoginWindow_;
   std::unique_ptr<cDemoEngine> engine_;
 };

@@ -67,6 +67,7 @@ void KeyboardFocus::Change(const Ref<DisplayObject>& next, const EventPath& form
   if (holder_) holder_->focus = nullptr;
   holder_ = next ? &Node::Of(*next) : nullptr;
   if (holder_) holder_->focus = this;
+  ++changes_;
   stage_.State().NoteChange();
 
   ++nestedChanges_;
@@ -100,6 +101,11 @@ void KeyboardFocus::FollowPress(DisplayObject& target) {
 
 EventPath KeyboardFocus::PathIfWithin(const Node& node) const {
   return holder_ && node.Holds(*holder_) ? PathFrom(holder_->object) : EventPath();
+}
+
+bool KeyboardFocus::TakesPress(int keyCode, bool isRepeat) {
+  if (!isRepeat) changesAtPress_ = changes_;
+  return !isRepeat || keyCode == KEY_TAB || changes_ == changesAtPress_;
 }
 
 void KeyboardFocus::Lose(const EventPath& formerPath) { Change(nullptr, formerPath); }

@@ -23,6 +23,11 @@ class KeyboardFocus {
 
   void Forget() { holder_ = nullptr; }
 
+  // A held key repeats only while the focus stays where its first press found it: a dialog that the press closed, or
+  // one that opened meanwhile, must not pass the rest on to what the player did not press it in. Tab moves the focus
+  // itself, and goes on doing so.
+  bool TakesPress(int keyCode, bool isRepeat);
+
   void Send(Event& event);
 
  private:
@@ -33,6 +38,8 @@ class KeyboardFocus {
   Node* holder_ = nullptr;  // a node that ends calls Forget
   bool isHandingOver_ = false;
   int nestedChanges_ = 0;
+  unsigned changes_ = 0;
+  unsigned changesAtPress_ = 0;  // when the last key went down
 };
 
 }  // namespace display

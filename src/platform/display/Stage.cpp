@@ -144,8 +144,9 @@ void Stage::InputTouch(TouchPhase phase, int id, Point at) {
   }
 }
 
-void Stage::InputKeyPress(int keyCode, QChar character, Modifiers keys, const QString& text) {
+void Stage::InputKeyPress(int keyCode, QChar character, Modifiers keys, const QString& text, bool isRepeat) {
   const InputScope input(*state_);
+  if (!state_->focus.TakesPress(keyCode, isRepeat)) return;
   Event event = KeyEvent(Event::KEY_PRESS, keyCode, character, keys);
   event.text = text;
   state_->focus.Send(event);

@@ -45,8 +45,9 @@ class Stage : public Container {
   void InputWheel(Point at, int notches, Modifiers keys = {});
   void InputLeave();
   void InputTouch(TouchPhase phase, int id, Point at);
-  // `text` is what the key types into an input field; nothing for a hot key.
-  void InputKeyPress(int keyCode, QChar character = {}, Modifiers keys = {}, const QString& text = {});
+  // `text` is what the key types into an input field; nothing for a hot key. A key held down repeats its press.
+  void InputKeyPress(int keyCode, QChar character = {}, Modifiers keys = {}, const QString& text = {},
+                     bool isRepeat = false);
   void InputKeyRelease(int keyCode, QChar character = {}, Modifiers keys = {});
   void InputPreedit(const QString& text);
 

@@ -188,7 +188,7 @@ void Window::Native::HandleTouch(const QTouchEvent& event) {
 void Window::Native::HandleKey(const QKeyEvent& event) {
   const KeyStroke stroke = ReadKey(event);
   if (event.type() == QEvent::KeyPress) {
-    stage_->InputKeyPress(stroke.code, stroke.character, stroke.keys, stroke.text);
+    stage_->InputKeyPress(stroke.code, stroke.character, stroke.keys, stroke.text, event.isAutoRepeat());
   } else if (!event.isAutoRepeat()) {
     stage_->InputKeyRelease(stroke.code, stroke.character, stroke.keys);
   }

@@ -430,6 +430,34 @@ TEST_F(Input, KeysGoOnlyToAFieldInSight) {
   EXPECT_EQ(heardByTheStage, 4);
 }
 
+TEST_F(Input, AHeldKeyRepeatsOnlyWhereItWentDown) {
+  const auto dialog = AddField("dialog", 20);
+  const auto chat = AddField("chat", 40);
+  log.Watch(*dialog, {Event::KEY_PRESS});
+  log.Watch(*chat, {Event::KEY_PRESS});
+  // Enter closes the dialog, which hands the focus on.
+  dialog->On(Event::KEY_PRESS, window->Weak([&chat](Event& event) {
+    if (event.keyCode == KEY_ENTER) chat->TakeFocus();
+  }));
+  dialog->TakeFocus();
+  stage.InputKeyPress(KEY_ENTER, u'\r');
+  stage.InputKeyPress(KEY_ENTER, u'\r', {}, {}, true);
+  EXPECT_EQ(log.Take(), "dialog:keyPress");
+  // A fresh press goes where the focus is now, and so do its repetitions while the focus stays.
+  stage.InputKeyPress('a', u'a', {}, "a");
+  stage.InputKeyPress('a', u'a', {}, "a", true);
+  EXPECT_EQ(log.Take(), "chat:keyPress chat:keyPress");
+  // A window that takes the focus meanwhile hears none of them.
+  dialog->TakeFocus();
+  stage.InputKeyPress('a', u'a', {}, "a", true);
+  EXPECT_EQ(log.Take(), "");
+  // Tab goes on moving the focus.
+  stage.InputKeyPress(KEY_TAB);
+  EXPECT_EQ(stage.Focus(), chat);
+  stage.InputKeyPress(KEY_TAB, {}, {}, {}, true);
+  EXPECT_EQ(stage.Focus(), dialog);
+}
+
 TEST_F(Input, TabPassesOverAFieldThatIgnoresThePointer) {
   const auto lower = AddField("lower", 40);
   const auto upper = AddField("upper", 20);

@@ -113,7 +113,7 @@ void cUser::DrawLoginForm() {
   }
 }
 
-Ref<cControlBase> cUser::GetLoginWindow() const { return loginWindow_.Lock(); }
+Ref<cLoginWindow> cUser::GetLoginWindow() const { return loginWindow_.Lock(); }
 
 void cUser::UpdateOAuth2FormContainer(const Ref<DisplayObject>& content) {
   if (loginWindow_) loginWindow_->SetOAuth2Form(content);

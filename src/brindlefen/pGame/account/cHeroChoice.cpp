@@ -14,20 +14,35 @@ constexpr double MAX_NAME_WIDTH = 160;
 
 }  // namespace
 
-cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main), awaitedFigures_(params["h"].Size()) {
+cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main) {
   const auto view = account::Panel(main, TILE_WIDTH * HERO_IN_ROW, TILE_HEIGHT * VISIBLE_ROWS);
   const auto grid = view->Add<cControlBase>({.width = TILE_WIDTH * HERO_IN_ROW});
-  auto nextTile = [grid, index = 0]() mutable {
-    const int column = index % HERO_IN_ROW, row = index / HERO_IN_ROW;
-    ++index;
-    return grid->Add<cControlBase>(
-        {.x = TILE_WIDTH * column, .y = TILE_HEIGHT * row + 10, .width = TILE_WIDTH, .height = TILE_HEIGHT - 10});
-  };
   const auto window = AddChild(ui::Framed(view, {50, 30}, {.border = 1, .shadow = true}));
   ClipTo(window->Width(), window->Height());
 
-  for (const Value& hero : params["h"]) FillHeroTile(*nextTile(), hero);
-  FillLastTile(*nextTile(), params);
+  // The tiles are made a row at a time as they scroll into sight, the heroes' and then the last one, however many
+  // heroes the account has.
+  const auto heroes = std::make_shared<std::vector<Value>>(params["h"].Items());
+  const int tiles = static_cast<int>(heroes->size()) + 1;
+  const auto makeRow = [this, grid = grid.Get(), heroes, params, tiles](int row) {
+    // Figures already loaded answer at once: the row's figures join the show together.
+    ++awaitedFigures_;
+    for (int index = row * HERO_IN_ROW; index < std::min(tiles, (row + 1) * HERO_IN_ROW); ++index) {
+      const int column = index % HERO_IN_ROW;
+      const auto tile = grid->Add<cControlBase>({.x = static_cast<double>(TILE_WIDTH * column),
+                                                 .y = static_cast<double>(TILE_HEIGHT * row + 10),
+                                                 .width = TILE_WIDTH,
+                                                 .height = TILE_HEIGHT - 10});
+      if (index < tiles - 1) {
+        FillHeroTile(*tile, heroes->at(index));
+      } else {
+        FillLastTile(*tile, params);
+      }
+    }
+    if (--awaitedFigures_ == 0 && !figures_.empty()) StartIdleShow();
+  };
+  const int rows = (tiles + HERO_IN_ROW - 1) / HERO_IN_ROW;
+  watch_ = ui::MakeLinesAsShown(*grid, 10, TILE_HEIGHT, TILE_HEIGHT - 10, rows, grid->Weak(makeRow));
   ui::Scroll(*view, grid, TILE_HEIGHT * VISIBLE_ROWS);
 }
 
@@ -64,6 +79,7 @@ void cHeroChoice::FillHeroTile(cControlBase& tile, const Value& hero) {
 void cHeroChoice::AddFigure(cControlBase& tile, const Value& hero) {
   const auto figure = tile.AddChild(New<cModel>(main_, {.noShadow = true}));
   figures_.push_back(figure);
+  ++awaitedFigures_;
   figure->SetMouseEnabled(true);
   figure->SetName("hero" + hero["hid"].Text());
   for (const EventType click : {Event::RELEASE, Event::RIGHT_CLICK}) {
@@ -72,6 +88,7 @@ void cHeroChoice::AddFigure(cControlBase& tile, const Value& hero) {
   figure->SetImage("pics/units/heroes/" + hero["thpic"].Text() + "_b.xml", Weak([this, figure = WeakRef(figure)] {
                      const Point base = figure->GetBasePoint();
                      figure->MoveTo(TILE_WIDTH / 2 - base.x, (TILE_HEIGHT - base.y) / 2);
+                     // The figures of tiles made later join the show once they too are loaded.
                      if (--awaitedFigures_ == 0) StartIdleShow();
                    }));
 }

@@ -24,6 +24,7 @@ class cHeroChoice : public cControlBase {
   void ShowDeletionDialog(const Value& id);
 
   std::vector<Ref<cModel>> figures_;
-  int awaitedFigures_ = 0;
+  int awaitedFigures_ = 0;  // of the tiles made so far
+  std::vector<Subscription> watch_;
   bool isSetedHero_ = false;
 };

@@ -66,6 +66,11 @@ Ref<cControlBase> cLoginWindow::MakeCredentialsForm() {
   return form;
 }
 
+void cLoginWindow::ShowAgain() {
+  SetVisible(true);
+  account::FocusWhenShown(*login_);
+}
+
 void cLoginWindow::SetOAuth2Form(const Ref<DisplayObject>& content) {
   if (!oauthHolder_) return;
   oauthHolder_->DiscardChildren();

@@ -15,6 +15,8 @@ class cLoginWindow : public cWindow {
 
   // Takes the place of the block for signing in through a provider.
   void SetOAuth2Form(const Ref<DisplayObject>& content);
+  // After what hid it, the form comes back with the keys in the e-mail input, as when it was drawn.
+  void ShowAgain();
 
  private:
   enum class Trigger { Button, Enter };

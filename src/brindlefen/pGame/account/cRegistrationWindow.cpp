@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGame/account/cAccountForm.h"
+#include "brindlefen/pGame/account/cLoginWindow.h"
 #include "platform/system/Browser.h"
 
 namespace {
@@ -54,6 +55,6 @@ void cRegistrationWindow::Submit() {
 }
 
 void cRegistrationWindow::Cancel() {
-  if (const auto login = main_.Module<cUser>().GetLoginWindow()) login->SetVisible(true);
+  if (const auto login = main_.Module<cUser>().GetLoginWindow()) login->ShowAgain();
   Destroy();
 }

@@ -164,7 +164,7 @@ class cUser : public cModuleBase {
   void ActionAuth(const Value& params);
   void DrawLoginForm();
   // Empty while there is none.
-  Ref<cControlBase> GetLoginWindow() const;
+  Ref<cLoginWindow> GetLoginWindow() const;
   void UpdateOAuth2FormContainer(const Ref<DisplayObject>& content);
   // Destroys the hero choice and the Tactics hero screen, where they exist.
   void CloseHeroScreens();

@@ -65,29 +65,32 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
       {0, header->Bottom()});
   double y = HEROES_VIEW + GAP;
 
-  std::vector<Value> clans = Listed(params["c"]);
-  tavern::SortByScore(clans);
-  cGrid::Rows clanRows;
-  for (std::size_t index = 0; index < clans.size(); ++index) {
-    clanRows.push_back({ui::CellText(QString::number(index + 1)), CreateClanInfoSprite(clans[index], NAME_COLUMN),
-                        ui::CellText(Grouped(clans[index]["score"]))});
-  }
-  y = AddTable({"#", _(this, "Клан"), _(this, "Очки")}, {30, NAME_COLUMN, 100}, {1, 0, 1}, clanRows, y, CLANS_VIEW);
+  const auto clans = std::make_shared<std::vector<Value>>(Listed(params["c"]));
+  tavern::SortByScore(*clans);
+  y = AddTable({"#", _(this, "Клан"), _(this, "Очки")}, {30, NAME_COLUMN, 100}, {1, 0, 1},
+               static_cast<int>(clans->size()), Weak([this, clans](int index) -> cGrid::Row {
+                 const Value& clan = clans->at(index);
+                 return {ui::CellText(QString::number(index + 1)), CreateClanInfoSprite(clan, NAME_COLUMN),
+                         ui::CellText(Grouped(clan["score"]))};
+               }),
+               y, CLANS_VIEW);
 
-  std::vector<Value> fractions = Listed(params["f"]);
-  tavern::SortByScore(fractions);
-  cGrid::Rows fractionRows;
-  for (std::size_t index = 0; index < fractions.size(); ++index) {
-    const auto name = ui::CellText(__("fraction::name::" + fractions[index]["fid"].Text()));
-    fractionRows.push_back(
-        {ui::CellText(QString::number(index + 1)), name, ui::CellText(Grouped(fractions[index]["score"]))});
-  }
-  AddTable({"#", _(this, "Фракция"), _(this, "Очки")}, {30, NAME_COLUMN, 100}, {1, 1, 1}, fractionRows, y,
-           FRACTIONS_VIEW);
+  const auto fractions = std::make_shared<std::vector<Value>>(Listed(params["f"]));
+  tavern::SortByScore(*fractions);
+  AddTable({"#", _(this, "Фракция"), _(this, "Очки")}, {30, NAME_COLUMN, 100}, {1, 1, 1},
+           static_cast<int>(fractions->size()), Unowned([fractions](int index) -> cGrid::Row {
+             const Value& fraction = fractions->at(index);
+             return {ui::CellText(QString::number(index + 1)),
+                     ui::CellText(__("fraction::name::" + fraction["fid"].Text())),
+                     ui::CellText(Grouped(fraction["score"]))};
+           }),
+           y, FRACTIONS_VIEW);
 }
 
+// The rows are made as they scroll into view, however many the server sends.
 double cCampaignResult::AddTable(const QStringList& titles, const std::vector<Real>& widths,
-                                 const std::vector<int>& disabled, cGrid::Rows rows, double y, double viewHeight) {
+                                 const std::vector<int>& disabled, int count, Function<cGrid::Row(int)> makeRow,
+                                 double y, double viewHeight) {
   const auto grid = New<cGrid>(main_, {.titles = titles,
                                        .cell = {.height = ROW},
                                        .columnsWidth = widths,
@@ -95,7 +98,7 @@ double cCampaignResult::AddTable(const QStringList& titles, const std::vector<Re
                                        .columnDisabledArray = disabled,
                                        .contentAlign = {Align::Center, Align::Left}});
   grid->ShowGrid();
-  grid->SetContent(rows);
+  grid->SetLazyContent(count, std::move(makeRow));
   AddChild(grid, 0, y);
   // The view keeps its height however few the rows, and so does its scroll bar.
   ui::Scroll(*this, grid, viewHeight);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "platform/base/Value.h"
 
 class cTavern;
@@ -15,7 +16,7 @@ class cCampaignResult : public cControlBase {
 
  private:
   double AddTable(const QStringList& titles, const std::vector<Real>& widths, const std::vector<int>& disabled,
-                  std::vector<std::vector<Ref<DisplayObject>>> rows, double y, double viewHeight);
+                  int count, Function<cGrid::Row(int)> makeRow, double y, double viewHeight);
   Ref<DisplayObject> CreateClanInfoSprite(const Value& clan, double width);
   Ref<DisplayObject> CreateBattleListButton(const Value& params);
 };

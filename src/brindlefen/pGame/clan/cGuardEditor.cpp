@@ -116,26 +116,12 @@ void cGuardEditor::MakeSlots(const Value& army, double top) {
 
 void cGuardEditor::MakePackedUnits(const Value& packed, double top) {
   hasPacked_ = !packed.IsEmpty();
-  cItemsControll::Items cells;
   packedUnits_ = packed;
-  // The cells show no count; the count stays in the list.
-  int index = 0;
-  for (const Value& unit : packed) {
-    cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", unit["tid"]}, {"index", index++}},
-                                             .box = {.width = CELL, .height = CELL},
-                                             .image = "pics/items/" + unit["tid"].Text() + ".png",
-                                             .imageBorder = PLAIN}));
-  }
-  while (cells.size() < 15 || cells.size() % 5 != 0) {
-    cells.push_back(
-        New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = PLAIN}}));
-  }
   const auto showInfo = [this](const Value& unit, Event&) {
     if (unit["tid"].Number() < 0) return;
     main_.GetData()->ShowItemInfo({{"tid", unit["tid"]}});
   };
-  packed_ = New<cItemsControll>(main_, {.items = cells,
-                                        .itemWidth = CELL,
+  packed_ = New<cItemsControll>(main_, {.itemWidth = CELL,
                                         .itemHeight = CELL,
                                         .indent = GAP,
                                         .indentY = GAP,
@@ -145,6 +131,21 @@ void cGuardEditor::MakePackedUnits(const Value& packed, double top) {
                                           if (unit["tid"].Number() >= 0) ClickPackedUnit();
                                         }),
                                         .ctrlClick = Weak(showInfo)});
+  // The cells are made as they scroll into sight, and show no count: the count stays in the list. Empty cells fill
+  // the last row, and the grid to three rows.
+  const auto units = std::make_shared<const std::vector<Value>>(packed.Items());
+  const int count = std::max<int>(std::ssize(*units), 15);
+  packed_->SetLazyItems(
+      (count + 4) / 5 * 5, {}, Weak([this, units](int index) {
+        if (index >= std::ssize(*units)) {
+          return New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = PLAIN}});
+        }
+        const Value& unit = units->at(index);
+        return New<cCommonItem>(main_, {.p = {{"tid", unit["tid"]}, {"index", index}},
+                                        .box = {.width = CELL, .height = CELL},
+                                        .image = "pics/items/" + unit["tid"].Text() + ".png",
+                                        .imageBorder = PLAIN});
+      }));
   AddChild(packed_, (WIDTH - 5 * (CELL + GAP)) / 2, top);
   ui::Scroll(*this, packed_, 3 * (CELL + GAP));
   SetHeight(top + 3 * (CELL + GAP) + 5);

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/events/cHongVotesTab.h"
 
 #include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/events/EventRules.h"
@@ -10,6 +11,7 @@
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Html.h"
+#include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -91,9 +93,8 @@ void cHongVotesTab::ShowVote(const Value& params) {
   const double width = t_container_->Width() - 2 * MARGIN, height = t_container_->Height() - 2 * MARGIN;
   const auto info = t_container_->Add<cControlBase>({.x = MARGIN, .y = MARGIN, .width = width, .height = height});
   vote_info_ = info;
-  for (const Value& answer : params["vars"]) {
-    vote_answers_.push_back({.content = MakeVoteVariant(vote_, answer, params["votes"], width - 26), .n = answer["n"]});
-  }
+  const auto variants = std::make_shared<const std::vector<Value>>(params["vars"].Items());
+  for (const Value& answer : *variants) vote_answers_.push_back({.n = answer["n"]});
 
   const auto question = events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_TITLE,
                                                    .text = events::CleanText(vote_["b"].Text()),
@@ -131,17 +132,26 @@ void cHongVotesTab::ShowVote(const Value& params) {
   total->SetTextColor(events::GOLD);
 
   const double listTop = total->Bottom() + MARGIN;
-  const auto answers = info->Add<cControlBase>({.y = listTop, .width = width - 16});
   const bool canVote = state == cHong::VOTE_STATE_OPEN && !voted;
-  double y = 0;
-  for (std::size_t i = 0; i < vote_answers_.size(); ++i) {
+  // The answers are made as they scroll into sight, each with its voters, found in one index of all the votes cast.
+  const auto casts = std::make_shared<const std::vector<Value>>(params["votes"].Items());
+  const auto castsByAnswer = std::make_shared<const LooseIndex>(params["votes"], "n");
+  const auto makeAnswer = [this, variants, casts, castsByAnswer, width, canVote](int i) -> Ref<DisplayObject> {
+    const Value& variant = variants->at(i);
+    QStringList voters;
+    for (const int cast : castsByAnswer->All(variant["n"])) voters << events::HeroLink(casts->at(cast)["hname"].Text());
     Answer& answer = vote_answers_[i];
-    answers->AddChild(answer.content, 0, y);
-    y = answer.content->Bottom() + 3;
-    if (!canVote) continue;
-    answer.checker = answer.content->Add<cCheckbox>({.callBack = Weak([this, i] { Tick(i); })});
-    answer.checker->MoveTo(answer.content->Width() - 10 - answer.checker->Width(), 10);
-  }
+    answer.content = MakeVoteVariant(vote_, variant, voters, width - 26);
+    if (canVote) {
+      answer.checker = answer.content->Add<cCheckbox>({.callBack = Weak([this, i] { Tick(i); })});
+      answer.checker->MoveTo(answer.content->Width() - 10 - answer.checker->Width(), 10);
+    }
+    return answer.content;
+  };
+  const auto answers = info->Add<cLazyColumn>({.box = {.y = listTop, .width = width - 16},
+                                               .count = static_cast<int>(variants->size()),
+                                               .gap = 3,
+                                               .makeRow = Weak(makeAnswer)});
   const double listHeight = std::max(0.0, height - (total->Bottom() + MARGIN) - 40);
   ui::Scroll(*info, answers, listHeight);
   if (canVote) {
@@ -150,7 +160,7 @@ void cHongVotesTab::ShowVote(const Value& params) {
   }
 }
 
-Ref<cControlBase> cHongVotesTab::MakeVoteVariant(const Value& vote, const Value& answer, const Value& votes,
+Ref<cControlBase> cHongVotesTab::MakeVoteVariant(const Value& vote, const Value& answer, const QStringList& voters,
                                                  double width) const {
   const auto panel = New<cControlBase>(main_, {.width = width, .border = ANSWER_BORDER});
   const auto line =
@@ -165,10 +175,6 @@ Ref<cControlBase> cHongVotesTab::MakeVoteVariant(const Value& vote, const Value&
   if (total > 0) count += " ( " + NumberText(events::VoteShare(answer["votes"].Number(), total)) + "% )";
   const auto counted = ui::Mini(*panel, count, {MARGIN, line->Bottom() + 10});
   const auto title = ui::Mini(*panel, _(this, "Голоса:"), {MARGIN, counted->Bottom()});
-  QStringList voters;
-  for (const Value& cast : votes) {
-    if (cast["n"] == answer["n"]) voters << events::HeroLink(cast["hname"].Text());
-  }
   const auto names = events::LinkedText(*panel, {.type = cTextF::TEXT_TYPE_MINI,
                                                  .text = voters.isEmpty() ? "-" : voters.join(", "),
                                                  .x = MARGIN,

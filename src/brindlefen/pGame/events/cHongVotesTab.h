@@ -23,6 +23,7 @@ class cHongVotesTab : public cControlBase {
   static QString OpenVotesBlock(const Value& list);
 
  private:
+  // One for each answer of the vote; its panel and box only once it has come into sight.
   struct Answer {
     Ref<cControlBase> content;
     Value n;
@@ -30,7 +31,9 @@ class cHongVotesTab : public cControlBase {
     Ref<cCheckbox> checker;
   };
 
-  Ref<cControlBase> MakeVoteVariant(const Value& vote, const Value& answer, const Value& votes, double width) const;
+  // The answer's panel, with the links to those who voted for it.
+  Ref<cControlBase> MakeVoteVariant(const Value& vote, const Value& answer, const QStringList& voters,
+                                    double width) const;
   void Tick(std::size_t index);
   void Vote();
 

@@ -18,6 +18,7 @@
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Html.h"
+#include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -245,15 +246,25 @@ void cToteTab::ShowPastEvent(const Value& params) {
                                  times->Bottom(), width);
   bank->SetTextColor(events::GOLD);
   const double top = bank->Bottom() + MARGIN;
-  const auto answers = view->Add<cControlBase>({.x = MARGIN, .y = top, .width = width - 26});
-  double y = 0;
-  for (const Value& answer : params["a"]) {
-    y = answers->AddChild(MakePastAnswer(event, answer, params["b"], width - 26), 0, y)->Bottom() + 3;
-  }
+  // The answers are made as they scroll into sight, each with its bets, found in one index of all the bets.
+  const auto shown = std::make_shared<const std::vector<Value>>(params["a"].Items());
+  const auto bets = std::make_shared<const std::vector<Value>>(params["b"].Items());
+  const auto betsByAnswer = std::make_shared<const LooseIndex>(params["b"], "n");
+  const auto makeAnswer = [this, event, shown, bets, betsByAnswer, width](int index) -> Ref<DisplayObject> {
+    const Value& answer = shown->at(index);
+    std::vector<Value> placed;
+    for (const int bet : betsByAnswer->All(answer["n"])) placed.push_back(bets->at(bet));
+    return MakePastAnswer(event, answer, placed, width - 26);
+  };
+  const auto answers = New<cLazyColumn>(main_, {.box = {.x = MARGIN, .y = top, .width = width - 26},
+                                                .count = static_cast<int>(shown->size()),
+                                                .gap = 3,
+                                                .makeRow = Weak(makeAnswer)});
   ui::Scroll(*view, answers, view->Height() - top);
 }
 
-Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answer, const Value& bets, double width) {
+Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answer, const std::vector<Value>& bets,
+                                           double width) {
   const auto box = New<cControlBase>(main_, {.width = width, .border = PAST_BORDER});
   const bool isRight = answer["n"] == event["rn"];
   const QString text = markup::Plain(answer["n"]) + ". " + events::CleanText(answer["t"].Text());
@@ -281,7 +292,6 @@ Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answ
   const auto title = ui::Mini(*box, _(this, "Участники:"), {MARGIN, sums->Bottom()});
   QStringList entries;
   for (const Value& bet : bets) {
-    if (bet["n"] != answer["n"]) continue;
     QString entry = events::HeroLink(bet["hname"].Text()) + " (" + Grouped(bet["hbets"]);
     if (isRight) entry += " / " + cUtils::GetSeparatedText(std::floor(factor * bet["hbets"].Number()));
     entries << entry + ")";

@@ -21,7 +21,9 @@ class cToteTab : public cControlBase {
  private:
   Ref<cControlBase> NewView();
   Ref<cControlBase> MakeAnswer(const Value& event, const Value& answer, double width);
-  Ref<cControlBase> MakePastAnswer(const Value& event, const Value& answer, const Value& bets, double width);
+  // An answer of a past event with the bets placed on it.
+  Ref<cControlBase> MakePastAnswer(const Value& event, const Value& answer, const std::vector<Value>& bets,
+                                   double width);
   double Factor(const Value& event, const Value& answer) const;
 
   cTote& tote_;

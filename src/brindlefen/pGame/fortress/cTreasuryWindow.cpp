@@ -10,6 +10,12 @@
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 
+namespace {
+
+constexpr double BAG_PITCH = 50;
+
+}  // namespace
+
 cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
     : cWindow(main, fortress::TreasuryFrame(350, 310, 30)), id_(params["id"]), gold_(params["c"].Number()) {
   constexpr double WIDTH = 350, HEIGHT = 310;
@@ -24,7 +30,10 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
     main_.Module<cFortress>().CommandGetGold({{"id", id_}, {"c", value}});
   }));
   y = fortress::AddTreasuryHeading(*contents, _(this, "Наполнить золотом мешки"), y + fortress::TREASURY_GAP, WIDTH);
-  for (const Value& bag : params["l"]) y = AddBag(*contents, bag, y);
+  // The window shows its bags whole, without a scroll bar: those that its height holds.
+  for (const Value& bag : ui::FirstFitting(params["l"], BAG_PITCH, HEIGHT - y + BAG_PITCH - ui::ITEM_CELL_SIZE)) {
+    y = AddBag(*contents, bag, y);
+  }
   contents->ClipTo(WIDTH, HEIGHT);
   SetContents(contents);
 }
@@ -43,7 +52,7 @@ double cTreasuryWindow::AddBag(cControlBase& contents, const Value& bag, double 
                                    Weak([this, bag, count = count.Get()] { AskToFill(bag, count->GetValue()); }),
                                    {contents.Width() - 90, y + 10});
   fill->SetEnabled(capacity > 0 && gold_ >= capacity);
-  return y + 50;
+  return y + BAG_PITCH;
 }
 
 void cTreasuryWindow::AskToFill(const Value& bag, double bags) {

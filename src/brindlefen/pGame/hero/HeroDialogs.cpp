@@ -16,6 +16,10 @@ namespace {
 
 constexpr int ANSWER_OK = 0, ANSWER_CANCEL = 1;
 constexpr double CAPTCHA_DELAY = 5;  // seconds
+// The most picture checks open at once. A reply of thousands of them would otherwise cost a window each, though the
+// player answers one at a time; further ones are not shown, as message boxes past their own bound are not.
+constexpr int MOST_OPEN_CAPTCHAS = 32;
+const QString CAPTCHA_NAME = "captcha";
 
 // The first names the button to press.
 Vars CheckValues(const Value& params) {
@@ -39,7 +43,16 @@ QString CheckText(const Value& params) {
          (!HasCatalogueText(key) ? _<cHero>("Надпись неразборчива...") : __(key, CheckValues(params)));
 }
 
+bool AreEnoughCaptchasOpen(const Container& layer) {
+  int count = 0;
+  for (int index = 0; index < layer.ChildCount(); ++index) {
+    if (layer.ChildAt(index)->Name() == CAPTCHA_NAME && ++count >= MOST_OPEN_CAPTCHAS) return true;
+  }
+  return false;
+}
+
 void ShowCaptcha(cMain& main, const Value& params) {
+  if (AreEnoughCaptchasOpen(*main.GetDialogSprite())) return;
   constexpr double WIDTH = 300;
   const QString request = _<cHero>("Введите текст с изображения");
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = 140});
@@ -65,7 +78,11 @@ void ShowCaptcha(cMain& main, const Value& params) {
   });
   ui::OkButton(*contents, answer, {(WIDTH - ui::OK_BUTTON_WIDTH) / 2, field->Bottom() + 10});
   ui::Center(*window, {0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT - cMain::TOP_HEIGHT});
+  window->SetName(CAPTCHA_NAME);
   main.GetDialogSprite()->AddChild(window);
+  // It comes unasked, perhaps while the player types in the chat, where the answer would be said aloud; a click on the
+  // picture for another one leaves the keys here.
+  field->HoldFocus();
 }
 
 QString ChangeText(double change) {
@@ -73,12 +90,14 @@ QString ChangeText(double change) {
          cUtils::GetSeparatedText(std::abs(change)) + "</FONT>";
 }
 
+constexpr double SCROLL_CELL = 44, SCROLL_GAP = 20;
+
 Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls) {
   cMain& main = window.GetMain();
   cItemsControll::Items cells;
   for (const Value& scroll : scrolls) {
     cells.push_back(New<cCommonItem>(main, {.p = scroll,
-                                            .box = {.width = 44, .height = 44},
+                                            .box = {.width = SCROLL_CELL, .height = SCROLL_CELL},
                                             .image = "pics/items/" + scroll["tid"].Text() + ".png",
                                             .tooltip = NameOf("item", scroll["tid"])}));
   }
@@ -86,8 +105,8 @@ Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls) {
       [&window](const Value& count) { window.GetStepper().SetParams({.maxValue = count.Number(), .value = 1}); });
   const auto showInfo = window.Weak([&main](const Value& scroll) { main.GetData()->ShowItemInfo(scroll); });
   return window.GetDetails().Add<cItemsControll>({.items = cells,
-                                                  .itemWidth = 44,
-                                                  .indent = 20,
+                                                  .itemWidth = SCROLL_CELL,
+                                                  .indent = SCROLL_GAP,
                                                   .selectable = true,
                                                   .callBack = limitCount,
                                                   .ctrlClick = showInfo});
@@ -146,7 +165,12 @@ void ShowSetLoaded(cMain& main, cSavedSetBar::Kind kind, const Value& set) {
 }
 
 void ShowHealScrolls(cMain& main, const Value& params) {
-  constexpr Point SIZE{270, 182};
+  constexpr double LEAST_WIDTH = 270, HEIGHT = 182, EDGE = 10, FRAME = 20;
+  // One row of scrolls, shown whole without a scroll bar: the picker widens to hold a row longer than it, as far as
+  // the game window holds whole cells.
+  const Value offered =
+      ui::FirstFitting(params["s"], SCROLL_CELL + SCROLL_GAP, cMain::WINDOW_WIDTH - FRAME - 2 * EDGE + SCROLL_GAP);
+  const Point size{std::max(LEAST_WIDTH, offered.Size() * (SCROLL_CELL + SCROLL_GAP) - SCROLL_GAP + 2 * EDGE), HEIGHT};
   const Value stack = main.Module<cHero>().GetUnitBySlotNumber(params["u"]["s"]);
   if (!stack.Exists()) return;
   const auto scrolls = std::make_shared<WeakRef<cItemsControll>>();
@@ -155,13 +179,13 @@ void ShowHealScrolls(cMain& main, const Value& params) {
     if (scroll.Exists()) main.Module<cHero>().CommandHealByScroll(stackId, scroll["tid"], count);
     return scroll.Exists();
   });
-  const auto window = New<cCountWindow>(main, {.size = SIZE,
+  const auto window = New<cCountWindow>(main, {.size = size,
                                                .title = _<cHero>("Выберите свиток для лечения"),
                                                .subject = NameOf("unit", stack["tid"]),
                                                .maxValue = 1,
                                                .OnOk = heal});
-  *scrolls = AddScrolls(*window, params["s"]);
-  ui::CenterX(*scrolls->Lock(), SIZE.x);
+  *scrolls = AddScrolls(*window, offered);
+  ui::CenterX(*scrolls->Lock(), size.x);
   ui::ShowCentered(main, window);
 }
 

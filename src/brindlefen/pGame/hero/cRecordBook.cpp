@@ -4,7 +4,9 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -12,13 +14,13 @@
 
 namespace {
 
-constexpr double WIDTH = 500, HEIGHT = 350, LIST_WIDTH = 484, LIST_HEIGHT = 270, LINE_GAP = 4;
-
 // The words of every line, translated once.
 struct Words {
   QString notVisited = _<cHero>("Не посещено") + " ", after = _<cHero>("Через") + ": ";
   QString onMap = _<cHero>("на карте"), hide = _<cHero>("скрыть");
 };
+
+constexpr double WIDTH = 500, HEIGHT = 350, LIST_TOP = 70, LIST_WIDTH = 484, LIST_HEIGHT = 270, LINE_GAP = 4;
 
 // A record's line after its number: the object, its cell, when it may be visited again, and its two actions.
 QString LineHtml(const Value& record, const QString& groupLink, const Words& words) {
@@ -43,21 +45,19 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
   }),
                  {close->X() - 85, 0});
 
-  // Each type's group name is looked up, and its link made, once.
+  // Each type's group name is looked up, and its link made, once; a record's line is written only when it comes
+  // into sight.
   const Value types = Value::List({{{"id", 0}, {"value", _(this, "Все")}}});
-  QHash<QString, QString> groupLinks;  // by object type
-  const Words words;
   for (const Value& record : params["l"]) {
     const QString type = record["tid"].Text();
-    auto groupLink = groupLinks.constFind(type);
-    if (groupLink == groupLinks.cend()) {
+    if (!groupLinks_.contains(type)) {
       const auto descriptors = main.GetData()->GetObjectData({{"ID", record["tid"]}});
       const QString name =
           NameOf("object", descriptors.empty() ? record["tid"] : descriptors.front().Attribute("GROUP"));
       types.Push({{"id", record["tid"]}, {"value", name}});
-      groupLink = groupLinks.insert(type, markup::Link("object?id=" + markup::Plain(record["tid"]), name));
+      groupLinks_.insert(type, markup::Link("object?id=" + markup::Plain(record["tid"]), name));
     }
-    lines_.push_back({type, record["t"].Number() != 0, LineHtml(record, *groupLink, words)});
+    records_.push_back(record);
   }
   filter_ = contents->Add<cList>({.box = {.x = 0, .y = 30, .width = 250}, .items = types, .numItems = 10});
   notVisited_ = contents->Add<cCheckbox>({.text = _(this, "Только не посещенные"), .fontSize = 12});
@@ -65,19 +65,16 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
   filter_->On(cList::CHANGE_VALUE, Weak([this] { Refill(); }));
   notVisited_->On(cCheckbox::CHANGE_VALUE, Weak([this] { Refill(); }));
 
-  list_ = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                 .x = 0,
-                                 .y = 70,
-                                 .width = LIST_WIDTH,
-                                 .height = LIST_HEIGHT,
-                                 .autoSize = AutoSize::None,
-                                 .border = true,
-                                 .background = true});
-  TextFormat spaced = list_->DefaultFormat();
-  spaced.leading = LINE_GAP;
-  list_->SetDefaultFormat(spaced);
-  list_->On(Event::LINK, Weak([this](Event& event) { main_.Module<cHero>().LinkHandler(event.text); }));
-  ui::Scroll(*contents, list_, LIST_HEIGHT);
+  // The frame and background of the list; its lines scroll over it.
+  contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                         .x = 0,
+                         .y = LIST_TOP,
+                         .width = LIST_WIDTH,
+                         .height = LIST_HEIGHT,
+                         .autoSize = AutoSize::None,
+                         .border = true,
+                         .background = true});
+  contents_ = contents;
   Refill();
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);
@@ -87,11 +84,32 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
 void cRecordBook::Refill() {
   const QString type = filter_->GetId();
   const bool notVisitedOnly = notVisited_->IsChecked();
-  QString html;
-  int number = 0;
-  for (const Line& line : lines_) {
-    if ((type != "0" && line.type != type) || (notVisitedOnly && line.isVisited)) continue;
-    html += "<p>" + QString::number(++number) + ". " + line.html + "</p>";
+  const auto shown = std::make_shared<std::vector<int>>();
+  for (int index = 0; index < std::ssize(records_); ++index) {
+    const Value& record = records_[index];
+    if ((type != "0" && record["tid"].Text() != type) || (notVisitedOnly && record["t"].Number() != 0)) continue;
+    shown->push_back(index);
   }
-  list_->SetHtml(html);
+  if (list_) list_->Destroy();
+  if (bar_) bar_->Destroy();
+  const auto words = std::make_shared<const Words>();
+  // One paragraph to a record, made as it scrolls into sight and numbered among those the filters leave.
+  list_ = New<cLazyColumn>(main_, {.box = {.y = LIST_TOP, .width = LIST_WIDTH},
+                                   .count = static_cast<int>(shown->size()),
+                                   .makeRow = Weak([this, shown, words](int row) -> Ref<DisplayObject> {
+                                     const Value& record = records_[shown->at(row)];
+                                     return MakeLine(QString::number(row + 1) + ". " +
+                                                     LineHtml(record, groupLinks_.value(record["tid"].Text()), *words));
+                                   })});
+  bar_ = ui::Scroll(*contents_, list_, LIST_HEIGHT);
+}
+
+Ref<DisplayObject> cRecordBook::MakeLine(const QString& html) {
+  const auto line = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .width = LIST_WIDTH});
+  TextFormat spaced = line->DefaultFormat();
+  spaced.leading = LINE_GAP;
+  line->SetDefaultFormat(spaced);
+  line->SetHtml(html);
+  line->On(Event::LINK, Weak([this](Event& event) { main_.Module<cHero>().LinkHandler(event.text); }));
+  return line;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <vector>
 
 #include "brindlefen/pControls/cWindow.h"
@@ -7,8 +8,9 @@
 
 class cCheckbox;
 class cHero;
+class cLazyColumn;
 class cList;
-class cTextF;
+class cScrollbar;
 
 // The map objects the hero has met, with the time until each may be visited again.
 class cRecordBook : public cWindow {
@@ -18,17 +20,14 @@ class cRecordBook : public cWindow {
   cRecordBook(cMain& main, const Value& params);
 
  private:
-  // A record's line is made once; a filter only numbers the lines that it leaves.
-  struct Line {
-    QString type;  // of the object
-    bool isVisited = false;
-    QString html;  // all but the number
-  };
-
   void Refill();
+  Ref<DisplayObject> MakeLine(const QString& html);
 
-  std::vector<Line> lines_;
+  std::vector<Value> records_;
+  QHash<QString, QString> groupLinks_;  // by object type
   Ref<cList> filter_;
   Ref<cCheckbox> notVisited_;
-  Ref<cTextF> list_;
+  Ref<cControlBase> contents_;
+  Ref<cLazyColumn> list_;
+  Ref<cScrollbar> bar_;
 };

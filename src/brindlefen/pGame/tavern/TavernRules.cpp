@@ -3,6 +3,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 #include "brindlefen/pGame/catalogue/cCatalogue.h"
@@ -81,18 +82,20 @@ int ChosenSkillGroups(const Value& chosen, const Value& besidesGroup) {
   return static_cast<int>(groups.size());
 }
 
+// Each row's fields are read once, not at each comparison: a campaign's lists may be long.
 void SortCampaignHeroes(std::vector<Value>& heroes) {
-  StableSort(heroes, [](const Value& a, const Value& b) {
-    const auto key = [](const Value& hero) {
-      return std::make_tuple(hero["place"].Number(), -hero["status"].Number(), -hero["wins"].Number(),
-                             -hero["score"].Number(), hero["loses"].Number(), hero["hlevel"].Number());
-    };
-    return key(a) < key(b);
-  });
+  StableSortByKey(
+      heroes,
+      [](const Value& hero) {
+        return std::make_tuple(hero["place"].Number(), -hero["status"].Number(), -hero["wins"].Number(),
+                               -hero["score"].Number(), hero["loses"].Number(), hero["hlevel"].Number());
+      },
+      std::less<>());
 }
 
 void SortByScore(std::vector<Value>& rows) {
-  StableSort(rows, [](const Value& a, const Value& b) { return a["score"].Number() > b["score"].Number(); });
+  StableSortByKey(
+      rows, [](const Value& row) { return row["score"].Number(); }, std::greater<>());
 }
 
 std::map<int, std::vector<Value>> HeroesBySide(const Value& record, const Value& heroRows) {
