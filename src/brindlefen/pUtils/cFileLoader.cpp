@@ -39,7 +39,9 @@ void Fail(Request request, const LoadError& error) {
 }
 
 void Deliver(const QString& url, const Request& request, const QByteArray& bytes) {
-  if (request.dataFormat != cFileLoader::DataFormat::Binary && NamesTextFile(url)) {
+  if (request.dataFormat == cFileLoader::DataFormat::Bytes) {
+    request.onSuccess({.bytes = bytes});
+  } else if (request.dataFormat != cFileLoader::DataFormat::Binary && NamesTextFile(url)) {
     request.onSuccess({.text = QString::fromUtf8(bytes)});
   } else if (const Picture picture = Picture::Decode(bytes, url)) {
     request.onSuccess({.picture = picture});

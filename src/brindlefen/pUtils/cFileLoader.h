@@ -3,17 +3,20 @@
 #include "platform/display/Picture.h"
 #include "platform/net/Transfer.h"
 
-// What a load delivers: the text of a file whose name ends in ".xml", ".php" or ".txt", else its picture.
+// What a load delivers: the text of a file whose name ends in ".xml", ".php" or ".txt", else its picture; or, when
+// they are asked for, its bytes as they came.
 struct LoadedFile {
   QString text;
   Picture picture;
+  QByteArray bytes;
 };
 
 // The one way to fetch a content file, from a server or from the local content folder.
 class cFileLoader {
  public:
-  // Binary asks for a picture whatever the file's name. AppStorage never goes to the network.
-  enum class DataFormat { Text, Binary, AppStorage };
+  // Binary asks for a picture whatever the file's name, Bytes for the file undecoded. AppStorage never goes to the
+  // network.
+  enum class DataFormat { Text, Binary, Bytes, AppStorage };
 
   struct Request {
     Callback<const LoadedFile&> onSuccess;

@@ -11,6 +11,8 @@ using display::Shape;
 
 namespace {
 
+constexpr double MAX_STROKE_WIDTH = 255;
+
 Rect Normalized(const Rect& rect) {
   return {std::min(rect.x, rect.Right()), std::min(rect.y, rect.Bottom()), std::abs(rect.width), std::abs(rect.height)};
 }
@@ -43,6 +45,8 @@ bool Repeats(const Shape& upper, const Shape& lower) {
 }
 
 }  // namespace
+
+double Stroke::PaintedWidth() const { return Clamp(width, 1, MAX_STROKE_WIDTH); }
 
 Fill Fill::Solid(Color color, double alpha) { return {.kind = Kind::Solid, .color = color, .alpha = alpha}; }
 

@@ -42,6 +42,9 @@ struct Stroke {
   Color color = 0;
   double width = 1;
   double alpha = 1;
+
+  // Lines are painted at least 1 and at most 255 pixels wide.
+  double PaintedWidth() const;
 };
 
 // A container's own vector shapes, painted below its children in the order they were added. The outline of a

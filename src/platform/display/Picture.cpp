@@ -54,6 +54,10 @@ Picture::Picture(const QImage& image, const QString& path) {
 
 Picture Picture::Decode(const QByteArray& bytes, const QString& path) { return Picture(DecodeImage(bytes), path); }
 
+Picture Picture::Decode(const QByteArray& bytes, const QString& path, double mostPixels) {
+  return Picture(DecodeImage(bytes, mostPixels), path);
+}
+
 QByteArray Picture::EncodePng() const {
   QBuffer buffer;
   if (data_) data_->image.save(&buffer, "png");

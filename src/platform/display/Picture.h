@@ -31,6 +31,8 @@ class Picture {
   Picture(double width, double height, Color argb = 0);
   // PNG, GIF or JPEG, recognised by content; the empty picture for anything else.
   static Picture Decode(const QByteArray& bytes, const QString& path = {});
+  // The same, and the empty picture, not decoded, for a file that declares more pixels than that.
+  static Picture Decode(const QByteArray& bytes, const QString& path, double mostPixels);
   QByteArray EncodePng() const;
 
   explicit operator bool() const { return data_ != nullptr; }

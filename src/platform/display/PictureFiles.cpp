@@ -7,7 +7,6 @@ namespace display {
 namespace {
 
 constexpr double MAX_SIDE = 32767;
-constexpr double MAX_PIXELS = 32'000'000;
 
 // Qt takes a GIF or JPEG file that ends early for a good one, so these two look for the end themselves.
 bool HasWholeJpegScan(const QByteArray& bytes) { return bytes.lastIndexOf("\xFF\xD9") > bytes.lastIndexOf("\xFF\xDA"); }
@@ -39,7 +38,7 @@ bool IsPossibleSize(double width, double height) {
   return width >= 1 && height >= 1 && width <= MAX_SIDE && height <= MAX_SIDE && width * height <= MAX_PIXELS;
 }
 
-QImage DecodeImage(const QByteArray& bytes) {
+QImage DecodeImage(const QByteArray& bytes, double mostPixels) {
   const char* format = FormatOf(bytes);
   if (!format) return {};
   QBuffer buffer;
@@ -47,7 +46,8 @@ QImage DecodeImage(const QByteArray& bytes) {
   QImageReader reader(&buffer, format);
   reader.setAutoDetectImageFormat(false);
   const QSize size = reader.size();
-  return IsPossibleSize(size.width(), size.height()) ? reader.read() : QImage();
+  const bool fits = IsPossibleSize(size.width(), size.height()) && double(size.width()) * size.height() <= mostPixels;
+  return fits ? reader.read() : QImage();
 }
 
 }  // namespace display

@@ -5,9 +5,13 @@
 
 namespace display {
 
+// The most pixels that a picture may have.
+constexpr double MAX_PIXELS = 32'000'000;
+
 // Whether a picture of that size may exist.
 bool IsPossibleSize(double width, double height);
-// A null image for anything but a complete PNG, GIF or JPEG file of a possible size.
-QImage DecodeImage(const QByteArray& bytes);
+// A null image for anything but a complete PNG, GIF or JPEG file of a possible size. A file whose declared size has
+// more pixels than `mostPixels` gives one too, without being decoded.
+QImage DecodeImage(const QByteArray& bytes, double mostPixels = MAX_PIXELS);
 
 }  // namespace display

@@ -9,12 +9,11 @@
 namespace display {
 namespace {
 
-constexpr double MAX_STROKE_WIDTH = 255;
 constexpr int MIN_COPIED_TILE = 32;
 // Qt takes seconds over a larger path, however little of it is seen.
 constexpr double MAX_PATH_EXTENT = 16384;
 
-double WidthOf(const Stroke& stroke) { return Clamp(stroke.width, 1, MAX_STROKE_WIDTH); }
+double WidthOf(const Stroke& stroke) { return stroke.PaintedWidth(); }
 
 QColor ToColor(Color color, double alpha) {
   QColor result = QColor::fromRgb(color);

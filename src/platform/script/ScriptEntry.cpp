@@ -4,6 +4,7 @@
 #include <QObject>
 #include <cmath>
 
+#include "platform/base/Random.h"
 #include "platform/script/Watchdog.h"
 
 namespace {
@@ -78,6 +79,13 @@ constexpr auto PRELUDE = R"js(
   }
   function failed(e) { return { ok: false, error: e }; }
 
+  // The language's random numbers come from the client's own source, so that a run seeded alike draws them alike.
+  var random = create(null);
+  random.value = function random() { return bridge.random(); };
+  random.writable = true;
+  random.configurable = true;
+  define(Math, 'random', random);
+
   return freeze({
     host: function (names) {
       var api = {};
@@ -150,6 +158,7 @@ class ScriptBridge : public QObject {
   Q_INVOKABLE QJSValue host(int index, const QString& arguments);
   Q_INVOKABLE QJSValue draw(const QString& operation, const QJSValue& arguments);
   Q_INVOKABLE void ready() { host_.Ready(); }
+  Q_INVOKABLE double random() { return Random::Shared().Next(); }
 
  private:
   ScriptEngine& engine_;

@@ -1,8 +1,10 @@
 #include "platform/script/ScriptGame.h"
 
+#include <QScopeGuard>
 #include <cmath>
 
 #include "platform/base/Clock.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Drawing.h"
 #include "platform/display/Event.h"
 #include "platform/text/TextField.h"
@@ -56,6 +58,21 @@ class Reader {
   ScriptEntry& entry_;
 };
 
+// The pixels that a box covers: as many as it holds, however it was given.
+double Area(const Rect& box) { return std::abs(box.width) * std::abs(box.height); }
+
+// A shape's box with its line, as wide as it is painted.
+Rect WithLine(const Rect& box, const std::optional<Stroke>& stroke) {
+  const double half = stroke ? stroke->PaintedWidth() / 2 : 0;
+  const Rect upright{std::min(box.x, box.Right()), std::min(box.y, box.Bottom()), std::abs(box.width),
+                     std::abs(box.height)};
+  return upright.Inflated(half, half);
+}
+
+QString OverPixels() {
+  return "kept more than " + QString::number(ScriptGame::MAX_PIXELS, 'f', 0) + " pixels drawn at once";
+}
+
 }  // namespace
 
 ScriptGame::ScriptGame(Options options)
@@ -70,6 +87,7 @@ void ScriptGame::Stop() {
   if (std::exchange(stopped_, true)) return;
   timers_.clear();
   listeners_.clear();
+  waiting_.clear();
 }
 
 std::optional<ScriptFailure> ScriptGame::Load(const QString& program) {
@@ -152,7 +170,7 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
   const auto id = [&] { return static_cast<int>(read.Argument(arguments, 0)); };
   const auto node = [&]() -> DisplayObject* {
     const auto found = nodes_.find(id());
-    return found == nodes_.end() ? nullptr : found->second.Get();
+    return found == nodes_.end() ? nullptr : found->second.node.Get();
   };
   if (operation == "rect" || operation == "circle" || operation == "line") {
     const auto shape = New<Container>();
@@ -160,29 +178,33 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
     if (operation == "rect") {
       const double d = read.Argument(arguments, 3), radius = read.Number(style, "radius", 0);
       const Fill fill = Fill::Solid(read.ColorOf(style, "fill", 0), read.Number(style, "alpha", 1));
+      const std::optional<Stroke> stroke = read.StrokeOf(style);
       if (radius > 0) {
-        shape->Draw().AddRoundRect({0, 0, c, d}, radius, fill, read.StrokeOf(style));
+        shape->Draw().AddRoundRect({0, 0, c, d}, radius, fill, stroke);
       } else {
-        shape->Draw().AddRect({0, 0, c, d}, fill, read.StrokeOf(style));
+        shape->Draw().AddRect({0, 0, c, d}, fill, stroke);
       }
       shape->MoveTo(a, b);
-      return ScriptEntry::Of(AddNode(entry, shape, style));
+      // A plain rectangle is painted only where it is seen; other shapes are painted whole.
+      const Rect box = WithLine({0, 0, c, d}, stroke);
+      return ScriptEntry::Of(AddNode(entry, shape, style, box, !(radius > 0)));
     }
     if (operation == "circle") {
       const ScriptValue circleStyle = read.At(arguments, 3);
-      shape->Draw().AddCircle({0, 0}, c,
-                              Fill::Solid(read.ColorOf(circleStyle, "fill", 0), read.Number(circleStyle, "alpha", 1)),
-                              read.StrokeOf(circleStyle));
+      const std::optional<Stroke> stroke = read.StrokeOf(circleStyle);
+      shape->Draw().AddCircle(
+          {0, 0}, c, Fill::Solid(read.ColorOf(circleStyle, "fill", 0), read.Number(circleStyle, "alpha", 1)), stroke);
       shape->MoveTo(a, b);
-      return ScriptEntry::Of(AddNode(entry, shape, circleStyle));
+      return ScriptEntry::Of(AddNode(entry, shape, circleStyle, WithLine({-c, -c, 2 * c, 2 * c}, stroke), false));
     }
     const double d = read.Argument(arguments, 3);
-    shape->Draw().AddLine({a, b}, {c, d},
-                          {.color = read.ColorOf(style, "line", 0), .width = read.Number(style, "lineWidth", 1)});
-    return ScriptEntry::Of(AddNode(entry, shape, style));
+    const Stroke stroke{.color = read.ColorOf(style, "line", 0), .width = read.Number(style, "lineWidth", 1)};
+    shape->Draw().AddLine({a, b}, {c, d}, stroke);
+    return ScriptEntry::Of(AddNode(entry, shape, style, WithLine({a, b, c - a, d - b}, stroke), false));
   }
   if (operation == "text") {
     const ScriptValue textStyle = read.At(arguments, 3);
+    const QString text = read.Text(read.At(arguments, 2));
     const auto field = New<TextField>();
     field->SetSelectable(false);
     field->SetDefaultFormat({.size = read.Number(textStyle, "size", 12),
@@ -194,31 +216,35 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
       field->SetFieldWidth(*width);
     }
     field->SetAutoSize(AutoSize::Left);
-    field->SetText(read.Text(read.At(arguments, 2)));
     field->MoveTo(read.Argument(arguments, 0), read.Argument(arguments, 1));
-    return ScriptEntry::Of(AddNode(entry, field, textStyle));
+    const int added = AddNode(entry, field, textStyle, {}, false);
+    if (added) SetText(entry, added, *field, text);
+    return ScriptEntry::Of(added);
   }
   if (operation == "picture") {
     const auto holder = New<Container>();
     holder->MoveTo(read.Argument(arguments, 0), read.Argument(arguments, 1));
     const QString path = read.Text(read.At(arguments, 2));
-    const int added = AddNode(entry, holder, none);
-    options_.loadPicture(*holder, path);
+    const int added = AddNode(entry, holder, none, {}, false);
+    if (added) {
+      waiting_[added] = path;
+      FetchPictures();
+    }
     return ScriptEntry::Of(added);
   }
   if (operation == "move") {
-    if (DisplayObject* found = node()) found->MoveTo(read.Argument(arguments, 1), read.Argument(arguments, 2));
+    Move(entry, id(), read.Argument(arguments, 1), read.Argument(arguments, 2));
   } else if (operation == "show") {
     if (DisplayObject* found = node()) found->SetVisible(ScriptEntry::Truthy(read.At(arguments, 1)));
   } else if (operation == "setText") {
-    if (auto* field = dynamic_cast<TextField*>(node())) field->SetText(read.Text(read.At(arguments, 1)));
+    if (auto* field = dynamic_cast<TextField*>(node())) SetText(entry, id(), *field, read.Text(read.At(arguments, 1)));
   } else if (operation == "remove") {
-    if (const auto found = nodes_.find(id()); found != nodes_.end()) {
-      found->second->Destroy();
-      nodes_.erase(found);
-    }
+    Forget(id());
   } else if (operation == "clear") {
-    for (const auto& [key, child] : std::exchange(nodes_, {})) child->Destroy();
+    for (const auto& [key, drawn] : std::exchange(nodes_, {})) drawn.node->Destroy();
+    pixels_ = 0;
+    characters_ = 0;
+    waiting_.clear();
   } else if (operation == "on") {
     return ScriptEntry::Of(Listen(entry, read.Text(read.At(arguments, 0)), read.At(arguments, 1)));
   } else if (operation == "after" || operation == "every") {
@@ -232,7 +258,24 @@ ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const
   return none;
 }
 
-int ScriptGame::AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style) {
+double ScriptGame::Seen(const Rect& box, Point at) const {
+  const double whole = Area(box);
+  if (!std::isfinite(whole)) return whole;
+  const Rect shown = box.Translated(at).Intersected({0, 0, options_.width, options_.height});
+  return shown.IsEmpty() ? 0 : Area(shown);
+}
+
+int ScriptGame::AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style, const Rect& box,
+                        bool isSeenOnly) {
+  if (std::ssize(nodes_) >= MAX_NODES) {
+    entry.Interrupt("kept more than " + QString::number(MAX_NODES) + " nodes drawn at once");
+    return 0;
+  }
+  const double pixels = isSeenOnly ? Seen(box, node->Position()) : Area(box);
+  if (!(pixels_ + pixels <= MAX_PIXELS)) {
+    entry.Interrupt(OverPixels());
+    return 0;
+  }
   Reader read(entry);
   if (const auto alpha = ScriptEntry::Number(read.Get(style, "alpha"));
       alpha && !dynamic_cast<Container*>(node.Get())) {
@@ -241,8 +284,93 @@ int ScriptGame::AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, cons
   // The surface alone takes the pointer, so that events tell where inside the game they happened.
   node->SetMouseEnabled(false);
   surface_->AddChild(node);
-  nodes_[nextId_] = node;
+  nodes_[nextId_] = {.node = node, .seen = isSeenOnly ? std::optional(box) : std::nullopt, .pixels = pixels};
+  pixels_ += pixels;
   return nextId_++;
+}
+
+bool ScriptGame::MayHold(ScriptEntry& entry, int id, double pixels, int characters) {
+  const auto found = nodes_.find(id);
+  if (found == nodes_.end()) return false;
+  Drawn& drawn = found->second;
+  const double allPixels = pixels_ - drawn.pixels + pixels;
+  const long allCharacters = characters_ - drawn.characters + characters;
+  if (allCharacters > MAX_CHARACTERS) {
+    entry.Interrupt("kept more than " + QString::number(MAX_CHARACTERS) + " characters of text at once");
+    return false;
+  }
+  if (!(allPixels <= MAX_PIXELS)) {
+    entry.Interrupt(OverPixels());
+    return false;
+  }
+  pixels_ = allPixels;
+  characters_ = allCharacters;
+  drawn.pixels = pixels;
+  drawn.characters = characters;
+  return true;
+}
+
+void ScriptGame::Move(ScriptEntry& entry, int id, double x, double y) {
+  const auto found = nodes_.find(id);
+  if (found == nodes_.end()) return;
+  Drawn& drawn = found->second;
+  const Point from = drawn.node->Position();
+  drawn.node->MoveTo(x, y);
+  if (drawn.seen && !MayHold(entry, id, Seen(*drawn.seen, drawn.node->Position()), drawn.characters)) {
+    drawn.node->MoveTo(from);
+  }
+}
+
+void ScriptGame::SetText(ScriptEntry& entry, int id, TextField& field, const QString& text) {
+  const int characters = static_cast<int>(std::min<qsizetype>(text.size(), MAX_CHARACTERS + 1));
+  if (!MayHold(entry, id, 0, characters)) return;
+  field.SetText(text);
+  // Laid out here, inside the entry that asked for it, rather than when it is first painted.
+  MayHold(entry, id, Area(field.LocalBounds()), characters);
+}
+
+void ScriptGame::FetchPictures() {
+  // A request that is answered at once asks for the next one from this loop, not from a call deeper down.
+  if (isFetching_) return;
+  isFetching_ = true;
+  const auto done = qScopeGuard([this] { isFetching_ = false; });
+  while (fetching_ < MAX_FETCHING && !waiting_.empty()) {
+    const auto [id, path] = *waiting_.begin();
+    waiting_.erase(waiting_.begin());
+    ++fetching_;
+    options_.loadPicture(path, Weak([this, id](const QByteArray& bytes, const QString& address) {
+                           --fetching_;
+                           PlacePicture(id, bytes, address);
+                           FetchPictures();
+                         }));
+  }
+}
+
+void ScriptGame::PlacePicture(int id, const QByteArray& bytes, const QString& address) {
+  if (stopped_ || bytes.isEmpty()) return;
+  const auto found = nodes_.find(id);
+  if (found == nodes_.end()) return;
+  // A file that declares more pixels than the drawing has room for is not decoded at all.
+  const double room = MAX_PIXELS - pixels_;
+  const Picture picture = Picture::Decode(bytes, address, room);
+  if (!picture) {
+    return options_.onRefusal("the picture " + address +
+                              " is not shown: it is no picture that the drawing has room for (" +
+                              QString::number(MAX_PIXELS, 'f', 0) + " pixels in all)");
+  }
+  found->second.pixels = Area(picture.Bounds());
+  pixels_ += found->second.pixels;
+  static_cast<Container&>(*found->second.node).AddChild(New<Bitmap>(picture, true));
+}
+
+void ScriptGame::Forget(int id) {
+  const auto found = nodes_.find(id);
+  if (found == nodes_.end()) return;
+  pixels_ -= found->second.pixels;
+  characters_ -= found->second.characters;
+  found->second.node->Destroy();
+  nodes_.erase(found);
+  waiting_.erase(id);
 }
 
 bool ScriptGame::MayAddLive(ScriptEntry& entry) {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include "platform/base/Clock.h"
+#include "platform/base/Random.h"
 #include "platform/display/Event.h"
 #include "platform/script/ScriptGame.h"
 
@@ -14,6 +15,14 @@ void PrintTo(const ScriptFailure& failure, std::ostream* out) {
 }
 
 namespace {
+
+// A game whose Init runs that body, and the entry that is stopped for that reason.
+struct Stopping {
+  const char* name;
+  const char* init;
+  const char* entry;
+  const char* text;
+};
 
 // A game whose host interface records its calls, and answers each with its own arguments.
 class Script : public ::testing::Test, public Object {
@@ -27,6 +36,9 @@ class Script : public ::testing::Test, public Object {
                                 }));
     }
     options.onFailure = Weak([this](const ScriptFailure& failure) { failures.push_back(failure); });
+    options.loadPicture = Weak(
+        [this](const QString& path, const ScriptGame::PictureBytes& deliver) { pictures.emplace_back(path, deliver); });
+    options.onRefusal = Weak([this](const QString& what) { refusals << what; });
     return New<ScriptGame>(std::move(options));
   }
 
@@ -39,8 +51,30 @@ class Script : public ::testing::Test, public Object {
     return game;
   }
 
+  // Starts a game whose Init runs that body, and lets the clock run on until the game fails or the rounds are over.
+  void RunUntilItFails(const QString& init, int rounds) {
+    const auto game = Game();
+    ASSERT_EQ(
+        game->Load(
+            QString("function Game() {} Game.prototype.Init = function () { %1 }; exports.Game = Game;").arg(init)),
+        std::nullopt);
+    ASSERT_EQ(game->Create("Game"), std::nullopt);
+    if (auto failure = game->Init(Value::Record(), {})) failures.push_back(*failure);
+    for (int i = 0; i < rounds && failures.empty(); ++i) Clock::Advance(10);
+  }
+
+  // That the game failed once, stopped in that entry for that reason.
+  void ExpectStopped(const QString& entry, const QString& text) {
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].kind, ScriptFailure::Kind::Interrupted);
+    EXPECT_EQ(failures[0].entry, entry);
+    EXPECT_EQ(failures[0].text, text);
+  }
+
   Value calls = Value::List();
   std::vector<ScriptFailure> failures;
+  std::vector<std::pair<QString, ScriptGame::PictureBytes>> pictures;
+  QStringList refusals;
   int readyCalls = 0;
 };
 
@@ -355,15 +389,10 @@ TEST_F(Script, ARunawayThatGrowsAStringOrAListIsStoppedLongBeforeItFillsTheMemor
 }
 
 TEST_F(Script, AGameThatTakesMoreThanItsShareOfTimeOrKeepsTooManyTimersIsStopped) {
-  struct Case {
-    const char* name;
-    const char* init;
-    const char* entry;
-    const char* text;
-  };
-  const Case cases[] = {
-      {"a timer that spins just under the limit",
-       "screen.every(10, function () { var t = Date.now(); while (Date.now() - t < 480) {} });", "a timer",
+  const Stopping cases[] = {
+      // Each run well inside the limit of one, so that a run stretched by a busy machine is still stopped by the share.
+      {"a timer that spins under the limit, again and again",
+       "screen.every(10, function () { var t = Date.now(); while (Date.now() - t < 200) {} });", "a timer",
        "went past the game's share of 500 ms in 1000 ms"},
       {"200,000 timers", "for (var i = 0; i < 200000; ++i) screen.every(10, function () {});", "Init",
        "kept more than 100 timers and listeners at once"},
@@ -373,24 +402,14 @@ TEST_F(Script, AGameThatTakesMoreThanItsShareOfTimeOrKeepsTooManyTimersIsStopped
       {"a frame listener for each of many", "for (var i = 0; i < 200000; ++i) screen.on('frame', function () {});",
        "Init", "kept more than 100 timers and listeners at once"},
   };
-  for (const Case& c : cases) {
+  for (const Stopping& c : cases) {
     SCOPED_TRACE(c.name);
     failures.clear();
-    const auto game = Game();
-    ASSERT_EQ(
-        game->Load(
-            QString("function Game() {} Game.prototype.Init = function () { %1 }; exports.Game = Game;").arg(c.init)),
-        std::nullopt);
-    ASSERT_EQ(game->Create("Game"), std::nullopt);
     QElapsedTimer timer;
     timer.start();
-    if (auto failure = game->Init(Value::Record(), {})) failures.push_back(*failure);
-    for (int i = 0; i < 200 && failures.empty(); ++i) Clock::Advance(10);
+    RunUntilItFails(c.init, 200);
     EXPECT_LT(timer.elapsed(), 1500);
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].kind, ScriptFailure::Kind::Interrupted);
-    EXPECT_EQ(failures[0].entry, c.entry);
-    EXPECT_EQ(failures[0].text, c.text);
+    ExpectStopped(c.entry, c.text);
   }
 }
 
@@ -412,6 +431,128 @@ TEST_F(Script, AGameWithinItsShareRunsOnAndATimerThatEndsMakesRoomForAnother) {
   EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].text.toStdString());
   EXPECT_FALSE(game->IsStopped());
   EXPECT_EQ(calls.Size(), 3);
+}
+
+// The language's random numbers come from the client's source, so that games draw the same ones from the same seed.
+TEST_F(Script, AGameDrawsItsRandomNumbersFromTheClientsSource) {
+  const QString program = R"(
+    function Game() {}
+    Game.prototype.Init = function (host) { host.Log(Math.random(), Math.random()); };
+    exports.Game = Game;)";
+  Random::Shared() = Random(7);
+  Started(program);
+  Random::Shared() = Random(7);
+  Started(program);
+  Random expected(7);
+  const double first = expected.Next(), second = expected.Next();
+  ASSERT_EQ(calls.Size(), 2);
+  for (const Value& call : calls) {
+    EXPECT_EQ(call["args"][0].Number(), first);
+    EXPECT_EQ(call["args"][1].Number(), second);
+  }
+}
+
+// What a drawing holds is counted as it changes, so that a game may fill it to its limits again and again; a node
+// past them stops the game. The nodes are drawn two hundred a second, so that however slow the machine (the sanitizers,
+// a crowded core) each run has the whole of the game's share and it is the drawing's limits that stop it.
+TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
+  const auto game = Started(R"(
+    function Game() {}
+    Game.prototype.Init = function (host) {
+      var box = screen.rect(0, 0, 1999, 3999, {fill: 1, line: 1, lineWidth: 1, radius: 2});
+      screen.remove(box);
+      screen.rect(0, 0, 2000, 4000, {fill: 1, radius: 2});
+      screen.clear();
+      // A plain rectangle covers what the surface shows of it, wherever the rest of it lies.
+      for (var i = 0; i < 400; ++i) screen.rect(-1e9, -1e9, 2e9, 2e9, {fill: 1, line: 1, lineWidth: 255});
+      screen.clear();
+      var nodes = [], rounds = 0;
+      var timer = screen.every(1000, function () {
+        for (var i = 0; i < 200; ++i) nodes.push(screen.rect(5, 5, 1, 1, {fill: 1}));
+        if (nodes.length < 2000) return;
+        screen.remove(nodes.pop());
+        nodes.push(screen.rect(5, 5, 1, 1, {fill: 1}));
+        if (++rounds === 2) return screen.cancel(timer), host.Log(nodes.length);
+        screen.clear();
+        nodes = [];
+      });
+    };
+    exports.Game = Game;)");
+  for (int i = 0; i < 3000 && calls.Size() == 0 && failures.empty(); ++i) Clock::Advance(10);
+  EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].text.toStdString());
+  EXPECT_EQ(calls.ToJson(), R"([{"op":"Log","args":[2000]}])");
+  EXPECT_EQ(game->Surface()->ChildCount(), 2000);
+
+  const Stopping cases[] = {
+      {"a node more", "screen.every(1000, function () { for (var i = 0; i < 200; ++i) screen.rect(5, 5, 1, 1); });",
+       "a timer", "kept more than 2000 nodes drawn at once"},
+      {"a pixel more", "screen.line(0, 0, 1999, 3999); screen.rect(0, 0, 1, 1);", "Init",
+       "kept more than 8000000 pixels drawn at once"},
+      {"a line that takes its box past them", "screen.rect(0, 0, 1999, 3999, {line: 1, lineWidth: 3, radius: 2});",
+       "Init", "kept more than 8000000 pixels drawn at once"},
+      {"a plain rectangle moved into sight",
+       "var r = []; for (var i = 0; i < 401; ++i) r.push(screen.rect(200, 0, 200, 100));"
+       "for (var i = 0; i < 401; ++i) screen.move(r[i], 0, 0);",
+       "Init", "kept more than 8000000 pixels drawn at once"},
+      {"a text that grows", "screen.setText(screen.text(0, 0, 'x'), '\\n'.repeat(100001));", "Init",
+       "kept more than 100000 characters of text at once"},
+  };
+  for (const Stopping& c : cases) {
+    SCOPED_TRACE(c.name);
+    failures.clear();
+    RunUntilItFails(c.init, 3000);
+    ExpectStopped(c.entry, c.text);
+  }
+}
+
+// A picture takes its room in the drawing when it arrives, and one that the drawing has no room for is not shown.
+TEST_F(Script, APictureIsShownWhenItArrivesWhileTheDrawingHasRoomForIt) {
+  const auto game = Started(R"(
+    function Game() {}
+    Game.prototype.Init = function (host) {
+      screen.rect(0, 0, 1000, 4000, {fill: 1, radius: 2});
+      screen.picture(10, 20, 'a.png');
+      screen.picture(0, 0, 'b.png');
+      screen.remove(screen.picture(0, 0, 'c.png'));
+    };
+    exports.Game = Game;)");
+  ASSERT_EQ(pictures.size(), 3u);
+  EXPECT_EQ(pictures[0].first, "a.png");
+  const QByteArray small = Picture(100, 50, 0xFF102030).EncodePng();
+  pictures[0].second(small, "http://server/a.png");
+  pictures[1].second(Picture(2000, 2000, 0xFF102030).EncodePng(), "http://server/b.png");
+  pictures[2].second(small, "http://server/c.png");
+  const Ref<Container>& surface = game->Surface();
+  ASSERT_EQ(surface->ChildCount(), 3);
+  const auto* shown = dynamic_cast<Container*>(surface->ChildAt(1).Get());
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Width(), 100);
+  EXPECT_EQ(shown->Position(), Point(10, 20));
+  EXPECT_EQ(dynamic_cast<Container*>(surface->ChildAt(2).Get())->ChildCount(), 0);
+  ASSERT_EQ(refusals.size(), 1);
+  EXPECT_TRUE(refusals[0].startsWith("the picture http://server/b.png is not shown")) << refusals[0].toStdString();
+  EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(Script, AtMostAHundredPicturesAreFetchedAtOnceAndTheOthersWaitTheirTurn) {
+  const auto game = Started(R"(
+    function Game() {}
+    Game.prototype.Init = function (host) {
+      var ids = [];
+      for (var i = 0; i < 150; ++i) ids.push(screen.picture(0, 0, 'p' + i + '.png'));
+      screen.remove(ids[100]);
+    };
+    exports.Game = Game;)");
+  ASSERT_EQ(pictures.size(), 100u);
+  EXPECT_EQ(pictures.back().first, "p99.png");
+  // A picture that could not be had makes room as well; one that was removed while it waited is not fetched.
+  pictures[0].second({}, {});
+  ASSERT_EQ(pictures.size(), 101u);
+  EXPECT_EQ(pictures.back().first, "p101.png");
+  for (size_t i = 1; i < pictures.size(); ++i) pictures[i].second({}, {});
+  ASSERT_EQ(pictures.size(), 149u);
+  EXPECT_EQ(pictures.back().first, "p149.png");
+  EXPECT_TRUE(failures.empty());
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cHorse.h"
 #include "platform/base/Random.h"
-#include "platform/display/Bitmap.h"
 #include "platform/net/Fetch.h"
 #include "platform/script/ScriptGame.h"
 
@@ -214,22 +213,28 @@ void cApps::Start(const QString& id, const Value& params, const QByteArray& file
 
 Ref<ScriptGame> cApps::MakeGame(const QString& id, const Value& params) {
   const Value app = params["app"];
-  ScriptGame::Options options{.width = apps_.at(id).appContainer->Width(),
-                              .height = apps_.at(id).appContainer->Height()};
+  // The size that the server gave, not that of the container, which the loading animation may still widen.
+  ScriptGame::Options options{.width = Size(app["w"], MAX_WIDTH), .height = Size(app["h"], MAX_HEIGHT)};
   for (const char* name : HOST_OPERATIONS) {
     options.host.emplace_back(
         name, Weak([this, id, name = QString(name)](const Value& arguments) { return CallHost(id, name, arguments); }));
   }
   const QString appPath =
       params["appPath"].Exists() ? params["appPath"].Text() : main_.GetServerRoot() + app["path"].Text();
-  options.loadPicture = Weak([this, id, appPath](Container& holder, const QString& path) {
+  options.loadPicture = Weak([this, id, appPath](const QString& path, const ScriptGame::PictureBytes& deliver) {
     const auto address = apps::PictureAddress(path, main_.GetServerRoot(), appPath);
-    if (!address) return main_.Debug("Message for app with ID=" + id + ": the picture " + path + " is refused");
-    cFileLoader::Load(*address, {.onSuccess = holder.Weak([&holder](const LoadedFile& file) {
-                                   holder.AddChild(New<Bitmap>(file.picture, true));
-                                 }),
-                                 .dataFormat = cFileLoader::DataFormat::Binary});
+    if (!address) {
+      main_.Debug("Message for app with ID=" + id + ": the picture " + path + " is refused");
+      return deliver({}, {});
+    }
+    cFileLoader::Load(
+        *address,
+        {.onSuccess = Keep([deliver, address = *address](const LoadedFile& file) { deliver(file.bytes, address); }),
+         .onError = Keep([deliver](const LoadError&) { deliver({}, {}); }),
+         .dataFormat = cFileLoader::DataFormat::Bytes});
   });
+  options.onRefusal =
+      Weak([this, id](const QString& what) { main_.Debug("Message for app with ID=" + id + ": " + what); });
   options.onFailure = Weak([this, id](const ScriptFailure& failure) {
     main_.Debug(FailureLine("ОШИБКА. ID:", Described(failure)));
     if (failure.kind == ScriptFailure::Kind::Interrupted) Close(id, false);
