@@ -23,10 +23,11 @@ cLazyColumn::cLazyColumn(cMain& main, Options options) : cControlBase(main, opti
   total_ = estimate_ * count;
   extent_->ClipTo(std::max(Width(), 1.0), Extent());
   made_[0] = AddChild(first, 0, 0);
-  watch_ = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShown(margin); }));
-  watch_.push_back(Listen(Event::SCROLL, Weak([this] { TellShownRows(); })));
+  scrolled_ = Listen(Event::SCROLL, Weak([this] { TellShownRows(); }));
+  if (count == 1) return;
+  toMake_ = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShown(margin); }));
   if (const Ref<DisplayObject> view = options_.view.Lock())
-    watch_.push_back(view->Listen(Event::SCROLL, Weak([this] { MakeShown(0); })));
+    toMake_.push_back(view->Listen(Event::SCROLL, Weak([this] { MakeShown(0); })));
 }
 
 Ref<DisplayObject> cLazyColumn::MadeRow(int row) const {
@@ -91,6 +92,8 @@ void cLazyColumn::MakeShown(double margin) {
     }
   }
   isMaking_ = false;
+  // With every row made there is nothing left to look for at each frame.
+  if (std::ssize(made_) == options_.count) toMake_.clear();
   if (hasScrolled) Dispatch(Event::SCROLL);
 }
 

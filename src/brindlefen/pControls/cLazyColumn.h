@@ -44,6 +44,8 @@ class cLazyColumn : public cControlBase {
   double total_ = 0;
   std::map<int, Ref<DisplayObject>> made_;
   Ref<cControlBase> extent_;  // as high as all the rows, so that the scroll bar measures them
-  std::vector<Subscription> watch_;
+  // What makes the rows that come into sight, while some are still to be made.
+  std::vector<Subscription> toMake_;
+  Subscription scrolled_;
   bool isMaking_ = false;
 };

@@ -345,6 +345,8 @@ void DisplayObject::HandleEvent(Event&) {}
 
 void DisplayObject::Invalidate() { node_->InvalidateContent(); }
 
+void DisplayObject::InvalidatePart(const Rect& part) { node_->InvalidatePart(part); }
+
 void DisplayObject::InvalidateBounds() {
   node_->InvalidateContent();
   node_->InvalidateBounds();

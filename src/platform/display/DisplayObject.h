@@ -176,6 +176,9 @@ class DisplayObject : public Object {
   // To be called before the content's looks, or its bounds too, change.
   void Invalidate();
   void InvalidateBounds();
+  // For a change of the looks within that part of the content alone, in its own coordinates, such as a caret's blink:
+  // only there is it painted again.
+  void InvalidatePart(const Rect& part);
 
   // Whether a press on the object gives it the focus.
   virtual bool IsFocusable() const { return false; }

@@ -201,6 +201,15 @@ void Node::InvalidateContent() {
   Mark(REDRAWN);
 }
 
+void Node::InvalidatePart(const Rect& part) {
+  // A filter carries a change beyond its part.
+  if (!filters.empty()) return InvalidateContent();
+  if (changes & REDRAWN) return;
+  placed.kept.reset();
+  patch = changes & PATCHED ? patch.United(part) : part;
+  Mark(PATCHED);
+}
+
 void Node::SetMatrix(const Matrix& next) {
   if (next == matrix) return;
   matrix = next;

@@ -21,10 +21,11 @@ class alignas(128) Node {
  public:
   // What has happened to a node since it was last placed for painting.
   enum Change : unsigned {
-    MOVED = 1,    // its place, colours or visibility; what it shows is the same
-    REDRAWN = 2,  // its content, clip rectangle or filters
-    INSIDE = 4,   // something among its descendants
-    PARTS = 8,    // the place of some of its particles' copies, or which copies it shows
+    MOVED = 1,     // its place, colours or visibility; what it shows is the same
+    REDRAWN = 2,   // its content, clip rectangle or filters
+    INSIDE = 4,    // something among its descendants
+    PARTS = 8,     // the place of some of its particles' copies, or which copies it shows
+    PATCHED = 16,  // its content within `patch` alone; its bounds are the same
   };
 
   // The matrix as scales and turns. The two axes turn apart only in a skewed matrix.
@@ -60,6 +61,8 @@ class alignas(128) Node {
   void Mark(Change change);
   void InvalidateBounds();
   void InvalidateContent();
+  // For a change of the content's looks within that part of it alone, such as a caret's blink.
+  void InvalidatePart(const Rect& part);
   void SetMatrix(const Matrix& next);
 
   // From the node's own coordinates, which its clip rectangle scrolls.
@@ -110,6 +113,7 @@ class alignas(128) Node {
   std::optional<int> tabIndex;
   std::optional<QString> name;
   Listeners listeners;
+  Rect patch;  // where the content has changed since it was last placed, in its own coordinates, while PATCHED
 
  private:
   void Link(Node& child, int index);

@@ -347,8 +347,15 @@ void Place(Node& node, const Setting& setting) {
   own.hasMoved = setting.hasMoved || (node.changes & (Node::MOVED | Node::REDRAWN));
   if (own.hasMoved) own.damage = nullptr;
   if (node.changes & Node::MOVED) movedNow.Note(node);
+  const bool isPatched = !own.hasMoved && (node.changes & Node::PATCHED);
   const QRect before = std::exchange(node.placed.box, PlaceShown(node, own));
-  if (own.hasMoved) DamageMove(setting, before, node.placed.box);
+  if (own.hasMoved) return DamageMove(setting, before, node.placed.box);
+  // Off whole device pixels a glyph that a box cuts can come out a shade apart from the glyph painted whole, so there
+  // the content is damaged whole.
+  if (isPatched) {
+    setting.AddDamage(KeepsPixelsWhole(own.matrix) ? ContentBox(own.matrix, node.patch, false) & node.placed.box
+                                                   : node.placed.box);
+  }
 }
 
 }  // namespace

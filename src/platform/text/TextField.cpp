@@ -309,6 +309,14 @@ void TextField::SetScrollLine(int line) {
   Dispatch(Event::SCROLL);
 }
 
+Rect TextField::CaretLine() const {
+  // As CharBounds, without the width that costs another look at the shaped line.
+  const TextLayout::Line& line = Layout().Lines()[Layout().LineOf(caret_)];
+  const Point origin = TextOrigin();
+  const double x = Layout().CharX(line, caret_, InnerWidth()) + origin.x, y = line.y + origin.y;
+  return {Round(x - origin.x), y - origin.y, 1, line.height};
+}
+
 void TextField::PaintContent(QPainter& painter) const {
   const Rect box = ContentBounds();
   // Keeps the border, underlines and the caret sharp; the letters have a hint of their own.
@@ -340,8 +348,9 @@ void TextField::PaintContent(QPainter& painter) const {
     Layout().Paint(painter, line, boxWidth);
   }
   if (isCaretLit_) {
-    const Rect caret = CharBounds(caret_).Translated(origin * -1);
-    painter.fillRect(QRectF(Round(caret.x), caret.y, 1, caret.height), InkOf(defaultFormat_.color.value_or(0)));
+    const Rect caret = CaretLine();
+    caretShown_ = caret.Translated(origin);
+    painter.fillRect(AreaOf(caret), InkOf(defaultFormat_.color.value_or(0)));
   }
   painter.restore();
 }

@@ -116,6 +116,8 @@ class TextField : public DisplayObject {
   double InnerWidth() const;
   // Where the corner of the scrolled text lies in the field.
   Point TextOrigin() const;
+  // Where the caret is painted, from that corner.
+  Rect CaretLine() const;
   // Called around every change of the text or its looks.
   void BeginChange();
   void EndChange(int from);
@@ -163,6 +165,7 @@ class TextField : public DisplayObject {
   int caret_ = 0;
   int composedLength_ = 0;  // of an input method's unfinished text, which ends at the caret
   bool isCaretLit_ = false;
+  mutable Rect caretShown_;  // where the caret was last painted
   bool isSelecting_ = false;
   Timer blink_;
 };

@@ -136,8 +136,10 @@ void TextField::ShowCaret() {
   Invalidate();
   isCaretLit_ = isEditable_ && HasFocus();
   if (!isCaretLit_) return blink_.Stop();
+  // A caret that goes out is painted over where it was last painted: any change that moves it paints the field again
+  // whole.
   blink_.Start(BLINK_MS, Weak([this] {
-                 Invalidate();
+                 InvalidatePart(isCaretLit_ ? caretShown_ : CaretLine().Translated(TextOrigin()));
                  isCaretLit_ = !isCaretLit_;
                }),
                Timer::Waking::Shared);

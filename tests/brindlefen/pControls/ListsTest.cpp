@@ -10,6 +10,7 @@
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cScrollbar.h"
+#include "platform/display/Node.h"
 #include "platform/display/Stage.h"
 #include "tests/brindlefen/pControls/KitTest.h"
 #include "tools/scenario/Screen.h"
@@ -530,6 +531,22 @@ TEST_F(Lists, AColumnOfRowsOfAnyHeightMakesThemAsTheyComeIntoSightOneUnderTheOth
   EXPECT_EQ(client.Locate("line 993.").y, shown + 3 * notch);
   client.Drag(Target::Picture("scroll/slider"), Point(116, 0));
   client.See("line 0.");
+}
+
+// Once every row is made there is nothing left to look for at each frame.
+TEST_F(Lists, AColumnWithEveryRowMadeNoLongerLooksAtEachFrame) {
+  for (const int count : {1, 3, 100}) {
+    panel->RemoveChildren();
+    int made = 0;
+    const auto column = New<cLazyColumn>(Main(), {.count = count, .makeRow = client.Weak([this, &made](int) {
+                                                    ++made;
+                                                    return New<cControlBase>(Main(), {.width = 100, .height = 20});
+                                                  })});
+    ui::Scroll(*panel, column, 150);
+    client.Wait(100);
+    EXPECT_EQ(display::Node::Of(*column).listeners.Has(Event::FRAME), made < count) << count << " rows, " << made;
+    EXPECT_EQ(made == count, count < 100) << count << " rows";
+  }
 }
 
 TEST_F(Lists, AColumnInsideALargerScrolledObjectMakesWhatComesIntoSightAsTheObjectScrolls) {

@@ -386,6 +386,71 @@ TEST(Paint, AChangeWithinAFilteredBodyLooksAsIfPaintedAfresh) {
   }
 }
 
+// A caret's blink paints again only about the caret wherever its field stands, on whole device pixels, also once a new
+// text has moved it; elsewhere the field is painted again whole, as a glyph that a box cuts can come out a shade apart
+// there. Either way the picture is as if painted afresh.
+TEST(Paint, ACaretsBlinkPaintsAgainOnlyAboutTheCaret) {
+  struct Case {
+    const char* name;
+    double pixelRatio;
+    std::function<void(Container& holder)> set;
+    bool isAboutTheCaret;
+    QString text = "Щит <i>jf</i> Й";
+  };
+  const Case cases[] = {
+      {"plain", 1, [](Container&) {}, true},
+      {"at twice the pixels", 2, [](Container&) {}, true},
+      {"at 1.3 times the pixels", 1.3, [](Container&) {}, false},
+      {"scaled by 1.5", 1, [](Container& holder) { holder.SetScale(1.5); }, false},
+      {"turned", 1, [](Container& holder) { holder.SetRotation(20); }, false},
+      {"mirrored", 1, [](Container& holder) { holder.SetScale(-1, 1); }, true},
+      {"clipped", 1, [](Container& holder) { holder.SetClip(Rect(-30, 0, 40, 24)); }, true},
+      {"glowing", 1, [](Container& holder) { holder.SetFilters({GlowFilter{.color = 0x00FF00}}); }, true},
+      {"in a field's own glow", 1,
+       [](Container& holder) { holder.Children().front()->SetFilters({GlowFilter{.color = 0x00FF00}}); }, false},
+      {"in a group painted as one", 1, [](Container& holder) { holder.SetPaintedAsOne(true); }, true},
+      {"scrolled to a long text's end", 1, [](Container&) {}, true, QString("Щит jf Й ").repeated(12)},
+  };
+  for (const Case& each : cases) {
+    Stage& stage = Stage::Get();
+    stage.RemoveChildren();
+    stage.SetViewSize(160, 120, each.pixelRatio);
+    AddBox(stage, "paper", {0, 0, 160, 120}, 0x336699);
+    const auto holder = stage.AddChild(New<Container>(), 70, 40);
+    const auto field = holder->AddChild(New<TextField>(), -40, 0);
+    field->SetEditable(true);
+    field->Resize(80, 24);
+    field->SetBackground(0xF0F0F0);
+    field->SetHtml(each.text);
+    each.set(*holder);
+    field->TakeFocus();
+    field->SetSelection(2, 2);
+    const bool isScrolled = each.text.size() > 40;
+    if (isScrolled) field->SetSelection(field->Length(), field->Length());
+    QImage shown = PaintAfresh(each.pixelRatio);
+    display::View& view = stage.State().view;
+    const Rect bounds = field->StageBounds();
+    const double ratio = each.pixelRatio;
+    const int width =
+        display::Covering({bounds.x * ratio, bounds.y * ratio, bounds.width * ratio, bounds.height * ratio}).width();
+    for (int blink = 0; blink < 4; ++blink) {
+      // Set again while the caret is out or in, the text moves it (where it stays in sight).
+      if (blink > 1 && !isScrolled) {
+        field->SetHtml((blink % 2 ? "<font size='24'>ЖЖ</font>" : "") + each.text);
+        shown = stage.Render().Image().copy();
+      }
+      view.TakeRepainted();
+      Clock::Advance(500);
+      const QImage patched = stage.Render().Image().copy();
+      const QRect repainted = view.TakeRepainted().boundingRect();
+      ASSERT_FALSE(patched == shown) << each.name << ", blink " << blink;
+      EXPECT_EQ(repainted.width() * 4 <= width, each.isAboutTheCaret) << each.name << ", blink " << blink;
+      shown = PaintAfresh(each.pixelRatio);
+      ASSERT_TRUE(patched == shown) << each.name << ", blink " << blink;
+    }
+  }
+}
+
 // A change within the opaque middle of a shadowed window repaints nothing that the window hides, and looks as if
 // painted afresh, also once the window is faded and what lies below shows through.
 TEST(Paint, WhatAWindowHidesIsNotPaintedAgain) {
