@@ -4,7 +4,6 @@
 #include <QObject>
 #include <cmath>
 
-#include "platform/base/Random.h"
 #include "platform/script/Watchdog.h"
 
 namespace {
@@ -14,7 +13,7 @@ namespace {
 // closures. Whatever it builds gets its properties defined, never assigned, and the descriptors it defines them with
 // have no prototype: no setter or getter that the game puts on the built-ins' prototypes runs for it.
 constexpr auto PRELUDE = R"js(
-(function (bridge) {
+(function (bridge, limits) {
   'use strict';
   var stringify = JSON.stringify, parse = JSON.parse, freeze = Object.freeze, create = Object.create,
       define = Object.defineProperty, ownDescriptor = Object.getOwnPropertyDescriptor,
@@ -34,14 +33,82 @@ constexpr auto PRELUDE = R"js(
     d.enumerable = true;
     define(object, key, d);
   }
+  // A value that the game hands the host, copied as plain data the way JSON would have it, but read to a bounded
+  // depth and size: past them the copy stops with RUNAWAY. A cycle makes the argument that holds it null.
+  var RUNAWAY = create(null), CYCLE = create(null), isArray = Array.isArray, keys = Object.keys, finite = isFinite;
+  function plain(value, depth, budget, open) {
+    if (++budget.items > limits.items) throw RUNAWAY;
+    switch (typeof value) {
+      case 'string':
+        if ((budget.characters += value.length) > limits.characters) throw RUNAWAY;
+        return value;
+      case 'number': return finite(value) ? value : null;
+      case 'boolean': return value;
+      case 'object': if (value === null) return null; break;
+      default: return undefined;
+    }
+    for (var o = 0; o < open.length; ++o) if (open[o] === value) throw CYCLE;
+    if (depth >= limits.depth) throw RUNAWAY;
+    open[open.length] = value;
+    var copy;
+    if (isArray(value)) {
+      copy = [];
+      for (var i = 0, n = value.length; i < n; ++i) {
+        var item = plain(value[i], depth + 1, budget, open);
+        put(copy, i, item === undefined ? null : item);
+      }
+    } else {
+      copy = {};
+      var names = keys(value);
+      for (var k = 0; k < names.length; ++k) {
+        var name = '' + names[k];
+        if ((budget.characters += name.length) > limits.characters) throw RUNAWAY;
+        var field = plain(value[name], depth + 1, budget, open);
+        if (field !== undefined) put(copy, name, field);
+      }
+    }
+    open.length = open.length - 1;
+    return copy;
+  }
+  // The arguments as a JSON list, or "!" when one of them is past the bounds.
   function encode(args) {
-    var text = '[';
+    var text = '[', budget = {items: 0, characters: 0};
     for (var i = 0; i < args.length; ++i) {
       var one;
-      try { one = stringify(args[i]); } catch (e) { one = undefined; }
+      try {
+        one = stringify(plain(args[i], 0, budget, []));
+      } catch (e) {
+        if (e === RUNAWAY) return '!';
+        if (e !== CYCLE) throw e;
+        one = undefined;
+      }
       text += (i ? ',' : '') + (typeof one === 'string' ? one : 'null');
     }
     return text + ']';
+  }
+  // A value as String() tells it, with a list joined to a bounded depth and size, and at most `most` characters.
+  function textOf(value, most) {
+    var budget = {items: 0, characters: 0};
+    function join(list, depth) {
+      if (depth >= limits.depth) throw RUNAWAY;
+      var told = '';
+      for (var i = 0, n = list.length; i < n && budget.characters <= most; ++i) {
+        if (++budget.items > limits.items) throw RUNAWAY;
+        var item = list[i];
+        var part = item === undefined || item === null ? '' : isArray(item) ? join(item, depth + 1) : String(item);
+        if (i) { told += ','; ++budget.characters; }
+        told += part;
+        budget.characters += part.length;
+      }
+      return told;
+    }
+    try {
+      var told = typeof value === 'string' ? value : isArray(value) ? join(value, 0) : String(value);
+      return told.length > most ? told.substring(0, most) : told;
+    } catch (e) {
+      if (e === RUNAWAY) return RUNAWAY;
+      throw e;
+    }
   }
   // A property's value where it is data; a getter of the game's is not run. (The engine fills the descriptors that it
   // gives here by assignment, so a setter that the game put on Object.prototype may run: inside the entry as well.)
@@ -138,12 +205,21 @@ constexpr auto PRELUDE = R"js(
       }
     },
     get: function (object, key) { return object[key]; },
-    string: function (value) { return String(value); },
+    string: function (value, most) {
+      var told = textOf(value, most);
+      return told === RUNAWAY ? { runaway: true } : told;
+    },
     describe: describe,
     parse: parse
   });
 })
 )js";
+
+QString Runaway() {
+  return "handed the host a value past its bounds (" + QString::number(ScriptEntry::MAX_DEPTH) + " levels, " +
+         QString::number(ScriptEntry::MAX_ITEMS) + " items, " + QString::number(ScriptEntry::MAX_CHARACTERS) +
+         " characters)";
+}
 
 }  // namespace
 
@@ -158,7 +234,7 @@ class ScriptBridge : public QObject {
   Q_INVOKABLE QJSValue host(int index, const QString& arguments);
   Q_INVOKABLE QJSValue draw(const QString& operation, const QJSValue& arguments);
   Q_INVOKABLE void ready() { host_.Ready(); }
-  Q_INVOKABLE double random() { return Random::Shared().Next(); }
+  Q_INVOKABLE double random() { return host_.Random(); }
 
  private:
   ScriptEngine& engine_;
@@ -186,13 +262,21 @@ ScriptEngine::ScriptEngine(ScriptHost& host) : inner_(std::make_unique<Inner>(*t
   // waits through the timers of its screen instead.
   engine.globalObject().deleteProperty("Promise");
   QJSEngine::setObjectOwnership(&inner_->bridge, QJSEngine::CppOwnership);
-  inner_->prelude = engine.evaluate(PRELUDE, "prelude").call({engine.newQObject(&inner_->bridge)});
+  QJSValue limits = engine.newObject();
+  limits.setProperty("depth", ScriptEntry::MAX_DEPTH);
+  limits.setProperty("items", ScriptEntry::MAX_ITEMS);
+  limits.setProperty("characters", ScriptEntry::MAX_CHARACTERS);
+  inner_->prelude = engine.evaluate(PRELUDE, "prelude").call({engine.newQObject(&inner_->bridge), limits});
 }
 
 ScriptEngine::~ScriptEngine() = default;
 
 QJSValue ScriptBridge::host(int index, const QString& arguments) {
   ScriptEntry entry(engine_);
+  if (arguments == "!") {
+    entry.Interrupt(Runaway());
+    return QJSValue(QJSValue::UndefinedValue);
+  }
   const Value result = host_.CallHost(index, Value::FromJson(arguments).value_or(Value::List()));
   if (!result.Exists()) return QJSValue(QJSValue::UndefinedValue);
   return engine_.inner_->Prelude("parse").call({result.ToJson()});
@@ -230,7 +314,8 @@ ScriptEntry::ScriptEntry(ScriptEngine& engine, QString what, Limit limit) : inne
   inner_.what = std::move(what);
   inner_.over = std::move(limit.over);
   inner_.memoryMiB = limit.memoryMiB;
-  watchdog::Arm(inner_.engine, std::max(limit.ms, 1), static_cast<std::size_t>(limit.memoryMiB) * MIB);
+  watchdog::Arm(inner_.engine, std::max(limit.ms, 1), static_cast<std::size_t>(limit.memoryMiB) * MIB,
+                static_cast<std::size_t>(MOST_HELD_MIB) * MIB);
 }
 
 ScriptEntry::ScriptEntry(ScriptEngine& engine)
@@ -250,9 +335,11 @@ void ScriptEntry::Interrupt(const QString& why) {
 
 std::optional<ScriptFailure> ScriptEntry::Stopped() const {
   if (!inner_.engine.isInterrupted()) return std::nullopt;
-  const QString why = watchdog::Interrupted() == watchdog::Cause::Memory
-                          ? "took more than " + QString::number(inner_.memoryMiB) + " MiB of memory"
-                          : inner_.over;
+  const watchdog::Cause cause = watchdog::Interrupted();
+  const QString why =
+      cause == watchdog::Cause::Memory ? "took more than " + QString::number(inner_.memoryMiB) + " MiB of memory"
+      : cause == watchdog::Cause::Held ? "held more than " + QString::number(MOST_HELD_MIB) + " MiB of memory"
+                                       : inner_.over;
   return ScriptFailure{.kind = ScriptFailure::Kind::Interrupted, .text = why, .entry = inner_.what};
 }
 
@@ -284,9 +371,10 @@ ScriptValue ScriptEntry::At(const ScriptValue& list, int index) {
   return ScriptValue(inner_.Prelude("get").call({list.Get(), index}));
 }
 
-QString ScriptEntry::Text(const ScriptValue& value) {
-  if (value.Get().isString()) return value.Get().toString();
-  const QJSValue text = inner_.Prelude("string").call({value.Get()});
+QString ScriptEntry::Text(const ScriptValue& value, int most) {
+  if (value.Get().isString()) return value.Get().toString().left(most);
+  const QJSValue text = inner_.Prelude("string").call({value.Get(), most});
+  if (text.isObject() && text.property("runaway").toBool()) Interrupt(Runaway());
   return text.isString() ? text.toString() : QString();
 }
 

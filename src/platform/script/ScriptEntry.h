@@ -7,25 +7,7 @@
 #include <vector>
 
 #include "platform/base/Value.h"
-
-// What went wrong in a mini-game's code: an exception it threw, or the watchdog that stopped it.
-struct ScriptFailure {
-  enum class Kind {
-    Error,        // an Error object: name, message and stack are set
-    Other,        // anything else that was thrown; text holds it
-    Interrupted,  // it ran longer or spent more than it may; entry and text tell which and how
-    NoClass,      // the program exported nothing of that name that can be created
-    NoMethod,     // the instance has no method of that name; text holds the name
-  };
-
-  Kind kind = Kind::Error;
-  QString text;  // the thrown value as a text; for Interrupted, what the entry did wrong
-  QString name;
-  QString message;
-  QString stack;
-  int number = 0;  // the error's own `number`, where it sets one
-  QString entry;   // for Interrupted: the entry into the game's code that was stopped, such as "Init"
-};
+#include "platform/script/ScriptFailure.h"
 
 class QJSValue;
 class ScriptBridge;
@@ -55,6 +37,8 @@ class ScriptHost {
   virtual Value CallHost(int index, const Value& arguments) = 0;
   virtual ScriptValue Draw(ScriptEntry& entry, const QString& operation, const ScriptValue& arguments) = 0;
   virtual void Ready() = 0;
+  // The next of the language's random numbers, from 0 up to but not including 1.
+  virtual double Random() = 0;
 };
 
 // A script engine of its own for one game, with nothing but the language's built-ins and the bridge to its host. Its
@@ -79,6 +63,11 @@ class ScriptEngine {
 // the host's operations are, run under the limit of the outermost.
 class ScriptEntry {
  public:
+  // How deep and how large a value that the game hands the host may be.
+  static constexpr int MAX_DEPTH = 32, MAX_ITEMS = 10'000, MAX_CHARACTERS = 100'000;
+  // The most resident memory that the program may hold while the game's code runs, in MiB.
+  static constexpr int MOST_HELD_MIB = 768;
+
   struct Limit {
     int ms = 0;
     QString over;       // what running past it is called, such as "ran over 500 ms"
@@ -107,7 +96,9 @@ class ScriptEntry {
   // Reading; each may run the game's code.
   ScriptValue Get(const ScriptValue& object, const QString& key);
   ScriptValue At(const ScriptValue& list, int index);
-  QString Text(const ScriptValue& value);
+  // Converts as the language's String() does, but reads a list to a bounded depth and size: one past them is refused
+  // as a runaway, which stops the entry, and one longer than `most` characters is cut after them.
+  QString Text(const ScriptValue& value, int most);
   // Converting nothing: a finite number as it stands, else nothing.
   static std::optional<double> Number(const ScriptValue& value);
   static bool Truthy(const ScriptValue& value);

@@ -2,8 +2,10 @@
 
 #include <QScopeGuard>
 #include <cmath>
+#include <deque>
 
 #include "platform/base/Clock.h"
+#include "platform/base/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Drawing.h"
 #include "platform/display/Event.h"
@@ -11,9 +13,8 @@
 
 namespace {
 
-// The drawing operations, in the order the writers' contract lists them.
-const QStringList DRAW_OPERATIONS = {"rect",   "circle", "line", "text",  "picture", "move",   "show", "setText",
-                                     "remove", "clear",  "on",   "after", "every",   "cancel", "now"};
+// The program beside the client's that runs a game.
+constexpr char GAME_PROGRAM[] = "brindlefen-game";
 
 // The node that stands for the game: it takes the pointer everywhere inside its size, and the keyboard.
 class GameSurface : public Container {
@@ -27,36 +28,57 @@ class GameSurface : public Container {
   bool IsFocusable() const override { return true; }
 };
 
-// What a call of the game may spend.
-ScriptEntry::Limit Spending(int limitMs, QString over = {}) {
-  return {.ms = limitMs,
-          .over = over.isEmpty() ? "ran over " + QString::number(limitMs) + " ms" : over,
-          .memoryMiB = ScriptGame::CALL_MEMORY_MIB};
+// What all the games that run hold of the client together: the time they have spent within the last window, and
+// their drawings.
+struct AllGames {
+  int games = 0;
+  // The runs that ended within the last window: when each ended on the client's clock, and how long it ran, in
+  // milliseconds.
+  std::deque<std::pair<std::int64_t, double>> runs;
+  double spentMs = 0;
+  int nodes = 0;
+  double pixels = 0;
+  long characters = 0;
+
+  // What the games ran within the last window of the client's clock, in milliseconds.
+  double Spent(std::int64_t nowMs) {
+    const std::int64_t from = nowMs - ScriptGame::SHARE_WINDOW_MS;
+    while (!runs.empty() && runs.front().first <= from) {
+      spentMs -= runs.front().second;
+      runs.pop_front();
+    }
+    return runs.empty() ? (spentMs = 0) : spentMs;
+  }
+  void Ran(double ms) {
+    runs.emplace_back(Clock::Elapsed(), ms);
+    spentMs += ms;
+  }
+};
+
+AllGames& All() {
+  static AllGames all;
+  return all;
 }
 
-// Reads a game's style record, a list of arguments and the like: each read is made inside the running entry.
-class Reader {
- public:
-  explicit Reader(ScriptEntry& entry) : entry_(entry) {}
+double Milliseconds(std::chrono::steady_clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
 
-  ScriptValue At(const ScriptValue& list, int index) { return entry_.At(list, index); }
-  ScriptValue Get(const ScriptValue& record, const char* key) { return entry_.Get(record, key); }
-  double Number(const ScriptValue& record, const char* key, double otherwise) {
-    return ScriptEntry::Number(Get(record, key)).value_or(otherwise);
-  }
-  double Argument(const ScriptValue& list, int index) { return ScriptEntry::Number(At(list, index)).value_or(0); }
-  Color ColorOf(const ScriptValue& style, const char* key, Color otherwise) {
-    return static_cast<Color>(Number(style, key, otherwise)) & 0xFFFFFF;
-  }
-  std::optional<Stroke> StrokeOf(const ScriptValue& style) {
-    if (!ScriptEntry::Number(Get(style, "line"))) return std::nullopt;
-    return Stroke{.color = ColorOf(style, "line", 0), .width = Number(style, "lineWidth", 1)};
-  }
-  QString Text(const ScriptValue& value) { return entry_.Text(value); }
-
- private:
-  ScriptEntry& entry_;
-};
+// A finite number, or 0.
+double Finite(const Value& value) { return value.IsNumber() && std::isfinite(value.Number()) ? value.Number() : 0; }
+// A number of a request's list, or 0.
+double Argument(const Value& request, int index) { return Finite(request["args"][index]); }
+double StyleNumber(const Value& style, const char* key, double otherwise) {
+  const Value value = style[key];
+  return value.IsNumber() && std::isfinite(value.Number()) ? value.Number() : otherwise;
+}
+Color ColorOf(const Value& style, const char* key, Color otherwise) {
+  return static_cast<Color>(StyleNumber(style, key, otherwise)) & 0xFFFFFF;
+}
+std::optional<Stroke> StrokeOf(const Value& style) {
+  if (!style["line"].IsNumber()) return std::nullopt;
+  return Stroke{.color = ColorOf(style, "line", 0), .width = StyleNumber(style, "lineWidth", 1)};
+}
 
 // The pixels that a box covers: as many as it holds, however it was given.
 double Area(const Rect& box) { return std::abs(box.width) * std::abs(box.height); }
@@ -72,190 +94,246 @@ Rect WithLine(const Rect& box, const std::optional<Stroke>& stroke) {
 QString OverPixels() {
   return "kept more than " + QString::number(ScriptGame::MAX_PIXELS, 'f', 0) + " pixels drawn at once";
 }
+QString OverNodes() { return "kept more than " + QString::number(ScriptGame::MAX_NODES) + " nodes drawn at once"; }
+QString OverCharacters() {
+  return "kept more than " + QString::number(ScriptGame::MAX_CHARACTERS) + " characters of text at once";
+}
 
 }  // namespace
 
 ScriptGame::ScriptGame(Options options)
     : options_(std::move(options)), surface_(New<GameSurface>(options_.width, options_.height)) {
-  engine_ = std::make_unique<ScriptEngine>(static_cast<ScriptHost&>(*this));
+  ++All().games;
   surface_->On(Event::PRESS, Weak([this] { surface_->TakeFocus(); }));
+  process_.Start(GAME_PROGRAM);
 }
 
-ScriptGame::~ScriptGame() { Stop(); }
+ScriptGame::~ScriptGame() {
+  Stop();
+  ForgetAll();
+  // The share is of the games that run: once none does, what they spent is forgotten.
+  if (--All().games == 0) All() = {};
+}
 
 void ScriptGame::Stop() {
   if (std::exchange(stopped_, true)) return;
   timers_.clear();
   listeners_.clear();
   waiting_.clear();
+  process_.End();
+}
+
+ScriptFailure ScriptGame::End(const QString& what, const QString& why) {
+  process_.End();
+  return {.kind = ScriptFailure::Kind::Interrupted, .text = why, .entry = what};
+}
+
+void ScriptGame::Refuse(const QString& why) {
+  if (refused_.isEmpty()) refused_ = why;
+}
+
+std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& what, int limitMs, const QString& over) {
+  if (stopped_) return std::nullopt;
+  // A game's events come from the event loop, which never runs inside an entry; should one come, it waits for none.
+  if (isEntered_) return std::nullopt;
+  if (!process_.IsRunning()) return End(what, "could not be run: its process is not there");
+  isEntered_ = true;
+  refused_.clear();
+  const auto left = qScopeGuard([this] { isEntered_ = false; });
+  request.Set("what", what);
+  request.Set("ms", std::max(limitMs, 1));
+  request.Set("over", over.isEmpty() ? "ran over " + QString::number(limitMs) + " ms" : over);
+  request.Set("memoryMiB", CALL_MEMORY_MIB);
+  if (!channel::Send(process_.Fd(), request)) return End(what, process_.HowItEnded() + " before it could run");
+  // The process stops the entry at its limit; one that cannot be stopped there is ended a little later.
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(std::max(limitMs, 1) + ANSWER_GRACE_MS);
+  for (;;) {
+    Value record;
+    switch (channel::Receive(process_.Fd(), channel::MAX_RECORD, record, deadline)) {
+      case channel::Received::Record:
+        break;
+      case channel::Received::TimedOut:
+        return End(what, "did not answer within " + QString::number(std::max(limitMs, 1) + ANSWER_GRACE_MS) + " ms");
+      case channel::Received::Closed:
+        return End(what, process_.HowItEnded());
+      case channel::Received::Malformed:
+        return End(what, "sent what the channel does not allow");
+    }
+    const QString op = record["op"].Text();
+    Value answer = {{"op", "reply"}};
+    if (op == "done") {
+      const Value told = record["failure"];
+      if (!told.Exists()) {
+        // Whatever the client stopped the entry for stops it, whatever the process says.
+        if (!refused_.isEmpty()) return End(what, refused_);
+        return std::nullopt;
+      }
+      const auto kind = static_cast<ScriptFailure::Kind>(
+          std::clamp(static_cast<int>(told["kind"].Number()), 0, static_cast<int>(ScriptFailure::Kind::NoMethod)));
+      ScriptFailure failure{.kind = kind,
+                            .text = told["text"].Text(),
+                            .name = told["name"].Text(),
+                            .message = told["message"].Text(),
+                            .stack = told["stack"].Text(),
+                            .number = static_cast<int>(std::clamp(Finite(told["number"]), -1e9, 1e9)),
+                            .entry = told["entry"].Text()};
+      if (!refused_.isEmpty() && kind != ScriptFailure::Kind::Interrupted) return End(what, refused_);
+      if (kind == ScriptFailure::Kind::Interrupted) failure.entry = what;
+      return failure;
+    }
+    if (op == "ready") {
+      if (!std::exchange(readyCalled_, true)) onReady_();
+      if (stopped_) return std::nullopt;
+      continue;
+    }
+    if (!refused_.isEmpty()) {
+      // Nothing more of an entry that was stopped is served.
+      answer.Set("interrupt", refused_);
+    } else if (op == "draw") {
+      answer = Draw(record);
+    } else if (op == "host") {
+      const int index = static_cast<int>(record["index"].Number());
+      if (index >= 0 && index < std::ssize(options_.host) && record["args"].IsList()) {
+        const Value result = options_.host[index].second(record["args"]);
+        if (result.Exists()) answer.Set("value", result);
+      }
+    } else if (op == "random") {
+      answer.Set("value", Random::Shared().Next());
+    } else {
+      return End(what, "sent what the channel does not allow");
+    }
+    // A host operation may have closed the game, which ends its process.
+    if (stopped_) return std::nullopt;
+    if (!channel::Send(process_.Fd(), answer)) return End(what, process_.HowItEnded());
+  }
 }
 
 std::optional<ScriptFailure> ScriptGame::Load(const QString& program) {
-  ScriptEntry entry(*engine_, "the program", Spending(LOAD_LIMIT_MS));
-  // The program's own line numbers stay right: the wrapper adds nothing before its first line. A program that closes
-  // the wrapper early runs its rest right here, inside the entry as well.
-  ScriptValue wrapper;
-  if (auto failure = entry.Evaluate("(function (exports, screen) {" + program + "\n})", "game", wrapper)) {
-    return failure;
-  }
-  exports_ = entry.NewObject();
-  const ScriptValue screen = entry.ScreenObject(DRAW_OPERATIONS, options_.width, options_.height);
-  return entry.Call(wrapper, ScriptEntry::Undefined(), {exports_, screen});
+  return Enter({{"op", "load"}, {"program", program}, {"width", options_.width}, {"height", options_.height}},
+               "the program", LOAD_LIMIT_MS);
 }
 
 std::optional<ScriptFailure> ScriptGame::Create(const QString& className) {
-  // Only what the program exported itself: not what every object inherits, such as its constructor.
-  ScriptEntry entry(*engine_, "the constructor", Spending(LOAD_LIMIT_MS));
-  return entry.Construct(exports_, className, instance_);
+  return Enter({{"op", "create"}, {"class", className}}, "the constructor", LOAD_LIMIT_MS);
 }
 
 std::optional<ScriptFailure> ScriptGame::Init(const Value& start, Callback<> onReady) {
   onReady_ = std::move(onReady);
-  QStringList names;
-  for (const auto& [name, operation] : options_.host) names << name;
-  ScriptEntry entry(*engine_, "Init", Spending(LOAD_LIMIT_MS));
-  return entry.CallMethod(instance_, "Init", {entry.HostObject(names), entry.FromJson(start), entry.ReadyFunction()});
+  Value names = Value::List();
+  for (const auto& [name, operation] : options_.host) names.Push(name);
+  return Enter({{"op", "init"}, {"host", names}, {"start", start}}, "Init", LOAD_LIMIT_MS);
 }
 
-void ScriptGame::Ready() {
-  if (!std::exchange(readyCalled_, true)) onReady_();
-}
-
-double ScriptGame::Spent(std::int64_t nowMs) {
-  const std::int64_t from = nowMs - SHARE_WINDOW_MS;
-  while (!runs_.empty() && runs_.front().first <= from) {
-    spentMs_ -= runs_.front().second;
-    runs_.pop_front();
-  }
-  return runs_.empty() ? (spentMs_ = 0) : spentMs_;
-}
-
-void ScriptGame::RunHandler(const QString& what, const ScriptValue& function, const Value& event) {
-  if (stopped_) return;
-  // A call may run up to its limit, but no further than what is left of the game's share of the last window. The
-  // window is on the client's clock, which is the time of the world outside in a real client, and what a call runs is
-  // time of the world outside always.
+void ScriptGame::RunHandler(const QString& what, int handler, const Value& event, bool once) {
+  if (stopped_ || isEntered_) return;
+  // A call may run up to its limit, but no further than what is left of the share of the last window that all games
+  // have together. The window is on the client's clock, which is the time of the world outside in a real client, and
+  // what a call runs is time of the world outside always.
   const SteadyClock::time_point began = SteadyClock::now();
-  const double left = SHARE_MS - Spent(Clock::Elapsed());
-  const ScriptEntry::Limit limit =
-      left < CALL_LIMIT_MS
-          ? Spending(static_cast<int>(std::ceil(left)), "went past the game's share of " + QString::number(SHARE_MS) +
-                                                            " ms in " + QString::number(SHARE_WINDOW_MS) + " ms")
-          : Spending(CALL_LIMIT_MS);
-  std::optional<ScriptFailure> failure;
-  {
-    ScriptEntry entry(*engine_, what, limit);
-    failure = entry.Call(function, ScriptEntry::Undefined(), {entry.FromJson(event)});
-  }
-  const SteadyClock::time_point ended = SteadyClock::now();
-  const double ran = std::chrono::duration<double, std::milli>(ended - began).count();
-  runs_.emplace_back(Clock::Elapsed(), ran);
-  spentMs_ += ran;
+  const double left = SHARE_MS - All().Spent(Clock::Elapsed());
+  const bool isShareShort = left < CALL_LIMIT_MS;
+  const int limitMs = isShareShort ? static_cast<int>(std::ceil(std::max(left, 0.0))) : CALL_LIMIT_MS;
+  const auto failure = Enter({{"op", "call"}, {"handler", handler}, {"event", event}, {"once", once}}, what, limitMs,
+                             isShareShort ? "went past the games' share of " + QString::number(SHARE_MS) + " ms in " +
+                                                QString::number(SHARE_WINDOW_MS) + " ms"
+                                          : QString());
+  All().Ran(Milliseconds(SteadyClock::now() - began));
   if (!failure) return;
   // A handler that runs away would do so again at the next frame; one that throws stops only itself.
   if (failure->kind == ScriptFailure::Kind::Interrupted) Stop();
   options_.onFailure(*failure);
 }
 
-Value ScriptGame::CallHost(int index, const Value& arguments) {
-  if (stopped_ || index < 0 || index >= std::ssize(options_.host)) return Value();
-  return options_.host[index].second(arguments);
-}
-
-ScriptValue ScriptGame::Draw(ScriptEntry& entry, const QString& operation, const ScriptValue& arguments) {
-  const ScriptValue none = ScriptEntry::Undefined();
-  if (stopped_) return none;
-  Reader read(entry);
-  const ScriptValue style = read.At(arguments, 4);
-  const auto id = [&] { return static_cast<int>(read.Argument(arguments, 0)); };
+Value ScriptGame::Draw(const Value& request) {
+  Value answer = {{"op", "reply"}};
+  const auto give = [&](double number) {
+    answer.Set("value", number);
+    if (!refused_.isEmpty()) answer.Set("interrupt", refused_);
+    return answer;
+  };
+  const QString operation = request["name"].Text();
+  const Value style = request["style"].IsRecord() ? request["style"] : Value::Record();
+  const QString text = request["text"].Text();
+  const int id = static_cast<int>(std::clamp(Argument(request, 0), -1e9, 1e9));
   const auto node = [&]() -> DisplayObject* {
-    const auto found = nodes_.find(id());
+    const auto found = nodes_.find(id);
     return found == nodes_.end() ? nullptr : found->second.node.Get();
   };
-  if (operation == "rect" || operation == "circle" || operation == "line") {
+  const double a = Argument(request, 0), b = Argument(request, 1), c = Argument(request, 2), d = Argument(request, 3);
+  if (operation == "rect") {
     const auto shape = New<Container>();
-    const double a = read.Argument(arguments, 0), b = read.Argument(arguments, 1), c = read.Argument(arguments, 2);
-    if (operation == "rect") {
-      const double d = read.Argument(arguments, 3), radius = read.Number(style, "radius", 0);
-      const Fill fill = Fill::Solid(read.ColorOf(style, "fill", 0), read.Number(style, "alpha", 1));
-      const std::optional<Stroke> stroke = read.StrokeOf(style);
-      if (radius > 0) {
-        shape->Draw().AddRoundRect({0, 0, c, d}, radius, fill, stroke);
-      } else {
-        shape->Draw().AddRect({0, 0, c, d}, fill, stroke);
-      }
-      shape->MoveTo(a, b);
-      // A plain rectangle is painted only where it is seen; other shapes are painted whole.
-      const Rect box = WithLine({0, 0, c, d}, stroke);
-      return ScriptEntry::Of(AddNode(entry, shape, style, box, !(radius > 0)));
+    const double radius = StyleNumber(style, "radius", 0);
+    const Fill fill = Fill::Solid(ColorOf(style, "fill", 0), StyleNumber(style, "alpha", 1));
+    const std::optional<Stroke> stroke = StrokeOf(style);
+    if (radius > 0) {
+      shape->Draw().AddRoundRect({0, 0, c, d}, radius, fill, stroke);
+    } else {
+      shape->Draw().AddRect({0, 0, c, d}, fill, stroke);
     }
-    if (operation == "circle") {
-      const ScriptValue circleStyle = read.At(arguments, 3);
-      const std::optional<Stroke> stroke = read.StrokeOf(circleStyle);
-      shape->Draw().AddCircle(
-          {0, 0}, c, Fill::Solid(read.ColorOf(circleStyle, "fill", 0), read.Number(circleStyle, "alpha", 1)), stroke);
-      shape->MoveTo(a, b);
-      return ScriptEntry::Of(AddNode(entry, shape, circleStyle, WithLine({-c, -c, 2 * c, 2 * c}, stroke), false));
-    }
-    const double d = read.Argument(arguments, 3);
-    const Stroke stroke{.color = read.ColorOf(style, "line", 0), .width = read.Number(style, "lineWidth", 1)};
+    shape->MoveTo(a, b);
+    // A plain rectangle is painted only where it is seen; other shapes are painted whole.
+    return give(AddNode(shape, style, WithLine({0, 0, c, d}, stroke), !(radius > 0)));
+  }
+  if (operation == "circle") {
+    const auto shape = New<Container>();
+    const std::optional<Stroke> stroke = StrokeOf(style);
+    shape->Draw().AddCircle({0, 0}, c, Fill::Solid(ColorOf(style, "fill", 0), StyleNumber(style, "alpha", 1)), stroke);
+    shape->MoveTo(a, b);
+    return give(AddNode(shape, style, WithLine({-c, -c, 2 * c, 2 * c}, stroke), false));
+  }
+  if (operation == "line") {
+    const auto shape = New<Container>();
+    const Stroke stroke{.color = ColorOf(style, "line", 0), .width = StyleNumber(style, "lineWidth", 1)};
     shape->Draw().AddLine({a, b}, {c, d}, stroke);
-    return ScriptEntry::Of(AddNode(entry, shape, style, WithLine({a, b, c - a, d - b}, stroke), false));
+    return give(AddNode(shape, style, WithLine({a, b, c - a, d - b}, stroke), false));
   }
   if (operation == "text") {
-    const ScriptValue textStyle = read.At(arguments, 3);
-    const QString text = read.Text(read.At(arguments, 2));
     const auto field = New<TextField>();
     field->SetSelectable(false);
-    field->SetDefaultFormat({.size = read.Number(textStyle, "size", 12),
-                             .color = read.ColorOf(textStyle, "color", 0),
-                             .bold = ScriptEntry::Truthy(read.Get(textStyle, "bold"))});
-    if (const auto width = ScriptEntry::Number(read.Get(textStyle, "width"))) {
+    field->SetDefaultFormat(
+        {.size = StyleNumber(style, "size", 12), .color = ColorOf(style, "color", 0), .bold = style["bold"].Truthy()});
+    if (style["width"].IsNumber()) {
       field->SetWordWrap(true);
       field->SetMultiline(true);
-      field->SetFieldWidth(*width);
+      field->SetFieldWidth(StyleNumber(style, "width", 0));
     }
     field->SetAutoSize(AutoSize::Left);
-    field->MoveTo(read.Argument(arguments, 0), read.Argument(arguments, 1));
-    const int added = AddNode(entry, field, textStyle, {}, false);
-    if (added) SetText(entry, added, *field, text);
-    return ScriptEntry::Of(added);
+    field->MoveTo(a, b);
+    const int added = AddNode(field, style, {}, false);
+    if (added) SetText(added, *field, text);
+    return give(added);
   }
   if (operation == "picture") {
     const auto holder = New<Container>();
-    holder->MoveTo(read.Argument(arguments, 0), read.Argument(arguments, 1));
-    const QString path = read.Text(read.At(arguments, 2));
-    const int added = AddNode(entry, holder, none, {}, false);
+    holder->MoveTo(a, b);
+    const int added = AddNode(holder, Value::Record(), {}, false);
     if (added) {
-      waiting_[added] = path;
+      waiting_[added] = text;
       FetchPictures();
     }
-    return ScriptEntry::Of(added);
+    return give(added);
   }
+  if (operation == "on") return give(Listen(text));
+  if (operation == "after" || operation == "every") return give(StartTimer(a, operation == "every"));
+  if (operation == "now") return give(static_cast<double>(Clock::Elapsed()));
   if (operation == "move") {
-    Move(entry, id(), read.Argument(arguments, 1), read.Argument(arguments, 2));
+    Move(id, b, c);
   } else if (operation == "show") {
-    if (DisplayObject* found = node()) found->SetVisible(ScriptEntry::Truthy(read.At(arguments, 1)));
+    if (DisplayObject* found = node()) found->SetVisible(request["args"][1].Truthy());
   } else if (operation == "setText") {
-    if (auto* field = dynamic_cast<TextField*>(node())) SetText(entry, id(), *field, read.Text(read.At(arguments, 1)));
+    if (auto* field = dynamic_cast<TextField*>(node())) SetText(id, *field, text);
   } else if (operation == "remove") {
-    Forget(id());
+    Forget(id);
   } else if (operation == "clear") {
-    for (const auto& [key, drawn] : std::exchange(nodes_, {})) drawn.node->Destroy();
-    pixels_ = 0;
-    characters_ = 0;
-    waiting_.clear();
-  } else if (operation == "on") {
-    return ScriptEntry::Of(Listen(entry, read.Text(read.At(arguments, 0)), read.At(arguments, 1)));
-  } else if (operation == "after" || operation == "every") {
-    return ScriptEntry::Of(StartTimer(entry, read.Argument(arguments, 0), read.At(arguments, 1), operation == "every"));
+    ForgetAll();
   } else if (operation == "cancel") {
-    timers_.erase(id());
-    listeners_.erase(id());
-  } else if (operation == "now") {
-    return ScriptEntry::Of(static_cast<double>(Clock::Elapsed()));
+    timers_.erase(id);
+    listeners_.erase(id);
+  } else {
+    Refuse("sent what the channel does not allow");
   }
-  return none;
+  if (!refused_.isEmpty()) answer.Set("interrupt", refused_);
+  return answer;
 }
 
 double ScriptGame::Seen(const Rect& box, Point at) const {
@@ -265,68 +343,68 @@ double ScriptGame::Seen(const Rect& box, Point at) const {
   return shown.IsEmpty() ? 0 : Area(shown);
 }
 
-int ScriptGame::AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style, const Rect& box,
-                        bool isSeenOnly) {
-  if (std::ssize(nodes_) >= MAX_NODES) {
-    entry.Interrupt("kept more than " + QString::number(MAX_NODES) + " nodes drawn at once");
+int ScriptGame::AddNode(const Ref<DisplayObject>& node, const Value& style, const Rect& box, bool isSeenOnly) {
+  if (std::ssize(nodes_) >= MAX_NODES || All().nodes >= MAX_NODES) {
+    Refuse(OverNodes());
     return 0;
   }
   const double pixels = isSeenOnly ? Seen(box, node->Position()) : Area(box);
-  if (!(pixels_ + pixels <= MAX_PIXELS)) {
-    entry.Interrupt(OverPixels());
+  if (!(pixels_ + pixels <= MAX_PIXELS) || !(All().pixels + pixels <= MAX_PIXELS)) {
+    Refuse(OverPixels());
     return 0;
   }
-  Reader read(entry);
-  if (const auto alpha = ScriptEntry::Number(read.Get(style, "alpha"));
-      alpha && !dynamic_cast<Container*>(node.Get())) {
-    node->SetAlpha(*alpha);
-  }
+  if (style["alpha"].IsNumber() && !dynamic_cast<Container*>(node.Get()))
+    node->SetAlpha(StyleNumber(style, "alpha", 1));
   // The surface alone takes the pointer, so that events tell where inside the game they happened.
   node->SetMouseEnabled(false);
   surface_->AddChild(node);
   nodes_[nextId_] = {.node = node, .seen = isSeenOnly ? std::optional(box) : std::nullopt, .pixels = pixels};
   pixels_ += pixels;
+  All().pixels += pixels;
+  ++All().nodes;
   return nextId_++;
 }
 
-bool ScriptGame::MayHold(ScriptEntry& entry, int id, double pixels, int characters) {
+bool ScriptGame::MayHold(int id, double pixels, int characters) {
   const auto found = nodes_.find(id);
   if (found == nodes_.end()) return false;
   Drawn& drawn = found->second;
-  const double allPixels = pixels_ - drawn.pixels + pixels;
-  const long allCharacters = characters_ - drawn.characters + characters;
-  if (allCharacters > MAX_CHARACTERS) {
-    entry.Interrupt("kept more than " + QString::number(MAX_CHARACTERS) + " characters of text at once");
+  const double morePixels = pixels - drawn.pixels;
+  const long moreCharacters = characters - drawn.characters;
+  if (characters_ + moreCharacters > MAX_CHARACTERS || All().characters + moreCharacters > MAX_CHARACTERS) {
+    Refuse(OverCharacters());
     return false;
   }
-  if (!(allPixels <= MAX_PIXELS)) {
-    entry.Interrupt(OverPixels());
+  if (!(pixels_ + morePixels <= MAX_PIXELS) || !(All().pixels + morePixels <= MAX_PIXELS)) {
+    Refuse(OverPixels());
     return false;
   }
-  pixels_ = allPixels;
-  characters_ = allCharacters;
+  pixels_ += morePixels;
+  All().pixels += morePixels;
+  characters_ += moreCharacters;
+  All().characters += moreCharacters;
   drawn.pixels = pixels;
   drawn.characters = characters;
   return true;
 }
 
-void ScriptGame::Move(ScriptEntry& entry, int id, double x, double y) {
+void ScriptGame::Move(int id, double x, double y) {
   const auto found = nodes_.find(id);
   if (found == nodes_.end()) return;
   Drawn& drawn = found->second;
   const Point from = drawn.node->Position();
   drawn.node->MoveTo(x, y);
-  if (drawn.seen && !MayHold(entry, id, Seen(*drawn.seen, drawn.node->Position()), drawn.characters)) {
+  if (drawn.seen && !MayHold(id, Seen(*drawn.seen, drawn.node->Position()), drawn.characters)) {
     drawn.node->MoveTo(from);
   }
 }
 
-void ScriptGame::SetText(ScriptEntry& entry, int id, TextField& field, const QString& text) {
+void ScriptGame::SetText(int id, TextField& field, const QString& text) {
   const int characters = static_cast<int>(std::min<qsizetype>(text.size(), MAX_CHARACTERS + 1));
-  if (!MayHold(entry, id, 0, characters)) return;
+  if (!MayHold(id, 0, characters)) return;
   field.SetText(text);
   // Laid out here, inside the entry that asked for it, rather than when it is first painted.
-  MayHold(entry, id, Area(field.LocalBounds()), characters);
+  MayHold(id, Area(field.LocalBounds()), characters);
 }
 
 void ScriptGame::FetchPictures() {
@@ -350,9 +428,12 @@ void ScriptGame::PlacePicture(int id, const QByteArray& bytes, const QString& ad
   if (stopped_ || bytes.isEmpty()) return;
   const auto found = nodes_.find(id);
   if (found == nodes_.end()) return;
-  // A file that declares more pixels than the drawing has room for is not decoded at all.
-  const double room = MAX_PIXELS - pixels_;
+  // A file that declares more pixels than the drawing has room for is not decoded at all; the decoding is the games'
+  // time as well.
+  const double room = std::min(MAX_PIXELS - pixels_, MAX_PIXELS - All().pixels);
+  const SteadyClock::time_point began = SteadyClock::now();
   const Picture picture = Picture::Decode(bytes, address, room);
+  All().Ran(Milliseconds(SteadyClock::now() - began));
   if (!picture) {
     return options_.onRefusal("the picture " + address +
                               " is not shown: it is no picture that the drawing has room for (" +
@@ -360,6 +441,7 @@ void ScriptGame::PlacePicture(int id, const QByteArray& bytes, const QString& ad
   }
   found->second.pixels = Area(picture.Bounds());
   pixels_ += found->second.pixels;
+  All().pixels += found->second.pixels;
   static_cast<Container&>(*found->second.node).AddChild(New<Bitmap>(picture, true));
 }
 
@@ -368,19 +450,31 @@ void ScriptGame::Forget(int id) {
   if (found == nodes_.end()) return;
   pixels_ -= found->second.pixels;
   characters_ -= found->second.characters;
+  All().pixels -= found->second.pixels;
+  All().characters -= found->second.characters;
+  --All().nodes;
   found->second.node->Destroy();
   nodes_.erase(found);
   waiting_.erase(id);
 }
 
-bool ScriptGame::MayAddLive(ScriptEntry& entry) {
+void ScriptGame::ForgetAll() {
+  All().nodes -= static_cast<int>(nodes_.size());
+  All().pixels -= pixels_;
+  All().characters -= characters_;
+  for (const auto& [key, drawn] : std::exchange(nodes_, {})) drawn.node->Destroy();
+  pixels_ = 0;
+  characters_ = 0;
+  waiting_.clear();
+}
+
+bool ScriptGame::MayAddLive() {
   if (std::ssize(timers_) + std::ssize(listeners_) < MAX_LIVE) return true;
-  entry.Interrupt("kept more than " + QString::number(MAX_LIVE) + " timers and listeners at once");
+  Refuse("kept more than " + QString::number(MAX_LIVE) + " timers and listeners at once");
   return false;
 }
 
-int ScriptGame::Listen(ScriptEntry& entry, const QString& type, const ScriptValue& handler) {
-  if (!ScriptEntry::IsCallable(handler)) return 0;
+int ScriptGame::Listen(const QString& type) {
   struct Kind {
     const char* name;
     EventType event;
@@ -390,12 +484,12 @@ int ScriptGame::Listen(ScriptEntry& entry, const QString& type, const ScriptValu
                                {"keyup", Event::KEY_RELEASE}, {"frame", Event::FRAME}};
   for (const Kind& kind : KINDS) {
     if (type != kind.name) continue;
-    if (!MayAddLive(entry)) return 0;
+    if (!MayAddLive()) return 0;
     const bool isKey = kind.event == Event::KEY_PRESS || kind.event == Event::KEY_RELEASE;
     const bool isFrame = kind.event == Event::FRAME;
     const QString what = QString("a %1 handler").arg(kind.name);
     const int id = nextId_++;
-    listeners_[id] = surface_->Listen(kind.event, Weak([this, handler, isKey, isFrame, what](Event& event) {
+    listeners_[id] = surface_->Listen(kind.event, Weak([this, id, isKey, isFrame, what](Event& event) {
                                         Value record = Value::Record();
                                         if (isFrame) {
                                           record.Set("time", static_cast<double>(Clock::Elapsed()));
@@ -407,22 +501,22 @@ int ScriptGame::Listen(ScriptEntry& entry, const QString& type, const ScriptValu
                                           record.Set("x", local.x);
                                           record.Set("y", local.y);
                                         }
-                                        RunHandler(what, handler, record);
+                                        RunHandler(what, id, record, false);
                                       }));
     return id;
   }
   return 0;
 }
 
-int ScriptGame::StartTimer(ScriptEntry& entry, double delayMs, const ScriptValue& handler, bool repeats) {
-  if (!ScriptEntry::IsCallable(handler) || !MayAddLive(entry)) return 0;
+int ScriptGame::StartTimer(double delayMs, bool repeats) {
+  if (!MayAddLive()) return 0;
   const int id = nextId_++;
   auto& timer = timers_[id];
   timer = std::make_unique<Timer>();
-  const auto run = Weak([this, handler, id, repeats] {
+  const auto run = Weak([this, id, repeats] {
     // A timer that runs once is forgotten before its handler, which may start another.
     if (!repeats) timers_.erase(id);
-    RunHandler("a timer", handler, Value::Record());
+    RunHandler("a timer", id, Value::Record(), !repeats);
   });
   if (repeats) {
     timer->Start(delayMs, run);

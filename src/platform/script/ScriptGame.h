@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <chrono>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,36 +10,43 @@
 #include "platform/base/Callback.h"
 #include "platform/base/Value.h"
 #include "platform/display/Container.h"
-#include "platform/script/ScriptEntry.h"
+#include "platform/script/Channel.h"
+#include "platform/script/ScriptFailure.h"
 
 class TextField;
 class Timer;
 
-// One mini-game's program, run in a script engine of its own that has nothing but the language's built-ins: no files,
-// network, timers or console. It reaches the client only through the host operations it is given and through its
-// display node, the surface, which it draws on with a small interface of its own (see the writers' contract in docs).
-// Every entry into the program's code is watched (see ScriptEntry): one that runs too long is stopped and fails, and so
-// is a game that takes more than its share of the client's time, keeps too many timers or draws more than the client
-// can paint in a frame.
-class ScriptGame : public Object, private ScriptHost {
+// One mini-game, run in a process of its own (the program brindlefen-game beside the client's), which holds the script
+// engine, the game's program and its state; the system caps what that process may take. The two speak over a narrow
+// channel of plain records: what the game draws and asks of the host comes as records that are checked against the
+// drawing's limits before anything is shown, and the events it listens to go the other way. The display, the
+// pictures, the clock and the random numbers stay here, so the game runs the same on the client's clock every time.
+// Each entry into the game's code is a request that the process answers within its limit, or it is ended: one that
+// runs too long, crashes, stops answering or sends what the channel does not allow fails, and so does a game that
+// takes more than the share of the client's time that all games have together, keeps too many timers or draws more
+// than the client can paint in a frame.
+class ScriptGame : public Object {
  public:
   // Takes the operation's arguments as a list and gives its result; absent is undefined.
   using HostOperation = Function<Value(const Value& arguments)>;
 
   // The longest a load or a call may run, in milliseconds.
   static constexpr int LOAD_LIMIT_MS = 1500, CALL_LIMIT_MS = 500;
-  // The most that the game's handlers and timers together may run within any window of that length, in milliseconds.
+  // The most that the handlers and timers of all games together, and the decoding of their pictures, may run within
+  // any window of that length, in milliseconds.
   static constexpr int SHARE_MS = 500, SHARE_WINDOW_MS = 1000;
   // The most that the program's memory may grow during one call, in MiB.
   static constexpr int CALL_MEMORY_MIB = 256;
+  // How much longer than an entry's limit the client waits for the game's process to answer before it ends it.
+  static constexpr int ANSWER_GRACE_MS = 300;
   // The most timers and listeners that a game may have alive at once.
   static constexpr int MAX_LIVE = 100;
   // The most of its pictures that are fetched at once; the others wait their turn.
   static constexpr int MAX_FETCHING = 100;
-  // What the game's drawing may hold at once, for the client paints and lays out all of it again as it changes: its
-  // nodes, the pixels that their boxes cover together (each with its line, each picture as it arrives, whether they
-  // are shown or not; a plain rectangle, which is painted only where it is seen, as far as it lies within the surface,
-  // other nodes wherever they lie) and the characters of its texts.
+  // What the drawing of all games together may hold at once, for the client paints and lays out all of it again as it
+  // changes: their nodes, the pixels that their boxes cover together (each with its line, each picture as it arrives,
+  // whether they are shown or not; a plain rectangle, which is painted only where it is seen, as far as it lies within
+  // the surface, other nodes wherever they lie) and the characters of its texts.
   static constexpr int MAX_NODES = 2000;
   static constexpr double MAX_PIXELS = 8'000'000;
   static constexpr int MAX_CHARACTERS = 100'000;
@@ -77,40 +83,43 @@ class ScriptGame : public Object, private ScriptHost {
  private:
   using SteadyClock = std::chrono::steady_clock;
 
-  Value CallHost(int index, const Value& arguments) override;
-  ScriptValue Draw(ScriptEntry& entry, const QString& operation, const ScriptValue& arguments) override;
-  void Ready() override;
-
-  void RunHandler(const QString& what, const ScriptValue& function, const Value& event);
-  // What the game's handlers ran within the last window of the client's clock, in milliseconds.
-  double Spent(std::int64_t nowMs);
+  // Runs one entry in the game's process and serves what it asks for meanwhile, until it is done, or it is ended for
+  // what it did. Nothing when the game was stopped meanwhile.
+  std::optional<ScriptFailure> Enter(Value request, const QString& what, int limitMs, const QString& over = {});
+  // Ends the game's process: that entry failed for that reason.
+  ScriptFailure End(const QString& what, const QString& why);
+  // The answer to a drawing operation: its value, or the entry stopped for what the drawing may not hold.
+  Value Draw(const Value& request);
+  void Refuse(const QString& why);
+  void RunHandler(const QString& what, int handler, const Value& event, bool once);
   // The pixels of a node's box, with the node at that place, that lie within the surface.
   double Seen(const Rect& box, Point at) const;
   // Adds a node that covers that box, with its line, unless that takes the drawing past what it may hold: the whole
   // box, or, for a node that is painted only where it is seen, what the surface shows of it. 0 then, and the running
   // entry stopped.
-  int AddNode(ScriptEntry& entry, const Ref<DisplayObject>& node, const ScriptValue& style, const Rect& box,
-              bool isSeenOnly);
+  int AddNode(const Ref<DisplayObject>& node, const Value& style, const Rect& box, bool isSeenOnly);
   // Moves a node, unless what it then covers takes the drawing past what it may hold.
-  void Move(ScriptEntry& entry, int id, double x, double y);
+  void Move(int id, double x, double y);
   // Makes what a node holds that many pixels and characters, unless that takes the drawing past what it may hold.
-  bool MayHold(ScriptEntry& entry, int id, double pixels, int characters);
+  bool MayHold(int id, double pixels, int characters);
   // Sets the text of a node, unless that takes the drawing past what it may hold.
-  void SetText(ScriptEntry& entry, int id, TextField& field, const QString& text);
+  void SetText(int id, TextField& field, const QString& text);
   // Asks for the pictures that wait, as far as the fetches at once allow.
   void FetchPictures();
   void PlacePicture(int id, const QByteArray& bytes, const QString& address);
   void Forget(int id);
-  int Listen(ScriptEntry& entry, const QString& type, const ScriptValue& handler);
-  int StartTimer(ScriptEntry& entry, double delayMs, const ScriptValue& handler, bool repeats);
+  int Listen(const QString& type);
+  int StartTimer(double delayMs, bool repeats);
   // False, and the running entry stopped, when the game may start no more timers or listeners.
-  bool MayAddLive(ScriptEntry& entry);
+  bool MayAddLive();
+  // Gives back what the drawing holds.
+  void ForgetAll();
 
   Options options_;
   Ref<Container> surface_;
-  std::unique_ptr<ScriptEngine> engine_;
-  ScriptValue exports_;
-  ScriptValue instance_;
+  channel::Child process_;
+  bool isEntered_ = false;
+  QString refused_;  // why the running entry was stopped by the client
   Callback<> onReady_;
   bool readyCalled_ = false;
   // A node of the game's drawing, and what it holds.
@@ -121,7 +130,7 @@ class ScriptGame : public Object, private ScriptHost {
     int characters = 0;
   };
   std::map<int, Drawn> nodes_;
-  // What all of them hold together.
+  // What all of them hold together; all games' drawings together are counted as well.
   double pixels_ = 0;
   long characters_ = 0;
   // The pictures that wait to be fetched, by their nodes in the order they were asked for, and the fetches out.
@@ -130,10 +139,6 @@ class ScriptGame : public Object, private ScriptHost {
   bool isFetching_ = false;
   std::map<int, Subscription> listeners_;
   std::map<int, std::unique_ptr<Timer>> timers_;
-  // The handlers' runs that ended within the last window: when each ended on the client's clock, and how long it
-  // ran, in milliseconds.
-  std::deque<std::pair<std::int64_t, double>> runs_;
-  double spentMs_ = 0;
   int nextId_ = 1;
   bool stopped_ = false;
 };

@@ -40,13 +40,14 @@ class Dog {
     thread_.join();
   }
 
-  void Arm(QJSEngine& engine, int limitMs, std::size_t memoryLimitBytes) {
+  void Arm(QJSEngine& engine, int limitMs, std::size_t memoryLimitBytes, std::size_t memoryMostBytes) {
     const std::size_t resident = Resident();
     {
       const std::lock_guard lock(mutex_);
       engine_ = &engine;
       deadline_ = SteadyClock::now() + std::chrono::milliseconds(limitMs);
-      memoryMost_ = resident ? resident + memoryLimitBytes : 0;
+      memoryMost_ = resident ? std::min(resident + memoryLimitBytes, memoryMostBytes) : 0;
+      isHeldMost_ = memoryMost_ == memoryMostBytes;
       cause_ = watchdog::Cause::None;
     }
     wake_.notify_one();
@@ -75,7 +76,7 @@ class Dog {
       if (now >= deadline_) {
         cause = watchdog::Cause::Time;
       } else if (memoryMost_ && Resident() > memoryMost_) {
-        cause = watchdog::Cause::Memory;
+        cause = isHeldMost_ ? watchdog::Cause::Held : watchdog::Cause::Memory;
       }
       if (cause != watchdog::Cause::None) {
         // Thread-safe by the engine's contract; the flag stays set until the call has returned.
@@ -93,6 +94,7 @@ class Dog {
   QJSEngine* engine_ = nullptr;
   SteadyClock::time_point deadline_;
   std::size_t memoryMost_ = 0;
+  bool isHeldMost_ = false;  // the bound is what the program may hold in all, not what the call may add
   watchdog::Cause cause_ = watchdog::Cause::None;
   bool quit_ = false;
   std::thread thread_;
@@ -107,8 +109,8 @@ Dog& TheDog() {
 
 namespace watchdog {
 
-void Arm(QJSEngine& engine, int limitMs, std::size_t memoryLimitBytes) {
-  TheDog().Arm(engine, limitMs, memoryLimitBytes);
+void Arm(QJSEngine& engine, int limitMs, std::size_t memoryLimitBytes, std::size_t memoryMostBytes) {
+  TheDog().Arm(engine, limitMs, memoryLimitBytes, memoryMostBytes);
 }
 Cause Interrupted() { return TheDog().Interrupted(); }
 void Disarm() { TheDog().Disarm(); }

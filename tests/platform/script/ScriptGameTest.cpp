@@ -56,7 +56,7 @@ class Script : public ::testing::Test, public Object {
     const auto game = Game();
     ASSERT_EQ(
         game->Load(
-            QString("function Game() {} Game.prototype.Init = function () { %1 }; exports.Game = Game;").arg(init)),
+            QString("function Game() {} Game.prototype.Init = function (host) { %1 }; exports.Game = Game;").arg(init)),
         std::nullopt);
     ASSERT_EQ(game->Create("Game"), std::nullopt);
     if (auto failure = game->Init(Value::Record(), {})) failures.push_back(*failure);
@@ -393,7 +393,7 @@ TEST_F(Script, AGameThatTakesMoreThanItsShareOfTimeOrKeepsTooManyTimersIsStopped
       // Each run well inside the limit of one, so that a run stretched by a busy machine is still stopped by the share.
       {"a timer that spins under the limit, again and again",
        "screen.every(10, function () { var t = Date.now(); while (Date.now() - t < 200) {} });", "a timer",
-       "went past the game's share of 500 ms in 1000 ms"},
+       "went past the games' share of 500 ms in 1000 ms"},
       {"200,000 timers", "for (var i = 0; i < 200000; ++i) screen.every(10, function () {});", "Init",
        "kept more than 100 timers and listeners at once"},
       {"a timer that starts a timer each time",
@@ -433,6 +433,82 @@ TEST_F(Script, AGameWithinItsShareRunsOnAndATimerThatEndsMakesRoomForAnother) {
   EXPECT_EQ(calls.Size(), 3);
 }
 
+// Games side by side spend one share: each within it alone, together past it.
+TEST_F(Script, GamesSideBySideShareOneShareOfTime) {
+  const QString program = R"(
+    function Game() {}
+    Game.prototype.Init = function () {
+      screen.every(500, function () { var t = Date.now(); while (Date.now() - t < 150) {} });
+    };
+    exports.Game = Game;)";
+  const auto first = Started(program);
+  for (int i = 0; i < 200; ++i) Clock::Advance(10);
+  EXPECT_TRUE(failures.empty());
+  const auto second = Started(program);
+  for (int i = 0; i < 200 && failures.empty(); ++i) Clock::Advance(10);
+  ExpectStopped("a timer", "went past the games' share of 500 ms in 1000 ms");
+  EXPECT_NE(first->IsStopped(), second->IsStopped());
+}
+
+// What the game does to its engine ends the game's process, not the client: a crash, and a call that the engine's
+// interrupt does not reach, which is ended a little after its limit.
+TEST_F(Script, AGameThatCrashesOrFreezesItsEngineFailsAndTheClientGoesOn) {
+  const Stopping cases[] = {
+      {"a list nested too deep for the engine to tell",
+       "var a = []; for (var i = 0; i < 100000; ++i) a = [a]; String(a);", "Init", "crashed ("},
+      {"a regular expression that backtracks for minutes", "/x*y/.test('x'.repeat(500000));", "Init",
+       "did not answer within 1800 ms"},
+  };
+  for (const Stopping& c : cases) {
+    SCOPED_TRACE(c.name);
+    failures.clear();
+    QElapsedTimer timer;
+    timer.start();
+    RunUntilItFails(c.init, 1);
+    EXPECT_LT(timer.elapsed(), 3000);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].kind, ScriptFailure::Kind::Interrupted);
+    EXPECT_EQ(failures[0].entry, c.entry);
+    EXPECT_TRUE(failures[0].text.startsWith(c.text)) << failures[0].text.toStdString();
+  }
+  calls = Value::List();
+  Started("function Game() {} Game.prototype.Init = function (host) { host.Log('fine'); }; exports.Game = Game;");
+  EXPECT_EQ(calls.Size(), 1);
+}
+
+// What the game hands the host is read to its bounds; a value past them stops the entry as a runaway.
+TEST_F(Script, AValueHandedToTheHostIsReadToItsBoundsAndOnePastThemIsARunaway) {
+  const char* deep = "function deep(n) { var a = []; for (var i = 1; i < n; ++i) a = [a]; return a; }";
+  struct Case {
+    const char* name;
+    const char* call;
+    bool isRunaway;
+  };
+  const Case cases[] = {
+      {"32 levels", "host.Log(deep(32));", false},
+      {"33 levels", "host.Log(deep(33));", true},
+      {"a list of 9999 items", "host.Log(new Array(9999).fill(0));", false},
+      {"a list of 10000 items", "host.Log(new Array(10000).fill(0));", true},
+      {"100000 characters", "host.Log('x'.repeat(100000));", false},
+      {"100001 characters", "host.Log('x'.repeat(100001));", true},
+      {"a text of 32 levels", "screen.text(0, 0, deep(32));", false},
+      {"a text of 33 levels", "screen.text(0, 0, deep(33));", true},
+      {"a cycle comes as null", "var o = {}; o.o = o; host.Log(o, 1);", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    failures.clear();
+    calls = Value::List();
+    RunUntilItFails(QString(deep) + c.call, 1);
+    if (c.isRunaway) {
+      ExpectStopped("Init", "handed the host a value past its bounds (32 levels, 10000 items, 100000 characters)");
+    } else {
+      EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].text.toStdString());
+    }
+  }
+  EXPECT_EQ(calls.ToJson(), R"([{"op":"Log","args":[null,1]}])");
+}
+
 // The language's random numbers come from the client's source, so that games draw the same ones from the same seed.
 TEST_F(Script, AGameDrawsItsRandomNumbersFromTheClientsSource) {
   const QString program = R"(
@@ -456,7 +532,7 @@ TEST_F(Script, AGameDrawsItsRandomNumbersFromTheClientsSource) {
 // past them stops the game. The nodes are drawn two hundred a second, so that however slow the machine (the sanitizers,
 // a crowded core) each run has the whole of the game's share and it is the drawing's limits that stop it.
 TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
-  const auto game = Started(R"(
+  auto game = Started(R"(
     function Game() {}
     Game.prototype.Init = function (host) {
       var box = screen.rect(0, 0, 1999, 3999, {fill: 1, line: 1, lineWidth: 1, radius: 2});
@@ -482,6 +558,8 @@ TEST_F(Script, ADrawingMayHoldUpToItsLimitsAndWhatGoesMakesRoom) {
   EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].text.toStdString());
   EXPECT_EQ(calls.ToJson(), R"([{"op":"Log","args":[2000]}])");
   EXPECT_EQ(game->Surface()->ChildCount(), 2000);
+  // What a game gives back when it goes is room for the others.
+  game = nullptr;
 
   const Stopping cases[] = {
       {"a node more", "screen.every(1000, function () { for (var i = 0; i < 200; ++i) screen.rect(5, 5, 1, 1); });",

@@ -1,0 +1,148 @@
+#include "platform/script/Channel.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+namespace channel {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Reads that many bytes, waiting until the deadline at the most.
+Received ReadAll(int fd, char* into, std::size_t size, std::optional<SteadyClock::time_point> deadline) {
+  std::size_t done = 0;
+  while (done < size) {
+    int waitMs = -1;
+    if (deadline) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - SteadyClock::now()).count();
+      if (left <= 0) return Received::TimedOut;
+      waitMs = static_cast<int>(std::min<long long>(left, INT_MAX));
+    }
+    pollfd watched{.fd = fd, .events = POLLIN, .revents = 0};
+    const int ready = poll(&watched, 1, waitMs);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return Received::Closed;
+    if (ready == 0) continue;  // the deadline is looked at again above
+    const ssize_t got = read(fd, into + done, size - done);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (got <= 0) return Received::Closed;
+    done += static_cast<std::size_t>(got);
+  }
+  return Received::Record;
+}
+
+QString Described(int status) {
+  return WIFSIGNALED(status) ? QString("crashed (%1)").arg(strsignal(WTERMSIG(status)))
+                             : QString("ended (exit code %1)").arg(WEXITSTATUS(status));
+}
+
+}  // namespace
+
+bool Send(int fd, const Value& record) {
+  const QByteArray body = record.ToJson().toUtf8();
+  const auto size = static_cast<std::uint32_t>(body.size());
+  QByteArray whole(4, '\0');
+  for (int i = 0; i < 4; ++i) whole[i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+  whole += body;
+  qsizetype done = 0;
+  while (done < whole.size()) {
+    // A peer that has gone is told by the result, not by a signal that would end this program.
+    const ssize_t sent =
+        send(fd, whole.constData() + done, static_cast<std::size_t>(whole.size() - done), MSG_NOSIGNAL);
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent <= 0) return false;
+    done += sent;
+  }
+  return true;
+}
+
+Received Receive(int fd, std::size_t most, Value& record, std::optional<SteadyClock::time_point> deadline) {
+  unsigned char head[4];
+  if (const Received got = ReadAll(fd, reinterpret_cast<char*>(head), 4, deadline); got != Received::Record) return got;
+  const std::uint32_t size = head[0] | head[1] << 8 | head[2] << 16 | static_cast<std::uint32_t>(head[3]) << 24;
+  if (size > most) return Received::Malformed;
+  QByteArray body(static_cast<qsizetype>(size), Qt::Uninitialized);
+  if (const Received got = ReadAll(fd, body.data(), size, deadline); got != Received::Record) return got;
+  auto parsed = Value::FromUtf8Json(body);
+  if (!parsed || !parsed->IsRecord()) return Received::Malformed;
+  record = std::move(*parsed);
+  return Received::Record;
+}
+
+bool Child::Start(const char* name) {
+  End();
+  ended_.clear();
+  char self[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return false;
+  self[length] = '\0';
+  const QByteArray path = QByteArray(self, length).left(QByteArray(self, length).lastIndexOf('/') + 1) + name;
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid < 0) {
+    close(ends[0]);
+    close(ends[1]);
+    return false;
+  }
+  if (pid == 0) {
+    // Only what may be called between fork and exec: the child ends with this program, and its end of the channel
+    // becomes descriptor 3, open across exec.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
+    if (dup2(ends[1], 3) < 0) _exit(127);
+    char* const arguments[] = {const_cast<char*>(path.constData()), nullptr};
+    execv(path.constData(), arguments);
+    _exit(127);
+  }
+  close(ends[1]);
+  pid_ = pid;
+  fd_ = ends[0];
+  return true;
+}
+
+void Child::End() {
+  if (fd_ >= 0) close(std::exchange(fd_, -1));
+  if (pid_ <= 0) return;
+  int status = 0;
+  pid_t done = waitpid(pid_, &status, WNOHANG);
+  if (done == 0) {
+    kill(pid_, SIGKILL);
+    while ((done = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+    }
+  } else if (done == pid_ && ended_.isEmpty()) {
+    ended_ = Described(status);
+  }
+  pid_ = -1;
+}
+
+QString Child::HowItEnded() {
+  if (pid_ > 0) {
+    // Its end of the channel is closed, so it has ended or is about to; one that lingers is ended.
+    int status = 0;
+    pid_t done = 0;
+    for (int look = 0; look < 100 && (done = waitpid(pid_, &status, WNOHANG)) == 0; ++look) usleep(2000);
+    if (done == 0) {
+      kill(pid_, SIGKILL);
+      while ((done = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+      }
+    }
+    if (done == pid_) ended_ = Described(status);
+    pid_ = -1;
+    if (fd_ >= 0) close(std::exchange(fd_, -1));
+  }
+  return ended_;
+}
+
+}  // namespace channel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <QString>
+#include <chrono>
+#include <cstddef>
+#include <optional>
+
+#include "platform/base/Value.h"
+
+// The narrow way between the client and a mini-game's own process: records, each a plain value as JSON text behind
+// its length in four bytes. Nothing else crosses it.
+namespace channel {
+
+// The longest record that the game's process may send: far more than the largest text that a game may draw.
+inline constexpr std::size_t MAX_RECORD = 1024 * 1024;
+// The longest that the client sends: a program and its start.
+inline constexpr std::size_t MAX_CLIENT_RECORD = 64 * 1024 * 1024;
+
+enum class Received {
+  Record,
+  TimedOut,   // nothing whole came in time
+  Closed,     // the other end has gone
+  Malformed,  // a record that the channel does not allow: too long, or no JSON record
+};
+
+// Sends one record whole; false when the other end has gone.
+bool Send(int fd, const Value& record);
+// Waits for one record until the deadline, or as long as it takes without one.
+Received Receive(int fd, std::size_t most, Value& record,
+                 std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
+
+// A program started beside this one, with one end of a channel as its descriptor 3.
+class Child {
+ public:
+  Child() = default;
+  ~Child() { End(); }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  // Starts the program of that name that lies next to this one's executable; false when it cannot be started.
+  bool Start(const char* name);
+  bool IsRunning() const { return pid_ > 0; }
+  int Fd() const { return fd_; }
+  // Ends it at once, if it still runs, and waits for it. What ended it, as "crashed (Segmentation fault)", is kept.
+  void End();
+  // Whether it has ended by itself (its end of the channel closed), and how.
+  QString HowItEnded();
+
+ private:
+  pid_t pid_ = -1;
+  int fd_ = -1;
+  QString ended_;
+};
+
+}  // namespace channel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/base/Value.h"
+#include "platform/script/ScriptEntry.h"
+
+// The game's side of the channel, in the mini-game's own process: it holds the script engine, the program and its
+// state, and runs what the client asks for, one entry at a time. What the game draws and asks of the host goes to the
+// client as plain records, read to bounded depths and sizes; the client answers each before the game goes on.
+class ScriptRunner : private ScriptHost {
+ public:
+  // The address space of the game's process, in MiB.
+  static constexpr int ADDRESS_SPACE_MIB = 1024;
+  // The processor time that one entry may take past what the process has taken before it, in seconds: the system
+  // ends the process there, should the client not have ended it first.
+  static constexpr int ENTRY_PROCESSOR_SECONDS = 3;
+
+  explicit ScriptRunner(int fd);
+  ~ScriptRunner() override;
+
+  // Serves the client until it goes or sends what this side cannot read; the process's exit code.
+  int Serve();
+
+ private:
+  Value CallHost(int index, const Value& arguments) override;
+  ScriptValue Draw(ScriptEntry& entry, const QString& operation, const ScriptValue& arguments) override;
+  void Ready() override;
+  double Random() override;
+
+  // Runs one entry that the client asked for, and tells it how it went.
+  std::optional<ScriptFailure> Run(const Value& request);
+  // Asks the client and waits for its answer; stops the running entry when the client says so.
+  Value Ask(ScriptEntry* entry, const Value& request);
+
+  int fd_;
+  std::unique_ptr<ScriptEngine> engine_;
+  ScriptValue exports_;
+  ScriptValue instance_;
+  QStringList host_;
+  std::map<int, ScriptValue> handlers_;  // of the timers and listeners, by their numbers
+  bool lost_ = false;                    // the client has gone
+};
