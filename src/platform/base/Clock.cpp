@@ -116,6 +116,8 @@ void Clock::Post(Callback<> callback) { After(0, std::move(callback)); }
 
 void Clock::After(double ms, Callback<> callback) { AddTask(std::max(RoundToInt(ms), 0), 0, std::move(callback)); }
 
+bool Clock::IsVirtual() { return !TheSchedule().driver; }
+
 void Clock::SetDriver(Driver* driver) {
   TheSchedule().driver = driver;
   TheSchedule().AskToWake();

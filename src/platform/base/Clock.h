@@ -27,6 +27,8 @@ class Clock {
   static void After(double ms, Callback<> callback);
 
   static void SetDriver(Driver* driver);
+  // Whether the time is virtual: it moves only by Advance(), never while work runs.
+  static bool IsVirtual();
   // How late a timer that shares its waking (Timer::Waking::Shared) may run, to fall due with other work: the display
   // sets it to a frame, so that such a timer runs with the next frame while frames come. 0 at first.
   static void SetLatitude(int ms);

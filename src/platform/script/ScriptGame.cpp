@@ -9,6 +9,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Drawing.h"
 #include "platform/display/Event.h"
+#include "platform/script/ScriptRunner.h"
 #include "platform/text/TextField.h"
 
 namespace {
@@ -144,6 +145,10 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
   request.Set("ms", std::max(limitMs, 1));
   request.Set("over", over.isEmpty() ? "ran over " + QString::number(limitMs) + " ms" : over);
   request.Set("memoryMiB", CALL_MEMORY_MIB);
+  // The client's clock as the entry begins, which the game's process carries on for the game's now(): still, when the
+  // time is virtual, and with the time that passes meanwhile when it is real.
+  request.Set("now", static_cast<double>(Clock::Elapsed()));
+  request.Set("isClockStill", Clock::IsVirtual());
   if (!channel::Send(process_.Fd(), request)) return End(what, process_.HowItEnded() + " before it could run");
   // The process stops the entry at its limit; one that cannot be stopped there is ended a little later.
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(std::max(limitMs, 1) + ANSWER_GRACE_MS);
@@ -160,16 +165,11 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
         return End(what, "sent what the channel does not allow");
     }
     const QString op = record["op"].Text();
-    Value answer = {{"op", "reply"}};
     if (op == "done") {
       const Value told = record["failure"];
-      if (!told.Exists()) {
-        // Whatever the client stopped the entry for stops it, whatever the process says.
-        if (!refused_.isEmpty()) return End(what, refused_);
-        return std::nullopt;
-      }
+      if (!told.Exists()) return std::nullopt;
       const auto kind = static_cast<ScriptFailure::Kind>(
-          std::clamp(static_cast<int>(told["kind"].Number()), 0, static_cast<int>(ScriptFailure::Kind::NoMethod)));
+          std::clamp(static_cast<int>(Finite(told["kind"])), 0, static_cast<int>(ScriptFailure::Kind::NoMethod)));
       ScriptFailure failure{.kind = kind,
                             .text = told["text"].Text(),
                             .name = told["name"].Text(),
@@ -177,34 +177,34 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
                             .stack = told["stack"].Text(),
                             .number = static_cast<int>(std::clamp(Finite(told["number"]), -1e9, 1e9)),
                             .entry = told["entry"].Text()};
-      if (!refused_.isEmpty() && kind != ScriptFailure::Kind::Interrupted) return End(what, refused_);
       if (kind == ScriptFailure::Kind::Interrupted) failure.entry = what;
       return failure;
     }
+    Value answer = {{"op", "reply"}};
+    bool isAnswered = true;
     if (op == "ready") {
       if (!std::exchange(readyCalled_, true)) onReady_();
-      if (stopped_) return std::nullopt;
-      continue;
-    }
-    if (!refused_.isEmpty()) {
-      // Nothing more of an entry that was stopped is served.
-      answer.Set("interrupt", refused_);
+      isAnswered = false;
     } else if (op == "draw") {
-      answer = Draw(record);
+      // What changes a node gives nothing back, so the game goes on without waiting for it.
+      isAnswered = !ScriptRunner::IsUnanswered(record["name"].Text());
+      if (const Value value = Draw(record); value.Exists()) answer.Set("value", value);
     } else if (op == "host") {
-      const int index = static_cast<int>(record["index"].Number());
+      const double index = Finite(record["index"]);
       if (index >= 0 && index < std::ssize(options_.host) && record["args"].IsList()) {
-        const Value result = options_.host[index].second(record["args"]);
+        const Value result = options_.host[static_cast<int>(index)].second(record["args"]);
         if (result.Exists()) answer.Set("value", result);
       }
     } else if (op == "random") {
       answer.Set("value", Random::Shared().Next());
     } else {
-      return End(what, "sent what the channel does not allow");
+      Refuse("sent what the channel does not allow");
     }
     // A host operation may have closed the game, which ends its process.
     if (stopped_) return std::nullopt;
-    if (!channel::Send(process_.Fd(), answer)) return End(what, process_.HowItEnded());
+    // An entry that went past what the game may hold is stopped at once, with its process.
+    if (!refused_.isEmpty()) return End(what, refused_);
+    if (isAnswered && !channel::Send(process_.Fd(), answer)) return End(what, process_.HowItEnded());
   }
 }
 
@@ -245,12 +245,7 @@ void ScriptGame::RunHandler(const QString& what, int handler, const Value& event
 }
 
 Value ScriptGame::Draw(const Value& request) {
-  Value answer = {{"op", "reply"}};
-  const auto give = [&](double number) {
-    answer.Set("value", number);
-    if (!refused_.isEmpty()) answer.Set("interrupt", refused_);
-    return answer;
-  };
+  const auto give = [](double number) { return Value(number); };
   const QString operation = request["name"].Text();
   const Value style = request["style"].IsRecord() ? request["style"] : Value::Record();
   const QString text = request["text"].Text();
@@ -315,7 +310,6 @@ Value ScriptGame::Draw(const Value& request) {
   }
   if (operation == "on") return give(Listen(text));
   if (operation == "after" || operation == "every") return give(StartTimer(a, operation == "every"));
-  if (operation == "now") return give(static_cast<double>(Clock::Elapsed()));
   if (operation == "move") {
     Move(id, b, c);
   } else if (operation == "show") {
@@ -332,8 +326,7 @@ Value ScriptGame::Draw(const Value& request) {
   } else {
     Refuse("sent what the channel does not allow");
   }
-  if (!refused_.isEmpty()) answer.Set("interrupt", refused_);
-  return answer;
+  return Value();
 }
 
 double ScriptGame::Seen(const Rect& box, Point at) const {

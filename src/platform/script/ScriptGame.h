@@ -88,7 +88,7 @@ class ScriptGame : public Object {
   std::optional<ScriptFailure> Enter(Value request, const QString& what, int limitMs, const QString& over = {});
   // Ends the game's process: that entry failed for that reason.
   ScriptFailure End(const QString& what, const QString& why);
-  // The answer to a drawing operation: its value, or the entry stopped for what the drawing may not hold.
+  // Does a drawing operation and gives its value; stops the entry when the drawing may not hold what it asks for.
   Value Draw(const Value& request);
   void Refuse(const QString& why);
   void RunHandler(const QString& what, int handler, const Value& event, bool once);
@@ -119,7 +119,7 @@ class ScriptGame : public Object {
   Ref<Container> surface_;
   channel::Child process_;
   bool isEntered_ = false;
-  QString refused_;  // why the running entry was stopped by the client
+  QString refused_;  // why the running entry is to be stopped
   Callback<> onReady_;
   bool readyCalled_ = false;
   // A node of the game's drawing, and what it holds.

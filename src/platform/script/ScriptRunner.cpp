@@ -79,6 +79,11 @@ void AllowProcessor(int seconds) {
 
 }  // namespace
 
+bool ScriptRunner::IsUnanswered(const QString& operation) {
+  static const QStringList UNANSWERED = {"move", "show", "setText", "remove", "clear", "cancel"};
+  return UNANSWERED.contains(operation);
+}
+
 ScriptRunner::ScriptRunner(int fd)
     : fd_(fd), engine_(std::make_unique<ScriptEngine>(static_cast<ScriptHost&>(*this))) {}
 
@@ -89,6 +94,9 @@ int ScriptRunner::Serve() {
     Value request;
     if (channel::Receive(fd_, channel::MAX_CLIENT_RECORD, request) != channel::Received::Record) return 0;
     AllowProcessor(ENTRY_PROCESSOR_SECONDS);
+    nowMs_ = request["now"].Number();
+    nowSince_ = std::chrono::steady_clock::now();
+    isClockStill_ = request["isClockStill"].Truthy();
     const auto failure = Run(request);
     Value done = {{"op", "done"}};
     if (failure) done.Set("failure", Told(*failure));
@@ -149,7 +157,6 @@ Value ScriptRunner::Ask(ScriptEntry* entry, const Value& request) {
     if (entry) entry->Interrupt("lost the client");
     return Value();
   }
-  if (answer["interrupt"].Exists() && entry) entry->Interrupt(answer["interrupt"].Text());
   return answer["value"];
 }
 
@@ -167,6 +174,11 @@ ScriptValue ScriptRunner::Draw(ScriptEntry& entry, const QString& operation, con
   Reader read(entry);
   Value request = {{"op", "draw"}, {"name", operation}};
   const auto argument = [&](int index) { return read.Argument(arguments, index); };
+  if (operation == "now") {
+    const auto passed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - nowSince_);
+    return ScriptEntry::Of(nowMs_ + (isClockStill_ ? 0 : static_cast<double>(passed.count())));
+  }
   if (operation == "rect" || operation == "line") {
     request.Set("args", Value::List({argument(0), argument(1), argument(2), argument(3)}));
     request.Set("style", read.Style(entry.At(arguments, 4), {"radius", "fill", "alpha", "line", "lineWidth"}));
@@ -205,6 +217,13 @@ ScriptValue ScriptRunner::Draw(ScriptEntry& entry, const QString& operation, con
   // Nothing of the game's runs again for a cancelled number.
   if (const Value number = request["args"][0]; operation == "cancel" && number.IsNumber()) {
     handlers_.erase(static_cast<int>(std::clamp(number.Number(), -1e9, 1e9)));
+  }
+  if (IsUnanswered(operation)) {
+    if (!channel::Send(fd_, request)) {
+      lost_ = true;
+      entry.Interrupt("lost the client");
+    }
+    return ScriptEntry::Undefined();
   }
   const Value answer = Ask(&entry, request);
   return answer.IsNumber() ? ScriptEntry::Of(answer.Number()) : ScriptEntry::Undefined();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -17,6 +18,9 @@ class ScriptRunner : private ScriptHost {
   // ends the process there, should the client not have ended it first.
   static constexpr int ENTRY_PROCESSOR_SECONDS = 3;
 
+  // Whether a drawing operation gives nothing back, so that the game goes on without waiting for the client's answer.
+  static bool IsUnanswered(const QString& operation);
+
   explicit ScriptRunner(int fd);
   ~ScriptRunner() override;
 
@@ -31,7 +35,7 @@ class ScriptRunner : private ScriptHost {
 
   // Runs one entry that the client asked for, and tells it how it went.
   std::optional<ScriptFailure> Run(const Value& request);
-  // Asks the client and waits for its answer; stops the running entry when the client says so.
+  // Asks the client and waits for its answer; without one the running entry is stopped.
   Value Ask(ScriptEntry* entry, const Value& request);
 
   int fd_;
@@ -41,4 +45,8 @@ class ScriptRunner : private ScriptHost {
   QStringList host_;
   std::map<int, ScriptValue> handlers_;  // of the timers and listeners, by their numbers
   bool lost_ = false;                    // the client has gone
+  // The client's clock as the running entry began, and when that was here; whether it stands still meanwhile.
+  double nowMs_ = 0;
+  std::chrono::steady_clock::time_point nowSince_;
+  bool isClockStill_ = true;
 };
