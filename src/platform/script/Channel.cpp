@@ -82,6 +82,7 @@ Received Receive(int fd, std::size_t most, Value& record, std::optional<SteadyCl
 bool Child::Start(const char* name) {
   End();
   ended_.clear();
+  exitCode_ = -1;
   char self[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   if (length <= 0) return false;
@@ -123,6 +124,7 @@ void Child::End() {
     }
   } else if (done == pid_ && ended_.isEmpty()) {
     ended_ = Described(status);
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   pid_ = -1;
 }
@@ -138,7 +140,10 @@ QString Child::HowItEnded() {
       while ((done = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
       }
     }
-    if (done == pid_) ended_ = Described(status);
+    if (done == pid_) {
+      ended_ = Described(status);
+      exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     pid_ = -1;
     if (fd_ >= 0) close(std::exchange(fd_, -1));
   }

@@ -47,11 +47,14 @@ class Child {
   void End();
   // Whether it has ended by itself (its end of the channel closed), and how.
   QString HowItEnded();
+  // The code it exited with, once it has ended by itself with one; -1 otherwise.
+  int ExitCode() const { return exitCode_; }
 
  private:
   pid_t pid_ = -1;
   int fd_ = -1;
   QString ended_;
+  int exitCode_ = -1;
 };
 
 }  // namespace channel

@@ -159,8 +159,12 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
         break;
       case channel::Received::TimedOut:
         return End(what, "did not answer within " + QString::number(std::max(limitMs, 1) + ANSWER_GRACE_MS) + " ms");
-      case channel::Received::Closed:
-        return End(what, process_.HowItEnded());
+      case channel::Received::Closed: {
+        const QString ended = process_.HowItEnded();
+        return End(what, process_.ExitCode() == ScriptRunner::MEMORY_EXIT_CODE
+                             ? "held more than " + QString::number(ScriptRunner::ADDRESS_SPACE_MIB) + " MiB of memory"
+                             : ended);
+      }
       case channel::Received::Malformed:
         return End(what, "sent what the channel does not allow");
     }

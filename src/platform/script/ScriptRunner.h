@@ -12,8 +12,11 @@
 // client as plain records, read to bounded depths and sizes; the client answers each before the game goes on.
 class ScriptRunner : private ScriptHost {
  public:
-  // The address space of the game's process, in MiB.
+  // The address space of the game's process, in MiB, and the resident memory past which it ends itself while the
+  // game's code runs, where no cap of the address space holds (under the sanitizers) or the interrupt does not reach.
   static constexpr int ADDRESS_SPACE_MIB = 1024;
+  // The exit code of a process that ended itself for its memory.
+  static constexpr int MEMORY_EXIT_CODE = 86;
   // The processor time that one entry may take past what the process has taken before it, in seconds: the system
   // ends the process there, should the client not have ended it first.
   static constexpr int ENTRY_PROCESSOR_SECONDS = 3;
@@ -42,7 +45,6 @@ class ScriptRunner : private ScriptHost {
   std::unique_ptr<ScriptEngine> engine_;
   ScriptValue exports_;
   ScriptValue instance_;
-  QStringList host_;
   std::map<int, ScriptValue> handlers_;  // of the timers and listeners, by their numbers
   bool lost_ = false;                    // the client has gone
   // The client's clock as the running entry began, and when that was here; whether it stands still meanwhile.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -40,11 +41,18 @@ class Dog {
     thread_.join();
   }
 
+  void EndAbove(std::size_t bytes, int exitCode) {
+    const std::lock_guard lock(mutex_);
+    endAbove_ = bytes;
+    endCode_ = exitCode;
+  }
+
   void Arm(QJSEngine& engine, int limitMs, std::size_t memoryLimitBytes, std::size_t memoryMostBytes) {
     const std::size_t resident = Resident();
     {
       const std::lock_guard lock(mutex_);
       engine_ = &engine;
+      isArmed_ = true;
       deadline_ = SteadyClock::now() + std::chrono::milliseconds(limitMs);
       memoryMost_ = resident ? std::min(resident + memoryLimitBytes, memoryMostBytes) : 0;
       isHeldMost_ = memoryMost_ == memoryMostBytes;
@@ -61,17 +69,25 @@ class Dog {
   void Disarm() {
     const std::lock_guard lock(mutex_);
     engine_ = nullptr;
+    isArmed_ = false;
   }
 
  private:
   void Watch() {
     std::unique_lock lock(mutex_);
     while (!quit_) {
-      if (!engine_) {
+      if (!isArmed_) {
         wake_.wait(lock);
         continue;
       }
       const auto now = SteadyClock::now();
+      // A call that the interrupt does not reach, such as one step of the engine's own that allocates without end,
+      // ends the program before its memory passes the last bound.
+      if (endAbove_ && Resident() > endAbove_) std::_Exit(endCode_);
+      if (!engine_) {
+        wake_.wait_until(lock, now + MEMORY_LOOK);
+        continue;
+      }
       watchdog::Cause cause = watchdog::Cause::None;
       if (now >= deadline_) {
         cause = watchdog::Cause::Time;
@@ -91,7 +107,10 @@ class Dog {
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  QJSEngine* engine_ = nullptr;
+  QJSEngine* engine_ = nullptr;  // until it is interrupted
+  bool isArmed_ = false;
+  std::size_t endAbove_ = 0;
+  int endCode_ = 0;
   SteadyClock::time_point deadline_;
   std::size_t memoryMost_ = 0;
   bool isHeldMost_ = false;  // the bound is what the program may hold in all, not what the call may add
@@ -113,6 +132,7 @@ void Arm(QJSEngine& engine, int limitMs, std::size_t memoryLimitBytes, std::size
   TheDog().Arm(engine, limitMs, memoryLimitBytes, memoryMostBytes);
 }
 Cause Interrupted() { return TheDog().Interrupted(); }
+void EndAbove(std::size_t bytes, int exitCode) { TheDog().EndAbove(bytes, exitCode); }
 void Disarm() { TheDog().Disarm(); }
 
 }  // namespace watchdog

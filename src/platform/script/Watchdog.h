@@ -19,6 +19,9 @@ enum class Cause {
 void Arm(QJSEngine& engine, int limitMs, std::size_t memoryLimitBytes, std::size_t memoryMostBytes);
 // What made the watchdog interrupt the engine since it was armed, if it did.
 Cause Interrupted();
+// Ends the program with that exit code should its resident memory pass those bytes while a call is armed, whether the
+// engine has been interrupted or not.
+void EndAbove(std::size_t bytes, int exitCode);
 void Disarm();
 
 }  // namespace watchdog
