@@ -41,9 +41,11 @@ Received ReadAll(int fd, char* into, std::size_t size, std::optional<SteadyClock
   return Received::Record;
 }
 
+// A child that ends without being asked to has crashed, whether by a signal or by an exit code of its own, as a
+// sanitizer's report ends it.
 QString Described(int status) {
   return WIFSIGNALED(status) ? QString("crashed (%1)").arg(strsignal(WTERMSIG(status)))
-                             : QString("ended (exit code %1)").arg(WEXITSTATUS(status));
+                             : QString("crashed (exit code %1)").arg(WEXITSTATUS(status));
 }
 
 }  // namespace

@@ -43,9 +43,10 @@ class Child {
   bool Start(const char* name);
   bool IsRunning() const { return pid_ > 0; }
   int Fd() const { return fd_; }
-  // Ends it at once, if it still runs, and waits for it. What ended it, as "crashed (Segmentation fault)", is kept.
+  // Ends it at once, if it still runs, and waits for it.
   void End();
-  // Whether it has ended by itself (its end of the channel closed), and how.
+  // How it ended by itself, once its end of the channel has closed: "crashed (Segmentation fault)" or "crashed (exit
+  // code 1)".
   QString HowItEnded();
   // The code it exited with, once it has ended by itself with one; -1 otherwise.
   int ExitCode() const { return exitCode_; }

@@ -190,9 +190,9 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
       if (!std::exchange(readyCalled_, true)) onReady_();
       isAnswered = false;
     } else if (op == "draw") {
-      // What changes a node gives nothing back, so the game goes on without waiting for it.
-      isAnswered = !ScriptRunner::IsUnanswered(record["name"].Text());
-      if (const Value value = Draw(record); value.Exists()) answer.Set("value", value);
+      // The game goes on without waiting: it counts what it makes as the drawing does.
+      isAnswered = false;
+      Draw(record);
     } else if (op == "host") {
       const double index = Finite(record["index"]);
       if (index >= 0 && index < std::ssize(options_.host) && record["args"].IsList()) {
@@ -248,9 +248,12 @@ void ScriptGame::RunHandler(const QString& what, int handler, const Value& event
   options_.onFailure(*failure);
 }
 
-Value ScriptGame::Draw(const Value& request) {
-  const auto give = [](double number) { return Value(number); };
+void ScriptGame::Draw(const Value& request) {
   const QString operation = request["name"].Text();
+  const auto give = [&](int made) {
+    // The game's process numbered it as well: the two counts go alike, or the process is not this client's.
+    if (refused_.isEmpty() && Finite(request["id"]) != made) Refuse("sent what the channel does not allow");
+  };
   const Value style = request["style"].IsRecord() ? request["style"] : Value::Record();
   const QString text = request["text"].Text();
   const int id = static_cast<int>(std::clamp(Argument(request, 0), -1e9, 1e9));
@@ -330,7 +333,6 @@ Value ScriptGame::Draw(const Value& request) {
   } else {
     Refuse("sent what the channel does not allow");
   }
-  return Value();
 }
 
 double ScriptGame::Seen(const Rect& box, Point at) const {

@@ -88,8 +88,8 @@ class ScriptGame : public Object {
   std::optional<ScriptFailure> Enter(Value request, const QString& what, int limitMs, const QString& over = {});
   // Ends the game's process: that entry failed for that reason.
   ScriptFailure End(const QString& what, const QString& why);
-  // Does a drawing operation and gives its value; stops the entry when the drawing may not hold what it asks for.
-  Value Draw(const Value& request);
+  // Does a drawing operation; stops the entry when the drawing may not hold what it asks for.
+  void Draw(const Value& request);
   void Refuse(const QString& why);
   void RunHandler(const QString& what, int handler, const Value& event, bool once);
   // The pixels of a node's box, with the node at that place, that lie within the surface.

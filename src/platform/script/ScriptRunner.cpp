@@ -79,10 +79,7 @@ void AllowProcessor(int seconds) {
 
 }  // namespace
 
-bool ScriptRunner::IsUnanswered(const QString& operation) {
-  static const QStringList UNANSWERED = {"move", "show", "setText", "remove", "clear", "cancel"};
-  return UNANSWERED.contains(operation);
-}
+const QStringList ScriptRunner::EVENT_TYPES = {"pointerdown", "pointerup", "pointermove", "keydown", "keyup", "frame"};
 
 ScriptRunner::ScriptRunner(int fd)
     : fd_(fd), engine_(std::make_unique<ScriptEngine>(static_cast<ScriptHost&>(*this))) {}
@@ -205,12 +202,13 @@ ScriptValue ScriptRunner::Draw(ScriptEntry& entry, const QString& operation, con
     const ScriptValue handler = entry.At(arguments, 1);
     if (!ScriptEntry::IsCallable(handler)) return ScriptEntry::Of(0);
     if (operation == "on") {
-      request.Set("text", read.Text(arguments, 0));
+      const QString type = read.Text(arguments, 0);
+      if (!EVENT_TYPES.contains(type)) return ScriptEntry::Of(0);
+      request.Set("text", type);
     } else {
       request.Set("args", Value::List({argument(0)}));
     }
-    const Value answer = Ask(&entry, request);
-    const int id = static_cast<int>(answer.Number());
+    const int id = Send(entry, request, true);
     if (id > 0) handlers_[id] = handler;
     return ScriptEntry::Of(id);
   }
@@ -218,13 +216,20 @@ ScriptValue ScriptRunner::Draw(ScriptEntry& entry, const QString& operation, con
   if (const Value number = request["args"][0]; operation == "cancel" && number.IsNumber()) {
     handlers_.erase(static_cast<int>(std::clamp(number.Number(), -1e9, 1e9)));
   }
-  if (IsUnanswered(operation)) {
-    if (!channel::Send(fd_, request)) {
-      lost_ = true;
-      entry.Interrupt("lost the client");
-    }
-    return ScriptEntry::Undefined();
+  const bool isMade = operation == "rect" || operation == "circle" || operation == "line" || operation == "text" ||
+                      operation == "picture";
+  const int id = Send(entry, request, isMade);
+  return isMade ? ScriptEntry::Of(id) : ScriptEntry::Undefined();
+}
+
+int ScriptRunner::Send(ScriptEntry& entry, Value& request, bool makes) {
+  // The number of what it makes is the next one, counted here as the client counts it: what the client cannot hold
+  // ends this process rather than giving a number back, so the game goes on without waiting for the client.
+  const int id = makes ? nextId_++ : 0;
+  if (makes) request.Set("id", id);
+  if (!channel::Send(fd_, request)) {
+    lost_ = true;
+    entry.Interrupt("lost the client");
   }
-  const Value answer = Ask(&entry, request);
-  return answer.IsNumber() ? ScriptEntry::Of(answer.Number()) : ScriptEntry::Undefined();
+  return id;
 }

@@ -9,7 +9,8 @@
 
 // The game's side of the channel, in the mini-game's own process: it holds the script engine, the program and its
 // state, and runs what the client asks for, one entry at a time. What the game draws and asks of the host goes to the
-// client as plain records, read to bounded depths and sizes; the client answers each before the game goes on.
+// client as plain records, read to bounded depths and sizes; the client answers what gives the game a value (the host
+// and the random numbers) before the game goes on.
 class ScriptRunner : private ScriptHost {
  public:
   // The address space of the game's process, in MiB, and the resident memory past which it ends itself while the
@@ -21,8 +22,8 @@ class ScriptRunner : private ScriptHost {
   // ends the process there, should the client not have ended it first.
   static constexpr int ENTRY_PROCESSOR_SECONDS = 3;
 
-  // Whether a drawing operation gives nothing back, so that the game goes on without waiting for the client's answer.
-  static bool IsUnanswered(const QString& operation);
+  // The events that a game may listen to.
+  static const QStringList EVENT_TYPES;
 
   explicit ScriptRunner(int fd);
   ~ScriptRunner() override;
@@ -38,6 +39,8 @@ class ScriptRunner : private ScriptHost {
 
   // Runs one entry that the client asked for, and tells it how it went.
   std::optional<ScriptFailure> Run(const Value& request);
+  // Sends a drawing operation, numbered when it makes a node, a timer or a listener; gives the number.
+  int Send(ScriptEntry& entry, Value& request, bool makes);
   // Asks the client and waits for its answer; without one the running entry is stopped.
   Value Ask(ScriptEntry* entry, const Value& request);
 
@@ -46,6 +49,7 @@ class ScriptRunner : private ScriptHost {
   ScriptValue exports_;
   ScriptValue instance_;
   std::map<int, ScriptValue> handlers_;  // of the timers and listeners, by their numbers
+  int nextId_ = 1;                       // of what the game makes next
   bool lost_ = false;                    // the client has gone
   // The client's clock as the running entry began, and when that was here; whether it stands still meanwhile.
   double nowMs_ = 0;

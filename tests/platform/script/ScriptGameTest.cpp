@@ -352,9 +352,10 @@ TEST_F(Script, AThrownValueIsToldWithoutRunningItsCode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.thrown.toStdString());
+    const auto game = Game();
     QElapsedTimer timer;
     timer.start();
-    const auto failure = Game()->Load("throw " + c.thrown + ";");
+    const auto failure = game->Load("throw " + c.thrown + ";");
     EXPECT_LT(timer.elapsed(), 500);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->kind, c.kind);
