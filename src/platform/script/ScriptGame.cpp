@@ -106,7 +106,14 @@ ScriptGame::ScriptGame(Options options)
     : options_(std::move(options)), surface_(New<GameSurface>(options_.width, options_.height)) {
   ++All().games;
   surface_->On(Event::PRESS, Weak([this] { surface_->TakeFocus(); }));
-  process_.Start(GAME_PROGRAM);
+  // The process's start, its engine's included, is no part of any entry's time: it is waited for here.
+  Value hello;
+  if (!process_.Start(GAME_PROGRAM) ||
+      channel::Receive(process_.Fd(), channel::MAX_RECORD, hello,
+                       SteadyClock::now() + std::chrono::milliseconds(START_LIMIT_MS)) != channel::Received::Record ||
+      hello["op"].Text() != "hello") {
+    process_.End();
+  }
 }
 
 ScriptGame::~ScriptGame() {
@@ -137,7 +144,7 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
   if (stopped_) return std::nullopt;
   // A game's events come from the event loop, which never runs inside an entry; should one come, it waits for none.
   if (isEntered_) return std::nullopt;
-  if (!process_.IsRunning()) return End(what, "could not be run: its process is not there");
+  if (!process_.IsRunning()) return End(what, "could not be run: its process did not start");
   isEntered_ = true;
   refused_.clear();
   const auto left = qScopeGuard([this] { isEntered_ = false; });

@@ -37,8 +37,9 @@ class ScriptGame : public Object {
   static constexpr int SHARE_MS = 500, SHARE_WINDOW_MS = 1000;
   // The most that the program's memory may grow during one call, in MiB.
   static constexpr int CALL_MEMORY_MIB = 256;
-  // How much longer than an entry's limit the client waits for the game's process to answer before it ends it.
-  static constexpr int ANSWER_GRACE_MS = 300;
+  // How much longer than an entry's limit the client waits for the game's process to answer before it ends it, and
+  // how long it waits for the process to start, in milliseconds.
+  static constexpr int ANSWER_GRACE_MS = 300, START_LIMIT_MS = 10'000;
   // The most timers and listeners that a game may have alive at once.
   static constexpr int MAX_LIVE = 100;
   // The most of its pictures that are fetched at once; the others wait their turn.

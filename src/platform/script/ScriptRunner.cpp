@@ -87,6 +87,8 @@ ScriptRunner::ScriptRunner(int fd)
 ScriptRunner::~ScriptRunner() = default;
 
 int ScriptRunner::Serve() {
+  // The engine stands: the client may now count the time of its entries.
+  if (!channel::Send(fd_, {{"op", "hello"}})) return 0;
   while (!lost_) {
     Value request;
     if (channel::Receive(fd_, channel::MAX_CLIENT_RECORD, request) != channel::Received::Record) return 0;

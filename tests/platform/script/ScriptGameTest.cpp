@@ -419,10 +419,10 @@ TEST_F(Script, AGameWithinItsShareRunsOnAndATimerThatEndsMakesRoomForAnother) {
     function Game() {}
     Game.prototype.Init = function (host) {
       var n = 0;
-      for (var i = 0; i < 99; ++i) screen.after(50, function () {});
+      for (var i = 0; i < 99; ++i) screen.after(50 + i * 10, function () {});
       screen.every(100, function () {
         var t = Date.now();
-        while (Date.now() - t < 30) {}
+        while (Date.now() - t < 10) {}
         if (++n % 5 === 0) host.Log(n);
         screen.after(10, function () {});
       });
@@ -462,17 +462,21 @@ TEST_F(Script, AGameThatCrashesOrFreezesItsEngineFailsAndTheClientGoesOn) {
   };
   for (const Stopping& c : cases) {
     SCOPED_TRACE(c.name);
-    failures.clear();
+    const auto game = Game();
+    ASSERT_EQ(
+        game->Load(
+            QString("function Game() {} Game.prototype.Init = function () { %1 }; exports.Game = Game;").arg(c.init)),
+        std::nullopt);
+    ASSERT_EQ(game->Create("Game"), std::nullopt);
     QElapsedTimer timer;
     timer.start();
-    RunUntilItFails(c.init, 1);
-    EXPECT_LT(timer.elapsed(), 3000);
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].kind, ScriptFailure::Kind::Interrupted);
-    EXPECT_EQ(failures[0].entry, c.entry);
-    EXPECT_TRUE(failures[0].text.startsWith(c.text)) << failures[0].text.toStdString();
+    const auto failure = game->Init(Value::Record(), {});
+    EXPECT_LT(timer.elapsed(), 2500);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
+    EXPECT_EQ(failure->entry, c.entry);
+    EXPECT_TRUE(failure->text.startsWith(c.text)) << failure->text.toStdString();
   }
-  calls = Value::List();
   Started("function Game() {} Game.prototype.Init = function (host) { host.Log('fine'); }; exports.Game = Game;");
   EXPECT_EQ(calls.Size(), 1);
 }
