@@ -119,7 +119,8 @@ QString KeyName(const cMain* main, QChar character) {
   if (character == u' ') return _(main, "Пробел");
   if (character == u'\r') return _(main, "Ввод");
   if (character == u'\b') return _(main, "Бэкспейс");
-  return character.isNull() || character == u'\n' || character == QChar(235) ? QString() : QString(character);
+  // A key without a printable character, such as Esc or Tab, names none: a box for a missing glyph would stand there.
+  return !character.isPrint() || character == QChar(235) ? QString() : QString(character);
 }
 
 void HandleKey(cMain& main, Event& event) {
