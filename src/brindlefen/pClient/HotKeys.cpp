@@ -119,8 +119,7 @@ QString KeyName(const cMain* main, QChar character) {
   if (character == u' ') return _(main, "Пробел");
   if (character == u'\r') return _(main, "Ввод");
   if (character == u'\b') return _(main, "Бэкспейс");
-  // A key without a printable character, such as Esc or Tab, names none: a box for a missing glyph would stand there.
-  return !character.isPrint() || character == QChar(235) ? QString() : QString(character);
+  return character.isNull() || character == u'\n' || character == QChar(235) ? QString() : QString(character);
 }
 
 void HandleKey(cMain& main, Event& event) {
@@ -169,7 +168,9 @@ QString cMain::KeysToString(const Event& event, bool anyKeys) const {
   if (event.keys.shift) parts << "shift";
   if (event.keys.ctrl) parts << "ctrl";
   if (event.keys.alt) parts << "alt";
-  const QString key = KeyName(this, event.character).toLower();
+  QString key = KeyName(this, event.character).toLower();
+  // Tab and Esc still make a combination, but what is shown of a press leaves out a key that prints nothing readable.
+  if (anyKeys && !key.isEmpty() && !key.front().isPrint()) key.clear();
   if (!anyKeys && (parts.isEmpty() || key.isEmpty())) return {};
   if (!key.isEmpty()) parts << key;
   return parts.join(u'+');
