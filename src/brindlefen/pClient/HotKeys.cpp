@@ -168,12 +168,11 @@ QString cMain::KeysToString(const Event& event, bool anyKeys) const {
   if (event.keys.shift) parts << "shift";
   if (event.keys.ctrl) parts << "ctrl";
   if (event.keys.alt) parts << "alt";
-  QString key = KeyName(this, event.character).toLower();
-  // Tab and Esc still make a combination, but what is shown of a press leaves out a key that prints nothing readable.
-  if (anyKeys && !key.isEmpty() && !key.front().isPrint()) key.clear();
+  const QString key = KeyName(this, event.character).toLower();
   if (!anyKeys && (parts.isEmpty() || key.isEmpty())) return {};
   if (!key.isEmpty()) parts << key;
-  return parts.join(u'+');
+  // What is shown of a press names Tab and Esc, which the stored form holds as their characters.
+  return anyKeys ? ShownCombination(parts.join(u'+')) : parts.join(u'+');
 }
 
 void cMain::MakeKeyboardEvent(const QString& action) {
