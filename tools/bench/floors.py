@@ -12,7 +12,8 @@ import re
 import sys
 
 TABLE = pathlib.Path(__file__).resolve().parents[2] / "docs" / "speed.md"
-ROW = re.compile(r"^\| `([^`]+)` \|[^|]*\|([^|]*)\|$")
+# A row of the table: the benchmark, what it times, its aim and its last figure.
+ROW = re.compile(r"^\| `([^`]+)` \|[^|]*\|([^|]*)\|[^|]*\|$")
 
 
 def aims():
