@@ -87,6 +87,7 @@ TEST(Xml, KeepsTheElementsThatEndedBeforeAFault) {
       {R"(<t><g id="а"/><g id="б"></x></t>)", R"(<t><g id="а"/></t>)"},
       {R"(<t><g id="а"/>&)", R"(<t><g id="а"/></t>)"},
       {"<t>", "<t/>"},
+      {"<t><g>😀</g><g>Два", "<t><g>😀</g></t>"},
       {"<t", ""},
       {"", ""},
   };
