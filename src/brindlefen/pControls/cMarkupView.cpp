@@ -147,6 +147,23 @@ void cMarkupView::Append(const QString& html) {
   ShowSoon();
 }
 
+void cMarkupView::Replace(int index, const QString& html) {
+  if (index < 0 || index >= Count()) return;
+  Item& item = items_[static_cast<std::size_t>(index)];
+  Forget(item);
+  item = {html};
+  KeepWordsWhole(html);
+  const std::int64_t serial = firstSerial_ + index;
+  if (measured_ == serial) measured_.reset();
+  // An end of the selection in it keeps within its new text.
+  for (Spot* spot : {&anchor_, &caret_}) {
+    if (spot->serial == serial) spot->offset = std::min(spot->offset, Length(ParagraphOf(serial)));
+  }
+  lastTop_.reset();
+  shownSerials_.reset();
+  ShowSoon();
+}
+
 void cMarkupView::DropOldest() {
   if (items_.empty()) return;
   Forget(items_.front());
@@ -469,42 +486,37 @@ void cMarkupView::HandleKey(const Event& event) {
     Clipboard::SetText(SelectedText().replace(u'\r', u'\n'));
 }
 
+// What the caret keys ask of the paragraphs, about the caret's line.
+struct cMarkupView::CaretText {
+  cMarkupView& view;
+  LinePlace line;
+
+  bool IsBefore(const Spot& one, const Spot& other) const { return view.IsBefore(one, other); }
+  Spot Stepped(const Spot& from, int direction, bool byWord) const { return view.Stepped(from, direction, byWord); }
+  Spot LinesAway(int count) const {
+    const auto lines = [this](int paragraph) { return view.Lines(paragraph); };
+    const LinePlace last{view.LastParagraph(), view.Lines(view.LastParagraph())};
+    if (count > 0 && LinesBetween(line, last, lines) <= count) return view.End();
+    return view.SpotOnLine(view.Moved(line, count), view.LaidAlone(line.paragraph).CharBounds(view.caret_.offset).x);
+  }
+  int Page() const {
+    return LinesBetween(view.Top(), view.Bottom(), [this](int paragraph) { return view.Lines(paragraph); }) + 1;
+  }
+  std::pair<Spot, Spot> LineEnds() const {
+    const TextField& field = view.LaidAlone(line.paragraph);
+    const auto [begin, end] = field.LineRange(field.LineOf(view.caret_.offset));
+    // Where a line breaks, its end is the next one's beginning.
+    const int shownEnd = field.LineOf(end) == field.LineOf(begin) ? end : end - 1;
+    return {{view.caret_.serial, begin}, {view.caret_.serial, shownEnd}};
+  }
+  Spot Begin() const { return {view.SerialOf(0), 0}; }
+  Spot End() const { return view.End(); }
+};
+
 // Where a key sends the caret, as in a field of all the paragraphs; none for a key that moves nothing.
 std::optional<cMarkupView::Spot> cMarkupView::CaretAfterKey(const Event& event) {
-  const LinePlace line = PlaceOf(caret_);
-  const auto linesAway = [&](int count) {
-    const LinePlace last{LastParagraph(), Lines(LastParagraph())};
-    if (count > 0 && LinesBetween(line, last, [this](int paragraph) { return Lines(paragraph); }) <= count)
-      return End();
-    return SpotOnLine(Moved(line, count), LaidAlone(line.paragraph).CharBounds(caret_.offset).x);
-  };
-  const bool collapses = anchor_ != caret_ && !event.keys.shift;
-  switch (event.keyCode) {
-    case KEY_LEFT:
-      return collapses ? SelectionBegin() : Stepped(caret_, -1, event.keys.ctrl);
-    case KEY_RIGHT:
-      return collapses ? SelectionEnd() : Stepped(caret_, 1, event.keys.ctrl);
-    case KEY_UP:
-      return linesAway(-1);
-    case KEY_DOWN:
-      return linesAway(1);
-    case KEY_PAGE_UP:
-      return linesAway(-(LinesBetween(Top(), Bottom(), [this](int paragraph) { return Lines(paragraph); }) + 1));
-    case KEY_PAGE_DOWN:
-      return linesAway(LinesBetween(Top(), Bottom(), [this](int paragraph) { return Lines(paragraph); }) + 1);
-    case KEY_HOME:
-    case KEY_END: {
-      if (event.keys.ctrl) return event.keyCode == KEY_HOME ? Spot{SerialOf(0), 0} : End();
-      const TextField& field = LaidAlone(line.paragraph);
-      const auto [begin, end] = field.LineRange(field.LineOf(caret_.offset));
-      // Where a line breaks, its end is the next one's beginning.
-      return Spot{caret_.serial, event.keyCode == KEY_HOME                  ? begin
-                                 : field.LineOf(end) == field.LineOf(begin) ? end
-                                                                            : end - 1};
-    }
-    default:
-      return {};
-  }
+  CaretText text{*this, PlaceOf(caret_)};
+  return text_moves::CaretAfterKey(event, anchor_, caret_, text);
 }
 
 // One character or one word on, into the paragraph next to it at either end; empty ones are passed over.

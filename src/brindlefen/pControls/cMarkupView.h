@@ -42,6 +42,8 @@ class cMarkupView : public Container {
   // A paragraph that does not end with a line break (a <br> or a line end of its text, before any closing tags) is
   // shown as if it did.
   void Append(const QString& html);
+  // The paragraph of that place from the oldest takes other markup; a paragraph out of the list is left alone.
+  void Replace(int index, const QString& html);
   void DropOldest();
   void Clear();
   bool IsNewestFirst() const { return isNewestFirst_; }
@@ -120,6 +122,7 @@ class cMarkupView : public Container {
   void HandlePointer(const Event& event);
   void FollowLink(const Event& click);
   void HandleKey(const Event& event);
+  struct CaretText;
   std::optional<Spot> CaretAfterKey(const Event& event);
   Spot Stepped(const Spot& from, int direction, bool byWord);
   void MoveCaret(const Spot& spot, bool extend);

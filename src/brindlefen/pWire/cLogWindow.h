@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <deque>
 
 #include "platform/base/Ref.h"
 
 class cMain;
 class DisplayObject;
-class cTextView;
+class cMarkupView;
 
 // Replaces passwords, the session cookie and the other secrets of a log line by three asterisks.
 QString MaskSecrets(QString text, const QString& cookie);
@@ -19,7 +20,8 @@ class cLogWindow : public Object {
 
   void Append(const QString& text);
   void Clear();
-  const QString& GetText() const { return text_; }
+  // Its lines, each ended by a line feed but the last, which is being written.
+  QString GetText() const;
 
   bool IsShown() const;
   // Showing it adds the request statistics.
@@ -28,7 +30,12 @@ class cLogWindow : public Object {
   void AttachTo(DisplayObject& meter);
 
  private:
+  QString Shown(std::size_t index, bool isFollowed) const;
+  void Continue(const QString& piece);
+  void StartLine(const QString& piece);
+  void Refill();
+
   cMain& main_;
-  QString text_;
-  Ref<cTextView> field_;
+  std::deque<QString> lines_{QString()};
+  Ref<cMarkupView> field_;
 };

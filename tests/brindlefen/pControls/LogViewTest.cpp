@@ -1,7 +1,9 @@
 #include <QImage>
 #include <functional>
 
-#include "brindlefen/pControls/cTextView.h"
+#include "brindlefen/cMain.h"
+#include "brindlefen/pControls/cMarkupView.h"
+#include "brindlefen/pWire/cLogWindow.h"
 #include "platform/system/Clipboard.h"
 #include "platform/text/TextField.h"
 #include "tests/brindlefen/pControls/KitTest.h"
@@ -21,48 +23,51 @@ QString Paragraphs(int count, int length) {
   return lines.join(u'\n');
 }
 
-class TextView : public KitTest {
+class LogView : public KitTest {
  protected:
-  // The screen after the same steps with a field of the whole text, set up as a long log would be, and with a view.
+  void SetUp() override { Main().ClearLogText(); }
+
+  // The screen after the same steps with the log shown, and with one field of all the text that it shows, set up as
+  // the log is.
   std::pair<QImage, QImage> BothAfter(const QString& text, const std::function<void()>& steps) {
+    Main().ClearLogText();
+    Main().AppendLogText(text);
+    Main().GetLog().Toggle();
+    const QString shown = Main().GetLog().GetText();
+    Clipboard::SetText({});
+    client.Settle();
+    steps();
+    const QImage viewShows = client.Screen().Image().copy();
+    viewClipboard = Clipboard::Text();
+    Main().GetLog().Toggle();
+    Clipboard::SetText({});
+
     const auto field = panel->AddChild(New<TextField>(), CORNER.x, CORNER.y);
     field->SetDefaultFormat({.size = 10});
     field->SetWordWrap(true);
     field->SetMultiline(true);
     field->SetBackground(0xFFFFFF);
     field->Resize(WIDTH, HEIGHT);
-    field->SetText(text);
+    field->SetText(shown);
     field->SetScrollLine(field->MaxScrollLine());
-    Clipboard::SetText({});
     client.Settle();
     steps();
     const QImage fieldShows = client.Screen().Image().copy();
     fieldClipboard = Clipboard::Text();
     field->Destroy();
-    Clipboard::SetText({});
-
-    view = panel->AddChild(
-        New<cTextView>({.width = WIDTH, .height = HEIGHT, .format = {.size = 10}, .background = 0xFFFFFF}), CORNER.x,
-        CORNER.y);
-    view->SetText(text);
-    view->ScrollToEnd();
-    client.Settle();
-    steps();
-    const QImage viewShows = client.Screen().Image().copy();
     return {fieldShows, viewShows};
   }
 
   static Point At(double x, double y) { return {CORNER.x + x, CORNER.y + y}; }
 
-  Ref<cTextView> view;
-  QString fieldClipboard;
+  QString viewClipboard, fieldClipboard;
 };
 
 }  // namespace
 
 // Whatever the text and however it is scrolled or selected, the view paints what one field of the whole text paints,
 // and copies what it copies.
-TEST_F(TextView, ShowsAndCopiesWhatAFieldOfTheWholeTextDoes) {
+TEST_F(LogView, ShowsAndCopiesWhatAFieldOfTheWholeTextDoes) {
   const QString shortText = "Время работы: 0:05\n\tОбработано запросов: 3\n<b>&amp;</b> 'a' \"b\"\r\nконец";
   const QString wrapped = Paragraphs(120, 230) + "\n";
   const QString mixed = "\n\n" + QString(600, u'ж') + "\n" + Paragraphs(30, 400) + "\n\nlast " + QString(9000, u'q') +
@@ -130,64 +135,63 @@ TEST_F(TextView, ShowsAndCopiesWhatAFieldOfTheWholeTextDoes) {
       const auto [fieldShows, viewShows] = BothAfter(text, step);
       EXPECT_TRUE(fieldShows == viewShows);
       if (fieldShows != viewShows && qEnvironmentVariableIsSet("SHOTS")) {
-        fieldShows.save(QString("/tmp/tv-%1-%2-field.png").arg(name).arg(text.size()));
-        viewShows.save(QString("/tmp/tv-%1-%2-view.png").arg(name).arg(text.size()));
+        fieldShows.save(QString("/tmp/log-%1-%2-field.png").arg(name).arg(text.size()));
+        viewShows.save(QString("/tmp/log-%1-%2-view.png").arg(name).arg(text.size()));
       }
       // Long texts are told apart by their length and their ends.
-      const QString copied = Clipboard::Text();
-      EXPECT_TRUE(copied == fieldClipboard) << copied.size() << " characters: " << copied.left(30).toStdString() << "…"
-                                            << copied.right(30).toStdString() << ", not " << fieldClipboard.size();
-      view->Destroy();
+      EXPECT_TRUE(viewClipboard == fieldClipboard)
+          << viewClipboard.size() << " characters: " << viewClipboard.left(30).toStdString() << "…"
+          << viewClipboard.right(30).toStdString() << ", not " << fieldClipboard.size();
     }
   }
 }
 
-// Only the paragraphs in sight are laid out, wherever the view is, and the last line stands at the foot.
-TEST_F(TextView, LaysOutOnlyWhatItShows) {
-  const auto longText = Paragraphs(100'000, 200);
-  view = panel->AddChild(New<cTextView>({.width = WIDTH, .height = HEIGHT, .format = {.size = 10}}));
-  view->SetText(longText);
-  view->ScrollToEnd();
-  client.See("line 99999:");
-  client.NotSee("line 99978:");
-  EXPECT_LT(view->LaidOutCount(), 100);
+// Only the lines in sight are laid out, wherever the view is, and the last line stands at the foot.
+TEST_F(LogView, LaysOutOnlyWhatItShows) {
+  Main().AppendLogText(Paragraphs(40'000, 200));
+  Main().GetLog().Toggle();
+  const auto view = Main().GetDialogSprite()->ChildAt(Main().GetDialogSprite()->ChildCount() - 1).As<cMarkupView>();
+  ASSERT_TRUE(view);
+  client.See("line 39999:");
+  client.NotSee("line 39978:");
+  EXPECT_LT(view->CountedCount(), 100);
+  // The wheel counts the lines of what it passes, and no more.
+  int passed = 0;
   for (int notches : {5, 500, 5000}) {
     client.Wheel(Point(400, 250), notches);
-    EXPECT_LT(view->LaidOutCount(), 100);
+    passed += 3 * notches;
+    EXPECT_LT(view->CountedCount(), 100 + passed);
   }
   client.Key("ctrl+end");
-  client.NotSee("line 99999:");
-  client.Click(Point(10, 10));
+  client.NotSee("Время работы");
+  client.Click(Point(10, 40));
   client.Key("ctrl+end");
-  client.See("line 99999:");
-  EXPECT_LT(view->LaidOutCount(), 100);
+  client.See("Время работы");
+  EXPECT_LT(view->CountedCount(), 100 + passed);
 }
 
-// Lines added show where they fall in sight, and the view stays where it was, as a field's does.
-TEST_F(TextView, AddedLinesShowWhereTheyFallAndMoveNothing) {
-  view = panel->AddChild(New<cTextView>({.width = WIDTH, .height = HEIGHT, .format = {.size = 10}}));
-  view->SetText("first");
-  view->AppendText(" half\nsecond");
+// Lines written while it is shown show where they fall in sight, and the view stays where it was, as a field's does;
+// a line written in pieces shows whole.
+TEST_F(LogView, WrittenLinesShowWhereTheyFallAndMoveNothing) {
+  Main().GetLog().Toggle();
+  Main().ClearLogText();
+  Main().AppendLogText("first");
+  Main().AppendLogText(" half\nsecond");
   client.See("first half");
   client.See("second");
-  view->AppendText("\n" + Paragraphs(1000, 200));
+  Main().AppendLogText("\n" + Paragraphs(1000, 200));
   client.See("first half");
   client.NotSee("line 999:");
-  EXPECT_LT(view->LaidOutCount(), 100);
-  view->ScrollToEnd();
+  Main().GetLog().Toggle();
+  Main().GetLog().Toggle();
   client.See("line 999:");
-  view->AppendText("\n" + Paragraphs(10, 20).replace("line", "added"));
-  client.See("line 999:");
+  Main().AppendLogText("\n" + Paragraphs(10, 20).replace("line", "added"));
+  client.See("Время работы");
   client.NotSee("added 9:");
   client.Wheel(Point(400, 250), -10);
   client.See("added 9:");
-  view->SetText({});
+  Main().ClearLogText();
   client.NotSee("line");
-  view->AppendText("again");
+  Main().AppendLogText("again");
   client.See("again");
-  // A new text shows whole, though it is as long as the one before.
-  view->SetText("first\nagain");
-  view->SetText("other\nstill");
-  client.See("other still");
-  client.NotSee("again");
 }
