@@ -195,3 +195,81 @@ TEST_F(LogView, WrittenLinesShowWhereTheyFallAndMoveNothing) {
   Main().AppendLogText("again");
   client.See("again");
 }
+
+// Whoever writes and however, the log holds at most its lines and characters, the oldest going first and the first line
+// then telling how many have gone, and a line past its bound is cut with a mark; a secret that the cut meets is masked.
+TEST_F(LogView, HoldsABoundedAmount) {
+  const QString cut = "… [строка обрезана]";
+  const QString longLine = QString(1'000'000, u'x');
+  struct Writing {
+    const char* name;
+    std::function<void()> write;
+    qsizetype lines;    // that it then holds
+    QString firstLine;  // that it then begins with
+    QString lastLines;  // that it ends with
+  };
+  const std::vector<Writing> writings = {
+      {"a hundred lines of a million characters",
+       [&] {
+         for (int line = 0; line < 100; ++line) Main().Debug(longLine + QString::number(line));
+       },
+       101, QString(cLogWindow::MOST_LINE_LENGTH, u'x') + cut, "x" + cut + "\n"},
+      {"a line written in many pieces",
+       [&] {
+         for (int piece = 0; piece < 30; ++piece) Main().AppendLogText(QString(1000, QChar(u'a' + piece % 26)));
+         Main().AppendLogText("\nnext");
+       },
+       2, QString(1000, u'a') + QString(1000, u'b'), "t" + cut + "\nnext"},
+      {"more lines than it holds, one at a time",
+       [&] {
+         for (int line = 0; line < cLogWindow::MOST_LINES + 7; ++line) Main().Debug(QString("строка %1").arg(line));
+       },
+       cLogWindow::MOST_LINES + 1, "Старые строки убраны из журнала: 8",
+       QString("строка %1\n").arg(cLogWindow::MOST_LINES + 6)},
+      {"more lines than it holds, at once",
+       [&] {
+         Main().Debug("before");
+         QStringList lines;
+         for (int line = 0; line < 2 * cLogWindow::MOST_LINES; ++line) lines << QString("л%1").arg(line);
+         Main().Debug(lines.join("\r\n"));
+       },
+       cLogWindow::MOST_LINES + 1, QString("Старые строки убраны из журнала: %1").arg(cLogWindow::MOST_LINES + 2),
+       QString("л%1\n").arg(2 * cLogWindow::MOST_LINES - 1)},
+      {"more characters than it holds",
+       [&] {
+         for (int line = 0; line < 500; ++line) Main().Debug(QString(cLogWindow::MOST_LINE_LENGTH - 10, u'z') + "!");
+       },
+       cLogWindow::MOST_CHARACTERS / (cLogWindow::MOST_LINE_LENGTH - 9) + 2, "Старые строки убраны из журнала: 100",
+       "z!\n"},
+      {"a secret where the line is cut",
+       [&] {
+         Main().Debug(QString(cLogWindow::MOST_LINE_LENGTH - 33, u'j') +
+                      R"({"m":"Login","p":{"n":"a","p":"topsecretpassword"}})");
+       },
+       2, QString(cLogWindow::MOST_LINE_LENGTH - 33, u'j') + R"({"m":"Login","p":{"n":"a","p":"**)" + cut + "\n",
+       cut + "\n"},
+  };
+  for (const bool isShown : {false, true}) {
+    for (const Writing& writing : writings) {
+      SCOPED_TRACE(QString("%1%2").arg(writing.name).arg(isShown ? ", while it is shown" : "").toStdString());
+      if (isShown) Main().GetLog().Toggle();
+      Main().ClearLogText();
+      writing.write();
+      if (isShown) {
+        client.Settle();
+        // What the view holds is what the log holds.
+        const auto view =
+            Main().GetDialogSprite()->ChildAt(Main().GetDialogSprite()->ChildCount() - 1).As<cMarkupView>();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->Count(), writing.lines);
+        Main().GetLog().Toggle();
+      }
+      const QString text = Main().GetLog().GetText();
+      EXPECT_EQ(text.count(u'\n') + 1, writing.lines);
+      EXPECT_TRUE(text.startsWith(writing.firstLine)) << text.left(80).toStdString();
+      EXPECT_TRUE(text.endsWith(writing.lastLines)) << text.right(80).toStdString();
+      EXPECT_LE(text.size(), cLogWindow::MOST_CHARACTERS + 2 * cLogWindow::MOST_LINES + 100);
+      EXPECT_FALSE(text.contains("top"));
+    }
+  }
+}
