@@ -57,7 +57,59 @@ bool HasWordOf(const QString& html, int letters) {
   return false;
 }
 
+// The name of the tag that begins there, lower case, and whether it closes one.
+std::pair<QString, bool> TagName(QStringView tag) {
+  qsizetype at = 1;
+  const bool closes = at < tag.size() && tag[at] == u'/';
+  if (closes) ++at;
+  qsizetype end = at;
+  while (end < tag.size() && tag[end].isLetterOrNumber()) ++end;
+  return {tag.mid(at, end - at).toString().toLower(), closes};
+}
+
 }  // namespace
+
+QStringList cMarkupView::Paragraphs(const QString& html) {
+  QStringList paragraphs;
+  std::vector<std::pair<QString, QString>> open;  // the tags open here, by name, as they were written
+  QString paragraph;
+  bool holdsText = false;
+  const auto cut = [&] {
+    for (auto tag = open.rbegin(); tag != open.rend(); ++tag) paragraph += "</" + tag->first + ">";
+    paragraphs << paragraph;
+    paragraph.clear();
+    for (const auto& [name, written] : open) paragraph += written;
+    holdsText = false;
+  };
+  for (qsizetype at = 0; at < html.size();) {
+    const qsizetype end = html[at] == u'<' ? html.indexOf(u'>', at) : -1;
+    if (end < 0) {
+      paragraph += html[at];
+      holdsText = true;
+      if (html[at] == u'\n' || html[at] == u'\r') cut();
+      ++at;
+      continue;
+    }
+    const QStringView tag = QStringView(html).mid(at, end + 1 - at);
+    const auto [name, closes] = TagName(tag);
+    paragraph += tag;
+    if (name == "br") {
+      holdsText = true;
+      cut();
+    } else if (closes) {
+      const auto opened = std::find_if(open.rbegin(), open.rend(), [&](const auto& one) { return one.first == name; });
+      if (opened != open.rend()) open.erase(std::next(opened).base(), open.end());
+    } else if (!name.isEmpty() && name != "img" && name != "hr" && !tag.endsWith(u"/>")) {
+      open.emplace_back(name, tag.toString());
+    } else if (name == "img" || name == "hr") {
+      holdsText = true;
+    }
+    at = end + 1;
+  }
+  // What follows the last line break shows nothing unless it holds a text.
+  if (holdsText) paragraphs << paragraph;
+  return paragraphs;
+}
 
 cMarkupView::cMarkupView(Options options) : options_(std::move(options)), format_(options_.format) {
   shown_ = AddChild(NewField());
@@ -320,6 +372,20 @@ void cMarkupView::ScrollToShare(double share) {
 
 int cMarkupView::LinesPerPage() const {
   return pitch_ > 0 ? static_cast<int>(std::floor((options_.height - 2 * GUTTER) / pitch_)) : 0;
+}
+
+cMarkupView::Places cMarkupView::PlacesInText() {
+  if (Count() == 0) return {};
+  const LinePlace top = std::min(Top(), LastTop());
+  const int last = std::max({ParagraphOf(anchor_.serial), ParagraphOf(caret_.serial), top.paragraph});
+  Places places{.topLine = top.line};
+  for (int paragraph = 0, begin = 0; paragraph <= last; begin += Length(paragraph++)) {
+    const std::int64_t serial = SerialOf(paragraph);
+    if (serial == anchor_.serial) places.anchor = begin + anchor_.offset;
+    if (serial == caret_.serial) places.caret = begin + caret_.offset;
+    if (paragraph == top.paragraph) places.topBegin = begin;
+  }
+  return places;
 }
 
 // The text takes the size that it has elsewhere, and then a point less at a time, while a word of a paragraph that

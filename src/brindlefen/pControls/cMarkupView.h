@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -36,7 +37,18 @@ class cMarkupView : public Container {
     int line = 0;
   };
 
+  // What a field of the whole text needs to show what the view shows: where the two ends of the selection stand in
+  // the text of all the paragraphs, and the top line, as the paragraph's beginning in that text and a line within it.
+  struct Places {
+    int anchor = 0, caret = 0;
+    int topBegin = 0, topLine = 0;
+  };
+
   explicit cMarkupView(Options options);
+
+  // One text of markup cut at its line breaks into paragraphs, each whole in its tags, that shown one under the other
+  // show what the text shows.
+  static QStringList Paragraphs(const QString& html);
 
   int Count() const { return static_cast<int>(items_.size()); }
   // A paragraph that does not end with a line break (a <br> or a line end of its text, before any closing tags) is
@@ -63,6 +75,8 @@ class cMarkupView : public Container {
   double ScrolledShare();
   void ScrollToShare(double share);
   int LinesPerPage() const;
+  // The text of the paragraphs before those places is read from their markup for it.
+  Places PlacesInText();
 
   // How many paragraphs have been laid out since the view was made or its size changed: what tests count work by.
   int CountedCount() const { return counted_; }

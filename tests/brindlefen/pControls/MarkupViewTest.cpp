@@ -442,3 +442,24 @@ TEST_F(MarkupView, KeepsWordsWholeAsLinesCome) {
   client.Settle();
   EXPECT_EQ(larger->Children().front().As<TextField>()->BrokenWord(), QString());
 }
+
+// One text of markup cut into paragraphs at its line breaks shows in the view what it shows in one field: tags open
+// across a break, links, headings and a text that ends without a break.
+TEST_F(MarkupView, AMarkupTextCutAtItsBreaksShowsAsTheWholeText) {
+  const QString entries =
+      "<font size='-2'>1. <a href='event:forum?n=0'>Тема</a> один<br>2. <b>Тема <i>два</i><br>"
+      "дальше</b> строка<br>3. a &lt;b&gt; c<br></font>";
+  for (const QString& html :
+       {"<br><p align='center'><b>Заголовок:</b></p>" + entries + "<br><p align='center'><b>Пусто:</b></p>",
+        entries + "\nхвост без разрыва", QString("<font color='#FFE794'>один<br>два<br>три</font><br>")}) {
+    SCOPED_TRACE(html.toStdString());
+    const auto field = NewField({html});
+    client.Settle();
+    const QImage fieldShows = client.Screen().Image().copy();
+    field->Destroy();
+    const auto view = NewView(cMarkupView::Paragraphs(html));
+    const QImage viewShows = client.Screen().Image().copy();
+    view->Destroy();
+    EXPECT_TRUE(fieldShows == viewShows);
+  }
+}
