@@ -38,9 +38,9 @@ bool IsLetter(QChar c) {
   return c.isLetter();
 }
 
-// Whether the markup's text holds a run of letters that long, which word wrap might break.
-bool HasWordOf(const QString& html, int letters) {
-  int run = 0;
+// The letters of the longest run of them in the markup's text, which word wrap might break.
+int LongestWord(const QString& html) {
+  int run = 0, longest = 0;
   bool isInTag = false;
   for (const QChar c : html) {
     if (isInTag) {
@@ -49,12 +49,12 @@ bool HasWordOf(const QString& html, int letters) {
       isInTag = true;
       run = 0;
     } else if (IsLetter(c)) {
-      if (++run >= letters) return true;
+      longest = std::max(longest, ++run);
     } else {
       run = 0;
     }
   }
-  return false;
+  return longest;
 }
 
 // The name of the tag that begins there, lower case, and whether it closes one.
@@ -193,7 +193,7 @@ TextField& cMarkupView::LaidAlone(int paragraph) {
 void cMarkupView::Append(const QString& html) {
   const bool wasAtTop = Count() == 0;
   items_.push_back({html});
-  KeepWordsWhole(html);
+  KeepWordsWhole(items_.back());
   if (wasAtTop) top_ = {firstSerial_, 0};
   lastTop_.reset();
   ShowSoon();
@@ -204,7 +204,7 @@ void cMarkupView::Replace(int index, const QString& html) {
   Item& item = items_[static_cast<std::size_t>(index)];
   Forget(item);
   item = {html};
-  KeepWordsWhole(html);
+  KeepWordsWhole(item);
   const std::int64_t serial = firstSerial_ + index;
   if (measured_ == serial) measured_.reset();
   // An end of the selection in it keeps within its new text.
@@ -259,7 +259,7 @@ void cMarkupView::SetFontSize(double size) {
   narrowing_ = 0;
   ForgetCounts();
   // A word that fitted at the former size may not at this one.
-  for (const Item& item : items_) KeepWordsWhole(item.html);
+  for (Item& item : items_) KeepWordsWhole(item);
   Show();
 }
 
@@ -390,27 +390,36 @@ cMarkupView::Places cMarkupView::PlacesInText() {
 
 // The text takes the size that it has elsewhere, and then a point less at a time, while a word of a paragraph that
 // comes breaks across two lines. A paragraph whose words are all short is not laid out for it.
-void cMarkupView::KeepWordsWhole(const QString& html) {
+void cMarkupView::KeepWordsWhole(Item& item) {
   if (!options_.keepWordsWhole || !format_.size) return;
   const double size = *format_.size, elsewhere = size - *options_.keepWordsWhole;
   const double least = elsewhere - MOST_NARROWING;
   double shown = size - narrowing_;
   const double room = options_.width - 2 * GUTTER;
-  if (shown <= least || !HasWordOf(html, static_cast<int>(room / (WIDEST_LETTER * shown)) + 1)) return;
-  const QString paragraph = html.isEmpty() || EndsWithLineBreak(html) ? html : html + "<br>";
+  if (item.longestWord < 0) item.longestWord = LongestWord(item.html);
+  if (shown <= least || item.longestWord < static_cast<int>(room / (WIDEST_LETTER * shown)) + 1) return;
+  const QString paragraph = item.html.isEmpty() || EndsWithLineBreak(item.html) ? item.html : item.html + "<br>";
+  bool isLaidOut = false;
+  // What a size showed of the paragraph holds for it at that size and beyond: it is laid out at each size once.
   const auto breaks = [&](double at) {
+    if (at <= item.wholeAt) return false;
+    if (item.brokenAt > 0 && at >= item.brokenAt) return true;
     TextFormat format = format_;
     format.size = at;
     measure_->SetDefaultFormat(format);
     measure_->SetHtml(paragraph);
     measured_.reset();
-    return !measure_->BrokenWord().isEmpty();
+    isLaidOut = true;
+    const bool isBroken = !measure_->BrokenWord().isEmpty();
+    if (isBroken) item.brokenAt = item.brokenAt > 0 ? std::min(item.brokenAt, at) : at;
+    if (!isBroken) item.wholeAt = std::max(item.wholeAt, at);
+    return isBroken;
   };
   if (breaks(shown)) {
     shown = std::min(shown, elsewhere);
     while (shown > least && breaks(shown)) --shown;
   }
-  measure_->SetDefaultFormat(ShownFormat());
+  if (isLaidOut) measure_->SetDefaultFormat(ShownFormat());
   if (size - shown == narrowing_) return;
   narrowing_ = size - shown;
   ForgetCounts();
@@ -594,22 +603,55 @@ cMarkupView::Spot cMarkupView::Stepped(const Spot& from, int direction, bool byW
     offset = 0;
     ++paragraph;
   }
-  // A step by word passes the paragraphs that hold none on that side, as in one field of them all.
-  const auto holdsWord = [](QStringView text) {
-    return std::ranges::any_of(text, [](QChar c) { return c.isLetterOrNumber(); });
-  };
-  while (byWord && direction < 0 && paragraph > 0 && !holdsWord(QStringView(PlainText(paragraph)).left(offset)))
-    offset = Length(--paragraph);
-  while (byWord && direction > 0 && paragraph < LastParagraph() &&
-         !holdsWord(QStringView(PlainText(paragraph)).mid(offset))) {
+  // A step by word passes the paragraphs that hold none on that side, as in one field of them all; -1 stands for the
+  // end of a paragraph, whose text need not be read to know whether it holds a word.
+  while (byWord && direction < 0 && paragraph > 0 && !HoldsWord(paragraph, 0, offset)) {
+    --paragraph;
+    offset = -1;
+  }
+  while (byWord && direction > 0 && paragraph < LastParagraph() && !HoldsWord(paragraph, offset, -1)) {
     offset = 0;
     ++paragraph;
   }
+  if (offset < 0) offset = Length(paragraph);
   const int length = Length(paragraph);
   if (direction < 0 ? offset == 0 : offset >= length) return from;
   offset = text_moves::Step(PlainText(paragraph), offset, direction, byWord);
   if (offset >= length && paragraph < LastParagraph()) return {SerialOf(paragraph + 1), 0};
   return {SerialOf(paragraph), offset};
+}
+
+// Whether the paragraph's text holds a letter or a digit between those places; -1 for its end. Of a whole paragraph it
+// is found once, and from its markup alone where that has no letter, digit or character reference outside its tags.
+bool cMarkupView::HoldsWord(int paragraph, int from, int to) {
+  const auto holds = [](QStringView text) {
+    return std::ranges::any_of(text, [](QChar c) { return c.isLetterOrNumber(); });
+  };
+  Item& item = At(paragraph);
+  if (from > 0 || (to >= 0 && to < Length(paragraph))) {
+    if (item.holdsWord == 0) return false;
+    const QString text = PlainText(paragraph);
+    return holds(QStringView(text).mid(from, (to < 0 ? text.size() : to) - from));
+  }
+  if (item.holdsWord < 0) {
+    const QString& html = item.html;
+    bool isInTag = false, mayHold = false;
+    for (qsizetype at = 0; at < html.size() && !mayHold; ++at) {
+      const QChar c = html[at];
+      if (isInTag) {
+        isInTag = c != u'>';
+      } else if (c == u'<') {
+        // A "<" that begins no tag may be the markup's text, and what follows it too.
+        isInTag = true;
+        mayHold = at + 1 >= html.size() || !(html[at + 1].isLetter() || html[at + 1] == u'/');
+      } else {
+        mayHold = c == u'&' || c.isLetterOrNumber();
+      }
+    }
+    mayHold = mayHold || isInTag;
+    item.holdsWord = mayHold && holds(PlainText(paragraph)) ? 1 : 0;
+  }
+  return item.holdsWord == 1;
 }
 
 // The view follows the caret, as a field does, though the caret is not shown.

@@ -90,8 +90,12 @@ class cMarkupView : public Container {
  private:
   struct Item {
     QString html;
-    int lines = -1;   // until it is laid out
-    int length = -1;  // of its text as shown, until it is read
+    int lines = -1;        // until it is laid out
+    int length = -1;       // of its text as shown, until it is read
+    int longestWord = -1;  // the letters of its longest run of them, until it is looked at
+    int holdsWord = -1;    // whether its text holds a letter or a digit, until it is looked at
+    // The largest size of the text found to keep its words whole, and the least found to break one.
+    double wholeAt = 0, brokenAt = 0;
   };
   // A place between two characters: of a paragraph, by its serial, and within its text as shown.
   struct Spot {
@@ -118,7 +122,7 @@ class cMarkupView : public Container {
   LinePlace LastTop();
   void ScrollTo(LinePlace top);
   void SetTop(LinePlace top);
-  void KeepWordsWhole(const QString& html);
+  void KeepWordsWhole(Item& item);
   Ref<TextField> NewField() const;
   TextFormat ShownFormat() const;
   void ShowSoon();
@@ -139,6 +143,7 @@ class cMarkupView : public Container {
   struct CaretText;
   std::optional<Spot> CaretAfterKey(const Event& event);
   Spot Stepped(const Spot& from, int direction, bool byWord);
+  bool HoldsWord(int paragraph, int from, int to);
   void MoveCaret(const Spot& spot, bool extend);
   void Select(const Spot& begin, const Spot& end);
   QString SelectedText();

@@ -267,6 +267,20 @@ TEST_F(MarkupView, SelectsAndCopiesWhatAFieldOfAllItsLinesDoes) {
   });
   EXPECT_TRUE(fieldDid.shows == viewDid.shows);
   EXPECT_EQ(viewDid.copied.toStdString(), fieldDid.copied.toStdString());
+  SCOPED_TRACE("by words over lines that hold none, or one only by a reference");
+  const auto [fieldPassed, viewPassed] = BothAfterSteps(
+      {"раз два<br>", "—— · ——<br>", "<font color='#FFE794'>··· !</font><br>", "&#1076;&amp;<br>",
+       "<img src='x.png'> —<br>", "<3 —<br>", "·<br>", "четыре пять<br>"},
+      [&] {
+        client.Click(At(100, 5));
+        for (const char* key : {"ctrl+home", "ctrl+right", "ctrl+right", "ctrl+right", "ctrl+right", "shift+ctrl+right",
+                                "shift+ctrl+right", "ctrl+c", "ctrl+end", "ctrl+left", "ctrl+left", "shift+ctrl+left",
+                                "shift+ctrl+left", "shift+ctrl+left"})
+          client.Key(key);
+        client.Key("ctrl+c");
+      });
+  EXPECT_TRUE(fieldPassed.shows == viewPassed.shows);
+  EXPECT_EQ(viewPassed.copied.toStdString(), fieldPassed.copied.toStdString());
 }
 
 // A selection stays on its letters while lines come and go; the store emptied under it leaves nothing to copy.
@@ -438,9 +452,12 @@ TEST_F(MarkupView, KeepsWordsWholeAsLinesCome) {
   while (!breaks(word, 14)) word += u'ю';
   ASSERT_FALSE(breaks(word, 12));
   const auto larger = NewView({"<br>" + word + "<br>"}, 10, 0);
-  larger->SetFontSize(14);
-  client.Settle();
-  EXPECT_EQ(larger->Children().front().As<TextField>()->BrokenWord(), QString());
+  // And the same at a size that it has seen before.
+  for (const double size : {14.0, 12.0, 14.0}) {
+    larger->SetFontSize(size);
+    client.Settle();
+    EXPECT_EQ(larger->Children().front().As<TextField>()->BrokenWord(), QString());
+  }
 }
 
 // One text of markup cut into paragraphs at its line breaks shows in the view what it shows in one field: tags open
