@@ -24,14 +24,11 @@ QString MaskSecrets(QString text, const QString& cookie) {
 
 namespace {
 
-// Room past a line's bound that stays while its secrets are masked, so that a secret that the bound cuts is still found
-// whole.
-constexpr qsizetype MASKING_ROOM = 4096;
-
-// Every kind of line end becomes a line feed, and a line far past the bound is cut before it is masked.
+// Every kind of line end becomes a line feed, and a line past the bound loses what the log would not keep of it. The
+// text is masked before: what makes a part of a line secret may stand past the cut.
 QString Prepared(QString text) {
   if (text.contains(u'\r')) text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-  const qsizetype most = cLogWindow::MOST_LINE_LENGTH + MASKING_ROOM;
+  const qsizetype most = cLogWindow::MOST_LINE_LENGTH + 1;
   if (text.size() <= most) return text;
   QString cut;
   for (qsizetype begin = 0; begin <= text.size();) {
@@ -48,7 +45,7 @@ QString Prepared(QString text) {
 
 void cLogWindow::Append(const QString& text) {
   const QString masked =
-      MaskSecrets(Prepared(text), main_.GetGate() ? main_.GetGate()->GetCookie()["value"].Text() : QString());
+      Prepared(MaskSecrets(text, main_.GetGate() ? main_.GetGate()->GetCookie()["value"].Text() : QString()));
   QStringView rest(masked);
   // A text of more lines than the log holds pushes out every line held and all of its own but the last ones at once.
   if (const qsizetype breaks = masked.count(u'\n'); breaks >= MOST_LINES) {

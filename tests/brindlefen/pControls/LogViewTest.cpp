@@ -248,6 +248,12 @@ TEST_F(LogView, HoldsABoundedAmount) {
        },
        2, QString(cLogWindow::MOST_LINE_LENGTH - 33, u'j') + R"({"m":"Login","p":{"n":"a","p":"**)" + cut + "\n",
        cut + "\n"},
+      {"a secret that the line's end makes one, past the cut",
+       [&] {
+         Main().Debug(R"({"a":"topsecretanswer","p":{"n":")" + QString(2 * cLogWindow::MOST_LINE_LENGTH, u'k') +
+                      R"("},"m":"NewPassword"})");
+       },
+       2, R"({"a":"***","p":{"n":"kkk)", "k" + cut + "\n"},
   };
   for (const bool isShown : {false, true}) {
     for (const Writing& writing : writings) {
