@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 
 namespace channel {
 
@@ -93,6 +94,7 @@ bool Child::Start(const char* name) {
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
   const pid_t parent = getpid();
+  const long mostDescriptors = sysconf(_SC_OPEN_MAX);
   const pid_t pid = fork();
   if (pid < 0) {
     close(ends[0]);
@@ -104,7 +106,11 @@ bool Child::Start(const char* name) {
     // becomes descriptor 3, open across exec.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);
-    if (dup2(ends[1], 3) < 0) _exit(127);
+    if (ends[1] == 3 ? fcntl(3, F_SETFD, 0) < 0 : dup2(ends[1], 3) < 0) _exit(127);
+    // Nothing else of the client's is handed on: whatever it holds open without closing on exec is closed here.
+    if (close_range(4, ~0U, 0) != 0) {
+      for (long fd = 4; fd < mostDescriptors; ++fd) close(static_cast<int>(fd));
+    }
     char* const arguments[] = {const_cast<char*>(path.constData()), nullptr};
     execv(path.constData(), arguments);
     _exit(127);
@@ -113,6 +119,13 @@ bool Child::Start(const char* name) {
   pid_ = pid;
   fd_ = ends[0];
   return true;
+}
+
+double Child::ProcessorMs() const {
+  clockid_t clock{};
+  timespec spent{};
+  if (pid_ <= 0 || clock_getcpuclockid(pid_, &clock) != 0 || clock_gettime(clock, &spent) != 0) return -1;
+  return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
 void Child::End() {

@@ -31,7 +31,8 @@ bool Send(int fd, const Value& record);
 Received Receive(int fd, std::size_t most, Value& record,
                  std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
-// A program started beside this one, with one end of a channel as its descriptor 3.
+// A program started beside this one, with one end of a channel as its descriptor 3 and no other descriptor of this
+// one's past its standard three.
 class Child {
  public:
   Child() = default;
@@ -43,6 +44,9 @@ class Child {
   bool Start(const char* name);
   bool IsRunning() const { return pid_ > 0; }
   int Fd() const { return fd_; }
+  pid_t Pid() const { return pid_; }
+  // The processor time it has taken so far, in milliseconds, as the system tells it; -1 once it has ended.
+  double ProcessorMs() const;
   // Ends it at once, if it still runs, and waits for it.
   void End();
   // How it ended by itself, once its end of the channel has closed: "crashed (Segmentation fault)" or "crashed (exit

@@ -2,6 +2,7 @@
 
 #include <QScopeGuard>
 #include <cmath>
+#include <ctime>
 #include <deque>
 
 #include "platform/base/Clock.h"
@@ -63,6 +64,13 @@ AllGames& All() {
 
 double Milliseconds(std::chrono::steady_clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The processor time that this thread of the client has taken, in milliseconds.
+double ThreadMs() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
 // A finite number, or 0.
@@ -131,7 +139,16 @@ void ScriptGame::Stop() {
   process_.End();
 }
 
+void ScriptGame::Tally() {
+  if (!isEntered_ || std::exchange(isTallied_, true)) return;
+  const double processMs = processFromMs_ < 0 ? -1 : process_.ProcessorMs();
+  // Should the system no longer tell the process's time, the entry is counted as the time outside that it took.
+  spentMs_ = processMs < 0 ? Milliseconds(SteadyClock::now() - enteredAt_)
+                           : std::max(processMs - processFromMs_, 0.0) + std::max(ThreadMs() - clientFromMs_, 0.0);
+}
+
 ScriptFailure ScriptGame::End(const QString& what, const QString& why) {
+  Tally();
   process_.End();
   return {.kind = ScriptFailure::Kind::Interrupted, .text = why, .entry = what};
 }
@@ -147,7 +164,15 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
   if (!process_.IsRunning()) return End(what, "could not be run: its process did not start");
   isEntered_ = true;
   refused_.clear();
-  const auto left = qScopeGuard([this] { isEntered_ = false; });
+  enteredAt_ = SteadyClock::now();
+  clientFromMs_ = ThreadMs();
+  processFromMs_ = process_.ProcessorMs();
+  spentMs_ = 0;
+  isTallied_ = false;
+  const auto left = qScopeGuard([this] {
+    Tally();
+    isEntered_ = false;
+  });
   request.Set("what", what);
   request.Set("ms", std::max(limitMs, 1));
   request.Set("over", over.isEmpty() ? "ran over " + QString::number(limitMs) + " ms" : over);
@@ -237,10 +262,9 @@ std::optional<ScriptFailure> ScriptGame::Init(const Value& start, Callback<> onR
 
 void ScriptGame::RunHandler(const QString& what, int handler, const Value& event, bool once) {
   if (stopped_ || isEntered_) return;
-  // A call may run up to its limit, but no further than what is left of the share of the last window that all games
-  // have together. The window is on the client's clock, which is the time of the world outside in a real client, and
-  // what a call runs is time of the world outside always.
-  const SteadyClock::time_point began = SteadyClock::now();
+  // A call may take up to its limit, but no more than what is left of the share of the last window that all games
+  // have together. The window is on the client's clock, which is the time of the world outside in a real client; what
+  // a call takes is processor time, of the game's process and of the client as it serves it.
   const double left = SHARE_MS - All().Spent(Clock::Elapsed());
   const bool isShareShort = left < CALL_LIMIT_MS;
   const int limitMs = isShareShort ? static_cast<int>(std::ceil(std::max(left, 0.0))) : CALL_LIMIT_MS;
@@ -248,7 +272,7 @@ void ScriptGame::RunHandler(const QString& what, int handler, const Value& event
                              isShareShort ? "went past the games' share of " + QString::number(SHARE_MS) + " ms in " +
                                                 QString::number(SHARE_WINDOW_MS) + " ms"
                                           : QString());
-  All().Ran(Milliseconds(SteadyClock::now() - began));
+  All().Ran(spentMs_);
   if (!failure) return;
   // A handler that runs away would do so again at the next frame; one that throws stops only itself.
   if (failure->kind == ScriptFailure::Kind::Interrupted) Stop();
@@ -437,9 +461,9 @@ void ScriptGame::PlacePicture(int id, const QByteArray& bytes, const QString& ad
   // A file that declares more pixels than the drawing has room for is not decoded at all; the decoding is the games'
   // time as well.
   const double room = std::min(MAX_PIXELS - pixels_, MAX_PIXELS - All().pixels);
-  const SteadyClock::time_point began = SteadyClock::now();
+  const double began = ThreadMs();
   const Picture picture = Picture::Decode(bytes, address, room);
-  All().Ran(Milliseconds(SteadyClock::now() - began));
+  All().Ran(ThreadMs() - began);
   if (!picture) {
     return options_.onRefusal("the picture " + address +
                               " is not shown: it is no picture that the drawing has room for (" +

@@ -32,14 +32,16 @@ class ScriptGame : public Object {
 
   // The longest a load or a call may run, in milliseconds.
   static constexpr int LOAD_LIMIT_MS = 1500, CALL_LIMIT_MS = 500;
-  // The most that the handlers and timers of all games together, and the decoding of their pictures, may run within
-  // any window of that length, in milliseconds.
+  // The most processor time that the handlers and timers of all games together, and the decoding of their pictures,
+  // may take within any window of that length, in milliseconds: what the game's process takes, as the system tells
+  // it, and what the client takes meanwhile to serve it.
   static constexpr int SHARE_MS = 500, SHARE_WINDOW_MS = 1000;
   // The most that the program's memory may grow during one call, in MiB.
   static constexpr int CALL_MEMORY_MIB = 256;
   // How much longer than an entry's limit the client waits for the game's process to answer before it ends it, and
-  // how long it waits for the process to start, in milliseconds.
-  static constexpr int ANSWER_GRACE_MS = 300, START_LIMIT_MS = 10'000;
+  // how long it waits for the process to start, in milliseconds. The limit is of the processor time that the entry
+  // takes; the wait is time outside, which a busy machine stretches.
+  static constexpr int ANSWER_GRACE_MS = 1300, START_LIMIT_MS = 10'000;
   // The most timers and listeners that a game may have alive at once.
   static constexpr int MAX_LIVE = 100;
   // The most of its pictures that are fetched at once; the others wait their turn.
@@ -87,6 +89,8 @@ class ScriptGame : public Object {
   // Runs one entry in the game's process and serves what it asks for meanwhile, until it is done, or it is ended for
   // what it did. Nothing when the game was stopped meanwhile.
   std::optional<ScriptFailure> Enter(Value request, const QString& what, int limitMs, const QString& over = {});
+  // Counts what the running entry has taken, before its process is ended.
+  void Tally();
   // Ends the game's process: that entry failed for that reason.
   ScriptFailure End(const QString& what, const QString& why);
   // Does a drawing operation; stops the entry when the drawing may not hold what it asks for.
@@ -120,6 +124,13 @@ class ScriptGame : public Object {
   Ref<Container> surface_;
   channel::Child process_;
   bool isEntered_ = false;
+  // The processor time that the running entry has taken so far, in milliseconds: the game's process's and the client's
+  // own; and what the last entry took in all.
+  double processFromMs_ = -1;  // none where the system does not tell it
+  double clientFromMs_ = 0;
+  SteadyClock::time_point enteredAt_;
+  double spentMs_ = 0;
+  bool isTallied_ = false;
   QString refused_;  // why the running entry is to be stopped
   Callback<> onReady_;
   bool readyCalled_ = false;

@@ -15,8 +15,9 @@ const QStringList DRAW_OPERATIONS = {"rect",   "circle", "line", "text",  "pictu
 // The longest text that is sent: one character more than a game's texts may hold together, so that the client can
 // tell one past it.
 constexpr int MOST_TEXT = 100'001;
-// The longest that a failure's texts are told.
-constexpr int MOST_FAILURE_TEXT = 10'000;
+// The longest that a failure's texts are told: past the longest line of the client's log, which cuts it with its
+// mark, and short enough that the three of them, each character escaped, fit in one record.
+constexpr int MOST_FAILURE_TEXT = 40'000;
 
 ScriptEntry::Limit LimitOf(const Value& request) {
   return {.ms = static_cast<int>(request["ms"].Number()),

@@ -1,5 +1,6 @@
 #include "platform/script/Watchdog.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QJSEngine>
@@ -7,7 +8,9 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -17,6 +20,13 @@ using SteadyClock = std::chrono::steady_clock;
 // How often the memory of an armed call is looked at: a string that doubles grows by a few hundred MiB in that time
 // at the most.
 constexpr auto MEMORY_LOOK = std::chrono::milliseconds(2);
+
+// The processor time that a thread's clock tells, or none where it cannot be read.
+std::optional<std::chrono::nanoseconds> Spent(clockid_t clock) {
+  timespec spent{};
+  if (clock_gettime(clock, &spent) != 0) return std::nullopt;
+  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
 
 // The program's resident memory in bytes, or 0 where the system does not tell it.
 std::size_t Resident() {
@@ -53,7 +63,13 @@ class Dog {
       const std::lock_guard lock(mutex_);
       engine_ = &engine;
       isArmed_ = true;
-      deadline_ = SteadyClock::now() + std::chrono::milliseconds(limitMs);
+      // The limit is of the processor time that the call takes, so that a call that waits for a busy machine to
+      // run it is not stopped for that wait; the client ends a call that does not answer by a deadline of its own.
+      limit_ = std::chrono::milliseconds(limitMs);
+      const auto spent = pthread_getcpuclockid(pthread_self(), &clock_) == 0 ? Spent(clock_) : std::nullopt;
+      isClocked_ = spent.has_value();
+      from_ = spent.value_or(std::chrono::nanoseconds(0));
+      deadline_ = SteadyClock::now() + limit_;
       memoryMost_ = resident ? std::min(resident + memoryLimitBytes, memoryMostBytes) : 0;
       isHeldMost_ = memoryMost_ == memoryMostBytes;
       cause_ = watchdog::Cause::None;
@@ -88,8 +104,13 @@ class Dog {
         wake_.wait_until(lock, now + MEMORY_LOOK);
         continue;
       }
+      // What is left of the call's limit: of its processor time, or of the time outside where that cannot be read.
+      auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline_ - now);
+      if (isClocked_) {
+        if (const auto spent = Spent(clock_)) left = limit_ - (*spent - from_);
+      }
       watchdog::Cause cause = watchdog::Cause::None;
-      if (now >= deadline_) {
+      if (left <= std::chrono::nanoseconds(0)) {
         cause = watchdog::Cause::Time;
       } else if (memoryMost_ && Resident() > memoryMost_) {
         cause = isHeldMost_ ? watchdog::Cause::Held : watchdog::Cause::Memory;
@@ -100,7 +121,9 @@ class Dog {
         engine_ = nullptr;
         cause_ = cause;
       } else {
-        wake_.wait_until(lock, memoryMost_ ? std::min(deadline_, now + MEMORY_LOOK) : deadline_);
+        // A thread's processor time goes no faster than the time outside: the limit is not passed before this.
+        const auto until = now + left;
+        wake_.wait_until(lock, memoryMost_ ? std::min(until, now + MEMORY_LOOK) : until);
       }
     }
   }
@@ -112,6 +135,10 @@ class Dog {
   std::size_t endAbove_ = 0;
   int endCode_ = 0;
   SteadyClock::time_point deadline_;
+  std::chrono::nanoseconds limit_{0};
+  clockid_t clock_{};                 // of the armed thread's processor time
+  bool isClocked_ = false;            // that clock can be read
+  std::chrono::nanoseconds from_{0};  // what it told as the call was armed
   std::size_t memoryMost_ = 0;
   bool isHeldMost_ = false;  // the bound is what the program may hold in all, not what the call may add
   watchdog::Cause cause_ = watchdog::Cause::None;

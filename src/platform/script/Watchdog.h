@@ -4,9 +4,10 @@
 
 class QJSEngine;
 
-// The one helper thread of the game's process: it interrupts a script engine whose call runs past its limit, or during
-// which the program's memory grows by more than a call may take or past what it may hold in all. Only the outermost
-// call of the event loop's thread arms it; a call made from inside that call runs under the same limits.
+// The one helper thread of the game's process: it interrupts a script engine whose call takes more processor time than
+// its limit, or during which the program's memory grows by more than a call may take or past what it may hold in all.
+// Only the outermost call of the event loop's thread arms it; a call made from inside that call runs under the same
+// limits.
 namespace watchdog {
 
 enum class Cause {

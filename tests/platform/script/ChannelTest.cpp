@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <QDir>
 
 #include "platform/script/Channel.h"
 
@@ -22,6 +25,13 @@ QByteArray Framed(const QByteArray& body, std::uint32_t size) {
   QByteArray head(4, '\0');
   for (int i = 0; i < 4; ++i) head[i] = static_cast<char>((size >> (8 * i)) & 0xFF);
   return head + body;
+}
+
+// What a descriptor of a process's folder names.
+QString Link(const QString& path) {
+  char target[256] = {};
+  const ssize_t length = readlink(path.toLocal8Bit().constData(), target, sizeof target - 1);
+  return length > 0 ? QString::fromLocal8Bit(target, length) : QString();
 }
 
 channel::Received ReceiveSoon(int fd, Value& record) {
@@ -65,6 +75,36 @@ TEST(Channel, SendingToAnEndThatHasGoneFailsWithoutEndingTheProgram) {
   Ends ends;
   close(std::exchange(ends.fd[1], -1));
   EXPECT_FALSE(channel::Send(ends.fd[0], {{"op", "ready"}}));
+}
+
+// The game's process is handed its end of the channel and the standard three, and nothing else that the client holds
+// open, even what it holds without closing on exec.
+TEST(Channel, AGamesProcessHoldsNoDescriptorOfTheClientsButItsChannel) {
+  int held[2];
+  ASSERT_EQ(pipe(held), 0);
+  channel::Child child;
+  ASSERT_TRUE(child.Start("brindlefen-game"));
+  Value hello;
+  ASSERT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, hello,
+                             std::chrono::steady_clock::now() + std::chrono::seconds(10)),
+            channel::Received::Record);
+  EXPECT_EQ(hello["op"].Text(), "hello");
+  struct stat pipeStat {};
+  ASSERT_EQ(fstat(held[0], &pipeStat), 0);
+  const QString pipeName = "pipe:[" + QString::number(pipeStat.st_ino) + "]";
+  const QString folder = "/proc/" + QString::number(child.Pid()) + "/fd";
+  const QStringList descriptors = QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+  ASSERT_FALSE(descriptors.isEmpty());
+  for (const QString& fd : descriptors) {
+    SCOPED_TRACE(fd.toStdString());
+    EXPECT_NE(Link(folder + "/" + fd), pipeName);
+  }
+  EXPECT_TRUE(Link(folder + "/3").startsWith("socket:"));
+  EXPECT_GE(child.ProcessorMs(), 0);
+  child.End();
+  EXPECT_LT(child.ProcessorMs(), 0);
+  close(held[0]);
+  close(held[1]);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
@@ -32,6 +33,9 @@ class Script : public ::testing::Test, public Object {
     for (const QString& name : host) {
       options.host.emplace_back(name, Weak([this, name](const Value& arguments) {
                                   calls.Push({{"op", name}, {"args", arguments}});
+                                  // A host that keeps the game waiting, as a busy machine may.
+                                  if (name == "Wait")
+                                    QThread::msleep(static_cast<unsigned long>(arguments[0].Number()));
                                   return arguments;
                                 }));
     }
@@ -434,21 +438,54 @@ TEST_F(Script, AGameWithinItsShareRunsOnAndATimerThatEndsMakesRoomForAnother) {
   EXPECT_EQ(calls.Size(), 3);
 }
 
+// The limit of an entry and the share are of the processor time that the game's process and the client take: an entry
+// that waits, as one left waiting by a busy machine does, spends none of them, and only an entry that does not answer
+// at all is ended.
+TEST_F(Script, TimeThatAGameWaitsIsNoTimeSpent) {
+  const auto game = Game({"Log", "Wait"});
+  ASSERT_EQ(game->Load(R"(
+    function Game() {}
+    Game.prototype.Init = function (host) {
+      var n = 0;
+      screen.after(10, function () { host.Wait(700); host.Log(++n); });
+      screen.every(250, function () { host.Wait(200); if (++n === 6) host.Log(n); });
+    };
+    exports.Game = Game;)"),
+            std::nullopt);
+  ASSERT_EQ(game->Create("Game"), std::nullopt);
+  ASSERT_EQ(game->Init(Value::Record(), {}), std::nullopt);
+  for (int i = 0; i < 160 && failures.empty(); ++i) Clock::Advance(10);
+  EXPECT_TRUE(failures.empty()) << (failures.empty() ? "" : failures[0].text.toStdString());
+  EXPECT_FALSE(game->IsStopped());
+  Value logged = Value::List();
+  for (int i = 0; i < calls.Size(); ++i) {
+    if (calls[i]["op"].Text() == "Log") logged.Push(calls[i]["args"][0]);
+  }
+  EXPECT_EQ(logged.ToJson(), "[1,6]");
+}
+
 // Games side by side spend one share: each within it alone, together past it.
 TEST_F(Script, GamesSideBySideShareOneShareOfTime) {
   const QString program = R"(
     function Game() {}
     Game.prototype.Init = function () {
-      screen.every(500, function () { var t = Date.now(); while (Date.now() - t < 150) {} });
+      screen.every(500, function () { var t = Date.now(); while (Date.now() - t < 200) {} });
     };
     exports.Game = Game;)";
   const auto first = Started(program);
   for (int i = 0; i < 200; ++i) Clock::Advance(10);
   EXPECT_TRUE(failures.empty());
+  // Three of them: what a spin of its length takes of the processor is less on a busy machine.
   const auto second = Started(program);
+  const auto third = Started(program);
   for (int i = 0; i < 200 && failures.empty(); ++i) Clock::Advance(10);
-  ExpectStopped("a timer", "went past the games' share of 500 ms in 1000 ms");
-  EXPECT_NE(first->IsStopped(), second->IsStopped());
+  ASSERT_FALSE(failures.empty());
+  for (const ScriptFailure& failure : failures) {
+    EXPECT_EQ(failure.entry, "a timer");
+    EXPECT_EQ(failure.text, "went past the games' share of 500 ms in 1000 ms");
+  }
+  EXPECT_EQ(first->IsStopped() + second->IsStopped() + third->IsStopped(), std::ssize(failures));
+  EXPECT_LT(std::ssize(failures), 3);
 }
 
 // What the game does to its engine ends the game's process, not the client: a crash, and a call that the engine's
@@ -458,7 +495,7 @@ TEST_F(Script, AGameThatCrashesOrFreezesItsEngineFailsAndTheClientGoesOn) {
       {"a list nested too deep for the engine to tell",
        "var a = []; for (var i = 0; i < 100000; ++i) a = [a]; String(a);", "Init", "crashed ("},
       {"a regular expression that backtracks for minutes", "/x*y/.test('x'.repeat(500000));", "Init",
-       "did not answer within 1800 ms"},
+       "did not answer within 2800 ms"},
   };
   for (const Stopping& c : cases) {
     SCOPED_TRACE(c.name);
@@ -471,7 +508,7 @@ TEST_F(Script, AGameThatCrashesOrFreezesItsEngineFailsAndTheClientGoesOn) {
     QElapsedTimer timer;
     timer.start();
     const auto failure = game->Init(Value::Record(), {});
-    EXPECT_LT(timer.elapsed(), 2500);
+    EXPECT_LT(timer.elapsed(), ScriptGame::LOAD_LIMIT_MS + ScriptGame::ANSWER_GRACE_MS + 700);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
     EXPECT_EQ(failure->entry, c.entry);
