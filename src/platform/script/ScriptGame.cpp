@@ -183,14 +183,15 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
   request.Set("isClockStill", Clock::IsVirtual());
   if (!channel::Send(process_.Fd(), request)) return End(what, process_.HowItEnded() + " before it could run");
   // The process stops the entry at its limit; one that cannot be stopped there is ended a little later.
-  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(std::max(limitMs, 1) + ANSWER_GRACE_MS);
+  const int answerMs = AnswerLimitMs(limitMs);
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(answerMs);
   for (;;) {
     Value record;
     switch (channel::Receive(process_.Fd(), channel::MAX_RECORD, record, deadline)) {
       case channel::Received::Record:
         break;
       case channel::Received::TimedOut:
-        return End(what, "did not answer within " + QString::number(std::max(limitMs, 1) + ANSWER_GRACE_MS) + " ms");
+        return End(what, "did not answer within " + QString::number(answerMs) + " ms");
       case channel::Received::Closed: {
         const QString ended = process_.HowItEnded();
         return End(what, process_.ExitCode() == ScriptRunner::MEMORY_EXIT_CODE

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -38,10 +39,12 @@ class ScriptGame : public Object {
   static constexpr int SHARE_MS = 500, SHARE_WINDOW_MS = 1000;
   // The most that the program's memory may grow during one call, in MiB.
   static constexpr int CALL_MEMORY_MIB = 256;
-  // How much longer than an entry's limit the client waits for the game's process to answer before it ends it, and
-  // how long it waits for the process to start, in milliseconds. The limit is of the processor time that the entry
-  // takes; the wait is time outside, which a busy machine stretches.
-  static constexpr int ANSWER_GRACE_MS = 1300, START_LIMIT_MS = 10'000;
+  // How long the client waits for the game's process to start, in milliseconds.
+  static constexpr int START_LIMIT_MS = 10'000;
+  // How long it waits for the game's process to answer an entry of that limit before it ends it, in milliseconds:
+  // twice the limit and a little more, for the limit is of the processor time that the entry takes, and the wait is
+  // time outside, which a busy machine stretches.
+  static constexpr int AnswerLimitMs(int limitMs) { return 2 * std::max(limitMs, 1) + 800; }
   // The most timers and listeners that a game may have alive at once.
   static constexpr int MAX_LIVE = 100;
   // The most of its pictures that are fetched at once; the others wait their turn.

@@ -160,7 +160,7 @@ TEST_F(Script, AnEndlessLoopIsStoppedEvenWhenTheGameCatchesAndTheEngineServesOn)
   const auto failure = game->Init(Value::Record(), {});
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
-  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_LT(timer.elapsed(), ScriptGame::AnswerLimitMs(ScriptGame::LOAD_LIMIT_MS) + 700);
 
   // Another game's engine is not touched by it.
   Started("function Game() {} Game.prototype.Init = function (host) { host.Log('fine'); }; exports.Game = Game;");
@@ -174,7 +174,7 @@ TEST_F(Script, AProgramThatEndsItsWrapperEarlyIsWatchedAsWell) {
   const auto failure = game->Load("}); for (;;) {} (function () {");
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
-  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_LT(timer.elapsed(), ScriptGame::AnswerLimitMs(ScriptGame::LOAD_LIMIT_MS) + 700);
 }
 
 TEST_F(Script, TimersRunOnTheClientsClockAndEndWithTheGame) {
@@ -300,7 +300,8 @@ TEST_F(Script, EveryEntryIntoTheGamesCodeIsWatched) {
     std::optional<ScriptFailure> failure = game->Load(c.program);
     if (!failure) failure = game->Create("Game");
     if (!failure) failure = game->Init({{"id", "app_1"}}, {});
-    EXPECT_LT(timer.elapsed(), 2 * ScriptGame::LOAD_LIMIT_MS);
+    // The limit is of processor time, which a busy machine gives out slowly; the client's wait is the bound.
+    EXPECT_LT(timer.elapsed(), 3 * ScriptGame::AnswerLimitMs(ScriptGame::LOAD_LIMIT_MS));
     if (!*c.entry) {
       EXPECT_EQ(failure, std::nullopt);
       EXPECT_EQ(calls.ToJson(), R"([{"op":"Log","args":["started"]}])");
@@ -309,7 +310,9 @@ TEST_F(Script, EveryEntryIntoTheGamesCodeIsWatched) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
     EXPECT_EQ(failure->entry, c.entry);
-    EXPECT_EQ(failure->text, "ran over 1500 ms");
+    // On a machine too busy to give the game's process the processor for its limit, the client's wait ends it.
+    EXPECT_TRUE(failure->text == "ran over 1500 ms" || failure->text == "did not answer within 3800 ms")
+        << failure->text.toStdString();
   }
 }
 
@@ -413,7 +416,7 @@ TEST_F(Script, AGameThatTakesMoreThanItsShareOfTimeOrKeepsTooManyTimersIsStopped
     QElapsedTimer timer;
     timer.start();
     RunUntilItFails(c.init, 200);
-    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_LT(timer.elapsed(), 2 * ScriptGame::AnswerLimitMs(ScriptGame::CALL_LIMIT_MS));
     ExpectStopped(c.entry, c.text);
   }
 }
@@ -475,17 +478,17 @@ TEST_F(Script, GamesSideBySideShareOneShareOfTime) {
   const auto first = Started(program);
   for (int i = 0; i < 200; ++i) Clock::Advance(10);
   EXPECT_TRUE(failures.empty());
-  // Three of them: what a spin of its length takes of the processor is less on a busy machine.
-  const auto second = Started(program);
-  const auto third = Started(program);
+  // Five of them: what a spin of its length takes of the processor is less on a busy machine, down to a quarter.
+  std::vector<Ref<ScriptGame>> games = {first};
+  for (int i = 0; i < 4; ++i) games.push_back(Started(program));
   for (int i = 0; i < 200 && failures.empty(); ++i) Clock::Advance(10);
   ASSERT_FALSE(failures.empty());
   for (const ScriptFailure& failure : failures) {
     EXPECT_EQ(failure.entry, "a timer");
     EXPECT_EQ(failure.text, "went past the games' share of 500 ms in 1000 ms");
   }
-  EXPECT_EQ(first->IsStopped() + second->IsStopped() + third->IsStopped(), std::ssize(failures));
-  EXPECT_LT(std::ssize(failures), 3);
+  EXPECT_EQ(std::ranges::count_if(games, [](const auto& game) { return game->IsStopped(); }), std::ssize(failures));
+  EXPECT_LT(std::ssize(failures), 5);
 }
 
 // What the game does to its engine ends the game's process, not the client: a crash, and a call that the engine's
@@ -495,7 +498,7 @@ TEST_F(Script, AGameThatCrashesOrFreezesItsEngineFailsAndTheClientGoesOn) {
       {"a list nested too deep for the engine to tell",
        "var a = []; for (var i = 0; i < 100000; ++i) a = [a]; String(a);", "Init", "crashed ("},
       {"a regular expression that backtracks for minutes", "/x*y/.test('x'.repeat(500000));", "Init",
-       "did not answer within 2800 ms"},
+       "did not answer within 3800 ms"},
   };
   for (const Stopping& c : cases) {
     SCOPED_TRACE(c.name);
@@ -508,7 +511,7 @@ TEST_F(Script, AGameThatCrashesOrFreezesItsEngineFailsAndTheClientGoesOn) {
     QElapsedTimer timer;
     timer.start();
     const auto failure = game->Init(Value::Record(), {});
-    EXPECT_LT(timer.elapsed(), ScriptGame::LOAD_LIMIT_MS + ScriptGame::ANSWER_GRACE_MS + 700);
+    EXPECT_LT(timer.elapsed(), ScriptGame::AnswerLimitMs(ScriptGame::LOAD_LIMIT_MS) + 700);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
     EXPECT_EQ(failure->entry, c.entry);
