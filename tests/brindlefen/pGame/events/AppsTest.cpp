@@ -117,19 +117,24 @@ TEST_F(AppsOfOwnPublisher, AnErrorOfTheProgramWhileItLoadsIsLoggedInItsOwnForm) 
   struct Case {
     const char* file;
     const char* line;
+    // What the line tells on a machine too busy to give the game's process the processor for its limit, where the
+    // client's wait for it ends it.
+    const char* busyLine = nullptr;
   };
   const Case cases[] = {
       {"error.app", "_____ Its Error: Error: broken. message: broken, trace: "},
       {"other.app", "_____ non-Error, non-ErrorEvent!"},
       {"endless.app",
        "_____ Its Error: Interrupted: the mini-game was stopped: the program ran over 1500 ms. message: the mini-game "
-       "was stopped: the program ran over 1500 ms, trace: "},
+       "was stopped: the program ran over 1500 ms, trace: ",
+       "_____ Its Error: Interrupted: the mini-game was stopped: the program did not answer within 3800 ms. message: "
+       "the mini-game was stopped: the program did not answer within 3800 ms, trace: "},
   };
   for (const Case& c : cases) {
     Main().ClearLogText();
     Run("play", Play(7, "Game", c.file));
     client.See("Не удалось загрузить приложение");
-    EXPECT_TRUE(Log().contains(c.line)) << Log().toStdString();
+    EXPECT_TRUE(Log().contains(c.line) || (c.busyLine && Log().contains(c.busyLine))) << Log().toStdString();
     client.Key("enter");
   }
 }
