@@ -64,11 +64,11 @@ int TabId(const QString& key) {
 }  // namespace
 
 cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::Chat, Weak([this] {
-                  if (!chat_) return;
-                  chat_->ClearMessagesArray();
-                  chat_->Hide();
-                }));
+  OnLeave(LeaveStep::SidePanelChat, Weak([this] {
+            if (!chat_) return;
+            chat_->ClearMessagesArray();
+            chat_->Hide();
+          }));
   main.Module<cMenu>().GetHooks().changedNote = Weak([this]() -> std::optional<QString> {
     if (!notePad_ || !notePad_->TextChanged()) return {};
     return notePad_->GetText();

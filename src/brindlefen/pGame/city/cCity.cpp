@@ -30,8 +30,7 @@
 #include "brindlefen/pUtils/cUtils.h"
 
 cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::City, Weak([this] { DestroyCity(); }));
-  main.Module<cMenu>().GetHooks().closeCity = Weak([this] { DestroyCity(); });
+  OnLeave(LeaveStep::City, Weak([this] { DestroyCity(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.unitsChanged = Weak([this](const Value& params) { UpdateDataLabels(params); });
   // The storage's window is made when first needed, and kept.

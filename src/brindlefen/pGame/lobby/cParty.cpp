@@ -24,7 +24,7 @@ QString StatusIcon(const Value& status) {
 }  // namespace
 
 cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::Party, Weak([this] { Destroy(); }));
+  OnLeave(LeaveStep::Party, Weak([this] { Destroy(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.showParty = Weak([this](const Value& params) { Show(params); });
   hero.isPartyShown = Weak([this] { return GetPartyWindowVisible(); });

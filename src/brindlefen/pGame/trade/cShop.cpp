@@ -7,7 +7,6 @@
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cInfo.h"
-#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/trade/TradeRules.h"
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pGame/trade/cItemGroupTabs.h"
@@ -24,8 +23,7 @@ constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
 cShop::~cShop() = default;
 
 cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::Shop, Weak([this] { Destroy(); }));
-  main.Module<cMenu>().GetHooks().closeShop = Weak([this] { Destroy(); });
+  OnLeave(LeaveStep::Shop, Weak([this] { Destroy(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.openShop = Weak([this](const Value& shopId, const Value& clanId) {
     SetShopId(shopId);
