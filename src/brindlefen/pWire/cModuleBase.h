@@ -92,12 +92,13 @@ class cModuleBase : public Object {
   void SendFile(const PickedFile& file, const Value& params, const SendOptions& options = {});
   // True when the code was handled; otherwise the gate shows the error table's text.
   virtual bool HandleError(int code, const Value& details);
+  // An action that is over when its handler returns. An area adds the handlers of the replies that its own windows show
+  // to the module whose name the server gives them, as these modules add their own.
+  void AddAction(const QString& id, Callback<const Value&> handler, Payload payload = Payload::Record);
   // Runs the steps of that way of leaving, in its order. Each step runs guarded: one that fails costs only itself.
   void Leave(Leaving way);
 
  protected:
-  // An action that is over when its handler returns.
-  void AddAction(const QString& id, Callback<const Value&> handler, Payload payload = Payload::Record);
   // An action whose handler calls the continuation itself.
   void AddLastingAction(const QString& id, Callback<const Value&, Callback<>> handler,
                         Payload payload = Payload::Record);

@@ -109,12 +109,6 @@ class cHero : public cHeroCommands {
     // A paged list of battles.
     Function<Ref<cBattlePages>(const cBattlePages::Options& options)> makeBattleList;
 
-    // Opens the storage with its payload, in place of an open one.
-    Function<void(const Value& params)> openStorage;
-    // Takes the stored items and the hero's after a move, while the storage is open.
-    Function<void(const Value& params)> updateStorage;
-    // Adds a slot to the open storage.
-    Function<void()> addStorageSlot;
     // Opens the altar's window, unless it is open, and shows those tabs.
     Function<void(const Value& tabs)> openAltar;
     // A price at the altar, in the second currency.
@@ -271,10 +265,6 @@ class cHero : public cHeroCommands {
   void ActionCastsLoaded(const Value& params);
   // What the storage window, the altar, the party's window, the gong hall and the Tactics screen are sent, relayed
   // to them.
-  void ActionEnterStorage(const Value& params);
-  void ActionStored(const Value& params);
-  void ActionUnStored(const Value& params);
-  void ActionAddStore(const Value& params);
   void ActionAltar(const Value& params);
   void ActionShowPartyList(const Value& params);
   void ActionHongTabs(const Value& params);

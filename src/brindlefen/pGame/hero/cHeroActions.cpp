@@ -68,10 +68,6 @@ void cHero::EnumerateStateActions() {
 void cHero::EnumerateRelays() {
   AddAction("viewbattle", &cHero::ActionViewBattle);
 
-  AddAction("storage", &cHero::ActionEnterStorage);
-  AddAction("stored", &cHero::ActionStored);
-  AddAction("unstored", &cHero::ActionUnStored);
-  AddAction("addstore", &cHero::ActionAddStore);
   AddAction("altar", &cHero::ActionAltar);
   AddAction("altar_achievements_buy", Weak([this](const Value& p) { ActionAltarAchievementsBuy(main_, p); }));
 
@@ -143,10 +139,6 @@ void cHero::ActionDressLoaded(const Value& params) { hero::ShowSetLoaded(main_, 
 void cHero::ActionSkillsLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::SKILLS, params["id"]); }
 void cHero::ActionCastsLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::SPELLS, params["id"]); }
 
-void cHero::ActionEnterStorage(const Value& params) { hooks_.openStorage(params); }
-void cHero::ActionStored(const Value& params) { hooks_.updateStorage(params); }
-void cHero::ActionUnStored(const Value& params) { hooks_.updateStorage(params); }
-void cHero::ActionAddStore(const Value&) { hooks_.addStorageSlot(); }
 void cHero::ActionAltar(const Value& params) { hooks_.openAltar(params["tabs"]); }
 
 void cHero::ActionShowPartyList(const Value& params) { hooks_.showParty(params); }

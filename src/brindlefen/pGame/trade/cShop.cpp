@@ -35,7 +35,7 @@ cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
   market_ = New<cMarket>(main_);
   cCity& city = main_.Module<cCity>();
   for (const auto& [action, handler] : cMarket::Actions()) {
-    city.AddMarketAction(action, Weak([this, handler](const Value& params) { (*market_.*handler)(params); }));
+    city.AddAction(action, Weak([this, handler](const Value& params) { (*market_.*handler)(params); }));
   }
   city.GetHooks().marketLotNotFound = Weak([this] { market_->OnLotNotFound(); });
 }
