@@ -81,8 +81,6 @@ class cHero : public cHeroCommands {
 
     // Lets the toolbar's party button be pressed, or not.
     Function<void(bool enabled)> enablePartyButton;
-    // Opens the party's window from a `party_info`, in place of an open one.
-    Function<void(const Value& params)> showParty;
     // Whether the party's window is shown.
     Function<bool()> isPartyShown;
     // Takes a hero out of the party's members.
@@ -266,7 +264,6 @@ class cHero : public cHeroCommands {
   // What the storage window, the altar, the party's window, the gong hall and the Tactics screen are sent, relayed
   // to them.
   void ActionAltar(const Value& params);
-  void ActionShowPartyList(const Value& params);
   void ActionHongTabs(const Value& params);
   void ActionNewVoteData(const Value& params);
   void ActionAttacksLeaders(const Value& params);

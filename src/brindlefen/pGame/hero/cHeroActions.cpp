@@ -82,7 +82,6 @@ void cHero::EnumerateRelays() {
 }
 
 void cHero::EnumeratePartyActions() {
-  AddAction("party_info", &cHero::ActionShowPartyList);
   AddAction("party_kicked", &cHero::ActionKicked);
   AddAction("party_reload", &cHero::ActionKicked);
   for (const char* action : {"iam_reject", "party_you_kicked", "party_exit", "party_dismissed"}) {
@@ -140,8 +139,6 @@ void cHero::ActionSkillsLoaded(const Value& params) { hero::ShowSetLoaded(main_,
 void cHero::ActionCastsLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::SPELLS, params["id"]); }
 
 void cHero::ActionAltar(const Value& params) { hooks_.openAltar(params["tabs"]); }
-
-void cHero::ActionShowPartyList(const Value& params) { hooks_.showParty(params); }
 
 void cHero::ActionIamInvited(const Value& params) {
   OpenParty(params["pid"]);

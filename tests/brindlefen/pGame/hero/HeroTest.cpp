@@ -112,7 +112,6 @@ TEST_F(HeroTest, EveryHookIsFilledOnceTheModulesAreMade) {
                                                       HOOK(closePost),
                                                       HOOK(showUnreadLetters),
                                                       HOOK(enablePartyButton),
-                                                      HOOK(showParty),
                                                       HOOK(isPartyShown),
                                                       HOOK(dropPartyMember),
                                                       HOOK(closeParty),
