@@ -81,8 +81,9 @@ cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std:
     if (!posts_) posts_ = New<cPost>(main_);
     return *posts_;
   };
-  hero.showPostFolder = Weak([posts](int folder, const Value& params) { posts().SetTabContent(folder, params); });
-  hero.showLetter = Weak([posts](const Value& params) { posts().ShowPost(params); });
+  cHero& heroModule = main.Module<cHero>();
+  heroModule.AddAction("posts", Weak([posts](const Value& params) { posts().ActionPosts(params); }));
+  heroModule.AddAction("getpost", Weak([posts](const Value& params) { posts().ActionGetPost(params); }));
   hero.openNewLetter = Weak([posts](const Value& params) { posts().ShowNewPostWindow(params); });
   hero.letterSent = Weak([this] {
     if (posts_) posts_->RemoveNewPostWindow();

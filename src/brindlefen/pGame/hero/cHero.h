@@ -65,10 +65,6 @@ class cHero : public cHeroCommands {
     // The template of an event log's entry of that type.
     Function<QString(const Value& type)> describeLogEntry;
 
-    // Opens the post when needed, and fills the tab of that folder.
-    Function<void(int folder, const Value& params)> showPostFolder;
-    // Shows a letter that has been asked for.
-    Function<void(const Value& params)> showLetter;
     // Opens the window of a new letter. `params` may hold the addressee `hname`, and the `t`, `b` and `id` of the
     // letter that is answered.
     Function<void(const Value& params)> openNewLetter;
@@ -76,8 +72,6 @@ class cHero : public cHeroCommands {
     Function<void()> letterSent;
     // Closes the post's windows; they can be opened again.
     Function<void()> closePost;
-    // Writes the count of unread letters on the toolbar's mail button.
-    Function<void(const QString& count)> showUnreadLetters;
 
     // Lets the toolbar's party button be pressed, or not.
     Function<void(bool enabled)> enablePartyButton;
@@ -253,11 +247,8 @@ class cHero : public cHeroCommands {
   void ActionSetUnitsCount(const Value& params);
   void ActionMakeHeroWindow(const Value& params);
   void ActionUpdateHeroWindowContainer(const Value& params);
-  void ActionPosts(const Value& params);
-  void ActionGetPost(const Value& params);
   void ActionPosted(const Value& params);
   void ActionArchived(const Value& params);
-  void ActionUnreaded(const Value& params);
   void ActionDressLoaded(const Value& params);
   void ActionSkillsLoaded(const Value& params);
   void ActionCastsLoaded(const Value& params);

@@ -71,11 +71,8 @@ void cHero::EnumerateRelays() {
   AddAction("altar", &cHero::ActionAltar);
   AddAction("altar_achievements_buy", Weak([this](const Value& p) { ActionAltarAchievementsBuy(main_, p); }));
 
-  AddAction("posts", &cHero::ActionPosts);
-  AddAction("getpost", &cHero::ActionGetPost);
   AddAction("posted", &cHero::ActionPosted);
   AddAction("archived", &cHero::ActionArchived);
-  AddAction("unreaded", &cHero::ActionUnreaded);
 
   AddAction("daily_quests", &cHero::ActionDailyQuests);
   AddAction("hide_daily_quest", &cHero::ActionHideDailyQuest);
@@ -121,18 +118,12 @@ void cHero::EnumerateServices() {
 
 void cHero::ShowNewPostWindow(const Value& params) { hooks_.openNewLetter(params); }
 
-void cHero::ActionPosts(const Value& params) { hooks_.showPostFolder(params["f"].Int(), params); }
-
-void cHero::ActionGetPost(const Value& params) { hooks_.showLetter(params); }
-
 void cHero::ActionPosted(const Value&) {
   hooks_.letterSent();
   ShowWideNotice(main_, _(this, "Письмо отправлено"));
 }
 
 void cHero::ActionArchived(const Value&) { ShowWideNotice(main_, _(this, "Письмо скопировано в архив")); }
-
-void cHero::ActionUnreaded(const Value& params) { hooks_.showUnreadLetters(params["c"].Text()); }
 
 void cHero::ActionDressLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::ITEMS, params["id"]); }
 void cHero::ActionSkillsLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::SKILLS, params["id"]); }

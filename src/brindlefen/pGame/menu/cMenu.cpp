@@ -30,7 +30,7 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
               sideMenu->SetButtonEnable(cMobileMenu::BUTTON_KEYS, false);
           }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.showUnreadLetters = Weak([this](const QString& count) { AddTextOnButton(MENU_BUTTON_MAIL, count); });
+  main.Module<cHero>().AddAction("unreaded", Weak([this](const Value& params) { ActionUnreaded(params); }));
   hero.enablePartyButton = Weak(
       [this](bool enabled) { enabled ? SetButtonEnabled(MENU_BUTTON_PARTY) : SetButtonDisabled(MENU_BUTTON_PARTY); });
   bar_->SetWidth(width_);

@@ -56,6 +56,8 @@ class cMenu : public cModuleBase {
   void SetButtonDisabled(int button);
   // A text whose number is 0 clears the badge.
   void AddTextOnButton(int button, const QString& text, Color color = 0xFF0000);
+  // The count of unread letters `c`, which the server sends to the hero module, on the mail button.
+  void ActionUnreaded(const Value& params) { AddTextOnButton(MENU_BUTTON_MAIL, params["c"].Text()); }
   // A number without a button is always enabled.
   bool IsEnabled(int button) const;
   void EmulationButtonPressed(int button);
