@@ -56,9 +56,8 @@ cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
        .note = Weak([this](const QString& line) {
          if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR) AddText(line);
        })});
-  auto& menu = main.Module<cMenu>().GetHooks();
-  menu.forgetBlackList = Weak([this] { ClearMessagesArray(); });
-  menu.hideChat = Weak([this] { Hide(); });
+  OnLeave(LeaveStep::Chat, Weak([this] { Hide(); }));
+  OnLeave(LeaveStep::ChatMessages, Weak([this] { ClearMessagesArray(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.describeAstrologers = &cChat::MakeAstrologersInfo;
   hero.describeCommonCause = &cChat::MakeCommonCauseInfo;

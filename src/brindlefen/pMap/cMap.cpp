@@ -30,8 +30,7 @@ Value WindowKeys(Cell topLeft) { return {{"w", LAND_WIDTH}, {"h", LAND_HEIGHT}, 
 }  // namespace
 
 cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::Map, Weak([this] { CloseMap(); }));
-  main.Module<cMenu>().GetHooks().closeMap = Weak([this] { CloseMap(); });
+  OnLeave(LeaveStep::Map, Weak([this] { CloseMap(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.isHeroWalking = Weak([this] { return IsHeroMoving(); });
   hero.stopWalk = Weak([this] { DropWalkParams(); });

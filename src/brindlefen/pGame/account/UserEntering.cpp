@@ -50,10 +50,7 @@ void ShowNews(cMain& main, const Value& news) {
 
 }  // namespace
 
-void cUser::CloseHeroScreens() {
-  if (heroChoice_) heroChoice_->Destroy();
-  main_.Module<cMenu>().GetHooks().closeTactics();
-}
+void cUser::CloseHeroScreens() { Leave(Leaving::HeroScreens); }
 
 void cUser::CloseChoiceAndWizard() {
   CloseHeroScreens();
@@ -119,10 +116,7 @@ void cUser::ShowHeroInTopBar(const Value& params) {
 
 void cUser::ActionSetHero(const Value& params) {
   cUtils::SetServerTime(params["t"].Number());
-  const auto& teardown = main_.Module<cMenu>().GetHooks();
-  teardown.closeLobby();
-  teardown.closeMap();
-  main_.Module<cHero>().GetHooks().closeParty(std::nullopt);
+  Leave(Leaving::EnterGame);
   CloseChoiceAndWizard();
   ShowHeroInTopBar(params);
 
@@ -168,10 +162,7 @@ void cUser::HandOver(const Value& params) {
 void cUser::StartBattle(const Value& id, bool fromStart) {
   if (id.Int() <= 0 || hooks_.isBattleRunning()) return;
   hooks_.claimBattle();
-  const auto& teardown = main_.Module<cMenu>().GetHooks();
-  teardown.hideRatings();
-  teardown.closeShop();
-  main_.Module<cHero>().Hide();
+  Leave(Leaving::EnterBattle);
   hooks_.joinBattle(id.Int(), fromStart);
   main_.TrackPageGoogle("play/from/" + main_.GetProtocolType(), "/BATTLE");
 }

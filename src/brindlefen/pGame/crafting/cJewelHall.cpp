@@ -121,7 +121,7 @@ void cJewelHall::MakeCutting(cControlBase& column) {
   gems_ = grid.grid;
   for (const auto& cell : gems_->GetItems()) {
     const Value gem = cell->GetParams();
-    if (gem["jewelry"].Exists()) cell->SetTooltip(cGameData::MakeJewelryText(gem["jewelry"]), Align::Left);
+    if (gem["jewelry"].Exists()) cell->SetTooltip(main_.GetData()->MakeJewelryText(gem["jewelry"]), Align::Left);
   }
   const auto label = ui::Mini(column, _(this, "Ваши драгоценные камни:"), {0, 24});
   column.AddChild(gems_, 0, Round(label->Bottom() + 2));
@@ -228,9 +228,10 @@ void cJewelHall::AskToCut() {
   constexpr double WIDTH = 350;
   const Value gem = gem_;
   const auto contents = New<cControlBase>(main_, {.width = WIDTH});
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, cGameData::MakeJewelryText(gem["jewelry"]), 0, WIDTH)
-                 ->Bottom() +
-             6;
+  double y =
+      ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, main_.GetData()->MakeJewelryText(gem["jewelry"]), 0, WIDTH)
+          ->Bottom() +
+      6;
   y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
                    _(this, "Шанс на огранку камня: %0", {markup::Plain(gem["jewelry"]["up_chance"]) + "%"}), y, WIDTH)
           ->Bottom() +

@@ -10,7 +10,6 @@
 #include "brindlefen/pGame/events/cAppsWindow.h"
 #include "brindlefen/pGame/events/cTote.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -64,7 +63,7 @@ ScriptFailure Described(ScriptFailure failure) {
 }  // namespace
 
 cApps::cApps(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  main.Module<cMenu>().GetHooks().removeApps = Weak([this] { RemoveAllApps(); });
+  OnLeave(LeaveStep::Apps, Weak([this] { RemoveAllApps(); }));
 }
 
 cApps::~cApps() = default;

@@ -79,7 +79,7 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
                             looks.separateCount = false;
                             looks.useCache = main_.GetData()->Item(record["tid"])["@MODEL"] != "1";
                             if (record["jewelry"].Truthy())
-                              looks.tooltip = cGameData::MakeJewelryText(record["jewelry"]);
+                              looks.tooltip = main_.GetData()->MakeJewelryText(record["jewelry"]);
                             return New<cCommonItem>(main_, looks);
                           }));
   const auto scrollbar = ui::Scroll(*half.panel, half.grid, GRID_HEIGHT);

@@ -30,10 +30,8 @@ cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleI
     return GetHeroId() > 0 ? main_.GetData()->MakeMagnifierContainer(id, tid, width, height) : Ref<cControlBase>();
   });
   cCatalogue::SetFreeCharisma(Weak([this] { return GetHeroCharisma()["cpc"].Number(); }));
-  OnSessionLost(SessionLostStep::Hero, Weak([this] {
-                  ClearHeroInfo();
-                  Hide();
-                }));
+  OnLeave(LeaveStep::HeroInfo, Weak([this] { ClearHeroInfo(); }));
+  OnLeave(LeaveStep::HeroWindow, Weak([this] { Hide(); }));
 }
 
 cHero::~cHero() = default;

@@ -370,7 +370,7 @@ void cHero::ActionInlayList(const Value& p) {
        .answers = {{.question = Weak([this, jewel = p["j"]](const Value& record) {
                       return _(this, "Инкрустировать артефакт %0 драгоценным камнем %1",
                                {"<br><br><b>" + ItemName(record) + "</b><br><br>",
-                                "<br><br>" + cGameData::MakeJewelryText(jewel)});
+                                "<br><br>" + main_.GetData()->MakeJewelryText(jewel)});
                     }),
                     .send = Weak([this, tool = p["id"]](const Value& record) { CommandInlay(record["id"], tool); }),
                     .questionHeight = 310}}});

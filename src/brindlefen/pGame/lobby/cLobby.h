@@ -46,9 +46,6 @@ class cLobby : public cModuleBase {
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
-  // Takes a reply of the tavern's campaigns and adventures, which the server sends to the lobby; the campaigns hand
-  // them in once the modules are made.
-  void AddTavernAction(const QString& id, Callback<const Value&> handler) { AddAction(id, std::move(handler)); }
 
   // Builds the lobby's content, for the city's window "Арена".
   Ref<cControlBase> Show();

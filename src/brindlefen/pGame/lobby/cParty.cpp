@@ -24,9 +24,9 @@ QString StatusIcon(const Value& status) {
 }  // namespace
 
 cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::Party, Weak([this] { Destroy(); }));
+  OnLeave(LeaveStep::Party, Weak([this] { Destroy(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.showParty = Weak([this](const Value& params) { Show(params); });
+  main.Module<cHero>().AddAction("party_info", Weak([this](const Value& params) { ActionShowPartyList(params); }));
   hero.isPartyShown = Weak([this] { return GetPartyWindowVisible(); });
   hero.dropPartyMember = Weak([this](const Value& heroId) { KickHero(heroId); });
   hero.closeParty = Weak([this](std::optional<bool> containerVisible) { Destroy(containerVisible); });
@@ -37,7 +37,7 @@ bool cParty::GetPartyWindowVisible() const {
   return panel_ && panel_->Parent() == main_.GetDialogSprite() && panel_->IsVisible();
 }
 
-void cParty::Show(const Value& params) {
+void cParty::ActionShowPartyList(const Value& params) {
   const Value stored = cGameOptions::GetOption(BRANCH);
   Destroy(stored.Exists() ? std::optional<bool>(stored["containerVisible"].Truthy()) : std::nullopt);
   members_.clear();

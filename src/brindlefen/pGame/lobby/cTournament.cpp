@@ -13,10 +13,9 @@
 #include "platform/base/Html.h"
 
 cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::TournamentTimers, Weak([this] { RemoveAllTimers(); }));
+  OnLeave(LeaveStep::TournamentTimers, Weak([this] { RemoveAllTimers(); }));
   auto& menu = main.Module<cMenu>().GetHooks();
   menu.openTournaments = Weak([this] { CommandGetList(); });
-  menu.stopTournamentTimers = Weak([this] { RemoveAllTimers(); });
   main.Module<cHero>().GetHooks().describeOpenTournaments = &cTournament::MakeOpenTournamentsList;
   main_.Module<cChat>().GetHooks().showTournamentBranch = Weak([this](const Value& id) { CommandGetBranchInfo(id); });
 }

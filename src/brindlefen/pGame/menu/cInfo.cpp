@@ -39,7 +39,7 @@ std::vector<Ref<cControlBase>> AddResourceStrip(cControlBase& bar) {
 }  // namespace
 
 cInfo::cInfo(cMain& main, const QString& moduleId) : cModuleBase(main, moduleId) {
-  OnSessionLost(SessionLostStep::InfoBar, Weak([this] { Show(false); }));
+  OnLeave(LeaveStep::InfoBar, Weak([this] { Show(false); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.showHeroMana = Weak([this] { UpdateHeroMP(); });
   hero.showHeroHealth = Weak([this] { UpdateHeroHP(); });

@@ -22,11 +22,15 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
     : cModuleBase(main, moduleId),
       bar_(main.GetMenuSprite()),
       width_(DESKTOP_WIDTH + main.CHAT_WIDTH - DESKTOP_CHAT_WIDTH) {
-  OnSessionLost(SessionLostStep::MainMenu, Weak([this] { Show(false); }));
-  // The login form that follows has no hero to advise.
-  OnSessionLost(SessionLostStep::Adviser, Weak([this] { GetTutorial().Remove(); }));
+  OnLeave(LeaveStep::MainMenu, Weak([this] { Show(false); }));
+  // The screens that follow have no hero to advise.
+  OnLeave(LeaveStep::Adviser, Weak([this] { GetTutorial().Remove(); }));
+  OnLeave(LeaveStep::MobileKeys, Weak([this] {
+            if (const auto& sideMenu = main_.GetMobileMenu())
+              sideMenu->SetButtonEnable(cMobileMenu::BUTTON_KEYS, false);
+          }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.showUnreadLetters = Weak([this](const QString& count) { AddTextOnButton(MENU_BUTTON_MAIL, count); });
+  main.Module<cHero>().AddAction("unreaded", Weak([this](const Value& params) { ActionUnreaded(params); }));
   hero.enablePartyButton = Weak(
       [this](bool enabled) { enabled ? SetButtonEnabled(MENU_BUTTON_PARTY) : SetButtonDisabled(MENU_BUTTON_PARTY); });
   bar_->SetWidth(width_);

@@ -257,7 +257,7 @@ void cTacticHero::ActionTacticSaved() {
 }
 
 void cTacticHero::CloseHeroWindow() {
-  main_.Module<cMenu>().Destroy(false);
+  main_.Module<cMenu>().Destroy();
   cModel::ClearAnimationQueue();
   main_.GetStore()->UnloadModels();
   main_.GetGate()->DestroyBOSHConnection();
