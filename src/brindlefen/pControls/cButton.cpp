@@ -143,9 +143,6 @@ void cButton::SetOnClickFunc(Callback<Event&> handler) { onClick_ = std::move(ha
 
 void cButton::HandleRelease(Event& event) {
   if (!onClick_) return;
-  // Only a release whose press landed on the button clicks it: not one that a drag brings in from elsewhere, nor one
-  // that follows a press on what that press closed above the button.
-  if (event.related != button_) return event.Stop();
   if (onCtrlClick_ && main_.GetKeys(event).ctrl) return onCtrlClick_(event);
   event.Stop();
   onClick_(event);

@@ -56,6 +56,42 @@ TEST_F(Input, EventsGoDownAndBubbleUntilStopped) {
   EXPECT_EQ(log.Take(), "window:press");
 }
 
+TEST_F(Input, AReleaseActsOnlyWhereItsPressLanded) {
+  const auto other = AddBox(stage, "other", {200, 0, 50, 50});
+  for (const auto& box : {window, left, right, other}) log.Watch(*box, {Event::RELEASE, Event::RIGHT_RELEASE});
+  struct Case {
+    Point press, release;
+    const char* heard;
+  } cases[] = {
+      {{5, 5}, {5, 5}, "left:release window:release"},
+      {{5, 5}, {35, 5}, "window:release"},  // what holds both hears it, not where it lands
+      {{205, 5}, {35, 5}, ""},              // begun in another window, it reaches none
+      {{80, 80}, {205, 5}, ""},
+  };
+  for (const Case& each : cases) {
+    stage.InputPress(each.press);
+    stage.InputRelease(each.release);
+    stage.State().pointer.EndClickSeries();
+    EXPECT_EQ(log.Take(), each.heard) << each.press.x << " to " << each.release.x;
+  }
+  stage.InputPress({5, 5}, Stage::Button::Right);
+  stage.InputRelease({35, 5}, Stage::Button::Right);
+  EXPECT_EQ(log.Take(), "window:rightRelease");
+}
+
+TEST_F(Input, TheSecondPressOfADoubleClickWhoseFirstTookItsTargetAwayActsNowhere) {
+  const auto under = AddBox(stage, "under", {0, 0, 100, 100});
+  stage.AddChild(window);
+  left->On(Event::RELEASE, left->Weak([this] { window->Destroy(); }));
+  log.Watch(*under, {Event::PRESS, Event::RELEASE, Event::CLICK});
+  Click({5, 5});
+  Click({5, 5});
+  EXPECT_EQ(log.Take(), "");
+  Clock::Advance(1000);
+  Click({5, 5});
+  EXPECT_EQ(log.Take(), "under:press under:release under:click");
+}
+
 TEST_F(Input, DeafObjectsPassThePointerOn) {
   const auto icon = window->AddChild(New<Bitmap>(Picture(150, 10)));
   EXPECT_EQ(stage.TargetAt({5, 5}), left);
