@@ -97,7 +97,10 @@ void PointerInput::ReleaseOn(const Ref<DisplayObject>& target) {
 }
 
 void PointerInput::Wheel(Point at, int notches, Modifiers keys) {
-  const Ref<DisplayObject> target = Arrive(at, keys);
+  Ref<DisplayObject> target = Arrive(at, keys);
+  // Between a list's rows the pointer reaches what lies below the list, but the wheel scrolls the list.
+  if (Node* view = FindWheelTarget(Node::Of(stage_), at); view && !view->Holds(Node::Of(*target)))
+    target = &view->object;
   Event event = MakeEvent(Event::WHEEL, *target);
   event.wheel = notches * LINES_PER_NOTCH;
   target->Dispatch(event);

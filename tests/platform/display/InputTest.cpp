@@ -92,6 +92,23 @@ TEST_F(Input, TheSecondPressOfADoubleClickWhoseFirstTookItsTargetAwayActsNowhere
   EXPECT_EQ(log.Take(), "under:press under:release under:click");
 }
 
+TEST_F(Input, TheWheelScrollsAViewWhereverThePointerIsOverIt) {
+  const auto view = window->AddChild(New<Container>(), 0, 40);
+  view->SetName("view");
+  view->SetClip(Rect(0, 0, 100, 50));
+  AddBox(*view, "row", {0, 0, 20, 10});
+  log.Watch(*view, {Event::WHEEL});
+  log.Watch(*window, {Event::WHEEL, Event::PRESS});
+  stage.InputWheel({5, 45}, -1);
+  EXPECT_EQ(log.Take(), "view:wheel window:wheel");
+  stage.InputWheel({60, 80}, -1);  // between its rows
+  EXPECT_EQ(log.Take(), "view:wheel window:wheel");
+  stage.InputWheel({60, 95}, -1);  // below what it shows
+  EXPECT_EQ(log.Take(), "window:wheel");
+  Click({60, 80});  // the rest of the pointer reaches what lies below, as before
+  EXPECT_EQ(log.Take(), "window:press");
+}
+
 TEST_F(Input, DeafObjectsPassThePointerOn) {
   const auto icon = window->AddChild(New<Bitmap>(Picture(150, 10)));
   EXPECT_EQ(stage.TargetAt({5, 5}), left);
