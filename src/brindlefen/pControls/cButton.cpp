@@ -53,8 +53,6 @@ cButton::cButton(cMain& main, const Options& options)
 cButton::~cButton() = default;
 
 void cButton::TearDown() {
-  // Only its own focus: a window that a menu's entry opened keeps the keyboard while the menu and its buttons go.
-  if (Stage::Get().Focus() == button_) Stage::Get().SetFocus(nullptr);
   HideTooltip();
   onClick_ = onCtrlClick_ = nullptr;
   cControlBase::TearDown();

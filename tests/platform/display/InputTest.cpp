@@ -19,6 +19,10 @@ class Field : public Container {
   bool AcceptsText() const override { return true; }
 };
 
+class Pane : public Container {
+  bool IsFocusable() const override { return true; }
+};
+
 class Input : public testing::Test {
  protected:
   void Click(Point at) {
@@ -531,6 +535,48 @@ TEST_F(Input, LostFocusCanBeHandedOnButNotStolen) {
   EXPECT_EQ(stage.Focus(), left);
   left->Destroy();
   EXPECT_EQ(stage.Focus(), chat);
+}
+
+TEST_F(Input, WhenAWindowGoesTheFocusReturnsToTheFieldOfTheWindowInFront) {
+  window->SetKeepingTab(true);
+  const auto email = AddField("email", 40), password = AddField("password", 60);
+  const auto button = AddBox(*window, "button", {0, 80, 20, 10});
+  button->On(Event::KEY_PRESS, [](Event&) {});
+  password->TakeFocus();
+  Click({5, 85});
+  EXPECT_EQ(stage.Focus(), button);
+  for (int nested = 0; nested < 2; ++nested) {
+    const auto dialog = AddBox(stage, "dialog", {0, 0, 50, 50});
+    dialog->SetKeepingTab(true);
+    dialog->TakeFocus();
+    const auto inner = AddBox(*dialog, "inner", {0, 0, 10, 10});
+    if (nested) inner->TakeFocus();
+    dialog->Destroy();
+    EXPECT_EQ(stage.Focus(), password) << nested;  // the field, not the button pressed last
+  }
+  // Without a field, what of the window had the keys; then the window that hears them.
+  window->On(Event::KEY_RELEASE, [](Event&) {});
+  password->Destroy();
+  email->Destroy();
+  EXPECT_EQ(stage.Focus(), button);
+  button->Destroy();
+  EXPECT_EQ(stage.Focus(), window);
+}
+
+TEST_F(Input, AClickInAWindowThatHearsNoKeysLeavesTheKeysWhereTheyAre) {
+  // A window that Esc closes takes the focus, as a field does, and hears keys.
+  const auto closing = stage.AddChild(New<Pane>(), 0, 0);
+  closing->Draw().AddRect({0, 0, 100, 100}, Fill::Clear());
+  closing->On(Event::KEY_RELEASE, [](Event&) {});
+  AddBox(stage, "other", {200, 0, 50, 50});
+  const auto field = closing->AddChild(New<Field>(), 60, 40);
+  field->Draw().AddRect({0, 0, 20, 10}, Fill::Clear());
+  closing->TakeFocus();
+  Click({205, 5});
+  EXPECT_EQ(stage.Focus(), closing);
+  field->TakeFocus();
+  Click({205, 5});
+  EXPECT_EQ(stage.Focus(), nullptr);  // a field it leaves
 }
 
 TEST_F(Input, AFingerWorksTheMouseAndTwoMakeGestures) {
