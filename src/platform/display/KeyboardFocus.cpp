@@ -129,6 +129,14 @@ Ref<DisplayObject> KeyboardFocus::Successor() const {
     return former && former != Holder() && !former->IsDestroyed() && IsInSight(Node::Of(*former)) &&
            former->IsInputEnabled();
   };
+  // A field that had the keys just before the holder took them gets them back: the player was typing there, as in the
+  // chat's line clicked while a window stood open.
+  for (auto each = former_.rbegin(); each != former_.rend(); ++each) {
+    const Ref<DisplayObject> former = each->Lock();
+    if (!isUsable(former)) continue;
+    if (Node::Of(*former).AcceptsText()) return former;
+    break;
+  }
   const Node* front = nullptr;
   FindFrontWindow(Node::Of(stage_), front);
   // Within the window in front: the field that had the keys last, else whatever did, else the window itself where it

@@ -19,8 +19,9 @@ class KeyboardFocus {
 
   // For a node that is being removed: the holder's path if the holder goes with it, and the loss along that path.
   EventPath PathIfWithin(const Node& node) const;
-  // When the holder goes, the focus returns to the window now in front: to the field of it that had the keys last, else
-  // to what of it had them, else to the window where it hears keys; failing those, to what had them last.
+  // When the holder goes, the focus returns to the field that had the keys just before it; else to the window now in
+  // front: to the field of it that had the keys last, else to what of it had them, else to the window where it hears
+  // keys; failing those, to what had them last.
   void Lose(const EventPath& formerPath);
 
   void Forget() { holder_ = nullptr; }
