@@ -124,8 +124,13 @@ void HandleKey(cMain& main, Event& event) {
   for (const auto& [action, bound] : cGameOptions::GetOption("keyboardEvent").Entries()) {
     if (combination.isEmpty() || bound != combination) continue;
     event.PreventDefault();
-    Stage::Get().TakeFocus();
-    return main.MakeKeyboardEvent(action);
+    // The keys leave the field while the action runs, and come back to it unless what the action opened took them.
+    Stage& stage = Stage::Get();
+    const Ref<DisplayObject> former = stage.Focus();
+    stage.TakeFocus();
+    main.MakeKeyboardEvent(action);
+    if (former && stage.Focus() == &stage) stage.SetFocus(former);
+    return;
   }
 
   if (hasAllModifiers && event.keyCode == KEY_SPACE) {

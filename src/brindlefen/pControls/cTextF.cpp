@@ -152,12 +152,3 @@ Rect cTextF::UngrownBounds() const {
   };
   return {local.x, local.y, ungrown(local.width, TextWidth()), ungrown(local.height, TextHeight())};
 }
-
-void cTextF::TearDown() {
-  // The reference to a field that is being destroyed is empty already.
-  if (isHolding_ && !currentHoldingField() && HasFocus()) {
-    currentHoldingField() = chat();
-    if (chat()) chat()->TakeFocus();
-  }
-  TextField::TearDown();
-}

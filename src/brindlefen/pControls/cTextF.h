@@ -73,9 +73,6 @@ class cTextF : public TextField {
   Rect UngrownBounds() const;
   void Discard() override { Destroy(); }
 
- protected:
-  void TearDown() override;
-
  private:
   // Shows the longest beginning of the text that, with an ellipsis after it, no longer passes.
   void ElideWhile(const std::function<bool()>& passes);

@@ -127,6 +127,7 @@ void TextField::SetHtml(const QString& html) {
   if (html.size() <= LONGEST_REMEMBERED) html_ = html;
   scrollX_ = 0;
   composedLength_ = 0;
+  PutCaretAfterText();
   EndChange(0);
   RequestPictures(0);
   Dispatch(Event::SCROLL);
@@ -143,8 +144,15 @@ void TextField::ShowFormer() {
   if (!present || former_->document->Length() > LONGEST_FORMER || HasPictures(*former_->document)) former_.reset();
   scrollX_ = 0;
   composedLength_ = 0;
+  PutCaretAfterText();
   KeepInText();
   Dispatch(Event::SCROLL);
+}
+
+// What the player types into a field that was given its text follows the text, as if they had typed it; where the
+// field has the keys, its caret stays in place.
+void TextField::PutCaretAfterText() {
+  if (isEditable_ && !HasFocus()) anchor_ = caret_ = Length();
 }
 
 void TextField::AppendHtml(const QString& html) {

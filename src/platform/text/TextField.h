@@ -125,6 +125,7 @@ class TextField : public DisplayObject {
   // A short text that was shown before, laid out, and the markup that it was set with.
   struct Former;
   void ShowFormer();
+  void PutCaretAfterText();
   void FollowText();
   void RequestPictures(int from);
 

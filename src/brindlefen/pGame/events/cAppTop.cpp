@@ -1,7 +1,6 @@
 #include "brindlefen/pGame/events/cAppTop.h"
 
-#include <cmath>
-
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -84,13 +83,9 @@ Ref<cControlBase> cAppTop::MakeHeroInfo(const Value& row) {
   return cell;
 }
 
-// At the pointer; to its left where it would pass the chat column, above it where it would pass the bottom.
 void cAppTop::OpenHeroMenu(const QString& name) {
   if (apps_.interactionList_) apps_.interactionList_->Destroy();
   const Ref<cControlBase> menu = main_.GetData()->MakeHeroInteractionMenu({.name = name});
-  Point at = main_.LocalPointer();
-  if (at.x + menu->Width() > cMain::WINDOW_WIDTH + main_.CHAT_WIDTH) at.x -= menu->Width();
-  if (at.y + menu->Height() > cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT) at.y -= menu->Height();
-  main_.GetDialogSprite()->AddChild(menu, std::floor(at.x), std::floor(at.y));
+  ui::ShowMenu(main_, menu);
   apps_.interactionList_ = menu;
 }

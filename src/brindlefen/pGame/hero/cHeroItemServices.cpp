@@ -256,6 +256,8 @@ void cHero::ActionGifts(const Value& p) {
                                                  .wordWrap = false,
                                                  .multiline = true,
                                                  .name = TEXT_FIELD});
+         // The recipient is written already: what the player types next is the gift's text.
+         text->HoldFocus();
          return SmallLine(contents, _(this, "Старайтесь быть корректными и вежливыми в сопроводительном тексте"),
                           text->Bottom() + 5, width);
        }),
