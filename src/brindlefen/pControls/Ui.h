@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/cMain.h"
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cDialog.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -29,8 +30,11 @@ Ref<cTextF> GlowingText(cControlBase& parent, cTextF::Options options);
 Ref<cTextF> CellText(const QString& html, double width = 0);
 // A one-line input field.
 Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name = {}, bool password = false);
-// Counts the seconds down, then calls back. `format` turns what is left into the text.
-void Countdown(cTextF& label, double seconds, Function<QString(double)> format, Callback<> onEnd = {});
+// Counts the seconds down, then calls back. `format` turns what is left into the text. The seconds are counted from
+// `since` (Clock::Elapsed when the reply that gave them came), so that a label made later, as a row of a list that
+// comes into sight, shows what it would show had it been made with the reply.
+void Countdown(cTextF& label, double seconds, std::int64_t since, Function<QString(double)> format,
+               Callback<> onEnd = {});
 
 // An interface picture by its gui path, and a picture that is loaded into the store when it is not there yet.
 Ref<Bitmap> Image(cControlBase& parent, const QString& path, Point at = {});
@@ -94,13 +98,6 @@ void BindSideKey(cMain& main, int key, Callback<> action);
 Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, double height);
 // The same where the object is higher than that, so that what stands under it stays in its place; else nothing.
 void ScrollIfHigher(cControlBase& parent, const Ref<DisplayObject>& object, double height);
-// The rows of that pitch, the first at `top`, that the object's clip rectangle shows, and `margin` more on either
-// side: [first, last), within the count.
-std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin);
-// Has a lazily filled object make what comes into sight: with no margin when it is put on stage or scrolled, and with
-// its clip's height as the margin at each frame, so that a view more on either side is made ahead. It lasts as long as
-// what it gives back.
-std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callback<double>& makeShown);
 // Makes a lazily filled object as long as all that it will hold, so that its scroll bar, which measures what the object
 // holds, reaches the last of what is still to be made: a child blind to the pointer, that wide and that long.
 void HoldLength(cControlBase& object, double width, double length);
@@ -108,7 +105,7 @@ void HoldLength(cControlBase& object, double width, double length);
 // into sight: a list too long to be made whole, whose lines the object holds where a whole list would have put them.
 // The object's clip or box gives the length that the lines are made within, and the object is as long as all the
 // lines from the start, so that its scroll bar reaches the last. It lasts as long as what it gives back.
-std::vector<Subscription> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
+std::unique_ptr<LazyList> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
                                            Callback<int> makeLine);
 struct LazyRowsOptions {
   cGrid::Options columns;  // without titles

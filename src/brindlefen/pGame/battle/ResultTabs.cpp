@@ -208,28 +208,23 @@ class LazyIconLines : public cControlBase {
       lefts_.push_back(Round((std::max(widest, width) - width) / 2));
       widest = std::max(widest, width);
     }
-    made_.assign(lefts_.size(), false);
     Add<cControlBase>({})->ClipTo(widest, std::ssize(lefts_) * LinePitch() - INDENT);
-    watch_ = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShown(margin); }));
+    lines_ = std::make_unique<LazyList>(
+        *this, LazyList::Options{.count = static_cast<int>(lefts_.size()),
+                                 .makeRow = Weak([this](int line) {
+                                   AddChild(MakeIconLine(main_, statistic_, *entries_, line * statistic_.inLine),
+                                            lefts_[line], line * LinePitch());
+                                 }),
+                                 .pitch = LinePitch()});
   }
 
  private:
   double LinePitch() const { return statistic_.icon.height + INDENT; }
 
-  void MakeShown(double margin) {
-    const auto [first, last] = ui::ShownRows(*this, 0, LinePitch(), static_cast<int>(lefts_.size()), margin);
-    for (int line = first; line < last; ++line) {
-      if (made_[line]) continue;
-      made_[line] = true;
-      AddChild(MakeIconLine(main_, statistic_, *entries_, line * statistic_.inLine), lefts_[line], line * LinePitch());
-    }
-  }
-
   const Statistic& statistic_;
   Entries entries_;
   std::vector<double> lefts_;
-  std::vector<bool> made_;
-  std::vector<Subscription> watch_;
+  std::unique_ptr<LazyList> lines_;
 };
 
 // Each line is centred on the lines above it.
