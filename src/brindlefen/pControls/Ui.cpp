@@ -96,10 +96,7 @@ Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name, bo
 }
 
 void Countdown(cTextF& label, double seconds, std::int64_t since, Function<QString(double)> format, Callback<> onEnd) {
-  seconds = std::max(seconds, 0.0);
-  const auto left = [seconds, since] {
-    return std::max(seconds - Round(static_cast<double>(Clock::Elapsed() - since) / 1000), 0.0);
-  };
+  const auto left = [seconds, since] { return SecondsLeft(seconds, since); };
   label.SetHtml(format(left()));
   const auto tick = label.Weak([&label, left, format, onEnd, hasEnded = false]() mutable {
     if (hasEnded) return;
@@ -109,6 +106,10 @@ void Countdown(cTextF& label, double seconds, std::int64_t since, Function<QStri
     if (hasEnded) onEnd();
   });
   cTimer::addFunction({.func = tick, .delay = std::ceil(left()) + 2}).Detach();
+}
+
+double SecondsLeft(double seconds, std::int64_t since) {
+  return std::max(std::max(seconds, 0.0) - Round(static_cast<double>(Clock::Elapsed() - since) / 1000), 0.0);
 }
 
 Ref<Bitmap> Image(cControlBase& parent, const QString& path, Point at) {
@@ -303,18 +304,11 @@ Value FirstOf(const Value& elements, int most) {
 
 }  // namespace
 
-Value FirstScreenful(const Value& elements, double rowHeight, int perRow) {
-  const double rows = std::ceil(cMain::WINDOW_HEIGHT / std::max(rowHeight, 1.0));
-  return FirstOf(elements, static_cast<int>(rows * std::max(perRow, 1)));
-}
-
-Value FirstScreenfulAcross(const Value& elements, double cellWidth) {
-  return FirstOf(elements, static_cast<int>(std::ceil(cMain::WINDOW_WIDTH / std::max(cellWidth, 1.0))));
-}
-
-Value FirstFitting(const Value& elements, double rowHeight, double height, int perRow) {
-  const double rows = std::floor(std::max(height, 0.0) / std::max(rowHeight, 1.0));
-  return FirstOf(elements, static_cast<int>(std::min(rows * std::max(perRow, 1), 1e9)));
+Value ShownWhole(const Value& elements, const Whole& whole) {
+  const double pitch = std::max(whole.pitch, 1.0);
+  const double screen = whole.across ? cMain::WINDOW_WIDTH : cMain::WINDOW_HEIGHT;
+  const double rows = whole.room ? std::floor(std::max(*whole.room, 0.0) / pitch) : std::ceil(screen / pitch);
+  return FirstOf(elements, static_cast<int>(std::min(rows * std::max(whole.perRow, 1), 1e9)));
 }
 
 int MostThatFit(int most, Function<bool(int)> fits) {

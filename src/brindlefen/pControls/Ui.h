@@ -35,6 +35,8 @@ Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name = {
 // comes into sight, shows what it would show had it been made with the reply.
 void Countdown(cTextF& label, double seconds, std::int64_t since, Function<QString(double)> format,
                Callback<> onEnd = {});
+// What is left now of so many seconds counted from `since`, in whole seconds, as a countdown shows it.
+double SecondsLeft(double seconds, std::int64_t since);
 
 // An interface picture by its gui path, and a picture that is loaded into the store when it is not there yet.
 Ref<Bitmap> Image(cControlBase& parent, const QString& path, Point at = {});
@@ -114,14 +116,17 @@ struct LazyRowsOptions {
   double viewHeight = 0;
   Function<cGrid::Row(int)> makeRow;
 };
-// The elements of a list that a screen shows whole, without a scroll bar, as far as rows of that height, `perRow`
-// elements to a row, fill a screen: what lies beyond would stand below the screen's edge.
-Value FirstScreenful(const Value& elements, double rowHeight, int perRow = 1);
-// The same for a row of cells of that width that a screen shows whole, as far as they fill the screen's width.
-Value FirstScreenfulAcross(const Value& elements, double cellWidth);
-// The elements of a list that a frame shows whole, as far as whole rows of that height, `perRow` elements to a row,
-// fit into the frame's height: what lies beyond would stand outside the frame.
-Value FirstFitting(const Value& elements, double rowHeight, double height, int perRow = 1);
+// How much of a list that a screen shows whole, without a scroll bar, stands: rows of that pitch, `perRow` elements
+// to a row, down the screen (or, `across`, a row of cells along it) as far as its edge, the row that the edge cuts
+// included, since what lies beyond would stand outside the screen; or, in a frame of that `room`, the whole rows that
+// it holds, so that nothing stands under its edge.
+struct Whole {
+  double pitch = 1;
+  std::optional<double> room;
+  int perRow = 1;
+  bool across = false;
+};
+Value ShownWhole(const Value& elements, const Whole& whole);
 // The most elements, of `most`, that a thing shown whole can hold while `fits` holds for it (as a question that must
 // stay within the screen, however long its list): tried with counts that double and then halve, so that no try makes
 // much more than fits. `fits` must hold for every count below one for which it holds.

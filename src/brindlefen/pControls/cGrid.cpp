@@ -275,6 +275,11 @@ void cGrid::SetLazyContent(const Value& elements, Function<Row(const Value&, int
                  std::move(onRowClick));
 }
 
+void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
+                            std::optional<double> room) {
+  SetLazyContent(ui::ShownWhole(elements, {.pitch = RowHeight(1), .room = room}), std::move(makeRow));
+}
+
 void cGrid::StartContent(std::size_t rows) {
   EndLazyRows();
   if (contentLayer_) contentLayer_->Destroy();

@@ -67,6 +67,10 @@ class cGrid : public cControlBase {
   // The same for the elements of a list that the server sent, a row for each.
   void SetLazyContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                       const Ref<DisplayObject>& view = {}, Callback<int> onRowClick = {});
+  // The same for a list that the screen shows whole, without a scroll bar: as many of its rows as reach the screen's
+  // edge, or as a frame of that room holds whole (ui::ShownWhole).
+  void SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
+                       std::optional<double> room = {});
 
   SortType GetColumnSortType(int index) const;
   void SetColumnSortType(int index, SortType value) { sortTypes_[index] = value; }

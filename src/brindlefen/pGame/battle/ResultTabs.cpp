@@ -122,7 +122,7 @@ Ref<cControlBase> MakeAwardCell(cMain& main, const Participant& participant) {
 
   cItemsControll::Items items;
   // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-  for (const Value& item : ui::FirstScreenfulAcross(participant.items, ITEM_SIZE - 2))
+  for (const Value& item : ui::ShownWhole(participant.items, {.pitch = ITEM_SIZE - 2, .across = true}))
     items.push_back(MakeReceivedItem(main, item));
   const Callback<const Value&> showItem = main.Weak([&main](const Value& item) {
     const Value art = {{"d", item["d"]}, {"dmax", item["dmax"]}};
@@ -345,7 +345,7 @@ Ref<cControlBase> CreateBrokenItemsSprite(cMain& main, const Outcome& outcome) {
         const Participant& one = losers->at(index);
         cItemsControll::Items items;
         // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-        for (const Value& item : ui::FirstScreenfulAcross(one.broken, ITEM_SIZE)) {
+        for (const Value& item : ui::ShownWhole(one.broken, {.pitch = ITEM_SIZE, .across = true})) {
           items.push_back(New<cCommonItem>(main, {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
                                                   .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
                                                   .image = "pics/items/" + item["to_titem_id"].Text() + ".png"}));

@@ -140,7 +140,7 @@ void cLobbyHall::UpdateGamesList(const Value& params) {
 
 cGrid::Row cLobbyHall::MakeGameRow(const Value& game, const std::vector<Value>& heroes, bool mayJoin,
                                    std::int64_t arrived) {
-  const auto time = ui::CellText({}, 40);
+  const auto time = ui::CellText(cTimer::NumberToTime(ui::SecondsLeft(game["start"].Number(), arrived)), 40);
   ui::Countdown(*time, game["start"].Number(), arrived,
                 Unowned([](double left) { return cTimer::NumberToTime(left); }));
   const Value type = game["type"];

@@ -93,9 +93,7 @@ void ShowItemInfo(cMain& main, const Value& item, double liveTime) {
 
 cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds, std::int64_t since) {
   if (!(seconds > 0)) seconds = 0;
-  const auto left = [seconds, since] {
-    return std::max(seconds - Round(static_cast<double>(Clock::Elapsed() - since) / 1000), 0.0);
-  };
+  const auto left = [seconds, since] { return ui::SecondsLeft(seconds, since); };
   label->SetHtml(cTimer::NumberToTime(left()));
   return cTimer::addFunction(
       {.func = label->Weak([label = label.Get(), left] { label->SetHtml(cTimer::NumberToTime(left())); }),

@@ -121,8 +121,8 @@ void cMarketPlace::UpdateItemsList(const Value& params) {
   DestroyAllTimeFunctions();
   const double now = trade::NowSeconds();
   // The page stands whole, without a scroll bar: the lots beyond a screenful would lie below the screen.
-  grid_->SetLazyContent(ui::FirstScreenful(params["l"], ROW_HEIGHT),
-                        Weak([this, now, since = Clock::Elapsed()](const Value& lot) { return MakeRow(lot, now, since); }));
+  grid_->SetWholeContent(
+      params["l"], Weak([this, now, since = Clock::Elapsed()](const Value& lot) { return MakeRow(lot, now, since); }));
 }
 
 cGrid::Row cMarketPlace::MakeRow(const Value& lot, double now, std::int64_t since) {
