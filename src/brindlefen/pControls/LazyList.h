@@ -40,22 +40,20 @@ class LazyList {
   };
 
   // The rows stand in `object`, whose clip rectangle scrolls them, or in a larger object that scrolls it with other
-  // things beside it, its `view`. The list holds neither, and must end before the object does.
+  // things beside it, its `view`. The list holds neither, and hears nothing more once the object has ended.
   LazyList(DisplayObject& object, Options options, DisplayObject* view = nullptr);
   ~LazyList() { *alive_ = false; }
   LazyList(const LazyList&) = delete;
   LazyList& operator=(const LazyList&) = delete;
 
-  int Rows() const { return rows_; }
-  bool IsMade(int row) const { return made_[row]; }
-  // The row that stands at that height of the object.
-  int RowAt(double y) const;
-  double TopOf(int row) const;
   // Makes what is in sight of an object already on stage, as it does when the object comes on stage, scrolls or the
   // screen is resized; a maker that may end what holds the list is called only once the list is held.
   void Update();
 
  private:
+  // The row that stands at that height of the object, and where a row begins.
+  int RowAt(double y) const;
+  double TopOf(int row) const;
   void Changed();
   void Pass(double margin);
   void MakeAhead();
