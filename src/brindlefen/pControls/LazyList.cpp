@@ -78,8 +78,9 @@ void LazyList::Update() {
 }
 
 void LazyList::Changed() {
+  const auto alive = alive_;
   Pass(0);
-  MakeAhead();
+  if (*alive) MakeAhead();
 }
 
 // Where the object's own coordinates begin in the view's.
@@ -141,6 +142,7 @@ void LazyList::Pass(double margin) {
       hasMade = true;
     }
     if (hasMade && options_.settle) isMoved = options_.settle();
+    if (!*alive) return;
   }
   isMaking_ = false;
   if (margin == 0 && options_.shown && !standing_.empty()) {
