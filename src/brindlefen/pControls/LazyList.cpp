@@ -52,6 +52,8 @@ LazyList::LazyList(DisplayObject& object, Options options, DisplayObject* view)
     watch_.push_back(source->Listen(Event::SCROLL, changed));
   }
   watch_.push_back(Stage::Get().Listen(Event::RESIZE, changed));
+  watch_.push_back(object_.Listen(Event::ADDED_TO_STAGE, object_.Weak([this] { WatchHolders(); })));
+  if (object_.IsOnStage()) WatchHolders();
   watch_.push_back(
       object_.Listen(display::KeyboardFocus::TAB, object_.Weak([this](const Event& event) { OnTab(event); })));
   watch_.push_back(object_.Listen(Event::FOCUS_IN, object_.Weak([this](const Event& event) {
@@ -71,6 +73,15 @@ double LazyList::TopOf(int row) const {
   if (options_.topOf) return options_.topOf(row);
   if (!options_.tops.empty()) return options_.tops[Clamp(row, 0, rows_)];
   return options_.top + row * options_.pitch;
+}
+
+void LazyList::WatchHolders() {
+  holders_.clear();
+  const Ref<DisplayObject> view = view_.Lock();
+  const Callback<> changed = object_.Weak([this] { Changed(); });
+  for (Ref<Container> holder = object_.Parent(); holder; holder = holder->Parent()) {
+    if (holder.Get() != view.Get()) holders_.push_back(holder->Listen(Event::SCROLL, changed));
+  }
 }
 
 void LazyList::Update() {

@@ -9,12 +9,12 @@
 
 // What every list of any length stands on: it makes the rows only as they come into sight, through the clip rectangle
 // of the view that scrolls them and onto the screen, so that a hundred thousand open as fast as twenty. What to make is
-// worked out when the view comes on stage, scrolls or the screen is resized, and once more at the next frame with a
-// margin made ahead on either side; a list that is still looks at nothing. Rows once made stay, or, for a list that
-// recycles them, those that have gone further out of sight than twice the margin are taken down, so that their parts
-// serve the rows that come next; a row is then made again when it comes back, and must show what it showed before.
-// Tab and Shift+Tab from a field of a row make the next row and scroll the field that they reach into sight, so that
-// the keys step through the list's fields in its order.
+// worked out when the view comes on stage, it or anything that holds it scrolls, or the screen is resized, and once
+// more at the next frame with a margin made ahead on either side; a list that is still looks at nothing. Rows once made
+// stay, or, for a list that recycles them, those that have gone further out of sight than twice the margin are taken
+// down, so that their parts serve the rows that come next; a row is then made again when it comes back, and must show
+// what it showed before. Tab and Shift+Tab from a field of a row make the next row and scroll the field that they reach
+// into sight, so that the keys step through the list's fields in its order.
 class LazyList {
  public:
   struct Options {
@@ -55,6 +55,8 @@ class LazyList {
   int RowAt(double y) const;
   double TopOf(int row) const;
   void Changed();
+  // Hears the scrolls of every holder, which may move the rows without the object or its view hearing of it.
+  void WatchHolders();
   void Pass(double margin);
   void MakeAhead();
   bool IsFixed() const { return options_.tops.empty() && !options_.rowAt; }
@@ -77,5 +79,6 @@ class LazyList {
   // A row's maker may end the list, or what holds it.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::vector<Subscription> watch_;
+  std::vector<Subscription> holders_;
   Subscription ahead_;  // only from a change until the next frame
 };

@@ -649,6 +649,27 @@ TEST_F(Lists, AColumnInsideALargerScrolledObjectMakesWhatComesIntoSightAsTheObje
   EXPECT_LT(made.size(), 80);
 }
 
+// Lines that stand in a larger stack, which scrolls them with other things beside it and is not named their view,
+// make what the stack scrolls into sight, however far it goes.
+TEST_F(Lists, LinesInsideAScrolledStackMakeWhatTheStackScrollsIntoSight) {
+  std::vector<int> made;
+  const auto stack = New<cControlBase>(Main(), {.width = 100});
+  stack->Add<cControlBase>({.width = 100, .height = 50});
+  const auto lines = stack->Add<cControlBase>({.y = 50, .width = 100});
+  const auto shown =
+      ui::MakeLinesAsShown(*lines, 0, 20, 20, 1000, lines->Weak([&lines = *lines, &made, this](int line) {
+        made.push_back(line);
+        lines.AddChild(New<cControlBase>(Main(), {.width = 100, .height = 20}), 0, line * 20);
+      }));
+  ui::Scroll(*panel, stack, 200);
+  client.Wait(100);
+  ASSERT_LT(made.size(), 200);
+  stack->SetClip(Rect(0, 50 + 500 * 20, 100, 200));
+  stack->Dispatch(Event::SCROLL);
+  client.Wait(100);
+  EXPECT_NE(std::ranges::find(made, 505), made.end());
+}
+
 // What holds a column and is named its view goes when it is let go, however many rows the column has.
 TEST_F(Lists, AColumnKeepsNotTheViewThatHoldsIt) {
   for (const int count : {0, 3}) {
