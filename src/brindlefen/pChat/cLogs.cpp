@@ -57,14 +57,15 @@ void cLogs::UpdateLogs(const Value& params) {
   // The page stands whole, without a scroll bar: the entries that the pager's area cannot hold below the titles would
   // stand outside its frame, whatever page size the server chose.
   const double room = height_ - grid_->Y() - ROW_HEIGHT;
-  grid_->SetLazyContent(ui::FirstFitting(page["l"], ROW_HEIGHT, room), Weak([this](const Value& entry) {
-                          const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                                         .text = cTimer::GetFullTime(entry["d"].Number(), false, true),
-                                                         .align = Align::Center,
-                                                         .wordWrap = false,
-                                                         .fixedSize = true});
-                          return cGrid::Row{date, MakeEventCell(entry)};
-                        }));
+  grid_->SetWholeContent(page["l"], Weak([this](const Value& entry) {
+                           const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                                          .text = cTimer::GetFullTime(entry["d"].Number(), false, true),
+                                                          .align = Align::Center,
+                                                          .wordWrap = false,
+                                                          .fixedSize = true});
+                           return cGrid::Row{date, MakeEventCell(entry)};
+                         }),
+                         room);
 }
 
 Ref<DisplayObject> cLogs::MakeEventCell(const Value& entry) {

@@ -5,6 +5,7 @@
 
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGraphics/cCursor.h"
@@ -94,17 +95,21 @@ Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name, bo
                              .name = name});
 }
 
-void Countdown(cTextF& label, double seconds, Function<QString(double)> format, Callback<> onEnd) {
-  seconds = std::max(seconds, 0.0);
-  label.SetHtml(format(seconds));
-  const auto tick = label.Weak([&label, seconds, format, onEnd, start = Clock::Elapsed(), hasEnded = false]() mutable {
+void Countdown(cTextF& label, double seconds, std::int64_t since, Function<QString(double)> format, Callback<> onEnd) {
+  const auto left = [seconds, since] { return SecondsLeft(seconds, since); };
+  label.SetHtml(format(left()));
+  const auto tick = label.Weak([&label, left, format, onEnd, hasEnded = false]() mutable {
     if (hasEnded) return;
-    const double left = std::max(seconds - Round(static_cast<double>(Clock::Elapsed() - start) / 1000), 0.0);
-    hasEnded = left == 0;
-    label.SetHtml(format(left));
+    const double shown = left();
+    hasEnded = shown == 0;
+    label.SetHtml(format(shown));
     if (hasEnded) onEnd();
   });
-  cTimer::addFunction({.func = tick, .delay = std::ceil(seconds) + 2}).Detach();
+  cTimer::addFunction({.func = tick, .delay = std::ceil(left()) + 2}).Detach();
+}
+
+double SecondsLeft(double seconds, std::int64_t since) {
+  return std::max(std::max(seconds, 0.0) - Round(static_cast<double>(Clock::Elapsed() - since) / 1000), 0.0);
 }
 
 Ref<Bitmap> Image(cControlBase& parent, const QString& path, Point at) {
@@ -253,7 +258,13 @@ Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, d
     text->SetAutoSize(AutoSize::None);
     text->SetFieldHeight(height);
   } else {
-    object->SetClip(Rect(0, 0, object->Clip() ? object->Width() : object->LocalBounds().Right(), height));
+    double width = object->Clip() ? object->Width() : object->LocalBounds().Right();
+    // A column whose rows are made as they come into sight knows the width of those made alone: without a width of
+    // its own it takes the room that its parent gives it, so that its later rows and its bar stand where the whole
+    // list would have put them.
+    if (const auto column = object.As<cLazyColumn>(); column && !column->Clip() && !column->HasWidth())
+      width = std::max(width, parent.Width() - object->X());
+    object->SetClip(Rect(0, 0, width, height));
   }
   if (!object->Parent()) parent.AddChild(object);
   return parent.Add<cScrollbar>({.target = object});
@@ -263,62 +274,20 @@ void ScrollIfHigher(cControlBase& parent, const Ref<DisplayObject>& object, doub
   if (object->Height() > height) Scroll(parent, object, height);
 }
 
-std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin) {
-  const Rect shown = object.Clip().value_or(Rect(0, 0, object.Width(), object.Height()));
-  double from = shown.y - margin, to = shown.Bottom() + margin;
-  // What the clip rectangles of the object's holders or the screen's edge cut away is out of sight too, and what is
-  // made ahead is at most a screen more. What is hidden, or off the screen, counts as if its top were in sight.
-  if (const Stage& stage = Stage::Get(); object.IsOnStage() && stage.ViewHeight() > 0) {
-    const double screen = object.GlobalToLocal({0, stage.ViewHeight()}).y - object.GlobalToLocal({0, 0}).y;
-    const double ahead = std::min(margin, screen);
-    // What the clip shows, though the object's own box may end above its scrolled content.
-    const Rect seen = object.Clip() ? object.VisibleStageBounds(*object.Clip()) : object.VisibleStageBounds();
-    const Rect visible = seen.Intersected(Rect(0, 0, stage.ViewWidth(), stage.ViewHeight()));
-    double visibleTop = shown.y, visibleBottom = shown.y + screen;
-    if (!visible.IsEmpty()) {
-      visibleTop = object.GlobalToLocal({visible.x, visible.y}).y;
-      visibleBottom = object.GlobalToLocal({visible.x, visible.Bottom()}).y;
-    }
-    from = std::max(from, visibleTop - ahead);
-    to = std::min(to, visibleBottom + ahead);
-  }
-  const int first = std::max(static_cast<int>(std::floor((from - top) / pitch)), 0);
-  const int last = std::min(static_cast<int>(std::ceil((to - top) / pitch)), count);
-  return {first, std::max(first, last)};
-}
-
-std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callback<double>& makeShown) {
-  std::vector<Subscription> watch;
-  watch.push_back(object.Listen(Event::ADDED_TO_STAGE, object.Weak([makeShown] { makeShown(0); })));
-  watch.push_back(object.Listen(Event::SCROLL, object.Weak([makeShown] { makeShown(0); })));
-  watch.push_back(object.Listen(Event::FRAME, object.Weak([&object, makeShown] {
-    if (object.IsOnStage()) makeShown(object.Clip() ? object.Clip()->height : object.Height());
-  })));
-  return watch;
-}
-
 void HoldLength(cControlBase& object, double width, double length) {
   const auto extent = object.Add<cControlBase>({});
   extent->IgnoreMouse();
   extent->ClipTo(std::max(width, 1.0), length);
 }
 
-std::vector<Subscription> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
+std::unique_ptr<LazyList> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
                                            Callback<int> makeLine) {
   count = std::max(count, 0);
   if (count > 0) HoldLength(object, object.Width(), top + (count - 1) * pitch + height);
-  const auto made = std::make_shared<std::vector<bool>>(count, false);
-  const auto makeShown = [&object, top, pitch, made, makeLine](double margin) {
-    const auto [first, last] = ShownRows(object, top, pitch, static_cast<int>(made->size()), margin);
-    for (int line = first; line < last; ++line) {
-      if ((*made)[line]) continue;
-      (*made)[line] = true;
-      makeLine(line);
-    }
-  };
-  std::vector<Subscription> watch = MakeShownAsScrolled(object, object.Weak(makeShown));
-  if (object.IsOnStage()) makeShown(0);
-  return watch;
+  auto lines = std::make_unique<LazyList>(
+      object, LazyList::Options{.count = count, .makeRow = makeLine, .top = top, .pitch = pitch});
+  lines->Update();
+  return lines;
 }
 
 namespace {
@@ -335,18 +304,11 @@ Value FirstOf(const Value& elements, int most) {
 
 }  // namespace
 
-Value FirstScreenful(const Value& elements, double rowHeight, int perRow) {
-  const double rows = std::ceil(cMain::WINDOW_HEIGHT / std::max(rowHeight, 1.0));
-  return FirstOf(elements, static_cast<int>(rows * std::max(perRow, 1)));
-}
-
-Value FirstScreenfulAcross(const Value& elements, double cellWidth) {
-  return FirstOf(elements, static_cast<int>(std::ceil(cMain::WINDOW_WIDTH / std::max(cellWidth, 1.0))));
-}
-
-Value FirstFitting(const Value& elements, double rowHeight, double height, int perRow) {
-  const double rows = std::floor(std::max(height, 0.0) / std::max(rowHeight, 1.0));
-  return FirstOf(elements, static_cast<int>(std::min(rows * std::max(perRow, 1), 1e9)));
+Value ShownWhole(const Value& elements, const Whole& whole) {
+  const double pitch = std::max(whole.pitch, 1.0);
+  const double screen = whole.across ? cMain::WINDOW_WIDTH : cMain::WINDOW_HEIGHT;
+  const double rows = whole.room ? std::floor(std::max(*whole.room, 0.0) / pitch) : std::ceil(screen / pitch);
+  return FirstOf(elements, static_cast<int>(std::min(rows * std::max(whole.perRow, 1), 1e9)));
 }
 
 int MostThatFit(int most, Function<bool(int)> fits) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/cMain.h"
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cDialog.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -29,8 +30,13 @@ Ref<cTextF> GlowingText(cControlBase& parent, cTextF::Options options);
 Ref<cTextF> CellText(const QString& html, double width = 0);
 // A one-line input field.
 Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name = {}, bool password = false);
-// Counts the seconds down, then calls back. `format` turns what is left into the text.
-void Countdown(cTextF& label, double seconds, Function<QString(double)> format, Callback<> onEnd = {});
+// Counts the seconds down, then calls back. `format` turns what is left into the text. The seconds are counted from
+// `since` (Clock::Elapsed when the reply that gave them came), so that a label made later, as a row of a list that
+// comes into sight, shows what it would show had it been made with the reply.
+void Countdown(cTextF& label, double seconds, std::int64_t since, Function<QString(double)> format,
+               Callback<> onEnd = {});
+// What is left now of so many seconds counted from `since`, in whole seconds, as a countdown shows it.
+double SecondsLeft(double seconds, std::int64_t since);
 
 // An interface picture by its gui path, and a picture that is loaded into the store when it is not there yet.
 Ref<Bitmap> Image(cControlBase& parent, const QString& path, Point at = {});
@@ -94,13 +100,6 @@ void BindSideKey(cMain& main, int key, Callback<> action);
 Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, double height);
 // The same where the object is higher than that, so that what stands under it stays in its place; else nothing.
 void ScrollIfHigher(cControlBase& parent, const Ref<DisplayObject>& object, double height);
-// The rows of that pitch, the first at `top`, that the object's clip rectangle shows, and `margin` more on either
-// side: [first, last), within the count.
-std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin);
-// Has a lazily filled object make what comes into sight: with no margin when it is put on stage or scrolled, and with
-// its clip's height as the margin at each frame, so that a view more on either side is made ahead. It lasts as long as
-// what it gives back.
-std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callback<double>& makeShown);
 // Makes a lazily filled object as long as all that it will hold, so that its scroll bar, which measures what the object
 // holds, reaches the last of what is still to be made: a child blind to the pointer, that wide and that long.
 void HoldLength(cControlBase& object, double width, double length);
@@ -108,7 +107,7 @@ void HoldLength(cControlBase& object, double width, double length);
 // into sight: a list too long to be made whole, whose lines the object holds where a whole list would have put them.
 // The object's clip or box gives the length that the lines are made within, and the object is as long as all the
 // lines from the start, so that its scroll bar reaches the last. It lasts as long as what it gives back.
-std::vector<Subscription> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
+std::unique_ptr<LazyList> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
                                            Callback<int> makeLine);
 struct LazyRowsOptions {
   cGrid::Options columns;  // without titles
@@ -117,14 +116,17 @@ struct LazyRowsOptions {
   double viewHeight = 0;
   Function<cGrid::Row(int)> makeRow;
 };
-// The elements of a list that a screen shows whole, without a scroll bar, as far as rows of that height, `perRow`
-// elements to a row, fill a screen: what lies beyond would stand below the screen's edge.
-Value FirstScreenful(const Value& elements, double rowHeight, int perRow = 1);
-// The same for a row of cells of that width that a screen shows whole, as far as they fill the screen's width.
-Value FirstScreenfulAcross(const Value& elements, double cellWidth);
-// The elements of a list that a frame shows whole, as far as whole rows of that height, `perRow` elements to a row,
-// fit into the frame's height: what lies beyond would stand outside the frame.
-Value FirstFitting(const Value& elements, double rowHeight, double height, int perRow = 1);
+// How much of a list that a screen shows whole, without a scroll bar, stands: rows of that pitch, `perRow` elements
+// to a row, down the screen (or, `across`, a row of cells along it) as far as its edge, the row that the edge cuts
+// included, since what lies beyond would stand outside the screen; or, in a frame of that `room`, the whole rows that
+// it holds, so that nothing stands under its edge.
+struct Whole {
+  double pitch = 1;
+  std::optional<double> room;
+  int perRow = 1;
+  bool across = false;
+};
+Value ShownWhole(const Value& elements, const Whole& whole);
 // The most elements, of `most`, that a thing shown whole can hold while `fits` holds for it (as a question that must
 // stay within the screen, however long its list): tried with counts that double and then halve, so that no try makes
 // much more than fits. `fits` must hold for every count below one for which it holds.

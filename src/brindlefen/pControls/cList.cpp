@@ -223,15 +223,12 @@ void cList::Open() {
   rows->currentBar = addBar(current_, options_.changeColor);
   panel->SetClip(Rect(0, std::max((current_ + 1) * rowHeight_ - height, 0.0), width_, height));
   // The rows are made as they come into sight, and stay.
-  openWatch_ = ui::MakeShownAsScrolled(*panel, Weak([this, panel = WeakRef(panel), rows](double margin) {
-    const auto shown = panel.Lock();
-    if (!shown) return;
-    const auto [first, last] = ui::ShownRows(*shown, 0, rowHeight_, static_cast<int>(rows->made.size()), margin);
-    for (int index = first; index < last; ++index) {
-      if (!rows->made[index]) AddRow(*rows, index);
-      rows->made[index] = true;
-    }
-  }));
+  openRows_ = std::make_unique<LazyList>(*panel, LazyList::Options{.count = count,
+                                                                   .makeRow = Weak([this, rows](int index) {
+                                                                     if (!rows->made[index]) AddRow(*rows, index);
+                                                                     rows->made[index] = true;
+                                                                   }),
+                                                                   .pitch = rowHeight_});
 
   const auto border = open->Add<cControlBase>({.width = width_, .height = height, .borderColor = LINE_COLOR});
   border->IgnoreMouse();

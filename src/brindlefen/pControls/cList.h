@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -59,5 +60,5 @@ class cList : public cControlBase {
   Ref<cTextF> shown_;
   WeakRef<cControlBase> open_;    // the open rows, which lie over the whole of the list's window
   double openX_ = 0, openY_ = 0;  // their corner, in the list's coordinates
-  std::vector<Subscription> openWatch_;
+  std::unique_ptr<LazyList> openRows_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -47,7 +48,6 @@ class cScrollArea : public cControlBase {
  private:
   QString TextOf(const Value& item) const;
   void ShowText(const Row& row, const QString& color) const;
-  void MakeShownItems(double margin);
   void MakeItem(std::size_t index);
   void Choose(std::size_t index);
   void Press(std::size_t index);
@@ -58,7 +58,7 @@ class cScrollArea : public cControlBase {
   Real textSize_;
   Callback<Event&> onClick_;
   Function<QString(const Value&)> textOf_;
-  std::vector<Subscription> watch_;
+  std::unique_ptr<LazyList> lazy_;
   std::optional<std::size_t> current_;
   Ref<Container> highlight_;
   QString textColor_;

@@ -169,6 +169,11 @@ void KeyboardFocus::Send(Event& event) {
 }
 
 void KeyboardFocus::Tab(bool backwards) {
+  if (const Ref<DisplayObject> holder = Holder()) {
+    Event tab(TAB, true);
+    tab.keys.shift = backwards;
+    holder->Dispatch(tab);
+  }
   std::vector<Node*> stops;
   CollectTabStops(Node::Of(stage_), stops);
   // The innermost window that holds the focus keeps Tab among its own stops while it is in sight: a minimised one lets

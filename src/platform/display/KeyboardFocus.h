@@ -8,6 +8,10 @@ namespace display {
 // Who gets the keys. An object may take the focus before it is on the display; until it is, the keys go to the stage.
 class KeyboardFocus {
  public:
+  // Raised on the holder, and bubbling, when Tab is about to move the focus on from it (backwards with Shift), so that
+  // what makes its parts only as they come into sight can make the one that Tab goes to.
+  static constexpr EventType TAB{"tab"};
+
   explicit KeyboardFocus(Stage& stage) : stage_(stage) {}
   ~KeyboardFocus();
 

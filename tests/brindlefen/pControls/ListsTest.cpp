@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "brindlefen/pControls/Ui.h"
@@ -534,19 +535,100 @@ TEST_F(Lists, AColumnOfRowsOfAnyHeightMakesThemAsTheyComeIntoSightOneUnderTheOth
 }
 
 // Once every row is made there is nothing left to look for at each frame.
-TEST_F(Lists, AColumnWithEveryRowMadeNoLongerLooksAtEachFrame) {
-  for (const int count : {1, 3, 100}) {
-    panel->RemoveChildren();
-    int made = 0;
-    const auto column = New<cLazyColumn>(Main(), {.count = count, .makeRow = client.Weak([this, &made](int) {
-                                                    ++made;
-                                                    return New<cControlBase>(Main(), {.width = 100, .height = 20});
-                                                  })});
-    ui::Scroll(*panel, column, 150);
-    client.Wait(100);
-    EXPECT_EQ(display::Node::Of(*column).listeners.Has(Event::FRAME), made < count) << count << " rows, " << made;
-    EXPECT_EQ(made == count, count < 100) << count << " rows";
+// Whatever kind of list it is, once it is still it looks at no frame, however many of its rows are still to be made;
+// a scroll has it make what comes into sight, and the next frame what lies a view beyond, and then it is still again.
+TEST_F(Lists, AListThatIsStillLooksAtNoFrame) {
+  const auto looksAtFrames = [](const DisplayObject& object) {
+    const auto walk = [](const auto& self, const display::Node& node) -> bool {
+      return node.listeners.Has(Event::FRAME) ||
+             std::ranges::any_of(node.children, [&](const display::Node* child) { return self(self, *child); });
+    };
+    return walk(walk, display::Node::Of(object));
+  };
+  const auto box = [this] { return New<cControlBase>(Main(), {.width = 100, .height = 20}); };
+  const std::vector<std::pair<const char*, Function<Ref<DisplayObject>(int)>>> lists = {
+      {"column", client.Weak([this, box](int count) -> Ref<DisplayObject> {
+         return New<cLazyColumn>(Main(), {.count = count, .makeRow = client.Weak([box](int) { return box(); })});
+       })},
+      {"grid", client.Weak([this](int count) -> Ref<DisplayObject> {
+         const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {100}});
+         grid->SetLazyContent(
+             count, client.Weak([](int index) { return cGrid::Row{ui::CellText(QString("row %1").arg(index))}; }));
+         return grid;
+       })},
+      {"lines", client.Weak([this, box](int count) -> Ref<DisplayObject> {
+         const auto lines = New<cControlBase>(Main(), {.width = 100});
+         const auto made = std::make_shared<std::unique_ptr<LazyList>>();
+         *made = ui::MakeLinesAsShown(*lines, 0, 20, 20, count, lines->Weak([&lines = *lines, box](int line) {
+           lines.AddChild(box(), 0, line * 20);
+         }));
+         lines->On(Event::REMOVED_FROM_STAGE, Unowned([made] { made->reset(); }));
+         return lines;
+       })},
+  };
+  for (const auto& [kind, make] : lists) {
+    for (const int count : {1, 3, 1000}) {
+      panel->RemoveChildren();
+      const Ref<DisplayObject> list = make(count);
+      ui::Scroll(*panel, list, 150);
+      client.Wait(100);
+      EXPECT_FALSE(looksAtFrames(*list)) << kind << ", " << count << " rows";
+      if (count < 1000) continue;
+      list->SetClip(Rect(0, 10000, list->Clip()->width, 150));
+      list->Dispatch(Event::SCROLL);
+      client.Wait(100);
+      EXPECT_FALSE(looksAtFrames(*list)) << kind << ", scrolled";
+    }
   }
+}
+
+// Tab goes from a field to the next row's, though that row was not made yet and rows further down were, and scrolls
+// it into sight; Shift+Tab goes back the same way.
+TEST_F(Lists, TabStepsThroughTheFieldsOfALazyListInItsOrder) {
+  std::map<int, Ref<cTextF>> fields;
+  const auto column =
+      New<cLazyColumn>(Main(), {.box = {.width = 100}, .count = 100, .makeRow = client.Weak([this, &fields](int index) {
+                                  const auto row = New<cControlBase>(Main(), {.width = 100, .height = 30});
+                                  fields[index] = ui::Input(*row, {0, 5, 80, 20});
+                                  fields[index]->SetText(QString("f%1").arg(index));
+                                  return row;
+                                })});
+  ui::Scroll(*panel, column, 150);
+  client.Wait(100);
+  // Rows far down are made, as by a jump of the bar, and the view goes back to the top.
+  for (const double y : {1500.0, 0.0}) {
+    column->SetClip(Rect(0, y, 100, 150));
+    column->Dispatch(Event::SCROLL);
+    client.Wait(100);
+  }
+  const int madeAtTop =
+      static_cast<int>(std::ranges::count_if(fields, [](const auto& made) { return made.first < 40; }));
+  ASSERT_TRUE(fields.contains(50));
+  ASSERT_LT(madeAtTop, 15);
+  client.Click("f0");
+  for (int tab = 0; tab < 20; ++tab) client.Key("tab");
+  ASSERT_TRUE(fields.contains(20));
+  EXPECT_TRUE(fields[20]->HasFocus());
+  EXPECT_LE(column->Clip()->y, 20 * 30);
+  EXPECT_GE(column->Clip()->Bottom(), 21 * 30);
+  client.See("f20");
+  for (int tab = 0; tab < 20; ++tab) client.Key("shift+tab");
+  EXPECT_TRUE(fields[0]->HasFocus());
+  EXPECT_EQ(column->Clip()->y, 0);
+}
+
+// A column whose rows come as they scroll into sight, given no width, stands as wide as its parent gives it room, not
+// at its first row's width: its later, wider rows are not cut and its bar stands at the right edge of the list.
+TEST_F(Lists, AColumnWithoutAWidthScrollsInTheRoomOfItsParent) {
+  const auto page = panel->Add<cControlBase>({});
+  page->Add<cGrid>({.titles = {"A", "B"}, .cell = {.height = 30}, .columnsWidth = {300, 400}})->ShowGrid();
+  const auto column =
+      New<cLazyColumn>(Main(), {.box = {.y = 34}, .count = 50, .makeRow = client.Weak([this](int index) {
+                                  return New<cControlBase>(Main(), {.width = index == 0 ? 650.0 : 700.0, .height = 30});
+                                })});
+  const auto bar = ui::Scroll(*page, column, 200);
+  EXPECT_EQ(column->Clip()->width, 700);
+  EXPECT_EQ(bar->X(), 700);
 }
 
 TEST_F(Lists, AColumnInsideALargerScrolledObjectMakesWhatComesIntoSightAsTheObjectScrolls) {
@@ -565,6 +647,27 @@ TEST_F(Lists, AColumnInsideALargerScrolledObjectMakesWhatComesIntoSightAsTheObje
   list->Dispatch(Event::SCROLL);
   EXPECT_NE(std::ranges::find(made, 505), made.end());
   EXPECT_LT(made.size(), 80);
+}
+
+// Lines that stand in a larger stack, which scrolls them with other things beside it and is not named their view,
+// make what the stack scrolls into sight, however far it goes.
+TEST_F(Lists, LinesInsideAScrolledStackMakeWhatTheStackScrollsIntoSight) {
+  std::vector<int> made;
+  const auto stack = New<cControlBase>(Main(), {.width = 100});
+  stack->Add<cControlBase>({.width = 100, .height = 50});
+  const auto lines = stack->Add<cControlBase>({.y = 50, .width = 100});
+  const auto shown =
+      ui::MakeLinesAsShown(*lines, 0, 20, 20, 1000, lines->Weak([&lines = *lines, &made, this](int line) {
+        made.push_back(line);
+        lines.AddChild(New<cControlBase>(Main(), {.width = 100, .height = 20}), 0, line * 20);
+      }));
+  ui::Scroll(*panel, stack, 200);
+  client.Wait(100);
+  ASSERT_LT(made.size(), 200);
+  stack->SetClip(Rect(0, 50 + 500 * 20, 100, 200));
+  stack->Dispatch(Event::SCROLL);
+  client.Wait(100);
+  EXPECT_NE(std::ranges::find(made, 505), made.end());
 }
 
 // What holds a column and is named its view goes when it is let go, however many rows the column has.

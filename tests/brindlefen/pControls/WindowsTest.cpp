@@ -114,7 +114,7 @@ TEST_F(Windows, TeardownAtAnyMomentLeavesNothing) {
     const WeakRef window = Open({.isModalFull = true, .isDraggable = true, .OnEscClose = [] {}});
     window->Add<cSlider>({.box = {.y = 40, .width = 100}});
     ui::TextButton(*window.Lock(), "Tip", 80, {}, {0, 60})->SetTooltip("A tooltip");
-    ui::Countdown(*ui::Label(*window.Lock(), "", {0, 90}), 100, [](double left) { return cTimer::GetTime(left); });
+    ui::Countdown(*ui::Label(*window.Lock(), "", {0, 90}), 100, Clock::Elapsed(), [](double left) { return cTimer::GetTime(left); });
     client.Press(held);
     window->Add<cCommonItem>({.image = "pics/items/101.png", .onLoaded = Note("loaded")});
     cMain::ClearTarget(panel);

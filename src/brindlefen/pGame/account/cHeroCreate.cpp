@@ -148,7 +148,8 @@ void cHeroCreate::AddFigure(cControlBase& panel, int index, const Rect& column) 
 void cHeroCreate::AddPortraits(cControlBase& panel) {
   constexpr double GAP = 10, TOP = 100;
   // The panel is clipped: a row whose top lies below it is never seen, however low the pictures are.
-  const auto portraits = ui::FirstFitting(ItemsOf(NAME), GAP + 1, HEIGHT - TOP + GAP, PICS_IN_ROW).Items();
+  const auto portraits =
+      ui::ShownWhole(ItemsOf(NAME), {.pitch = GAP + 1, .room = HEIGHT - TOP + GAP, .perRow = PICS_IN_ROW}).Items();
   const int count = static_cast<int>(portraits.size());
   for (int index = 0; index < count; ++index) {
     const int row = index / PICS_IN_ROW;

@@ -122,7 +122,7 @@ Ref<cControlBase> MakeAwardCell(cMain& main, const Participant& participant) {
 
   cItemsControll::Items items;
   // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-  for (const Value& item : ui::FirstScreenfulAcross(participant.items, ITEM_SIZE - 2))
+  for (const Value& item : ui::ShownWhole(participant.items, {.pitch = ITEM_SIZE - 2, .across = true}))
     items.push_back(MakeReceivedItem(main, item));
   const Callback<const Value&> showItem = main.Weak([&main](const Value& item) {
     const Value art = {{"d", item["d"]}, {"dmax", item["dmax"]}};
@@ -208,28 +208,23 @@ class LazyIconLines : public cControlBase {
       lefts_.push_back(Round((std::max(widest, width) - width) / 2));
       widest = std::max(widest, width);
     }
-    made_.assign(lefts_.size(), false);
     Add<cControlBase>({})->ClipTo(widest, std::ssize(lefts_) * LinePitch() - INDENT);
-    watch_ = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShown(margin); }));
+    lines_ = std::make_unique<LazyList>(
+        *this, LazyList::Options{.count = static_cast<int>(lefts_.size()),
+                                 .makeRow = Weak([this](int line) {
+                                   AddChild(MakeIconLine(main_, statistic_, *entries_, line * statistic_.inLine),
+                                            lefts_[line], line * LinePitch());
+                                 }),
+                                 .pitch = LinePitch()});
   }
 
  private:
   double LinePitch() const { return statistic_.icon.height + INDENT; }
 
-  void MakeShown(double margin) {
-    const auto [first, last] = ui::ShownRows(*this, 0, LinePitch(), static_cast<int>(lefts_.size()), margin);
-    for (int line = first; line < last; ++line) {
-      if (made_[line]) continue;
-      made_[line] = true;
-      AddChild(MakeIconLine(main_, statistic_, *entries_, line * statistic_.inLine), lefts_[line], line * LinePitch());
-    }
-  }
-
   const Statistic& statistic_;
   Entries entries_;
   std::vector<double> lefts_;
-  std::vector<bool> made_;
-  std::vector<Subscription> watch_;
+  std::unique_ptr<LazyList> lines_;
 };
 
 // Each line is centred on the lines above it.
@@ -350,7 +345,7 @@ Ref<cControlBase> CreateBrokenItemsSprite(cMain& main, const Outcome& outcome) {
         const Participant& one = losers->at(index);
         cItemsControll::Items items;
         // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-        for (const Value& item : ui::FirstScreenfulAcross(one.broken, ITEM_SIZE)) {
+        for (const Value& item : ui::ShownWhole(one.broken, {.pitch = ITEM_SIZE, .across = true})) {
           items.push_back(New<cCommonItem>(main, {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
                                                   .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
                                                   .image = "pics/items/" + item["to_titem_id"].Text() + ".png"}));

@@ -201,7 +201,7 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
   if (IsClanType(application["type"])) {
     // The clans stand one under another, as far as a screen holds them, and the card grows to hold them.
     double y = 0, width = 0;
-    for (const Value& clan : ui::FirstScreenful(sides, CLAN_LINE)) {
+    for (const Value& clan : ui::ShownWhole(sides, {.pitch = CLAN_LINE})) {
       if (width > 0) {
         const auto versus = ui::Mini(*players, "vs", {0, y});
         ui::CenterX(*versus, width);
@@ -227,7 +227,7 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
       }
       const auto side = players->Add<cControlBase>({.x = x});
       double y = 0;
-      for (const Value& hero : ui::FirstScreenful(sides[index], HERO_LINE)) {
+      for (const Value& hero : ui::ShownWhole(sides[index], {.pitch = HERO_LINE})) {
         y = side->AddChild(main_.GetData()->CreateHeroInfoSprite({{"id", hero["hid"]},
                                                                   {"name", hero["hname"]},
                                                                   {"level", hero["hlevel"]},

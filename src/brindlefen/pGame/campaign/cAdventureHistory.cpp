@@ -75,7 +75,7 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistory(const Value& params) {
   list->ClipTo(LIST.x, LIST.y);
   double y = 0;
   // The page has no scroll bar: what would stand below the screen's edge is never seen, and the pager asks for more.
-  for (const Value& record : ui::FirstScreenful(params["a"], CARD + CARD_GAP)) {
+  for (const Value& record : ui::ShownWhole(params["a"], {.pitch = CARD + CARD_GAP})) {
     list->AddChild(MakeAdventureHistoryMapInfo(record, params["h"]), 0, y);
     y += CARD + CARD_GAP;
   }

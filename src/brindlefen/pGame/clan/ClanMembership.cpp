@@ -81,7 +81,7 @@ void ShowInviteWindow(cClan& clan, const Value& params) {
       markup::Colored(markup::GOLD, markup::Link("clan", markup::Plain(params["clan"]["cname"]))), y, WIDTH);
   name->On(Event::LINK, clan.Weak([&clan, clanId] { clan.CommandClanGetInfo(clanId); }));
   const auto countdown = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, "", name->Bottom() + 5, WIDTH);
-  ui::Countdown(*countdown, params["time"].Number(), Unowned([](double left) { return cTimer::NumberToTime(left); }));
+  ui::Countdown(*countdown, params["time"].Number(), Clock::Elapsed(), Unowned([](double left) { return cTimer::NumberToTime(left); }));
 
   const auto window = New<cWindow>(
       main,

@@ -24,7 +24,7 @@ cClanMembers::cClanMembers(cMain& main, cClan& clan, const Value& members, const
                                       .columnDisabledArray = {1, 0, 0, 1, 0}});
   grid->ShowGrid();
   // Shown whole, without a scroll bar, the list ends with a screenful: what lies beyond would be below the screen.
-  for (const Value& member : options.scroller ? members : ui::FirstScreenful(members, options.rowHeight)) {
+  for (const Value& member : options.scroller ? members : ui::ShownWhole(members, {.pitch = options.rowHeight})) {
     rows_.push_back({member, nullptr});
   }
   grid->SetLazyContent(static_cast<int>(rows_.size()), Weak([this, widths = options.widths](int index) {

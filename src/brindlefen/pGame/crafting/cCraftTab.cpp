@@ -118,8 +118,9 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
   result_ = Add<cControlBase>({.x = RIGHT_X, .y = GRID_TOP, .width = RIGHT_WIDTH});
   // The result is one row of six cells.
   const auto cells =
-      crafting::MakeItemsGrid(main_, {.items = ui::FirstFitting(recipe_["result"], crafting::CellsLength(1),
-                                                                crafting::CellsLength(1), RESULTS),
+      crafting::MakeItemsGrid(main_, {.items = ui::ShownWhole(recipe_["result"], {.pitch = crafting::CellsLength(1),
+                                                                                  .room = crafting::CellsLength(1),
+                                                                                  .perRow = RESULTS}),
                                       .inRow = RESULTS,
                                       .inCol = 1,
                                       .selectable = false,
@@ -180,7 +181,7 @@ void cCraftTab::AskToCraft(double skillLevel) {
     if (result["add_params"].Exists() && result["add_params"]["level"].Number() <= skillLevel) offersParams = true;
   }
   QStringList lines;
-  for (const Value& result : ui::FirstScreenful(recipe["result"], LINE_HEIGHT))
+  for (const Value& result : ui::ShownWhole(recipe["result"], {.pitch = LINE_HEIGHT}))
     lines << NameOf("item", result["tid"]) + " x" + markup::Plain(result["c"]);
   const double chance = crafting::CraftMasteryChance(skillLevel, recipe["level"].Number());
   const auto textOf = [&](qsizetype count) {

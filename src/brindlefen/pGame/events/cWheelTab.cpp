@@ -165,7 +165,7 @@ Ref<cControlBase> cWheelTab::MakeWheelPrizes(const Value& prizes, double height)
   double y = 0;
   int position = 0;
   // A column shown whole, as far as it reaches above the days: a spin names no prize that stands beyond.
-  for (const Value& prize : ui::FirstFitting(prizes, CELL + MARGIN, height + MARGIN)) {
+  for (const Value& prize : ui::ShownWhole(prizes, {.pitch = CELL + MARGIN, .room = height + MARGIN})) {
     const bool available = prize["open"].Truthy();
     const auto cell =
         ui::ItemTypeCell(main_, prize["tid"], {.p = prize, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT});

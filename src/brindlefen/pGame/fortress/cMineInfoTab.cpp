@@ -114,7 +114,8 @@ void cMineInfoTab::AddProducts(double y) {
   // The products stand whole, without a scroll bar, with the buy button under them: what would push the button out of
   // the tab is not shown.
   const double pitch = fortress::ITEM_SIZE + CELL_GAP;
-  for (const Value& product : ui::FirstFitting(params_["production"], pitch, HEIGHT - y - ui::BUTTON_HEIGHT, IN_ROW)) {
+  for (const Value& product : ui::ShownWhole(
+           params_["production"], {.pitch = pitch, .room = HEIGHT - y - ui::BUTTON_HEIGHT, .perRow = IN_ROW})) {
     cCommonItem::Options looks = {.p = {{"tid", product["tid"]}, {"xp", product["xp"]}},
                                   .position = cCommonItem::BOTTOM_RIGHT,
                                   .tooltip = PriceTooltip(product)};

@@ -63,7 +63,8 @@ Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& pric
   // Up to seven a row, in as many rows as the room holds: what lies beyond would stand below the block's edge.
   cItemsControll::Items items;
   const double down = fortress::ITEM_SIZE;
-  for (const Value& part : ui::FirstFitting(price, down, std::max(room, down), COST_IN_ROW)) {
+  for (const Value& part :
+       ui::ShownWhole(price, {.pitch = down, .room = std::max(room, down), .perRow = COST_IN_ROW})) {
     const auto cell = ui::ItemTypeCell(main_, part["tid"],
                                        {.p = {{"tid", part["tid"]}, {"c", part["c"].Number()}},
                                         .showCount = true,

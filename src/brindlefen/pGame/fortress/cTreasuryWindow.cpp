@@ -31,7 +31,8 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
   }));
   y = fortress::AddTreasuryHeading(*contents, _(this, "Наполнить золотом мешки"), y + fortress::TREASURY_GAP, WIDTH);
   // The window shows its bags whole, without a scroll bar: those that its height holds.
-  for (const Value& bag : ui::FirstFitting(params["l"], BAG_PITCH, HEIGHT - y + BAG_PITCH - ui::ITEM_CELL_SIZE)) {
+  for (const Value& bag :
+       ui::ShownWhole(params["l"], {.pitch = BAG_PITCH, .room = HEIGHT - y + BAG_PITCH - ui::ITEM_CELL_SIZE})) {
     y = AddBag(*contents, bag, y);
   }
   contents->ClipTo(WIDTH, HEIGHT);

@@ -168,8 +168,8 @@ void ShowHealScrolls(cMain& main, const Value& params) {
   constexpr double LEAST_WIDTH = 270, HEIGHT = 182, EDGE = 10, FRAME = 20;
   // One row of scrolls, shown whole without a scroll bar: the picker widens to hold a row longer than it, as far as
   // the game window holds whole cells.
-  const Value offered =
-      ui::FirstFitting(params["s"], SCROLL_CELL + SCROLL_GAP, cMain::WINDOW_WIDTH - FRAME - 2 * EDGE + SCROLL_GAP);
+  const Value offered = ui::ShownWhole(
+      params["s"], {.pitch = SCROLL_CELL + SCROLL_GAP, .room = cMain::WINDOW_WIDTH - FRAME - 2 * EDGE + SCROLL_GAP});
   const Point size{std::max(LEAST_WIDTH, offered.Size() * (SCROLL_CELL + SCROLL_GAP) - SCROLL_GAP + 2 * EDGE), HEIGHT};
   const Value stack = main.Module<cHero>().GetUnitBySlotNumber(params["u"]["s"]);
   if (!stack.Exists()) return;

@@ -42,7 +42,7 @@ cPartyInviteWindow::cPartyInviteWindow(cMain& main, const Value& params, Kind ki
   if (kind == INVITATION) {
     const auto clock =
         ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, cTimer::NumberToTime(COUNTDOWN), says->Bottom(), width);
-    ui::Countdown(*clock, COUNTDOWN, [](double left) { return cTimer::NumberToTime(std::max(0.0, left)); });
+    ui::Countdown(*clock, COUNTDOWN, Clock::Elapsed(), [](double left) { return cTimer::NumberToTime(std::max(0.0, left)); });
     const Value party = params["pid"];
     ui::OkCancelRow(*contents, {width / 2, buttonsY}, Weak([this, party] {
       main_.Module<cHero>().CommandPartyJoin(party);

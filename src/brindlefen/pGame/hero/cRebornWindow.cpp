@@ -120,7 +120,7 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
   cItemsControll::Items cells;
   // The cells are all made at once, so no more than a screenful of them: what lies beyond is not made and cannot be
   // chosen.
-  for (const Value& portrait : ui::FirstScreenful(ofType, 64 + 5, 4)) {
+  for (const Value& portrait : ui::ShownWhole(ofType, {.pitch = 64 + 5, .perRow = 4})) {
     cells.push_back(New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
                                              .box = {.width = 58, .height = 64},
                                              .image = "pics/units/heroes/p/" + portrait["pic"].Text() + "_b.png"}));

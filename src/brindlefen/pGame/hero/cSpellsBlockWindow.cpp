@@ -70,7 +70,8 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
                      .spell = spell});
   }
   if (lines_ > 0) ui::HoldLength(*area, WIDTH, (lines_ - 1) * ROW + SPELL_SIZE);
-  watch_ = ui::MakeShownAsScrolled(*area, Weak([this](double margin) { MakeShownRows(margin); }));
+  shown_ = std::make_unique<LazyList>(
+      *area, LazyList::Options{.count = lines_, .makeRow = Weak([this](int line) { MakeLine(line); }), .pitch = ROW});
   contents->AddChild(area, 0, top);
   const auto bar = ui::Scroll(*contents, area, AREA_HEIGHT);
   const double y = top + AREA_HEIGHT + GAP;
@@ -83,12 +84,9 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
   Recount();
 }
 
-void cSpellsBlockWindow::MakeShownRows(double margin) {
-  const auto [first, last] = ui::ShownRows(*area_, 0, ROW, lines_, margin);
+void cSpellsBlockWindow::MakeLine(int line) {
   for (const auto& column : columns_) {
-    for (int line = first; line < std::min<int>(last, std::ssize(column)); ++line) {
-      if (!rows_[column[line]].box) MakeRow(column[line]);
-    }
+    if (line < std::ssize(column) && !rows_[column[line]].box) MakeRow(column[line]);
   }
 }
 

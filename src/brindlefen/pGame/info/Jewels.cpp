@@ -36,7 +36,7 @@ void cGameData::AddJewelriesToParent(Container& parent, const Value& jewelry, in
     ui::Tooltip(main_, *icon, cTooltip::Options{.text = tooltip});
   };
   // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-  for (const Value& stone : ui::FirstScreenfulAcross(stones, LEAST_STONE_WIDTH))
+  for (const Value& stone : ui::ShownWhole(stones, {.pitch = LEAST_STONE_WIDTH, .across = true}))
     add(StoneIcon(*main_.GetStore(), stone), MakeJewelryText(stone));
   for (int hole = stones.Size(); hole < std::min(jewelry["max_cnt"].Int(), MAX_HOLES); ++hole) {
     add(main_.GetStore()->GetFromCache("pics/others/jewelry_empty.png"),

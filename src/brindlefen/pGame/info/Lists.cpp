@@ -121,7 +121,7 @@ Ref<cControlBase> cGameData::MakeObjectArmySprite(const Value& params) {
 Ref<cControlBase> cGameData::MakeUnitsList(const Value& units) {
   cItemsControll::Items cells;
   // The row has no scroll bar: what would stand past the screen's edge is never seen, so it is not made.
-  for (const Value& unit : ui::FirstScreenfulAcross(units, 32 + 2)) {
+  for (const Value& unit : ui::ShownWhole(units, {.pitch = 32 + 2, .across = true})) {
     cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", unit["tid"]}, {"c", unit["c"]}},
                                              .box = {.width = 32, .height = 32, .border = unit["border"].Int()},
                                              .showCount = true,
@@ -136,7 +136,7 @@ Ref<cControlBase> cGameData::MakeUnitsList(const Value& units) {
 Ref<cControlBase> cGameData::MakeEffectsList(const Value& effects) {
   cItemsControll::Items cells;
   // The row has no scroll bar: what would stand past the screen's edge is never seen, so it is not made.
-  for (const Value& effect : ui::FirstScreenfulAcross(effects, 48 + 2)) {
+  for (const Value& effect : ui::ShownWhole(effects, {.pitch = 48 + 2, .across = true})) {
     cells.push_back(
         New<cCommonItem>(main_, {.p = {{"c", effect["t"]}},
                                  .box = {.width = 48, .height = 36, .border = 11},

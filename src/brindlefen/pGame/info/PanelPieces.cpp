@@ -126,7 +126,7 @@ Ref<cControlBase> cGameData::MakeSignsSprite(const Value& signs, double width, d
   const auto row = New<cControlBase>(main_, {.width = width, .height = height});
   double x = 2;
   // The row is shown whole, and a sign stands at least its gap after the one before it.
-  for (const Value& record : ui::FirstScreenfulAcross(signs, SIGN_GAP)) {
+  for (const Value& record : ui::ShownWhole(signs, {.pitch = SIGN_GAP, .across = true})) {
     const auto sign = row->Add<cControlBase>({.x = x, .y = 2});
     x += ui::Image(*sign, "gui/signs/" + record["pic"].Text() + ".png")->Width() + SIGN_GAP;
     ui::Tooltip(main_, *sign,

@@ -122,9 +122,8 @@ void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inR
                                .tipAlign = Align::Left});
     }
   };
-  for (auto& subscription :
-       ui::MakeLinesAsShown(column, TOP, MEDAL_STEP, ui::ITEM_CELL_SIZE, std::ssize(*lines), column.Weak(makeLine)))
-    watch_.push_back(std::move(subscription));
+  lines_.push_back(
+      ui::MakeLinesAsShown(column, TOP, MEDAL_STEP, ui::ITEM_CELL_SIZE, std::ssize(*lines), column.Weak(makeLine)));
 }
 
 void cAchievements::AddTitles(cControlBase& column, const Value& titles) {
@@ -134,9 +133,8 @@ void cAchievements::AddTitles(cControlBase& column, const Value& titles) {
   const auto makeLine = [this, &column, rows](int index) {
     AddTitle(column, (*rows)[index], TOP + index * TITLE_HEIGHT);
   };
-  for (auto& subscription :
-       ui::MakeLinesAsShown(column, TOP, TITLE_HEIGHT, TITLE_HEIGHT, std::ssize(*rows), column.Weak(makeLine)))
-    watch_.push_back(std::move(subscription));
+  lines_.push_back(
+      ui::MakeLinesAsShown(column, TOP, TITLE_HEIGHT, TITLE_HEIGHT, std::ssize(*rows), column.Weak(makeLine)));
 }
 
 void cAchievements::AddTitle(cControlBase& column, const Value& title, double y) {

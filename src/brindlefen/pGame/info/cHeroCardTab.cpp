@@ -211,7 +211,7 @@ void cHeroCardTab::OpenAward(const Value& group) {
   const bool isOfClan = type == card::AWARD_TYPE_CLAN_RATING;
   std::vector<HeroMenuOptions::Element> rows;
   // The menu stands whole: its rows reach no further than a screenful.
-  for (const Value& award : ui::FirstScreenful(group["list"], MENU_ROW_HEIGHT)) {
+  for (const Value& award : ui::ShownWhole(group["list"], {.pitch = MENU_ROW_HEIGHT})) {
     const auto open = [&main = main_, isOfClan, award] {
       const cChat::Hooks& chat = main.Module<cChat>().GetHooks();
       isOfClan ? chat.showClanInfo(award["cid"]) : chat.showTournamentBranch(award["tbid"]);

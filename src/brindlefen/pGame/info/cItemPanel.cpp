@@ -148,7 +148,7 @@ void cItemPanel::AddSpells() {
   constexpr double SCALE = 0.75;
   cItemsControll::Items cells;
   // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-  for (const Value& spell : ui::FirstScreenfulAcross(input_["sp"], SPELL_PITCH)) {
+  for (const Value& spell : ui::ShownWhole(input_["sp"], {.pitch = SPELL_PITCH, .across = true})) {
     const QString effect = main_.GetData()->Spell(spell["id"])["@EFFECT"].Text();
     const Value record = {{"id", spell["id"]}, {"c", spell["c"]}, {"img", "pics/spells/small/" + effect + ".png"}};
     cells.push_back(New<cCommonItem>(main_, {.p = record,

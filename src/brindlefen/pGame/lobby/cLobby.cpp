@@ -157,10 +157,6 @@ Ref<DisplayObject> cLobby::MakeTab(int tabId) {
 
 void cLobby::Destroy() { timers_.clear(); }
 
-void cLobby::RemoveCountdowns() {
-  if (timers_.size() > 1) timers_.erase(timers_.begin() + 1, timers_.end());
-}
-
 void cLobby::Close() {
   main_.Module<cTournament>().RemoveAllTimers();
   Destroy();

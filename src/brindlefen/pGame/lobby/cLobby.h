@@ -55,10 +55,6 @@ class cLobby : public cModuleBase {
 
   const std::vector<lobby::BattleType>& GetBattleTypes() const { return battleTypes_; }
   int GetOwnHeroId() const { return heroId_; }
-  // The open-games refresh stays first; the countdowns of the listed games follow it.
-  void RemoveCountdowns();
-  void AddCountdown(cTimer::Entry entry) { timers_.push_back(std::move(entry)); }
-
   void ActionStartPvE(const Value& params);
   void MakeTraining(const Value& params);
   void UpdateGamesList(const Value& params);
@@ -121,7 +117,7 @@ class cLobby : public cModuleBase {
   Ref<DisplayObject> MakeTab(int tabId);
 
   std::vector<lobby::BattleType> battleTypes_;
-  std::vector<cTimer::Entry> timers_;  // the refresh first, then the countdowns
+  std::vector<cTimer::Entry> timers_;  // the refresh
   WeakRef<cControlBase> lobbySprite_;
   WeakRef<cTabPanel> lobbyTabs_;
   WeakRef<cLobbyHall> gamesSprite_;

@@ -127,7 +127,6 @@ void cLobbyHall::UpdateGamesList(const Value& params) {
   if (scroller_) scroller_->Destroy();
   const auto heroesByRoom = std::make_shared<std::map<QString, std::vector<Value>>>();
   for (const Value& hero : params["h"]) (*heroesByRoom)[hero["room"].Text()].push_back(hero);
-  lobby_.RemoveCountdowns();
 
   const bool mayJoin = params["s"] == 0;
   // The rows are made as they come into sight: what they tell the rest of the hall is worked out here.
@@ -146,16 +145,9 @@ void cLobbyHall::UpdateGamesList(const Value& params) {
 
 cGrid::Row cLobbyHall::MakeGameRow(const Value& game, const std::vector<Value>& heroes, bool mayJoin,
                                    std::int64_t arrived) {
-  const double since = Round(static_cast<double>(Clock::Elapsed() - arrived) / 1000);
-  const double start = std::max(game["start"].Number() - since, 0.0);
-  const auto time = ui::CellText(cTimer::NumberToTime(start), 40);
-  if (start > 0) {
-    const auto tick = time->Weak([label = time.Get(), left = start]() mutable {
-      left = std::max(left - 1, 0.0);
-      label->SetHtml(cTimer::NumberToTime(left));
-    });
-    lobby_.AddCountdown(cTimer::addFunction({.func = tick, .delay = std::ceil(start)}));
-  }
+  const auto time = ui::CellText(cTimer::NumberToTime(ui::SecondsLeft(game["start"].Number(), arrived)), 40);
+  ui::Countdown(*time, game["start"].Number(), arrived,
+                Unowned([](double left) { return cTimer::NumberToTime(left); }));
   const Value type = game["type"];
   const auto typeText = ui::CellText(markup::Colored(lobby::IsArenaPvpType(type) && type != 10 ? 0xFF0000 : 0xFFFFFF,
                                                      lobby::ShortLabel(lobby_.GetBattleTypes(), type)),

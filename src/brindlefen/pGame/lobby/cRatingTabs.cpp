@@ -66,10 +66,10 @@ cRatingListTab::cRatingListTab(cMain& main, int code) : cRatingTab(main) {
 
 void cRatingListTab::Fill(const Value& data) {
   // The list stands whole, without a scroll bar: the places beyond a screenful would lie below the screen.
-  grid_->SetLazyContent(ui::FirstScreenful(data, ROW_HEIGHT), Weak([this](const Value& row, int index) {
-                          return cGrid::Row{Cell(QString::number(index + 1)), rating::MakeHeroInfoSprite(main_, row),
-                                            Cell(NameOf("hero", row["thid"]), 146), Cell(Grouped(row[valueKey_]))};
-                        }));
+  grid_->SetWholeContent(data, Weak([this](const Value& row, int index) {
+                           return cGrid::Row{Cell(QString::number(index + 1)), rating::MakeHeroInfoSprite(main_, row),
+                                             Cell(NameOf("hero", row["thid"]), 146), Cell(Grouped(row[valueKey_]))};
+                         }));
 }
 
 cRecordsTab::cRecordsTab(cMain& main) : cRatingTab(main) {

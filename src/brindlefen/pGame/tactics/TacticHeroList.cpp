@@ -113,14 +113,13 @@ Ref<cControlBase> cTacticHero::MakeHeroInfoSprite(const Value& hero, double widt
   CardButton(*card, _(this, "Выбрать"), 120, Weak([this, hero](Event&) { ChooseHero(hero); }),
              {portraitAt.x, buttonsY});
   const double pending = hero["dd"].Number();
-  const double since = Round(static_cast<double>(Clock::Elapsed() - arrived) / 1000);
   if (pending == 0) {
     CardButton(*card, _(this, "Удалить"), 120, Weak([this, hero](Event&) { AskToDelete(hero); }),
                {portraitAt.x, buttonsY + 29});
   } else if (pending > 0) {
     const auto left = card->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .align = Align::Center, .wordWrap = false});
     const QString label = _(this, "До удаления") + ": ";
-    ui::Countdown(*left, std::max(pending - since, 0.0),
+    ui::Countdown(*left, pending, arrived,
                   Unowned([label](double seconds) { return label + cTimer::GetTime(seconds); }));
     left->MoveTo(portraitAt.x - 120, portraitAt.y + 64 + 40);
     CardButton(*card, _(this, "Отмена"), 54, Weak([this, hero](Event&) { AskToRestore(hero); }),

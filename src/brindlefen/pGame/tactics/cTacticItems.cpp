@@ -151,8 +151,7 @@ Ref<cControlBase> cTacticItems::MakeTypeGrid(TypeTab& tab) {
     (*made)[row] = true;
     for (std::size_t index = row * IN_ROW; index < std::min(count, (row + 1) * IN_ROW); ++index) makeCell(index);
   };
-  for (auto& subscription : ui::MakeLinesAsShown(*grid, 0, PITCH, PITCH, rows, grid->Weak(makeRow)))
-    watch_.push_back(std::move(subscription));
+  lines_.push_back(ui::MakeLinesAsShown(*grid, 0, PITCH, PITCH, rows, grid->Weak(makeRow)));
   ui::Scroll(*view, grid, ROWS_SHOWN * PITCH);
   return view;
 }

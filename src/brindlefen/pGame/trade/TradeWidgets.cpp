@@ -87,14 +87,13 @@ void ShowItemInfo(cMain& main, const Value& item, double liveTime) {
   main.GetData()->ShowItemInfo(ItemInfoInput(item, liveTime));
 }
 
-cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds) {
+cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds, std::int64_t since) {
   if (!(seconds > 0)) seconds = 0;
-  label->SetHtml(cTimer::NumberToTime(seconds));
-  return cTimer::addFunction({.func = label->Weak([label = label.Get(), left = seconds]() mutable {
-                                left = std::max(left - 1, 0.0);
-                                label->SetHtml(cTimer::NumberToTime(left));
-                              }),
-                              .delay = seconds});
+  const auto left = [seconds, since] { return ui::SecondsLeft(seconds, since); };
+  label->SetHtml(cTimer::NumberToTime(left()));
+  return cTimer::addFunction(
+      {.func = label->Weak([label = label.Get(), left] { label->SetHtml(cTimer::NumberToTime(left())); }),
+       .delay = std::ceil(left())});
 }
 
 std::vector<Ref<cCommonItem>> SaleCells(cMain& main, const Value& items, int type, double now) {

@@ -52,8 +52,7 @@ void cAuctionRequests::UpdateThingsListPurchase(const Value& params) {
   pager_->SetTotalElements(params["c"].Number());
   pager_->UpdatePagerButtons(params["p"].Int() + 1);
   // The page stands whole, without a scroll bar: the requests beyond a screenful would lie below the screen.
-  grid_->SetLazyContent(ui::FirstScreenful(params["l"], ROW_HEIGHT),
-                        Weak([this](const Value& request) { return MakeRow(request); }));
+  grid_->SetWholeContent(params["l"], Weak([this](const Value& request) { return MakeRow(request); }));
 }
 
 cGrid::Row cAuctionRequests::MakeRow(const Value& request) {
