@@ -11,6 +11,9 @@
 
 namespace {
 
+// The lines are held as the markup that each came in as, and so are any of them joined.
+Markup Held(const QString& html) { return Markup::Own(html); }
+
 constexpr double GUTTER = TextField::GUTTER;
 // How far words are made smaller to keep them whole, below the size that the text has elsewhere.
 constexpr double MOST_NARROWING = 2;
@@ -126,7 +129,7 @@ int cMarkupView::Length(int paragraph) {
 // the others, but for the empty one after its line break.
 TextField& cMarkupView::LaidAlone(int paragraph) {
   if (const std::int64_t serial = SerialOf(paragraph); std::exchange(measured_, serial) != serial)
-    measure_->SetHtml(ShownHtml(paragraph));
+    measure_->SetHtml(Held(ShownHtml(paragraph)));
   Item& item = At(paragraph);
   item.length = measure_->Length();
   if (item.lines < 0) {
@@ -138,7 +141,8 @@ TextField& cMarkupView::LaidAlone(int paragraph) {
   return *measure_;
 }
 
-void cMarkupView::Append(const QString& html) {
+void cMarkupView::Append(const Markup& markup) {
+  const QString& html = markup.Html();
   const bool wasAtTop = Count() == 0;
   items_.push_back({html});
   KeepWordsWhole(html);
@@ -260,7 +264,7 @@ LinePlace cMarkupView::LastTop() {
   for (double lines = Lines(from); from > 0 && lines * pitch_ <= room;) lines += Lines(--from);
   QString html;
   for (int paragraph = from; paragraph <= LastParagraph(); ++paragraph) html += ShownHtml(paragraph);
-  measure_->SetHtml(html);
+  measure_->SetHtml(Held(html));
   measured_.reset();
   return *(lastTop_ = Moved({from, 0}, measure_->MaxScrollLine() - 1));
 }
@@ -319,7 +323,7 @@ void cMarkupView::KeepWordsWhole(const QString& html) {
     TextFormat format = format_;
     format.size = at;
     measure_->SetDefaultFormat(format);
-    measure_->SetHtml(paragraph);
+    measure_->SetHtml(Held(paragraph));
     measured_.reset();
     return !measure_->BrokenWord().isEmpty();
   };
@@ -365,7 +369,7 @@ void cMarkupView::Show() {
         html += ShownHtml(paragraph);
         shownBegins_.push_back(begin);
       }
-      shown_->SetHtml(html);
+      shown_->SetHtml(Held(html));
       shownSerials_ = serials;
     }
     const bool isSelected = HasFocus() && anchor_ != caret_;

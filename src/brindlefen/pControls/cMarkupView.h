@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "brindlefen/pControls/LinePlaces.h"
+#include "platform/base/Html.h"
 #include "platform/display/Container.h"
 #include "platform/text/TextFormat.h"
 
@@ -41,7 +42,7 @@ class cMarkupView : public Container {
   int Count() const { return static_cast<int>(items_.size()); }
   // A paragraph that does not end with a line break (a <br> or a line end of its text, before any closing tags) is
   // shown as if it did.
-  void Append(const QString& html);
+  void Append(const Markup& html);
   void DropOldest();
   void Clear();
   bool IsNewestFirst() const { return isNewestFirst_; }

@@ -41,7 +41,7 @@ class MarkupView : public KitTest {
                                                         .border = LINE,
                                                         .keepWordsWhole = growth}),
                                       CORNER.x, CORNER.y);
-    for (const QString& line : lines) made->Append(line);
+    for (const QString& line : lines) made->Append(Markup::Own(line));
     client.Settle();
     return made;
   }
@@ -55,7 +55,7 @@ class MarkupView : public KitTest {
     field->SetBackground(BACKGROUND);
     field->SetBorder(LINE);
     field->Resize(WIDTH, HEIGHT);
-    field->SetHtml(lines.join(QString()));
+    field->SetHtml(Markup::Own(lines.join(QString())));
     return field;
   }
 
@@ -275,7 +275,7 @@ TEST_F(MarkupView, ASelectionKeepsToItsLettersWhileLinesComeAndGo) {
   view->SetNewestFirst(true);
   view->ScrollToTop();
   client.DoubleClick("номер");
-  for (QString line : Lines(5, 3)) view->Append(line.replace("Мирон", "Ждан"));
+  for (QString line : Lines(5, 3)) view->Append(Markup::Own(line.replace("Мирон", "Ждан")));
   for (int dropped = 0; dropped < 3; ++dropped) view->DropOldest();
   client.Settle();
   client.Key("ctrl+c");
@@ -385,7 +385,7 @@ TEST_F(MarkupView, AMarkKeepsItsLinesWhileLinesComeAndGo) {
   const cMarkupView::Mark mark = view->TopMark();
   client.Settle();
   const QImage before = client.Screen().Image().copy();
-  for (QString line : Lines(10, 3)) view->Append(line.replace("Мирон", "Ждан"));
+  for (QString line : Lines(10, 3)) view->Append(Markup::Own(line.replace("Мирон", "Ждан")));
   view->DropOldest();
   view->ScrollToMark(mark);
   client.Settle();
@@ -412,7 +412,7 @@ TEST_F(MarkupView, KeepsWordsWholeAsLinesCome) {
   const auto view = NewView(lines, 12, 0);
   client.Settle();
   const QImage unchanged = client.Screen().Image().copy();
-  view->Append("<br>" + QString(28, u'ж') + "<br>");
+  view->Append(Markup::Own("<br>" + QString(28, u'ж') + "<br>"));
   view->ScrollToTop();
   client.Settle();
   EXPECT_FALSE(client.Screen().Image() == unchanged);

@@ -37,7 +37,9 @@ QString Amount(double value) {
   return std::abs(value) <= LARGEST_AMOUNT ? cUtils::GetSeparatedText(value) : QString();
 }
 
-QString NamedAmount(const Value& itemType, double count) { return NameOf("item", itemType) + " x" + Amount(count); }
+QString NamedAmount(const Value& itemType, double count) {
+  return NameOf("item", itemType) + " x" + Markup::Legacy(Amount(count));
+}
 
 std::vector<ItemType> WithAll(std::vector<ItemType> types) {
   types.insert(types.begin(), {0, _<cList>("Все предметы")});
@@ -93,10 +95,10 @@ void ShowItemInfo(cMain& main, const Value& item, double liveTime) {
 
 cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds) {
   if (!(seconds > 0)) seconds = 0;
-  label->SetHtml(cTimer::NumberToTime(seconds));
+  label->SetHtml(Markup::Legacy(cTimer::NumberToTime(seconds)));
   return cTimer::addFunction({.func = label->Weak([label = label.Get(), left = seconds]() mutable {
                                 left = std::max(left - 1, 0.0);
-                                label->SetHtml(cTimer::NumberToTime(left));
+                                label->SetHtml(Markup::Legacy(cTimer::NumberToTime(left)));
                               }),
                               .delay = seconds});
 }
@@ -178,7 +180,7 @@ void SalePicker::Show(const std::vector<Ref<cCommonItem>>& cells) const {
   const bool any = !cells.empty() && cells.front()->GetParams()["tid"].Number(-1) >= 0;
   count->SetParams({.maxValue = CountBound(any ? cells.front()->GetParams()["c"] : Value(0))});
   if (any) grid->SetFocusItem(cells.front());
-  name->SetHtml(any ? NameOf("item", cells.front()->GetParams()["tid"]) : NO_NAME);
+  name->SetHtml(Markup::Legacy(any ? NameOf("item", cells.front()->GetParams()["tid"]) : NO_NAME));
 }
 
 void SalePicker::Choose(const Value& item) const {
