@@ -1,5 +1,6 @@
 #include "tools/scenario/Garbler.h"
 
+#include <map>
 #include <set>
 
 #include "tools/fakes/FakeHttp.h"
@@ -45,20 +46,24 @@ constexpr const char* MARKUPS[] = {
 constexpr int PICTURE = 1;
 
 // The replies whose texts the game writes as markup, with links and pictures: news, system messages, votes, totes and
-// quests.
-bool IsMarkupByDesign(const Value& item) {
-  static const std::set<std::pair<QString, QString>> BY_DESIGN = {
-      {"city", "news"},      {"user", "message"}, {"user", "Login"},        {"hong", "vote"},
-      {"hero", "hong_tabs"}, {"tote", "tote"},    {"tote", "tote_history"}, {"quest", "quest"},
-      {"quest", "quester"},  {"quest", "quests"}, {"hero", "qinfo"},        {"hero", "daily_quests"}};
-  return BY_DESIGN.contains({item["m"].Text(), item["a"].Text()});
+// quests; and the fields of that kind in other replies, by key. No field named means every one.
+const std::set<QString>* MarkupByDesign(const Value& item) {
+  static const std::map<std::pair<QString, QString>, std::set<QString>> BY_DESIGN = {
+      {{"city", "news"}, {}},          {{"user", "message"}, {}},   {{"user", "Login"}, {}},
+      {{"hong", "vote"}, {}},          {{"hero", "hong_tabs"}, {}}, {{"tote", "tote"}, {}},
+      {{"tote", "tote_history"}, {}},  {{"quest", "quest"}, {}},    {{"quest", "quester"}, {}},
+      {{"quest", "quests"}, {}},       {{"hero", "qinfo"}, {}},     {{"hero", "daily_quests"}, {}},
+      {{"hero", "open_events"}, {"t"}}};
+  const auto found = BY_DESIGN.find({item["m"].Text(), item["a"].Text()});
+  return found == BY_DESIGN.end() ? nullptr : &found->second;
 }
 
-void MarkWithin(const Value& container, bool picturesToo, int& next) {
+void MarkWithin(const Value& container, const std::set<QString>* byDesign, int& next) {
   for (const Value::Entry& entry : container.Entries()) {
     if (entry.value.IsContainer()) {
-      MarkWithin(entry.value, picturesToo, next);
+      MarkWithin(entry.value, byDesign, next);
     } else if (entry.value.IsText()) {
+      const bool picturesToo = !byDesign || (!byDesign->empty() && !byDesign->contains(entry.key));
       int kind = next++ % std::ssize(MARKUPS);
       if (kind == PICTURE && !picturesToo) kind = next++ % std::ssize(MARKUPS);
       container.Set(entry.key, QString(MARKUPS[kind]).arg(entry.value.Text()));
@@ -73,7 +78,7 @@ Value Marked(const Value& items, Dice& dice) {
   int next = dice.Below(std::ssize(MARKUPS));
   for (const Value& item : copy) {
     const char* key = item.Has("error") ? "details" : "p";
-    if (item[key].IsContainer()) MarkWithin(item[key], !IsMarkupByDesign(item), next);
+    if (item[key].IsContainer()) MarkWithin(item[key], MarkupByDesign(item), next);
   }
   return copy;
 }

@@ -52,10 +52,10 @@ cHongVotesTab::cHongVotesTab(cMain& main, const Value& params)
   Value rows = Value::List();
   for (const Value& row : params["l"]) {
     const bool byAdmin = row["hid"].Number() == 0;
-    // A hero's title is the hero's own words; the administration's may carry markup.
-    const QString title = byAdmin ? row["t"].Text() : EscapeHtml(row["t"].Text());
-    rows.Push({{"id", row["vid"]},
-               {"value", byAdmin ? title : "[ " + EscapeHtml(row["hname"].Text()) + " ] " + Markup::Legacy(title)}});
+    // A hero's title is the hero's own words; the administration's is the server's markup, which may hold links.
+    const Markup title = byAdmin ? Markup::FromServer(row["t"].Text()) : EscapeHtml(row["t"].Text());
+    rows.Push(
+        {{"id", row["vid"]}, {"value", byAdmin ? title : "[ " + EscapeHtml(row["hname"].Text()) + " ] " + title}});
   }
   const double listTop = std::max(intro->Bottom(), create->Bottom()) + 15;
   const auto listArea = events::Area(*this, {MARGIN, listTop, AREA_WIDTH, LIST_HEIGHT}, AREA_BORDER);
@@ -232,10 +232,10 @@ QString cHongVotesTab::OpenVotesBlock(const Value& list) {
   int number = 0;
   for (const Value& vote : list) {
     const bool byAdmin = vote["hid"].Number() == 0;
-    html += Markup::Legacy(QString::number(++number) + ". " +
-                           (byAdmin ? vote["t"].Text() : EscapeHtml(vote["t"].Text())) + ". ") +
-            _<cHong>("Организатор") + ": " + (byAdmin ? _<cHong>("Администрация") : EscapeHtml(vote["hname"].Text())) +
-            ". <br>";
+    // A hero's title is the hero's own words; the administration's is the server's markup, which may hold links.
+    const Markup title = byAdmin ? Markup::FromServer(vote["t"].Text()) : EscapeHtml(vote["t"].Text());
+    html += Markup::Legacy(QString::number(++number) + ". ") + title + ". " + _<cHong>("Организатор") + ": " +
+            (byAdmin ? _<cHong>("Администрация") : EscapeHtml(vote["hname"].Text())) + ". <br>";
   }
   return html + "</font>";
 }
