@@ -164,7 +164,9 @@ TEST_F(SweepTest, TheExceptionsCoverTheirWindowKindControlAndFindingOnly) {
 
   for (const char* line :
        {"cBank covered cButton\n", "cBank covered cButton -- no finding named\n",
-        "cBank covered cButton: -- an empty finding\n", "cBank covered : is covered -- no control\n"}) {
+        "cBank covered cButton: -- an empty finding\n", "cBank covered : is covered -- no control\n",
+        "cBank covered cButton: is covered by NineSlice gui/border/0.png at (714, -- a place, not what covers it\n",
+        "cBank outside cButton: [2000, 20, -- a place\n"}) {
     ASSERT_TRUE(files::Write(path, line));
     EXPECT_THROW(scenario::SweepExceptions::Read(path), StepFailure) << line;
   }

@@ -310,6 +310,12 @@ SweepExceptions SweepExceptions::Read(const QString& path) {
       throw StepFailure(
           path + ": a line needs a window, a kind, a control, \": \" what was found and \" -- \" a reason: " + line);
     }
+    // The same fault lies elsewhere on another screen or in another language: a line names what covers the control,
+    // never where.
+    static const QRegularExpression PLACE(R"([(\[]\s*-?\d+(\.\d+)?\s*,)");
+    if (detail.contains(PLACE)) {
+      throw StepFailure(path + ": a line names what was found, not a place on the screen: " + line);
+    }
     exceptions.lines_.push_back({words[0], words[1], control, detail, line});
   }
   return exceptions;

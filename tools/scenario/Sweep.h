@@ -29,13 +29,15 @@ struct Finding {
 };
 
 // What a window's own rules ask for, though the sweep finds it. Each line of the file names the window's class, the
-// kind of finding and a part of the control's description, and after " -- " the reason:
-//   cPagerTestWindow covered cButton gui/buttons/arrow -- the arrows stand in the frame, as the screen is drawn
+// kind of finding, a part of the control's description, ": " and a part of what was found of it (what covers it, or
+// how its text is cut, never where on the screen), and after " -- " the reason:
+//   cPagerTestWindow covered cButton gui/buttons/arrow: is painted over by NineSlice -- the arrows stand in the frame
 // Blank lines and those that begin with "#" are skipped.
 class SweepExceptions {
  public:
   SweepExceptions() = default;
-  // An unreadable file, or a line without what it excuses or without its reason, throws StepFailure.
+  // An unreadable file, or a line without what it excuses or without its reason, or that names a place, throws
+  // StepFailure.
   static SweepExceptions Read(const QString& path);
 
   // The line that covers the finding, from 0; -1 when none does.

@@ -171,7 +171,8 @@ QString cMain::KeysToString(const Event& event, bool anyKeys) const {
   const QString key = KeyName(this, event.character).toLower();
   if (!anyKeys && (parts.isEmpty() || key.isEmpty())) return {};
   if (!key.isEmpty()) parts << key;
-  return parts.join(u'+');
+  // What is shown of a press names Tab and Esc, which the stored form holds as their characters.
+  return anyKeys ? ShownCombination(parts.join(u'+')) : parts.join(u'+');
 }
 
 void cMain::MakeKeyboardEvent(const QString& action) {

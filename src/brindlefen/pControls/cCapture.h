@@ -20,5 +20,6 @@ class cCapture : public cControlBase {
 
  private:
   QString request_;
+  Rect box_;
   Ref<Bitmap> picture_;
 };

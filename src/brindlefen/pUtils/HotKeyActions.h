@@ -21,3 +21,7 @@ struct HotKeyAction {
 // list in before the options are read; until then it is empty.
 const std::vector<HotKeyAction>& GetHotKeyActions();
 void SetHotKeyActions(std::vector<HotKeyAction> actions);
+
+// A combination as the player reads it: Tab and Esc, which a combination holds as the characters they give, by
+// their names, and any other key that prints nothing left out.
+QString ShownCombination(const QString& combination);

@@ -1,6 +1,7 @@
 #include <QImage>
 
 #include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pControls/cCapture.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cSlider.h"
@@ -8,6 +9,7 @@
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "platform/display/Bitmap.h"
 #include "tests/brindlefen/pControls/KitTest.h"
 #include "tools/scenario/Screen.h"
 
@@ -239,6 +241,19 @@ TEST_F(MobileWindows, ATouchOnAButtonShowsItsTooltipUntilAWindowComesOverIt) {
   contents->ClipTo(400, 200);
   Main().GetDialogSprite()->AddChild(New<cWindow>(Main(), {.contents = contents, .box = {.x = 250, .y = 350}}));
   client.NotSee("What the button does");
+}
+
+TEST_F(Windows, APictureThatTheServerDrawsStandsInTheMiddleOfItsFrame) {
+  const QString path = "php/kcaptcha/index.php";
+  client.Server().SetFile(path, client.Server().FileFrom(Value{{"picture", Value::List({120, 44})}}));
+  const auto check = panel->Add<cCapture>(
+      {.box = {.width = 128, .height = 52, .border = cBorder::TYPE_9}, .request = Main().GetServerRoot() + path});
+  client.Settle();
+  Ref<Bitmap> picture;
+  for (const Ref<DisplayObject>& child : check->Children()) picture = child.As<Bitmap>() ? child.As<Bitmap>() : picture;
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->BoundsIn(*check), Rect(4, 4, 120, 44));
+  EXPECT_EQ(check->LocalBounds(), Rect(0, 0, 128, 52));
 }
 
 TEST_F(Windows, ACaptionOfSeveralLinesMakesItsHeadTaller) {

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/account/cHotkeyDialog.h"
 
 #include "brindlefen/pGame/account/AccountUi.h"
+#include "brindlefen/pUtils/HotKeyActions.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/display/Stage.h"
@@ -46,7 +47,9 @@ void cHotkeyDialog::AskToSave() {
     return;
   }
   // The Enter that answers the question is captured too, so the combination is fixed here.
-  ui::Ask(main_, _(this, "Сохранить комбинацию?\n%0\nдля\n%1", {markup::Plain(captured_), Markup::Legacy(label_)}),
+  ui::Ask(main_,
+          _(this, "Сохранить комбинацию?\n%0\nдля\n%1",
+            {markup::Plain(ShownCombination(captured_)), Markup::Legacy(label_)}),
           Weak([this, combination = captured_] { Save(combination); }));
 }
 

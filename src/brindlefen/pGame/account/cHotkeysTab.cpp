@@ -42,5 +42,5 @@ cHotkeysTab::cHotkeysTab(cMain& main)
 
 void cHotkeysTab::UpdateHotKeysData() {
   const Value stored = cGameOptions::GetOption("keyboardEvent");
-  for (const auto& [action, field] : combinations_) field->SetText(stored[action].Text());
+  for (const auto& [action, field] : combinations_) field->SetText(ShownCombination(stored[action].Text()));
 }

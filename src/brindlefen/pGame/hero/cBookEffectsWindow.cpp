@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/hero/cBookEffectsWindow.h"
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/hero/ServiceRules.h"
@@ -9,7 +10,9 @@
 namespace {
 
 constexpr double WIDTH = 460, HEIGHT = 400, ROW_HEIGHT = 50, GAP = 10;
-constexpr double DESCRIPTION_WIDTH = 280, TIME_WIDTH = 90, BUTTON_COLUMN = 90;
+// The columns leave room at the right for the table's scroll bar, which the window's edge would cut off.
+constexpr double TIME_WIDTH = 90, BUTTON_COLUMN = 90,
+                 DESCRIPTION_WIDTH = WIDTH - TIME_WIDTH - BUTTON_COLUMN - Thumb::SIZE;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double MARGIN = tournament::WINDOW_MARGIN, WIDTH = tournament::WINDOW_WIDTH;
+constexpr Point BRANCHES{720, 210};
 
 }  // namespace
 
@@ -48,13 +49,15 @@ cTournamentsWindow::cTournamentsWindow(cMain& main, const Value& params)
     grid->SetClip(Rect(0, 0, 720, 300));
   }
   ui::Centered(*content, cTextF::TEXT_TYPE_TITLE, _(this, "Подразделения турнира"), 346, WIDTH);
-  branchesArea_ = content->Add<cControlBase>({.x = 10, .y = 372, .width = 720, .height = 210});
-  branchesArea_->ClipTo(720, 210);
+  content_ = content;
+  branchesArea_ = content->Add<cControlBase>({.x = 10, .y = 372, .width = BRANCHES.x, .height = BRANCHES.y});
+  branchesArea_->ClipTo(BRANCHES.x, BRANCHES.y);
 }
 
 void cTournamentsWindow::UpdateBranches(const Value& params) {
   if (branches_) branches_->Destroy();
   if (scroller_) scroller_->Destroy();
+  branchesArea_->ClipTo(BRANCHES.x, BRANCHES.y);
   auto& module = main_.Module<cTournament>();
   static const std::pair<int, const char*> STATUSES[] = {{cTournament::BRANCH_STATUS_OPEN, "Открыто"},
                                                          {cTournament::BRANCH_STATUS_CLOSED, "Закрыто"},
@@ -88,7 +91,9 @@ void cTournamentsWindow::UpdateBranches(const Value& params) {
                                  ui::CellText(markup::Plain(branch["pmax"])),
                                  ui::CellText("x" + markup::Plain(branch["exp_coeff"])),
                                  ui::CellText(Markup::Legacy(status))};
-                       }));
+                       }),
+                       branchesArea_);
   branches_ = grid;
-  if (params["b"].Size() >= 7) scroller_ = ui::Scroll(*branchesArea_, grid, 210);
+  // The area itself scrolls, with its bar beside it: within it, its clip would hide the bar.
+  if (params["b"].Size() >= 7) scroller_ = content_->Add<cScrollbar>({.target = branchesArea_});
 }

@@ -16,6 +16,7 @@ class cTournamentsWindow : public cControlBase {
   void UpdateBranches(const Value& params);
 
  private:
+  Ref<cControlBase> content_;
   Ref<cControlBase> branchesArea_;
   WeakRef<cControlBase> branches_;
   WeakRef<cScrollbar> scroller_;

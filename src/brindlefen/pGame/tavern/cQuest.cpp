@@ -21,6 +21,9 @@
 namespace {
 
 constexpr Point QUEST_LIST{450, 466}, QUEST_BUTTON{440, 35};
+// A quest's page keeps its text and its scroll bar within the quest area's frame, 8 pixels each side of 480, with
+// 6 pixels to spare on either side.
+constexpr Point QUEST_PAGE{430, 470};
 constexpr double LIST_ROOM = 30, AREA_TOP = 10;
 
 }  // namespace
@@ -83,7 +86,7 @@ void cQuest::ActionQuest(const Value& params) {
   if (scroller_) scroller_->Destroy();
   const auto area = questContainer_.Lock();
   if (!area) return;
-  const auto page = area->AddChild(MakeDialogPage(params["text"].Text()), 0, AREA_TOP);
+  const auto page = area->AddChild(MakeDialogPage(params["text"].Text(), QUEST_PAGE), 0, AREA_TOP);
   ui::CenterX(*page, area->Width());
   quest_ = page;
 }
@@ -92,7 +95,8 @@ void cQuest::ShowQuestList(const Value& quests) {
   const auto area = questContainer_.Lock();
   if (!area) return;
   if (scroller_) scroller_->Destroy();
-  const Point size{area->Width(), area->Height() - 2 * AREA_TOP};
+  // An empty list takes the room of a full one, so that its bar too keeps within the area's frame.
+  const Point size{QUEST_LIST.x, area->Height() - 2 * AREA_TOP};
   const auto list = area->AddChild(MakeQuestList(quests, size), 0, AREA_TOP);
   questList_ = list;
   scroller_ = ui::Scroll(*area, list, std::min(list->Height(), size.y));

@@ -31,11 +31,7 @@ Ref<cControlBase> TabPage(const Ref<cControlBase>& content, double width, double
   return page;
 }
 
-QString Amount(double value) {
-  // Past 2^53 no sum of money or count of things is exact any more, and none is meant.
-  constexpr double LARGEST_AMOUNT = 9007199254740992.0;
-  return std::abs(value) <= LARGEST_AMOUNT ? cUtils::GetSeparatedText(value) : QString();
-}
+QString Amount(double value) { return std::abs(value) <= LARGEST_AMOUNT ? cUtils::GetSeparatedText(value) : QString(); }
 
 QString NamedAmount(const Value& itemType, double count) {
   return NameOf("item", itemType) + " x" + Markup::Legacy(Amount(count));

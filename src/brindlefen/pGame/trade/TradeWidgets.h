@@ -39,6 +39,8 @@ class Row {
 // A page of a tab panel's size, which the panel therefore leaves in its top left corner, with the content in it.
 Ref<cControlBase> TabPage(const Ref<cControlBase>& content, double width, double height);
 
+// Past 2^53 no sum of money or count of things is exact any more, and none is meant.
+constexpr double LARGEST_AMOUNT = 9007199254740992.0;
 // An amount in digit groups, with its fraction; empty for not-a-number, an infinity or a number past 2^53.
 QString Amount(double value);
 // "Name x 1`000".

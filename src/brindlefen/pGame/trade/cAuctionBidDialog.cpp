@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/trade/cAuctionBidDialog.h"
 
+#include <cmath>
 #include <limits>
 
 #include "brindlefen/pControls/Ui.h"
@@ -15,9 +16,14 @@ cAuctionBidDialog::cAuctionBidDialog(cMain& main, const Value& lot)
   const QString text = _(this, "Сделать ставку на лот") + ":<br>" +
                        markup::Colored(markup::GOLD, NameOf("item", lot["tid"])) + ": " + markup::Plain(lot["c"]) +
                        " " + _(this, "шт.");
-  const trade::CountDialog layout = trade::BuildCountDialog(
-      *this, text, _(this, "Количество ставок") + ": ", std::numeric_limits<double>::infinity(),
-      Weak([this] { Bet(); }), Weak([this] { Destroy(); }), Weak([this] { main_.Module<cAuction>().CommandStat(); }));
+  // As many steps as the player likes, up to where the sum could no longer be told exactly: a count typed past
+  // that becomes the most, and the sum shown is the one that is sent.
+  const double step = lot["ps"].Number(), price = lot["p"].Number();
+  const double most = step > 0 ? std::max(std::floor((trade::LARGEST_AMOUNT - price) / step), 1.0)
+                               : std::numeric_limits<double>::infinity();
+  const trade::CountDialog layout =
+      trade::BuildCountDialog(*this, text, _(this, "Количество ставок") + ": ", most, Weak([this] { Bet(); }),
+                              Weak([this] { Destroy(); }), Weak([this] { main_.Module<cAuction>().CommandStat(); }));
   steps_ = layout.stepper;
   sum_ = layout.sum;
   steps_->On(cNumericStepper::CHANGE_VALUE, Weak([this] { ShowSum(); }));

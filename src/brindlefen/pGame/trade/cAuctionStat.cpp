@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/trade/cAuctionStat.h"
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
@@ -13,8 +14,9 @@ namespace {
 
 constexpr double TITLE_HEIGHT = 40, GRID_Y = 110, GAP = 8;
 constexpr int VISIBLE_ROWS = 15;
-const std::vector<Real> COLUMNS = {200, 90, 100, 100, 100, 90, 70};
 constexpr double WIDTH = 750;
+// The columns leave room at the right for the data area's scroll bar, which the window's edge would cut off.
+const std::vector<Real> COLUMNS = {WIDTH - 566 - Thumb::SIZE, 90, 100, 100, 100, 90, 70};
 
 }  // namespace
 

@@ -188,6 +188,8 @@ Ref<cControlBase> cMarketPlace::CreateBuySprite(const Value& lot) {
     stepper = cell->Add<cNumericStepper>(
         {.box = {.x = 5, .y = 2, .width = 50}, .minValue = 1, .maxValue = count, .value = 1});
   const auto buy = cell->Add<cButtonBuy>({.box = {.x = 18, .y = 26}});
+  // Alone, it stands level with the row's texts; under a stepper the two share the row.
+  if (!stepper) ui::CenterY(*buy, ROW_HEIGHT);
   buy->SetButtonEnabled();
   buy->On(Event::CLICK, Weak([this, lot, stepper, count] {
             const double chosen = stepper ? stepper->GetValue() : count;
