@@ -12,7 +12,8 @@ import re
 import sys
 
 TABLE = pathlib.Path(__file__).resolve().parents[2] / "docs" / "speed.md"
-ROW = re.compile(r"^\| `([^`]+)` \|[^|]*\|([^|]*)\|$")
+# A row of the table: the benchmark, what it times, its aim and its last figure.
+ROW = re.compile(r"^\| `([^`]+)` \|[^|]*\|([^|]*)\|[^|]*\|$")
 
 
 def aims():
@@ -53,7 +54,8 @@ def main():
         if (same := re.fullmatch(r"that of `([^`]+)`", aim)) and same[1] in aim_of:
             aim = aim_of[same[1]]
         mark = ""
-        if re.fullmatch(r"[\d.]+", aim) and floors > float(aim):
+        # A plain aim is a number of floors, alone or before what a counter is held to ("1090; `memory` at most 5").
+        if (plain := re.fullmatch(r"([\d.]+)(;.*)?", aim)) and floors > float(plain[1]):
             mark, over = "  over", over + 1
         print(f"{name:<28} {floors:>8.2f}  {aim}{mark}")
     for name in sorted(aim_of.keys() - least.keys()):

@@ -41,9 +41,9 @@ bool IsLetter(QChar c) {
   return c.isLetter();
 }
 
-// Whether the markup's text holds a run of letters that long, which word wrap might break.
-bool HasWordOf(const QString& html, int letters) {
-  int run = 0;
+// The letters of the longest run of them in the markup's text, which word wrap might break.
+int LongestWord(const QString& html) {
+  int run = 0, longest = 0;
   bool isInTag = false;
   for (const QChar c : html) {
     if (isInTag) {
@@ -52,15 +52,69 @@ bool HasWordOf(const QString& html, int letters) {
       isInTag = true;
       run = 0;
     } else if (IsLetter(c)) {
-      if (++run >= letters) return true;
+      longest = std::max(longest, ++run);
     } else {
       run = 0;
     }
   }
-  return false;
+  return longest;
+}
+
+// The name of the tag that begins there, lower case, and whether it closes one.
+std::pair<QString, bool> TagName(QStringView tag) {
+  qsizetype at = 1;
+  const bool closes = at < tag.size() && tag[at] == u'/';
+  if (closes) ++at;
+  qsizetype end = at;
+  while (end < tag.size() && tag[end].isLetterOrNumber()) ++end;
+  return {tag.mid(at, end - at).toString().toLower(), closes};
 }
 
 }  // namespace
+
+MarkupList cMarkupView::Paragraphs(const Markup& markup) {
+  const QString& html = markup.Html();
+  // Each paragraph is a piece of the markup given, with the tags open at its ends closed and opened again.
+  MarkupList paragraphs;
+  std::vector<std::pair<QString, QString>> open;  // the tags open here, by name, as they were written
+  QString paragraph;
+  bool holdsText = false;
+  const auto cut = [&] {
+    for (auto tag = open.rbegin(); tag != open.rend(); ++tag) paragraph += "</" + tag->first + ">";
+    paragraphs << Markup::Own(paragraph);
+    paragraph.clear();
+    for (const auto& [name, written] : open) paragraph += written;
+    holdsText = false;
+  };
+  for (qsizetype at = 0; at < html.size();) {
+    const qsizetype end = html[at] == u'<' ? html.indexOf(u'>', at) : -1;
+    if (end < 0) {
+      paragraph += html[at];
+      holdsText = true;
+      if (html[at] == u'\n' || html[at] == u'\r') cut();
+      ++at;
+      continue;
+    }
+    const QStringView tag = QStringView(html).mid(at, end + 1 - at);
+    const auto [name, closes] = TagName(tag);
+    paragraph += tag;
+    if (name == "br") {
+      holdsText = true;
+      cut();
+    } else if (closes) {
+      const auto opened = std::find_if(open.rbegin(), open.rend(), [&](const auto& one) { return one.first == name; });
+      if (opened != open.rend()) open.erase(std::next(opened).base(), open.end());
+    } else if (!name.isEmpty() && name != "img" && name != "hr" && !tag.endsWith(u"/>")) {
+      open.emplace_back(name, tag.toString());
+    } else if (name == "img" || name == "hr") {
+      holdsText = true;
+    }
+    at = end + 1;
+  }
+  // What follows the last line break shows nothing unless it holds a text.
+  if (holdsText) paragraphs << Markup::Own(paragraph);
+  return paragraphs;
+}
 
 cMarkupView::cMarkupView(Options options) : options_(std::move(options)), format_(options_.format) {
   shown_ = AddChild(NewField());
@@ -145,9 +199,27 @@ void cMarkupView::Append(const Markup& markup) {
   const QString& html = markup.Html();
   const bool wasAtTop = Count() == 0;
   items_.push_back({html});
-  KeepWordsWhole(html);
+  KeepWordsWhole(items_.back());
   if (wasAtTop) top_ = {firstSerial_, 0};
   lastTop_.reset();
+  ShowSoon();
+}
+
+void cMarkupView::Replace(int index, const Markup& markup) {
+  const QString& html = markup.Html();
+  if (index < 0 || index >= Count()) return;
+  Item& item = items_[static_cast<std::size_t>(index)];
+  Forget(item);
+  item = {html};
+  KeepWordsWhole(item);
+  const std::int64_t serial = firstSerial_ + index;
+  if (measured_ == serial) measured_.reset();
+  // An end of the selection in it keeps within its new text.
+  for (Spot* spot : {&anchor_, &caret_}) {
+    if (spot->serial == serial) spot->offset = std::min(spot->offset, Length(ParagraphOf(serial)));
+  }
+  lastTop_.reset();
+  shownSerials_.reset();
   ShowSoon();
 }
 
@@ -194,7 +266,7 @@ void cMarkupView::SetFontSize(double size) {
   narrowing_ = 0;
   ForgetCounts();
   // A word that fitted at the former size may not at this one.
-  for (const Item& item : items_) KeepWordsWhole(item.html);
+  for (Item& item : items_) KeepWordsWhole(item);
   Show();
 }
 
@@ -309,29 +381,52 @@ int cMarkupView::LinesPerPage() const {
   return pitch_ > 0 ? static_cast<int>(std::floor((options_.height - 2 * GUTTER) / pitch_)) : 0;
 }
 
+cMarkupView::Places cMarkupView::PlacesInText() {
+  if (Count() == 0) return {};
+  const LinePlace top = std::min(Top(), LastTop());
+  const int last = std::max({ParagraphOf(anchor_.serial), ParagraphOf(caret_.serial), top.paragraph});
+  Places places{.topLine = top.line};
+  for (int paragraph = 0, begin = 0; paragraph <= last; begin += Length(paragraph++)) {
+    const std::int64_t serial = SerialOf(paragraph);
+    if (serial == anchor_.serial) places.anchor = begin + anchor_.offset;
+    if (serial == caret_.serial) places.caret = begin + caret_.offset;
+    if (paragraph == top.paragraph) places.topBegin = begin;
+  }
+  return places;
+}
+
 // The text takes the size that it has elsewhere, and then a point less at a time, while a word of a paragraph that
 // comes breaks across two lines. A paragraph whose words are all short is not laid out for it.
-void cMarkupView::KeepWordsWhole(const QString& html) {
+void cMarkupView::KeepWordsWhole(Item& item) {
   if (!options_.keepWordsWhole || !format_.size) return;
   const double size = *format_.size, elsewhere = size - *options_.keepWordsWhole;
   const double least = elsewhere - MOST_NARROWING;
   double shown = size - narrowing_;
   const double room = options_.width - 2 * GUTTER;
-  if (shown <= least || !HasWordOf(html, static_cast<int>(room / (WIDEST_LETTER * shown)) + 1)) return;
-  const QString paragraph = html.isEmpty() || EndsWithLineBreak(html) ? html : html + "<br>";
+  if (item.longestWord < 0) item.longestWord = LongestWord(item.html);
+  if (shown <= least || item.longestWord < static_cast<int>(room / (WIDEST_LETTER * shown)) + 1) return;
+  const QString paragraph = item.html.isEmpty() || EndsWithLineBreak(item.html) ? item.html : item.html + "<br>";
+  bool isLaidOut = false;
+  // What a size showed of the paragraph holds for it at that size and beyond: it is laid out at each size once.
   const auto breaks = [&](double at) {
+    if (at <= item.wholeAt) return false;
+    if (item.brokenAt > 0 && at >= item.brokenAt) return true;
     TextFormat format = format_;
     format.size = at;
     measure_->SetDefaultFormat(format);
     measure_->SetHtml(Held(paragraph));
     measured_.reset();
-    return !measure_->BrokenWord().isEmpty();
+    isLaidOut = true;
+    const bool isBroken = !measure_->BrokenWord().isEmpty();
+    if (isBroken) item.brokenAt = item.brokenAt > 0 ? std::min(item.brokenAt, at) : at;
+    if (!isBroken) item.wholeAt = std::max(item.wholeAt, at);
+    return isBroken;
   };
   if (breaks(shown)) {
     shown = std::min(shown, elsewhere);
     while (shown > least && breaks(shown)) --shown;
   }
-  measure_->SetDefaultFormat(ShownFormat());
+  if (isLaidOut) measure_->SetDefaultFormat(ShownFormat());
   if (size - shown == narrowing_) return;
   narrowing_ = size - shown;
   ForgetCounts();
@@ -473,42 +568,37 @@ void cMarkupView::HandleKey(const Event& event) {
     Clipboard::SetText(SelectedText().replace(u'\r', u'\n'));
 }
 
+// What the caret keys ask of the paragraphs, about the caret's line.
+struct cMarkupView::CaretText {
+  cMarkupView& view;
+  LinePlace line;
+
+  bool IsBefore(const Spot& one, const Spot& other) const { return view.IsBefore(one, other); }
+  Spot Stepped(const Spot& from, int direction, bool byWord) const { return view.Stepped(from, direction, byWord); }
+  Spot LinesAway(int count) const {
+    const auto lines = [this](int paragraph) { return view.Lines(paragraph); };
+    const LinePlace last{view.LastParagraph(), view.Lines(view.LastParagraph())};
+    if (count > 0 && LinesBetween(line, last, lines) <= count) return view.End();
+    return view.SpotOnLine(view.Moved(line, count), view.LaidAlone(line.paragraph).CharBounds(view.caret_.offset).x);
+  }
+  int Page() const {
+    return LinesBetween(view.Top(), view.Bottom(), [this](int paragraph) { return view.Lines(paragraph); }) + 1;
+  }
+  std::pair<Spot, Spot> LineEnds() const {
+    const TextField& field = view.LaidAlone(line.paragraph);
+    const auto [begin, end] = field.LineRange(field.LineOf(view.caret_.offset));
+    // Where a line breaks, its end is the next one's beginning.
+    const int shownEnd = field.LineOf(end) == field.LineOf(begin) ? end : end - 1;
+    return {{view.caret_.serial, begin}, {view.caret_.serial, shownEnd}};
+  }
+  Spot Begin() const { return {view.SerialOf(0), 0}; }
+  Spot End() const { return view.End(); }
+};
+
 // Where a key sends the caret, as in a field of all the paragraphs; none for a key that moves nothing.
 std::optional<cMarkupView::Spot> cMarkupView::CaretAfterKey(const Event& event) {
-  const LinePlace line = PlaceOf(caret_);
-  const auto linesAway = [&](int count) {
-    const LinePlace last{LastParagraph(), Lines(LastParagraph())};
-    if (count > 0 && LinesBetween(line, last, [this](int paragraph) { return Lines(paragraph); }) <= count)
-      return End();
-    return SpotOnLine(Moved(line, count), LaidAlone(line.paragraph).CharBounds(caret_.offset).x);
-  };
-  const bool collapses = anchor_ != caret_ && !event.keys.shift;
-  switch (event.keyCode) {
-    case KEY_LEFT:
-      return collapses ? SelectionBegin() : Stepped(caret_, -1, event.keys.ctrl);
-    case KEY_RIGHT:
-      return collapses ? SelectionEnd() : Stepped(caret_, 1, event.keys.ctrl);
-    case KEY_UP:
-      return linesAway(-1);
-    case KEY_DOWN:
-      return linesAway(1);
-    case KEY_PAGE_UP:
-      return linesAway(-(LinesBetween(Top(), Bottom(), [this](int paragraph) { return Lines(paragraph); }) + 1));
-    case KEY_PAGE_DOWN:
-      return linesAway(LinesBetween(Top(), Bottom(), [this](int paragraph) { return Lines(paragraph); }) + 1);
-    case KEY_HOME:
-    case KEY_END: {
-      if (event.keys.ctrl) return event.keyCode == KEY_HOME ? Spot{SerialOf(0), 0} : End();
-      const TextField& field = LaidAlone(line.paragraph);
-      const auto [begin, end] = field.LineRange(field.LineOf(caret_.offset));
-      // Where a line breaks, its end is the next one's beginning.
-      return Spot{caret_.serial, event.keyCode == KEY_HOME                  ? begin
-                                 : field.LineOf(end) == field.LineOf(begin) ? end
-                                                                            : end - 1};
-    }
-    default:
-      return {};
-  }
+  CaretText text{*this, PlaceOf(caret_)};
+  return text_moves::CaretAfterKey(event, anchor_, caret_, text);
 }
 
 // One character or one word on, into the paragraph next to it at either end; empty ones are passed over.
@@ -520,22 +610,55 @@ cMarkupView::Spot cMarkupView::Stepped(const Spot& from, int direction, bool byW
     offset = 0;
     ++paragraph;
   }
-  // A step by word passes the paragraphs that hold none on that side, as in one field of them all.
-  const auto holdsWord = [](QStringView text) {
-    return std::ranges::any_of(text, [](QChar c) { return c.isLetterOrNumber(); });
-  };
-  while (byWord && direction < 0 && paragraph > 0 && !holdsWord(QStringView(PlainText(paragraph)).left(offset)))
-    offset = Length(--paragraph);
-  while (byWord && direction > 0 && paragraph < LastParagraph() &&
-         !holdsWord(QStringView(PlainText(paragraph)).mid(offset))) {
+  // A step by word passes the paragraphs that hold none on that side, as in one field of them all; -1 stands for the
+  // end of a paragraph, whose text need not be read to know whether it holds a word.
+  while (byWord && direction < 0 && paragraph > 0 && !HoldsWord(paragraph, 0, offset)) {
+    --paragraph;
+    offset = -1;
+  }
+  while (byWord && direction > 0 && paragraph < LastParagraph() && !HoldsWord(paragraph, offset, -1)) {
     offset = 0;
     ++paragraph;
   }
+  if (offset < 0) offset = Length(paragraph);
   const int length = Length(paragraph);
   if (direction < 0 ? offset == 0 : offset >= length) return from;
   offset = text_moves::Step(PlainText(paragraph), offset, direction, byWord);
   if (offset >= length && paragraph < LastParagraph()) return {SerialOf(paragraph + 1), 0};
   return {SerialOf(paragraph), offset};
+}
+
+// Whether the paragraph's text holds a letter or a digit between those places; -1 for its end. Of a whole paragraph it
+// is found once, and from its markup alone where that has no letter, digit or character reference outside its tags.
+bool cMarkupView::HoldsWord(int paragraph, int from, int to) {
+  const auto holds = [](QStringView text) {
+    return std::ranges::any_of(text, [](QChar c) { return c.isLetterOrNumber(); });
+  };
+  Item& item = At(paragraph);
+  if (from > 0 || (to >= 0 && to < Length(paragraph))) {
+    if (item.holdsWord == 0) return false;
+    const QString text = PlainText(paragraph);
+    return holds(QStringView(text).mid(from, (to < 0 ? text.size() : to) - from));
+  }
+  if (item.holdsWord < 0) {
+    const QString& html = item.html;
+    bool isInTag = false, mayHold = false;
+    for (qsizetype at = 0; at < html.size() && !mayHold; ++at) {
+      const QChar c = html[at];
+      if (isInTag) {
+        isInTag = c != u'>';
+      } else if (c == u'<') {
+        // A "<" that begins no tag may be the markup's text, and what follows it too.
+        isInTag = true;
+        mayHold = at + 1 >= html.size() || !(html[at + 1].isLetter() || html[at + 1] == u'/');
+      } else {
+        mayHold = c == u'&' || c.isLetterOrNumber();
+      }
+    }
+    mayHold = mayHold || isInTag;
+    item.holdsWord = mayHold && holds(PlainText(paragraph)) ? 1 : 0;
+  }
+  return item.holdsWord == 1;
 }
 
 // The view follows the caret, as a field does, though the caret is not shown.

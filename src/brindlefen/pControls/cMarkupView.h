@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -37,12 +38,25 @@ class cMarkupView : public Container {
     int line = 0;
   };
 
+  // What a field of the whole text needs to show what the view shows: where the two ends of the selection stand in
+  // the text of all the paragraphs, and the top line, as the paragraph's beginning in that text and a line within it.
+  struct Places {
+    int anchor = 0, caret = 0;
+    int topBegin = 0, topLine = 0;
+  };
+
   explicit cMarkupView(Options options);
+
+  // One text of markup cut at its line breaks into paragraphs, each whole in its tags, that shown one under the other
+  // show what the text shows.
+  static MarkupList Paragraphs(const Markup& html);
 
   int Count() const { return static_cast<int>(items_.size()); }
   // A paragraph that does not end with a line break (a <br> or a line end of its text, before any closing tags) is
   // shown as if it did.
   void Append(const Markup& html);
+  // The paragraph of that place from the oldest takes other markup; a paragraph out of the list is left alone.
+  void Replace(int index, const Markup& html);
   void DropOldest();
   void Clear();
   bool IsNewestFirst() const { return isNewestFirst_; }
@@ -62,6 +76,8 @@ class cMarkupView : public Container {
   double ScrolledShare();
   void ScrollToShare(double share);
   int LinesPerPage() const;
+  // The text of the paragraphs before those places is read from their markup for it.
+  Places PlacesInText();
 
   // How many paragraphs have been laid out since the view was made or its size changed: what tests count work by.
   int CountedCount() const { return counted_; }
@@ -75,8 +91,12 @@ class cMarkupView : public Container {
  private:
   struct Item {
     QString html;
-    int lines = -1;   // until it is laid out
-    int length = -1;  // of its text as shown, until it is read
+    int lines = -1;        // until it is laid out
+    int length = -1;       // of its text as shown, until it is read
+    int longestWord = -1;  // the letters of its longest run of them, until it is looked at
+    int holdsWord = -1;    // whether its text holds a letter or a digit, until it is looked at
+    // The largest size of the text found to keep its words whole, and the least found to break one.
+    double wholeAt = 0, brokenAt = 0;
   };
   // A place between two characters: of a paragraph, by its serial, and within its text as shown.
   struct Spot {
@@ -103,7 +123,7 @@ class cMarkupView : public Container {
   LinePlace LastTop();
   void ScrollTo(LinePlace top);
   void SetTop(LinePlace top);
-  void KeepWordsWhole(const QString& html);
+  void KeepWordsWhole(Item& item);
   Ref<TextField> NewField() const;
   TextFormat ShownFormat() const;
   void ShowSoon();
@@ -121,8 +141,10 @@ class cMarkupView : public Container {
   void HandlePointer(const Event& event);
   void FollowLink(const Event& click);
   void HandleKey(const Event& event);
+  struct CaretText;
   std::optional<Spot> CaretAfterKey(const Event& event);
   Spot Stepped(const Spot& from, int direction, bool byWord);
+  bool HoldsWord(int paragraph, int from, int to);
   void MoveCaret(const Spot& spot, bool extend);
   void Select(const Spot& begin, const Spot& end);
   QString SelectedText();

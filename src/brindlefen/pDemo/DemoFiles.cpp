@@ -40,7 +40,7 @@ Value ReadPage(const XmlNode& page) {
 Setup ReadSetup(const QString& xml) {
   Setup setup;
   const auto read = [&] {
-    for (const XmlNode& section : XmlNode::Parse(xml).Children()) {
+    for (const XmlNode& section : XmlNode::ParseUpToFault(xml).Children()) {
       if (section.Name() == "battlefield") {
         setup.battlefield = ReadRecord(section.Child("params"));
         setup.battlefield.Set("objects", ReadRecords(section.Child("objects")));
@@ -56,7 +56,7 @@ Setup ReadSetup(const QString& xml) {
 
 Tips ReadTips(const QString& xml) {
   Tips tips;
-  for (const XmlNode& group : XmlNode::Parse(xml).Children()) {
+  for (const XmlNode& group : XmlNode::ParseUpToFault(xml).Children()) {
     const Value pages = Value::List();
     for (const XmlNode& page : group.Children()) pages.Push(ReadPage(page));
     tips[group["@id"].Text()] = pages;

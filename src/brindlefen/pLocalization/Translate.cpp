@@ -3,18 +3,17 @@
 #include <cstring>
 
 #include "brindlefen/pLocalization/LevelPhrase.h"
+#include "brindlefen/pLocalization/Placeholders.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "platform/base/Html.h"
 
 namespace {
 
-QString Filled(QString text, const Vars& vars) {
-  for (std::size_t index = 0; index < vars.size(); ++index) {
-    const QString placeholder = u'%' + QString::number(index);
-    if (const qsizetype at = text.indexOf(placeholder); at >= 0)
-      text.replace(at, placeholder.size(), vars[index].Text());
-  }
-  return text;
+QString Filled(const QString& text, const Vars& vars) {
+  std::vector<QStringView> values;
+  values.reserve(vars.size());
+  for (const Var& var : vars) values.push_back(var.Text());
+  return FillPlaceholders(text, values);
 }
 
 // The catalogue, like the translation files, is the program's own markup; a key that it lacks is shown as text.

@@ -1,5 +1,6 @@
 #include "platform/base/Xml.h"
 
+#include <QXmlStreamReader>
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
@@ -46,6 +47,26 @@ XmlNode XmlNode::Parse(const QString& xml) {
   root.document_ = document;
   root.node_ = document->xml.document_element().internal_object();
   return root;
+}
+
+XmlNode XmlNode::ParseUpToFault(const QString& xml) {
+  if (XmlNode whole = Parse(xml)) return whole;
+  // Where the root's last whole element ends, and what closes the root there.
+  QXmlStreamReader reader(xml);
+  qint64 end = -1;
+  QString root;
+  for (int depth = 0; !reader.atEnd() && depth < MAX_DEPTH;) {
+    const QXmlStreamReader::TokenType token = reader.readNext();
+    if (reader.hasError()) break;
+    if (token == QXmlStreamReader::StartElement && ++depth == 1) {
+      root = reader.qualifiedName().toString();
+      end = reader.characterOffset();
+    } else if (token == QXmlStreamReader::EndElement && --depth == 1) {
+      end = reader.characterOffset();
+    }
+  }
+  if (root.isEmpty()) return {};
+  return Parse(xml.left(end) + "</" + root + ">");
 }
 
 XmlNode XmlNode::With(void* node) const {

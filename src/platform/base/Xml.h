@@ -12,6 +12,9 @@ class XmlNode {
  public:
   // The root element; empty for malformed or absurdly deep text.
   static XmlNode Parse(const QString& xml);
+  // The same for a text that may break off or go wrong part-way: the root with those of its elements that ended
+  // before the fault; empty where no root began before it.
+  static XmlNode ParseUpToFault(const QString& xml);
 
   explicit operator bool() const { return node_ != nullptr; }
   bool operator==(const XmlNode& other) const { return node_ == other.node_; }

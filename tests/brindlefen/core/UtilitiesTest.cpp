@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QStringList>
 #include <QTimeZone>
 #include <cmath>
 #include <ctime>
 #include <optional>
 
+#include "brindlefen/pLocalization/Placeholders.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/cFuncList.h"
 #include "brindlefen/pUtils/cFuncQueue.h"
@@ -261,6 +263,76 @@ TEST(Translators, TakeTheServersValuesAndMissingKeysAsText) {
       {NameOrNothing("item", 5), "<b>Axe</b>"},
   };
   for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
+}
+
+// Value after value, the first placeholder of each in the text as it stands after the ones before.
+QString FilledOneByOne(QString text, const std::vector<QString>& values) {
+  for (std::size_t index = 0; index < values.size(); ++index) {
+    const QString placeholder = u'%' + QString::number(index);
+    if (const qsizetype at = text.indexOf(placeholder); at >= 0) text.replace(at, placeholder.size(), values[index]);
+  }
+  return text;
+}
+
+QString FilledAtOnce(const QString& text, const std::vector<QString>& values) {
+  return FillPlaceholders(text, std::vector<QStringView>(values.begin(), values.end()));
+}
+
+TEST(Translators, FillPlaceholdersAsValueAfterValueWould) {
+  const std::vector<QString> twelve = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+  const std::tuple<QString, std::vector<QString>, QString> cases[] = {
+      {"%0 и снова %0", {"x"}, "x и снова %0"},
+      {"%1 %0 %2", {"a", "b"}, "b a %2"},
+      // The placeholder of value 1 takes the start of that of value 10.
+      {"%10 %1", twelve, "b0 %1"},
+      {"%05", {"a"}, "a5"},
+      // A value may hold a later value's placeholder, or make one with what stands beside it.
+      {"%0 %1", {"%1", "y"}, "y %1"},
+      {"%0%1", {"%", "z"}, "%z"},
+      {"%1%0", {"2", "b"}, "b2"},
+      {"%%0", {"1", "b"}, "b"},
+      {"%1%05", {"", "b"}, "b5"},
+      {"%1%0", twelve, "ba"},
+      {"%", {"a"}, "%"},
+      {"нет", {}, "нет"},
+  };
+  for (const auto& [text, values, filled] : cases) {
+    EXPECT_EQ(FilledOneByOne(text, values), filled) << text.toStdString();
+    EXPECT_EQ(FilledAtOnce(text, values), filled) << text.toStdString();
+  }
+  // Long texts of many values, of marks, digits and letters, against one value after another.
+  quint32 seed = 7;
+  const auto next = [&seed](quint32 below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % below;
+  };
+  const auto made = [&next](quint32 longest) {
+    static const QString letters = "%%%0112a";
+    QString text;
+    for (quint32 length = next(longest + 1); length-- > 0;) text += letters[next(letters.size())];
+    return text;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<QString> values(10 + next(21));
+    for (QString& value : values) value = made(4);
+    const QString text = made(300);
+    ASSERT_EQ(FilledAtOnce(text, values), FilledOneByOne(text, values))
+        << (text + u' ' + QStringList(values.begin(), values.end()).join(u'|')).toStdString();
+  }
+}
+
+// Each value holds the next one's placeholder, which it puts before that of the text.
+TEST(Translators, FillAChainOfValuesEachHoldingTheNextPlaceholder) {
+  std::vector<QString> values;
+  QString text;
+  for (int index = 0; index < 20000; ++index) {
+    values.push_back(u'%' + QString::number(index + 1) + u'.');
+    text += u'%' + QString::number(index) + u' ';
+  }
+  const QString filled = FilledAtOnce(text, values);
+  EXPECT_EQ(filled.left(8), "%20000..");
+  EXPECT_EQ(filled.mid(20005, 8), ". %1 %2 ");
+  EXPECT_EQ(filled.size(), text.size() - 2 + 6 + 20000);
 }
 
 TEST(Translators, LeaveOutAMissingWordWithOneOfItsBlanks) {

@@ -267,6 +267,20 @@ TEST_F(MarkupView, SelectsAndCopiesWhatAFieldOfAllItsLinesDoes) {
   });
   EXPECT_TRUE(fieldDid.shows == viewDid.shows);
   EXPECT_EQ(viewDid.copied.toStdString(), fieldDid.copied.toStdString());
+  SCOPED_TRACE("by words over lines that hold none, or one only by a reference");
+  const auto [fieldPassed, viewPassed] = BothAfterSteps(
+      {"раз два<br>", "—— · ——<br>", "<font color='#FFE794'>··· !</font><br>", "&#1076;&amp;<br>",
+       "<img src='x.png'> —<br>", "<3 —<br>", "·<br>", "четыре пять<br>"},
+      [&] {
+        client.Click(At(100, 5));
+        for (const char* key : {"ctrl+home", "ctrl+right", "ctrl+right", "ctrl+right", "ctrl+right", "shift+ctrl+right",
+                                "shift+ctrl+right", "ctrl+c", "ctrl+end", "ctrl+left", "ctrl+left", "shift+ctrl+left",
+                                "shift+ctrl+left", "shift+ctrl+left"})
+          client.Key(key);
+        client.Key("ctrl+c");
+      });
+  EXPECT_TRUE(fieldPassed.shows == viewPassed.shows);
+  EXPECT_EQ(viewPassed.copied.toStdString(), fieldPassed.copied.toStdString());
 }
 
 // A selection stays on its letters while lines come and go; the store emptied under it leaves nothing to copy.
@@ -438,7 +452,33 @@ TEST_F(MarkupView, KeepsWordsWholeAsLinesCome) {
   while (!breaks(word, 14)) word += u'ю';
   ASSERT_FALSE(breaks(word, 12));
   const auto larger = NewView({"<br>" + word + "<br>"}, 10, 0);
-  larger->SetFontSize(14);
-  client.Settle();
-  EXPECT_EQ(larger->Children().front().As<TextField>()->BrokenWord(), QString());
+  // And the same at a size that it has seen before.
+  for (const double size : {14.0, 12.0, 14.0}) {
+    larger->SetFontSize(size);
+    client.Settle();
+    EXPECT_EQ(larger->Children().front().As<TextField>()->BrokenWord(), QString());
+  }
+}
+
+// One text of markup cut into paragraphs at its line breaks shows in the view what it shows in one field: tags open
+// across a break, links, headings and a text that ends without a break.
+TEST_F(MarkupView, AMarkupTextCutAtItsBreaksShowsAsTheWholeText) {
+  const QString entries =
+      "<font size='-2'>1. <a href='event:forum?n=0'>Тема</a> один<br>2. <b>Тема <i>два</i><br>"
+      "дальше</b> строка<br>3. a &lt;b&gt; c<br></font>";
+  for (const QString& html :
+       {"<br><p align='center'><b>Заголовок:</b></p>" + entries + "<br><p align='center'><b>Пусто:</b></p>",
+        entries + "\nхвост без разрыва", QString("<font color='#FFE794'>один<br>два<br>три</font><br>")}) {
+    SCOPED_TRACE(html.toStdString());
+    const auto field = NewField({html});
+    client.Settle();
+    const QImage fieldShows = client.Screen().Image().copy();
+    field->Destroy();
+    QStringList paragraphs;
+    for (const Markup& paragraph : cMarkupView::Paragraphs(Markup::Own(html))) paragraphs << paragraph.Html();
+    const auto view = NewView(paragraphs);
+    const QImage viewShows = client.Screen().Image().copy();
+    view->Destroy();
+    EXPECT_TRUE(fieldShows == viewShows);
+  }
 }

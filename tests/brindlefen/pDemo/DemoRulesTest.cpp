@@ -102,6 +102,13 @@ TEST(DemoFiles, KeepWhatWasReadBeforeAFault) {
 
   const Tips tips = ReadTips(R"(<t><g id="a"><p/></g><g id="a"><p x="5"><title>Б</title></p></g></t>)");
   EXPECT_EQ(tips.at("a").ToJson(), R"([{"title":"Б","text":"","x":5,"y":0,"width":0,"modal":0,"queue":0}])");
+  // A file that breaks off keeps what ended before it did.
+  const auto cutSetup = ReadSetup(R"(<d><battlefield><params>{"id":7}</params></battlefield><users><u><data>{"id")");
+  EXPECT_EQ(cutSetup.battlefield.ToJson(), R"({"id":7,"objects":[]})");
+  EXPECT_EQ(cutSetup.usersData.Size(), 0);
+  const Tips cut = ReadTips(R"(<t><g id="a"><p><title>А</title></p></g><g id="b"><p><title>Б)");
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut.at("a")[0]["title"], "А");
 }
 
 TEST(DemoEngine, OpensInPlacementAndShowsEachHintOnce) {

@@ -77,4 +77,22 @@ TEST(Xml, AnswersChainedQuestionsAndRefusesBadDocuments) {
   EXPECT_FALSE(XmlNode::Parse(QString("<a>").repeated(100'000) + QString("</a>").repeated(100'000)));
 }
 
+TEST(Xml, KeepsTheElementsThatEndedBeforeAFault) {
+  const std::pair<QString, QString> cases[] = {
+      {R"(<t><g id="а"><p>Раз</p></g><g id="б"><p>Два</p></g></t>)",
+       R"(<t><g id="а"><p>Раз</p></g><g id="б"><p>Два</p></g></t>)"},
+      {R"(<?xml version="1.0"?><t><g id="а"><p>Раз</p></g><g id="б"><p>Два</p></g>)",
+       R"(<t><g id="а"><p>Раз</p></g><g id="б"><p>Два</p></g></t>)"},
+      {R"(<t><g id="а"><p>Раз</p></g><g id="б"><p>Два)", R"(<t><g id="а"><p>Раз</p></g></t>)"},
+      {R"(<t><g id="а"/><g id="б"></x></t>)", R"(<t><g id="а"/></t>)"},
+      {R"(<t><g id="а"/>&)", R"(<t><g id="а"/></t>)"},
+      {"<t>", "<t/>"},
+      {"<t><g>😀</g><g>Два", "<t><g>😀</g></t>"},
+      {"<t", ""},
+      {"", ""},
+  };
+  for (const auto& [text, read] : cases)
+    EXPECT_EQ(XmlNode::ParseUpToFault(text).OuterXml(), read) << text.toStdString();
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <map>
 
 #include "platform/base/Numbers.h"
 
@@ -65,6 +66,18 @@ std::optional<double> LeadingInteger(const QString& text) {
   const auto match = number.match(text);
   if (!match.hasMatch()) return std::nullopt;
   return ParseNumber(match.captured(1));
+}
+
+std::vector<Value> LastOfEachTab(const Value& tabs, int fallback) {
+  std::map<int, int> lastOf;
+  int index = 0;
+  for (const Value& entry : tabs) lastOf[entry["t"].Int(fallback)] = index++;
+  std::vector<Value> counted;
+  index = 0;
+  for (const Value& entry : tabs) {
+    if (lastOf[entry["t"].Int(fallback)] == index++) counted.push_back(entry);
+  }
+  return counted;
 }
 
 }  // namespace events

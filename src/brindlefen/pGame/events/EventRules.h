@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "platform/base/Value.h"
 
 // The few rules of the halls that are worked out on the client, without any display.
 namespace events {
@@ -49,5 +52,9 @@ int DayBoxWidth(int days);
 
 // The number that an input's text begins with (an optional sign and the leading digits); none without a digit.
 std::optional<double> LeadingInteger(const QString& text);
+
+// Of a `tabs` payload, the entries that count: the last of each tab that `t` names (`fallback` where it names none), in
+// the order in which they come. An earlier entry of the same tab would be replaced at once by the later one.
+std::vector<Value> LastOfEachTab(const Value& tabs, int fallback);
 
 }  // namespace events

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/events/cHong.h"
 
 #include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/events/EventRules.h"
 #include "brindlefen/pGame/events/EventsUi.h"
 #include "brindlefen/pGame/events/cHongAttacksTab.h"
 #include "brindlefen/pGame/events/cHongAutoeventsTab.h"
@@ -88,7 +89,7 @@ void cHong::MakeMainContainer() {
 
 void cHong::UpdateTabs(const Value& tabs) {
   if (!tabs_) return;
-  for (const Value& entry : tabs) {
+  for (const Value& entry : events::LastOfEachTab(tabs, -1)) {
     const int id = entry["t"].Int(-1);
     if (id < 0 || id >= std::ssize(TABS)) continue;
     tabs_->SetTabContent(id, MakeTab(id, entry["p"]));

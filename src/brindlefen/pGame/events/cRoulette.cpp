@@ -52,6 +52,10 @@ QString cRoulette::TipOf(int number) const {
          _(this, "Выигрыш: %0 к 1", {Markup::Legacy(NumberText(entry["r"].Number() - 1))});
 }
 
+void cRoulette::TakeNumbers(const Value& params) {
+  if (params["numbers"].Exists()) roulette_numbers_ = params["numbers"];
+}
+
 Ref<cControlBase> cRoulette::MakeTab(const Value& params) {
   const auto body = events::TabBody(main_);
   const double level = main_.Module<cHero>().GetHeroCommonInfo()["level"].Number();
@@ -66,7 +70,7 @@ Ref<cControlBase> cRoulette::MakeTab(const Value& params) {
        .width = events::TAB_WIDTH,
        .align = Align::Center,
        .fixedSize = true});
-  if (params["numbers"].Exists()) roulette_numbers_ = params["numbers"];
+  TakeNumbers(params);
 
   Stop();
   if (status_) status_->Destroy();

@@ -16,6 +16,8 @@ class cRoulette : public Object {
 
   // The tab's body from its payload.
   Ref<cControlBase> MakeTab(const Value& params);
+  // Keeps the table of numbers that a payload brings, until another replaces it.
+  void TakeNumbers(const Value& params);
   bool IsFieldShown() const { return field_ && field_->IsOnStage(); }
   // Ends the countdown.
   void Stop() { rouletteTickFunctionId_ = {}; }

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/events/cTote.h"
 
 #include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/events/EventRules.h"
 #include "brindlefen/pGame/events/EventsUi.h"
 #include "brindlefen/pGame/events/cApps.h"
 #include "brindlefen/pGame/events/cGamesManager.h"
@@ -97,7 +98,11 @@ void cTote::MakeMainContainer() {
 
 void cTote::UpdateTabs(const Value& tabs) {
   if (!tabs_) return;
+  // Each tab is built once, from its last entry; a table of numbers that an earlier entry brings is kept all the same.
   for (const Value& entry : tabs) {
+    if (entry["t"].Int(-2) == TOTE_TAB_ID_ROULETTE) roulette_->TakeNumbers(entry["p"]);
+  }
+  for (const Value& entry : events::LastOfEachTab(tabs, -2)) {
     const int id = entry["t"].Int(-2);
     if (id >= 0 && id < std::ssize(TAB_NAMES)) tabs_->SetTabContent(id, MakeTab(id, entry["p"]));
     if (const QString page = PageOf(id); !page.isEmpty()) main_.TrackPageGoogle(page);

@@ -1,11 +1,14 @@
 #include "brindlefen/pGame/hero/cEventsWindow.h"
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cMarkupView.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/system/Browser.h"
+#include "platform/text/TextMoves.h"
 
 namespace {
 
@@ -61,29 +64,71 @@ cEventsWindow::cEventsWindow(cMain& main, const Value& params)
                       Markup::Legacy(news.describeCommonCause(data["cc"])) + "<br>" +
                       Markup::Legacy(news.describeOpenVotes(data["v"])) + "<br>" + news.describeOpenEvents(data["e"]) +
                       "<br>" + Markup::Legacy(news.describeOpenTournaments(data["t"]));
+  html_ = html;
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
+  contents_ = contents;
   const auto title = contents->Add<cTextF>(
       {.type = cTextF::TEXT_TYPE_TITLE, .text = _(this, "События"), .size = 14, .wordWrap = false});
   ui::CenterX(*title, WIDTH);
-  const double top = title->Bottom() + 5, boxHeight = HEIGHT - top - BUTTON_ROW;
-  const auto box = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
-                                          .text = html,
-                                          .x = 0,
-                                          .y = top,
-                                          .width = BOX_WIDTH,
-                                          .height = boxHeight,
-                                          .size = 14,
-                                          .autoSize = AutoSize::None,
-                                          .fixedSize = true});
-  ui::Scroll(*contents, box, boxHeight);
-  box->On(Event::LINK, Unowned([topics = data["f"]](Event& event) {
-            const auto [command, link] = EventLink::Parse(event.text);
-            const QString address = topics[link["n"].Int()]["l"].Text();
-            if (command == "forum" && (address.startsWith("http://") || address.startsWith("https://")))
-              Browser::Open(address);
-          }));
+  const double top = title->Bottom() + 5;
+  // Shown as the input box shows it, until it is typed into.
+  const auto like = New<cTextF>({.type = cTextF::TEXT_TYPE_INPUT, .size = 14, .fixedSize = true});
+  view_ = contents->Add<cMarkupView>({.width = BOX_WIDTH,
+                                      .height = HEIGHT - top - BUTTON_ROW,
+                                      .format = like->DefaultFormat(),
+                                      .background = 0x342210,
+                                      .border = 0x734A29});
+  view_->MoveTo(0, top);
+  for (const Markup& paragraph : cMarkupView::Paragraphs(html)) view_->Append(paragraph);
+  bar_ = contents->Add<cScrollbar>({.target = view_});
+  followLink_ = Unowned([topics = data["f"]](Event& event) {
+    const auto [command, link] = EventLink::Parse(event.text);
+    const QString address = topics[link["n"].Int()]["l"].Text();
+    if (command == "forum" && (address.startsWith("http://") || address.startsWith("https://"))) Browser::Open(address);
+  });
+  view_->On(Event::LINK, followLink_);
+  for (const EventType type : {Event::KEY_PRESS, Event::PREEDIT}) {
+    view_->On(type, Weak([this](Event& key) {
+                if (Types(key)) StartTyping(key);
+              }));
+  }
   ui::OkButton(*contents, Weak([this] { Destroy(); }), {(WIDTH - ui::OK_BUTTON_WIDTH) / 2, HEIGHT - ui::BUTTON_HEIGHT});
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);
   SetContents(contents);
+}
+
+// A key that changes a text, as an input box takes it.
+bool cEventsWindow::Types(const Event& key) {
+  if (key.type == Event::PREEDIT) return !key.text.isEmpty();
+  const int shortcut = text_moves::ShortcutOf(key);
+  if (shortcut != 0) return shortcut == 'V' || shortcut == 'X';
+  return key.keyCode == KEY_BACKSPACE || key.keyCode == KEY_DELETE || key.keyCode == KEY_ENTER || !key.text.isEmpty();
+}
+
+// The box becomes one editable field of the whole text, showing the same lines with the same selection, and the key
+// goes to it.
+void cEventsWindow::StartTyping(const Event& key) {
+  const cMarkupView::Places places = view_->PlacesInText();
+  const Point place = view_->Position();
+  const double height = HEIGHT - place.y - BUTTON_ROW;
+  const auto box = contents_->Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
+                                           .text = html_,
+                                           .x = place.x,
+                                           .y = place.y,
+                                           .width = BOX_WIDTH,
+                                           .height = height,
+                                           .size = 14,
+                                           .autoSize = AutoSize::None,
+                                           .fixedSize = true});
+  std::exchange(bar_, nullptr)->Destroy();
+  std::exchange(view_, nullptr)->Destroy();
+  ui::Scroll(*contents_, box, height);
+  box->On(Event::LINK, followLink_);
+  box->SetSelection(places.anchor, places.caret);
+  box->SetScrollLine(box->LineOf(places.topBegin) + places.topLine + 1);
+  box->HoldFocus();
+  Event typed = key;
+  typed.bubbles = false;
+  box->Dispatch(typed);
 }
