@@ -45,15 +45,14 @@ constexpr const char* MARKUPS[] = {
 };
 constexpr int PICTURE = 1;
 
-// The replies whose texts the game writes as markup, with links and pictures: news, system messages, votes, totes and
+// The replies whose texts the game writes as markup, with links and pictures: news, votes, totes and
 // quests; and the fields of that kind in other replies, by key. No field named means every one.
 const std::set<QString>* MarkupByDesign(const Value& item) {
   static const std::map<std::pair<QString, QString>, std::set<QString>> BY_DESIGN = {
-      {{"city", "news"}, {}},          {{"user", "message"}, {}},   {{"user", "Login"}, {}},
-      {{"hong", "vote"}, {}},          {{"hero", "hong_tabs"}, {}}, {{"tote", "tote"}, {}},
-      {{"tote", "tote_history"}, {}},  {{"quest", "quest"}, {}},    {{"quest", "quester"}, {}},
-      {{"quest", "quests"}, {}},       {{"hero", "qinfo"}, {}},     {{"hero", "daily_quests"}, {}},
-      {{"hero", "open_events"}, {"t"}}};
+      {{"city", "news"}, {}},      {{"user", "Login"}, {}},        {{"hong", "vote"}, {}},
+      {{"hero", "hong_tabs"}, {}}, {{"tote", "tote"}, {}},         {{"tote", "tote_history"}, {}},
+      {{"quest", "quest"}, {}},    {{"quest", "quester"}, {}},     {{"quest", "quests"}, {}},
+      {{"hero", "qinfo"}, {}},     {{"hero", "daily_quests"}, {}}, {{"hero", "open_events"}, {"t"}}};
   const auto found = BY_DESIGN.find({item["m"].Text(), item["a"].Text()});
   return found == BY_DESIGN.end() ? nullptr : &found->second;
 }
