@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/fortress/cClanBattlesWindow.h"
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/fortress/FortressUi.h"
@@ -40,7 +41,8 @@ cClanBattlesWindow::cClanBattlesWindow(cMain& main, const Value& params)
                                   .additionalOptions = false});
   list_->UpdateGamesList({{"b", {{"l", params["b"]}}}});
   const Ref<cGrid> grid = list_->GetGrid();
-  contents->AddChild(grid, (WIDTH - GRID_WIDTH) / 2 - 6, LIST_TOP);
+  // The grid and its scroll bar fill the width, where the window's edge cuts neither.
+  contents->AddChild(grid, WIDTH - GRID_WIDTH - Thumb::SIZE, LIST_TOP);
   ui::Scroll(*contents, grid, LIST_HEIGHT);
   contents->ClipTo(WIDTH, HEIGHT);
   SetContents(contents);

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/fortress/cDefendersWindow.h"
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pGame/fortress/FortressRules.h"
 #include "brindlefen/pGame/fortress/FortressUi.h"
 #include "brindlefen/pGame/fortress/cFortress.h"
@@ -31,8 +32,9 @@ cDefendersWindow::cDefendersWindow(cMain& main, const Value& params)
   std::vector<Value> statuses;
   for (const Value& clan : clans) statuses.push_back(clan["status"]);
   const std::vector<bool> buttons = fortress::DefenderButtons(statuses, params["max"].Number());
+  // The view and its scroll bar beside it stand in the middle, where the window's edge cuts neither.
   const auto grid = fortress::TitledGrid(*contents, {_(this, "Клан"), _(this, "Статус")}, {250, 100}, ROW_HEIGHT,
-                                         {(WIDTH - VIEW_WIDTH) / 2, Round(y)});
+                                         {(WIDTH - VIEW_WIDTH - Thumb::SIZE) / 2, Round(y)});
   const auto shown = std::make_shared<const std::pair<std::vector<Value>, std::vector<bool>>>(clans, buttons);
   grid->SetLazyContent(static_cast<int>(clans.size()), Weak([this, shown](int index) -> cGrid::Row {
                          const Value& clan = shown->first[index];

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/lobby/cLobbyHall.h"
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -15,7 +16,11 @@
 
 namespace {
 
-constexpr double WIDTH = 740, LIST_HEIGHT = 300, ROW_HEIGHT = 50, FORM_TOP = 358, BOX_HEIGHT = 200;
+constexpr double WIDTH = 740, LIST_HEIGHT = 300, ROW_HEIGHT = 50, FORM_TOP = 358, BOX_HEIGHT = 200, GRID_WIDTH = 720;
+// The panels hold the grid and its scroll bar beside it, which the tab's edge would cut off, and stand in the middle.
+constexpr double PANEL_WIDTH = GRID_WIDTH + Thumb::SIZE, PANEL_X = (WIDTH - PANEL_WIDTH) / 2;
+// Where the form's buttons stand in the tab.
+constexpr double BUTTONS_X = WIDTH - 10 - 58;
 constexpr int CONDITIONS[] = {1, 5, 13};
 
 }  // namespace
@@ -28,7 +33,7 @@ cLobbyHall::cLobbyHall(cMain& main) : cControlBase(main), lobby_(main.Module<cLo
 
 void cLobbyHall::CreateChangeGameSprite() {
   ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Присоединиться к игре"), 0, WIDTH);
-  listArea_ = Add<cControlBase>({.x = 10, .y = 25, .width = WIDTH - 20, .height = LIST_HEIGHT, .border = 11});
+  listArea_ = Add<cControlBase>({.x = PANEL_X, .y = 25, .width = PANEL_WIDTH, .height = LIST_HEIGHT, .border = 11});
   gamesList_ = listArea_->Add<cGrid>(
       {.titles = {_(this, "Время"), _(this, "Тип"), _(this, "Таймаут"), _(this, "Условия"), _(this, "Состав")},
        .cell = {.height = ROW_HEIGHT},
@@ -53,7 +58,7 @@ Ref<cCheckBoxGroup> cLobbyHall::AddGroup(cControlBase& form, const QString& titl
 void cLobbyHall::CreateNewGameSprite() {
   ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Создать заявку"), FORM_TOP - 24, WIDTH);
   const auto form =
-      Add<cControlBase>({.x = 10, .y = FORM_TOP, .width = WIDTH - 20, .height = BOX_HEIGHT, .border = 11});
+      Add<cControlBase>({.x = PANEL_X, .y = FORM_TOP, .width = PANEL_WIDTH, .height = BOX_HEIGHT, .border = 11});
   time_ = AddGroup(*form, _(this, "Таймаут"), {_(this, "30 секунд"), _(this, "1 минута"), _(this, "3 минуты")},
                    {30, 60, 180}, 180, 10);
   std::vector<Value> typeIds;
@@ -102,9 +107,9 @@ void cLobbyHall::CreateNewGameSprite() {
   ui::Tooltip(main_, *password_, {.text = _(this, "Только для дуэлей")});
 
   startButton_ = ui::SkinButton(*form, "gui/buttons/battle/auto/", Weak([this] { CreateGame(); }),
-                                {WIDTH - 20 - 58, 40}, _(this, "Создать заявку"));
+                                {BUTTONS_X - PANEL_X, 40}, _(this, "Создать заявку"));
   cancelButton_ = ui::SkinButton(*form, "gui/buttons/battle/flee/", Weak([this] { AskToRemove(); }),
-                                 {WIDTH - 20 - 58, 90}, _(this, "Отменить заявку"));
+                                 {BUTTONS_X - PANEL_X, 90}, _(this, "Отменить заявку"));
   SetCreateEnabled(false);
   SetCancelEnabled(false);
 }

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/tavern/cMatchStats.h"
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/tavern/ContestStats.h"
@@ -12,7 +13,7 @@ using namespace tavern;
 namespace {
 
 constexpr Point CONTENTS{760, 420}, PERSONAL_VIEW{509, 360};
-constexpr double MARGIN = 30, TOP = 4, GAP = 10, ROW = 20;
+constexpr double MARGIN = 30, TOP = 4, ROW = 20;
 const std::vector<Real> PERSONAL_COLUMNS = {130, 95, 50, 78, 78, 78};
 
 QString Number(double value) { return cUtils::GetSeparatedText(value); }
@@ -55,7 +56,8 @@ cMatchStats::cMatchStats(cMain& main, const Value& details)
   contents->AddChild(types, 0, typeHeading->Bottom() + 5);
   ui::CenterX(*typeHeading, types->Width());
 
-  const double left = types->Right() + GAP;
+  // The personal table stands at the right, with room for its scroll bar, which the window's edge would cut off.
+  const double left = CONTENTS.x - PERSONAL_VIEW.x - Thumb::SIZE;
   const auto heading = ui::Label(
       *contents, _(this, "Персональная статистика (только для героев с минимум одной победой в ПвП)"), {left, TOP});
   const auto header = New<cGrid>(main, {.titles = {_(this, "Герой"), _(this, "Раса"), _(this, "Победы"),
