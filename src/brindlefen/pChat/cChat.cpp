@@ -73,7 +73,7 @@ void cChat::EnumerateActions() {
 }
 
 bool cChat::HandleError(int code, const Value& details) {
-  const auto tell = [this](const QString& html) { ui::Message(main_, html, ERROR_DIALOG_HEIGHT); };
+  const auto tell = [this](const QString& html) { ui::Message(main_, Markup::Legacy(html), ERROR_DIALOG_HEIGHT); };
   switch (code) {
     case ERROR_USER_IS_MUTED:
       tell(_(this, "Продолжительность бана чата") + ":<br>" + EscapeHtml(details["expire"].Text()) + _(this, " сек") +

@@ -164,7 +164,7 @@ void cMessageBar::MakeFoot(cControlBase& panel, const Rect& foot) {
   const double secondRow = foot.Bottom() - 16;
   const auto addCaption = [&](const QString& text, double x, double width, double size) {
     return panel.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                              .text = text,
+                              .text = Markup::Legacy(text),
                               .x = x,
                               .y = secondRow,
                               .width = width,

@@ -20,7 +20,7 @@
 namespace ui {
 namespace {
 
-Ref<cTextF> AddText(cControlBase& parent, cTextF::Type type, const QString& html, Point at, double width) {
+Ref<cTextF> AddText(cControlBase& parent, cTextF::Type type, const Markup& html, Point at, double width) {
   const auto text = New<cTextF>({.type = type, .text = html, .width = width, .wordWrap = width > 0});
   return parent.AddChild(text, at.x, at.y);
 }
@@ -43,23 +43,23 @@ struct Hint : Object {
 
 }  // namespace
 
-Ref<cTextF> Title(cControlBase& parent, const QString& html, Point at, double width) {
+Ref<cTextF> Title(cControlBase& parent, const Markup& html, Point at, double width) {
   return AddText(parent, cTextF::TEXT_TYPE_TITLE, html, at, width);
 }
 
-Ref<cTextF> Label(cControlBase& parent, const QString& html, Point at, double width) {
+Ref<cTextF> Label(cControlBase& parent, const Markup& html, Point at, double width) {
   return AddText(parent, cTextF::TEXT_TYPE_SIMPLE, html, at, width);
 }
 
-Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at, double width) {
+Ref<cTextF> Mini(cControlBase& parent, const Markup& html, Point at, double width) {
   return AddText(parent, cTextF::TEXT_TYPE_MINI, html, at, width);
 }
 
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const Markup& html, double y, double width) {
   return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
 }
 
-Ref<cTextF> CenteredInert(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
+Ref<cTextF> CenteredInert(cControlBase& parent, cTextF::Type type, const Markup& html, double y, double width) {
   return parent.Add<cTextF>(
       {.type = type, .text = html, .y = y, .width = width, .align = Align::Center, .mouseEnabled = false});
 }
@@ -71,7 +71,7 @@ Ref<cTextF> GlowingText(cControlBase& parent, cTextF::Options options) {
   return text;
 }
 
-Ref<cTextF> CellText(const QString& html, double width) {
+Ref<cTextF> CellText(const Markup& html, double width) {
   cTextF::Options options{
       .type = cTextF::TEXT_TYPE_MINI, .text = html, .width = width, .align = Align::Center, .wordWrap = width > 0};
   const auto text = New<cTextF>(options);
@@ -95,7 +95,7 @@ Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name, bo
                              .name = name});
 }
 
-void Countdown(cTextF& label, double seconds, std::int64_t since, Function<QString(double)> format, Callback<> onEnd) {
+void Countdown(cTextF& label, double seconds, std::int64_t since, Function<Markup(double)> format, Callback<> onEnd) {
   const auto left = [seconds, since] { return SecondsLeft(seconds, since); };
   label.SetHtml(format(left()));
   const auto tick = label.Weak([&label, left, format, onEnd, hasEnded = false]() mutable {
@@ -136,7 +136,7 @@ Ref<cButton> TextButton(cControlBase& parent, const QString& text, int width, Ca
 }
 
 Ref<cButton> SkinButton(cControlBase& parent, const QString& skin, Callback<Event&> onClick, Point at,
-                        const QString& tooltip) {
+                        const Markup& tooltip) {
   // The skin's pictures give the size.
   return parent.Add<cButton>({.box = {.x = at.x, .y = at.y, .width = 1, .height = 1},
                               .skin = skin,
@@ -156,7 +156,7 @@ Ref<cButton> MaxButton(cControlBase& parent, Callback<Event&> onClick, Point at)
   return SkinButton(parent, "gui/buttons/max/*.gif", std::move(onClick), at);
 }
 
-Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at, const QString& tooltip) {
+Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at, const Markup& tooltip) {
   return SkinButton(parent, "gui/buttons/close/16/", std::move(onClick), at, tooltip);
 }
 
@@ -165,7 +165,7 @@ Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&>
   return OkButton(parent, std::move(onOk), topCenter - Point(59, 0));
 }
 
-void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name,
+void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const Markup& title, const QString& name,
                     ClassKey owner) {
   if (window.GetMain().IsOnMobile()) return;
   const auto minimize = window.Weak([&window, title, name] {
@@ -178,29 +178,29 @@ void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, cons
 }
 
 Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions box,
-                    const std::optional<QString>& caption) {
+                    const std::optional<Markup>& caption) {
   box.width = contents->Width() + margin.x;
   box.height = contents->Height() + margin.y;
   return New<cWindow>(contents->GetMain(),
                       {.caption = caption, .contents = contents, .flags = cWindow::FLAG_NEED_CENTER, .box = box});
 }
 
-Ref<cDialog> Message(cMain& main, const QString& html, double height, Callback<> onOk) {
+Ref<cDialog> Message(cMain& main, const Markup& html, double height, Callback<> onOk) {
   return cDialog::ShowDialog(
       main,
       {.text = html, .height = height, .buttons = cDialog::BUTTON_OK, .isModalFull = true, .OnOk = std::move(onOk)});
 }
 
-Ref<cDialog> Confirm(cMain& main, const QString& html, Callback<> onOk, double height) {
+Ref<cDialog> Confirm(cMain& main, const Markup& html, Callback<> onOk, double height) {
   return cDialog::ShowDialog(main, {.text = html, .height = height, .isModal = true, .OnOk = std::move(onOk)});
 }
 
-Ref<cDialog> Notice(cMain& main, const QString& html, Point size) {
+Ref<cDialog> Notice(cMain& main, const Markup& html, Point size) {
   return cDialog::ShowDialog(
       main, {.text = html, .width = size.x, .height = size.y, .buttons = cDialog::BUTTON_OK, .isModal = true});
 }
 
-Ref<cDialog> Ask(cMain& main, const QString& html, Callback<> onOk, Point size) {
+Ref<cDialog> Ask(cMain& main, const Markup& html, Callback<> onOk, Point size) {
   return cDialog::ShowDialog(
       main, {.text = html, .width = size.x, .height = size.y, .isModalFull = true, .OnOk = std::move(onOk)});
 }
@@ -221,7 +221,7 @@ void Tooltip(cMain& main, DisplayObject& object, const cTooltip::Options& option
   Tooltip(main, object, Unowned([text = options.text] { return text; }), options, offset);
 }
 
-void Tooltip(cMain& main, DisplayObject& object, Function<QString()> text, const cTooltip::Options& options,
+void Tooltip(cMain& main, DisplayObject& object, Function<Markup()> text, const cTooltip::Options& options,
              Point offset) {
   const auto hint = New<Hint>();
   object.On(Event::ENTER, main.Weak([&main, hint, text, looks = options, offset](Event& event) mutable {

@@ -18,22 +18,22 @@ class cScrollbar;
 namespace ui {
 
 // Texts of one line, as wide as their words. With a width they wrap.
-Ref<cTextF> Title(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
-Ref<cTextF> Label(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
-Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
+Ref<cTextF> Title(cControlBase& parent, const Markup& html, Point at = {}, double width = 0);
+Ref<cTextF> Label(cControlBase& parent, const Markup& html, Point at = {}, double width = 0);
+Ref<cTextF> Mini(cControlBase& parent, const Markup& html, Point at = {}, double width = 0);
 // Wrapped text, centred in that width; and the same for a text that the pointer passes through to what lies under it.
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
-Ref<cTextF> CenteredInert(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const Markup& html, double y, double width);
+Ref<cTextF> CenteredInert(cControlBase& parent, cTextF::Type type, const Markup& html, double y, double width);
 // A number or a word with a black glow, to lie over a picture; the pointer passes through it.
 Ref<cTextF> GlowingText(cControlBase& parent, cTextF::Options options);
 // A centred small text that has no parent yet, for a cell of a grid.
-Ref<cTextF> CellText(const QString& html, double width = 0);
+Ref<cTextF> CellText(const Markup& html, double width = 0);
 // A one-line input field.
 Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name = {}, bool password = false);
 // Counts the seconds down, then calls back. `format` turns what is left into the text. The seconds are counted from
 // `since` (Clock::Elapsed when the reply that gave them came), so that a label made later, as a row of a list that
 // comes into sight, shows what it would show had it been made with the reply.
-void Countdown(cTextF& label, double seconds, std::int64_t since, Function<QString(double)> format,
+void Countdown(cTextF& label, double seconds, std::int64_t since, Function<Markup(double)> format,
                Callback<> onEnd = {});
 // What is left now of so many seconds counted from `since`, in whole seconds, as a countdown shows it.
 double SecondsLeft(double seconds, std::int64_t since);
@@ -55,29 +55,29 @@ constexpr double BUTTON_HEIGHT = 24, OK_BUTTON_WIDTH = 54;
 Ref<cButton> TextButton(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at = {});
 // A button of its skin's size; see cButton::SetSkin.
 Ref<cButton> SkinButton(cControlBase& parent, const QString& skin, Callback<Event&> onClick, Point at = {},
-                        const QString& tooltip = {});
+                        const Markup& tooltip = {});
 // These come enabled.
 Ref<cButton> OkButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
 Ref<cButton> CancelButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
 Ref<cButton> MaxButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
-Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at = {}, const QString& tooltip = {});
+Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at = {}, const Markup& tooltip = {});
 // OK and Cancel side by side around that middle; gives the OK button.
 Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&> onOk, Callback<Event&> onCancel);
 // Left of the close button; it minimises the window to a bar whose place is kept under that name. Not on mobile
 // devices. Its tooltip is translated for the owner.
-void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name,
+void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const Markup& title, const QString& name,
                     ClassKey owner = nullptr);
 
 // A window round the contents, larger by the margin.
 Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions box = {},
-                    const std::optional<QString>& caption = {});
+                    const std::optional<Markup>& caption = {});
 
 // A message with OK alone, modal over everything; and one modal over the game window alone.
-Ref<cDialog> Message(cMain& main, const QString& html, double height = 0, Callback<> onOk = {});
-Ref<cDialog> Notice(cMain& main, const QString& html, Point size = {});
+Ref<cDialog> Message(cMain& main, const Markup& html, double height = 0, Callback<> onOk = {});
+Ref<cDialog> Notice(cMain& main, const Markup& html, Point size = {});
 // A question with OK and Cancel, modal over the game window; and one modal over everything.
-Ref<cDialog> Confirm(cMain& main, const QString& html, Callback<> onOk, double height = 0);
-Ref<cDialog> Ask(cMain& main, const QString& html, Callback<> onOk, Point size = {});
+Ref<cDialog> Confirm(cMain& main, const Markup& html, Callback<> onOk, double height = 0);
+Ref<cDialog> Ask(cMain& main, const Markup& html, Callback<> onOk, Point size = {});
 
 // The draggable window round an info panel, beside the pointer; unless told otherwise its top left corner stays on the
 // screen.
@@ -86,7 +86,7 @@ void ShowInfoWindow(cMain& main, const Ref<cControlBase>& panel, bool staysOnScr
 // Shown while the pointer is over the object, and never after the object has gone. The second form asks for its text
 // at each entry, and shows nothing for an empty one.
 void Tooltip(cMain& main, DisplayObject& object, const cTooltip::Options& options, Point offset = {5, -5});
-void Tooltip(cMain& main, DisplayObject& object, Function<QString()> text, const cTooltip::Options& options = {},
+void Tooltip(cMain& main, DisplayObject& object, Function<Markup()> text, const cTooltip::Options& options = {},
              Point offset = {5, -5});
 // The cursor is the hand while it is over the object.
 void HandCursor(cMain& main, DisplayObject& object);

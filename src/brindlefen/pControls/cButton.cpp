@@ -194,7 +194,7 @@ void cButton::SetHeight(double height) {
   }
 }
 
-void cButton::SetTooltip(const QString& text, int type, Align align) {
+void cButton::SetTooltip(const Markup& text, int type, Align align) {
   HideTooltip();
   tooltipListeners_.clear();
   if (text.isEmpty()) return;

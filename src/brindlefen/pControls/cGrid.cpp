@@ -150,7 +150,7 @@ cGrid::SortType cGrid::GetColumnSortType(int index) const {
 }
 
 void cGrid::ShowGrid() {
-  if (!options_.titles.isEmpty()) SetTitles(options_.titles);
+  if (!options_.titles.empty()) SetTitles(options_.titles);
   if (!options_.objects.empty()) SetContent(options_.objects);
 }
 
@@ -188,7 +188,7 @@ cGrid::Cell cGrid::MakeCell(cControlBase& layer, const Rect& box, double shade, 
   return {content, layer.AddChild(cell), fitting};
 }
 
-void cGrid::SetTitles(const QStringList& titles) {
+void cGrid::SetTitles(const MarkupList& titles) {
   options_.titles = titles;
   if (titleLayer_) titleLayer_->Destroy();
   titleLayer_ = Add<cControlBase>({});
@@ -198,7 +198,7 @@ void cGrid::SetTitles(const QStringList& titles) {
   Rect box(0, 0, 0, RowHeight(0));
   for (int column = 0; column < columns; ++column) {
     box = {box.Right(), 0, ColumnWidth(column), box.height};
-    const Ref<DisplayObject> text = column < titles.size() ? ui::CellText(titles[column]) : nullptr;
+    const Ref<DisplayObject> text = column < std::ssize(titles) ? ui::CellText(titles[column]) : nullptr;
     const Cell title = MakeCell(*titleLayer_, box, TITLE_SHADE, text, EntryOr(options_.titleAlign, column), 0);
     if (text && text->Width() > box.width + 2 * CONTENT_INSET) OfferScrolling(*title.cell, text);
     if (EntryOr(options_.titleFunctions, column)) {

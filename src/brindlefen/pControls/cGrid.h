@@ -26,7 +26,7 @@ class cGrid : public cControlBase {
   // The lists go by column, but for rowsHeight, where 0 is the title row and 1 the first content row.
   struct Options {
     BoxOptions box;
-    QStringList titles;  // HTML
+    MarkupList titles;
     Rows objects;
     CellSize cell;
     std::vector<Real> columnsWidth;
@@ -49,8 +49,8 @@ class cGrid : public cControlBase {
   cGrid(cMain& main, const Options& options);
 
   void ShowGrid();
-  void SetTitles(const QStringList& titles);
-  const QStringList& GetTitles() const { return options_.titles; }
+  void SetTitles(const MarkupList& titles);
+  const MarkupList& GetTitles() const { return options_.titles; }
   // Sets the clip rectangle to the whole table. With isPreventDestroy the old contents stay fit for the new rows.
   void SetContent(const Rows& content, const std::vector<Callback<>>& onRowClick = {}, bool isPreventDestroy = false);
   // The same for a table of any length, whose rows are made from their data only when they come into sight: into the

@@ -92,11 +92,12 @@ void cList::TearDown() {
 
 QString cList::GetCurrentItemName() const { return shown_->Text(); }
 
-QString cList::TextOf(const Value& item) const {
-  return options_.TextOf ? options_.TextOf(item) : item["value"].Text();
+Markup cList::TextOf(const Value& item) const {
+  // An item's value is markup that the screen wrote, links and all, as it made the items.
+  return options_.TextOf ? options_.TextOf(item) : Markup::Own(item["value"].Text());
 }
 
-void cList::SetValue(int index, const std::optional<QString>& text, bool dispatch) {
+void cList::SetValue(int index, const std::optional<Markup>& text, bool dispatch) {
   if (index == current_ || !options_.items.Has(index)) return;
   current_ = index;
   currentColor_ = options_.changeFontColor;

@@ -54,13 +54,16 @@ cScrollArea::cScrollArea(cMain& main, const Options& options)
 
 cScrollArea::~cScrollArea() = default;
 
-QString cScrollArea::GetValue() const { return current_ ? TextOf(rows_[*current_].params) : QString(); }
+Markup cScrollArea::GetValue() const { return current_ ? TextOf(rows_[*current_].params) : Markup(); }
 
-QString cScrollArea::TextOf(const Value& item) const { return textOf_ ? textOf_(item) : item["value"].Text(); }
+Markup cScrollArea::TextOf(const Value& item) const {
+  // An item's value is markup that the screen wrote, links and all, as it made the items.
+  return textOf_ ? textOf_(item) : Markup::Own(item["value"].Text());
+}
 
 void cScrollArea::ShowText(const Row& row, const QString& color) const {
   cTextF& text = *row.textfield;
-  text.SetHtml("<FONT COLOR='" + color + "'>" + TextOf(row.params) + "</FONT>");
+  text.SetHtml("<FONT COLOR='" + Markup::Escaped(color) + "'>" + TextOf(row.params) + "</FONT>");
   text.FitWithin(row.container->Width() - text.X());
 }
 

@@ -117,7 +117,7 @@ void cTextF::ElideWhile(const std::function<bool()>& passes) {
   const QString& text = whole.Text();
   const auto cut = [&](qsizetype count) {
     if (count > 0 && count < text.size() && text[count].isLowSurrogate()) --count;
-    SetHtml(BeginningOf(whole, static_cast<int>(count), QString(QChar(0x2026))));
+    SetHtml(Markup::Own(BeginningOf(whole, static_cast<int>(count), QString(QChar(0x2026)))));  // its own, cut
   };
   // The longest beginning that fits with the ellipsis.
   qsizetype fits = 0;

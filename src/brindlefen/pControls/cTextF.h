@@ -19,7 +19,7 @@ class cTextF : public TextField {
   // wrap its width too; SetAutoSize(AutoSize::None) makes a field keep the size it is given.
   struct Options {
     Type type = TEXT_TYPE_NONE;
-    QString text;  // HTML
+    Markup text;
     Real x;
     Real y;
     Real width;  // absent: the text's width + 6

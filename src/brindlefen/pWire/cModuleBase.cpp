@@ -95,7 +95,7 @@ void cModuleBase::Run(const QString& action, const Value& params, Callback<> cal
   ui::Message(
       main_,
       _(this, "<b>Ошибка:</b><br>\nВызов неизвестного метода у модуля.<br>\nМодуль: %0, метод: %1, параметры: <br>\n%2",
-        {moduleId_, EscapeHtml(action), EscapeHtml(params.ToJson().left(MAX_SHOWN_PARAMS))}),
+        {Markup::Legacy(moduleId_), EscapeHtml(action), EscapeHtml(params.ToJson().left(MAX_SHOWN_PARAMS))}),
       200);
   callback();
 }
@@ -120,14 +120,15 @@ bool cModuleBase::HandleError(int code, const Value& details) {
       return true;
     case ERROR_IP_ADDRESS_BANNED_FOR_LOGIN:
       ui::Message(main_,
-                  _(this, "Ваш IP-адрес %0 заблокирован.\n\nПричина:\n%1", {EscapeHtml(details["ip"].Text()), reason}),
+                  _(this, "Ваш IP-адрес %0 заблокирован.\n\nПричина:\n%1",
+                    {EscapeHtml(details["ip"].Text()), Markup::Legacy(reason)}),
                   180);
       return true;
     case ERROR_CLIENT_BANNED_FOR_LOGIN:
-      ui::Message(
-          main_,
-          _(this, "Вы заблокированы до %0\n\nПричина:\n%1", {cTimer::GetFullTime(details["to"].Number()), reason}),
-          180);
+      ui::Message(main_,
+                  _(this, "Вы заблокированы до %0\n\nПричина:\n%1",
+                    {Markup::Legacy(cTimer::GetFullTime(details["to"].Number())), Markup::Legacy(reason)}),
+                  180);
       return true;
     case SERVER_UNAVAILABLE: {
       // While the player has not read it, further failures tell nothing new.
@@ -137,7 +138,7 @@ bool cModuleBase::HandleError(int code, const Value& details) {
           main_,
           _(this,
             "<b>Ошибка cModuleBase( Модуль: %0 ):</b><br><br>Сервер временно недоступен.<br>Повторите попытку позже.",
-            {moduleId_}),
+            {Markup::Legacy(moduleId_)}),
           200);
       return true;
     }

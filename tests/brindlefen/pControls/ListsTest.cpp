@@ -280,7 +280,7 @@ TEST_F(Lists, ALongGridMakesOnlyTheRowsThatComeIntoView) {
   grid->ShowGrid();
   grid->SetLazyContent(100, client.Weak([&made](int index) {
     made.push_back(index);
-    return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
+    return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   }));
   EXPECT_EQ(grid->LocalBounds(), Rect(0, 0, 100, 30 + 100 * 30));
   EXPECT_TRUE(made.empty());
@@ -299,8 +299,8 @@ TEST_F(Lists, ALongGridMakesOnlyTheRowsThatComeIntoView) {
   EXPECT_EQ(grid->GetContentByCell(40, 0), nullptr);
 
   // A new table forgets what was left of the old one.
-  grid->SetLazyContent(2,
-                       client.Weak([](int index) { return cGrid::Row{ui::CellText(QString("new %1").arg(index))}; }));
+  grid->SetLazyContent(
+      2, client.Weak([](int index) { return cGrid::Row{ui::CellText(Markup::Own(QString("new %1").arg(index)))}; }));
   client.Wait(100);
   client.See("new 1");
   EXPECT_EQ(std::ranges::count(made, 50), 0);
@@ -316,7 +316,7 @@ TEST_F(Lists, ALongGridTakesDownWhatGoesOutOfSightAndReusesItsCells) {
   grid->ShowGrid();
   grid->SetLazyContent(lots, client.Weak([&made](const Value& lot, int index) {
     made.push_back(index);
-    return cGrid::Row{ui::CellText(lot["name"].Text())};
+    return cGrid::Row{ui::CellText(Markup::Own(lot["name"].Text()))};
   }),
                        {}, client.Weak([&pressed](int index) { pressed.push_back(index); }));
   ui::Scroll(*panel, grid, 150);
@@ -367,7 +367,7 @@ TEST_F(Lists, AGridTooLongForTheScreenMakesWhatTheScreenShows) {
   const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {100}});
   grid->SetLazyContent(100'000, client.Weak([&made](int index) {
     ++made;
-    return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
+    return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   }));
   panel->AddChild(grid);
   client.Wait(100);
@@ -402,7 +402,7 @@ TEST_F(Lists, ALongGridInsideAScrolledAreaMakesTheRowsThatTheAreaShows) {
   grid->ShowGrid();
   const Function<cGrid::Row(int)> makeRow = client.Weak([&made](int index) {
     made.push_back(index);
-    return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
+    return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   });
   grid->SetLazyContent(100, makeRow, area);
   EXPECT_TRUE(made.empty());
@@ -433,7 +433,7 @@ TEST_F(Lists, ALongGridOfRowsOfTheirOwnHeightsMakesThoseThatComeIntoViewWhereThe
   const auto grid = New<cGrid>(Main(), {.columnsWidth = {100}, .rowsHeight = heights});
   grid->SetLazyContent(1000, client.Weak([&made](int index) {
     made.push_back(index);
-    return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
+    return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   }),
                        {}, client.Weak([&pressed](int index) { pressed.push_back(index); }));
   // Three rows take 100 pixels.
@@ -477,10 +477,10 @@ TEST_F(Lists, ALongTableInARowOfAColumnMakesWhatTheColumnScrollsIntoSight) {
   const auto column = New<cLazyColumn>(
       Main(), {.count = 3, .makeRow = client.Weak([this](int index) -> Ref<DisplayObject> {
                  const auto row = New<cControlBase>(Main(), {.width = 100});
-                 ui::Label(*row, QString("table %1.").arg(index));
+                 ui::Label(*row, Markup::Own(QString("table %1.").arg(index)));
                  const auto grid = row->Add<cGrid>({.box = {.y = 20}, .cell = {.height = 30}, .columnsWidth = {100}});
                  grid->SetLazyContent(100, client.Weak([index](int line) {
-                   return cGrid::Row{ui::CellText(QString("line %1 of %2").arg(line).arg(index))};
+                   return cGrid::Row{ui::CellText(Markup::Own(QString("line %1 of %2").arg(line).arg(index)))};
                  }),
                                       row);
                  return row;
@@ -505,7 +505,7 @@ TEST_F(Lists, AColumnOfRowsOfAnyHeightMakesThemAsTheyComeIntoSightOneUnderTheOth
       Main(), {.count = 1000, .gap = 2, .makeRow = client.Weak([this, &made](int index) -> Ref<DisplayObject> {
                  made.push_back(index);
                  const auto row = New<cControlBase>(Main(), {.width = 100, .height = index % 2 == 1 ? 40.0 : 20.0});
-                 ui::Label(*row, QString("line %1.").arg(index));
+                 ui::Label(*row, Markup::Own(QString("line %1.").arg(index)));
                  return row;
                })});
   EXPECT_EQ(made, (std::vector<int>{0}));
@@ -552,8 +552,9 @@ TEST_F(Lists, AListThatIsStillLooksAtNoFrame) {
        })},
       {"grid", client.Weak([this](int count) -> Ref<DisplayObject> {
          const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {100}});
-         grid->SetLazyContent(
-             count, client.Weak([](int index) { return cGrid::Row{ui::CellText(QString("row %1").arg(index))}; }));
+         grid->SetLazyContent(count, client.Weak([](int index) {
+           return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
+         }));
          return grid;
        })},
       {"lines", client.Weak([this, box](int count) -> Ref<DisplayObject> {
@@ -838,7 +839,7 @@ TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsF
   // the name keeps to its column beside the inset of a column that is aligned to the left.
   QStringList sums;
   for (int line = 0; line < 7; ++line) sums << "Сумма кредита:";
-  const auto lines = ui::CellText(sums.join("<br>"));
+  const auto lines = ui::CellText(Markup::Own(sums.join("<br>")));
   const auto name = ui::CellText("Ночной двор");
   const auto wide = New<cControlBase>(Main(), {.width = 300, .height = 20});
   ASSERT_GT(name->Width(), 70);
@@ -864,9 +865,10 @@ TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsF
 
 TEST_F(MobileLists, CellContentIsShownSmallerByNoMoreThanItsTextsGrewAndAsMuchWhenItIsLaidOutAgain) {
   const QString text = "Сумма кредита и проценты по нему";
-  const double desktop = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = text, .fixedSize = true})->Width();
+  const double desktop =
+      New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Own(text), .fixedSize = true})->Width();
   // Far too wide for its column at either size, and a label beside a picture that is too wide by itself.
-  const auto name = ui::CellText(text);
+  const auto name = ui::CellText(Markup::Own(text));
   const auto labelled = New<cControlBase>(Main(), {});
   labelled->Add<cControlBase>({.width = 90, .height = 20});
   ui::Mini(*labelled, "5", {90, 2});
@@ -938,7 +940,8 @@ TEST_F(MobileLists, AWrappedCellTextKeepsItsSizeOfElsewhereWhereTheLargerOneWoul
 TEST_F(MobileLists, ListRowsKeepTheirDesktopSizeOnlyWhereTheLargerTextWouldPassTheRow) {
   const QString wide = "Царь Горы #3 (22:43 14.11.2023)", narrow = "Холл";
   const auto widthAt = [](const QString& text, double size) {
-    return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .size = size, .fixedSize = true})->TextWidth();
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = Markup::Own(text), .size = size, .fixedSize = true})
+        ->TextWidth();
   };
   // Rows for which the growth makes the long text too long, and not the short one.
   const double room = (widthAt(wide, 12) + widthAt(wide, 12 + cTextF::MOBILE_GROWTH)) / 2;
@@ -959,7 +962,7 @@ TEST_F(MobileLists, ListRowsKeepTheirDesktopSizeOnlyWhereTheLargerTextWouldPassT
 TEST_F(Lists, AListRowThatPassesItsRowIsShownSmallerUntilItFitsAndOneThatFitsKeepsItsSize) {
   const QString wide = "King of the Hill #3 (22:43 14.11.2023)", narrow = "Hall";
   const auto widthAt = [](const QString& text, double size) {
-    return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .size = size})->TextWidth();
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = Markup::Own(text), .size = size})->TextWidth();
   };
   // A few pixels short of the long text, and far more than a text at the least size needs.
   const double room = widthAt(wide, 12) + 2 * TextField::GUTTER - 4;

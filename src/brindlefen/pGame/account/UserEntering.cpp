@@ -40,7 +40,9 @@ void ShowNews(cMain& main, const Value& news) {
     ui::CenterY(*text, BAR_HEIGHT);
   }
 
-  const auto body = ui::Label(*panel, news["t"].Text().remove('\r').remove('\\'), {5, BAR_HEIGHT}, WIDTH - 10);
+  // A news item's body is markup of the server's, with its links and pictures.
+  const auto body =
+      ui::Label(*panel, Markup::FromServer(news["t"].Text().remove('\r').remove('\\')), {5, BAR_HEIGHT}, WIDTH - 10);
   const auto ok = ui::OkButton(*panel, {}, {0, body->Bottom() + 5});
   ui::CenterX(*ok, WIDTH);
   const auto window = ui::Framed(panel, {50, 50}, {.isModalFull = true});
@@ -202,7 +204,7 @@ void cUser::ActionSetTacticHero(const Value& params) {
 }
 
 void cUser::ActionTacticLobbies(const Value& params) {
-  main_.Module<cMenu>().AddTextOnButton(cMenu::MENU_BUTTON_TACTIC, params["c"].Text());
+  main_.Module<cMenu>().ShowCountOnButton(cMenu::MENU_BUTTON_TACTIC, params["c"].Text());
 }
 
 void cUser::StartOnlineCounter(double x) {
@@ -216,7 +218,8 @@ void cUser::StartOnlineCounter(double x) {
     onlineTextField_ = count;
     counter->ClipTo(60, icon->Height());
     ui::CenterY(*counter, cMain::TOP_HEIGHT);
-    ui::Tooltip(main_, *counter, Weak([this] { return OnlineTooltip(); }), {.align = Align::Left});
+    ui::Tooltip(main_, *counter, Weak([this]() -> Markup { return Markup::Legacy(OnlineTooltip()); }),
+                {.align = Align::Left});
     main_.Module<cMenu>().GetMenuSprite()->AddChild(counter);
     CommandGetOnline();
   }
@@ -237,7 +240,7 @@ QString cUser::OnlineTooltip() const {
   if (onlineMobile_ > 0) addShare("Brindlefen.mobile:", onlineMobile_);
 
   const QString total = _(this, "Игроков в онлайне") + ": " + markup::Plain(onlineTextField_->Text());
-  return shares.isEmpty() ? total : total + "\n" + _(this, "Из них") + shares;
+  return shares.isEmpty() ? total : Markup::Legacy(total + "\n") + _(this, "Из них") + Markup::Legacy(shares);
 }
 
 void cUser::ActionUpdateOnline(const Value& params) {

@@ -181,7 +181,7 @@ void cUser::ActionNote(const Value& params) {
 
 void cUser::ActionGetMessage(const Value& params) {
   const QString title = params["title"].Text(_(this, "Системное сообщение."));
-  ui::Notice(main_, title + "\n\n" + params["text"].Text(), {300, 200});
+  ui::Notice(main_, EscapeHtml(title + "\n\n" + params["text"].Text()), {300, 200});
 }
 
 void cUser::ActionLocaleDialog(const Value& params) {

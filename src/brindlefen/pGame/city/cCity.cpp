@@ -161,10 +161,12 @@ void cCity::PostBuildingToWall(const Value& buildingType) {
   const QString building = NameOf("building", buildingType);
   if (cUtils::GetSocialNetworkType() == cUtils::SOCIAL_NETWORK_TYPE_VKONTAKTE) {
     const QString page = Settings::Get().vkPageAddress;
-    social->CommandWallPost({{"message", _(this, "Мой герой %0 построил %1. %2", {hero, building, page})}});
+    social->CommandWallPost({{"message", _(this, "Мой герой %0 построил %1. %2",
+                                           {Markup::Legacy(hero), Markup::Legacy(building), Markup::Legacy(page)})}});
   } else {
-    social->CommandWallPost({{"picture", main_.GetImagesRoot() + cMain::GetImage("gui/skills/luck/42/3.gif")},
-                             {"message", _(this, "Мой герой %0 построил %1.", {hero, building})}});
+    social->CommandWallPost(
+        {{"picture", main_.GetImagesRoot() + cMain::GetImage("gui/skills/luck/42/3.gif")},
+         {"message", _(this, "Мой герой %0 построил %1.", {Markup::Legacy(hero), Markup::Legacy(building)})}});
   }
 }
 

@@ -43,7 +43,8 @@ cCraftTab::cCraftTab(cMain& main, cBlackSmith& smithy, const Value& params)
                                        : ". " + _(this, "Проклятие") + ": <FONT COLOR='#FF0000'>" +
                                              markup::Plain(profession["penalty"]) + "%</FONT>";
     title = _(this, "Мастерство Создателя артефактов: %0, уровень профессии: %1%2",
-              {Cursed(profession, profession["power"]), Cursed(profession, profession["level"]), curse});
+              {Markup::Legacy(Cursed(profession, profession["power"])),
+               Markup::Legacy(Cursed(profession, profession["level"])), Markup::Legacy(curse)});
   }
   const auto heading = crafting::Heading(*this, title, 0, WIDTH);
   heading->SetTextColor(cTextF::GOLD);
@@ -133,7 +134,7 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
   const QString state = GetCurrentState();
   const double y = cells->Bottom() + 12;
   if (!state.isEmpty()) {
-    state_ = ui::Centered(*result_, cTextF::TEXT_TYPE_SIMPLE, state, y, RIGHT_WIDTH);
+    state_ = ui::Centered(*result_, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(state), y, RIGHT_WIDTH);
     return;
   }
   const double level = skillLevel.Number();
@@ -159,15 +160,15 @@ QString cCraftTab::GetCurrentState() {
     secondsLeft_ = state.secondsLeft;
     cTimer::removeFunction(leftToReadyTimerFunctionId_);
     leftToReadyTimerFunctionId_ = cTimer::addFunction({.interval = 1, .func = Weak([this] { Tick(); })});
-    return _(this, text, {cTimer::GetTime(secondsLeft_)});
+    return _(this, Markup::Legacy(text), {Markup::Legacy(cTimer::GetTime(secondsLeft_))});
   }
-  return text.isEmpty() ? text : _(this, text);
+  return text.isEmpty() ? text : _(this, Markup::Legacy(text));
 }
 
 void cCraftTab::Tick() {
   if (secondsLeft_ > 0) {
     --secondsLeft_;
-    if (state_) state_->SetHtml(_(this, "До восстановления: %0", {cTimer::GetTime(secondsLeft_)}));
+    if (state_) state_->SetHtml(_(this, "До восстановления: %0", {Markup::Legacy(cTimer::GetTime(secondsLeft_))}));
     return;
   }
   cTimer::removeFunction(leftToReadyTimerFunctionId_);
@@ -186,7 +187,8 @@ void cCraftTab::AskToCraft(double skillLevel) {
   const double chance = crafting::CraftMasteryChance(skillLevel, recipe["level"].Number());
   const auto textOf = [&](qsizetype count) {
     return _(this, "%0\n\nШанс увеличения мастерства: %1%\nВремя восстановления: %2",
-             {lines.mid(0, count).join("\n"), NumberText(chance), cTimer::GetTime(recipe["time"].Number())});
+             {Markup::Legacy(lines.mid(0, count).join("\n")), Markup::Legacy(NumberText(chance)),
+              Markup::Legacy(cTimer::GetTime(recipe["time"].Number()))});
   };
   // The question is shown whole: with as many lines of the result as leave it within the screen.
   Ref<cControlBase> question = CraftQuestion(recipe, textOf(lines.size()), offersParams);
@@ -209,7 +211,7 @@ void cCraftTab::AskToCraft(double skillLevel) {
 
 Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const QString& text, bool offersParams) {
   const auto contents = New<cControlBase>(main_);
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, CONFIRM_WIDTH)->Bottom() + 8;
+  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(text), 0, CONFIRM_WIDTH)->Bottom() + 8;
   Ref<cCheckbox> withParams, withPearl;
   if (offersParams) {
     withParams = contents->Add<cCheckbox>(

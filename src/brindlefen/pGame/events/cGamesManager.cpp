@@ -55,7 +55,7 @@ bool cGamesManager::IsDrawn(const Value& gameType) {
 }
 
 QString cGamesManager::BetText(const Value& betType, const Value& amount) {
-  return NameOf("item", betType) + " x" + Grouped(amount);
+  return NameOf("item", betType) + " x" + Markup::Legacy(Grouped(amount));
 }
 
 QString cGamesManager::HeroLink(const QString& name) {
@@ -86,7 +86,7 @@ void cGamesManager::ActionGameFinish(const Value& params, Callback<> next) {
                                         "<br><b>" + NameOf("game", params["tid"]) + "</b><br><br>" +
                                         _(this, "Ваш герой набрал очков: %0 , занял место: %1 и получил: %2",
                                           {markup::Plain(params["score"]), markup::Plain(params["place"]),
-                                           "<br><br>" + BetText(params["bet_type"], award)}),
+                                           Markup::Legacy("<br><br>" + BetText(params["bet_type"], award))}),
                                 .width = 400,
                                 .height = 180,
                                 .buttons = cDialog::BUTTON_OK,

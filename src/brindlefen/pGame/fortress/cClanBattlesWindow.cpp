@@ -26,7 +26,8 @@ cClanBattlesWindow::cClanBattlesWindow(cMain& main, const Value& params)
                          cTimer::GetFullTime(siege["tfinish"].Number()) + " )";
   const auto title =
       ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
-                   _(this, "Осада крепости %0 кланом %1\n%2", {NameOf("fortress", siege["fid"]), clanLink, period})
+                   _(this, "Осада крепости %0 кланом %1\n%2",
+                     {NameOf("fortress", siege["fid"]), Markup::Legacy(clanLink), Markup::Legacy(period)})
                        .replace("\n", "<br>"),
                    0, WIDTH - fortress::CLOSE_WIDTH);
   title->On(Event::LINK, Weak([this, id = clan["cid"]] { main_.Module<cClan>().CommandClanGetInfo(id); }));

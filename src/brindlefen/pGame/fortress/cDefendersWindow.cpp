@@ -51,11 +51,11 @@ Ref<DisplayObject> cDefendersWindow::MakeStatusCell(const Value& clan, bool with
     const QString name = markup::Plain(clan["clan_name"]);
     const Value answer{{"id", fid_}, {"cid", clan["clan_id"]}};
     ui::SkinButton(*cell, "gui/buttons/map/minus/", Weak([this, name, answer] {
-      ui::Confirm(main_, _(this, "Отказать клану %0 в регистрации на защиту?", {name}),
+      ui::Confirm(main_, _(this, "Отказать клану %0 в регистрации на защиту?", {Markup::Legacy(name)}),
                   Weak([this, answer] { main_.Module<cFortress>().CommandReject(answer["id"], answer["cid"]); }));
     }));
     ui::SkinButton(*cell, "gui/buttons/map/plus/", Weak([this, name, answer] {
-      ui::Confirm(main_, _(this, "Подтвердить регистрацию клана %0 на защиту?", {name}),
+      ui::Confirm(main_, _(this, "Подтвердить регистрацию клана %0 на защиту?", {Markup::Legacy(name)}),
                   Weak([this, answer] { main_.Module<cFortress>().CommandAccept(answer["id"], answer["cid"]); }));
     }),
                    {36, 0});

@@ -126,7 +126,7 @@ class cHero : public cHeroCommands {
     // The open votes, as a block with its heading.
     Function<QString(const Value& list)> describeOpenVotes;
     // The open competitions, as a block with its heading.
-    Function<QString(const Value& list)> describeOpenEvents;
+    Function<Markup(const Value& list)> describeOpenEvents;
     // The open tournaments, as a block with its heading.
     Function<QString(const Value& list)> describeOpenTournaments;
 

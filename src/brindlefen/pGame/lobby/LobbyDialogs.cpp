@@ -24,7 +24,7 @@ void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBas
   }
   // The caption's head stands above the contents.
   ui::ShowCentered(main, ui::Framed(body, {MARGIN, MARGIN + CAPTION_HEAD},
-                                    {.shadow = true, .isModal = true, .isDraggable = true}, caption));
+                                    {.shadow = true, .isModal = true, .isDraggable = true}, Markup::Legacy(caption)));
 }
 
 Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at, double width) {

@@ -95,9 +95,9 @@ bool cTournament::HandleError(int code, const Value& details) {
       return true;
     case ERROR_TOURNEY_USER_CANT_PLAY_ON_TOURNEY:
       ui::Message(main_,
-                  main_.GetError()->GetErrorMsg(moduleId_, code) + "<br><br>" + _(this, "До") + ": " +
-                      cTimer::GetDate(details["to"].Number()) + "<br>" + _(this, "Причина") + ":<br>" +
-                      markup::Plain(details["r"]),
+                  Markup::Legacy(Markup::Legacy(main_.GetError()->GetErrorMsg(moduleId_, code) + "<br><br>") +
+                                 _(this, "До") + ": " + Markup::Legacy(cTimer::GetDate(details["to"].Number())) +
+                                 "<br>" + _(this, "Причина") + ":<br>" + markup::Plain(details["r"])),
                   190);
       return true;
     default:
@@ -128,8 +128,8 @@ QString cTournament::MakeOpenTournamentsList(const Value& list) {
   QString html = "<p align=\"center\"><b>" + _<cTournament>("Открытые турниры") + ":</b></p><font size=\"-2\">";
   int number = 0;
   for (const Value& row : list) {
-    html += QString::number(++number) + ". " + NameOf("tournament", row["ttype"]) + ". " +
-            _<cTournament>("Завершение") + ": " + cTimer::GetFullTime(row["end"].Number()) + ". " +
+    html += Markup::Legacy(QString::number(++number) + ". ") + NameOf("tournament", row["ttype"]) + ". " +
+            _<cTournament>("Завершение") + ": " + Markup::Legacy(cTimer::GetFullTime(row["end"].Number())) + ". " +
             _<cTournament>("Уровни") + ": " + markup::Plain(row["mi"]) + " / " + markup::Plain(row["ma"]) + ". " +
             _<cTournament>("Героев") + ": " + markup::Plain(row["heroes"]) + ". <br>";
   }

@@ -54,10 +54,12 @@ class cMenu : public cModuleBase {
   Ref<cControlBase> GetMenuSprite() const;
   void SetButtonEnabled(int button);
   void SetButtonDisabled(int button);
-  // A text whose number is 0 clears the badge.
+  // The client's own mark on a button; a text whose number is 0 clears the badge.
   void AddTextOnButton(int button, const QString& text, Color color = 0xFF0000);
   // The count of unread letters `c`, which the server sends to the hero module, on the mail button.
-  void ActionUnreaded(const Value& params) { AddTextOnButton(MENU_BUTTON_MAIL, params["c"].Text()); }
+  void ActionUnreaded(const Value& params) { ShowCountOnButton(MENU_BUTTON_MAIL, params["c"].Text()); }
+  // A count of the server's, on a button; nothing, 0 or what is no number shows none.
+  void ShowCountOnButton(int button, const QString& count);
   // A number without a button is always enabled.
   bool IsEnabled(int button) const;
   void EmulationButtonPressed(int button);

@@ -101,8 +101,9 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
 
   const auto right = preview->Add<cControlBase>({.x = RIGHT_X, .width = RIGHT_WIDTH});
   const QString typeName = NameOf("hero", heroType["thid"]);
-  const auto heading = ui::Centered(*right, cTextF::TEXT_TYPE_TITLE,
-                                    LevelPhrase(typeName, "[" + QString::number(level_) + "]"), 0, RIGHT_WIDTH);
+  const auto heading = ui::Centered(
+      *right, cTextF::TEXT_TYPE_TITLE,
+      LevelPhrase(Markup::Legacy(typeName), Markup::Legacy("[" + QString::number(level_) + "]")), 0, RIGHT_WIDTH);
   const auto strip = MakeSkills(heroType, level_);
   right->AddChild(strip, Round((RIGHT_WIDTH - strip->Width()) / 2), Round(heading->Bottom() + 10));
 
@@ -187,7 +188,7 @@ void cTacticHero::AskToCreate(const Value& heroType, int behaviour, const QStrin
                          "size='-2'>Параметры героя Вы можете изменить в любой момент</font>",
                          {EscapeHtml(name), NameOf("hero", heroType["thid"]), _(this, BEHAVIOURS[behaviour - 1].name)});
   cDialog::ShowDialog(main_,
-                      {.text = text,
+                      {.text = Markup::Legacy(text),
                        .width = 350,
                        .height = 190,
                        .isModal = true,

@@ -21,9 +21,12 @@ QString Number(double value) { return cUtils::GetSeparatedText(value); }
 QString TypeName(const Value& type) { return NameOf("hero", type); }
 
 cGrid::Row PersonalRow(const HeroStats& hero, const QString& typeName) {
-  return {ui::CellText(markup::Plain(hero.name)), ui::CellText(typeName),
-          ui::CellText(Number(hero.wins)),        ui::CellText(hero.survival.Text()),
-          ui::CellText(Number(hero.staked)),      ui::CellText(Number(hero.won))};
+  return {ui::CellText(markup::Plain(hero.name)),
+          ui::CellText(Markup::Legacy(typeName)),
+          ui::CellText(Markup::Legacy(Number(hero.wins))),
+          ui::CellText(Markup::Escaped(hero.survival.Text())),
+          ui::CellText(Markup::Legacy(Number(hero.staked))),
+          ui::CellText(Markup::Legacy(Number(hero.won)))};
 }
 
 }  // namespace
@@ -46,8 +49,8 @@ cMatchStats::cMatchStats(cMain& main, const Value& details)
   cGrid::Rows typeRows;
   for (int type = 1; type <= HERO_TYPE_COUNT; ++type) {
     const TypeStats& row = stats.types[type - 1];
-    typeRows.push_back(
-        {ui::CellText(TypeName(type)), ui::CellText(Number(row.wins)), ui::CellText(row.survival.Text())});
+    typeRows.push_back({ui::CellText(Markup::Legacy(TypeName(type))), ui::CellText(Markup::Legacy(Number(row.wins))),
+                        ui::CellText(Markup::Escaped(row.survival.Text()))});
   }
   types->SetContent(typeRows);
   contents->AddChild(types, 0, typeHeading->Bottom() + 5);

@@ -17,7 +17,7 @@ const std::vector<Real> COLUMNS = {70, 240, 50, 160, 120, 100};
 const std::vector<int> PLAIN_COLUMNS = {1, 0, 1, 0, 0, 0};
 
 Ref<cTextF> Plain(const QString& html, Color color) {
-  const auto text = ui::CellText(html);
+  const auto text = ui::CellText(Markup::Legacy(html));
   text->SetTextColor(color);
   return text;
 }

@@ -24,7 +24,7 @@ const std::vector<int> PLAIN_COLUMNS = {1, 0, 1, 1, 1, 0, 0};
 constexpr int DEFAULT_PAGE_LENGTH = 5, FRAME_STYLE = 12;
 
 Ref<cTextF> Colored(const QString& html, Color color, double width = 0) {
-  const auto text = ui::CellText(html, width);
+  const auto text = ui::CellText(Markup::Legacy(html), width);
   text->SetTextColor(color);
   return text;
 }

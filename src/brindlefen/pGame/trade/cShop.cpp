@@ -91,7 +91,7 @@ void cShop::ActionUpdate(const Value& params) {
   if (currentItem_.Exists()) currentItem_ = window_->GetTabs().Counterpart(currentItem_);
   if (!currentItem_.Exists()) currentItem_ = first;
   currentItem_.Exists() ? SetItemFocus(currentItem_) : window_->ClearItem();
-  window_->SetCaption(Caption());
+  window_->SetCaption(Markup::Legacy(Caption()));
 }
 
 QString cShop::Caption() const {
@@ -138,7 +138,9 @@ void cShop::AskToBuy() {
   if (!window_ || !currentItem_.Exists()) return;
   const double count = window_->GetCount();
   const Value type = currentItem_["tid"];
-  ui::Confirm(main_, _(this, "Купить?") + "<br><br>" + NameOf("item", type) + ": " + trade::Amount(count),
+  ui::Confirm(main_,
+              Markup::Legacy(_(this, "Купить?") + "<br><br>" + NameOf("item", type) + ": " +
+                             Markup::Legacy(trade::Amount(count))),
               Weak([this, count, type] { CommandBuy(count, type); }));
 }
 
