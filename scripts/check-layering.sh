@@ -107,31 +107,10 @@ grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^
   echo "Another area's helpers are for its own windows; what two areas share belongs in the kit or the utilities, or is the owner's class." >&2
   status=1
 }
-# The feature areas stand in layers too, from the bottom; each includes only the areas before it. What a lower area
-# needs of a higher one, it declares, and the higher one fills it in when it is made.
-feature_layers=(
-  pGame/battlefield  # the battle's field and its figures, which know of the battle only what it hands them
-  pGame/hero         # the chosen hero, whose state nearly every screen reads
-  pGame/menu         # the toolbar, the status line, the help, the tips and the tutorial, which every screen calls on
-  pChat              # the chat, the message bar, the post, the notepad and the logs
-  pGame/account      # the account and its session, the login and the choice of hero
-  pSocial            # the social networks
-  pGame/info         # other heroes' data and cards, the battle lists, the info panels
-  pGame/clan         # the clans
-  pGame/fortress     # the fortresses and the mines
-  pMap               # the world map
-  pGame/city         # the city and its buildings
-  pGame/crafting     # the smiths, the grail and the halls
-  pGame/trade        # the shops, the market, the auction
-  pGame/battle       # the battle module, its scene and its windows
-  pDemo              # the demo battle
-  pGame/lobby        # the lobby, the party, the tournaments, the ratings
-  pGame/tavern       # the tavern and its quests
-  pGame/campaign     # the campaigns and adventures, the tavern's tabs
-  pGame/events       # the events: the mini-games, the tote, the gong, the roulette
-  pGame/tactics      # the Tactics arena
-)
-feature_order=$(printf '%s\n' "${feature_layers[@]}" | sed 's/ *#.*//')
+# The feature areas stand in layers too, in the order of src/brindlefen/areas.txt, from the bottom; each includes only
+# the areas before it, as it links only them. What a lower area needs of a higher one, it declares, and the higher one
+# fills it in when it is made.
+feature_order=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' src/brindlefen/areas.txt | awk '{ print $1 }')
 grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^/">]+|pMap|pChat|pSocial|pDemo)/' \
   src/brindlefen/pGame src/brindlefen/pMap src/brindlefen/pChat src/brindlefen/pSocial src/brindlefen/pDemo |
   awk -v order="$feature_order" '
@@ -160,7 +139,7 @@ grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[
       found = 1
     }
     END { exit found }' >&2 || {
-  echo "The feature areas stand in the order of feature_layers: a lower area declares what it needs of a higher one (a hook" \
+  echo "The feature areas stand in the order of src/brindlefen/areas.txt: a lower area declares what it needs of a higher one (a hook" \
     "or a small interface in its module), and the higher one fills it in when it is made." >&2
   status=1
 }

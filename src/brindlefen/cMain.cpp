@@ -8,8 +8,8 @@
 #include "platform/system/HostPage.h"
 #include "platform/system/HostSystem.h"
 
-// The start of the main object, and those of its parts that know the modules, the log window and the kit, are in
-// pClient/MainStart.cpp.
+// The main object stands below the rest of the client: its parts that use the utilities, the translation and the log
+// window are in pWire/MainParts.cpp, and its start, which knows the modules, in pClient/MainStart.cpp.
 
 namespace {
 
@@ -157,4 +157,15 @@ void cMain::TrackPageGoogle(const QString& page, const QString& type) {
   const Settings& settings = Settings::Get();
   PageViewTracker(settings.analyticsService, settings.analyticsPropertyId)
       .Report(type + u'/' + page + (IsOnMobile() ? "/mobile" : ""));
+}
+
+void cMain::WriteLogLine(const QString& text) {
+  const QString name = logName_();
+  Debug(instanceName_ + ": " + (name.isEmpty() ? "<no hero>" : name) + ": " + text);
+}
+
+void cMain::SetScaleMode(bool scale) {
+  if (IsOnMobile() || !Services::Page().IsAvailable()) return;
+  Services::Page().Fit("main", scale ? Point(200, 200) : DESIGN_SIZE, scale ? Point(2000, 2000) : DESIGN_SIZE);
+  Stage::Get().SetScaleMode(scale ? Stage::ScaleMode::Fit : Stage::ScaleMode::None);
 }

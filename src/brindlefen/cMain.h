@@ -21,6 +21,10 @@ class cModuleBase;
 class FrameMeter;
 struct RequestStats;
 
+// The modules that AddModules makes, as one type.
+template <class... Modules>
+struct ModuleList {};
+
 // The client's main object: the root of its display tree, through which everything reaches the configuration, the
 // screen metrics, the layers, the modules and the shared services.
 class cMain : public Container {
@@ -42,6 +46,8 @@ class cMain : public Container {
 
   // Screen metrics, in design pixels. The first five never change.
   static constexpr double WINDOW_WIDTH = 800, WINDOW_HEIGHT = 780, TOP_HEIGHT = 32;
+  // The size that a page gives the game when it is not scaled.
+  static constexpr Point DESIGN_SIZE{1000, 780};
   static constexpr double WINDOW_SPRITE_WIDTH = 800, WINDOW_SPRITE_HEIGHT = 500;
   double SCREEN_WIDTH = 1000;
   double SCREEN_HEIGHT = 780;
@@ -181,6 +187,10 @@ class cMain : public Container {
   // Creates and registers them, in that order.
   template <class... Modules>
   void AddModules();
+  template <class... Modules>
+  void AddModules(ModuleList<Modules...>) {
+    AddModules<Modules...>();
+  }
   void AddCacheModule();
   void OnFinishInit();
   void ApplyDebugOverride();
@@ -189,6 +199,8 @@ class cMain : public Container {
 
   QString systemType_;
   QString instanceName_;
+  // The name that the log's lines begin with, the chosen hero's; the start hands it in.
+  Function<QString()> logName_;
   Value config_ = Value::Record();
   Value adsInfo_;
   int debugLevel_ = 0;

@@ -91,7 +91,7 @@ TEST(SampleContent, GivesEveryCatalogueEntryItsOwnIdNameAndPictures) {
       for (const XmlNode& record : ReadXml(QString("xml/%1s.xml").arg(type)).Children()) {
         SCOPED_TRACE(record.OuterXml().toStdString());
         EXPECT_TRUE(QFile::exists(Content(file.arg(record[attribute].Text()))));
-        EXPECT_FALSE(NameOf(type, record["@ID"]).contains("::"));
+        EXPECT_FALSE(NameOf(type, record["@ID"]).Html().contains("::"));
         ids.append(record["@ID"].Text());
       }
       EXPECT_FALSE(ids.isEmpty());

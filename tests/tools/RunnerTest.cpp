@@ -63,7 +63,7 @@ class Scene : public Container {
     const auto field = AddChild(New<TextField>(), at.x, at.y);
     field->Resize(100, 20);
     field->SetMultiline(true);
-    field->SetHtml(html);
+    field->SetHtml(Markup::Own(html));
     return field;
   }
 

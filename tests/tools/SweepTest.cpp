@@ -104,7 +104,7 @@ TEST_F(SweepTest, FindsAControlBelowTheBackgroundOfAWindowWithoutAClip) {
 TEST_F(SweepTest, FindsAWordBrokenAcrossLinesButNotATextThatScrolls) {
   const Ref<cControlBase> contents = OpenWindow();
   ui::Label(*contents, "Трактирщик:", {20, 20}, 50);
-  const auto list = ui::Label(*contents, QString("строка<br>").repeated(20), {120, 20}, 100);
+  const auto list = ui::Label(*contents, Markup::Own(QString("строка<br>").repeated(20)), {120, 20}, 100);
   list->SetAutoSize(AutoSize::None);
   list->Resize(100, 100);
   ui::Scroll(*contents, list, 100);
@@ -117,7 +117,7 @@ TEST_F(SweepTest, FindsAWordBrokenAcrossLinesButNotATextThatScrolls) {
 
 TEST_F(SweepTest, FindsAScrollBarTooShortForItsArrowsAndThumb) {
   const Ref<cControlBase> contents = OpenWindow();
-  const auto list = ui::Label(*contents, QString("строка<br>").repeated(5), {20, 20}, 100);
+  const auto list = ui::Label(*contents, Markup::Own(QString("строка<br>").repeated(5)), {20, 20}, 100);
   ui::Scroll(*contents, list, 30);
 
   const QStringList findings = Findings();

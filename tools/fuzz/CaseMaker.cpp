@@ -150,16 +150,23 @@ Value CaseMaker::Make() {
   const Value steps = Value::List({{{"standin", true}}});
   const auto add = [&](const Value& step) { steps.Push({{"try", step}}); };
 
+  // One case in four puts markup into every text of every reply, and fails where the client takes one for markup.
+  isMarked_ = dice_.OneIn(4);
   // Up to some point the scenario runs undisturbed, so that deep screens are reached too.
   int calmSteps = dice_.Below(form["steps"].Size());
   for (const Value& step : form["steps"]) {
     if (calmSteps-- == 0) steps.Push({{"garble", dice_.Below(INT_MAX)}});
     if (IsExpectation(step)) continue;
-    if (calmSteps < 0 && step["reply"].IsList()) step.Set("reply", Garbled(step["reply"], dice_));
+    if (isMarked_ && step["reply"].IsList()) {
+      step.Set("reply", Marked(step["reply"], dice_));
+    } else if (calmSteps < 0 && step["reply"].IsList()) {
+      step.Set("reply", Garbled(step["reply"], dice_));
+    }
     add(step);
     while (calmSteps < 0 && dice_.OneIn(3)) add(Noise());
   }
   for (int left = CLOSING_STEPS; left > 0; --left) add(Noise());
+  if (isMarked_) steps.Push({{"not_requested", scenario::MARKUP_PROBE}});
 
   form.Set("steps", steps);
   form.Set("allow_errors", true);
@@ -171,7 +178,10 @@ Value CaseMaker::Make() {
 }
 
 Value CaseMaker::Noise() {
-  const auto reply = [&](const Value& item) { return Value{{"reply", Garbled(Value::List({item}), dice_)}}; };
+  const auto reply = [&](const Value& item) {
+    const Value items = Value::List({item});
+    return Value{{"reply", isMarked_ ? Marked(items, dice_) : Garbled(items, dice_)}};
+  };
   switch (dice_.Below(12)) {
     case 0:
     case 1:

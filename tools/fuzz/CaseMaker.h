@@ -29,6 +29,7 @@ class CaseMaker {
 
   const std::vector<scenario::Case> models_;
   scenario::Dice dice_;
+  bool isMarked_ = false;                             // the case in the making puts markup into every text
   std::vector<QString> modules_;                      // every registered one, with actions or without
   std::vector<std::pair<QString, QString>> actions_;  // every registered one: module and id
   std::map<std::pair<QString, QString>, std::vector<Value>> payloads_;

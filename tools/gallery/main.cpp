@@ -24,7 +24,7 @@ namespace {
 
 // A place on the sheet, under its heading.
 cControlBase& Section(cControlBase& sheet, const QString& heading, Point at) {
-  ui::Mini(sheet, "<font color='#9FD8FF'>" + heading + "</font>", at);
+  ui::Mini(sheet, Markup::Own("<font color='#9FD8FF'>" + heading + "</font>"), at);
   return *sheet.Add<cControlBase>({.x = at.x, .y = at.y + 18});
 }
 
@@ -71,7 +71,7 @@ void DrawFrames(cControlBase& place) {
     const double side = type == cBorder::TYPE_1 ? 96 : 56;
     const auto frame = place.Add<cControlBase>(
         {.x = type == 1 ? 0 : place.Width() + 10, .width = side, .height = side, .border = type});
-    ui::Center(*ui::Mini(*frame, QString::number(type)), {0, 0, side, side});
+    ui::Center(*ui::Mini(*frame, Markup::Own(QString::number(type))), {0, 0, side, side});
   }
 }
 
@@ -90,7 +90,8 @@ void DrawLists(cControlBase& place) {
   place.Add<cScrollArea>({.box = {.width = 120}, .items = months, .def = 2});
   place.Add<cList>({.box = {.x = 130, .width = 100}, .items = months, .id = 1})->OnShowList();
   place.Add<cListMenu>({.title = "List menu", .items = {{"Look at it"}, {"Trade"}, {"Leave"}}})->SetX(255);
-  ui::Scroll(place, ui::Label(place, QString("A text that scrolls by lines. ").repeated(8), {370, 0}, 110), 100);
+  ui::Scroll(place, ui::Label(place, Markup::Own(QString("A text that scrolls by lines. ").repeated(8)), {370, 0}, 110),
+             100);
 }
 
 void DrawGrid(cControlBase& place) {
@@ -147,7 +148,7 @@ void DrawWindows(cControlBase& place) {
 
 void DrawTooltips(cControlBase& place) {
   for (const int type : {1, 2, 3}) {
-    place.AddChild(New<cTooltip>(place.GetMain(), {.text = QString("Style %1").arg(type), .type = type}),
+    place.AddChild(New<cTooltip>(place.GetMain(), {.text = Markup::Own(QString("Style %1").arg(type)), .type = type}),
                    type * 80 - 75, 4);
   }
 }

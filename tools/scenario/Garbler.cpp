@@ -1,5 +1,8 @@
 #include "tools/scenario/Garbler.h"
 
+#include <map>
+#include <set>
+
 #include "tools/fakes/FakeHttp.h"
 #include "tools/scenario/Json.h"
 
@@ -35,7 +38,49 @@ void ChangeWithin(const Value& container, Dice& dice) {
   container.Set(entry.key, Absurd(dice));
 }
 
+// The markups that a text of the server's may hold; %1 is the text.
+constexpr const char* MARKUPS[] = {
+    "<a href='event:7_gamejoin'>%1</a>", "%1<img src='pics/markup-probe.png'>", "<font size='72'>%1</font>", "<b>%1",
+    "%1 &amp; &lt;b&gt; &#37;0",
+};
+constexpr int PICTURE = 1;
+
+// The replies whose texts the game writes as markup, with links and pictures: news, votes, totes and
+// quests; and the fields of that kind in other replies, by key. No field named means every one.
+const std::set<QString>* MarkupByDesign(const Value& item) {
+  static const std::map<std::pair<QString, QString>, std::set<QString>> BY_DESIGN = {
+      {{"city", "news"}, {}},      {{"user", "Login"}, {}},        {{"hong", "vote"}, {}},
+      {{"hero", "hong_tabs"}, {}}, {{"tote", "tote"}, {}},         {{"tote", "tote_history"}, {}},
+      {{"quest", "quest"}, {}},    {{"quest", "quester"}, {}},     {{"quest", "quests"}, {}},
+      {{"hero", "qinfo"}, {}},     {{"hero", "daily_quests"}, {}}, {{"hero", "open_events"}, {"t"}}};
+  const auto found = BY_DESIGN.find({item["m"].Text(), item["a"].Text()});
+  return found == BY_DESIGN.end() ? nullptr : &found->second;
+}
+
+void MarkWithin(const Value& container, const std::set<QString>* byDesign, int& next) {
+  for (const Value::Entry& entry : container.Entries()) {
+    if (entry.value.IsContainer()) {
+      MarkWithin(entry.value, byDesign, next);
+    } else if (entry.value.IsText()) {
+      const bool picturesToo = !byDesign || (!byDesign->empty() && !byDesign->contains(entry.key));
+      int kind = next++ % std::ssize(MARKUPS);
+      if (kind == PICTURE && !picturesToo) kind = next++ % std::ssize(MARKUPS);
+      container.Set(entry.key, QString(MARKUPS[kind]).arg(entry.value.Text()));
+    }
+  }
+}
+
 }  // namespace
+
+Value Marked(const Value& items, Dice& dice) {
+  const Value copy = items.DeepCopy();
+  int next = dice.Below(std::ssize(MARKUPS));
+  for (const Value& item : copy) {
+    const char* key = item.Has("error") ? "details" : "p";
+    if (item[key].IsContainer()) MarkWithin(item[key], MarkupByDesign(item), next);
+  }
+  return copy;
+}
 
 Value Garbled(const Value& items, Dice& dice) {
   const Value copy = items.DeepCopy();

@@ -28,6 +28,13 @@ class Dice {
 
 // A copy of a reply's items in which a few values of the payloads are dropped or replaced by absurd ones.
 Value Garbled(const Value& items, Dice& dice);
+// The address of a planted picture below the images root: a client that fetches it took a text for markup. A text that
+// went into a file's path whole asks for it after a quote, not after a slash.
+inline constexpr char MARKUP_PROBE[] = "/pics/markup-probe.png";
+// A copy of a reply's items in which every text, at any depth, carries markup of one of every kind in turn: an event
+// link, a picture, a huge font, an unclosed bold, an entity. The replies whose texts are the server's markup on purpose
+// get no picture, since they may show one.
+Value Marked(const Value& items, Dice& dice);
 // Now and then fails or delays an answer, and garbles it when it is a reply.
 void Garble(FakeAnswer& answer, bool isReply, Dice& dice);
 

@@ -21,7 +21,7 @@ constexpr int SIEGE_DEFENDER = 1, SIEGE_ATTACKER = 2;
 
 // A link takes two placeholders of a template: its target, then its text.
 struct Anchor {
-  QString Html() const { return Link(target, text); }
+  QString Html() const { return Link(Markup::Legacy(target), Markup::Legacy(text)); }
 
   QString target;
   QString text;
@@ -30,6 +30,7 @@ struct Anchor {
 // What fills one placeholder, or the two of a link.
 struct Filling {
   Filling(const QString& html) : texts{html} {}
+  Filling(const Markup& html) : texts{html.Html()} {}
   Filling(const Anchor& anchor) : texts{anchor.target, anchor.text} {}
 
   QStringList texts;
@@ -37,7 +38,9 @@ struct Filling {
 using Fillings = std::vector<Filling>;
 
 QString Phrase(const char* text, const Fillings& fillings, Vars vars = {}, bool mayLackWords = false) {
-  for (const Filling& filling : fillings) vars.insert(vars.end(), filling.texts.begin(), filling.texts.end());
+  for (const Filling& filling : fillings) {
+    for (const QString& html : filling.texts) vars.push_back(Markup::Legacy(html));
+  }
   return mayLackWords ? FilledLeavingOutEmpty(_<cChat>(text), vars) : _<cChat>(text, vars);
 }
 
@@ -69,7 +72,7 @@ Anchor Instance(const Value& type, const Value& id) {
 Anchor MapObject(const Value& p) { return {Plain(p["t"]) + "_object", NameOf("object", p["g"])}; }
 
 QString Cell(const Value& p, const QString& gap) {
-  return "(x:" + gap + Plain(p["x"]) + ", y:" + gap + Plain(p["y"]) + u')';
+  return Markup::Legacy("(x:" + gap) + Plain(p["x"]) + ", y:" + Markup::Legacy(gap) + Plain(p["y"]) + u')';
 }
 
 Fillings Nothing(const Value&) { return {}; }
@@ -136,18 +139,20 @@ QString HuntScore(const Value& p) {
 
 QString HuntLeaders(const Value& p) {
   return Joined(p["heroes"], ",<br>",
-                [](const Value& hero) { return Hero(hero["h"]).Html() + " - " + Plain(hero["s"]); });
+                [](const Value& hero) { return Markup::Legacy(Hero(hero["h"]).Html() + " - ") + Plain(hero["s"]); });
 }
 
-QString CapturedObject(const Value& object) { return MapObject(object).Html() + ", " + NameOf("region", object["r"]); }
+QString CapturedObject(const Value& object) {
+  return Markup::Legacy(MapObject(object).Html() + ", ") + NameOf("region", object["r"]);
+}
 
 QString GainedItem(const Value& item) {
   const Anchor link = Item(item["tid"]);
-  return Link(link.target, link.text + " x" + Grouped(item["c"]));
+  return Link(Markup::Legacy(link.target), Markup::Legacy(link.text + " x" + Grouped(item["c"])));
 }
 
 Fillings NewGame(const Value& p) {
-  const QString join = "<br><b>" + Link(Plain(p["id"]) + "_gamejoin", Word("Присоединиться")) + "</b>";
+  const QString join = "<br><b>" + Link(Plain(p["id"]) + "_gamejoin", Markup::Legacy(Word("Присоединиться"))) + "</b>";
   return {Hero(p["hname"]),  NameOf("game", p["tid"]), NameOf("item", p["bet_type"]),
           Grouped(p["bet"]), Plain(p["heroes"]),       p["can_join"] == false ? QString() : join};
 }
@@ -167,19 +172,20 @@ QString Patronages(const Value& p, const char* separator) {
 QString AttackedPlace(const Value& p) {
   const int type = p["sub_type"].Int();
   const Value region = p["p"]["rid"], fortress = p["p"]["fid"];
-  if (type == EVENT_SUB_TYPE_ID_CAPITAL) return Word("земли фракции") + u' ' + NameOf("fraction", p["fid"]);
+  if (type == EVENT_SUB_TYPE_ID_CAPITAL)
+    return Markup::Legacy(Word("земли фракции") + u' ') + NameOf("fraction", p["fid"]);
   if (type >= EVENT_SUB_TYPE_ID_DOMAIN01 && type <= EVENT_SUB_TYPE_ID_DOMAIN06 && region.Exists())
     return NameOf("region", region);
   if (type >= EVENT_SUB_TYPE_ID_FORTRESS01 && type <= EVENT_SUB_TYPE_ID_FORTRESS09 && fortress.Exists())
-    return Word("Крепость") + u' ' + NameOf("fortress", fortress);
+    return Markup::Legacy(Word("Крепость") + u' ') + NameOf("fortress", fortress);
   return {};
 }
 
 Fillings AttackStart(const Value& p) {
   const Value monsters = p["counts"]["npcs"], heroes = p["counts"]["heroes"];
   QString found;
-  if (monsters.Number() > 0) found += Word("Монстров") + ": " + Plain(monsters);
-  if (heroes.Number() > 0) found += "<br>" + Word("Вольных героев") + ": " + Plain(heroes);
+  if (monsters.Number() > 0) found += Markup::Legacy(Word("Монстров") + ": ") + Plain(monsters);
+  if (heroes.Number() > 0) found += Markup::Legacy("<br>" + Word("Вольных героев") + ": ") + Plain(heroes);
   return {AttackedPlace(p), found};
 }
 
@@ -193,7 +199,8 @@ Fillings AttackFinish(const Value& p) {
   return {AttackedPlace(p),
           Defeated(Word("Повержено монстров"), p["counts"]["npcs"]) +
               Defeated("<br>" + Word("Повержено вольных героев"), p["counts"]["heroes"]),
-          p["curse"].Number() > 0 ? "<br>" + Word("Проклятие") + ": " + Plain(p["curse"]) + u'%' : QString()};
+          p["curse"].Number() > 0 ? Markup::Legacy("<br>" + Word("Проклятие") + ": ") + Plain(p["curse"]) + u'%'
+                                  : QString()};
 }
 
 struct Wording {
@@ -371,7 +378,9 @@ QString MakeAnnouncement(const Value& message) {
   if (wording == std::end(WORDINGS)) return {};
   if (wording->type == ANNOUNCE_TYPE_GAME_CREATE && params["tid"] != 1 && params["tid"] != 2) return {};
   const QString stamp = wording->type == ANNOUNCE_TYPE_CHECK_MEMORY ? QString() : TimeStamp(message["time"]);
-  return stamp + Colored(wording->color, Phrase(wording->text, wording->fill(params), {stamp}, wording->mayLackWords)) +
+  return Markup::Legacy(stamp) +
+         Colored(wording->color, Markup::Legacy(Phrase(wording->text, wording->fill(params), {Markup::Legacy(stamp)},
+                                                       wording->mayLackWords))) +
          "<br>";
 }
 

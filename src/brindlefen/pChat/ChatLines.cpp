@@ -17,19 +17,20 @@ namespace {
 QString TextOfMessage(const Value& message) { return cUtils::RemoveBackslash(message["msg"].Text()); }
 
 QString Speech(const Value& name, Color nameColor, const Value& message, Color textColor) {
-  return Link(HeroTarget(name), Colored(nameColor, Plain(name) + u':')) + "<br>" +
-         Colored(textColor, ParseLinks(EscapeHtml(TextOfMessage(message))));
+  return Link(Markup::Legacy(HeroTarget(name)), Colored(nameColor, Markup::Legacy(Plain(name) + u':'))) + "<br>" +
+         Colored(textColor, Markup::Legacy(ParseLinks(EscapeHtml(TextOfMessage(message)))));
 }
 
 QString PrivateSpeech(const Value& message, const QString& ownName) {
   const Value sender = message["from"]["n"];
-  if (sender.Text() == ownName) return _<cChat>("для") + u' ' + Speech(message["to"], ORANGE, message, WHITE);
-  return _<cChat>("от") + u' ' + Speech(sender, RED, message, WHITE);
+  if (sender.Text() == ownName)
+    return _<cChat>("для") + u' ' + Markup::Legacy(Speech(message["to"], ORANGE, message, WHITE));
+  return _<cChat>("от") + u' ' + Markup::Legacy(Speech(sender, RED, message, WHITE));
 }
 
 // The heading, and a line for each entry.
 QString Listed(const QString& heading, const Value& entries, QString (*describe)(const Value& entry)) {
-  QString lines = Colored(WHITE, heading);
+  QString lines = Colored(WHITE, Markup::Legacy(heading));
   for (const Value& entry : entries) lines += "<br>" + describe(entry);
   return lines;
 }
@@ -38,13 +39,14 @@ QString DescribeItem(const Value& item) {
   const Value type = item["tid"].Exists() ? item["tid"] : item["id"];
   QString target = Plain(type) + "_item";
   if (item["d"].Exists() && item["dmax"].Exists()) target += u'_' + Plain(item["d"]) + u'_' + Plain(item["dmax"]);
-  return GoldenLink(target, NameOf("item", type)) + " x" + Grouped(item["c"]);
+  return GoldenLink(Markup::Legacy(target), NameOf("item", type)) + " x" + Markup::Legacy(Grouped(item["c"]));
 }
 
 QString DescribeMedal(const Value& medal) {
   const Value type = medal["tid"];
   const QString name = medal["t"] == 1 ? NameOf("smedal", type) : medal["t"] == 0 ? NameOf("umedal", type) : QString();
-  return GoldenLink(Plain(type) + "_medal", name) + u' ' + Plain(medal["l"]) + u' ' + _<cChat>("степени");
+  return GoldenLink(Plain(type) + "_medal", Markup::Legacy(name)) + u' ' + Plain(medal["l"]) + u' ' +
+         _<cChat>("степени");
 }
 
 QString DescribeTitle(const Value& title) {
@@ -53,8 +55,10 @@ QString DescribeTitle(const Value& title) {
 
 QString TourneyRequests(const Value& requests) {
   const QString from = Plain(requests["mi"]), to = Plain(requests["ma"]), count = Plain(requests["c"]);
-  return from != to ? _<cChat>("Заявок на турнире для героев %0-%1 уровней: %2", {from, to, count})
-                    : _<cChat>("Заявок на турнире для героев %0 уровня: %1", {from, count});
+  return from != to
+             ? _<cChat>("Заявок на турнире для героев %0-%1 уровней: %2",
+                        {Markup::Legacy(from), Markup::Legacy(to), Markup::Legacy(count)})
+             : _<cChat>("Заявок на турнире для героев %0 уровня: %1", {Markup::Legacy(from), Markup::Legacy(count)});
 }
 
 QString Body(const Value& message, int type, int channel, const QString& ownName) {
@@ -64,12 +68,12 @@ QString Body(const Value& message, int type, int channel, const QString& ownName
     case cChat::MESSAGE_TYPE_PRIVATE:
       return PrivateSpeech(message, ownName);
     case cChat::MESSAGE_TYPE_SYSTEM:
-      return Colored(CYAN, ParseLinks(WithGuardedLinks(TextOfMessage(message))));
+      return Colored(CYAN, Markup::Legacy(ParseLinks(WithGuardedLinks(TextOfMessage(message)))));
     case cChat::MESSAGE_TYPE_ITEMS:
       return Listed(_<cChat>(message["t"] == 1 ? "Герой получает" : "У героя изымается") + ": ", message["i"],
                     DescribeItem);
     case cChat::MESSAGE_TYPE_TOURNEY:
-      return Colored(BLUE, TourneyRequests(message["i"]));
+      return Colored(BLUE, Markup::Legacy(TourneyRequests(message["i"])));
     case cChat::MESSAGE_TYPE_MEDALS:
       return Listed(_<cChat>("Герой получает медали:"), message["m"], DescribeMedal);
     case cChat::MESSAGE_TYPE_ACHIEVEMENTS:

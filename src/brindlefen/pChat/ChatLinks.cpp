@@ -1,6 +1,7 @@
 // What the links of chat lines open.
 
 #include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -44,14 +45,10 @@ bool OpenByKind(cMain& main, const QStringList& pieces) {
   return true;
 }
 
-// At the pointer, or on its other side where the screen ends; centred on it when neither side has room.
 Ref<cControlBase> OpenHeroMenu(cMain& main, const QString& name) {
   const Ref<cControlBase> menu = main.GetData()->MakeHeroInteractionMenu(name);
-  Point at = main.LocalPointer();
-  if (at.x + menu->Width() > cMain::WINDOW_WIDTH + main.CHAT_WIDTH) at.x -= menu->Width();
-  if (at.y + menu->Height() > cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT)
-    at.y -= at.y > menu->Height() ? menu->Height() : menu->Height() / 2;
-  return main.GetDialogSprite()->AddChild(menu, std::floor(at.x), std::floor(at.y));
+  ui::ShowMenu(main, menu);
+  return menu;
 }
 
 }  // namespace

@@ -6,7 +6,9 @@ namespace chat {
 
 QString HeroTarget(const Value& name) { return Plain(name) + "_hero"; }
 
-QString TimeStamp(const Value& time) { return Colored(GREY, cTimer::GetClockTime(time.Number())) + u' '; }
+QString TimeStamp(const Value& time) {
+  return Colored(GREY, Markup::Legacy(cTimer::GetClockTime(time.Number()))) + u' ';
+}
 
 Color ChannelColor(int channel) {
   switch (channel) {

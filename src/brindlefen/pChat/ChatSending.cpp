@@ -11,7 +11,7 @@ namespace {
 
 constexpr int DEFAULT_BLACK_LIST_SIZE = 20;
 
-void Refuse(cMain& main, const QString& text) { ui::Notice(main, _<cChat>(text)); }
+void Refuse(cMain& main, const QString& text) { ui::Notice(main, _<cChat>(Markup::Legacy(text))); }
 
 }  // namespace
 

@@ -32,7 +32,8 @@ QString ParseLinks(const QString& html) {
     const QString address = match.captured(1);
     if (IsOwnSiteAddress(address)) {
       linked += html.mid(done, match.capturedStart() - done);
-      linked += Link(QString(address).replace(u'\'', "&#39;") + "_link", "<u>" + address + "</u>");
+      linked += Link(Markup::Legacy(QString(address).replace(u'\'', "&#39;") + "_link"),
+                     Markup::Legacy("<u>" + address + "</u>"));
       done = match.capturedEnd();
     } else {
       // An own address may be glued to the end of a foreign one.

@@ -45,7 +45,7 @@ QString SafeMarkup(const QString& body) {
 
 QString Quote(const QString& body) {
   const auto scratch = New<TextField>();
-  scratch->SetHtml(SafeMarkup(body));
+  scratch->SetHtml(Markup::Legacy(SafeMarkup(body)));
   return "> " + scratch->Text().replace(u'\r', "\r> ") + "\r\r";
 }
 

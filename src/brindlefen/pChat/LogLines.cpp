@@ -28,21 +28,22 @@ QString Expanded(QString text) {
   for (QRegularExpressionMatch match; (match = SHORTHAND.match(text)).hasMatch();) {
     const int own = match.captured(3).toInt();
     QString markup = "<font color='#%" + QString::number(own - 1) + "'>" + match.captured(2) + "</font>";
-    if (match.captured(1) == "[") markup = chat::Link(u'%' + QString::number(own - 2), markup);
+    if (match.captured(1) == "[")
+      markup = chat::Link(Markup::Legacy(u'%' + QString::number(own - 2)), Markup::Legacy(markup));
     text.replace(match.capturedStart(), match.capturedLength(), markup);
   }
   return text;
 }
 
 Texts LinkTo(const char* kind, const Value& value, const QString& html) {
-  return {kind + (u'^' + Plain(value)), COLOR, html};
+  return {Markup::Legacy(kind + (u'^' + Plain(value))), COLOR, Markup::Legacy(html)};
 }
 
 Texts LinkTo(const char* kind, const Value& value) { return LinkTo(kind, value, Plain(value)); }
 
 Texts Item(const Value& entry, const QString& count) {
   return LinkTo(EVENT_TYPE_ITEM_DATA, entry["tid"].Text() + u'^' + entry["id"].Text(),
-                NameOf("item", entry["tid"]) + count);
+                NameOf("item", entry["tid"]) + Markup::Legacy(count));
 }
 
 QString ObjectName(const Value& id) {
@@ -53,7 +54,7 @@ QString ObjectName(const Value& id) {
 }
 
 QString Tribute(const Value& amount) {
-  return amount.Exists() ? ". " + _<cLogs>("Дань Бандерлогам: %0", {Grouped(amount)}) : QString();
+  return amount.Exists() ? ". " + _<cLogs>("Дань Бандерлогам: %0", {Markup::Legacy(Grouped(amount))}) : QString();
 }
 
 Texts TextsOf(Piece piece, const Value& entry) {
@@ -115,9 +116,9 @@ Texts TextsOf(Piece piece, const Value& entry) {
     case GAME:
       return {NameOf("game", n2)};
     case TRIBUTE:
-      return {Tribute(n3)};
+      return {Markup::Legacy(Tribute(n3))};
     case START_TIME:
-      return {cTimer::GetFullTime(entry["s3"].Number())};
+      return {Markup::Legacy(cTimer::GetFullTime(entry["s3"].Number()))};
   }
   return {};
 }
@@ -125,7 +126,7 @@ Texts TextsOf(Piece piece, const Value& entry) {
 QString Filled(const char* text, std::span<const Piece> pieces, const Value& entry) {
   Texts vars;
   for (const Piece piece : pieces) std::ranges::move(TextsOf(piece, entry), std::back_inserter(vars));
-  return _<cLogs>(Expanded(text), vars);
+  return _<cLogs>(Markup::Legacy(Expanded(text)), vars);
 }
 
 // A capture names the former owner, when there was one, and the fight.
@@ -143,7 +144,7 @@ QString Ending(const Value& entry) {
 
 QString TemplateOf(int type) {
   const Template* found = FindTemplate(type);
-  return found ? _<cLogs>(Expanded(found->text)) : QString();
+  return found ? _<cLogs>(Markup::Legacy(Expanded(found->text))) : QString();
 }
 
 QString MakeLine(const Value& entry) {

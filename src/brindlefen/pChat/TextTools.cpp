@@ -74,9 +74,12 @@ std::array<Ref<cButton>, 2> AddViewFontSizeButtons(cControlBase& parent, Point a
 
 void AskAtPointer(cMain& main, const QString& html, Callback<> onOk) {
   const Point pointer = main.LocalPointer();
-  cDialog::ShowDialog(
-      main,
-      {.text = html, .height = 120, .isModalFull = true, .x = pointer.x, .y = pointer.y, .OnOk = std::move(onOk)});
+  cDialog::ShowDialog(main, {.text = Markup::Legacy(html),
+                             .height = 120,
+                             .isModalFull = true,
+                             .x = pointer.x,
+                             .y = pointer.y,
+                             .OnOk = std::move(onOk)});
 }
 
 }  // namespace chat

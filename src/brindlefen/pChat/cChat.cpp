@@ -56,9 +56,8 @@ cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
        .note = Weak([this](const QString& line) {
          if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR) AddText(line);
        })});
-  auto& menu = main.Module<cMenu>().GetHooks();
-  menu.forgetBlackList = Weak([this] { ClearMessagesArray(); });
-  menu.hideChat = Weak([this] { Hide(); });
+  OnLeave(LeaveStep::Chat, Weak([this] { Hide(); }));
+  OnLeave(LeaveStep::ChatMessages, Weak([this] { ClearMessagesArray(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.describeAstrologers = &cChat::MakeAstrologersInfo;
   hero.describeCommonCause = &cChat::MakeCommonCauseInfo;
@@ -74,7 +73,7 @@ void cChat::EnumerateActions() {
 }
 
 bool cChat::HandleError(int code, const Value& details) {
-  const auto tell = [this](const QString& html) { ui::Message(main_, html, ERROR_DIALOG_HEIGHT); };
+  const auto tell = [this](const QString& html) { ui::Message(main_, Markup::Legacy(html), ERROR_DIALOG_HEIGHT); };
   switch (code) {
     case ERROR_USER_IS_MUTED:
       tell(_(this, "Продолжительность бана чата") + ":<br>" + EscapeHtml(details["expire"].Text()) + _(this, " сек") +

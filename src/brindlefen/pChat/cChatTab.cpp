@@ -26,7 +26,7 @@ cChatTab::cChatTab(cMain& main, const Rect& box, const chat::FontSizeOption& siz
 }
 
 void cChatTab::AddLine(const QString& html, int limit) {
-  area_->Append(html);
+  area_->Append(Markup::Legacy(html));
   if (area_->Count() > limit) area_->DropOldest();
   DrawSoon();
 }

@@ -57,19 +57,21 @@ void cLogs::UpdateLogs(const Value& params) {
   // The page stands whole, without a scroll bar: the entries that the pager's area cannot hold below the titles would
   // stand outside its frame, whatever page size the server chose.
   const double room = height_ - grid_->Y() - ROW_HEIGHT;
-  grid_->SetLazyContent(ui::FirstFitting(page["l"], ROW_HEIGHT, room), Weak([this](const Value& entry) {
-                          const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                                         .text = cTimer::GetFullTime(entry["d"].Number(), false, true),
-                                                         .align = Align::Center,
-                                                         .wordWrap = false,
-                                                         .fixedSize = true});
-                          return cGrid::Row{date, MakeEventCell(entry)};
-                        }));
+  grid_->SetWholeContent(
+      page["l"], Weak([this](const Value& entry) {
+        const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                       .text = Markup::Legacy(cTimer::GetFullTime(entry["d"].Number(), false, true)),
+                                       .align = Align::Center,
+                                       .wordWrap = false,
+                                       .fixedSize = true});
+        return cGrid::Row{date, MakeEventCell(entry)};
+      }),
+      room);
 }
 
 Ref<DisplayObject> cLogs::MakeEventCell(const Value& entry) {
-  const auto line =
-      New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = MakeLine(entry), .wordWrap = false, .name = "event"});
+  const auto line = New<cTextF>(
+      {.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Legacy(MakeLine(entry)), .wordWrap = false, .name = "event"});
   if (line->Width() > eventWidth_)
     ui::Tooltip(main_, *line, {.text = EscapeHtml(line->Text()), .align = Align::Left, .width = TOOLTIP_WIDTH}, {});
   // One line high: on a mobile device the text is larger, and so is its line, within the row.

@@ -64,11 +64,11 @@ int TabId(const QString& key) {
 }  // namespace
 
 cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::Chat, Weak([this] {
-                  if (!chat_) return;
-                  chat_->ClearMessagesArray();
-                  chat_->Hide();
-                }));
+  OnLeave(LeaveStep::SidePanelChat, Weak([this] {
+            if (!chat_) return;
+            chat_->ClearMessagesArray();
+            chat_->Hide();
+          }));
   main.Module<cMenu>().GetHooks().changedNote = Weak([this]() -> std::optional<QString> {
     if (!notePad_ || !notePad_->TextChanged()) return {};
     return notePad_->GetText();
@@ -81,8 +81,9 @@ cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std:
     if (!posts_) posts_ = New<cPost>(main_);
     return *posts_;
   };
-  hero.showPostFolder = Weak([posts](int folder, const Value& params) { posts().SetTabContent(folder, params); });
-  hero.showLetter = Weak([posts](const Value& params) { posts().ShowPost(params); });
+  cHero& heroModule = main.Module<cHero>();
+  heroModule.AddAction("posts", Weak([posts](const Value& params) { posts().ActionPosts(params); }));
+  heroModule.AddAction("getpost", Weak([posts](const Value& params) { posts().ActionGetPost(params); }));
   hero.openNewLetter = Weak([posts](const Value& params) { posts().ShowNewPostWindow(params); });
   hero.letterSent = Weak([this] {
     if (posts_) posts_->RemoveNewPostWindow();
@@ -163,7 +164,7 @@ void cMessageBar::MakeFoot(cControlBase& panel, const Rect& foot) {
   const double secondRow = foot.Bottom() - 16;
   const auto addCaption = [&](const QString& text, double x, double width, double size) {
     return panel.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                              .text = text,
+                              .text = Markup::Legacy(text),
                               .x = x,
                               .y = secondRow,
                               .width = width,

@@ -37,7 +37,8 @@ void cPost::MakeWindow() {
                                               (cMain::WINDOW_WIDTH - WIDTH) / 2, cMain::TOP_HEIGHT + 5);
 }
 
-void cPost::SetTabContent(int folder, const Value& params) {
+void cPost::ActionPosts(const Value& params) {
+  const int folder = params["f"].Int();
   if (!window_) MakeWindow();
   if (!IsFolder(folder)) return;
   if (params["l"].IsEmpty()) return tabs_->SetTabContent(folder, New<cControlBase>(main_));
@@ -46,7 +47,7 @@ void cPost::SetTabContent(int folder, const Value& params) {
   folders_[folder] = lastFilled_ = content;
 }
 
-void cPost::ShowPost(const Value& params) {
+void cPost::ActionGetPost(const Value& params) {
   const int folder = params["f"].Int();
   const auto& view = IsFolder(folder) && folders_[folder] ? folders_[folder] : lastFilled_;
   if (view) view->ShowLetter(folder, params["p"]);

@@ -15,9 +15,10 @@ class cPost : public Object {
 
   explicit cPost(cMain& main) : main_(main) {}
 
-  // Opens the window when needed, and fills the tab of that folder.
-  void SetTabContent(int folder, const Value& params);
-  void ShowPost(const Value& params);
+  // The server's replies, which the side panel takes on the hero module for it. Opens the window when needed, and
+  // fills the tab of the folder `f`.
+  void ActionPosts(const Value& params);
+  void ActionGetPost(const Value& params);
   // `params` may hold the addressee `hname`, and the `t`, `b` and `id` of the letter that is answered.
   void ShowNewPostWindow(const Value& params = {});
   void RemoveNewPostWindow();

@@ -7,7 +7,6 @@
 #include "brindlefen/pGame/events/cApps.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cMenu.h"
-#include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cGameOptions.h"
@@ -115,13 +114,6 @@ struct HotKeyTable {
   };
 };
 
-QString KeyName(const cMain* main, QChar character) {
-  if (character == u' ') return _(main, "Пробел");
-  if (character == u'\r') return _(main, "Ввод");
-  if (character == u'\b') return _(main, "Бэкспейс");
-  return character.isNull() || character == u'\n' || character == QChar(235) ? QString() : QString(character);
-}
-
 void HandleKey(cMain& main, Event& event) {
   if (main.IsOnMobile() || main.Module<cUser>().IsChangeHotKeys()) return;
   const auto [ctrl, shift, alt] = event.keys;
@@ -132,8 +124,13 @@ void HandleKey(cMain& main, Event& event) {
   for (const auto& [action, bound] : cGameOptions::GetOption("keyboardEvent").Entries()) {
     if (combination.isEmpty() || bound != combination) continue;
     event.PreventDefault();
-    Stage::Get().TakeFocus();
-    return main.MakeKeyboardEvent(action);
+    // The keys leave the field while the action runs, and come back to it unless what the action opened took them.
+    Stage& stage = Stage::Get();
+    const Ref<DisplayObject> former = stage.Focus();
+    stage.TakeFocus();
+    main.MakeKeyboardEvent(action);
+    if (former && stage.Focus() == &stage) stage.SetFocus(former);
+    return;
   }
 
   if (hasAllModifiers && event.keyCode == KEY_SPACE) {
@@ -161,22 +158,4 @@ void HandInHotKeyActions() { SetHotKeyActions(HotKeyTable().actions); }
 void AttachKeyboard(cMain& main) {
   Stage::Get().On(Event::KEY_PRESS, main.Weak([&main](Event& event) { HandleKey(main, event); }));
   Stage::Get().On(Event::FOCUS_OUT, main.Weak([] { Clock::Post(KeepFocus); }));
-}
-
-QString cMain::KeysToString(const Event& event, bool anyKeys) const {
-  QStringList parts;
-  if (event.keys.shift) parts << "shift";
-  if (event.keys.ctrl) parts << "ctrl";
-  if (event.keys.alt) parts << "alt";
-  const QString key = KeyName(this, event.character).toLower();
-  if (!anyKeys && (parts.isEmpty() || key.isEmpty())) return {};
-  if (!key.isEmpty()) parts << key;
-  // What is shown of a press names Tab and Esc, which the stored form holds as their characters.
-  return anyKeys ? ShownCombination(parts.join(u'+')) : parts.join(u'+');
-}
-
-void cMain::MakeKeyboardEvent(const QString& action) {
-  for (const HotKeyAction& known : GetHotKeyActions()) {
-    if (known.name == action) known.run(*this);
-  }
 }

@@ -18,11 +18,10 @@
 #include "platform/system/HostSystem.h"
 #include "platform/text/TextField.h"
 
-// The main object's start, and its parts that know the modules, the log window and the kit.
+// The main object's start, which knows the modules and the kit.
 
 namespace {
 
-constexpr Point DESIGN_SIZE{1000, 780};
 constexpr int MOBILE_FRAME_RATE = 16;
 
 const SystemInfo& System() { return Services::System().Info(); }
@@ -41,6 +40,10 @@ cMain::cMain(const Options& options)
   }
   if (!options.language.isEmpty()) language = options.language == "en" ? "en" : "ru";
   SetErrorHandler(Weak([this](const QString& error) { LogError(error); }));
+  logName_ = Weak([this] {
+    const cHero* hero = FindModule<cHero>();
+    return hero ? hero->GetHeroName() : QString();
+  });
   On(Event::ADDED_TO_STAGE, Weak([this] {
        Off(Event::ADDED_TO_STAGE);
        MeasureScreen();
@@ -101,28 +104,4 @@ void cMain::AllowTextPictures() {
     cFileLoader::Load(url, {.onSuccess = Unowned([onLoaded](const LoadedFile& file) { onLoaded(file.picture); }),
                             .dataFormat = cFileLoader::DataFormat::Binary});
   }));
-}
-
-bool cMain::mobileCtrlKey() const { return cUtils::ctrlKey(); }
-
-bool cMain::mobileAltKey() const { return cUtils::altKey(); }
-
-bool cMain::mobileShiftKey() const { return cUtils::shiftKey(); }
-
-void cMain::WriteLogLine(const QString& text) {
-  const cHero* hero = FindModule<cHero>();
-  const QString name = hero ? hero->GetHeroName() : QString();
-  Debug(instanceName_ + ": " + (name.isEmpty() ? "<no hero>" : name) + ": " + text);
-}
-
-void cMain::AppendLogText(const QString& text) { log_->Append(text); }
-
-void cMain::ShowLogText() { log_->Toggle(); }
-
-void cMain::ClearLogText() { log_->Clear(); }
-
-void cMain::SetScaleMode(bool scale) {
-  if (IsOnMobile() || !Services::Page().IsAvailable()) return;
-  Services::Page().Fit("main", scale ? Point(200, 200) : DESIGN_SIZE, scale ? Point(2000, 2000) : DESIGN_SIZE);
-  Stage::Get().SetScaleMode(scale ? Stage::ScaleMode::Fit : Stage::ScaleMode::None);
 }

@@ -2,8 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "brindlefen/pChat/cChat.h"
-#include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pClient/AreaModules.h"
 #include "brindlefen/pClient/HotKeys.h"
 #include "brindlefen/pClient/cCache.h"
 #include "brindlefen/pClient/cStat.h"
@@ -11,36 +10,11 @@
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pDemo/cDemo.h"
 #include "brindlefen/pGame/account/cUser.h"
-#include "brindlefen/pGame/battle/cBattle.h"
 #include "brindlefen/pGame/campaign/LobbyTavernActions.h"
 #include "brindlefen/pGame/campaign/cAdventureContent.h"
 #include "brindlefen/pGame/campaign/cCampaignContent.h"
-#include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/clan/cClan.h"
-#include "brindlefen/pGame/crafting/cBlackSmith.h"
-#include "brindlefen/pGame/crafting/cGrail.h"
-#include "brindlefen/pGame/events/cApps.h"
-#include "brindlefen/pGame/events/cGamesManager.h"
-#include "brindlefen/pGame/events/cHong.h"
-#include "brindlefen/pGame/events/cTote.h"
-#include "brindlefen/pGame/fortress/cFortress.h"
-#include "brindlefen/pGame/fortress/cMine.h"
-#include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/cHeroData.h"
-#include "brindlefen/pGame/lobby/cLobby.h"
-#include "brindlefen/pGame/lobby/cParty.h"
-#include "brindlefen/pGame/lobby/cStatistic.h"
-#include "brindlefen/pGame/lobby/cTournament.h"
-#include "brindlefen/pGame/menu/cHelp.h"
-#include "brindlefen/pGame/menu/cInfo.h"
 #include "brindlefen/pGame/menu/cMenu.h"
-#include "brindlefen/pGame/menu/cStatus.h"
-#include "brindlefen/pGame/tactics/cTactics.h"
-#include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
-#include "brindlefen/pGame/trade/cAuction.h"
-#include "brindlefen/pGame/trade/cShop.h"
-#include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -98,13 +72,13 @@ void cMain::BuildLayersAndModules() {
   AddChild(mainLayer_, 0, TOP_HEIGHT);
   menuLayer_ = AddChild(New<cControlBase>(*this));
   AddChild(infoLayer_);
-  // The modules are made from the lowest area up, so that each finds made the modules below it, whose hooks it fills.
-  AddModules<cHero, cInfo>();
   dialogLayer_->SetName("dialog");
   dialogLayer_->SetClip(Rect(0, 0, WINDOW_WIDTH + CHAT_WIDTH, WINDOW_HEIGHT + TOP_HEIGHT));
   AddChild(chatLayer_);
 
-  AddModules<cStat, cMenu, cStatus, cHelp, cMessageBar, cChat, cUser>();
+  AddModules<cStat>();
+  // From the lowest area up, so that each finds made the modules below it, whose hooks it fills.
+  AddModules(AreaModules{});
   if (const auto& social = cSocial::Current()) social->FillHooks();
   if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_EXIT);
   if (IsOnMobile()) {
@@ -114,8 +88,6 @@ void cMain::BuildLayersAndModules() {
                              .mainMenu = Weak([this] { return Module<cMenu>().GetMobileMenuSprite(); })});
     AddChild(New<Container>(), WINDOW_WIDTH + CHAT_WIDTH, 0)->AddChild(mobileMenu_);
   }
-  AddModules<cHeroData, cClan, cFortress, cMine, cMap, cCity, cBlackSmith, cGrail, cShop, cAuction, cBattle, cLobby,
-             cStatistic, cParty, cTournament, cQuest, cTavern, cApps, cTote, cHong, cGamesManager, cTactics>();
   // The campaigns have no module of their own: the tavern's campaign and adventure tabs are their classes.
   cTavern::Hooks& tavernTabs = Module<cTavern>().GetHooks();
   tavernTabs.makeAdventureTab =

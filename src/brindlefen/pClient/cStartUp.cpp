@@ -184,7 +184,7 @@ void cStartUp::OfferLocalContent() {
         "трафик и повысит скорость.<br>Этой возможностью можно управлять в Настройках.<br><br>Загрузить при следующем "
         "запуске игры контент на устройство?");
   // Esc must not leave the start waiting; it answers nothing, so the offer comes again.
-  cDialog::ShowDialog(main_, {.text = offer,
+  cDialog::ShowDialog(main_, {.text = Markup::Legacy(offer),
                               .width = main_.IsOnMobile() ? 400 : 350,
                               .height = main_.IsOnMobile() ? 300 : 250,
                               .isModalFull = true,

@@ -44,10 +44,10 @@ QString NetworkLogEntry(const Timing& timing, double length) {
   const auto line = [](const char* title, double ms, double limit) {
     return title + (ms > limit ? "<FONT COLOR='#FF0000'>" + NumberText(ms) + "</FONT>" : NumberText(ms)) + "мс\n";
   };
-  return timing.heading + "\nОбъем данных: " + NumberText(length) + " байт\nЗапросов к базе данных: " + timing.queries +
-         u'\n' + line("Общее время на запрос: ", timing.full, 2000) + "в том числе,\n" +
-         line(" передача данных по сети: ", timing.net, 1000) + line(" база данных: ", timing.db, 1000) +
-         line(" скрипт: ", timing.script, 1000) + line("Обработка клиентом: ", timing.client, 1000) +
+  return Markup::Legacy(timing.heading + "\nОбъем данных: " + NumberText(length) + " байт\nЗапросов к базе данных: " +
+                        timing.queries + u'\n' + line("Общее время на запрос: ", timing.full, 2000) + "в том числе,\n" +
+                        line(" передача данных по сети: ", timing.net, 1000) + line(" база данных: ", timing.db, 1000) +
+                        line(" скрипт: ", timing.script, 1000) + line("Обработка клиентом: ", timing.client, 1000)) +
          (timing.actions.isEmpty() ? "\n" : "Вызовы: " + EscapeHtml(timing.actions) + "\n\n");
 }
 

@@ -31,7 +31,7 @@ Ref<cControlBase> FramedBox(cControlBase& parent, const Rect& box, int border) {
   return frame;
 }
 
-Ref<cTextF> Line(cControlBase& parent, const Rect& box, const QString& html, Align align, double size) {
+Ref<cTextF> Line(cControlBase& parent, const Rect& box, const Markup& html, Align align, double size) {
   const auto line = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                  .text = html,
                                  .x = box.x,
@@ -46,12 +46,12 @@ Ref<cTextF> Line(cControlBase& parent, const Rect& box, const QString& html, Ali
   return parent.AddChild(line);
 }
 
-Ref<cTextF> TextBar(cControlBase& parent, const Rect& box, const QString& html, Align align, double size) {
+Ref<cTextF> TextBar(cControlBase& parent, const Rect& box, const Markup& html, Align align, double size) {
   Bar(parent, box);
   return Line(parent, box, html, align, size);
 }
 
-double SectionBar(cControlBase& parent, const QString& title, double y, double width) {
+double SectionBar(cControlBase& parent, const Markup& title, double y, double width) {
   constexpr double HEIGHT = 20;
   TextBar(parent, {0, y, width, HEIGHT}, markup::Colored(markup::GOLD, title), Align::Center, 12);
   return y + HEIGHT;

@@ -11,13 +11,13 @@ namespace ui {
 Ref<cControlBase> Bar(cControlBase& parent, const Rect& box);
 Ref<cControlBase> FramedBox(cControlBase& parent, const Rect& box, int border = 12);
 // One line in a box, cut off at its edges, that keeps its size on mobile devices.
-Ref<cTextF> Line(cControlBase& parent, const Rect& box, const QString& html, Align align = Align::Center,
+Ref<cTextF> Line(cControlBase& parent, const Rect& box, const Markup& html, Align align = Align::Center,
                  double size = 10);
 // A bar with such a line.
-Ref<cTextF> TextBar(cControlBase& parent, const Rect& box, const QString& html, Align align = Align::Center,
+Ref<cTextF> TextBar(cControlBase& parent, const Rect& box, const Markup& html, Align align = Align::Center,
                     double size = 10);
 // A section's golden title on a bar; gives its lower edge.
-double SectionBar(cControlBase& parent, const QString& title, double y, double width);
+double SectionBar(cControlBase& parent, const Markup& title, double y, double width);
 
 // A shadowed, draggable window round the contents, larger by the margin.
 Ref<cWindow> DraggableWindow(const Ref<cControlBase>& contents, BoxOptions box = {}, Point margin = {30, 30});

@@ -4,17 +4,24 @@
 
 namespace ui {
 
+Rect ShownArea(const cMain& main) {
+  const Rect screen(0, 0, cMain::WINDOW_WIDTH + main.CHAT_WIDTH + main.MOBILE_MENU_WIDTH, cMain::WINDOW_HEIGHT);
+  const Ref<Container>& layer = main.GetDialogSprite();
+  return layer && layer->Clip() ? screen.Intersected(*layer->Clip()) : screen;
+}
+
 void ShowBesidePointer(cMain& main, const Ref<DisplayObject>& window, Point limit, double gap) {
-  const auto edge = [gap](double pointer, double size, double end) {
-    return Round(std::max(pointer + size > end ? pointer - size - gap : pointer, 0.0));
+  const Rect shown = ShownArea(main);
+  const auto edge = [gap](double pointer, double size, double start, double end) {
+    return Round(std::max(pointer + size > end ? std::min(pointer - size - gap, end - size) : pointer, start));
   };
   const Point pointer = main.LocalPointer();
-  main.GetDialogSprite()->AddChild(window, edge(pointer.x, window->Width(), limit.x),
-                                   edge(pointer.y, window->Height(), limit.y));
+  main.GetDialogSprite()->AddChild(window, edge(pointer.x, window->Width(), shown.x, std::min(limit.x, shown.Right())),
+                                   edge(pointer.y, window->Height(), shown.y, std::min(limit.y, shown.Bottom())));
 }
 
 void ShowMenu(cMain& main, const Ref<DisplayObject>& menu) {
-  ShowBesidePointer(main, menu, {cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT});
+  ShowBesidePointer(main, menu, {cMain::WINDOW_WIDTH + main.CHAT_WIDTH, cMain::WINDOW_HEIGHT});
 }
 
 void KeepInSight(DisplayObject& holder, const Ref<DisplayObject>& content) {

@@ -4,7 +4,10 @@
 
 namespace ui {
 
-// On the dialog layer with its corner at the pointer, or `gap` before the pointer where it would pass the limit.
+// What the dialog layer shows of itself on the screen, in its own coordinates: a pop-up that passes it is cut.
+Rect ShownArea(const cMain& main);
+// On the dialog layer with its corner at the pointer, or `gap` before the pointer where it would pass the limit, and
+// never beyond what the layer shows: a pop-up near the bottom opens upwards.
 void ShowBesidePointer(cMain& main, const Ref<DisplayObject>& window,
                        Point limit = {cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT}, double gap = 0);
 // The same for a menu, which may also lie over the chat column.

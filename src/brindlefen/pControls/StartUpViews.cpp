@@ -23,7 +23,7 @@ void ShowStartUpLabel(cMain& main, const QString& text) {
         {.type = cTextF::TEXT_TYPE_SIMPLE, .width = LABEL_WIDTH, .align = Align::Center, .name = "PreLoaderLabel"}));
     main.AddChild(holder, (main.SCREEN_WIDTH / main.SCALE_FACTOR - LABEL_WIDTH) / 2, main.GetHorse()->Bottom());
   }
-  label->SetHtml(text);
+  label->SetText(text);
 }
 
 void ShowStoreRefused(cMain& main) {

@@ -5,6 +5,7 @@
 
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGraphics/cCursor.h"
@@ -19,7 +20,7 @@
 namespace ui {
 namespace {
 
-Ref<cTextF> AddText(cControlBase& parent, cTextF::Type type, const QString& html, Point at, double width) {
+Ref<cTextF> AddText(cControlBase& parent, cTextF::Type type, const Markup& html, Point at, double width) {
   const auto text = New<cTextF>({.type = type, .text = html, .width = width, .wordWrap = width > 0});
   return parent.AddChild(text, at.x, at.y);
 }
@@ -42,23 +43,23 @@ struct Hint : Object {
 
 }  // namespace
 
-Ref<cTextF> Title(cControlBase& parent, const QString& html, Point at, double width) {
+Ref<cTextF> Title(cControlBase& parent, const Markup& html, Point at, double width) {
   return AddText(parent, cTextF::TEXT_TYPE_TITLE, html, at, width);
 }
 
-Ref<cTextF> Label(cControlBase& parent, const QString& html, Point at, double width) {
+Ref<cTextF> Label(cControlBase& parent, const Markup& html, Point at, double width) {
   return AddText(parent, cTextF::TEXT_TYPE_SIMPLE, html, at, width);
 }
 
-Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at, double width) {
+Ref<cTextF> Mini(cControlBase& parent, const Markup& html, Point at, double width) {
   return AddText(parent, cTextF::TEXT_TYPE_MINI, html, at, width);
 }
 
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const Markup& html, double y, double width) {
   return parent.Add<cTextF>({.type = type, .text = html, .y = y, .width = width, .align = Align::Center});
 }
 
-Ref<cTextF> CenteredInert(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width) {
+Ref<cTextF> CenteredInert(cControlBase& parent, cTextF::Type type, const Markup& html, double y, double width) {
   return parent.Add<cTextF>(
       {.type = type, .text = html, .y = y, .width = width, .align = Align::Center, .mouseEnabled = false});
 }
@@ -70,7 +71,7 @@ Ref<cTextF> GlowingText(cControlBase& parent, cTextF::Options options) {
   return text;
 }
 
-Ref<cTextF> CellText(const QString& html, double width) {
+Ref<cTextF> CellText(const Markup& html, double width) {
   cTextF::Options options{
       .type = cTextF::TEXT_TYPE_MINI, .text = html, .width = width, .align = Align::Center, .wordWrap = width > 0};
   const auto text = New<cTextF>(options);
@@ -94,17 +95,21 @@ Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name, bo
                              .name = name});
 }
 
-void Countdown(cTextF& label, double seconds, Function<QString(double)> format, Callback<> onEnd) {
-  seconds = std::max(seconds, 0.0);
-  label.SetHtml(format(seconds));
-  const auto tick = label.Weak([&label, seconds, format, onEnd, start = Clock::Elapsed(), hasEnded = false]() mutable {
+void Countdown(cTextF& label, double seconds, std::int64_t since, Function<Markup(double)> format, Callback<> onEnd) {
+  const auto left = [seconds, since] { return SecondsLeft(seconds, since); };
+  label.SetHtml(format(left()));
+  const auto tick = label.Weak([&label, left, format, onEnd, hasEnded = false]() mutable {
     if (hasEnded) return;
-    const double left = std::max(seconds - Round(static_cast<double>(Clock::Elapsed() - start) / 1000), 0.0);
-    hasEnded = left == 0;
-    label.SetHtml(format(left));
+    const double shown = left();
+    hasEnded = shown == 0;
+    label.SetHtml(format(shown));
     if (hasEnded) onEnd();
   });
-  cTimer::addFunction({.func = tick, .delay = std::ceil(seconds) + 2}).Detach();
+  cTimer::addFunction({.func = tick, .delay = std::ceil(left()) + 2}).Detach();
+}
+
+double SecondsLeft(double seconds, std::int64_t since) {
+  return std::max(std::max(seconds, 0.0) - Round(static_cast<double>(Clock::Elapsed() - since) / 1000), 0.0);
 }
 
 Ref<Bitmap> Image(cControlBase& parent, const QString& path, Point at) {
@@ -131,7 +136,7 @@ Ref<cButton> TextButton(cControlBase& parent, const QString& text, int width, Ca
 }
 
 Ref<cButton> SkinButton(cControlBase& parent, const QString& skin, Callback<Event&> onClick, Point at,
-                        const QString& tooltip) {
+                        const Markup& tooltip) {
   // The skin's pictures give the size.
   return parent.Add<cButton>({.box = {.x = at.x, .y = at.y, .width = 1, .height = 1},
                               .skin = skin,
@@ -151,7 +156,7 @@ Ref<cButton> MaxButton(cControlBase& parent, Callback<Event&> onClick, Point at)
   return SkinButton(parent, "gui/buttons/max/*.gif", std::move(onClick), at);
 }
 
-Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at, const QString& tooltip) {
+Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at, const Markup& tooltip) {
   return SkinButton(parent, "gui/buttons/close/16/", std::move(onClick), at, tooltip);
 }
 
@@ -160,7 +165,7 @@ Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&>
   return OkButton(parent, std::move(onOk), topCenter - Point(59, 0));
 }
 
-void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name,
+void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const Markup& title, const QString& name,
                     ClassKey owner) {
   if (window.GetMain().IsOnMobile()) return;
   const auto minimize = window.Weak([&window, title, name] {
@@ -173,29 +178,29 @@ void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, cons
 }
 
 Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions box,
-                    const std::optional<QString>& caption) {
+                    const std::optional<Markup>& caption) {
   box.width = contents->Width() + margin.x;
   box.height = contents->Height() + margin.y;
   return New<cWindow>(contents->GetMain(),
                       {.caption = caption, .contents = contents, .flags = cWindow::FLAG_NEED_CENTER, .box = box});
 }
 
-Ref<cDialog> Message(cMain& main, const QString& html, double height, Callback<> onOk) {
+Ref<cDialog> Message(cMain& main, const Markup& html, double height, Callback<> onOk) {
   return cDialog::ShowDialog(
       main,
       {.text = html, .height = height, .buttons = cDialog::BUTTON_OK, .isModalFull = true, .OnOk = std::move(onOk)});
 }
 
-Ref<cDialog> Confirm(cMain& main, const QString& html, Callback<> onOk, double height) {
+Ref<cDialog> Confirm(cMain& main, const Markup& html, Callback<> onOk, double height) {
   return cDialog::ShowDialog(main, {.text = html, .height = height, .isModal = true, .OnOk = std::move(onOk)});
 }
 
-Ref<cDialog> Notice(cMain& main, const QString& html, Point size) {
+Ref<cDialog> Notice(cMain& main, const Markup& html, Point size) {
   return cDialog::ShowDialog(
       main, {.text = html, .width = size.x, .height = size.y, .buttons = cDialog::BUTTON_OK, .isModal = true});
 }
 
-Ref<cDialog> Ask(cMain& main, const QString& html, Callback<> onOk, Point size) {
+Ref<cDialog> Ask(cMain& main, const Markup& html, Callback<> onOk, Point size) {
   return cDialog::ShowDialog(
       main, {.text = html, .width = size.x, .height = size.y, .isModalFull = true, .OnOk = std::move(onOk)});
 }
@@ -216,7 +221,7 @@ void Tooltip(cMain& main, DisplayObject& object, const cTooltip::Options& option
   Tooltip(main, object, Unowned([text = options.text] { return text; }), options, offset);
 }
 
-void Tooltip(cMain& main, DisplayObject& object, Function<QString()> text, const cTooltip::Options& options,
+void Tooltip(cMain& main, DisplayObject& object, Function<Markup()> text, const cTooltip::Options& options,
              Point offset) {
   const auto hint = New<Hint>();
   object.On(Event::ENTER, main.Weak([&main, hint, text, looks = options, offset](Event& event) mutable {
@@ -253,7 +258,13 @@ Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, d
     text->SetAutoSize(AutoSize::None);
     text->SetFieldHeight(height);
   } else {
-    object->SetClip(Rect(0, 0, object->Clip() ? object->Width() : object->LocalBounds().Right(), height));
+    double width = object->Clip() ? object->Width() : object->LocalBounds().Right();
+    // A column whose rows are made as they come into sight knows the width of those made alone: without a width of
+    // its own it takes the room that its parent gives it, so that its later rows and its bar stand where the whole
+    // list would have put them.
+    if (const auto column = object.As<cLazyColumn>(); column && !column->Clip() && !column->HasWidth())
+      width = std::max(width, parent.Width() - object->X());
+    object->SetClip(Rect(0, 0, width, height));
   }
   if (!object->Parent()) parent.AddChild(object);
   return parent.Add<cScrollbar>({.target = object});
@@ -263,62 +274,20 @@ void ScrollIfHigher(cControlBase& parent, const Ref<DisplayObject>& object, doub
   if (object->Height() > height) Scroll(parent, object, height);
 }
 
-std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin) {
-  const Rect shown = object.Clip().value_or(Rect(0, 0, object.Width(), object.Height()));
-  double from = shown.y - margin, to = shown.Bottom() + margin;
-  // What the clip rectangles of the object's holders or the screen's edge cut away is out of sight too, and what is
-  // made ahead is at most a screen more. What is hidden, or off the screen, counts as if its top were in sight.
-  if (const Stage& stage = Stage::Get(); object.IsOnStage() && stage.ViewHeight() > 0) {
-    const double screen = object.GlobalToLocal({0, stage.ViewHeight()}).y - object.GlobalToLocal({0, 0}).y;
-    const double ahead = std::min(margin, screen);
-    // What the clip shows, though the object's own box may end above its scrolled content.
-    const Rect seen = object.Clip() ? object.VisibleStageBounds(*object.Clip()) : object.VisibleStageBounds();
-    const Rect visible = seen.Intersected(Rect(0, 0, stage.ViewWidth(), stage.ViewHeight()));
-    double visibleTop = shown.y, visibleBottom = shown.y + screen;
-    if (!visible.IsEmpty()) {
-      visibleTop = object.GlobalToLocal({visible.x, visible.y}).y;
-      visibleBottom = object.GlobalToLocal({visible.x, visible.Bottom()}).y;
-    }
-    from = std::max(from, visibleTop - ahead);
-    to = std::min(to, visibleBottom + ahead);
-  }
-  const int first = std::max(static_cast<int>(std::floor((from - top) / pitch)), 0);
-  const int last = std::min(static_cast<int>(std::ceil((to - top) / pitch)), count);
-  return {first, std::max(first, last)};
-}
-
-std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callback<double>& makeShown) {
-  std::vector<Subscription> watch;
-  watch.push_back(object.Listen(Event::ADDED_TO_STAGE, object.Weak([makeShown] { makeShown(0); })));
-  watch.push_back(object.Listen(Event::SCROLL, object.Weak([makeShown] { makeShown(0); })));
-  watch.push_back(object.Listen(Event::FRAME, object.Weak([&object, makeShown] {
-    if (object.IsOnStage()) makeShown(object.Clip() ? object.Clip()->height : object.Height());
-  })));
-  return watch;
-}
-
 void HoldLength(cControlBase& object, double width, double length) {
   const auto extent = object.Add<cControlBase>({});
   extent->IgnoreMouse();
   extent->ClipTo(std::max(width, 1.0), length);
 }
 
-std::vector<Subscription> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
+std::unique_ptr<LazyList> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
                                            Callback<int> makeLine) {
   count = std::max(count, 0);
   if (count > 0) HoldLength(object, object.Width(), top + (count - 1) * pitch + height);
-  const auto made = std::make_shared<std::vector<bool>>(count, false);
-  const auto makeShown = [&object, top, pitch, made, makeLine](double margin) {
-    const auto [first, last] = ShownRows(object, top, pitch, static_cast<int>(made->size()), margin);
-    for (int line = first; line < last; ++line) {
-      if ((*made)[line]) continue;
-      (*made)[line] = true;
-      makeLine(line);
-    }
-  };
-  std::vector<Subscription> watch = MakeShownAsScrolled(object, object.Weak(makeShown));
-  if (object.IsOnStage()) makeShown(0);
-  return watch;
+  auto lines = std::make_unique<LazyList>(
+      object, LazyList::Options{.count = count, .makeRow = makeLine, .top = top, .pitch = pitch});
+  lines->Update();
+  return lines;
 }
 
 namespace {
@@ -335,18 +304,11 @@ Value FirstOf(const Value& elements, int most) {
 
 }  // namespace
 
-Value FirstScreenful(const Value& elements, double rowHeight, int perRow) {
-  const double rows = std::ceil(cMain::WINDOW_HEIGHT / std::max(rowHeight, 1.0));
-  return FirstOf(elements, static_cast<int>(rows * std::max(perRow, 1)));
-}
-
-Value FirstScreenfulAcross(const Value& elements, double cellWidth) {
-  return FirstOf(elements, static_cast<int>(std::ceil(cMain::WINDOW_WIDTH / std::max(cellWidth, 1.0))));
-}
-
-Value FirstFitting(const Value& elements, double rowHeight, double height, int perRow) {
-  const double rows = std::floor(std::max(height, 0.0) / std::max(rowHeight, 1.0));
-  return FirstOf(elements, static_cast<int>(std::min(rows * std::max(perRow, 1), 1e9)));
+Value ShownWhole(const Value& elements, const Whole& whole) {
+  const double pitch = std::max(whole.pitch, 1.0);
+  const double screen = whole.across ? cMain::WINDOW_WIDTH : cMain::WINDOW_HEIGHT;
+  const double rows = whole.room ? std::floor(std::max(*whole.room, 0.0) / pitch) : std::ceil(screen / pitch);
+  return FirstOf(elements, static_cast<int>(std::min(rows * std::max(whole.perRow, 1), 1e9)));
 }
 
 int MostThatFit(int most, Function<bool(int)> fits) {

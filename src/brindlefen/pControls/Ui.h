@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/cMain.h"
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cDialog.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -17,20 +18,25 @@ class cScrollbar;
 namespace ui {
 
 // Texts of one line, as wide as their words. With a width they wrap.
-Ref<cTextF> Title(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
-Ref<cTextF> Label(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
-Ref<cTextF> Mini(cControlBase& parent, const QString& html, Point at = {}, double width = 0);
+Ref<cTextF> Title(cControlBase& parent, const Markup& html, Point at = {}, double width = 0);
+Ref<cTextF> Label(cControlBase& parent, const Markup& html, Point at = {}, double width = 0);
+Ref<cTextF> Mini(cControlBase& parent, const Markup& html, Point at = {}, double width = 0);
 // Wrapped text, centred in that width; and the same for a text that the pointer passes through to what lies under it.
-Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
-Ref<cTextF> CenteredInert(cControlBase& parent, cTextF::Type type, const QString& html, double y, double width);
+Ref<cTextF> Centered(cControlBase& parent, cTextF::Type type, const Markup& html, double y, double width);
+Ref<cTextF> CenteredInert(cControlBase& parent, cTextF::Type type, const Markup& html, double y, double width);
 // A number or a word with a black glow, to lie over a picture; the pointer passes through it.
 Ref<cTextF> GlowingText(cControlBase& parent, cTextF::Options options);
 // A centred small text that has no parent yet, for a cell of a grid.
-Ref<cTextF> CellText(const QString& html, double width = 0);
+Ref<cTextF> CellText(const Markup& html, double width = 0);
 // A one-line input field.
 Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name = {}, bool password = false);
-// Counts the seconds down, then calls back. `format` turns what is left into the text.
-void Countdown(cTextF& label, double seconds, Function<QString(double)> format, Callback<> onEnd = {});
+// Counts the seconds down, then calls back. `format` turns what is left into the text. The seconds are counted from
+// `since` (Clock::Elapsed when the reply that gave them came), so that a label made later, as a row of a list that
+// comes into sight, shows what it would show had it been made with the reply.
+void Countdown(cTextF& label, double seconds, std::int64_t since, Function<Markup(double)> format,
+               Callback<> onEnd = {});
+// What is left now of so many seconds counted from `since`, in whole seconds, as a countdown shows it.
+double SecondsLeft(double seconds, std::int64_t since);
 
 // An interface picture by its gui path, and a picture that is loaded into the store when it is not there yet.
 Ref<Bitmap> Image(cControlBase& parent, const QString& path, Point at = {});
@@ -49,29 +55,29 @@ constexpr double BUTTON_HEIGHT = 24, OK_BUTTON_WIDTH = 54;
 Ref<cButton> TextButton(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at = {});
 // A button of its skin's size; see cButton::SetSkin.
 Ref<cButton> SkinButton(cControlBase& parent, const QString& skin, Callback<Event&> onClick, Point at = {},
-                        const QString& tooltip = {});
+                        const Markup& tooltip = {});
 // These come enabled.
 Ref<cButton> OkButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
 Ref<cButton> CancelButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
 Ref<cButton> MaxButton(cControlBase& parent, Callback<Event&> onClick, Point at = {});
-Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at = {}, const QString& tooltip = {});
+Ref<cButton> CloseCross(cControlBase& parent, Callback<Event&> onClick, Point at = {}, const Markup& tooltip = {});
 // OK and Cancel side by side around that middle; gives the OK button.
 Ref<cButton> OkCancelRow(cControlBase& parent, Point topCenter, Callback<Event&> onOk, Callback<Event&> onCancel);
 // Left of the close button; it minimises the window to a bar whose place is kept under that name. Not on mobile
 // devices. Its tooltip is translated for the owner.
-void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const QString& title, const QString& name,
+void MinimizeButton(cControlBase& window, const DisplayObject& closeButton, const Markup& title, const QString& name,
                     ClassKey owner = nullptr);
 
 // A window round the contents, larger by the margin.
 Ref<cWindow> Framed(const Ref<cControlBase>& contents, Point margin, BoxOptions box = {},
-                    const std::optional<QString>& caption = {});
+                    const std::optional<Markup>& caption = {});
 
 // A message with OK alone, modal over everything; and one modal over the game window alone.
-Ref<cDialog> Message(cMain& main, const QString& html, double height = 0, Callback<> onOk = {});
-Ref<cDialog> Notice(cMain& main, const QString& html, Point size = {});
+Ref<cDialog> Message(cMain& main, const Markup& html, double height = 0, Callback<> onOk = {});
+Ref<cDialog> Notice(cMain& main, const Markup& html, Point size = {});
 // A question with OK and Cancel, modal over the game window; and one modal over everything.
-Ref<cDialog> Confirm(cMain& main, const QString& html, Callback<> onOk, double height = 0);
-Ref<cDialog> Ask(cMain& main, const QString& html, Callback<> onOk, Point size = {});
+Ref<cDialog> Confirm(cMain& main, const Markup& html, Callback<> onOk, double height = 0);
+Ref<cDialog> Ask(cMain& main, const Markup& html, Callback<> onOk, Point size = {});
 
 // The draggable window round an info panel, beside the pointer; unless told otherwise its top left corner stays on the
 // screen.
@@ -80,7 +86,7 @@ void ShowInfoWindow(cMain& main, const Ref<cControlBase>& panel, bool staysOnScr
 // Shown while the pointer is over the object, and never after the object has gone. The second form asks for its text
 // at each entry, and shows nothing for an empty one.
 void Tooltip(cMain& main, DisplayObject& object, const cTooltip::Options& options, Point offset = {5, -5});
-void Tooltip(cMain& main, DisplayObject& object, Function<QString()> text, const cTooltip::Options& options = {},
+void Tooltip(cMain& main, DisplayObject& object, Function<Markup()> text, const cTooltip::Options& options = {},
              Point offset = {5, -5});
 // The cursor is the hand while it is over the object.
 void HandCursor(cMain& main, DisplayObject& object);
@@ -94,13 +100,6 @@ void BindSideKey(cMain& main, int key, Callback<> action);
 Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, double height);
 // The same where the object is higher than that, so that what stands under it stays in its place; else nothing.
 void ScrollIfHigher(cControlBase& parent, const Ref<DisplayObject>& object, double height);
-// The rows of that pitch, the first at `top`, that the object's clip rectangle shows, and `margin` more on either
-// side: [first, last), within the count.
-std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin);
-// Has a lazily filled object make what comes into sight: with no margin when it is put on stage or scrolled, and with
-// its clip's height as the margin at each frame, so that a view more on either side is made ahead. It lasts as long as
-// what it gives back.
-std::vector<Subscription> MakeShownAsScrolled(DisplayObject& object, const Callback<double>& makeShown);
 // Makes a lazily filled object as long as all that it will hold, so that its scroll bar, which measures what the object
 // holds, reaches the last of what is still to be made: a child blind to the pointer, that wide and that long.
 void HoldLength(cControlBase& object, double width, double length);
@@ -108,7 +107,7 @@ void HoldLength(cControlBase& object, double width, double length);
 // into sight: a list too long to be made whole, whose lines the object holds where a whole list would have put them.
 // The object's clip or box gives the length that the lines are made within, and the object is as long as all the
 // lines from the start, so that its scroll bar reaches the last. It lasts as long as what it gives back.
-std::vector<Subscription> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
+std::unique_ptr<LazyList> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
                                            Callback<int> makeLine);
 struct LazyRowsOptions {
   cGrid::Options columns;  // without titles
@@ -117,14 +116,17 @@ struct LazyRowsOptions {
   double viewHeight = 0;
   Function<cGrid::Row(int)> makeRow;
 };
-// The elements of a list that a screen shows whole, without a scroll bar, as far as rows of that height, `perRow`
-// elements to a row, fill a screen: what lies beyond would stand below the screen's edge.
-Value FirstScreenful(const Value& elements, double rowHeight, int perRow = 1);
-// The same for a row of cells of that width that a screen shows whole, as far as they fill the screen's width.
-Value FirstScreenfulAcross(const Value& elements, double cellWidth);
-// The elements of a list that a frame shows whole, as far as whole rows of that height, `perRow` elements to a row,
-// fit into the frame's height: what lies beyond would stand outside the frame.
-Value FirstFitting(const Value& elements, double rowHeight, double height, int perRow = 1);
+// How much of a list that a screen shows whole, without a scroll bar, stands: rows of that pitch, `perRow` elements
+// to a row, down the screen (or, `across`, a row of cells along it) as far as its edge, the row that the edge cuts
+// included, since what lies beyond would stand outside the screen; or, in a frame of that `room`, the whole rows that
+// it holds, so that nothing stands under its edge.
+struct Whole {
+  double pitch = 1;
+  std::optional<double> room;
+  int perRow = 1;
+  bool across = false;
+};
+Value ShownWhole(const Value& elements, const Whole& whole);
 // The most elements, of `most`, that a thing shown whole can hold while `fits` holds for it (as a question that must
 // stay within the screen, however long its list): tried with counts that double and then halve, so that no try makes
 // much more than fits. `fits` must hold for every count below one for which it holds.

@@ -53,8 +53,6 @@ cButton::cButton(cMain& main, const Options& options)
 cButton::~cButton() = default;
 
 void cButton::TearDown() {
-  // Only its own focus: a window that a menu's entry opened keeps the keyboard while the menu and its buttons go.
-  if (Stage::Get().Focus() == button_) Stage::Get().SetFocus(nullptr);
   HideTooltip();
   onClick_ = onCtrlClick_ = nullptr;
   cControlBase::TearDown();
@@ -143,9 +141,6 @@ void cButton::SetOnClickFunc(Callback<Event&> handler) { onClick_ = std::move(ha
 
 void cButton::HandleRelease(Event& event) {
   if (!onClick_) return;
-  // Only a release whose press landed on the button clicks it: not one that a drag brings in from elsewhere, nor one
-  // that follows a press on what that press closed above the button.
-  if (event.related != button_) return event.Stop();
   if (onCtrlClick_ && main_.GetKeys(event).ctrl) return onCtrlClick_(event);
   event.Stop();
   onClick_(event);
@@ -199,7 +194,7 @@ void cButton::SetHeight(double height) {
   }
 }
 
-void cButton::SetTooltip(const QString& text, int type, Align align) {
+void cButton::SetTooltip(const Markup& text, int type, Align align) {
   HideTooltip();
   tooltipListeners_.clear();
   if (text.isEmpty()) return;

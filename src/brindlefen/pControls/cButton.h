@@ -24,7 +24,7 @@ class cButton : public cControlBase {
     bool align = false;  // centres the label
     bool fixedSize = false;
     QString skin;  // see SetSkin
-    QString tooltip;
+    Markup tooltip;
     Callback<Event&> OnClick;
     Callback<Event&> OnCtrlClick;
     bool needDefaultBackground = false;
@@ -56,7 +56,7 @@ class cButton : public cControlBase {
   QString GetText() const;
   virtual void SetText(const QString& text);
   const Ref<cTextF>& GetLabel() const { return label_; }
-  void SetTooltip(const QString& text, int type = 1, Align align = Align::Center);
+  void SetTooltip(const Markup& text, int type = 1, Align align = Align::Center);
   // The tooltip while it is shown.
   Ref<cTooltip> GetToolTip() const { return tooltip_.Lock(); }
 

@@ -20,7 +20,7 @@ class cCheckBoxGroup : public cControlBase {
   struct Options {
     BoxOptions box;
     int location = LOCATION_ROW;
-    QString groupName;
+    Markup groupName;  // translated for the group
     BoxStyle checkBoxParams;
     QStringList labels;
     std::vector<Value> values;
@@ -29,7 +29,7 @@ class cCheckBoxGroup : public cControlBase {
     Real titleTextSize;
     cTextF::Type titleTextType = cTextF::TEXT_TYPE_TITLE;
     Align titleAlign = Align::Center;
-    QString info;
+    Markup info;
     ::Callback<> Callback;  // after each click
   };
 

@@ -15,7 +15,7 @@ class cCheckbox : public cButton {
     Real fontSize;
     Color textColor = 0;
     bool fixedSize = false;
-    QString tooltip;
+    Markup tooltip;
     bool isChecked = false;
     std::array<QString, 2> images = {"gui/checkbox/on.gif", "gui/checkbox/off.gif"};
     QString name;

@@ -24,5 +24,6 @@ void cClock::Start() {
 
 void cClock::ShowTime() {
   const char* colon = ToLong(time_) % 2 != 0 ? "<font color='#FFE794'>:</font>" : "<font color='#4B2F19'>:</font>";
-  text_->SetHtml(cTimer::GetClockTime(time_).replace(u':', colon));
+  // The clock's own digits, with a colon of its own markup.
+  text_->SetHtml(Markup::Own(cTimer::GetClockTime(time_).replace(u':', colon)));
 }

@@ -36,7 +36,7 @@ cCommonItem::cCommonItem(cMain& main, const Options& options) : cControlBase(mai
   if (!options.itemFilters.empty()) SetFilters(options.itemFilters);
   if (options.title) AddTitle();
   // A gem is labelled by its level and facets, whether or not its record has a count.
-  if (const QString count = CountText(); options.showCount || count != "0") AddCount(count, false);
+  if (const Markup count = CountText(); options.showCount || count != "0") AddCount(count, false);
   if (options.title || count_) Draw().AddRect({0, 0, options.box.width, LocalBounds().Bottom()}, Fill::Clear());
   UpdateItemImage(options.image, options.useCache);
   if (!options.tooltip.isEmpty())
@@ -70,20 +70,21 @@ QString cCommonItem::GemLabel(const Value& jewelry) {
   return NumberText(jewelry["level"].Number()) + "/" + NumberText(jewelry["ups"].Number());
 }
 
-QString cCommonItem::CountText() const {
+Markup cCommonItem::CountText() const {
   if (options_.count) return *options_.count;
   const Value jewelry = options_.p["jewelry"];
-  if (jewelry.Truthy() && !jewelry["list"].Exists()) return GemLabel(jewelry);
+  if (jewelry.Truthy() && !jewelry["list"].Exists()) return Markup::Escaped(GemLabel(jewelry));
   const Value count = options_.p["c"];
   // Nobody holds less than nothing of a thing, nor more than can be counted: such a count is not shown. A share of one,
   // as a mine produces, is a count.
   if (count.IsPastMeasure() || count.Number() < 0) return {};
   if (!count.IsNumber()) return markup::Plain(count.Text("0"));
-  if (!options_.separateCount) return count.Text();
-  return count.Number() > LARGEST_FULL_COUNT ? cUtils::GetRankdeNumber(count.Number()) : Grouped(count);
+  if (!options_.separateCount) return markup::Plain(count);
+  return Markup::Escaped(count.Number() > LARGEST_FULL_COUNT ? cUtils::GetRankdeNumber(count.Number())
+                                                             : Grouped(count));
 }
 
-void cCommonItem::AddCount(const QString& text, bool isUpdate) {
+void cCommonItem::AddCount(const Markup& text, bool isUpdate) {
   const double width = options_.box.width;
   if (isUpdate) count_->Destroy();
   count_ = New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
@@ -109,7 +110,7 @@ void cCommonItem::UpdateItemCount(const QString& count) {
   if (!count_) return;
   if (count == "0" && !options_.showCount) return count_->SetText({});
   const bool isGrouped = options_.separateCount && !count.isEmpty() && !std::isnan(ParseNumber(count));
-  AddCount(isGrouped ? cUtils::GetSeparatedText(ParseNumber(count)) : count, true);
+  AddCount(Markup::Escaped(isGrouped ? cUtils::GetSeparatedText(ParseNumber(count)) : count), true);
 }
 
 void cCommonItem::AddMagnifier() {
@@ -126,7 +127,7 @@ void cCommonItem::AddMagnifier() {
 
 void cCommonItem::SetItemBorder(int type) { area_->SetBorder(type); }
 
-void cCommonItem::SetTooltip(const QString& text, Align align, int type, double width) {
+void cCommonItem::SetTooltip(const Markup& text, Align align, int type, double width) {
   ui::Tooltip(main_, *this, {.text = text, .type = type, .align = align, .width = width});
 }
 

@@ -19,13 +19,13 @@ class cCommonItem : public cControlBase {
     BoxOptions box;  // its size is the picture area's
     Color color = 0;
     Real alpha;
-    std::optional<QString> title;
+    std::optional<Markup> title;
     bool textWordWrap = false;
     bool showCount = false;
     std::optional<int> position;  // of the count; below the picture by default
     bool countWrap = false;
     Real countSize;
-    std::optional<QString> count;  // the screen's own label, markup, in place of the record's count
+    std::optional<Markup> count;  // the screen's own label, in place of the record's count
     bool separateCount = true;
     bool fixedSize = false;
     QString image;
@@ -36,7 +36,7 @@ class cCommonItem : public cControlBase {
     Filters itemFilters;
     Filters imageFilters;
     QString filteredKey;  // the picture with `imageFilters` is made once in a run for each such key
-    QString tooltip;
+    Markup tooltip;
     Align tipAlign = Align::Center;
     Real tooltipWidth;
     Callback<> onLoaded;  // may run inside the constructor
@@ -65,7 +65,7 @@ class cCommonItem : public cControlBase {
   void SetItemBorder(int type = 0);
   // The still picture; empty before it has arrived and for a model.
   const Ref<Bitmap>& GetImage() const { return picture_; }
-  void SetTooltip(const QString& text, Align align = Align::Center, int type = 1, double width = 0);
+  void SetTooltip(const Markup& text, Align align = Align::Center, int type = 1, double width = 0);
   void Clear();
 
  protected:
@@ -73,8 +73,8 @@ class cCommonItem : public cControlBase {
 
  private:
   void AddTitle();
-  QString CountText() const;
-  void AddCount(const QString& text, bool isUpdate);
+  Markup CountText() const;
+  void AddCount(const Markup& text, bool isUpdate);
   void AddMagnifier();
   bool IsModel(const QString& path) const;
   void LoadModel(const QString& path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pControls/Real.h"
+#include "platform/base/Html.h"
 #include "platform/display/Container.h"
 
 class cBorder;
@@ -48,7 +49,7 @@ class cControlBase : public Container {
   };
 
   struct MinimizeOptions {
-    QString text;
+    Markup text;
     Real x;
     Real y;
     Real width;

@@ -10,8 +10,8 @@ class cDialog : public cControlBase {
   static constexpr int BUTTON_OK = 1, BUTTON_CANCEL = 2, BUTTON_YES = 4, BUTTON_NO = 8;
 
   struct Options {
-    QString text;  // HTML
-    Real width;    // 300 × 150 by default; a long text makes it higher
+    Markup text;
+    Real width;  // 300 × 150 by default; a long text makes it higher
     Real height;
     int buttons = 0;  // both by default
     bool isModal = false;

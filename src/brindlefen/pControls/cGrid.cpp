@@ -150,7 +150,7 @@ cGrid::SortType cGrid::GetColumnSortType(int index) const {
 }
 
 void cGrid::ShowGrid() {
-  if (!options_.titles.isEmpty()) SetTitles(options_.titles);
+  if (!options_.titles.empty()) SetTitles(options_.titles);
   if (!options_.objects.empty()) SetContent(options_.objects);
 }
 
@@ -188,7 +188,7 @@ cGrid::Cell cGrid::MakeCell(cControlBase& layer, const Rect& box, double shade, 
   return {content, layer.AddChild(cell), fitting};
 }
 
-void cGrid::SetTitles(const QStringList& titles) {
+void cGrid::SetTitles(const MarkupList& titles) {
   options_.titles = titles;
   if (titleLayer_) titleLayer_->Destroy();
   titleLayer_ = Add<cControlBase>({});
@@ -198,7 +198,7 @@ void cGrid::SetTitles(const QStringList& titles) {
   Rect box(0, 0, 0, RowHeight(0));
   for (int column = 0; column < columns; ++column) {
     box = {box.Right(), 0, ColumnWidth(column), box.height};
-    const Ref<DisplayObject> text = column < titles.size() ? ui::CellText(titles[column]) : nullptr;
+    const Ref<DisplayObject> text = column < std::ssize(titles) ? ui::CellText(titles[column]) : nullptr;
     const Cell title = MakeCell(*titleLayer_, box, TITLE_SHADE, text, EntryOr(options_.titleAlign, column), 0);
     if (text && text->Width() > box.width + 2 * CONTENT_INSET) OfferScrolling(*title.cell, text);
     if (EntryOr(options_.titleFunctions, column)) {
@@ -251,14 +251,20 @@ void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<Disp
   FinishContent(count > 0 ? TableWidth() : 0, tops.empty() ? count * RowHeight(1) : tops.back());
   if (count == 0) return;
 
-  lazy_ = std::make_unique<LazyRows>(LazyRows{.makeRow = std::move(makeRow),
-                                              .onRowClick = std::move(onRowClick),
-                                              .count = count,
-                                              .tops = std::move(tops),
-                                              .view = view});
-  // What comes into sight is made at once; the rows a view away on either side are made ahead at the next frame.
-  lazy_->watch = ui::MakeShownAsScrolled(view ? *view : *this, Weak([this](double margin) { MakeShownRows(margin); }));
-  if (IsOnStage()) MakeShownRows(0);
+  lazy_ = std::make_unique<LazyRows>(
+      LazyRows{.makeRow = std::move(makeRow), .onRowClick = std::move(onRowClick), .count = count, .tops = tops});
+  // Rows taken down leave their cells for the rows that come into sight next. What a row in sight holds that makes
+  // its own parts as they come into sight, and names itself their view, hears that the table scrolled.
+  lazy_->list = std::make_unique<LazyList>(
+      *contentLayer_,
+      LazyList::Options{.count = count,
+                        .makeRow = Weak([this](int row) { MakeLazyRow(row); }),
+                        .pitch = RowHeight(1),
+                        .tops = std::move(tops),
+                        .takeDown = Weak([this](int row) { TakeDownLazyRow(row); }),
+                        .shown = Weak([this](int first, int last) { TellShownRows(first, last); })},
+      view ? view.Get() : this);
+  lazy_->list->Update();
 }
 
 void cGrid::SetLazyContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
@@ -267,6 +273,11 @@ void cGrid::SetLazyContent(const Value& elements, Function<Row(const Value&, int
   SetLazyContent(static_cast<int>(items->size()),
                  Unowned([items, makeRow](int index) { return makeRow(items->at(index), index); }), view,
                  std::move(onRowClick));
+}
+
+void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
+                            std::optional<double> room) {
+  SetLazyContent(ui::ShownWhole(elements, {.pitch = RowHeight(1), .room = room}), std::move(makeRow));
 }
 
 void cGrid::StartContent(std::size_t rows) {
@@ -332,45 +343,14 @@ int cGrid::LazyRowAt(double y) const {
   return Clamp(static_cast<int>(after - tops.begin()) - 1, 0, lazy_->count - 1);
 }
 
-// The rows that the view shows, the first at `top` in its coordinates, and `margin` more on either side.
-std::pair<int, int> cGrid::ShownLazyRows(const DisplayObject& view, double top, double margin) const {
-  const std::vector<double>& tops = lazy_->tops;
-  if (tops.empty()) return ui::ShownRows(view, top, RowHeight(1), lazy_->count, margin);
-  const auto [from, to] = ui::ShownRows(view, top, 1, static_cast<int>(std::ceil(tops.back())), margin);
-  if (from >= to) return {0, 0};
-  const int first = LazyRowAt(from);
-  const int last =
-      static_cast<int>(std::lower_bound(tops.begin() + first, tops.begin() + lazy_->count, to) - tops.begin());
-  return {first, std::max(first, last)};
-}
-
-void cGrid::MakeShownRows(double margin) {
-  if (!lazy_) return;
-  const Ref<DisplayObject> view = lazy_->view ? lazy_->view.Lock() : Ref<DisplayObject>(this);
-  const double top = view == this ? contentLayer_->Y() : view->GlobalToLocal(contentLayer_->LocalToGlobal()).y;
-  if (margin > 0) {
-    // What has gone further out of sight than the rows made ahead is taken down.
-    const auto [keptFirst, keptLast] = ShownLazyRows(*view, top, 2 * margin);
-    std::vector<int> gone;
-    for (const int row : lazy_->standing) {
-      if (row < keptFirst || row >= keptLast) gone.push_back(row);
-    }
-    for (const int row : gone) TakeDownLazyRow(row);
-  }
-  const auto [first, last] = ShownLazyRows(*view, top, margin);
+void cGrid::TellShownRows(int first, int last) {
   std::vector<Ref<DisplayObject>> scrolled;
-  // A row's maker may end the table; what it leaves is then no longer wanted.
-  for (int row = first; row < last && lazy_; ++row) {
-    if (!lazy_->standing.contains(row)) {
-      MakeLazyRow(row);
-    } else if (margin == 0) {
-      for (const Cell& cell : cells_[row + 1]) {
-        if (cell.content) scrolled.push_back(cell.content);
-      }
+  for (int row = first; row < last; ++row) {
+    if (!lazy_->standing.contains(row)) continue;
+    for (const Cell& cell : cells_[row + 1]) {
+      if (cell.content) scrolled.push_back(cell.content);
     }
   }
-  // What a row in sight holds that makes its own parts as they come into sight, and names itself their view, hears
-  // that it scrolled.
   for (const Ref<DisplayObject>& content : scrolled) content->Dispatch(Event::SCROLL);
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 #include "platform/text/TextFormat.h"
@@ -25,7 +26,7 @@ class cGrid : public cControlBase {
   // The lists go by column, but for rowsHeight, where 0 is the title row and 1 the first content row.
   struct Options {
     BoxOptions box;
-    QStringList titles;  // HTML
+    MarkupList titles;
     Rows objects;
     CellSize cell;
     std::vector<Real> columnsWidth;
@@ -48,8 +49,8 @@ class cGrid : public cControlBase {
   cGrid(cMain& main, const Options& options);
 
   void ShowGrid();
-  void SetTitles(const QStringList& titles);
-  const QStringList& GetTitles() const { return options_.titles; }
+  void SetTitles(const MarkupList& titles);
+  const MarkupList& GetTitles() const { return options_.titles; }
   // Sets the clip rectangle to the whole table. With isPreventDestroy the old contents stay fit for the new rows.
   void SetContent(const Rows& content, const std::vector<Callback<>>& onRowClick = {}, bool isPreventDestroy = false);
   // The same for a table of any length, whose rows are made from their data only when they come into sight: into the
@@ -66,6 +67,10 @@ class cGrid : public cControlBase {
   // The same for the elements of a list that the server sent, a row for each.
   void SetLazyContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                       const Ref<DisplayObject>& view = {}, Callback<int> onRowClick = {});
+  // The same for a list that the screen shows whole, without a scroll bar: as many of its rows as reach the screen's
+  // edge, or as a frame of that room holds whole (ui::ShownWhole).
+  void SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
+                       std::optional<double> room = {});
 
   SortType GetColumnSortType(int index) const;
   void SetColumnSortType(int index, SortType value) { sortTypes_[index] = value; }
@@ -100,8 +105,7 @@ class cGrid : public cControlBase {
   double LazyRowHeight(int row) const;
   double LazyRowTop(int row) const;
   int LazyRowAt(double y) const;
-  std::pair<int, int> ShownLazyRows(const DisplayObject& view, double top, double margin) const;
-  void MakeShownRows(double margin);
+  void TellShownRows(int first, int last);
   void MakeLazyRow(int row);
   void TakeDownLazyRow(int row);
   Ref<cControlBase> NewLazyCell(std::size_t column, double shade, double height);
@@ -123,8 +127,7 @@ class cGrid : public cControlBase {
     std::vector<double> tops;  // where each row begins, and the last ends; empty while all are as high as the first
     std::set<int> standing;
     std::vector<std::vector<Ref<cControlBase>>> spare[2];  // rows of cells by column, by the shading of the row
-    WeakRef<DisplayObject> view;                           // empty when the grid is its own view
-    std::vector<Subscription> watch;
+    std::unique_ptr<LazyList> list;
   };
   std::unique_ptr<LazyRows> lazy_;
 };

@@ -129,16 +129,23 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
   }
   if (left > 0) {
     lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});
-    lazy_->watch = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShownCells(margin); }));
-    if (const Ref<DisplayObject> view = options_.view.Lock()) {
-      lazy_->watch.push_back(view->Listen(Event::SCROLL, Weak([this] { MakeShownCells(0); })));
-    }
+    const int inRow = options_.inRow > 0 ? options_.inRow : std::max(count, 1);
+    lazy_->rows = std::make_unique<LazyList>(
+        *this,
+        LazyList::Options{.count = count,
+                          .perRow = inRow,
+                          .makeRow = Weak([this, inRow, count](int row) {
+                            for (int index = row * inRow; index < std::min((row + 1) * inRow, count) && lazy_; ++index)
+                              MakeCell(index);
+                          }),
+                          .pitch = options_.itemHeight + options_.indentY},
+        options_.view.Lock().Get());
   }
   // As with cells given at once, the first is chosen when the grid asks for it: it is made now.
   if (options_.selectFirstItem && !current_ && count > 0) {
     if (const Ref<cCommonItem> first = MakeCell(0)) SetFocusItem(first);
   }
-  if (IsOnStage()) MakeShownCells(0);
+  if (lazy_) lazy_->rows->Update();
 }
 
 Point cItemsControll::PlaceOf(int index) const {
@@ -160,16 +167,6 @@ Ref<cCommonItem> cItemsControll::MakeCell(int index) {
   AddChild(cell, place.x, place.y);
   if (--lazy_->left == 0) lazy_.reset();
   return cell;
-}
-
-void cItemsControll::MakeShownCells(double margin) {
-  if (!lazy_) return;
-  const int count = static_cast<int>(options_.items.size());
-  const int inRow = std::max(options_.inRow, 1);
-  const int rows = options_.inRow > 0 ? (count + inRow - 1) / inRow : 1;
-  const auto [first, last] = ui::ShownRows(*this, 0, options_.itemHeight + options_.indentY, rows, margin);
-  const int end = options_.inRow > 0 ? std::min(last * inRow, count) : count;
-  for (int index = first * inRow; index < end && lazy_; ++index) MakeCell(index);
 }
 
 void cItemsControll::UpdateBitmap(double width, double height) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cCommonItem.h"
 
 // Lays item cells out in rows, keeps one selected and reports clicks with the cells' records. In bitmap mode the cells
@@ -64,7 +65,6 @@ class cItemsControll : public cControlBase {
   Ref<cCommonItem> CellAt(Point global, bool forClick) const;
   Point PlaceOf(int index) const;
   Ref<cCommonItem> MakeCell(int index);
-  void MakeShownCells(double margin);
   void HandleRelease(Event& event);
 
   Options options_;
@@ -77,7 +77,7 @@ class cItemsControll : public cControlBase {
   struct LazyCells {
     Function<Ref<cCommonItem>(int)> makeCell;
     int left = 0;
-    std::vector<Subscription> watch;
+    std::unique_ptr<LazyList> rows;
   };
   std::unique_ptr<LazyCells> lazy_;
   Ref<cControlBase> extent_;  // as large as all the cells of a lazy grid

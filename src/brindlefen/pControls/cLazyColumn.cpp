@@ -23,11 +23,18 @@ cLazyColumn::cLazyColumn(cMain& main, Options options) : cControlBase(main, opti
   total_ = estimate_ * count;
   extent_->ClipTo(std::max(Width(), 1.0), Extent());
   made_[0] = AddChild(first, 0, 0);
-  scrolled_ = Listen(Event::SCROLL, Weak([this] { TellShownRows(); }));
-  if (count == 1) return;
-  toMake_ = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShown(margin); }));
-  if (const Ref<DisplayObject> view = options_.view.Lock())
-    toMake_.push_back(view->Listen(Event::SCROLL, Weak([this] { MakeShown(0); })));
+  list_ = std::make_unique<LazyList>(
+      *this,
+      LazyList::Options{.count = count,
+                        .makeRow = Weak([this](int row) {
+                          if (!made_.contains(row)) Make(row);
+                        }),
+                        .rowAt = Weak([this](double y) { return RowAt(y); }),
+                        .topOf = Weak([this](int row) { return row < options_.count ? Top(row) : total_; }),
+                        .shown = Weak([this](int first, int last) { TellShownRows(first, last); }),
+                        .settle = Weak([this] { return KeepView(); })},
+      options_.view.Lock().Get());
+  list_->Update();
 }
 
 Ref<DisplayObject> cLazyColumn::MadeRow(int row) const {
@@ -61,54 +68,38 @@ int cLazyColumn::RowAt(double y) const {
   return std::min(row, options_.count - 1);
 }
 
-void cLazyColumn::MakeShown(double margin) {
-  if (isMaking_ || std::ssize(made_) == options_.count) return;
-  isMaking_ = true;
-  bool hasScrolled = false;
-  // What the view shows stays where it is as rows are made around it, and a view at the end stays there; either
-  // may show other rows, which are made in turn.
-  for (bool isMoved = true; isMoved;) {
-    isMoved = false;
-    const std::optional<Rect> clip = Clip();
-    const bool isAtEnd = clip && clip->y > 0 && clip->Bottom() >= Extent();
-    Ref<DisplayObject> anchor;
-    if (clip) {
-      for (auto shown = made_.lower_bound(RowAt(clip->y)); shown != made_.end() && !anchor; ++shown) {
-        if (shown->second->Y() >= clip->y) anchor = shown->second;
-      }
-    }
-    const double anchorY = anchor ? anchor->Y() : 0;
-    const auto [from, to] = ui::ShownRows(*this, 0, 1, static_cast<int>(std::ceil(total_)), margin);
-    for (int row = RowAt(from); row < options_.count && Top(row) < to; ++row) {
-      if (!made_.contains(row)) Make(row);
-    }
-    if (!clip) break;
-    const double last = std::max(Extent() - clip->height, 0.0);
-    const double kept = clip->y + (anchor ? anchor->Y() - anchorY : 0);
-    const double y = std::clamp(isAtEnd ? last : kept, 0.0, last);
-    if (y != clip->y) {
-      SetClip(Rect(clip->x, y, clip->width, clip->height));
-      isMoved = hasScrolled = true;
-    }
-  }
-  isMaking_ = false;
-  // With every row made there is nothing left to look for at each frame.
-  if (std::ssize(made_) == options_.count) toMake_.clear();
-  if (hasScrolled) Dispatch(Event::SCROLL);
+// What the view showed stays where it was as rows are made around it, and a view at the end stays there; either may
+// show other rows, which are made in turn.
+bool cLazyColumn::KeepView() {
+  const Anchor anchor = std::exchange(anchor_, {});
+  const std::optional<Rect> clip = Clip();
+  if (!clip) return false;
+  const double last = std::max(Extent() - clip->height, 0.0);
+  const double kept = clip->y + (anchor.row ? anchor.row->Y() - anchor.y : 0);
+  const double y = std::clamp(anchor.isAtEnd ? last : kept, 0.0, last);
+  if (y == clip->y) return false;
+  SetClip(Rect(clip->x, y, clip->width, clip->height));
+  Dispatch(Event::SCROLL);
+  return true;
 }
 
 // A row that makes its own parts as they come into sight, and names itself their view, hears that it scrolled.
-void cLazyColumn::TellShownRows() {
-  const std::optional<Rect> clip = Clip();
-  if (!clip) return;
+void cLazyColumn::TellShownRows(int first, int last) {
   std::vector<Ref<DisplayObject>> shown;
-  for (auto row = made_.lower_bound(RowAt(clip->y)); row != made_.end() && row->second->Y() < clip->Bottom(); ++row) {
+  for (auto row = made_.lower_bound(first); row != made_.end() && row->first < last; ++row)
     shown.push_back(row->second);
-  }
   for (const Ref<DisplayObject>& row : shown) row->Dispatch(Event::SCROLL);
 }
 
 void cLazyColumn::Make(int row) {
+  // The first row made in a pass marks what the view shows before any moves.
+  if (const std::optional<Rect> clip = Clip(); clip && !anchor_.row && !anchor_.isAtEnd) {
+    anchor_.isAtEnd = clip->y > 0 && clip->Bottom() >= Extent();
+    for (auto shown = made_.lower_bound(RowAt(clip->y)); shown != made_.end() && !anchor_.row; ++shown) {
+      if (shown->second->Y() >= clip->y) anchor_.row = shown->second;
+    }
+    anchor_.y = anchor_.row ? anchor_.row->Y() : 0;
+  }
   Ref<DisplayObject> shown = options_.makeRow(row);
   if (!shown) shown = New<cControlBase>(main_);
   made_[row] = AddChild(shown, 0, Top(row));

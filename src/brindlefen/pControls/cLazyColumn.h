@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cControlBase.h"
 
 // A column of rows of any height, one under the other, each made from its index when it comes into sight: through
@@ -28,14 +29,16 @@ class cLazyColumn : public cControlBase {
 
   // The row, if it has been made.
   Ref<DisplayObject> MadeRow(int row) const;
+  // Whether its maker gave it a width; without one, it knows only the width of the rows made so far.
+  bool HasWidth() const { return options_.box.width > 0; }
 
  private:
   double Extent() const;
   double Top(int row) const;
   void Grow(int row, double by);
   int RowAt(double y) const;
-  void MakeShown(double margin);
-  void TellShownRows();
+  bool KeepView();
+  void TellShownRows(int first, int last);
   void Make(int row);
 
   Options options_;
@@ -44,8 +47,11 @@ class cLazyColumn : public cControlBase {
   double total_ = 0;
   std::map<int, Ref<DisplayObject>> made_;
   Ref<cControlBase> extent_;  // as high as all the rows, so that the scroll bar measures them
-  // What makes the rows that come into sight, while some are still to be made.
-  std::vector<Subscription> toMake_;
-  Subscription scrolled_;
-  bool isMaking_ = false;
+  // Where the view stood before the rows were made, to keep what it showed in its place.
+  struct Anchor {
+    Ref<DisplayObject> row;
+    double y = 0;
+    bool isAtEnd = false;
+  } anchor_;
+  std::unique_ptr<LazyList> list_;
 };

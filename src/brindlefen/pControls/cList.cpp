@@ -92,11 +92,12 @@ void cList::TearDown() {
 
 QString cList::GetCurrentItemName() const { return shown_->Text(); }
 
-QString cList::TextOf(const Value& item) const {
-  return options_.TextOf ? options_.TextOf(item) : item["value"].Text();
+Markup cList::TextOf(const Value& item) const {
+  // An item's value is markup that the screen wrote, links and all, as it made the items.
+  return options_.TextOf ? options_.TextOf(item) : Markup::Own(item["value"].Text());
 }
 
-void cList::SetValue(int index, const std::optional<QString>& text, bool dispatch) {
+void cList::SetValue(int index, const std::optional<Markup>& text, bool dispatch) {
   if (index == current_ || !options_.items.Has(index)) return;
   current_ = index;
   currentColor_ = options_.changeFontColor;
@@ -223,15 +224,12 @@ void cList::Open() {
   rows->currentBar = addBar(current_, options_.changeColor);
   panel->SetClip(Rect(0, std::max((current_ + 1) * rowHeight_ - height, 0.0), width_, height));
   // The rows are made as they come into sight, and stay.
-  openWatch_ = ui::MakeShownAsScrolled(*panel, Weak([this, panel = WeakRef(panel), rows](double margin) {
-    const auto shown = panel.Lock();
-    if (!shown) return;
-    const auto [first, last] = ui::ShownRows(*shown, 0, rowHeight_, static_cast<int>(rows->made.size()), margin);
-    for (int index = first; index < last; ++index) {
-      if (!rows->made[index]) AddRow(*rows, index);
-      rows->made[index] = true;
-    }
-  }));
+  openRows_ = std::make_unique<LazyList>(*panel, LazyList::Options{.count = count,
+                                                                   .makeRow = Weak([this, rows](int index) {
+                                                                     if (!rows->made[index]) AddRow(*rows, index);
+                                                                     rows->made[index] = true;
+                                                                   }),
+                                                                   .pitch = rowHeight_});
 
   const auto border = open->Add<cControlBase>({.width = width_, .height = height, .borderColor = LINE_COLOR});
   border->IgnoreMouse();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -12,10 +13,10 @@ class cList : public cControlBase {
 
   struct Options {
     BoxOptions box;  // 150 wide by default; its background colour is the list's
-    Value items;     // a list of {id, value}, with any further keys
+    Value items;     // a list of {id, value}, with any further keys; a value is markup
     // Where given, a row's text, made from its item when the row is shown, in place of its "value"; so that a long
     // list costs only the texts that are seen.
-    Function<QString(const Value&)> TextOf;
+    Function<Markup(const Value&)> TextOf;
     int numItems = 0;  // rows shown at once, 4 by default
     Real textSize;
     int id = 0;  // the index of the row that is current at first
@@ -29,9 +30,9 @@ class cList : public cControlBase {
   ~cList() override;
 
   // Makes the row of that index current. The closed box shows `text`, by default the row's own.
-  void SetValue(int index, const std::optional<QString>& text = {}, bool dispatch = true);
+  void SetValue(int index, const std::optional<Markup>& text = {}, bool dispatch = true);
   QString GetId() const { return GetParams()["id"].Text(); }
-  QString GetValue() const { return TextOf(GetParams()); }
+  Markup GetValue() const { return TextOf(GetParams()); }
   Value GetParams() const { return options_.items[current_]; }
   QString GetCurrentItemName() const;
   // Opens or closes it.
@@ -41,7 +42,7 @@ class cList : public cControlBase {
   void TearDown() override;
 
  private:
-  QString TextOf(const Value& item) const;
+  Markup TextOf(const Value& item) const;
   struct OpenRows;
   void Open();
   void AddRow(OpenRows& rows, int index);
@@ -59,5 +60,5 @@ class cList : public cControlBase {
   Ref<cTextF> shown_;
   WeakRef<cControlBase> open_;    // the open rows, which lie over the whole of the list's window
   double openX_ = 0, openY_ = 0;  // their corner, in the list's coordinates
-  std::vector<Subscription> openWatch_;
+  std::unique_ptr<LazyList> openRows_;
 };

@@ -6,12 +6,12 @@
 class cListMenu : public cControlBase {
  public:
   struct Item {
-    QString value;  // HTML
+    Markup value;
     ::Callback<> Callback;
   };
 
   struct Options {
-    QString title;
+    Markup title;
     std::vector<Item> items;
     Real width;  // measured by default
     Real textSize;

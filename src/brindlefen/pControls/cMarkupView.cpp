@@ -11,6 +11,9 @@
 
 namespace {
 
+// The lines are held as the markup that each came in as, and so are any of them joined.
+Markup Held(const QString& html) { return Markup::Own(html); }
+
 constexpr double GUTTER = TextField::GUTTER;
 // How far words are made smaller to keep them whole, below the size that the text has elsewhere.
 constexpr double MOST_NARROWING = 2;
@@ -69,14 +72,16 @@ std::pair<QString, bool> TagName(QStringView tag) {
 
 }  // namespace
 
-QStringList cMarkupView::Paragraphs(const QString& html) {
-  QStringList paragraphs;
+MarkupList cMarkupView::Paragraphs(const Markup& markup) {
+  const QString& html = markup.Html();
+  // Each paragraph is a piece of the markup given, with the tags open at its ends closed and opened again.
+  MarkupList paragraphs;
   std::vector<std::pair<QString, QString>> open;  // the tags open here, by name, as they were written
   QString paragraph;
   bool holdsText = false;
   const auto cut = [&] {
     for (auto tag = open.rbegin(); tag != open.rend(); ++tag) paragraph += "</" + tag->first + ">";
-    paragraphs << paragraph;
+    paragraphs << Markup::Own(paragraph);
     paragraph.clear();
     for (const auto& [name, written] : open) paragraph += written;
     holdsText = false;
@@ -107,7 +112,7 @@ QStringList cMarkupView::Paragraphs(const QString& html) {
     at = end + 1;
   }
   // What follows the last line break shows nothing unless it holds a text.
-  if (holdsText) paragraphs << paragraph;
+  if (holdsText) paragraphs << Markup::Own(paragraph);
   return paragraphs;
 }
 
@@ -178,7 +183,7 @@ int cMarkupView::Length(int paragraph) {
 // the others, but for the empty one after its line break.
 TextField& cMarkupView::LaidAlone(int paragraph) {
   if (const std::int64_t serial = SerialOf(paragraph); std::exchange(measured_, serial) != serial)
-    measure_->SetHtml(ShownHtml(paragraph));
+    measure_->SetHtml(Held(ShownHtml(paragraph)));
   Item& item = At(paragraph);
   item.length = measure_->Length();
   if (item.lines < 0) {
@@ -190,7 +195,8 @@ TextField& cMarkupView::LaidAlone(int paragraph) {
   return *measure_;
 }
 
-void cMarkupView::Append(const QString& html) {
+void cMarkupView::Append(const Markup& markup) {
+  const QString& html = markup.Html();
   const bool wasAtTop = Count() == 0;
   items_.push_back({html});
   KeepWordsWhole(items_.back());
@@ -199,7 +205,8 @@ void cMarkupView::Append(const QString& html) {
   ShowSoon();
 }
 
-void cMarkupView::Replace(int index, const QString& html) {
+void cMarkupView::Replace(int index, const Markup& markup) {
+  const QString& html = markup.Html();
   if (index < 0 || index >= Count()) return;
   Item& item = items_[static_cast<std::size_t>(index)];
   Forget(item);
@@ -329,7 +336,7 @@ LinePlace cMarkupView::LastTop() {
   for (double lines = Lines(from); from > 0 && lines * pitch_ <= room;) lines += Lines(--from);
   QString html;
   for (int paragraph = from; paragraph <= LastParagraph(); ++paragraph) html += ShownHtml(paragraph);
-  measure_->SetHtml(html);
+  measure_->SetHtml(Held(html));
   measured_.reset();
   return *(lastTop_ = Moved({from, 0}, measure_->MaxScrollLine() - 1));
 }
@@ -407,7 +414,7 @@ void cMarkupView::KeepWordsWhole(Item& item) {
     TextFormat format = format_;
     format.size = at;
     measure_->SetDefaultFormat(format);
-    measure_->SetHtml(paragraph);
+    measure_->SetHtml(Held(paragraph));
     measured_.reset();
     isLaidOut = true;
     const bool isBroken = !measure_->BrokenWord().isEmpty();
@@ -457,7 +464,7 @@ void cMarkupView::Show() {
         html += ShownHtml(paragraph);
         shownBegins_.push_back(begin);
       }
-      shown_->SetHtml(html);
+      shown_->SetHtml(Held(html));
       shownSerials_ = serials;
     }
     const bool isSelected = HasFocus() && anchor_ != caret_;

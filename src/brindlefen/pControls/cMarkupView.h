@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "brindlefen/pControls/LinePlaces.h"
+#include "platform/base/Html.h"
 #include "platform/display/Container.h"
 #include "platform/text/TextFormat.h"
 
@@ -48,14 +49,14 @@ class cMarkupView : public Container {
 
   // One text of markup cut at its line breaks into paragraphs, each whole in its tags, that shown one under the other
   // show what the text shows.
-  static QStringList Paragraphs(const QString& html);
+  static MarkupList Paragraphs(const Markup& html);
 
   int Count() const { return static_cast<int>(items_.size()); }
   // A paragraph that does not end with a line break (a <br> or a line end of its text, before any closing tags) is
   // shown as if it did.
-  void Append(const QString& html);
+  void Append(const Markup& html);
   // The paragraph of that place from the oldest takes other markup; a paragraph out of the list is left alone.
-  void Replace(int index, const QString& html);
+  void Replace(int index, const Markup& html);
   void DropOldest();
   void Clear();
   bool IsNewestFirst() const { return isNewestFirst_; }

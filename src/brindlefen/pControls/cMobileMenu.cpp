@@ -23,14 +23,15 @@ constexpr int ENTRY_HEIGHT = 50;
 struct KeyEntry {
   QString action;
   double place;
-  QString text;
+  Markup text;
 };
 
 std::vector<KeyEntry> ListedKeys(const Value& names) {
   std::vector<KeyEntry> keys;
   for (const auto& [action, option] : cGameOptions::GetOption("keysMenu").Entries()) {
     if (option["visible"].Truthy() && names.Has(action)) {
-      keys.push_back({action, option["n"].Number(), names[action]["text"].Text()});
+      // The names are the client's own, translated.
+      keys.push_back({action, option["n"].Number(), Markup::Own(names[action]["text"].Text())});
     }
   }
   StableSort(keys, [](const KeyEntry& a, const KeyEntry& b) { return a.place < b.place; });
@@ -124,7 +125,7 @@ void cMobileMenu::UpdateMobileKeysMenu() {
   keysList_ = dialogs->AddChild(list, dialogs->GlobalToLocal(LocalToGlobal()).x - 4 - LIST_WIDTH, 5);
 }
 
-Ref<cControlBase> cMobileMenu::MakeKeyEntry(const QString& action, const QString& text) {
+Ref<cControlBase> cMobileMenu::MakeKeyEntry(const QString& action, const Markup& text) {
   const auto entry = New<cControlBase>(main_, {.width = LIST_WIDTH, .height = ENTRY_HEIGHT, .border = cBorder::TYPE_8});
   entry->SetName("mobilemenuitem^" + action);
   entry->SetStoneBackground();

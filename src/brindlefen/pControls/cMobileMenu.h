@@ -55,7 +55,7 @@ class cMobileMenu : public cControlBase {
   // Both give the control's lower edge.
   double AddButton(int id, const QString& name, double y);
   double AddToggle(int id, const QString& name, double y, bool& (*modifier)());
-  Ref<cControlBase> MakeKeyEntry(const QString& action, const QString& text);
+  Ref<cControlBase> MakeKeyEntry(const QString& action, const Markup& text);
   void ShowQuickMenu();
   void HideLists();
 

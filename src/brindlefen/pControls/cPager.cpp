@@ -113,7 +113,7 @@ void cPager::AddGoToField(cControlBase& navigator) {
   goTo_ = goTo;
   const auto field = ui::Input(*goTo, {0, 0, 50, 0});
   ui::CenterY(*field, BUTTON_HEIGHT);
-  ui::Tooltip(main_, *field, {.text = _(this, "1-" + QString::number(pageCount_))});
+  ui::Tooltip(main_, *field, {.text = Markup::Escaped("1-" + QString::number(pageCount_))});
   AddButton(*goTo, {field->Right() + 5, 0, 60, BUTTON_HEIGHT}, _(this, "Страница"), 10, Weak([this, field] {
     const double page = ParseNumber(field->Text());
     GoTo(ToInt(page), page >= 1 && page <= pageCount_)();

@@ -42,29 +42,29 @@ cScrollArea::cScrollArea(cMain& main, const Options& options)
   highlight_->Draw().AddRect({0, 0, width, LineHeight(options)}, Fill::Solid(cTextF::GOLD));
 
   for (const Value& item : options.items) rows_.push_back({.params = item});
-  watch_ = ui::MakeShownAsScrolled(*panel, Weak([this](double margin) { MakeShownItems(margin); }));
+  // The rows that have been made stay: they are short texts, and the chosen one keeps its highlight.
+  lazy_ = std::make_unique<LazyList>(*panel, LazyList::Options{.count = static_cast<int>(rows_.size()),
+                                                               .makeRow = Weak([this](int index) {
+                                                                 if (!rows_[index].container) MakeItem(index);
+                                                               }),
+                                                               .pitch = lineHeight_});
   if (options.def && *options.def >= 0 && *options.def < std::ssize(rows_)) Choose(*options.def);
   Add<cScrollbar>({.target = panel});
 }
 
 cScrollArea::~cScrollArea() = default;
 
-QString cScrollArea::GetValue() const { return current_ ? TextOf(rows_[*current_].params) : QString(); }
+Markup cScrollArea::GetValue() const { return current_ ? TextOf(rows_[*current_].params) : Markup(); }
 
-QString cScrollArea::TextOf(const Value& item) const { return textOf_ ? textOf_(item) : item["value"].Text(); }
+Markup cScrollArea::TextOf(const Value& item) const {
+  // An item's value is markup that the screen wrote, links and all, as it made the items.
+  return textOf_ ? textOf_(item) : Markup::Own(item["value"].Text());
+}
 
 void cScrollArea::ShowText(const Row& row, const QString& color) const {
   cTextF& text = *row.textfield;
-  text.SetHtml("<FONT COLOR='" + color + "'>" + TextOf(row.params) + "</FONT>");
+  text.SetHtml("<FONT COLOR='" + Markup::Escaped(color) + "'>" + TextOf(row.params) + "</FONT>");
   text.FitWithin(row.container->Width() - text.X());
-}
-
-// The rows that have been made stay: they are short texts, and the chosen one keeps its highlight.
-void cScrollArea::MakeShownItems(double margin) {
-  const auto [first, last] = ui::ShownRows(*panel_, 0, lineHeight_, static_cast<int>(rows_.size()), margin);
-  for (int index = first; index < last; ++index) {
-    if (!rows_[index].container) MakeItem(index);
-  }
 }
 
 void cScrollArea::MakeItem(std::size_t index) {

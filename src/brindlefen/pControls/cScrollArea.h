@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -15,10 +16,10 @@ class cScrollArea : public cControlBase {
 
   struct Options {
     BoxOptions box;  // 100 × 100 by default
-    Value items;     // a list of {id, value}, with any further keys
+    Value items;     // a list of {id, value}, with any further keys; a value is markup
     // Where given, a row's text, made from its item when the row comes into sight, in place of its "value"; so that a
     // long list costs only the texts that are seen.
-    Function<QString(const Value&)> TextOf;
+    Function<Markup(const Value&)> TextOf;
     Real textSize;
     QString textColor = "#FFFFFF";
     Real lineHeight;
@@ -38,16 +39,15 @@ class cScrollArea : public cControlBase {
 
   // Of the chosen row; without one -1, the empty text, absent and null.
   double GetId() const { return GetParams()["id"].Number(-1); }
-  QString GetValue() const;
+  Markup GetValue() const;
   Value GetParams() const { return current_ ? rows_[*current_].params : Value(); }
   const Row* GetCurrentItem() const { return current_ ? &rows_[*current_] : nullptr; }
   // Takes the highlight away; the getters still answer for that row.
   void RemoveCurrentItem();
 
  private:
-  QString TextOf(const Value& item) const;
+  Markup TextOf(const Value& item) const;
   void ShowText(const Row& row, const QString& color) const;
-  void MakeShownItems(double margin);
   void MakeItem(std::size_t index);
   void Choose(std::size_t index);
   void Press(std::size_t index);
@@ -57,8 +57,8 @@ class cScrollArea : public cControlBase {
   double lineHeight_;
   Real textSize_;
   Callback<Event&> onClick_;
-  Function<QString(const Value&)> textOf_;
-  std::vector<Subscription> watch_;
+  Function<Markup(const Value&)> textOf_;
+  std::unique_ptr<LazyList> lazy_;
   std::optional<std::size_t> current_;
   Ref<Container> highlight_;
   QString textColor_;

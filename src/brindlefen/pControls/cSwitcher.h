@@ -9,7 +9,7 @@ class cTextF;
 class cSwitcher : public cControlBase {
  public:
   struct Item {
-    QString text;
+    Markup text;
     Value value;
   };
 

@@ -22,12 +22,12 @@ class cTabPanel : public cControlBase {
   };
 
   struct TabOptions {
-    std::optional<QString> name;
+    std::optional<Markup> name;
     Ref<DisplayObject> content;
     Callback<> callBack;  // after a click has shown the tab
     QString image;
     bool fromCache = false;
-    QString tooltip;
+    Markup tooltip;
   };
 
   cTabPanel(cMain& main, const Options& options);

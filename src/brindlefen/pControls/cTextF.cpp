@@ -117,7 +117,7 @@ void cTextF::ElideWhile(const std::function<bool()>& passes) {
   const QString& text = whole.Text();
   const auto cut = [&](qsizetype count) {
     if (count > 0 && count < text.size() && text[count].isLowSurrogate()) --count;
-    SetHtml(BeginningOf(whole, static_cast<int>(count), QString(QChar(0x2026))));
+    SetHtml(Markup::Own(BeginningOf(whole, static_cast<int>(count), QString(QChar(0x2026)))));  // its own, cut
   };
   // The longest beginning that fits with the ellipsis.
   qsizetype fits = 0;
@@ -151,13 +151,4 @@ Rect cTextF::UngrownBounds() const {
     return field <= text + 2 * GUTTER + 1 ? field - text * (1 - kept) : field;
   };
   return {local.x, local.y, ungrown(local.width, TextWidth()), ungrown(local.height, TextHeight())};
-}
-
-void cTextF::TearDown() {
-  // The reference to a field that is being destroyed is empty already.
-  if (isHolding_ && !currentHoldingField() && HasFocus()) {
-    currentHoldingField() = chat();
-    if (chat()) chat()->TakeFocus();
-  }
-  TextField::TearDown();
 }

@@ -19,7 +19,7 @@ class cTextF : public TextField {
   // wrap its width too; SetAutoSize(AutoSize::None) makes a field keep the size it is given.
   struct Options {
     Type type = TEXT_TYPE_NONE;
-    QString text;  // HTML
+    Markup text;
     Real x;
     Real y;
     Real width;  // absent: the text's width + 6
@@ -72,9 +72,6 @@ class cTextF : public TextField {
   // The field's bounds with the text at the size that it has elsewhere.
   Rect UngrownBounds() const;
   void Discard() override { Destroy(); }
-
- protected:
-  void TearDown() override;
 
  private:
   // Shows the longest beginning of the text that, with an ellipsis after it, no longer passes.

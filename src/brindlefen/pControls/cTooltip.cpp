@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "brindlefen/cMain.h"
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/text/TextField.h"
 
@@ -52,15 +53,17 @@ void cTooltip::Show(Point at, bool isCheckScale) {
   if (!main_.GetDialogSprite()) return;
   at = {std::trunc(at.x), std::trunc(at.y)};
   if (isCheckScale) at = main_.GlobalToLocal(at);
-  const double screenWidth = cMain::WINDOW_WIDTH + main_.CHAT_WIDTH + main_.MOBILE_MENU_WIDTH;
-  const bool fitsRight = at.x + Width() <= screenWidth, fitsLeft = at.x - Width() - 15 >= 0;
+  // Within what the dialog layer shows: past its edge a tooltip would be cut, or lie under the side menu.
+  const Rect shown = ui::ShownArea(main_);
+  const bool fitsRight = at.x + Width() <= shown.Right(), fitsLeft = at.x - Width() - 15 >= shown.x;
   if (fitsRight || fitsLeft) {
     MoveTo(fitsRight ? at.x : at.x - Width() - 15, at.y < Height() ? at.y : at.y - Height());
   } else {
     // One too wide for either side of the point keeps to the screen's left edge, and to the same 15 pixels above or
     // below the point, lest the pointer come onto it and take it away at once.
-    MoveTo(0, at.y - Height() - 15 < 0 ? at.y + 15 : at.y - Height() - 15);
+    MoveTo(shown.x, at.y - Height() - 15 < 0 ? at.y + 15 : at.y - Height() - 15);
   }
+  if (Y() + Height() > shown.Bottom()) SetY(std::max(shown.Bottom() - Height(), shown.y));
   const Ref<Container>& layer = main_.GetDialogSprite();
   layer->AddChild(Ref(this));
   // A window that opens or comes to the front over the tooltip would hide it, so the tooltip goes instead.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pControls/Real.h"
+#include "platform/base/Html.h"
 #include "platform/display/Container.h"
 #include "platform/text/TextFormat.h"
 
@@ -12,7 +13,7 @@ class cTooltip : public Container {
   static constexpr int TOOLTIP_TYPE_1 = 1, TOOLTIP_TYPE_2 = 2, TOOLTIP_TYPE_3 = 3;
 
   struct Options {
-    QString text;  // HTML
+    Markup text;
     int type = TOOLTIP_TYPE_1;
     Align align = Align::Center;
     Real width;  // at which lines break

@@ -32,7 +32,7 @@ void cWindow::TearDown() {
   contents_ = nullptr;
 }
 
-void cWindow::SetCaption(const QString& text, Color color) {
+void cWindow::SetCaption(const Markup& text, Color color) {
   if (caption_) return caption_->SetHtml(text);
   caption_ = New<cTextF>(
       {.type = cTextF::TEXT_TYPE_TITLE, .text = text, .width = Width(), .color = color, .mouseEnabled = false});

@@ -10,7 +10,7 @@ class cWindow : public cControlBase {
   static constexpr int FLAG_NEED_CENTER = 1;
 
   struct Options {
-    std::optional<QString> caption;  // HTML
+    std::optional<Markup> caption;
     Color captionColor = 0;
     Ref<DisplayObject> contents;
     int flags = 0;
@@ -22,7 +22,7 @@ class cWindow : public cControlBase {
   ~cWindow() override;
 
   // Only the first call sets the colour.
-  void SetCaption(const QString& text, Color color = 0xFFE794);
+  void SetCaption(const Markup& text, Color color = 0xFFE794);
   // The previous contents are removed, not destroyed.
   void SetContents(const Ref<DisplayObject>& contents);
   const Ref<DisplayObject>& GetContent() const { return contents_; }

@@ -76,7 +76,8 @@ void cFileStore::CountPreloaded() {
   const int percent = ++preloadCount_ * 100 / preloadTotal_;
   // The start must go on whatever becomes of its label.
   Guarded([&] {
-    cUtils::PreLoader(main_, _(this, "Загружаем элементы интерфейса") + ": " + QString::number(percent) + "%");
+    cUtils::PreLoader(main_,
+                      _(this, "Загружаем элементы интерфейса") + ": " + Markup::Legacy(QString::number(percent)) + "%");
   });
   if (preloadCount_ < preloadTotal_) return;
   LogMemory("Memory after load GUI -> ");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "platform/base/Html.h"
 
 // A level after what has it, in the order that the language puts them: "Воин 7 уровня", "Warrior level 7"; with nothing
-// before it, "7 уровня". Neither part is escaped.
-QString LevelPhrase(const QString& of, const QString& level);
+// before it, "7 уровня". Both parts are markup: a server's name or level goes in through markup::Plain.
+Markup LevelPhrase(const Markup& of, const Markup& level);

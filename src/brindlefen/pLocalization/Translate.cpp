@@ -16,9 +16,13 @@ QString Filled(const QString& text, const Vars& vars) {
   return FillPlaceholders(text, values);
 }
 
-QString PlainKey(const QString& key) { return Var::PlainText(key); }
+// The catalogue, like the translation files, is the program's own markup; a key that it lacks is shown as text.
+Markup Catalogued(const QString& key, const Vars& vars) {
+  const std::optional<QString> text = cLocalizer::FindTranslatedText(key);
+  return text ? Markup::Own(Filled(*text, vars)) : Markup::Own(Var::PlainText(key));  // escaped
+}
 
-QString CatalogueText(const char* type, const char* field, const Value& id) {
+Markup CatalogueText(const char* type, const char* field, const Value& id) {
   if (id.Text().trimmed().isEmpty() || id.IsAbsurdWhole()) return {};
   return __(type + QString("::") + field + "::" + id.Text());
 }
@@ -31,15 +35,21 @@ QString ClassKey::Name() const {
   return QString::fromLatin1(type_->name() + std::strspn(type_->name(), "P0123456789"));
 }
 
-QString Var::PlainText(const Value& value) { return EscapeHtml(value.Text()).replace(u'%', "&#37;"); }
+QString Var::PlainText(const Value& value) { return QString(EscapeHtml(value.Text()).Html()).replace(u'%', "&#37;"); }
 
 Vars PlainVars(const std::vector<Value>& values) { return Vars(values.begin(), values.end()); }
 
-QString _(ClassKey owner, const QString& text, const Vars& vars) {
-  return Filled(cLocalizer::GetTranslatedString(owner, text), vars);
+// The translation files are the program's own markup, and every value put in was markup or escaped.
+Markup _(ClassKey owner, const Markup& text, const Vars& vars) {
+  return Markup::Own(Filled(cLocalizer::GetTranslatedString(owner, text.Html()), vars));
 }
 
-QString FilledLeavingOutEmpty(QString text, const Vars& vars) {
+Markup _(ClassKey owner, const char* text, const Vars& vars) {
+  return Markup::Own(Filled(cLocalizer::GetTranslatedString(owner, QString::fromUtf8(text)), vars));
+}
+
+Markup FilledLeavingOutEmpty(const Markup& markup, const Vars& vars) {
+  QString text = markup.Html();
   for (std::size_t index = 0; index < vars.size(); ++index) {
     if (!vars[index].Text().isEmpty()) continue;
     const QString placeholder = u'%' + QString::number(index);
@@ -52,30 +62,27 @@ QString FilledLeavingOutEmpty(QString text, const Vars& vars) {
       text.remove(at, end < text.size() && text[end] == u' ' ? end - at + 1 : end - at);
     }
   }
-  return Filled(text, vars);
+  return Markup::Own(Filled(text, vars));
 }
 
-QString LevelPhrase(const QString& of, const QString& level) {
+Markup LevelPhrase(const Markup& of, const Markup& level) {
   if (of.isEmpty()) return _(nullptr, "%0 уровня", {level});
   return _(nullptr, "%0 %1 уровня", {of, level});
 }
 
-QString __(const QString& key, const Vars& vars) {
-  const std::optional<QString> text = cLocalizer::FindTranslatedText(key);
-  return text ? Filled(*text, vars) : PlainKey(key);
-}
+Markup __(const QString& key, const Vars& vars) { return Catalogued(key, vars); }
 
 bool HasCatalogueText(const QString& key) { return cLocalizer::FindTranslatedText(key).has_value(); }
 
-QString NameOf(const char* type, const Value& id) { return CatalogueText(type, "name", id); }
+Markup NameOf(const char* type, const Value& id) { return CatalogueText(type, "name", id); }
 
-QString TextOf(const char* type, const Value& id) { return CatalogueText(type, "text", id); }
+Markup TextOf(const char* type, const Value& id) { return CatalogueText(type, "text", id); }
 
-QString NameOrNothing(const char* type, const Value& id) {
-  return HasCatalogueText(type + QString("::name::") + id.Text()) ? NameOf(type, id) : QString();
+Markup NameOrNothing(const char* type, const Value& id) {
+  return HasCatalogueText(type + QString("::name::") + id.Text()) ? NameOf(type, id) : Markup();
 }
 
-QString CatalogueTextOrKey(const char* type, const char* field, const Value& id) {
+Markup CatalogueTextOrKey(const char* type, const char* field, const Value& id) {
   if (id.Text().trimmed().isEmpty()) return __(type + QString("::") + field + "::");
   return CatalogueText(type, field, id);
 }

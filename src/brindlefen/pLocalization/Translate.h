@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/base/Html.h"
 #include "platform/base/Value.h"
 
 // Names the class under which a text is filed in the translation file. A window that works for a module says
@@ -35,14 +36,20 @@ class ClassKey {
   const std::type_info* type_ = nullptr;
 };
 
-// What takes the place of a placeholder. A text of the program's own (a QString or a literal) goes in as it stands,
-// since it may be markup; a Value, which comes from the server or the options, goes in as plain text that can neither
-// add markup nor be taken for a later placeholder.
+// What takes the place of a placeholder. Markup of the program's own (a literal, a translation) goes in as it stands;
+// a Value, which may come from the server, a player or the options, goes in as plain text that can neither add markup
+// nor be taken for a later placeholder. A bare QString says neither, and is refused.
 class Var {
  public:
   Var() = default;
-  Var(const QString& html) : text_(html) {}
-  Var(const char* html) : text_(html) {}
+  Var(const Markup& html) : text_(html.Html()) {}
+  Var(const char* html) : text_(QString::fromUtf8(html)) {}
+#ifdef MARKUP_FIND_CONVERSIONS
+  [[deprecated("a text taken as markup")]] Var(const QString& text) : text_(text) {}
+#else
+  Var(const QString& text) = delete;
+  Var(QString&& text) = delete;
+#endif
   Var(const Value& value) : text_(PlainText(value)) {}
   template <class T>
   requires std::is_arithmetic_v<T> Var(T number) : text_(Value(number).Text()) {}
@@ -58,32 +65,38 @@ using Vars = std::vector<Var>;
 // A list of the server's values, each as plain text.
 Vars PlainVars(const std::vector<Value>& values);
 
-// In both translators value i takes the place of the first "%i".
+// In both translators value i takes the place of the first "%i". The text to translate is the program's own: a
+// literal, or markup.
 
 // An interface text: _(this, "Уровень %0", {level}).
-QString _(ClassKey owner, const QString& text, const Vars& vars = {});
+Markup _(ClassKey owner, const char* text, const Vars& vars = {});
+Markup _(ClassKey owner, const Markup& text, const Vars& vars = {});
 // The same from a plain function: _<cHero>("Герой не выбран.").
 template <class Owner>
-QString _(const QString& text, const Vars& vars = {}) {
+Markup _(const char* text, const Vars& vars = {}) {
+  return _(ClassKey::Of<Owner>(), text, vars);
+}
+template <class Owner>
+Markup _(const Markup& text, const Vars& vars = {}) {
   return _(ClassKey::Of<Owner>(), text, vars);
 }
 
 // Fills a template, translated already, of words of which some may be missing: a value that is empty takes one blank
 // beside its placeholder with it, so that no two blanks meet and none is left before a stop. "В битвах %0 %1." with ""
 // and "x" gives "В битвах x.".
-QString FilledLeavingOutEmpty(QString text, const Vars& vars);
+Markup FilledLeavingOutEmpty(const Markup& text, const Vars& vars);
 
 // A catalogue text such as "item::name::31". Where there is none, the key itself, as plain text: its id is often the
 // server's.
-QString __(const QString& key, const Vars& vars = {});
+Markup __(const QString& key, const Vars& vars = {});
 // Whether the catalogue has a text for the key (which may be empty).
 bool HasCatalogueText(const QString& key);
 // Short for __("item::name::" + id) and __("item::text::" + id). A missing id, or one that is an absurd number
 // (not-a-number, an infinity, a fraction, or beyond 2^53), names nothing and gives the empty text, not the key.
-QString NameOf(const char* type, const Value& id);
-QString TextOf(const char* type, const Value& id);
+Markup NameOf(const char* type, const Value& id);
+Markup TextOf(const char* type, const Value& id);
 // The same name, or nothing where the catalogue has none: for a label that had better be blank than show a key.
-QString NameOrNothing(const char* type, const Value& id);
+Markup NameOrNothing(const char* type, const Value& id);
 // The same for either field, save that a missing id gives the bare key, such as "object::name::", where a screen shows
 // that for what the catalogue cannot name.
-QString CatalogueTextOrKey(const char* type, const char* field, const Value& id);
+Markup CatalogueTextOrKey(const char* type, const char* field, const Value& id);

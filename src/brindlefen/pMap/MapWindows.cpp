@@ -53,7 +53,7 @@ void ShowBesidePointer(cMain& main, const Ref<DisplayObject>& window, double gap
 }
 
 Ref<cTextF> AddCoordinate(cControlBase& parent, const QString& label, double left, double value) {
-  ui::Label(parent, label, {left, 40});
+  ui::Label(parent, Markup::Legacy(label), {left, 40});
   const auto field = ui::Input(parent, {left + 20, 40, 60, 0});
   field->SetAllowedCharacters("0-9");
   field->SetText(NumberText(Round(value)));
@@ -109,13 +109,15 @@ void cMap::MakeObjectsListWindow(Cell cell) {
 }
 
 void cMap::AddObjectsList(cControlBase& list, const QString& title, const std::vector<Occupant>& objects, int zone) {
-  double top =
-      list.Add<cTextF>(
-              {.type = cTextF::TEXT_TYPE_TITLE, .text = title, .y = list.Height(), .width = LIST_WIDTH, .size = 12})
-          ->Bottom();
+  double top = list.Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
+                                 .text = Markup::Legacy(title),
+                                 .y = list.Height(),
+                                 .width = LIST_WIDTH,
+                                 .size = 12})
+                   ->Bottom();
   for (const Occupant& occupant : objects) {
     const Ref<cGameObject> object = GetObjectById(occupant.id);
-    const auto name = ui::CellText(object->GetName(), LIST_WIDTH);
+    const auto name = ui::CellText(Markup::Legacy(object->GetName()), LIST_WIDTH);
     ui::CenterY(*list.AddChild(name), LIST_ROW_HEIGHT, top);
     top += LIST_ROW_HEIGHT;
     for (const EventType type : {Event::RELEASE, Event::RIGHT_CLICK}) {

@@ -164,7 +164,7 @@ void cGameObject::AddMessage(const QString& text) {
   const auto bubble = land_->GetMessagesSprite()->AddChild(New<cControlBase>(main_));
   message_ = bubble;
   const auto backing = bubble->AddChild(New<Container>());
-  const auto field = ui::Mini(*bubble, text, {1, 1}, 200);
+  const auto field = ui::Mini(*bubble, Markup::Legacy(text), {1, 1}, 200);
   if (field->TextWidth() + 10 < field->Width()) field->SetWidth(field->TextWidth() + 10);
   backing->Draw().AddRect({-2, -2, field->Width() + 2, field->Height() + 5}, Fill::Solid(0x000000), Stroke());
   backing->SetAlpha(MESSAGE_ALPHA);

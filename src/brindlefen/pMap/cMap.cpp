@@ -30,8 +30,7 @@ Value WindowKeys(Cell topLeft) { return {{"w", LAND_WIDTH}, {"h", LAND_HEIGHT}, 
 }  // namespace
 
 cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::Map, Weak([this] { CloseMap(); }));
-  main.Module<cMenu>().GetHooks().closeMap = Weak([this] { CloseMap(); });
+  OnLeave(LeaveStep::Map, Weak([this] { CloseMap(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.isHeroWalking = Weak([this] { return IsHeroMoving(); });
   hero.stopWalk = Weak([this] { DropWalkParams(); });
@@ -185,12 +184,13 @@ void cMap::ActionDialog(const Value& params) {
   const QString nameKey = "dialog::name::" + params["id"].Text();
   const QString textKey = "dialog::text::" + params["id"].Text();
   const QString title = HasCatalogueText(nameKey) ? __(nameKey) + "<br><br>" : QString();
-  cDialog::ShowDialog(main_,
-                      {.text = title + (HasCatalogueText(textKey) ? __(textKey) : _(this, "Надпись неразборчива...")),
-                       .width = params["w"].Or(350).Number(),
-                       .height = params["h"].Or(220).Number() * (main_.IsOnMobile() ? 1.2 : 1),
-                       .buttons = cDialog::BUTTON_OK,
-                       .isModalFull = params["m"].Truthy()});
+  cDialog::ShowDialog(
+      main_, {.text = Markup::Legacy(Markup::Legacy(title) +
+                                     (HasCatalogueText(textKey) ? __(textKey) : _(this, "Надпись неразборчива..."))),
+              .width = params["w"].Or(350).Number(),
+              .height = params["h"].Or(220).Number() * (main_.IsOnMobile() ? 1.2 : 1),
+              .buttons = cDialog::BUTTON_OK,
+              .isModalFull = params["m"].Truthy()});
 }
 
 void cMap::ActionTradingPost(const Value& params) {

@@ -63,7 +63,7 @@ void cMapInput::MakeInfoPanel() {
 }
 
 void cMapInput::UpdateInfoText(const QString& text) {
-  infoText_->SetHtml(text);
+  infoText_->SetHtml(Markup::Legacy(text));
   ui::CenterY(*infoText_, INFO_PANEL_HEIGHT);
 }
 

@@ -90,12 +90,13 @@ void cSocialWindow::ShowPurse(const Value& prices) {
   grid->ShowGrid();
   // The list stands whole, without a scroll bar: the prices that the panel cannot hold below the titles would stand
   // outside the window.
-  grid->SetLazyContent(ui::FirstFitting(prices, PRICE_ROW, HEIGHT - top - PRICE_ROW),
-                       Weak([this](const Value& row, int position) -> cGrid::Row {
-                         const QString saving = row["pct"].Number() != 0 ? row["pct"].Text() + "%" : "-";
-                         return {ui::CellText(EscapeHtml(row["pay"].Text())), ui::CellText(EscapeHtml(row["c"].Text())),
-                                 ui::CellText(EscapeHtml(saving)), NewBuyButton(row, position)};
-                       }));
+  grid->SetWholeContent(prices, Weak([this](const Value& row, int position) -> cGrid::Row {
+                          const QString saving = row["pct"].Number() != 0 ? row["pct"].Text() + "%" : "-";
+                          return {ui::CellText(EscapeHtml(row["pay"].Text())),
+                                  ui::CellText(EscapeHtml(row["c"].Text())), ui::CellText(EscapeHtml(saving)),
+                                  NewBuyButton(row, position)};
+                        }),
+                        HEIGHT - top - PRICE_ROW);
   ui::CenterX(*grid, WIDTH);
   tabPanel_->SetTabContent(TAB_ID_PURSE, panel);
   tabPanel_->ShowTab(TAB_ID_PURSE);
@@ -104,8 +105,8 @@ void cSocialWindow::ShowPurse(const Value& prices) {
 Ref<DisplayObject> cSocialWindow::NewBuyButton(const Value& row, int position) const {
   const QString tooltip =
       _(&social_, social_.GetWording().buyTooltip, {EscapeHtml(row["pay"].Text()), EscapeHtml(row["c"].Text())});
-  const auto button =
-      New<cButtonBuy>(main_, {.tooltip = tooltip, .OnClick = Weak([=, this] { social_.Buy(row, position); })});
+  const auto button = New<cButtonBuy>(
+      main_, {.tooltip = Markup::Legacy(tooltip), .OnClick = Weak([=, this] { social_.Buy(row, position); })});
   button->SetButtonEnabled();
   return button;
 }

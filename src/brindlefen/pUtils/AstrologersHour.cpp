@@ -23,7 +23,7 @@ constexpr std::pair<int, const char*> SCHOOLS[] = {{34, "Воды"}, {37, "Во�
 QString Place(ClassKey owner, const Value& places, AstrologersHour::ArenaAlone arenaAlone) {
   const bool isOnArena = places.Contains(PLACE_ARENA);
   if (places.Contains(PLACE_WORLD_MAP))
-    return _(owner, "на карте мира") + (isOnArena ? u' ' + _(owner, "и на Арене") : QString());
+    return _(owner, "на карте мира") + Markup::Legacy((isOnArena ? u' ' + _(owner, "и на Арене") : QString()));
   if (!isOnArena) return {};
   return arenaAlone == AstrologersHour::ArenaAlone::RUNS_ON ? u' ' + _(owner, "и на Арене") : _(owner, "на Арене");
 }

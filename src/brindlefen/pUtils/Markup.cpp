@@ -6,25 +6,26 @@
 
 namespace markup {
 
-QString Plain(const Value& value) { return Var::PlainText(value); }
+// Escaped, and with no "%" left for a template to fill.
+Markup Plain(const Value& value) { return Markup::Own(Var::PlainText(value)); }
 
-QString Signed(const Value& number) { return (number.Number() > 0 ? "+" : "") + Plain(number); }
+Markup Signed(const Value& number) { return number.Number() > 0 ? "+" + Plain(number) : Plain(number); }
 
 // Written out by hand: a chat line has several, and a hundred thousand lines may come at once.
-QString Colored(Color color, const QString& html) {
+Markup Colored(Color color, const Markup& html) {
   constexpr char DIGITS[] = "0123456789ABCDEF";
   char hex[8] = {};
   int length = 0;
   for (Color rest = color; rest > 0 || length < 6; rest >>= 4) hex[length++] = DIGITS[rest & 0xF];
   std::reverse(hex, hex + length);
   const QString opening = QLatin1String("<font color='#") + QLatin1String(hex, length) + QLatin1String("'>");
-  return opening + html + QLatin1String("</font>");
+  return Markup::Own(opening + html.Html() + QLatin1String("</font>"));  // a colour of digits round markup
 }
 
-QString Gold(const Value& value) { return Colored(GOLD, Plain(value)); }
+Markup Gold(const Value& value) { return Colored(GOLD, Plain(value)); }
 
-QString Link(const QString& target, const QString& html) { return "<a href='event:" + target + "'>" + html + "</a>"; }
+Markup Link(const Markup& target, const Markup& html) { return "<a href='event:" + target + "'>" + html + "</a>"; }
 
-QString GoldenLink(const QString& target, const QString& html) { return Colored(GOLDENROD, Link(target, html)); }
+Markup GoldenLink(const Markup& target, const Markup& html) { return Colored(GOLDENROD, Link(target, html)); }
 
 }  // namespace markup

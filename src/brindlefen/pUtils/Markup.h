@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-
+#include "platform/base/Html.h"
 #include "platform/base/Value.h"
 #include "platform/display/Color.h"
 
@@ -11,15 +10,16 @@ namespace markup {
 constexpr Color GOLD = 0xFFE794, GOLDENROD = 0xDAA520;
 
 // A value as text: it can neither add markup nor be taken for a template's placeholder.
-QString Plain(const Value& value);
+Markup Plain(const Value& value);
 // A number, with its sign when it is positive.
-QString Signed(const Value& number);
-QString Colored(Color color, const QString& html);
+Markup Signed(const Value& number);
+Markup Colored(Color color, const Markup& html);
 // A value, escaped, in gold.
-QString Gold(const Value& value);
-// Both arguments are markup already.
-QString Link(const QString& target, const QString& html);
+Markup Gold(const Value& value);
+// A link's target after "event:", and what it shows. A value of the server's goes into the target through Plain, so
+// that it cannot leave the attribute.
+Markup Link(const Markup& target, const Markup& html);
 // A link in goldenrod, as names of things are shown.
-QString GoldenLink(const QString& target, const QString& html);
+Markup GoldenLink(const Markup& target, const Markup& html);
 
 }  // namespace markup

@@ -104,8 +104,8 @@ void cLogWindow::DropOldest() {
 }
 
 // A line as the view shows it; an empty one makes a line of its own once another follows it.
-QString cLogWindow::Shown(std::size_t index, bool isFollowed) const {
-  return lines_[index].isEmpty() && isFollowed ? QStringLiteral("<br>") : EscapeHtml(lines_[index]);
+Markup cLogWindow::Shown(std::size_t index, bool isFollowed) const {
+  return lines_[index].isEmpty() && isFollowed ? Markup("<br>") : EscapeHtml(lines_[index]);
 }
 
 QString cLogWindow::DroppedLine() const {

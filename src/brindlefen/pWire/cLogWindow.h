@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/base/Html.h"
 #include "platform/base/Ref.h"
 
 class cMain;
@@ -36,7 +37,7 @@ class cLogWindow : public Object {
   void AttachTo(DisplayObject& meter);
 
  private:
-  QString Shown(std::size_t index, bool isFollowed) const;
+  Markup Shown(std::size_t index, bool isFollowed) const;
   QString DroppedLine() const;
   static QString CutMark();
   void Continue(const QString& piece);

@@ -1,9 +1,14 @@
 #include "brindlefen/pWire/cModuleBase.h"
 
+#include <string>
+#include <vector>
+
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cGate.h"
+#include "platform/base/Guard.h"
 #include "platform/base/Html.h"
 #include "platform/base/PerRun.h"
 
@@ -17,8 +22,53 @@ struct ServerDownNotice {
   WeakRef<cDialog> dialog;
 };
 
-// The earlier a step, the higher its listener's priority.
-ListenOptions AtStep(SessionLostStep step) { return {.priority = -static_cast<int>(step)}; }
+using enum LeaveStep;
+
+// The steps of each way of leaving, in the order in which they run.
+const std::vector<LeaveStep>& StepsOf(Leaving way) {
+  static const std::vector<LeaveStep> lost = {HeroChoice,    TacticsScreens, Lobby,     Party,     TournamentTimers,
+                                              InfoBar,       MainMenu,       Adviser,   Ratings,   Shop,
+                                              HeroInfo,      HeroWindow,     City,      Map,       FrameMeter,
+                                              SidePanelChat, DialogLayer,    MainLayer, ChatLayer, LoginForm};
+  // The teardown of the game's screens; the hero is forgotten once more after the map has closed.
+  static const std::vector<LeaveStep> screens = {
+      Battle, Lobby, Shop,     Party, DialogLayer, MainLayer,    Ratings, HeroInfo,       HeroWindow,       City,
+      Chat,   Map,   HeroInfo, Apps,  Tavern,      PictureStore, Adviser, TacticsScreens, TournamentTimers, HeroCards};
+  static const std::vector<LeaveStep> logOut = [] {
+    std::vector<LeaveStep> steps = {FrameMeter, MobileKeys};
+    steps.insert(steps.end(), screens.begin(), screens.end());
+    steps.insert(steps.end(), {ChatMessages, ChatLayer, InfoBar, MainMenu});
+    return steps;
+  }();
+  static const std::vector<LeaveStep> game = {Lobby, Map, Party};
+  static const std::vector<LeaveStep> battle = {Ratings, Shop, HeroWindow};
+  static const std::vector<LeaveStep> heroScreens = {HeroChoice, TacticsScreens};
+  switch (way) {
+    case Leaving::SessionLost:
+      return lost;
+    case Leaving::LogOut:
+      return logOut;
+    case Leaving::GameScreens:
+      return screens;
+    case Leaving::EnterGame:
+      return game;
+    case Leaving::EnterBattle:
+      return battle;
+    case Leaving::HeroScreens:
+      break;
+  }
+  return heroScreens;
+}
+
+// The event on the main object that a step's takers listen to.
+EventType StepEvent(LeaveStep step) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (int step = 0; step <= static_cast<int>(LoginForm); ++step) all.push_back("leave/" + std::to_string(step));
+    return all;
+  }();
+  return {names.at(static_cast<size_t>(step))};
+}
 
 }  // namespace
 
@@ -45,7 +95,7 @@ void cModuleBase::Run(const QString& action, const Value& params, Callback<> cal
   ui::Message(
       main_,
       _(this, "<b>Ошибка:</b><br>\nВызов неизвестного метода у модуля.<br>\nМодуль: %0, метод: %1, параметры: <br>\n%2",
-        {moduleId_, EscapeHtml(action), EscapeHtml(params.ToJson().left(MAX_SHOWN_PARAMS))}),
+        {Markup::Legacy(moduleId_), EscapeHtml(action), EscapeHtml(params.ToJson().left(MAX_SHOWN_PARAMS))}),
       200);
   callback();
 }
@@ -70,14 +120,15 @@ bool cModuleBase::HandleError(int code, const Value& details) {
       return true;
     case ERROR_IP_ADDRESS_BANNED_FOR_LOGIN:
       ui::Message(main_,
-                  _(this, "Ваш IP-адрес %0 заблокирован.\n\nПричина:\n%1", {EscapeHtml(details["ip"].Text()), reason}),
+                  _(this, "Ваш IP-адрес %0 заблокирован.\n\nПричина:\n%1",
+                    {EscapeHtml(details["ip"].Text()), Markup::Legacy(reason)}),
                   180);
       return true;
     case ERROR_CLIENT_BANNED_FOR_LOGIN:
-      ui::Message(
-          main_,
-          _(this, "Вы заблокированы до %0\n\nПричина:\n%1", {cTimer::GetFullTime(details["to"].Number()), reason}),
-          180);
+      ui::Message(main_,
+                  _(this, "Вы заблокированы до %0\n\nПричина:\n%1",
+                    {Markup::Legacy(cTimer::GetFullTime(details["to"].Number())), Markup::Legacy(reason)}),
+                  180);
       return true;
     case SERVER_UNAVAILABLE: {
       // While the player has not read it, further failures tell nothing new.
@@ -87,7 +138,7 @@ bool cModuleBase::HandleError(int code, const Value& details) {
           main_,
           _(this,
             "<b>Ошибка cModuleBase( Модуль: %0 ):</b><br><br>Сервер временно недоступен.<br>Повторите попытку позже.",
-            {moduleId_}),
+            {Markup::Legacy(moduleId_)}),
           200);
       return true;
     }
@@ -96,22 +147,35 @@ bool cModuleBase::HandleError(int code, const Value& details) {
   }
 }
 
-void cModuleBase::OnSessionLost(SessionLostStep step, Callback<Event&> action) {
-  main_.On(SESSION_LOST, std::move(action), AtStep(step));
+void cModuleBase::OnLeave(LeaveStep step, Callback<Event&> action) { main_.On(StepEvent(step), std::move(action)); }
+
+void cModuleBase::Leave(Leaving way) {
+  for (const LeaveStep step : StepsOf(way)) {
+    switch (step) {
+      case LeaveStep::FrameMeter:
+        Guarded([this] { main_.RemoveMonitor(); });
+        break;
+      case LeaveStep::DialogLayer:
+        Guarded([this] { cMain::ClearTarget(main_.GetDialogSprite()); });
+        break;
+      case LeaveStep::MainLayer:
+        Guarded([this] { cMain::ClearTarget(main_.GetMainSprite()); });
+        break;
+      case LeaveStep::ChatLayer:
+        Guarded([this] { cMain::ClearTarget(main_.GetChatSprite()); });
+        break;
+      case LeaveStep::PictureStore:
+        Guarded([this] { main_.GetStore()->ClearStore(); });
+        break;
+      default:
+        main_.Dispatch(StepEvent(step));
+    }
+  }
 }
 
 void cModuleBase::TearDownForLostAuthorisation() {
   // During the start there is nothing to tear down, and the session check is still to come.
   if (main_.module_type.isEmpty()) return;
-  // The base's own steps take part in this one teardown only.
-  const Subscription meter =
-      main_.Listen(SESSION_LOST, Weak([this] { main_.RemoveMonitor(); }), AtStep(SessionLostStep::FrameMeter));
-  const Subscription layers =
-      main_.Listen(SESSION_LOST, Weak([this] {
-                     for (const auto& layer : {main_.GetDialogSprite(), main_.GetMainSprite(), main_.GetChatSprite()})
-                       cMain::ClearTarget(layer);
-                   }),
-                   AtStep(SessionLostStep::Layers));
-  main_.Dispatch(SESSION_LOST);
+  Leave(Leaving::SessionLost);
   if (cUtils::IsInPage()) ui::Message(main_, _(this, "Авторизация потеряна. Обновите страницу."), 200);
 }

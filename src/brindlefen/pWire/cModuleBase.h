@@ -19,26 +19,49 @@ struct SendOptions {
   Callback<> OnSettled;
 };
 
-// The steps of the teardown when the session is lost, in the order in which they run. Each module subscribes to its
-// own steps when it is made, so a module that is not made takes no part; the base runs the frame-rate meter's and the
-// layers' steps itself.
-enum class SessionLostStep {
-  HeroScreens,  // the hero choice, then the Tactics hero
-  Lobby,
-  Party,
-  TournamentTimers,
-  InfoBar,
-  MainMenu,
-  Adviser,
-  Ratings,
-  Shop,
-  Hero,
-  City,
-  Map,
-  FrameMeter,
-  Chat,
-  Layers,     // the dialog, main and chat layers are emptied
-  LoginForm,  // inside a page the base asks the player to reload it in place of this step
+// The steps of leaving the game or one of its screens. Each is taken by the one module whose screen or timers it ends,
+// when the module is made, or by the base itself (the meter, the layers and the picture store); a step that no module
+// has taken is skipped.
+enum class LeaveStep {
+  HeroChoice,        // the hero choice
+  TacticsScreens,    // the Tactics arena's screens
+  MobileKeys,        // the side menu's hot-key button is disabled
+  Battle,            // the battle, where one runs
+  Lobby,             // the lobby's timers; the clearing of the layers takes its window
+  Party,             // the party's panel, its options stored
+  Shop,              // the shop's window
+  TournamentTimers,  // the tournaments' countdowns
+  InfoBar,           // the info bar is hidden
+  MainMenu,          // the toolbar is hidden
+  Adviser,           // the adviser's panel
+  Ratings,           // the ratings' window is hidden
+  HeroInfo,          // the hero module forgets the hero
+  HeroWindow,        // the hero's window and its mana timer
+  City,              // the city's screen
+  Chat,              // the chat stops and is hidden
+  SidePanelChat,     // the side panel's chat, when it holds one: its messages emptied, then hidden
+  ChatMessages,      // the chat's messages and its list of the heroes it hides
+  Map,               // the world map
+  Apps,              // the mini-games
+  Tavern,            // the tavern's timers
+  HeroCards,         // other heroes' cards
+  FrameMeter,        // the frame-rate meter is taken off the screen
+  DialogLayer,       // the layers are emptied
+  MainLayer,
+  ChatLayer,
+  PictureStore,  // every picture but the interface's is unloaded
+  LoginForm,     // the login form; inside a page the base asks the player to reload it in its place
+};
+
+// The ways of leaving, each of which runs the steps that it names in its own order; the orders are written together in
+// cModuleBase.cpp.
+enum class Leaving {
+  SessionLost,  // the server answered that authorisation is needed
+  LogOut,       // the toolbar's exit
+  GameScreens,  // before a change of hero or a change to the Tactics arena
+  EnterGame,    // a hero enters the game
+  EnterBattle,  // the hero is handed over to a battle
+  HeroScreens,  // the hero choice and the Tactics screens close
 };
 
 // What an action's params are. Most are records, which the server writes as an empty list when they have no fields; a
@@ -54,8 +77,6 @@ class cModuleBase : public Object {
   static constexpr int ERROR_IP_ADDRESS_BANNED_FOR_LOGIN = 120;
   static constexpr int ERROR_CLIENT_BANNED_FOR_LOGIN = 124;
   static constexpr int SERVER_UNAVAILABLE = -1;
-  // Sent to the main object when the server answers that authorisation is needed.
-  static constexpr EventType SESSION_LOST{"sessionLost"};
 
   cModuleBase(cMain& main, QString moduleId) : main_(main), moduleId_(std::move(moduleId)) {}
 
@@ -71,10 +92,13 @@ class cModuleBase : public Object {
   void SendFile(const PickedFile& file, const Value& params, const SendOptions& options = {});
   // True when the code was handled; otherwise the gate shows the error table's text.
   virtual bool HandleError(int code, const Value& details);
+  // An action that is over when its handler returns. An area adds the handlers of the replies that its own windows show
+  // to the module whose name the server gives them, as these modules add their own.
+  void AddAction(const QString& id, Callback<const Value&> handler, Payload payload = Payload::Record);
+  // Runs the steps of that way of leaving, in its order. Each step runs guarded: one that fails costs only itself.
+  void Leave(Leaving way);
 
  protected:
-  // An action that is over when its handler returns.
-  void AddAction(const QString& id, Callback<const Value&> handler, Payload payload = Payload::Record);
   // An action whose handler calls the continuation itself.
   void AddLastingAction(const QString& id, Callback<const Value&, Callback<>> handler,
                         Payload payload = Payload::Record);
@@ -89,9 +113,8 @@ class cModuleBase : public Object {
     }
   }
 
-  // Runs `action` at the place of `step` in the teardown when the session is lost. Each step runs guarded: one that
-  // fails costs only itself.
-  void OnSessionLost(SessionLostStep step, Callback<Event&> action);
+  // Takes `step` of leaving: `action` runs wherever a way of leaving names it.
+  void OnLeave(LeaveStep step, Callback<Event&> action);
 
   cMain& main_;
   const QString moduleId_;

@@ -25,9 +25,9 @@ QLatin1String ReferenceOf(QChar c) {
 }  // namespace
 
 // A text with nothing to escape, as most are, is given back as it is, without a copy.
-QString EscapeHtml(const QString& text) {
+Markup Markup::Escaped(const QString& text) {
   const auto first = std::ranges::find_if(text, [](QChar c) { return !ReferenceOf(c).isEmpty(); });
-  if (first == text.end()) return text;
+  if (first == text.end()) return Markup(Raw(), text);
   QString escaped;
   escaped.reserve(text.size() + 16);
   escaped.append(QStringView(text.begin(), first));
@@ -38,5 +38,16 @@ QString EscapeHtml(const QString& text) {
       escaped += *c;
     }
   }
-  return escaped;
+  return Markup(Raw(), std::move(escaped));
+}
+
+Markup EscapeHtml(const QString& text) { return Markup::Escaped(text); }
+
+Markup Joined(const std::vector<Markup>& pieces, const Markup& separator) {
+  Markup joined;
+  for (std::size_t index = 0; index < pieces.size(); ++index) {
+    if (index > 0) joined += separator;
+    joined += pieces[index];
+  }
+  return joined;
 }

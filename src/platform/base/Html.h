@@ -1,6 +1,97 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <vector>
+
+// A text in the runtime's HTML dialect that the program answers for. It is made of the program's own literals, of its
+// translations and catalogue, of any other text only through the escape (Escaped, and markup::Plain for a value), and
+// it is joined only with markup. A QString is plain text: nothing turns one into markup but the escape and the two
+// named doors below, so that a server's name, count or id can never become a link, a picture or a font.
+class Markup {
+ public:
+  Markup() = default;
+  // A literal of the program's own.
+  Markup(const char* literal) : html_(QString::fromUtf8(literal)) {}
+  template <std::size_t N>
+  Markup(const char16_t (&literal)[N]) : html_(QStringView(literal, Length(literal)).toString()) {}
+
+#ifdef MARKUP_FIND_CONVERSIONS
+  [[deprecated("a text taken as markup")]] Markup(const QString& html) : html_(html) {}
+#endif
+  // A plain text, such as a player or the server wrote it, shown as it reads; the same as EscapeHtml.
+  static Markup Escaped(const QString& text);
+  // Markup that the server writes on purpose, where the game says a field holds markup, as a quest's page does. Each
+  // caller says why that field is markup.
+  static Markup FromServer(const QString& html) { return Markup(Raw(), html); }
+  // Markup that the program wrote and holds only as a text for a while: its translation files and catalogue, the
+  // content it ships, a field's own markup read back. Each caller says whose markup it is.
+  static Markup Own(const QString& html) { return Markup(Raw(), html); }
+  // A text joined into markup before markup had a type of its own, and not yet sorted into the escape, the program's
+  // own markup or the server's. Every caller is a place still to move; no new one is written.
+  static Markup Legacy(const QString& html) { return Markup(Raw(), html); }
+
+  const QString& Html() const { return html_; }
+  // Markup read as a text gives its tags too; it is for keys, logs and comparisons, and it never comes back as markup.
+  operator const QString&() const { return html_; }
+  bool isEmpty() const { return html_.isEmpty(); }
+  // Puts markup of the program's own in place of a character or a literal, as "<br>" for each line feed.
+  template <std::size_t N, std::size_t M>
+  Markup& replace(const char (&from)[N], const char (&to)[M]) {
+    html_.replace(QString::fromUtf8(from), Markup(to).html_);
+    return *this;
+  }
+  template <std::size_t M>
+  Markup& replace(QChar from, const char (&to)[M]) {
+    html_.replace(from, Markup(to).html_);
+    return *this;
+  }
+  template <std::size_t M>
+  Markup& replace(char from, const char (&to)[M]) {
+    return replace(QChar(from), to);
+  }
+
+  Markup& operator+=(const Markup& other) {
+    html_ += other.html_;
+    return *this;
+  }
+  Markup& operator+=(const char* literal) { return *this += Markup(literal); }
+  friend Markup operator+(Markup left, const Markup& right) { return left += right; }
+  friend Markup operator+(Markup left, const char* literal) { return left += Markup(literal); }
+  friend Markup operator+(const char* literal, const Markup& right) { return Markup(literal) += right; }
+  // A character, escaped.
+  friend Markup operator+(Markup left, QChar right) { return left += Escaped(QString(right)); }
+  friend Markup operator+(QChar left, const Markup& right) { return Escaped(QString(left)) += right; }
+  // A text joins markup only through the escape or a door.
+  friend QString operator+(const Markup& left, const QString& right) = delete;  // markup + text
+  friend QString operator+(const QString& left, const Markup& right) = delete;  // text + markup
+  friend bool operator==(const Markup& left, const Markup& right) { return left.html_ == right.html_; }
+  friend bool operator==(const Markup& left, const char* literal) { return left == Markup(literal); }
+
+ private:
+  struct Raw {};
+  Markup(Raw, QString html) : html_(std::move(html)) {}
+  template <class Char, std::size_t N>
+  static qsizetype Length(const Char (&literal)[N]) {
+    qsizetype length = 0;
+    while (length < qsizetype(N) && literal[length]) ++length;
+    return length;
+  }
+
+  QString html_;
+};
 
 // Makes any text safe inside markup and inside a quoted attribute, where it then reads exactly as it was given.
-QString EscapeHtml(const QString& text);
+Markup EscapeHtml(const QString& text);
+
+// Texts of markup, as a table's titles are.
+struct MarkupList : std::vector<Markup> {
+  using std::vector<Markup>::vector;
+  MarkupList& operator<<(const Markup& markup) {
+    push_back(markup);
+    return *this;
+  }
+};
+
+// Joins markup with a separator between each two.
+Markup Joined(const std::vector<Markup>& pieces, const Markup& separator);

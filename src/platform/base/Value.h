@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/base/Html.h"
+
 // Loose data, as the server sends it. Records and lists are shared by reference, like pointers: a copy sees later
 // changes, and const does not reach into them. Every reading is defined for every value.
 class Value {
@@ -25,6 +27,8 @@ class Value {
   noexcept : p_{.scalar = {std::is_same_v<T, bool> ? Kind::Bool : Kind::Number, static_cast<double>(number)}} {}
   Value(const char* text);
   Value(QString text) noexcept;
+  // Markup kept as its text: read back, it is a text like any other.
+  Value(const Markup& html) noexcept : Value(html.Html()) {}
   // A record: {{"id", 5}, {"c", count}}. An absent field is left out. Mind that {} is absent, not an empty record.
   Value(std::initializer_list<Field> fields);
   Value(const Value& other) noexcept;

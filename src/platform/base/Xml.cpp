@@ -30,7 +30,7 @@ bool Walk(pugi::xml_node root, Visitor visitor) {
   return root.traverse(walker);
 }
 
-QString Markup(pugi::xml_node node) {
+QString OuterMarkup(pugi::xml_node node) {
   std::ostringstream markup;
   node.print(markup, "", pugi::format_raw, pugi::encoding_utf8);
   return QString::fromStdString(markup.str());
@@ -126,10 +126,10 @@ std::vector<XmlNode> XmlNode::Descendants(const char* name) const {
   return descendants;
 }
 
-QString XmlNode::OuterXml() const { return Markup(Unwrap(node_)); }
+QString XmlNode::OuterXml() const { return OuterMarkup(Unwrap(node_)); }
 
 QString XmlNode::InnerXml() const {
   QString markup;
-  for (const pugi::xml_node child : Unwrap(node_)) markup += Markup(child);
+  for (const pugi::xml_node child : Unwrap(node_)) markup += OuterMarkup(child);
   return markup;
 }

@@ -12,6 +12,10 @@ struct Hit {
   Node* target = nullptr;
 };
 
+// A view that the wheel scrolls takes the wheel over all that it shows, between its rows too; the point lies within its
+// clip rectangle, which is its bounds.
+bool ScrollsWithWheel(const Node& node) { return node.clip && node.listeners.Has(Event::WHEEL); }
+
 // The point in the node's own coordinates, if it lies within the node's bounds.
 std::optional<Point> Enter(const Node& node, Point point) {
   const Matrix toParent = node.ToParent();
@@ -23,18 +27,18 @@ std::optional<Point> Enter(const Node& node, Point point) {
   return bounds.Contains(local) ? std::optional(local) : std::nullopt;
 }
 
-Hit Find(Node& node, Point point) {
+Hit Find(Node& node, Point point, bool isWheel) {
   if (!node.IsShown() || node.isInputDisabled || (!node.isMouseEnabled && !node.areChildrenMouseEnabled)) return {};
   const auto local = Enter(node, point);
   if (!local) return {};
 
   bool isHit = false;
   for (size_t i = node.isSealed ? 0 : node.children.size(); i-- > 0;) {
-    const Hit hit = Find(*node.children[i], *local);
+    const Hit hit = Find(*node.children[i], *local, isWheel);
     if (hit.target && node.areChildrenMouseEnabled) return hit;
     isHit |= hit.isHit;
   }
-  if (!isHit && !node.HitsContent(*local)) return {};
+  if (!isHit && !node.HitsContent(*local) && !(isWheel && ScrollsWithWheel(node))) return {};
   return {true, node.isMouseEnabled ? &node : nullptr};
 }
 
@@ -49,7 +53,9 @@ bool HitsShapes(const Node& node, Point point) {
   });
 }
 
-Node* FindTarget(Node& node, Point point) { return Find(node, point).target; }
+Node* FindTarget(Node& node, Point point) { return Find(node, point, false).target; }
+
+Node* FindWheelTarget(Node& node, Point point) { return Find(node, point, true).target; }
 
 void CollectDescendantsAt(const Node& node, Point point, std::vector<Ref<DisplayObject>>& found) {
   const auto local = node.isSealed || node.children.empty() ? std::nullopt : Enter(node, point);

@@ -10,6 +10,8 @@ namespace display {
 bool HitsShapes(const Node& node, Point point);
 // The object that a pointer event there is for; null when there is none.
 Node* FindTarget(Node& node, Point point);
+// The same for the wheel, which a view that it scrolls takes wherever the view shows it, between its rows too.
+Node* FindWheelTarget(Node& node, Point point);
 void CollectDescendantsAt(const Node& node, Point point, std::vector<Ref<DisplayObject>>& found);
 
 // A stage point in the coordinates of the node's parent.

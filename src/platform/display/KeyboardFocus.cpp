@@ -40,6 +40,13 @@ bool IsInSight(const Node& node) {
   return node.isOnStage;
 }
 
+// The last window in the order of painting that is in sight and takes input.
+void FindFrontWindow(const Node& node, const Node*& front) {
+  if (!node.IsShown() || node.isInputDisabled || node.isDestroyed) return;
+  if (node.keepsTab) front = &node;
+  for (const Node* child : node.children) FindFrontWindow(*child, front);
+}
+
 auto TabRank(const Node* node) {
   const Point place = node->object.LocalToGlobal();
   return std::tuple(node->tabIndex.value_or(INT_MAX), place.y, place.x);
@@ -67,6 +74,11 @@ void KeyboardFocus::Change(const Ref<DisplayObject>& next, const EventPath& form
   if (holder_) holder_->focus = nullptr;
   holder_ = next ? &Node::Of(*next) : nullptr;
   if (holder_) holder_->focus = this;
+  if (next && next != &stage_) {
+    std::erase_if(former_, [&next](const WeakRef<DisplayObject>& each) { return !each || each == next.Get(); });
+    if (former_.size() == MOST_REMEMBERED) former_.erase(former_.begin());
+    former_.push_back(next);
+  }
   ++changes_;
   stage_.State().NoteChange();
 
@@ -95,8 +107,10 @@ void KeyboardFocus::FollowPress(DisplayObject& target) {
     if (!holder_ || !node->Holds(*holder_)) Give(&node->object);
     return;
   }
-  // A click beside a field leaves the field, but a click beside a dialog leaves the dialog its keys.
-  if (holder_ && (holder_->stage || holder_->IsFocusable())) Give(nullptr);
+  // A click beside a field leaves the field, but a dialog or window that hears keys, as one that Esc closes, keeps them
+  // at a click beside it, as in a window that hears none.
+  if (holder_ && (holder_->stage || (holder_->IsFocusable() && (holder_->AcceptsText() || !ListensForKeys(*holder_)))))
+    Give(nullptr);
 }
 
 EventPath KeyboardFocus::PathIfWithin(const Node& node) const {
@@ -108,7 +122,42 @@ bool KeyboardFocus::TakesPress(int keyCode, bool isRepeat) {
   return !isRepeat || keyCode == KEY_TAB || changes_ == changesAtPress_;
 }
 
-void KeyboardFocus::Lose(const EventPath& formerPath) { Change(nullptr, formerPath); }
+void KeyboardFocus::Lose(const EventPath& formerPath) { Change(Successor(), formerPath); }
+
+Ref<DisplayObject> KeyboardFocus::Successor() const {
+  const auto isUsable = [this](const Ref<DisplayObject>& former) {
+    return former && former != Holder() && !former->IsDestroyed() && IsInSight(Node::Of(*former)) &&
+           former->IsInputEnabled();
+  };
+  // A field that had the keys just before the holder took them gets them back: the player was typing there, as in the
+  // chat's line clicked while a window stood open.
+  for (auto each = former_.rbegin(); each != former_.rend(); ++each) {
+    const Ref<DisplayObject> former = each->Lock();
+    if (!isUsable(former)) continue;
+    if (Node::Of(*former).AcceptsText()) return former;
+    break;
+  }
+  const Node* front = nullptr;
+  FindFrontWindow(Node::Of(stage_), front);
+  // Within the window in front: the field that had the keys last, else whatever did, else the window itself where it
+  // hears keys (Esc closes it).
+  if (front) {
+    Ref<DisplayObject> within;
+    for (auto each = former_.rbegin(); each != former_.rend(); ++each) {
+      const Ref<DisplayObject> former = each->Lock();
+      if (!isUsable(former) || !front->Holds(Node::Of(*former))) continue;
+      if (Node::Of(*former).AcceptsText()) return former;
+      if (!within) within = former;
+    }
+    if (within) return within;
+    if (ListensForKeys(*front)) return &front->object;
+  }
+  // Else what had them last and is still in sight, as the chat's line.
+  for (auto each = former_.rbegin(); each != former_.rend(); ++each) {
+    if (const Ref<DisplayObject> former = each->Lock(); isUsable(former)) return former;
+  }
+  return nullptr;
+}
 
 void KeyboardFocus::Send(Event& event) {
   const Turn turn;
@@ -120,6 +169,11 @@ void KeyboardFocus::Send(Event& event) {
 }
 
 void KeyboardFocus::Tab(bool backwards) {
+  if (const Ref<DisplayObject> holder = Holder()) {
+    Event tab(TAB, true);
+    tab.keys.shift = backwards;
+    holder->Dispatch(tab);
+  }
   std::vector<Node*> stops;
   CollectTabStops(Node::Of(stage_), stops);
   // The innermost window that holds the focus keeps Tab among its own stops while it is in sight: a minimised one lets

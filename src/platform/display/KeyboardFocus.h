@@ -8,6 +8,10 @@ namespace display {
 // Who gets the keys. An object may take the focus before it is on the display; until it is, the keys go to the stage.
 class KeyboardFocus {
  public:
+  // Raised on the holder, and bubbling, when Tab is about to move the focus on from it (backwards with Shift), so that
+  // what makes its parts only as they come into sight can make the one that Tab goes to.
+  static constexpr EventType TAB{"tab"};
+
   explicit KeyboardFocus(Stage& stage) : stage_(stage) {}
   ~KeyboardFocus();
 
@@ -19,6 +23,9 @@ class KeyboardFocus {
 
   // For a node that is being removed: the holder's path if the holder goes with it, and the loss along that path.
   EventPath PathIfWithin(const Node& node) const;
+  // When the holder goes, the focus returns to the field that had the keys just before it; else to the window now in
+  // front: to the field of it that had the keys last, else to what of it had them, else to the window where it hears
+  // keys; failing those, to what had them last.
   void Lose(const EventPath& formerPath);
 
   void Forget() { holder_ = nullptr; }
@@ -33,9 +40,13 @@ class KeyboardFocus {
  private:
   void Change(const Ref<DisplayObject>& next, const EventPath& formerPath, int keyCode = 0);
   void Tab(bool backwards);
+  Ref<DisplayObject> Successor() const;
+
+  static constexpr size_t MOST_REMEMBERED = 16;
 
   Stage& stage_;
-  Node* holder_ = nullptr;  // a node that ends calls Forget
+  Node* holder_ = nullptr;                      // a node that ends calls Forget
+  std::vector<WeakRef<DisplayObject>> former_;  // those that had the focus, the latest last
   bool isHandingOver_ = false;
   int nestedChanges_ = 0;
   unsigned changes_ = 0;

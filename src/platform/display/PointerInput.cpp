@@ -15,6 +15,15 @@ constexpr int DOUBLE_CLICK_MS = 500;
 constexpr double DOUBLE_CLICK_DISTANCE = 5;
 constexpr int MAX_HOVER_STEPS = 32;
 
+// Neither it nor any that holds it is hidden, and it is on the display.
+bool IsInSight(const Ref<DisplayObject>& object) {
+  if (!object || object->IsDestroyed() || !object->IsOnStage()) return false;
+  for (const Node* node = &Node::Of(*object); node; node = node->parent) {
+    if (!node->IsShown()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Trail::Crossing Trail::MoveTo(const Ref<DisplayObject>& target) {
@@ -44,10 +53,17 @@ void PointerInput::Press(Point at, Stage::Button button, Modifiers keys) {
     return Raise(Event::RIGHT_PRESS, target);
   }
   const std::int64_t now = Clock::Elapsed();
-  const bool isRepeated = lastPress_.target == target.Get() && now - lastPress_.time <= DOUBLE_CLICK_MS &&
+  const bool isInSeries = lastPress_.count > 0 && now - lastPress_.time <= DOUBLE_CLICK_MS &&
                           (at - lastPress_.at).Length() <= DOUBLE_CLICK_DISTANCE;
-  lastPress_ = {target, at, now, isRepeated ? lastPress_.count + 1 : 1};
   isButtonDown_ = true;
+  // The second press of a double click whose first took away what it landed on, as a choice that opens another
+  // screen does, is no press of what now lies there: it and its release act nowhere.
+  if (isInSeries && !IsInSight(lastPress_.target.Lock())) {
+    lastPress_ = {nullptr, at, now, lastPress_.count + 1};
+    return;
+  }
+  const bool isRepeated = isInSeries && lastPress_.target == target.Get();
+  lastPress_ = {target, at, now, isRepeated ? lastPress_.count + 1 : 1};
   focus_.FollowPress(*target);
   Raise(Event::PRESS, target);
 }
@@ -55,13 +71,25 @@ void PointerInput::Press(Point at, Stage::Button button, Modifiers keys) {
 void PointerInput::Release(Point at, Stage::Button button, Modifiers keys) {
   const Ref<DisplayObject> target = Arrive(at, keys);
   if (button == Stage::Button::Left) return ReleaseOn(target);
-  Raise(Event::RIGHT_RELEASE, target);
-  if (std::exchange(rightPressed_, {}) == target.Get()) Raise(Event::RIGHT_CLICK, target);
+  const Ref<DisplayObject> pressed = std::exchange(rightPressed_, {}).Lock();
+  Raise(Event::RIGHT_RELEASE, WhereReleaseActs(target, pressed), pressed);
+  if (pressed == target) Raise(Event::RIGHT_CLICK, target);
+}
+
+Ref<DisplayObject> PointerInput::WhereReleaseActs(const Ref<DisplayObject>& target,
+                                                  const Ref<DisplayObject>& pressed) const {
+  if (pressed == target) return target;
+  if (!IsInSight(pressed)) return &stage_;
+  for (const Node* node = &Node::Of(*pressed); node; node = node->parent) {
+    if (node->Holds(Node::Of(*target))) return &node->object;
+  }
+  return &stage_;
 }
 
 void PointerInput::ReleaseOn(const Ref<DisplayObject>& target) {
   const bool wasDown = std::exchange(isButtonDown_, false);
-  Raise(Event::RELEASE, target, wasDown ? lastPress_.target.Lock() : Ref<DisplayObject>());
+  const Ref<DisplayObject> pressed = wasDown ? lastPress_.target.Lock() : Ref<DisplayObject>();
+  Raise(Event::RELEASE, WhereReleaseActs(target, pressed), pressed);
   if (wasDown) TellPressedField(Event::RELEASE, target);
   if (!wasDown || lastPress_.target != target.Get()) return;
   Raise(Event::CLICK, target);
@@ -69,7 +97,10 @@ void PointerInput::ReleaseOn(const Ref<DisplayObject>& target) {
 }
 
 void PointerInput::Wheel(Point at, int notches, Modifiers keys) {
-  const Ref<DisplayObject> target = Arrive(at, keys);
+  Ref<DisplayObject> target = Arrive(at, keys);
+  // Between a list's rows the pointer reaches what lies below the list, but the wheel scrolls the list.
+  if (Node* view = FindWheelTarget(Node::Of(stage_), at); view && !view->Holds(Node::Of(*target)))
+    target = &view->object;
   Event event = MakeEvent(Event::WHEEL, *target);
   event.wheel = notches * LINES_PER_NOTCH;
   target->Dispatch(event);

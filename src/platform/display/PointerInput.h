@@ -62,6 +62,9 @@ class PointerInput : public Object {
     int count = 0;
   };
 
+  // A release acts only where its press landed: on its target when it was pressed, else on what holds both, and on
+  // the stage alone when the press landed on what is gone or landed nowhere.
+  Ref<DisplayObject> WhereReleaseActs(const Ref<DisplayObject>& target, const Ref<DisplayObject>& pressed) const;
   // Gives the target there.
   Ref<DisplayObject> Arrive(Point at, Modifiers keys);
   void FollowWithDragged();

@@ -202,16 +202,17 @@ class MarkupReader {
 };
 
 QString SpanMarkup(const QString& text, const TextStyle& style) {
-  QString markup = EscapeHtml(text).replace(TextDocument::LINE_END, "<br>");
+  QString markup = QString(EscapeHtml(text).Html()).replace(TextDocument::LINE_END, "<br>");
   if (style.isRule) markup = "<hr>";
   if (!style.picture.isEmpty()) {
-    markup = QString("<img src='%1' width='%2' height='%3'>")
-                 .arg(EscapeHtml(style.picture), NumberText(style.pictureSize.x), NumberText(style.pictureSize.y));
+    markup =
+        QString("<img src='%1' width='%2' height='%3'>")
+            .arg(EscapeHtml(style.picture).Html(), NumberText(style.pictureSize.x), NumberText(style.pictureSize.y));
   }
   if (style.bold) markup = "<b>" + markup + "</b>";
   if (style.italic) markup = "<i>" + markup + "</i>";
   if (style.underline) markup = "<u>" + markup + "</u>";
-  if (!style.link.isEmpty()) markup = "<a href='" + EscapeHtml(style.link) + "'>" + markup + "</a>";
+  if (!style.link.isEmpty()) markup = "<a href='" + EscapeHtml(style.link).Html() + "'>" + markup + "</a>";
   const QString color = QString::number(style.color, 16).toUpper().rightJustified(6, u'0');
   return "<font size='" + NumberText(style.size) + "' color='#" + color + "'>" + markup + "</font>";
 }

@@ -97,15 +97,17 @@ QString TextField::Text() const { return document_->Text(); }
 
 QString TextField::ShownText() const { return isMasked_ ? QString(Length(), u'*') : Text(); }
 
-QString TextField::Html() const { return ToMarkup(*document_); }
+// What the field holds was markup when it came in, and the document writes it back as such.
+Markup TextField::Html() const { return Markup::Own(ToMarkup(*document_)); }
 
 int TextField::Length() const { return document_->Length(); }
 
-void TextField::SetText(const QString& text) { SetHtml(EscapeHtml(text)); }
+void TextField::SetText(const QString& text) { SetHtml(Markup::Escaped(text)); }
 
-void TextField::AppendText(const QString& text) { AppendHtml(EscapeHtml(text)); }
+void TextField::AppendText(const QString& text) { AppendHtml(Markup::Escaped(text)); }
 
-void TextField::SetHtml(const QString& html) {
+void TextField::SetHtml(const Markup& markup) {
+  const QString& html = markup.Html();
   if (html_ == html) return;
   if (former_ && former_->html == html) return ShowFormer();
   TextDocument document;
@@ -127,6 +129,7 @@ void TextField::SetHtml(const QString& html) {
   if (html.size() <= LONGEST_REMEMBERED) html_ = html;
   scrollX_ = 0;
   composedLength_ = 0;
+  PutCaretAfterText();
   EndChange(0);
   RequestPictures(0);
   Dispatch(Event::SCROLL);
@@ -143,14 +146,21 @@ void TextField::ShowFormer() {
   if (!present || former_->document->Length() > LONGEST_FORMER || HasPictures(*former_->document)) former_.reset();
   scrollX_ = 0;
   composedLength_ = 0;
+  PutCaretAfterText();
   KeepInText();
   Dispatch(Event::SCROLL);
 }
 
-void TextField::AppendHtml(const QString& html) {
+// What the player types into a field that was given its text follows the text, as if they had typed it; where the
+// field has the keys, its caret stays in place.
+void TextField::PutCaretAfterText() {
+  if (isEditable_ && !HasFocus()) anchor_ = caret_ = Length();
+}
+
+void TextField::AppendHtml(const Markup& html) {
   const int from = Length();
   BeginChange();
-  AppendMarkup(*document_, html, TextStyle().With(defaultFormat_));
+  AppendMarkup(*document_, html.Html(), TextStyle().With(defaultFormat_));
   EndChange(from);
   RequestPictures(from);
   Dispatch(Event::SCROLL);

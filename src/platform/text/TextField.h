@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/base/Clock.h"
+#include "platform/base/Html.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Picture.h"
 #include "platform/text/TextFormat.h"
@@ -26,10 +27,10 @@ class TextField : public DisplayObject {
   QString Text() const;
   void SetText(const QString& text);
   void AppendText(const QString& text);
-  QString Html() const;
-  void SetHtml(const QString& html);
+  Markup Html() const;
+  void SetHtml(const Markup& html);
   // Lays out only what is added.
-  void AppendHtml(const QString& html);
+  void AppendHtml(const Markup& html);
   int Length() const;
 
   // The format of text that is set later, and of the text that is there (all of it, or a range).
@@ -125,6 +126,7 @@ class TextField : public DisplayObject {
   // A short text that was shown before, laid out, and the markup that it was set with.
   struct Former;
   void ShowFormer();
+  void PutCaretAfterText();
   void FollowText();
   void RequestPictures(int from);
 

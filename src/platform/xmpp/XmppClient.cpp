@@ -15,7 +15,9 @@ constexpr int UNAUTHORIZED = 401;
 constexpr int STATUS_OWN_PRESENCE = 110;
 constexpr int STATUS_KICKED = 307;
 
-QString Attribute(const char* name, const QString& value) { return QString(" %1='%2'").arg(name, EscapeHtml(value)); }
+QString Attribute(const char* name, const QString& value) {
+  return QString(" %1='%2'").arg(name, EscapeHtml(value).Html());
+}
 
 QString RoomOf(const XmlNode& stanza) { return stanza["@from"].Text().section(u'@', 0, 0); }
 

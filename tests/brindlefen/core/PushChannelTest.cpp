@@ -109,7 +109,7 @@ class Peer {
     PushReply(Value::List({{{"m", "cache"}, {"a", word}}}).ToJson(), extension);
   }
   void PushReply(const QString& json, const QString& extension = {}) {
-    Say("<message to='knight@127.0.0.1/qv_clients'>" + extension + "<json>" + EscapeHtml(json) +
+    Say(Markup::Own("<message to='knight@127.0.0.1/qv_clients'>" + extension + "<json>") + EscapeHtml(json) +
             "</json></message><iq type='get' id='2'><wait xmlns='x'/></iq>",
         "</iq>");
   }

@@ -17,7 +17,7 @@ using Chat = ClientTest;
 
 QString Shown(const QString& html) {
   const auto field = New<TextField>();
-  field->SetHtml(html);
+  field->SetHtml(Markup::Own(html));
   return field->Text().replace(u'\r', u'|');
 }
 

@@ -170,8 +170,11 @@ TEST_F(MobileInputs, TheSideKeysStepTheLatestControlUntilItEnds) {
 TEST_F(MobileInputs, AButtonsLabelGrowsOnlyWhileItStaysInsideTheButton) {
   const QString text = "Information";
   const auto widthAt = [&](double size) {
-    return New<cTextF>(
-               {.type = cTextF::TEXT_TYPE_MINI, .text = text, .size = size, .wordWrap = false, .fixedSize = true})
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                        .text = Markup::Own(text),
+                        .size = size,
+                        .wordWrap = false,
+                        .fixedSize = true})
         ->TextWidth();
   };
   const double desktop = widthAt(14), grown = widthAt(14 + cTextF::MOBILE_GROWTH);
@@ -202,7 +205,7 @@ TEST_F(Inputs, AFormIsReadByItsControlsNames) {
 
 TEST_F(Inputs, ALineTooLongForItsWidthEndsInAnEllipsisAfterTheLongestBeginningThatFits) {
   const auto line = [](const QString& text) {
-    return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = text, .wordWrap = false});
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Own(text), .wordWrap = false});
   };
   const auto room = [](const Ref<cTextF>& field) { return field->TextWidth() + 2 * TextField::GUTTER; };
 
@@ -226,7 +229,7 @@ TEST_F(Inputs, ALineTooLongForItsWidthEndsInAnEllipsisAfterTheLongestBeginningTh
 
 TEST_F(Inputs, AnElidedLineKeepsItsColoursAndItsEllipsisTakesTheColourWhereItIsCut) {
   const auto line = [](const QString& html) {
-    return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = html, .wordWrap = false});
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Own(html), .wordWrap = false});
   };
   const auto colours = [](const QString& gold, const QString& red) {
     return "<FONT COLOR='#FFE794'>" + gold + "</FONT><FONT COLOR='#FF0000'>" + red + "</FONT>";

@@ -99,9 +99,10 @@ TEST_F(ItemCell, ShowsAnItemTypeAsItsModelOrItsPicture) {
 
 TEST_F(ItemCell, FramesItsWholeTitleAlsoWhereItIsWiderThanTheCell) {
   for (const QString& title : {QString("Мана"), QString("Spell power and knowledge")}) {
-    const auto cell = Main().GetDialogSprite()->AddChild(New<cCommonItem>(
-        Main(),
-        {.box = {.x = 300, .y = 300, .width = 42, .height = 42, .border = 12}, .title = title, .showCount = true}));
+    const auto cell = Main().GetDialogSprite()->AddChild(
+        New<cCommonItem>(Main(), {.box = {.x = 300, .y = 300, .width = 42, .height = 42, .border = 12},
+                                  .title = Markup::Own(title),
+                                  .showCount = true}));
     client.Settle();
     // The title is the first text of the cell, above its count.
     Rect titleBounds;

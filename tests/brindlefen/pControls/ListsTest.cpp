@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "brindlefen/pControls/Ui.h"
@@ -279,7 +280,7 @@ TEST_F(Lists, ALongGridMakesOnlyTheRowsThatComeIntoView) {
   grid->ShowGrid();
   grid->SetLazyContent(100, client.Weak([&made](int index) {
     made.push_back(index);
-    return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
+    return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   }));
   EXPECT_EQ(grid->LocalBounds(), Rect(0, 0, 100, 30 + 100 * 30));
   EXPECT_TRUE(made.empty());
@@ -298,8 +299,8 @@ TEST_F(Lists, ALongGridMakesOnlyTheRowsThatComeIntoView) {
   EXPECT_EQ(grid->GetContentByCell(40, 0), nullptr);
 
   // A new table forgets what was left of the old one.
-  grid->SetLazyContent(2,
-                       client.Weak([](int index) { return cGrid::Row{ui::CellText(QString("new %1").arg(index))}; }));
+  grid->SetLazyContent(
+      2, client.Weak([](int index) { return cGrid::Row{ui::CellText(Markup::Own(QString("new %1").arg(index)))}; }));
   client.Wait(100);
   client.See("new 1");
   EXPECT_EQ(std::ranges::count(made, 50), 0);
@@ -315,7 +316,7 @@ TEST_F(Lists, ALongGridTakesDownWhatGoesOutOfSightAndReusesItsCells) {
   grid->ShowGrid();
   grid->SetLazyContent(lots, client.Weak([&made](const Value& lot, int index) {
     made.push_back(index);
-    return cGrid::Row{ui::CellText(lot["name"].Text())};
+    return cGrid::Row{ui::CellText(Markup::Own(lot["name"].Text()))};
   }),
                        {}, client.Weak([&pressed](int index) { pressed.push_back(index); }));
   ui::Scroll(*panel, grid, 150);
@@ -366,7 +367,7 @@ TEST_F(Lists, AGridTooLongForTheScreenMakesWhatTheScreenShows) {
   const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {100}});
   grid->SetLazyContent(100'000, client.Weak([&made](int index) {
     ++made;
-    return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
+    return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   }));
   panel->AddChild(grid);
   client.Wait(100);
@@ -401,7 +402,7 @@ TEST_F(Lists, ALongGridInsideAScrolledAreaMakesTheRowsThatTheAreaShows) {
   grid->ShowGrid();
   const Function<cGrid::Row(int)> makeRow = client.Weak([&made](int index) {
     made.push_back(index);
-    return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
+    return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   });
   grid->SetLazyContent(100, makeRow, area);
   EXPECT_TRUE(made.empty());
@@ -432,7 +433,7 @@ TEST_F(Lists, ALongGridOfRowsOfTheirOwnHeightsMakesThoseThatComeIntoViewWhereThe
   const auto grid = New<cGrid>(Main(), {.columnsWidth = {100}, .rowsHeight = heights});
   grid->SetLazyContent(1000, client.Weak([&made](int index) {
     made.push_back(index);
-    return cGrid::Row{ui::CellText(QString("row %1").arg(index))};
+    return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   }),
                        {}, client.Weak([&pressed](int index) { pressed.push_back(index); }));
   // Three rows take 100 pixels.
@@ -476,10 +477,10 @@ TEST_F(Lists, ALongTableInARowOfAColumnMakesWhatTheColumnScrollsIntoSight) {
   const auto column = New<cLazyColumn>(
       Main(), {.count = 3, .makeRow = client.Weak([this](int index) -> Ref<DisplayObject> {
                  const auto row = New<cControlBase>(Main(), {.width = 100});
-                 ui::Label(*row, QString("table %1.").arg(index));
+                 ui::Label(*row, Markup::Own(QString("table %1.").arg(index)));
                  const auto grid = row->Add<cGrid>({.box = {.y = 20}, .cell = {.height = 30}, .columnsWidth = {100}});
                  grid->SetLazyContent(100, client.Weak([index](int line) {
-                   return cGrid::Row{ui::CellText(QString("line %1 of %2").arg(line).arg(index))};
+                   return cGrid::Row{ui::CellText(Markup::Own(QString("line %1 of %2").arg(line).arg(index)))};
                  }),
                                       row);
                  return row;
@@ -504,7 +505,7 @@ TEST_F(Lists, AColumnOfRowsOfAnyHeightMakesThemAsTheyComeIntoSightOneUnderTheOth
       Main(), {.count = 1000, .gap = 2, .makeRow = client.Weak([this, &made](int index) -> Ref<DisplayObject> {
                  made.push_back(index);
                  const auto row = New<cControlBase>(Main(), {.width = 100, .height = index % 2 == 1 ? 40.0 : 20.0});
-                 ui::Label(*row, QString("line %1.").arg(index));
+                 ui::Label(*row, Markup::Own(QString("line %1.").arg(index)));
                  return row;
                })});
   EXPECT_EQ(made, (std::vector<int>{0}));
@@ -534,19 +535,101 @@ TEST_F(Lists, AColumnOfRowsOfAnyHeightMakesThemAsTheyComeIntoSightOneUnderTheOth
 }
 
 // Once every row is made there is nothing left to look for at each frame.
-TEST_F(Lists, AColumnWithEveryRowMadeNoLongerLooksAtEachFrame) {
-  for (const int count : {1, 3, 100}) {
-    panel->RemoveChildren();
-    int made = 0;
-    const auto column = New<cLazyColumn>(Main(), {.count = count, .makeRow = client.Weak([this, &made](int) {
-                                                    ++made;
-                                                    return New<cControlBase>(Main(), {.width = 100, .height = 20});
-                                                  })});
-    ui::Scroll(*panel, column, 150);
-    client.Wait(100);
-    EXPECT_EQ(display::Node::Of(*column).listeners.Has(Event::FRAME), made < count) << count << " rows, " << made;
-    EXPECT_EQ(made == count, count < 100) << count << " rows";
+// Whatever kind of list it is, once it is still it looks at no frame, however many of its rows are still to be made;
+// a scroll has it make what comes into sight, and the next frame what lies a view beyond, and then it is still again.
+TEST_F(Lists, AListThatIsStillLooksAtNoFrame) {
+  const auto looksAtFrames = [](const DisplayObject& object) {
+    const auto walk = [](const auto& self, const display::Node& node) -> bool {
+      return node.listeners.Has(Event::FRAME) ||
+             std::ranges::any_of(node.children, [&](const display::Node* child) { return self(self, *child); });
+    };
+    return walk(walk, display::Node::Of(object));
+  };
+  const auto box = [this] { return New<cControlBase>(Main(), {.width = 100, .height = 20}); };
+  const std::vector<std::pair<const char*, Function<Ref<DisplayObject>(int)>>> lists = {
+      {"column", client.Weak([this, box](int count) -> Ref<DisplayObject> {
+         return New<cLazyColumn>(Main(), {.count = count, .makeRow = client.Weak([box](int) { return box(); })});
+       })},
+      {"grid", client.Weak([this](int count) -> Ref<DisplayObject> {
+         const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {100}});
+         grid->SetLazyContent(count, client.Weak([](int index) {
+           return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
+         }));
+         return grid;
+       })},
+      {"lines", client.Weak([this, box](int count) -> Ref<DisplayObject> {
+         const auto lines = New<cControlBase>(Main(), {.width = 100});
+         const auto made = std::make_shared<std::unique_ptr<LazyList>>();
+         *made = ui::MakeLinesAsShown(*lines, 0, 20, 20, count, lines->Weak([&lines = *lines, box](int line) {
+           lines.AddChild(box(), 0, line * 20);
+         }));
+         lines->On(Event::REMOVED_FROM_STAGE, Unowned([made] { made->reset(); }));
+         return lines;
+       })},
+  };
+  for (const auto& [kind, make] : lists) {
+    for (const int count : {1, 3, 1000}) {
+      panel->RemoveChildren();
+      const Ref<DisplayObject> list = make(count);
+      ui::Scroll(*panel, list, 150);
+      client.Wait(100);
+      EXPECT_FALSE(looksAtFrames(*list)) << kind << ", " << count << " rows";
+      if (count < 1000) continue;
+      list->SetClip(Rect(0, 10000, list->Clip()->width, 150));
+      list->Dispatch(Event::SCROLL);
+      client.Wait(100);
+      EXPECT_FALSE(looksAtFrames(*list)) << kind << ", scrolled";
+    }
   }
+}
+
+// Tab goes from a field to the next row's, though that row was not made yet and rows further down were, and scrolls
+// it into sight; Shift+Tab goes back the same way.
+TEST_F(Lists, TabStepsThroughTheFieldsOfALazyListInItsOrder) {
+  std::map<int, Ref<cTextF>> fields;
+  const auto column =
+      New<cLazyColumn>(Main(), {.box = {.width = 100}, .count = 100, .makeRow = client.Weak([this, &fields](int index) {
+                                  const auto row = New<cControlBase>(Main(), {.width = 100, .height = 30});
+                                  fields[index] = ui::Input(*row, {0, 5, 80, 20});
+                                  fields[index]->SetText(QString("f%1").arg(index));
+                                  return row;
+                                })});
+  ui::Scroll(*panel, column, 150);
+  client.Wait(100);
+  // Rows far down are made, as by a jump of the bar, and the view goes back to the top.
+  for (const double y : {1500.0, 0.0}) {
+    column->SetClip(Rect(0, y, 100, 150));
+    column->Dispatch(Event::SCROLL);
+    client.Wait(100);
+  }
+  const int madeAtTop =
+      static_cast<int>(std::ranges::count_if(fields, [](const auto& made) { return made.first < 40; }));
+  ASSERT_TRUE(fields.contains(50));
+  ASSERT_LT(madeAtTop, 15);
+  client.Click("f0");
+  for (int tab = 0; tab < 20; ++tab) client.Key("tab");
+  ASSERT_TRUE(fields.contains(20));
+  EXPECT_TRUE(fields[20]->HasFocus());
+  EXPECT_LE(column->Clip()->y, 20 * 30);
+  EXPECT_GE(column->Clip()->Bottom(), 21 * 30);
+  client.See("f20");
+  for (int tab = 0; tab < 20; ++tab) client.Key("shift+tab");
+  EXPECT_TRUE(fields[0]->HasFocus());
+  EXPECT_EQ(column->Clip()->y, 0);
+}
+
+// A column whose rows come as they scroll into sight, given no width, stands as wide as its parent gives it room, not
+// at its first row's width: its later, wider rows are not cut and its bar stands at the right edge of the list.
+TEST_F(Lists, AColumnWithoutAWidthScrollsInTheRoomOfItsParent) {
+  const auto page = panel->Add<cControlBase>({});
+  page->Add<cGrid>({.titles = {"A", "B"}, .cell = {.height = 30}, .columnsWidth = {300, 400}})->ShowGrid();
+  const auto column =
+      New<cLazyColumn>(Main(), {.box = {.y = 34}, .count = 50, .makeRow = client.Weak([this](int index) {
+                                  return New<cControlBase>(Main(), {.width = index == 0 ? 650.0 : 700.0, .height = 30});
+                                })});
+  const auto bar = ui::Scroll(*page, column, 200);
+  EXPECT_EQ(column->Clip()->width, 700);
+  EXPECT_EQ(bar->X(), 700);
 }
 
 TEST_F(Lists, AColumnInsideALargerScrolledObjectMakesWhatComesIntoSightAsTheObjectScrolls) {
@@ -565,6 +648,27 @@ TEST_F(Lists, AColumnInsideALargerScrolledObjectMakesWhatComesIntoSightAsTheObje
   list->Dispatch(Event::SCROLL);
   EXPECT_NE(std::ranges::find(made, 505), made.end());
   EXPECT_LT(made.size(), 80);
+}
+
+// Lines that stand in a larger stack, which scrolls them with other things beside it and is not named their view,
+// make what the stack scrolls into sight, however far it goes.
+TEST_F(Lists, LinesInsideAScrolledStackMakeWhatTheStackScrollsIntoSight) {
+  std::vector<int> made;
+  const auto stack = New<cControlBase>(Main(), {.width = 100});
+  stack->Add<cControlBase>({.width = 100, .height = 50});
+  const auto lines = stack->Add<cControlBase>({.y = 50, .width = 100});
+  const auto shown =
+      ui::MakeLinesAsShown(*lines, 0, 20, 20, 1000, lines->Weak([&lines = *lines, &made, this](int line) {
+        made.push_back(line);
+        lines.AddChild(New<cControlBase>(Main(), {.width = 100, .height = 20}), 0, line * 20);
+      }));
+  ui::Scroll(*panel, stack, 200);
+  client.Wait(100);
+  ASSERT_LT(made.size(), 200);
+  stack->SetClip(Rect(0, 50 + 500 * 20, 100, 200));
+  stack->Dispatch(Event::SCROLL);
+  client.Wait(100);
+  EXPECT_NE(std::ranges::find(made, 505), made.end());
 }
 
 // What holds a column and is named its view goes when it is let go, however many rows the column has.
@@ -735,7 +839,7 @@ TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsF
   // the name keeps to its column beside the inset of a column that is aligned to the left.
   QStringList sums;
   for (int line = 0; line < 7; ++line) sums << "Сумма кредита:";
-  const auto lines = ui::CellText(sums.join("<br>"));
+  const auto lines = ui::CellText(Markup::Own(sums.join("<br>")));
   const auto name = ui::CellText("Ночной двор");
   const auto wide = New<cControlBase>(Main(), {.width = 300, .height = 20});
   ASSERT_GT(name->Width(), 70);
@@ -761,9 +865,10 @@ TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsF
 
 TEST_F(MobileLists, CellContentIsShownSmallerByNoMoreThanItsTextsGrewAndAsMuchWhenItIsLaidOutAgain) {
   const QString text = "Сумма кредита и проценты по нему";
-  const double desktop = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = text, .fixedSize = true})->Width();
+  const double desktop =
+      New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Own(text), .fixedSize = true})->Width();
   // Far too wide for its column at either size, and a label beside a picture that is too wide by itself.
-  const auto name = ui::CellText(text);
+  const auto name = ui::CellText(Markup::Own(text));
   const auto labelled = New<cControlBase>(Main(), {});
   labelled->Add<cControlBase>({.width = 90, .height = 20});
   ui::Mini(*labelled, "5", {90, 2});
@@ -835,7 +940,8 @@ TEST_F(MobileLists, AWrappedCellTextKeepsItsSizeOfElsewhereWhereTheLargerOneWoul
 TEST_F(MobileLists, ListRowsKeepTheirDesktopSizeOnlyWhereTheLargerTextWouldPassTheRow) {
   const QString wide = "Царь Горы #3 (22:43 14.11.2023)", narrow = "Холл";
   const auto widthAt = [](const QString& text, double size) {
-    return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .size = size, .fixedSize = true})->TextWidth();
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = Markup::Own(text), .size = size, .fixedSize = true})
+        ->TextWidth();
   };
   // Rows for which the growth makes the long text too long, and not the short one.
   const double room = (widthAt(wide, 12) + widthAt(wide, 12 + cTextF::MOBILE_GROWTH)) / 2;
@@ -856,7 +962,7 @@ TEST_F(MobileLists, ListRowsKeepTheirDesktopSizeOnlyWhereTheLargerTextWouldPassT
 TEST_F(Lists, AListRowThatPassesItsRowIsShownSmallerUntilItFitsAndOneThatFitsKeepsItsSize) {
   const QString wide = "King of the Hill #3 (22:43 14.11.2023)", narrow = "Hall";
   const auto widthAt = [](const QString& text, double size) {
-    return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .size = size})->TextWidth();
+    return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = Markup::Own(text), .size = size})->TextWidth();
   };
   // A few pixels short of the long text, and far more than a text at the least size needs.
   const double room = widthAt(wide, 12) + 2 * TextField::GUTTER - 4;

@@ -41,7 +41,7 @@ class MarkupView : public KitTest {
                                                         .border = LINE,
                                                         .keepWordsWhole = growth}),
                                       CORNER.x, CORNER.y);
-    for (const QString& line : lines) made->Append(line);
+    for (const QString& line : lines) made->Append(Markup::Own(line));
     client.Settle();
     return made;
   }
@@ -55,7 +55,7 @@ class MarkupView : public KitTest {
     field->SetBackground(BACKGROUND);
     field->SetBorder(LINE);
     field->Resize(WIDTH, HEIGHT);
-    field->SetHtml(lines.join(QString()));
+    field->SetHtml(Markup::Own(lines.join(QString())));
     return field;
   }
 
@@ -289,7 +289,7 @@ TEST_F(MarkupView, ASelectionKeepsToItsLettersWhileLinesComeAndGo) {
   view->SetNewestFirst(true);
   view->ScrollToTop();
   client.DoubleClick("номер");
-  for (QString line : Lines(5, 3)) view->Append(line.replace("Мирон", "Ждан"));
+  for (QString line : Lines(5, 3)) view->Append(Markup::Own(line.replace("Мирон", "Ждан")));
   for (int dropped = 0; dropped < 3; ++dropped) view->DropOldest();
   client.Settle();
   client.Key("ctrl+c");
@@ -399,7 +399,7 @@ TEST_F(MarkupView, AMarkKeepsItsLinesWhileLinesComeAndGo) {
   const cMarkupView::Mark mark = view->TopMark();
   client.Settle();
   const QImage before = client.Screen().Image().copy();
-  for (QString line : Lines(10, 3)) view->Append(line.replace("Мирон", "Ждан"));
+  for (QString line : Lines(10, 3)) view->Append(Markup::Own(line.replace("Мирон", "Ждан")));
   view->DropOldest();
   view->ScrollToMark(mark);
   client.Settle();
@@ -426,7 +426,7 @@ TEST_F(MarkupView, KeepsWordsWholeAsLinesCome) {
   const auto view = NewView(lines, 12, 0);
   client.Settle();
   const QImage unchanged = client.Screen().Image().copy();
-  view->Append("<br>" + QString(28, u'ж') + "<br>");
+  view->Append(Markup::Own("<br>" + QString(28, u'ж') + "<br>"));
   view->ScrollToTop();
   client.Settle();
   EXPECT_FALSE(client.Screen().Image() == unchanged);
@@ -474,7 +474,9 @@ TEST_F(MarkupView, AMarkupTextCutAtItsBreaksShowsAsTheWholeText) {
     client.Settle();
     const QImage fieldShows = client.Screen().Image().copy();
     field->Destroy();
-    const auto view = NewView(cMarkupView::Paragraphs(html));
+    QStringList paragraphs;
+    for (const Markup& paragraph : cMarkupView::Paragraphs(Markup::Own(html))) paragraphs << paragraph.Html();
+    const auto view = NewView(paragraphs);
     const QImage viewShows = client.Screen().Image().copy();
     view->Destroy();
     EXPECT_TRUE(fieldShows == viewShows);

@@ -114,7 +114,8 @@ TEST_F(Windows, TeardownAtAnyMomentLeavesNothing) {
     const WeakRef window = Open({.isModalFull = true, .isDraggable = true, .OnEscClose = [] {}});
     window->Add<cSlider>({.box = {.y = 40, .width = 100}});
     ui::TextButton(*window.Lock(), "Tip", 80, {}, {0, 60})->SetTooltip("A tooltip");
-    ui::Countdown(*ui::Label(*window.Lock(), "", {0, 90}), 100, [](double left) { return cTimer::GetTime(left); });
+    ui::Countdown(*ui::Label(*window.Lock(), "", {0, 90}), 100, Clock::Elapsed(),
+                  [](double left) -> Markup { return Markup::Own(cTimer::GetTime(left)); });
     client.Press(held);
     window->Add<cCommonItem>({.image = "pics/items/101.png", .onLoaded = Note("loaded")});
     cMain::ClearTarget(panel);
@@ -166,7 +167,7 @@ TEST_F(Windows, ADialogAnswersOnceAndAfterItHasClosed) {
 
 TEST_F(Windows, ADialogGrowsWithItsTextAndStaysOnTheScreen) {
   const auto dialog =
-      cDialog::ShowDialog(Main(), {.text = QString("line<br>").repeated(20) + "last", .x = 790, .y = 20});
+      cDialog::ShowDialog(Main(), {.text = Markup::Own(QString("line<br>").repeated(20) + "last"), .x = 790, .y = 20});
   EXPECT_EQ(dialog->Position(), Point(490, 20));
   EXPECT_GT(client.Locate(OK).y - 12, client.Locate("last").y);
   EXPECT_LT(client.Locate(OK).y, dialog->Bottom());
@@ -181,7 +182,7 @@ TEST_F(Windows, ATooltipAvoidsTheEdgesAndEndsWithItsObject) {
   client.NotSee("lines");
   // Too wide for either side of the point, it keeps to the screen, and clear of the pointer as it moves on the button.
   const auto button = ui::TextButton(*panel, "Wide", 80, Unowned([] {}), {560, 400});
-  button->SetTooltip(QString("wide ").repeated(100));
+  button->SetTooltip(Markup::Own(QString("wide ").repeated(100)));
   for (const double across : {20, 30, 40}) {
     client.Hover(button->StageBounds().TopLeft() + Point(across, 12));
     client.See("wide wide");
@@ -205,7 +206,7 @@ TEST_F(Windows, ATooltipGoesWhenItsButtonIsPressedOrAWindowComesOverIt) {
     const auto contents = New<cControlBase>(Main());
     contents->ClipTo(300, 160);
     Main().GetDialogSprite()->AddChild(
-        New<cWindow>(Main(), {.caption = caption, .contents = contents, .box = {.x = at.x, .y = at.y}}));
+        New<cWindow>(Main(), {.caption = Markup::Own(caption), .contents = contents, .box = {.x = at.x, .y = at.y}}));
   };
   ui::TextButton(*panel, "Ask", 80, Unowned([openWindow] {
     openWindow("Answer", {100, 100});
@@ -261,7 +262,7 @@ TEST_F(Windows, ACaptionOfSeveralLinesMakesItsHeadTaller) {
       const auto contents = New<cControlBase>(Main(), {.width = 200, .height = 60});
       contents->ClipTo(200, 60);
       const auto window = panel->Add<cWindow>(
-          {.caption = caption, .contents = contents, .flags = isCentred ? cWindow::FLAG_NEED_CENTER : 0});
+          {.caption = Markup::Own(caption), .contents = contents, .flags = isCentred ? cWindow::FLAG_NEED_CENTER : 0});
       Ref<TextField> head;
       for (const Ref<TextField>& field : scenario::VisibleOfType<TextField>()) {
         if (field->Parent() == window && field->Text().startsWith(caption.section("<br>", 0, 0))) head = field;
@@ -278,7 +279,9 @@ TEST_F(Windows, ACaptionOfSeveralLinesMakesItsHeadTaller) {
 TEST_F(Windows, HidingTabsMovesTheCurrentOneAndClosesTheGap) {
   const auto tabs = panel->Add<cTabPanel>({});
   for (const QString name : {"A", "B", "C"})
-    tabs->AddTab({.name = "Tab " + name, .content = ui::CellText("Page " + name), .callBack = Note(name)});
+    tabs->AddTab({.name = Markup::Own("Tab " + name),
+                  .content = ui::CellText(Markup::Own("Page " + name)),
+                  .callBack = Note(name)});
   client.See("Page C");
   const Point slot = client.Locate("Tab B");
   client.Click("Tab B");

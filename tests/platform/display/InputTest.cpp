@@ -19,6 +19,10 @@ class Field : public Container {
   bool AcceptsText() const override { return true; }
 };
 
+class Pane : public Container {
+  bool IsFocusable() const override { return true; }
+};
+
 class Input : public testing::Test {
  protected:
   void Click(Point at) {
@@ -53,6 +57,59 @@ TEST_F(Input, EventsGoDownAndBubbleUntilStopped) {
 
   stage.InputPress({5, 5});
   stage.InputRelease({35, 5});
+  EXPECT_EQ(log.Take(), "window:press");
+}
+
+TEST_F(Input, AReleaseActsOnlyWhereItsPressLanded) {
+  const auto other = AddBox(stage, "other", {200, 0, 50, 50});
+  for (const auto& box : {window, left, right, other}) log.Watch(*box, {Event::RELEASE, Event::RIGHT_RELEASE});
+  struct Case {
+    Point press, release;
+    const char* heard;
+  } cases[] = {
+      {{5, 5}, {5, 5}, "left:release window:release"},
+      {{5, 5}, {35, 5}, "window:release"},  // what holds both hears it, not where it lands
+      {{205, 5}, {35, 5}, ""},              // begun in another window, it reaches none
+      {{80, 80}, {205, 5}, ""},
+  };
+  for (const Case& each : cases) {
+    stage.InputPress(each.press);
+    stage.InputRelease(each.release);
+    stage.State().pointer.EndClickSeries();
+    EXPECT_EQ(log.Take(), each.heard) << each.press.x << " to " << each.release.x;
+  }
+  stage.InputPress({5, 5}, Stage::Button::Right);
+  stage.InputRelease({35, 5}, Stage::Button::Right);
+  EXPECT_EQ(log.Take(), "window:rightRelease");
+}
+
+TEST_F(Input, TheSecondPressOfADoubleClickWhoseFirstTookItsTargetAwayActsNowhere) {
+  const auto under = AddBox(stage, "under", {0, 0, 100, 100});
+  stage.AddChild(window);
+  left->On(Event::RELEASE, left->Weak([this] { window->Destroy(); }));
+  log.Watch(*under, {Event::PRESS, Event::RELEASE, Event::CLICK});
+  Click({5, 5});
+  Click({5, 5});
+  EXPECT_EQ(log.Take(), "");
+  Clock::Advance(1000);
+  Click({5, 5});
+  EXPECT_EQ(log.Take(), "under:press under:release under:click");
+}
+
+TEST_F(Input, TheWheelScrollsAViewWhereverThePointerIsOverIt) {
+  const auto view = window->AddChild(New<Container>(), 0, 40);
+  view->SetName("view");
+  view->SetClip(Rect(0, 0, 100, 50));
+  AddBox(*view, "row", {0, 0, 20, 10});
+  log.Watch(*view, {Event::WHEEL});
+  log.Watch(*window, {Event::WHEEL, Event::PRESS});
+  stage.InputWheel({5, 45}, -1);
+  EXPECT_EQ(log.Take(), "view:wheel window:wheel");
+  stage.InputWheel({60, 80}, -1);  // between its rows
+  EXPECT_EQ(log.Take(), "view:wheel window:wheel");
+  stage.InputWheel({60, 95}, -1);  // below what it shows
+  EXPECT_EQ(log.Take(), "window:wheel");
+  Click({60, 80});  // the rest of the pointer reaches what lies below, as before
   EXPECT_EQ(log.Take(), "window:press");
 }
 
@@ -478,6 +535,48 @@ TEST_F(Input, LostFocusCanBeHandedOnButNotStolen) {
   EXPECT_EQ(stage.Focus(), left);
   left->Destroy();
   EXPECT_EQ(stage.Focus(), chat);
+}
+
+TEST_F(Input, WhenAWindowGoesTheFocusReturnsToTheFieldOfTheWindowInFront) {
+  window->SetKeepingTab(true);
+  const auto email = AddField("email", 40), password = AddField("password", 60);
+  const auto button = AddBox(*window, "button", {0, 80, 20, 10});
+  button->On(Event::KEY_PRESS, [](Event&) {});
+  password->TakeFocus();
+  Click({5, 85});
+  EXPECT_EQ(stage.Focus(), button);
+  for (int nested = 0; nested < 2; ++nested) {
+    const auto dialog = AddBox(stage, "dialog", {0, 0, 50, 50});
+    dialog->SetKeepingTab(true);
+    dialog->TakeFocus();
+    const auto inner = AddBox(*dialog, "inner", {0, 0, 10, 10});
+    if (nested) inner->TakeFocus();
+    dialog->Destroy();
+    EXPECT_EQ(stage.Focus(), password) << nested;  // the field, not the button pressed last
+  }
+  // Without a field, what of the window had the keys; then the window that hears them.
+  window->On(Event::KEY_RELEASE, [](Event&) {});
+  password->Destroy();
+  email->Destroy();
+  EXPECT_EQ(stage.Focus(), button);
+  button->Destroy();
+  EXPECT_EQ(stage.Focus(), window);
+}
+
+TEST_F(Input, AClickInAWindowThatHearsNoKeysLeavesTheKeysWhereTheyAre) {
+  // A window that Esc closes takes the focus, as a field does, and hears keys.
+  const auto closing = stage.AddChild(New<Pane>(), 0, 0);
+  closing->Draw().AddRect({0, 0, 100, 100}, Fill::Clear());
+  closing->On(Event::KEY_RELEASE, [](Event&) {});
+  AddBox(stage, "other", {200, 0, 50, 50});
+  const auto field = closing->AddChild(New<Field>(), 60, 40);
+  field->Draw().AddRect({0, 0, 20, 10}, Fill::Clear());
+  closing->TakeFocus();
+  Click({205, 5});
+  EXPECT_EQ(stage.Focus(), closing);
+  field->TakeFocus();
+  Click({205, 5});
+  EXPECT_EQ(stage.Focus(), nullptr);  // a field it leaves
 }
 
 TEST_F(Input, AFingerWorksTheMouseAndTwoMakeGestures) {

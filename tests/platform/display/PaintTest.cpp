@@ -180,8 +180,8 @@ class Shuffler {
     const QString words =
         "<font color='#FFCC00' size='" + NumberText(Number(8, 20)) + "'>Щит <i>jf</i> <u>Й</u></font><br>";
     const std::function<void()> edits[] = {
-        [&] { field.SetHtml("<p align='center'>" + words); },
-        [&] { field.AppendHtml(words); },
+        [&] { field.SetHtml(Markup::Own("<p align='center'>" + words)); },
+        [&] { field.AppendHtml(Markup::Own(words)); },
         [&] { field.Resize(Number(0, 70), Number(0, 50)); },
         [&] { field.SetAutoSize(static_cast<AutoSize>(Below(4))); },
         [&] { field.SetWordWrap(Below(2) == 0); },
@@ -189,7 +189,7 @@ class Shuffler {
         [&] { field.SetBorder(Below(2) ? std::optional<Color>(0x00FF00) : std::nullopt); },
         [&] { field.SetBackground(Below(2) ? std::optional<Color>(0x303030) : std::nullopt); },
     };
-    if (field.Length() == 0) field.SetHtml(words);
+    if (field.Length() == 0) field.SetHtml(Markup::Own(words));
     edits[Below(std::size(edits))]();
   }
 
@@ -421,7 +421,7 @@ TEST(Paint, ACaretsBlinkPaintsAgainOnlyAboutTheCaret) {
     field->SetEditable(true);
     field->Resize(80, 24);
     field->SetBackground(0xF0F0F0);
-    field->SetHtml(each.text);
+    field->SetHtml(Markup::Own(each.text));
     each.set(*holder);
     field->TakeFocus();
     field->SetSelection(2, 2);
@@ -436,7 +436,7 @@ TEST(Paint, ACaretsBlinkPaintsAgainOnlyAboutTheCaret) {
     for (int blink = 0; blink < 4; ++blink) {
       // Set again while the caret is out or in, the text moves it (where it stays in sight).
       if (blink > 1 && !isScrolled) {
-        field->SetHtml((blink % 2 ? "<font size='24'>ЖЖ</font>" : "") + each.text);
+        field->SetHtml(Markup::Own((blink % 2 ? "<font size='24'>ЖЖ</font>" : "") + each.text));
         shown = stage.Render().Image().copy();
       }
       view.TakeRepainted();

@@ -16,7 +16,7 @@ Ref<TextField> Showing(const QString& html) {
   const auto field = Stage::Get().AddChild(New<TextField>());
   field->SetMultiline(true);
   field->SetAutoSize(AutoSize::Left);
-  field->SetHtml(html);
+  field->SetHtml(Markup::Own(html));
   return field;
 }
 
@@ -144,7 +144,7 @@ TEST(Markup, PicturesTakeTheirRoomOnceTheyHaveCome) {
   deliver(Picture(10, 30, 0xFF00FF00));
   EXPECT_GE(field->Width(), widthBefore + 39);
   EXPECT_TRUE(Paints(*field, 0x00FF00));
-  EXPECT_EQ(field->Html().count("<img"), 1);
+  EXPECT_EQ(field->Html().Html().count("<img"), 1);
 }
 
 TEST(Markup, AbsurdInputIsHarmless) {
@@ -181,7 +181,7 @@ TEST(TextField, LinesThatGrowAcrossTheWidthWrapAtItAndNeverRunOn) {
     field->Resize(200, 100);
     QString html;
     for (int count = 1; count < 40; ++count) html += pair.repeated(count) + "<br>";
-    field->SetHtml(html);
+    field->SetHtml(Markup::Own(html));
     for (int index = 0; index < field->Length(); ++index)
       ASSERT_LE(field->CharBounds(index).Right(), 198.5) << pair.toStdString() << " at " << index;
   }
@@ -195,9 +195,9 @@ TEST(TextField, AShortLineWhoseLastLetterLeansPastItsAdvanceWrapsAsAShapedOne) {
   for (const QString& html : {"<i>ab</i>", "<i>Ťľ</i>", "<b><i>ab</i></b>", "<font size='20'><i>ab</i></font>"}) {
     const auto field = New<TextField>(), shaped = New<TextField>();
     field->SetWordWrap(true);
-    field->SetHtml(html);
+    field->SetHtml(Markup::Own(html));
     shaped->SetWordWrap(true);
-    shaped->SetHtml(html + QChar(QChar::LineSeparator) + "x");
+    shaped->SetHtml(Markup::Own(html + QChar(QChar::LineSeparator) + "x"));
     for (double width = 8; width <= 40; width += 0.125) {
       field->Resize(width, 100);
       shaped->Resize(width, 100);
@@ -218,7 +218,7 @@ TEST(TextField, WrappedLinesBreakBetweenWordsAndOnlyAWordWiderThanTheLineIsBroke
     field->SetMultiline(true);
     field->SetDefaultFormat({.size = 16});
     field->Resize(134, 400);
-    field->SetHtml(html);
+    field->SetHtml(Markup::Own(html));
     const QString text = field->ShownText();
     int begin = 0;
     for (int index = 0; index <= text.size(); ++index) {
@@ -239,7 +239,7 @@ TEST(TextField, ALongTextInASmallFieldShapesOnlyTheLinesItShows) {
   const auto field = New<TextField>();
   field->SetWordWrap(true);
   field->Resize(480, 270);
-  field->SetHtml(html);
+  field->SetHtml(Markup::Own(html));
   // Placing the lines is the same work for both, so it is left out of the timing.
   ASSERT_EQ(field->LineCount(), 3000);
   const auto seconds = [](const std::function<void()>& work) {
@@ -261,14 +261,14 @@ TEST(TextField, ATextSetAgainOrBackToTheOneBeforeIsNotLaidOutAgain) {
   const QString lit = "19<font color='#FFE794'>:</font>26", dark = "19<font color='#4B2F19'>:</font>26";
   const auto field = Showing({});
   field->SetDefaultFormat({.size = 60});
-  field->SetHtml(lit);
+  field->SetHtml(Markup::Own(lit));
   const double width = field->TextWidth();
   Stage::Get().Render();
   const std::int64_t laidOut = TextLayout::ParagraphsLaidOut();
-  field->SetHtml(lit);
+  field->SetHtml(Markup::Own(lit));
   EXPECT_FALSE(Stage::Get().NeedsRender());
   for (int second = 0; second < 4; ++second) {
-    field->SetHtml(second % 2 == 0 ? dark : lit);
+    field->SetHtml(Markup::Own(second % 2 == 0 ? dark : lit));
     EXPECT_TRUE(Stage::Get().NeedsRender());
     EXPECT_EQ(field->TextWidth(), width);
     EXPECT_EQ(Paints(*field, 0x4B2F19), second % 2 == 0) << second;
@@ -279,14 +279,14 @@ TEST(TextField, ATextSetAgainOrBackToTheOneBeforeIsNotLaidOutAgain) {
 
   // What changes the text or its format since is not undone by the text kept from before.
   field->SetTextColor(0x00FF00);
-  field->SetHtml(dark);
+  field->SetHtml(Markup::Own(dark));
   EXPECT_TRUE(Paints(*field, 0x00FF00));
-  field->SetHtml(lit);
+  field->SetHtml(Markup::Own(lit));
   field->AppendHtml("!");
-  field->SetHtml(dark);
-  field->SetHtml(lit);
+  field->SetHtml(Markup::Own(dark));
+  field->SetHtml(Markup::Own(lit));
   EXPECT_EQ(field->Text(), "19:26");
-  field->SetHtml("<b>" + lit + "</b>");
+  field->SetHtml(Markup::Own("<b>" + lit + "</b>"));
   EXPECT_TRUE(field->DefaultFormat().color == 0x00FF00);
   EXPECT_TRUE(Paints(*field, 0xFFE794));
 }
@@ -316,7 +316,7 @@ TEST(TextField, ATextThatComesBackLooksAsIfSetAfresh) {
         case 2:
         case 3:
           if (field == twin.Get()) field->SetHtml("<u>unlike any other</u>");
-          field->SetHtml(texts[number]);
+          field->SetHtml(Markup::Own(texts[number]));
           break;
         case 4:
           field->Resize(width, height);
@@ -454,9 +454,9 @@ TEST(Markup, ALongTextThatIsSetAgainLiesLikeANewOne) {
   };
   const auto changed = New<TextField>(), fresh = New<TextField>();
   for (const auto& field : {changed, fresh}) field->SetWordWrap(true);
-  changed->SetHtml(lines(0, ""));
+  changed->SetHtml(Markup::Own(lines(0, "")));
   ASSERT_GT(changed->LineCount(), 40);
-  for (const auto& field : {changed, fresh}) field->SetHtml(lines(3, "<b>"));
+  for (const auto& field : {changed, fresh}) field->SetHtml(Markup::Own(lines(3, "<b>")));
   ASSERT_EQ(changed->LineCount(), fresh->LineCount());
   for (int index = 0; index < fresh->Length(); ++index)
     ASSERT_EQ(changed->CharBounds(index), fresh->CharBounds(index)) << index;
@@ -469,9 +469,9 @@ TEST(Markup, AHugeLinkCostsNoMoreThanItsTextToLayOutAgain) {
     field->SetWordWrap(true);
     field->Resize(200, 100);
     const auto start = std::chrono::steady_clock::now();
-    field->SetHtml(html);
+    field->SetHtml(Markup::Own(html));
     field->LineCount();
-    field->SetHtml(html + "<br>one more");
+    field->SetHtml(Markup::Own(html + "<br>one more"));
     field->LineCount();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };

@@ -48,10 +48,11 @@ Ref<cMarkupView> FullTab(TestClient& client, int lines, bool withLongWords) {
   const auto view = client.Main().GetDialogSprite()->AddChild(
       New<cMarkupView>({.width = 180, .height = 600, .format = {.size = 12, .color = 0xFFFFFF}, .keepWordsWhole = 0}));
   for (int number = 0; number < lines; ++number) {
-    view->Append(QString("<font color='#FFE794'><a href='event:name%1'>Герой%1:</a></font><br>Ищу спутников для похода "
-                         "на болота, %2 сбор у ворот %1<br>")
-                     .arg(number)
-                     .arg(withLongWords ? "достопримечательность" : "скорее"));
+    view->Append(
+        Markup::Own(QString("<font color='#FFE794'><a href='event:name%1'>Герой%1:</a></font><br>Ищу спутников "
+                            "для похода на болота, %2 сбор у ворот %1<br>")
+                        .arg(number)
+                        .arg(withLongWords ? "достопримечательность" : "скорее")));
   }
   Clock::Advance(0);
   return view;

@@ -34,7 +34,7 @@ void Grid(benchmark::State& state) {
     grid->SetLazyContent(static_cast<int>(state.range(0)), Unowned([data](int index) {
                            cGrid::Row row;
                            for (int column = 0; column < 5; ++column)
-                             row.push_back(ui::CellText(data->at(5 * index + column)));
+                             row.push_back(ui::CellText(Markup::Own(data->at(5 * index + column))));
                            return row;
                          }));
     grid->ClipTo(600, 440);

@@ -9,7 +9,7 @@ void Labels(benchmark::State& state) {
   for (auto _ : state) {
     for (int label = 0; label < 400; ++label) {
       const auto field = New<TextField>();
-      field->SetHtml("Атака: <font color='#FFE794'><b>" + QString::number(++number) + "</b></font>");
+      field->SetHtml(Markup::Own("Атака: <font color='#FFE794'><b>" + QString::number(++number) + "</b></font>"));
       benchmark::DoNotOptimize(field->TextWidth() + field->TextHeight());
     }
   }

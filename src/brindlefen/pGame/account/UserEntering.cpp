@@ -40,7 +40,9 @@ void ShowNews(cMain& main, const Value& news) {
     ui::CenterY(*text, BAR_HEIGHT);
   }
 
-  const auto body = ui::Label(*panel, news["t"].Text().remove('\r').remove('\\'), {5, BAR_HEIGHT}, WIDTH - 10);
+  // A news item's body is markup of the server's, with its links and pictures.
+  const auto body =
+      ui::Label(*panel, Markup::FromServer(news["t"].Text().remove('\r').remove('\\')), {5, BAR_HEIGHT}, WIDTH - 10);
   const auto ok = ui::OkButton(*panel, {}, {0, body->Bottom() + 5});
   ui::CenterX(*ok, WIDTH);
   const auto window = ui::Framed(panel, {50, 50}, {.isModalFull = true});
@@ -50,10 +52,7 @@ void ShowNews(cMain& main, const Value& news) {
 
 }  // namespace
 
-void cUser::CloseHeroScreens() {
-  if (heroChoice_) heroChoice_->Destroy();
-  main_.Module<cMenu>().GetHooks().closeTactics();
-}
+void cUser::CloseHeroScreens() { Leave(Leaving::HeroScreens); }
 
 void cUser::CloseChoiceAndWizard() {
   CloseHeroScreens();
@@ -119,10 +118,7 @@ void cUser::ShowHeroInTopBar(const Value& params) {
 
 void cUser::ActionSetHero(const Value& params) {
   cUtils::SetServerTime(params["t"].Number());
-  const auto& teardown = main_.Module<cMenu>().GetHooks();
-  teardown.closeLobby();
-  teardown.closeMap();
-  main_.Module<cHero>().GetHooks().closeParty(std::nullopt);
+  Leave(Leaving::EnterGame);
   CloseChoiceAndWizard();
   ShowHeroInTopBar(params);
 
@@ -168,10 +164,7 @@ void cUser::HandOver(const Value& params) {
 void cUser::StartBattle(const Value& id, bool fromStart) {
   if (id.Int() <= 0 || hooks_.isBattleRunning()) return;
   hooks_.claimBattle();
-  const auto& teardown = main_.Module<cMenu>().GetHooks();
-  teardown.hideRatings();
-  teardown.closeShop();
-  main_.Module<cHero>().Hide();
+  Leave(Leaving::EnterBattle);
   hooks_.joinBattle(id.Int(), fromStart);
   main_.TrackPageGoogle("play/from/" + main_.GetProtocolType(), "/BATTLE");
 }
@@ -211,7 +204,7 @@ void cUser::ActionSetTacticHero(const Value& params) {
 }
 
 void cUser::ActionTacticLobbies(const Value& params) {
-  main_.Module<cMenu>().AddTextOnButton(cMenu::MENU_BUTTON_TACTIC, params["c"].Text());
+  main_.Module<cMenu>().ShowCountOnButton(cMenu::MENU_BUTTON_TACTIC, params["c"].Text());
 }
 
 void cUser::StartOnlineCounter(double x) {
@@ -225,7 +218,8 @@ void cUser::StartOnlineCounter(double x) {
     onlineTextField_ = count;
     counter->ClipTo(60, icon->Height());
     ui::CenterY(*counter, cMain::TOP_HEIGHT);
-    ui::Tooltip(main_, *counter, Weak([this] { return OnlineTooltip(); }), {.align = Align::Left});
+    ui::Tooltip(main_, *counter, Weak([this]() -> Markup { return Markup::Legacy(OnlineTooltip()); }),
+                {.align = Align::Left});
     main_.Module<cMenu>().GetMenuSprite()->AddChild(counter);
     CommandGetOnline();
   }
@@ -246,7 +240,7 @@ QString cUser::OnlineTooltip() const {
   if (onlineMobile_ > 0) addShare("Brindlefen.mobile:", onlineMobile_);
 
   const QString total = _(this, "Игроков в онлайне") + ": " + markup::Plain(onlineTextField_->Text());
-  return shares.isEmpty() ? total : total + "\n" + _(this, "Из них") + shares;
+  return shares.isEmpty() ? total : Markup::Legacy(total + "\n") + _(this, "Из них") + Markup::Legacy(shares);
 }
 
 void cUser::ActionUpdateOnline(const Value& params) {

@@ -5,7 +5,7 @@
 Value cUser::GetEventNames() const {
   Value names = Value::Record();
   for (const HotKeyAction& action : GetHotKeyActions()) {
-    names.Set(action.name, {{"text", _(this, action.label)}, {"id", names.Size()}});
+    names.Set(action.name, {{"text", _(this, Markup::Legacy(action.label))}, {"id", names.Size()}});
   }
   return names;
 }

@@ -57,7 +57,7 @@ void cAuthTab::AddSection(const char* title, const char* description) {
 }
 
 void cAuthTab::AddLine(const QString& html) {
-  nextTop_ = ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, html, nextTop_, WIDTH)->Bottom() + GAP;
+  nextTop_ = ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(html), nextTop_, WIDTH)->Bottom() + GAP;
 }
 
 void cAuthTab::AddButton(const char* label, Callback<> action) {
@@ -115,7 +115,7 @@ void cAuthTab::AskToCancelAutoAccount(bool hasEmail) {
   const QString question =
       _(this, "Для возврата автозахода в этот аккаунт сначала авторизуйтесь по e-mail'у, оформленному выше.") +
       "<br><br>" + _(this, "Отключить автозаход") + "?";
-  cDialog::ShowDialog(main_, {.text = question,
+  cDialog::ShowDialog(main_, {.text = Markup::Legacy(question),
                               .width = 350,
                               .height = 170,
                               .isModal = true,

@@ -24,7 +24,8 @@ cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main) 
   // heroes the account has.
   const auto heroes = std::make_shared<std::vector<Value>>(params["h"].Items());
   const int tiles = static_cast<int>(heroes->size()) + 1;
-  const auto makeRow = [this, grid = grid.Get(), heroes, params, tiles](int row) {
+  const std::int64_t arrived = Clock::Elapsed();
+  const auto makeRow = [this, grid = grid.Get(), heroes, params, tiles, arrived](int row) {
     // Figures already loaded answer at once: the row's figures join the show together.
     ++awaitedFigures_;
     for (int index = row * HERO_IN_ROW; index < std::min(tiles, (row + 1) * HERO_IN_ROW); ++index) {
@@ -34,7 +35,7 @@ cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main) 
                                                  .width = TILE_WIDTH,
                                                  .height = TILE_HEIGHT - 10});
       if (index < tiles - 1) {
-        FillHeroTile(*tile, heroes->at(index));
+        FillHeroTile(*tile, heroes->at(index), arrived);
       } else {
         FillLastTile(*tile, params);
       }
@@ -42,7 +43,7 @@ cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main) 
     if (--awaitedFigures_ == 0 && !figures_.empty()) StartIdleShow();
   };
   const int rows = (tiles + HERO_IN_ROW - 1) / HERO_IN_ROW;
-  watch_ = ui::MakeLinesAsShown(*grid, 10, TILE_HEIGHT, TILE_HEIGHT - 10, rows, grid->Weak(makeRow));
+  rows_ = ui::MakeLinesAsShown(*grid, 10, TILE_HEIGHT, TILE_HEIGHT - 10, rows, grid->Weak(makeRow));
   ui::Scroll(*view, grid, TILE_HEIGHT * VISIBLE_ROWS);
 }
 
@@ -52,7 +53,7 @@ void cHeroChoice::TearDown() {
   cControlBase::TearDown();
 }
 
-void cHeroChoice::FillHeroTile(cControlBase& tile, const Value& hero) {
+void cHeroChoice::FillHeroTile(cControlBase& tile, const Value& hero, std::int64_t arrived) {
   AddFigure(tile, hero);
 
   const auto name = ui::Title(tile, markup::Plain(hero["hname"]), {0, 10});
@@ -68,7 +69,7 @@ void cHeroChoice::FillHeroTile(cControlBase& tile, const Value& hero) {
         ui::CloseCross(tile, Weak([this, hero] { ShowDeletionDialog(hero["hid"]); }), {}, _(this, "Удалить героя"));
     ui::PlaceRightOf(*remove, *name, 5);
   } else if (secondsLeft > 0) {
-    AddCountdown(tile, hero, name->Bottom() + 3);
+    AddCountdown(tile, hero, name->Bottom() + 3, arrived);
   }
 
   const bool isBlocked = hero["s"] == cHero::HERO_STATUS_BLOCKED;
@@ -93,10 +94,12 @@ void cHeroChoice::AddFigure(cControlBase& tile, const Value& hero) {
                    }));
 }
 
-void cHeroChoice::AddCountdown(cControlBase& tile, const Value& hero, double y) {
-  const auto format = [](double seconds) { return _<cHeroChoice>("До удаления") + ": " + cTimer::GetTime(seconds); };
-  const auto label = ui::Mini(tile, format(hero["dd"].Number()), {20, y});
-  ui::Countdown(*label, hero["dd"].Number(), format);
+void cHeroChoice::AddCountdown(cControlBase& tile, const Value& hero, double y, std::int64_t arrived) {
+  const auto format = [](double seconds) -> Markup {
+    return Markup::Legacy(_<cHeroChoice>("До удаления") + ": " + Markup::Legacy(cTimer::GetTime(seconds)));
+  };
+  const auto label = ui::Mini(tile, Markup::Legacy(format(hero["dd"].Number())), {20, y});
+  ui::Countdown(*label, hero["dd"].Number(), arrived, format);
 
   const auto askToRestore = [this, hero] {
     ui::Confirm(main_, _(this, "Отменить удаление героя") + "\n" + markup::Plain(hero["hname"]), Keep([this, hero] {
@@ -112,7 +115,7 @@ void cHeroChoice::FillLastTile(cControlBase& tile, const Value& params) {
   const int places = limits["max_heroes"].Int();
   const bool hasRoom = params["h"].Size() < (places != 0 ? places : DEFAULT_MAX_HEROES);
   const QString text = _(this, hasRoom ? "Создать\nнового героя" : "Купить за монеты<br>место для героя");
-  const auto title = ui::Centered(tile, cTextF::TEXT_TYPE_TITLE, text, 0, TILE_WIDTH);
+  const auto title = ui::Centered(tile, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(text), 0, TILE_WIDTH);
   title->SetY(TILE_HEIGHT / 2 - title->Height());
 
   const auto ok = ui::OkButton(tile, Weak([this, hasRoom, limits] {
@@ -146,7 +149,8 @@ void cHeroChoice::OnHeroClick(const Value& id, const Event& event) {
 void cHeroChoice::OfferPlace(const Value& price) {
   const QString text = _(this, "Купить место для героя<br>за %0 монет?%1Подробнее о монетах%2",
                          {price, "<br><br><FONT COLOR='#FFE794'><a href='event:a'><u>", " </u></a></FONT>"});
-  const auto dialog = ui::Confirm(main_, text, Keep([this] { main_.Module<cUser>().CommandAddHeroPlace(); }));
+  const auto dialog =
+      ui::Confirm(main_, Markup::Legacy(text), Keep([this] { main_.Module<cUser>().CommandAddHeroPlace(); }));
   if (!dialog) return;
   dialog->GetText()->On(Event::LINK, Weak([this] { main_.Module<cUser>().ShowCashWindow(); }));
 }

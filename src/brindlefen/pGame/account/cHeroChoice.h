@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -14,9 +15,9 @@ class cHeroChoice : public cControlBase {
   void TearDown() override;
 
  private:
-  void FillHeroTile(cControlBase& tile, const Value& hero);
+  void FillHeroTile(cControlBase& tile, const Value& hero, std::int64_t arrived);
   void AddFigure(cControlBase& tile, const Value& hero);
-  void AddCountdown(cControlBase& tile, const Value& hero, double y);
+  void AddCountdown(cControlBase& tile, const Value& hero, double y, std::int64_t arrived);
   void FillLastTile(cControlBase& tile, const Value& params);
   void StartIdleShow();
   void OnHeroClick(const Value& id, const Event& event);
@@ -25,6 +26,6 @@ class cHeroChoice : public cControlBase {
 
   std::vector<Ref<cModel>> figures_;
   int awaitedFigures_ = 0;  // of the tiles made so far
-  std::vector<Subscription> watch_;
+  std::unique_ptr<LazyList> rows_;
   bool isSetedHero_ = false;
 };

@@ -39,7 +39,8 @@ Ref<Container> Holding(const Picture& picture) {
 }
 
 void AddDescription(cControlBase& panel, const QString& html, double y, const Rect& column) {
-  const auto text = ui::Centered(panel, cTextF::TEXT_TYPE_MINI, html, y, std::min(column.width - 10, 195.0));
+  const auto text =
+      ui::Centered(panel, cTextF::TEXT_TYPE_MINI, Markup::Legacy(html), y, std::min(column.width - 10, 195.0));
   ui::CenterX(*text, column.width, column.x);
 }
 
@@ -103,7 +104,7 @@ void cHeroCreate::AddColumns(cControlBase& panel) {
     const double width = (WIDTH - 2 * margin) / std::ssize(items);
     const Rect column(margin + index * width, 0, width, HEIGHT);
     const QString name = NameOf(STEPS[step_].catalogueType, items[index]["id"]);
-    ui::CenterX(*ui::Centered(panel, cTextF::TEXT_TYPE_TITLE, name, NAME_TOP, 200), width, column.x);
+    ui::CenterX(*ui::Centered(panel, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(name), NAME_TOP, 200), width, column.x);
     if (step_ == TYPE) {
       AddFigure(panel, index, column);
     } else {
@@ -148,7 +149,8 @@ void cHeroCreate::AddFigure(cControlBase& panel, int index, const Rect& column) 
 void cHeroCreate::AddPortraits(cControlBase& panel) {
   constexpr double GAP = 10, TOP = 100;
   // The panel is clipped: a row whose top lies below it is never seen, however low the pictures are.
-  const auto portraits = ui::FirstFitting(ItemsOf(NAME), GAP + 1, HEIGHT - TOP + GAP, PICS_IN_ROW).Items();
+  const auto portraits =
+      ui::ShownWhole(ItemsOf(NAME), {.pitch = GAP + 1, .room = HEIGHT - TOP + GAP, .perRow = PICS_IN_ROW}).Items();
   const int count = static_cast<int>(portraits.size());
   for (int index = 0; index < count; ++index) {
     const int row = index / PICS_IN_ROW;
@@ -201,7 +203,7 @@ void cHeroCreate::Choose(std::optional<int> index) {
 void cHeroCreate::ShowChoice() {
   for (const auto& [index, mark] : marks_) mark(choices_[step_] == index);
   if (step_ != NAME) nextButton_->SetEnabled(choices_[step_].has_value());
-  userChoice_->SetHtml(ChoiceLine());
+  userChoice_->SetHtml(Markup::Legacy(ChoiceLine()));
 }
 
 QString cHeroCreate::ChoiceLine() const {
@@ -218,7 +220,8 @@ QString cHeroCreate::ChoiceLine() const {
     all += record["c"].Number();
     if (record[STEPS[deepest].countKey] == id) alike += record["c"].Number();
   }
-  return names.join(" :: ") + "<br><font size='-4'>" + _(this, "Активных героев: %0 из %1", {alike, all}) + "</font>";
+  return Markup::Legacy(names.join(" :: ") + "<br><font size='-4'>") +
+         _(this, "Активных героев: %0 из %1", {alike, all}) + "</font>";
 }
 
 void cHeroCreate::Submit(const char* refusal) {

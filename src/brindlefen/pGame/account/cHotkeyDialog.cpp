@@ -19,7 +19,7 @@ cHotkeyDialog::cHotkeyDialog(cMain& main, const QString& action, Callback<> onSa
       label_(main.Module<cUser>().GetEventNames()[action]["text"].Text()),
       onSaved_(std::move(onSaved)) {
   const auto panel = account::Panel(main, WIDTH, HEIGHT);
-  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, label_, 0, WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(label_), 0, WIDTH);
   info_ = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, {}, 50, WIDTH);
   Clear();
   account::ButtonRow(*panel,
@@ -47,7 +47,9 @@ void cHotkeyDialog::AskToSave() {
     return;
   }
   // The Enter that answers the question is captured too, so the combination is fixed here.
-  ui::Ask(main_, _(this, "Сохранить комбинацию?\n%0\nдля\n%1", {markup::Plain(ShownCombination(captured_)), label_}),
+  ui::Ask(main_,
+          _(this, "Сохранить комбинацию?\n%0\nдля\n%1",
+            {markup::Plain(ShownCombination(captured_)), Markup::Legacy(label_)}),
           Weak([this, combination = captured_] { Save(combination); }));
 }
 

@@ -19,8 +19,10 @@ cHotkeysTab::cHotkeysTab(cMain& main)
     const auto change = [this, name = action.name] {
       main_.Module<cUser>().ShowChangeHotkeysDialog(name, Weak([this] { UpdateHotKeysData(); }));
     };
-    const auto label = New<cTextF>(
-        {.type = cTextF::TEXT_TYPE_SIMPLE, .text = _(this, action.label), .width = 330, .align = Align::Left});
+    const auto label = New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                                    .text = _(this, Markup::Legacy(action.label)),
+                                    .width = 330,
+                                    .align = Align::Left});
     const auto combination = combinations_[action.name] = ui::CellText({}, 130);
     const auto button = New<cButton>(
         main, {.box = {.width = 24, .height = 24}, .skin = "gui/buttons/chat/options/", .OnClick = Weak(change)});

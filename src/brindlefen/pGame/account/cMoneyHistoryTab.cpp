@@ -78,7 +78,8 @@ QString CommentOn(const Value& change) {
 }
 
 Ref<cTextF> Cell(const QString& html, Color color = 0) {
-  return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = html, .size = 9, .color = color, .wordWrap = false});
+  return New<cTextF>(
+      {.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Legacy(html), .size = 9, .color = color, .wordWrap = false});
 }
 
 }  // namespace

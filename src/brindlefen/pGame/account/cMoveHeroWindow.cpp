@@ -61,7 +61,8 @@ cMoveHeroWindow::cMoveHeroWindow(cMain& main, const Value& heroName)
                           "знать пароли от обоих аккаунтов<br>и правильно ответить на контрольные вопросы, указанные "
                           "при их регистрации.",
                           {GOLD_ON, markup::Plain(heroName), GOLD_OFF});
-  nextTop_ = ui::Centered(*panel_, cTextF::TEXT_TYPE_SIMPLE, about, title->Bottom() + 5, SIZE)->Bottom() + 30;
+  nextTop_ =
+      ui::Centered(*panel_, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(about), title->Bottom() + 5, SIZE)->Bottom() + 30;
   ui::CancelButton(*panel_, Weak([this] { Destroy(); }), {SIZE - 54, 10});
   SetContents(panel_);
 }
@@ -90,7 +91,7 @@ void cMoveHeroWindow::ReportDone(cMain& main, const Value& params) {
   const QString text =
       _<cUser>("Герой %0%1%2<br>перенесён на аккаунт с E-mail:<br>%3%4%5",
                {GOLD_ON, markup::Plain(params["hname"]), GOLD_OFF, GOLD_ON, markup::Plain(params["email"]), GOLD_OFF});
-  ui::Message(main, text, 0, main.Weak([&main] {
+  ui::Message(main, Markup::Legacy(text), 0, main.Weak([&main] {
     cModel::ClearAnimationQueue();
     main.GetStore()->UnloadModels();
     main.GetGate()->DestroyBOSHConnection();

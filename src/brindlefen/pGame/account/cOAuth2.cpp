@@ -98,12 +98,15 @@ void Remember(const Value& result) {
 }
 
 double AddCaption(cControlBase& form, double width, const QString& text) {
-  return form.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = text, .width = width, .align = Align::Center})
+  return form
+      .Add<cTextF>(
+          {.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Legacy(text), .width = width, .align = Align::Center})
       ->Bottom();
 }
 
 void Ask(cMain& main, const QString& text, Callback<> onOk) {
-  cDialog::ShowDialog(main, {.text = text, .width = 350, .height = 200, .isModalFull = true, .OnOk = std::move(onOk)});
+  cDialog::ShowDialog(
+      main, {.text = Markup::Legacy(text), .width = 350, .height = 200, .isModalFull = true, .OnOk = std::move(onOk)});
 }
 
 }  // namespace
@@ -140,7 +143,8 @@ void cOAuth2::OfferRemembered(cControlBase& form, double width, const QString& c
   const Value stored = cGameOptions::GetOption(BRANCH);
   const QString provider = stored["provider"].Text();
   const double top =
-      AddCaption(form, width, _(this, "или войдите через %0 как", {GetProviderNameByCode(provider)})) + 10;
+      AddCaption(form, width, _(this, "или войдите через %0 как", {Markup::Legacy(GetProviderNameByCode(provider))})) +
+      10;
   const auto signIn = [=, this] { account_.signIn(provider, stored["id"], code); };
   ui::TextButton(form, stored["name"].Text().left(SHOWN_NAME_LENGTH), 120, Keep(signIn), {0, top});
   ui::TextButton(form, _(this, "Забыть"), 80, Keep([this] { AskToForget(); }), {width - 80, top});
@@ -150,7 +154,7 @@ void cOAuth2::AskToForget() {
   const Value stored = cGameOptions::GetOption(BRANCH);
   Ask(main_,
       _(this, "Забыть для этого устройства про авторизацию через %0 как %1?",
-        {GetProviderNameByCode(stored["provider"].Text()), EscapeHtml(stored["name"].Text())}),
+        {Markup::Legacy(GetProviderNameByCode(stored["provider"].Text())), EscapeHtml(stored["name"].Text())}),
       Keep([this] {
         cGameOptions::SetOptions(BRANCH,
                                  {{"is_use", false}, {"provider", OAUTH2_PROVIDER_NONE}, {"id", ""}, {"name", ""}});
@@ -179,7 +183,7 @@ void cOAuth2::AddProviderRow(cControlBase& form, double width, double top, const
 
 void cOAuth2::ExplainThenRequest(const QString& provider, const QString& mode) {
   if (mode == REQUEST_MODE_SET || !cGameOptions::GetOption(BRANCH, "is_alert").Truthy()) return Request(provider, mode);
-  const Vars name = {GetProviderNameByCode(provider)};
+  const Vars name = {Markup::Legacy(GetProviderNameByCode(provider))};
   Ask(main_,
       _(this, "Для Вас будет создан игровой аккаунт,") + "<br>" +
           _(this, "настроенный на авторизацию через %0.", name) + "<br><br>" +

@@ -35,7 +35,7 @@ QString SizeText(const PenaltyKind& kind, const Value& size) {
   const QString text = markup::Plain(size);
   if (kind.unit == Unit::Days) return text;
   const QString count = text.section(' ', 0, 0);
-  return NameOf("item", text.section(' ', 1, 1)) + " x" + count;
+  return NameOf("item", text.section(' ', 1, 1)) + " x" + Markup::Legacy(count);
 }
 
 // One row for each penalty of a kind in the table, each ending in its own line break.
@@ -45,9 +45,9 @@ QStringList Rows(const Value& penalties) {
     const auto kind = std::ranges::find(KINDS, penalty["type"].Int(), &PenaltyKind::type);
     if (kind == std::end(KINDS)) continue;
     const QString unit = kind->unit == Unit::Days ? " сут." : "";
-    rows << _<cUser>(
-        kind->Label() + " %0 <FONT COLOR='#FFE794'><b>%1</b></FONT>" + unit + " %2\n",
-        {cTimer::GetFullTime(penalty["t"].Number()), SizeText(*kind, penalty["i"]), markup::Plain(penalty["r"])});
+    rows << _<cUser>(Markup::Legacy(kind->Label() + " %0 <FONT COLOR='#FFE794'><b>%1</b></FONT>" + unit + " %2\n"),
+                     {Markup::Legacy(cTimer::GetFullTime(penalty["t"].Number())),
+                      Markup::Legacy(SizeText(*kind, penalty["i"])), markup::Plain(penalty["r"])});
   }
   return rows;
 }
@@ -61,8 +61,9 @@ QString Totals(const Value& penalties) {
     }
     if (kind.unit == Unit::Items || total <= 0) continue;
     const bool isInDays = kind.unit == Unit::Days;
-    html += _<cUser>(kind.Label() + " <FONT COLOR='#FFE794'><b>%0</b>" + (isInDays ? " сут.<br>" : "") + "</FONT>",
-                     {SizeText(kind, total)});
+    html += _<cUser>(
+        Markup::Legacy(kind.Label() + " <FONT COLOR='#FFE794'><b>%0</b>" + (isInDays ? " сут.<br>" : "") + "</FONT>"),
+        {Markup::Legacy(SizeText(kind, total))});
     if (!isInDays) html += "<br>";
   }
   return html;
@@ -85,11 +86,11 @@ cPenaltyWindow::cPenaltyWindow(cMain& main, const Value& params)
                                             .background = 0x342210,
                                             .border = 0x734A29});
   log->MoveTo(5, LOG_TOP);
-  for (const QString& row : Rows(params["l"])) log->Append(row);
+  for (const QString& row : Rows(params["l"])) log->Append(Markup::Legacy(row));
   ui::StopPresses(*log);
   panel->Add<cScrollbar>({.target = log});
 
-  ui::Mini(*panel, Totals(params["l"]), {5, LOG_TOP + LOG_HEIGHT + 5}, 750);
+  ui::Mini(*panel, Markup::Legacy(Totals(params["l"])), {5, LOG_TOP + LOG_HEIGHT + 5}, 750);
   SetContents(panel);
 
   const auto close = ui::CancelButton(*this, Weak([this] { Destroy(); }), {WIDTH + 15 - 54, 15});

@@ -26,10 +26,11 @@ constexpr int NO_HERO = -1;
 QString ItemTooltip(const Value& offer) {
   const QString name = NameOf("item", offer["tid"]);
   const double period = offer["t"].Number();
-  if (period == 0) return _<cUser>("%0\nЦена: %1 монет", {name, offer["p"]});
+  if (period == 0) return _<cUser>("%0\nЦена: %1 монет", {Markup::Legacy(name), offer["p"]});
   const QString unit = _<cUser>(period == 3600 ? "часов" : period == 86400 ? "суток" : "недель");
   return _<cUser>("%0\nЦена: %1 монет\nВремя: %2\nСкидка: %3% после %4 %5",
-                  {name, offer["p"], cTimer::NumberToDate(period), offer["d"], offer["ds"], unit});
+                  {Markup::Legacy(name), offer["p"], Markup::Legacy(cTimer::NumberToDate(period)), offer["d"],
+                   offer["ds"], Markup::Legacy(unit)});
 }
 
 Ref<cButton> AddBuyButton(cControlBase& form, Callback<> action) {
@@ -91,7 +92,7 @@ void cPurseTab::AddHeroStrip(double y) {
               }));
 
   const QString coins = " <FONT SIZE='14' COLOR='#00FF00'>" + markup::Plain(params_["cash"]) + "</FONT>";
-  ui::PlaceRightOf(*ui::Label(*this, _(this, "Всего монет:") + coins), *heroes_, 15);
+  ui::PlaceRightOf(*ui::Label(*this, Markup::Legacy(_(this, "Всего монет:") + Markup::Legacy(coins))), *heroes_, 15);
   const auto askToDonate = [this] {
     ui::Ask(main_, _(this, "Получить монеты?"), Keep([this] { Browser::Open(main_.GetServerRoot() + "donate.php"); }));
   };
@@ -109,7 +110,7 @@ void cPurseTab::AddBlock(const char* title, const QString& info, Callback<cContr
                                 .align = Align::Center})
                  ->Bottom();
   if (!info.isEmpty()) {
-    const auto line = ui::Centered(*block, cTextF::TEXT_TYPE_MINI, info, y, FORM_WIDTH);
+    const auto line = ui::Centered(*block, cTextF::TEXT_TYPE_MINI, Markup::Legacy(info), y, FORM_WIDTH);
     line->SetX(PADDING);
     y = line->Bottom();
   }
@@ -189,7 +190,7 @@ std::optional<double> cPurseTab::ReadAmount(const cTextF& input) const {
 }
 
 void cPurseTab::AskToSend(const QString& question, Sender send, const Value& data) {
-  ui::Ask(main_, question, Keep([this, send, data] { (main_.Module<cUser>().*send)(data); }));
+  ui::Ask(main_, Markup::Legacy(question), Keep([this, send, data] { (main_.Module<cUser>().*send)(data); }));
 }
 
 void cPurseTab::FillBonus(cControlBase& form) {
@@ -218,7 +219,8 @@ void cPurseTab::AddExchange(const Exchange& exchange) {
     };
     AddButton(form, "Обменять", Weak(change));
   };
-  AddBlock(exchange.title, _(this, exchange.info, {cUtils::GetSeparatedText(exchange.rate)}), Weak(fill));
+  AddBlock(exchange.title, _(this, exchange.info, {Markup::Legacy(cUtils::GetSeparatedText(exchange.rate))}),
+           Weak(fill));
 }
 
 void cPurseTab::FillItems(cControlBase& form) {
@@ -241,7 +243,7 @@ void cPurseTab::FillItems(cControlBase& form) {
                                                {.p = record,
                                                 .box = {.width = 44, .height = 44},
                                                 .image = "pics/items/" + offer["tid"].Text() + ".png",
-                                                .tooltip = ItemTooltip(offer),
+                                                .tooltip = Markup::Legacy(ItemTooltip(offer)),
                                                 .tipAlign = offer["t"].Number() != 0 ? Align::Left : Align::Center});
                      }));
   form.SetHeight(24);
@@ -259,8 +261,8 @@ void cPurseTab::FillBuildings(cControlBase& form) {
 
   const auto label = ui::Mini(form, _(this, "Выберите здание"));
   // A line's text is written only when it comes into sight.
-  const auto text = [this, isAvailable](const Value& line) {
-    if (!isAvailable) return line["value"].Text();
+  const auto text = [this, isAvailable](const Value& line) -> Markup {
+    if (!isAvailable) return Markup::Escaped(line["value"].Text());
     return NameOf("building", line["id"]) + " -" + _(this, " %0 монет", {line["price"]});
   };
   const auto list = form.Add<cScrollArea>(
@@ -273,8 +275,9 @@ void cPurseTab::FillBuildings(cControlBase& form) {
     }
     const QString name = "<FONT COLOR='#FFE794'>" + NameOf("building", line["id"]) + "</FONT>";
     const bool isCurrentHero = HeroId() == main_.Module<cHero>().GetHeroId();
-    AskToSend(_(this, "Купить %0\nза %1 монет\nгерою %2?", {name, Gold(line["price"]), Gold(HeroName())}),
-              &cUser::CommandBuyBuilding, {{"tid", line["id"]}, {"hid", HeroId()}, {"t", isCurrentHero ? 1 : 0}});
+    AskToSend(
+        _(this, "Купить %0\nза %1 монет\nгерою %2?", {Markup::Legacy(name), Gold(line["price"]), Gold(HeroName())}),
+        &cUser::CommandBuyBuilding, {{"tid", line["id"]}, {"hid", HeroId()}, {"t", isCurrentHero ? 1 : 0}});
   };
   const auto button = AddBuyButton(form, Weak(buy));
   if (!isAvailable) button->SetButtonDisabled();

@@ -98,7 +98,7 @@ void cSettingsTab::AddCheckbox(Option option, const char* label, const QString& 
           }));
   refreshers_.push_back(Weak([option, box] { box->SetCheck(option.Get().Truthy()); }));
 
-  const auto explanation = ui::Mini(*row, info, {0, box->Bottom()}, ROWS_WIDTH);
+  const auto explanation = ui::Mini(*row, Markup::Legacy(info), {0, box->Bottom()}, ROWS_WIDTH);
   explanation->On(Event::LINK, [](Event& event) { Browser::Open(event.text); });
 }
 
@@ -110,7 +110,7 @@ void cSettingsTab::AddGroup(Option option, const char* title, const QString& inf
                                      .checked = option.Get(),
                                      .titleTextSize = 14,
                                      .titleAlign = Align::Left,
-                                     .info = info};
+                                     .info = Markup::Legacy(info)};
   for (const Choice& choice : choices) {
     options.labels << _(this, choice.label);
     options.values.push_back(choice.value);
@@ -158,7 +158,8 @@ QString cSettingsTab::LocalContentInfo() const {
   return _(this,
            "Загружать весь необходимый контент (примерно 100Мб) на устройство для снижения трафика и ускорения "
            "игры.<br>Вы можете самостоятельно скачать архив с контентом по адресу %0 и распаковать в каталог: %1",
-           {"<a href='event:" + archive + "'><u>" + archive + "</u></a>", markup::Gold(local_content::Folder() + "/")});
+           {Markup::Legacy("<a href='event:" + archive + "'><u>" + archive + "</u></a>"),
+            markup::Gold(local_content::Folder() + "/")});
 }
 
 void cSettingsTab::AddButtons(Callback<> close) {
@@ -174,7 +175,7 @@ void cSettingsTab::AddButtons(Callback<> close) {
     const QString question = _(this,
                                "Проверить данные?<br>При следующем запуске приложения локальные данные будут "
                                "проверены на актуальность и при необходимости обновлены.");
-    ui::Ask(main_, question, [] { Option("last_check", "mobile").Set(0); }, {0, 200});
+    ui::Ask(main_, Markup::Legacy(question), [] { Option("last_check", "mobile").Set(0); }, {0, 200});
   };
   if (main_.IsAIR() && Option("save_content_to_local", "mobile").Get().Truthy()) {
     ui::TextButton(*this, _(this, "Проверить данные"), BUTTON_WIDTH, Weak(askToCheck), {BUTTON_WIDTH + 10, TOP})

@@ -15,11 +15,13 @@
 #include "platform/system/Browser.h"
 
 cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::HeroScreens, Weak([this] { CloseHeroScreens(); }));
+  OnLeave(LeaveStep::HeroChoice, Weak([this] {
+            if (heroChoice_) heroChoice_->Destroy();
+          }));
   // It stops the online poll and draws the login form; inside a page the base asks for a reload instead.
-  OnSessionLost(SessionLostStep::LoginForm, Weak([this] {
-                  if (!cUtils::IsInPage()) ActionAuth(Value::Record());
-                }));
+  OnLeave(LeaveStep::LoginForm, Weak([this] {
+            if (!cUtils::IsInPage()) ActionAuth(Value::Record());
+          }));
   auto& menu = main.Module<cMenu>().GetHooks();
   menu.openOptions = Weak([this] { ShowOptionsWindow(); });
   menu.askForTacticHeroes = Weak([this] { CommandGetTacticHeroes(); });
@@ -179,7 +181,7 @@ void cUser::ActionNote(const Value& params) {
 
 void cUser::ActionGetMessage(const Value& params) {
   const QString title = params["title"].Text(_(this, "Системное сообщение."));
-  ui::Notice(main_, title + "\n\n" + params["text"].Text(), {300, 200});
+  ui::Notice(main_, EscapeHtml(title + "\n\n" + params["text"].Text()), {300, 200});
 }
 
 void cUser::ActionLocaleDialog(const Value& params) {

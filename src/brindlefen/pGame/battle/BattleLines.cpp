@@ -95,7 +95,7 @@ QString Line::Joined(const QString& start, const std::vector<Piece>& pieces) {
     Vars values;
     values.reserve(piece.parts.size());
     // Each part is made into markup already.
-    for (const Part& part : piece.parts) values.emplace_back(part.Made());
+    for (const Part& part : piece.parts) values.emplace_back(Markup::Own(part.Made()));
     html += _<cBattleLog>(piece.text, values);
   }
   return html;
@@ -168,8 +168,9 @@ std::vector<Line> MagicDamageLines(const cBattleScene& scene, const Caster& cast
 Line AstrologersLine(const Value& forecast) {
   const AstrologersHour words(ClassKey::Of<cBattleLog>(), forecast);
   if (words.hour.isEmpty()) throw Missing("astrologers' hour", forecast["type"]);
-  return Line::Made(
-      FilledLeavingOutEmpty(_<cBattleLog>(line::ASTROLOGERS), {words.hour, words.subject, words.scope, words.effect}));
+  return Line::Made(FilledLeavingOutEmpty(_<cBattleLog>(line::ASTROLOGERS),
+                                          {Markup::Legacy(words.hour), Markup::Legacy(words.subject),
+                                           Markup::Legacy(words.scope), Markup::Legacy(words.effect)}));
 }
 
 }  // namespace battle

@@ -96,7 +96,8 @@ class Line {
     return 1;
   }
   void Add(const Value& value);
-  void Add(const QString& html) { parts_.push_back({.kind = Part::MARKUP, .markup = html}); }
+  void Add(const Markup& html) { parts_.push_back({.kind = Part::MARKUP, .markup = html.Html()}); }
+  void Add(const QString& html) { Add(Markup::Legacy(html)); }
   void Add(const Name& name);
   void Add(const Actor& actor);
   void Add(const Caster& caster);

@@ -17,9 +17,13 @@ void ActionDemoHint(cBattleScene& scene, const Value& params, Done done) {
       params["width"].Number() > 0 ? Clamp(params["width"].Number(), 60, cMain::WINDOW_WIDTH) : HINT_WIDTH;
   const auto contents = New<cControlBase>(scene.main);
   const auto title = contents->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_TITLE, .text = params["title"].Text(), .width = width, .mouseEnabled = false});
+      // The demo's hints are the client's own, from its sample of a battle.
+      {.type = cTextF::TEXT_TYPE_TITLE,
+       .text = Markup::Own(params["title"].Text()),
+       .width = width,
+       .mouseEnabled = false});
   const auto text = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                           .text = params["text"].Text(),
+                                           .text = Markup::Own(params["text"].Text()),
                                            .y = title->Bottom() + 6,
                                            .width = width,
                                            .align = Align::Left,

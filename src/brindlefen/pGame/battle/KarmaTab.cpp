@@ -46,7 +46,8 @@ struct Chance {
 QString Say(const char* text) { return _<cBattleResult>(text); }
 
 Ref<cTextF> Cell(const QString& html) {
-  return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = html, .align = Align::Center, .wordWrap = false});
+  return New<cTextF>(
+      {.type = cTextF::TEXT_TYPE_SIMPLE, .text = Markup::Legacy(html), .align = Align::Center, .wordWrap = false});
 }
 
 QString Deviation(double real, double expected) {
@@ -94,10 +95,12 @@ void AddSection(cControlBase& block, const char* heading, std::initializer_list<
                                             .backgroundColor = 0x000001,
                                             .backgroundAlpha = 0.5,
                                             .border = 9});
-  ui::Center(*bar->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE, .text = Say(heading), .size = 14, .wordWrap = false}),
-             {0, 0, BLOCK_WIDTH, 30});
-  QStringList titles;
-  for (const char* column : columns) titles << Say(column);
+  ui::Center(
+      *bar->Add<cTextF>(
+          {.type = cTextF::TEXT_TYPE_TITLE, .text = Markup::Legacy(Say(heading)), .size = 14, .wordWrap = false}),
+      {0, 0, BLOCK_WIDTH, 30});
+  MarkupList titles;
+  for (const char* column : columns) titles << Markup::Legacy(Say(column));
   const auto shared = std::make_shared<const std::vector<TableRow>>(std::move(rows));
   AddLazyTable(block, {.titles = titles, .cell = {.width = 124, .height = 38}, .columnsWidth = {70}},
                static_cast<int>(shared->size()), block.Weak([&main = block.GetMain(), &icon, shared](int index) {
@@ -154,7 +157,7 @@ void AddChanceSection(cControlBase& block, const ChanceSection& section, const V
 Ref<cControlBase> MakeKarmaDataForSide(cMain& main, const Participant& participant) {
   const auto block = New<cControlBase>(main, {.width = BLOCK_WIDTH, .height = 34});
   const QString level = participant.IsHero() ? " [" + EscapeHtml(participant.side["level"].Text()) + "]" : "";
-  ui::Center(*ui::Title(*block, participant.Name() + level), {0, 0, BLOCK_WIDTH, 34});
+  ui::Center(*ui::Title(*block, Markup::Legacy(participant.Name() + level)), {0, 0, BLOCK_WIDTH, 34});
   if (participant.chances["damage"].Exists()) AddDamageSection(*block, participant.chances["damage"]);
   for (const ChanceSection& section : CHANCE_SECTIONS) {
     if (participant.chances[section.key].Exists()) AddChanceSection(*block, section, participant.chances[section.key]);
@@ -167,7 +170,7 @@ Ref<cControlBase> MakeKarmaDataForSide(cMain& main, const Participant& participa
 Ref<cControlBase> CreateKarmaSprite(cMain& main, const Outcome& outcome) {
   const auto tab = New<cControlBase>(main, {.width = TAB_WIDTH, .height = TAB_HEIGHT});
   tab->ClipTo(TAB_WIDTH, TAB_HEIGHT);
-  const double top = ui::Title(*tab, Say("Статистика вероятностей"))->Bottom() + 4;
+  const double top = ui::Title(*tab, Markup::Legacy(Say("Статистика вероятностей")))->Bottom() + 4;
   // A side's block is made as it scrolls into sight.
   const auto sides = std::make_shared<const std::vector<Participant>>(outcome.sides);
   const auto list =

@@ -29,10 +29,12 @@ constexpr double ITEM_SIZE = 44;
 constexpr int PICTURE_FRAME = 12;
 
 QString Say(const char* text) { return _<cBattleResult>(text); }
-QString OwnerLine(const Value& side) { return Say("Владелец") + ": " + markup::Plain(side["owner_name"]); }
+QString OwnerLine(const Value& side) {
+  return Markup::Legacy(Say("Владелец") + ": ") + markup::Plain(side["owner_name"]);
+}
 
 void AddCaption(cControlBase& stack, const char* caption) {
-  ui::Title(stack, Say(caption), {0, stack.LocalBounds().Bottom()});
+  ui::Title(stack, Markup::Legacy(Say(caption)), {0, stack.LocalBounds().Bottom()});
 }
 
 // A tab of the usual size round the stack, which scrolls when it is too high.
@@ -49,7 +51,7 @@ Ref<cCommonItem> FramedPicture(cMain& main, const QString& path, double width, d
   return New<cCommonItem>(main, {.box = {.width = width, .height = height},
                                  .image = path,
                                  .imageBorder = PICTURE_FRAME,
-                                 .tooltip = tooltip,
+                                 .tooltip = Markup::Legacy(tooltip),
                                  .tipAlign = Align::Left});
 }
 
@@ -70,13 +72,17 @@ Ref<cControlBase> MakeHeroCell(cMain& main, const Participant& participant) {
   if (participant.IsHero() && participant.HasType()) {
     left = ui::Image(*cell, "gui/races/small/" + side["rid"].Text() + ".png", {0, 3})->Right();
   }
-  const auto name = cell->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_TITLE, .text = participant.Name(), .x = left, .width = 150, .align = Align::Left});
+  const auto name = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
+                                       .text = Markup::Legacy(participant.Name()),
+                                       .x = left,
+                                       .width = 150,
+                                       .align = Align::Left});
   if (participant.IsHero()) {
     const QString type = NameOf("hero", side["thid"].Int());
-    ui::Label(*cell, _<cBattleResult>("%0 %1 Уровня", {type, markup::Plain(side["level"])}), {0, name->Bottom()}, 160);
+    ui::Label(*cell, _<cBattleResult>("%0 %1 Уровня", {Markup::Legacy(type), markup::Plain(side["level"])}),
+              {0, name->Bottom()}, 160);
   } else if (side["owner_name"].Exists()) {
-    ui::Label(*cell, OwnerLine(side), {0, name->Bottom()}, 160);
+    ui::Label(*cell, Markup::Legacy(OwnerLine(side)), {0, name->Bottom()}, 160);
   }
   return cell;
 }
@@ -86,11 +92,12 @@ QString AwardText(const Participant& participant) {
   QStringList gains;
   if (participant.exp.Number() > 0) {
     gains << Say("Опыт") + ": " + Grouped(participant.exp);
-    if (side["levelup"].Exists()) gains << Say("Уровень") + ": +" + markup::Plain(side["levelup"]);
+    if (side["levelup"].Exists()) gains << Markup::Legacy(Say("Уровень") + ": +") + markup::Plain(side["levelup"]);
   }
   if (side["clanwar_score"].Exists())
-    gains << Say("Боевой рейтинг клана") + ": " + markup::Signed(side["clanwar_score"]);
-  const QString rating = side["rating"].Exists() ? Say("Рейтинг") + ": " + markup::Signed(side["rating"]) + ". " : "";
+    gains << Markup::Legacy(Say("Боевой рейтинг клана") + ": ") + markup::Signed(side["clanwar_score"]);
+  const QString rating =
+      side["rating"].Exists() ? Markup::Legacy(Say("Рейтинг") + ": ") + markup::Signed(side["rating"]) + ". " : "";
   return rating + gains.join(". ");
 }
 
@@ -103,10 +110,11 @@ Ref<cCommonItem> MakeReceivedItem(cMain& main, const Value& item) {
                                             .image = "pics/items/" + item["id"].Text() + ".png",
                                             .itemFilters = isLost ? Filters{cAnimation::GREY} : Filters()});
   if (item["joke"].Truthy()) {
-    cell->SetTooltip(Say("С Первым Апреля :о)"), Align::Center, cTooltip::TOOLTIP_TYPE_2);
+    cell->SetTooltip(Markup::Legacy(Say("С Первым Апреля :о)")), Align::Center, cTooltip::TOOLTIP_TYPE_2);
   } else {
     const QString loss = "<br>" + Say("Артефакт утерян из-за отсутствия свободного места в инвентаре...");
-    cell->SetTooltip(NameOf("item", item["id"].Int()) + (isLost ? loss : ""), Align::Left);
+    cell->SetTooltip(Markup::Legacy(NameOf("item", item["id"].Int()) + Markup::Legacy((isLost ? loss : ""))),
+                     Align::Left);
   }
   return cell;
 }
@@ -115,14 +123,14 @@ Ref<cControlBase> MakeAwardCell(cMain& main, const Participant& participant) {
   const auto cell = New<cControlBase>(main, {.width = AWARD_WIDTH, .height = 64});
   double top = 0;
   if (const QString award = AwardText(participant); !award.isEmpty()) {
-    const auto text = ui::Label(*cell, award);
+    const auto text = ui::Label(*cell, Markup::Legacy(award));
     ui::CenterX(*text, std::max(AWARD_WIDTH, text->Width()));
     top = text->Bottom();
   }
 
   cItemsControll::Items items;
   // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-  for (const Value& item : ui::FirstScreenfulAcross(participant.items, ITEM_SIZE - 2))
+  for (const Value& item : ui::ShownWhole(participant.items, {.pitch = ITEM_SIZE - 2, .across = true}))
     items.push_back(MakeReceivedItem(main, item));
   const Callback<const Value&> showItem = main.Weak([&main](const Value& item) {
     const Value art = {{"d", item["d"]}, {"dmax", item["dmax"]}};
@@ -143,7 +151,8 @@ Ref<cControlBase> MakeSmallHeroIcon(cMain& main, const Participant& participant)
   if (side["power"].Exists()) lines[0] += " (" + Grouped(side["power"]) + ")";
   if (side["owner_name"].Exists()) lines.prepend(OwnerLine(side));
   if (parts.Exists())
-    lines << markup::Plain(parts["hero"]) + " / " + Grouped(parts["army"]) + " / " + Grouped(parts["army_s"]);
+    lines << markup::Plain(parts["hero"]) + " / " + Markup::Legacy(Grouped(parts["army"])) + " / " +
+                 Markup::Legacy(Grouped(parts["army_s"]));
   if (side["new_power_data"].Exists()) lines << markup::Plain(side["new_power_data"]);
   return FramedPicture(main, participant.SmallPicture(), 47, 32, lines.join("<br>"));
 }
@@ -208,28 +217,23 @@ class LazyIconLines : public cControlBase {
       lefts_.push_back(Round((std::max(widest, width) - width) / 2));
       widest = std::max(widest, width);
     }
-    made_.assign(lefts_.size(), false);
     Add<cControlBase>({})->ClipTo(widest, std::ssize(lefts_) * LinePitch() - INDENT);
-    watch_ = ui::MakeShownAsScrolled(*this, Weak([this](double margin) { MakeShown(margin); }));
+    lines_ = std::make_unique<LazyList>(
+        *this, LazyList::Options{.count = static_cast<int>(lefts_.size()),
+                                 .makeRow = Weak([this](int line) {
+                                   AddChild(MakeIconLine(main_, statistic_, *entries_, line * statistic_.inLine),
+                                            lefts_[line], line * LinePitch());
+                                 }),
+                                 .pitch = LinePitch()});
   }
 
  private:
   double LinePitch() const { return statistic_.icon.height + INDENT; }
 
-  void MakeShown(double margin) {
-    const auto [first, last] = ui::ShownRows(*this, 0, LinePitch(), static_cast<int>(lefts_.size()), margin);
-    for (int line = first; line < last; ++line) {
-      if (made_[line]) continue;
-      made_[line] = true;
-      AddChild(MakeIconLine(main_, statistic_, *entries_, line * statistic_.inLine), lefts_[line], line * LinePitch());
-    }
-  }
-
   const Statistic& statistic_;
   Entries entries_;
   std::vector<double> lefts_;
-  std::vector<bool> made_;
-  std::vector<Subscription> watch_;
+  std::unique_ptr<LazyList> lines_;
 };
 
 // Each line is centred on the lines above it.
@@ -280,7 +284,7 @@ Ref<cControlBase> CreateResultSprite(cMain& main, const Outcome& outcome) {
     if (members->empty()) continue;
     AddCaption(*stack, group.caption);
     AddLazyTable(*stack,
-                 {.titles = {"", Say("Герой"), Say("Награда")},
+                 {.titles = {"", Markup::Legacy(Say("Герой")), Markup::Legacy(Say("Награда"))},
                   .cell = {.height = 74},
                   .columnsWidth = {74, 180, 440},
                   .rowsHeight = {20},
@@ -321,7 +325,7 @@ Ref<cControlBase> CreateNewLevelSprite(cMain& main, const Outcome& outcome) {
   text->On(Event::LINK, main.Weak([&main](const Event& event) { FollowLevelLink(main, event.text); }));
   const auto bar = ui::Scroll(*tab, text, TAB_HEIGHT);
   const Callback<const QString&> show = tab->Weak([text, bar](const QString& html) {
-    text->SetHtml(html);
+    text->SetHtml(Markup::Legacy(html));
     bar->Redraw();
   });
 
@@ -329,8 +333,9 @@ Ref<cControlBase> CreateNewLevelSprite(cMain& main, const Outcome& outcome) {
       QString("/levels/t%1l%2.txt").arg(outcome.newLevel["thid"].Int()).arg(outcome.newLevel["level"].Int());
   const QString url = main.GetServerRoot() + cGameData::GetHelpPath() + file;
   cFileLoader::Load(
-      url, {.onSuccess = main.Weak([&main, show](const LoadedFile& loaded) { show(LevelText(main, loaded.text)); }),
-            .onError = Unowned([show, url] { show(Say("Текст не найден") + ": " + EscapeHtml(url)); })});
+      url,
+      {.onSuccess = main.Weak([&main, show](const LoadedFile& loaded) { show(LevelText(main, loaded.text)); }),
+       .onError = Unowned([show, url] { show(Markup::Legacy(Say("Текст не найден") + ": ") + EscapeHtml(url)); })});
   return tab;
 }
 
@@ -350,7 +355,7 @@ Ref<cControlBase> CreateBrokenItemsSprite(cMain& main, const Outcome& outcome) {
         const Participant& one = losers->at(index);
         cItemsControll::Items items;
         // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-        for (const Value& item : ui::FirstScreenfulAcross(one.broken, ITEM_SIZE)) {
+        for (const Value& item : ui::ShownWhole(one.broken, {.pitch = ITEM_SIZE, .across = true})) {
           items.push_back(New<cCommonItem>(main, {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
                                                   .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
                                                   .image = "pics/items/" + item["to_titem_id"].Text() + ".png"}));

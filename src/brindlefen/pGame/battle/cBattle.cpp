@@ -51,9 +51,9 @@ cBattlefield::Options FieldOptions(const Value& field) {
 
 cBattle::cBattle(cMain& main, const QString& moduleId) : cBattleTargeting(main, moduleId) {
   scene_ = New<cBattleScene>(main, *this, PLAY_MODE_WAITING_PARTY);
-  main.Module<cMenu>().GetHooks().closeBattle = Weak([this] {
-    if (GetBattleId() != 0) CloseBattle();
-  });
+  OnLeave(LeaveStep::Battle, Weak([this] {
+            if (GetBattleId() != 0) CloseBattle();
+          }));
   auto& account = main.Module<cUser>().GetHooks();
   account.isBattleRunning = Weak([this] { return GetBattleStatus(); });
   account.claimBattle = Weak([this] {

@@ -91,11 +91,11 @@ void cBattlePanel::ShowTimeLeft(int seconds) {
 }
 
 void cBattlePanel::ShowRound(int number) {
-  roundNumberText_->SetText(_(this, "Раунд: ") + (number == -1 ? "-" : QString::number(number)));
+  roundNumberText_->SetText(_(this, "Раунд: ") + Markup::Legacy((number == -1 ? "-" : QString::number(number))));
 }
 
 void cBattlePanel::ShowTurn(int number) {
-  turnNumberText_->SetText(_(this, "Ход: ") + (number == -1 ? "" : QString::number(number)));
+  turnNumberText_->SetText(_(this, "Ход: ") + Markup::Legacy((number == -1 ? "" : QString::number(number))));
 }
 
 void cBattlePanel::ShowCellInfo(bool visible, hex::Cell cell) {
@@ -125,7 +125,7 @@ void cBattlePanel::ShowHeroInfo(bool visible, int place) {
   if (!hero.Exists()) return;
   const Value params = hero["params"];
   heroInfo_->SetHtml(EscapeHtml(hero["name"].Text() + " [" + params["level"].Text() + "]") + "<br>" +
-                     Whole(params["mpc"]) + "/" + EscapeHtml(params["mp"].Text()));
+                     Markup::Escaped(Whole(params["mpc"])) + "/" + EscapeHtml(params["mp"].Text()));
 }
 
 void cBattlePanel::ShowObjectInfo(bool visible, int id) {

@@ -58,7 +58,8 @@ QString cBattleRecords::GetTargetUnitDamage(int id) const {
   const double most = forecast["ma"].Number();
   QString killed = killedBy(most) > 0 ? Range(killedBy(least), killedBy(most)) : "0";
   if (killedBy(least) >= count) killed = _(this, "Всех");
-  return _(this, "Урон") + ": " + Range(least, most) + "<br>" + _(this, "Убьет") + ": " + killed;
+  return _(this, "Урон") + ": " + Markup::Legacy(Range(least, most)) + "<br>" + _(this, "Убьет") + ": " +
+         Markup::Legacy(killed);
 }
 
 int cBattleRecords::GetMyHeroPlace() const { return scene_->myHeroPlace; }

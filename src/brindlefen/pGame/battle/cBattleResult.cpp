@@ -95,7 +95,7 @@ void cBattleResult::PostNewLevel() const {
   });
   if (!hasRisen) return;
   Post("Мой герой %0 получил новый уровень: %1 %2", "Мой герой %0 получил новый уровень: %1",
-       {hero.GetHeroName(), hero.GetHeroCommonInfo()["level"].Int() + 1},
+       {Markup::Legacy(hero.GetHeroName()), hero.GetHeroCommonInfo()["level"].Int() + 1},
        cMain::GetImage("gui/skills/morale/42/3.gif"));
 }
 
@@ -111,11 +111,13 @@ void cBattleResult::PostVictory() const {
   const char* whom = beaten.size() > 1 ? "героев" : "героя";
   if (beaten.isEmpty()) {
     for (const Value& killed : outcome_.heroes.front().kill)
-      beaten << NameOf("unit", killed["id"]) + " [" + killed["c"].Text() + "]";
+      beaten << NameOf("unit", killed["id"]) + " [" + Markup::Legacy(killed["c"].Text()) + "]";
     whom = beaten.size() > 1 ? "армию" : "монстров";
   }
   Post("Мой герой %0 %1 %2: %3. %4", "Мой герой %0 %1 %2: %3.",
-       {main_.Module<cHero>().GetHeroName(), _(this, "Победил"), _(this, whom), beaten.join(", ")}, opponentPicture);
+       {Markup::Legacy(main_.Module<cHero>().GetHeroName()), _(this, "Победил"), _(this, whom),
+        Markup::Legacy(beaten.join(", "))},
+       opponentPicture);
 }
 
 void cBattleResult::Post(const char* vkText, const char* facebookText, Vars values, const QString& picture) const {
@@ -125,7 +127,7 @@ void cBattleResult::Post(const char* vkText, const char* facebookText, Vars valu
     return social->CommandWallPost(
         {{"picture", main_.GetImagesRoot() + picture}, {"message", _(this, facebookText, values)}});
   }
-  values.emplace_back(Settings::Get().vkPageAddress);
+  values.emplace_back(Markup::Legacy(Settings::Get().vkPageAddress));
   social->CommandWallPost({{"message", _(this, vkText, values)}});
 }
 

@@ -126,7 +126,8 @@ void cBattleSpellbook::AddEntry(const Value& spell) {
   count->AddFilter(GlowFilter{.color = 0x000000, .blurX = 4, .blurY = 4, .strength = 4});
   const QString name = "<FONT COLOR='#FFE794'>" + NameOf("spell", spell["tid"].Int()) + "</FONT>";
   cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                     .text = name + "<br>" + _(this, "Мана") + ": " + NumberText(spell["mp"].Number()),
+                     .text = Markup::Legacy(name + "<br>") + _(this, "Мана") + ": " +
+                             Markup::Legacy(NumberText(spell["mp"].Number())),
                      .x = Round((frame.width - NAME_WIDTH) / 2),
                      .y = frame.height,
                      .width = NAME_WIDTH,
@@ -135,7 +136,8 @@ void cBattleSpellbook::AddEntry(const Value& spell) {
                      .mouseEnabled = false});
 
   const double effect = spell["effect"].Number();
-  if (effect > 0) ui::Tooltip(main_, *cell, {.text = _(this, "Базовый эффект") + ": " + NumberText(effect)});
+  if (effect > 0)
+    ui::Tooltip(main_, *cell, {.text = _(this, "Базовый эффект") + ": " + Markup::Legacy(NumberText(effect))});
   ui::HandCursor(main_, *cell);
   ui::StopPresses(*cell);
   cell->On(Event::RELEASE, Weak([this, spell](Event& event) {
@@ -151,7 +153,7 @@ void cBattleSpellbook::AddEntry(const Value& spell) {
 void cBattleSpellbook::UpdateSpellCount(int id, const Value& count) {
   for (const Entry& entry : entries_) {
     if (entry.data["id"] != id) continue;
-    entry.countField->SetHtml("<b><FONT COLOR='#FFE794'>" + NumberText(count.Number()) + "</b>");
+    entry.countField->SetHtml(Markup::Legacy("<b><FONT COLOR='#FFE794'>" + NumberText(count.Number()) + "</b>"));
     // A spell that has run out stays out for the rest of the battle; a later count only changes the label.
     if (count.Number() != 0) continue;
     entry.cell->SetEnabled(false);

@@ -90,7 +90,7 @@ void AddLobbyTavernActions(cMain& main) {
   };
   cLobby& lobby = main.Module<cLobby>();
   for (const auto& [action, handler] : actions) {
-    lobby.AddTavernAction(
+    lobby.AddAction(
         action, lobby.Weak([&main, handler](const Value& params) { handler(main, main.Module<cTavern>(), params); }));
   }
 }

@@ -122,7 +122,7 @@ Ref<cControlBase> cAdventureContent::MakePreview(cMain& main, const Value& mapId
   if (!opens) return box;
   ui::HandCursor(main, *box);
   box->On(Event::CLICK, main.Weak([&main, adventureId] {
-    const auto dialog = cDialog::ShowDialog(main, {.text = AdventureName(adventureId),
+    const auto dialog = cDialog::ShowDialog(main, {.text = Markup::Legacy(AdventureName(adventureId)),
                                                    .width = ABOUT.x,
                                                    .height = ABOUT.y,
                                                    .buttons = cDialog::BUTTON_OK,
@@ -159,20 +159,22 @@ Ref<cControlBase> cAdventureContent::MakeAdventureMapInfo(const Value& map) {
 
   const QStringList lines = {TypeText(map["type"]),
                              _(this, "Сторон: %0", {markup::Plain(map["sides"])}) + "; " +
-                                 _(this, "Время: %0", {cTimer::GetTime(map["time"].Number())}),
+                                 _(this, "Время: %0", {Markup::Legacy(cTimer::GetTime(map["time"].Number()))}),
                              _(this, "Героев: %0. Уровни: %1",
                                {markup::Plain(map["hmi"]) + "-" + markup::Plain(map["hma"]),
                                 markup::Plain(map["mi"]) + "-" + markup::Plain(map["ma"])})};
   const double right = left + DESCRIPTION.x + 2 * GAP;
-  ui::Mini(*card, lines.join("<br>"), {right, name->Bottom()});
+  ui::Mini(*card, Markup::Legacy(lines.join("<br>")), {right, name->Bottom()});
   const bool alone = map["sides"].Int() == 1;
   const QString question = (alone ? _(this, "Начать приключение?") : _(this, "Подать заявку?")) + "<br><br>" +
-                           AdventureName(map["id"]) + "<br><br>" + lines.join("<br>");
-  ui::TextButton(
-      *card, alone ? _(this, "Начать") : _(this, "Подать заявку"), 120, Weak([this, question, id = map["id"]] {
-        ui::Confirm(main_, question, Weak([this, id] { main_.Module<cLobby>().CommandAdvAdd({{"id", id}}); }));
-      }),
-      {card->Width() - 120 - GAP, CARD - 24 - GAP});
+                           Markup::Legacy(AdventureName(map["id"])) + "<br><br>" + Markup::Legacy(lines.join("<br>"));
+  ui::TextButton(*card, alone ? _(this, "Начать") : _(this, "Подать заявку"), 120,
+                 Weak([this, question, id = map["id"]] {
+                   ui::Confirm(main_, Markup::Legacy(question), Weak([this, id] {
+                                 main_.Module<cLobby>().CommandAdvAdd({{"id", id}});
+                               }));
+                 }),
+                 {card->Width() - 120 - GAP, CARD - 24 - GAP});
   return card;
 }
 
@@ -192,16 +194,16 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
       ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + application["tid"].Text())), {left, 0});
   const double left_seconds = application["t"].Number() - cUtils::GetClientTime() - cUtils::GetDifferenceServerTime();
   const QStringList lines = {
-      TypeText(application["type"]) + "; " + _(this, "Сторон: %0", {markup::Plain(application["s"])}),
-      _(this, "Истекает через: %0", {cTimer::GetTime(std::max(left_seconds, 0.0))})};
-  const auto about = ui::Mini(*card, lines.join("<br>"), {left, name->Bottom()});
+      Markup::Legacy(TypeText(application["type"]) + "; ") + _(this, "Сторон: %0", {markup::Plain(application["s"])}),
+      _(this, "Истекает через: %0", {Markup::Legacy(cTimer::GetTime(std::max(left_seconds, 0.0)))})};
+  const auto about = ui::Mini(*card, Markup::Legacy(lines.join("<br>")), {left, name->Bottom()});
 
   const auto players = card->Add<cControlBase>({.x = left, .y = about->Bottom() + GAP});
   const Value sides = application["sides"];
   if (IsClanType(application["type"])) {
     // The clans stand one under another, as far as a screen holds them, and the card grows to hold them.
     double y = 0, width = 0;
-    for (const Value& clan : ui::FirstScreenful(sides, CLAN_LINE)) {
+    for (const Value& clan : ui::ShownWhole(sides, {.pitch = CLAN_LINE})) {
       if (width > 0) {
         const auto versus = ui::Mini(*players, "vs", {0, y});
         ui::CenterX(*versus, width);
@@ -227,7 +229,7 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
       }
       const auto side = players->Add<cControlBase>({.x = x});
       double y = 0;
-      for (const Value& hero : ui::FirstScreenful(sides[index], HERO_LINE)) {
+      for (const Value& hero : ui::ShownWhole(sides[index], {.pitch = HERO_LINE})) {
         y = side->AddChild(main_.GetData()->CreateHeroInfoSprite({{"id", hero["hid"]},
                                                                   {"name", hero["hname"]},
                                                                   {"level", hero["hlevel"]},
@@ -240,8 +242,9 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
   }
 
   if (application["s"].Int() != sides.Size()) {
-    const QString question =
-        _(this, "Присоединиться?") + "<br><br>" + AdventureName(application["tid"]) + "<br><br>" + lines.join("<br>");
+    const QString question = _(this, "Присоединиться?") + "<br><br>" +
+                             Markup::Legacy(AdventureName(application["tid"])) + "<br><br>" +
+                             Markup::Legacy(lines.join("<br>"));
     card->AddChild(CreateJoinButton(application, question), CARD_WIDTH - JOIN.x - GAP,
                    std::max(CARD, players->Bottom() + GAP) - JOIN.y - GAP);
   }
@@ -261,13 +264,14 @@ Ref<DisplayObject> cAdventureContent::CreateJoinButton(const Value& application,
       for (const Value& member : side) enabled = enabled && !(member["hid"] == hero.GetHeroId());
     }
   }
-  const auto button = New<cButton>(
-      main_, {.box = {.width = JOIN.x, .height = JOIN.y},
-              .skin = "gui/buttons/battle/auto/",
-              .tooltip = _(this, "Присоединиться"),
-              .OnClick = Weak([this, question, id = application["id"]] {
-                ui::Confirm(main_, question, Weak([this, id] { main_.Module<cLobby>().CommandAdvJoin({{"id", id}}); }));
-              })});
+  const auto button = New<cButton>(main_, {.box = {.width = JOIN.x, .height = JOIN.y},
+                                           .skin = "gui/buttons/battle/auto/",
+                                           .tooltip = _(this, "Присоединиться"),
+                                           .OnClick = Weak([this, question, id = application["id"]] {
+                                             ui::Confirm(main_, Markup::Legacy(question), Weak([this, id] {
+                                                           main_.Module<cLobby>().CommandAdvJoin({{"id", id}});
+                                                         }));
+                                           })});
   if (!enabled) button->SetButtonDisabled("gui/buttons/battle/auto/disabled.png");
   return button;
 }

@@ -54,8 +54,8 @@ Ref<cList> cAdventureHistory::MakeAdventureTypesList() {
   const Value entries = Value::List({{{"id", 0}, {"value", _(this, "Все приключения")}}});
   for (const Value& id : main_.Module<cTavern>().GetAdventureTypes()) entries.Push({{"id", id}});
   // A type's name is looked up when its row is shown.
-  const auto text = Unowned([](const Value& entry) {
-    return entry.Has("value") ? entry["value"].Text() : __("adventure::name::" + entry["id"].Text());
+  const auto text = Unowned([](const Value& entry) -> Markup {
+    return Markup::Legacy(entry.Has("value") ? entry["value"].Text() : __("adventure::name::" + entry["id"].Text()));
   });
   const auto list = Add<cList>({.box = {.width = FILTER_WIDTH},
                                 .items = entries,
@@ -75,7 +75,7 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistory(const Value& params) {
   list->ClipTo(LIST.x, LIST.y);
   double y = 0;
   // The page has no scroll bar: what would stand below the screen's edge is never seen, and the pager asks for more.
-  for (const Value& record : ui::FirstScreenful(params["a"], CARD + CARD_GAP)) {
+  for (const Value& record : ui::ShownWhole(params["a"], {.pitch = CARD + CARD_GAP})) {
     list->AddChild(MakeAdventureHistoryMapInfo(record, params["h"]), 0, y);
     y += CARD + CARD_GAP;
   }
@@ -91,10 +91,11 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& re
   const auto sides = tavern::HeroesBySide(record, heroRows);
   const double finish = record["finish"].Number();
   const QStringList lines = {
-      cAdventureContent::TypeText(record["type"]) + "; " + _(this, "Сторон: %0", {static_cast<double>(sides.size())}),
-      _(this, "Начало: %0", {cTimer::GetFullTime(record["start"].Number())}),
-      _(this, "Окончание: %0", {finish > 0 ? cTimer::GetFullTime(finish) : "-"})};
-  const auto about = ui::Mini(*card, lines.join("<br>"), {left, name->Bottom()});
+      Markup::Legacy(cAdventureContent::TypeText(record["type"]) + "; ") +
+          _(this, "Сторон: %0", {static_cast<double>(sides.size())}),
+      _(this, "Начало: %0", {Markup::Legacy(cTimer::GetFullTime(record["start"].Number()))}),
+      _(this, "Окончание: %0", {Markup::Legacy(finish > 0 ? cTimer::GetFullTime(finish) : "-")})};
+  const auto about = ui::Mini(*card, Markup::Legacy(lines.join("<br>")), {left, name->Bottom()});
 
   const double areaLeft = about->Right() + 2 * GAP, areaWidth = LIST.x - areaLeft - GAP;
   if (sides.empty()) return card;

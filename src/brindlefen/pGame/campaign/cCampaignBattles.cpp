@@ -19,15 +19,15 @@ cCampaignBattles::cCampaignBattles(cMain& main, const Value& params)
                .box = {.width = CONTENTS.x + MARGIN, .height = CONTENTS.y + MARGIN, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = CONTENTS.x, .height = CONTENTS.y});
   const Value campaign = params["b"];
-  const auto title = contents->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_TITLE,
-       .text =
-           _(this, "Битвы героя %0<br>в походе: %1<br>%2",
-             {markup::Plain(params["hname"]), __("dialog::name::" + campaign["did"].Text()),
-              cTimer::GetFullTime(campaign["from"].Number()) + " - " + cTimer::GetFullTime(campaign["to"].Number())}),
-       .size = 14,
-       .align = Align::Center,
-       .wordWrap = false});
+  const auto title =
+      contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
+                             .text = _(this, "Битвы героя %0<br>в походе: %1<br>%2",
+                                       {markup::Plain(params["hname"]), __("dialog::name::" + campaign["did"].Text()),
+                                        Markup::Legacy(cTimer::GetFullTime(campaign["from"].Number()) + " - " +
+                                                       cTimer::GetFullTime(campaign["to"].Number()))}),
+                             .size = 14,
+                             .align = Align::Center,
+                             .wordWrap = false});
   ui::CenterX(*title, CONTENTS.x);
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {CONTENTS.x - ui::OK_BUTTON_WIDTH, 0});
 

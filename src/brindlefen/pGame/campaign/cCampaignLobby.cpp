@@ -48,9 +48,12 @@ cCampaignLobby::cCampaignLobby(cMain& main, const Value& params)
                              {markup::Plain(heroModule.GetHeroName()), hero["data"]["current_try"].Number() + 1,
                               markup::Plain(params["bdata"]["e_params"]["tries"]), markup::Plain(hero["wins"]),
                               markup::Plain(hero["loses"]), markup::Plain(hero["score"])}) +
-                           "<br>" + heroModule.GetHeroEventStatusString(status);
-  const auto text = Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_SIMPLE, .text = standing, .y = INSET, .align = Align::Center, .wordWrap = false});
+                           "<br>" + Markup::Legacy(heroModule.GetHeroEventStatusString(status));
+  const auto text = Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                                 .text = Markup::Legacy(standing),
+                                 .y = INSET,
+                                 .align = Align::Center,
+                                 .wordWrap = false});
   ui::CenterX(*text, SIZE.x);
 
   const StatusControls controls = ControlsFor(status);
@@ -82,7 +85,7 @@ cCampaignLobby::cCampaignLobby(cMain& main, const Value& params)
   double x = 0;
   for (const Choice& choice : choices) {
     const auto button = ui::TextButton(*buttons, choice.label, BUTTON_WIDTH, Weak([this, choice] {
-      ui::Confirm(main_, choice.question,
+      ui::Confirm(main_, Markup::Legacy(choice.question),
                   Weak([this, choice] { (main_.Module<cLobby>().*choice.command)(choice.data); }));
     }),
                                        {x, 0});
@@ -118,7 +121,8 @@ void cCampaignLobby::StartCountdown(double start) {
 }
 
 void cCampaignLobby::ShowTitle(double seconds) {
-  title_->SetHtml(_(this, "Текущие заявки. До старта: %0", {seconds >= 0 ? cTimer::GetTime(seconds) : "--:--"}));
+  title_->SetHtml(
+      _(this, "Текущие заявки. До старта: %0", {Markup::Legacy(seconds >= 0 ? cTimer::GetTime(seconds) : "--:--")}));
   ui::CenterX(*title_, SIZE.x);
 }
 
@@ -145,7 +149,8 @@ Ref<cControlBase> cCampaignLobby::MakeLobbyLine(const Value& params) {
                                  .replace('\n', "<br>");
     const auto join = line->AddChild(
         CreateCampaignJoinButton(Weak([this, question, data = Value{{"lid", lobby["lid"]}, {"ebid", params["ebid"]}}] {
-          ui::Confirm(main_, question, Weak([this, data] { main_.Module<cLobby>().CommandCampaignJoin(data); }));
+          ui::Confirm(main_, Markup::Legacy(question),
+                      Weak([this, data] { main_.Module<cLobby>().CommandCampaignJoin(data); }));
         })));
     ui::PlaceRightOf(*join, *applicant, 10);
   }

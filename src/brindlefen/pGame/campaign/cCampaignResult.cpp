@@ -51,15 +51,15 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
        .viewHeight = rowsView,
        .makeRow = Weak([this, heroes, battle, most](int index) -> cGrid::Row {
          const Value& hero = heroes->at(index);
-         QString wins = markup::Plain(hero["wins"]) + "/" + most;
-         if (hero["status"].Int() != 1) wins = markup::Colored(0xFF0000, wins);
-         return {ui::CellText(QString::number(index + 1)),
+         QString wins = markup::Plain(hero["wins"]) + "/" + Markup::Legacy(most);
+         if (hero["status"].Int() != 1) wins = markup::Colored(0xFF0000, Markup::Legacy(wins));
+         return {ui::CellText(Markup::Legacy(QString::number(index + 1))),
                  tavern::HeroNameSprite(
                      main_,
                      {{"id", hero["hid"]}, {"name", hero["hname"]}, {"level", hero["hlevel"]}, {"rid", hero["rid"]}}),
-                 ui::CellText(wins),
+                 ui::CellText(Markup::Legacy(wins)),
                  ui::CellText(markup::Plain(hero["bosses"])),
-                 ui::CellText(Grouped(hero["score"])),
+                 ui::CellText(Markup::Legacy(Grouped(hero["score"]))),
                  CreateBattleListButton({{"ebid", battle["ebid"]}, {"hname", hero["hname"]}, {"hid", hero["hid"]}})};
        })},
       {0, header->Bottom()});
@@ -70,8 +70,8 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
   y = AddTable({"#", _(this, "Клан"), _(this, "Очки")}, {30, NAME_COLUMN, 100}, {1, 0, 1},
                static_cast<int>(clans->size()), Weak([this, clans](int index) -> cGrid::Row {
                  const Value& clan = clans->at(index);
-                 return {ui::CellText(QString::number(index + 1)), CreateClanInfoSprite(clan, NAME_COLUMN),
-                         ui::CellText(Grouped(clan["score"]))};
+                 return {ui::CellText(Markup::Legacy(QString::number(index + 1))),
+                         CreateClanInfoSprite(clan, NAME_COLUMN), ui::CellText(Markup::Legacy(Grouped(clan["score"])))};
                }),
                y, CLANS_VIEW);
 
@@ -80,15 +80,15 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
   AddTable({"#", _(this, "Фракция"), _(this, "Очки")}, {30, NAME_COLUMN, 100}, {1, 1, 1},
            static_cast<int>(fractions->size()), Unowned([fractions](int index) -> cGrid::Row {
              const Value& fraction = fractions->at(index);
-             return {ui::CellText(QString::number(index + 1)),
+             return {ui::CellText(Markup::Legacy(QString::number(index + 1))),
                      ui::CellText(__("fraction::name::" + fraction["fid"].Text())),
-                     ui::CellText(Grouped(fraction["score"]))};
+                     ui::CellText(Markup::Legacy(Grouped(fraction["score"])))};
            }),
            y, FRACTIONS_VIEW);
 }
 
 // The rows are made as they scroll into view, however many the server sends.
-double cCampaignResult::AddTable(const QStringList& titles, const std::vector<Real>& widths,
+double cCampaignResult::AddTable(const MarkupList& titles, const std::vector<Real>& widths,
                                  const std::vector<int>& disabled, int count, Function<cGrid::Row(int)> makeRow,
                                  double y, double viewHeight) {
   const auto grid = New<cGrid>(main_, {.titles = titles,

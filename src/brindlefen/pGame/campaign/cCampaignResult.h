@@ -15,7 +15,7 @@ class cCampaignResult : public cControlBase {
   cCampaignResult(cMain& main, const Value& params);
 
  private:
-  double AddTable(const QStringList& titles, const std::vector<Real>& widths, const std::vector<int>& disabled,
+  double AddTable(const MarkupList& titles, const std::vector<Real>& widths, const std::vector<int>& disabled,
                   int count, Function<cGrid::Row(int)> makeRow, double y, double viewHeight);
   Ref<DisplayObject> CreateClanInfoSprite(const Value& clan, double width);
   Ref<DisplayObject> CreateBattleListButton(const Value& params);

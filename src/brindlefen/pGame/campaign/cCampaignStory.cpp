@@ -27,19 +27,19 @@ cCampaignStory::cCampaignStory(cMain& main, const Value& campaign)
       const QString question = _(this, "Пройти %0 линию обороны", {line});
       const auto button = ui::TextButton(
           *this, QString::number(line), LINE_BUTTON, Weak([this, line, question, ebid = campaign["ebid"]] {
-            ui::Confirm(main_, question + "?", Weak([this, line, ebid] {
+            ui::Confirm(main_, Markup::Legacy(question + "?"), Weak([this, line, ebid] {
                           main_.Module<cLobby>().CommandCampaignTraining({{"l", line}, {"ebid", ebid}});
                         }));
           }),
           {INSET + (line - 1) * (LINE_BUTTON + GAP), top});
-      button->SetTooltip(question);
-      button->GetLabel()->SetHtml(QString::number(line));
+      button->SetTooltip(Markup::Legacy(question));
+      button->GetLabel()->SetHtml(Markup::Legacy(QString::number(line)));
     }
     top += LINE_BUTTON + GAP;
   }
 
   const auto story = Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                  .text = tavern::PrepareStoryText(__("dialog::text::" + did)),
+                                  .text = Markup::Legacy(tavern::PrepareStoryText(__("dialog::text::" + did))),
                                   .x = INSET,
                                   .y = top,
                                   .width = SIZE.x - BAR - 2 * INSET,

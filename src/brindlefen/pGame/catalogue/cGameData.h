@@ -27,71 +27,73 @@ struct HeroMenuOptions {
 };
 
 // The catalogue, and the front of the info panels and windows that every screen shares; they are built in pGame/info.
-// Panels and menus come unplaced, and their inputs are records with the server's own keys.
+// Panels and menus come unplaced, and their inputs are records with the server's own keys. Its members are virtual, so
+// that the areas below the info reach them through this front without linking the info.
 class cGameData : public cCatalogue {
  public:
   // Also hands the kit's item cells what they read of the catalogue.
   cGameData(cMain& main, Callback<> onLoaded);
 
   // In a draggable window beside the pointer, or beside that point of the stage. A click on it or Esc closes it.
-  void ShowSomeContentWindow(const Ref<cControlBase>& content, std::optional<Point> stagePoint = {});
+  virtual void ShowSomeContentWindow(const Ref<cControlBase>& content, std::optional<Point> stagePoint = {});
 
   // With a `liveTime` above 0 the panel has a line for it, which is also handed out for the caller to keep current.
-  Ref<cControlBase> ItemInfoSprite(const Value& input, WeakRef<cTextF>* liveTextField = nullptr);
+  virtual Ref<cControlBase> ItemInfoSprite(const Value& input, WeakRef<cTextF>* liveTextField = nullptr);
   // `unit` is the stack's record; `adds`, `talismans` and `button` may go with it.
-  Ref<cControlBase> UnitInfoSprite(const Value& input);
+  virtual Ref<cControlBase> UnitInfoSprite(const Value& input);
   // Each panel in a content window.
   void ShowItemInfo(const Value& input) { ShowSomeContentWindow(ItemInfoSprite(input)); }
   void ShowUnitPanel(const Value& input) { ShowSomeContentWindow(UnitInfoSprite(input)); }
-  Ref<cControlBase> HeroInfoSprite(const Value& input, bool withCloseButton = true);
+  virtual Ref<cControlBase> HeroInfoSprite(const Value& input, bool withCloseButton = true);
   // These two go into a window of the caller's, which their OK button destroys.
-  Ref<cControlBase> SkillInfoSprite(const Value& input);
-  Ref<cControlBase> SpellInfoSprite(const Value& input);
+  virtual Ref<cControlBase> SkillInfoSprite(const Value& input);
+  virtual Ref<cControlBase> SpellInfoSprite(const Value& input);
 
-  void MakeObjectInfoWindow(const Value& params);
-  void MakeNPCInfoWindow(const Value& params);
+  virtual void MakeObjectInfoWindow(const Value& params);
+  virtual void MakeNPCInfoWindow(const Value& params);
   // `e` holds the effects and `h.hname` their hero's name.
-  void ShowHeroEffectsList(const Value& params);
+  virtual void ShowHeroEffectsList(const Value& params);
   // A list of condition records, or one.
-  void ShowConditionsWindow(const Value& conditions);
-  void ShowGameErrorDialog(const QString& text, const Value& condition);
+  virtual void ShowConditionsWindow(const Value& conditions);
+  virtual void ShowGameErrorDialog(const QString& text, const Value& condition);
   // The price is a list of {tid, c}.
-  void MakeBuyDialog(const QString& title, const Value& price, Callback<> onOk);
+  virtual void MakeBuyDialog(const QString& title, const Value& price, Callback<> onOk);
 
-  Ref<cControlBase> MakeHeroInteractionMenu(const HeroMenuOptions& options);
+  virtual Ref<cControlBase> MakeHeroInteractionMenu(const HeroMenuOptions& options);
   Ref<cControlBase> MakeHeroInteractionMenu(const QString& name) { return MakeHeroInteractionMenu({.name = name}); }
   // At the pointer, in place of the menu that was opened this way before.
-  void ShowHeroInteractionMenu(const QString& name);
+  virtual void ShowHeroInteractionMenu(const QString& name);
   // Each entry is a text and its action.
-  Ref<cControlBase> MakeInventoryItemInteractionMenu(const QString& name,
-                                                     const std::vector<std::pair<QString, Callback<>>>& entries);
+  virtual Ref<cControlBase> MakeInventoryItemInteractionMenu(
+      const QString& name, const std::vector<std::pair<QString, Callback<>>>& entries);
   // A text whose links name heroes and open their menus. `textType` is a cTextF::Type.
-  Ref<cTextF> MakeHeroHref(const QString& html, int textType, Color color = 0);
+  virtual Ref<cTextF> MakeHeroHref(const QString& html, int textType, Color color = 0);
   // One line that names a hero, a unit or a guard.
-  Ref<cControlBase> CreateHeroInfoSprite(const Value& input);
+  virtual Ref<cControlBase> CreateHeroInfoSprite(const Value& input);
   // A clan's name and crest, the name a link to the clan's info; with `inert` for a holder that answers for it.
-  Ref<cControlBase> MakeClanSprite(const Value& input);
+  virtual Ref<cControlBase> MakeClanSprite(const Value& input);
 
   // Empty unless the item type is a unique one.
-  Ref<cControlBase> MakeMagnifierContainer(const Value& id, const Value& tid, double width, double height);
-  void AddJewelriesToParent(Container& parent, const Value& jewelry, int layer = -1);
-  Ref<cControlBase> MakeSignsSprite(const Value& signs, double width = 58, double height = 64);
-  Ref<cControlBase> MakeTalismansInfo(const Value& unitType, const Value& talismans);
-  Ref<cControlBase> MakeResourcesPriceSprite(const Value& price, int inRow = 5);
-  Ref<cControlBase> MakeDropSprite(const Value& drop, double width = 278, int inRow = 5);
-  Ref<cControlBase> MakeItemsSprite(const Value& itemTypes, double width = 278, int inRow = 5);
+  virtual Ref<cControlBase> MakeMagnifierContainer(const Value& id, const Value& tid, double width, double height);
+  virtual void AddJewelriesToParent(Container& parent, const Value& jewelry, int layer = -1);
+  virtual Ref<cControlBase> MakeSignsSprite(const Value& signs, double width = 58, double height = 64);
+  virtual Ref<cControlBase> MakeTalismansInfo(const Value& unitType, const Value& talismans);
+  virtual Ref<cControlBase> MakeResourcesPriceSprite(const Value& price, int inRow = 5);
+  virtual Ref<cControlBase> MakeDropSprite(const Value& drop, double width = 278, int inRow = 5);
+  virtual Ref<cControlBase> MakeItemsSprite(const Value& itemTypes, double width = 278, int inRow = 5);
   // `army`, with `width`, `title` and `needTitle`.
-  Ref<cControlBase> MakeObjectArmySprite(const Value& params);
+  virtual Ref<cControlBase> MakeObjectArmySprite(const Value& params);
   // Rows of icons, for lists of {tid, c, border} and of {id, t}. No effects give no row.
-  Ref<cControlBase> MakeUnitsList(const Value& units);
-  Ref<cControlBase> MakeEffectsList(const Value& effects);
+  virtual Ref<cControlBase> MakeUnitsList(const Value& units);
+  virtual Ref<cControlBase> MakeEffectsList(const Value& effects);
   // The heroes of a battle by their `side`, after a button that shows it.
-  Ref<cControlBase> MakeBattleInfoSprite(const Value& heroes);
+  virtual Ref<cControlBase> MakeBattleInfoSprite(const Value& heroes);
+  // A jewel's tooltip.
+  virtual QString MakeJewelryText(const Value& stone);
 
   static QString MakeItemsString(const Value& items, const QString& delimiter = ", ");
   // A line for each parameter that has a name, from a list of {parameter: value}; at most `most` of them.
   static QStringList MakeParamsArray(const Value& records, qsizetype most = std::numeric_limits<qsizetype>::max());
-  static QString MakeJewelryText(const Value& stone);
   static QStringList MakeAfterAttackAbilitiesArrayForJewelry(const Value& stone);
   static QString MakeMonstersAttacksBranchTitle(const Value& branch);
 

@@ -70,7 +70,8 @@ Ref<cCommonItem> cAchievementsTab::MakeCell(const Half& half, const Value& entry
       {{"tid", type}, {"id", type}, {"c", count}, {"p", entry["p"].Number()}}, "pics/achievements/");
   looks.showCount = true;
   looks.tooltip = "<b>" + NameOf("achievement", type) + "</b><br>" + TextOf("achievement", type);
-  if (half.isDonation) looks.tooltip.prepend(ShareText(count, entry["nc"].Number()) + "<br><br>");
+  if (half.isDonation)
+    looks.tooltip = Markup::Legacy(ShareText(count, entry["nc"].Number())) + "<br><br>" + looks.tooltip;
   looks.tipAlign = Align::Left;
   return New<cCommonItem>(main_, looks);
 }
@@ -85,10 +86,11 @@ void cAchievementsTab::AskHowMany(const Half& half, const Value& record, const W
     isDonation ? hero.CommandAltarSellAchievement(count, type) : hero.CommandAltarBuyAchievement(count, type);
   });
   const auto enable = Weak([opener] { opener->SetEnabled(true); });
-  ui::ShowCentered(main_, New<cAchievementPartsPanel>(main_, {.question = _(this, half.question, {name}),
-                                                              .totalCaption = _(this, half.totalCaption),
-                                                              .mostParts = record["c"].Number(),
-                                                              .partPrice = record["p"].Number(),
-                                                              .OnOk = send,
-                                                              .OnClosed = enable}));
+  ui::ShowCentered(main_,
+                   New<cAchievementPartsPanel>(main_, {.question = _(this, half.question, {Markup::Legacy(name)}),
+                                                       .totalCaption = _(this, half.totalCaption),
+                                                       .mostParts = record["c"].Number(),
+                                                       .partPrice = record["p"].Number(),
+                                                       .OnOk = send,
+                                                       .OnClosed = enable}));
 }

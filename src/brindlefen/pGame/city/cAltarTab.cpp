@@ -19,7 +19,7 @@ Value cAltarTab::SecondsLeft(const Value& entry) {
 }
 
 Ref<cTextF> cAltarTab::AddTitle(const QString& text, double y) {
-  return ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, text, y, ALTAR_TAB_WIDTH);
+  return ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(text), y, ALTAR_TAB_WIDTH);
 }
 
 Ref<cItemsControll> cAltarTab::AddItemGrid(cItemsControll::Options options, double y, double viewHeight) {
@@ -44,7 +44,7 @@ void cAltarTab::LineUp(const std::vector<Ref<DisplayObject>>& controls, double y
 }
 
 void cAltarTab::Ask(const QString& question, Point size, Callback<> onOk, Callback<> onCancel) {
-  cDialog::ShowDialog(main_, {.text = question,
+  cDialog::ShowDialog(main_, {.text = Markup::Legacy(question),
                               .width = size.x,
                               .height = size.y,
                               .isModal = true,

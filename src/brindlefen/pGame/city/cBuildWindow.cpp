@@ -18,7 +18,7 @@ constexpr int ROSURSE_ID[] = {31, 32, 33, 34, 35, 36, 37};
 Ref<cControlBase> AddTextBox(cControlBase& parent, const QString& html, double y, double height) {
   const auto box = ui::FramedBox(parent, {0, y, WIDTH, height}, cBorder::TYPE_8);
   const auto text = box->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                      .text = html,
+                                      .text = Markup::Legacy(html),
                                       .x = 5,
                                       .width = WIDTH - 10,
                                       .align = Align::Center,
@@ -68,8 +68,8 @@ QString cBuildWindow::StateSentence() const {
 QString cBuildWindow::ConditionsText() const {
   // The descriptor file spells it so.
   const XmlNode conditions = descriptor_.Child("CONTIDIONS");
-  QStringList lines = {StateSentence(),
-                       _(this, "Требуемый уровень героя: %0", {conditions.Child("HERO")["@MIN_LEVEL"].Text()})};
+  QStringList lines = {StateSentence(), _(this, "Требуемый уровень героя: %0",
+                                          {Markup::Legacy(conditions.Child("HERO")["@MIN_LEVEL"].Text())})};
   if (const XmlNode needed = conditions.Child("BLDS")) {
     QStringList names;
     for (const QString& id : needed["@IDS"].Text().split(u',', Qt::SkipEmptyParts))
@@ -109,13 +109,14 @@ void cBuildWindow::Build() {
 void cBuildWindow::AskToSpendCoins() {
   const QString link =
       "<FONT COLOR='#FFE794'><a href='event:a'><u>" + _(this, "Подробнее о монетах") + "</u></a></FONT>";
-  const QString question = _(this, "Потратить монеты для ускоренного возведения\n%0?\nСтоимость: %1\n\n%2",
-                             {NameOf("building", building_["tid"]), building_["a_price"].Number(), link});
+  const QString question =
+      _(this, "Потратить монеты для ускоренного возведения\n%0?\nСтоимость: %1\n\n%2",
+        {NameOf("building", building_["tid"]), building_["a_price"].Number(), Markup::Legacy(link)});
   const auto buy = Keep([this] {
     main_.Module<cUser>().CommandBuyBuilding(
         {{"tid", building_["tid"].Text()}, {"hid", main_.Module<cHero>().GetHeroId()}, {"t", 1}});
   });
-  const auto dialog =
-      cDialog::ShowDialog(main_, {.text = question, .width = 350, .height = 170, .isModalFull = true, .OnOk = buy});
+  const auto dialog = cDialog::ShowDialog(
+      main_, {.text = Markup::Legacy(question), .width = 350, .height = 170, .isModalFull = true, .OnOk = buy});
   dialog->GetText()->On(Event::LINK, Weak([this] { main_.Module<cUser>().ShowCashWindow(0); }));
 }

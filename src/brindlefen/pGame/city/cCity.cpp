@@ -30,21 +30,24 @@
 #include "brindlefen/pUtils/cUtils.h"
 
 cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::City, Weak([this] { DestroyCity(); }));
-  main.Module<cMenu>().GetHooks().closeCity = Weak([this] { DestroyCity(); });
+  OnLeave(LeaveStep::City, Weak([this] { DestroyCity(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.unitsChanged = Weak([this](const Value& params) { UpdateDataLabels(params); });
-  // The storage's window is made when first needed, and kept.
-  hero.openStorage = Weak([this](const Value& params) {
-    if (!storage_) storage_ = New<cStorage>(main_);
-    storage_->Make(params);
-  });
-  hero.updateStorage = Weak([this](const Value& params) {
-    if (storage_) storage_->Update(params);
-  });
-  hero.addStorageSlot = Weak([this] {
-    if (storage_) storage_->AddStoreSlot();
-  });
+  // The storage's replies come to the hero module; its window is made when first needed, and kept.
+  cHero& heroModule = main.Module<cHero>();
+  heroModule.AddAction("storage", Weak([this](const Value& params) {
+                         if (!storage_) storage_ = New<cStorage>(main_);
+                         storage_->ActionEnterStorage(params);
+                       }));
+  heroModule.AddAction("stored", Weak([this](const Value& params) {
+                         if (storage_) storage_->ActionStored(params);
+                       }));
+  heroModule.AddAction("unstored", Weak([this](const Value& params) {
+                         if (storage_) storage_->ActionUnStored(params);
+                       }));
+  heroModule.AddAction("addstore", Weak([this](const Value& params) {
+                         if (storage_) storage_->ActionAddStore(params);
+                       }));
   hero.openAltar = Weak([this](const Value& tabs) {
     if (!altar_) {
       main_.Module<cMap>().ActionDummy({});
@@ -158,10 +161,12 @@ void cCity::PostBuildingToWall(const Value& buildingType) {
   const QString building = NameOf("building", buildingType);
   if (cUtils::GetSocialNetworkType() == cUtils::SOCIAL_NETWORK_TYPE_VKONTAKTE) {
     const QString page = Settings::Get().vkPageAddress;
-    social->CommandWallPost({{"message", _(this, "Мой герой %0 построил %1. %2", {hero, building, page})}});
+    social->CommandWallPost({{"message", _(this, "Мой герой %0 построил %1. %2",
+                                           {Markup::Legacy(hero), Markup::Legacy(building), Markup::Legacy(page)})}});
   } else {
-    social->CommandWallPost({{"picture", main_.GetImagesRoot() + cMain::GetImage("gui/skills/luck/42/3.gif")},
-                             {"message", _(this, "Мой герой %0 построил %1.", {hero, building})}});
+    social->CommandWallPost(
+        {{"picture", main_.GetImagesRoot() + cMain::GetImage("gui/skills/luck/42/3.gif")},
+         {"message", _(this, "Мой герой %0 построил %1.", {Markup::Legacy(hero), Markup::Legacy(building)})}});
   }
 }
 

@@ -53,8 +53,6 @@ class cCity : public cCityCommands {
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
-  // Takes an action of the market, whose traffic the city carries; the trade area hands them in when it is made.
-  void AddMarketAction(const QString& id, Callback<const Value&> handler) { AddAction(id, std::move(handler)); }
 
   // Builds the screen anew, with the built buildings of a list of {id, tid}.
   void LoadCityData(const Value& buildingList);

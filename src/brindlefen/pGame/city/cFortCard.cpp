@@ -42,7 +42,7 @@ cFortCard::~cFortCard() = default;
 
 Ref<cTextF> cFortCard::AddCaption(const QString& html, double y) {
   return Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                      .text = html,
+                      .text = Markup::Legacy(html),
                       .x = MARGIN,
                       .y = y,
                       .width = LEFT_WIDTH,
@@ -67,7 +67,7 @@ Ref<cTextF> cFortCard::AddStatistic(int row, const char* parameter, const char* 
   const auto box = ui::FramedBox(*this, {STATISTICS_X + ICON_WIDTH, y, ROW_WIDTH, ROW_HEIGHT}, cBorder::TYPE_8);
   const auto addText = [&box](const QString& html, Align align) {
     return box->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                             .text = html,
+                             .text = Markup::Legacy(html),
                              .x = 1,
                              .y = 1,
                              .width = ROW_WIDTH - 2,
@@ -80,12 +80,12 @@ Ref<cTextF> cFortCard::AddStatistic(int row, const char* parameter, const char* 
 }
 
 void cFortCard::ShowHired(double hired, double freeCharisma) {
-  charismaValue_->SetHtml(cUtils::GetSeparatedText(price_.GetPriceUnit(hired + 1)));
+  charismaValue_->SetHtml(Markup::Legacy(cUtils::GetSeparatedText(price_.GetPriceUnit(hired + 1))));
   if (!hiredLabel_) return;
-  QString label = _(this, "Нанято") + ": " + NumberText(hired);
+  QString label = _(this, "Нанято") + ": " + Markup::Legacy(NumberText(hired));
   const double further = price_.GetFurtherCount(hired, freeCharisma);
   if (further >= 1) label += " <FONT SIZE='-1' COLOR='#FFE794'>+" + NumberText(further) + "</FONT>";
-  hiredLabel_->SetHtml(label);
+  hiredLabel_->SetHtml(Markup::Legacy(label));
 }
 
 void cFortCard::HandleClick(const Event& event) {
@@ -93,7 +93,7 @@ void cFortCard::HandleClick(const Event& event) {
   if (main_.GetKeys(event).ctrl) return city::ShowUnitPanel(main_, GetUnitType());
   if (!IsBuilt()) {
     const QString refusal = _(this, "Еще не построено здание для найма этих войск");
-    ui::Notice(main_, refusal);
+    ui::Notice(main_, Markup::Legacy(refusal));
     return;
   }
   const XmlNode building = main_.GetData()->Building(dwelling_["tbid"]);

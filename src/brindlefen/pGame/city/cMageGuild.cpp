@@ -39,8 +39,8 @@ Ref<cCommonItem> MakeBlankCell(cMain& main) {
 cMageGuild::cMageGuild(cMain& main, int level, const Value& heroSpells)
     : cWindow(main, city::ModalWindow(WINDOW_WIDTH, WINDOW_HEIGHT)) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const QString title = _(this, "Магическая гильдия ") + QString::number(level);
-  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH);
+  const QString title = _(this, "Магическая гильдия ") + Markup::Legacy(QString::number(level));
+  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(title), 0, WIDTH);
 
   CollectGuildSpells(level);
   guildTabs_ = AddList(*contents, _(this, "Заклинания, доступные в гильдии"), GUILD_LIST);
@@ -79,7 +79,7 @@ void cMageGuild::CollectGuildSpells(int level) {
 }
 
 Ref<cTabPanel> cMageGuild::AddList(cControlBase& contents, const QString& caption, const Rect& body) {
-  ui::CenteredInert(contents, cTextF::TEXT_TYPE_SIMPLE, caption, body.y - 18, body.width)->SetX(body.x);
+  ui::CenteredInert(contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(caption), body.y - 18, body.width)->SetX(body.x);
   return contents.Add<cTabPanel>(
       {.box = {.x = body.x, .y = body.y, .width = body.width, .height = body.height}, .button_width = 60});
 }
@@ -212,6 +212,6 @@ void cMageGuild::ShowSpellInfo(const Value& record) {
 void cMageGuild::AskToBuy() {
   const QString question =
       _(this, "Заклинание") + " " + NameOf("spell", currentSpell_) + "\n\n" + _(this, "Купить") + "?";
-  ui::Confirm(main_, question,
+  ui::Confirm(main_, Markup::Legacy(question),
               Keep([this, id = currentSpell_.Number()] { main_.Module<cCity>().CommandLearnSpell(id); }));
 }

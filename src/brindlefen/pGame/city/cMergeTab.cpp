@@ -32,7 +32,8 @@ cMergeTab::~cMergeTab() = default;
 void cMergeTab::MakeResultList(const Value& results, double y) {
   cItemsControll::Items cells;
   // The results stand in one row, which shows no more.
-  for (const Value& entry : ui::FirstFitting(results, ui::ITEM_CELL_SIZE, ui::ITEM_CELL_SIZE, IN_ROW)) {
+  for (const Value& entry :
+       ui::ShownWhole(results, {.pitch = ui::ITEM_CELL_SIZE, .room = ui::ITEM_CELL_SIZE, .perRow = IN_ROW})) {
     const Value record = ui::ItemCellRecord(entry);
     record.Set("id", cells.size());
     record.Set("time", SecondsLeft(entry));

@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pGame/city/CityWidgets.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr double INDENT = 5, HEADER_HEIGHT = 20;
 
-Ref<cTextF> HeaderText(cControlBase& header, const QString& html, Color color) {
+Ref<cTextF> HeaderText(cControlBase& header, const Markup& html, Color color) {
   const auto text = header.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                         .text = html,
                                         .x = INDENT,
@@ -53,13 +54,15 @@ Ref<cControlBase> cNews::MakeCard(const Value& newsItem) const {
   const double width = Width() - 30;
   const auto card = New<cControlBase>(main_);
   const auto header = ui::FramedBox(*card, {0, 0, width, HEADER_HEIGHT}, cBorder::TYPE_8);
-  const auto date = HeaderText(*header, EscapeHtml(newsItem["d"].Text()), 0xFFFFFF);
+  const auto date = HeaderText(*header, markup::Plain(newsItem["d"]), 0xFFFFFF);
   date->SetX(Round(width - INDENT - date->Width()));
-  const auto headline = HeaderText(*header, newsItem["h"].Text(), cTextF::GOLD);
+  const auto headline = HeaderText(*header, markup::Plain(newsItem["h"]), cTextF::GOLD);
   headline->SetClip(Rect(0, 0, date->X() - INDENT, headline->Height()));
 
   const QString body = newsItem["t"].Text().remove(u'\r').remove(u'\\');
   if (body.isEmpty()) return card;
-  card->SetHeight(ui::Mini(*card, body, {INDENT, HEADER_HEIGHT}, width - 2 * INDENT)->Bottom() + INDENT);
+  // A news item's body is markup of the server's, with its links and pictures.
+  card->SetHeight(ui::Mini(*card, Markup::FromServer(body), {INDENT, HEADER_HEIGHT}, width - 2 * INDENT)->Bottom() +
+                  INDENT);
   return card;
 }

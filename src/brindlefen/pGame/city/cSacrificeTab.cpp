@@ -98,7 +98,8 @@ void cSacrificeTab::AskToSacrifice() {
     auto& hero = main_.Module<cHero>();
     isForTroops_ ? hero.CommandAltarPassUnits(item["tid"], count) : hero.CommandAltarPassItems(item["id"]);
   });
-  const QString question = _(this, "Принести в жертву<br>%0 x%1<br>за %2 опыта?",
-                             {NameOf("item", chosen_["tid"]), count, cUtils::GetSeparatedText(experience)});
+  const QString question =
+      _(this, "Принести в жертву<br>%0 x%1<br>за %2 опыта?",
+        {NameOf("item", chosen_["tid"]), count, Markup::Legacy(cUtils::GetSeparatedText(experience))});
   Ask(question, {400, 150}, send, Weak([this] { confirmButton_->SetEnabled(true); }));
 }

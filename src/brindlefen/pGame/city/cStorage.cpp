@@ -25,7 +25,7 @@ constexpr double MOST_SLOTS = 2000;
 
 cStorage::cStorage(cMain& main) : main_(main) {}
 
-void cStorage::Make(const Value& params) {
+void cStorage::ActionEnterStorage(const Value& params) {
   storageId_ = params["sid"];
   slotPrice_ = params["p"];
   sides_[TYPE_STORAGE].slots = params["ss"].Number();
@@ -56,7 +56,7 @@ void cStorage::Update(const Value& params) {
   for (const Type type : {TYPE_STORAGE, TYPE_HERO}) MakeItemsContainer(type);
 }
 
-void cStorage::AddStoreSlot() {
+void cStorage::ActionAddStore(const Value&) {
   ++sides_[TYPE_STORAGE].slots;
   MakeItemsContainer(TYPE_STORAGE);
 }
@@ -68,7 +68,7 @@ void cStorage::MakeItemsContainer(Type type) {
   const auto panel = contents_->Add<cControlBase>({.x = type == TYPE_HERO ? PANEL_PITCH : 0, .y = PANELS_Y});
   side.panel = panel;
   const QString title = type == TYPE_HERO ? _(this, "У героя") : _(this, "На складе");
-  ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, GRID_WIDTH);
+  ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(title), 0, GRID_WIDTH);
 
   const auto grid = ui::ItemCellGrid(
       *panel,

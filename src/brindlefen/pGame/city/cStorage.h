@@ -12,11 +12,13 @@ class cStorage : public Object {
  public:
   explicit cStorage(cMain& main);
 
-  // Opens the window, in place of an open one.
-  void Make(const Value& params);
-  // Takes the stored items `s` and the hero's `i`.
-  void Update(const Value& params);
-  void AddStoreSlot();
+  // The server's replies, which the city module takes on the hero module for it. Opens the window, in place of an open
+  // one.
+  void ActionEnterStorage(const Value& params);
+  // Each takes the stored items `s` and the hero's `i`, while the window is open.
+  void ActionStored(const Value& params) { Update(params); }
+  void ActionUnStored(const Value& params) { Update(params); }
+  void ActionAddStore(const Value&);
 
  private:
   enum Type { TYPE_STORAGE, TYPE_HERO };
@@ -27,6 +29,7 @@ class cStorage : public Object {
     WeakRef<cControlBase> panel;
   };
 
+  void Update(const Value& params);
   void MakeItemsContainer(Type type);
   Ref<cCommonItem> MakeItem(Type type, const Value& item);
   void AddMoveButton(cCommonItem& cell, Type type);

@@ -16,7 +16,8 @@ Ref<cWindow> Window(cClan& clan, const Ref<cControlBase>& contents, const QStrin
   box.width = contents->Width() + 30;
   box.height = contents->Height() + 50;
   box.shadow = true;
-  const auto window = New<cWindow>(clan.GetMain(), {.caption = caption, .contents = contents, .box = box});
+  const auto window =
+      New<cWindow>(clan.GetMain(), {.caption = Markup::Legacy(caption), .contents = contents, .box = box});
   contents->MoveTo(15, 35);
   const WeakRef<cWindow> weak = window;
   ui::CloseCross(*window, Unowned([weak, onClose] {

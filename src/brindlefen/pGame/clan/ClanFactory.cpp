@@ -60,10 +60,12 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
       10, top + 22);
   if (hasRecipe) recipeCell->On(Event::RELEASE, clan.Weak([&main, recipe] { main.GetData()->ShowItemInfo(recipe); }));
   const bool warns = hasRecipe || workshop["c"].Number() > 0;
-  const QString change = _<cClan>("Изменить рецепт для цеха #%0?", {markup::Plain(workshop["sid"])}) +
-                         (warns ? "<br>" + _<cClan>("Текущие рецепт и продукт будут удалены.") : QString());
+  const QString change =
+      _<cClan>("Изменить рецепт для цеха #%0?", {markup::Plain(workshop["sid"])}) +
+      Markup::Legacy((warns ? "<br>" + _<cClan>("Текущие рецепт и продукт будут удалены.") : QString()));
   ui::TextButton(*panel, _<cClan>("Изменить"), 80, clan.Weak([&clan, change, ids] {
-    ui::Confirm(clan.GetMain(), change, clan.Weak([&clan, ids] { clan.CommandClanMapPlantRecipiesList(ids); }));
+    ui::Confirm(clan.GetMain(), Markup::Legacy(change),
+                clan.Weak([&clan, ids] { clan.CommandClanMapPlantRecipiesList(ids); }));
   }),
                  {10, top + 72});
 
@@ -83,12 +85,14 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
   ui::TextButton(*panel, _<cClan>("Купить"), 80, clan.Weak([&clan, count = count.Get(), stock, productName, ids] {
     if (!(stock > 0)) return;
     const double wanted = count->GetValue();
-    ui::Confirm(clan.GetMain(), _<cClan>("Купить") + "<br>" + productName + " x" + markup::Plain(wanted),
-                clan.Weak([&clan, ids, wanted] {
-                  const Value params = ids.Copy();
-                  params.Set("c", wanted);
-                  clan.CommandClanMapPlantBuy(params);
-                }));
+    ui::Confirm(
+        clan.GetMain(),
+        Markup::Legacy(_<cClan>("Купить") + "<br>" + Markup::Legacy(productName) + " x" + markup::Plain(wanted)),
+        clan.Weak([&clan, ids, wanted] {
+          const Value params = ids.Copy();
+          params.Set("c", wanted);
+          clan.CommandClanMapPlantBuy(params);
+        }));
   }),
                  {COLUMN, top + 72});
 
@@ -188,8 +192,8 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
   }));
   chooser.contents->AddChild(chooser.grid, 0, gridTop + 30);
   ui::Scroll(*chooser.contents, chooser.grid, 4 * (CELL + GAP));
-  const auto noteText =
-      ui::Centered(*chooser.contents, cTextF::TEXT_TYPE_MINI, note, gridTop + 30 + 4 * (CELL + GAP) + 5, CHOOSER_WIDTH);
+  const auto noteText = ui::Centered(*chooser.contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(note),
+                                     gridTop + 30 + 4 * (CELL + GAP) + 5, CHOOSER_WIDTH);
   chooser.contents->SetHeight(noteText->Bottom() + 5);
   return chooser;
 }
@@ -238,7 +242,8 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
     const QString question = _<cClan>("Создать новый цех на Фабрике #%0за %1 Клановых Корон?",
                                       {markup::Plain(data["pid"]) + "<br>", markup::Plain(data["price"])});
     ui::TextButton(*contents, _<cClan>("Создать новый цех"), 120, clan.Weak([&clan, question, ids] {
-      ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, ids] { clan.CommandClanMapPlantAddSlot(ids); }));
+      ui::Confirm(clan.GetMain(), Markup::Legacy(question),
+                  clan.Weak([&clan, ids] { clan.CommandClanMapPlantAddSlot(ids); }));
     }),
                    {WIDTH - 120, y});
     // A workshop's panel is made as it comes into sight, and keeps what the player changed in it.
@@ -281,13 +286,15 @@ void ShowPlantItems(cClan& clan, const Value& params) {
   const auto ok = ui::OkButton(*chooser.contents, clan.Weak([&clan, chosen, count = count.Get(), title, ids] {
     const double wanted = count->GetValue();
     const Value item = *chosen;
-    ui::Confirm(clan.GetMain(), title + "<br>" + NameOf("item", item["tid"]) + " x" + markup::Plain(wanted),
-                clan.Weak([&clan, ids, item, wanted] {
-                  const Value params = ids.Copy();
-                  params.Set("id", item["id"]);
-                  params.Set("c", wanted);
-                  clan.CommandClanMapPlantAddResource(params);
-                }));
+    ui::Confirm(
+        clan.GetMain(),
+        Markup::Legacy(Markup::Legacy(title + "<br>") + NameOf("item", item["tid"]) + " x" + markup::Plain(wanted)),
+        clan.Weak([&clan, ids, item, wanted] {
+          const Value params = ids.Copy();
+          params.Set("id", item["id"]);
+          params.Set("c", wanted);
+          clan.CommandClanMapPlantAddResource(params);
+        }));
   }),
                                {chooser.contents->Width() - 54, 0});
   ok->SetEnabled(!list.IsEmpty());
@@ -310,14 +317,15 @@ void ShowPlantRecipes(cClan& clan, const Value& params) {
   const WeakRef<cControlBase> page = chooser.contents;
   const auto ok = ui::OkButton(*chooser.contents, clan.Weak([&clan, chosen, title, ids, page] {
     const Value recipe = *chosen;
-    ui::Confirm(clan.GetMain(), title + "<br>" + NameOf("item", recipe["tid"]), clan.Weak([&clan, ids, recipe, page] {
-      const Value params = ids.Copy();
-      params.Set("id", recipe["id"]);
-      clan.CommandClanMapPlantSetRec(params);
-      if (const auto shown = page.Lock()) {
-        if (const auto window = shown->Parent()) window->Destroy();
-      }
-    }));
+    ui::Confirm(clan.GetMain(), Markup::Legacy(Markup::Legacy(title + "<br>") + NameOf("item", recipe["tid"])),
+                clan.Weak([&clan, ids, recipe, page] {
+                  const Value params = ids.Copy();
+                  params.Set("id", recipe["id"]);
+                  clan.CommandClanMapPlantSetRec(params);
+                  if (const auto shown = page.Lock()) {
+                    if (const auto window = shown->Parent()) window->Destroy();
+                  }
+                }));
   }),
                                {chooser.contents->Width() - 54, 0});
   ok->SetEnabled(!list.IsEmpty());

@@ -85,7 +85,8 @@ Callback<> CloseThen(cClan& clan, const WeakRef<cControlBase>& page, Callback<> 
 
 std::optional<double> BuildingPage(cClan& clan, cControlBase& page, const Value& params, const QString& info) {
   const double width = page.Width();
-  const double top = info.isEmpty() ? 0 : ui::Centered(page, cTextF::TEXT_TYPE_MINI, info, 0, width)->Bottom() + 8;
+  const double top =
+      info.isEmpty() ? 0 : ui::Centered(page, cTextF::TEXT_TYPE_MINI, Markup::Legacy(info), 0, width)->Bottom() + 8;
   const int state = params["state"].Int(-1);
   if (state == cClan::CLAN_MAP_OBJECT_STATE_STAY) return top;
   if (state == cClan::CLAN_MAP_OBJECT_STATE_DAMAGED) AddRepairScreen(clan, page, params, top, width);
@@ -93,10 +94,11 @@ std::optional<double> BuildingPage(cClan& clan, cControlBase& page, const Value&
 }
 
 void AddRepairScreen(cClan& clan, cControlBase& page, const Value& params, double top, double width) {
-  const auto text = ui::Centered(page, cTextF::TEXT_TYPE_SIMPLE,
-                                 _<cClan>("Это строение повреждено и требует ремонта.") + "<br><br>" +
-                                     _<cClan>("Расходы на ремонт:") + "<br>" + ItemLines(params["repair_items"]),
-                                 top, width);
+  const auto text = ui::Centered(
+      page, cTextF::TEXT_TYPE_SIMPLE,
+      Markup::Legacy(_<cClan>("Это строение повреждено и требует ремонта.") + "<br><br>" +
+                     _<cClan>("Расходы на ремонт:") + "<br>" + Markup::Legacy(ItemLines(params["repair_items"]))),
+      top, width);
   const Value objectId = params["oid"];
   const WeakRef<cControlBase> weak = &page;
   ui::TextButton(page, _<cClan>("Починить"), 80, CloseThen(clan, weak, clan.Weak([&clan, objectId] {
@@ -124,7 +126,7 @@ void ShowEffects(cClan& clan, const Value& params) {
       for (const Value& object : offer["e"]) {
         for (const auto& [key, value] : object.Entries()) {
           const QString name = Catalogued("param::name::" + key);
-          if (!name.isEmpty()) bonuses << name + " " + markup::Signed(value);
+          if (!name.isEmpty()) bonuses << Markup::Legacy(name + " ") + markup::Signed(value);
         }
       }
       const QString name = NameOf("effect", offer["id"]);
@@ -134,14 +136,14 @@ void ShowEffects(cClan& clan, const Value& params) {
       ui::TextButton(*action, _<cClan>("Получить"), 80, clan.Weak([&clan, name, time, id, page] {
         ui::Confirm(clan.GetMain(),
                     _<cClan>("Получить эффект<br>%0<br>на срок: %1,<br>внеся указанную плату?",
-                             {name, cTimer::NumberToDate(time)}),
+                             {Markup::Legacy(name), Markup::Legacy(cTimer::NumberToDate(time))}),
                     CloseThen(clan, page, clan.Weak([&clan, id] {
                       clan.CommandClanMapGetEffect({{"id", id}});
                     })));
       }));
-      return {ui::CellText(name + "<br><FONT SIZE='-2'>" + bonuses.join(", ") + "</FONT>", 210),
+      return {ui::CellText(Markup::Legacy(name + "<br><FONT SIZE='-2'>" + bonuses.join(", ") + "</FONT>"), 210),
               ui::CellText(offer["t"].Number() == 0 ? _<cClan>("Обычный") : _<cClan>("Элитный")),
-              ui::CellText(cTimer::GetTime(time)), PriceCell(clan, offer["pay"]), action};
+              ui::CellText(Markup::Legacy(cTimer::GetTime(time))), PriceCell(clan, offer["pay"]), action};
     });
     grid->SetLazyContent(params["l"], makeRow, building.list);
     building.list->AddChild(grid);
@@ -184,7 +186,8 @@ void ShowTeleports(cClan& clan, const Value& params) {
       const QString text = type == "c" ? _<cClan>("Столица фракции: %0", {NameOf("fraction", place["fid"])})
                            : type == "f" ? _<cClan>("Крепость: %0", {NameOf("fortress", place["fid"])})
                                          : NameOf("region", place["rid"]);
-      return {ui::CellText(text, 290), PriceCell(clan, place["pay"]), moveButton(clan.Weak([&clan, type] {
+      return {ui::CellText(Markup::Legacy(text), 290), PriceCell(clan, place["pay"]),
+              moveButton(clan.Weak([&clan, type] {
                 clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_MAP}, {"p", {{"tp", type}}}});
               }))};
     }),
@@ -206,7 +209,7 @@ void ShowTeleports(cClan& clan, const Value& params) {
         return void(ui::Message(clan.GetMain(), _<cClan>("Выберите героя для перемещения")));
       }
       const Value heroId = chooser->GetParams()["hero"]["hid"];
-      ui::Confirm(clan.GetMain(), _<cClan>("Переместиться к герою?<br><br>Плата:<br>%0", {heroPrice}),
+      ui::Confirm(clan.GetMain(), _<cClan>("Переместиться к герою?<br><br>Плата:<br>%0", {Markup::Legacy(heroPrice)}),
                   CloseThen(clan, page, clan.Weak([&clan, heroId] {
                     clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_HEROES}, {"p", {{"id", heroId}}}});
                   })));
@@ -252,9 +255,11 @@ void ShowBuildList(cClan& clan, const Value& params) {
     const QString name = Catalogued("object::name::" + group);
     double left = 5;
     if (!name.isEmpty())
-      left = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, name), 5, THIRD)->Bottom();
+      left =
+          ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, Markup::Legacy(name)), 5, THIRD)
+              ->Bottom();
     const QString text = Catalogued("object::text::" + group);
-    if (!text.isEmpty()) ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, text, left, THIRD - 10);
+    if (!text.isEmpty()) ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, Markup::Legacy(text), left, THIRD - 10);
     if (descriptor) {
       const QString model = descriptor.Attribute("NAME").Text();
       const auto figure = New<cModel>(main, {.noShadow = false});
@@ -311,10 +316,11 @@ void ShowBuildList(cClan& clan, const Value& params) {
 void ShowRobWindow(cClan& clan, const Value& params) {
   constexpr double WIDTH = 320;
   const auto contents = New<cControlBase>(clan.GetMain(), {.width = WIDTH});
-  const auto text = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
-                                 _<cClan>("Разграбить строение?") + "<br><br>" + _<cClan>("Будет получено:") + "<br>" +
-                                     ItemLines(params["rob_items"]),
-                                 0, WIDTH);
+  const auto text =
+      ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
+                   Markup::Legacy(_<cClan>("Разграбить строение?") + "<br><br>" + _<cClan>("Будет получено:") + "<br>" +
+                                  Markup::Legacy(ItemLines(params["rob_items"]))),
+                   0, WIDTH);
   const Value rob{{"oid", params["oid"]}, {"x", params["x"]}, {"y", params["y"]}};
   const WeakRef<cControlBase> page = contents;
   ui::OkCancelRow(*contents, {WIDTH / 2, text->Bottom() + 10},

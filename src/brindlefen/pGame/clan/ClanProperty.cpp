@@ -18,12 +18,12 @@ QString ObjectPlace(const Value& object) {
 
 // The object's type, and below it in a smaller font its place.
 QString ObjectTitle(const Value& object) {
-  return NameOf("object", object["tid"]) + "<br><FONT SIZE='-2'>" + ObjectPlace(object) + "</FONT>";
+  return NameOf("object", object["tid"]) + "<br><FONT SIZE='-2'>" + Markup::Legacy(ObjectPlace(object)) + "</FONT>";
 }
 
 // "Название объекта:", the name as typed, and OK, which renames.
 double AddNameLine(cClan& clan, cControlBase& contents, const Value& object, double y, double width) {
-  y = ui::Centered(contents, cTextF::TEXT_TYPE_MINI, ObjectPlace(object), y, width)->Bottom() + 6;
+  y = ui::Centered(contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(ObjectPlace(object)), y, width)->Bottom() + 6;
   const auto label = ui::Label(contents, _<cClan>("Название объекта:"), {0, y + 3});
   const auto name = ui::Input(contents, {label->Right() + 6, y, width - label->Right() - 76, 22}, "name");
   name->SetText(object["name"].Text());
@@ -60,7 +60,7 @@ Ref<cControlBase> ShowObjectsList(cClan& clan, const Value& params) {
     ui::SkinButton(*control, "gui/buttons/battle/ready/", clan.Weak([&clan, objectId] {
       clan.CommandObjectData({{"oid", objectId}});
     }));
-    return cGrid::Row{ui::CellText(text, 230),
+    return cGrid::Row{ui::CellText(Markup::Legacy(text), 230),
                       main.GetData()->MakeObjectArmySprite({{"army", object["army"]}, {"needTitle", false}}), control};
   }));
   contents->AddChild(grid, 0, y);

@@ -18,9 +18,10 @@ constexpr double OPTIONS_WIDTH = 700, OPTIONS_HEIGHT = 380, HALF = OPTIONS_WIDTH
 
 // "Разрешены изображения 150x150\nв форматах png, gif, jpg размером не более 100Kb".
 QString PictureHint(int width, int height, int bytes, const QString& unit) {
-  return _<cClan>("Разрешены изображения") + " " + QString::number(width) + "x" + QString::number(height) + "<br>" +
-         _<cClan>("в форматах") + " png, gif, jpg " + _<cClan>("размером не более") + " " +
-         QString::number(bytes / 1000) + _<cClan>(unit);
+  return _<cClan>("Разрешены изображения") + " " + Markup::Legacy(QString::number(width)) + "x" +
+         Markup::Legacy(QString::number(height)) + "<br>" + _<cClan>("в форматах") + " png, gif, jpg " +
+         _<cClan>("размером не более") + " " + Markup::Legacy(QString::number(bytes / 1000)) +
+         _<cClan>(Markup::Legacy(unit));
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ Ref<cControlBase> MakeOptionsSprite(cClan& clan, const Value& params) {
   };
   const auto upload = [&](const char* text, const QString& hint, const char* field) {
     title(text);
-    ui::Mini(*page, hint, {HALF + 90, y});
+    ui::Mini(*page, Markup::Legacy(hint), {HALF + 90, y});
     const QString name = field;
     buttons.push_back(ui::TextButton(*page, _<cClan>("Выбрать"), 80, clan.Weak([&clan, name] {
       Services::System().PickFile(
@@ -98,7 +99,7 @@ double Section(cControlBase& page, const char* title, double y, const QString& e
   ui::Centered(*bar, cTextF::TEXT_TYPE_SIMPLE, markup::Gold(_<cClan>(title)), 2, SETTINGS_WIDTH);
   const auto left = page.Add<cControlBase>({.x = 10, .y = y + 30, .width = COLUMN});
   const double leftHeight = fill(*left);
-  const auto right = ui::Mini(page, explanation, {SETTINGS_WIDTH - COLUMN - 10, y + 30}, COLUMN);
+  const auto right = ui::Mini(page, Markup::Legacy(explanation), {SETTINGS_WIDTH - COLUMN - 10, y + 30}, COLUMN);
   return std::max(y + 30 + leftHeight, right->Bottom()) + 15;
 }
 
@@ -120,11 +121,11 @@ Ref<cControlBase> MakeSettings(cClan& clan, const Value& params) {
                {markup::Plain(map["level_for_map"])}),
       [&](cControlBase& left) -> double {
         if (!map["map_id"].Exists()) {
-          const QString price = crowns + " x" + markup::Plain(map["pay_for_map_create"]);
+          const QString price = Markup::Legacy(crowns + " x") + markup::Plain(map["pay_for_map_create"]);
           ui::TextButton(left, _<cClan>("Создать карту"), 120, clan.Weak([&clan, price] {
             ui::Confirm(clan.GetMain(),
                         _<cClan>("Создать карту") + "?<br>" +
-                            _<cClan>("Плата: %0", {markup::Colored(markup::GOLD, price) + "<br>"}),
+                            _<cClan>("Плата: %0", {markup::Colored(markup::GOLD, Markup::Legacy(price)) + "<br>"}),
                         clan.Weak([&clan] { clan.CommandClanMapCreate(); }));
           }));
           return 24;
@@ -136,7 +137,10 @@ Ref<cControlBase> MakeSettings(cClan& clan, const Value& params) {
         const double end = map["end_time"].Number();
         const QString date = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(end)).toString("d.MM.yyyy H:mm");
         const bool soon = end - static_cast<double>(Clock::UnixMs()) / 1000 <= 7 * 86400;
-        ui::Label(left, _<cClan>("Срок жизни карты до: %0", {soon ? markup::Colored(0xFF0000, date) : date}), {0, 30});
+        ui::Label(left,
+                  _<cClan>("Срок жизни карты до: %0",
+                           {Markup::Legacy(soon ? markup::Colored(0xFF0000, Markup::Legacy(date)) : date)}),
+                  {0, 30});
         ui::Label(left, _<cClan>("Сутки"), {0, 60});
         const auto days = left.Add<cNumericStepper>({.box = {.x = 50, .y = 58, .width = 80}, .maxValue = 2147483647.0});
         const double perDay = map["pay_for_map_day"].Number();
@@ -145,7 +149,8 @@ Ref<cControlBase> MakeSettings(cClan& clan, const Value& params) {
           if (count < 1) return;
           ui::Confirm(clan.GetMain(),
                       _<cClan>("Продлить срок жизни карты<br>на %0 суток.<br>Плата: %1 х%2",
-                               {cUtils::GetSeparatedText(count), crowns, cUtils::GetSeparatedText(count * perDay)}),
+                               {Markup::Legacy(cUtils::GetSeparatedText(count)), Markup::Legacy(crowns),
+                                Markup::Legacy(cUtils::GetSeparatedText(count * perDay))}),
                       clan.Weak([&clan, count] {
                         clan.CommandClanMapProlong({{"c", count}});
                       }));
@@ -160,14 +165,14 @@ Ref<cControlBase> MakeSettings(cClan& clan, const Value& params) {
       *page, "Клановая казна", y,
       _<cClan>("Клановая казна формируется из разных источников и расходуется на нужды клана."),
       [&](cControlBase& left) -> double {
-        ui::Label(left, markup::Colored(markup::GOLD,
-                                        _<cClan>("Золота в казне клана: %0", {cUtils::GetSeparatedText(gold)})));
+        ui::Label(left, markup::Colored(markup::GOLD, _<cClan>("Золота в казне клана: %0",
+                                                               {Markup::Legacy(cUtils::GetSeparatedText(gold))})));
         ui::Label(left, _<cClan>("Количество"), {0, 30});
         const auto amount = left.Add<cNumericStepper>({.box = {.x = 80, .y = 28, .width = 80}, .maxValue = gold});
         ui::TextButton(left, _<cClan>("Взять"), 80, clan.Weak([&clan, amount = amount.Get(), clanId] {
           const double count = amount->GetValue();
           if (count < 1) return;
-          ui::Confirm(clan.GetMain(), _<cClan>("Взять Золото x%0?", {cUtils::GetSeparatedText(count)}),
+          ui::Confirm(clan.GetMain(), _<cClan>("Взять Золото x%0?", {Markup::Legacy(cUtils::GetSeparatedText(count))}),
                       clan.Weak([&clan, clanId, count] { clan.CommandGetGold(clanId, count); }));
         }),
                        {180, 28});

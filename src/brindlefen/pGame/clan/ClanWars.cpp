@@ -110,12 +110,12 @@ Ref<cControlBase> MakeWarInfo(cClan& clan, const Value& war, bool needButton) {
   const auto cell = New<cControlBase>(main, {.width = COLUMNS[0], .height = ROW_HEIGHT});
   const int state = war["wstate"].Int(-1);
   const auto relation = RelationOf(state);
-  double y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, relation ? _<cClan>(RelationName(*relation)) : QString(), 0,
-                          COLUMNS[0])
+  double y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI,
+                          Markup::Legacy(relation ? _<cClan>(RelationName(*relation)) : QString()), 0, COLUMNS[0])
                  ->Bottom();
   y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI,
-                   _<cClan>("Начало: %0\nОкончание: %1",
-                            {cTimer::GetFullTime(war["wts"].Number()), cTimer::GetFullTime(war["wtf"].Number())})
+                   _<cClan>("Начало: %0\nОкончание: %1", {Markup::Legacy(cTimer::GetFullTime(war["wts"].Number())),
+                                                          Markup::Legacy(cTimer::GetFullTime(war["wtf"].Number()))})
                        .replace("\n", "<br>"),
                    y, COLUMNS[0])
           ->Bottom();
@@ -131,7 +131,7 @@ Ref<cControlBase> MakeWarInfo(cClan& clan, const Value& war, bool needButton) {
     const QString command = answer.command;
     const QString question = _<cClan>(answer.question);
     ui::TextButton(*cell, _<cClan>(answer.text), width, clan.Weak([&clan, command, question, id] {
-      ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, command, id] {
+      ui::Confirm(clan.GetMain(), Markup::Legacy(question), clan.Weak([&clan, command, id] {
         const Value params{{"id", id}};
         if (command == cClan::COMMAND_CLAN_WAR_SURREND) return clan.CommandClanWarSurrend(params);
         if (command == cClan::COMMAND_CLAN_WAR_ACCEPT) return clan.CommandClanWarAccept(params);
@@ -149,8 +149,9 @@ Ref<cControlBase> MakeClanInfo(cClan& clan, const Value& side) {
   const auto cell = New<cControlBase>(clan.GetMain(), {.width = COLUMNS[1], .height = ROW_HEIGHT});
   const auto badge = cell->AddChild(
       MakeClanSprite(clan, {{"cid", side["cid"]}, {"name", side["name"]}, {"level", side["level"]}}, COLUMNS[1]));
-  double y =
-      ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, StandingText(side["state"]), badge->Bottom(), COLUMNS[1])->Bottom();
+  double y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, Markup::Legacy(StandingText(side["state"])), badge->Bottom(),
+                          COLUMNS[1])
+                 ->Bottom();
   if (side["relation"] == RELATION_WAR) {
     ui::Centered(*cell, cTextF::TEXT_TYPE_MINI,
                  _<cClan>("Очки: %0. Победы: %1, поражения: %2.",
@@ -174,7 +175,7 @@ Ref<cControlBase> MakeWarBattlesButton(cClan& clan, const Value& war) {
 // One line of a cell whose size is known at once, so that the rows far below are laid out only when they are shown.
 Ref<cTextF> Figure(const QString& html, double width) {
   return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                      .text = html,
+                      .text = Markup::Legacy(html),
                       .width = width,
                       .height = 16,
                       .align = Align::Center,
@@ -255,14 +256,14 @@ void ShowWarBattles(cClan& clan, const Value& params) {
   const auto contents = New<cControlBase>(main, {.width = 730});
   const QString caller = markup::Link("c", markup::Plain(war["cname"]) + " [" + markup::Plain(war["clevel"]) + "]");
   const QString other = markup::Link("a", markup::Plain(war["aname"]) + " [" + markup::Plain(war["alevel"]) + "]");
-  const auto title =
-      ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
-                   markup::Colored(markup::GOLD, _<cClan>("Битвы на клановой войне\n%0 против %1\n%2",
-                                                          {caller, other,
-                                                           cTimer::GetFullTime(war["wts"].Number()) + " - " +
-                                                               cTimer::GetFullTime(war["wtf"].Number())})
-                                                     .replace("\n", "<br>")),
-                   0, 730);
+  const auto title = ui::Centered(
+      *contents, cTextF::TEXT_TYPE_SIMPLE,
+      markup::Colored(markup::GOLD, _<cClan>("Битвы на клановой войне\n%0 против %1\n%2",
+                                             {Markup::Legacy(caller), Markup::Legacy(other),
+                                              Markup::Legacy(cTimer::GetFullTime(war["wts"].Number()) + " - " +
+                                                             cTimer::GetFullTime(war["wtf"].Number()))})
+                                        .replace("\n", "<br>")),
+      0, 730);
   const Value callerId = war["cid"], otherId = war["aid"];
   title->On(Event::LINK, clan.Weak([&clan, callerId, otherId](Event& event) {
     clan.CommandClanGetInfo(event.text == "c" ? callerId : otherId);
@@ -289,21 +290,21 @@ void ShowCurrentRating(cClan& clan, const Value& params) {
       *contents, cTextF::TEXT_TYPE_SIMPLE,
       markup::Colored(markup::GOLD,
                       _<cClan>("Данные для регулярного кланового рейтинга на %0\nИнформация обновляется раз в сутки",
-                               {cTimer::GetFullTime(params["date"].Number())})
+                               {Markup::Legacy(cTimer::GetFullTime(params["date"].Number()))})
                           .replace("\n", "<br>")),
       0, 760);
-  QStringList titles{"#",
-                     _<cClan>("Клан"),
-                     _<cClan>("Боевой\nрейтинг"),
-                     _<cClan>("Героев"),
-                     _<cClan>("Крепость"),
-                     _<cClan>("Объектов"),
-                     _<cClan>("ПвП\nна карте"),
-                     _<cClan>("Турниры"),
-                     _<cClan>("Состязание"),
-                     _<cClan>("Приклю-\nчения"),
-                     _<cClan>("Терри-\nтория")};
-  for (QString& text : titles) text.replace("\n", "<br>");
+  MarkupList titles{"#",
+                    _<cClan>("Клан"),
+                    _<cClan>("Боевой\nрейтинг"),
+                    _<cClan>("Героев"),
+                    _<cClan>("Крепость"),
+                    _<cClan>("Объектов"),
+                    _<cClan>("ПвП\nна карте"),
+                    _<cClan>("Турниры"),
+                    _<cClan>("Состязание"),
+                    _<cClan>("Приклю-\nчения"),
+                    _<cClan>("Терри-\nтория")};
+  for (Markup& text : titles) text.replace("\n", "<br>");
   const auto grid = New<cGrid>(
       main, {.titles = titles, .cell = {.height = 40}, .columnsWidth = {30, 200, 60, 50, 60, 60, 60, 70, 70, 50, 50}});
   grid->ShowGrid();

@@ -24,7 +24,7 @@ cClanMembers::cClanMembers(cMain& main, cClan& clan, const Value& members, const
                                       .columnDisabledArray = {1, 0, 0, 1, 0}});
   grid->ShowGrid();
   // Shown whole, without a scroll bar, the list ends with a screenful: what lies beyond would be below the screen.
-  for (const Value& member : options.scroller ? members : ui::FirstScreenful(members, options.rowHeight)) {
+  for (const Value& member : options.scroller ? members : ui::ShownWhole(members, {.pitch = options.rowHeight})) {
     rows_.push_back({member, nullptr});
   }
   grid->SetLazyContent(static_cast<int>(rows_.size()), Weak([this, widths = options.widths](int index) {
@@ -41,9 +41,9 @@ cClanMembers::cClanMembers(cMain& main, cClan& clan, const Value& members, const
 
 cGrid::Row cClanMembers::MakeRow(Row& row, int index, const std::vector<double>& widths) {
   const Value& member = row.member;
-  const auto description = ui::CellText(DescriptionText(member), widths.at(3) - 10);
+  const auto description = ui::CellText(Markup::Legacy(DescriptionText(member)), widths.at(3) - 10);
   row.description = description;
-  cGrid::Row cells = {ui::CellText(QString::number(index + 1)), MakeHeroStatusSprite(member),
+  cGrid::Row cells = {ui::CellText(Markup::Legacy(QString::number(index + 1))), MakeHeroStatusSprite(member),
                       clan::CreateHeroInfoSprite(clan_, member, widths.at(2)), description};
   if (widths.size() >= 5) {
     const bool isOwn = member["hid"].Int() == clan_.GetHeroId();
@@ -82,7 +82,7 @@ void cClanMembers::Rewrite(Row& row) {
   if (!row.description) return;
   cTextF& description = *row.description.Lock();
   const double middle = description.Y() + description.Height() / 2;
-  description.SetHtml(DescriptionText(row.member));
+  description.SetHtml(Markup::Legacy(DescriptionText(row.member)));
   description.SetY(Round(middle - description.Height() / 2));
 }
 

@@ -13,7 +13,7 @@ class cClanMembers : public cControlBase {
   using WorksFor = cClan;
 
   struct Options {
-    QStringList titles;          // one for each column; the fifth brings the options buttons
+    MarkupList titles;           // one for each column; the fifth brings the options buttons
     std::vector<double> widths;  // of the columns
     double height = 220;
     double rowHeight = 30;

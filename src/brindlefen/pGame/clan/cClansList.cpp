@@ -45,14 +45,14 @@ void cClansList::UpdateClanList(const Value& params) {
   const Value page = params["c"];
   const int first = page["p"].Int() * NUMBERED_PER_PAGE;
   // The page stands whole, without a scroll bar: the clans beyond a screenful would lie below the screen.
-  grid_->SetLazyContent(ui::FirstScreenful(page["l"], ROW_HEIGHT), Weak([this, first](const Value& row, int index) {
-                          cGrid::Row cells{ui::CellText(QString::number(first + index + 1)),
-                                           clan::MakeClanSprite(clan_, row), clan::MakeRulerInfo(clan_, row),
-                                           ui::CellText(Grouped(row["rating"]))};
-                          if (clan_.IsClanLeader() && row["cid"].Int() != clan_.GetClanId())
-                            cells.push_back(clan::GetWarButton(clan_, row));
-                          return cells;
-                        }));
+  grid_->SetWholeContent(page["l"], Weak([this, first](const Value& row, int index) {
+                           cGrid::Row cells{ui::CellText(Markup::Legacy(QString::number(first + index + 1))),
+                                            clan::MakeClanSprite(clan_, row), clan::MakeRulerInfo(clan_, row),
+                                            ui::CellText(Markup::Legacy(Grouped(row["rating"])))};
+                           if (clan_.IsClanLeader() && row["cid"].Int() != clan_.GetClanId())
+                             cells.push_back(clan::GetWarButton(clan_, row));
+                           return cells;
+                         }));
   pager_->SetTotalElements(page["c"].Number());
   pager_->UpdatePagerButtons(page["p"].Int() + 1);
 }

@@ -70,7 +70,7 @@ Grid MakeItemsGrid(cMain& main, const GridOptions& options) {
                                               .color = CELL_BACKING,
                                               .alpha = CELL_ALPHA,
                                               .position = cCommonItem::BOTTOM_RIGHT,
-                                              .count = label,
+                                              .count = label ? std::optional(Markup::Legacy(*label)) : std::nullopt,
                                               .separateCount = false,
                                               .fixedSize = true,
                                               .image = empty ? QString() : "pics/items/" + item["tid"].Text() + ".png",
@@ -185,13 +185,14 @@ void AddWorkCell(cControlBase& card, const Value& place, Point at) {
   // The time and the date on lines of their own, so that the text keeps under the cell; the card's height is fixed,
   // so the text is not made larger on mobile devices.
   const QString finish = cTimer::GetFullTime(place["tf"].Number(), true);
-  card.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                    .text = _<cBlackSmith>("До: %0\nготово: %1%", {finish, NumberText(done)}),
-                    .x = 2,
-                    .y = cell->Bottom() + 1,
-                    .wordWrap = false,
-                    .fixedSize = true,
-                    .mouseEnabled = false});
+  card.Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_MINI,
+       .text = _<cBlackSmith>("До: %0\nготово: %1%", {Markup::Legacy(finish), Markup::Legacy(NumberText(done))}),
+       .x = 2,
+       .y = cell->Bottom() + 1,
+       .wordWrap = false,
+       .fixedSize = true,
+       .mouseEnabled = false});
 }
 
 Ref<cControlBase> Card(cControlBase& parent, const Rect& box) {
@@ -203,7 +204,7 @@ Ref<cControlBase> Card(cControlBase& parent, const Rect& box) {
 
 Ref<cTextF> Heading(cControlBase& parent, const QString& html, double y, double width, double size, double x) {
   return parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
-                             .text = html,
+                             .text = Markup::Legacy(html),
                              .x = x,
                              .y = y,
                              .width = width,

@@ -26,14 +26,15 @@ QString MasteryText(const QString& source, const Value& profession) {
     return cursed ? Red(text) : text;
   };
   const QString curse = penalty.Exists() && penalty.Number() != 0
-                            ? ". " + _<cGrail>("Проклятие") + ": " + Red(markup::Plain(penalty) + "%")
+                            ? ". " + _<cGrail>("Проклятие") + ": " + Markup::Legacy(Red(markup::Plain(penalty) + "%"))
                             : QString();
-  return _<cGrail>(source, {shown(profession["power"]), shown(profession["level"]), curse});
+  return _<cGrail>(Markup::Legacy(source), {Markup::Legacy(shown(profession["power"])),
+                                            Markup::Legacy(shown(profession["level"])), Markup::Legacy(curse)});
 }
 
 Ref<cTextF> MasteryLine(cControlBase& hall, const QString& source, const Value& profession) {
   const auto line = hall.Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
-                                      .text = MasteryText(source, profession),
+                                      .text = Markup::Legacy(MasteryText(source, profession)),
                                       .width = HALL_WIDTH,
                                       .color = 0xFFE794,
                                       .align = Align::Center,
@@ -72,7 +73,7 @@ void PaymentPair::SetEnabled(bool enabled) const {
 PaymentPair MakePaymentPair(cControlBase& parent, double y, double width, const Value& goldPrice,
                             const Value& secondPrice, Callback<int> onPress) {
   const auto label = [](int payment, const Value& price) {
-    return _<cGrail>("за %0 х%1", {CurrencyName(payment), Grouped(price)});
+    return _<cGrail>("за %0 х%1", {Markup::Legacy(CurrencyName(payment)), Markup::Legacy(Grouped(price))});
   };
   const double left = (width - 2 * PAY_WIDTH - PAY_GAP) / 2;
   PaymentPair pair;
@@ -85,11 +86,12 @@ PaymentPair MakePaymentPair(cControlBase& parent, double y, double width, const 
 }
 
 QString PaymentLine(int payment, const Value& price) {
-  return _<cGrail>("за") + " " + CurrencyName(payment) + " x" + Grouped(price);
+  return _<cGrail>("за") + " " + Markup::Legacy(CurrencyName(payment)) + " x" + Markup::Legacy(Grouped(price));
 }
 
 void AskToPay(cMain& main, const QStringList& lines, Callback<> onOk, double height) {
-  cDialog::ShowDialog(main, {.text = lines.join("<br>"), .height = height, .isModal = true, .OnOk = std::move(onOk)});
+  cDialog::ShowDialog(
+      main, {.text = Markup::Legacy(lines.join("<br>")), .height = height, .isModal = true, .OnOk = std::move(onOk)});
 }
 
 }  // namespace crafting

@@ -39,7 +39,8 @@ cAlchemyHall::cAlchemyHall(cMain& main, const Value& params) : cControlBase(main
       _(this, "Начиная с %0 уровня профессии, Алхимик может добавить %1 дополнительных усилений в артефакт.",
         {markup::Plain(alchemist_["alevel"]), markup::Plain(alchemist_["amax"])}),
   };
-  ui::Centered(*this, cTextF::TEXT_TYPE_MINI, lines.join("<br>"), line->Bottom() + 4, crafting::HALL_WIDTH);
+  ui::Centered(*this, cTextF::TEXT_TYPE_MINI, Markup::Legacy(lines.join("<br>")), line->Bottom() + 4,
+               crafting::HALL_WIDTH);
 
   const auto grid = crafting::MakeHallGrid(*this, _(this, "Артефакты с усилениями"), params, GRID_TOP,
                                            Weak([this](const Value& record) { ChooseArtefact(record); }));
@@ -85,10 +86,10 @@ void cAlchemyHall::MakeReplaceSection(cControlBase& section) {
   crafting::Heading(section, _(this, "Замена усилений"), 0, RIGHT_WIDTH, 14)->SetTextColor(HEADING);
   const QString heading = crafting::ReplaceHeading(artefact_.Exists(), artefact_["addparams"], alchemist_["cmax"]);
   limitReached_ = heading == "Заменено максимальное количество усилений";
-  const auto state = ui::Centered(section, cTextF::TEXT_TYPE_SIMPLE, _(this, heading), 22, RIGHT_WIDTH);
+  const auto state = ui::Centered(section, cTextF::TEXT_TYPE_SIMPLE, _(this, Markup::Legacy(heading)), 22, RIGHT_WIDTH);
   boosts_ = section.Add<cScrollArea>({.box = {.y = state->Bottom() + 4, .width = RIGHT_WIDTH - 20},
                                       .items = BoostRows(),
-                                      .TextOf = BoostText,
+                                      .TextOf = [](const Value& row) { return Markup::Legacy(BoostText(row)); },
                                       .lines = BOOST_LINES});
 
   const double coefficient = crafting::ReplacementCoefficient(artefact_["addparams"], alchemist_["ccoeff"]);
@@ -106,9 +107,9 @@ void cAlchemyHall::MakeReplaceSection(cControlBase& section) {
 void cAlchemyHall::MakeAddSection(cControlBase& section) {
   crafting::Heading(section, _(this, "Добавление усилений"), 0, RIGHT_WIDTH, 14)->SetTextColor(HEADING);
   const QString gate = crafting::AddGate(artefact_.Exists(), alchemist_, artefact_["addparams"]);
-  const QString heading =
-      gate.isEmpty() ? _(this, "Добавить случайное усиление") : _(this, gate, {markup::Plain(alchemist_["alevel"])});
-  const auto state = ui::Centered(section, cTextF::TEXT_TYPE_SIMPLE, heading, 22, RIGHT_WIDTH);
+  const QString heading = gate.isEmpty() ? _(this, "Добавить случайное усиление")
+                                         : _(this, Markup::Legacy(gate), {markup::Plain(alchemist_["alevel"])});
+  const auto state = ui::Centered(section, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(heading), 22, RIGHT_WIDTH);
   const Value gold = alchemist_["aprice_g"], second = alchemist_["aprice_h"];
   const Value prices[] = {{}, gold, second};
   const auto pair =

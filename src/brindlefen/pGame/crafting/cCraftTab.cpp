@@ -43,7 +43,8 @@ cCraftTab::cCraftTab(cMain& main, cBlackSmith& smithy, const Value& params)
                                        : ". " + _(this, "Проклятие") + ": <FONT COLOR='#FF0000'>" +
                                              markup::Plain(profession["penalty"]) + "%</FONT>";
     title = _(this, "Мастерство Создателя артефактов: %0, уровень профессии: %1%2",
-              {Cursed(profession, profession["power"]), Cursed(profession, profession["level"]), curse});
+              {Markup::Legacy(Cursed(profession, profession["power"])),
+               Markup::Legacy(Cursed(profession, profession["level"])), Markup::Legacy(curse)});
   }
   const auto heading = crafting::Heading(*this, title, 0, WIDTH);
   heading->SetTextColor(cTextF::GOLD);
@@ -118,8 +119,9 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
   result_ = Add<cControlBase>({.x = RIGHT_X, .y = GRID_TOP, .width = RIGHT_WIDTH});
   // The result is one row of six cells.
   const auto cells =
-      crafting::MakeItemsGrid(main_, {.items = ui::FirstFitting(recipe_["result"], crafting::CellsLength(1),
-                                                                crafting::CellsLength(1), RESULTS),
+      crafting::MakeItemsGrid(main_, {.items = ui::ShownWhole(recipe_["result"], {.pitch = crafting::CellsLength(1),
+                                                                                  .room = crafting::CellsLength(1),
+                                                                                  .perRow = RESULTS}),
                                       .inRow = RESULTS,
                                       .inCol = 1,
                                       .selectable = false,
@@ -132,7 +134,7 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
   const QString state = GetCurrentState();
   const double y = cells->Bottom() + 12;
   if (!state.isEmpty()) {
-    state_ = ui::Centered(*result_, cTextF::TEXT_TYPE_SIMPLE, state, y, RIGHT_WIDTH);
+    state_ = ui::Centered(*result_, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(state), y, RIGHT_WIDTH);
     return;
   }
   const double level = skillLevel.Number();
@@ -158,15 +160,15 @@ QString cCraftTab::GetCurrentState() {
     secondsLeft_ = state.secondsLeft;
     cTimer::removeFunction(leftToReadyTimerFunctionId_);
     leftToReadyTimerFunctionId_ = cTimer::addFunction({.interval = 1, .func = Weak([this] { Tick(); })});
-    return _(this, text, {cTimer::GetTime(secondsLeft_)});
+    return _(this, Markup::Legacy(text), {Markup::Legacy(cTimer::GetTime(secondsLeft_))});
   }
-  return text.isEmpty() ? text : _(this, text);
+  return text.isEmpty() ? text : _(this, Markup::Legacy(text));
 }
 
 void cCraftTab::Tick() {
   if (secondsLeft_ > 0) {
     --secondsLeft_;
-    if (state_) state_->SetHtml(_(this, "До восстановления: %0", {cTimer::GetTime(secondsLeft_)}));
+    if (state_) state_->SetHtml(_(this, "До восстановления: %0", {Markup::Legacy(cTimer::GetTime(secondsLeft_))}));
     return;
   }
   cTimer::removeFunction(leftToReadyTimerFunctionId_);
@@ -180,12 +182,13 @@ void cCraftTab::AskToCraft(double skillLevel) {
     if (result["add_params"].Exists() && result["add_params"]["level"].Number() <= skillLevel) offersParams = true;
   }
   QStringList lines;
-  for (const Value& result : ui::FirstScreenful(recipe["result"], LINE_HEIGHT))
+  for (const Value& result : ui::ShownWhole(recipe["result"], {.pitch = LINE_HEIGHT}))
     lines << NameOf("item", result["tid"]) + " x" + markup::Plain(result["c"]);
   const double chance = crafting::CraftMasteryChance(skillLevel, recipe["level"].Number());
   const auto textOf = [&](qsizetype count) {
     return _(this, "%0\n\nШанс увеличения мастерства: %1%\nВремя восстановления: %2",
-             {lines.mid(0, count).join("\n"), NumberText(chance), cTimer::GetTime(recipe["time"].Number())});
+             {Markup::Legacy(lines.mid(0, count).join("\n")), Markup::Legacy(NumberText(chance)),
+              Markup::Legacy(cTimer::GetTime(recipe["time"].Number()))});
   };
   // The question is shown whole: with as many lines of the result as leave it within the screen.
   Ref<cControlBase> question = CraftQuestion(recipe, textOf(lines.size()), offersParams);
@@ -208,7 +211,7 @@ void cCraftTab::AskToCraft(double skillLevel) {
 
 Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const QString& text, bool offersParams) {
   const auto contents = New<cControlBase>(main_);
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, CONFIRM_WIDTH)->Bottom() + 8;
+  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(text), 0, CONFIRM_WIDTH)->Bottom() + 8;
   Ref<cCheckbox> withParams, withPearl;
   if (offersParams) {
     withParams = contents->Add<cCheckbox>(

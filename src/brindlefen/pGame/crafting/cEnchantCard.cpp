@@ -46,23 +46,24 @@ cEnchantCard::cEnchantCard(cMain& main, cBlackSmith& smithy, const Value& place,
 void cEnchantCard::AddInfoLines() {
   const crafting::EnchantConstants& constants = smithy_.GetEnchantConstants();
   const double level = place_["level"].Number();
-  const QString first =
-      type_ == cBlackSmith::BLACKSMITH_TYPE_HERO
-          ? _(this, "Это Ваше рабочее место")
-          : _(this, "Заклинатель: <a href='event:%0'>%1</a>",
-              {markup::Plain(place_["owner_name"]), crafting::HeroLabel(place_["owner_name"], place_["owner_level"])});
+  const QString first = type_ == cBlackSmith::BLACKSMITH_TYPE_HERO
+                            ? _(this, "Это Ваше рабочее место")
+                            : _(this, "Заклинатель: <a href='event:%0'>%1</a>",
+                                {markup::Plain(place_["owner_name"]),
+                                 Markup::Legacy(crafting::HeroLabel(place_["owner_name"], place_["owner_level"]))});
   const QString artefacts =
       crafting::TakesAnyArtefact(constants, level) ? _(this, "любого") : NumberText(level * constants.cilevel);
   const QString lines[] = {
       first,
-      _(this, "Уровень: %0, мастерство: %1", {Cursed(place_, place_["level"]), Cursed(place_, place_["power"])}),
+      _(this, "Уровень: %0, мастерство: %1",
+        {Markup::Legacy(Cursed(place_, place_["level"])), Markup::Legacy(Cursed(place_, place_["power"]))}),
       _(this, "Цена за единицу: %0", {markup::Plain(place_["price"].Number())}),
-      _(this, "Артефакты: до %0 уровня", {artefacts}),
-      _(this, "Варианты заклинаний: до %0 шт.", {NumberText(level)}),
+      _(this, "Артефакты: до %0 уровня", {Markup::Legacy(artefacts)}),
+      _(this, "Варианты заклинаний: до %0 шт.", {Markup::Legacy(NumberText(level))}),
   };
   const double step = (Height() - 4) / std::size(lines);
   for (int i = 0; i < std::ssize(lines); ++i) {
-    const auto text = ui::Mini(*this, lines[i], {INFO_X, 2 + step * i}, INFO_WIDTH);
+    const auto text = ui::Mini(*this, Markup::Legacy(lines[i]), {INFO_X, 2 + step * i}, INFO_WIDTH);
     if (i > 0) continue;
     text->On(Event::LINK, Weak([this](Event& event) {
                if (!event.text.isEmpty()) main_.GetData()->ShowHeroInteractionMenu(event.text);
@@ -105,7 +106,7 @@ crafting::EnchantChoice cEnchantCard::ChoiceOf(cMain& main, const Value& place, 
 QString cEnchantCard::CanEnchant(cMain& main, const crafting::EnchantConstants& constants, const Value& place,
                                  const cItemsControll& artefacts, const cItemsControll& scrolls) {
   const QString failed = crafting::CanEnchant(constants, ChoiceOf(main, place, artefacts, scrolls));
-  return failed.isEmpty() ? failed : _<cBlackSmith>(failed);
+  return failed.isEmpty() ? failed : _<cBlackSmith>(Markup::Legacy(failed));
 }
 
 void cEnchantCard::Work() {
@@ -114,7 +115,7 @@ void cEnchantCard::Work() {
   if (!artefacts || !scrolls) return;
   const crafting::EnchantConstants& constants = smithy_.GetEnchantConstants();
   if (const QString failed = CanEnchant(main_, constants, place_, *artefacts, *scrolls); !failed.isEmpty()) {
-    cDialog::ShowDialog(main_, {.text = failed, .buttons = cDialog::BUTTON_OK, .isModal = true});
+    cDialog::ShowDialog(main_, {.text = Markup::Legacy(failed), .buttons = cDialog::BUTTON_OK, .isModal = true});
     return;
   }
   const bool own = type_ == cBlackSmith::BLACKSMITH_TYPE_HERO;

@@ -28,7 +28,7 @@ constexpr Color HEADING = 0xFFE794;
 
 // A small caption, then the control under it; gives the bottom of the two.
 double Captioned(cControlBase& column, const QString& caption, const Ref<DisplayObject>& control, double y) {
-  const auto label = ui::Mini(column, caption, {0, y});
+  const auto label = ui::Mini(column, Markup::Legacy(caption), {0, y});
   column.AddChild(control, 0, Round(label->Bottom() + 2));
   return control->Bottom() + ROW_GAP;
 }
@@ -49,7 +49,8 @@ cJewelHall::cJewelHall(cMain& main, const Value& params) : cControlBase(main), p
       _(this, "Мастерство Ювелира повышается при создании и огранке драгоценных камней."),
       _(this, "При неудачной огранке драгоценный камень полностью разрушается."),
   };
-  ui::Centered(*this, cTextF::TEXT_TYPE_MINI, lines.join("<br>"), line->Bottom() + 4, crafting::HALL_WIDTH);
+  ui::Centered(*this, cTextF::TEXT_TYPE_MINI, Markup::Legacy(lines.join("<br>")), line->Bottom() + 4,
+               crafting::HALL_WIDTH);
 
   const double left = (crafting::HALL_WIDTH - 2 * COLUMN_WIDTH - COLUMN_GAP) / 2;
   const auto creation = Add<cControlBase>({.x = left, .y = COLUMNS_TOP, .width = COLUMN_WIDTH});
@@ -77,14 +78,14 @@ void cJewelHall::MakeCreation(cControlBase& column) {
   const QString chance = _(this, "Шанс на создание камня: %0%", {markup::Plain(jewel_["craft_chance"])}) + "<br>" +
                          _(this, "При успехе профессия повысится на %0 с шансом %1%",
                            {markup::Plain(jewel_["up_prof_by_craft"]), markup::Plain(jewel_["up_chance_by_craft"])});
-  y = ui::Mini(column, chance, {0, y})->Bottom() + ROW_GAP;
+  y = ui::Mini(column, Markup::Legacy(chance), {0, y})->Bottom() + ROW_GAP;
 
   const auto label = ui::Label(column, _(this, "Создать камень"), {0, y});
   Value rows = Value::List();
   // At least one row; and no absurd number of them, which would only stall the hall.
   const int highest = std::clamp(craftInfo["max_level"].Int(), 1, MOST_LEVELS);
   for (int level = 1; level <= highest; ++level)
-    rows.Push({{"id", level}, {"value", LevelPhrase({}, QString::number(level))}});
+    rows.Push({{"id", level}, {"value", LevelPhrase({}, Markup::Legacy(QString::number(level)))}});
   levels_ = column.Add<cList>({.box = {.width = 70}, .items = rows, .numItems = 10, .textSize = 12, .id = highest - 1});
   ui::PlaceRightOf(*levels_, *label, 8);
   levels_->On(cList::CHANGE_VALUE, Weak([this] { FollowLevel(); }));
@@ -96,7 +97,8 @@ void cJewelHall::MakeCreation(cControlBase& column) {
     ui::CenterX(*ui::TextButton(column, _(this, "Создать камень"), 120, Weak([this] { AskToCreate(); }), {0, y}),
                 COLUMN_WIDTH);
   } else {
-    ui::Centered(column, cTextF::TEXT_TYPE_MINI, _(this, gate, {cTimer::GetFullTime(jewel_["time"].Number())}), y,
+    ui::Centered(column, cTextF::TEXT_TYPE_MINI,
+                 _(this, Markup::Legacy(gate), {Markup::Legacy(cTimer::GetFullTime(jewel_["time"].Number()))}), y,
                  COLUMN_WIDTH);
   }
 }
@@ -121,7 +123,8 @@ void cJewelHall::MakeCutting(cControlBase& column) {
   gems_ = grid.grid;
   for (const auto& cell : gems_->GetItems()) {
     const Value gem = cell->GetParams();
-    if (gem["jewelry"].Exists()) cell->SetTooltip(cGameData::MakeJewelryText(gem["jewelry"]), Align::Left);
+    if (gem["jewelry"].Exists())
+      cell->SetTooltip(Markup::Legacy(main_.GetData()->MakeJewelryText(gem["jewelry"])), Align::Left);
   }
   const auto label = ui::Mini(column, _(this, "Ваши драгоценные камни:"), {0, 24});
   column.AddChild(gems_, 0, Round(label->Bottom() + 2));
@@ -147,7 +150,7 @@ void cJewelHall::ChooseGem(const Value& record) {
   if (record.Exists() && crafting::IsEmptyCell(record)) return;
   gem_ = record;
   const QString chance = gem_.Exists() ? markup::Plain(gem_["jewelry"]["up_chance"]) + "%" : "?%";
-  cutChance_->SetHtml(_(this, "Шанс на огранку камня: %0", {chance}) + "<br>" +
+  cutChance_->SetHtml(_(this, "Шанс на огранку камня: %0", {Markup::Legacy(chance)}) + "<br>" +
                       _(this, "При успехе профессия повысится на %0 с шансом %1%",
                         {markup::Plain(jewel_["up_prof_by_up"]), markup::Plain(jewel_["up_chance_by_up"])}));
   if (gem_.Exists()) {
@@ -168,7 +171,7 @@ void cJewelHall::MakeCutGate() {
     ui::CenterX(*button, COLUMN_WIDTH);
     cutGate_ = button;
   } else {
-    cutGate_ = ui::Centered(*column, cTextF::TEXT_TYPE_MINI, _(this, gate), cutGateY_, COLUMN_WIDTH);
+    cutGate_ = ui::Centered(*column, cTextF::TEXT_TYPE_MINI, _(this, Markup::Legacy(gate)), cutGateY_, COLUMN_WIDTH);
   }
 }
 
@@ -176,9 +179,10 @@ void cJewelHall::AskToCreate() {
   const QString level = levels_->GetId();
   constexpr double WIDTH = 300;
   const auto contents = New<cControlBase>(main_, {.width = WIDTH});
-  const QString question = _(this, "Создать драгоценный камень") + "<br>" + _(this, "%0 уровня", {level}) + "<br>" +
+  const QString question = _(this, "Создать драгоценный камень") + "<br>" +
+                           _(this, "%0 уровня", {Markup::Legacy(level)}) + "<br>" +
                            _(this, "с шансом в %0%?", {markup::Plain(jewel_["craft_chance"])});
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, question, 0, WIDTH)->Bottom() + 6;
+  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(question), 0, WIDTH)->Bottom() + 6;
   y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, _(this, "Кровь повышает шанс создания конкретного камня"), y,
                    WIDTH)
           ->Bottom() +
@@ -228,7 +232,8 @@ void cJewelHall::AskToCut() {
   constexpr double WIDTH = 350;
   const Value gem = gem_;
   const auto contents = New<cControlBase>(main_, {.width = WIDTH});
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, cGameData::MakeJewelryText(gem["jewelry"]), 0, WIDTH)
+  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
+                          Markup::Legacy(main_.GetData()->MakeJewelryText(gem["jewelry"])), 0, WIDTH)
                  ->Bottom() +
              6;
   y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,

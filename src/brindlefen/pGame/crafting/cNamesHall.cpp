@@ -33,7 +33,8 @@ cNamesHall::cNamesHall(cMain& main, const Value& params) : cControlBase(main), p
       _(this, "Получив имя, артефакт начинает набирать опыт и повышать свои параметры в битвах своего владельца."),
       _(this, "Именной артефакт, достигший максимального уровня, больше нельзя никому передать."),
   };
-  ui::Centered(*this, cTextF::TEXT_TYPE_MINI, lines.join("<br>"), line->Bottom() + 4, crafting::HALL_WIDTH);
+  ui::Centered(*this, cTextF::TEXT_TYPE_MINI, Markup::Legacy(lines.join("<br>")), line->Bottom() + 4,
+               crafting::HALL_WIDTH);
 
   const auto grid = crafting::MakeHallGrid(*this, _(this, "Артефакты"), params, GRID_TOP,
                                            Weak([this](const Value& record) { ChooseArtefact(record); }));
@@ -60,12 +61,14 @@ QString cNamesHall::Details() const {
   const bool canRise = !namer["level_o"].Exists() || namer["level_o"].Number() <= levels["prof_up"].Number();
   QStringList lines = {
       _(this, "Требуемый уровень профессии") + ": " +
-          (namer["level"].Number() < levels["prof_min"].Number() ? Red(least) : least),
-      _(this, "Шанс повышения мастерства") + ": " + (canRise ? markup::Plain(namer["base_pct"]) + "%" : Red("0%")),
+          Markup::Legacy((namer["level"].Number() < levels["prof_min"].Number() ? Red(least) : least)),
+      _(this, "Шанс повышения мастерства") + ": " +
+          Markup::Legacy((canRise ? markup::Plain(namer["base_pct"]) + "%" : Red("0%"))),
       "",
       "",
       _(this, "Максимальный уровень артефакта") + ": " + markup::Plain(levels["max"]),
-      _(this, "Коэффициент получения опыта") + ": " + crafting::ExperienceCoefficient(namer["level"]) + "%",
+      _(this, "Коэффициент получения опыта") + ": " + Markup::Legacy(crafting::ExperienceCoefficient(namer["level"])) +
+          "%",
       "",
       "",
       _(this, "Возможные параметры артефакта") + ": ",
@@ -79,7 +82,7 @@ void cNamesHall::MakeNamingPanel() {
   name_ = {};
   panel_ = Add<cControlBase>({.x = RIGHT_X, .y = GRID_TOP, .width = RIGHT_WIDTH});
   const auto details = panel_->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                            .text = Details(),
+                                            .text = Markup::Legacy(Details()),
                                             .width = RIGHT_WIDTH,
                                             .height = DETAILS_HEIGHT,
                                             .autoSize = AutoSize::None,
@@ -88,9 +91,9 @@ void cNamesHall::MakeNamingPanel() {
   title->SetTextColor(HEADING);
   const QString gate = crafting::NamingGate(artefact_, profs_);
   if (!gate.isEmpty()) {
-    QString message = _(this, gate);
+    QString message = _(this, Markup::Legacy(gate));
     if (gate == "Артефакт уже имеет имя") message += ":<br>" + markup::Plain(artefact_["named"]["name"]);
-    ui::Centered(*panel_, cTextF::TEXT_TYPE_SIMPLE, message, title->Bottom() + 6, RIGHT_WIDTH);
+    ui::Centered(*panel_, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(message), title->Bottom() + 6, RIGHT_WIDTH);
     return;
   }
   name_ = ui::Input(*panel_, {20, title->Bottom() + 6, RIGHT_WIDTH - 40, 22});

@@ -25,7 +25,7 @@ cStateSmithyTab::cStateSmithyTab(cMain& main, cBlackSmith& smithy, const Value& 
                          "После ремонта артефакта его прочность станет равна %1% от текущей прочности.",
                          {markup::Gold(smithy.GetPercentRate()), markup::Gold(smithy.GetStrRate())});
   Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-               .text = text,
+               .text = Markup::Legacy(text),
                .y = 10,
                .width = WIDTH,
                .align = Align::Center,

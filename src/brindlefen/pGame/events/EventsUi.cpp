@@ -32,7 +32,7 @@ Ref<cControlBase> HallWindow(cMain& main, const QString& title, double& titleBot
       main, {.width = WIDTH, .height = HEIGHT, .border = WINDOW_BORDER, .shadow = true, .isModal = true});
   window->SetStoneBackground();
   window->ClipTo(WIDTH, HEIGHT);
-  titleBottom = ui::Centered(*window, cTextF::TEXT_TYPE_TITLE, title, TITLE_TOP, WIDTH)->Bottom();
+  titleBottom = ui::Centered(*window, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(title), TITLE_TOP, WIDTH)->Bottom();
   const auto close = ui::CancelButton(*window, std::move(onClose));
   close->MoveTo(WIDTH - CLOSE_MARGIN - close->Width(), CLOSE_MARGIN);
   ui::ShowCentered(main, window);
@@ -51,7 +51,7 @@ Ref<cButton> SmallButton(cControlBase& parent, const QString& text, int width, C
 
 Ref<cTextF> DigitsField(cControlBase& parent, const Rect& box, const QString& text) {
   const auto field = parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
-                                         .text = text,
+                                         .text = Markup::Escaped(text),
                                          .x = box.x,
                                          .y = box.y,
                                          .width = box.width,
@@ -102,7 +102,9 @@ QString HeroTarget(QString name) {
   return EscapeHtml("event:hero?id=" + name);
 }
 
-QString HeroLink(const QString& name) { return "<a href='" + HeroTarget(name) + "'>" + EscapeHtml(name) + "</a>"; }
+QString HeroLink(const QString& name) {
+  return Markup::Legacy("<a href='" + HeroTarget(name) + "'>") + EscapeHtml(name) + "</a>";
+}
 
 void OpenTextLink(cMain& main, const QString& target, bool battles) {
   const EventLink link = EventLink::Parse(target);
@@ -133,7 +135,7 @@ Ref<cTextF> LinkedText(cControlBase& parent, const cTextF::Options& options, boo
 }
 
 Ref<cTextF> HeroNameText(cMain& main, const QString& name, cTextF::Type type) {
-  const auto text = New<cTextF>({.type = type, .text = HeroLink(name), .wordWrap = false});
+  const auto text = New<cTextF>({.type = type, .text = Markup::Legacy(HeroLink(name)), .wordWrap = false});
   text->On(Event::LINK, main.Weak([&main](Event& event) { OpenTextLink(main, event.text); }));
   return text;
 }
@@ -149,7 +151,7 @@ Ref<cControlBase> HeroCell(cMain& main, const Value& hero) {
   }
   const QString name = isHero ? EscapeHtml(hero["name"].Text()) : NameOf("unit", hero["thid"]);
   const auto text = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                       .text = name + " [ " + EscapeHtml(hero["level"].Text()) + " ]",
+                                       .text = Markup::Legacy(name + " [ ") + EscapeHtml(hero["level"].Text()) + " ]",
                                        .x = x,
                                        .align = Align::Left,
                                        .wordWrap = false});
@@ -173,7 +175,7 @@ Value HeroTypeItems(const QString& anyLabel) {
 Ref<cCheckBoxGroup> BetTypeChoice(cControlBase& parent, const Value& checked, const QString& title,
                                   Callback<> onChange) {
   const auto group = parent.Add<cCheckBoxGroup>(
-      {.groupName = title,
+      {.groupName = Markup::Legacy(title),
        .labels = {NameOf("item", cGamesManager::BET_TYPE_GOLD), NameOf("item", cGamesManager::BET_TYPE_HROSHIKI)},
        .values = {cGamesManager::BET_TYPE_GOLD, cGamesManager::BET_TYPE_HROSHIKI},
        .checked = checked,

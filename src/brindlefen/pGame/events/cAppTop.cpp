@@ -1,7 +1,6 @@
 #include "brindlefen/pGame/events/cAppTop.h"
 
-#include <cmath>
-
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -47,12 +46,12 @@ cAppTop::cAppTop(cMain& main, cApps& apps, const Value& params, bool isTop, Call
   grid->ShowGrid();
   grid->SetLazyContent(params["l"], Weak([this](const Value& row, int rank) -> cGrid::Row {
                          const double level = row["level"].Number();
-                         return {ui::CellText(QString::number(rank + 1)),
+                         return {ui::CellText(Markup::Legacy(QString::number(rank + 1))),
                                  MakeHeroInfo(row),
-                                 ui::CellText(Grouped(row["score"])),
-                                 ui::CellText(level > 0 ? Grouped(row["level"]) : "-"),
-                                 ui::CellText(cTimer::NumberToDate(row["l"].Number())),
-                                 ui::CellText(cTimer::GetFullTime(row["time"].Number()))};
+                                 ui::CellText(Markup::Legacy(Grouped(row["score"]))),
+                                 ui::CellText(Markup::Legacy(level > 0 ? Grouped(row["level"]) : "-")),
+                                 ui::CellText(Markup::Legacy(cTimer::NumberToDate(row["l"].Number()))),
+                                 ui::CellText(Markup::Legacy(cTimer::GetFullTime(row["time"].Number())))};
                        }));
   AddChild(grid, 0, top);
   ui::Scroll(*this, grid, HEIGHT - top);
@@ -84,13 +83,9 @@ Ref<cControlBase> cAppTop::MakeHeroInfo(const Value& row) {
   return cell;
 }
 
-// At the pointer; to its left where it would pass the chat column, above it where it would pass the bottom.
 void cAppTop::OpenHeroMenu(const QString& name) {
   if (apps_.interactionList_) apps_.interactionList_->Destroy();
   const Ref<cControlBase> menu = main_.GetData()->MakeHeroInteractionMenu({.name = name});
-  Point at = main_.LocalPointer();
-  if (at.x + menu->Width() > cMain::WINDOW_WIDTH + main_.CHAT_WIDTH) at.x -= menu->Width();
-  if (at.y + menu->Height() > cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT) at.y -= menu->Height();
-  main_.GetDialogSprite()->AddChild(menu, std::floor(at.x), std::floor(at.y));
+  ui::ShowMenu(main_, menu);
   apps_.interactionList_ = menu;
 }

@@ -10,7 +10,6 @@
 #include "brindlefen/pGame/events/cAppsWindow.h"
 #include "brindlefen/pGame/events/cTote.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -64,7 +63,7 @@ ScriptFailure Described(ScriptFailure failure) {
 }  // namespace
 
 cApps::cApps(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  main.Module<cMenu>().GetHooks().removeApps = Weak([this] { RemoveAllApps(); });
+  OnLeave(LeaveStep::Apps, Weak([this] { RemoveAllApps(); }));
 }
 
 cApps::~cApps() = default;
@@ -254,8 +253,8 @@ Value cApps::CallHost(const QString& caller, const QString& operation, const Val
   if (operation == "Translate") {
     // The game's own values: what it does with the text is its own affair.
     Vars vars;
-    for (const Value& value : arguments[2]["vars"]) vars.push_back(value.Text());
-    return _(this, arguments[1].Text(), vars);
+    for (const Value& value : arguments[2]["vars"]) vars.push_back(Markup::Legacy(value.Text()));
+    return _(this, Markup::Legacy(arguments[1].Text()), vars);
   }
   if (operation == "IsNeedSave") return IsNeedSave();
   // A game acts on itself alone: another game's window and data are not its to touch.

@@ -183,12 +183,12 @@ void cAutoeventCreateWindow::Confirm() {
   const Value type = types_->GetParams()["type"];
   const int minLevel = ToInt(ParseNumber(minLevel_->Text())), maxLevel = ToInt(ParseNumber(maxLevel_->Text()));
   const double count = count_->GetValue();
-  const QString text = _(this, "Создать соревнование") + ":<br>" + TypeText(type) + "<br>" +
-                       _(this, "для уровней героев") + ": " + QString::number(minLevel) + " / " +
-                       QString::number(maxLevel) + "<br><br>" + _(this, "С наградой") + ":<br>" +
-                       NameOf("item", chosen_["tid"]) + " x" + cUtils::GetSeparatedText(count);
+  const QString text = _(this, "Создать соревнование") + ":<br>" + Markup::Legacy(TypeText(type)) + "<br>" +
+                       _(this, "для уровней героев") + ": " + Markup::Legacy(QString::number(minLevel)) + " / " +
+                       Markup::Legacy(QString::number(maxLevel)) + "<br><br>" + _(this, "С наградой") + ":<br>" +
+                       NameOf("item", chosen_["tid"]) + " x" + Markup::Legacy(cUtils::GetSeparatedText(count));
   const Value item = chosen_;
-  cDialog::ShowDialog(main_, {.text = text,
+  cDialog::ShowDialog(main_, {.text = Markup::Legacy(text),
                               .width = 400,
                               .height = 200,
                               .isModal = true,

@@ -48,9 +48,9 @@ void cGameCreateWindow::Confirm() {
   const Value bet = number(bet_->Text()), heroes = number(heroes_->Text()), betType = betType_->GetValue();
   const QString text = _(this, "Создать новую игру") + ":<br>" + NameOf("game", gameType_) + "<br><br>" +
                        _(this, "Участников: %0", {markup::Plain(heroes)}) + "<br>" + _(this, "Ставка") + ": " +
-                       cGamesManager::BetText(betType, bet);
+                       Markup::Legacy(cGamesManager::BetText(betType, bet));
   cDialog::ShowDialog(main_,
-                      {.text = text,
+                      {.text = Markup::Legacy(text),
                        .width = 400,
                        .height = 180,
                        .isModal = true,

@@ -1,6 +1,7 @@
 #include "brindlefen/pGame/events/cGamesManager.h"
 
 #include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -54,7 +55,7 @@ bool cGamesManager::IsDrawn(const Value& gameType) {
 }
 
 QString cGamesManager::BetText(const Value& betType, const Value& amount) {
-  return NameOf("item", betType) + " x" + Grouped(amount);
+  return NameOf("item", betType) + " x" + Markup::Legacy(Grouped(amount));
 }
 
 QString cGamesManager::HeroLink(const QString& name) {
@@ -85,7 +86,7 @@ void cGamesManager::ActionGameFinish(const Value& params, Callback<> next) {
                                         "<br><b>" + NameOf("game", params["tid"]) + "</b><br><br>" +
                                         _(this, "Ваш герой набрал очков: %0 , занял место: %1 и получил: %2",
                                           {markup::Plain(params["score"]), markup::Plain(params["place"]),
-                                           "<br><br>" + BetText(params["bet_type"], award)}),
+                                           Markup::Legacy("<br><br>" + BetText(params["bet_type"], award))}),
                                 .width = 400,
                                 .height = 180,
                                 .buttons = cDialog::BUTTON_OK,
@@ -176,15 +177,9 @@ void cGamesManager::ActionGameTabs(const Value& params) {
 void cGamesManager::LinkHandler(const QString& target) {
   if (interactionList_) interactionList_->Destroy();
   const Ref<cGameData>& data = main_.GetData();
-  // At the pointer, or on its other side where the screen ends; centred on its height when there is no room above.
   const auto heroMenu = [this, &data](const QString& name) {
     const Ref<cControlBase> menu = data->MakeHeroInteractionMenu(name);
-    Point at = main_.LocalPointer();
-    if (at.x + menu->Width() > cMain::WINDOW_WIDTH + main_.CHAT_WIDTH) at.x -= menu->Width();
-    if (at.y + menu->Height() > cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT) {
-      at.y -= at.y > menu->Height() ? menu->Height() : menu->Height() / 2;
-    }
-    main_.GetDialogSprite()->AddChild(menu, std::floor(at.x), std::floor(at.y));
+    ui::ShowMenu(main_, menu);
     interactionList_ = menu;
   };
   if (target.endsWith(HERO_ENDING)) return heroMenu(target.chopped(QString(HERO_ENDING).size()));

@@ -150,7 +150,7 @@ void cHong::MakeNewVoteWindow(const Value& params) { ui::ShowCentered(main_, New
 
 QString cHong::MakeOpenVotesList(const Value& list) const { return cHongVotesTab::OpenVotesBlock(list); }
 
-QString cHong::MakeOpenEventsList(const Value& events) const {
+Markup cHong::MakeOpenEventsList(const Value& events) const {
   return cHongAutoeventsTab::OpenEventsBlock(main_, events);
 }
 

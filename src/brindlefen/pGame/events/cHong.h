@@ -37,7 +37,7 @@ class cHong : public cModuleBase {
   void MakeNewVoteWindow(const Value& params);
   // The blocks of the hero module's list of open events.
   QString MakeOpenVotesList(const Value& list) const;
-  QString MakeOpenEventsList(const Value& events) const;
+  Markup MakeOpenEventsList(const Value& events) const;
 
   void UpdateAttacksTabs(const Value& tabs, int active = -1);
   void UpdateAttacksHistory(const Value& params);

@@ -16,6 +16,7 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
@@ -74,18 +75,18 @@ Value cHongAutoeventsTab::GetAdds() const {
   return {{"t", creatorType_->GetValue().Int()}, {"o", onlyOpened_->IsChecked()}};
 }
 
-QString cHongAutoeventsTab::EventName(cMain& main, const Value& event) {
+Markup cHongAutoeventsTab::EventName(cMain& main, const Value& event) {
   const Value name = event["name"];
   if (!name.Exists()) return NameOf("autoevent", event["taid"]);
   if (event["hid"].Exists()) return NameOf("autoeventtype", name);
   for (const Value& own : {name[main.GetLaguage()], name["en"]}) {
-    if (own.Exists()) return own.Text();
+    if (own.Exists()) return markup::Plain(own);
   }
   return NameOf("autoevent", event["taid"]);
 }
 
-QString cHongAutoeventsTab::CreatorName(const Value& event) {
-  return event["hid"].Exists() ? EscapeHtml(event["hname"].Text()) : _<cHong>("Совет Фракций");
+Markup cHongAutoeventsTab::CreatorName(const Value& event) {
+  return event["hid"].Exists() ? markup::Plain(event["hname"]) : _<cHong>("Совет Фракций");
 }
 
 Ref<cControlBase> cHongAutoeventsTab::MakeAutoeventList(const Value& list) {
@@ -107,9 +108,9 @@ Ref<cControlBase> cHongAutoeventsTab::MakeAutoeventList(const Value& list) {
 
 Ref<cTextF> cHongAutoeventsTab::MakeEventRow(std::size_t index) {
   const Value event = events_[static_cast<int>(index)];
-  const QString text = EventName(main_, event) + "<br>" + _(this, "Создатель") + ": " + CreatorName(event) + "<br>" +
-                       cTimer::GetFullTime(event["dstart"].Number()) + " - " +
-                       cTimer::GetFullTime(event["dclose"].Number());
+  const Markup text = EventName(main_, event) + "<br>" + _(this, "Создатель") + ": " + CreatorName(event) + "<br>" +
+                      Markup::Escaped(cTimer::GetFullTime(event["dstart"].Number())) + " - " +
+                      Markup::Escaped(cTimer::GetFullTime(event["dclose"].Number()));
   const auto row = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                 .text = text,
                                 .width = LIST_WIDTH - 2 * MARGIN - 16,
@@ -164,7 +165,7 @@ void cHongAutoeventsTab::ShowInfo(const Value& info) {
                                         .imageFilters = extras["named"].Truthy()       ? cUtils::GetNamedFilters()
                                                         : extras["addparams"].Truthy() ? cUtils::GetAddParamsFilters()
                                                                                        : Filters{}});
-    if (count > 1000) ui::Tooltip(main_, *cell, {.text = cUtils::GetSeparatedText(count)});
+    if (count > 1000) ui::Tooltip(main_, *cell, {.text = Markup::Escaped(cUtils::GetSeparatedText(count))});
     body->AddChild(cell, indicator_->Right() + 2 * MARGIN, MARGIN);
     cell->SetItemBorder(11);
     cell->On(Event::CLICK, Weak([this, award] {
@@ -201,20 +202,21 @@ void cHongAutoeventsTab::ShowStandings(const Value& rows) {
         const auto hero = events::HeroCell(
             main_, {{"id", row["hid"]}, {"name", row["hname"]}, {"level", row["hlevel"]}, {"rid", row["rid"]}});
         const QString points = row["c"].Number() == 0 ? "?" : Grouped(row["c"]);
-        return {ui::CellText(QString::number(place + 1)), hero, ui::CellText(points)};
+        return {ui::CellText(Markup::Escaped(QString::number(place + 1))), hero, ui::CellText(Markup::Escaped(points))};
       }));
   standings_ = grid;
 }
 
-QString cHongAutoeventsTab::OpenEventsBlock(cMain& main, const Value& events) {
-  QString html = "<p align='center'><b>" + _<cHong>("Открытые соревнования в Гонге") + ":</b></p><font size='-2'>";
+Markup cHongAutoeventsTab::OpenEventsBlock(cMain& main, const Value& events) {
+  Markup html = "<p align='center'><b>" + _<cHong>("Открытые соревнования в Гонге") + ":</b></p><font size='-2'>";
   int number = 0;
   for (const Value& event : events) {
-    html += QString::number(++number) + ". " + EventName(main, event) + ". " + _<cHong>("Создатель") + ": " +
-            CreatorName(event) + ". " + _<cHong>("Завершение") + ": " + cTimer::GetFullTime(event["dclose"].Number()) +
-            ". ";
+    html += markup::Plain(++number) + ". " + EventName(main, event) + ". " + _<cHong>("Создатель") + ": " +
+            CreatorName(event) + ". " + _<cHong>("Завершение") + ": " +
+            Markup::Escaped(cTimer::GetFullTime(event["dclose"].Number())) + ". ";
     if (const Value award = event["award"]; award.Exists()) {
-      html += "<br>" + _<cHong>("Награда") + ": " + NameOf("item", award["tid"]) + " x" + Grouped(award["c"]) + ". ";
+      html += "<br>" + _<cHong>("Награда") + ": " + NameOf("item", award["tid"]) + " x" +
+              Markup::Escaped(Grouped(award["c"])) + ". ";
     }
     html += "<br>";
   }

@@ -24,9 +24,9 @@ class cHongAutoeventsTab : public cControlBase {
   void ShowStandings(const Value& rows);
 
   // A competition's name, by whom it was made, and the block of open ones for the hero module's list of events.
-  static QString EventName(cMain& main, const Value& event);
-  static QString CreatorName(const Value& event);
-  static QString OpenEventsBlock(cMain& main, const Value& events);
+  static Markup EventName(cMain& main, const Value& event);
+  static Markup CreatorName(const Value& event);
+  static Markup OpenEventsBlock(cMain& main, const Value& events);
   // The form in which a hero makes a competition, from `autoevent_create`.
   static Ref<cWindow> MakeCreateWindow(cMain& main, const Value& params);
 

@@ -52,8 +52,8 @@ cHongVotesTab::cHongVotesTab(cMain& main, const Value& params)
   Value rows = Value::List();
   for (const Value& row : params["l"]) {
     const bool byAdmin = row["hid"].Number() == 0;
-    // A hero's title is the hero's own words; the administration's may carry markup.
-    const QString title = byAdmin ? row["t"].Text() : EscapeHtml(row["t"].Text());
+    // A hero's title is the hero's own words; the administration's is the server's markup, which may hold links.
+    const Markup title = byAdmin ? Markup::FromServer(row["t"].Text()) : EscapeHtml(row["t"].Text());
     rows.Push(
         {{"id", row["vid"]}, {"value", byAdmin ? title : "[ " + EscapeHtml(row["hname"].Text()) + " ] " + title}});
   }
@@ -97,22 +97,24 @@ void cHongVotesTab::ShowVote(const Value& params) {
   for (const Value& answer : *variants) vote_answers_.push_back({.n = answer["n"]});
 
   const auto question = events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_TITLE,
-                                                   .text = events::CleanText(vote_["b"].Text()),
+                                                   // A vote's question is the server's markup, which may hold links.
+                                                   .text = Markup::FromServer(events::CleanText(vote_["b"].Text())),
                                                    .width = width,
                                                    .color = events::GOLD,
                                                    .align = Align::Center});
   const QString kind = vote_["is_open"] == "t" ? _(this, "Публичное голосование") : _(this, "Тайное голосование");
   const auto organiser =
       events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_SIMPLE,
-                                 .text = kind + ". " + _(this, "Организатор") + ": " + OrganiserText(vote_),
+                                 .text = Markup::Legacy(Markup::Legacy(kind + ". ") + _(this, "Организатор") + ": " +
+                                                        Markup::Legacy(OrganiserText(vote_))),
                                  .y = question->Bottom(),
                                  .width = width,
                                  .align = Align::Center});
-  const auto period =
-      ui::Centered(*info, cTextF::TEXT_TYPE_MINI,
-                   _(this, "От: %0, до: %1",
-                     {cTimer::GetFullTime(vote_["dstart"].Number()), cTimer::GetFullTime(vote_["dclose"].Number())}),
-                   organiser->Bottom(), width);
+  const auto period = ui::Centered(*info, cTextF::TEXT_TYPE_MINI,
+                                   _(this, "От: %0, до: %1",
+                                     {Markup::Legacy(cTimer::GetFullTime(vote_["dstart"].Number())),
+                                      Markup::Legacy(cTimer::GetFullTime(vote_["dclose"].Number()))}),
+                                   organiser->Bottom(), width);
   const int state = vote_["s"].Int();
   const bool voted = vote_["hero_voted"].Truthy();
   QString stateText;
@@ -125,7 +127,8 @@ void cHongVotesTab::ShowVote(const Value& params) {
   } else {
     stateText = _(this, "Вы можете выбрать вариантов: %0", {markup::Plain(vote_["max"])});
   }
-  const auto stateLine = ui::Centered(*info, cTextF::TEXT_TYPE_MINI, stateText, period->Bottom(), width);
+  const auto stateLine =
+      ui::Centered(*info, cTextF::TEXT_TYPE_MINI, Markup::Legacy(stateText), period->Bottom(), width);
   const auto total =
       ui::Centered(*info, cTextF::TEXT_TYPE_SIMPLE, _(this, "Всего голосов: %0", {markup::Plain(vote_["votes"])}),
                    stateLine->Bottom(), width);
@@ -163,20 +166,21 @@ void cHongVotesTab::ShowVote(const Value& params) {
 Ref<cControlBase> cHongVotesTab::MakeVoteVariant(const Value& vote, const Value& answer, const QStringList& voters,
                                                  double width) const {
   const auto panel = New<cControlBase>(main_, {.width = width, .border = ANSWER_BORDER});
-  const auto line =
-      events::LinkedText(*panel, {.type = cTextF::TEXT_TYPE_SIMPLE,
-                                  .text = markup::Plain(answer["n"]) + ". " + events::CleanText(answer["t"].Text()),
-                                  .x = MARGIN,
-                                  .y = MARGIN,
-                                  .width = width - 60,
-                                  .align = Align::Left});
+  const auto line = events::LinkedText(
+      *panel, {.type = cTextF::TEXT_TYPE_SIMPLE,
+               // A vote's answers are the server's markup, which may hold links.
+               .text = markup::Plain(answer["n"]) + ". " + Markup::FromServer(events::CleanText(answer["t"].Text())),
+               .x = MARGIN,
+               .y = MARGIN,
+               .width = width - 60,
+               .align = Align::Left});
   const double total = vote["votes"].Number();
-  QString count = _(this, "Всего голосов: %0", {Grouped(answer["votes"])});
+  QString count = _(this, "Всего голосов: %0", {Markup::Legacy(Grouped(answer["votes"]))});
   if (total > 0) count += " ( " + NumberText(events::VoteShare(answer["votes"].Number(), total)) + "% )";
-  const auto counted = ui::Mini(*panel, count, {MARGIN, line->Bottom() + 10});
+  const auto counted = ui::Mini(*panel, Markup::Legacy(count), {MARGIN, line->Bottom() + 10});
   const auto title = ui::Mini(*panel, _(this, "Голоса:"), {MARGIN, counted->Bottom()});
   const auto names = events::LinkedText(*panel, {.type = cTextF::TEXT_TYPE_MINI,
-                                                 .text = voters.isEmpty() ? "-" : voters.join(", "),
+                                                 .text = Markup::Legacy(voters.isEmpty() ? "-" : voters.join(", ")),
                                                  .x = MARGIN,
                                                  .y = title->Bottom(),
                                                  .width = width - 2 * MARGIN,
@@ -214,13 +218,13 @@ void cHongVotesTab::Vote() {
     return;
   }
   const Value voteId = vote_["vid"];
-  cDialog::ShowDialog(main_,
-                      {.text = _(this, "Голосовать за выбранные варианты?") + "<br><br>" + _(this, "Выбраны:") + " " +
-                               numbers.join(", "),
-                       .width = 350,
-                       .height = 150,
-                       .isModal = true,
-                       .OnOk = Weak([this, voteId, chosen] { main_.Module<cHero>().CommandVoteAdd(voteId, chosen); })});
+  cDialog::ShowDialog(
+      main_, {.text = Markup::Legacy(_(this, "Голосовать за выбранные варианты?") + "<br><br>" + _(this, "Выбраны:") +
+                                     " " + Markup::Legacy(numbers.join(", "))),
+              .width = 350,
+              .height = 150,
+              .isModal = true,
+              .OnOk = Weak([this, voteId, chosen] { main_.Module<cHero>().CommandVoteAdd(voteId, chosen); })});
 }
 
 QString cHongVotesTab::OpenVotesBlock(const Value& list) {
@@ -228,9 +232,10 @@ QString cHongVotesTab::OpenVotesBlock(const Value& list) {
   int number = 0;
   for (const Value& vote : list) {
     const bool byAdmin = vote["hid"].Number() == 0;
-    html += QString::number(++number) + ". " + (byAdmin ? vote["t"].Text() : EscapeHtml(vote["t"].Text())) + ". " +
-            _<cHong>("Организатор") + ": " + (byAdmin ? _<cHong>("Администрация") : EscapeHtml(vote["hname"].Text())) +
-            ". <br>";
+    // A hero's title is the hero's own words; the administration's is the server's markup, which may hold links.
+    const Markup title = byAdmin ? Markup::FromServer(vote["t"].Text()) : EscapeHtml(vote["t"].Text());
+    html += Markup::Legacy(QString::number(++number) + ". ") + title + ". " + _<cHong>("Организатор") + ": " +
+            (byAdmin ? _<cHong>("Администрация") : EscapeHtml(vote["hname"].Text())) + ". <br>";
   }
   return html + "</font>";
 }

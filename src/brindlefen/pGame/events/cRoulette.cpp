@@ -49,7 +49,7 @@ QString cRoulette::MakeRouletteNumberDescribe(const Value& number, bool full) co
 QString cRoulette::TipOf(int number) const {
   const Value entry = roulette_numbers_.Find("n", number);
   return "<b>" + NameOf("roulette", number) + "</b><br>" +
-         _(this, "Выигрыш: %0 к 1", {NumberText(entry["r"].Number() - 1)});
+         _(this, "Выигрыш: %0 к 1", {Markup::Legacy(NumberText(entry["r"].Number() - 1))});
 }
 
 void cRoulette::TakeNumbers(const Value& params) {
@@ -65,8 +65,8 @@ Ref<cControlBase> cRoulette::MakeTab(const Value& params) {
                  "Рулетка принимает ставки от героев %0 уровня и старше и крутится каждый час.<br>Выберите героя, "
                  "группу героев или Brindlefen и сделайте свою ставку. Выигрыш указан в подписи к полю.<br>"
                  "Минимальная ставка: %1, максимальная сумма ставок: %2.",
-                 {markup::Plain(params["min"]), Grouped(params["minbet"]),
-                  cUtils::GetSeparatedText(params["bylevel"].Number() * level)}),
+                 {markup::Plain(params["min"]), Markup::Legacy(Grouped(params["minbet"])),
+                  Markup::Legacy(cUtils::GetSeparatedText(params["bylevel"].Number() * level))}),
        .width = events::TAB_WIDTH,
        .align = Align::Center,
        .fixedSize = true});
@@ -101,8 +101,9 @@ Ref<cControlBase> cRoulette::MakeRouletteStatusContainer(const Value& stats) {
   const bool rolling = secondsLeft_ <= 0 || stats["status"] == cTote::ROULETTE_STATE_ROLL;
   const auto show = [this](bool spinning) {
     if (!statusText_) return;
-    statusText_->SetHtml(spinning ? _(this, "Рулетка крутится...")
-                                  : _(this, "До вращения рулетки осталось: %0", {cTimer::GetTime(secondsLeft_)}));
+    statusText_->SetHtml(
+        spinning ? _(this, "Рулетка крутится...")
+                 : _(this, "До вращения рулетки осталось: %0", {Markup::Legacy(cTimer::GetTime(secondsLeft_))}));
     ui::CenterY(*statusText_.Lock(), STRIP_HEIGHT);
   };
   show(rolling);
@@ -157,7 +158,7 @@ Ref<cControlBase> cRoulette::MakeRouletteBetContainer() {
 
 void cRoulette::Choose(int number) {
   roulette_number_ = number;
-  if (chosenBox_) chosenBox_->SetHtml(number < 0 ? " " : MakeRouletteNumberDescribe(number));
+  if (chosenBox_) chosenBox_->SetHtml(Markup::Legacy(number < 0 ? " " : MakeRouletteNumberDescribe(number)));
 }
 
 void cRoulette::Bet() {
@@ -168,15 +169,15 @@ void cRoulette::Bet() {
     return;
   }
   const Value request = {{"n", roulette_number_}, {"b", typed}};
-  cDialog::ShowDialog(main_,
-                      {.text = _(this,
-                                 "Ставлю<br><FONT COLOR='#FFE794'>Золото х%0</FONT><br>на поле<br><FONT "
-                                 "COLOR='#FFE794'>%1</FONT>",
-                                 {cUtils::GetSeparatedText(stake), MakeRouletteNumberDescribe(roulette_number_)}),
-                       .width = 300,
-                       .height = 150,
-                       .isModal = true,
-                       .OnOk = Weak([this, request] { main_.Module<cTote>().CommandRouletteBet(request); })});
+  cDialog::ShowDialog(main_, {.text = _(this,
+                                        "Ставлю<br><FONT COLOR='#FFE794'>Золото х%0</FONT><br>на поле<br><FONT "
+                                        "COLOR='#FFE794'>%1</FONT>",
+                                        {Markup::Legacy(cUtils::GetSeparatedText(stake)),
+                                         Markup::Legacy(MakeRouletteNumberDescribe(roulette_number_))}),
+                              .width = 300,
+                              .height = 150,
+                              .isModal = true,
+                              .OnOk = Weak([this, request] { main_.Module<cTote>().CommandRouletteBet(request); })});
 }
 
 void cRoulette::AddField(cControlBase& cell, int number) {
@@ -185,7 +186,8 @@ void cRoulette::AddField(cControlBase& cell, int number) {
             Choose(number);
           }));
   ui::HandCursor(main_, cell);
-  ui::Tooltip(main_, cell, Weak([this, number] { return TipOf(number); }), {.align = Align::Left});
+  ui::Tooltip(main_, cell, Weak([this, number]() -> Markup { return Markup::Legacy(TipOf(number)); }),
+              {.align = Align::Left});
 }
 
 Ref<cControlBase> cRoulette::MakeTextBetButton(int number, double width, double height) {
@@ -248,15 +250,16 @@ Ref<cControlBase> cRoulette::MakeRouletteStats(const Value& stats) {
     QStringList lines;
     double total = 0;
     for (const Value& bet : bets) total += bet["b"].Number();
-    lines << _(this, "ВСЕГО") + " / " + cUtils::GetSeparatedText(total);
+    lines << _(this, "ВСЕГО") + " / " + Markup::Legacy(cUtils::GetSeparatedText(total));
     for (const Value& bet : bets) lines << MakeRouletteNumberDescribe(bet["n"]) + " / " + Grouped(bet["b"]);
     return lines;
   };
   QStringList spins, winners;
   for (const Value& spin : stats["last_numbers"]) spins << MakeRouletteNumberDescribe(spin["n"], true);
   for (const Value& winner : stats["winners"]) {
-    winners << EscapeHtml(winner["h"].Text()) + "<br>" + MakeRouletteNumberDescribe(winner["n"]) + " / " +
-                   Grouped(winner["b"]) + " / " + cUtils::GetSeparatedText(winner["w"].Number() - winner["b"].Number());
+    winners << EscapeHtml(winner["h"].Text()) + "<br>" + Markup::Legacy(MakeRouletteNumberDescribe(winner["n"])) +
+                   " / " + Markup::Legacy(Grouped(winner["b"])) + " / " +
+                   Markup::Legacy(cUtils::GetSeparatedText(winner["w"].Number() - winner["b"].Number()));
   }
   struct Section {
     QString title;
@@ -282,14 +285,14 @@ Ref<cControlBase> cRoulette::MakeRouletteStats(const Value& stats) {
   for (const Section& section : sections) {
     Ref<cTextF> title;
     panel->AddChild(Strip(main_, PANEL_WIDTH, title, events::GOLD), 0, section.top);
-    title->SetHtml(section.title);
+    title->SetHtml(Markup::Legacy(section.title));
     ui::CenterY(*title, STRIP_HEIGHT);
     if (section.lines.isEmpty()) continue;
     const auto list = New<cControlBase>(main_, {.width = LINE_WIDTH});
     double y = 0;
     for (const QString& line : section.lines) {
       const auto text = list->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                           .text = line,
+                                           .text = Markup::Legacy(line),
                                            .y = y,
                                            .width = LINE_WIDTH,
                                            .height = section.lineHeight,

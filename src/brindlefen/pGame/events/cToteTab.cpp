@@ -30,7 +30,7 @@ constexpr int GOLD_ITEM = 31;
 
 Ref<cTextF> Small(cControlBase& parent, const QString& html, double y, double width) {
   return parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                             .text = html,
+                             .text = Markup::Legacy(html),
                              .y = y,
                              .width = width,
                              .align = Align::Center,
@@ -41,7 +41,7 @@ Ref<cTextF> Small(cControlBase& parent, const QString& html, double y, double wi
 Ref<cTextF> AnswerLine(cControlBase& box, const QString& text, double width, Color color = 0xFFFFFF) {
   return events::LinkedText(box,
                             {.type = cTextF::TEXT_TYPE_SIMPLE,
-                             .text = text,
+                             .text = Markup::Legacy(text),
                              .x = MARGIN,
                              .y = MARGIN,
                              .width = width,
@@ -68,7 +68,7 @@ cToteTab::cToteTab(cMain& main, cTote& tote, const Value& params)
                              "может отличаться от текущего возможного. При обработке, весь банк (за вычетом %0%) "
                              "делится между угадавшими правильный вариант, пропорционально их ставке, общей сумме и "
                              "сумме, поставленной всеми участниками на этот вариант.",
-                             {NumberText(tote_.discount_)}),
+                             {Markup::Legacy(NumberText(tote_.discount_))}),
                            0, events::TAB_WIDTH);
 
   const auto switchBox = events::Area(*this, {MARGIN, rules->Bottom() + MARGIN, LEFT_WIDTH, 34}, PANE_BORDER);
@@ -91,8 +91,9 @@ cToteTab::cToteTab(cMain& main, cTote& tote, const Value& params)
   const auto left = events::Area(*this, {MARGIN, listTop, LEFT_WIDTH, pane_->Bottom() - listTop}, PANE_BORDER);
   Value rows = Value::List();
   for (const Value& event : params["l"]) {
-    const QString title = current ? markup::Plain(event["t"])
-                                  : markup::Plain(event["t"]) + " (" + cTimer::GetFullTime(event["d"].Number()) + ")";
+    const QString title =
+        current ? markup::Plain(event["t"])
+                : markup::Plain(event["t"]) + " (" + Markup::Legacy(cTimer::GetFullTime(event["d"].Number())) + ")";
     rows.Push({{"id", event["tid"]}, {"value", title}});
   }
   cScrollArea::Options list = {
@@ -129,23 +130,26 @@ void cToteTab::ShowEvent(const Value& params) {
   const auto view = NewView();
   const double width = view->Width();
   const Value event = params["t"];
-  const auto question = events::LinkedText(*view,
-                                           {.type = cTextF::TEXT_TYPE_TITLE,
-                                            .text = events::CleanText(event["q"].Text()),
-                                            .width = width,
-                                            .align = Align::Center},
-                                           true);
-  const auto times =
-      Small(*view,
-            _(this, "Закрытие: %0, обработка: после %1",
-              {cTimer::GetFullTime(event["dclose"].Number()), cTimer::GetFullTime(event["dcalc"].Number())}),
-            question->Bottom() + MARGIN, width);
+  const auto question =
+      events::LinkedText(*view,
+                         {.type = cTextF::TEXT_TYPE_TITLE,
+                          // A tote's question is the server's markup: it carries the links of its kind.
+                          .text = Markup::FromServer(events::CleanText(event["q"].Text())),
+                          .width = width,
+                          .align = Align::Center},
+                         true);
+  const auto times = Small(*view,
+                           _(this, "Закрытие: %0, обработка: после %1",
+                             {Markup::Legacy(cTimer::GetFullTime(event["dclose"].Number())),
+                              Markup::Legacy(cTimer::GetFullTime(event["dcalc"].Number()))}),
+                           question->Bottom() + MARGIN, width);
   double own = 0;
   for (const Value& answer : params["a"]) own += answer["mbets"].Number();
-  const auto sums = ui::Centered(
-      *view, cTextF::TEXT_TYPE_SIMPLE,
-      _(this, "Сумма ставок. Всего: %0, Ваших: %1", {Grouped(event["bets"]), cUtils::GetSeparatedText(own)}),
-      times->Bottom() + MARGIN, width);
+  const auto sums =
+      ui::Centered(*view, cTextF::TEXT_TYPE_SIMPLE,
+                   _(this, "Сумма ставок. Всего: %0, Ваших: %1",
+                     {Markup::Legacy(Grouped(event["bets"])), Markup::Legacy(cUtils::GetSeparatedText(own))}),
+                   times->Bottom() + MARGIN, width);
   const double top = sums->Bottom() + MARGIN;
   // The answers are made as they scroll into sight, and keep the stakes chosen in them.
   const auto shown = std::make_shared<const std::vector<Value>>(params["a"].Items());
@@ -160,17 +164,19 @@ void cToteTab::ShowEvent(const Value& params) {
 
 Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, double width) {
   const auto box = New<cControlBase>(main_, {.width = width, .height = ANSWER_HEIGHT});
-  const QString text = markup::Plain(answer["n"]) + ". " + events::CleanText(answer["t"].Text());
+  // A tote's answers are the server's markup: they carry the links of their kind.
+  const Markup text = markup::Plain(answer["n"]) + ". " + Markup::FromServer(events::CleanText(answer["t"].Text()));
   const auto line = AnswerLine(*box, text, width - 100);
   line->ElideWithinHeight(ANSWER_TEXT_HEIGHT);
   line->SetClip(Rect(0, 0, width - 100, ANSWER_TEXT_HEIGHT));
-  const auto sums = box->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_MINI,
-       .text = _(this, "Сумма ставок. Всего: %0, Ваших: %1.<br>Возможный выигрыш: Ваша ставка * %2",
-                 {Grouped(answer["tbets"]), Grouped(answer["mbets"]), events::FactorText(Factor(event, answer))}),
-       .x = MARGIN,
-       .width = width - 100,
-       .align = Align::Left});
+  const auto sums =
+      box->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                        .text = _(this, "Сумма ставок. Всего: %0, Ваших: %1.<br>Возможный выигрыш: Ваша ставка * %2",
+                                  {Markup::Legacy(Grouped(answer["tbets"])), Markup::Legacy(Grouped(answer["mbets"])),
+                                   Markup::Legacy(events::FactorText(Factor(event, answer)))}),
+                        .x = MARGIN,
+                        .width = width - 100,
+                        .align = Align::Left});
   sums->SetY(ANSWER_HEIGHT - MARGIN - sums->Height());
 
   Value amounts = Value::List();
@@ -190,8 +196,8 @@ Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, 
         const QString position = amount->GetId();
         const QString question = _(this, "Поставить") + " <FONT COLOR='#FFE794'>" + NameOf("item", GOLD_ITEM) + " x" +
                                  amount->GetValue() + "</FONT><br>" + _(this, "на вариант ответа") + ":<br><br>" +
-                                 text + "?";
-        cDialog::ShowDialog(main_, {.text = question,
+                                 Markup::Legacy(text) + "?";
+        cDialog::ShowDialog(main_, {.text = Markup::Legacy(question),
                                     .width = 300,
                                     .height = 200,
                                     .isModal = true,
@@ -212,13 +218,15 @@ void cToteTab::ShowPastEvent(const Value& params) {
   const auto view = NewView();
   const double width = view->Width();
   const Value event = params["t"];
-  const auto question = events::LinkedText(*view,
-                                           {.type = cTextF::TEXT_TYPE_SIMPLE,
-                                            .text = events::CleanText(event["q"].Text()),
-                                            .width = width,
-                                            .color = events::GOLD,
-                                            .align = Align::Center},
-                                           true);
+  const auto question =
+      events::LinkedText(*view,
+                         {.type = cTextF::TEXT_TYPE_SIMPLE,
+                          // A tote's question is the server's markup: it carries the links of its kind.
+                          .text = Markup::FromServer(events::CleanText(event["q"].Text())),
+                          .width = width,
+                          .color = events::GOLD,
+                          .align = Align::Center},
+                         true);
   QString state;
   switch (event["s"].Int()) {
     case cTote::TOTE_STATE_CALCULATE:
@@ -235,15 +243,17 @@ void cToteTab::ShowPastEvent(const Value& params) {
                   ? _(this, "Открыто для ставок")
                   : _(this, "Закрыто для ставок. Не обработано");
   }
-  const auto stateLine = Small(*view, _(this, "Состояние события: %0", {state}), question->Bottom(), width);
-  const auto times =
-      Small(*view,
-            _(this, "От: %0, до: %1, обработка: %2",
-              {cTimer::GetFullTime(event["dstart"].Number()), cTimer::GetFullTime(event["dclose"].Number()),
-               cTimer::GetFullTime(event["dcalc"].Number())}),
-            stateLine->Bottom(), width);
-  const auto bank = ui::Centered(*view, cTextF::TEXT_TYPE_SIMPLE, _(this, "Сумма ставок: %0", {Grouped(event["bets"])}),
-                                 times->Bottom(), width);
+  const auto stateLine =
+      Small(*view, _(this, "Состояние события: %0", {Markup::Legacy(state)}), question->Bottom(), width);
+  const auto times = Small(*view,
+                           _(this, "От: %0, до: %1, обработка: %2",
+                             {Markup::Legacy(cTimer::GetFullTime(event["dstart"].Number())),
+                              Markup::Legacy(cTimer::GetFullTime(event["dclose"].Number())),
+                              Markup::Legacy(cTimer::GetFullTime(event["dcalc"].Number()))}),
+                           stateLine->Bottom(), width);
+  const auto bank =
+      ui::Centered(*view, cTextF::TEXT_TYPE_SIMPLE,
+                   _(this, "Сумма ставок: %0", {Markup::Legacy(Grouped(event["bets"]))}), times->Bottom(), width);
   bank->SetTextColor(events::GOLD);
   const double top = bank->Bottom() + MARGIN;
   // The answers are made as they scroll into sight, each with its bets, found in one index of all the bets.
@@ -267,28 +277,31 @@ Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answ
                                            double width) {
   const auto box = New<cControlBase>(main_, {.width = width, .border = PAST_BORDER});
   const bool isRight = answer["n"] == event["rn"];
-  const QString text = markup::Plain(answer["n"]) + ". " + events::CleanText(answer["t"].Text());
+  // A tote's answers are the server's markup: they carry the links of their kind.
+  const Markup text = markup::Plain(answer["n"]) + ". " + Markup::FromServer(events::CleanText(answer["t"].Text()));
   const auto line = AnswerLine(*box, text, width - 70, isRight ? events::GOLD : 0xFFFFFF);
   const int state = event["s"].Int();
   if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR && state != cTote::TOTE_STATE_CALCULATE &&
       state != cTote::TOTE_STATE_CANCEL) {
     const Value eventId = event["tid"], number = answer["n"];
     const auto set = ui::OkButton(*box, Weak([this, eventId, number, text] {
-      cDialog::ShowDialog(main_, {.text = _(this, "Установить как правильный для события #") + markup::Plain(eventId) +
-                                          "<br>" + _(this, "вариант ответа") + ":<br><br>" + text + "?",
-                                  .width = 350,
-                                  .height = 200,
-                                  .isModal = true,
-                                  .OnOk = Weak([this, eventId, number] {
-                                    tote_.CommandSetRightAnswer({{"tid", eventId}, {"rn", number}});
-                                  })});
+      cDialog::ShowDialog(
+          main_, {.text = Markup::Legacy(_(this, "Установить как правильный для события #") + markup::Plain(eventId) +
+                                         "<br>" + _(this, "вариант ответа") + ":<br><br>" + Markup::Legacy(text) + "?"),
+                  .width = 350,
+                  .height = 200,
+                  .isModal = true,
+                  .OnOk = Weak([this, eventId, number] {
+                    tote_.CommandSetRightAnswer({{"tid", eventId}, {"rn", number}});
+                  })});
     }));
     set->MoveTo(width - MARGIN - set->Width(), MARGIN);
   }
   const double factor = Factor(event, answer);
-  const auto sums = ui::Mini(
-      *box, _(this, "Сумма ставок: %0. Коэффициент: %1", {Grouped(answer["tbets"]), events::FactorText(factor)}),
-      {MARGIN, std::max(line->Bottom(), 34.0)});
+  const auto sums = ui::Mini(*box,
+                             _(this, "Сумма ставок: %0. Коэффициент: %1",
+                               {Markup::Legacy(Grouped(answer["tbets"])), Markup::Legacy(events::FactorText(factor))}),
+                             {MARGIN, std::max(line->Bottom(), 34.0)});
   const auto title = ui::Mini(*box, _(this, "Участники:"), {MARGIN, sums->Bottom()});
   QStringList entries;
   for (const Value& bet : bets) {
@@ -298,7 +311,7 @@ Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answ
   }
   const auto names = events::LinkedText(*box,
                                         {.type = cTextF::TEXT_TYPE_MINI,
-                                         .text = entries.isEmpty() ? " " : entries.join(", "),
+                                         .text = Markup::Legacy(entries.isEmpty() ? " " : entries.join(", ")),
                                          .x = MARGIN,
                                          .y = title->Bottom(),
                                          .width = width - 10,

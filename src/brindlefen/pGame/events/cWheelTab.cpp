@@ -90,8 +90,9 @@ void cWheelTab::AskToSpin() {
   if (GetWheelOpenedRunes() > wheel_["fireproof"].Number()) {
     question += "<br>" + _(this, "При попадании в уже открытую руну,<br>закроются все не несгораемые призы");
   }
-  cDialog::ShowDialog(main_,
-                      {.text = question, .height = 150, .isModal = true, .OnOk = Weak([this] {
+  cDialog::ShowDialog(
+      main_,
+      {.text = Markup::Legacy(question), .height = 150, .isModal = true, .OnOk = Weak([this] {
                                                                            spin_->SetEnabled(false);
                                                                            main_.Module<cTote>().CommandWheelRoll();
                                                                          })});
@@ -146,12 +147,13 @@ void cWheelTab::Stopped(const Value& params) {
 }
 
 void cWheelTab::DrawCountChange(cControlBase& container, double value, Point at) {
-  const auto label = container.Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                            .text = value > 0 ? "+" + NumberText(value) : NumberText(value),
-                                            .size = 16,
-                                            .color = value > 0 ? Color(0x00FF00) : Color(0xFF0000),
-                                            .align = Align::Left,
-                                            .wordWrap = false});
+  const auto label =
+      container.Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                             .text = Markup::Escaped(value > 0 ? "+" + NumberText(value) : NumberText(value)),
+                             .size = 16,
+                             .color = value > 0 ? Color(0x00FF00) : Color(0xFF0000),
+                             .align = Align::Left,
+                             .wordWrap = false});
   label->AddFilter(GlowFilter{.color = 0x000001, .blurX = 2, .blurY = 2, .strength = 4});
   label->MoveTo(at.x + 10, at.y - label->Height() / 2);
   cAnimation::Move(label, {.x = label->X(), .y = 150, .speed = 0.5});
@@ -165,7 +167,7 @@ Ref<cControlBase> cWheelTab::MakeWheelPrizes(const Value& prizes, double height)
   double y = 0;
   int position = 0;
   // A column shown whole, as far as it reaches above the days: a spin names no prize that stands beyond.
-  for (const Value& prize : ui::FirstFitting(prizes, CELL + MARGIN, height + MARGIN)) {
+  for (const Value& prize : ui::ShownWhole(prizes, {.pitch = CELL + MARGIN, .room = height + MARGIN})) {
     const bool available = prize["open"].Truthy();
     const auto cell =
         ui::ItemTypeCell(main_, prize["tid"], {.p = prize, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT});

@@ -28,7 +28,7 @@ Ref<cButton> ListButton(cMain& main, const QString& tooltip, Callback<> onClick)
   const auto button = New<cButton>(main, {.box = {.width = VIEW_SIZE, .height = VIEW_SIZE},
                                           .skin = "gui/buttons/battle/view/",
                                           .OnClick = std::move(onClick)});
-  ui::Tooltip(main, *button, {.text = tooltip});
+  ui::Tooltip(main, *button, {.text = Markup::Legacy(tooltip)});
   return button;
 }
 
@@ -41,7 +41,7 @@ QString GroupedOrDash(const Value& number) { return number.Number() > 0 ? Groupe
 
 QString PlainOrDash(const Value& number) { return number.Number() > 0 ? markup::Plain(number) : "-"; }
 
-Ref<cGrid> TitledGrid(cControlBase& parent, const QStringList& titles, const std::vector<Real>& columns,
+Ref<cGrid> TitledGrid(cControlBase& parent, const MarkupList& titles, const std::vector<Real>& columns,
                       double rowHeight, Point at, std::vector<int> inertColumns) {
   const auto grid = parent.Add<cGrid>({.box = {.x = at.x, .y = at.y},
                                        .titles = titles,
@@ -57,6 +57,6 @@ void ScrollWhenLong(cControlBase& parent, const Ref<cGrid>& grid, double height)
   if (grid->Height() > height) ui::Scroll(parent, grid, height);
 }
 
-QString TwoLines(const QString& upper, const QString& lower) { return upper + "<br>" + lower; }
+Markup TwoLines(const Markup& upper, const Markup& lower) { return upper + "<br>" + lower; }
 
 }  // namespace fortress

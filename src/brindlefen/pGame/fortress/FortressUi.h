@@ -23,11 +23,11 @@ Ref<cCommonItem> ItemCell(cMain& main, const Value& itemType, bool withTooltip =
 QString GroupedOrDash(const Value& number);
 QString PlainOrDash(const Value& number);
 // A grid with a title row and no rows yet, in the stone look.
-Ref<cGrid> TitledGrid(cControlBase& parent, const QStringList& titles, const std::vector<Real>& columns,
+Ref<cGrid> TitledGrid(cControlBase& parent, const MarkupList& titles, const std::vector<Real>& columns,
                       double rowHeight, Point at, std::vector<int> inertColumns = {});
 // Clips the grid to that height, with a scroll bar, once it holds more than fits.
 void ScrollWhenLong(cControlBase& parent, const Ref<cGrid>& grid, double height);
 // Two lines of a column title.
-QString TwoLines(const QString& upper, const QString& lower);
+Markup TwoLines(const Markup& upper, const Markup& lower);
 
 }  // namespace fortress

@@ -14,7 +14,7 @@ namespace {
 constexpr double BUTTON_WIDTH = 120, ROW_HEIGHT = 30, TABLE_WIDTH = 400, TITLE_HEIGHT = 22, GAP = 10, LINE_GAP = 4;
 constexpr Color RED = 0xFF0000, WHITE = 0xFFFFFF;
 
-QString T(const char* text, const Vars& vars = {}) { return _<cFortress>(text, vars); }
+Markup T(const char* text, const Vars& vars = {}) { return _<cFortress>(text, vars); }
 
 struct SiegeButton {
   const char* caption;
@@ -72,7 +72,7 @@ QString StatusText(const Value& status, bool isAttacker) {
   }
 }
 
-QString Marked(bool red, const QString& text) { return markup::Colored(red ? RED : WHITE, text); }
+QString Marked(bool red, const QString& text) { return markup::Colored(red ? RED : WHITE, Markup::Legacy(text)); }
 
 QString FiguresText(const fortress::ClanFigures& figures) {
   return Marked(false, Grouped(figures.score) + " (" + Grouped(figures.wins) + "/") +
@@ -95,7 +95,7 @@ double AddTable(cMain& main, cControlBase& panel, const QString& title, const st
   const fortress::SideTotals totals = fortress::SumUp(clans);
   const Value siegeId = params["siege"]["siege_id"];
 
-  ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, title), y, width);
+  ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, Markup::Legacy(title)), y, width);
   const double left = Round((width - TABLE_WIDTH) / 2) - 6;
   const auto grid = fortress::TitledGrid(panel, {"", T("Клан"), scoreMode ? T("Очки (победы/битвы)") : T("Статус")},
                                          {40, 210, 150}, ROW_HEIGHT, {left, y + TITLE_HEIGHT}, {0, 0, 1});
@@ -104,8 +104,8 @@ double AddTable(cMain& main, cControlBase& panel, const QString& title, const st
   const auto makeRow = [&main, shown, hasTotals, isAttackers, scoreMode, siegeId, totals,
                         thresholds](int index) -> cGrid::Row {
     if (hasTotals && index == std::ssize(*shown)) {
-      return {New<cControlBase>(main), ui::CellText(T("Итого")),
-              ui::CellText(TotalsText(totals, fortress::FewWins(totals, thresholds)), 146)};
+      return {New<cControlBase>(main), ui::CellText(Markup::Legacy(T("Итого"))),
+              ui::CellText(Markup::Legacy(TotalsText(totals, fortress::FewWins(totals, thresholds))), 146)};
     }
     const Value& clan = shown->at(index);
     Ref<DisplayObject> view = New<cControlBase>(main);
@@ -119,7 +119,7 @@ double AddTable(cMain& main, cControlBase& panel, const QString& title, const st
                                             clan["status"] == cFortress::SIEGE_CLAN_STATUS_ENDED);
     const QString state = showsFigures ? FiguresText(fortress::FiguresOf(clan, isAttackers, totals.mean, thresholds))
                                        : StatusText(clan["status"], isAttackers);
-    return {view, fortress::ClanBadge(main, clan), ui::CellText(state, 146)};
+    return {view, fortress::ClanBadge(main, clan), ui::CellText(Markup::Legacy(state), 146)};
   };
   grid->SetLazyContent(static_cast<int>(shown->size()) + (hasTotals ? 1 : 0), grid->Weak(makeRow));
   ui::Scroll(panel, grid, height);
@@ -161,13 +161,15 @@ Ref<cControlBase> MakeSiegeInfo(cMain& main, const Value& params) {
   }
   // The two tables take most of the tab, so the lines above them are packed close.
   double y = LINE_GAP;
-  y = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, markup::Colored(markup::GOLD, T("Состояние:") + " " + phase), y,
+  y = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE,
+                   markup::Colored(markup::GOLD, Markup::Legacy(T("Состояние:") + " " + Markup::Legacy(phase))), y,
                    width)
           ->Bottom() +
       LINE_GAP;
   y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE,
-                   T("Начало осады %0. Окончание %1",
-                     {cTimer::GetFullTime(siege["tstart"].Number()), cTimer::GetFullTime(siege["tfinish"].Number())}),
+                   Markup::Legacy(T("Начало осады %0. Окончание %1",
+                                    {Markup::Legacy(cTimer::GetFullTime(siege["tstart"].Number())),
+                                     Markup::Legacy(cTimer::GetFullTime(siege["tfinish"].Number()))})),
                    y, width)
           ->Bottom() +
       LINE_GAP;
@@ -176,11 +178,12 @@ Ref<cControlBase> MakeSiegeInfo(cMain& main, const Value& params) {
   const double slot = buttons.empty() ? width : width / static_cast<double>(buttons.size());
   for (std::size_t index = 0; index < buttons.size(); ++index) {
     const SiegeButton& button = buttons[index];
-    const auto ask = main.Module<cFortress>().Weak(
-        [&main, question = T(button.question), send = button.send] { ui::Confirm(main, question, send); });
+    const auto ask = main.Module<cFortress>().Weak([&main, question = T(button.question), send = button.send] {
+      ui::Confirm(main, Markup::Legacy(question), send);
+    });
     const auto shown = ui::TextButton(*panel, T(button.caption), BUTTON_WIDTH, ask,
                                       {Round(slot * static_cast<double>(index) + (slot - BUTTON_WIDTH) / 2), y});
-    ui::Tooltip(main, *shown, {.text = T(button.tooltip)});
+    ui::Tooltip(main, *shown, {.text = Markup::Legacy(T(button.tooltip))});
   }
   y += fortress::BUTTON_HEIGHT + LINE_GAP;
   panel->AddChild(MakeClansList(main, params, width), 0, Round(y));

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/fortress/cClanBattlesWindow.h"
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/fortress/FortressUi.h"
@@ -25,7 +26,8 @@ cClanBattlesWindow::cClanBattlesWindow(cMain& main, const Value& params)
                          cTimer::GetFullTime(siege["tfinish"].Number()) + " )";
   const auto title =
       ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
-                   _(this, "Осада крепости %0 кланом %1\n%2", {NameOf("fortress", siege["fid"]), clanLink, period})
+                   _(this, "Осада крепости %0 кланом %1\n%2",
+                     {NameOf("fortress", siege["fid"]), Markup::Legacy(clanLink), Markup::Legacy(period)})
                        .replace("\n", "<br>"),
                    0, WIDTH - fortress::CLOSE_WIDTH);
   title->On(Event::LINK, Weak([this, id = clan["cid"]] { main_.Module<cClan>().CommandClanGetInfo(id); }));
@@ -39,7 +41,8 @@ cClanBattlesWindow::cClanBattlesWindow(cMain& main, const Value& params)
                                   .additionalOptions = false});
   list_->UpdateGamesList({{"b", {{"l", params["b"]}}}});
   const Ref<cGrid> grid = list_->GetGrid();
-  contents->AddChild(grid, (WIDTH - GRID_WIDTH) / 2 - 6, LIST_TOP);
+  // The grid and its scroll bar fill the width, where the window's edge cuts neither.
+  contents->AddChild(grid, WIDTH - GRID_WIDTH - Thumb::SIZE, LIST_TOP);
   ui::Scroll(*contents, grid, LIST_HEIGHT);
   contents->ClipTo(WIDTH, HEIGHT);
   SetContents(contents);

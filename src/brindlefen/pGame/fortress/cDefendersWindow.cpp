@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/fortress/cDefendersWindow.h"
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pGame/fortress/FortressRules.h"
 #include "brindlefen/pGame/fortress/FortressUi.h"
 #include "brindlefen/pGame/fortress/cFortress.h"
@@ -31,8 +32,9 @@ cDefendersWindow::cDefendersWindow(cMain& main, const Value& params)
   std::vector<Value> statuses;
   for (const Value& clan : clans) statuses.push_back(clan["status"]);
   const std::vector<bool> buttons = fortress::DefenderButtons(statuses, params["max"].Number());
+  // The view and its scroll bar beside it stand in the middle, where the window's edge cuts neither.
   const auto grid = fortress::TitledGrid(*contents, {_(this, "Клан"), _(this, "Статус")}, {250, 100}, ROW_HEIGHT,
-                                         {(WIDTH - VIEW_WIDTH) / 2, Round(y)});
+                                         {(WIDTH - VIEW_WIDTH - Thumb::SIZE) / 2, Round(y)});
   const auto shown = std::make_shared<const std::pair<std::vector<Value>, std::vector<bool>>>(clans, buttons);
   grid->SetLazyContent(static_cast<int>(clans.size()), Weak([this, shown](int index) -> cGrid::Row {
                          const Value& clan = shown->first[index];
@@ -49,11 +51,11 @@ Ref<DisplayObject> cDefendersWindow::MakeStatusCell(const Value& clan, bool with
     const QString name = markup::Plain(clan["clan_name"]);
     const Value answer{{"id", fid_}, {"cid", clan["clan_id"]}};
     ui::SkinButton(*cell, "gui/buttons/map/minus/", Weak([this, name, answer] {
-      ui::Confirm(main_, _(this, "Отказать клану %0 в регистрации на защиту?", {name}),
+      ui::Confirm(main_, _(this, "Отказать клану %0 в регистрации на защиту?", {Markup::Legacy(name)}),
                   Weak([this, answer] { main_.Module<cFortress>().CommandReject(answer["id"], answer["cid"]); }));
     }));
     ui::SkinButton(*cell, "gui/buttons/map/plus/", Weak([this, name, answer] {
-      ui::Confirm(main_, _(this, "Подтвердить регистрацию клана %0 на защиту?", {name}),
+      ui::Confirm(main_, _(this, "Подтвердить регистрацию клана %0 на защиту?", {Markup::Legacy(name)}),
                   Weak([this, answer] { main_.Module<cFortress>().CommandAccept(answer["id"], answer["cid"]); }));
     }),
                    {36, 0});

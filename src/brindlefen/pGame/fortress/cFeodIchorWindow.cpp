@@ -48,7 +48,7 @@ cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
                                   }));
                          const double most = fortress::ClanExchangeBound(accumulated, offer["c"].Number());
                          return cGrid::Row{
-                             cell, ui::CellText("x" + Grouped(offer["c"])),
+                             cell, ui::CellText(Markup::Legacy("x" + Grouped(offer["c"]))),
                              fortress::ExchangeCell(main, most, 50, Weak([this, key = key, offer](double units) {
                                                       AskToExchange(key, offer, units);
                                                     }))};
@@ -70,7 +70,7 @@ void cFeodIchorWindow::AskToExchange(const QString& key, const Value& offer, dou
   const QString question = fortress::ExchangeQuestion(
       fortress::ExchangedItems(ichorType_, ichor) + main_.Module<cFortress>().TributeLine(ichor), taken);
   cDialog::ShowDialog(main_,
-                      {.text = question,
+                      {.text = Markup::Legacy(question),
                        .width = 350,
                        .height = 180,
                        .isModal = true,

@@ -59,7 +59,7 @@ void cFortress::Destroy() {
 
 QString cFortress::TributeLine(double amount) const {
   const auto tribute = fortress::Tribute(amount, banderlogsTax_["tax"]);
-  return tribute ? "<br>" + _(this, "Дань Бандерлогам ≈%0", {Grouped(*tribute)}) : QString();
+  return tribute ? "<br>" + _(this, "Дань Бандерлогам ≈%0", {Markup::Legacy(Grouped(*tribute))}) : QString();
 }
 
 void cFortress::Replace(WeakRef<cControlBase>& slot, const Ref<cControlBase>& window) {

@@ -72,10 +72,11 @@ cHistoryTab::cHistoryTab(cMain& main, const Value& sieges)
                          const auto owners = New<cControlBase>(main_);
                          owners->AddChild(fortress::ClanBadge(main_, Owner(siege, "s_")));
                          owners->AddChild(fortress::ClanBadge(main_, Owner(siege, "f_")), 0, 22);
-                         return cGrid::Row{view,
-                                           ui::CellText(cTimer::GetFullTime(siege["tstart"].Number()) + "<br>" +
-                                                        cTimer::GetFullTime(siege["tfinish"].Number())),
-                                           owners, ui::CellText(ResultText(siege["result"]).replace("\n", "<br>"))};
+                         return cGrid::Row{
+                             view,
+                             ui::CellText(Markup::Legacy(cTimer::GetFullTime(siege["tstart"].Number()) + "<br>" +
+                                                         cTimer::GetFullTime(siege["tfinish"].Number()))),
+                             owners, ui::CellText(Markup::Legacy(ResultText(siege["result"]).replace("\n", "<br>")))};
                        }));
   ui::Scroll(*this, grid, LIST_HEIGHT);
 }
@@ -101,9 +102,9 @@ void ShowSiegeResultsWindow(cMain& main, const Value& params) {
   window->SetStoneBackground();
   const Value siege = params["siege"];
   ui::Centered(*window, cTextF::TEXT_TYPE_TITLE,
-               markup::Colored(markup::GOLD,
-                               _<cFortress>("Осада крепости %0\n%1", {NameOf("fortress", siege["fid"]), Period(siege)})
-                                   .replace("\n", "<br>")),
+               markup::Colored(markup::GOLD, _<cFortress>("Осада крепости %0\n%1", {NameOf("fortress", siege["fid"]),
+                                                                                    Markup::Legacy(Period(siege))})
+                                                 .replace("\n", "<br>")),
                10, width);
   ui::CenterX(*window->AddChild(table, 0, 50), width);
   fortress::CloseButton(*window, width, window->Weak([window = window.Get()] { window->Destroy(); }), 15);

@@ -46,7 +46,8 @@ class cMineBuyWindow : public cControlBase {
     ui::OkCancelRow(*this, {W / 2, H - 32}, Weak([this, product, mineId] {
       const double count = count_->GetValue();
       main_.GetData()->MakeBuyDialog(
-          _(this, "Купить?\n\n%0 %1\nза", {NumberText(count), NameOf("item", product["tid"])}).replace("\n", "<br>"),
+          _(this, "Купить?\n\n%0 %1\nза", {Markup::Legacy(NumberText(count)), NameOf("item", product["tid"])})
+              .replace("\n", "<br>"),
           price_(count), Weak([this, mineId, tid = product["tid"], count] {
             main_.Module<cMine>().CommandBuyItem(mineId, tid, count);
           }));
@@ -81,7 +82,8 @@ cMineInfoTab::cMineInfoTab(cMain& main, const Value& params)
   tax_ = paysTax_ ? params["tax"].Number() : 0;
   AddPicture();
   ui::TextBar(*this, {0, HEADING_Y, HALF - 10, BAR_HEIGHT},
-              markup::Colored(markup::GOLD, _(this, "Производимая продукция. Налог") + ": " + NumberText(tax_) + "%"));
+              markup::Colored(markup::GOLD, Markup::Legacy(_(this, "Производимая продукция. Налог") + ": " +
+                                                           Markup::Legacy(NumberText(tax_)) + "%")));
   AddProducts(HEADING_Y + BAR_HEIGHT + GAP);
   AddOwner();
   AddBattle(AddCountdown(HEADING_Y));
@@ -104,7 +106,7 @@ void cMineInfoTab::AddPicture() {
                     if (!model) return;
                     const ModelSize size = model->GetDimensions();
                     model->MoveTo(Round((HALF - size.width) / 2), Round((PICTURE_HEIGHT - size.height) / 2));
-                    ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, markup::Colored(markup::GOLD, name),
+                    ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, markup::Colored(markup::GOLD, Markup::Legacy(name)),
                                  PICTURE_HEIGHT + 2, HALF);
                   }));
 }
@@ -114,10 +116,11 @@ void cMineInfoTab::AddProducts(double y) {
   // The products stand whole, without a scroll bar, with the buy button under them: what would push the button out of
   // the tab is not shown.
   const double pitch = fortress::ITEM_SIZE + CELL_GAP;
-  for (const Value& product : ui::FirstFitting(params_["production"], pitch, HEIGHT - y - ui::BUTTON_HEIGHT, IN_ROW)) {
+  for (const Value& product : ui::ShownWhole(
+           params_["production"], {.pitch = pitch, .room = HEIGHT - y - ui::BUTTON_HEIGHT, .perRow = IN_ROW})) {
     cCommonItem::Options looks = {.p = {{"tid", product["tid"]}, {"xp", product["xp"]}},
                                   .position = cCommonItem::BOTTOM_RIGHT,
-                                  .tooltip = PriceTooltip(product)};
+                                  .tooltip = Markup::Legacy(PriceTooltip(product))};
     // A stock of 0 is shown; a negative one is not.
     if (product["c"].Number(-1) >= 0) {
       looks.p.Set("c", product["c"].Number());
@@ -149,7 +152,7 @@ QString cMineInfoTab::PriceTooltip(const Value& product) const {
   if (!price || price.Children("ITEM").empty()) return {};
   QString text = NameOf("item", product["tid"]) + "<br>" + _(this, "Цена") + ": ";
   for (const Value& entry : PriceOf(product, 1, false)) {
-    text += "<br>" + NameOf("item", entry["id"]) + " x" + NumberText(entry["c"].Number());
+    text += "<br>" + NameOf("item", entry["id"]) + " x" + Markup::Legacy(NumberText(entry["c"].Number()));
   }
   return text;
 }
@@ -184,8 +187,8 @@ void cMineInfoTab::AddOwner() {
   clan.Set("width", BADGE_WIDTH);
   const auto badge = AddChild(main_.GetData()->MakeClanSprite(clan), HALF, BAR_HEIGHT + 4);
   ui::CenterX(*badge, HALF, HALF);
-  const QString title =
-      _(this, "Охрана. Сила армии") + ": +" + NumberText(fortress::StrengthPercent(params_["acoeff"])) + "%";
+  const QString title = _(this, "Охрана. Сила армии") + ": +" +
+                        Markup::Legacy(NumberText(fortress::StrengthPercent(params_["acoeff"]))) + "%";
   const auto guard =
       AddChild(main_.GetData()->MakeObjectArmySprite({{"army", params_["army"]}, {"title", title}, {"width", HALF}}),
                HALF, Round(badge->Bottom()) + GAP);
@@ -217,7 +220,8 @@ double cMineInfoTab::AddCountdown(double y) {
 void cMineInfoTab::ShowCountdown() {
   const QString phase = countdown_.phase == fortress::SiegePhase::Wait ? _(this, "Время до начала осады")
                                                                        : _(this, "Время до окончания осады");
-  countdownLabel_->SetHtml(markup::Colored(markup::GOLD, phase + ": " + cTimer::GetTime(countdown_.left)));
+  countdownLabel_->SetHtml(
+      markup::Colored(markup::GOLD, Markup::Legacy(phase + ": " + cTimer::GetTime(countdown_.left))));
 }
 
 void cMineInfoTab::Tick() {

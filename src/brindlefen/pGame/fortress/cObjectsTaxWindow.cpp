@@ -32,7 +32,10 @@ cObjectsTaxWindow::cObjectsTaxWindow(cMain& main, const Value& params)
   const QString print = _(this,
                           "За посещение объектов на территории, контролируемой Крепостью, со всех героев взымается "
                           "указанная здесь плата.\nЗолото поступает в казну Крепости.");
-  y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, QString(print).replace("\n", "<br>"), y + 2, WIDTH)->Bottom() + 6;
+  y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(QString(print).replace("\n", "<br>")), y + 2,
+                   WIDTH)
+          ->Bottom() +
+      6;
 
   const auto grid = fortress::TitledGrid(*contents, {_(this, "Тип объекта"), _(this, "Плата")},
                                          {WIDTH * 4 / 5 - 10, WIDTH / 5 - 6}, ROW_HEIGHT, {0, Round(y)});
@@ -43,7 +46,7 @@ cObjectsTaxWindow::cObjectsTaxWindow(cMain& main, const Value& params)
                              markup::Colored(markup::GOLD, NameOf("object", kind["group"])) + "<br><FONT SIZE='9'>" +
                              _(this, "от %0 до %1", {markup::Plain(kind["min"]), markup::Plain(kind["max"])}) +
                              "</FONT>";
-                         return {ui::CellText(name), MakeField(index)};
+                         return {ui::CellText(Markup::Legacy(name)), MakeField(index)};
                        }));
   const double view = HEIGHT - 110;
   grid->SetClip(Rect(0, 0, WIDTH - 16, std::max(view, 0.0)));

@@ -21,7 +21,7 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
   constexpr double WIDTH = 350, HEIGHT = 310;
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   double y = fortress::AddTreasuryHead(
-      *this, *contents, WIDTH, _(this, "Золота в казне: %0", {Grouped(params["c"])}),
+      *this, *contents, WIDTH, _(this, "Золота в казне: %0", {Markup::Legacy(Grouped(params["c"]))}),
       _(this,
         "Брать золото из казны могут только Управляющие или глава клана.\nОни же могут наполнять Мешки, "
         "являющиеся единственным способом передачи золота другим героям."));
@@ -31,7 +31,8 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
   }));
   y = fortress::AddTreasuryHeading(*contents, _(this, "Наполнить золотом мешки"), y + fortress::TREASURY_GAP, WIDTH);
   // The window shows its bags whole, without a scroll bar: those that its height holds.
-  for (const Value& bag : ui::FirstFitting(params["l"], BAG_PITCH, HEIGHT - y + BAG_PITCH - ui::ITEM_CELL_SIZE)) {
+  for (const Value& bag :
+       ui::ShownWhole(params["l"], {.pitch = BAG_PITCH, .room = HEIGHT - y + BAG_PITCH - ui::ITEM_CELL_SIZE})) {
     y = AddBag(*contents, bag, y);
   }
   contents->ClipTo(WIDTH, HEIGHT);
@@ -41,7 +42,7 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
 double cTreasuryWindow::AddBag(cControlBase& contents, const Value& bag, double y) {
   const double capacity = bag["p"].Number();
   contents.AddChild(ui::ItemTypeCell(main_, bag["tid"], {.p = {{"tid", bag["tid"]}}}), 10, y);
-  ui::Mini(contents, _(this, "Вместимость: %0", {Grouped(bag["p"])}), {60, y + 14});
+  ui::Mini(contents, _(this, "Вместимость: %0", {Markup::Legacy(Grouped(bag["p"]))}), {60, y + 14});
   const double most = fortress::BagsBound(gold_, capacity);
   const auto count =
       contents.Add<cNumericStepper>({.box = {.x = fortress::TREASURY_STEPPER_X + 60, .y = y + 10, .width = 50},
@@ -61,10 +62,11 @@ void cTreasuryWindow::AskToFill(const Value& bag, double bags) {
     return;
   }
   const double gold = bag["p"].Number() * bags;
-  ui::Confirm(main_,
-              _(this, "Наполнить золотом мешки?\nЗолота: %0, мешков: %1", {Grouped(gold), markup::Plain(bags)})
-                  .replace("\n", "<br>"),
-              Weak([this, tid = bag["tid"], bags] {
-                main_.Module<cFortress>().CommandGetGoldBag({{"id", id_}, {"tid", tid}, {"c", bags}});
-              }));
+  ui::Confirm(
+      main_,
+      _(this, "Наполнить золотом мешки?\nЗолота: %0, мешков: %1", {Markup::Legacy(Grouped(gold)), markup::Plain(bags)})
+          .replace("\n", "<br>"),
+      Weak([this, tid = bag["tid"], bags] {
+        main_.Module<cFortress>().CommandGetGoldBag({{"id", id_}, {"tid", tid}, {"c", bags}});
+      }));
 }

@@ -39,7 +39,7 @@ Vars CheckValues(const Value& params) {
 QString CheckText(const Value& params) {
   const QString title = NameOf("dialog", params["did"]);
   const QString key = "dialog::text::" + params["did"].Text();
-  return (title.contains("dialog::name::") ? QString() : title + "\n\n") +
+  return Markup::Legacy((title.contains("dialog::name::") ? QString() : title + "\n\n")) +
          (!HasCatalogueText(key) ? _<cHero>("Надпись неразборчива...") : __(key, CheckValues(params)));
 }
 
@@ -63,14 +63,14 @@ void ShowCaptcha(cMain& main, const Value& params) {
   const auto field = ui::Input(*contents, {(WIDTH - 80) / 2, picture->Bottom() + 10, 80, 18});
   contents->ClipToContent();
 
-  const auto window = New<cWindow>(main, {.caption = request,
+  const auto window = New<cWindow>(main, {.caption = Markup::Legacy(request),
                                           .contents = contents,
                                           .flags = cWindow::FLAG_NEED_CENTER,
                                           .box = {.width = 330, .height = 220, .shadow = true, .isModal = true}});
   const auto answer = window->Weak([&main, &window = *window, field, params, request] {
     const QString typed = field->Text();
     if (typed.isEmpty()) {
-      ui::Message(main, request);
+      ui::Message(main, Markup::Legacy(request));
       return;
     }
     main.Module<cHero>().CommandBotCaptchaCheck(typed, params["id"], params["t"], params["tt"]);
@@ -119,7 +119,7 @@ void ActionBotCheck(cMain& main, const Value& params) {
     return main.Weak(
         [&main, params, button] { main.Module<cHero>().CommandBotCheck(params["id"], params["t"], button); });
   };
-  const auto dialog = cDialog::ShowDialog(main, {.text = CheckText(params),
+  const auto dialog = cDialog::ShowDialog(main, {.text = Markup::Legacy(CheckText(params)),
                                                  .width = params["width"].Number(350),
                                                  .height = params["height"].Number(220),
                                                  .isModal = !params["modal"].Exists() || params["modal"].Truthy(),
@@ -146,9 +146,9 @@ void ActionParamChange(cMain& main, const Value& params) {
             ? "<FONT COLOR='#CCCCCC'>%0</FONT> У героя изменился параметр: <FONT COLOR='#DAA520'>%1</FONT> на %2. Срок "
               "эффекта: %3"
             : "<FONT COLOR='#CCCCCC'>%0</FONT> У героя изменился параметр: <FONT COLOR='#DAA520'>%1</FONT> на %2";
-    writeInChat(
-        _<cHero>(line, {time, __(key), ChangeText(entry["c"].Number()), cTimer::NumberToDate(entry["t"].Number())}) +
-        "\n");
+    writeInChat(_<cHero>(line, {Markup::Legacy(time), __(key), Markup::Legacy(ChangeText(entry["c"].Number())),
+                                Markup::Legacy(cTimer::NumberToDate(entry["t"].Number()))}) +
+                "\n");
   }
 }
 
@@ -161,15 +161,15 @@ void ShowSetLoaded(cMain& main, cSavedSetBar::Kind kind, const Value& set) {
   if (const QString name = cSavedSetBar::GetSetName(main, kind, set.Int()); !name.isEmpty()) {
     text += "<br>" + EscapeHtml(name);
   }
-  cDialog::ShowDialog(main, {.text = text, .buttons = cDialog::BUTTON_OK});
+  cDialog::ShowDialog(main, {.text = Markup::Legacy(text), .buttons = cDialog::BUTTON_OK});
 }
 
 void ShowHealScrolls(cMain& main, const Value& params) {
   constexpr double LEAST_WIDTH = 270, HEIGHT = 182, EDGE = 10, FRAME = 20;
   // One row of scrolls, shown whole without a scroll bar: the picker widens to hold a row longer than it, as far as
   // the game window holds whole cells.
-  const Value offered =
-      ui::FirstFitting(params["s"], SCROLL_CELL + SCROLL_GAP, cMain::WINDOW_WIDTH - FRAME - 2 * EDGE + SCROLL_GAP);
+  const Value offered = ui::ShownWhole(
+      params["s"], {.pitch = SCROLL_CELL + SCROLL_GAP, .room = cMain::WINDOW_WIDTH - FRAME - 2 * EDGE + SCROLL_GAP});
   const Point size{std::max(LEAST_WIDTH, offered.Size() * (SCROLL_CELL + SCROLL_GAP) - SCROLL_GAP + 2 * EDGE), HEIGHT};
   const Value stack = main.Module<cHero>().GetUnitBySlotNumber(params["u"]["s"]);
   if (!stack.Exists()) return;

@@ -32,10 +32,10 @@ Ref<cControlBase> MakeRow(cMain& main, const Value& hero, cTextF::Options text) 
 
 QString SpoilsText(const Value& hero) {
   QStringList lines;
-  if (hero["exp"].Exists()) lines << _<cHero>("Опыт") + ": " + Grouped(hero["exp"]);
+  if (hero["exp"].Exists()) lines << _<cHero>("Опыт") + ": " + Markup::Legacy(Grouped(hero["exp"]));
   if (hero["drop"].Exists()) lines << _<cHero>("Дроп") + ":";
   for (const Value& item : hero["drop"]) {
-    lines << NameOf("item", item["id"]) + " x" + Grouped(item["c"]);
+    lines << NameOf("item", item["id"]) + " x" + Markup::Legacy(Grouped(item["c"]));
   }
   return lines.join("<br>");
 }
@@ -44,12 +44,14 @@ QString SpoilsText(const Value& hero) {
 
 Ref<cControlBase> CreateHeroSprite(cMain& main, const Value& hero) {
   const QString level = markup::Plain(hero["level"]);
-  const auto row = MakeRow(main, hero,
-                           {.type = hero["textType"] == "simple" ? cTextF::TEXT_TYPE_SIMPLE : cTextF::TEXT_TYPE_MINI,
-                            .text = IsPlayer(hero) ? EscapeHtml(hero["name"].Text()) + " [ " + level + " ]"
-                                                   : NameOf("unit", hero["thid"]) + " ( " + level + " )",
-                            .color = hero["status"] == cHero::HERO_STATUS_IN_MAP_BUILDING ? cTextF::GOLD : 0xFFFFFF});
-  if (const QString spoils = SpoilsText(hero); !spoils.isEmpty()) ui::Tooltip(main, *row, {.text = spoils});
+  const auto row =
+      MakeRow(main, hero,
+              {.type = hero["textType"] == "simple" ? cTextF::TEXT_TYPE_SIMPLE : cTextF::TEXT_TYPE_MINI,
+               .text = IsPlayer(hero) ? EscapeHtml(hero["name"].Text()) + " [ " + Markup::Legacy(level) + " ]"
+                                      : NameOf("unit", hero["thid"]) + " ( " + Markup::Legacy(level) + " )",
+               .color = hero["status"] == cHero::HERO_STATUS_IN_MAP_BUILDING ? cTextF::GOLD : 0xFFFFFF});
+  if (const QString spoils = SpoilsText(hero); !spoils.isEmpty())
+    ui::Tooltip(main, *row, {.text = Markup::Legacy(spoils)});
   ui::HandCursor(main, *row);
   return row;
 }
@@ -58,7 +60,7 @@ Ref<cControlBase> CreateHeroInfoSprite(cMain& main, const Value& hero) {
   const bool isUnit = hero["id"].Number() == 0 && hero["thid"].Exists();
   QString text = isUnit ? NameOf("unit", hero["thid"]) : EscapeHtml(hero["name"].Text());
   if (hero["level"].Exists()) text += " [ " + markup::Plain(hero["level"]) + " ]";
-  return MakeRow(main, hero, {.type = cTextF::TEXT_TYPE_MINI, .text = text});
+  return MakeRow(main, hero, {.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Legacy(text)});
 }
 
 }  // namespace hero

@@ -163,7 +163,7 @@ QString Share(double part, double whole) {
 }
 
 QString DiceSeriesHtml(const Value& series) {
-  QString html = "<b>" + markup::Plain(series["n"]) + " " + Word("бросков") + "</b><br>";
+  QString html = "<b>" + markup::Plain(series["n"]) + " " + Markup::Legacy(Word("бросков")) + "</b><br>";
   if (series["h"].Exists()) html += ThrowsLine(series["h"]) + "<br>";
   if (series["r"].Exists()) {
     html += Word("Выпадали цифры") + ":<br>" + CountsLine(series);
@@ -202,14 +202,17 @@ Vars RequestValues(const Value& vars, const Value& varsTrans) {
   Vars values;
   if (!varsTrans.Exists()) {
     for (const Value& value : vars)
-      values.push_back(value.Exists() ? Var(value) : Var("%" + QString::number(values.size())));
+      values.push_back(
+          value.Exists()
+              ? Var(value)
+              : Var(Markup::Own("%" + QString::number(values.size()))));  // its placeholder, kept for the next fill
     return values;
   }
   for (int index = 0; index < varsTrans.Size(); ++index) {
     const Value value = vars[index];
     const Value prefix = varsTrans[index];
     if (!value.Exists()) {
-      values.push_back("%" + QString::number(index));
+      values.push_back(Markup::Legacy("%" + QString::number(index)));
     } else if (prefix.IsBool() && !prefix.Truthy()) {
       values.push_back(value);
     } else {
@@ -230,7 +233,7 @@ QString EffectDescription(const Value& effect) {
       parameters << name + " " + (value > 0 ? "+" : "") + QString::number(value);
     }
   }
-  return NameOf("effect", effect["eid"]) + "<br><font size='-2'>" + parameters.join(", ") + "</font>";
+  return NameOf("effect", effect["eid"]) + "<br><font size='-2'>" + Markup::Legacy(parameters.join(", ")) + "</font>";
 }
 
 double ParameterSum(const Value& record, bool rounded) {

@@ -58,9 +58,11 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
   half.items = items;
   half.panel = contents_->Add<cControlBase>({.x = place.x, .y = place.y, .width = HALF_WIDTH, .height = HALF_HEIGHT});
   const QString title =
-      side == IN_BAG ? _(this, "В мешке ( %0 )", {QString::number(items.Size()) + " / " + markup::Plain(params["max"])})
-                     : _(this, "У героя ( %0 )", {items.Size()});
-  ui::CenteredInert(*half.panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, HALF_WIDTH);
+      side == IN_BAG
+          ? _(this, "В мешке ( %0 )",
+              {Markup::Legacy(Markup::Legacy(QString::number(items.Size()) + " / ") + markup::Plain(params["max"]))})
+          : _(this, "У героя ( %0 )", {items.Size()});
+  ui::CenteredInert(*half.panel, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(title), 0, HALF_WIDTH);
 
   half.grid = ui::ItemCellGrid(
       *half.panel,
@@ -79,7 +81,7 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
                             looks.separateCount = false;
                             looks.useCache = main_.GetData()->Item(record["tid"])["@MODEL"] != "1";
                             if (record["jewelry"].Truthy())
-                              looks.tooltip = cGameData::MakeJewelryText(record["jewelry"]);
+                              looks.tooltip = Markup::Legacy(main_.GetData()->MakeJewelryText(record["jewelry"]));
                             return New<cCommonItem>(main_, looks);
                           }));
   const auto scrollbar = ui::Scroll(*half.panel, half.grid, GRID_HEIGHT);
@@ -90,9 +92,9 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
   const QString oneTip = left ? _(this, "Достать артефакт") : _(this, "Убрать в мешок");
   const QString allTip = left ? _(this, "Достать все артефакты") : _(this, "Убрать в мешок все");
   const auto one = ui::SkinButton(*half.panel, left ? "gui/buttons/right/1/*.gif" : "gui/buttons/left/1/*.gif",
-                                  Weak([this, side] { MoveOne(side); }), {}, oneTip);
+                                  Weak([this, side] { MoveOne(side); }), {}, Markup::Legacy(oneTip));
   const auto all = ui::TextButton(*half.panel, _(this, "Все"), 54, Weak([this, side] { MoveAll(side); }));
-  all->SetTooltip(allTip);
+  all->SetTooltip(Markup::Legacy(allTip));
   const double row = one->Width() + GAP + all->Width();
   one->MoveTo(Round((HALF_WIDTH - row) / 2), y);
   all->MoveTo(one->Right() + GAP, y);
@@ -106,7 +108,7 @@ void cBagWindow::MoveOne(Side side) {
     return;
   }
   const QString question = (side == IN_BAG ? _(this, "Достать артефакт") : _(this, "Убрать в мешок")) + "?";
-  ui::Confirm(main_, question, Weak([this, side, id = record["id"]] {
+  ui::Confirm(main_, Markup::Legacy(question), Weak([this, side, id = record["id"]] {
                 cHero& hero = main_.Module<cHero>();
                 side == IN_BAG ? hero.CommandFromBag(bagId_, id) : hero.CommandToBag(bagId_, id);
               }));
@@ -118,7 +120,7 @@ void cBagWindow::MoveAll(Side side) {
     return;
   }
   const QString question = (side == IN_BAG ? _(this, "Достать все артефакты") : _(this, "Убрать в мешок все")) + "?";
-  ui::Confirm(main_, question, Weak([this, side] {
+  ui::Confirm(main_, Markup::Legacy(question), Weak([this, side] {
                 cHero& hero = main_.Module<cHero>();
                 side == IN_BAG ? hero.CommandFromBagAll(bagId_) : hero.CommandToBagAll(bagId_);
               }));

@@ -24,7 +24,7 @@ QString PlaceText(const Value& record) {
     place = _<cHero>("Карта") + " id: " + markup::Plain(record["mid"]);
   }
   if (place.isEmpty()) return place;
-  return place + " [ " + markup::Plain(record["x"]) + " , " + markup::Plain(record["y"]) + " ]. " +
+  return Markup::Legacy(place + " [ ") + markup::Plain(record["x"]) + " , " + markup::Plain(record["y"]) + " ]. " +
          markup::Plain(record["c"]) + " " + _<cHero>("шт.");
 }
 
@@ -39,7 +39,7 @@ std::vector<Value> cBookmarksWindow::SaveTeleports(const Value& records) {
     if (record["mid"].Number() > 0) {
       const QString target = "minimap?m=" + markup::Plain(record["mid"]) + "^x=" + markup::Plain(record["x"]) +
                              "^y=" + markup::Plain(record["y"]);
-      line = markup::Link(target, markup::Colored(markup::GOLDENROD, "?")) + "&nbsp;&nbsp;";
+      line = markup::Link(Markup::Legacy(target), markup::Colored(markup::GOLDENROD, "?")) + "&nbsp;&nbsp;";
     }
     line += place;
     if (!note.isEmpty()) line += " | " + markup::Plain(note);
@@ -130,8 +130,8 @@ void cBookmarksWindow::ShowNoteWindow(const Value& entry) {
   window->ClipTo(NOTE_WIDTH, NOTE_HEIGHT);
   const auto title =
       ui::CenteredInert(*window, cTextF::TEXT_TYPE_TITLE, _(this, "Введите примечание для записи:"), GAP, NOTE_WIDTH);
-  const auto place =
-      ui::CenteredInert(*window, cTextF::TEXT_TYPE_SIMPLE, entry["text"].Text(), title->Bottom() + 5, NOTE_WIDTH);
+  const auto place = ui::CenteredInert(*window, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(entry["text"].Text()),
+                                       title->Bottom() + 5, NOTE_WIDTH);
   const auto field = ui::Input(*window, {(NOTE_WIDTH - 300) / 2, place->Bottom() + 8, 300, 18});
   field->SetText(entry["note"].Text());
   const double y = NOTE_HEIGHT - GAP - ui::BUTTON_HEIGHT;

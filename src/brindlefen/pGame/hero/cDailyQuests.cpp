@@ -14,7 +14,8 @@ constexpr double GAP = 20, PITCH = PAGE.x + 16 + GAP, TITLE_HEIGHT = 20, FRAME =
 cDailyQuests::cDailyQuests(cMain& main, const Value& given)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true}}) {
   // The pages stand side by side, without a scroll bar: those that would pass the screen's edge are not shown.
-  const Value quests = ui::FirstFitting(given, PITCH, cMain::WINDOW_WIDTH + main.CHAT_WIDTH - FRAME - GAP);
+  const Value quests =
+      ui::ShownWhole(given, {.pitch = PITCH, .room = cMain::WINDOW_WIDTH + main.CHAT_WIDTH - FRAME - GAP});
   const double width = std::max(1, quests.Size()) * PITCH + GAP;
   const double height = TITLE_HEIGHT + GAP + PAGE.y;
   const auto contents = New<cControlBase>(main, {.width = width, .height = height});

@@ -32,16 +32,16 @@ cEffectsClearWindow::cEffectsClearWindow(cMain& main, const Value& params)
   grid->ShowGrid();
   if (!effects->empty()) {
     // A row that scrolls back into sight shows the choice made on it before.
-    grid->SetLazyContent(static_cast<int>(effects->size()), Weak([this, effects](int index) -> cGrid::Row {
-                           const Value& effect = effects->at(index);
-                           const double left = effect["t"].Number();
-                           const auto box = New<cCheckbox>(main_, {.isChecked = choices_[index].isChosen});
-                           box->On(cCheckbox::CHANGE_VALUE, Weak([this, index, box = box.Get()] {
-                                     choices_[index].isChosen = box->IsChecked();
-                                   }));
-                           return {ui::CellText(hero::EffectDescription(effect), DESCRIPTION_WIDTH - 8),
-                                   ui::CellText(left > 0 ? cTimer::GetTime(left) : _(this, "срок истек")), box};
-                         }));
+    grid->SetLazyContent(
+        static_cast<int>(effects->size()), Weak([this, effects](int index) -> cGrid::Row {
+          const Value& effect = effects->at(index);
+          const double left = effect["t"].Number();
+          const auto box = New<cCheckbox>(main_, {.isChecked = choices_[index].isChosen});
+          box->On(cCheckbox::CHANGE_VALUE,
+                  Weak([this, index, box = box.Get()] { choices_[index].isChosen = box->IsChecked(); }));
+          return {ui::CellText(Markup::Legacy(hero::EffectDescription(effect)), DESCRIPTION_WIDTH - 8),
+                  ui::CellText(Markup::Legacy(left > 0 ? cTimer::GetTime(left) : _(this, "срок истек"))), box};
+        }));
   }
   ui::Scroll(*contents, grid, TABLE_HEIGHT);
   const double y = grid->Y() + TABLE_HEIGHT + GAP;

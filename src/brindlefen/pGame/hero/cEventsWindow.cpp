@@ -24,8 +24,9 @@ QString cEventsWindow::MakeForumInfo(const Value& topics) {
   QString entries;
   int number = 0;
   for (const Value& topic : topics) {
-    const QString link = markup::Link("forum?n=" + QString::number(number), _<cHero>("Читать"));
-    entries += QString::number(++number) + ". " + markup::Plain(topic["t"]) + " <u>" + link + "</u><br>";
+    const QString link = markup::Link(Markup::Legacy("forum?n=" + QString::number(number)), _<cHero>("Читать"));
+    entries += Markup::Legacy(QString::number(++number) + ". ") + markup::Plain(topic["t"]) + " <u>" +
+               Markup::Legacy(link) + "</u><br>";
   }
   return Block(_<cHero>("Важные темы на форуме"), entries);
 }
@@ -44,7 +45,7 @@ QString cEventsWindow::MakeMonstersAttackInfo(const Value& attacks) {
     }
     const int state = attack["s"].Int(1);
     if (attack["s"].Exists() && state == -1) {
-      entry += _<cHero>("Ожидается в") + " " + cTimer::GetFullTime(attack["d"].Number()) + ". ";
+      entry += _<cHero>("Ожидается в") + " " + Markup::Legacy(cTimer::GetFullTime(attack["d"].Number())) + ". ";
     } else if (attack["s"].Exists() && state == 0) {
       entry += _<cHero>("Отражается") + ".";
     }
@@ -57,10 +58,12 @@ cEventsWindow::cEventsWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const Value data = params["data"];
   const cHero::Hooks& news = main.Module<cHero>().GetHooks();
-  const QString html = "<br>" + MakeForumInfo(data["f"]) + "<br>" + news.describeAstrologers(data["a"]) + "<br>" +
-                       MakeMonstersAttackInfo(data["ma"]) + "<br>" + news.describeCommonCause(data["cc"]) + "<br>" +
-                       news.describeOpenVotes(data["v"]) + "<br>" + news.describeOpenEvents(data["e"]) + "<br>" +
-                       news.describeOpenTournaments(data["t"]);
+  const Markup html = "<br>" + Markup::Legacy(MakeForumInfo(data["f"])) + "<br>" +
+                      Markup::Legacy(news.describeAstrologers(data["a"])) + "<br>" +
+                      Markup::Legacy(MakeMonstersAttackInfo(data["ma"])) + "<br>" +
+                      Markup::Legacy(news.describeCommonCause(data["cc"])) + "<br>" +
+                      Markup::Legacy(news.describeOpenVotes(data["v"])) + "<br>" + news.describeOpenEvents(data["e"]) +
+                      "<br>" + Markup::Legacy(news.describeOpenTournaments(data["t"]));
   html_ = html;
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   contents_ = contents;
@@ -76,7 +79,7 @@ cEventsWindow::cEventsWindow(cMain& main, const Value& params)
                                       .background = 0x342210,
                                       .border = 0x734A29});
   view_->MoveTo(0, top);
-  for (const QString& paragraph : cMarkupView::Paragraphs(html)) view_->Append(paragraph);
+  for (const Markup& paragraph : cMarkupView::Paragraphs(html)) view_->Append(paragraph);
   bar_ = contents->Add<cScrollbar>({.target = view_});
   followLink_ = Unowned([topics = data["f"]](Event& event) {
     const auto [command, link] = EventLink::Parse(event.text);

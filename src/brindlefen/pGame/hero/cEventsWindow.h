@@ -24,7 +24,7 @@ class cEventsWindow : public cWindow {
   static bool Types(const Event& key);
   void StartTyping(const Event& key);
 
-  QString html_;
+  Markup html_;
   Ref<cControlBase> contents_;
   Ref<cMarkupView> view_;
   Ref<cScrollbar> bar_;

@@ -33,8 +33,8 @@ QString ItemsText(const Value& items, int most) {
 }  // namespace
 
 QString cExchangesWindow::ExchangeQuestion(const Value& offer, int most) {
-  return _<cHero>("Обменять?") + "<br><br>" + ItemsText(offer["iin"], most) + "<br>" + _<cHero>("на") + "<br>" +
-         ItemsText(offer["iout"], most);
+  return _<cHero>("Обменять?") + "<br><br>" + Markup::Legacy(ItemsText(offer["iin"], most)) + "<br>" + _<cHero>("на") +
+         "<br>" + Markup::Legacy(ItemsText(offer["iout"], most));
 }
 
 cExchangesWindow::cExchangesWindow(cMain& main, const Value& params)
@@ -134,10 +134,10 @@ Ref<cControlBase> cExchangesWindow::MakeExchangeButton(const Value& offer) {
     // of the whole offer all the same.
     const int most = std::max(offer["iin"].Size(), offer["iout"].Size());
     const int shown = ui::MostThatFit(most, Unowned([&](int count) {
-                                        question.text = ExchangeQuestion(offer, count);
+                                        question.text = Markup::Legacy(ExchangeQuestion(offer, count));
                                         return cDialog::FitsTheScreen(question);
                                       }));
-    question.text = ExchangeQuestion(offer, shown);
+    question.text = Markup::Legacy(ExchangeQuestion(offer, shown));
     cDialog::ShowDialog(main_, question);
   }));
   return cell;

@@ -65,10 +65,6 @@ class cHero : public cHeroCommands {
     // The template of an event log's entry of that type.
     Function<QString(const Value& type)> describeLogEntry;
 
-    // Opens the post when needed, and fills the tab of that folder.
-    Function<void(int folder, const Value& params)> showPostFolder;
-    // Shows a letter that has been asked for.
-    Function<void(const Value& params)> showLetter;
     // Opens the window of a new letter. `params` may hold the addressee `hname`, and the `t`, `b` and `id` of the
     // letter that is answered.
     Function<void(const Value& params)> openNewLetter;
@@ -76,13 +72,9 @@ class cHero : public cHeroCommands {
     Function<void()> letterSent;
     // Closes the post's windows; they can be opened again.
     Function<void()> closePost;
-    // Writes the count of unread letters on the toolbar's mail button.
-    Function<void(const QString& count)> showUnreadLetters;
 
     // Lets the toolbar's party button be pressed, or not.
     Function<void(bool enabled)> enablePartyButton;
-    // Opens the party's window from a `party_info`, in place of an open one.
-    Function<void(const Value& params)> showParty;
     // Whether the party's window is shown.
     Function<bool()> isPartyShown;
     // Takes a hero out of the party's members.
@@ -109,12 +101,6 @@ class cHero : public cHeroCommands {
     // A paged list of battles.
     Function<Ref<cBattlePages>(const cBattlePages::Options& options)> makeBattleList;
 
-    // Opens the storage with its payload, in place of an open one.
-    Function<void(const Value& params)> openStorage;
-    // Takes the stored items and the hero's after a move, while the storage is open.
-    Function<void(const Value& params)> updateStorage;
-    // Adds a slot to the open storage.
-    Function<void()> addStorageSlot;
     // Opens the altar's window, unless it is open, and shows those tabs.
     Function<void(const Value& tabs)> openAltar;
     // A price at the altar, in the second currency.
@@ -140,7 +126,7 @@ class cHero : public cHeroCommands {
     // The open votes, as a block with its heading.
     Function<QString(const Value& list)> describeOpenVotes;
     // The open competitions, as a block with its heading.
-    Function<QString(const Value& list)> describeOpenEvents;
+    Function<Markup(const Value& list)> describeOpenEvents;
     // The open tournaments, as a block with its heading.
     Function<QString(const Value& list)> describeOpenTournaments;
 
@@ -261,22 +247,14 @@ class cHero : public cHeroCommands {
   void ActionSetUnitsCount(const Value& params);
   void ActionMakeHeroWindow(const Value& params);
   void ActionUpdateHeroWindowContainer(const Value& params);
-  void ActionPosts(const Value& params);
-  void ActionGetPost(const Value& params);
   void ActionPosted(const Value& params);
   void ActionArchived(const Value& params);
-  void ActionUnreaded(const Value& params);
   void ActionDressLoaded(const Value& params);
   void ActionSkillsLoaded(const Value& params);
   void ActionCastsLoaded(const Value& params);
   // What the storage window, the altar, the party's window, the gong hall and the Tactics screen are sent, relayed
   // to them.
-  void ActionEnterStorage(const Value& params);
-  void ActionStored(const Value& params);
-  void ActionUnStored(const Value& params);
-  void ActionAddStore(const Value& params);
   void ActionAltar(const Value& params);
-  void ActionShowPartyList(const Value& params);
   void ActionHongTabs(const Value& params);
   void ActionNewVoteData(const Value& params);
   void ActionAttacksLeaders(const Value& params);

@@ -13,24 +13,26 @@ namespace {
 
 // Modal over everything.
 void ShowWideNotice(cMain& main, const QString& text) {
-  cDialog::ShowDialog(main,
-                      {.text = text, .width = 350, .height = 120, .buttons = cDialog::BUTTON_OK, .isModalFull = true});
+  cDialog::ShowDialog(
+      main,
+      {.text = Markup::Legacy(text), .width = 350, .height = 120, .buttons = cDialog::BUTTON_OK, .isModalFull = true});
 }
 
 void ShowNotice(cMain& main, const QString& text, bool isModal = true) {
-  cDialog::ShowDialog(main, {.text = text, .buttons = cDialog::BUTTON_OK, .isModal = isModal});
+  cDialog::ShowDialog(main, {.text = Markup::Legacy(text), .buttons = cDialog::BUTTON_OK, .isModal = isModal});
 }
 
 bool IsSettingOn(const char* name) { return cGameOptions::GetOption("settings", name).Truthy(); }
 
 void ActionAltarAchievementsBuy(cMain& main, const Value& params) {
   const double count = params["c"].Number();
-  const QString bought = NameOf("achievement", params["taid"]) + " x" + NumberText(count);
+  const QString bought = NameOf("achievement", params["taid"]) + " x" + Markup::Legacy(NumberText(count));
   const QString price = main.Module<cHero>().GetHooks().describeAltarPrice(params["p"].Number() * count);
-  ui::Message(main,
-              _<cHero>("Куплено на Алтаре") + ":<br><FONT COLOR='#FFE794' SIZE='+4'>" + bought + "</FONT><br><br>" +
-                  _<cHero>("Потрачено") + ":<br>" + price,
-              180);
+  ui::Message(
+      main,
+      Markup::Legacy(_<cHero>("Куплено на Алтаре") + ":<br><FONT COLOR='#FFE794' SIZE='+4'>" + Markup::Legacy(bought) +
+                     "</FONT><br><br>" + _<cHero>("Потрачено") + ":<br>" + Markup::Legacy(price)),
+      180);
 }
 
 }  // namespace
@@ -68,25 +70,17 @@ void cHero::EnumerateStateActions() {
 void cHero::EnumerateRelays() {
   AddAction("viewbattle", &cHero::ActionViewBattle);
 
-  AddAction("storage", &cHero::ActionEnterStorage);
-  AddAction("stored", &cHero::ActionStored);
-  AddAction("unstored", &cHero::ActionUnStored);
-  AddAction("addstore", &cHero::ActionAddStore);
   AddAction("altar", &cHero::ActionAltar);
   AddAction("altar_achievements_buy", Weak([this](const Value& p) { ActionAltarAchievementsBuy(main_, p); }));
 
-  AddAction("posts", &cHero::ActionPosts);
-  AddAction("getpost", &cHero::ActionGetPost);
   AddAction("posted", &cHero::ActionPosted);
   AddAction("archived", &cHero::ActionArchived);
-  AddAction("unreaded", &cHero::ActionUnreaded);
 
   AddAction("daily_quests", &cHero::ActionDailyQuests);
   AddAction("hide_daily_quest", &cHero::ActionHideDailyQuest);
 }
 
 void cHero::EnumeratePartyActions() {
-  AddAction("party_info", &cHero::ActionShowPartyList);
   AddAction("party_kicked", &cHero::ActionKicked);
   AddAction("party_reload", &cHero::ActionKicked);
   for (const char* action : {"iam_reject", "party_you_kicked", "party_exit", "party_dismissed"}) {
@@ -126,10 +120,6 @@ void cHero::EnumerateServices() {
 
 void cHero::ShowNewPostWindow(const Value& params) { hooks_.openNewLetter(params); }
 
-void cHero::ActionPosts(const Value& params) { hooks_.showPostFolder(params["f"].Int(), params); }
-
-void cHero::ActionGetPost(const Value& params) { hooks_.showLetter(params); }
-
 void cHero::ActionPosted(const Value&) {
   hooks_.letterSent();
   ShowWideNotice(main_, _(this, "Письмо отправлено"));
@@ -137,19 +127,11 @@ void cHero::ActionPosted(const Value&) {
 
 void cHero::ActionArchived(const Value&) { ShowWideNotice(main_, _(this, "Письмо скопировано в архив")); }
 
-void cHero::ActionUnreaded(const Value& params) { hooks_.showUnreadLetters(params["c"].Text()); }
-
 void cHero::ActionDressLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::ITEMS, params["id"]); }
 void cHero::ActionSkillsLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::SKILLS, params["id"]); }
 void cHero::ActionCastsLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::SPELLS, params["id"]); }
 
-void cHero::ActionEnterStorage(const Value& params) { hooks_.openStorage(params); }
-void cHero::ActionStored(const Value& params) { hooks_.updateStorage(params); }
-void cHero::ActionUnStored(const Value& params) { hooks_.updateStorage(params); }
-void cHero::ActionAddStore(const Value&) { hooks_.addStorageSlot(); }
 void cHero::ActionAltar(const Value& params) { hooks_.openAltar(params["tabs"]); }
-
-void cHero::ActionShowPartyList(const Value& params) { hooks_.showParty(params); }
 
 void cHero::ActionIamInvited(const Value& params) {
   OpenParty(params["pid"]);

@@ -26,7 +26,7 @@ QString SocketsTooltip(const Value& record) {
 }
 
 double SmallLine(cControlBase& contents, const QString& html, double y, double width) {
-  return ui::CenteredInert(contents, cTextF::TEXT_TYPE_MINI, html, y, width)->Bottom();
+  return ui::CenteredInert(contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(html), y, width)->Bottom();
 }
 
 QString WithSeparatedLines(QString text) {
@@ -58,21 +58,22 @@ void cHero::EnumerateItemServices() {
 
 void cHero::ActionDrestore(const Value& p) {
   const Value tools = p["c"].Exists() ? p["c"] : Value(1);
-  ShowItemPicker(
-      {.title = _(this, "Выберите артефакт для восстановления прочности"),
-       .items = p["l"],
-       .record = Unowned([](const Value& art, int) {
-         const Value record = cItemPicker::Record(art);
-         record.Set("c", art["d"].Text() + "/" + art["dmax"].Text());
-         return record;
-       }),
-       .answers = {{.question = Weak([this, tool = p["tid"], tools](const Value& record) {
-                      return _(this, "Вы действительно хотите восстановить прочность %0?", {ItemName(record)}) +
-                             "<br>" + _(this, "Используется") + ": " + NameOf("item", tool) + " x" + Grouped(tools);
-                    }),
-                    .send = Weak([this, tool = p["id"], tools](const Value& record) {
-                      CommandDRestore(record["id"], tools, tool);
-                    })}}});
+  ShowItemPicker({.title = _(this, "Выберите артефакт для восстановления прочности"),
+                  .items = p["l"],
+                  .record = Unowned([](const Value& art, int) {
+                    const Value record = cItemPicker::Record(art);
+                    record.Set("c", art["d"].Text() + "/" + art["dmax"].Text());
+                    return record;
+                  }),
+                  .answers = {{.question = Weak([this, tool = p["tid"], tools](const Value& record) {
+                                 return _(this, "Вы действительно хотите восстановить прочность %0?",
+                                          {Markup::Legacy(ItemName(record))}) +
+                                        "<br>" + _(this, "Используется") + ": " + NameOf("item", tool) + " x" +
+                                        Markup::Legacy(Grouped(tools));
+                               }),
+                               .send = Weak([this, tool = p["id"], tools](const Value& record) {
+                                 CommandDRestore(record["id"], tools, tool);
+                               })}}});
 }
 
 void cHero::ActionItemsForRestore(const Value& p) {
@@ -86,7 +87,8 @@ void cHero::ActionItemsForRestore(const Value& p) {
           for (const Value& resource : record["incomed_by_sell"])
             resources += NameOf("item", resource["tid"]) + " x" + markup::Plain(resource["c"]) + "<br>";
         }
-        return _(this, "Восстановить артефакт?%0%1", {"<br><b>" + ItemName(record) + "</b><br>", resources});
+        return _(this, "Восстановить артефакт?%0%1",
+                 {Markup::Legacy("<br><b>" + ItemName(record) + "</b><br>"), Markup::Legacy(resources)});
       }),
       .send = Weak([this, tool = p["id"]](const Value& record) { CommandRestoreItem(record["id"], tool); }),
       .heightFor = [](const Value& record) { return record["incomed_by_sell"].Exists() ? 250.0 : 150.0; }};
@@ -130,8 +132,8 @@ void cHero::ActionUnGift(const Value& p) {
        .answers = {{.question = Weak([this](const Value& record, cItemPicker& picker) {
                       const auto box = picker.Control<cCheckbox>(SIGNATURE_BOX);
                       const bool drop = box && box->IsChecked();
-                      return _(this, "Вернуть") + "<br>" + ItemName(record) + "<br>" + _(this, "дарителю?") +
-                             "<br><br>" +
+                      return _(this, "Вернуть") + "<br>" + Markup::Legacy(ItemName(record)) + "<br>" +
+                             _(this, "дарителю?") + "<br><br>" +
                              (drop ? _(this, "Подпись будет удалена") : _(this, "Подпись будет сохранена"));
                     }),
                     .send = Weak([this, tool = p["id"]](const Value& record, cItemPicker& picker) {
@@ -165,7 +167,7 @@ void cHero::ActionItemRename(const Value& p) {
                       const auto input = field(picker);
                       const QString typed = input ? input->Text() : QString();
                       if (!record["named"].Exists() || typed.isEmpty() || typed == GivenName(record)) return {};
-                      return _(this, "Изменить у артефакта") + "<br>" + ItemName(record) + "<br><br>" +
+                      return _(this, "Изменить у артефакта") + "<br>" + Markup::Legacy(ItemName(record)) + "<br><br>" +
                              _(this, "имя '%1'", {{}, markup::Plain(GivenName(record))}) + "<br><br>" +
                              _(this, "на '%2'?", {{}, {}, markup::Plain(typed)});
                     }),
@@ -177,7 +179,8 @@ void cHero::ActionItemRename(const Value& p) {
 
 void cHero::ActionMedalsChange(const Value& p) {
   const auto recordText = [](const Value& record) {
-    return _<cHero>("%0 За %1 место. %2", {QString(), record["place"], NameOf("tournament", record["ttid"])});
+    return _<cHero>("%0 За %1 место. %2",
+                    {Markup::Legacy(QString()), record["place"], NameOf("tournament", record["ttid"])});
   };
   ShowItemPicker({.title = _(this, "Выберите записи для преобразования"),
                   .items = p["l"],
@@ -197,7 +200,7 @@ void cHero::ActionMedalsChange(const Value& p) {
                                  return _(this, "Преобразовать записи о победах на турнирах") + "<br>" +
                                         _(this, "%0 х%1", {recordText(record), record["c_out"]}) + "<br>" +
                                         _(this, "на") + "<br>" +
-                                        _(this, "%2 х%3?", {{}, {}, ItemName(record), record["c_in"]});
+                                        _(this, "%2 х%3?", {{}, {}, Markup::Legacy(ItemName(record)), record["c_in"]});
                                }),
                                .send = Weak([this, tool = p["id"]](const Value& record) {
                                  CommandMedalsChange(tool, record["ttid"], record["place"]);
@@ -214,7 +217,8 @@ void cHero::ActionDeInlayList(const Value& p) {
     return cItemPicker::Answer{
         .label = label,
         .question = Weak([this, keep](const Value& record) {
-          return _(this, "Декрустировать артефакт %0%1", {"<br><br><b>" + ItemName(record) + "</b><br><br>", keep});
+          return _(this, "Декрустировать артефакт %0%1",
+                   {Markup::Legacy("<br><br><b>" + ItemName(record) + "</b><br><br>"), Markup::Legacy(keep)});
         }),
         .send = Weak([this, tool, kind](const Value& record) { CommandDeInlay(record["id"], tool, kind); }),
         .questionHeight = 200};
@@ -256,12 +260,14 @@ void cHero::ActionGifts(const Value& p) {
                                                  .wordWrap = false,
                                                  .multiline = true,
                                                  .name = TEXT_FIELD});
+         // The recipient is written already: what the player types next is the gift's text.
+         text->HoldFocus();
          return SmallLine(contents, _(this, "Старайтесь быть корректными и вежливыми в сопроводительном тексте"),
                           text->Bottom() + 5, width);
        }),
        .answers = {{.question = Weak([this, typed](const Value& record, cItemPicker& picker) {
-                      return _(this, "Вы действительно хотите подарить") + "<br>" + ItemName(record) + "<br>" +
-                             _(this, "герою %1?", {{}, markup::Plain(typed(picker, RECIPIENT_FIELD))});
+                      return _(this, "Вы действительно хотите подарить") + "<br>" + Markup::Legacy(ItemName(record)) +
+                             "<br>" + _(this, "герою %1?", {{}, markup::Plain(typed(picker, RECIPIENT_FIELD))});
                     }),
                     .send = Weak([this, typed](const Value& record, cItemPicker& picker) {
                       QString text = typed(picker, TEXT_FIELD);
@@ -286,7 +292,8 @@ void cHero::ActionItemsChoseList(const Value& p) {
                   .answers = {{.question = Weak([this](const Value& record) {
                                  QString text = _(this, "Взять?") + "<br>" +
                                                 markup::Colored(markup::GOLD,
-                                                                ItemName(record) + " x" + markup::Plain(record["c"]));
+                                                                Markup::Legacy(Markup::Legacy(ItemName(record) + " x") +
+                                                                               markup::Plain(record["c"])));
                                  if (record["time"].Exists())
                                    text += "<br>( " + cTimer::GetTime(record["time"].Number()).trimmed() + " )";
                                  return text;
@@ -312,8 +319,9 @@ void cHero::ActionForShortcut(const Value& p) {
                     return record;
                   }),
                   .answers = {{.question = Weak([this](const Value& record) {
-                                 return _(this, "Добавить") + "<br>" + markup::Colored(markup::GOLD, ItemName(record)) +
-                                        "<br>" + _(this, "на панель?");
+                                 return _(this, "Добавить") + "<br>" +
+                                        markup::Colored(markup::GOLD, Markup::Legacy(ItemName(record))) + "<br>" +
+                                        _(this, "на панель?");
                                }),
                                .send = Weak([this](const Value& record) { CommandAddShortcut(record["id"]); })}},
                   .answerOnClick = true,
@@ -326,7 +334,7 @@ void cHero::ActionRemoveSpells(const Value& p) {
                   .items = p["l"],
                   .answers = {{.question = Weak([this](const Value& record) {
                                  return _(this, "Вы действительно хотите удалить заклинания из") + "<br><br>" +
-                                        ItemName(record) + "?";
+                                        Markup::Legacy(ItemName(record)) + "?";
                                }),
                                .send = Weak([this, tool = p["id"]](const Value& record) {
                                  CommandRemoveItemSpells(record["id"], tool);
@@ -339,7 +347,7 @@ void cHero::ActionDisassemble(const Value& p) {
        .items = p["l"],
        .answers = {
            {.question = Weak([this](const Value& record) {
-              return _(this, "Вы действительно хотите разрушить") + "<br><br>" + ItemName(record) + "?";
+              return _(this, "Вы действительно хотите разрушить") + "<br><br>" + Markup::Legacy(ItemName(record)) + "?";
             }),
             .send = Weak([this, tool = p["id"]](const Value& record) { CommandDisassemble(record["id"], tool); })}}});
 }
@@ -352,8 +360,9 @@ void cHero::ActionRemoveItemName(const Value& p) {
        .answers = {
            {.question = Weak([this](const Value& record) -> QString {
               if (!record["named"].Exists()) return {};
-              return _(this, "Вы действительно хотите лишить") + "<br><br>" + ItemName(record) + "<br><br>" +
-                     _(this, "всего, что связано с его именем") + "<br><br>" + markup::Plain(GivenName(record)) + "?";
+              return _(this, "Вы действительно хотите лишить") + "<br><br>" + Markup::Legacy(ItemName(record)) +
+                     "<br><br>" + _(this, "всего, что связано с его именем") + "<br><br>" +
+                     markup::Plain(GivenName(record)) + "?";
             }),
             .send = Weak([this, tool = p["id"]](const Value& record) { CommandRemoveItemName(record["id"], tool); }),
             .questionHeight = 200}}});
@@ -369,8 +378,8 @@ void cHero::ActionInlayList(const Value& p) {
        .tooltip = SocketsTooltip,
        .answers = {{.question = Weak([this, jewel = p["j"]](const Value& record) {
                       return _(this, "Инкрустировать артефакт %0 драгоценным камнем %1",
-                               {"<br><br><b>" + ItemName(record) + "</b><br><br>",
-                                "<br><br>" + cGameData::MakeJewelryText(jewel)});
+                               {Markup::Legacy("<br><br><b>" + ItemName(record) + "</b><br><br>"),
+                                Markup::Legacy("<br><br>" + main_.GetData()->MakeJewelryText(jewel))});
                     }),
                     .send = Weak([this, tool = p["id"]](const Value& record) { CommandInlay(record["id"], tool); }),
                     .questionHeight = 310}}});
@@ -378,19 +387,20 @@ void cHero::ActionInlayList(const Value& p) {
 
 void cHero::ActionJewerlyHoleList(const Value& p) {
   const QString limit = _(this, "Максимальное количество отверстий: %0", {p["max"]});
-  ShowItemPicker(
-      {.title = _(this, "Выберите артефакт"),
-       .items = p["l"],
-       .inRow = cItemPicker::WIDE,
-       .leastCells = 21,
-       .glow = true,
-       .controls = Unowned([limit](cItemPicker&, cControlBase& contents, double y, double width) {
-         return SmallLine(contents, limit, y, width);
-       }),
-       .answers = {
-           {.question = Weak([this](const Value& record) {
-              return _(this, "Добавить отверстие для драгоценного камня в %0?", {"<br><br>" + ItemName(record)});
-            }),
-            .send = Weak([this, tool = p["id"]](const Value& record) { CommandMakeJewerlyHole(record["id"], tool); }),
-            .questionHeight = 150}}});
+  ShowItemPicker({.title = _(this, "Выберите артефакт"),
+                  .items = p["l"],
+                  .inRow = cItemPicker::WIDE,
+                  .leastCells = 21,
+                  .glow = true,
+                  .controls = Unowned([limit](cItemPicker&, cControlBase& contents, double y, double width) {
+                    return SmallLine(contents, limit, y, width);
+                  }),
+                  .answers = {{.question = Weak([this](const Value& record) {
+                                 return _(this, "Добавить отверстие для драгоценного камня в %0?",
+                                          {Markup::Legacy("<br><br>" + ItemName(record))});
+                               }),
+                               .send = Weak([this, tool = p["id"]](const Value& record) {
+                                 CommandMakeJewerlyHole(record["id"], tool);
+                               }),
+                               .questionHeight = 150}}});
 }

@@ -16,8 +16,10 @@ namespace {
 constexpr double INDENT = 5, NAME_WIDTH = 250, COUNT_WIDTH = 200, ROW_HEIGHT = 40, BAR_WIDTH = 16;
 
 Ref<cTextF> SmallText(const QString& html, double columnWidth) {
-  return New<cTextF>(
-      {.type = cTextF::TEXT_TYPE_MINI, .text = html, .width = columnWidth - 2 * INDENT, .fixedSize = true});
+  return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                      .text = Markup::Legacy(html),
+                      .width = columnWidth - 2 * INDENT,
+                      .fixedSize = true});
 }
 
 }  // namespace
@@ -25,7 +27,7 @@ Ref<cTextF> SmallText(const QString& html, double columnWidth) {
 void cHeroPerks::Make() {
   const QString points =
       _(this, "Доступно очков умений: %0 из %1", {info_.perksPoints["ppc"], info_.perksPoints["pp"]});
-  MakePerksGrid(std::floor(ui::Title(*this, points, {}, Width())->Bottom()) + 2 * INDENT);
+  MakePerksGrid(std::floor(ui::Title(*this, Markup::Legacy(points), {}, Width())->Bottom()) + 2 * INDENT);
 }
 
 void cHeroPerks::MakePerksGrid(double y) {
@@ -56,8 +58,9 @@ void cHeroPerks::MakePerksGrid(double y) {
 }
 
 QString cHeroPerks::PriceText(const Perk& perk, double level) const {
-  return _(this, "Цена") + ": " + NumberText(hero::GetPricePerk(perk.price, level + 1, perk.growth)) + ", " +
-         _(this, "сумма") + ": " + NumberText(hero::GetPricePerks(level, perk.price, perk.growth));
+  return _(this, "Цена") + ": " + Markup::Legacy(NumberText(hero::GetPricePerk(perk.price, level + 1, perk.growth))) +
+         ", " + _(this, "сумма") + ": " +
+         Markup::Legacy(NumberText(hero::GetPricePerks(level, perk.price, perk.growth)));
 }
 
 Ref<cControlBase> cHeroPerks::CreatePerkSprite(const Perk& perk, const Ref<cTextF>& priceLine) const {
@@ -85,7 +88,7 @@ Ref<cControlBase> cHeroPerks::CreateNumeric(const Perk& perk, std::size_t row, c
     wanted_[row] = level != perk.level ? std::optional(level) : std::nullopt;
     ok->SetEnabled(level != perk.level);
     max->SetEnabled(level != most);
-    priceLine->SetHtml(PriceText(perk, level));
+    priceLine->SetHtml(Markup::Legacy(PriceText(perk, level)));
   });
   follow();
   stepper->On(cNumericStepper::CHANGE_VALUE, follow);

@@ -100,7 +100,9 @@ void cHero::ShowPortList(const Value& params, bool isPartyList) {
 
 void cHero::ActionClanItems(const Value& params) { ui::ShowCentered(main_, New<cClanItemsWindow>(main_, params)); }
 
-void cHero::ActionClanItemReturned(const Value& params) { ui::Notice(main_, cClanItemsWindow::ReturnedText(params)); }
+void cHero::ActionClanItemReturned(const Value& params) {
+  ui::Notice(main_, Markup::Legacy(cClanItemsWindow::ReturnedText(params)));
+}
 
 void cHero::ActionMakeSpellsListForBlock(const Value& params) {
   ui::ShowCentered(main_, New<cSpellsBlockWindow>(main_, params));
@@ -141,8 +143,9 @@ void cHero::ActionReroll(const Value& params) {
   const QString text = _(this, "Параметры успешно перераспределены.") + "<br>" + _(this, "Старые значения:") + "<br>" +
                        markup::Plain(params["pold"]) + "<br>" + _(this, "Новые значения:") + "<br>" +
                        markup::Plain(params["pnew"]) + "<br>";
-  cDialog::ShowDialog(main_,
-                      {.text = text, .width = 300, .height = 170, .buttons = cDialog::BUTTON_OK, .isModal = true});
+  cDialog::ShowDialog(
+      main_,
+      {.text = Markup::Legacy(text), .width = 300, .height = 170, .buttons = cDialog::BUTTON_OK, .isModal = true});
 }
 
 void cHero::ActionPuzzle(const Value& params) { ui::ShowCentered(main_, New<cPuzzleWindow>(main_, params)); }
@@ -205,7 +208,7 @@ void cHero::ActionCheckHeroAccs(const Value& params) {
 void cHero::ShowHeroCheck(const Value& params, QString text) {
   text.replace("%0", markup::Plain(params["hname"])).replace("%1", markup::Plain(params["accs"]));
   if (params["p"].Number() > 0) text += "<br>" + _(this, "Родственников: %0", {params["p"]});
-  ui::Message(main_, text);
+  ui::Message(main_, Markup::Legacy(text));
 }
 
 void cHero::ActionReborned(const Value&) {
@@ -232,14 +235,14 @@ void cHero::ActionRequest(const Value& params) {
   const auto answer = [this, id = params["id"]](int choice) {
     return Weak([this, id, choice] { CommandRequest(id, choice); });
   };
-  const auto dialog =
-      cDialog::ShowDialog(main_, {.text = (title.contains("dialog::name::") ? QString() : title + "\n\n") + text,
-                                  .width = params["width"].Number(350),
-                                  .height = params["height"].Number(220),
-                                  .isModal = !params["modal"].Exists() || params["modal"].Truthy(),
-                                  .OnOk = answer(0),
-                                  .OnCancel = answer(1),
-                                  .OnEscClose = [] {}});
+  const auto dialog = cDialog::ShowDialog(
+      main_, {.text = Markup::Legacy((title.contains("dialog::name::") ? QString() : title + "\n\n") + text),
+              .width = params["width"].Number(350),
+              .height = params["height"].Number(220),
+              .isModal = !params["modal"].Exists() || params["modal"].Truthy(),
+              .OnOk = answer(0),
+              .OnCancel = answer(1),
+              .OnEscClose = [] {}});
   if (dialog) dialog->GetText()->On(Event::LINK, Weak([this](Event& event) { LinkHandler(event.text); }));
 }
 

@@ -50,7 +50,7 @@ void cHeroSpells::Update() {
 }
 
 void cHeroSpells::BuildPanel(Panel& panel, double x, double width, const QString& title) {
-  ui::CenteredInert(*this, cTextF::TEXT_TYPE_SIMPLE, title, 24, width)->SetX(x);
+  ui::CenteredInert(*this, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(title), 24, width)->SetX(x);
   panel.tabs = Add<cTabPanel>({.box = {.x = x, .y = 42, .width = width, .height = 265}, .button_width = 40});
   const int inRow = panel.isBattle ? 3 : 5;
   const auto showInfo = Weak([this](const Value& record) {
@@ -183,14 +183,14 @@ void cHeroSpells::TakeSpellWindow() {
     if (count != taken) onTake(count, id);
     return count != taken;
   });
-  ui::ShowBesidePointer(main_,
-                        New<cCountWindow>(main_, {.size = {300, 150},
-                                                  .title = NameOf("spell", currentSpell_["id"]),
-                                                  .subject = _(this, "Цена") + ": " + cUtils::GetSeparatedText(price),
-                                                  .minValue = 0,
-                                                  .maxValue = most,
-                                                  .value = taken,
-                                                  .maxButtonValue = most,
-                                                  .isDraggable = true,
-                                                  .OnOk = take}));
+  ui::ShowBesidePointer(main_, New<cCountWindow>(main_, {.size = {300, 150},
+                                                         .title = NameOf("spell", currentSpell_["id"]),
+                                                         .subject = _(this, "Цена") + ": " +
+                                                                    Markup::Legacy(cUtils::GetSeparatedText(price)),
+                                                         .minValue = 0,
+                                                         .maxValue = most,
+                                                         .value = taken,
+                                                         .maxButtonValue = most,
+                                                         .isDraggable = true,
+                                                         .OnOk = take}));
 }

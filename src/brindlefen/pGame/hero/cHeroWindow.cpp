@@ -135,7 +135,8 @@ void cHeroWindow::AskToClose() {
   const auto note = GetContainer(cHero::CONTAINER_ID_INFO).As<cAutobiography>();
   if (!note || note->IsSaved()) return hero_.Destroy();
   const QString warning = "\n<FONT COLOR='#FF0000'>" + _(this, "Автобиография не сохранена!") + "</FONT>";
-  ui::Confirm(main_, _(this, "Закрыть?") + warning, Weak([this] { hero_.Destroy(); }), 130);
+  ui::Confirm(main_, Markup::Legacy(_(this, "Закрыть?") + Markup::Legacy(warning)), Weak([this] { hero_.Destroy(); }),
+              130);
 }
 
 Ref<cControlBase> cHeroWindow::GetContainer(int id) const {

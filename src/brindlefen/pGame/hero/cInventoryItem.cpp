@@ -101,7 +101,7 @@ void cInventoryItem::AddCountLabel(int position) {
   const bool isTop = position == cCommonItem::TOP_LEFT || position == cCommonItem::TOP_RIGHT;
   const Align side = isLeft ? Align::Left : Align::Right;
   const auto label = Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                  .text = text,
+                                  .text = Markup::Legacy(text),
                                   .width = size_.x,
                                   .size = 9,
                                   .align = isBelow ? Align::Center : side,
@@ -231,5 +231,7 @@ double cInventoryItem::LiveTime() const {
 void cInventoryItem::CountDown() {
   const double left = LiveTime();
   if (left <= 0) return Destroy();
-  if (timerTextField_) timerTextField_->SetHtml(_(this, "Время существования") + ": " + cTimer::GetTime(left));
+  if (timerTextField_)
+    timerTextField_->SetHtml(
+        Markup::Legacy(_(this, "Время существования") + ": " + Markup::Legacy(cTimer::GetTime(left))));
 }

@@ -35,7 +35,7 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
   } else if (item["addparams"].Truthy()) {
     looks.imageFilters = cUtils::GetAddParamsFilters();
   }
-  if (count > 1000) looks.tooltip = cUtils::GetSeparatedText(count);
+  if (count > 1000) looks.tooltip = Markup::Legacy(cUtils::GetSeparatedText(count));
   looks.box.x = (WIDTH - ui::ITEM_CELL_SIZE) / 2;
   looks.box.y = title->Bottom() + GAP;
   const auto cell = contents->Add<cCommonItem>(looks);
@@ -55,27 +55,28 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
     if (!heroes->contains(hero["hid"].Text())) heroes->insert(hero["hid"].Text(), hero);
   }
   const double okY = HEIGHT - ui::BUTTON_HEIGHT;
-  hero::HeadedTable(*contents,
-                    {.titles = {_(this, "Дата"), _(this, "Герой"), _(this, "Действие")},
-                     .cell = {.height = ROW_HEIGHT},
-                     .columnsWidth = {DATE_COLUMN, HERO_COLUMN, ACTION_COLUMN},
-                     .columnDisabledArray = {1, 0, 1},
-                     .contentAlign = {Align::Center, Align::Center, Align::Left}},
-                    params["owners"], Weak([this, &main, heroes](const Value& owner) {
-                      const auto found = heroes->constFind(owner["hid"].Text());
-                      const Value named = found == heroes->cend() ? Value() : found.value();
-                      Ref<DisplayObject> heroCell;
-                      if (named.Exists() && !named["hname"].Text().isEmpty()) {
-                        heroCell = hero::CreateHeroInfoSprite(main, {{"id", named["hid"]}, {"name", named["hname"]}});
-                      } else {
-                        heroCell = ui::CellText(_(this, "Информация утрачена"));
-                      }
-                      const auto action = ui::CellText(
-                          hero::TemplateCaption(main.Module<cHero>().GetHooks().describeLogEntry(owner["log"].Text())),
-                          ACTION_COLUMN - 8);
-                      return cGrid::Row{ui::CellText(cTimer::GetFullTime(owner["time"].Number())), heroCell, action};
-                    }),
-                    cell->Bottom() + GAP, okY - GAP);
+  hero::HeadedTable(
+      *contents,
+      {.titles = {_(this, "Дата"), _(this, "Герой"), _(this, "Действие")},
+       .cell = {.height = ROW_HEIGHT},
+       .columnsWidth = {DATE_COLUMN, HERO_COLUMN, ACTION_COLUMN},
+       .columnDisabledArray = {1, 0, 1},
+       .contentAlign = {Align::Center, Align::Center, Align::Left}},
+      params["owners"], Weak([this, &main, heroes](const Value& owner) {
+        const auto found = heroes->constFind(owner["hid"].Text());
+        const Value named = found == heroes->cend() ? Value() : found.value();
+        Ref<DisplayObject> heroCell;
+        if (named.Exists() && !named["hname"].Text().isEmpty()) {
+          heroCell = hero::CreateHeroInfoSprite(main, {{"id", named["hid"]}, {"name", named["hname"]}});
+        } else {
+          heroCell = ui::CellText(_(this, "Информация утрачена"));
+        }
+        const auto action = ui::CellText(Markup::Legacy(hero::TemplateCaption(
+                                             main.Module<cHero>().GetHooks().describeLogEntry(owner["log"].Text()))),
+                                         ACTION_COLUMN - 8);
+        return cGrid::Row{ui::CellText(Markup::Legacy(cTimer::GetFullTime(owner["time"].Number()))), heroCell, action};
+      }),
+      cell->Bottom() + GAP, okY - GAP);
   ui::OkButton(*contents, Weak([this] { Destroy(); }), {(WIDTH - ui::OK_BUTTON_WIDTH) / 2, okY});
   contents->ClipTo(WIDTH, HEIGHT);
   ClipTo(WIDTH + 30, HEIGHT + 30);

@@ -4,6 +4,7 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cPartyInviteWindow.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
+#include "brindlefen/pUtils/Markup.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ cMentoringWindow::cMentoringWindow(cMain& main, const Value& params)
   const auto name = cPartyInviteWindow::HeroLink(*contents, hero, title->Bottom() + 5, WIDTH);
   const auto type =
       ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE,
-                        LevelPhrase(NameOf("hero", hero["thid"]), hero["level"].Text()), name->Bottom(), WIDTH);
+                        LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["level"])), name->Bottom(), WIDTH);
   const double students = hero["students"].Number();
   const QStringList paragraphs = {
       _(this, "предлагает стать Вашим наставником."),
@@ -35,8 +36,8 @@ cMentoringWindow::cMentoringWindow(cMain& main, const Value& params)
         {params["level_finish"]}),
       students > 0 ? _(this, "У этого героя уже есть ученики: %0.", {hero["students"]})
                    : _(this, "У этого героя ещё нет учеников.")};
-  const auto text =
-      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, paragraphs.join("<br><br>"), type->Bottom() + 10, WIDTH);
+  const auto text = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(paragraphs.join("<br><br>")),
+                                      type->Bottom() + 10, WIDTH);
   // The larger text of a mobile device may need more room than the window has elsewhere.
   const double height = std::max(HEIGHT, text->Bottom() + 5 + ui::BUTTON_HEIGHT);
   const Value mentor = hero["hid"];

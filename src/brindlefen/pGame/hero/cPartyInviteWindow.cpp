@@ -15,7 +15,7 @@ constexpr double COUNTDOWN = 120;
 }  // namespace
 
 Ref<cTextF> cPartyInviteWindow::HeroLink(cControlBase& parent, const Value& hero, double y, double width) {
-  const QString name = EscapeHtml(hero["name"].Text());
+  const Markup name = EscapeHtml(hero["name"].Text());
   const auto line =
       ui::CenteredInert(parent, cTextF::TEXT_TYPE_SIMPLE,
                         _<cHero>("Герой") + " " + markup::Colored(markup::GOLD, markup::Link(name, name)), y, width);
@@ -33,16 +33,17 @@ cPartyInviteWindow::cPartyInviteWindow(cMain& main, const Value& params, Kind ki
   const auto name = HeroLink(*contents, hero, 0, width);
   const auto type =
       ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE,
-                        LevelPhrase(NameOf("hero", hero["thid"]), hero["level"].Text()), name->Bottom(), width);
+                        LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["level"])), name->Bottom(), width);
   const auto says = ui::CenteredInert(
       *contents, cTextF::TEXT_TYPE_SIMPLE,
       kind == INVITATION ? _(this, "приглашает Вас в партию") : _(this, "отказался вступить в партию"), type->Bottom(),
       width);
   const double buttonsY = height - ui::BUTTON_HEIGHT;
   if (kind == INVITATION) {
-    const auto clock =
-        ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, cTimer::NumberToTime(COUNTDOWN), says->Bottom(), width);
-    ui::Countdown(*clock, COUNTDOWN, [](double left) { return cTimer::NumberToTime(std::max(0.0, left)); });
+    const auto clock = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE,
+                                         Markup::Escaped(cTimer::NumberToTime(COUNTDOWN)), says->Bottom(), width);
+    ui::Countdown(*clock, COUNTDOWN, Clock::Elapsed(),
+                  [](double left) -> Markup { return Markup::Escaped(cTimer::NumberToTime(std::max(0.0, left))); });
     const Value party = params["pid"];
     ui::OkCancelRow(*contents, {width / 2, buttonsY}, Weak([this, party] {
       main_.Module<cHero>().CommandPartyJoin(party);

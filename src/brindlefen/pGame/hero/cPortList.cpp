@@ -17,7 +17,8 @@ QString HeroLine(const Value& hero) {
   const QString line = " " + markup::Plain(hero["hname"]) + " " +
                        LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"])) + " [ " +
                        markup::Plain(hero["x"]) + " , " + markup::Plain(hero["y"]) + " ].";
-  return markup::Link(minimap, "?") + "&nbsp;&nbsp;" + markup::Link("hero?=hid=" + markup::Plain(hero["hid"]), line);
+  return markup::Link(Markup::Legacy(minimap), "?") + "&nbsp;&nbsp;" +
+         markup::Link("hero?=hid=" + markup::Plain(hero["hid"]), Markup::Legacy(line));
 }
 
 }  // namespace

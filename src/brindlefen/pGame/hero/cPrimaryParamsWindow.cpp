@@ -34,7 +34,7 @@ cPrimaryParamsWindow::cPrimaryParamsWindow(cMain& main, const Value& params)
     const bool stands = QString(key) == "balance";
     const auto cell = [stands](const QString& html, double width = 0) {
       return New<cTextF>({.type = stands ? cTextF::TEXT_TYPE_TITLE : cTextF::TEXT_TYPE_SIMPLE,
-                          .text = html,
+                          .text = Markup::Legacy(html),
                           .width = width,
                           .align = width > 0 ? Align::Left : Align::Center,
                           .wordWrap = width > 0});

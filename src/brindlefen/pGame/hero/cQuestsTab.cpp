@@ -39,7 +39,7 @@ void cQuestsTab::AddList(cTabPanel& tabs, const QString& name, const Value& ques
     RemovePage();
     for (const auto& each : lists_) each->RemoveCurrentItem();
   });
-  tabs.AddTab({.name = name, .content = list, .callBack = startOver});
+  tabs.AddTab({.name = Markup::Legacy(name), .content = list, .callBack = startOver});
 }
 
 void cQuestsTab::ShowPage(const QString& text) {

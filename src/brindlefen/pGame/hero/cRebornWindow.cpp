@@ -97,9 +97,9 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
   ui::CenteredInert(*panel, cTextF::TEXT_TYPE_MINI, TextOf("hero", type["thid"]), 330, FIGURE_WIDTH);
 
   const double x = FIGURE_WIDTH + GAP, width = PANEL_WIDTH - x;
-  const auto heading =
-      ui::CenteredInert(*panel, cTextF::TEXT_TYPE_TITLE,
-                        LevelPhrase(NameOf("hero", type["thid"]), "[" + QString::number(level) + "]"), 0, width);
+  const auto heading = ui::CenteredInert(
+      *panel, cTextF::TEXT_TYPE_TITLE,
+      LevelPhrase(NameOf("hero", type["thid"]), Markup::Legacy("[" + QString::number(level) + "]")), 0, width);
   heading->SetX(x);
   const auto approx = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "Приблизительные параметры"),
                                         heading->Bottom(), width);
@@ -120,7 +120,7 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
   cItemsControll::Items cells;
   // The cells are all made at once, so no more than a screenful of them: what lies beyond is not made and cannot be
   // chosen.
-  for (const Value& portrait : ui::FirstScreenful(ofType, 64 + 5, 4)) {
+  for (const Value& portrait : ui::ShownWhole(ofType, {.pitch = 64 + 5, .perRow = 4})) {
     cells.push_back(New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
                                              .box = {.width = 58, .height = 64},
                                              .image = "pics/units/heroes/p/" + portrait["pic"].Text() + "_b.png"}));
@@ -137,19 +137,22 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
 
   const Value prices = params_["prices"];
   const double coins = Price(type, prices, PAY_COINS), gold = Price(type, prices, PAY_GOLD);
-  const auto price = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE,
-                                       _(this, "Стоимость изменения:<br>%0 монет или %1 золота",
-                                         {cUtils::GetSeparatedText(coins), cUtils::GetSeparatedText(gold)}),
-                                       portraits_->Bottom() + GAP, width);
+  const auto price = ui::CenteredInert(
+      *panel, cTextF::TEXT_TYPE_SIMPLE,
+      _(this, "Стоимость изменения:<br>%0 монет или %1 золота",
+        {Markup::Legacy(cUtils::GetSeparatedText(coins)), Markup::Legacy(cUtils::GetSeparatedText(gold))}),
+      portraits_->Bottom() + GAP, width);
   price->SetX(x);
   const auto ask = [this, type](int payment, double amount) {
     return Weak([this, type, payment, amount] {
       const Value portrait = portraits_ ? portraits_->GetCurrentItemData() : Value();
       if (!portrait.Exists()) return;
-      const QString paid =
-          (payment == PAY_COINS ? _(this, "Монеты") : _(this, "Золото")) + " x" + cUtils::GetSeparatedText(amount);
-      ui::Confirm(main_, _(this, "Изменить тип героя на %0,<br>потратив %1?", {NameOf("hero", type["thid"]), paid}),
-                  Weak([this, id = portrait["id"], payment] { main_.Module<cHero>().CommandReborn(id, payment); }));
+      const QString paid = (payment == PAY_COINS ? _(this, "Монеты") : _(this, "Золото")) + " x" +
+                           Markup::Legacy(cUtils::GetSeparatedText(amount));
+      ui::Confirm(
+          main_,
+          _(this, "Изменить тип героя на %0,<br>потратив %1?", {NameOf("hero", type["thid"]), Markup::Legacy(paid)}),
+          Weak([this, id = portrait["id"], payment] { main_.Module<cHero>().CommandReborn(id, payment); }));
     });
   };
   const double y = price->Bottom() + GAP;

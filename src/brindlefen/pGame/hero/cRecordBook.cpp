@@ -26,10 +26,14 @@ constexpr double WIDTH = 500, HEIGHT = 350, LIST_TOP = 70, LIST_WIDTH = 484, LIS
 QString LineHtml(const Value& record, const QString& groupLink, const Words& words) {
   const QString cell = markup::Plain(record["x"]), row = markup::Plain(record["y"]);
   const double left = record["t"].Number();
-  return groupLink + " [ " + cell + " , " + row + " ]. " +
-         (left == 0 ? words.notVisited : words.after + cTimer::NumberToDate(left).trimmed()) + " " +
-         markup::Link("minimap?m=" + markup::Plain(record["mid"]) + "^x=" + cell + "^y=" + row, words.onMap) + " " +
-         markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + markup::Plain(record["oid"]), words.hide));
+  return Markup::Legacy(groupLink + " [ " + cell + " , " + row + " ]. " +
+                        (left == 0 ? words.notVisited : words.after + cTimer::NumberToDate(left).trimmed()) + " ") +
+         markup::Link(Markup::Legacy("minimap?m=" + markup::Plain(record["mid"]) + "^x=" + Markup::Legacy(cell) +
+                                     "^y=" + Markup::Legacy(row)),
+                      Markup::Legacy(words.onMap)) +
+         " " +
+         markup::Colored(
+             0xFF0000, markup::Link("HideBookRecord?oid=" + markup::Plain(record["oid"]), Markup::Legacy(words.hide)));
 }
 
 }  // namespace
@@ -55,7 +59,7 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
       const QString name =
           NameOf("object", descriptors.empty() ? record["tid"] : descriptors.front().Attribute("GROUP"));
       types.Push({{"id", record["tid"]}, {"value", name}});
-      groupLinks_.insert(type, markup::Link("object?id=" + markup::Plain(record["tid"]), name));
+      groupLinks_.insert(type, markup::Link("object?id=" + markup::Plain(record["tid"]), Markup::Legacy(name)));
     }
     records_.push_back(record);
   }
@@ -109,7 +113,7 @@ Ref<DisplayObject> cRecordBook::MakeLine(const QString& html) {
   TextFormat spaced = line->DefaultFormat();
   spaced.leading = LINE_GAP;
   line->SetDefaultFormat(spaced);
-  line->SetHtml(html);
+  line->SetHtml(Markup::Legacy(html));
   line->On(Event::LINK, Weak([this](Event& event) { main_.Module<cHero>().LinkHandler(event.text); }));
   return line;
 }

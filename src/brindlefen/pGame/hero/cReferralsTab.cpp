@@ -38,7 +38,9 @@ constexpr CopyRow COPY_ROWS[] = {
     {"Скопировать в буфер код для размещения ссылки на форумах", "[url=%1]Brindlefen[/url]",
      "Код для форумов скопирован в буфер обмена"}};
 
-QString Amount(int item, double count) { return NameOf("item", item) + " x" + cUtils::GetSeparatedText(count); }
+QString Amount(int item, double count) {
+  return NameOf("item", item) + " x" + Markup::Legacy(cUtils::GetSeparatedText(count));
+}
 
 Ref<cControlBase> NameRow(cMain& main, const Value& hero, const Value& textType = {}) {
   return hero::CreateHeroSprite(
@@ -92,9 +94,9 @@ void cReferralsTab::AddList(cControlBase& panel, const Value& heroes, double hei
     currency += hero["h"].Number();
     gold += hero["c"].Number();
   }
-  const QString total = _(this, "Общий доход от рефералов и учеников") + ":<br>" + Amount(SECOND_CURRENCY, currency) +
-                        ", " + Amount(GOLD, gold);
-  ui::CenteredInert(panel, cTextF::TEXT_TYPE_MINI, total, 4, TEXT_WIDTH)->SetX(5);
+  const QString total = _(this, "Общий доход от рефералов и учеников") + ":<br>" +
+                        Markup::Legacy(Amount(SECOND_CURRENCY, currency)) + ", " + Markup::Legacy(Amount(GOLD, gold));
+  ui::CenteredInert(panel, cTextF::TEXT_TYPE_MINI, Markup::Legacy(total), 4, TEXT_WIDTH)->SetX(5);
 
   const auto grid =
       panel.Add<cGrid>({.box = {.x = 5, .y = 40},
@@ -105,8 +107,9 @@ void cReferralsTab::AddList(cControlBase& panel, const Value& heroes, double hei
                         .columnDisabledArray = {1, 0, 1, 1, 0}});
   grid->ShowGrid();
   grid->SetLazyContent(heroes, Weak([this](const Value& hero, int index) -> cGrid::Row {
-                         return {ui::CellText(QString::number(index + 1)), NameRow(main_, hero),
-                                 ui::CellText(Grouped(hero["h"])), ui::CellText(Grouped(hero["c"])),
+                         return {ui::CellText(Markup::Legacy(QString::number(index + 1))), NameRow(main_, hero),
+                                 ui::CellText(Markup::Legacy(Grouped(hero["h"]))),
+                                 ui::CellText(Markup::Legacy(Grouped(hero["c"]))),
                                  MakeReferalContainer(hero, 45, ROW_HEIGHT)};
                        }));
   ui::Scroll(panel, grid, height);
@@ -121,10 +124,10 @@ Ref<cControlBase> cReferralsTab::MakeReferalContainer(const Value& hero, double 
   }
   const QString text = _(this, "Отказаться от ученика");
   const auto ask = Weak([this, text, hero] {
-    ui::Confirm(main_, text + "<br>" + EscapeHtml(hero["hname"].Text()),
+    ui::Confirm(main_, Markup::Legacy(Markup::Legacy(text + "<br>") + EscapeHtml(hero["hname"].Text())),
                 Keep([this, hero] { main_.Module<cHero>().CommandMentoringBreakByMentor(hero["hid"]); }));
   });
-  ui::Center(*ui::CloseCross(*cell, ask, {}, text), {0, 0, width, height});
+  ui::Center(*ui::CloseCross(*cell, ask, {}, Markup::Legacy(text)), {0, 0, width, height});
   return cell;
 }
 
@@ -139,13 +142,14 @@ void cReferralsTab::AddMentor(cControlBase& panel, const Value& mentor) {
   const auto label = ui::Label(*strip, _(this, "Ваш наставник:"), {5, 6}, 100);
   ui::PlaceRightOf(*strip->AddChild(NameRow(main_, mentor, "simple")), *label, 5);
   const QString received = _(this, "Им получено: %0 и %1",
-                             {Amount(SECOND_CURRENCY, mentor["h"].Number()), Amount(GOLD, mentor["c"].Number())});
-  ui::Mini(*strip, received, {5, 28});
+                             {Markup::Legacy(Amount(SECOND_CURRENCY, mentor["h"].Number())),
+                              Markup::Legacy(Amount(GOLD, mentor["c"].Number()))});
+  ui::Mini(*strip, Markup::Legacy(received), {5, 28});
 
   const QString text = _(this, "Отказаться от наставника");
   const auto ask = Weak([this, text] {
-    ui::Confirm(main_, text, Keep([this] { main_.Module<cHero>().CommandMentoringBreakByStudent(); }));
+    ui::Confirm(main_, Markup::Legacy(text), Keep([this] { main_.Module<cHero>().CommandMentoringBreakByStudent(); }));
   });
   ui::CancelButton(*strip, ask, {WIDTH - ui::OK_BUTTON_WIDTH - 5, (MENTOR_HEIGHT - ui::BUTTON_HEIGHT) / 2})
-      ->SetTooltip(text);
+      ->SetTooltip(Markup::Legacy(text));
 }

@@ -58,7 +58,8 @@ void cShortcutsPanel::UpdateShortcuts(const Value& list, std::optional<Point> at
   int index = 0;
   // The panel is shown whole: as many whole rows as a screen holds below the title, and what lies beyond would stand
   // below the screen's edge.
-  for (const Value& item : ui::FirstFitting(list, PITCH, cMain::WINDOW_HEIGHT - CELLS_AT.y - BOTTOM + GAP, 2)) {
+  for (const Value& item :
+       ui::ShownWhole(list, {.pitch = PITCH, .room = cMain::WINDOW_HEIGHT - CELLS_AT.y - BOTTOM + GAP, .perRow = 2})) {
     const auto use = Weak([this](const cInventoryItem::Request& request) {
       const Value extras = request.additionalParams.IsAbsent() ? Value(nullptr) : request.additionalParams;
       main_.Module<cHero>().CommandUseShortcut(request.id, request.count, extras);
@@ -86,5 +87,6 @@ void cShortcutsPanel::UpdateShortcuts(const Value& list, std::optional<Point> at
 void cShortcutsPanel::AskToRemove(const Value& item) {
   const QString question = _(this, "Удалить") + "<br>" + markup::Colored(markup::GOLD, NameOf("item", item["tid"])) +
                            "<br>" + _(this, "с панели?");
-  ui::Confirm(main_, question, Weak([this, id = item["id"]] { main_.Module<cHero>().CommandDelShortcut(id); }));
+  ui::Confirm(main_, Markup::Legacy(question),
+              Weak([this, id = item["id"]] { main_.Module<cHero>().CommandDelShortcut(id); }));
 }

@@ -70,10 +70,10 @@ const cSkillGrid::Cell& cSkillGrid::CellFor(const Value& offer) {
                      {"id", id},
                      {"l", offer["l"]},
                      {"sid", offer["sid"]},
-                     {"c", _(this, "Цена") + ": " + offer["p"].Text()}};
+                     {"c", _(this, "Цена") + ": " + Markup::Legacy(offer["p"].Text())}};
   cell.item = New<cCommonItem>(main_, {.p = record,
                                        .box = {.width = CELL_WIDTH, .height = CELL_HEIGHT},
-                                       .title = title,
+                                       .title = Markup::Legacy(title),
                                        .separateCount = false,
                                        .fixedSize = true,
                                        .image = "pics/skills/big/" + id.Text() + ".png",

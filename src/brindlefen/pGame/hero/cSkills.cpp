@@ -46,7 +46,7 @@ Ref<cControlBase> StonePanel(cControlBase& parent, double x, double width) {
 
 void AddStripText(cControlBase& strip, const QString& html, double y) {
   strip.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                     .text = html,
+                     .text = Markup::Legacy(html),
                      .y = y,
                      .width = strip.Width(),
                      .align = Align::Center,
@@ -58,7 +58,7 @@ Ref<cCommonItem> BaseCell(cMain& main, Value record, const QString& title, const
   record.Set("type", "param");
   return New<cCommonItem>(main, {.p = record,
                                  .box = {.width = ICON_LENGTH, .height = ICON_LENGTH},
-                                 .title = title,
+                                 .title = Markup::Legacy(title),
                                  .showCount = showsZero,
                                  .fixedSize = true,
                                  .image = image,

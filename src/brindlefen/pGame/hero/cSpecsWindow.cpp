@@ -51,7 +51,7 @@ cSpecsWindow::cSpecsWindow(cMain& main, const Value& params)
                 _(this, "Выбрать специализацию?") + "<br>" + markup::Colored(markup::GOLD, NameOf("spec", spec));
             if (current.Exists())
               question += "<br>" + _(this, "вместо") + "<br>" + markup::Colored(markup::GOLD, NameOf("spec", current));
-            ui::Confirm(main_, question, Weak([this, item, spec] {
+            ui::Confirm(main_, Markup::Legacy(question), Weak([this, item, spec] {
                           main_.Module<cHero>().CommandGetSpec(item, spec);
                           Destroy();
                         }));

@@ -41,7 +41,8 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
       *contents, cTextF::TEXT_TYPE_TITLE,
       _(this, "Выберите заклинания ( %0 шт. ) для записи в %1", {params["max"], NameOf("item", params["tid"])}), 0,
       WIDTH);
-  priceLine_ = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, QString(), title->Bottom() + 2, WIDTH);
+  priceLine_ =
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(QString()), title->Bottom() + 2, WIDTH);
   double top = priceLine_->Bottom() + 20;
   for (int column = 0; column < 5; ++column) {
     ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, SCHOOL_TITLES[column]), top, COLUMN)
@@ -70,7 +71,8 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
                      .spell = spell});
   }
   if (lines_ > 0) ui::HoldLength(*area, WIDTH, (lines_ - 1) * ROW + SPELL_SIZE);
-  watch_ = ui::MakeShownAsScrolled(*area, Weak([this](double margin) { MakeShownRows(margin); }));
+  shown_ = std::make_unique<LazyList>(
+      *area, LazyList::Options{.count = lines_, .makeRow = Weak([this](int line) { MakeLine(line); }), .pitch = ROW});
   contents->AddChild(area, 0, top);
   const auto bar = ui::Scroll(*contents, area, AREA_HEIGHT);
   const double y = top + AREA_HEIGHT + GAP;
@@ -83,12 +85,9 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
   Recount();
 }
 
-void cSpellsBlockWindow::MakeShownRows(double margin) {
-  const auto [first, last] = ui::ShownRows(*area_, 0, ROW, lines_, margin);
+void cSpellsBlockWindow::MakeLine(int line) {
   for (const auto& column : columns_) {
-    for (int line = first; line < std::min<int>(last, std::ssize(column)); ++line) {
-      if (!rows_[column[line]].box) MakeRow(column[line]);
-    }
+    if (line < std::ssize(column) && !rows_[column[line]].box) MakeRow(column[line]);
   }
 }
 
@@ -99,18 +98,20 @@ void cSpellsBlockWindow::MakeRow(std::size_t index) {
   const QString effect = descriptors.empty() ? QString() : descriptors.front().Attribute("EFFECT").Text();
   const double x = row.column * COLUMN + 20, y = row.line * ROW;
   // The price counts as a number, as in the total, though the server wrote it as a text.
-  area_->Add<cCommonItem>({.p = {{"c", row.price}},
-                           .box = {.x = x, .y = y, .width = SPELL_SIZE, .height = SPELL_SIZE},
-                           .position = cCommonItem::BOTTOM_RIGHT,
-                           .image = "pics/spells/tiny/" + effect + ".png",
-                           .tooltip = NameOf("spell", spell["id"]) + "<br>" +
-                                      _(this, "Стоимость: %0 х%1", {NameOf("item", payItem_), Grouped(spell["p"])})});
+  area_->Add<cCommonItem>(
+      {.p = {{"c", row.price}},
+       .box = {.x = x, .y = y, .width = SPELL_SIZE, .height = SPELL_SIZE},
+       .position = cCommonItem::BOTTOM_RIGHT,
+       .image = "pics/spells/tiny/" + effect + ".png",
+       .tooltip = NameOf("spell", spell["id"]) + "<br>" +
+                  _(this, "Стоимость: %0 х%1", {NameOf("item", payItem_), Markup::Legacy(Grouped(spell["p"]))})});
   row.box = area_->Add<cCheckbox>(
       {.box = {.x = x + 40, .y = y + 4}, .isChecked = row.ticked, .callBack = Weak([this, index] { Tick(index); })});
 }
 
 QString cSpellsBlockWindow::PriceLine() const {
-  return _(this, "Общая стоимость: %0 х%1", {NameOf("item", payItem_), cUtils::GetSeparatedText(total_)});
+  return _(this, "Общая стоимость: %0 х%1",
+           {NameOf("item", payItem_), Markup::Legacy(cUtils::GetSeparatedText(total_))});
 }
 
 void cSpellsBlockWindow::Recount() {
@@ -121,7 +122,7 @@ void cSpellsBlockWindow::Recount() {
     chosen_.Push(row.id);
     total_ += row.price;
   }
-  priceLine_->SetHtml(PriceLine());
+  priceLine_->SetHtml(Markup::Legacy(PriceLine()));
 }
 
 void cSpellsBlockWindow::Tick(std::size_t index) {
@@ -140,9 +141,9 @@ void cSpellsBlockWindow::Answer() {
     ui::Notice(main_, _(this, "Не выбрано ни одного заклинания"));
     return;
   }
-  const QString question = _(this, "Записать выбранные заклинания?") + "<br>" + PriceLine() + "<br><br>" +
-                           _(this, "Старые данные будут удалены.");
-  ui::Confirm(main_, question, Weak([this, chosen = chosen_] {
+  const QString question = _(this, "Записать выбранные заклинания?") + "<br>" + Markup::Legacy(PriceLine()) +
+                           "<br><br>" + _(this, "Старые данные будут удалены.");
+  ui::Confirm(main_, Markup::Legacy(question), Weak([this, chosen = chosen_] {
                 main_.Module<cHero>().CommandSaveBlockedSpells(itemId_, chosen);
                 Destroy();
               }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/base/Value.h"
 
@@ -29,7 +30,7 @@ class cSpellsBlockWindow : public cWindow {
     Ref<cCheckbox> box;
   };
 
-  void MakeShownRows(double margin);
+  void MakeLine(int line);
   void MakeRow(std::size_t index);
   void Recount();
   void Tick(std::size_t index);
@@ -43,7 +44,7 @@ class cSpellsBlockWindow : public cWindow {
   std::vector<std::vector<std::size_t>> columns_;  // the rows of each column, top to bottom
   int lines_ = 0;                                  // of the longest column
   Ref<cControlBase> area_;
-  std::vector<Subscription> watch_;
+  std::unique_ptr<LazyList> shown_;
   Value chosen_ = Value::List();
   double total_ = 0;
   Ref<cTextF> priceLine_;

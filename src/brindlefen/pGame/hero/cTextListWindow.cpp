@@ -30,8 +30,8 @@ cTextListWindow::Options cTextListWindow::Relatives(const Value& params) {
     const QString n = QString::number(++number) + ". ";
     const QString name = markup::Gold(relative["hname"]);
     if (detailed) {
-      lines << n + markup::Plain(relative["uid"]) + " " + markup::Plain(relative["hid"]) + " " + name + " " +
-                   markup::Plain(relative["ip"]) + " => " + markup::Plain(relative["c"]);
+      lines << Markup::Legacy(n) + markup::Plain(relative["uid"]) + " " + markup::Plain(relative["hid"]) + " " +
+                   Markup::Legacy(name) + " " + markup::Plain(relative["ip"]) + " => " + markup::Plain(relative["c"]);
       copies << n + QStringList{relative["uid"].Text(), relative["hid"].Text(), relative["hname"].Text(),
                                 relative["ip"].Text(), relative["c"].Text()}
                         .join(" | ");
@@ -63,13 +63,15 @@ cTextListWindow::cTextListWindow(cMain& main, const Options& options)
   ui::SkinButton(*contents, "gui/buttons/logs/copy/*.gif", Unowned([copy = options.copy] { Clipboard::SetText(copy); }),
                  {close->X() - 5 - COPY_SIZE, 0}, _(this, "Скопировать в буфер"));
   const double titleWidth = width - 2 * (ui::OK_BUTTON_WIDTH + COPY_SIZE + 5);
-  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 0, titleWidth);
+  const auto title =
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(options.title), 0, titleWidth);
   title->SetX(ui::OK_BUTTON_WIDTH + COPY_SIZE + 5);
   double y = std::max(title->Bottom(), ui::BUTTON_HEIGHT) + 5;
   if (!options.explanation.isEmpty())
-    y = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_MINI, options.explanation, y, width)->Bottom() + GAP;
+    y = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(options.explanation), y, width)->Bottom() +
+        GAP;
   const auto box = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
-                                          .text = options.html,
+                                          .text = Markup::Legacy(options.html),
                                           .x = 0,
                                           .y = y,
                                           .width = width - 20,

@@ -16,7 +16,7 @@ Ref<cControlBase> AddPlate(cControlBase& column, const QString& text) {
                                                .border = 14,
                                                .shadow = true});
   plate->SetStoneBackground();
-  ui::CenterY(*ui::CenteredInert(*plate, cTextF::TEXT_TYPE_MINI, text, 0, PLATE_WIDTH), PLATE_HEIGHT);
+  ui::CenterY(*ui::CenteredInert(*plate, cTextF::TEXT_TYPE_MINI, Markup::Legacy(text), 0, PLATE_WIDTH), PLATE_HEIGHT);
   return plate;
 }
 

@@ -43,23 +43,23 @@ cGrid::Row cVassalsTab::MakeRow(const Value& vassal, const Value& battles) {
   for (const Value& battle : battles) {
     if (battle["vid"] != vassal["vid"]) continue;
     income += battle["income"].Number();
-    wins << BattleLink(battle["bid"]) + " vs " + EscapeHtml(battle["hname"].Text());
+    wins << Markup::Legacy(BattleLink(battle["bid"]) + " vs ") + EscapeHtml(battle["hname"].Text());
   }
   const bool isAlive = vassal["death"].Number() == 0;
   const bool wasDefeated = !isAlive && vassal["khid"].Number() != 0;
-  const QString defeat = BattleLink(vassal["bid"]) + "<br>vs " + EscapeHtml(vassal["khname"].Text());
+  const QString defeat = Markup::Legacy(BattleLink(vassal["bid"]) + "<br>vs ") + EscapeHtml(vassal["khname"].Text());
 
   cGrid::Row row = {ui::CellText({}, 20), ui::CellText(NameOf("hero", vassal["thid"]), NAME_WIDTH)};
   if (isAlive) row = {CreateVassalButton(vassal), CreateVassalType(vassal)};
-  row.insert(
-      row.end(),
-      {MakeBattleLinks(wins.join(", "), 275), ui::CellText(income > 0 ? cUtils::GetSeparatedText(income) : QString()),
-       MakeBattleLinks(wasDefeated ? defeat : "-", 125), ui::CellText(wasDefeated ? Grouped(vassal["outcome"]) : "-")});
+  row.insert(row.end(), {MakeBattleLinks(wins.join(", "), 275),
+                         ui::CellText(Markup::Legacy(income > 0 ? cUtils::GetSeparatedText(income) : QString())),
+                         MakeBattleLinks(wasDefeated ? defeat : "-", 125),
+                         ui::CellText(Markup::Legacy(wasDefeated ? Grouped(vassal["outcome"]) : "-"))});
   return row;
 }
 
 Ref<DisplayObject> cVassalsTab::MakeBattleLinks(const QString& html, double width) {
-  const auto text = ui::CellText(html, width);
+  const auto text = ui::CellText(Markup::Legacy(html), width);
   text->On(Event::LINK, Weak([this](const Event& event) { cUtils::ViewBattle(main_, event.text); }));
   text->On(Event::RELEASE, [](Event& event) { event.Stop(); });
   return text;
@@ -72,7 +72,7 @@ Ref<cControlBase> cVassalsTab::CreateVassalType(const Value& vassal) {
     text += "<br>" + NameOf("region", vassal["rid"]) + "<br>x:" + markup::Plain(vassal["x"]) +
             ", y:" + markup::Plain(vassal["y"]);
   }
-  ui::Center(*cell->AddChild(ui::CellText(text, NAME_WIDTH)), {0, 0, 150, ROW_HEIGHT});
+  ui::Center(*cell->AddChild(ui::CellText(Markup::Legacy(text), NAME_WIDTH)), {0, 0, 150, ROW_HEIGHT});
   if (vassal["state"] == STATE_PACKED) return cell;
 
   const auto ask = Weak([this, id = vassal["vid"]] {

@@ -119,8 +119,9 @@ QString Names(const char* type, const Value& ids, const QString& separator) {
 QString GreatHunt(const Value& hunt) {
   if (hunt["nope"].Exists()) return _<cGameData>("Великая Охота недоступна");
   if (hunt["from"].Exists()) {
-    return _<cGameData>("Время ближайшей Великой Охоты:") + "\n" + cTimer::GetFullTime(hunt["from"].Number()) + " - " +
-           cTimer::GetFullTime(hunt["to"].Number());
+    return _<cGameData>("Время ближайшей Великой Охоты:") + "\n" +
+           Markup::Legacy(cTimer::GetFullTime(hunt["from"].Number())) + " - " +
+           Markup::Legacy(cTimer::GetFullTime(hunt["to"].Number()));
   }
   if (!hunt["fid"].Exists()) return {};
   return _<cGameData>("Портал сейчас доступен только героям фракции") + "\n" + NameOf("fraction", hunt["fid"]);
@@ -130,14 +131,14 @@ QString ArmySets(const Value& sets) {
   QStringList armies;
   for (const Value& set : sets) armies << Names("unit", set, ", ");
   return _<cGameData>("Состав армии героя должен быть одним из") + ":\n" +
-         armies.join("\n" + _<cGameData>("или") + "\n");
+         Markup::Legacy(armies.join("\n" + _<cGameData>("или") + "\n"));
 }
 
 QString BasePoints(const Value& parameters) {
   QString text = _<cGameData>("Может быть потрачено только") + ":";
   for (const auto& [key, points] : parameters.Entries()) {
-    text += "\n" + NameOf("param", key) + ": " + Grouped(points["must"]) + " (" + _<cGameData>("сейчас") + " " +
-            Grouped(points["used"]) + ")";
+    text += "\n" + NameOf("param", key) + ": " + Markup::Legacy(Grouped(points["must"])) + " (" +
+            _<cGameData>("сейчас") + " " + Markup::Legacy(Grouped(points["used"])) + ")";
   }
   return text;
 }
@@ -168,15 +169,15 @@ Explanation Explain(const QString& key, const Value& value, bool isRefusal) {
     case Form::Items:
       return {text + ":", value};
     case Form::Number:
-      return {text + ": " + markup::Plain(value)};
+      return {Markup::Legacy(text + ": ") + markup::Plain(value)};
     case Form::Experience:
       return {text + ": " + (isRefusal ? markup::Plain(value) : Grouped(value))};
     case Form::Duration:
       return {text + ": " + cTimer::GetTime(value.Number())};
     case Form::Charisma:
-      return {text + " " + markup::Plain(value) + "% " + _<cGameData>("харизмы")};
+      return {Markup::Legacy(text + " ") + markup::Plain(value) + "% " + _<cGameData>("харизмы")};
     case Form::Stacks:
-      return {text + ": " + markup::Plain(value) + " " + _<cGameData>("стеков")};
+      return {Markup::Legacy(text + ": ") + markup::Plain(value) + " " + _<cGameData>("стеков")};
     case Form::Flag:
       return {value == true ? text : _<cGameData>(wording->extra)};
   }

@@ -119,7 +119,7 @@ Ref<cControlBase> cGameData::MakeInventoryItemInteractionMenu(
 
 Ref<cTextF> cGameData::MakeHeroHref(const QString& html, int textType, Color color) {
   const auto text = New<cTextF>({.type = static_cast<cTextF::Type>(textType),
-                                 .text = html,
+                                 .text = Markup::Legacy(html),
                                  .color = color,
                                  .align = Align::Center,
                                  .wordWrap = false,
@@ -130,5 +130,6 @@ Ref<cTextF> cGameData::MakeHeroHref(const QString& html, int textType, Color col
 
 QString cGameData::MakeMonstersAttacksBranchTitle(const Value& branch) {
   const QString title = NameOf("eventsubtype", branch["sub_type"]);
-  return branch["sub_type"] == FRACTION_ATTACK ? title + " " + NameOf("fraction", branch["fid"]) : title;
+  return branch["sub_type"] == FRACTION_ATTACK ? Markup::Legacy(title + " ") + NameOf("fraction", branch["fid"])
+                                               : title;
 }

@@ -33,10 +33,10 @@ void cGameData::AddJewelriesToParent(Container& parent, const Value& jewelry, in
   const auto add = [&](const Picture& picture, const QString& tooltip) {
     const auto icon = row->Add<cControlBase>({.x = row->Width()});
     icon->AddChild(New<Bitmap>(picture));
-    ui::Tooltip(main_, *icon, cTooltip::Options{.text = tooltip});
+    ui::Tooltip(main_, *icon, cTooltip::Options{.text = Markup::Legacy(tooltip)});
   };
   // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-  for (const Value& stone : ui::FirstScreenfulAcross(stones, LEAST_STONE_WIDTH))
+  for (const Value& stone : ui::ShownWhole(stones, {.pitch = LEAST_STONE_WIDTH, .across = true}))
     add(StoneIcon(*main_.GetStore(), stone), MakeJewelryText(stone));
   for (int hole = stones.Size(); hole < std::min(jewelry["max_cnt"].Int(), MAX_HOLES); ++hole) {
     add(main_.GetStore()->GetFromCache("pics/others/jewelry_empty.png"),
@@ -71,9 +71,10 @@ QStringList cGameData::MakeAfterAttackAbilitiesArrayForJewelry(const Value& ston
     const Value chance = ability["params"]["chance"], spell = ability["params"]["spell"];
     const QString name = NameOf("spell", spell["id"]);
     if (stone["type"] == STONE_OF_DAMAGE) {
-      lines << _<cGameData>("%0% шанс на %1 урона заклинанием %2", {chance, spell["power"]["b"], name});
+      lines << _<cGameData>("%0% шанс на %1 урона заклинанием %2", {chance, spell["power"]["b"], Markup::Legacy(name)});
     } else if (stone["type"] == STONE_OF_SPELL) {
-      lines << _<cGameData>("%0% шанс на заклинание %1%2", {chance, name, SpellStrength(spell)});
+      lines << _<cGameData>("%0% шанс на заклинание %1%2",
+                            {chance, Markup::Legacy(name), Markup::Legacy(SpellStrength(spell))});
     }
   }
   return lines;

@@ -29,7 +29,7 @@ Ref<cControlBase> cGameData::CreateHeroInfoSprite(const Value& input) {
 
   const auto line = New<cControlBase>(main_);
   line->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                     .text = text,
+                     .text = Markup::Legacy(text),
                      .size = input["font_size"].Number(10),
                      .color = static_cast<Color>(input["color"].Int()),
                      .wordWrap = false});
@@ -59,7 +59,7 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
   const auto addText = [&](const QString& html) {
     return group->Add<cTextF>(
         {.type = input["textType"].Text() == "mini" ? cTextF::TEXT_TYPE_MINI : cTextF::TEXT_TYPE_SIMPLE,
-         .text = html,
+         .text = Markup::Legacy(html),
          .x = group->ChildCount() > 0 ? group->Width() + 2 : 0,
          .size = input["size"].Number(),
          .wordWrap = false,
@@ -98,7 +98,7 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
 void cGameData::MakeBuyDialog(const QString& title, const Value& price, Callback<> onOk) {
   constexpr double WIDTH = 350;
   const auto panel = New<cControlBase>(main_);
-  double y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, WIDTH)->Bottom();
+  double y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(title), 0, WIDTH)->Bottom();
   if (!price.IsEmpty()) {
     const auto row = ui::PriceRow(*panel, price, {0, y + 10});
     ui::CenterX(*row, WIDTH);

@@ -14,8 +14,12 @@ namespace {
 constexpr int ARMY_SLOTS = 7;
 
 Ref<cCommonItem> ListCell(cMain& main, const Value& type, const QString& tooltip) {
-  return ui::ItemTypeCell(
-      main, type, {.p = {{"tid", type}}, .color = 0x000001, .alpha = 0.4, .tooltip = tooltip, .tipAlign = Align::Left});
+  return ui::ItemTypeCell(main, type,
+                          {.p = {{"tid", type}},
+                           .color = 0x000001,
+                           .alpha = 0.4,
+                           .tooltip = Markup::Legacy(tooltip),
+                           .tipAlign = Align::Left});
 }
 
 // Shows up to two rows, and scrolls the rest; a cell is made when it comes into sight.
@@ -51,10 +55,11 @@ cGrid::Row EffectRow(const Value& effect) {
       if (HasCatalogueText("param::name::" + key)) parameters << NameOf("param", key) + " " + markup::Signed(value);
     }
   }
-  const QString text = NameOf("effect", effect["eid"]) + "<br><font size='-2'>" + parameters.join(", ") + "</font>";
+  const QString text =
+      NameOf("effect", effect["eid"]) + "<br><font size='-2'>" + Markup::Legacy(parameters.join(", ")) + "</font>";
   const double seconds = effect["t"].Number();
-  return {New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .width = 530}),
-          ui::CellText(seconds > 0 ? cTimer::GetTime(seconds) : _<cGameData>("срок истек"))};
+  return {New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = Markup::Legacy(text), .width = 530}),
+          ui::CellText(Markup::Legacy(seconds > 0 ? cTimer::GetTime(seconds) : _<cGameData>("срок истек")))};
 }
 
 }  // namespace
@@ -69,7 +74,8 @@ Ref<cControlBase> cGameData::MakeDropSprite(const Value& drop, double width, int
                     const Value& entry = shown->at(index);
                     const QString chance = _(this, "Шанс: %0", {markup::Plain(entry["pct"])}) + "%";
                     return ListCell(main_, entry["tid"],
-                                    NameOf("item", entry["tid"]) + " " + markup::Plain(entry["c"]) + "<br>" + chance);
+                                    NameOf("item", entry["tid"]) + " " + markup::Plain(entry["c"]) + "<br>" +
+                                        Markup::Legacy(chance));
                   }),
                   width, inRow);
 }
@@ -86,7 +92,7 @@ Ref<cControlBase> cGameData::MakeObjectArmySprite(const Value& params) {
   const double width = params["width"].Number(278) - 2;
   const auto block = New<cControlBase>(main_, {.width = width});
   const QString title = params["title"].Or(_(this, "Охрана")).Text();
-  const double top = params["needTitle"] != false ? ui::SectionBar(*block, title, 0, width) : 0;
+  const double top = params["needTitle"] != false ? ui::SectionBar(*block, Markup::Legacy(title), 0, width) : 0;
 
   std::array<Value, ARMY_SLOTS> slots;
   for (const Value& stack : params["army"]) {
@@ -121,7 +127,7 @@ Ref<cControlBase> cGameData::MakeObjectArmySprite(const Value& params) {
 Ref<cControlBase> cGameData::MakeUnitsList(const Value& units) {
   cItemsControll::Items cells;
   // The row has no scroll bar: what would stand past the screen's edge is never seen, so it is not made.
-  for (const Value& unit : ui::FirstScreenfulAcross(units, 32 + 2)) {
+  for (const Value& unit : ui::ShownWhole(units, {.pitch = 32 + 2, .across = true})) {
     cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", unit["tid"]}, {"c", unit["c"]}},
                                              .box = {.width = 32, .height = 32, .border = unit["border"].Int()},
                                              .showCount = true,
@@ -136,7 +142,7 @@ Ref<cControlBase> cGameData::MakeUnitsList(const Value& units) {
 Ref<cControlBase> cGameData::MakeEffectsList(const Value& effects) {
   cItemsControll::Items cells;
   // The row has no scroll bar: what would stand past the screen's edge is never seen, so it is not made.
-  for (const Value& effect : ui::FirstScreenfulAcross(effects, 48 + 2)) {
+  for (const Value& effect : ui::ShownWhole(effects, {.pitch = 48 + 2, .across = true})) {
     cells.push_back(
         New<cCommonItem>(main_, {.p = {{"c", effect["t"]}},
                                  .box = {.width = 48, .height = 36, .border = 11},
@@ -152,12 +158,12 @@ void cGameData::ShowHeroEffectsList(const Value& params) {
   const auto panel = New<cControlBase>(main_);
   panel->ClipTo(WIDTH, 340);
   const QString title = _(this, "Эффекты героя %0", {markup::Plain(params["h"]["hname"])});
-  const auto grid =
-      panel->Add<cGrid>({.box = {.y = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH)->Bottom() + 5},
-                         .titles = {_(this, "Описание"), _(this, "Время")},
-                         .cell = {.height = 50},
-                         .columnsWidth = {540, 84},
-                         .style = 0});
+  const auto grid = panel->Add<cGrid>(
+      {.box = {.y = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(title), 0, WIDTH)->Bottom() + 5},
+       .titles = {_(this, "Описание"), _(this, "Время")},
+       .cell = {.height = 50},
+       .columnsWidth = {540, 84},
+       .style = 0});
   grid->ShowGrid();
   grid->SetLazyContent(params["e"], EffectRow);
   ui::Scroll(*panel, grid, 300);

@@ -26,7 +26,8 @@ QString ObjectText(const char* field, const XmlNode& descriptor) {
 // The builders below add a piece at `y` and give the top of the next one.
 
 double AddObjectHead(cControlBase& panel, const Value& object, const XmlNode& descriptor) {
-  ui::TextBar(panel, {0, 0, 256, 22}, markup::Colored(markup::GOLD, ObjectText("name", descriptor)), Align::Center, 12);
+  ui::TextBar(panel, {0, 0, 256, 22}, markup::Colored(markup::GOLD, Markup::Legacy(ObjectText("name", descriptor))),
+              Align::Center, 12);
   double y = 22 + GAP;
   if (const Value clan = object["c"]; clan.Truthy()) {
     const auto badge = panel.GetMain().GetData()->MakeClanSprite({{"clan_id", clan["id"]},
@@ -72,7 +73,7 @@ double AddObjectPicture(cControlBase& panel, const Value& type, const XmlNode& d
 
 double AddDescription(cControlBase& panel, const QString& html, double y) {
   if (html.trimmed().isEmpty()) return y;
-  const auto text = ui::Mini(panel, html, {GAP, y + 1}, OBJECT_WIDTH - 2 * GAP);
+  const auto text = ui::Mini(panel, Markup::Legacy(html), {GAP, y + 1}, OBJECT_WIDTH - 2 * GAP);
   const auto box = ui::FramedBox(panel, {0, y, OBJECT_WIDTH, text->Height() + 2});
   text->Raise();
   return box->Bottom() + GAP;
@@ -82,14 +83,17 @@ QString VisitText(double visit) {
   if (visit == 0) return _<cGameData>("Не посещено");
   const QString visited = _<cGameData>("Посещено");
   return visit == VISITED ? visited
-                          : visited + ". " + _<cGameData>("Следующий визит через") + " " + cTimer::NumberToDate(visit);
+                          : Markup::Legacy(visited + ". ") + _<cGameData>("Следующий визит через") + " " +
+                                Markup::Legacy(cTimer::NumberToDate(visit));
 }
 
 double AddStatus(cControlBase& panel, const Value& object, double y) {
   const double visit = object["v"].Number(VISITED - 1), hostility = object["w"].Number(-1);
   if (visit < VISITED && hostility < 0) return y;
   y = ui::SectionBar(panel, _<cGameData>("Статус"), y, OBJECT_WIDTH - 2);
-  const auto addRow = [&](const QString& text) { y = ui::Line(panel, {0, y, OBJECT_WIDTH, 16}, text)->Bottom(); };
+  const auto addRow = [&](const QString& text) {
+    y = ui::Line(panel, {0, y, OBJECT_WIDTH, 16}, Markup::Legacy(text))->Bottom();
+  };
   if (visit >= VISITED && visit != NO_VISIT_ROW) addRow(VisitText(visit));
   if (hostility >= 0) addRow(_<cGameData>("Враждебность") + ": " + _<cGameData>(hostility == 1 ? "да" : "нет"));
   return y + GAP;
@@ -155,7 +159,7 @@ double AddFief(cControlBase& panel, const Value& npc, double y) {
                    10, y + GAP);
   }
 
-  const auto text = ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, FiefText(fief), y, width);
+  const auto text = ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(FiefText(fief)), y, width);
   text->SetX(left);
   const double height = stampType.Exists() || canStamp ? 54 : std::max(25.0, text->Height());
   if (canStamp) {

@@ -19,7 +19,7 @@ constexpr const char* TALISMAN_ICONS[] = {"attack_t", "defense_t", "hp_t", "dama
 
 QString TalismanTooltip(const Value& talisman) {
   QString text = NameOf("item", talisman["titem"]) + "<br>" + _<cGameData>("Действует до") + ": " +
-                 cTimer::GetFullTime(talisman["to"].Number());
+                 Markup::Legacy(cTimer::GetFullTime(talisman["to"].Number()));
   for (const Value& effect : talisman["e"]) {
     for (const auto& [key, value] : effect.Entries())
       text += "<br>" + NameOf("param", key) + " " + markup::Signed(value);
@@ -85,11 +85,13 @@ Ref<cControlBase> cGameData::SpellInfoSprite(const Value& input) {
   if (input["level"].Exists()) {
     const double level = input["level"].Number();
     const QString name = _(this, level < 2 ? "Начальный" : level == 2 ? "Продвинутый" : "Экспертный");
-    y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, name + " " + _(this, "уровень"), y + 10, WIDTH)->Bottom();
+    y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, Markup::Legacy(Markup::Legacy(name + " ") + _(this, "уровень")),
+                     y + 10, WIDTH)
+            ->Bottom();
   }
   if (input["effect"].Truthy() && input["effect"] != 0) {
     const QString effect = _(this, "Эффект") + ": " + markup::Plain(input["effect"]);
-    y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, effect, y, WIDTH)->Bottom();
+    y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, Markup::Legacy(effect), y, WIDTH)->Bottom();
   }
   if (input["closeButton"] != false) ui::CenterX(*ui::OkButton(*panel, ui::CloseHolder(*panel), {0, y + 15}), WIDTH);
   return panel;
@@ -116,7 +118,7 @@ Ref<cControlBase> cGameData::MakeMagnifierContainer(const Value& id, const Value
   overlay->On(Event::CLICK, Weak([this, id](Event& event) {
                 event.Stop();
                 const QString fee = "<br>" + NameOf("item", OWNERS_FEE_ITEM) + " x1<br>";
-                ui::Confirm(main_, _(this, "Заплалить %0 за анализ истории владения?", {fee}),
+                ui::Confirm(main_, _(this, "Заплалить %0 за анализ истории владения?", {Markup::Legacy(fee)}),
                             Weak([this, id] { main_.Module<cHero>().CommandGetItemOwners(id); }));
               }));
   return overlay;
@@ -126,7 +128,7 @@ Ref<cControlBase> cGameData::MakeSignsSprite(const Value& signs, double width, d
   const auto row = New<cControlBase>(main_, {.width = width, .height = height});
   double x = 2;
   // The row is shown whole, and a sign stands at least its gap after the one before it.
-  for (const Value& record : ui::FirstScreenfulAcross(signs, SIGN_GAP)) {
+  for (const Value& record : ui::ShownWhole(signs, {.pitch = SIGN_GAP, .across = true})) {
     const auto sign = row->Add<cControlBase>({.x = x, .y = 2});
     x += ui::Image(*sign, "gui/signs/" + record["pic"].Text() + ".png")->Width() + SIGN_GAP;
     ui::Tooltip(main_, *sign,
@@ -149,7 +151,7 @@ Ref<cControlBase> cGameData::MakeTalismansInfo(const Value& unitType, const Valu
     if (talisman["tunit"] != unitType || type < 1 || type > std::ssize(TALISMAN_ICONS)) continue;
     const auto icon = column->Add<cControlBase>({.y = y});
     y += ui::Image(*icon, QString("gui/unit/%1.png").arg(TALISMAN_ICONS[type - 1]))->Height() + 2;
-    ui::Tooltip(main_, *icon, {.text = TalismanTooltip(talisman), .align = Align::Left});
+    ui::Tooltip(main_, *icon, {.text = Markup::Legacy(TalismanTooltip(talisman)), .align = Align::Left});
   }
   column->SetHeight(y);
   return column;
@@ -172,7 +174,8 @@ Ref<cControlBase> cGameData::MakeResourcesPriceSprite(const Value& price, int in
 
 QString cGameData::MakeItemsString(const Value& items, const QString& delimiter) {
   QStringList parts;
-  for (const Value& item : items) parts << NameOf("item", item["tid"].Or(item["id"])) + " x" + Grouped(item["c"]);
+  for (const Value& item : items)
+    parts << NameOf("item", item["tid"].Or(item["id"])) + " x" + Markup::Legacy(Grouped(item["c"]));
   return parts.join(delimiter);
 }
 

@@ -48,8 +48,10 @@ QString MedalTooltip(const Value& medal) {
       " ( " + Grouped(medal["c"]) + (medal["nc"].Number() > 0 ? " / " + Grouped(medal["nc"]) : "") + " )";
   const QString effect = markup::Plain(medal["e"]) + (medal["et"] == MEDAL_EFFECT_TYPE_PERCENT ? "%" : "");
   return _<cHeroData>("Медаль <b>%0</b> %1 степени. %2",
-                      {NameOf(type, medal["tid"]), markup::Plain(medal["l"]), progress}) +
-         "<br>" + __(QString(type) + "::text::" + medal["tid"].Text(), {isOfSpell ? effect : "<b>" + effect + "</b>"});
+                      {NameOf(type, medal["tid"]), markup::Plain(medal["l"]), Markup::Legacy(progress)}) +
+         "<br>" +
+         __(QString(type) + "::text::" + medal["tid"].Text(),
+            {Markup::Legacy(isOfSpell ? effect : "<b>" + effect + "</b>")});
 }
 
 QString TitleState(const Value& title) {
@@ -60,8 +62,9 @@ QString TitleState(const Value& title) {
   }
   const double shift = cUtils::GetDifferenceServerTime();
   const QString gained = cTimer::GetDate(title["d"].Number() + shift);
-  if (title["e"].Number() <= 0) return _<cHeroData>("Получено: %0", {gained});
-  return _<cHeroData>("Получено: %0, до: %1", {gained, cTimer::GetFullTime(title["e"].Number() + shift)});
+  if (title["e"].Number() <= 0) return _<cHeroData>("Получено: %0", {Markup::Legacy(gained)});
+  return _<cHeroData>("Получено: %0, до: %1",
+                      {Markup::Legacy(gained), Markup::Legacy(cTimer::GetFullTime(title["e"].Number() + shift))});
 }
 
 }  // namespace
@@ -118,13 +121,12 @@ void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inR
                                .position = cCommonItem::BOTTOM_RIGHT,
                                .image = folder + medal["tid"].Text() + ".png",
                                .imageFilters = {ShadowFilter{}},
-                               .tooltip = MedalTooltip(medal),
+                               .tooltip = Markup::Legacy(MedalTooltip(medal)),
                                .tipAlign = Align::Left});
     }
   };
-  for (auto& subscription :
-       ui::MakeLinesAsShown(column, TOP, MEDAL_STEP, ui::ITEM_CELL_SIZE, std::ssize(*lines), column.Weak(makeLine)))
-    watch_.push_back(std::move(subscription));
+  lines_.push_back(
+      ui::MakeLinesAsShown(column, TOP, MEDAL_STEP, ui::ITEM_CELL_SIZE, std::ssize(*lines), column.Weak(makeLine)));
 }
 
 void cAchievements::AddTitles(cControlBase& column, const Value& titles) {
@@ -134,9 +136,8 @@ void cAchievements::AddTitles(cControlBase& column, const Value& titles) {
   const auto makeLine = [this, &column, rows](int index) {
     AddTitle(column, (*rows)[index], TOP + index * TITLE_HEIGHT);
   };
-  for (auto& subscription :
-       ui::MakeLinesAsShown(column, TOP, TITLE_HEIGHT, TITLE_HEIGHT, std::ssize(*rows), column.Weak(makeLine)))
-    watch_.push_back(std::move(subscription));
+  lines_.push_back(
+      ui::MakeLinesAsShown(column, TOP, TITLE_HEIGHT, TITLE_HEIGHT, std::ssize(*rows), column.Weak(makeLine)));
 }
 
 void cAchievements::AddTitle(cControlBase& column, const Value& title, double y) {
@@ -145,7 +146,7 @@ void cAchievements::AddTitle(cControlBase& column, const Value& title, double y)
   ui::LoadImage(*row, "pics/achievements/" + title["id"].Text() + ".png", {5, 0},
                 [](Bitmap& picture) { ui::CenterY(picture, TITLE_HEIGHT); });
   ui::Line(*row, {TEXT_LEFT, 4, TEXT_WIDTH, 22}, NameOf("achievement", title["id"]), Align::Left, 14);
-  ui::Line(*row, {TEXT_LEFT, 28, TEXT_WIDTH, 16}, TitleState(title), Align::Left);
+  ui::Line(*row, {TEXT_LEFT, 28, TEXT_WIDTH, 16}, Markup::Legacy(TitleState(title)), Align::Left);
   if (title["d"].Number() <= 0) row->SetAlpha(0.5);
   ui::Tooltip(main_, *row, {.text = TextOf("achievement", title["id"]), .align = Align::Left});
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -22,5 +23,5 @@ class cAchievements : public cControlBase {
   void AddTitles(cControlBase& column, const Value& titles);
   void AddTitle(cControlBase& column, const Value& title, double y);
 
-  std::vector<Subscription> watch_;
+  std::vector<std::unique_ptr<LazyList>> lines_;
 };

@@ -28,7 +28,7 @@ constexpr const char* MONTHS[] = {"Январь", "Февраль", "Март", 
 QString ResultTooltip(const Value& participant) {
   QStringList lines;
   if (participant["rating"].Exists()) lines << _<cBattleList>("Рейтинг") + ": " + markup::Signed(participant["rating"]);
-  if (participant["exp"].Exists()) lines << _<cBattleList>("Опыт") + ": " + Grouped(participant["exp"]);
+  if (participant["exp"].Exists()) lines << _<cBattleList>("Опыт") + ": " + Markup::Legacy(Grouped(participant["exp"]));
   if (!participant["drop"].IsEmpty()) {
     lines << _<cBattleList>("Дроп") + ":" << cGameData::MakeItemsString(participant["drop"], "<br>");
   }
@@ -57,7 +57,7 @@ cBattleList::cBattleList(cMain& main, const Options& options)
                           .style = 0,
                           .columnDisabledArray = {0, 1, 0}};
   if (hasLinkColumn_) {
-    table.titles.prepend("");
+    table.titles.insert(table.titles.begin(), "");
     table.columnsWidth.insert(table.columnsWidth.begin() + 1, 36);
     table.columnDisabledArray = {0, 0, 1, 0};
   }
@@ -139,7 +139,7 @@ cGrid::Row cBattleList::MakeRow(const Value& battle) const {
                            Weak([this, battle] { cUtils::ViewBattle(main_, battle["id"]); })));
   if (hasLinkColumn_) row.push_back(MakeLink(battle));
   const QString date = cTimer::GetFullTime(battle["start"].Number(), true, true);
-  row.push_back(ui::CellText(markup::Colored(HasNotableDrop(battle) ? 0x55FF55 : 0xFFFFFF, date)));
+  row.push_back(ui::CellText(markup::Colored(HasNotableDrop(battle) ? 0x55FF55 : 0xFFFFFF, Markup::Legacy(date))));
   row.push_back(MakeLineUp(battle));
   return row;
 }
@@ -147,7 +147,7 @@ cGrid::Row cBattleList::MakeRow(const Value& battle) const {
 Ref<DisplayObject> cBattleList::MakeButton(const char* folder, const QString& tooltip, Callback<> action) const {
   return New<cButton>(main_, {.box = {.width = 16, .height = 16},
                               .skin = QString("gui/buttons/%1/").arg(folder),
-                              .tooltip = tooltip,
+                              .tooltip = Markup::Legacy(tooltip),
                               .OnClick = action});
 }
 
@@ -200,16 +200,17 @@ Ref<DisplayObject> cBattleList::MakeLineUp(const Value& battle) const {
 void cBattleList::AddParticipant(cControlBase& lineUp, const Value& participant) const {
   const bool isHero = participant["id"].Number() != 0;
   const QString level = markup::Plain(participant["level"]);
-  const QString text = isHero ? markup::Plain(participant["name"]) + " [ " + level + " ]"
-                              : NameOf("unit", participant["thid"]) + " ( " + level + " )";
+  const QString text = isHero ? markup::Plain(participant["name"]) + " [ " + Markup::Legacy(level) + " ]"
+                              : NameOf("unit", participant["thid"]) + " ( " + Markup::Legacy(level) + " )";
   const Value status = participant["status"];
 
   const auto label = New<cControlBase>(main_);
   if (isHero) ui::Image(*label, "gui/races/small/" + participant["rid"].Text() + ".png");
   ui::Mini(*label,
-           markup::Colored(status == STATUS_WON ? markup::GOLD : (status == STATUS_LEFT ? 0xAAAAAA : 0xFFFFFF), text),
+           markup::Colored(status == STATUS_WON ? markup::GOLD : (status == STATUS_LEFT ? 0xAAAAAA : 0xFFFFFF),
+                           Markup::Legacy(text)),
            {label->Width(), isHero ? 1 : 0});
-  ui::Tooltip(main_, *label, {.text = ResultTooltip(participant), .align = Align::Left});
+  ui::Tooltip(main_, *label, {.text = Markup::Legacy(ResultTooltip(participant)), .align = Align::Left});
   if (participant["id"].Number() > 0) {
     ui::HandCursor(main_, *label);
     label->On(Event::CLICK, Weak([this, participant] {

@@ -57,9 +57,9 @@ void cHeroCardTab::AddPortraitLine() {
   ui::Line(*line, {TEXT_LEFT, 1, COLUMN - TEXT_LEFT - 36, 20}, markup::Gold(hero_["hname"]), Align::Left, 14);
 
   const QString about = LevelPhrase(NameOf("hero", hero_["thid"]), markup::Plain(hero_["level"])) + ". " +
-                        _(this, "Сила") + " ~" + Grouped(hero_["pvp_power"]);
-  ui::Tooltip(main_, *ui::Line(*line, {TEXT_LEFT, 19, COLUMN - TEXT_LEFT, 16}, about, Align::Left),
-              {.text = hero_["pvp_power_data"].Text(), .align = Align::Left});
+                        _(this, "Сила") + " ~" + Markup::Legacy(Grouped(hero_["pvp_power"]));
+  ui::Tooltip(main_, *ui::Line(*line, {TEXT_LEFT, 19, COLUMN - TEXT_LEFT, 16}, Markup::Legacy(about), Align::Left),
+              {.text = Markup::Legacy(hero_["pvp_power_data"].Text()), .align = Align::Left});
   AddBattleButton(*line);
   AddArmy(*line);
 }
@@ -129,7 +129,8 @@ void cHeroCardTab::AddDoll() {
 QString cHeroCardTab::VisitText() const {
   const double last = hero_["last"].Number(-1);
   if (last == -1) return _(this, "Скрыто");
-  return last == 0 ? _(this, "Герой в онлайне") : _(this, "Последний визит") + ": " + cTimer::GetFullTime(last);
+  return last == 0 ? _(this, "Герой в онлайне")
+                   : _(this, "Последний визит") + ": " + Markup::Legacy(cTimer::GetFullTime(last));
 }
 
 QString cHeroCardTab::RegionText() const {
@@ -147,11 +148,12 @@ void cHeroCardTab::AddBattleInfo() {
   constexpr double CORNER_WIDTH = 62;
   const auto panel = AddFrame({RIGHT, 0, COLUMN, DOLL_TOP - 10});
   const auto addCorner = [&](const QString& text, const char* tooltip, double y) {
-    const auto line = ui::Line(*panel, {COLUMN - CORNER_WIDTH - 2, y, CORNER_WIDTH, 14}, text, Align::Right);
+    const auto line =
+        ui::Line(*panel, {COLUMN - CORNER_WIDTH - 2, y, CORNER_WIDTH, 14}, Markup::Legacy(text), Align::Right);
     ui::Tooltip(main_, *line, cTooltip::Options{.text = _(this, tooltip)});
   };
-  ui::Line(*panel, {2, 1, COLUMN - CORNER_WIDTH, 14}, VisitText());
-  ui::Line(*panel, {2, 15, COLUMN - CORNER_WIDTH, 14}, RegionText());
+  ui::Line(*panel, {2, 1, COLUMN - CORNER_WIDTH, 14}, Markup::Legacy(VisitText()));
+  ui::Line(*panel, {2, 15, COLUMN - CORNER_WIDTH, 14}, Markup::Legacy(RegionText()));
   // A hero whose birthday is not told, as a Tactics hero's, shows none rather than the first day of 1970.
   const double born = hero_["create"].Number();
   addCorner(born > 0 ? cTimer::GetDate(born) : QString(), "Дата рождения", 1);
@@ -164,7 +166,7 @@ void cHeroCardTab::AddStatistics(cControlBase& panel) {
   const auto addRow = [&](const QStringList& cells, bool isShaded) {
     if (isShaded) panel.Draw().AddRect(row, Fill::Solid(0x000000, 0.3));
     for (int column = 0; column < cells.size(); ++column)
-      ui::Line(panel, {row.x + 72 * column, row.y, 72, row.height}, cells[column]);
+      ui::Line(panel, {row.x + 72 * column, row.y, 72, row.height}, Markup::Legacy(cells[column]));
     row.y += row.height;
   };
   const auto addCounts = [&](const char* heading, double pvp, double hunts, bool isShaded = false) {
@@ -211,13 +213,14 @@ void cHeroCardTab::OpenAward(const Value& group) {
   const bool isOfClan = type == card::AWARD_TYPE_CLAN_RATING;
   std::vector<HeroMenuOptions::Element> rows;
   // The menu stands whole: its rows reach no further than a screenful.
-  for (const Value& award : ui::FirstScreenful(group["list"], MENU_ROW_HEIGHT)) {
+  for (const Value& award : ui::ShownWhole(group["list"], {.pitch = MENU_ROW_HEIGHT})) {
     const auto open = [&main = main_, isOfClan, award] {
       const cChat::Hooks& chat = main.Module<cChat>().GetHooks();
       isOfClan ? chat.showClanInfo(award["cid"]) : chat.showTournamentBranch(award["tbid"]);
     };
     const QString date = cTimer::GetDate(award["time"].Number());
-    rows.push_back({isOfClan ? date + " " + markup::Plain(award["cname"]) : date, true, main_.Weak(open)});
+    rows.push_back(
+        {isOfClan ? Markup::Legacy(date + " ") + markup::Plain(award["cname"]) : date, true, main_.Weak(open)});
   }
   if (rows.size() == 1) return rows.front().Callback();
   ui::ShowMenu(main_, MakeInteractionList(main_, card::AwardTooltip(group), rows, 1, false));

@@ -7,7 +7,6 @@
 #include "brindlefen/pGame/info/cAchievements.h"
 #include "brindlefen/pGame/info/cBattleList.h"
 #include "brindlefen/pGame/info/cHeroCard.h"
-#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {
@@ -15,7 +14,7 @@ constexpr int BATTLES_PER_PAGE = 17;
 }
 
 cHeroData::cHeroData(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  main.Module<cMenu>().GetHooks().closeHeroData = Weak([this] { Destroy(); });
+  OnLeave(LeaveStep::HeroCards, Weak([this] { Destroy(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.makeAchievements = Weak(
       [this](const Value& params, double width, double height) { return MakeAchievements(params, width, height); });

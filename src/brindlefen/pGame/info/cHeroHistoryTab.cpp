@@ -46,7 +46,7 @@ void cHeroHistoryTab::AddHuntingHistory() {
 void cHeroHistoryTab::SortBy(int column) {
   // What the first click on the heading gives: names from A, numbers from the largest.
   const auto comesFirst = [column](const Value& a, const Value& b) {
-    if (column == MONSTER) return NameOf("unit", a["tid"]) < NameOf("unit", b["tid"]);
+    if (column == MONSTER) return NameOf("unit", a["tid"]).Html() < NameOf("unit", b["tid"]).Html();
     const char* key = column == TOTAL ? "total" : "max";
     return a[key].Number() > b[key].Number();
   };
@@ -69,7 +69,8 @@ void cHeroHistoryTab::ShowHunts() {
                                  .skin = "gui/buttons/battle/view/",
                                  .tooltip = _(this, "Смотреть битву"),
                                  .OnClick = Weak([this, hunt] { cUtils::ViewBattle(main_, hunt["bid"]); })});
-        return {name, ui::CellText(Grouped(hunt["total"])), ui::CellText(Grouped(hunt["max"])), view};
+        return {name, ui::CellText(Markup::Legacy(Grouped(hunt["total"]))),
+                ui::CellText(Markup::Legacy(Grouped(hunt["max"]))), view};
       }));
   if (scrollbar_) scrollbar_->Destroy();
   scrollbar_ = ui::Scroll(*panel_, grid_, HEIGHT - grid_->Y());

@@ -109,14 +109,15 @@ void cHeroPanel::AddParameters(double y) {
   if (const Value level = input_["level"]; input_["type"].Exists() && level.Exists()) {
     type = NameOf("hero", input_["type"]);
     // A level is a number or its text; a list or a record is none, and the type stands alone as with 0.
-    if (level != 0 && !level.IsList() && !level.IsRecord()) type = LevelPhrase(type, markup::Plain(level));
+    if (level != 0 && !level.IsList() && !level.IsRecord())
+      type = LevelPhrase(Markup::Legacy(type), markup::Plain(level));
   }
-  ui::TextBar(*this, {60, y, TYPE_BAR_WIDTH, LINE_HEIGHT}, type)->ElideWithin(TYPE_BAR_WIDTH);
+  ui::TextBar(*this, {60, y, TYPE_BAR_WIDTH, LINE_HEIGHT}, Markup::Legacy(type))->ElideWithin(TYPE_BAR_WIDTH);
 
   double x = 60;
   for (const auto& [key, file] : {std::pair{"attack", "att"}, {"defense", "def"}, {"sp", "sp"}, {"kn", "kn"}}) {
     ui::Image(*this, QString("gui/skills/32/%1.gif").arg(file), {x, y + 18});
-    ui::TextBar(*this, {x, y + 50, SLOT_SIZE, 14}, Known(params_[key]), Align::Center, 8);
+    ui::TextBar(*this, {x, y + 50, SLOT_SIZE, 14}, Markup::Legacy(Known(params_[key])), Align::Center, 8);
     x += 35;
   }
 }
@@ -131,7 +132,8 @@ void cHeroPanel::AddArmy(double y) {
   ui::Bar(*this, {163, y - 1, 34, 34});
   ui::Image(*this, "gui/skills/32/mana.gif", {164, y});
   const Value mana = params_["mpc"];
-  ui::Line(*this, {163, y + SLOT_SIZE, 34, 14}, Known(mana.Exists() ? Value(mana.Long()) : mana), Align::Center, 8);
+  ui::Line(*this, {163, y + SLOT_SIZE, 34, 14}, Markup::Legacy(Known(mana.Exists() ? Value(mana.Long()) : mana)),
+           Align::Center, 8);
 
   for (int number = 1; number <= ARMY_SLOTS; ++number) {
     const Point place = SlotPlace(number) + Point(0, y);
@@ -161,11 +163,13 @@ void cHeroPanel::AddSpecialisation(double y) {
   const auto block = Add<cControlBase>({.x = BLOCK_LEFT, .y = y, .width = BLOCK_WIDTH, .height = ui::ITEM_CELL_SIZE});
   block->Add<cCommonItem>({.box = {.width = ui::ITEM_CELL_SIZE, .height = ui::ITEM_CELL_SIZE},
                            .image = "pics/specs/" + id.Text() + ".png"});
-  ui::Mini(*block, markup::Colored(markup::GOLD, caption) + "<br>" + name, {ui::ITEM_CELL_SIZE + 4, 4},
-           BLOCK_WIDTH - ui::ITEM_CELL_SIZE);
-  ui::Tooltip(
-      main_, *block,
-      {.text = caption + " " + name + "<br>" + TextOf("spec", id), .align = Align::Left, .width = TOOLTIP_WIDTH});
+  ui::Mini(*block,
+           Markup::Legacy(markup::Colored(markup::GOLD, Markup::Legacy(caption)) + "<br>" + Markup::Legacy(name)),
+           {ui::ITEM_CELL_SIZE + 4, 4}, BLOCK_WIDTH - ui::ITEM_CELL_SIZE);
+  ui::Tooltip(main_, *block,
+              {.text = Markup::Legacy(caption + " " + name + "<br>") + TextOf("spec", id),
+               .align = Align::Left,
+               .width = TOOLTIP_WIDTH});
 }
 
 void cHeroPanel::AddSkills(double y) {
@@ -178,7 +182,7 @@ void cHeroPanel::AddSkills(double y) {
                               .width = ui::ITEM_CELL_SIZE,
                               .height = ui::ITEM_CELL_SIZE},
                       .image = "pics/skills/" + id.Text("0") + ".png",
-                      .tooltip = id.Exists() ? NameOf("skill", id) + "<br>" + TextOf("skill", id) : QString(),
+                      .tooltip = id.Exists() ? NameOf("skill", id) + "<br>" + TextOf("skill", id) : Markup(),
                       .tipAlign = Align::Left,
                       .tooltipWidth = TOOLTIP_WIDTH});
   }

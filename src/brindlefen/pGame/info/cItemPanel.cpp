@@ -55,7 +55,7 @@ Rect cItemPanel::NextRow(double gap) {
 Ref<cTextF> cItemPanel::AddBlock(const QStringList& lines, double gap, Align align) {
   // The panel is shown whole, and lines beyond a screenful would stand below the screen's edge.
   const auto block = Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                  .text = lines.mid(0, ScreenfulOfLines()).join("<br>"),
+                                  .text = Markup::Legacy(lines.mid(0, ScreenfulOfLines()).join("<br>")),
                                   .y = bottom_ + gap,
                                   .width = ROW_WIDTH,
                                   .align = align,
@@ -77,11 +77,11 @@ void cItemPanel::AddHead() {
   if (descriptor_["@USE"].Truthy()) {
     const double top = FRAME_TOP + ui::ITEM_CELL_SIZE - HALF_ROW;
     const bool hasLevel = descriptor_["@LEVEL"].Truthy();
-    ui::TextBar(*this, {BARS_LEFT, top, BARS_WIDTH - (hasLevel ? LEVEL_WIDTH + GAP : 0), HALF_ROW}, DurabilityText(),
-                Align::Left);
-    QString level = _(this, "Уровень") + ": " + descriptor_["@LEVEL"].Text();
+    ui::TextBar(*this, {BARS_LEFT, top, BARS_WIDTH - (hasLevel ? LEVEL_WIDTH + GAP : 0), HALF_ROW},
+                Markup::Legacy(DurabilityText()), Align::Left);
+    QString level = _(this, "Уровень") + ": " + Markup::Legacy(descriptor_["@LEVEL"].Text());
     if (descriptor_["@PVPLEVEL"].Number() != 0) level += "/" + descriptor_["@PVPLEVEL"].Text();
-    if (hasLevel) ui::TextBar(*this, {WIDTH - LEVEL_WIDTH - 1, top, LEVEL_WIDTH, HALF_ROW}, level);
+    if (hasLevel) ui::TextBar(*this, {WIDTH - LEVEL_WIDTH - 1, top, LEVEL_WIDTH, HALF_ROW}, Markup::Legacy(level));
   }
   bottom_ = FRAME_TOP + ui::ITEM_CELL_SIZE;
   ui::TextBar(*this, NextRow(3), _(this, "Группа") + ": " + NameOf("itemgroup", descriptor_["@GROUP"]), Align::Left);
@@ -128,7 +128,9 @@ void cItemPanel::AddOwners() {
             {{"id", input_["hid"]}, {"name", input_["hname"]}, {"level", input_["hlevel"]}});
   }
   if (const double seconds = input_["liveTime"].Number(); seconds > 0) {
-    liveTextField_ = ui::TextBar(*this, NextRow(), _(this, "Время существования") + ": " + cTimer::GetTime(seconds));
+    liveTextField_ =
+        ui::TextBar(*this, NextRow(),
+                    Markup::Legacy(_(this, "Время существования") + ": " + Markup::Legacy(cTimer::GetTime(seconds))));
   }
 }
 
@@ -148,7 +150,7 @@ void cItemPanel::AddSpells() {
   constexpr double SCALE = 0.75;
   cItemsControll::Items cells;
   // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-  for (const Value& spell : ui::FirstScreenfulAcross(input_["sp"], SPELL_PITCH)) {
+  for (const Value& spell : ui::ShownWhole(input_["sp"], {.pitch = SPELL_PITCH, .across = true})) {
     const QString effect = main_.GetData()->Spell(spell["id"])["@EFFECT"].Text();
     const Value record = {{"id", spell["id"]}, {"c", spell["c"]}, {"img", "pics/spells/small/" + effect + ".png"}};
     cells.push_back(New<cCommonItem>(main_, {.p = record,
@@ -183,7 +185,7 @@ void cItemPanel::AddDescription() {
 
 void cItemPanel::AddInstanceBlocks() {
   if (const Value jewelry = input_["jewelry"]; jewelry.Truthy() && !jewelry["list"].Exists()) {
-    AddBlock({cGameData::MakeJewelryText(jewelry)}, 4);
+    AddBlock({main_.GetData()->MakeJewelryText(jewelry)}, 4);
   }
   if (input_["named"].Truthy()) AddBlock(NamedLines(), 4);
   if (const Value maker = input_["creator"]; maker.Truthy()) {
@@ -209,7 +211,8 @@ void cItemPanel::AddInstanceBlocks() {
 
 QStringList cItemPanel::NamedLines() const {
   const Value named = input_["named"], level = named["level"], exp = named["exp"];
-  QString experience = _(this, "Опыт") + " (" + markup::Plain(exp["pct"]) + "%): " + Grouped(exp["cur"]);
+  QString experience =
+      _(this, "Опыт") + " (" + markup::Plain(exp["pct"]) + "%): " + Markup::Legacy(Grouped(exp["cur"]));
   if (level["cur"].Int() < level["max"].Int()) {
     const double nextLevel = exp["start"].Number() * std::pow(exp["coeff"].Number(), level["cur"].Number());
     experience += " (+" + Grouped(Round(nextLevel - exp["cur"].Number())) + ") ";
@@ -226,7 +229,7 @@ QStringList cItemPanel::PetLines() const {
   const auto bold = [](const Value& value) { return "<b>" + markup::Plain(value) + "</b>"; };
   QStringList lines = {_(this, "Питомец") + ": " + markup::GoldenLink("unit", NameOf("unit", pet["unit_tid"]))};
   if (pet["name"].Truthy()) lines << _(this, "Имя: %0", {bold(pet["name"])});
-  lines << _(this, "Уровень: %0. Опыт: %1", {markup::Plain(pet["level"]), Grouped(pet["exp"])});
+  lines << _(this, "Уровень: %0. Опыт: %1", {markup::Plain(pet["level"]), Markup::Legacy(Grouped(pet["exp"]))});
   if (data["adamant"].Number() != 0) lines << _(this, "Адамантиновых браслетов: %0", {bold(data["adamant"])});
   if (data["add_params"].IsRecord()) {
     lines << "" << _(this, "Дополнительные параметры питомца в битве") + ":"

@@ -20,7 +20,8 @@ cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main,
     const auto cell = ui::ItemTypeCell(
         main, item["tid"], {.p = item.Copy(), .showCount = showCount, .position = cCommonItem::BOTTOM_RIGHT});
     ui::HandCursor(main, *cell);
-    ui::Tooltip(main, *cell, Unowned([tooltip, item] { return tooltip(item); }), {.align = Align::Left});
+    ui::Tooltip(main, *cell, Unowned([tooltip, item]() -> Markup { return Markup::Legacy(tooltip(item)); }),
+                {.align = Align::Left});
     return cell;
   };
   const Callback<const Value&> showItem = Weak([this](const Value& item) {
@@ -43,6 +44,6 @@ cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main,
 double cItemStrip::AddTitleBar(cControlBase& parent, const QString& title, double width) {
   const Rect bar(0, 0, width, 20);
   ui::FramedBox(parent, bar, 9);
-  ui::Line(parent, bar, markup::Colored(markup::GOLD, title));
+  ui::Line(parent, bar, markup::Colored(markup::GOLD, Markup::Legacy(title)));
   return bar.Bottom();
 }

@@ -100,7 +100,7 @@ void cUnitPanel::AddRows() {
     ui::Bar(*this, bar);
     if (row.isShown) {
       ui::Line(*this, bar, NameOf("param", row.word), Align::Left);
-      ui::Line(*this, bar, row.value, Align::Right);
+      ui::Line(*this, bar, Markup::Legacy(row.value), Align::Right);
     }
     bar.y += 19;
   }

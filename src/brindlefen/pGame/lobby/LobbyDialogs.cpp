@@ -24,7 +24,7 @@ void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBas
   }
   // The caption's head stands above the contents.
   ui::ShowCentered(main, ui::Framed(body, {MARGIN, MARGIN + CAPTION_HEAD},
-                                    {.shadow = true, .isModal = true, .isDraggable = true}, caption));
+                                    {.shadow = true, .isModal = true, .isDraggable = true}, Markup::Legacy(caption)));
 }
 
 Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at, double width) {
@@ -33,7 +33,7 @@ Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at
   const auto row = parent.Add<cControlBase>({.x = at.x, .y = at.y, .height = ui::ITEM_CELL_SIZE});
   double x = 0;
   // A row shown whole: a cell beyond the width would stand over the panel's edge.
-  for (const Value& award : ui::FirstFitting(awards, ui::ITEM_CELL_SIZE + GAP, width + GAP)) {
+  for (const Value& award : ui::ShownWhole(awards, {.pitch = ui::ITEM_CELL_SIZE + GAP, .room = width + GAP})) {
     const auto cell = row->AddChild(
         ui::ItemTypeCell(main, award["tid"], {.p = award, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT}), x,
         0);

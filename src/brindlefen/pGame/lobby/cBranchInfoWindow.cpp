@@ -52,7 +52,7 @@ void cBranchInfoWindow::AddStandings(cControlBase& content, const Value& standin
         ui::PlaceRightOf(*name, *race, 3);
         return {ui::CellText(shown ? markup::Plain(place) : "-"), hero,
                 ui::CellText(markup::Plain(row["wins"])),         ui::CellText(markup::Plain(row["loses"])),
-                ui::CellText(markup::Plain(row["draws"])),        ui::CellText(Grouped(row["score"]))};
+                ui::CellText(markup::Plain(row["draws"])),        ui::CellText(Markup::Legacy(Grouped(row["score"])))};
       }),
       {}, Weak([this, standings](int index) { lobby::ShowHeroMenu(main_, standings[index]["hname"]); }));
   // Clipped before it is shown, so that only the rows in view are made.

@@ -12,7 +12,6 @@
 #include "brindlefen/pGame/lobby/cLobbyHunt.h"
 #include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pGame/lobby/cTrainingTab.h"
-#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cError.h"
 
@@ -30,8 +29,7 @@ struct TabInfo {
 
 cLobby::cLobby(cMain& main, QString moduleId)
     : cModuleBase(main, std::move(moduleId)), battleTypes_(lobby::MakeBattleTypes()) {
-  OnSessionLost(SessionLostStep::Lobby, Weak([this] { Destroy(); }));
-  main.Module<cMenu>().GetHooks().closeLobby = Weak([this] { Destroy(); });
+  OnLeave(LeaveStep::Lobby, Weak([this] { Destroy(); }));
   cUtils::SetBattleViewer(Weak([this](const Value& id, bool fs) { CommandObserveGame({{"id", id}, {"fs", fs}}); }));
   main_.Module<cCity>().GetHooks().makeArena = Weak([this] { return Show(); });
 }
@@ -158,10 +156,6 @@ Ref<DisplayObject> cLobby::MakeTab(int tabId) {
 }
 
 void cLobby::Destroy() { timers_.clear(); }
-
-void cLobby::RemoveCountdowns() {
-  if (timers_.size() > 1) timers_.erase(timers_.begin() + 1, timers_.end());
-}
 
 void cLobby::Close() {
   main_.Module<cTournament>().RemoveAllTimers();

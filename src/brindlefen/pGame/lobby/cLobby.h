@@ -46,9 +46,6 @@ class cLobby : public cModuleBase {
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
-  // Takes a reply of the tavern's campaigns and adventures, which the server sends to the lobby; the campaigns hand
-  // them in once the modules are made.
-  void AddTavernAction(const QString& id, Callback<const Value&> handler) { AddAction(id, std::move(handler)); }
 
   // Builds the lobby's content, for the city's window "Арена".
   Ref<cControlBase> Show();
@@ -58,10 +55,6 @@ class cLobby : public cModuleBase {
 
   const std::vector<lobby::BattleType>& GetBattleTypes() const { return battleTypes_; }
   int GetOwnHeroId() const { return heroId_; }
-  // The open-games refresh stays first; the countdowns of the listed games follow it.
-  void RemoveCountdowns();
-  void AddCountdown(cTimer::Entry entry) { timers_.push_back(std::move(entry)); }
-
   void ActionStartPvE(const Value& params);
   void MakeTraining(const Value& params);
   void UpdateGamesList(const Value& params);
@@ -124,7 +117,7 @@ class cLobby : public cModuleBase {
   Ref<DisplayObject> MakeTab(int tabId);
 
   std::vector<lobby::BattleType> battleTypes_;
-  std::vector<cTimer::Entry> timers_;  // the refresh first, then the countdowns
+  std::vector<cTimer::Entry> timers_;  // the refresh
   WeakRef<cControlBase> lobbySprite_;
   WeakRef<cTabPanel> lobbyTabs_;
   WeakRef<cLobbyHall> gamesSprite_;

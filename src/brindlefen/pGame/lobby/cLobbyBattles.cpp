@@ -17,7 +17,7 @@ const std::vector<Real> COLUMNS = {35, 35, 50, 60, 45, 35, 454};
 const std::vector<int> DISABLED = {0, 0, 1, 1, 1, 1, 0};
 
 Ref<cTextF> Text(const QString& html, double width, Color color = 0xFFFFFF) {
-  return ui::CellText(markup::Colored(color, html), width);
+  return ui::CellText(markup::Colored(color, Markup::Legacy(html)), width);
 }
 
 }  // namespace

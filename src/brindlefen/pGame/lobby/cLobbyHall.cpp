@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/lobby/cLobbyHall.h"
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -15,7 +16,11 @@
 
 namespace {
 
-constexpr double WIDTH = 740, LIST_HEIGHT = 300, ROW_HEIGHT = 50, FORM_TOP = 358, BOX_HEIGHT = 200;
+constexpr double WIDTH = 740, LIST_HEIGHT = 300, ROW_HEIGHT = 50, FORM_TOP = 358, BOX_HEIGHT = 200, GRID_WIDTH = 720;
+// The panels hold the grid and its scroll bar beside it, which the tab's edge would cut off, and stand in the middle.
+constexpr double PANEL_WIDTH = GRID_WIDTH + Thumb::SIZE, PANEL_X = (WIDTH - PANEL_WIDTH) / 2;
+// Where the form's buttons stand in the tab.
+constexpr double BUTTONS_X = WIDTH - 10 - 58;
 constexpr int CONDITIONS[] = {1, 5, 13};
 
 }  // namespace
@@ -28,7 +33,7 @@ cLobbyHall::cLobbyHall(cMain& main) : cControlBase(main), lobby_(main.Module<cLo
 
 void cLobbyHall::CreateChangeGameSprite() {
   ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Присоединиться к игре"), 0, WIDTH);
-  listArea_ = Add<cControlBase>({.x = 10, .y = 25, .width = WIDTH - 20, .height = LIST_HEIGHT, .border = 11});
+  listArea_ = Add<cControlBase>({.x = PANEL_X, .y = 25, .width = PANEL_WIDTH, .height = LIST_HEIGHT, .border = 11});
   gamesList_ = listArea_->Add<cGrid>(
       {.titles = {_(this, "Время"), _(this, "Тип"), _(this, "Таймаут"), _(this, "Условия"), _(this, "Состав")},
        .cell = {.height = ROW_HEIGHT},
@@ -42,7 +47,7 @@ Ref<cCheckBoxGroup> cLobbyHall::AddGroup(cControlBase& form, const QString& titl
                                          const std::vector<Value>& values, const Value& checked, double x) {
   const auto group = form.Add<cCheckBoxGroup>({.box = {.x = x, .y = 8, .width = 150},
                                                .location = cCheckBoxGroup::LOCATION_COLUMN,
-                                               .groupName = title,
+                                               .groupName = Markup::Legacy(title),
                                                .labels = labels,
                                                .values = values,
                                                .checked = checked});
@@ -53,7 +58,7 @@ Ref<cCheckBoxGroup> cLobbyHall::AddGroup(cControlBase& form, const QString& titl
 void cLobbyHall::CreateNewGameSprite() {
   ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Создать заявку"), FORM_TOP - 24, WIDTH);
   const auto form =
-      Add<cControlBase>({.x = 10, .y = FORM_TOP, .width = WIDTH - 20, .height = BOX_HEIGHT, .border = 11});
+      Add<cControlBase>({.x = PANEL_X, .y = FORM_TOP, .width = PANEL_WIDTH, .height = BOX_HEIGHT, .border = 11});
   time_ = AddGroup(*form, _(this, "Таймаут"), {_(this, "30 секунд"), _(this, "1 минута"), _(this, "3 минуты")},
                    {30, 60, 180}, 180, 10);
   std::vector<Value> typeIds;
@@ -89,7 +94,7 @@ void cLobbyHall::CreateNewGameSprite() {
 
   // Ends where its input begins, whatever the length of the word.
   const auto rightLabel = [&](const QString& text, double y) {
-    const auto label = ui::Label(*form, text, {x, y});
+    const auto label = ui::Label(*form, Markup::Legacy(text), {x, y});
     label->SetX(x + 60 - label->Width());
   };
   const double bet = levels + 50;
@@ -102,9 +107,9 @@ void cLobbyHall::CreateNewGameSprite() {
   ui::Tooltip(main_, *password_, {.text = _(this, "Только для дуэлей")});
 
   startButton_ = ui::SkinButton(*form, "gui/buttons/battle/auto/", Weak([this] { CreateGame(); }),
-                                {WIDTH - 20 - 58, 40}, _(this, "Создать заявку"));
+                                {BUTTONS_X - PANEL_X, 40}, _(this, "Создать заявку"));
   cancelButton_ = ui::SkinButton(*form, "gui/buttons/battle/flee/", Weak([this] { AskToRemove(); }),
-                                 {WIDTH - 20 - 58, 90}, _(this, "Отменить заявку"));
+                                 {BUTTONS_X - PANEL_X, 90}, _(this, "Отменить заявку"));
   SetCreateEnabled(false);
   SetCancelEnabled(false);
 }
@@ -122,7 +127,6 @@ void cLobbyHall::UpdateGamesList(const Value& params) {
   if (scroller_) scroller_->Destroy();
   const auto heroesByRoom = std::make_shared<std::map<QString, std::vector<Value>>>();
   for (const Value& hero : params["h"]) (*heroesByRoom)[hero["room"].Text()].push_back(hero);
-  lobby_.RemoveCountdowns();
 
   const bool mayJoin = params["s"] == 0;
   // The rows are made as they come into sight: what they tell the rest of the hall is worked out here.
@@ -141,25 +145,19 @@ void cLobbyHall::UpdateGamesList(const Value& params) {
 
 cGrid::Row cLobbyHall::MakeGameRow(const Value& game, const std::vector<Value>& heroes, bool mayJoin,
                                    std::int64_t arrived) {
-  const double since = Round(static_cast<double>(Clock::Elapsed() - arrived) / 1000);
-  const double start = std::max(game["start"].Number() - since, 0.0);
-  const auto time = ui::CellText(cTimer::NumberToTime(start), 40);
-  if (start > 0) {
-    const auto tick = time->Weak([label = time.Get(), left = start]() mutable {
-      left = std::max(left - 1, 0.0);
-      label->SetHtml(cTimer::NumberToTime(left));
-    });
-    lobby_.AddCountdown(cTimer::addFunction({.func = tick, .delay = std::ceil(start)}));
-  }
+  const auto time =
+      ui::CellText(Markup::Legacy(cTimer::NumberToTime(ui::SecondsLeft(game["start"].Number(), arrived))), 40);
+  ui::Countdown(*time, game["start"].Number(), arrived,
+                Unowned([](double left) -> Markup { return Markup::Legacy(cTimer::NumberToTime(left)); }));
   const Value type = game["type"];
   const auto typeText = ui::CellText(markup::Colored(lobby::IsArenaPvpType(type) && type != 10 ? 0xFF0000 : 0xFFFFFF,
-                                                     lobby::ShortLabel(lobby_.GetBattleTypes(), type)),
+                                                     Markup::Legacy(lobby::ShortLabel(lobby_.GetBattleTypes(), type))),
                                      50);
-  const auto conditions = ui::CellText(lobby::GetLevelsText({.min = game["min"],
-                                                             .max = game["max"],
-                                                             .items = game["items"],
-                                                             .bet = game["bet"],
-                                                             .isPassword = game["is_password"]}),
+  const auto conditions = ui::CellText(Markup::Legacy(lobby::GetLevelsText({.min = game["min"],
+                                                                            .max = game["max"],
+                                                                            .items = game["items"],
+                                                                            .bet = game["bet"],
+                                                                            .isPassword = game["is_password"]})),
                                        170);
   const auto lineUp = lobby::CreateJoinGameSprite(
       main_, {.game = game,
@@ -178,7 +176,8 @@ void cLobbyHall::CreateGame() {
   const QString min = min_->Text(), max = max_->Text(), bet = bet_->Text(), password = password_->Text();
   switch (lobby::CheckLevels(min, max)) {
     case lobby::LevelCheck::OUT_OF_RANGE:
-      ui::Notice(main_, _(this, "Уровень героя должен быть в пределах 1 - ") + QString::number(lobby::MAX_HERO_LEVEL));
+      ui::Notice(main_, Markup::Legacy(_(this, "Уровень героя должен быть в пределах 1 - ") +
+                                       Markup::Legacy(QString::number(lobby::MAX_HERO_LEVEL))));
       return;
     case lobby::LevelCheck::MIN_ABOVE_MAX:
       ui::Notice(main_, _(this, "Минимальный уровень не должен превышать максимальный"));
@@ -189,39 +188,40 @@ void cLobbyHall::CreateGame() {
   // The confirmation shows the bet that will be sent, which for one above the highest is none.
   const QString sentBet = lobby::BetToSend(bet);
   const QString text =
-      _(this, "Таймаут") + ": " + LabelOf(time_, time_->GetValue()) + "<br>" + _(this, "Тип игры") + ": " +
-      LabelOf(type_, type_->GetValue()) + "<br>" + _(this, "Команды") + ": " + LabelOf(distr_, distr_->GetValue()) +
-      "<br>" +
-      lobby::GetLevelsText(
-          {.min = min, .max = max, .items = items_->GetId(), .bet = sentBet, .typedPassword = password}) +
+      _(this, "Таймаут") + ": " + Markup::Legacy(LabelOf(time_, time_->GetValue())) + "<br>" + _(this, "Тип игры") +
+      ": " + Markup::Legacy(LabelOf(type_, type_->GetValue())) + "<br>" + _(this, "Команды") + ": " +
+      Markup::Legacy(LabelOf(distr_, distr_->GetValue())) + "<br>" +
+      Markup::Legacy(lobby::GetLevelsText(
+          {.min = min, .max = max, .items = items_->GetId(), .bet = sentBet, .typedPassword = password})) +
       "<br><br>" + _(this, "Создать заявку?");
-  cDialog::ShowDialog(
-      main_,
-      {.text = text, .width = 300, .height = 230, .isModal = true, .OnOk = Weak([this] {
-                                                                     SetCreateEnabled(false);
-                                                                     const QString sent =
-                                                                         lobby::BetToSend(bet_->Text());
-                                                                     lobby_.CommandNewGame(
-                                                                         {{"time", time_->GetValue()},
-                                                                          {"type", type_->GetValue()},
-                                                                          {"distr", distr_->GetValue()},
-                                                                          {"items", items_->GetId()},
-                                                                          {"min", lobby::LevelToSend(min_->Text())},
-                                                                          {"max", lobby::LevelToSend(max_->Text())},
-                                                                          {"bet", sent},
-                                                                          {"password", password_->Text()}});
-                                                                     password_->SetText("");
-                                                                     if (sent == "0") bet_->SetText("");
-                                                                   })});
+  cDialog::ShowDialog(main_, {.text = Markup::Legacy(text),
+                              .width = 300,
+                              .height = 230,
+                              .isModal = true,
+                              .OnOk = Weak([this] {
+                                SetCreateEnabled(false);
+                                const QString sent = lobby::BetToSend(bet_->Text());
+                                lobby_.CommandNewGame({{"time", time_->GetValue()},
+                                                       {"type", type_->GetValue()},
+                                                       {"distr", distr_->GetValue()},
+                                                       {"items", items_->GetId()},
+                                                       {"min", lobby::LevelToSend(min_->Text())},
+                                                       {"max", lobby::LevelToSend(max_->Text())},
+                                                       {"bet", sent},
+                                                       {"password", password_->Text()}});
+                                password_->SetText("");
+                                if (sent == "0") bet_->SetText("");
+                              })});
 }
 
 void cLobbyHall::AskToJoin(const Value& game, int side) {
-  const QString text =
-      _(this, "Таймаут") + ": " + LabelOf(time_, game["turn"]) + "<br>" + _(this, "Тип игры") + ": " +
-      LabelOf(type_, game["type"]) + "<br>" + _(this, "Команды") + ": " + LabelOf(distr_, game["distr"]) + "<br>" +
-      lobby::GetLevelsText({.min = game["min"], .max = game["max"], .items = game["items"], .bet = game["bet"]}) +
-      "<br><br>" + _(this, "Присоединиться к игре?");
-  cDialog::ShowDialog(main_, {.text = text,
+  const QString text = _(this, "Таймаут") + ": " + Markup::Legacy(LabelOf(time_, game["turn"])) + "<br>" +
+                       _(this, "Тип игры") + ": " + Markup::Legacy(LabelOf(type_, game["type"])) + "<br>" +
+                       _(this, "Команды") + ": " + Markup::Legacy(LabelOf(distr_, game["distr"])) + "<br>" +
+                       Markup::Legacy(lobby::GetLevelsText(
+                           {.min = game["min"], .max = game["max"], .items = game["items"], .bet = game["bet"]})) +
+                       "<br><br>" + _(this, "Присоединиться к игре?");
+  cDialog::ShowDialog(main_, {.text = Markup::Legacy(text),
                               .height = 230,
                               .isModal = true,
                               .OnOk = Weak([this, game, side] {

@@ -24,9 +24,9 @@ QString StatusIcon(const Value& status) {
 }  // namespace
 
 cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::Party, Weak([this] { Destroy(); }));
+  OnLeave(LeaveStep::Party, Weak([this] { Destroy(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.showParty = Weak([this](const Value& params) { Show(params); });
+  main.Module<cHero>().AddAction("party_info", Weak([this](const Value& params) { ActionShowPartyList(params); }));
   hero.isPartyShown = Weak([this] { return GetPartyWindowVisible(); });
   hero.dropPartyMember = Weak([this](const Value& heroId) { KickHero(heroId); });
   hero.closeParty = Weak([this](std::optional<bool> containerVisible) { Destroy(containerVisible); });
@@ -37,7 +37,7 @@ bool cParty::GetPartyWindowVisible() const {
   return panel_ && panel_->Parent() == main_.GetDialogSprite() && panel_->IsVisible();
 }
 
-void cParty::Show(const Value& params) {
+void cParty::ActionShowPartyList(const Value& params) {
   const Value stored = cGameOptions::GetOption(BRANCH);
   Destroy(stored.Exists() ? std::optional<bool>(stored["containerVisible"].Truthy()) : std::nullopt);
   members_.clear();
@@ -131,7 +131,7 @@ Ref<cControlBase> cParty::MakeMemberRow(const Value& row, int distance) {
   ui::Tooltip(main_, *name, {.text = NameOf("hero", row["thid"]) + " [ " + markup::Plain(row["level"]) + " ]"});
   if (distance >= 0) {
     const auto cells = line->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                          .text = markup::Colored(color, QString::number(distance)),
+                                          .text = markup::Colored(color, Markup::Legacy(QString::number(distance))),
                                           .x = 26 + NAME_WIDTH + 4,
                                           .wordWrap = false});
     ui::CenterY(*cells, ROW_HEIGHT);

@@ -16,8 +16,8 @@ class cParty : public cModuleBase {
 
   cParty(cMain& main, QString moduleId);
 
-  // Rebuilds the panel from a `party_info`.
-  void Show(const Value& params);
+  // Rebuilds the panel from a `party_info`, which the server sends to the hero module.
+  void ActionShowPartyList(const Value& params);
   // Without a value the panel's own visibility is stored.
   void Destroy(std::optional<bool> containerVisible = {});
   void SetContentVisible();

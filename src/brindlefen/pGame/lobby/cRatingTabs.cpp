@@ -40,7 +40,7 @@ constexpr ListTab LIST_TABS[] = {
 
 QString T(const char* text) { return _<cStatistic>(text); }
 
-Ref<cTextF> Cell(const QString& html, double width = 0) { return ui::CellText(html, width); }
+Ref<cTextF> Cell(const QString& html, double width = 0) { return ui::CellText(Markup::Legacy(html), width); }
 
 }  // namespace
 
@@ -66,10 +66,10 @@ cRatingListTab::cRatingListTab(cMain& main, int code) : cRatingTab(main) {
 
 void cRatingListTab::Fill(const Value& data) {
   // The list stands whole, without a scroll bar: the places beyond a screenful would lie below the screen.
-  grid_->SetLazyContent(ui::FirstScreenful(data, ROW_HEIGHT), Weak([this](const Value& row, int index) {
-                          return cGrid::Row{Cell(QString::number(index + 1)), rating::MakeHeroInfoSprite(main_, row),
-                                            Cell(NameOf("hero", row["thid"]), 146), Cell(Grouped(row[valueKey_]))};
-                        }));
+  grid_->SetWholeContent(data, Weak([this](const Value& row, int index) {
+                           return cGrid::Row{Cell(QString::number(index + 1)), rating::MakeHeroInfoSprite(main_, row),
+                                             Cell(NameOf("hero", row["thid"]), 146), Cell(Grouped(row[valueKey_]))};
+                         }));
 }
 
 cRecordsTab::cRecordsTab(cMain& main) : cRatingTab(main) {
@@ -175,14 +175,19 @@ void cCensusTab::Compose() {
   };
   const auto sheet = New<cControlBase>(main_, {.width = 660});
   const auto simple = [&](const QString& html, const Rect& box, Align align, double size = 0) {
-    const auto text = sheet->Add<cTextF>(
-        {.type = cTextF::TEXT_TYPE_SIMPLE, .text = html, .width = box.width, .size = size, .align = align});
+    const auto text = sheet->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                                          .text = Markup::Legacy(html),
+                                          .width = box.width,
+                                          .size = size,
+                                          .align = align});
     text->MoveTo(box.x, box.y + std::round((box.height - text->Height()) / 2));
   };
   double y = 0;
   for (int fraction = 1; fraction <= rating::Census::FRACTIONS; ++fraction) {
     const QString fractionName = NameOf("fraction", fraction);
-    y = ui::Centered(*sheet, cTextF::TEXT_TYPE_TITLE, T("Фракция") + ": " + fractionName, y, 660)->Bottom() + 5;
+    y = ui::Centered(*sheet, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(T("Фракция") + ": " + fractionName), y, 660)
+            ->Bottom() +
+        5;
     sheet->AddChild(MakeTitlesGrid(), 0, y);
     y += 30;
     for (int index = 0; index < 3; ++index) {
@@ -285,8 +290,12 @@ Ref<cControlBase> cPetsTab::MakePetCell(const Value& row) {
   QString html;
   if (row["pet"]["name"].Exists()) html = markup::Gold(row["pet"]["name"]) + "<br>";
   html += "<font size=\"-1\">" + NameOf("item", row["tid"]) + "</font>";
-  cell->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_MINI, .text = html, .x = 50, .width = 150, .align = Align::Center, .fixedSize = true});
+  cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                     .text = Markup::Legacy(html),
+                     .x = 50,
+                     .width = 150,
+                     .align = Align::Center,
+                     .fixedSize = true});
   ui::CenterY(*cell->Children().back(), 44);
   return cell;
 }

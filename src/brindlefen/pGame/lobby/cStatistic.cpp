@@ -14,7 +14,7 @@ const char* const LABELS[] = {"Опыт", "Дуэли", "Охоты", "Реко�
 }  // namespace
 
 cStatistic::cStatistic(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::Ratings, Weak([this] { Hide(); }));
+  OnLeave(LeaveStep::Ratings, Weak([this] { Hide(); }));
   auto& menu = main.Module<cMenu>().GetHooks();
   menu.showRatings = Weak([this](const cMenu::RatingsOpening& how) {
     if (how.afresh) DestroyStatistic();
@@ -22,7 +22,6 @@ cStatistic::cStatistic(cMain& main, QString moduleId) : cModuleBase(main, std::m
     ShowStat({.x = (cMain::WINDOW_WIDTH + main_.CHAT_WIDTH - GetWidth()) / 2,
               .y = (cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT - GetHeight()) / 2});
   });
-  menu.hideRatings = Weak([this] { Hide(); });
 }
 
 cStatistic::~cStatistic() = default;

@@ -13,10 +13,9 @@
 #include "platform/base/Html.h"
 
 cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::TournamentTimers, Weak([this] { RemoveAllTimers(); }));
+  OnLeave(LeaveStep::TournamentTimers, Weak([this] { RemoveAllTimers(); }));
   auto& menu = main.Module<cMenu>().GetHooks();
   menu.openTournaments = Weak([this] { CommandGetList(); });
-  menu.stopTournamentTimers = Weak([this] { RemoveAllTimers(); });
   main.Module<cHero>().GetHooks().describeOpenTournaments = &cTournament::MakeOpenTournamentsList;
   main_.Module<cChat>().GetHooks().showTournamentBranch = Weak([this](const Value& id) { CommandGetBranchInfo(id); });
 }
@@ -96,9 +95,9 @@ bool cTournament::HandleError(int code, const Value& details) {
       return true;
     case ERROR_TOURNEY_USER_CANT_PLAY_ON_TOURNEY:
       ui::Message(main_,
-                  main_.GetError()->GetErrorMsg(moduleId_, code) + "<br><br>" + _(this, "До") + ": " +
-                      cTimer::GetDate(details["to"].Number()) + "<br>" + _(this, "Причина") + ":<br>" +
-                      markup::Plain(details["r"]),
+                  Markup::Legacy(Markup::Legacy(main_.GetError()->GetErrorMsg(moduleId_, code) + "<br><br>") +
+                                 _(this, "До") + ": " + Markup::Legacy(cTimer::GetDate(details["to"].Number())) +
+                                 "<br>" + _(this, "Причина") + ":<br>" + markup::Plain(details["r"])),
                   190);
       return true;
     default:
@@ -129,8 +128,8 @@ QString cTournament::MakeOpenTournamentsList(const Value& list) {
   QString html = "<p align=\"center\"><b>" + _<cTournament>("Открытые турниры") + ":</b></p><font size=\"-2\">";
   int number = 0;
   for (const Value& row : list) {
-    html += QString::number(++number) + ". " + NameOf("tournament", row["ttype"]) + ". " +
-            _<cTournament>("Завершение") + ": " + cTimer::GetFullTime(row["end"].Number()) + ". " +
+    html += Markup::Legacy(QString::number(++number) + ". ") + NameOf("tournament", row["ttype"]) + ". " +
+            _<cTournament>("Завершение") + ": " + Markup::Legacy(cTimer::GetFullTime(row["end"].Number())) + ". " +
             _<cTournament>("Уровни") + ": " + markup::Plain(row["mi"]) + " / " + markup::Plain(row["ma"]) + ". " +
             _<cTournament>("Героев") + ": " + markup::Plain(row["heroes"]) + ". <br>";
   }

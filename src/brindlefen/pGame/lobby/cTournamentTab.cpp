@@ -95,11 +95,11 @@ void cTournamentTab::MakeFullPanel(cControlBase& panel, const Value& params) {
   const double start = std::floor(branch["start"].Number());
   if (start > 0) {
     const QString label = _(this, "До распределения осталось") + ": ";
-    countdown->SetHtml(label + cTimer::NumberToTime(start));
+    countdown->SetHtml(Markup::Legacy(label + cTimer::NumberToTime(start)));
     countdown_ =
         cTimer::addFunction({.func = countdown->Weak([countdown = countdown.Get(), label, left = start]() mutable {
                                left = std::max(left - 1, 0.0);
-                               countdown->SetHtml(label + cTimer::NumberToTime(left));
+                               countdown->SetHtml(Markup::Legacy(label + cTimer::NumberToTime(left)));
                              }),
                              .delay = start});
   } else {
@@ -127,14 +127,18 @@ Ref<cControlBase> cTournamentTab::MakeHeroStatistics(const Value& hero, const Va
                                      .style = 0,
                                      .columnDisabledArray = {1, 1}});
   grid->ShowGrid();
-  grid->SetContent({{ui::CellText(_(this, "Победы")), ui::CellText(count("wins"))},
-                    {ui::CellText(_(this, "Поражения")), ui::CellText(count("loses"))},
-                    {ui::CellText(_(this, "Ничьи")), ui::CellText(count("draws"))},
-                    {ui::CellText(_(this, "Всего битв")), ui::CellText(sum)}});
+  grid->SetContent({{ui::CellText(_(this, "Победы")), ui::CellText(Markup::Legacy(count("wins")))},
+                    {ui::CellText(_(this, "Поражения")), ui::CellText(Markup::Legacy(count("loses")))},
+                    {ui::CellText(_(this, "Ничьи")), ui::CellText(Markup::Legacy(count("draws")))},
+                    {ui::CellText(_(this, "Всего битв")), ui::CellText(Markup::Legacy(sum))}});
   double y = grid->Bottom() + 10;
-  const QString played = hasResults ? sum + "/" + markup::Plain(branch["pmax"]) : "-";
-  y = ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE, _(this, "Проведено битв") + ": " + played, y, W)->Bottom() + 4;
-  ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE, _(this, "Набрано очков") + ": " + Grouped(hero["score"]), y, W);
+  const QString played = hasResults ? Markup::Legacy(sum + "/") + markup::Plain(branch["pmax"]) : "-";
+  y = ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE,
+                   Markup::Legacy(_(this, "Проведено битв") + ": " + Markup::Legacy(played)), y, W)
+          ->Bottom() +
+      4;
+  ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE,
+               Markup::Legacy(_(this, "Набрано очков") + ": " + Markup::Legacy(Grouped(hero["score"]))), y, W);
   return box;
 }
 
@@ -151,10 +155,10 @@ void cTournamentTab::AddHeroAction(cControlBase& panel, const Value& hero, const
   const bool isRegistered = hero.IsRecord() && !hero.IsEmpty();
   if (!isRegistered) {
     if (!branch["free_reg"].Truthy()) return text("Недоступен для героя");
-    const QString question =
-        _(this, "Зарегистрироваться на турнире?\n\nВзнос").replace("\n", "<br>") + ": " + Grouped(branch["payment"]);
+    const QString question = _(this, "Зарегистрироваться на турнире?\n\nВзнос").replace("\n", "<br>") + ": " +
+                             Markup::Legacy(Grouped(branch["payment"]));
     return button("Вступить", "Зарегистрироваться на турнире", Weak([this, &module, question, tid] {
-                    ui::Confirm(main_, question, Weak([&module, tid] { module.CommandJoin(tid); }));
+                    ui::Confirm(main_, Markup::Legacy(question), Weak([&module, tid] { module.CommandJoin(tid); }));
                   }));
   }
   switch (hero["hstatus"].Int(-1)) {

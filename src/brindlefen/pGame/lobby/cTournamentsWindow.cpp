@@ -35,7 +35,7 @@ cTournamentsWindow::cTournamentsWindow(cMain& main, const Value& params)
       {_(this, "Статус"), 80,
        [](const Value& row) {
          const int status = row["s"].Int(-1);
-         return status >= 0 && status < 4 ? _<cTournament>(STATUSES[status]) : QString();
+         return status >= 0 && status < 4 ? _<cTournament>(Markup::Legacy(STATUSES[status])) : QString();
        }},
   };
   const auto grid =
@@ -84,13 +84,13 @@ void cTournamentsWindow::UpdateBranches(const Value& params) {
                          }
                          return {view,
                                  ui::CellText(markup::Plain(branch["mi"]) + " - " + markup::Plain(branch["ma"])),
-                                 ui::CellText(Grouped(branch["payment"])),
-                                 ui::CellText(Grouped(branch["cash"])),
+                                 ui::CellText(Markup::Legacy(Grouped(branch["payment"]))),
+                                 ui::CellText(Markup::Legacy(Grouped(branch["cash"]))),
                                  ui::CellText(markup::Plain(branch["heroes"])),
                                  ui::CellText(branch["aunits"] == "f" ? _(this, "Запрещены") : _(this, "Разрешены")),
                                  ui::CellText(markup::Plain(branch["pmax"])),
                                  ui::CellText("x" + markup::Plain(branch["exp_coeff"])),
-                                 ui::CellText(status)};
+                                 ui::CellText(Markup::Legacy(status))};
                        }),
                        branchesArea_);
   branches_ = grid;

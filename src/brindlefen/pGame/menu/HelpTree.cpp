@@ -50,7 +50,7 @@ QString ReadContent(QString text) {
   QString html;
   qsizetype done = 0;
   for (const auto& match : key.globalMatch(text)) {
-    html += text.mid(done, match.capturedStart() - done) + __(match.captured(1));
+    html += Markup::Legacy(text.mid(done, match.capturedStart() - done)) + __(match.captured(1));
     done = match.capturedEnd();
   }
   return html + text.mid(done);

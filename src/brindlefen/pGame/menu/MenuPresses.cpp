@@ -15,7 +15,7 @@ void cMenu::ButtonPressed(int button) {
   const auto track = [this](const char* page) { main_.TrackPageGoogle(page); };
   const auto leaveFor = [this](Callback<> askForHeroes) {
     return Weak([this, askForHeroes] {
-      Destroy(false);
+      Destroy();
       ReleaseGame();
       askForHeroes();
     });
@@ -109,12 +109,7 @@ void cMenu::AskAboutNotePad() {
 }
 
 void cMenu::LogOut(const std::optional<QString>& note) {
-  main_.RemoveMonitor();
-  Destroy();
-  hooks_.forgetBlackList();
-  cMain::ClearTarget(main_.GetChatSprite());
-  main_.Module<cInfo>().Show(false);
-  Show(false);
+  Leave(Leaving::LogOut);
   ReleaseGame();
 
   hooks_.logOut(note);
@@ -127,31 +122,4 @@ void cMenu::ReleaseGame() {
   main_.GetGate()->ClearBOSHParams();
 }
 
-void cMenu::Destroy(bool keysDisable) {
-  if (const auto& sideMenu = main_.GetMobileMenu(); sideMenu && keysDisable) {
-    sideMenu->SetButtonEnable(cMobileMenu::BUTTON_KEYS, false);
-  }
-  hooks_.closeBattle();
-  hooks_.closeLobby();
-  hooks_.closeShop();
-  main_.Module<cHero>().GetHooks().closeParty(std::nullopt);
-  cMain::ClearTarget(main_.GetDialogSprite());
-  cMain::ClearTarget(main_.GetMainSprite());
-  hooks_.hideRatings();
-
-  auto& hero = main_.Module<cHero>();
-  hero.ClearHeroInfo();
-  hero.Hide();
-  hooks_.closeCity();
-  hooks_.hideChat();
-  hooks_.closeMap();
-  hero.ClearHeroInfo();
-
-  hooks_.removeApps();
-  hooks_.closeTavern();
-  main_.GetStore()->ClearStore();
-  GetTutorial().Remove();
-  hooks_.stopTournamentTimers();
-  hooks_.closeHeroData();
-  hooks_.closeTactics();
-}
+void cMenu::Destroy() { Leave(Leaving::GameScreens); }

@@ -45,7 +45,7 @@ void cHelpWindow::Choose(const QString& id, bool collapsible) {
   const help::Found found = help::FindTopic(help_.GetTree(), id, collapsible).value_or(help::Found());
   currentBranchId_ = id;
   address_ = found.address;
-  path_->SetHtml(found.breadcrumb);
+  path_->SetHtml(Markup::Legacy(found.breadcrumb));
   ShowText({});
   MakeTree();
   if (address_.indexOf(".txt") <= 0) return;
@@ -58,7 +58,7 @@ void cHelpWindow::Choose(const QString& id, bool collapsible) {
 }
 
 void cHelpWindow::ShowText(const QString& html) {
-  text_->SetHtml(html);
+  text_->SetHtml(Markup::Legacy(html));
   text_->SetScrollLine(1);
   textScroller_->Redraw();
 }
@@ -93,7 +93,7 @@ double cHelpWindow::AddRows(help::Topic& parent, double x, double y) {
       ui::SkinButton(*rows_, topic.open ? "gui/buttons/map/minus/" : "gui/buttons/map/plus/", Weak(toggle), {x, y + 2});
     }
     const QString color = isCurrent ? "#DAA520" : "#FFFFFF";
-    ui::Label(*rows_, "<font color='" + color + "'>" + topic.name + "</font>", {x + INDENT, y})
+    ui::Label(*rows_, Markup::Legacy("<font color='" + color + "'>" + topic.name + "</font>"), {x + INDENT, y})
         ->On(Event::CLICK, Weak([this, &topic] {
                topic.open = true;
                Choose(topic.id);

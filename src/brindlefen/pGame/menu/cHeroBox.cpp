@@ -47,7 +47,7 @@ cHeroBox::cHeroBox(cMain& main) : cControlBase(main, {.width = WIDTH, .height = 
   manaBar_ = AddBar("gui/hero/mp_v.png", true);
 
   ui::HandCursor(main, *this);
-  ui::Tooltip(main, *this, Weak([this] { return TooltipText(); }));
+  ui::Tooltip(main, *this, Weak([this]() -> Markup { return Markup::Legacy(TooltipText()); }));
   for (const EventType click : {Event::CLICK, Event::RIGHT_CLICK}) {
     On(click, Weak([this](Event& event) { HandleClick(event); }));
   }
@@ -114,11 +114,14 @@ QString cHeroBox::TooltipText() const {
       "<b>" + EscapeHtml(hero.GetHeroName()) + "</b>",
       LevelPhrase(NameOf("hero", common["thid"]), "<b>" + markup::Plain(common["level"].Or(params["level"])) + "</b>"),
       primaries.join('-'),
-      _(this, "Мана") + ": " + NumberText(std::floor(params["mpc"].Number())) + " / " + markup::Plain(params["mp"]) +
-          TimeLeft(RefillSeconds(params)),
-      _(this, "Армия") + ": " + NumberText(std::floor(GetHeroHP() * 100)) + "%" + TimeLeft(HealSeconds()),
-      _(this, "Опыт") + ": " + Grouped(params["exp"]) + " (+" + Grouped(params["nexp"]) + ")",
-      _(this, "Харизма") + ": " + Grouped(charisma["cpc"]) + " / " + Grouped(charisma["cp"])};
+      _(this, "Мана") + ": " + Markup::Legacy(NumberText(std::floor(params["mpc"].Number()))) + " / " +
+          markup::Plain(params["mp"]) + Markup::Legacy(TimeLeft(RefillSeconds(params))),
+      _(this, "Армия") + ": " + Markup::Legacy(NumberText(std::floor(GetHeroHP() * 100))) + "%" +
+          Markup::Legacy(TimeLeft(HealSeconds())),
+      _(this, "Опыт") + ": " + Markup::Legacy(Grouped(params["exp"])) + " (+" +
+          Markup::Legacy(Grouped(params["nexp"])) + ")",
+      _(this, "Харизма") + ": " + Markup::Legacy(Grouped(charisma["cpc"])) + " / " +
+          Markup::Legacy(Grouped(charisma["cp"]))};
   return lines.join('\n');
 }
 

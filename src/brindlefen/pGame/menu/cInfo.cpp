@@ -39,7 +39,7 @@ std::vector<Ref<cControlBase>> AddResourceStrip(cControlBase& bar) {
 }  // namespace
 
 cInfo::cInfo(cMain& main, const QString& moduleId) : cModuleBase(main, moduleId) {
-  OnSessionLost(SessionLostStep::InfoBar, Weak([this] { Show(false); }));
+  OnLeave(LeaveStep::InfoBar, Weak([this] { Show(false); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.showHeroMana = Weak([this] { UpdateHeroMP(); });
   hero.showHeroHealth = Weak([this] { UpdateHeroHP(); });
@@ -63,8 +63,10 @@ cInfo::cInfo(cMain& main, const QString& moduleId) : cModuleBase(main, moduleId)
                                       .wordWrap = false,
                                       .name = "resource" + QString::number(id)});
     box->SetName("container" + QString::number(id));
-    ui::Tooltip(main, *box,
-                Weak([id, &counter] { return NameOf("item", id) + ": " + cUtils::GetSeparatedText(counter.count); }));
+    ui::Tooltip(
+        main, *box, Weak([id, &counter]() -> Markup {
+          return Markup::Legacy(NameOf("item", id) + ": " + Markup::Legacy(cUtils::GetSeparatedText(counter.count)));
+        }));
     ++id;
   }
   Show(false);
@@ -132,7 +134,7 @@ void cInfo::ActionSetInfo(const Value& params) {
 
 void cInfo::DrawChange(const Counter& counter, double change) {
   const auto text = New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                 .text = (change > 0 ? "+" : "") + NumberText(change),
+                                 .text = Markup::Legacy((change > 0 ? "+" : "") + NumberText(change)),
                                  .size = 16,
                                  .color = change > 0 ? 0x00FF00u : 0xFF0000u,
                                  .wordWrap = false,

@@ -1,5 +1,7 @@
 #include "brindlefen/pGame/menu/cMenu.h"
 
+#include <cmath>
+
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -22,11 +24,15 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
     : cModuleBase(main, moduleId),
       bar_(main.GetMenuSprite()),
       width_(DESKTOP_WIDTH + main.CHAT_WIDTH - DESKTOP_CHAT_WIDTH) {
-  OnSessionLost(SessionLostStep::MainMenu, Weak([this] { Show(false); }));
-  // The login form that follows has no hero to advise.
-  OnSessionLost(SessionLostStep::Adviser, Weak([this] { GetTutorial().Remove(); }));
+  OnLeave(LeaveStep::MainMenu, Weak([this] { Show(false); }));
+  // The screens that follow have no hero to advise.
+  OnLeave(LeaveStep::Adviser, Weak([this] { GetTutorial().Remove(); }));
+  OnLeave(LeaveStep::MobileKeys, Weak([this] {
+            if (const auto& sideMenu = main_.GetMobileMenu())
+              sideMenu->SetButtonEnable(cMobileMenu::BUTTON_KEYS, false);
+          }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.showUnreadLetters = Weak([this](const QString& count) { AddTextOnButton(MENU_BUTTON_MAIL, count); });
+  main.Module<cHero>().AddAction("unreaded", Weak([this](const Value& params) { ActionUnreaded(params); }));
   hero.enablePartyButton = Weak(
       [this](bool enabled) { enabled ? SetButtonEnabled(MENU_BUTTON_PARTY) : SetButtonDisabled(MENU_BUTTON_PARTY); });
   bar_->SetWidth(width_);
@@ -68,7 +74,7 @@ void cMenu::AddButton(int number, int place, const char* tip, const QString& fol
                                                .width = BUTTON_SIZE,
                                                .height = BUTTON_SIZE},
                                        .skin = button.skin,
-                                       .tooltip = button.tip,
+                                       .tooltip = Markup::Legacy(button.tip),
                                        .OnClick = Weak([this, number] { ButtonPressed(number); })});
 }
 
@@ -92,6 +98,12 @@ void cMenu::SetButtonDisabled(int button) {
   if (found->second.badge) found->second.badge->Destroy();
 }
 
+// A count is shown only as a number: none, nothing and what is no number are not shown.
+void cMenu::ShowCountOnButton(int button, const QString& count) {
+  const double number = ParseNumber(count);
+  AddTextOnButton(button, std::isfinite(number) ? count : QString());
+}
+
 void cMenu::AddTextOnButton(int button, const QString& text, Color color) {
   const auto found = buttons_.find(button);
   if (found == buttons_.end()) return;
@@ -108,7 +120,7 @@ void cMenu::AddTextOnButton(int button, const QString& text, Color color) {
                                .mouseEnabled = false});
     badge->AddFilter(GlowFilter{.color = 0x000000, .strength = 6});
   }
-  badge->SetHtml("<b>" + text + "</b>");
+  badge->SetHtml("<b>" + Markup::Escaped(text) + "</b>");
   badge->MoveTo(found->second.control->X() + BUTTON_SIZE - badge->Width(), BUTTON_TOP + BUTTON_SIZE - badge->Height());
 }
 
@@ -138,7 +150,7 @@ void cMenu::AddMobileMenuItem(cControlBase& list, const Button& button, double y
   const bool isDisabled = button.control->IsDisabled();
   const auto picture = ui::Image(*row, QString(button.skin).replace('*', isDisabled ? "disabled" : "up"), {10, 0});
   ui::CenterY(*picture, ROW_HEIGHT);
-  ui::PlaceRightOf(*ui::Title(*row, button.tip), *picture, 10);
+  ui::PlaceRightOf(*ui::Title(*row, Markup::Legacy(button.tip)), *picture, 10);
   if (isDisabled) return;
   row->On(Event::RELEASE, Weak([this, number = button.number] {
             main_.GetMobileMenu()->ShowMobileKeysMenu();

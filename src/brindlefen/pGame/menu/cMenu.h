@@ -27,7 +27,7 @@ class cMenu : public cModuleBase {
     bool overChat = false;
   };
 
-  // What the presses of the buttons and the teardown of the game need of the areas above the toolbar. Each area fills
+  // What the presses of the buttons and the logout need of the areas above the toolbar. Each area fills
   // in its own deeds when its module is made; a hook that nothing has filled does nothing.
   struct Hooks {
     // The presses, and the same deeds where the areas above ask for them. The toolbar's ratings are made afresh.
@@ -42,22 +42,8 @@ class cMenu : public cModuleBase {
     Function<void()> askForTacticHeroes;  // the list of the account's Tactics heroes
     // Leaving the game.
     Function<std::optional<QString>()> changedNote;  // the notepad's text, where it has changes not yet saved
-    Function<void()> forgetBlackList;  // the chat's list of the heroes it hides, which the next login reads afresh
     // Ends the session, saving the note first where there is one.
     Function<void(const std::optional<QString>& note)> logOut;
-    // The teardown of the game's screens, in the order in which it runs.
-    Function<void()> closeBattle;           // where one runs
-    Function<void()> closeLobby;            // ends the lobby's timers; the clearing of the layers takes its window
-    Function<void()> closeShop;             // the shop's window
-    Function<void()> hideRatings;           // the ratings' window
-    Function<void()> closeCity;             // the city's screen
-    Function<void()> hideChat;              // stops the chat and hides it
-    Function<void()> closeMap;              // the world map
-    Function<void()> removeApps;            // the mini-games
-    Function<void()> closeTavern;           // ends the tavern's timers
-    Function<void()> stopTournamentTimers;  // the tournaments' countdowns
-    Function<void()> closeHeroData;         // other heroes' cards
-    Function<void()> closeTactics;          // the Tactics arena's screens
   };
 
   cMenu(cMain& main, const QString& moduleId);
@@ -68,8 +54,12 @@ class cMenu : public cModuleBase {
   Ref<cControlBase> GetMenuSprite() const;
   void SetButtonEnabled(int button);
   void SetButtonDisabled(int button);
-  // A text whose number is 0 clears the badge.
+  // The client's own mark on a button; a text whose number is 0 clears the badge.
   void AddTextOnButton(int button, const QString& text, Color color = 0xFF0000);
+  // The count of unread letters `c`, which the server sends to the hero module, on the mail button.
+  void ActionUnreaded(const Value& params) { ShowCountOnButton(MENU_BUTTON_MAIL, params["c"].Text()); }
+  // A count of the server's, on a button; nothing, 0 or what is no number shows none.
+  void ShowCountOnButton(int button, const QString& count);
   // A number without a button is always enabled.
   bool IsEnabled(int button) const;
   void EmulationButtonPressed(int button);
@@ -80,8 +70,8 @@ class cMenu : public cModuleBase {
   // The adviser, made on first use.
   cTutorial& GetTutorial();
 
-  // Tears every game screen down. With `keysDisable` the side menu's list of hot keys is disabled too.
-  void Destroy(bool keysDisable = true);
+  // The teardown of the game's screens, before a change of hero or a change to the Tactics arena.
+  void Destroy();
 
  private:
   struct Button {

@@ -22,12 +22,13 @@ enum RecordId {
 Vars BattleModifier(const Value& record) {
   // The panel's place runs on from the world map's: the Arena alone is a blank and "и на Арене".
   const AstrologersHour words(ClassKey::Of<cTips>(), record, AstrologersHour::ArenaAlone::RUNS_ON);
-  return {words.hour, words.place, words.subject, words.scope, words.effect};
+  return {Markup::Legacy(words.hour), Markup::Legacy(words.place), Markup::Legacy(words.subject),
+          Markup::Legacy(words.scope), Markup::Legacy(words.effect)};
 }
 
 Vars RegionControl(const Value& vars) {
   const auto fraction = [](const QString& key) { return NameOf("fraction", key.section('_', 1)); };
-  const auto group = [](const Value& entry) { return '"' + NameOf("regiongroup", entry["g"]) + '"'; };
+  const auto group = [](const Value& entry) { return "\"" + NameOf("regiongroup", entry["g"]) + "\""; };
   QStringList held, freed, captured;
   for (const auto& [key, entry] : vars[0].Entries()) held << fraction(key) + " - " + group(entry);
   for (const auto& [key, entry] : vars[1].Entries()) {
@@ -35,27 +36,27 @@ Vars RegionControl(const Value& vars) {
                  _<cTips>("освободили от Бандерлогов %0 объектов из %1", {entry["f"], entry["t"]}) + ".";
   }
   for (const Value& entry : vars[2]) {
-    captured << QString::number(captured.size() + 1) + ". " + NameOf("object", entry["g"]) + ", " +
+    captured << Markup::Legacy(QString::number(captured.size() + 1) + ". ") + NameOf("object", entry["g"]) + ", " +
                     NameOf("region", entry["r"]);
   }
-  return {held.join(", ") + ".", freed.join("<br>"),
-          captured.isEmpty() ? _<cTips>("Нет таких") : captured.join(".<br>")};
+  return {Markup::Legacy(held.join(", ") + "."), Markup::Legacy(freed.join("<br>")),
+          Markup::Legacy(captured.isEmpty() ? _<cTips>("Нет таких") : captured.join(".<br>"))};
 }
 
 Vars FractionScores(const Value& vars) {
   Vars values;
   for (const int index : {0, 2, 4}) {
     values.emplace_back(NameOf("fraction", vars[index]));
-    values.emplace_back(Grouped(vars[index + 1]));
+    values.emplace_back(Markup::Escaped(Grouped(vars[index + 1])));
   }
   return values;
 }
 
 Vars FractionWar(const Value& vars) {
   Vars values = FractionScores(vars);
-  values.emplace_back(vars[6].Number() > 0 ? NameOf("fraction", vars[6]) : "-");
+  values.emplace_back(vars[6].Number() > 0 ? NameOf("fraction", vars[6]) : Markup("-"));
   for (const double time : {vars[7].Number(), vars[8].Number()}) {
-    values.emplace_back(time != 0 ? cTimer::GetFullTime(time) : "-");
+    values.emplace_back(Markup::Escaped(time != 0 ? cTimer::GetFullTime(time) : "-"));
   }
   return values;
 }
@@ -124,7 +125,7 @@ void cTips::ShowTip(int index) {
   const int count = static_cast<int>(tipsData_.size());
   if (count == 0) return;
   index_ = (index + count) % count;
-  tipField_->SetHtml(tipsData_[index_]);
+  tipField_->SetHtml(Markup::Legacy(tipsData_[index_]));
   tipField_->SetScrollLine(1);
   scrollbar_->Redraw();
 }

@@ -70,7 +70,7 @@ void cTutorialPanel::ShowLevel(int level) {
 int cTutorialPanel::GetLevel() const { return levelsList_->GetParams()["id"].Int(); }
 
 void cTutorialPanel::ShowTip(const QString& html, const QString& pictureAddress) {
-  text_->SetHtml(html);
+  text_->SetHtml(Markup::Legacy(html));
   text_->SetScrollLine(1);
   scrollbar_->Redraw();
   picture_->SetPicture({});

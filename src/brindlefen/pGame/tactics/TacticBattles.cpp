@@ -83,7 +83,7 @@ void cTacticHero::UpdateTacticBattleList(const Value& params) {
 Ref<cControlBase> cTacticHero::CreateActiveGamesSprite() {
   const auto panel = New<cControlBase>(main_, {.width = PANEL_WIDTH, .height = PANEL_HEIGHT});
   const auto title = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Битвы за последние сутки"), 5, PANEL_WIDTH);
-  QStringList titles{""};
+  MarkupList titles{""};
   for (const char* text : {"Начало", "Тип", "Время", "Ход", "Состав"}) titles << _(this, text);
   const auto header = panel->Add<cGrid>({.box = {.x = 10, .y = Round(title->Bottom() + 5)},
                                          .titles = titles,
@@ -106,7 +106,7 @@ Ref<cControlBase> cTacticHero::CreateActiveGamesSprite() {
 void cTacticHero::UpdateGamesListActive(const Value& params) {
   const Value battles = params["l"];
   if (battles.Size() > 0) {
-    const auto cell = [](const QString& text) {
+    const auto cell = [](const Markup& text) {
       const auto field = ui::CellText("<FONT SIZE='9'>" + text + "</FONT>");
       field->SetMouseEnabled(false);
       return field;
@@ -114,10 +114,10 @@ void cTacticHero::UpdateGamesListActive(const Value& params) {
     activeGamesList_->SetLazyContent(battles, Weak([this, cell](const Value& battle, int) -> cGrid::Row {
                                        const double turn = battle["turn"].Number(), move = battle["ct"].Number();
                                        return {CreateViewButton(battle["id"]),
-                                               cell(cTimer::GetClockTime(battle["start"].Number())),
+                                               cell(Markup::Escaped(cTimer::GetClockTime(battle["start"].Number()))),
                                                cell(_(this, "Тактика")),
-                                               cell(turn <= 0 ? "-" : battle["turn"].Text()),
-                                               cell(move < 0 ? "-" : battle["ct"].Text()),
+                                               cell(turn <= 0 ? Markup("-") : markup::Plain(battle["turn"])),
+                                               cell(move < 0 ? Markup("-") : markup::Plain(battle["ct"])),
                                                CreateJoinGameSprite(battle)};
                                      }),
                                      activeGamesView_.Lock());
@@ -210,13 +210,13 @@ Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
   } else {
     text = NameOf("unit", participant["thid"]) + " ( " + markup::Plain(participant["level"]) + " )";
   }
-  const auto label =
-      sprite->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                           .text = "<FONT COLOR='" + StatusColor(participant["status"]) + "'>" + text + "</FONT>",
-                           .x = x,
-                           .align = Align::Left,
-                           .wordWrap = false,
-                           .mouseEnabled = false});
+  const auto label = sprite->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_MINI,
+       .text = Markup::Legacy("<FONT COLOR='" + StatusColor(participant["status"]) + "'>" + text + "</FONT>"),
+       .x = x,
+       .align = Align::Left,
+       .wordWrap = false,
+       .mouseEnabled = false});
   ui::CenterY(*label, 30);
   if (id > 0) {
     ui::HandCursor(main_, *sprite);
@@ -227,12 +227,13 @@ Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
   QStringList lines;
   if (participant["rating"].Exists())
     lines << _(this, "Рейтинг Brindlefen Tactics") + ": " + markup::Signed(participant["rating"]);
-  if (participant["exp"].Exists()) lines << _(this, "Опыт") + ": " + Grouped(participant["exp"]);
+  if (participant["exp"].Exists()) lines << _(this, "Опыт") + ": " + Markup::Legacy(Grouped(participant["exp"]));
   if (participant["drop"].Exists()) {
     lines << _(this, "Дроп") + ":";
-    for (const Value& item : participant["drop"]) lines << NameOf("item", item["id"]) + " x" + Grouped(item["c"]);
+    for (const Value& item : participant["drop"])
+      lines << NameOf("item", item["id"]) + " x" + Markup::Legacy(Grouped(item["c"]));
   }
-  if (!lines.isEmpty()) ui::Tooltip(main_, *sprite, {.text = lines.join("<br>"), .align = Align::Left});
+  if (!lines.isEmpty()) ui::Tooltip(main_, *sprite, {.text = Markup::Legacy(lines.join("<br>")), .align = Align::Left});
   return sprite;
 }
 
@@ -291,17 +292,18 @@ Ref<cControlBase> cTacticHero::MakeStatusPanel(const Value& params) {
     if (entry["t"] == 0) duel = entry["c"].Number();
     if (entry["t"] == 2) all = entry["c"].Number();
   }
-  const auto waiting = panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                           .text = _(this, "Ожидающих героев") + ":<br>" + _(this, "Дуэль") + ": " +
-                                                   cUtils::GetSeparatedText(duel) + "<br>" +
-                                                   _(this, "Все против всех") + ": " + cUtils::GetSeparatedText(all),
-                                           .align = Align::Center,
-                                           .wordWrap = false});
+  const auto waiting =
+      panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                          .text = _(this, "Ожидающих героев") + ":<br>" + _(this, "Дуэль") + ": " +
+                                  Markup::Legacy(cUtils::GetSeparatedText(duel)) + "<br>" + _(this, "Все против всех") +
+                                  ": " + Markup::Legacy(cUtils::GetSeparatedText(all)),
+                          .align = Align::Center,
+                          .wordWrap = false});
   waiting->MoveTo(button->Right() + 30, Round((80 - waiting->Height()) / 2));
   const auto time = panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .align = Align::Center, .wordWrap = false});
   const QString head = _(this, "До начала боёв") + ":<br>";
   const auto write = [time = time.Get(), head](double left) {
-    time->SetHtml(head + "<FONT COLOR='#FFE794' SIZE='+4'>" + cTimer::GetTime(left) + "</FONT>");
+    time->SetHtml(Markup::Legacy(head + "<FONT COLOR='#FFE794' SIZE='+4'>" + cTimer::GetTime(left) + "</FONT>"));
   };
   write(std::max(params["t"].Number(), 0.0));
   time->MoveTo(waiting->Right() + 40, Round((80 - time->Height()) / 2));

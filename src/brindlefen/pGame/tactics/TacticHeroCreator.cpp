@@ -101,8 +101,9 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
 
   const auto right = preview->Add<cControlBase>({.x = RIGHT_X, .width = RIGHT_WIDTH});
   const QString typeName = NameOf("hero", heroType["thid"]);
-  const auto heading = ui::Centered(*right, cTextF::TEXT_TYPE_TITLE,
-                                    LevelPhrase(typeName, "[" + QString::number(level_) + "]"), 0, RIGHT_WIDTH);
+  const auto heading = ui::Centered(
+      *right, cTextF::TEXT_TYPE_TITLE,
+      LevelPhrase(Markup::Legacy(typeName), Markup::Legacy("[" + QString::number(level_) + "]")), 0, RIGHT_WIDTH);
   const auto strip = MakeSkills(heroType, level_);
   right->AddChild(strip, Round((RIGHT_WIDTH - strip->Width()) / 2), Round(heading->Bottom() + 10));
 
@@ -137,7 +138,7 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
   cItemsControll::Items cells;
   // The cells are all made at once, so no more than a screenful of them: what lies beyond is not made and cannot be
   // chosen.
-  for (const Value& portrait : ui::FirstScreenful(ofType, 64 + 5, 4)) {
+  for (const Value& portrait : ui::ShownWhole(ofType, {.pitch = 64 + 5, .perRow = 4})) {
     cells.push_back(New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
                                              .box = {.width = 58, .height = 64},
                                              .image = "pics/units/heroes/p/" + portrait["pic"].Text() + "_b.png"}));
@@ -187,7 +188,7 @@ void cTacticHero::AskToCreate(const Value& heroType, int behaviour, const QStrin
                          "size='-2'>Параметры героя Вы можете изменить в любой момент</font>",
                          {EscapeHtml(name), NameOf("hero", heroType["thid"]), _(this, BEHAVIOURS[behaviour - 1].name)});
   cDialog::ShowDialog(main_,
-                      {.text = text,
+                      {.text = Markup::Legacy(text),
                        .width = 350,
                        .height = 190,
                        .isModal = true,

@@ -47,7 +47,7 @@ void cTacticHero::ShowHeroList(const Value& params) {
         "артефактов, навыков и заклинаний. Битвы проводятся между подавшими заявку героями, причем подбираются пары "
         "с близким рейтингом. Рейтинг изменяется в зависимости от результата боя и рейтинга его участников.") +
       "<br>" + _(this, "Заявка актуальна до ближайшего распределения, которое происходит каждые 5 минут.");
-  const auto text = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, rules, title->Bottom(), 700);
+  const auto text = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(rules), title->Bottom(), 700);
   text->SetX(10);
 
   // Two cards a row, made as they scroll into sight; a countdown goes on from when the list came.
@@ -113,15 +113,15 @@ Ref<cControlBase> cTacticHero::MakeHeroInfoSprite(const Value& hero, double widt
   CardButton(*card, _(this, "Выбрать"), 120, Weak([this, hero](Event&) { ChooseHero(hero); }),
              {portraitAt.x, buttonsY});
   const double pending = hero["dd"].Number();
-  const double since = Round(static_cast<double>(Clock::Elapsed() - arrived) / 1000);
   if (pending == 0) {
     CardButton(*card, _(this, "Удалить"), 120, Weak([this, hero](Event&) { AskToDelete(hero); }),
                {portraitAt.x, buttonsY + 29});
   } else if (pending > 0) {
     const auto left = card->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .align = Align::Center, .wordWrap = false});
     const QString label = _(this, "До удаления") + ": ";
-    ui::Countdown(*left, std::max(pending - since, 0.0),
-                  Unowned([label](double seconds) { return label + cTimer::GetTime(seconds); }));
+    ui::Countdown(*left, pending, arrived, Unowned([label](double seconds) -> Markup {
+      return Markup::Legacy(label + cTimer::GetTime(seconds));
+    }));
     left->MoveTo(portraitAt.x - 120, portraitAt.y + 64 + 40);
     CardButton(*card, _(this, "Отмена"), 54, Weak([this, hero](Event&) { AskToRestore(hero); }),
                {portraitAt.x + 120, portraitAt.y + 64 + 40});

@@ -16,7 +16,7 @@ cTacticEditor::cTacticEditor(cMain& main, cTacticHero& owner, const Value& param
 }
 
 double cTacticEditor::AddIntro(const QString& text) {
-  return ui::Mini(*this, QString(text).replace("\n", "<br>"), {5, 0}, Width() - 10)->Bottom();
+  return ui::Mini(*this, Markup::Legacy(QString(text).replace("\n", "<br>")), {5, 0}, Width() - 10)->Bottom();
 }
 
 void cTacticEditor::AddButtons(double y) {

@@ -61,7 +61,7 @@ Ref<cControlBase> cTacticHero::MakeCasualButton(const CasualButton& options) con
   button->SetStoneBackground();
   const double textWidth = options.textWidth > 0 ? options.textWidth : options.width;
   const auto text = button->Add<cTextF>({.type = options.textType,
-                                         .text = options.text,
+                                         .text = Markup::Legacy(options.text),
                                          .width = textWidth,
                                          .align = Align::Center,
                                          .mouseEnabled = false});
@@ -87,7 +87,7 @@ void cTacticHero::ShowHero(const Value& params) {
 
   const QString title =
       markup::Plain(hero["hname"]) + ". " + LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["level"]));
-  const auto caption = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH);
+  const auto caption = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(title), 0, WIDTH);
   caption->SetMouseEnabled(false);
 
   const auto tabs = contents->Add<cTabPanel>({.box = {.y = caption->Bottom() + 5, .width = WIDTH, .height = 500},
@@ -128,7 +128,7 @@ Ref<cControlBase> cTacticHero::MakeTab(int tabId, const Value& params) {
 }
 
 Ref<cControlBase> cTacticHero::MakeBudgetRow(const Value& hero) {
-  QStringList titles;
+  MarkupList titles;
   for (const char* title : {"Потрачено", "Армия", "Артефакты", "Заклинания", "Навыки", "Другое", "Осталось"}) {
     titles << _(this, title);
   }
@@ -257,7 +257,7 @@ void cTacticHero::ActionTacticSaved() {
 }
 
 void cTacticHero::CloseHeroWindow() {
-  main_.Module<cMenu>().Destroy(false);
+  main_.Module<cMenu>().Destroy();
   cModel::ClearAnimationQueue();
   main_.GetStore()->UnloadModels();
   main_.GetGate()->DestroyBOSHConnection();

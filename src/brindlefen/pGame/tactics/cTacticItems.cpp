@@ -133,7 +133,7 @@ Ref<cControlBase> cTacticItems::MakeTypeGrid(TypeTab& tab) {
     if (waitingMarks_.contains(tid)) cell->OfferAction(cInventoryItem::ITEM_ACTION_ON);
     cell->MoveTo(at.x + 8, at.y);
     offered_.push_back(cell);
-    const auto price = ui::Mini(grid, Grouped(data["@TP"].Text()));
+    const auto price = ui::Mini(grid, Markup::Legacy(Grouped(data["@TP"].Text())));
     price->MoveTo(at.x + (CELL - price->Width()) / 2, at.y + ui::ITEM_CELL_SIZE);
   };
   const int rows = static_cast<int>((items.size() + IN_ROW - 1) / IN_ROW);
@@ -151,8 +151,7 @@ Ref<cControlBase> cTacticItems::MakeTypeGrid(TypeTab& tab) {
     (*made)[row] = true;
     for (std::size_t index = row * IN_ROW; index < std::min(count, (row + 1) * IN_ROW); ++index) makeCell(index);
   };
-  for (auto& subscription : ui::MakeLinesAsShown(*grid, 0, PITCH, PITCH, rows, grid->Weak(makeRow)))
-    watch_.push_back(std::move(subscription));
+  lines_.push_back(ui::MakeLinesAsShown(*grid, 0, PITCH, PITCH, rows, grid->Weak(makeRow)));
   ui::Scroll(*view, grid, ROWS_SHOWN * PITCH);
   return view;
 }

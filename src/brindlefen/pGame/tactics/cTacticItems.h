@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pGame/tactics/cTacticEditor.h"
 #include "platform/base/Value.h"
 #include "platform/base/Xml.h"
@@ -53,5 +54,5 @@ class cTacticItems : public cTacticEditor {
   };
   std::vector<TypeTab> typeTabs_;
   std::set<int> waitingMarks_;
-  std::vector<Subscription> watch_;
+  std::vector<std::unique_ptr<LazyList>> lines_;
 };

@@ -1,7 +1,6 @@
 #include "brindlefen/pGame/tactics/cTactics.h"
 
 #include "brindlefen/pGame/account/cUser.h"
-#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/tactics/cTacticHero.h"
 
 cTactics::cTactics(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
@@ -9,9 +8,9 @@ cTactics::cTactics(cMain& main, QString moduleId) : cModuleBase(main, std::move(
   account.showTacticHeroes = Weak([this](const Value& params) { Screens().ShowHeroList(params); });
   account.showTacticHeroCreator = Weak([this](const Value& params) { Screens().ShowHeroCreator(params); });
   account.showTacticHero = Weak([this](const Value& params) { Screens().ShowHero(params); });
-  main.Module<cMenu>().GetHooks().closeTactics = Weak([this] {
-    if (screens_) screens_->Destroy();
-  });
+  OnLeave(LeaveStep::TacticsScreens, Weak([this] {
+            if (screens_) screens_->Destroy();
+          }));
 }
 
 cTactics::~cTactics() = default;

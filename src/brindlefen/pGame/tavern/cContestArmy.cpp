@@ -47,7 +47,9 @@ double cContestArmy::PriceOf(const Value& tid, double count) const {
 }
 
 void cContestArmy::ShowCharisma() {
-  charisma_->SetHtml(_(this, "Харизма: %0 / %1", {Grouped(remaining_), Grouped(cp_) + " / " + Grouped(gcp_.Number())}));
+  charisma_->SetHtml(
+      _(this, "Харизма: %0 / %1",
+        {Markup::Legacy(Grouped(remaining_)), Markup::Legacy(Grouped(cp_) + " / " + Grouped(gcp_.Number()))}));
   ui::CenterX(*charisma_, CONTENTS.x);
 }
 
@@ -164,7 +166,7 @@ void cContestArmy::SetMaximum(Offer& offer) {
 void cContestArmy::ShowOffer(const Offer& offer) {
   if (!offer.cell) return;
   const double maximum = offer.stepper->GetMaxValue();
-  offer.headroom->SetHtml("+" + NumberText(maximum - offer.count));
+  offer.headroom->SetHtml(Markup::Legacy("+" + NumberText(maximum - offer.count)));
   offer.headroom->SetX(offer.cell->Right() - offer.headroom->Width());
   Grey(*offer.cell, offer.count == maximum);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pGame/tavern/cContestSetup.h"
 #include "platform/base/Value.h"
 
@@ -35,7 +36,7 @@ class cContestItems : public cContestSetup {
   Value chosen_ = Value::List();
   int made_ = 0;
   int loaded_ = 0;
-  std::vector<Subscription> watch_;
+  std::unique_ptr<LazyList> lines_;
   Ref<cTextF> counter_;
   Ref<cButton> clear_;
 };

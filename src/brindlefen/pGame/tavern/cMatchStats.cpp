@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/tavern/cMatchStats.h"
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/tavern/ContestStats.h"
@@ -12,7 +13,7 @@ using namespace tavern;
 namespace {
 
 constexpr Point CONTENTS{760, 420}, PERSONAL_VIEW{509, 360};
-constexpr double MARGIN = 30, TOP = 4, GAP = 10, ROW = 20;
+constexpr double MARGIN = 30, TOP = 4, ROW = 20;
 const std::vector<Real> PERSONAL_COLUMNS = {130, 95, 50, 78, 78, 78};
 
 QString Number(double value) { return cUtils::GetSeparatedText(value); }
@@ -20,9 +21,12 @@ QString Number(double value) { return cUtils::GetSeparatedText(value); }
 QString TypeName(const Value& type) { return NameOf("hero", type); }
 
 cGrid::Row PersonalRow(const HeroStats& hero, const QString& typeName) {
-  return {ui::CellText(markup::Plain(hero.name)), ui::CellText(typeName),
-          ui::CellText(Number(hero.wins)),        ui::CellText(hero.survival.Text()),
-          ui::CellText(Number(hero.staked)),      ui::CellText(Number(hero.won))};
+  return {ui::CellText(markup::Plain(hero.name)),
+          ui::CellText(Markup::Legacy(typeName)),
+          ui::CellText(Markup::Legacy(Number(hero.wins))),
+          ui::CellText(Markup::Escaped(hero.survival.Text())),
+          ui::CellText(Markup::Legacy(Number(hero.staked))),
+          ui::CellText(Markup::Legacy(Number(hero.won)))};
 }
 
 }  // namespace
@@ -45,14 +49,15 @@ cMatchStats::cMatchStats(cMain& main, const Value& details)
   cGrid::Rows typeRows;
   for (int type = 1; type <= HERO_TYPE_COUNT; ++type) {
     const TypeStats& row = stats.types[type - 1];
-    typeRows.push_back(
-        {ui::CellText(TypeName(type)), ui::CellText(Number(row.wins)), ui::CellText(row.survival.Text())});
+    typeRows.push_back({ui::CellText(Markup::Legacy(TypeName(type))), ui::CellText(Markup::Legacy(Number(row.wins))),
+                        ui::CellText(Markup::Escaped(row.survival.Text()))});
   }
   types->SetContent(typeRows);
   contents->AddChild(types, 0, typeHeading->Bottom() + 5);
   ui::CenterX(*typeHeading, types->Width());
 
-  const double left = types->Right() + GAP;
+  // The personal table stands at the right, with room for its scroll bar, which the window's edge would cut off.
+  const double left = CONTENTS.x - PERSONAL_VIEW.x - Thumb::SIZE;
   const auto heading = ui::Label(
       *contents, _(this, "Персональная статистика (только для героев с минимум одной победой в ПвП)"), {left, TOP});
   const auto header = New<cGrid>(main, {.titles = {_(this, "Герой"), _(this, "Раса"), _(this, "Победы"),

@@ -34,7 +34,8 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
       ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Отправить посылку:"), 0, CONTENTS.x);
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {CONTENTS.x - ui::OK_BUTTON_WIDTH, 0});
 
-  name_ = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, ItemName(chosen_), title->Bottom() + GAP, CONTENTS.x);
+  name_ = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(ItemName(chosen_)),
+                            title->Bottom() + GAP, CONTENTS.x);
   const double rowTop = name_->Bottom() + GAP;
   const auto countLabel = ui::Label(*contents, _(this, "Количество"), {0, rowTop});
   count_ = contents->Add<cNumericStepper>(
@@ -99,7 +100,7 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
 void cParcelWindow::Choose(const Value& item) {
   chosen_ = item;
   count_->SetParams({.minValue = 1, .maxValue = std::max(1.0, item["c"].Number()), .value = 1});
-  name_->SetHtml(ItemName(item));
+  name_->SetHtml(Markup::Legacy(ItemName(item)));
 }
 
 void cParcelWindow::Send() {
@@ -115,9 +116,10 @@ void cParcelWindow::Send() {
   const QString shown = markup::Plain(recipient);
   const QString payerText = payer.Int() == cTavern::PARCEL_TAX_PAYER_SENDER
                                 ? _(this, "Вы оплачиваете налог:")
-                                : _(this, "Герой %0 оплачивает налог", {shown});
-  const QString title =
-      _(this, "Отправить %0 x%1 герою %2?\n%3", {ItemName(chosen_), count, shown, payerText}).replace('\n', "<br>");
+                                : _(this, "Герой %0 оплачивает налог", {Markup::Legacy(shown)});
+  const QString title = _(this, "Отправить %0 x%1 герою %2?\n%3",
+                          {Markup::Legacy(ItemName(chosen_)), count, Markup::Legacy(shown), Markup::Legacy(payerText)})
+                            .replace('\n', "<br>");
   main_.GetData()->MakeBuyDialog(
       title, tax, Weak([this, recipient, count, payer] {
         main_.Module<cCity>().CommandParcelSend({{"h", recipient}, {"id", chosen_["id"]}, {"c", count}, {"tp", payer}});

@@ -2,7 +2,6 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/menu/cTips.h"
 #include "brindlefen/pGame/tavern/TavernWidgets.h"
 #include "brindlefen/pGame/tavern/cContestArmy.h"
@@ -29,7 +28,7 @@ constexpr const char* PAGES[TAB_COUNT] = {nullptr, "city/taven/exchanges", "city
 }  // namespace
 
 cTavern::cTavern(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  main.Module<cMenu>().GetHooks().closeTavern = Weak([this] { Destroy(); });
+  OnLeave(LeaveStep::Tavern, Weak([this] { Destroy(); }));
   cCity::Hooks& city = main_.Module<cCity>().GetHooks();
   city.enterTavern = Weak([this](const Value& tabs) { return GetTavern(tabs); });
   city.updateTavern = Weak([this](const Value& tabs) { UpdateTabs(tabs); });

@@ -76,7 +76,7 @@ Ref<cControlBase> MakeThingInfo(cMain& main, const Value& item, double liveTime,
   const QString durability =
       hasDurability ? " [" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + "]" : QString();
   const auto name = info->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                       .text = NameOf("item", item["tid"]) + durability,
+                                       .text = NameOf("item", item["tid"]) + Markup::Legacy(durability),
                                        .width = WIDTH - left,
                                        .color = color,
                                        .align = Align::Center});
@@ -120,8 +120,8 @@ CountDialog BuildCountDialog(cWindow& window, const QString& text, const QString
   constexpr double WIDTH = 300, GAP = 8;
   cMain& main = window.GetMain();
   CountDialog layout{.contents = New<cControlBase>(main, {.width = WIDTH})};
-  double y = ui::Centered(*layout.contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, WIDTH)->Bottom() + GAP;
-  y = ui::Centered(*layout.contents, cTextF::TEXT_TYPE_SIMPLE, label, y, WIDTH)->Bottom() + 4;
+  double y = ui::Centered(*layout.contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(text), 0, WIDTH)->Bottom() + GAP;
+  y = ui::Centered(*layout.contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(label), y, WIDTH)->Bottom() + 4;
   layout.stepper = layout.contents->Add<cNumericStepper>(
       {.box = {.x = WIDTH / 2 - 35, .y = y}, .minValue = 1, .maxValue = maximum, .value = 1});
   y = layout.stepper->Bottom() + GAP;
@@ -135,7 +135,7 @@ CountDialog BuildCountDialog(cWindow& window, const QString& text, const QString
   return layout;
 }
 
-Ref<cTextF> AmountCell(const Value& amount) { return ui::CellText(Amount(amount.Number())); }
+Ref<cTextF> AmountCell(const Value& amount) { return ui::CellText(Markup::Legacy(Amount(amount.Number()))); }
 
 void FrameStatistics(cWindow& window, const Ref<cControlBase>& contents, double width) {
   ui::CancelButton(*contents, window.Weak([&window] { window.Destroy(); }), {width - 54, 0});

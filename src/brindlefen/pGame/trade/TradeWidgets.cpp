@@ -33,7 +33,9 @@ Ref<cControlBase> TabPage(const Ref<cControlBase>& content, double width, double
 
 QString Amount(double value) { return std::abs(value) <= LARGEST_AMOUNT ? cUtils::GetSeparatedText(value) : QString(); }
 
-QString NamedAmount(const Value& itemType, double count) { return NameOf("item", itemType) + " x" + Amount(count); }
+QString NamedAmount(const Value& itemType, double count) {
+  return NameOf("item", itemType) + " x" + Markup::Legacy(Amount(count));
+}
 
 std::vector<ItemType> WithAll(std::vector<ItemType> types) {
   types.insert(types.begin(), {0, _<cList>("Все предметы")});
@@ -87,14 +89,14 @@ void ShowItemInfo(cMain& main, const Value& item, double liveTime) {
   main.GetData()->ShowItemInfo(ItemInfoInput(item, liveTime));
 }
 
-cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds) {
+cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds, std::int64_t since) {
   if (!(seconds > 0)) seconds = 0;
-  label->SetHtml(cTimer::NumberToTime(seconds));
-  return cTimer::addFunction({.func = label->Weak([label = label.Get(), left = seconds]() mutable {
-                                left = std::max(left - 1, 0.0);
-                                label->SetHtml(cTimer::NumberToTime(left));
+  const auto left = [seconds, since] { return ui::SecondsLeft(seconds, since); };
+  label->SetHtml(Markup::Legacy(cTimer::NumberToTime(left())));
+  return cTimer::addFunction({.func = label->Weak([label = label.Get(), left] {
+                                label->SetHtml(Markup::Legacy(cTimer::NumberToTime(left())));
                               }),
-                              .delay = seconds});
+                              .delay = std::ceil(left())});
 }
 
 std::vector<Ref<cCommonItem>> SaleCells(cMain& main, const Value& items, int type, double now) {
@@ -174,7 +176,7 @@ void SalePicker::Show(const std::vector<Ref<cCommonItem>>& cells) const {
   const bool any = !cells.empty() && cells.front()->GetParams()["tid"].Number(-1) >= 0;
   count->SetParams({.maxValue = CountBound(any ? cells.front()->GetParams()["c"] : Value(0))});
   if (any) grid->SetFocusItem(cells.front());
-  name->SetHtml(any ? NameOf("item", cells.front()->GetParams()["tid"]) : NO_NAME);
+  name->SetHtml(Markup::Legacy(any ? NameOf("item", cells.front()->GetParams()["tid"]) : NO_NAME));
 }
 
 void SalePicker::Choose(const Value& item) const {

@@ -93,8 +93,9 @@ struct SalePicker {
 int DefaultSaleType();
 void StoreDefaultSaleType(int type);
 
-// Counts a lot's time down in the label once a second, as [H:]MM:SS, and stays at "00:00" once it is out.
-[[nodiscard]] cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds);
+// Counts a lot's time down in the label once a second, as [H:]MM:SS, and stays at "00:00" once it is out. The seconds
+// count from `since`, Clock::Elapsed when the reply came, so that a row made later shows what one made then would.
+[[nodiscard]] cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds, std::int64_t since);
 
 // The client's clock in whole seconds, taken up.
 double NowSeconds();

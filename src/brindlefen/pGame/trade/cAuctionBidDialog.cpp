@@ -32,7 +32,8 @@ cAuctionBidDialog::cAuctionBidDialog(cMain& main, const Value& lot)
 
 void cAuctionBidDialog::ShowSum() {
   const double sum = lot_["p"].Number() + lot_["ps"].Number() * steps_->GetValue();
-  sum_->SetHtml(_(this, "на сумму") + ": " + trade::CurrencyName(lot_["ptid"]) + " x" + trade::Amount(sum));
+  sum_->SetHtml(Markup::Legacy(_(this, "на сумму") + ": " + Markup::Legacy(trade::CurrencyName(lot_["ptid"])) + " x" +
+                               Markup::Legacy(trade::Amount(sum))));
 }
 
 void cAuctionBidDialog::Bet() {

@@ -26,11 +26,12 @@ cAuctionItemDeals::cAuctionItemDeals(cMain& main, const Value& params, bool isPu
                               ? _(this, "Список Закупок за %0 дней на товар:", {markup::Plain(params["p"])})
                               : _(this, "Список лотов Аукциона за %0 дней на товар:", {markup::Plain(params["p"])});
   const auto title =
-      ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, caption + "<br>" + NameOf("item", params["tid"]), 0, width - 60);
-  const QStringList titles = isPurchase ? QStringList{_(this, "Закупщик"), _(this, "Цена"), _(this, "Количество"),
-                                                      _(this, "Стоимость"), _(this, "Закупка")}
-                                        : QStringList{_(this, "Продавец"), _(this, "Покупатель"), _(this, "Стоимость"),
-                                                      _(this, "Шт."),      _(this, "Цена"),       _(this, "Лот")};
+      ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
+                   Markup::Legacy(Markup::Legacy(caption + "<br>") + NameOf("item", params["tid"])), 0, width - 60);
+  const MarkupList titles = isPurchase ? MarkupList{_(this, "Закупщик"), _(this, "Цена"), _(this, "Количество"),
+                                                    _(this, "Стоимость"), _(this, "Закупка")}
+                                       : MarkupList{_(this, "Продавец"), _(this, "Покупатель"), _(this, "Стоимость"),
+                                                    _(this, "Шт."),      _(this, "Цена"),       _(this, "Лот")};
   const auto header = contents->Add<cGrid>({.box = {.y = Round(title->Bottom()) + 5},
                                             .titles = titles,
                                             .cell = {.height = 30},
@@ -60,8 +61,8 @@ cGrid::Row cAuctionItemDeals::MakeRow(const Value& deal, bool isPurchase) {
     number->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistoryPurchase(id); }));
     const double price = deal["p"].Number(), all = deal["c"].Number(), left = deal["cc"].Number();
     return {hero(deal["h"]), trade::AmountCell(deal["p"]),
-            ui::CellText(trade::Amount(left) + " / " + trade::Amount(all)),
-            ui::CellText(trade::Amount(price * (all - left))), number};
+            ui::CellText(Markup::Legacy(trade::Amount(left) + " / " + trade::Amount(all))),
+            ui::CellText(Markup::Legacy(trade::Amount(price * (all - left)))), number};
   }
   number->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistory(id); }));
   const double count = deal["c"].Number();
@@ -70,6 +71,6 @@ cGrid::Row cAuctionItemDeals::MakeRow(const Value& deal, bool isPurchase) {
           hero(deal["b"]),
           trade::AmountCell(deal["p"]),
           trade::AmountCell(deal["c"]),
-          ui::CellText(trade::Amount(each)),
+          ui::CellText(Markup::Legacy(trade::Amount(each))),
           number};
 }

@@ -17,7 +17,7 @@ const std::vector<Real> COLUMNS = {70, 240, 50, 160, 120, 100};
 const std::vector<int> PLAIN_COLUMNS = {1, 0, 1, 0, 0, 0};
 
 Ref<cTextF> Plain(const QString& html, Color color) {
-  const auto text = ui::CellText(html);
+  const auto text = ui::CellText(Markup::Legacy(html));
   text->SetTextColor(color);
   return text;
 }
@@ -68,14 +68,14 @@ void cAuctionLots::UpdateThingsList(const Value& params) {
   DestroyAllTimeFunctions();
   const double now = trade::NowSeconds();
   // The page stands whole, without a scroll bar: the lots beyond a screenful would lie below the screen.
-  grid_->SetLazyContent(ui::FirstScreenful(params["l"], ROW_HEIGHT),
-                        Weak([this, now](const Value& lot) { return MakeRow(lot, now); }));
+  grid_->SetWholeContent(
+      params["l"], Weak([this, now, since = Clock::Elapsed()](const Value& lot) { return MakeRow(lot, now, since); }));
 }
 
-cGrid::Row cAuctionLots::MakeRow(const Value& lot, double now) {
+cGrid::Row cAuctionLots::MakeRow(const Value& lot, double now, std::int64_t since) {
   const Color color = trade::LotColor(lot, main_.Module<cHero>().GetHeroId(), "expire");
   const auto time = Plain("", color);
-  countdowns_.push_back(trade::GameTimeUpdater(time, lot["time"].Number()));
+  countdowns_.push_back(trade::GameTimeUpdater(time, lot["time"].Number(), since));
   const double lifeLeft = lot["expire"].Number() - now - cUtils::GetDifferenceServerTime();
 
   QString price = trade::CurrencyName(lot["ptid"]) + " x" + trade::Amount(lot["p"].Number()) + "<br>( +" +

@@ -29,7 +29,7 @@ class cAuctionLots : public cControlBase {
 
  private:
   void MakeControlSprite(const Options& options);
-  cGrid::Row MakeRow(const Value& lot, double now);
+  cGrid::Row MakeRow(const Value& lot, double now, std::int64_t since);
   Ref<cControlBase> CreateBuySprite(const Value& lot);
 
   trade::AuctionFilter filter_;

@@ -52,16 +52,16 @@ void cAuctionRequests::UpdateThingsListPurchase(const Value& params) {
   pager_->SetTotalElements(params["c"].Number());
   pager_->UpdatePagerButtons(params["p"].Int() + 1);
   // The page stands whole, without a scroll bar: the requests beyond a screenful would lie below the screen.
-  grid_->SetLazyContent(ui::FirstScreenful(params["l"], ROW_HEIGHT),
-                        Weak([this](const Value& request) { return MakeRow(request); }));
+  grid_->SetWholeContent(params["l"], Weak([this](const Value& request) { return MakeRow(request); }));
 }
 
 cGrid::Row cAuctionRequests::MakeRow(const Value& request) {
   constexpr Color WHITE = 0xFFFFFF;
-  const auto count =
-      ui::CellText(trade::Amount(request["c"].Number()) + " / " + trade::Amount(request["maxc"].Number()));
+  const auto count = ui::CellText(
+      Markup::Legacy(trade::Amount(request["c"].Number()) + " / " + trade::Amount(request["maxc"].Number())));
   // Requests are always paid in gold.
-  const auto price = ui::CellText(trade::CurrencyName(trade::GOLD) + " x" + trade::Amount(request["p"].Number()));
+  const auto price =
+      ui::CellText(Markup::Legacy(trade::CurrencyName(trade::GOLD) + " x" + trade::Amount(request["p"].Number())));
   return {trade::MakeThingInfo(main_, request, 0, WHITE), count, price,
           main_.GetData()->MakeHeroHref(trade::HeroLink(request["hname"], request["hlevel"]), cTextF::TEXT_TYPE_MINI,
                                         WHITE),

@@ -29,7 +29,7 @@ cAuctionStat::cAuctionStat(cMain& main, const Value& params, bool isPurchase)
       isPurchase
           ? _(this, "Статистика по совершенным Закупкам за <b>%0</b> дней", {markup::Plain(params["p"])})
           : _(this, "Статистика по совершенным на Аукционе сделкам за <b>%0</b> дней", {markup::Plain(params["p"])});
-  ui::Centered(*contents_, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH - 60);
+  ui::Centered(*contents_, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(title), 0, WIDTH - 60);
   contents_
       ->Add<cGrid>({.box = {.y = GRID_Y - TITLE_HEIGHT},
                     .titles = {_(this, "Предмет"), _(this, "Средняя\nцена"), _(this, "Минимальная\nцена"),
@@ -83,16 +83,17 @@ void cAuctionStat::UpdateGrid(int type) {
   // over it.
   scroll_ = ui::Scroll(*contents_, grid_, VISIBLE_ROWS * trade::STAT_ROW_HEIGHT);
   contents_->AddChildAt(grid_, 0);
-  totals_[0]->SetHtml(trade::Amount(sum));
-  totals_[1]->SetHtml(trade::Amount(count));
-  totals_[2]->SetHtml(trade::Amount(lots));
+  totals_[0]->SetHtml(Markup::Legacy(trade::Amount(sum)));
+  totals_[1]->SetHtml(Markup::Legacy(trade::Amount(count)));
+  totals_[2]->SetHtml(Markup::Legacy(trade::Amount(lots)));
 }
 
 cGrid::Row cAuctionStat::MakeRow(const Value& row) {
   const Value type = row["tid"];
   const auto name = ui::CellText(markup::Link("0", NameOf("item", type)));
   name->On(Event::LINK, Weak([this, type] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
-  const auto lots = ui::CellText("<u>" + markup::Link("0", trade::Amount(row["lots"].Number())) + "</u>");
+  const auto lots =
+      ui::CellText("<u>" + markup::Link("0", Markup::Legacy(trade::Amount(row["lots"].Number()))) + "</u>");
   const Value period = params_["p"];
   lots->On(Event::LINK, Weak([this, type, period] {
              auto& auction = main_.Module<cAuction>();

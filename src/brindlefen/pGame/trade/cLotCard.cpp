@@ -17,9 +17,10 @@ constexpr double WIDTH = 360, GAP = 10;
 cLotCard::cLotCard(cMain& main, const Value& lot)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isDraggable = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
-  const auto title =
-      ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
-                   _(this, "Лот:") + " " + trade::NamedAmount(lot["tid"], lot["c"].Number()), 0, WIDTH - 20);
+  const auto title = ui::Centered(
+      *contents, cTextF::TEXT_TYPE_TITLE,
+      Markup::Legacy(_(this, "Лот:") + " " + Markup::Legacy(trade::NamedAmount(lot["tid"], lot["c"].Number()))), 0,
+      WIDTH - 20);
   ui::HandCursor(main, *title);
   title->On(Event::CLICK, Weak([this, lot] {
               if (lot["id"].Number() != 0) {
@@ -34,12 +35,14 @@ cLotCard::cLotCard(cMain& main, const Value& lot)
   QString text = _(this,
                    "Выставлен на продажу в %0 героем <a href='event:%1'><FONT COLOR='#FFE794'>%2</FONT></a> по цене %3 "
                    "на срок до %4.\n",
-                   {cTimer::GetFullTime(lot["tcreate"].Number()), name(lot["seller_name"]), name(lot["seller_name"]),
-                    trade::Amount(lot["price"].Number()), cTimer::GetFullTime(lot["texpire"].Number())});
+                   {Markup::Legacy(cTimer::GetFullTime(lot["tcreate"].Number())), name(lot["seller_name"]),
+                    name(lot["seller_name"]), Markup::Legacy(trade::Amount(lot["price"].Number())),
+                    Markup::Legacy(cTimer::GetFullTime(lot["texpire"].Number()))});
   const int state = lot["s"].Int();
   if (state == cCity::MARKETPLACE_LOT_STATE_BUOGHT) {
-    text += _(this, "Куплен в %0 героем <a href='event:%1'><FONT COLOR='#FFE794'>%2</FONT></a>.",
-              {cTimer::GetFullTime(lot["tend"].Number()), name(lot["buyer_name"]), name(lot["buyer_name"])});
+    text += _(
+        this, "Куплен в %0 героем <a href='event:%1'><FONT COLOR='#FFE794'>%2</FONT></a>.",
+        {Markup::Legacy(cTimer::GetFullTime(lot["tend"].Number())), name(lot["buyer_name"]), name(lot["buyer_name"])});
   } else if (state == cCity::MARKETPLACE_LOT_STATE_EXPIRED) {
     text += _(this, "Снят с торгов.");
   }

@@ -24,7 +24,7 @@ const std::vector<int> PLAIN_COLUMNS = {1, 0, 1, 1, 1, 0, 0};
 constexpr int DEFAULT_PAGE_LENGTH = 5, FRAME_STYLE = 12;
 
 Ref<cTextF> Colored(const QString& html, Color color, double width = 0) {
-  const auto text = ui::CellText(html, width);
+  const auto text = ui::CellText(Markup::Legacy(html), width);
   text->SetTextColor(color);
   return text;
 }
@@ -121,13 +121,13 @@ void cMarketPlace::UpdateItemsList(const Value& params) {
   DestroyAllTimeFunctions();
   const double now = trade::NowSeconds();
   // The page stands whole, without a scroll bar: the lots beyond a screenful would lie below the screen.
-  grid_->SetLazyContent(ui::FirstScreenful(params["l"], ROW_HEIGHT),
-                        Weak([this, now](const Value& lot) { return MakeRow(lot, now); }));
+  grid_->SetWholeContent(
+      params["l"], Weak([this, now, since = Clock::Elapsed()](const Value& lot) { return MakeRow(lot, now, since); }));
 }
 
-cGrid::Row cMarketPlace::MakeRow(const Value& lot, double now) {
+cGrid::Row cMarketPlace::MakeRow(const Value& lot, double now, std::int64_t since) {
   const Color color = trade::LotColor(lot, main_.Module<cHero>().GetHeroId(), "expire");
-  return {MakeCountdown(lot, color),
+  return {MakeCountdown(lot, color, since),
           MakeItemInfo(lot, color, now),
           Colored(markup::Plain(lot["d"]) + "/" + markup::Plain(lot["dmax"]), color),
           Colored(trade::Amount(lot["c"].Number()), color),
@@ -136,9 +136,9 @@ cGrid::Row cMarketPlace::MakeRow(const Value& lot, double now) {
           CreateBuySprite(lot)};
 }
 
-Ref<cTextF> cMarketPlace::MakeCountdown(const Value& lot, Color color) {
+Ref<cTextF> cMarketPlace::MakeCountdown(const Value& lot, Color color, std::int64_t since) {
   const auto label = Colored("", color);
-  countdowns_.push_back(trade::GameTimeUpdater(label, lot["time"].Number()));
+  countdowns_.push_back(trade::GameTimeUpdater(label, lot["time"].Number(), since));
   return label;
 }
 

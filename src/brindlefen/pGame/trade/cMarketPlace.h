@@ -36,8 +36,8 @@ class cMarketPlace : public cControlBase {
 
  private:
   void MakeControlSprite();
-  cGrid::Row MakeRow(const Value& lot, double now);
-  Ref<cTextF> MakeCountdown(const Value& lot, Color color);
+  cGrid::Row MakeRow(const Value& lot, double now, std::int64_t since);
+  Ref<cTextF> MakeCountdown(const Value& lot, Color color, std::int64_t since);
   Ref<cControlBase> MakeItemInfo(const Value& lot, Color color, double now);
   Ref<cControlBase> MakeSeller(const Value& lot, Color color);
   Ref<cControlBase> CreateBuySprite(const Value& lot);

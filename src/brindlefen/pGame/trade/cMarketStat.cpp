@@ -69,18 +69,20 @@ void cMarketStat::ShowType(int type) {
   // over it.
   scroll_ = ui::Scroll(*contents_, grid_, VISIBLE_ROWS * ROW_HEIGHT);
   contents_->AddChildAt(grid_, 0);
-  total_->SetHtml(trade::Amount(lots));
+  total_->SetHtml(Markup::Legacy(trade::Amount(lots)));
 }
 
 cGrid::Row cMarketStat::MakeRow(const Value& row) {
   const Value type = row["tid"];
   const auto name = ui::CellText(markup::Link("0", NameOf("item", type)));
   name->On(Event::LINK, Weak([this, type] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
-  const auto lots = ui::CellText("<u>" + markup::Link("0", trade::Amount(row["lots"].Number())) + "</u>");
+  const auto lots =
+      ui::CellText("<u>" + markup::Link("0", Markup::Legacy(trade::Amount(row["lots"].Number()))) + "</u>");
   const QString period = params_["p"].Text();
   lots->On(Event::LINK, Weak([this, type, period] {
              main_.Module<cCity>().CommandItemLots({{"tid", type.Text()}, {"p", period}});
            }));
-  return {name, ui::CellText(trade::Amount(row["avg"].Number())), ui::CellText(trade::Amount(row["min"].Number())),
-          ui::CellText(trade::Amount(row["max"].Number())), lots};
+  return {name, ui::CellText(Markup::Legacy(trade::Amount(row["avg"].Number()))),
+          ui::CellText(Markup::Legacy(trade::Amount(row["min"].Number()))),
+          ui::CellText(Markup::Legacy(trade::Amount(row["max"].Number()))), lots};
 }

@@ -7,7 +7,6 @@
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cInfo.h"
-#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/trade/TradeRules.h"
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pGame/trade/cItemGroupTabs.h"
@@ -24,8 +23,7 @@ constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
 cShop::~cShop() = default;
 
 cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnSessionLost(SessionLostStep::Shop, Weak([this] { Destroy(); }));
-  main.Module<cMenu>().GetHooks().closeShop = Weak([this] { Destroy(); });
+  OnLeave(LeaveStep::Shop, Weak([this] { Destroy(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.openShop = Weak([this](const Value& shopId, const Value& clanId) {
     SetShopId(shopId);
@@ -37,7 +35,7 @@ cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
   market_ = New<cMarket>(main_);
   cCity& city = main_.Module<cCity>();
   for (const auto& [action, handler] : cMarket::Actions()) {
-    city.AddMarketAction(action, Weak([this, handler](const Value& params) { (*market_.*handler)(params); }));
+    city.AddAction(action, Weak([this, handler](const Value& params) { (*market_.*handler)(params); }));
   }
   city.GetHooks().marketLotNotFound = Weak([this] { market_->OnLotNotFound(); });
 }
@@ -93,7 +91,7 @@ void cShop::ActionUpdate(const Value& params) {
   if (currentItem_.Exists()) currentItem_ = window_->GetTabs().Counterpart(currentItem_);
   if (!currentItem_.Exists()) currentItem_ = first;
   currentItem_.Exists() ? SetItemFocus(currentItem_) : window_->ClearItem();
-  window_->SetCaption(Caption());
+  window_->SetCaption(Markup::Legacy(Caption()));
 }
 
 QString cShop::Caption() const {
@@ -140,7 +138,9 @@ void cShop::AskToBuy() {
   if (!window_ || !currentItem_.Exists()) return;
   const double count = window_->GetCount();
   const Value type = currentItem_["tid"];
-  ui::Confirm(main_, _(this, "Купить?") + "<br><br>" + NameOf("item", type) + ": " + trade::Amount(count),
+  ui::Confirm(main_,
+              Markup::Legacy(_(this, "Купить?") + "<br><br>" + NameOf("item", type) + ": " +
+                             Markup::Legacy(trade::Amount(count))),
               Weak([this, count, type] { CommandBuy(count, type); }));
 }
 

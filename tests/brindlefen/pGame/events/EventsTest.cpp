@@ -193,7 +193,7 @@ TEST_F(Events, TheOpenVotesAndCompetitionsAreListedForTheListOfEvents) {
 
   const Value events = Value::List(
       {{{"taid", 1}, {"name", {{"fr", "Chasse"}}}, {"dclose", 1'700'000'000}, {"award", {{"tid", 31}, {"c", 1500}}}}});
-  EXPECT_TRUE(hong.MakeOpenEventsList(events).contains(
+  EXPECT_TRUE(hong.MakeOpenEventsList(events).Html().contains(
       "1. Большая охота. Создатель: Совет Фракций. Завершение: 22:13 14.11.2023. <br>Награда: Золото x1`500. <br>"));
 }
 

@@ -32,18 +32,14 @@ TEST_F(MenuTest, ChangingTheHeroLeavesNothingBehind) {
   EXPECT_EQ(leftAfter(48), atFirst);
 }
 
-// A press or a step of the teardown whose hook no area fills would do nothing, silently. The network's window is there
+// A press whose hook no area fills would do nothing, silently. The network's window is there
 // only inside a page, where the social tests press its button.
-TEST_F(MenuTest, EveryPressAndTeardownStepIsFilledOnceTheModulesAreMade) {
+TEST_F(MenuTest, EveryPressIsFilledOnceTheModulesAreMade) {
   const cMenu::Hooks& hooks = Main().Module<cMenu>().GetHooks();
 #define HOOK(name) std::pair(#name, static_cast<bool>(hooks.name))
   const std::pair<const char*, bool> hooksFilled[] = {
-      HOOK(showRatings),     HOOK(openClan),    HOOK(openAuction),        HOOK(openTournaments),
-      HOOK(openOptions),     HOOK(openTote),    HOOK(askForTacticHeroes), HOOK(changedNote),
-      HOOK(forgetBlackList), HOOK(logOut),      HOOK(closeBattle),        HOOK(closeLobby),
-      HOOK(closeShop),       HOOK(hideRatings), HOOK(closeCity),          HOOK(hideChat),
-      HOOK(closeMap),        HOOK(removeApps),  HOOK(closeTavern),        HOOK(stopTournamentTimers),
-      HOOK(closeHeroData),   HOOK(closeTactics)};
+      HOOK(showRatings), HOOK(openClan), HOOK(openAuction),        HOOK(openTournaments), HOOK(openOptions),
+      HOOK(openTote),    HOOK(logOut),   HOOK(askForTacticHeroes), HOOK(changedNote)};
 #undef HOOK
   for (const auto& [name, filled] : hooksFilled) EXPECT_TRUE(filled) << name;
 }

@@ -1,0 +1,215 @@
+#include "brindlefen/pControls/LazyList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Numbers.h"
+#include "platform/display/KeyboardFocus.h"
+#include "platform/display/Stage.h"
+
+namespace {
+
+// The rows of that pitch, the first at `top`, that the object's clip rectangle shows, and `margin` more on either
+// side: [first, last), within the count.
+std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin) {
+  const Rect shown = object.Clip().value_or(Rect(0, 0, object.Width(), object.Height()));
+  double from = shown.y - margin, to = shown.Bottom() + margin;
+  // What the clip rectangles of the object's holders or the screen's edge cut away is out of sight too, and what is
+  // made ahead is at most a screen more. What is hidden, or off the screen, counts as if its top were in sight.
+  if (const Stage& stage = Stage::Get(); object.IsOnStage() && stage.ViewHeight() > 0) {
+    const double screen = object.GlobalToLocal({0, stage.ViewHeight()}).y - object.GlobalToLocal({0, 0}).y;
+    const double ahead = std::min(margin, screen);
+    // What the clip shows, though the object's own box may end above its scrolled content.
+    const Rect seen = object.Clip() ? object.VisibleStageBounds(*object.Clip()) : object.VisibleStageBounds();
+    const Rect visible = seen.Intersected(Rect(0, 0, stage.ViewWidth(), stage.ViewHeight()));
+    double visibleTop = shown.y, visibleBottom = shown.y + screen;
+    if (!visible.IsEmpty()) {
+      visibleTop = object.GlobalToLocal({visible.x, visible.y}).y;
+      visibleBottom = object.GlobalToLocal({visible.x, visible.Bottom()}).y;
+    }
+    from = std::max(from, visibleTop - ahead);
+    to = std::min(to, visibleBottom + ahead);
+  }
+  const int first = std::max(static_cast<int>(std::floor((from - top) / pitch)), 0);
+  const int last = std::min(static_cast<int>(std::ceil((to - top) / pitch)), count);
+  return {first, std::max(first, last)};
+}
+
+}  // namespace
+
+LazyList::LazyList(DisplayObject& object, Options options, DisplayObject* view)
+    : object_(object), view_(view && view != &object ? view : nullptr), options_(std::move(options)) {
+  options_.count = std::max(options_.count, 0);
+  options_.perRow = std::max(options_.perRow, 1);
+  options_.pitch = options_.pitch > 0 ? options_.pitch : 1;
+  rows_ = (options_.count + options_.perRow - 1) / options_.perRow;
+  made_.assign(rows_, false);
+  if (rows_ == 0) return;
+  const Callback<> changed = object_.Weak([this] { Changed(); });
+  for (DisplayObject* source : {&object_, view_ ? view : nullptr}) {
+    if (!source) continue;
+    watch_.push_back(source->Listen(Event::ADDED_TO_STAGE, changed));
+    watch_.push_back(source->Listen(Event::SCROLL, changed));
+  }
+  watch_.push_back(Stage::Get().Listen(Event::RESIZE, changed));
+  watch_.push_back(object_.Listen(Event::ADDED_TO_STAGE, object_.Weak([this] { WatchHolders(); })));
+  if (object_.IsOnStage()) WatchHolders();
+  watch_.push_back(
+      object_.Listen(display::KeyboardFocus::TAB, object_.Weak([this](const Event& event) { OnTab(event); })));
+  watch_.push_back(object_.Listen(Event::FOCUS_IN, object_.Weak([this](const Event& event) {
+    if (event.keyCode == KEY_TAB && event.target) ScrollIntoSight(*event.target);
+  })));
+}
+
+int LazyList::RowAt(double y) const {
+  if (options_.rowAt) return Clamp(options_.rowAt(y), 0, rows_ - 1);
+  const std::vector<double>& tops = options_.tops;
+  if (tops.empty()) return Clamp(static_cast<int>(std::floor((y - options_.top) / options_.pitch)), 0, rows_ - 1);
+  const auto after = std::upper_bound(tops.begin(), tops.begin() + rows_, y);
+  return Clamp(static_cast<int>(after - tops.begin()) - 1, 0, rows_ - 1);
+}
+
+double LazyList::TopOf(int row) const {
+  if (options_.topOf) return options_.topOf(row);
+  if (!options_.tops.empty()) return options_.tops[Clamp(row, 0, rows_)];
+  return options_.top + row * options_.pitch;
+}
+
+void LazyList::WatchHolders() {
+  holders_.clear();
+  const Ref<DisplayObject> view = view_.Lock();
+  const Callback<> changed = object_.Weak([this] { Changed(); });
+  for (Ref<Container> holder = object_.Parent(); holder; holder = holder->Parent()) {
+    if (holder.Get() != view.Get()) holders_.push_back(holder->Listen(Event::SCROLL, changed));
+  }
+}
+
+void LazyList::Update() {
+  if (object_.IsOnStage()) Changed();
+}
+
+void LazyList::Changed() {
+  const auto alive = alive_;
+  Pass(0);
+  if (*alive) MakeAhead();
+}
+
+// Where the object's own coordinates begin in the view's.
+double LazyList::Origin() const {
+  const Ref<DisplayObject> view = view_.Lock();
+  if (!view) return 0;
+  return view->GlobalToLocal(object_.LocalToGlobal()).y;
+}
+
+const DisplayObject& LazyList::Measured() const {
+  const DisplayObject* view = view_ ? view_.Lock().Get() : nullptr;
+  return view ? *view : object_;
+}
+
+// The heights of the object, from its rows' top, that are in sight, and `margin` more on either side.
+std::pair<int, int> LazyList::Span(double margin) const {
+  return ShownRows(Measured(), Origin(), 1, static_cast<int>(std::ceil(TopOf(rows_))), margin);
+}
+
+// The rows in sight, and `margin` more on either side.
+std::pair<int, int> LazyList::Shown(double margin) const {
+  if (IsFixed()) return ShownRows(Measured(), Origin() + options_.top, options_.pitch, rows_, margin);
+  const auto [from, to] = Span(margin);
+  if (from >= to) return {0, 0};
+  const int first = RowAt(from);
+  int last = first;
+  while (last < rows_ && TopOf(last) < to) ++last;
+  return {first, std::max(first, last)};
+}
+
+void LazyList::Pass(double margin) {
+  if (isMaking_ || rows_ == 0) return;
+  isMaking_ = true;
+  const auto alive = alive_;
+  if (options_.takeDown && margin > 0) {
+    // What has gone further out of sight than the rows made ahead is taken down.
+    const auto [keptFirst, keptLast] = Shown(2 * margin);
+    std::vector<int> gone;
+    for (const int row : standing_) {
+      if (row < keptFirst || row >= keptLast) gone.push_back(row);
+    }
+    for (const int row : gone) {
+      made_[row] = false;
+      standing_.erase(row);
+      options_.takeDown(row);
+      if (!*alive) return;
+    }
+  }
+  // Rows of their own heights may prove higher or lower than counted as they are made, so each next one is looked
+  // for where the rows before it now end.
+  for (bool isMoved = true; isMoved;) {
+    isMoved = false;
+    bool hasMade = false;
+    const auto [first, last] = IsFixed() ? Shown(margin) : Span(margin);
+    for (int row = IsFixed() ? first : RowAt(first); row < rows_ && (IsFixed() ? row < last : TopOf(row) < last);
+         ++row) {
+      if (made_[row]) continue;
+      if (!Make(row)) return;
+      hasMade = true;
+    }
+    if (hasMade && options_.settle) isMoved = options_.settle();
+    if (!*alive) return;
+  }
+  isMaking_ = false;
+  if (margin == 0 && options_.shown && !standing_.empty()) {
+    const auto [first, last] = Shown(0);
+    options_.shown(first, last);
+  }
+}
+
+// At the next frame, when what the change has moved is in place, what lies a view beyond what is in sight is made.
+void LazyList::MakeAhead() {
+  if (ahead_ || (!options_.takeDown && std::ssize(standing_) == rows_)) return;
+  ahead_ = object_.Listen(Event::FRAME, object_.Weak([this] {
+    // The subscription ends here, with the callback that it runs.
+    const Subscription done = std::move(ahead_);
+    if (!object_.IsOnStage()) return;
+    const Ref<DisplayObject> view = view_.Lock();
+    const DisplayObject& measured = view ? *view : object_;
+    Pass(options_.margin >= 0 ? options_.margin : (measured.Clip() ? measured.Clip()->height : measured.Height()));
+  }));
+}
+
+bool LazyList::Make(int row) {
+  made_[row] = true;
+  standing_.insert(row);
+  const auto alive = alive_;
+  options_.makeRow(row);
+  return *alive;
+}
+
+// Tab leaves a field of a row for the next row's fields, or the last of the row before: that row is made first.
+void LazyList::OnTab(const Event& event) {
+  if (!event.target) return;
+  const double y = object_.GlobalToLocal(event.target->LocalToGlobal()).y;
+  const int row = RowAt(y) + (event.keys.shift ? -1 : 1);
+  if (row < 0 || row >= rows_ || made_[row] || !Make(row)) return;
+  if (options_.settle) options_.settle();
+}
+
+// A field that Tab reached in a row out of sight is scrolled into sight with its row, or alone where the row is
+// higher than the view.
+void LazyList::ScrollIntoSight(const DisplayObject& part) {
+  const Ref<DisplayObject> view = view_ ? view_.Lock() : Ref<DisplayObject>(&object_);
+  if (!view || !view->Clip() || rows_ == 0) return;
+  const Rect clip = *view->Clip();
+  double top = view->GlobalToLocal(part.LocalToGlobal()).y;
+  double bottom = view->GlobalToLocal(part.LocalToGlobal({0, part.Height()})).y;
+  const int row = RowAt(object_.GlobalToLocal(part.LocalToGlobal()).y);
+  const double origin = Origin(), rowTop = origin + TopOf(row), rowBottom = origin + TopOf(row + 1);
+  if (rowBottom - rowTop <= clip.height) {
+    top = std::min(top, rowTop);
+    bottom = std::max(bottom, rowBottom);
+  }
+  double y = clip.y;
+  if (bottom > clip.Bottom()) y = bottom - clip.height;
+  y = std::max(std::min(y, top), 0.0);
+  if (y == clip.y) return;
+  view->SetClip(Rect(clip.x, y, clip.width, clip.height));
+  view->Dispatch(Event::SCROLL);
+}

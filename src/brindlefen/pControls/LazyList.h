@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+
+// What every list of any length stands on: it makes the rows only as they come into sight, through the clip rectangle
+// of the view that scrolls them and onto the screen, so that a hundred thousand open as fast as twenty. What to make is
+// worked out when the view comes on stage, it or anything that holds it scrolls, or the screen is resized, and once
+// more at the next frame with a margin made ahead on either side; a list that is still looks at nothing. Rows once made
+// stay, or, for a list that recycles them, those that have gone further out of sight than twice the margin are taken
+// down, so that their parts serve the rows that come next; a row is then made again when it comes back, and must show
+// what it showed before. Tab and Shift+Tab from a field of a row make the next row and scroll the field that they reach
+// into sight, so that the keys step through the list's fields in its order.
+class LazyList {
+ public:
+  struct Options {
+    // The rows, of `perRow` elements each, and what makes one.
+    int count = 0;
+    int perRow = 1;
+    Function<void(int)> makeRow;
+    // Rows of one pitch, the first at `top`; or, with `tops` (where each row begins, and where the last ends), of
+    // their own heights; or, with `rowAt` and `topOf`, wherever they stand at the time.
+    double top = 0;
+    double pitch = 1;
+    std::vector<double> tops;
+    Function<int(double)> rowAt;
+    Function<double(int)> topOf;
+    // With it, rows that go far out of sight are taken down.
+    Function<void(int)> takeDown;
+    // What is made ahead on either side once the view is still; by default as much as its clip shows.
+    double margin = -1;
+    // After each pass that followed a scroll, the rows in sight, [first, last).
+    Function<void(int, int)> shown;
+    // Once rows have been made: true when the rows moved the view, which is then looked at again.
+    Function<bool()> settle;
+  };
+
+  // The rows stand in `object`, whose clip rectangle scrolls them, or in a larger object that scrolls it with other
+  // things beside it, its `view`. The list holds neither, and hears nothing more once the object has ended.
+  LazyList(DisplayObject& object, Options options, DisplayObject* view = nullptr);
+  ~LazyList() { *alive_ = false; }
+  LazyList(const LazyList&) = delete;
+  LazyList& operator=(const LazyList&) = delete;
+
+  // Makes what is in sight of an object already on stage, as it does when the object comes on stage, scrolls or the
+  // screen is resized; a maker that may end what holds the list is called only once the list is held.
+  void Update();
+
+ private:
+  // The row that stands at that height of the object, and where a row begins.
+  int RowAt(double y) const;
+  double TopOf(int row) const;
+  void Changed();
+  // Hears the scrolls of every holder, which may move the rows without the object or its view hearing of it.
+  void WatchHolders();
+  void Pass(double margin);
+  void MakeAhead();
+  bool IsFixed() const { return options_.tops.empty() && !options_.rowAt; }
+  const DisplayObject& Measured() const;
+  std::pair<int, int> Span(double margin) const;
+  std::pair<int, int> Shown(double margin) const;
+  double Origin() const;
+  // False when the list has ended meanwhile.
+  bool Make(int row);
+  void OnTab(const Event& event);
+  void ScrollIntoSight(const DisplayObject& part);
+
+  DisplayObject& object_;
+  WeakRef<DisplayObject> view_;  // empty when the object is its own view
+  Options options_;
+  int rows_ = 0;
+  std::vector<bool> made_;
+  std::set<int> standing_;
+  bool isMaking_ = false;
+  // A row's maker may end the list, or what holds it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::vector<Subscription> watch_;
+  std::vector<Subscription> holders_;
+  Subscription ahead_;  // only from a change until the next frame
+};
