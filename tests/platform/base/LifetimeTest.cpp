@@ -2,6 +2,7 @@
 
 #include "platform/base/Callback.h"
 #include "platform/base/Guard.h"
+#include "platform/base/Signal.h"
 
 namespace {
 
@@ -78,6 +79,31 @@ TEST(Callback, MayBeReplacedWhileItRuns) {
   });
   callback();
   EXPECT_EQ(seen, "kept");
+}
+
+TEST(Signal, EachListenerHearsItWhileItsOwnerLivesAndNoneKeepsItsOwner) {
+  Signal<int> changed;
+  Ref<Thing> first = New<Thing>(), second = New<Thing>();
+  std::vector<int> heard;
+  changed.Listen(first->Weak([&](int n) { heard.push_back(n); }));
+  changed.Listen(second->Weak([&, &self = *second](int n) {
+    heard.push_back(n * 10);
+    // One that comes while the signal runs hears the next change.
+    changed.Listen(self.Weak([&](int n) { heard.push_back(n * 100); }));
+  }));
+  EXPECT_THROW(changed.Listen(first->Keep([] {})), std::logic_error);
+  EXPECT_THROW(changed.Listen(Unowned([] {})), std::logic_error);
+  changed(1);
+  EXPECT_EQ(heard, (std::vector<int>{1, 10}));
+
+  const int before = Object::LiveCount();
+  second = nullptr;
+  EXPECT_EQ(Object::LiveCount(), before - 1);
+  EXPECT_TRUE(changed.IsHeard());
+  changed(2);
+  EXPECT_EQ(heard, (std::vector<int>{1, 10, 2}));
+  first = nullptr;
+  EXPECT_FALSE(changed.IsHeard());
 }
 
 }  // namespace
