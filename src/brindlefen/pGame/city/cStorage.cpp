@@ -124,7 +124,7 @@ void cStorage::ShowItemMenu(Type type, const Value& record) {
   if (menu->Y() < 0) menu->SetY(Round(main_.LocalPointer().y - menu->Height() / 2));
 }
 
-QString cStorage::MoveWord(Type from) const { return from == TYPE_HERO ? _(this, "Складировать") : _(this, "Забрать"); }
+Markup cStorage::MoveWord(Type from) const { return from == TYPE_HERO ? _(this, "Складировать") : _(this, "Забрать"); }
 
 void cStorage::StartMove(Type from, const Value& record) {
   const double count = record["c"].Number();

@@ -21,9 +21,11 @@ Markup Number(double value) { return Markup::Escaped(cUtils::GetSeparatedText(va
 Markup TypeName(const Value& type) { return NameOf("hero", type); }
 
 cGrid::Row PersonalRow(const HeroStats& hero, const Markup& typeName) {
-  return {ui::CellText(markup::Plain(hero.name)), ui::CellText(typeName),
-          ui::CellText(Number(hero.wins)),        ui::CellText(Markup::Escaped(hero.survival.Text())),
-          ui::CellText(Number(hero.staked)),      ui::CellText(Number(hero.won))};
+  return {
+      ui::CellText(markup::Plain(hero.name)), ui::CellText(typeName),
+      ui::CellText(Number(hero.wins)),        ui::CellText(Markup::Escaped(hero.survival.Text())),
+      ui::CellText(Number(hero.staked)),      ui::CellText(Number(hero.won)),
+  };
 }
 
 }  // namespace
