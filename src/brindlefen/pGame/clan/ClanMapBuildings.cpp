@@ -286,10 +286,10 @@ void ShowBuildList(cClan& clan, const Value& params) {
     priceY += ((index + 4) / 5) * 40 + 4;
     const bool available = offer["available"] != false && offer["available"] != 0;
     const Value offerId = offer["id"];
-    const QString shownName = name.isEmpty() ? "object::name::" + group : name;
+    const Markup shownName = name.isEmpty() ? markup::Plain("object::name::" + group) : name;
     ui::TextButton(*price, _<cClan>("Возвести"), 80, clan.Weak([&clan, available, offerId, siteId, shownName, page] {
       if (!available) return void(ui::Message(clan.GetMain(), _<cClan>("Временно недоступно")));
-      ui::Confirm(clan.GetMain(), _<cClan>("Возвести<br>%0,<br>внеся указанную плату?", {markup::Plain(shownName)}),
+      ui::Confirm(clan.GetMain(), _<cClan>("Возвести<br>%0,<br>внеся указанную плату?", {shownName}),
                   CloseThen(clan, page, clan.Weak([&clan, offerId, siteId] {
                     clan.CommandClanMapBuild({{"id", offerId}, {"oid", siteId}});
                   })));
