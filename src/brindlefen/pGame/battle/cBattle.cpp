@@ -188,7 +188,7 @@ void cBattle::ActionInit(const Value& params, Callback<> done) {
 
 void cBattle::CreateBattleField() {
   cBattlefield& field = scene_->Field();
-  field.SetBattle(this);
+  field.SetBattle({.records = this, .targets = this, .commands = this, .panels = this});
   scene_->battleWindow->AddChild(scene_->bf);
   main_.GetDialogSprite()->AddChild(scene_->battleWindow);
   const auto panel = New<cBattlePanel>(*scene_, WINDOW_HEIGHT - FIELD_HEIGHT);
