@@ -23,6 +23,8 @@ class cGrail : public cModuleBase {
   void UpdateTabs(const Value& tabs);
   // The city's answer to entering the grail: the window opens, or refills the halls while it is open.
   void ActionEnterGrail(const Value& params);
+  // Empty while there is none.
+  Ref<Container> GetWindow() const { return window_.Lock(); }
 
   // A hall's panel; an unknown id gives an empty control, and so does a hall without a payload.
   Ref<cControlBase> MakeTab(int tabId, const Value& params);
