@@ -323,7 +323,7 @@ class cClan : public cModuleBase, public cHeroData::ClanInvitations {
   // The page of a tab of the own clan window, when that window and tab are there.
   void SetTabContent(Tab tab, const Ref<cControlBase>& content);
   // A modal message with OK alone, after the list that the same reply carried.
-  void Notice(const QString& text, bool isModal = true);
+  void Notice(const Markup& text, bool isModal = true);
 
   Connected<Parts> parts_;
   int clanId_ = 0;
