@@ -158,7 +158,7 @@ class cMap : public cModuleBase {
 
   // MapWindows.cpp
   void ShowObjectInfo(const cGameObject& object, int zone);
-  void AddObjectsList(cControlBase& list, const QString& title, const std::vector<world::Occupant>& objects, int zone);
+  void AddObjectsList(cControlBase& list, const Markup& title, const std::vector<world::Occupant>& objects, int zone);
   void MakeViewPieceWarningWindow();
 
   Hooks hooks_;

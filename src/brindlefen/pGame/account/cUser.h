@@ -236,7 +236,7 @@ class cUser : public cModuleBase {
   void ShowSidePanel();
   void StartChat();
   void StartOnlineCounter(double x);
-  QString OnlineTooltip() const;
+  Markup OnlineTooltip() const;
 
   Hooks hooks_;
   WeakRef<cLoginWindow> loginWindow_;

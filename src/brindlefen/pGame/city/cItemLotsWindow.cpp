@@ -53,6 +53,6 @@ cItemLotsWindow::cItemLotsWindow(cMain& main, const Value& params)
 cGrid::Row cItemLotsWindow::MakeRow(const Value& lot) {
   const auto number = ui::CellText(Markup::Legacy("<u>" + LinkTo(lot["id"]) + "</u>"));
   number->On(Event::LINK, Weak([this](Event& event) { main_.Module<cCity>().CommandLotHistory(event.text); }));
-  return {main_.GetData()->MakeHeroHref(LinkTo(lot["s"]), cTextF::TEXT_TYPE_MINI),
+  return {main_.GetData()->MakeHeroHref(Markup::Legacy(LinkTo(lot["s"])), cTextF::TEXT_TYPE_MINI),
           ui::CellText(Markup::Legacy(Grouped(lot["p"]))), ui::CellText(Markup::Legacy(Grouped(lot["c"]))), number};
 }

@@ -121,7 +121,7 @@ void cParcelWindow::Send() {
                           {Markup::Legacy(ItemName(chosen_)), count, Markup::Legacy(shown), Markup::Legacy(payerText)})
                             .replace('\n', "<br>");
   main_.GetData()->MakeBuyDialog(
-      title, tax, Weak([this, recipient, count, payer] {
+      Markup::Legacy(title), tax, Weak([this, recipient, count, payer] {
         main_.Module<cCity>().CommandParcelSend({{"h", recipient}, {"id", chosen_["id"]}, {"c", count}, {"tp", payer}});
         Destroy();
       }));

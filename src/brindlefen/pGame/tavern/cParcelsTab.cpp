@@ -91,7 +91,7 @@ Ref<cControlBase> cParcelsTab::MakeParcel(const Value& parcel, double width) {
     lines << _(this, "Для: %0", {markup::Link(Markup::Legacy(name), Markup::Legacy(name))});
   }
   lines << cTimer::GetFullTime(parcel["start"].Number());
-  const auto text = main_.GetData()->MakeHeroHref(lines.join("<br>"), cTextF::TEXT_TYPE_MINI);
+  const auto text = main_.GetData()->MakeHeroHref(Markup::Legacy(lines.join("<br>")), cTextF::TEXT_TYPE_MINI);
   row->AddChild(text, item->Right() + GAP, 0);
   ui::CenterY(*text, ROW);
 
@@ -122,7 +122,7 @@ void cParcelsTab::Take(const Value& parcel) {
                                   : Value::List();
   QString title = _(this, "Забрать %0 x%1", {__("item::name::" + parcel["tid"].Text()), markup::Plain(parcel["c"])});
   if (recipientPays) title += "<br>" + _(this, "Налог") + ":<br>";
-  main_.GetData()->MakeBuyDialog(title, tax, Weak([this, id = parcel["pid"]] {
+  main_.GetData()->MakeBuyDialog(Markup::Legacy(title), tax, Weak([this, id = parcel["pid"]] {
                                    main_.Module<cCity>().CommandParcelGet({{"id", id}});
                                  }));
 }
