@@ -138,7 +138,7 @@ void cStorage::ItemsStoreWindow(Type from, const Value& record) {
     return true;
   });
   ui::ShowBesidePointer(main_, New<cCountWindow>(main_, {.size = {280, 130},
-                                                         .title = Markup::Legacy(MoveWord(from)),
+                                                         .title = MoveWord(from),
                                                          .subject = NameOf("item", record["tid"]),
                                                          .maxValue = count,
                                                          .maxButtonValue = count,

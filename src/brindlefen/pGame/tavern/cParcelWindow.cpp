@@ -119,7 +119,7 @@ void cParcelWindow::Send() {
   const Markup title =
       _(this, "Отправить %0 x%1 герою %2?\n%3", {ItemName(chosen_), count, shown, payerText}).replace('\n', "<br>");
   main_.GetData()->MakeBuyDialog(
-      Markup::Legacy(title), tax, Weak([this, recipient, count, payer] {
+      title, tax, Weak([this, recipient, count, payer] {
         main_.Module<cCity>().CommandParcelSend({{"h", recipient}, {"id", chosen_["id"]}, {"c", count}, {"tp", payer}});
         Destroy();
       }));

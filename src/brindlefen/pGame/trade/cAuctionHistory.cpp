@@ -78,7 +78,7 @@ Ref<cControlBase> cAuctionHistory::StartStep(const Value& step, int num, double&
   x = ui::Mini(*row, markup::Plain(QString::number(num) + "."))->Right() + STEP_GAP;
   x = ui::Mini(*row, markup::Plain(StepTime(step["time"])), {x, 0})->Right() + STEP_GAP;
   if (step["hname"].Exists()) {
-    const auto hero = main_.GetData()->MakeHeroHref(Markup::Legacy(trade::HeroLink(step["hname"], step["level"])),
+    const auto hero = main_.GetData()->MakeHeroHref(trade::HeroLink(step["hname"], step["level"]),
                                                     cTextF::TEXT_TYPE_MINI, markup::GOLD);
     x = row->AddChild(hero, x, 0)->Right() + STEP_GAP;
   }

@@ -84,9 +84,8 @@ cGrid::Row cAuctionLots::MakeRow(const Value& lot, double now, std::int64_t sinc
   return {time,
           trade::MakeThingInfo(main_, lot, lifeLeft, color),
           Plain(markup::Plain(lot["c"]), color),
-          main_.GetData()->MakeHeroHref(Markup::Legacy(price), cTextF::TEXT_TYPE_MINI, 0xFFFFFF),
-          main_.GetData()->MakeHeroHref(Markup::Legacy(trade::HeroLink(lot["hname"], lot["hlevel"])),
-                                        cTextF::TEXT_TYPE_MINI, 0xFFFFFF),
+          main_.GetData()->MakeHeroHref(price, cTextF::TEXT_TYPE_MINI, 0xFFFFFF),
+          main_.GetData()->MakeHeroHref(trade::HeroLink(lot["hname"], lot["hlevel"]), cTextF::TEXT_TYPE_MINI, 0xFFFFFF),
           CreateBuySprite(lot)};
 }
 

@@ -63,8 +63,8 @@ cGrid::Row cAuctionRequests::MakeRow(const Value& request) {
   const auto price =
       ui::CellText(trade::CurrencyName(trade::GOLD) + " x" + markup::Plain(trade::Amount(request["p"].Number())));
   return {trade::MakeThingInfo(main_, request, 0, WHITE), count, price,
-          main_.GetData()->MakeHeroHref(Markup::Legacy(trade::HeroLink(request["hname"], request["hlevel"])),
-                                        cTextF::TEXT_TYPE_MINI, WHITE),
+          main_.GetData()->MakeHeroHref(trade::HeroLink(request["hname"], request["hlevel"]), cTextF::TEXT_TYPE_MINI,
+                                        WHITE),
           CreateBuySpritePurchase(request)};
 }
 

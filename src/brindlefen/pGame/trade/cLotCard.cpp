@@ -45,7 +45,7 @@ cLotCard::cLotCard(cMain& main, const Value& lot)
   } else if (state == cCity::MARKETPLACE_LOT_STATE_EXPIRED) {
     text += _(this, "Снят с торгов.");
   }
-  const auto body = main.GetData()->MakeHeroHref(Markup::Legacy(text), cTextF::TEXT_TYPE_SIMPLE);
+  const auto body = main.GetData()->MakeHeroHref(text, cTextF::TEXT_TYPE_SIMPLE);
   body->SetWidth(WIDTH);
   contents->AddChild(body, 0, title->Bottom() + GAP);
   contents->ClipToContent();
