@@ -113,7 +113,8 @@ void cMap::ToggleDevelopPanel() {
 }
 
 void cMap::AddMessage(const QString& name, const QString& html) {
-  if (const auto speaker = GetObjectByName(name)) speaker->AddMessage(html);
+  // The chat's own line, in which it escaped what the speaker wrote.
+  if (const auto speaker = GetObjectByName(name)) speaker->AddMessage(Markup::Own(html));
 }
 
 void cMap::ShowQuestTarget(const Value& target) {
@@ -181,14 +182,13 @@ void cMap::ActionDialog(const Value& params) {
   if (!cGameOptions::GetOption("settings", "systemMessages").Truthy() && !params["fixshow"].Truthy()) return;
   const QString nameKey = "dialog::name::" + params["id"].Text();
   const QString textKey = "dialog::text::" + params["id"].Text();
-  const QString title = HasCatalogueText(nameKey) ? __(nameKey) + "<br><br>" : QString();
-  cDialog::ShowDialog(
-      main_, {.text = Markup::Legacy(Markup::Legacy(title) +
-                                     (HasCatalogueText(textKey) ? __(textKey) : _(this, "Надпись неразборчива..."))),
-              .width = params["w"].Or(350).Number(),
-              .height = params["h"].Or(220).Number() * (main_.IsOnMobile() ? 1.2 : 1),
-              .buttons = cDialog::BUTTON_OK,
-              .isModalFull = params["m"].Truthy()});
+  const Markup title = HasCatalogueText(nameKey) ? __(nameKey) + "<br><br>" : Markup();
+  cDialog::ShowDialog(main_,
+                      {.text = title + (HasCatalogueText(textKey) ? __(textKey) : _(this, "Надпись неразборчива...")),
+                       .width = params["w"].Or(350).Number(),
+                       .height = params["h"].Or(220).Number() * (main_.IsOnMobile() ? 1.2 : 1),
+                       .buttons = cDialog::BUTTON_OK,
+                       .isModalFull = params["m"].Truthy()});
 }
 
 void cMap::ActionTradingPost(const Value& params) {

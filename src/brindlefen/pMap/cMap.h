@@ -164,7 +164,7 @@ class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::Fief
 
   // MapWindows.cpp
   void ShowObjectInfo(const cGameObject& object, int zone);
-  void AddObjectsList(cControlBase& list, const QString& title, const std::vector<world::Occupant>& objects, int zone);
+  void AddObjectsList(cControlBase& list, const Markup& title, const std::vector<world::Occupant>& objects, int zone);
   void MakeViewPieceWarningWindow();
 
   QSet<QString> partyMembers_;

@@ -217,8 +217,7 @@ void cUser::StartOnlineCounter(double x) {
     onlineTextField_ = count;
     counter->ClipTo(60, icon->Height());
     ui::CenterY(*counter, cMain::TOP_HEIGHT);
-    ui::Tooltip(main_, *counter, Weak([this]() -> Markup { return Markup::Legacy(OnlineTooltip()); }),
-                {.align = Align::Left});
+    ui::Tooltip(main_, *counter, Weak([this] { return OnlineTooltip(); }), {.align = Align::Left});
     main_.Module<cMenu>().GetMenuSprite()->AddChild(counter);
     CommandGetOnline();
   }
@@ -227,8 +226,8 @@ void cUser::StartOnlineCounter(double x) {
   }
 }
 
-QString cUser::OnlineTooltip() const {
-  QString shares;
+Markup cUser::OnlineTooltip() const {
+  Markup shares;
   const auto addShare = [&](const char* label, const Value& count) {
     shares += "\n" + _(this, label) + " " + markup::Plain(count);
   };
@@ -238,8 +237,8 @@ QString cUser::OnlineTooltip() const {
   }
   if (onlineMobile_ > 0) addShare("Brindlefen.mobile:", onlineMobile_);
 
-  const QString total = _(this, "Игроков в онлайне") + ": " + markup::Plain(onlineTextField_->Text());
-  return shares.isEmpty() ? total : Markup::Legacy(total + "\n") + _(this, "Из них") + Markup::Legacy(shares);
+  const Markup total = _(this, "Игроков в онлайне") + ": " + markup::Plain(onlineTextField_->Text());
+  return shares.isEmpty() ? total : total + "\n" + _(this, "Из них") + shares;
 }
 
 void cUser::ActionUpdateOnline(const Value& params) {

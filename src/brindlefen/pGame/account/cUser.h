@@ -253,7 +253,7 @@ class cUser : public cModuleBase {
   void ShowSidePanel();
   void StartChat();
   void StartOnlineCounter(double x);
-  QString OnlineTooltip() const;
+  Markup OnlineTooltip() const;
 
   Connected<Parts> parts_;
   bool isBattleRunning_ = false;
