@@ -20,7 +20,7 @@ namespace {
 using chat::Plain;
 using Texts = Vars;
 
-constexpr auto COLOR = "FFE794";
+constexpr char COLOR[] = "FFE794";
 
 // Writes a template's shorthands out. The templates are the client's own markup.
 Markup Expanded(QString text) {

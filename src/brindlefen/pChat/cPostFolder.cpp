@@ -68,7 +68,7 @@ void cPostFolder::MakeList(const Value& letters) {
 cGrid::Row cPostFolder::MakeRow(std::size_t index) {
   Entry& entry = entries_[index];
   const Value& letter = entry.letter;
-  const auto replied = ui::CellText(letter["rid"].Number() > 0 ? "R" : "");
+  const auto replied = ui::CellText(letter["rid"].Number() > 0 ? Markup("R") : Markup());
   const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                  .text = Markup::Escaped(cTimer::GetFullTime(letter["d"].Number(), true)),
                                  .width = 70,

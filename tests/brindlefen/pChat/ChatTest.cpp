@@ -32,10 +32,9 @@ TEST_F(Chat, OnlyAWholeOwnHostMakesALink) {
   for (const char* own :
        {"http://brindlefen.example", "https://WIKI.brindlefen.example/a?b=@c", "xhttp://brindlefen.example/,"})
     EXPECT_TRUE(chat::ParseLinks(Markup::Escaped(own)).Html().contains("_link")) << own;
-  for (const char* foreign :
-       {"http://brindlefen.example.evil.test/", "http://brindlefen.evil/", "ftp://brindlefen.example/",
-        "http://brindlefen.example@evil.test/", "http://evil.test@brindlefen.example/",
-        "http://evil.test\\.brindlefen.example/"}) {
+  for (const char* foreign : {"http://brindlefen.example.evil.test/", "http://brindlefen.evil/",
+                              "ftp://brindlefen.example/", "http://brindlefen.example@evil.test/",
+                              "http://evil.test@brindlefen.example/", "http://evil.test\\.brindlefen.example/"}) {
     EXPECT_EQ(chat::ParseLinks(Markup::Escaped(foreign)), Markup::Escaped(foreign));
   }
   // An address inside a tag of the line's own markup is left as it is.
@@ -160,7 +159,7 @@ TEST_F(Chat, ALogShowsItsNewestEntriesAndCopiesAll) {
   const auto log = Main().GetChatSprite()->AddChild(
       New<cLog>(Main(), {.box = {.x = 810, .width = 180, .height = 200}, .maxMessage = 2}));
   log->Make();
-  for (const char* entry : {"<b>one</b><br>", "two<br>", "three<br>"}) log->AddText(entry);
+  for (const Markup& entry : {Markup("<b>one</b><br>"), Markup("two<br>"), Markup("three<br>")}) log->AddText(entry);
   client.Settle();
   client.See("three two");
   client.NotSee("two one");

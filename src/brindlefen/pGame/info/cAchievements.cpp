@@ -46,7 +46,8 @@ QString MedalTooltip(const Value& medal) {
   const char* type = isOfSpell ? "smedal" : "umedal";
   const QString progress =
       " ( " + Grouped(medal["c"]) + (medal["nc"].Number() > 0 ? " / " + Grouped(medal["nc"]) : "") + " )";
-  const QString effect = markup::Plain(medal["e"]) + (medal["et"] == MEDAL_EFFECT_TYPE_PERCENT ? "%" : "");
+  const QString effect =
+      markup::Plain(medal["e"]) + (medal["et"] == MEDAL_EFFECT_TYPE_PERCENT ? Markup("%") : Markup());
   return _<cHeroData>("Медаль <b>%0</b> %1 степени. %2",
                       {NameOf(type, medal["tid"]), markup::Plain(medal["l"]), Markup::Legacy(progress)}) +
          "<br>" +

@@ -68,7 +68,7 @@ void cKingOfHill::UpdateKoHBranches(const Value& params) {
   if (KoHBranches_) KoHBranches_->Destroy();
   // Each branch's line is written when it comes into sight, against the hero's level when the list came.
   const auto line = Weak([this, level = HeroLevel()](const Value& branch) -> Markup {
-    Markup text = lobby::IsLevelWithin(level, branch["lmin"], branch["lmax"]) ? "*" : "";
+    Markup text = lobby::IsLevelWithin(level, branch["lmin"], branch["lmax"]) ? Markup("*") : Markup();
     text += _(this, "Уровни героев: от %0 до %1. Минимум участников: %2",
               {markup::Plain(branch["lmin"]), markup::Plain(branch["lmax"]), markup::Plain(branch["hmin"])});
     return branch["s"] == 2 ? markup::Colored(0xCCCCCC, text) : text;
