@@ -120,9 +120,8 @@ bool cModuleBase::HandleError(int code, const Value& details) {
       TearDownForLostAuthorisation();
       return true;
     case ERROR_IP_ADDRESS_BANNED_FOR_LOGIN:
-      ui::Message(main_,
-                  _(this, "Ваш IP-адрес %0 заблокирован.\n\nПричина:\n%1", {EscapeHtml(details["ip"].Text()), reason}),
-                  180);
+      ui::Message(
+          main_, _(this, "Ваш IP-адрес %0 заблокирован.\n\nПричина:\n%1", {markup::Plain(details["ip"]), reason}), 180);
       return true;
     case ERROR_CLIENT_BANNED_FOR_LOGIN:
       ui::Message(main_,

@@ -355,7 +355,7 @@ void cHongAttacksTab::ShowHeroBattles(cMain& main, const Value& data) {
   const Markup period = markup::Plain(data["m"].Int()) + "." + markup::Plain(data["y"]);
   const auto title = ui::Centered(
       *window, cTextF::TEXT_TYPE_TITLE,
-      _<cHong>("Отражение нападений героем %0 за %1", {EscapeHtml(data["hname"].Text()), period}), 15, WIDTH - 60);
+      _<cHong>("Отражение нападений героем %0 за %1", {markup::Plain(data["hname"]), period}), 15, WIDTH - 60);
   title->SetX(30);
   const auto close = ui::CancelButton(*window, window->Weak([window = window.Get()] { window->Destroy(); }));
   close->MoveTo(WIDTH - 15 - close->Width(), 15);
