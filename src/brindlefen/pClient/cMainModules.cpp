@@ -77,8 +77,16 @@ void cMain::BuildLayersAndModules() {
   AddChild(chatLayer_);
 
   AddModules<cStat>();
-  // From the lowest area up, so that each finds made the modules below it, whose hooks it fills.
+  // From the lowest area up, so that each finds made the modules below it, whose hooks it fills; then what the hero
+  // asks of the areas above it.
   AddModules(AreaModules{});
+  Module<cHero>().Connect({.recordPanels = Module<cHeroData>(),
+                           .questPages = Module<cQuest>(),
+                           .news = Module<cHong>(),
+                           .chat = Module<cMessageBar>(),
+                           .account = Module<cUser>(),
+                           .shops = Module<cShop>(),
+                           .questTargets = Module<cMap>()});
   if (const auto& social = cSocial::Current()) social->FillHooks();
   if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_EXIT);
   if (IsOnMobile()) {

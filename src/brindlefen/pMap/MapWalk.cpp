@@ -16,6 +16,8 @@ constexpr int IDLE_REFRESH_MS = 5000;
 
 bool cMap::IsHeroMoving() const { return currentHero_ && currentHero_->IsMoving(); }
 
+void cMap::PublishWalking() { main_.Module<cHero>().SetWalking(IsHeroMoving()); }
+
 bool cMap::IsSailing() const { return main_.Module<cHero>().GetWalkType() == cHero::HERO_CAN_WALK_ON_WATER; }
 
 Search cMap::SearchTo(Cell target, const QString& targetId) const {
@@ -43,6 +45,7 @@ void cMap::AddHeroMoveFunction() {
   land_->SetPathPoints(points);
   land_->DrawPath();
   currentHero_->SetIsMoving(true);
+  PublishWalking();
   SendStep(points.front(), points.size() == 1);
 }
 
@@ -93,6 +96,7 @@ void cMap::DropWalkParams(bool needDynamic) {
   if (currentHero_) {
     currentHero_->SetIsMoving(false);
     currentHero_->SetIsCanMove(true);
+    PublishWalking();
   }
   land_->SetTargetPoint({});
   land_->ClearWayPoints();

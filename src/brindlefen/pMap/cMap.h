@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pMap/PathFinder.h"
 #include "brindlefen/pWire/cModuleBase.h"
 #include "platform/base/Clock.h"
@@ -14,7 +15,7 @@ class cMiniMap;
 
 // The world map: keeps a window of the world in step with the server, and walks the own hero through it one cell for
 // each request. A map exists from ActionInit to CloseMap.
-class cMap : public cModuleBase {
+class cMap : public cModuleBase, public cHero::QuestTargets {
  public:
   static constexpr auto ID = cMain::MODULE_ID_MAP;
 
@@ -65,7 +66,7 @@ class cMap : public cModuleBase {
   // A speech bubble over the figure of that name.
   void AddMessage(const QString& name, const QString& html);
   // Points the minimap at {m, x, y}, when that lies on the present map.
-  void ShowQuestTarget(const Value& target);
+  void ShowQuestTarget(const Value& target) override;
   const Value& GetQuestTargetData() const { return questTargetData_; }
 
   void CommandGetAll(world::Cell topLeft);
@@ -106,6 +107,8 @@ class cMap : public cModuleBase {
   void ViewMapPiece(Point center);
 
  private:
+  // Tells the hero module whether the own hero walks, after each change of it.
+  void PublishWalking();
   using Handler = void (cMap::*)(const Value&);
 
   void AddMapAction(const char* id, Handler handler);

@@ -72,6 +72,9 @@ class cCity : public cCityCommands {
   void UpdateDataLabels(const Value& params);
 
  private:
+  // The altar's window, made when first needed, and what was bought there; the hero module is sent them.
+  void ActionAltar(const Value& params);
+  void ActionAltarAchievementsBuy(const Value& params);
   void ActionEnterBuilding(const Value& params);
   void ActionEnterHall(const Value& params);
   void ActionBuild(const Value& params);

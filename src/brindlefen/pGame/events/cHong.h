@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pWire/cModuleBase.h"
 #include "platform/base/Value.h"
 
@@ -12,7 +13,7 @@ class cHongAttacksTab;
 
 // The gong hall: votes, the fractions' weekly bonus, competitions and the records of monster attacks. Every request
 // goes out through the hero module; the server opens the window.
-class cHong : public cModuleBase {
+class cHong : public cModuleBase, public cHero::News {
  public:
   static constexpr auto ID = cMain::MODULE_ID_HONG;
 
@@ -28,20 +29,28 @@ class cHong : public cModuleBase {
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
 
+  // The events window's news, which the chat's, the gong hall's and the tournaments' texts make.
+  QString DescribeAstrologers(const Value& params) override;
+  QString DescribeCommonCause(const Value& params) override;
+  QString DescribeOpenVotes(const Value& list) override;
+  Markup DescribeOpenEvents(const Value& list) override;
+  QString DescribeOpenTournaments(const Value& list) override;
+
   // `tabs` fills the tabs it names; the window is built first when it is closed.
-  void GetHong(const Value& params);
+  void ActionHongTabs(const Value& params);
   void UpdateTabs(const Value& tabs);
   // A new tab body; without params the tab's empty state.
   Ref<cControlBase> MakeTab(int tabId, const Value& params = {});
 
-  void MakeNewVoteWindow(const Value& params);
+  void ActionNewVoteData(const Value& params);
   // The blocks of the hero module's list of open events.
   QString MakeOpenVotesList(const Value& list) const;
   Markup MakeOpenEventsList(const Value& events) const;
 
   void UpdateAttacksTabs(const Value& tabs, int active = -1);
-  void UpdateAttacksHistory(const Value& params);
-  void AttackBattlesForHero(const Value& params);
+  void ActionAttacksLeaders(const Value& params);
+  void ActionAttacksHistory(const Value& params);
+  void ActionAttacksBattles(const Value& params);
 
   // The filters of the tab requests, read from the tabs' controls; null while the controls are gone.
   Value GetVotesAdds() const;

@@ -57,13 +57,13 @@ QString cEventsWindow::MakeMonstersAttackInfo(const Value& attacks) {
 cEventsWindow::cEventsWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const Value data = params["data"];
-  const cHero::Hooks& news = main.Module<cHero>().GetHooks();
+  cHero::News& news = main.Module<cHero>().GetParts().news;
   const Markup html = "<br>" + Markup::Legacy(MakeForumInfo(data["f"])) + "<br>" +
-                      Markup::Legacy(news.describeAstrologers(data["a"])) + "<br>" +
+                      Markup::Legacy(news.DescribeAstrologers(data["a"])) + "<br>" +
                       Markup::Legacy(MakeMonstersAttackInfo(data["ma"])) + "<br>" +
-                      Markup::Legacy(news.describeCommonCause(data["cc"])) + "<br>" +
-                      Markup::Legacy(news.describeOpenVotes(data["v"])) + "<br>" + news.describeOpenEvents(data["e"]) +
-                      "<br>" + Markup::Legacy(news.describeOpenTournaments(data["t"]));
+                      Markup::Legacy(news.DescribeCommonCause(data["cc"])) + "<br>" +
+                      Markup::Legacy(news.DescribeOpenVotes(data["v"])) + "<br>" + news.DescribeOpenEvents(data["e"]) +
+                      "<br>" + Markup::Legacy(news.DescribeOpenTournaments(data["t"]));
   html_ = html;
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   contents_ = contents;

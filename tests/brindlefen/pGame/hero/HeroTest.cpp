@@ -6,7 +6,6 @@
 #include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cHeroArmy.h"
-#include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "platform/text/TextField.h"
 #include "tests/support/ClientTest.h"
 #include "tools/scenario/Screen.h"
@@ -91,55 +90,6 @@ class HeroTest : public ClientTest {
 };
 
 TEST_F(HeroTest, EveryActionIsRegistered) { EXPECT_EQ(Hero().GetActionIds().size(), 105); }
-
-// A hook that no area fills would leave its deed undone, silently. The Tactics screen fills its own when it is made.
-TEST_F(HeroTest, EveryHookIsFilledOnceTheModulesAreMade) {
-  const cHero::Hooks& hooks = Hero().GetHooks();
-  const auto screen = New<cTacticHero>(Main());
-#define HOOK(name) std::pair(#name, static_cast<bool>(hooks.name))
-  const std::pair<const char*, bool> hooksFilled[] = {HOOK(isHeroWalking),
-                                                      HOOK(stopWalk),
-                                                      HOOK(coverMap),
-                                                      HOOK(showQuestTarget),
-                                                      HOOK(writeInChat),
-                                                      HOOK(describeAstrologers),
-                                                      HOOK(describeCommonCause),
-                                                      HOOK(describeLogEntry),
-                                                      HOOK(openNewLetter),
-                                                      HOOK(letterSent),
-                                                      HOOK(closePost),
-                                                      HOOK(enablePartyButton),
-                                                      HOOK(isPartyShown),
-                                                      HOOK(dropPartyMember),
-                                                      HOOK(closeParty),
-                                                      HOOK(showHeroMana),
-                                                      HOOK(showHeroHealth),
-                                                      HOOK(unitsChanged),
-                                                      HOOK(resourcesChanged),
-                                                      HOOK(askForHeroes),
-                                                      HOOK(openPurse),
-                                                      HOOK(makeAchievements),
-                                                      HOOK(makeBattleList),
-                                                      HOOK(openAltar),
-                                                      HOOK(describeAltarPrice),
-                                                      HOOK(openShop),
-                                                      HOOK(makeQuestPage),
-                                                      HOOK(makeQuestPageAmongMany),
-                                                      HOOK(showGongHall),
-                                                      HOOK(openNewVote),
-                                                      HOOK(showAttackLeaders),
-                                                      HOOK(showAttackHistory),
-                                                      HOOK(showAttackBattles),
-                                                      HOOK(describeOpenVotes),
-                                                      HOOK(describeOpenEvents),
-                                                      HOOK(describeOpenTournaments),
-                                                      HOOK(tacticSaved),
-                                                      HOOK(showTacticBattles),
-                                                      HOOK(showTacticStatus),
-                                                      HOOK(showTacticPart)};
-#undef HOOK
-  for (const auto& [name, filled] : hooksFilled) EXPECT_TRUE(filled) << name;
-}
 
 TEST_F(HeroTest, PartsAreSharedReplacedOneByOneAndFallBackWhenCleared) {
   const Value payload = Json(R"({"h": {"hid": "7", "pid": 3, "th": 0}, "p": {"params": {"twalk": 1}},
