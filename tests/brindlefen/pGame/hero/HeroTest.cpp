@@ -91,6 +91,16 @@ class HeroTest : public ClientTest {
 
 TEST_F(HeroTest, EveryActionIsRegistered) { EXPECT_EQ(Hero().GetActionIds().size(), 105); }
 
+// What the hero's windows ask of the areas above is handed in by the start-up; a hero without it refuses, loudly, the
+// deeds that need it, rather than doing nothing.
+TEST_F(HeroTest, AHeroWhosePartsAreNotHandedInRefusesTheDeedsThatNeedThem) {
+  EXPECT_NO_THROW(Hero().GetParts());
+  const auto lone = New<cHero>(Main(), "hero");
+  EXPECT_THROW(lone->GetParts(), std::logic_error);
+  EXPECT_THROW(lone->OpenPurse(0), std::logic_error);
+  EXPECT_THROW(lone->AskForHeroes(), std::logic_error);
+}
+
 TEST_F(HeroTest, PartsAreSharedReplacedOneByOneAndFallBackWhenCleared) {
   const Value payload = Json(R"({"h": {"hid": "7", "pid": 3, "th": 0}, "p": {"params": {"twalk": 1}},
                                  "u": [{"s": 2, "id": 1}, {"s": 2, "id": 9}]})");
