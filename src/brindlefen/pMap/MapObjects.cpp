@@ -50,6 +50,7 @@ void cMap::AddObjectOnLand(const ObjectInfo& info, const Callback<>& onPlaced) {
     object = objects_[info.id] = New<cGameObject>(*GetLand(), info, main_.GetData()->MapObject(info.tid));
     if (info.id == currentHeroId_) {
       currentHero_ = object;
+      object->OnMovingChanged(Weak([this] { PublishWalking(); }));
       PublishWalking();
     }
   } else {

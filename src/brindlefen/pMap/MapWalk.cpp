@@ -45,7 +45,6 @@ void cMap::AddHeroMoveFunction() {
   land_->SetPathPoints(points);
   land_->DrawPath();
   currentHero_->SetIsMoving(true);
-  PublishWalking();
   SendStep(points.front(), points.size() == 1);
 }
 
@@ -96,7 +95,6 @@ void cMap::DropWalkParams(bool needDynamic) {
   if (currentHero_) {
     currentHero_->SetIsMoving(false);
     currentHero_->SetIsCanMove(true);
-    PublishWalking();
   }
   land_->SetTargetPoint({});
   land_->ClearWayPoints();
