@@ -68,7 +68,7 @@ bool cHong::HandleError(int code, const Value& details) {
 
 bool cHong::IsHong() const { return maincontainer_ && maincontainer_->IsOnStage(); }
 
-void cHong::ActionHongTabs(const Value& params) {
+void cHong::GetHong(const Value& params) {
   if (!IsHong()) MakeMainContainer();
   UpdateTabs(params["tabs"]);
 }
@@ -151,7 +151,7 @@ void cHong::Destroy() {
   tabs_ = {};
 }
 
-void cHong::ActionNewVoteData(const Value& params) { ui::ShowCentered(main_, New<cNewVoteWindow>(main_, params)); }
+void cHong::MakeNewVoteWindow(const Value& params) { ui::ShowCentered(main_, New<cNewVoteWindow>(main_, params)); }
 
 QString cHong::MakeOpenVotesList(const Value& list) const { return cHongVotesTab::OpenVotesBlock(list); }
 
@@ -193,8 +193,8 @@ void cHong::ActionAttacksLeaders(const Value& params) {
   UpdateAttacksTabs(Value::List({{{"t", ATTACKS_TAB_ID_LEADERS}, {"p", params}}}));
 }
 
-void cHong::ActionAttacksHistory(const Value& params) {
+void cHong::UpdateAttacksHistory(const Value& params) {
   if (attacks_) attacks_->UpdateAttacksHistory(params);
 }
 
-void cHong::ActionAttacksBattles(const Value& params) { cHongAttacksTab::ShowHeroBattles(main_, params); }
+void cHong::AttackBattlesForHero(const Value& params) { cHongAttacksTab::ShowHeroBattles(main_, params); }

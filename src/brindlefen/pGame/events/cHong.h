@@ -36,21 +36,27 @@ class cHong : public cModuleBase, public cHero::News {
   Markup DescribeOpenEvents(const Value& list) override;
   QString DescribeOpenTournaments(const Value& list) override;
 
+  // The hero module's replies that the gong hall takes on it.
+  void ActionHongTabs(const Value& params) { GetHong(params); }
+  void ActionNewVoteData(const Value& params) { MakeNewVoteWindow(params); }
+  void ActionAttacksLeaders(const Value& params);
+  void ActionAttacksHistory(const Value& params) { UpdateAttacksHistory(params); }
+  void ActionAttacksBattles(const Value& params) { AttackBattlesForHero(params); }
+
   // `tabs` fills the tabs it names; the window is built first when it is closed.
-  void ActionHongTabs(const Value& params);
+  void GetHong(const Value& params);
   void UpdateTabs(const Value& tabs);
   // A new tab body; without params the tab's empty state.
   Ref<cControlBase> MakeTab(int tabId, const Value& params = {});
 
-  void ActionNewVoteData(const Value& params);
+  void MakeNewVoteWindow(const Value& params);
   // The blocks of the hero module's list of open events.
   QString MakeOpenVotesList(const Value& list) const;
   Markup MakeOpenEventsList(const Value& events) const;
 
   void UpdateAttacksTabs(const Value& tabs, int active = -1);
-  void ActionAttacksLeaders(const Value& params);
-  void ActionAttacksHistory(const Value& params);
-  void ActionAttacksBattles(const Value& params);
+  void UpdateAttacksHistory(const Value& params);
+  void AttackBattlesForHero(const Value& params);
 
   // The filters of the tab requests, read from the tabs' controls; null while the controls are gone.
   Value GetVotesAdds() const;

@@ -237,7 +237,7 @@ Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
   return sprite;
 }
 
-void cTacticHero::ActionTacticStatus(const Value& params) {
+void cTacticHero::UpdateHeroStatusInfo(const Value& params) {
   cTimer::removeFunction(statusPoll_);
   cTimer::removeFunction(statusCountdown_);
   if (!IsHeroWindowShown()) return;

@@ -55,7 +55,9 @@ class cTacticHero : public Object {
   void SetEditorHooks(Callback<> save, Callback<> rollback, Callback<> saved);
 
   void UpdateTacticBattleList(const Value& params);
-  void ActionTacticStatus(const Value& params);
+  void UpdateHeroStatusInfo(const Value& params);
+  // The queue's answer, which comes to the hero module.
+  void ActionTacticStatus(const Value& params) { UpdateHeroStatusInfo(params); }
 
   // Forgets the unsaved-changes state, the hooks, the choice latch and the queue; the windows go with their layer.
   void Destroy();
