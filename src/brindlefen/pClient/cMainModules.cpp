@@ -76,7 +76,8 @@ void cMain::BuildLayersAndModules() {
   AddChild(chatLayer_);
 
   AddModules<cStat>();
-  // From the lowest area up, so that each finds made the modules below it, whose hooks it fills.
+  // From the lowest area up, so that each finds made the modules below it, whose hooks it fills; then what the hero
+  // asks of the areas above it.
   AddModules(AreaModules{});
   ConnectAreas();
   if (const auto& social = cSocial::Current()) social->Connect();
@@ -94,6 +95,13 @@ void cMain::BuildLayersAndModules() {
 
 // Hands each lower area what it asks of the areas above it.
 void cMain::ConnectAreas() {
+  Module<cHero>().Connect({.recordPanels = Module<cHeroData>(),
+                           .questPages = Module<cQuest>(),
+                           .news = Module<cHong>(),
+                           .chat = Module<cMessageBar>(),
+                           .account = Module<cUser>(),
+                           .shops = Module<cShop>(),
+                           .questTargets = Module<cMap>()});
   Module<cUser>().Connect(
       {.city = Module<cCity>(), .map = Module<cMap>(), .battle = Module<cBattle>(), .tactics = Module<cTactics>()});
   Module<cHeroData>().Connect({.clans = Module<cClan>(), .fiefs = Module<cMap>(), .matches = Module<cQuest>()});

@@ -49,7 +49,11 @@ void cMap::AddObjectOnLand(const ObjectInfo& info, const Callback<>& onPlaced) {
   const bool isNew = !object;
   if (isNew) {
     object = objects_[info.id] = New<cGameObject>(*GetLand(), info, main_.GetData()->MapObject(info.tid));
-    if (info.id == currentHeroId_) currentHero_ = object;
+    if (info.id == currentHeroId_) {
+      currentHero_ = object;
+      object->OnMovingChanged(Weak([this] { PublishWalking(); }));
+      PublishWalking();
+    }
   } else {
     object->SetParams(info);
   }

@@ -105,8 +105,12 @@ void cGameObject::UpdatePosition() {
   SetMessageCoord();
 }
 
+void cGameObject::SetIsMoving(bool value) {
+  if (std::exchange(isMoving_, value) != value) onMovingChanged_();
+}
+
 void cGameObject::StartMove(Callback<> onArrival) {
-  isMoving_ = true;
+  SetIsMoving(true);
   const double stride =
       info_.et > 0 && info_.step != Cell() ? TILE_SIZE / (info_.et * cMapTimer::TICKS_PER_SECOND) : TILE_SIZE;
   land_->GetTimer().TimerAddFunction(info_.id, Weak([this, stride, onArrival] {
@@ -121,7 +125,7 @@ void cGameObject::StartMove(Callback<> onArrival) {
 
 void cGameObject::StopMove() {
   if (land_) land_->GetTimer().TimerRemoveFunction(info_.id);
-  isMoving_ = false;
+  SetIsMoving(false);
 }
 
 void cGameObject::EndMove() {

@@ -42,7 +42,9 @@ class cGameObject : public cModel {
   void StartMove(Callback<> onArrival);
   void StopMove();
   bool IsMoving() const { return isMoving_; }
-  void SetIsMoving(bool value) { isMoving_ = value; }
+  void SetIsMoving(bool value);
+  // Runs after each change of IsMoving, however it comes: a walk planned or called off, a step begun or ended.
+  void OnMovingChanged(Callback<> onChanged) { onMovingChanged_ = std::move(onChanged); }
   // The latch that lets the walk go on to its next step.
   void SetIsCanMove(bool value) { isCanMove_ = value; }
   bool NeedMove() const;
@@ -87,6 +89,7 @@ class cGameObject : public cModel {
   bool isMoving_ = false;
   bool isCanMove_ = false;
   Callback<> onPlaced_;
+  Callback<> onMovingChanged_;
   WeakRef<cControlBase> message_;
   Timer messageLife_;
 };

@@ -31,13 +31,11 @@ Value WindowKeys(Cell topLeft) { return {{"w", LAND_WIDTH}, {"h", LAND_HEIGHT}, 
 
 cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::Map, Weak([this] { CloseMap(); }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.isHeroWalking = Weak([this] { return IsHeroMoving(); });
-  hero.stopWalk = Weak([this] { DropWalkParams(); });
-  hero.coverMap = Weak([this](bool shown) {
+  cHero& hero = main.Module<cHero>();
+  hero.walkCalledOff.Listen(Weak([this] { DropWalkParams(); }));
+  hero.mapCovered.Listen(Weak([this](bool shown) {
     if (land_) land_->SetDisableSpriteVisible(shown);
-  });
-  hero.showQuestTarget = Weak([this](const Value& target) { ShowQuestTarget(target); });
+  }));
   main_.Module<cChat>().GetHooks().showMapReplica =
       Weak([this](const QString& sender, const QString& html) { AddMessage(sender, html); });
 }
@@ -98,6 +96,7 @@ void cMap::CloseMap() {
   if (land_) land_->Destroy();
   RemoveAllObjectsFromStage();
   currentHero_ = nullptr;
+  PublishWalking();
 }
 
 void cMap::ShowCover() {

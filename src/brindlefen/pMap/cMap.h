@@ -5,6 +5,7 @@
 #include <map>
 
 #include "brindlefen/pGame/account/cUser.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pMap/PathFinder.h"
 #include "brindlefen/pWire/cModuleBase.h"
@@ -17,7 +18,7 @@ class cMiniMap;
 
 // The world map: keeps a window of the world in step with the server, and walks the own hero through it one cell for
 // each request. A map exists from ActionInit to CloseMap.
-class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::FiefStamps {
+class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::FiefStamps, public cHero::QuestTargets {
  public:
   static constexpr auto ID = cMain::MODULE_ID_MAP;
 
@@ -71,7 +72,7 @@ class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::Fief
   // A speech bubble over the figure of that name.
   void AddMessage(const QString& name, const QString& html);
   // Points the minimap at {m, x, y}, when that lies on the present map.
-  void ShowQuestTarget(const Value& target);
+  void ShowQuestTarget(const Value& target) override;
   const Value& GetQuestTargetData() const { return questTargetData_; }
 
   void CommandGetAll(world::Cell topLeft);
@@ -112,6 +113,8 @@ class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::Fief
   void ViewMapPiece(Point center);
 
  private:
+  // Tells the hero module whether the own hero walks, after each change of it.
+  void PublishWalking();
   using Handler = void (cMap::*)(const Value&);
 
   void AddMapAction(const char* id, Handler handler);

@@ -30,9 +30,6 @@ cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
     if (note) CommandSetNote(*note);
     CommandLogout(true);
   });
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.askForHeroes = Weak([this] { CommandGetHeroes(); });
-  hero.openPurse = Weak([this](int tab) { ShowCashWindow(tab); });
   cMessageBar::Hooks& sidePanel = main_.Module<cMessageBar>().GetHooks();
   sidePanel.loadNote = Weak([this] { CommandGetNote(); });
   sidePanel.saveNote = Weak([this](const QString& text) { CommandSetNote(text); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pWire/cModuleBase.h"
@@ -17,7 +18,7 @@ class cPenaltyWindow;
 class cTextF;
 
 // The account: the session, the login, the choice of a hero and the account's windows.
-class cUser : public cModuleBase {
+class cUser : public cModuleBase, public cHero::Account {
  public:
   static constexpr auto ID = cMain::MODULE_ID_USER;
 
@@ -109,6 +110,7 @@ class cUser : public cModuleBase {
 
   // Heroes. `fix` restores mana and health first, `BOSH` asks for the push channel.
   void CommandGetHeroes() { SendCommand(COMMAND_GET_HEROES); }
+  void AskForHeroes() override { CommandGetHeroes(); }
   void CommandNewHero() { SendCommand(COMMAND_NEW_HERO); }
   void CommandCreateHero(const Value& id, const QString& name);
   void CommandSetHero(const Value& id, bool fix = false, bool BOSH = true, bool dailyquests = true,
@@ -191,6 +193,7 @@ class cUser : public cModuleBase {
   Signal<> socialBalanceChanged;
 
   void ShowCashWindow(int startTab = 0);
+  void OpenPurse(int tab) override { ShowCashWindow(tab); }
   void ShowOptionsWindow(int startTab = 0);
   void UpdateMutedList();
 

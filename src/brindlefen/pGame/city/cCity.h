@@ -75,6 +75,9 @@ class cCity : public cCityCommands, public cUser::CityScreen {
   void UpdateDataLabels(const Value& params);
 
  private:
+  // The altar's window, made when first needed, and what was bought there; the hero module is sent them.
+  void ActionAltar(const Value& params);
+  void ActionAltarAchievementsBuy(const Value& params);
   void ActionEnterBuilding(const Value& params);
   void ActionEnterHall(const Value& params);
   void ActionBuild(const Value& params);

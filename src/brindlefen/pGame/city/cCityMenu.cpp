@@ -89,4 +89,4 @@ void cCityMenu::OpenHeroWindow() {
   if (hero.GetHeroStatus() != cHero::HERO_STATUS_IN_BATTLE) hero.CommandMakeHeroWindow();
 }
 
-void cCityMenu::OpenCapitalShop() { main_.Module<cHero>().GetHooks().openShop(CAPITAL_SHOP, 0); }
+void cCityMenu::OpenCapitalShop() { main_.Module<cHero>().OpenShop(CAPITAL_SHOP, 0); }

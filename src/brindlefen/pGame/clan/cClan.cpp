@@ -90,10 +90,9 @@ void cClan::CommandGetLog(const Value& params) {
 
 void cClan::CommandClanMapTo() {
   cHero& hero = main_.Module<cHero>();
-  const cHero::Hooks& map = hero.GetHooks();
-  if (hero.GetHeroStatus() != cHero::HERO_STATUS_ON_MAP || map.isHeroWalking()) return;
-  map.stopWalk();
-  map.coverMap(false);
+  if (hero.GetHeroStatus() != cHero::HERO_STATUS_ON_MAP || hero.IsWalking()) return;
+  hero.walkCalledOff();
+  hero.mapCovered(false);
   SendCommand(COMMAND_CLANMAP_TO);
 }
 

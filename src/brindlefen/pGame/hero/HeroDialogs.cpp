@@ -136,7 +136,7 @@ void ActionBotCaptchaCheck(cMain& main, const Value& params) {
 }
 
 void ActionParamChange(cMain& main, const Value& params) {
-  const auto& writeInChat = main.Module<cHero>().GetHooks().writeInChat;
+  cHero::Chat& chat = main.Module<cHero>().GetParts().chat;
   const Markup time = Markup::Escaped(cTimer::GetClockTime(cUtils::GetServerNow()));
   for (const Value& entry : params["list"]) {
     const QString key = "param::name::" + entry["p"].Text();
@@ -146,9 +146,9 @@ void ActionParamChange(cMain& main, const Value& params) {
             ? "<FONT COLOR='#CCCCCC'>%0</FONT> У героя изменился параметр: <FONT COLOR='#DAA520'>%1</FONT> на %2. Срок "
               "эффекта: %3"
             : "<FONT COLOR='#CCCCCC'>%0</FONT> У героя изменился параметр: <FONT COLOR='#DAA520'>%1</FONT> на %2";
-    writeInChat(_<cHero>(line, {time, __(key), ChangeText(entry["c"].Number()),
-                                Markup::Escaped(cTimer::NumberToDate(entry["t"].Number()))}) +
-                "\n");
+    chat.WriteInChat(_<cHero>(line, {time, __(key), ChangeText(entry["c"].Number()),
+                                     Markup::Escaped(cTimer::NumberToDate(entry["t"].Number()))}) +
+                     "\n");
   }
 }
 

@@ -110,14 +110,14 @@ void cBookmarksWindow::MakeTelepotsList() {
 
 void cBookmarksWindow::Travel() {
   cHero& hero = main_.Module<cHero>();
-  if (hero.GetHooks().isHeroWalking()) return;
+  if (hero.IsWalking()) return;
   const Value entry = list_ ? list_->GetParams() : Value();
   if (!entry.Exists()) {
     ui::Notice(main_, _(this, "Выберите запись для перемещения"));
     return;
   }
-  hero.GetHooks().stopWalk();
-  hero.GetHooks().coverMap(true);
+  hero.walkCalledOff();
+  hero.mapCovered(true);
   hero.CommandUsePoint(entry["id"]);
   Destroy();
 }

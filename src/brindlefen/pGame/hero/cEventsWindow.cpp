@@ -56,14 +56,11 @@ Markup cEventsWindow::MakeMonstersAttackInfo(const Value& attacks) {
 cEventsWindow::cEventsWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const Value data = params["data"];
-  const cHero::Hooks& news = main.Module<cHero>().GetHooks();
-  // The other blocks are markup that the windows of the astrologers, the common cause, the votes and the tournaments
-  // make of their own lists.
-  const Markup html = "<br>" + MakeForumInfo(data["f"]) + "<br>" + Markup::Own(news.describeAstrologers(data["a"])) +
-                      "<br>" + MakeMonstersAttackInfo(data["ma"]) + "<br>" +
-                      Markup::Own(news.describeCommonCause(data["cc"])) + "<br>" +
-                      Markup::Own(news.describeOpenVotes(data["v"])) + "<br>" + news.describeOpenEvents(data["e"]) +
-                      "<br>" + Markup::Own(news.describeOpenTournaments(data["t"]));
+  cHero::News& news = main.Module<cHero>().GetParts().news;
+  const Markup html = "<br>" + MakeForumInfo(data["f"]) + "<br>" + news.DescribeAstrologers(data["a"]) + "<br>" +
+                      MakeMonstersAttackInfo(data["ma"]) + "<br>" + news.DescribeCommonCause(data["cc"]) + "<br>" +
+                      news.DescribeOpenVotes(data["v"]) + "<br>" + news.DescribeOpenEvents(data["e"]) + "<br>" +
+                      news.DescribeOpenTournaments(data["t"]);
   html_ = html;
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   contents_ = contents;

@@ -209,5 +209,5 @@ void cHeroArmy::UnitHealTimer() {
     icon->Refresh();
   }
   if (!isHealing) HealTimerStop();
-  main_.Module<cHero>().GetHooks().showHeroHealth();
+  main_.Module<cHero>().healthChanged();
 }

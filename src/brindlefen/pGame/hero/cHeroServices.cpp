@@ -62,7 +62,6 @@ void cHero::EnumerateWindowServices() {
   AddAction("specs_chose_list", &cHero::ActionSpecsChoseList);
   AddAction("exchanges", &cHero::ActionExchanges);
   EnumerateHeroChecks();
-  EnumerateTacticRelays();
 }
 
 void cHero::ActionBagItems(const Value& params) {
@@ -168,23 +167,6 @@ void cHero::MakeExchangesList(const Value& params) {
   exchanges_ = window;
 }
 
-void cHero::ActionTacticStatus(const Value& params) { hooks_.showTacticStatus(params); }
-
-// The Tactics screen sends its commands through the hero module; their answers go to it while it exists.
-void cHero::EnumerateTacticRelays() {
-  AddAction("tactic_saved", Weak([this] { hooks_.tacticSaved(); }));
-  AddAction("tblist", Weak([this](const Value& p) { hooks_.showTacticBattles(p); }));
-  AddAction("tactic_status", &cHero::ActionTacticStatus);
-  const std::pair<const char*, TacticPart> parts[] = {{"get_tacticarmy", TacticPart::Army},
-                                                      {"get_tacticitems", TacticPart::Items},
-                                                      {"get_tacticspells", TacticPart::Spells},
-                                                      {"get_tacticskills", TacticPart::Skills},
-                                                      {"get_tacticothers", TacticPart::Others}};
-  for (const auto& [action, part] : parts) {
-    AddAction(action, Weak([this, part](const Value& p) { hooks_.showTacticPart(part, p); }));
-  }
-}
-
 void cHero::EnumerateHeroChecks() {
   AddAction("check_hero_OK", &cHero::ActionCheckHeroOK);
   AddAction("check_hero_WRONG", &cHero::ActionCheckHeroWRONG);
@@ -219,7 +201,7 @@ void cHero::ActionReborned(const Value&) {
                                 main_.GetStore()->UnloadModels();
                                 main_.GetGate()->DestroyBOSHConnection();
                                 main_.GetGate()->ClearBOSHParams();
-                                hooks_.askForHeroes();
+                                AskForHeroes();
                               })});
 }
 

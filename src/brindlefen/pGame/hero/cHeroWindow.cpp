@@ -233,7 +233,8 @@ void cHeroWindow::UpdateContainer(int id, const Value& content) {
     case cHero::CONTAINER_ID_INFO:
       return ShowContainer(id, cHero::TAB_ID_NOTE, New<cAutobiography>(main_, content["n"]));
     case cHero::CONTAINER_ID_ACHIEVEMENT:
-      return ShowContainer(id, cHero::TAB_ID_ACHIEVEMENT, hero_.GetHooks().makeAchievements(content, 730, 370));
+      return ShowContainer(id, cHero::TAB_ID_ACHIEVEMENT,
+                           hero_.GetParts().recordPanels.MakeAchievements(content, 730, 370));
     case cHero::CONTAINER_ID_VASSALS:
       return ShowContainer(id, cHero::TAB_ID_VASSALS, New<cVassalsTab>(main_, content));
     default:
@@ -307,7 +308,7 @@ void cHeroWindow::UpdateGamesList(const Value& params) {
 
 void cHeroWindow::MakeBattles(const Value& battles) {
   const auto pane = New<cControlBase>(main_);
-  battleList_ = pane->AddChild(hero_.GetHooks().makeBattleList(
+  battleList_ = pane->AddChild(hero_.GetParts().recordPanels.MakeBattleList(
       {.height = 360,
        .hid = hero_.GetHeroId(),
        .totalElements = battles["c"].Number(),

@@ -71,9 +71,9 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
         } else {
           heroCell = ui::CellText(_(this, "Информация утрачена"));
         }
-        const auto action =
-            ui::CellText(hero::TemplateCaption(main.Module<cHero>().GetHooks().describeLogEntry(owner["log"].Text())),
-                         ACTION_COLUMN - 8);
+        const auto action = ui::CellText(
+            hero::TemplateCaption(main.Module<cHero>().GetParts().chat.DescribeLogEntry(owner["log"].Text())),
+            ACTION_COLUMN - 8);
         return cGrid::Row{ui::CellText(Markup::Escaped(cTimer::GetFullTime(owner["time"].Number()))), heroCell, action};
       }),
       cell->Bottom() + GAP, okY - GAP);

@@ -40,7 +40,7 @@ cPortList::cPortList(cMain& main, const Value& params, bool isPartyList)
   const double y = HEIGHT - 15 - ui::BUTTON_HEIGHT;
   ui::TextButton(*this, _(this, "Переместиться"), BUTTON, Weak([this] { Travel(); }), {WIDTH / 2 - BUTTON - 5, y});
   ui::TextButton(*this, _(this, "Отмена"), BUTTON, Weak([this] {
-    main_.Module<cHero>().GetHooks().coverMap(false);
+    main_.Module<cHero>().mapCovered(false);
     Destroy();
   }),
                  {WIDTH / 2 + 5, y});
@@ -48,7 +48,7 @@ cPortList::cPortList(cMain& main, const Value& params, bool isPartyList)
 
 void cPortList::Travel() {
   cHero& hero = main_.Module<cHero>();
-  if (hero.GetHooks().isHeroWalking()) {
+  if (hero.IsWalking()) {
     ui::Notice(main_, _(this, "Нельзя использовать во время движения"));
     return;
   }
@@ -57,8 +57,8 @@ void cPortList::Travel() {
     ui::Notice(main_, _(this, "Выберите запись для перемещения"));
     return;
   }
-  hero.GetHooks().stopWalk();
-  hero.GetHooks().coverMap(true);
+  hero.walkCalledOff();
+  hero.mapCovered(true);
   isPartyList_ ? hero.CommandClanPartyPort(portId_, chosen["id"]) : hero.CommandClanPort(chosen["id"]);
   Destroy();
 }

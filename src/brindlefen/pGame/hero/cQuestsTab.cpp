@@ -45,7 +45,7 @@ void cQuestsTab::AddList(cTabPanel& tabs, const Markup& name, const Value& quest
 void cQuestsTab::ShowPage(const QString& text) {
   RemovePage();
   const auto page =
-      questInfoContainer_->AddChild(main_.Module<cHero>().GetHooks().makeQuestPage(text, {420, 360}), 0, 10);
+      questInfoContainer_->AddChild(main_.Module<cHero>().GetParts().questPages.MakeQuestPage(text, {420, 360}), 0, 10);
   ui::CenterX(*page, PAGE_AREA_WIDTH);
   questInfo_ = page;
 }

@@ -55,7 +55,7 @@ cRebornWindow::cRebornWindow(cMain& main, const Value& params)
         "зависит от популярности выбранного типа героя.",
         {"<u><a href='event:purse'>" + _(this, "монеты") + "</a></u>"}),
       std::max(title->Bottom(), ui::BUTTON_HEIGHT), WIDTH);
-  about->On(Event::LINK, Weak([this] { main_.Module<cHero>().GetHooks().openPurse(0); }));
+  about->On(Event::LINK, Weak([this] { main_.Module<cHero>().OpenPurse(0); }));
 
   const double top = about->Bottom() + GAP;
   const double listX = WIDTH - LIST_WIDTH;

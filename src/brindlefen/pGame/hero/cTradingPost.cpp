@@ -35,7 +35,7 @@ cTradingPost::cTradingPost(cMain& main, const Value& params, Callback<> onClosed
   if (const Value shopId = params["shop_id"]; shopId.Truthy()) {
     AddPlate(*column, NameOf("shop", shopId))->On(Event::CLICK, Weak([this, shopId](Event& event) {
                                                     event.Stop();
-                                                    main_.Module<cHero>().GetHooks().openShop(shopId, {});
+                                                    main_.Module<cHero>().OpenShop(shopId);
                                                   }));
   }
   MakeDialogList(*column, params["e"]);

@@ -1,4 +1,6 @@
 #include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -63,7 +65,9 @@ Elements PlayerEntries(cMain& main, const HeroMenuOptions& options) {
   add("Информация о герое", true, main.Weak([&main, name] {
     main.Module<cHeroData>().CommandGetData({{"id", name}});
   }));
-  add("Написать письмо", isAnother, main.Weak([&hero, name] { hero.ShowNewPostWindow({{"hname", name}}); }));
+  add("Написать письмо", isAnother, main.Weak([&main, name] {
+    main.Module<cMessageBar>().GetPost().ShowNewPostWindow({{"hname", name}});
+  }));
   add("Подарить подарок", hero.GetHeroType() != cHero::HERO_TYPE_TACTIC,
       main.Weak([&hero, name] { hero.CommandGetGifts(name); }));
   add("Пригласить в партию", options.party && isCommon,

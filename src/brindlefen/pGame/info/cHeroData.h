@@ -2,13 +2,14 @@
 
 #include <map>
 
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cHeroCard;
 
 // The cards of any heroes, and the panel of an item that only the server knows.
-class cHeroData : public cModuleBase {
+class cHeroData : public cModuleBase, public cHero::RecordPanels {
  public:
   static constexpr auto ID = cMain::MODULE_HERO_DATA;
 
@@ -57,7 +58,8 @@ class cHeroData : public cModuleBase {
   void CommandItemInfo(const Value& data) { SendCommand("ItemInfo", data); }
 
   // The medals `m` and the titles `a`, with `medalsInRow`.
-  Ref<cControlBase> MakeAchievements(const Value& params, double width = 616, double height = 610);
+  Ref<cControlBase> MakeAchievements(const Value& params, double width = 616, double height = 610) override;
+  Ref<cBattlePages> MakeBattleList(const cBattlePages::Options& options) override;
   // Forgets the open cards.
   void Destroy() { cards_.clear(); }
 

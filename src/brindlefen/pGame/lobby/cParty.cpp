@@ -25,11 +25,13 @@ QString StatusIcon(const Value& status) {
 
 cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::Party, Weak([this] { Destroy(); }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  main.Module<cHero>().AddAction("party_info", Weak([this](const Value& params) { ActionShowPartyList(params); }));
-  hero.isPartyShown = Weak([this] { return GetPartyWindowVisible(); });
-  hero.dropPartyMember = Weak([this](const Value& heroId) { KickHero(heroId); });
-  hero.closeParty = Weak([this](std::optional<bool> containerVisible) { Destroy(containerVisible); });
+  cHero& hero = main.Module<cHero>();
+  hero.AddAction("party_info", Weak([this](const Value& params) { ActionShowPartyList(params); }));
+  hero.partyMemberLeft.Listen(Weak([this](const Value& heroId) { KickHero(heroId); }));
+  hero.inPartyChanged.Listen(Weak([this](bool inParty) {
+    if (!inParty) Destroy();
+  }));
+  hero.partyPutAway.Listen(Weak([this] { Destroy(false); }));
 }
 
 void cParty::KickHero(const Value& id) { main_.Module<cMap>().DropPartyMember(id); }
@@ -87,6 +89,7 @@ void cParty::ActionShowPartyList(const Value& params) {
     PlaceList();
   }
   panel->SetVisible(!options.Exists() || options["containerVisible"].Truthy());
+  hero.SetPartyShown(GetPartyWindowVisible());
 }
 
 Ref<cControlBase> cParty::MakeTitleBar() {
@@ -194,6 +197,7 @@ void cParty::Destroy(std::optional<bool> containerVisible) {
 
 void cParty::TearDown() {
   refresh_ = {};
+  main_.Module<cHero>().SetPartyShown(false);
   // A hero without a party, whatever the id says (none, or closed), leaves no member passable on the map.
   if (main_.Module<cHero>().GetHeroPartyId() <= 0) main_.Module<cMap>().SetPartyMembers({});
   owner_ = 0;

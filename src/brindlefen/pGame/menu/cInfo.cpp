@@ -40,9 +40,9 @@ std::vector<Ref<cControlBase>> AddResourceStrip(cControlBase& bar) {
 
 cInfo::cInfo(cMain& main, const QString& moduleId) : cModuleBase(main, moduleId) {
   OnLeave(LeaveStep::InfoBar, Weak([this] { Show(false); }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.showHeroMana = Weak([this] { UpdateHeroMP(); });
-  hero.showHeroHealth = Weak([this] { UpdateHeroHP(); });
+  cHero& hero = main.Module<cHero>();
+  hero.manaChanged.Listen(Weak([this] { UpdateHeroMP(); }));
+  hero.healthChanged.Listen(Weak([this] { UpdateHeroHP(); }));
   const auto bar = main.GetInfoSprite()->AddChild(
       New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT, .backgroundColor = 0x000001, .backgroundAlpha = 1}));
   heroBox_ = bar->AddChild(New<cHeroBox>(main));

@@ -31,10 +31,10 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
             if (const auto& sideMenu = main_.GetMobileMenu())
               sideMenu->SetButtonEnable(cMobileMenu::BUTTON_KEYS, false);
           }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  main.Module<cHero>().AddAction("unreaded", Weak([this](const Value& params) { ActionUnreaded(params); }));
-  hero.enablePartyButton = Weak(
-      [this](bool enabled) { enabled ? SetButtonEnabled(MENU_BUTTON_PARTY) : SetButtonDisabled(MENU_BUTTON_PARTY); });
+  cHero& hero = main.Module<cHero>();
+  hero.AddAction("unreaded", Weak([this](const Value& params) { ActionUnreaded(params); }));
+  hero.inPartyChanged.Listen(Weak(
+      [this](bool inParty) { inParty ? SetButtonEnabled(MENU_BUTTON_PARTY) : SetButtonDisabled(MENU_BUTTON_PARTY); }));
   bar_->SetWidth(width_);
   bar_->SetHeight(HEIGHT);
   bar_->SetStoneBackground();

@@ -40,16 +40,7 @@ constexpr double BUDGET_WIDTHS[] = {72, 102, 102, 102, 122, 102, 138};
 
 }  // namespace
 
-cTacticHero::cTacticHero(cMain& main) : main_(main) {
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.tacticSaved = Weak([this] { ActionTacticSaved(); });
-  hero.showTacticBattles = Weak([this](const Value& params) { UpdateTacticBattleList(params); });
-  hero.showTacticStatus = Weak([this](const Value& params) { UpdateHeroStatusInfo(params); });
-  hero.showTacticPart = Weak([this](cHero::TacticPart part, const Value& params) {
-    constexpr int TABS_BY_PART[] = {TAB_ID_ARMY, TAB_ID_ITEMS, TAB_ID_SPELLS, TAB_ID_SKILLS, TAB_ID_OTHERS};
-    SetTabContent(TABS_BY_PART[static_cast<int>(part)], params);
-  });
-}
+cTacticHero::cTacticHero(cMain& main) : main_(main) {}
 
 cTacticHero::~cTacticHero() = default;
 

@@ -6,8 +6,7 @@
 class cTacticHero;
 
 // The Tactics arena's module. It sends nothing of its own: the account hands it the arena's payloads through the
-// screens that it implements, and the hero module relays its editors' answers through the hooks that it fills when it
-// is made. It holds the arena's screens.
+// screens that it implements, and it takes its editors' answers on the hero module. It holds the arena's screens.
 class cTactics : public cModuleBase, public cUser::TacticsScreens {
  public:
   static constexpr auto ID = cMain::MODULE_ID_TACTICS;

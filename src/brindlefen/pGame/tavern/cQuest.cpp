@@ -28,12 +28,7 @@ constexpr double LIST_ROOM = 30, AREA_TOP = 10;
 
 }  // namespace
 
-cQuest::cQuest(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.makeQuestPage = Weak([this](const QString& text, Point size) { return MakeDialogPage(text, size); });
-  hero.makeQuestPageAmongMany =
-      Weak([this](const QString& text, Point size) { return MakeNonAloneDialogPage(text, size); });
-}
+cQuest::cQuest(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {}
 
 cQuest::~cQuest() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pWire/cModuleBase.h"
 #include "platform/base/Value.h"
@@ -9,7 +10,7 @@ class cScrollbar;
 class cTextF;
 
 // Quest givers and their conversations, the server's dialog pages, and the wire of the tavern's contest.
-class cQuest : public cModuleBase, public cHeroData::MatchHistories {
+class cQuest : public cModuleBase, public cHeroData::MatchHistories, public cHero::QuestPages {
  public:
   static constexpr auto ID = cMain::MODULE_ID_QUEST;
 
@@ -52,8 +53,12 @@ class cQuest : public cModuleBase, public cHeroData::MatchHistories {
 
   // A scrolled page of a conversation. Once it has been answered its links are off, unless the answer fails.
   Ref<cControlBase> MakeDialogPage(const QString& text, Point size = {450, 470});
+  Ref<cControlBase> MakeQuestPage(const QString& text, Point size) override { return MakeDialogPage(text, size); }
   // One page among several. Its links stay on, and tell the server the page's name.
   Ref<cControlBase> MakeNonAloneDialogPage(const QString& text, Point size = {450, 470});
+  Ref<cControlBase> MakeQuestPageAmongMany(const QString& text, Point size) override {
+    return MakeNonAloneDialogPage(text, size);
+  }
 
   // Opens the contest history window, or refreshes the open one.
   void UpdateMathcHistory(const Value& params);

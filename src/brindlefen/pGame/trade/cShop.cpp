@@ -22,15 +22,16 @@ constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
 
 cShop::~cShop() = default;
 
+void cShop::OpenShop(const Value& shopId, const Value& clanId) {
+  SetShopId(shopId);
+  if (clanId.Exists()) SetClanId(clanId);
+  Show();
+}
+
 cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::Shop, Weak([this] { Destroy(); }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.openShop = Weak([this](const Value& shopId, const Value& clanId) {
-    SetShopId(shopId);
-    if (clanId.Exists()) SetClanId(clanId);
-    Show();
-  });
-  hero.resourcesChanged = Weak([this] { SetHeroResources(main_.Module<cInfo>().GetResources()); });
+  main.Module<cHero>().resourcesChanged.Listen(
+      Weak([this] { SetHeroResources(main_.Module<cInfo>().GetResources()); }));
 
   market_ = New<cMarket>(main_);
   cCity& city = main_.Module<cCity>();
