@@ -104,7 +104,7 @@ class cHero : public cHeroCommands {
     // Opens the altar's window, unless it is open, and shows those tabs.
     Function<void(const Value& tabs)> openAltar;
     // A price at the altar, in the second currency.
-    Function<QString(double amount)> describeAltarPrice;
+    Function<Markup(double amount)> describeAltarPrice;
     // Opens the shop of that id; the clan, when it is given, is the one whose shop it is.
     Function<void(const Value& shopId, const Value& clanId)> openShop;
 

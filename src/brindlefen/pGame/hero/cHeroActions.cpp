@@ -26,8 +26,7 @@ bool IsSettingOn(const char* name) { return cGameOptions::GetOption("settings", 
 void ActionAltarAchievementsBuy(cMain& main, const Value& params) {
   const double count = params["c"].Number();
   const Markup bought = NameOf("achievement", params["taid"]) + " x" + Markup::Escaped(NumberText(count));
-  // The altar's own words for a price, of its translations and figures.
-  const Markup price = Markup::Own(main.Module<cHero>().GetHooks().describeAltarPrice(params["p"].Number() * count));
+  const Markup price = main.Module<cHero>().GetHooks().describeAltarPrice(params["p"].Number() * count);
   ui::Message(main,
               _<cHero>("Куплено на Алтаре") + ":<br><FONT COLOR='#FFE794' SIZE='+4'>" + bought + "</FONT><br><br>" +
                   _<cHero>("Потрачено") + ":<br>" + price,
