@@ -40,8 +40,6 @@ cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId
   hero.showQuestTarget = Weak([this](const Value& target) { ShowQuestTarget(target); });
   main_.Module<cChat>().GetHooks().showMapReplica =
       Weak([this](const QString& sender, const QString& html) { AddMessage(sender, html); });
-  main_.Module<cHeroData>().GetHooks().stampFief = Weak([this](const Value& id) { CommandMakeStamp(id); });
-  main.Module<cUser>().GetHooks().showMap = Weak([this](const Value& params) { ActionInit(params); });
 }
 
 cMap::~cMap() = default;

@@ -8,7 +8,11 @@
 class cBattleScene;
 
 // How the battlefield and the panels read the open battle. The records are shared, and absent where there is none.
-class cBattleRecords : public cModuleBase, public cFieldBattle {
+class cBattleRecords : public cModuleBase,
+                       public cFieldRecords,
+                       public cFieldTargets,
+                       public cFieldCommands,
+                       public cFieldPanels {
  public:
   // Equal to no state of a stack.
   static constexpr int NO_UNIT_STATE = -1;
@@ -30,7 +34,7 @@ class cBattleRecords : public cModuleBase, public cFieldBattle {
   int GetUnitWalkRange(int id) const override;
   int GetUnitEffectsCount(int id) const override { return GetUnitInfo(id)["effects"].Size(); }
   // The forecast of the current stack's blow, as a tooltip; empty when there is none for that target.
-  QString GetTargetUnitDamage(int id) const override;
+  Markup GetTargetUnitDamage(int id) const override;
   double GetObjectRemoveLevel(int id) const { return GetObjectInfo(id)["remove_level"].Number(); }
 
   // -1 for a watcher.

@@ -70,7 +70,7 @@ Elements PlayerEntries(cMain& main, const HeroMenuOptions& options) {
       Invitation(main, name, "в партию", main.Weak([&hero, name] { hero.CommandPartyInvite(name); })));
   add("Пригласить в клан", options.clan && isCommon && hero.GetHeroClanId() != 0,
       Invitation(main, name, "в клан",
-                 main.Weak([&main, name] { main.Module<cHeroData>().GetHooks().inviteToClan(name); })));
+                 main.Weak([&main, name] { main.Module<cHeroData>().GetParts().clans.InviteToClan(name); })));
   add("Добавить в друзья", isAnother, befriend(cUser::SOCIAL_TYPE_WHITE));
   add("Добавить в недруги", isAnother, befriend(cUser::SOCIAL_TYPE_BLACK));
   add(isMuted ? "Из чёрного списка" : "В чёрный список", isAnother, main.Weak([&chat, &user, name, isMuted] {

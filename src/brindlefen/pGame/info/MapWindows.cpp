@@ -162,7 +162,7 @@ double AddFief(cControlBase& panel, const Value& npc, double y) {
   if (canStamp) {
     const auto stamp = [&main, close = ui::CloseHolder(panel), id = npc["id"]] {
       close();
-      main.Module<cHeroData>().GetHooks().stampFief(id);
+      main.Module<cHeroData>().GetParts().fiefs.StampFief(id);
     };
     ui::CenterX(*ui::TextButton(panel, _<cGameData>("Клеймить"), 80, main.Weak(stamp), {0, text->Bottom() + GAP}),
                 width, left);

@@ -162,8 +162,9 @@ Ref<DisplayObject> cBattleList::MakeLink(const Value& battle) const {
                       Weak([this, battle] { main_.Module<cChat>().GetHooks().showTournamentBranch(battle["tid"]); }));
   }
   if (battle["mid"].Number() > 0) {
-    return MakeButton("match/view", _(this, "Смотреть информацию о состязании"),
-                      Weak([this, battle] { main_.Module<cHeroData>().GetHooks().showMatchHistory(battle["mid"]); }));
+    return MakeButton("match/view", _(this, "Смотреть информацию о состязании"), Weak([this, battle] {
+                        main_.Module<cHeroData>().GetParts().matches.ShowMatchHistory(battle["mid"]);
+                      }));
   }
   if (battle["sid"].Number() <= 0) return {};
   return MakeButton("siege/view", _(this, "Осада"),
