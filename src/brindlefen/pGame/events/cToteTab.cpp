@@ -38,6 +38,12 @@ Ref<cTextF> Small(cControlBase& parent, const QString& html, double y, double wi
 }
 
 // The answer's number and text; its links open what they name.
+// The answers' bar stands at the column's own right edge, within the view, however far a row's parts reach.
+void ScrollAtItsWidth(cControlBase& view, const Ref<cLazyColumn>& answers, double width, double height) {
+  answers->SetClip(Rect(0, 0, width, height));
+  ui::Scroll(view, answers, height);
+}
+
 Ref<cTextF> AnswerLine(cControlBase& box, const QString& text, double width, Color color = 0xFFFFFF) {
   return events::LinkedText(box,
                             {.type = cTextF::TEXT_TYPE_SIMPLE,
@@ -159,7 +165,7 @@ void cToteTab::ShowEvent(const Value& params) {
                                .makeRow = Weak([this, event, shown, width](int index) -> Ref<DisplayObject> {
                                  return MakeAnswer(event, shown->at(index), width - 16);
                                })});
-  ui::Scroll(*view, answers, view->Height() - top);
+  ScrollAtItsWidth(*view, answers, width - 16, view->Height() - top);
 }
 
 Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, double width) {
@@ -270,7 +276,7 @@ void cToteTab::ShowPastEvent(const Value& params) {
                                                 .count = static_cast<int>(shown->size()),
                                                 .gap = 3,
                                                 .makeRow = Weak(makeAnswer)});
-  ui::Scroll(*view, answers, view->Height() - top);
+  ScrollAtItsWidth(*view, answers, width - 26, view->Height() - top);
 }
 
 Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answer, const std::vector<Value>& bets,
