@@ -277,7 +277,17 @@ void cGrid::SetLazyContent(const Value& elements, Function<Row(const Value&, int
 
 void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                             std::optional<double> room) {
-  SetLazyContent(ui::ShownWhole(elements, {.pitch = RowHeight(1), .room = room}), std::move(makeRow));
+  SetLazyContent(ui::ShownWhole(elements, {.pitch = RowHeight(1), .room = room ? room : RoomInClip()}),
+                 std::move(makeRow));
+}
+
+std::optional<double> cGrid::RoomInClip() const {
+  double top = Y() + (titleLayer_ ? titleLayer_->Height() : 0);
+  for (Ref<Container> holder = Parent(); holder; holder = holder->Parent()) {
+    if (const std::optional<Rect>& clip = holder->Clip()) return clip->Bottom() - top;
+    top += holder->Y();
+  }
+  return {};
 }
 
 void cGrid::StartContent(std::size_t rows) {
