@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double TITLE_SHADE = 0.6, ROW_SHADE = 0.2, AUTO_SIZE_SHADE = 0.5;
-constexpr double CONTENT_INSET = 4, AUTO_SIZE_INDENT = 10;
+constexpr double AUTO_SIZE_INDENT = 10;
 
 template <class T>
 T EntryOr(const std::vector<T>& list, std::size_t index, std::type_identity_t<T> fallback = {}) {

@@ -13,6 +13,9 @@
 // A table of display objects under an optional row of titles. Call ShowGrid, then SetContent whenever the data change.
 class cGrid : public cControlBase {
  public:
+  // How far in a cell its content stands when aligned to the left or the right.
+  static constexpr double CONTENT_INSET = 4;
+
   enum SortType { SORT_TYPE_UNSET, SORT_TYPE_NONE, SORT_TYPE_ASCENDING, SORT_TYPE_DESCENDING };
 
   using Row = std::vector<Ref<DisplayObject>>;

@@ -71,7 +71,8 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
                static_cast<int>(clans->size()), Weak([this, clans](int index) -> cGrid::Row {
                  const Value& clan = clans->at(index);
                  return {ui::CellText(Markup::Legacy(QString::number(index + 1))),
-                         CreateClanInfoSprite(clan, NAME_COLUMN), ui::CellText(Markup::Legacy(Grouped(clan["score"])))};
+                         CreateClanInfoSprite(clan, NAME_COLUMN - 2 * cGrid::CONTENT_INSET),
+                         ui::CellText(Markup::Legacy(Grouped(clan["score"])))};
                }),
                y, CLANS_VIEW);
 
