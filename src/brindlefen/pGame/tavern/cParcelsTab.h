@@ -15,7 +15,7 @@ class cParcelsTab : public cControlBase {
 
  private:
   // `top` is where the list stands in the tab.
-  Ref<cControlBase> MakeParcelList(const QString& title, const Value& parcels, double rows, double top);
+  Ref<cControlBase> MakeParcelList(const Markup& title, const Value& parcels, double rows, double top);
   Ref<cControlBase> MakeParcel(const Value& parcel, double width);
   void Choose();
   void Take(const Value& parcel);
