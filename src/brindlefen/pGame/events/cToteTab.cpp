@@ -24,7 +24,7 @@
 namespace {
 
 constexpr double MARGIN = 5, LEFT_WIDTH = 315, PANE_WIDTH = 395, PANE_HEIGHT = 510, ANSWER_HEIGHT = 100,
-                 ANSWER_TEXT_HEIGHT = 70;
+                 ANSWER_TEXT_HEIGHT = 70, AMOUNT_WIDTH = 70;
 constexpr int MODE_CURRENT = 1, MODE_HISTORY = 2, PANE_BORDER = 11, PAST_BORDER = 9;
 constexpr int GOLD_ITEM = 31;
 
@@ -37,13 +37,13 @@ Ref<cTextF> Small(cControlBase& parent, const QString& html, double y, double wi
                              .fixedSize = true});
 }
 
-// The answer's number and text; its links open what they name.
 // The answers' bar stands at the column's own right edge, within the view, however far a row's parts reach.
 void ScrollAtItsWidth(cControlBase& view, const Ref<cLazyColumn>& answers, double width, double height) {
   answers->SetClip(Rect(0, 0, width, height));
   ui::Scroll(view, answers, height);
 }
 
+// The answer's number and text; its links open what they name.
 Ref<cTextF> AnswerLine(cControlBase& box, const QString& text, double width, Color color = 0xFFFFFF) {
   return events::LinkedText(box,
                             {.type = cTextF::TEXT_TYPE_SIMPLE,
@@ -188,13 +188,15 @@ Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, 
   Value amounts = Value::List();
   int index = 0;
   for (const Value& amount : tote_.bets_gold_) amounts.Push({{"id", index++}, {"value", Grouped(amount)}});
-  const auto amount = box->Add<cList>({.box = {.x = width - 80, .y = 10, .width = 70},
+  const auto amount = box->Add<cList>({.box = {.y = 10, .width = AMOUNT_WIDTH},
                                        .items = amounts,
                                        .numItems = std::max(1, amounts.Size()),
                                        .textSize = 10});
+  // The list's arrow stands beside its field: the whole ends within the box, clear of the answers' scroll bar.
+  amount->SetX(Round(width - MARGIN - amount->Width()));
   const Value eventId = event["tid"], number = answer["n"];
   const auto bet = box->Add<cButtonBuy>({});
-  bet->MoveTo(Round(width - 45 - bet->Width() / 2), amount->Bottom() + MARGIN);
+  bet->MoveTo(Round(amount->X() + (AMOUNT_WIDTH - bet->Width()) / 2), amount->Bottom() + MARGIN);
   bet->SetButtonEnabled();
   bet->SetOnClickFunc(
       Weak([this, text, eventId, number, amount = WeakRef<cList>(amount), button = WeakRef<cButton>(bet)] {
