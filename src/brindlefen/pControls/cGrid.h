@@ -72,7 +72,8 @@ class cGrid : public cControlBase {
                       const Ref<DisplayObject>& view = {}, Callback<int> onRowClick = {});
   // The same for a list that the screen shows whole, without a scroll bar: as many of its rows as the room holds
   // whole (ui::ShownWhole); without a room, the room below the titles that the nearest holder with a clip shows, as
-  // a tab does, or else as many as reach the screen's edge.
+  // a tab does, or else as many as reach the screen's edge. That holder is taken for a fixed frame: a grid within a
+  // scrolled view is given its room.
   void SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                        std::optional<double> room = {});
 
