@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double TITLE_SHADE = 0.6, ROW_SHADE = 0.2, AUTO_SIZE_SHADE = 0.5;
-constexpr double CONTENT_INSET = 4, AUTO_SIZE_INDENT = 10;
+constexpr double AUTO_SIZE_INDENT = 10;
 
 template <class T>
 T EntryOr(const std::vector<T>& list, std::size_t index, std::type_identity_t<T> fallback = {}) {
@@ -277,7 +277,17 @@ void cGrid::SetLazyContent(const Value& elements, Function<Row(const Value&, int
 
 void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                             std::optional<double> room) {
-  SetLazyContent(ui::ShownWhole(elements, {.pitch = RowHeight(1), .room = room}), std::move(makeRow));
+  SetLazyContent(ui::ShownWhole(elements, {.pitch = RowHeight(1), .room = room ? room : RoomInClip()}),
+                 std::move(makeRow));
+}
+
+std::optional<double> cGrid::RoomInClip() const {
+  double top = Y() + (titleLayer_ ? titleLayer_->Height() : 0);
+  for (Ref<Container> holder = Parent(); holder; holder = holder->Parent()) {
+    if (const std::optional<Rect>& clip = holder->Clip()) return clip->Bottom() - top;
+    top += holder->Y();
+  }
+  return {};
 }
 
 void cGrid::StartContent(std::size_t rows) {

@@ -13,6 +13,9 @@
 // A table of display objects under an optional row of titles. Call ShowGrid, then SetContent whenever the data change.
 class cGrid : public cControlBase {
  public:
+  // How far in a cell its content stands when aligned to the left or the right.
+  static constexpr double CONTENT_INSET = 4;
+
   enum SortType { SORT_TYPE_UNSET, SORT_TYPE_NONE, SORT_TYPE_ASCENDING, SORT_TYPE_DESCENDING };
 
   using Row = std::vector<Ref<DisplayObject>>;
@@ -67,8 +70,10 @@ class cGrid : public cControlBase {
   // The same for the elements of a list that the server sent, a row for each.
   void SetLazyContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                       const Ref<DisplayObject>& view = {}, Callback<int> onRowClick = {});
-  // The same for a list that the screen shows whole, without a scroll bar: as many of its rows as reach the screen's
-  // edge, or as a frame of that room holds whole (ui::ShownWhole).
+  // The same for a list that the screen shows whole, without a scroll bar: as many of its rows as the room holds
+  // whole (ui::ShownWhole); without a room, the room below the titles that the nearest holder with a clip shows, as
+  // a tab does, or else as many as reach the screen's edge. That holder is taken for a fixed frame: a grid within a
+  // scrolled view is given its room.
   void SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                        std::optional<double> room = {});
 
@@ -103,6 +108,8 @@ class cGrid : public cControlBase {
   void AddRow(std::size_t row, double y, const Row& content, const Callback<>& onClick);
   void EndLazyRows();
   double LazyRowHeight(int row) const;
+  // The height below the titles that the nearest holder with a clip shows.
+  std::optional<double> RoomInClip() const;
   double LazyRowTop(int row) const;
   int LazyRowAt(double y) const;
   void TellShownRows(int first, int last);

@@ -10,6 +10,7 @@ namespace {
 constexpr double WIDTH = cMain::WINDOW_WIDTH - 80, HEIGHT = cMain::WINDOW_HEIGHT - cMain::TOP_HEIGHT - 150;
 constexpr double BUTTONS_TOP = HEIGHT - 24;
 constexpr double NAME_TOP = 20, PICTURE_TOP = 60, FIGURE_BASE = 240;
+constexpr double PORTRAIT_HEIGHT = 64, NAME_FIELD_TOP = 300;
 constexpr int PICS_IN_ROW = 4;
 constexpr int MAX_NAME_LENGTH = 20;
 
@@ -147,9 +148,12 @@ void cHeroCreate::AddFigure(cControlBase& panel, int index, const Rect& column) 
 
 void cHeroCreate::AddPortraits(cControlBase& panel) {
   constexpr double GAP = 10, TOP = 100;
-  // The panel is clipped: a row whose top lies below it is never seen, however low the pictures are.
+  // The portraits stand above the name field, without a scroll bar: only the rows that end above it are shown, so
+  // that none lies over the field or its button.
   const auto portraits =
-      ui::ShownWhole(ItemsOf(NAME), {.pitch = GAP + 1, .room = HEIGHT - TOP + GAP, .perRow = PICS_IN_ROW}).Items();
+      ui::ShownWhole(ItemsOf(NAME),
+                     {.pitch = PORTRAIT_HEIGHT + GAP, .room = NAME_FIELD_TOP - TOP, .perRow = PICS_IN_ROW})
+          .Items();
   const int count = static_cast<int>(portraits.size());
   for (int index = 0; index < count; ++index) {
     const int row = index / PICS_IN_ROW;
@@ -166,11 +170,11 @@ void cHeroCreate::AddPortraits(cControlBase& panel) {
 }
 
 void cHeroCreate::AddNameField(cControlBase& panel) {
-  userName_ = ui::Input(panel, {(WIDTH - 250) / 2, 300, 250, 20});
+  userName_ = ui::Input(panel, {(WIDTH - 250) / 2, NAME_FIELD_TOP, 250, 20});
   userName_->SetMaxLength(MAX_NAME_LENGTH);
   account::FocusWhenShown(*userName_);
   account::OnEnter(*userName_, Weak([this] { Submit("выберите портрет и введите имя героя"); }));
-  const auto label = ui::Label(panel, _(this, "Имя героя"), {0, 300});
+  const auto label = ui::Label(panel, _(this, "Имя героя"), {0, NAME_FIELD_TOP});
   label->SetX(userName_->X() - label->Width() - 5);
   ui::CenterX(*ui::OkButton(panel, Weak([this] { Submit("Выберите портрет и введите имя героя"); }), {0, 330}), WIDTH);
 }

@@ -74,8 +74,9 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistory(const Value& params) {
   const auto list = New<cControlBase>(main_, {.width = LIST.x, .height = LIST.y});
   list->ClipTo(LIST.x, LIST.y);
   double y = 0;
-  // The page has no scroll bar: what would stand below the screen's edge is never seen, and the pager asks for more.
-  for (const Value& record : ui::ShownWhole(params["a"], {.pitch = CARD + CARD_GAP})) {
+  // The page has no scroll bar: a card that would not stand whole above the list's edge is never seen, and the pager
+  // asks for more.
+  for (const Value& record : ui::ShownWhole(params["a"], {.pitch = CARD + CARD_GAP, .room = LIST.y + CARD_GAP})) {
     list->AddChild(MakeAdventureHistoryMapInfo(record, params["h"]), 0, y);
     y += CARD + CARD_GAP;
   }

@@ -70,7 +70,8 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
   y = AddTable({"#", _(this, "Клан"), _(this, "Очки")}, {30, NAME_COLUMN, 100}, {1, 0, 1},
                static_cast<int>(clans->size()), Weak([this, clans](int index) -> cGrid::Row {
                  const Value& clan = clans->at(index);
-                 return {ui::CellText(markup::Plain(index + 1)), CreateClanInfoSprite(clan, NAME_COLUMN),
+                 return {ui::CellText(markup::Plain(index + 1)),
+                         CreateClanInfoSprite(clan, NAME_COLUMN - 2 * cGrid::CONTENT_INSET),
                          ui::CellText(Markup::Escaped(Grouped(clan["score"])))};
                }),
                y, CLANS_VIEW);

@@ -77,7 +77,9 @@ class cGameData : public cCatalogue {
   virtual Ref<cControlBase> MakeMagnifierContainer(const Value& id, const Value& tid, double width, double height);
   virtual void AddJewelriesToParent(Container& parent, const Value& jewelry, int layer = -1);
   virtual Ref<cControlBase> MakeSignsSprite(const Value& signs, double width = 58, double height = 64);
-  virtual Ref<cControlBase> MakeTalismansInfo(const Value& unitType, const Value& talismans);
+  // As many icons as stand whole in the height, and within a screen's height.
+  virtual Ref<cControlBase> MakeTalismansInfo(const Value& unitType, const Value& talismans,
+                                              double height = std::numeric_limits<double>::infinity());
   virtual Ref<cControlBase> MakeResourcesPriceSprite(const Value& price, int inRow = 5);
   virtual Ref<cControlBase> MakeDropSprite(const Value& drop, double width = 278, int inRow = 5);
   virtual Ref<cControlBase> MakeItemsSprite(const Value& itemTypes, double width = 278, int inRow = 5);

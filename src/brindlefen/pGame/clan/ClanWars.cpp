@@ -1,6 +1,8 @@
 // The relations between clans: the politics tabs of the own clan window and of the clan info window, the battles of
 // a war and the current clan rating.
 
+#include <algorithm>
+
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr double ROW_HEIGHT = 67;
 constexpr std::array<double, 4> COLUMNS{175, 235, 235, 45};
 constexpr double LIST_WIDTH = COLUMNS[0] + COLUMNS[1] + COLUMNS[2] + COLUMNS[3];
+// A scrolled page and its bar stand in the pager's area whole, left-aligned with the tab.
+constexpr double BAR_ROOM = 20;
 
 const char* RelationName(Relation relation) {
   switch (relation) {
@@ -127,6 +131,8 @@ Ref<cControlBase> MakeWarInfo(cClan& clan, const Value& war, bool needButton) {
   const int width = answers.size() == 1 ? 120 : 80;
   double x = (COLUMNS[0] - width * std::ssize(answers) - 4 * (std::ssize(answers) - 1)) / 2;
   const Value id = war["wid"];
+  // The buttons close up to the dates where the row would cut them.
+  const double top = std::min(y + 2, ROW_HEIGHT - ui::BUTTON_HEIGHT);
   for (const Answer& answer : answers) {
     const QString command = answer.command;
     const Markup question = _<cClan>(answer.question);
@@ -139,7 +145,7 @@ Ref<cControlBase> MakeWarInfo(cClan& clan, const Value& war, bool needButton) {
         clan.CommandClanPieceCancel(params);
       }));
     }),
-                   {x, y + 2});
+                   {x, top});
     x += width + 4;
   }
   return cell;
@@ -216,7 +222,7 @@ Ref<cControlBase> MakeWarsPage(cClan& clan, const Value& params) {
   // The own clan's box, when there is one, says whether a page keeps the filter: it may have been unticked since.
   const auto ownOnly = std::make_shared<WeakRef<cCheckbox>>();
   const auto pager =
-      holder->Add<cPager>({.box = {.width = LIST_WIDTH, .height = 410},
+      holder->Add<cPager>({.box = {.width = LIST_WIDTH + BAR_ROOM, .height = 410},
                            .totalElements = page["c"].Number(),
                            .pageElementCount = page["cp"].Number(),
                            .onClick = clan.Weak([&clan, filter, isFiltered, ownOnly](int number) {
@@ -226,7 +232,7 @@ Ref<cControlBase> MakeWarsPage(cClan& clan, const Value& params) {
                            })});
   pager->UpdatePagerButtons(page["p"].Int() + 1);
   // Five rows of this height need more than the tab has below the navigator.
-  const auto list = New<cControlBase>(main, {.width = LIST_WIDTH + 20});
+  const auto list = New<cControlBase>(main, {.width = LIST_WIDTH + BAR_ROOM});
   const auto grid = list->AddChild(MakeWarsGrid(clan, page["l"], true));
   ui::Scroll(*list, grid, 350);
   pager->SetContent(list);

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double MARGIN = 5, ROW_HEIGHT = 50, STATS_ROW_HEIGHT = 39;
+constexpr double MARGIN = 5, TABLES_GAP = 4, ROW_HEIGHT = 50, STATS_ROW_HEIGHT = 39;
 
 // The whole part of the amount.
 Value Whole(const Value& amount) { return std::trunc(amount.Number()); }
@@ -199,22 +199,29 @@ void cBetGamesTabs::MakeStats(const Value& params) {
     Real width;
   };
   const Table tables[] = {{"s1", "Игры / Ставки", 120}, {"s2", "Средний счёт", 75}, {"s3", "Выиграно", 120}};
-  double x = MARGIN;
-  const double top = group->Lock()->Bottom() + MARGIN;
+  // The tables stand side by side in one area that a single bar at its right edge scrolls: the tab has no room for
+  // a bar beside each of them.
+  double width = 2 * TABLES_GAP;
+  for (const Table& table : tables) width += 25 + 100 + table.width;
+  const double top = group->Lock()->Bottom() + MARGIN, height = size_.y - top - MARGIN;
+  const auto area = Add<cControlBase>({.x = MARGIN, .y = top, .width = width});
+  area->ClipTo(width, height);
+  double x = 0;
   for (const Table& table : tables) {
     const auto grid = New<cGrid>(main_, {.titles = {"#", _(this, "Герой"), _(this, table.title)},
                                          .cell = {.height = STATS_ROW_HEIGHT},
                                          .columnsWidth = {25, 100, table.width},
                                          .columnDisabledArray = {1, 0, 1}});
     grid->ShowGrid();
+    area->AddChild(grid, x, 0);
     grid->SetLazyContent(params[table.key], Weak([this](const Value& row, int index) {
                            const QString value =
                                row["b"].Exists() ? Grouped(row["c"]) + " / " + Grouped(row["b"]) : Grouped(row["c"]);
                            return cGrid::Row{ui::CellText(markup::Plain(index + 1)), NameLink(row["hname"].Text()),
                                              ui::CellText(Markup::Escaped(value))};
-                         }));
-    AddChild(grid, x, top);
-    ui::Scroll(*this, grid, size_.y - top - MARGIN);
-    x = grid->Right() + 20;
+                         }),
+                         area);
+    x = grid->Right() + TABLES_GAP;
   }
+  ui::Scroll(*this, area, height);
 }

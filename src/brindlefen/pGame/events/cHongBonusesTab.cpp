@@ -122,9 +122,15 @@ void cHongBonusesTab::MakeBonuses(cControlBase& area, const Value& params) {
   ui::CenterX(*heading, width);
   double y = heading->Bottom() + MARGIN;
   for (const Value& bonus : params["i"]["bonuses"]) {
-    // The area has no scroll bar: what would begin below its edge is never seen, so it is not made.
+    // The area has no scroll bar: a panel that would not stand whole above its edge, with its button, is never
+    // seen whole, so neither it nor those after it are shown.
     if (y >= area.Height()) break;
-    const auto panel = area.AddChild(MakeFractionBonusVariant(bonus, width - 10, fraction), MARGIN, y);
+    const auto panel = MakeFractionBonusVariant(bonus, width - 10, fraction);
+    if (y + panel->Height() > area.Height()) {
+      panel->Destroy();
+      break;
+    }
+    area.AddChild(panel, MARGIN, y);
     y = panel->Bottom() + 2;
   }
 }

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr double MARGIN = 5, LEFT_WIDTH = 315, PANE_WIDTH = 395, PANE_HEIGHT = 510, ANSWER_HEIGHT = 100,
-                 ANSWER_TEXT_HEIGHT = 70;
+                 ANSWER_TEXT_HEIGHT = 70, AMOUNT_WIDTH = 70;
 constexpr int MODE_CURRENT = 1, MODE_HISTORY = 2, PANE_BORDER = 11, PAST_BORDER = 9;
 constexpr int GOLD_ITEM = 31;
 
@@ -35,6 +35,12 @@ Ref<cTextF> Small(cControlBase& parent, const Markup& html, double y, double wid
                              .width = width,
                              .align = Align::Center,
                              .fixedSize = true});
+}
+
+// The answers' bar stands at the column's own right edge, within the view, however far a row's parts reach.
+void ScrollAtItsWidth(cControlBase& view, const Ref<cLazyColumn>& answers, double width, double height) {
+  answers->SetClip(Rect(0, 0, width, height));
+  ui::Scroll(view, answers, height);
 }
 
 // The answer's number and text; its links open what they name.
@@ -159,7 +165,7 @@ void cToteTab::ShowEvent(const Value& params) {
                                .makeRow = Weak([this, event, shown, width](int index) -> Ref<DisplayObject> {
                                  return MakeAnswer(event, shown->at(index), width - 16);
                                })});
-  ui::Scroll(*view, answers, view->Height() - top);
+  ScrollAtItsWidth(*view, answers, width - 16, view->Height() - top);
 }
 
 Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, double width) {
@@ -182,13 +188,15 @@ Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, 
   Value amounts = Value::List();
   int index = 0;
   for (const Value& amount : tote_.bets_gold_) amounts.Push({{"id", index++}, {"value", Grouped(amount)}});
-  const auto amount = box->Add<cList>({.box = {.x = width - 80, .y = 10, .width = 70},
+  const auto amount = box->Add<cList>({.box = {.y = 10, .width = AMOUNT_WIDTH},
                                        .items = amounts,
                                        .numItems = std::max(1, amounts.Size()),
                                        .textSize = 10});
+  // The list's arrow stands beside its field: the whole ends within the box, clear of the answers' scroll bar.
+  amount->SetX(Round(width - MARGIN - amount->Width()));
   const Value eventId = event["tid"], number = answer["n"];
   const auto bet = box->Add<cButtonBuy>({});
-  bet->MoveTo(Round(width - 45 - bet->Width() / 2), amount->Bottom() + MARGIN);
+  bet->MoveTo(Round(amount->X() + (AMOUNT_WIDTH - bet->Width()) / 2), amount->Bottom() + MARGIN);
   bet->SetButtonEnabled();
   bet->SetOnClickFunc(
       Weak([this, text, eventId, number, amount = WeakRef<cList>(amount), button = WeakRef<cButton>(bet)] {
@@ -269,7 +277,7 @@ void cToteTab::ShowPastEvent(const Value& params) {
                                                 .count = static_cast<int>(shown->size()),
                                                 .gap = 3,
                                                 .makeRow = Weak(makeAnswer)});
-  ui::Scroll(*view, answers, view->Height() - top);
+  ScrollAtItsWidth(*view, answers, width - 26, view->Height() - top);
 }
 
 Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answer, const std::vector<Value>& bets,

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr double WIDTH = 580, HEIGHT = 380, GAP = 10, INSET = 8, TITLE_HEIGHT = 22, QUESTION_HEIGHT = 120;
 // Where the steppers and buy buttons of the blocks stand, and the gap between the cost cells.
 constexpr double BUTTONS_X = WIDTH - 110, CELL_GAP = 5;
+constexpr double PRODUCTS_WIDTH = 65 + 3 * 165;
 constexpr double CASH_HEIGHT = 60, ARMY_HEIGHT = 100, PRODUCTION_HEIGHT = 200;
 constexpr int COST_IN_ROW = 7;
 constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
@@ -123,8 +125,9 @@ void cMineManageTab::AddProduction(double y) {
        })});
   buy->SetButtonEnabled();
 
+  // The table and its scroll bar end at the block's right edge.
   const auto grid = block->Add<cGrid>(
-      {.box = {.x = INSET, .y = table},
+      {.box = {.x = WIDTH - PRODUCTS_WIDTH - Thumb::SIZE, .y = table},
        .titles = {_(this, "Продукт"), _(this, "Запас"), _(this, "Производство в час"), _(this, "Вместимость")},
        .cell = {.height = fortress::ITEM_SIZE},
        .columnsWidth = {65, 165, 165, 165},

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/hero/cRebornWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "brindlefen/pControls/Ui.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr double WIDTH = 760, HEIGHT = 560, LIST_WIDTH = 180, PANEL_WIDTH = WIDTH - LIST_WIDTH - 20, GAP = 10;
-constexpr double FIGURE_WIDTH = 200;
+constexpr double FIGURE_WIDTH = 200, PANEL_TOP = 110;
 constexpr int PORTRAIT_ROWS_SHOWN = 2;
 
 struct Parameter {
@@ -85,7 +86,7 @@ cRebornWindow::cRebornWindow(cMain& main, const Value& params)
 void cRebornWindow::ShowPanel(const Value& type) {
   if (panel_) panel_->Destroy();
   panel_ = GetHeroModel(type);
-  contents_->AddChild(panel_, 0, 110);
+  contents_->AddChild(panel_, 0, PANEL_TOP);
 }
 
 Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
@@ -154,7 +155,9 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
                   Weak([this, id = portrait["id"], payment] { main_.Module<cHero>().CommandReborn(id, payment); }));
     });
   };
-  const double y = price->Bottom() + GAP;
+  // With two rows of portraits and a price of two lines the buttons close up to the price, so as to stay whole within
+  // the window.
+  const double y = std::min(price->Bottom() + GAP, HEIGHT - PANEL_TOP - ui::BUTTON_HEIGHT);
   const auto byCoins =
       ui::TextButton(*panel, _(this, "Изменить за монеты"), 120, ask(PAY_COINS, coins), {x + width / 2 - 125, y});
   byCoins->SetTooltip(_(this, "Изменить тип героя, потратив монеты"));

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cFileStore.h"
@@ -30,18 +32,25 @@ void cGameData::AddJewelriesToParent(Container& parent, const Value& jewelry, in
   const Value stones = jewelry["list"];
   if (!stones.Exists()) return;
   const auto row = New<cControlBase>(main_);
+  // The row is shown whole: an icon that the parent's clip, as an item cell's, would cut or hide is left out with
+  // those after it, its tooltip being out of reach.
+  const double room = parent.Clip() ? parent.Clip()->width - 1 : std::numeric_limits<double>::infinity();
   const auto add = [&](const Picture& picture, const Markup& tooltip) {
+    if (row->Width() + picture.Width() > room) return false;
     const auto icon = row->Add<cControlBase>({.x = row->Width()});
     icon->AddChild(New<Bitmap>(picture));
     ui::Tooltip(main_, *icon, cTooltip::Options{.text = tooltip});
+    return true;
   };
-  // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-  for (const Value& stone : ui::ShownWhole(stones, {.pitch = LEAST_STONE_WIDTH, .across = true}))
-    add(StoneIcon(*main_.GetStore(), stone), MakeJewelryText(stone));
-  for (int hole = stones.Size(); hole < std::min(jewelry["max_cnt"].Int(), MAX_HOLES); ++hole) {
-    add(main_.GetStore()->GetFromCache("pics/others/jewelry_empty.png"),
-        _(this, "Отверстие под драгоценный камень") + " " +
-            _(this, "%0 - %1 уровня", {jewelry["lmin"], jewelry["lmax"]}));
+  // What lies beyond the screen's width would stand outside it.
+  bool isWhole = true;
+  for (const Value& stone : ui::ShownWhole(stones, {.pitch = LEAST_STONE_WIDTH, .across = true})) {
+    if (!(isWhole = add(StoneIcon(*main_.GetStore(), stone), MakeJewelryText(stone)))) break;
+  }
+  for (int hole = stones.Size(); isWhole && hole < std::min(jewelry["max_cnt"].Int(), MAX_HOLES); ++hole) {
+    isWhole = add(main_.GetStore()->GetFromCache("pics/others/jewelry_empty.png"),
+                  _(this, "Отверстие под драгоценный камень") + " " +
+                      _(this, "%0 - %1 уровня", {jewelry["lmin"], jewelry["lmax"]}));
   }
   row->MoveTo(1, parent.Height() - row->Height() - 2);
   parent.AddChildAt(row, layer < 0 ? parent.ChildCount() : layer);

@@ -139,16 +139,22 @@ Ref<cControlBase> cGameData::MakeSignsSprite(const Value& signs, double width, d
   return row;
 }
 
-Ref<cControlBase> cGameData::MakeTalismansInfo(const Value& unitType, const Value& talismans) {
+Ref<cControlBase> cGameData::MakeTalismansInfo(const Value& unitType, const Value& talismans, double height) {
   const auto column = New<cControlBase>(main_, {.width = 20});
+  height = std::min(height, static_cast<double>(cMain::WINDOW_HEIGHT));
   double y = 0;
   for (const Value& talisman : talismans) {
-    // An icon past a screen's height would stand below its edge, whatever holds the column.
-    if (y >= cMain::WINDOW_HEIGHT) break;
+    // An icon that would reach past the height, as a panel's clip, would be cut or hidden with its tooltip.
+    if (y >= height) break;
     const int type = talisman["type"].Int();
     if (talisman["tunit"] != unitType || type < 1 || type > std::ssize(TALISMAN_ICONS)) continue;
     const auto icon = column->Add<cControlBase>({.y = y});
-    y += ui::Image(*icon, QString("gui/unit/%1.png").arg(TALISMAN_ICONS[type - 1]))->Height() + 2;
+    const double bottom = y + ui::Image(*icon, QString("gui/unit/%1.png").arg(TALISMAN_ICONS[type - 1]))->Height();
+    if (bottom > height) {
+      icon->Destroy();
+      break;
+    }
+    y = bottom + 2;
     ui::Tooltip(main_, *icon, {.text = TalismanTooltip(talisman), .align = Align::Left});
   }
   column->SetHeight(y);

@@ -44,7 +44,7 @@ void cUnitPanel::AddFigure(const Value& talismans) {
     }));
     area->SetBorder(11);
     AddCount(*area);
-    area->AddChild(main_.GetData()->MakeTalismansInfo(unit_["id"], talismans), 3, 3);
+    area->AddChild(main_.GetData()->MakeTalismansInfo(unit_["id"], talismans, FIGURE_AREA.height - 6), 3, 3);
   };
   ui::LoadImage(*area, descriptor_["@FONE"].Text(), {1, 1}, Weak(furnish));
 }

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Panels.h"
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -22,7 +23,8 @@
 namespace {
 
 constexpr double WIDTH = cStatistic::TAB_CONTENT_WIDTH, HEIGHT = cStatistic::TAB_CONTENT_HEIGHT;
-constexpr double FILTER_HEIGHT = 30, AREA_HEIGHT = 440, RECORD_ROW = 40, ICON_CELL = 3 * RECORD_ROW, ROW_HEIGHT = 40;
+constexpr double CENSUS_WIDTH = 660, FILTER_HEIGHT = 30, AREA_HEIGHT = 440, RECORD_ROW = 40, ICON_CELL = 3 * RECORD_ROW,
+                 ROW_HEIGHT = 40;
 
 struct ListTab {
   int code;
@@ -65,7 +67,7 @@ cRatingListTab::cRatingListTab(cMain& main, int code) : cRatingTab(main) {
 }
 
 void cRatingListTab::Fill(const Value& data) {
-  // The list stands whole, without a scroll bar: the places beyond a screenful would lie below the screen.
+  // The list stands whole, without a scroll bar: the places beyond what the tab holds would never be seen.
   grid_->SetWholeContent(data, Weak([this](const Value& row, int index) {
                            return cGrid::Row{Cell(markup::Plain(index + 1)), rating::MakeHeroInfoSprite(main_, row),
                                              Cell(NameOf("hero", row["thid"]), 146),
@@ -138,7 +140,8 @@ cGrid::Row cRecordsTab::MakeRecordRow(const rating::RecordRow& row) {
 }
 
 cCensusTab::cCensusTab(cMain& main) : cRatingTab(main) {
-  area_ = Add<cControlBase>({.x = 10, .width = 660});
+  // The area and its bar stand at the tab's right edge.
+  area_ = Add<cControlBase>({.x = WIDTH - CENSUS_WIDTH - Thumb::SIZE, .width = CENSUS_WIDTH});
   Compose();
   // The census always has the same size, so one scroll bar serves every fill.
   ui::Scroll(*this, area_, HEIGHT);

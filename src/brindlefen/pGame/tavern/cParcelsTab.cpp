@@ -45,12 +45,12 @@ cParcelsTab::cParcelsTab(cMain& main, const Value& params) : cControlBase(main, 
   ui::PlaceRightOf(*lastText, *choose, 10);
 
   const double top = choose->Bottom() + GAP;
-  AddChild(MakeParcelList(_(this, "Отправленные"), params["s"], 3.7), 0, top);
-  AddChild(MakeParcelList(_(this, "Присланные"), params["r"], 3), 0, RECEIVED_TOP);
-  AddChild(MakeParcelList(_(this, "Все посылки"), params["list"], 7.3), WIDTH / 2, top);
+  AddChild(MakeParcelList(_(this, "Отправленные"), params["s"], 3.7, top), 0, top);
+  AddChild(MakeParcelList(_(this, "Присланные"), params["r"], 3, RECEIVED_TOP), 0, RECEIVED_TOP);
+  AddChild(MakeParcelList(_(this, "Все посылки"), params["list"], 7.3, top), WIDTH / 2, top);
 }
 
-Ref<cControlBase> cParcelsTab::MakeParcelList(const Markup& title, const Value& parcels, double rows) {
+Ref<cControlBase> cParcelsTab::MakeParcelList(const Markup& title, const Value& parcels, double rows, double top) {
   const auto list = New<cControlBase>(main_, {.width = LIST_WIDTH});
   const auto header = list->Add<cControlBase>(
       {.width = LIST_WIDTH, .height = HEADER, .backgroundColor = 0x000001, .backgroundAlpha = 0.5, .border = 9});
@@ -65,7 +65,8 @@ Ref<cControlBase> cParcelsTab::MakeParcelList(const Markup& title, const Value& 
                                              .makeRow = Weak([this, shown, viewWidth](int index) -> Ref<DisplayObject> {
                                                return MakeParcel(shown->at(index), viewWidth);
                                              })});
-  ui::Scroll(*list, view, rows * PITCH);
+  // The rows shown stand within the tab, though the list's top, below the rules, moves with their length.
+  ui::Scroll(*list, view, std::min(rows * PITCH, HEIGHT - top - view->Y()));
   return list;
 }
 

@@ -14,7 +14,8 @@ class cParcelsTab : public cControlBase {
   cParcelsTab(cMain& main, const Value& params);
 
  private:
-  Ref<cControlBase> MakeParcelList(const Markup& title, const Value& parcels, double rows);
+  // `top` is where the list stands in the tab.
+  Ref<cControlBase> MakeParcelList(const Markup& title, const Value& parcels, double rows, double top);
   Ref<cControlBase> MakeParcel(const Value& parcel, double width);
   void Choose();
   void Take(const Value& parcel);

@@ -51,7 +51,7 @@ void cAuctionRequests::MakeControlSpritePurchase() {
 void cAuctionRequests::UpdateThingsListPurchase(const Value& params) {
   pager_->SetTotalElements(params["c"].Number());
   pager_->UpdatePagerButtons(params["p"].Int() + 1);
-  // The page stands whole, without a scroll bar: the requests beyond a screenful would lie below the screen.
+  // The page stands whole, without a scroll bar: the requests beyond what the tab holds would never be seen.
   grid_->SetWholeContent(params["l"], Weak([this](const Value& request) { return MakeRow(request); }));
 }
 

@@ -120,7 +120,7 @@ void cMarketPlace::UpdateItemsList(const Value& params) {
   pager_->UpdatePagerButtons(currentPage_ + 1);
   DestroyAllTimeFunctions();
   const double now = trade::NowSeconds();
-  // The page stands whole, without a scroll bar: the lots beyond a screenful would lie below the screen.
+  // The page stands whole, without a scroll bar: the lots beyond what the tab holds would never be seen.
   grid_->SetWholeContent(
       params["l"], Weak([this, now, since = Clock::Elapsed()](const Value& lot) { return MakeRow(lot, now, since); }));
 }

@@ -1,5 +1,8 @@
 #include <QRegularExpression>
 
+#include "brindlefen/cMain.h"
+#include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/events/cHong.h"
 #include "brindlefen/pGame/events/cTote.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -227,6 +230,37 @@ TEST_F(Events, AVoteShownAgainFromTheSameRecordsLooksTheSameAndLeavesThemAsTheyC
   client.Settle();
   EXPECT_EQ(shown(), first);
   EXPECT_TRUE(details.SameAs(sent)) << details.ToJson().toStdString();
+}
+
+TEST_F(Events, AToteAnswersDropDownAndTheAnswersScrollBarStandWholeSideBySide) {
+  OpenTab(0,
+          Value::FromJson(R"({"v": 1, "d": 10, "bets": [100, 1000], "l": [{"tid": 1, "t": "Кто победит?"}]})").value());
+  Run("tote", "tote",
+      Value::FromJson(R"({"t": {"tid": 1, "q": "Кто победит?", "dclose": 1700086400,
+      "dcalc": 1700090000, "bets": 1000}, "a": [{"n": 1, "t": "Боец 1", "tbets": 600, "mbets": 1},
+      {"n": 2, "t": "Боец 2", "tbets": 300}, {"n": 3, "t": "Боец 3"}, {"n": 4, "t": "Боец 4"},
+      {"n": 5, "t": "Боец 5"}]})")
+          .value());
+  client.See("1. Боец 1");
+  // The answers' bar is the rightmost of the game window; the events list has one too, and the chat column its own.
+  std::vector<Ref<cScrollbar>> bars;
+  for (const Ref<cScrollbar>& each : scenario::VisibleOfType<cScrollbar>()) {
+    if (each->StageBounds().Right() <= cMain::WINDOW_WIDTH) bars.push_back(each);
+  }
+  const auto bar = std::ranges::max_element(bars, [](const Ref<cScrollbar>& one, const Ref<cScrollbar>& other) {
+    return one->StageBounds().x < other->StageBounds().x;
+  });
+  ASSERT_NE(bar, bars.end());
+  const Rect barBox = (*bar)->StageBounds();
+  EXPECT_NEAR((*bar)->VisibleStageBounds().width, barBox.width, 0.5);
+  const std::vector<Ref<cList>> lists = scenario::VisibleOfType<cList>();
+  ASSERT_FALSE(lists.empty());
+  for (const Ref<cList>& list : lists) {
+    const Rect box = list->StageBounds();
+    if (box.x >= cMain::WINDOW_WIDTH) continue;
+    EXPECT_NEAR(list->VisibleStageBounds().width, box.width, 0.5);
+    EXPECT_LE(box.Right(), barBox.x + 0.5);
+  }
 }
 
 }  // namespace
