@@ -107,4 +107,26 @@ TEST(Channel, AGamesProcessHoldsNoDescriptorOfTheClientsButItsChannel) {
   close(held[1]);
 }
 
+// The system holds what an entry may take of the processor: a little past the entry's limit, whatever the game does,
+// the game's process is ended, even for work that the engine's interrupt does not reach; an entry within its limit
+// runs to its end.
+TEST(Channel, TheSystemEndsAGamesProcessThatRunsPastItsEntrysProcessorTime) {
+  channel::Child child;
+  ASSERT_TRUE(child.Start("brindlefen-game"));
+  Value record;
+  const auto within = [](int seconds) { return std::chrono::steady_clock::now() + std::chrono::seconds(seconds); };
+  ASSERT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(10)), channel::Received::Record);
+  const auto load = [](int ms, const char* program) {
+    return Value{{"op", "load"},       {"program", program}, {"width", 100}, {"height", 100},       {"ms", ms},
+                 {"over", "ran over"}, {"memoryMiB", 256},   {"now", 0},     {"isClockStill", true}};
+  };
+  ASSERT_TRUE(channel::Send(child.Fd(), load(1000, "var t = Date.now(); while (Date.now() - t < 300) {}")));
+  ASSERT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(10)), channel::Received::Record);
+  EXPECT_EQ(record.ToJson(), R"({"op":"done"})");
+  // A regular expression that backtracks for minutes, past its limit of 100 ms and the time that the interrupt has.
+  ASSERT_TRUE(channel::Send(child.Fd(), load(100, "/x*y/.test('x'.repeat(500000));")));
+  EXPECT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(60)), channel::Received::Closed);
+  EXPECT_EQ(child.HowItEnded(), "went past the processor time that the system allows it");
+}
+
 }  // namespace
