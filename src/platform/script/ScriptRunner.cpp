@@ -66,15 +66,14 @@ class Reader {
   ScriptEntry& entry_;
 };
 
-// Lets the process take that much more processor time than it has taken so far, to its next whole second; the system
-// ends it past that.
-void AllowProcessor(int milliseconds) {
+// Lets the process take that much more processor time than it has taken so far; the system ends it past that.
+void AllowProcessor(int seconds) {
   rusage usage = {};
   rlimit limit = {};
   if (getrusage(RUSAGE_SELF, &usage) != 0 || getrlimit(RLIMIT_CPU, &limit) != 0) return;
   const double used =
       usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  limit.rlim_cur = static_cast<rlim_t>(std::ceil(used + milliseconds / 1000.0));
+  limit.rlim_cur = static_cast<rlim_t>(std::ceil(used)) + static_cast<rlim_t>(seconds);
   if (limit.rlim_max != RLIM_INFINITY && limit.rlim_cur > limit.rlim_max) limit.rlim_cur = limit.rlim_max;
   setrlimit(RLIMIT_CPU, &limit);
 }
@@ -94,7 +93,7 @@ int ScriptRunner::Serve() {
   while (!lost_) {
     Value request;
     if (channel::Receive(fd_, channel::MAX_CLIENT_RECORD, request) != channel::Received::Record) return 0;
-    AllowProcessor(LimitOf(request).ms + PROCESSOR_MARGIN_MS);
+    AllowProcessor(ENTRY_PROCESSOR_SECONDS);
     nowMs_ = request["now"].Number();
     nowSince_ = std::chrono::steady_clock::now();
     isClockStill_ = request["isClockStill"].Truthy();

@@ -18,11 +18,10 @@ class ScriptRunner : private ScriptHost {
   static constexpr int ADDRESS_SPACE_MIB = 1024;
   // The exit code of a process that ended itself for its memory.
   static constexpr int MEMORY_EXIT_CODE = 86;
-  // The processor time that one entry may take past its limit, in milliseconds, before the system ends the process:
-  // the engine's interrupt has that long to take, and the system counts in whole seconds of the process's time, so it
-  // ends it at the first whole second past that. For an entry that runs unhindered this comes before the client's
-  // wait for its answer is over, so the system stops what the interrupt does not reach.
-  static constexpr int PROCESSOR_MARGIN_MS = 250;
+  // The processor time that one entry may take past what the process has taken before it, in seconds: the system
+  // ends the process there, should the client not have ended it first. It lies past the client's longest wait for an
+  // answer, so that an entry that does not answer is always ended by the client, for the reason the client names.
+  static constexpr int ENTRY_PROCESSOR_SECONDS = 5;
 
   // The events that a game may listen to.
   static const QStringList EVENT_TYPES;

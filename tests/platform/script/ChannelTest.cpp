@@ -107,9 +107,9 @@ TEST(Channel, AGamesProcessHoldsNoDescriptorOfTheClientsButItsChannel) {
   close(held[1]);
 }
 
-// The system holds what an entry may take of the processor: a little past the entry's limit, whatever the game does,
-// the game's process is ended, even for work that the engine's interrupt does not reach; an entry within its limit
-// runs to its end.
+// The system holds what an entry may take of the processor, past the client's longest wait for an answer: should no
+// client end it first, as here, where none waits, the game's process is ended there, even in work that the engine's
+// interrupt does not reach, and how it ended tells why. An entry within its limit runs to its end.
 TEST(Channel, TheSystemEndsAGamesProcessThatRunsPastItsEntrysProcessorTime) {
   channel::Child child;
   ASSERT_TRUE(child.Start("brindlefen-game"));
@@ -123,7 +123,7 @@ TEST(Channel, TheSystemEndsAGamesProcessThatRunsPastItsEntrysProcessorTime) {
   ASSERT_TRUE(channel::Send(child.Fd(), load(1000, "var t = Date.now(); while (Date.now() - t < 300) {}")));
   ASSERT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(10)), channel::Received::Record);
   EXPECT_EQ(record.ToJson(), R"({"op":"done"})");
-  // A regular expression that backtracks for minutes, past its limit of 100 ms and the time that the interrupt has.
+  // A regular expression that backtracks for minutes, past its limit and the interrupt.
   ASSERT_TRUE(channel::Send(child.Fd(), load(100, "/x*y/.test('x'.repeat(500000));")));
   EXPECT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(60)), channel::Received::Closed);
   EXPECT_EQ(child.HowItEnded(), "went past the processor time that the system allows it");

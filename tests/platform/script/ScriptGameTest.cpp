@@ -501,9 +501,6 @@ TEST_F(Script, AGameThatCrashesOrFreezesItsEngineFailsAndTheClientGoesOn) {
       {"a regular expression that backtracks for minutes", "/x*y/.test('x'.repeat(500000));", "Init",
        "did not answer within 3800 ms"},
   };
-  // Whatever the interrupt does not reach, the system ends at the entry's processor time; the client, should the
-  // process be left waiting to run, at its wait for the answer.
-  const QString systemsEnd = "went past the processor time that the system allows it";
   for (const Stopping& c : cases) {
     SCOPED_TRACE(c.name);
     const auto game = Game();
@@ -519,9 +516,7 @@ TEST_F(Script, AGameThatCrashesOrFreezesItsEngineFailsAndTheClientGoesOn) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
     EXPECT_EQ(failure->entry, c.entry);
-    EXPECT_TRUE(failure->text.startsWith(c.text) ||
-                (QString(c.text).startsWith("did not") && failure->text == systemsEnd))
-        << failure->text.toStdString();
+    EXPECT_TRUE(failure->text.startsWith(c.text)) << failure->text.toStdString();
   }
   Started("function Game() {} Game.prototype.Init = function (host) { host.Log('fine'); }; exports.Game = Game;");
   EXPECT_EQ(calls.Size(), 1);
