@@ -22,13 +22,13 @@ QString CodeText(int code) { return QString::number(static_cast<std::uint32_t>(c
 
 }  // namespace
 
-QString cError::GetErrorMsg(const QString& module, int code) const {
+Markup cError::GetErrorMsg(const QString& module, int code) const {
   const QString text = texts_.value({module, CodeText(code)});
   return text.isEmpty() ? GetUnknownErrorMsg(module, code)
                         : _(this, "%0", {Markup::Own(text)});  // the error table is ours, in markup
 }
 
-QString cError::GetUnknownErrorMsg(const QString& module, int code) {
+Markup cError::GetUnknownErrorMsg(const QString& module, int code) {
   return _<cError>("%0", {_<cError>("неизвестная ошибка (модуль %0, код %1)",
                                     {Markup::Escaped(module), Markup::Escaped(CodeText(code))})});
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/base/Callback.h"
+#include "platform/base/Html.h"
 
 class cMain;
 
@@ -13,9 +14,9 @@ class cError : public Object {
   // Calls back once, when the file has loaded or failed.
   cError(cMain& main, const QString& locale, Callback<> onLoaded);
 
-  QString GetErrorMsg(const QString& module, int code) const;
+  Markup GetErrorMsg(const QString& module, int code) const;
   // What is shown for a code that the table lacks, and for any code before the table is there.
-  static QString GetUnknownErrorMsg(const QString& module, int code);
+  static Markup GetUnknownErrorMsg(const QString& module, int code);
 
  private:
   QHash<std::pair<QString, QString>, QString> texts_;

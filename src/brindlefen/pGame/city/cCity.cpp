@@ -82,14 +82,15 @@ cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(modu
   cChat::Hooks& links = main_.Module<cChat>().GetHooks();
   links.showMarketLotHistory = Weak([this](const Value& id) { CommandLotHistory(id); });
   links.showCreditInfo = Weak([this](const Value& id) { CommandCreditInfo(id); });
-  auto& account = main.Module<cUser>().GetHooks();
-  account.showCity = Weak([this](const Value& buildings) {
-    if (const auto view = GetCitySprite(); !view || !view->IsOnStage()) LoadCityData(buildings);
-    ShowCity(true);
-  });
-  account.hideCity = Weak([this] {
-    if (GetCitySprite()) ShowCity(false);
-  });
+}
+
+void cCity::EnterCity(const Value& buildings) {
+  if (const auto view = GetCitySprite(); !view || !view->IsOnStage()) LoadCityData(buildings);
+  ShowCity(true);
+}
+
+void cCity::HideCity() {
+  if (GetCitySprite()) ShowCity(false);
 }
 
 void cCity::EnumerateActions() {
@@ -100,16 +101,12 @@ void cCity::EnumerateActions() {
   AddAction("hire", &cCity::ActionHireUnitWindow);
   AddAction("mguild", &cCity::ActionMageGuild);
   AddAction("news", &cCity::ActionUpdateNews);
-  AddAction("bsmith", &cCity::ActionBlackSmith);
-  AddAction("tavern", &cCity::ActionEnterTavern);
-  AddAction("forparcel", &cCity::ActionForparcel);
-  AddAction("grail", &cCity::ActionEnterGrail);
   AddAction("item_stat", &cCity::ActionItemStat);
 }
 
 bool cCity::HandleError(int code, const Value& details) {
   if (code != ERROR_LOT_IS_NOT_FOUND) return cModuleBase::HandleError(code, details);
-  hooks_.marketLotNotFound();
+  parts_->market.LotNotFound();
   return true;
 }
 
@@ -233,20 +230,6 @@ void cCity::ActionMageGuild(const Value& params) {
 
 void cCity::ActionUpdateNews(const Value& params) {
   if (cityMenuSprite_) cityMenuSprite_->GetNews().Update(params["l"]);
-}
-
-void cCity::ActionBlackSmith(const Value& params) { hooks_.showBlackSmith(params); }
-
-void cCity::ActionEnterTavern(const Value& params) {
-  if (tavern_) return hooks_.updateTavern(params["tabs"]);
-  tavern_ = hooks_.enterTavern(params["tabs"]);
-}
-
-void cCity::ActionForparcel(const Value& params) { hooks_.showParcelItems(params); }
-
-void cCity::ActionEnterGrail(const Value& params) {
-  if (grail_) return hooks_.updateGrail(params["tabs"]);
-  grail_ = hooks_.enterGrail(params["tabs"]);
 }
 
 void cCity::ActionItemStat(const Value& params) { ui::ShowCentered(main_, New<cItemLotsWindow>(main_, params)); }

@@ -20,7 +20,6 @@
 cClan::cClan(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   main.Module<cMenu>().GetHooks().openClan = Weak([this] { CommandClanOpen(); });
   main_.Module<cChat>().GetHooks().showClanInfo = Weak([this](const Value& id) { CommandClanGetInfo(id); });
-  main_.Module<cHeroData>().GetHooks().inviteToClan = Weak([this](const QString& name) { CommandClanInvite(name); });
 }
 
 cClan::~cClan() = default;

@@ -140,6 +140,6 @@ void cPlaceCard::Repair() {
     return;
   }
   const Value bsId = place_["bs_id"], id = item["id"];
-  main_.GetData()->MakeBuyDialog(question.text, question.price,
+  main_.GetData()->MakeBuyDialog(Markup::Legacy(question.text), question.price,
                                  smithy_.Weak([&smithy = smithy_, bsId, id] { smithy.CommandRepair(bsId, id); }));
 }

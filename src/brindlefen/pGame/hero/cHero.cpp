@@ -37,36 +37,27 @@ cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleI
 cHero::~cHero() = default;
 
 bool cHero::HandleError(int code, const Value& details) {
-  const QString until = cTimer::GetFullTime(details["to"].Number());
-  const QString reason = EscapeHtml(details["r"].Text());
+  const Markup until = Markup::Escaped(cTimer::GetFullTime(details["to"].Number()));
+  const Markup reason = EscapeHtml(details["r"].Text());
   const auto tableText = [&] { return main_.GetError()->GetErrorMsg(ID, code); };
   switch (code) {
     case ERROR_AUTH_NEED:
       return cModuleBase::HandleError(code, details);
     case ERROR_MAIL_BANNED:
-      ui::Message(main_,
-                  _(this, "Вам запрещено писать письма до\n%0.\n\nПричина:\n%1",
-                    {Markup::Legacy(until), Markup::Legacy(reason)}),
-                  180);
+      ui::Message(main_, _(this, "Вам запрещено писать письма до\n%0.\n\nПричина:\n%1", {until, reason}), 180);
       return true;
     case ERROR_GIFTS_BANNED:
-      ui::Message(main_,
-                  _(this, "Вам запрещено дарить подарки до\n%0.\n\nПричина:\n%1",
-                    {Markup::Legacy(until), Markup::Legacy(reason)}),
-                  180);
+      ui::Message(main_, _(this, "Вам запрещено дарить подарки до\n%0.\n\nПричина:\n%1", {until, reason}), 180);
       return true;
     case ERROR_ITEM_USE_BANNED: {
-      const QString item = NameOf("item", details["tid"]);
-      ui::Message(main_,
-                  _(this, "Вам нельзя использовать\n%0\nдо %1\n\nПричина:\n%2",
-                    {Markup::Legacy(item), Markup::Legacy(until), Markup::Legacy(reason)}),
-                  200);
+      const Markup item = NameOf("item", details["tid"]);
+      ui::Message(main_, _(this, "Вам нельзя использовать\n%0\nдо %1\n\nПричина:\n%2", {item, until, reason}), 200);
       return true;
     }
     case ERROR_DONT_WORK_ON_WATER:
     case ERROR_CLANPORT_TOO_LOW_CLANLEVEL:
     case ERROR_CLANPORT_CANT_PORT_TO_HERO:
-      ui::Message(main_, Markup::Legacy(tableText()), 140, Weak([this] { hooks_.coverMap(false); }));
+      ui::Message(main_, tableText(), 140, Weak([this] { hooks_.coverMap(false); }));
       return true;
     case ERROR_ITEM_NOT_ENOUGH_HERO_PARAMETERS:
     case ERROR_HERO_IS_NOT_UNDER_CONDITIONS:

@@ -240,7 +240,7 @@ class cHero : public cHeroCommands {
   void ActionCheckHeroOK(const Value& params);
   void ActionCheckHeroWRONG(const Value& params);
   void ActionCheckHeroAccs(const Value& params);
-  void ShowHeroCheck(const Value& params, QString text);
+  void ShowHeroCheck(const Value& params, const char* line);
 
   void EnumerateHeroChecks();
   void EnumerateTacticRelays();

@@ -12,27 +12,26 @@
 namespace {
 
 // Modal over everything.
-void ShowWideNotice(cMain& main, const QString& text) {
-  cDialog::ShowDialog(
-      main,
-      {.text = Markup::Legacy(text), .width = 350, .height = 120, .buttons = cDialog::BUTTON_OK, .isModalFull = true});
+void ShowWideNotice(cMain& main, const Markup& text) {
+  cDialog::ShowDialog(main,
+                      {.text = text, .width = 350, .height = 120, .buttons = cDialog::BUTTON_OK, .isModalFull = true});
 }
 
-void ShowNotice(cMain& main, const QString& text, bool isModal = true) {
-  cDialog::ShowDialog(main, {.text = Markup::Legacy(text), .buttons = cDialog::BUTTON_OK, .isModal = isModal});
+void ShowNotice(cMain& main, const Markup& text, bool isModal = true) {
+  cDialog::ShowDialog(main, {.text = text, .buttons = cDialog::BUTTON_OK, .isModal = isModal});
 }
 
 bool IsSettingOn(const char* name) { return cGameOptions::GetOption("settings", name).Truthy(); }
 
 void ActionAltarAchievementsBuy(cMain& main, const Value& params) {
   const double count = params["c"].Number();
-  const QString bought = NameOf("achievement", params["taid"]) + " x" + Markup::Legacy(NumberText(count));
-  const QString price = main.Module<cHero>().GetHooks().describeAltarPrice(params["p"].Number() * count);
-  ui::Message(
-      main,
-      Markup::Legacy(_<cHero>("Куплено на Алтаре") + ":<br><FONT COLOR='#FFE794' SIZE='+4'>" + Markup::Legacy(bought) +
-                     "</FONT><br><br>" + _<cHero>("Потрачено") + ":<br>" + Markup::Legacy(price)),
-      180);
+  const Markup bought = NameOf("achievement", params["taid"]) + " x" + Markup::Escaped(NumberText(count));
+  // The altar's own words for a price, of its translations and figures.
+  const Markup price = Markup::Own(main.Module<cHero>().GetHooks().describeAltarPrice(params["p"].Number() * count));
+  ui::Message(main,
+              _<cHero>("Куплено на Алтаре") + ":<br><FONT COLOR='#FFE794' SIZE='+4'>" + bought + "</FONT><br><br>" +
+                  _<cHero>("Потрачено") + ":<br>" + price,
+              180);
 }
 
 }  // namespace

@@ -134,9 +134,8 @@ void cHeroWindow::ClickTab(int id) {
 void cHeroWindow::AskToClose() {
   const auto note = GetContainer(cHero::CONTAINER_ID_INFO).As<cAutobiography>();
   if (!note || note->IsSaved()) return hero_.Destroy();
-  const QString warning = "\n<FONT COLOR='#FF0000'>" + _(this, "Автобиография не сохранена!") + "</FONT>";
-  ui::Confirm(main_, Markup::Legacy(_(this, "Закрыть?") + Markup::Legacy(warning)), Weak([this] { hero_.Destroy(); }),
-              130);
+  const Markup warning = "\n<FONT COLOR='#FF0000'>" + _(this, "Автобиография не сохранена!") + "</FONT>";
+  ui::Confirm(main_, _(this, "Закрыть?") + warning, Weak([this] { hero_.Destroy(); }), 130);
 }
 
 Ref<cControlBase> cHeroWindow::GetContainer(int id) const {

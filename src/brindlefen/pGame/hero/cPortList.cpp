@@ -12,13 +12,12 @@ namespace {
 constexpr double WIDTH = 400, HEIGHT = 330, LIST_WIDTH = 350, BUTTON = 120, GAP = 10;
 
 QString HeroLine(const Value& hero) {
-  const QString minimap =
+  const Markup minimap =
       "minimap?m=" + markup::Plain(hero["mid"]) + "^x=" + markup::Plain(hero["x"]) + "^y=" + markup::Plain(hero["y"]);
-  const QString line = " " + markup::Plain(hero["hname"]) + " " +
-                       LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"])) + " [ " +
-                       markup::Plain(hero["x"]) + " , " + markup::Plain(hero["y"]) + " ].";
-  return markup::Link(Markup::Legacy(minimap), "?") + "&nbsp;&nbsp;" +
-         markup::Link("hero?=hid=" + markup::Plain(hero["hid"]), Markup::Legacy(line));
+  const Markup line = " " + markup::Plain(hero["hname"]) + " " +
+                      LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"])) + " [ " +
+                      markup::Plain(hero["x"]) + " , " + markup::Plain(hero["y"]) + " ].";
+  return markup::Link(minimap, "?") + "&nbsp;&nbsp;" + markup::Link("hero?=hid=" + markup::Plain(hero["hid"]), line);
 }
 
 }  // namespace

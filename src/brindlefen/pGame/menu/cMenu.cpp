@@ -74,7 +74,7 @@ void cMenu::AddButton(int number, int place, const char* tip, const QString& fol
                                                .width = BUTTON_SIZE,
                                                .height = BUTTON_SIZE},
                                        .skin = button.skin,
-                                       .tooltip = Markup::Legacy(button.tip),
+                                       .tooltip = button.tip,
                                        .OnClick = Weak([this, number] { ButtonPressed(number); })});
 }
 
@@ -150,7 +150,7 @@ void cMenu::AddMobileMenuItem(cControlBase& list, const Button& button, double y
   const bool isDisabled = button.control->IsDisabled();
   const auto picture = ui::Image(*row, QString(button.skin).replace('*', isDisabled ? "disabled" : "up"), {10, 0});
   ui::CenterY(*picture, ROW_HEIGHT);
-  ui::PlaceRightOf(*ui::Title(*row, Markup::Legacy(button.tip)), *picture, 10);
+  ui::PlaceRightOf(*ui::Title(*row, button.tip), *picture, 10);
   if (isDisabled) return;
   row->On(Event::RELEASE, Weak([this, number = button.number] {
             main_.GetMobileMenu()->ShowMobileKeysMenu();

@@ -61,7 +61,7 @@ Ref<cControlBase> cTacticHero::MakeCasualButton(const CasualButton& options) con
   button->SetStoneBackground();
   const double textWidth = options.textWidth > 0 ? options.textWidth : options.width;
   const auto text = button->Add<cTextF>({.type = options.textType,
-                                         .text = Markup::Legacy(options.text),
+                                         .text = options.text,
                                          .width = textWidth,
                                          .align = Align::Center,
                                          .mouseEnabled = false});
@@ -85,9 +85,9 @@ void cTacticHero::ShowHero(const Value& params) {
                                       Weak([this](Event&) { main_.Module<cLobby>().CommandGetTacticStatus(); }));
   refresh->MoveTo(close->X() - 10 - refresh->Width(), 0);
 
-  const QString title =
+  const Markup title =
       markup::Plain(hero["hname"]) + ". " + LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["level"]));
-  const auto caption = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(title), 0, WIDTH);
+  const auto caption = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH);
   caption->SetMouseEnabled(false);
 
   const auto tabs = contents->Add<cTabPanel>({.box = {.y = caption->Bottom() + 5, .width = WIDTH, .height = 500},

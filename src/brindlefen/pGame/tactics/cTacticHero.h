@@ -26,7 +26,7 @@ class cTacticHero : public Object {
   static constexpr int HERO_TYPE_COMMON = 0, HERO_TYPE_ATTACKER = 1, HERO_TYPE_DEFENDER = 2, HERO_TYPE_MAGE = 3;
 
   struct CasualButton {
-    QString text;
+    Markup text;
     double width = 150;
     double height = 50;
     int border = 14;

@@ -33,9 +33,6 @@ cQuest::cQuest(cMain& main, QString moduleId) : cModuleBase(main, std::move(modu
   hero.makeQuestPage = Weak([this](const QString& text, Point size) { return MakeDialogPage(text, size); });
   hero.makeQuestPageAmongMany =
       Weak([this](const QString& text, Point size) { return MakeNonAloneDialogPage(text, size); });
-  main_.Module<cHeroData>().GetHooks().showMatchHistory = Weak([this](const Value& id) {
-    CommandGetMatchHistory({{"id", id}});
-  });
 }
 
 cQuest::~cQuest() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pWire/cModuleBase.h"
 #include "platform/base/Value.h"
 
@@ -8,7 +9,7 @@ class cScrollbar;
 class cTextF;
 
 // Quest givers and their conversations, the server's dialog pages, and the wire of the tavern's contest.
-class cQuest : public cModuleBase {
+class cQuest : public cModuleBase, public cHeroData::MatchHistories {
  public:
   static constexpr auto ID = cMain::MODULE_ID_QUEST;
 
@@ -46,6 +47,7 @@ class cQuest : public cModuleBase {
   void CommandSetMatchItems(const Value& data) { SendCommand(COMMAND_SET_MATCH_ITEMS, data); }
   // Without an id the window opens with no contest chosen.
   void CommandGetMatchHistory(const Value& data = nullptr) { SendCommand(COMMAND_GET_MATCH_HISTORY, data); }
+  void ShowMatchHistory(const Value& matchId) override { CommandGetMatchHistory({{"id", matchId}}); }
   void CommandGetMatchDetails() { SendCommand(COMMAND_MATCH_DETAILS); }
 
   // A scrolled page of a conversation. Once it has been answered its links are off, unless the answer fails.

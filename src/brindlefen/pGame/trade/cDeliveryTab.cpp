@@ -107,7 +107,7 @@ Ref<cControlBase> cDeliveryTab::MakeRow(const Value& offer) {
             const QString title =
                 _(this, "Купить?\n\n%0 %1\nза", {NameOf("item", offer["tid"]), "x" + markup::Plain(chosen)});
             main_.GetData()->MakeBuyDialog(
-                title, PriceOf(offer, chosen), Weak([this, offer, isMine, chosen] {
+                Markup::Legacy(title), PriceOf(offer, chosen), Weak([this, offer, isMine, chosen] {
                   auto& city = main_.Module<cCity>();
                   if (isMine) {
                     city.CommandBuyFromMine({{"mid", offer["mid"]}, {"tid", offer["tid"]}, {"c", chosen}});

@@ -37,8 +37,9 @@ cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
   for (const auto& [action, handler] : cMarket::Actions()) {
     city.AddAction(action, Weak([this, handler](const Value& params) { (*market_.*handler)(params); }));
   }
-  city.GetHooks().marketLotNotFound = Weak([this] { market_->OnLotNotFound(); });
 }
+
+void cShop::LotNotFound() { market_->OnLotNotFound(); }
 
 void cShop::EnumerateActions() {
   AddAction("list", &cShop::ActionUpdate);

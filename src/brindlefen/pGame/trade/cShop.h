@@ -1,12 +1,13 @@
 #pragma once
 
+#include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cMarket;
 class cShopWindow;
 
 // Shops: numbered price lists of the server, shown in one window, where the hero buys items for resources.
-class cShop : public cModuleBase {
+class cShop : public cModuleBase, public cCity::MarketLots {
  public:
   static constexpr auto ID = cMain::MODULE_ID_SHOP;
   static constexpr auto COMMAND_GET_SHOP = "List";
@@ -22,6 +23,7 @@ class cShop : public cModuleBase {
   void SetHeroResources(const Value& resources);
   void Show();
   void Destroy();
+  void LotNotFound() override;
 
   void CommandGetShop() { SendCommand(COMMAND_GET_SHOP, {{"id", shopId_}}); }
   void CommandBuy(double count, const Value& type) {
