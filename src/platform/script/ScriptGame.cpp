@@ -280,12 +280,19 @@ void ScriptGame::RunHandler(const QString& what, int handler, const Value& event
   // a call takes is processor time, of the game's process and of the client as it serves it.
   const double left = SHARE_MS - All().Spent(Clock::Elapsed());
   const bool isShareShort = left < CALL_LIMIT_MS;
-  const int limitMs = isShareShort ? static_cast<int>(std::ceil(std::max(left, 0.0))) : CALL_LIMIT_MS;
-  const auto failure = Enter({{"op", "call"}, {"handler", handler}, {"event", event}, {"once", once}}, what, limitMs,
-                             isShareShort ? "went past the games' share of " + QString::number(SHARE_MS) + " ms in " +
-                                                QString::number(SHARE_WINDOW_MS) + " ms"
-                                          : QString());
-  All().Ran(spentMs_);
+  const QString overShare = "went past the games' share of " + QString::number(SHARE_MS) + " ms in " +
+                            QString::number(SHARE_WINDOW_MS) + " ms";
+  // Once the share is spent, as the decoding of a game's pictures between its calls may spend it, no call runs at all:
+  // one short enough to end before its process is interrupted would pass it unseen.
+  std::optional<ScriptFailure> failure;
+  if (left <= 0) {
+    failure = End(what, overShare);
+  } else {
+    const int limitMs = isShareShort ? static_cast<int>(std::ceil(left)) : CALL_LIMIT_MS;
+    failure = Enter({{"op", "call"}, {"handler", handler}, {"event", event}, {"once", once}}, what, limitMs,
+                    isShareShort ? overShare : QString());
+    All().Ran(spentMs_);
+  }
   if (!failure) return;
   // A handler that runs away would do so again at the next frame; one that throws stops only itself.
   if (failure->kind == ScriptFailure::Kind::Interrupted) Stop();

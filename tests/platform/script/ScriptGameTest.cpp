@@ -683,29 +683,35 @@ TEST_F(Script, AtMostAHundredPicturesAreFetchedAtOnceAndTheOthersWaitTheirTurn) 
   EXPECT_TRUE(failures.empty());
 }
 
-// A picture's decoding is the games' time as well: a game whose timer takes a fifth of the share alone goes past it
-// once its big pictures are decoded, one pair after the other.
+// A picture's decoding is the games' time as well: a game whose timer takes a fifth of the share alone, or next to
+// nothing, goes past it once its big pictures are decoded, one pair after the other.
 TEST_F(Script, DecodingAGamesPicturesCountsToTheGamesShare) {
-  const auto game = Started(R"(
-    function Game() {}
-    Game.prototype.Init = function (host) {
-      screen.every(100, function () {
-        var t = Date.now();
-        while (Date.now() - t < 10) {}
-        screen.clear();
-        screen.picture(0, 0, 'a.png');
-        screen.picture(0, 0, 'b.png');
-      });
-    };
-    exports.Game = Game;)");
-  // Together as many pixels as the drawing may hold.
-  const QByteArray big = Picture(2000, 2000, 0xFF102030).EncodePng();
-  for (int i = 0; i < 300 && failures.empty(); ++i) {
-    for (const auto& [path, deliver] : std::exchange(pictures, {})) deliver(big, "http://server/" + path);
-    EXPECT_TRUE(refusals.isEmpty());
-    Clock::Advance(10);
+  for (const int spinMs : {10, 0}) {
+    SCOPED_TRACE(spinMs);
+    failures.clear();
+    const auto game = Started(QString(R"(
+      function Game() {}
+      Game.prototype.Init = function (host) {
+        screen.every(100, function () {
+          var t = Date.now();
+          while (Date.now() - t < %1) {}
+          screen.clear();
+          screen.picture(0, 0, 'a.png');
+          screen.picture(0, 0, 'b.png');
+        });
+      };
+      exports.Game = Game;)")
+                                  .arg(spinMs));
+    // Together as many pixels as the drawing may hold.
+    const QByteArray big = Picture(2000, 2000, 0xFF102030).EncodePng();
+    for (int i = 0; i < 300 && failures.empty(); ++i) {
+      for (const auto& [path, deliver] : std::exchange(pictures, {})) deliver(big, "http://server/" + path);
+      EXPECT_TRUE(refusals.isEmpty());
+      Clock::Advance(10);
+    }
+    ExpectStopped("a timer", "went past the games' share of 500 ms in 1000 ms");
+    pictures.clear();
   }
-  ExpectStopped("a timer", "went past the games' share of 500 ms in 1000 ms");
 }
 
 // The client takes of the game's process only what the channel allows, and ends one that sends anything else.
