@@ -101,7 +101,7 @@ void DrawGrid(cControlBase& place) {
                                       .contentAlign = {Align::Left, Align::Center, Align::Right}});
   grid->ShowGrid();
   cGrid::Rows rows;
-  for (const char* name : {"Wood", "Ore", "Gold"})
+  for (const Markup& name : {Markup("Wood"), Markup("Ore"), Markup("Gold")})
     rows.push_back({ui::CellText(name), ui::CellText("12"), ui::CellText("1`500")});
   grid->SetContent(rows);
 }
@@ -126,7 +126,8 @@ void DrawItems(cControlBase& place) {
 
 void DrawTabs(cControlBase& place) {
   const auto tabs = place.Add<cTabPanel>({.box = {.width = 300, .height = 110}, .head_height = 30, .button_width = 88});
-  for (const char* name : {"First", "Second", "Third"}) tabs->AddTab({.name = name, .content = ui::CellText(name)});
+  for (const Markup& name : {Markup("First"), Markup("Second"), Markup("Third")})
+    tabs->AddTab({.name = name, .content = ui::CellText(name)});
   tabs->ShowTab(1);
 }
 

@@ -45,14 +45,15 @@ constexpr const char* MARKUPS[] = {
 };
 constexpr int PICTURE = 1;
 
-// The replies whose texts the game writes as markup, with links and pictures: news, votes, totes and
-// quests; and the fields of that kind in other replies, by key. No field named means every one.
+// The fields whose texts the game writes as markup, with links and pictures, by reply and key: a news item's body,
+// a vote's question and answers and the administration's titles, a tote's question and answers, a quest's page. Every
+// other text of those replies, as of all others, is a text that must show as it reads.
 const std::set<QString>* MarkupByDesign(const Value& item) {
   static const std::map<std::pair<QString, QString>, std::set<QString>> BY_DESIGN = {
-      {{"city", "news"}, {}},      {{"user", "Login"}, {}},        {{"hong", "vote"}, {}},
-      {{"hero", "hong_tabs"}, {}}, {{"tote", "tote"}, {}},         {{"tote", "tote_history"}, {}},
-      {{"quest", "quest"}, {}},    {{"quest", "quester"}, {}},     {{"quest", "quests"}, {}},
-      {{"hero", "qinfo"}, {}},     {{"hero", "daily_quests"}, {}}, {{"hero", "open_events"}, {"t"}}};
+      {{"city", "news"}, {"t"}},         {{"user", "Login"}, {"t"}},       {{"hong", "vote"}, {"b", "t"}},
+      {{"hero", "hong_tabs"}, {"t"}},    {{"tote", "tote"}, {"q", "t"}},   {{"tote", "tote_history"}, {"q", "t"}},
+      {{"quest", "quest"}, {"text"}},    {{"hero", "qinfo"}, {"text"}},    {{"hero", "daily_quests"}, {"text"}},
+      {{"hero", "open_events"}, {"t"}}};
   const auto found = BY_DESIGN.find({item["m"].Text(), item["a"].Text()});
   return found == BY_DESIGN.end() ? nullptr : &found->second;
 }
@@ -62,7 +63,7 @@ void MarkWithin(const Value& container, const std::set<QString>* byDesign, int& 
     if (entry.value.IsContainer()) {
       MarkWithin(entry.value, byDesign, next);
     } else if (entry.value.IsText()) {
-      const bool picturesToo = !byDesign || (!byDesign->empty() && !byDesign->contains(entry.key));
+      const bool picturesToo = !byDesign || !byDesign->contains(entry.key);
       int kind = next++ % std::ssize(MARKUPS);
       if (kind == PICTURE && !picturesToo) kind = next++ % std::ssize(MARKUPS);
       container.Set(entry.key, QString(MARKUPS[kind]).arg(entry.value.Text()));

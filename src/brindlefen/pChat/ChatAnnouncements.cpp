@@ -21,36 +21,35 @@ constexpr int SIEGE_DEFENDER = 1, SIEGE_ATTACKER = 2;
 
 // A link takes two placeholders of a template: its target, then its text.
 struct Anchor {
-  QString Html() const { return Link(Markup::Legacy(target), Markup::Legacy(text)); }
+  Markup Html() const { return Link(target, text); }
 
-  QString target;
-  QString text;
+  Markup target;
+  Markup text;
 };
 
 // What fills one placeholder, or the two of a link.
 struct Filling {
-  Filling(const QString& html) : texts{html} {}
-  Filling(const Markup& html) : texts{html.Html()} {}
+  Filling(const Markup& html) : texts{html} {}
   Filling(const Anchor& anchor) : texts{anchor.target, anchor.text} {}
 
-  QStringList texts;
+  MarkupList texts;
 };
 using Fillings = std::vector<Filling>;
 
-QString Phrase(const char* text, const Fillings& fillings, Vars vars = {}, bool mayLackWords = false) {
+Markup Phrase(const char* text, const Fillings& fillings, Vars vars = {}, bool mayLackWords = false) {
   for (const Filling& filling : fillings) {
-    for (const QString& html : filling.texts) vars.push_back(Markup::Legacy(html));
+    for (const Markup& html : filling.texts) vars.push_back(html);
   }
   return mayLackWords ? FilledLeavingOutEmpty(_<cChat>(text), vars) : _<cChat>(text, vars);
 }
 
-QString Word(const char* text) { return _<cChat>(text); }
+Markup Word(const char* text) { return _<cChat>(text); }
 
 template <class Describe>
-QString Joined(const Value& entries, const char* separator, Describe describe) {
-  QStringList texts;
+Markup Joined(const Value& entries, const Markup& separator, Describe describe) {
+  MarkupList texts;
   for (const Value& entry : entries) texts << describe(entry);
-  return texts.join(separator);
+  return ::Joined(texts, separator);
 }
 
 Anchor Hero(const Value& name) { return {HeroTarget(name), Plain(name)}; }
@@ -59,7 +58,7 @@ Anchor HeroWithLevel(const Value& p) { return {HeroTarget(p["h"]), Plain(p["h"])
 
 Anchor Clan(const Value& id, const Value& name) { return {Plain(id) + "_clan", Plain(name)}; }
 
-QString ClanWithLevel(const Value& id, const Value& name, const Value& level) {
+Markup ClanWithLevel(const Value& id, const Value& name, const Value& level) {
   return Clan(id, name.Text() + " [" + level.Text() + u']').Html();
 }
 
@@ -71,8 +70,8 @@ Anchor Instance(const Value& type, const Value& id) {
 
 Anchor MapObject(const Value& p) { return {Plain(p["t"]) + "_object", NameOf("object", p["g"])}; }
 
-QString Cell(const Value& p, const QString& gap) {
-  return Markup::Legacy("(x:" + gap) + Plain(p["x"]) + ", y:" + Markup::Legacy(gap) + Plain(p["y"]) + u')';
+Markup Cell(const Value& p, const Markup& gap) {
+  return "(x:" + gap + Plain(p["x"]) + ", y:" + gap + Plain(p["y"]) + u')';
 }
 
 Fillings Nothing(const Value&) { return {}; }
@@ -86,75 +85,79 @@ Fillings Challenger(const Value& p) { return {HeroWithLevel(p)}; }
 Fillings Fortress(const Value& p) { return {NameOf("fortress", p["fid"])}; }
 
 Fillings Match(const Value& p) {
-  return {NameOf("dialog", p["did"]), Grouped(p["cash"]),
+  return {NameOf("dialog", p["did"]), Markup::Escaped(Grouped(p["cash"])),
           Joined(p["heroes"], ", ", [](const Value& hero) { return Hero(hero["hname"]).Html(); })};
 }
 
-QString Winner(const Value& hero) {
-  const QString awards = Joined(
-      hero["award"], ", ", [](const Value& award) { return Item(award["tid"]).Html() + " x" + Grouped(award["c"]); });
+Markup Winner(const Value& hero) {
+  const Markup awards = Joined(hero["award"], ", ", [](const Value& award) {
+    return Item(award["tid"]).Html() + " x" + Markup::Escaped(Grouped(award["c"]));
+  });
   return Hero(hero["hname"]).Html() + (awards.isEmpty() ? awards : " (" + awards + u')');
 }
 
-QString TourneyRequest(const Value& request) {
-  const QString from = Plain(request["mi"]), to = Plain(request["ma"]), count = Plain(request["c"]);
+Markup TourneyRequest(const Value& request) {
+  const Markup from = Plain(request["mi"]), to = Plain(request["ma"]), count = Plain(request["c"]);
   return from != to ? Phrase("%0-%1 уровни героев: %2", {from, to, count})
                     : Phrase("%0 уровень героев: %1", {from, count});
 }
 
-QString SiegeSide(const Value& clans, int side) {
-  QStringList links;
+Markup SiegeSide(const Value& clans, int side) {
+  MarkupList links;
   for (const Value& clan : clans) {
     if (clan["type"] == side) links << ClanWithLevel(clan["clan_id"], clan["clan_name"], clan["clan_level"]);
   }
-  return links.join(",<br>");
+  return ::Joined(links, ",<br>");
 }
 
 Fillings SiegeStart(const Value& p) {
-  QString defenders = SiegeSide(p["clans"], SIEGE_DEFENDER);
+  Markup defenders = SiegeSide(p["clans"], SIEGE_DEFENDER);
   if (defenders.isEmpty() && p["cid"].Number() <= 0) defenders = Word("Монстры");
   return {NameOf("fortress", p["fid"]), SiegeSide(p["clans"], SIEGE_ATTACKER), defenders};
 }
 
-QString SiegeOutcome(const Value& p) {
+Markup SiegeOutcome(const Value& p) {
   const Value owner = p["owner"];
-  const QString link = ClanWithLevel(owner["cid"], owner["cname"], owner["clevel"]);
+  const Markup link = ClanWithLevel(owner["cid"], owner["cname"], owner["clevel"]);
   if (p["newowner"].Truthy()) return Phrase("Новый владелец: %0", {link});
   if (owner["cid"].Number() <= 0) return Word("Монстры сохранили контроль над крепостью");
   return Phrase("Клан %0 сохранил контроль над крепостью", {link});
 }
 
 // The faces of a die count from 0.
-QString Points(const Value& hits) {
+Markup Points(const Value& hits) {
   double sum = 0;
   for (const Value& hit : hits) sum += hit.Number() + 1;
-  return Joined(hits, "+", [](const Value& hit) { return NumberText(hit.Number() + 1); }) + u'=' + NumberText(sum);
+  return Joined(hits, "+", [](const Value& hit) { return markup::Plain(hit.Number() + 1); }) + u'=' +
+         markup::Plain(sum);
 }
 
-QString HuntScore(const Value& p) {
+Markup HuntScore(const Value& p) {
   return Joined(p["score"], ",<br>", [](const Value& score) {
     return NameOf("fraction", score["fid"]) + " - " + Plain(score["s"]) + " / " + Plain(score["h"]);
   });
 }
 
-QString HuntLeaders(const Value& p) {
+Markup HuntLeaders(const Value& p) {
   return Joined(p["heroes"], ",<br>",
-                [](const Value& hero) { return Markup::Legacy(Hero(hero["h"]).Html() + " - ") + Plain(hero["s"]); });
+                [](const Value& hero) { return Hero(hero["h"]).Html() + " - " + Plain(hero["s"]); });
 }
 
-QString CapturedObject(const Value& object) {
-  return Markup::Legacy(MapObject(object).Html() + ", ") + NameOf("region", object["r"]);
-}
+Markup CapturedObject(const Value& object) { return MapObject(object).Html() + ", " + NameOf("region", object["r"]); }
 
-QString GainedItem(const Value& item) {
+Markup GainedItem(const Value& item) {
   const Anchor link = Item(item["tid"]);
-  return Link(Markup::Legacy(link.target), Markup::Legacy(link.text + " x" + Grouped(item["c"])));
+  return Link(link.target, link.text + " x" + Markup::Escaped(Grouped(item["c"])));
 }
 
 Fillings NewGame(const Value& p) {
-  const QString join = "<br><b>" + Link(Plain(p["id"]) + "_gamejoin", Markup::Legacy(Word("Присоединиться"))) + "</b>";
-  return {Hero(p["hname"]),  NameOf("game", p["tid"]), NameOf("item", p["bet_type"]),
-          Grouped(p["bet"]), Plain(p["heroes"]),       p["can_join"] == false ? QString() : join};
+  const Markup join = "<br><b>" + Link(Plain(p["id"]) + "_gamejoin", Word("Присоединиться")) + "</b>";
+  return {Hero(p["hname"]),
+          NameOf("game", p["tid"]),
+          NameOf("item", p["bet_type"]),
+          Markup::Escaped(Grouped(p["bet"])),
+          Plain(p["heroes"]),
+          p["can_join"] == false ? Markup() : join};
 }
 
 Fillings Astrologers(const Value& p) {
@@ -162,45 +165,43 @@ Fillings Astrologers(const Value& p) {
   return {words.hour, words.place, words.subject, words.scope, words.effect};
 }
 
-QString Patronages(const Value& p, const char* separator) {
-  QStringList lines;
+Markup Patronages(const Value& p, const Markup& separator) {
+  MarkupList lines;
   for (const auto& [key, patronage] : p["data"].Entries())
     lines << NameOf("fraction", key.section(u'_', 1, 1)) + " - \"" + NameOf("regiongroup", patronage["g"]) + u'"';
-  return lines.join(separator);
+  return ::Joined(lines, separator);
 }
 
-QString AttackedPlace(const Value& p) {
+Markup AttackedPlace(const Value& p) {
   const int type = p["sub_type"].Int();
   const Value region = p["p"]["rid"], fortress = p["p"]["fid"];
-  if (type == EVENT_SUB_TYPE_ID_CAPITAL)
-    return Markup::Legacy(Word("земли фракции") + u' ') + NameOf("fraction", p["fid"]);
+  if (type == EVENT_SUB_TYPE_ID_CAPITAL) return Word("земли фракции") + u' ' + NameOf("fraction", p["fid"]);
   if (type >= EVENT_SUB_TYPE_ID_DOMAIN01 && type <= EVENT_SUB_TYPE_ID_DOMAIN06 && region.Exists())
     return NameOf("region", region);
   if (type >= EVENT_SUB_TYPE_ID_FORTRESS01 && type <= EVENT_SUB_TYPE_ID_FORTRESS09 && fortress.Exists())
-    return Markup::Legacy(Word("Крепость") + u' ') + NameOf("fortress", fortress);
+    return Word("Крепость") + u' ' + NameOf("fortress", fortress);
   return {};
 }
 
 Fillings AttackStart(const Value& p) {
   const Value monsters = p["counts"]["npcs"], heroes = p["counts"]["heroes"];
-  QString found;
-  if (monsters.Number() > 0) found += Markup::Legacy(Word("Монстров") + ": ") + Plain(monsters);
-  if (heroes.Number() > 0) found += Markup::Legacy("<br>" + Word("Вольных героев") + ": ") + Plain(heroes);
+  Markup found;
+  if (monsters.Number() > 0) found += Word("Монстров") + ": " + Plain(monsters);
+  if (heroes.Number() > 0) found += "<br>" + Word("Вольных героев") + ": " + Plain(heroes);
   return {AttackedPlace(p), found};
 }
 
-QString Defeated(const QString& title, const Value& counts) {
+Markup Defeated(const Markup& title, const Value& counts) {
   const double start = counts["start"].Number();
   if (start <= 0) return {};
-  return title + ": " + NumberText(start - counts["finish"].Number()) + Word(" из ") + NumberText(start);
+  return title + ": " + markup::Plain(start - counts["finish"].Number()) + Word(" из ") + markup::Plain(start);
 }
 
 Fillings AttackFinish(const Value& p) {
   return {AttackedPlace(p),
           Defeated(Word("Повержено монстров"), p["counts"]["npcs"]) +
               Defeated("<br>" + Word("Повержено вольных героев"), p["counts"]["heroes"]),
-          p["curse"].Number() > 0 ? Markup::Legacy("<br>" + Word("Проклятие") + ": ") + Plain(p["curse"]) + u'%'
-                                  : QString()};
+          p["curse"].Number() > 0 ? "<br>" + Word("Проклятие") + ": " + Plain(p["curse"]) + u'%' : Markup()};
 }
 
 struct Wording {
@@ -212,7 +213,9 @@ struct Wording {
 };
 
 constexpr Wording WORDINGS[] = {
-    {ANNOUNCE_TYPE_MESSAGE, CYAN, "%1", [](const Value& p) -> Fillings { return {WithGuardedLinks(p["msg"].Text())}; }},
+    // The message is the game's own markup, with links; a link may lead only into the game.
+    {ANNOUNCE_TYPE_MESSAGE, CYAN, "%1",
+     [](const Value& p) -> Fillings { return {Markup::FromServer(WithGuardedLinks(p["msg"].Text()))}; }},
     {ANNOUNCE_TYPE_GARNISON, RED, "Гарнизон фракции %1 %2 атакован героем: <b><a href='event:%3'>%4</a></b>", Garrison},
     {ANNOUNCE_TYPE_MATCH_START, BLUE, "Стартовал %1. Банк: %2. Участники: %3<br>Тотализатор принимает ставки", Match},
     {ANNOUNCE_TYPE_MATCH_FINISH, BLUE, "Закончился %1. Победители: %2",
@@ -227,7 +230,7 @@ constexpr Wording WORDINGS[] = {
     {ANNOUNCE_TYPE_CHECK_MEMORY, ORANGE,
      "Рекомендуется обновить страницу: объем занимаемой памяти (%1 Мб) превысил комфортный максимум в %2 Мб.",
      [](const Value&) -> Fillings {
-       return {NumberText(MemoryInUse()), Plain(cGameOptions::GetOption("settings", "maxMemoryToCheck"))};
+       return {markup::Plain(MemoryInUse()), Plain(cGameOptions::GetOption("settings", "maxMemoryToCheck"))};
      }},
     {ANNOUNCE_TYPE_TOURNEY_REQUESTS, BLUE, "<b>Заявки на турнирах.</b><br>%1",
      [](const Value& p) -> Fillings { return {Joined(p, "<br>", TourneyRequest)}; }},
@@ -325,15 +328,20 @@ constexpr Wording WORDINGS[] = {
      "Герой <b><a href='event:%1'>%2</a></b>"
      " объявляет соревнование: %3, на %4 суток, для уровней героев %5 / %6. Награда: <a href='event:%7'>%8</a> x%9.",
      [](const Value& p) -> Fillings {
-       return {Hero(p["h"]),     NameOf("autoeventtype", p["taid"]), Plain(p["p"]),   Plain(p["lmin"]),
-               Plain(p["lmax"]), Instance(p["atid"], p["aid"]),      Grouped(p["ac"])};
+       return {Hero(p["h"]),
+               NameOf("autoeventtype", p["taid"]),
+               Plain(p["p"]),
+               Plain(p["lmin"]),
+               Plain(p["lmax"]),
+               Instance(p["atid"], p["aid"]),
+               Markup::Escaped(Grouped(p["ac"]))};
      }},
     {ANNOUNCE_TYPE_AUTOEVENT_AWARD, BLUE,
      "Герой <b><a href='event:%1'>%2</a></b> занял первое место в соревновании %3, объявленном героем "
      "<b><a href='event:%4'>%5</a></b>, и получил в награду: <a href='event:%6'>%7</a> x%8.",
      [](const Value& p) -> Fillings {
        return {Hero(p["h"]), NameOf("autoeventtype", p["taid"]), Hero(p["ah"]), Instance(p["atid"], p["aid"]),
-               Grouped(p["ac"])};
+               Markup::Escaped(Grouped(p["ac"]))};
      }},
     {ANNOUNCE_TYPE_GAME_CREATE, BLUE,
      "Герой <b><a href='event:%1'>%2</a></b> создал новую игру <b><a href='event:0_game'>%3</a></b><br>"
@@ -366,25 +374,23 @@ constexpr Wording WORDINGS[] = {
     {ANNOUNCE_TYPE_MONSTERS_TAKE_FORTRESS, RED, "Крепость %1 захвачена монстрами.", Fortress},
 };
 
-QString InfoBlock(const char* title, const QString& html) {
+Markup InfoBlock(const char* title, const Markup& html) {
   return "<p align='center'><b>" + Word(title) + ":</b></p><font size='-2'>" + html + "</font>";
 }
 
 }  // namespace
 
-QString MakeAnnouncement(const Value& message) {
+Markup MakeAnnouncement(const Value& message) {
   const Value params = message["params"];
   const Wording* wording = std::ranges::find(WORDINGS, message["t"].Int(-1), &Wording::type);
   if (wording == std::end(WORDINGS)) return {};
   if (wording->type == ANNOUNCE_TYPE_GAME_CREATE && params["tid"] != 1 && params["tid"] != 2) return {};
-  const QString stamp = wording->type == ANNOUNCE_TYPE_CHECK_MEMORY ? QString() : TimeStamp(message["time"]);
-  return Markup::Legacy(stamp) +
-         Colored(wording->color, Markup::Legacy(Phrase(wording->text, wording->fill(params), {Markup::Legacy(stamp)},
-                                                       wording->mayLackWords))) +
+  const Markup stamp = wording->type == ANNOUNCE_TYPE_CHECK_MEMORY ? Markup() : TimeStamp(message["time"]);
+  return stamp + Colored(wording->color, Phrase(wording->text, wording->fill(params), {stamp}, wording->mayLackWords)) +
          "<br>";
 }
 
-QString MakeDirectionString(int direction) {
+Markup MakeDirectionString(int direction) {
   constexpr const char* DIRECTIONS[] = {"в центре",      "на севере",      "на северо-востоке",
                                         "на востоке",    "на юго-востоке", "на юге",
                                         "на юго-западе", "на западе",      "на северо-западе"};
@@ -393,14 +399,14 @@ QString MakeDirectionString(int direction) {
 
 }  // namespace chat
 
-QString cChat::MakeAstrologersInfo(const Value& params) {
+Markup cChat::MakeAstrologersInfo(const Value& params) {
   if (!params.Exists()) return chat::InfoBlock("Астрологи", {});
   return chat::InfoBlock(
       "Астрологи",
       chat::Phrase("Астрологи объявляют час %0. В битвах %1 %2 %3 %4.", chat::Astrologers(params), {}, true) + "<br>");
 }
 
-QString cChat::MakeCommonCauseInfo(const Value& params) {
+Markup cChat::MakeCommonCauseInfo(const Value& params) {
   if (!params.Exists()) return chat::InfoBlock("Общее Дело", "<br>");
   return chat::InfoBlock("Общее Дело",
                          chat::Word("Шефство фракций над регионами") + ": " + chat::Patronages(params, ", ") + ".<br>");

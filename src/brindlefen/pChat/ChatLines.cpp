@@ -16,64 +16,61 @@ namespace {
 
 QString TextOfMessage(const Value& message) { return cUtils::RemoveBackslash(message["msg"].Text()); }
 
-QString Speech(const Value& name, Color nameColor, const Value& message, Color textColor) {
-  return Link(Markup::Legacy(HeroTarget(name)), Colored(nameColor, Markup::Legacy(Plain(name) + u':'))) + "<br>" +
-         Colored(textColor, Markup::Legacy(ParseLinks(EscapeHtml(TextOfMessage(message)))));
+Markup Speech(const Value& name, Color nameColor, const Value& message, Color textColor) {
+  return Link(HeroTarget(name), Colored(nameColor, Plain(name) + u':')) + "<br>" +
+         Colored(textColor, ParseLinks(EscapeHtml(TextOfMessage(message))));
 }
 
-QString PrivateSpeech(const Value& message, const QString& ownName) {
+Markup PrivateSpeech(const Value& message, const QString& ownName) {
   const Value sender = message["from"]["n"];
-  if (sender.Text() == ownName)
-    return _<cChat>("для") + u' ' + Markup::Legacy(Speech(message["to"], ORANGE, message, WHITE));
-  return _<cChat>("от") + u' ' + Markup::Legacy(Speech(sender, RED, message, WHITE));
+  if (sender.Text() == ownName) return _<cChat>("для") + u' ' + Speech(message["to"], ORANGE, message, WHITE);
+  return _<cChat>("от") + u' ' + Speech(sender, RED, message, WHITE);
 }
 
 // The heading, and a line for each entry.
-QString Listed(const QString& heading, const Value& entries, QString (*describe)(const Value& entry)) {
-  QString lines = Colored(WHITE, Markup::Legacy(heading));
+Markup Listed(const Markup& heading, const Value& entries, Markup (*describe)(const Value& entry)) {
+  Markup lines = Colored(WHITE, heading);
   for (const Value& entry : entries) lines += "<br>" + describe(entry);
   return lines;
 }
 
-QString DescribeItem(const Value& item) {
+Markup DescribeItem(const Value& item) {
   const Value type = item["tid"].Exists() ? item["tid"] : item["id"];
-  QString target = Plain(type) + "_item";
+  Markup target = Plain(type) + "_item";
   if (item["d"].Exists() && item["dmax"].Exists()) target += u'_' + Plain(item["d"]) + u'_' + Plain(item["dmax"]);
-  return GoldenLink(Markup::Legacy(target), NameOf("item", type)) + " x" + Markup::Legacy(Grouped(item["c"]));
+  return GoldenLink(target, NameOf("item", type)) + " x" + Markup::Escaped(Grouped(item["c"]));
 }
 
-QString DescribeMedal(const Value& medal) {
+Markup DescribeMedal(const Value& medal) {
   const Value type = medal["tid"];
-  const QString name = medal["t"] == 1 ? NameOf("smedal", type) : medal["t"] == 0 ? NameOf("umedal", type) : QString();
-  return GoldenLink(Plain(type) + "_medal", Markup::Legacy(name)) + u' ' + Plain(medal["l"]) + u' ' +
-         _<cChat>("степени");
+  const Markup name = medal["t"] == 1 ? NameOf("smedal", type) : medal["t"] == 0 ? NameOf("umedal", type) : Markup();
+  return GoldenLink(Plain(type) + "_medal", name) + u' ' + Plain(medal["l"]) + u' ' + _<cChat>("степени");
 }
 
-QString DescribeTitle(const Value& title) {
+Markup DescribeTitle(const Value& title) {
   return GoldenLink(Plain(title["tid"]) + "_achievement", NameOf("achievement", title["tid"])) + u' ';
 }
 
-QString TourneyRequests(const Value& requests) {
-  const QString from = Plain(requests["mi"]), to = Plain(requests["ma"]), count = Plain(requests["c"]);
-  return from != to
-             ? _<cChat>("Заявок на турнире для героев %0-%1 уровней: %2",
-                        {Markup::Legacy(from), Markup::Legacy(to), Markup::Legacy(count)})
-             : _<cChat>("Заявок на турнире для героев %0 уровня: %1", {Markup::Legacy(from), Markup::Legacy(count)});
+Markup TourneyRequests(const Value& requests) {
+  const Markup from = Plain(requests["mi"]), to = Plain(requests["ma"]), count = Plain(requests["c"]);
+  return !(from == to) ? _<cChat>("Заявок на турнире для героев %0-%1 уровней: %2", {from, to, count})
+                       : _<cChat>("Заявок на турнире для героев %0 уровня: %1", {from, count});
 }
 
-QString Body(const Value& message, int type, int channel, const QString& ownName) {
+Markup Body(const Value& message, int type, int channel, const QString& ownName) {
   switch (type) {
     case cChat::MESSAGE_TYPE_SIMPLE:
       return Speech(message["from"]["n"], NAME_YELLOW, message, ChannelColor(channel));
     case cChat::MESSAGE_TYPE_PRIVATE:
       return PrivateSpeech(message, ownName);
     case cChat::MESSAGE_TYPE_SYSTEM:
-      return Colored(CYAN, Markup::Legacy(ParseLinks(WithGuardedLinks(TextOfMessage(message)))));
+      // A system message is the game's own markup, with links; a link may lead only into the game.
+      return Colored(CYAN, ParseLinks(Markup::FromServer(WithGuardedLinks(TextOfMessage(message)))));
     case cChat::MESSAGE_TYPE_ITEMS:
       return Listed(_<cChat>(message["t"] == 1 ? "Герой получает" : "У героя изымается") + ": ", message["i"],
                     DescribeItem);
     case cChat::MESSAGE_TYPE_TOURNEY:
-      return Colored(BLUE, Markup::Legacy(TourneyRequests(message["i"])));
+      return Colored(BLUE, TourneyRequests(message["i"]));
     case cChat::MESSAGE_TYPE_MEDALS:
       return Listed(_<cChat>("Герой получает медали:"), message["m"], DescribeMedal);
     case cChat::MESSAGE_TYPE_ACHIEVEMENTS:
@@ -85,9 +82,9 @@ QString Body(const Value& message, int type, int channel, const QString& ownName
 
 }  // namespace
 
-QString MakeMessage(const Value& message, int type, int channel, const QString& ownName) {
+Markup MakeMessage(const Value& message, int type, int channel, const QString& ownName) {
   if (type == cChat::MESSAGE_TYPE_ANNOUNCE) return MakeAnnouncement(message);
-  const QString body = Body(message, type, channel, ownName);
+  const Markup body = Body(message, type, channel, ownName);
   return body.isEmpty() ? body : TimeStamp(message["time"]) + body + "<br>";
 }
 

@@ -60,10 +60,10 @@ enum AnnounceType {
 };
 
 // One line with its line break, from a message's `p`. Empty for a type or an announcement that has no wording.
-QString MakeMessage(const Value& message, int type, int channel, const QString& ownName);
-QString MakeAnnouncement(const Value& message);
+Markup MakeMessage(const Value& message, int type, int channel, const QString& ownName);
+Markup MakeAnnouncement(const Value& message);
 
-QString MakeDirectionString(int direction);
+Markup MakeDirectionString(int direction);
 
 // In megabytes, cut to two decimals.
 double MemoryInUse();

@@ -4,10 +4,10 @@
 
 namespace chat {
 
-QString HeroTarget(const Value& name) { return Plain(name) + "_hero"; }
+Markup HeroTarget(const Value& name) { return Plain(name) + "_hero"; }
 
-QString TimeStamp(const Value& time) {
-  return Colored(GREY, Markup::Legacy(cTimer::GetClockTime(time.Number()))) + u' ';
+Markup TimeStamp(const Value& time) {
+  return Colored(GREY, Markup::Escaped(cTimer::GetClockTime(time.Number()))) + u' ';
 }
 
 Color ChannelColor(int channel) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int DEFAULT_BLACK_LIST_SIZE = 20;
 
-void Refuse(cMain& main, const QString& text) { ui::Notice(main, _<cChat>(Markup::Legacy(text))); }
+void Refuse(cMain& main, const Markup& text) { ui::Notice(main, _<cChat>(text)); }
 
 }  // namespace
 
@@ -21,9 +21,9 @@ void cChat::Submit(const QString& text, int channel, const QString& to) {
     return Refuse(main_, "Слишком частые сообщения...");
 
   const int least = settings_["msg"]["min"].Int(1), most = settings_["msg"]["max"].Int(200);
-  // The translations hold the rule with its numbers filled in.
+  // The translations hold the rule with its numbers filled in, whole numbers of the client's settings.
   if (text == "\n" || text == "\r" || text.size() < least || text.size() > most)
-    return Refuse(main_, QString("Допустимая длина сообщения:<br>от %1 до %2").arg(least).arg(most));
+    return Refuse(main_, Markup::Own(QString("Допустимая длина сообщения:<br>от %1 до %2").arg(least).arg(most)));
 
   timeLastRequest_ = Clock::Elapsed();
   CommandSay(text, channel, to);

@@ -24,25 +24,28 @@ constexpr int DEFAULT_BINARY_LENGTH = 8, MAX_BINARY_LENGTH = 1000;
 
 }  // namespace
 
-QString ParseLinks(const QString& html) {
+// The pieces of the line that are kept are its own markup, cut between its tags; an address in it is text already
+// escaped, which a quote cannot leave as a link's target.
+Markup ParseLinks(const Markup& line) {
   static const QRegularExpression TAG_OR_ADDRESS("<[^>]*>|(https?://[^ <]*)");
-  QString linked;
+  const QString& html = line.Html();
+  Markup linked;
   qsizetype done = 0;
   for (QRegularExpressionMatch match; (match = TAG_OR_ADDRESS.match(html, done)).hasMatch();) {
     const QString address = match.captured(1);
     if (IsOwnSiteAddress(address)) {
-      linked += html.mid(done, match.capturedStart() - done);
-      linked += Link(Markup::Legacy(QString(address).replace(u'\'', "&#39;") + "_link"),
-                     Markup::Legacy("<u>" + address + "</u>"));
+      linked += Markup::Own(html.mid(done, match.capturedStart() - done));
+      const Markup shown = Markup::Own(address);
+      linked += Link(Markup::Own(QString(address).replace(u'\'', "&#39;")) + "_link", "<u>" + shown + "</u>");
       done = match.capturedEnd();
     } else {
       // An own address may be glued to the end of a foreign one.
       const qsizetype next = address.isEmpty() ? match.capturedEnd() : match.capturedStart() + 1;
-      linked += html.mid(done, next - done);
+      linked += Markup::Own(html.mid(done, next - done));
       done = next;
     }
   }
-  return linked + html.mid(done);
+  return linked + Markup::Own(html.mid(done));
 }
 
 QString WithGuardedLinks(QString html) {

@@ -3,11 +3,13 @@
 #include <QString>
 #include <optional>
 
+#include "platform/base/Html.h"
+
 // The rules for the text that players write.
 namespace chat {
 
 // Makes links of the own-site addresses that stand outside the tags. Only a blank or a tag ends an address.
-QString ParseLinks(const QString& html);
+Markup ParseLinks(const Markup& html);
 // Makes the links in the server's markup go through the chat's handler, which opens no outside address.
 QString WithGuardedLinks(QString html);
 

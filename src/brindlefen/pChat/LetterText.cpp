@@ -45,7 +45,8 @@ QString SafeMarkup(const QString& body) {
 
 QString Quote(const QString& body) {
   const auto scratch = New<TextField>();
-  scratch->SetHtml(Markup::Legacy(SafeMarkup(body)));
+  // A letter's body is markup by the game, of which only its formatting and its links into the game are kept.
+  scratch->SetHtml(Markup::FromServer(SafeMarkup(body)));
   return "> " + scratch->Text().replace(u'\r', "\r> ") + "\r\r";
 }
 

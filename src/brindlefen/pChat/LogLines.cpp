@@ -20,41 +20,40 @@ namespace {
 using chat::Plain;
 using Texts = Vars;
 
-constexpr auto COLOR = "FFE794";
+constexpr char COLOR[] = "FFE794";
 
-// Writes a template's shorthands out.
-QString Expanded(QString text) {
+// Writes a template's shorthands out. The templates are the client's own markup.
+Markup Expanded(QString text) {
   static const QRegularExpression SHORTHAND(R"(([\[{])([^%]*%(\d)[^\]}]*)[\]}])");
   for (QRegularExpressionMatch match; (match = SHORTHAND.match(text)).hasMatch();) {
     const int own = match.captured(3).toInt();
     QString markup = "<font color='#%" + QString::number(own - 1) + "'>" + match.captured(2) + "</font>";
-    if (match.captured(1) == "[")
-      markup = chat::Link(Markup::Legacy(u'%' + QString::number(own - 2)), Markup::Legacy(markup));
+    if (match.captured(1) == "[") markup = "<a href='event:%" + QString::number(own - 2) + "'>" + markup + "</a>";
     text.replace(match.capturedStart(), match.capturedLength(), markup);
   }
-  return text;
+  return Markup::Own(text);
 }
 
-Texts LinkTo(const char* kind, const Value& value, const QString& html) {
-  return {Markup::Legacy(kind + (u'^' + Plain(value))), COLOR, Markup::Legacy(html)};
+Texts LinkTo(const char* kind, const Value& value, const Markup& html) {
+  return {Markup::Escaped(QString::fromUtf8(kind)) + u'^' + Plain(value), COLOR, html};
 }
 
 Texts LinkTo(const char* kind, const Value& value) { return LinkTo(kind, value, Plain(value)); }
 
-Texts Item(const Value& entry, const QString& count) {
+Texts Item(const Value& entry, const Markup& count) {
   return LinkTo(EVENT_TYPE_ITEM_DATA, entry["tid"].Text() + u'^' + entry["id"].Text(),
-                NameOf("item", entry["tid"]) + Markup::Legacy(count));
+                NameOf("item", entry["tid"]) + count);
 }
 
-QString ObjectName(const Value& id) {
+Markup ObjectName(const Value& id) {
   const auto found = id.Exists() ? cUtils::GetMain().GetData()->GetObjectData({{"ID", id}}) : std::vector<XmlNode>();
   const Value group = found.empty() ? Value() : found.front()["@GROUP"];
   // An object that the descriptors lack, or that names no group, shows the bare key.
   return CatalogueTextOrKey("object", "name", group);
 }
 
-QString Tribute(const Value& amount) {
-  return amount.Exists() ? ". " + _<cLogs>("Дань Бандерлогам: %0", {Markup::Legacy(Grouped(amount))}) : QString();
+Markup Tribute(const Value& amount) {
+  return amount.Exists() ? ". " + _<cLogs>("Дань Бандерлогам: %0", {Markup::Escaped(Grouped(amount))}) : Markup();
 }
 
 Texts TextsOf(Piece piece, const Value& entry) {
@@ -64,11 +63,11 @@ Texts TextsOf(Piece piece, const Value& entry) {
     case NONE:
       break;
     case ITEM:
-      return Item(entry, " x" + Grouped(entry["c"]));
+      return Item(entry, " x" + Markup::Escaped(Grouped(entry["c"])));
     case UNCOUNTED_ITEM:
       return Item(entry, {});
     case FACTORY_ITEM:
-      return Item(entry, " x" + Grouped(entry["c"].Number(1)));
+      return Item(entry, " x" + Markup::Escaped(Grouped(entry["c"].Number(1))));
     case HERO:
       return LinkTo(EVENT_TYPE_HERO_DATA, entry["hname"]);
     case SECOND_HERO:
@@ -116,23 +115,23 @@ Texts TextsOf(Piece piece, const Value& entry) {
     case GAME:
       return {NameOf("game", n2)};
     case TRIBUTE:
-      return {Markup::Legacy(Tribute(n3))};
+      return {Tribute(n3)};
     case START_TIME:
-      return {Markup::Legacy(cTimer::GetFullTime(entry["s3"].Number()))};
+      return {Markup::Escaped(cTimer::GetFullTime(entry["s3"].Number()))};
   }
   return {};
 }
 
-QString Filled(const char* text, std::span<const Piece> pieces, const Value& entry) {
+Markup Filled(const char* text, std::span<const Piece> pieces, const Value& entry) {
   Texts vars;
   for (const Piece piece : pieces) std::ranges::move(TextsOf(piece, entry), std::back_inserter(vars));
-  return _<cLogs>(Markup::Legacy(Expanded(text)), vars);
+  return _<cLogs>(Expanded(text), vars);
 }
 
 // A capture names the former owner, when there was one, and the fight.
-QString Ending(const Value& entry) {
+Markup Ending(const Value& entry) {
   const auto fragment = [&](const char* text, Piece piece) { return Filled(text, {&piece, 1}, entry); };
-  const auto owner = [&](bool isKnown) { return isKnown ? u' ' + fragment("у клана [%2]", Piece::CLAN) : QString(); };
+  const auto owner = [&](bool isKnown) { return isKnown ? u' ' + fragment("у клана [%2]", Piece::CLAN) : Markup(); };
   if (entry["t"] == LOG_ID_CLAN_OBJECT_CAPTURE)
     return owner(!entry["s2"].Text().isEmpty()) + fragment(". Битва [#%2]", Piece::BATTLE);
   if (entry["t"] == LOG_ID_CLAN_FORTRESS_GET)
@@ -142,12 +141,12 @@ QString Ending(const Value& entry) {
 
 }  // namespace
 
-QString TemplateOf(int type) {
+Markup TemplateOf(int type) {
   const Template* found = FindTemplate(type);
-  return found ? _<cLogs>(Markup::Legacy(Expanded(found->text))) : QString();
+  return found ? _<cLogs>(Expanded(found->text)) : Markup();
 }
 
-QString MakeLine(const Value& entry) {
+Markup MakeLine(const Value& entry) {
   const Template* found = FindTemplate(entry["t"].Int());
   return found ? Filled(found->text, found->pieces, entry) + Ending(entry) : Plain(entry["t"]);
 }

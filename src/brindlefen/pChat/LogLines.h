@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/base/Html.h"
 #include "platform/base/Value.h"
 
 // How the entries of the server's event logs read.
@@ -14,8 +15,8 @@ constexpr auto EVENT_TYPE_TOURNEY = "tourney", EVENT_TYPE_OBJECT_DATA = "object"
 constexpr auto EVENT_TYPE_SIEGE = "siege", EVENT_TYPE_CREDIT = "credit", EVENT_TYPE_PURCHASE = "purchase";
 
 // Translated markup with placeholders; empty for an unknown type.
-QString TemplateOf(int type);
+Markup TemplateOf(int type);
 // The bare number for an unknown type.
-QString MakeLine(const Value& entry);
+Markup MakeLine(const Value& entry);
 
 }  // namespace eventlog

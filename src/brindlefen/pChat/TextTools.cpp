@@ -72,14 +72,11 @@ std::array<Ref<cButton>, 2> AddViewFontSizeButtons(cControlBase& parent, Point a
   return AddButtons(parent, at, size, std::move(view));
 }
 
-void AskAtPointer(cMain& main, const QString& html, Callback<> onOk) {
+void AskAtPointer(cMain& main, const Markup& html, Callback<> onOk) {
   const Point pointer = main.LocalPointer();
-  cDialog::ShowDialog(main, {.text = Markup::Legacy(html),
-                             .height = 120,
-                             .isModalFull = true,
-                             .x = pointer.x,
-                             .y = pointer.y,
-                             .OnOk = std::move(onOk)});
+  cDialog::ShowDialog(
+      main,
+      {.text = html, .height = 120, .isModalFull = true, .x = pointer.x, .y = pointer.y, .OnOk = std::move(onOk)});
 }
 
 }  // namespace chat

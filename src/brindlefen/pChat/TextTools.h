@@ -31,6 +31,6 @@ std::array<Ref<cButton>, 2> AddFontSizeButtons(cControlBase& parent, Point at, c
 std::array<Ref<cButton>, 2> AddViewFontSizeButtons(cControlBase& parent, Point at, const FontSizeOption& size,
                                                    Function<Ref<cMarkupView>()> view);
 // A question with OK and Cancel beside the pointer, modal over everything.
-void AskAtPointer(cMain& main, const QString& html, Callback<> onOk);
+void AskAtPointer(cMain& main, const Markup& html, Callback<> onOk);
 
 }  // namespace chat

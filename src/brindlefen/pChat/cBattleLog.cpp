@@ -22,12 +22,12 @@ void cBattleLog::SetAddTextToEnd(bool value) { log_->SetAddTextToEnd(value); }
 
 void cBattleLog::SetMaxMessage(int value) { log_->SetMaxMessage(value); }
 
-void cBattleLog::AddLine(Function<QString()> makeHtml) {
+void cBattleLog::AddLine(Function<Markup()> makeHtml) {
   log_->AddText(Unowned([makeHtml = std::move(makeHtml)] { return makeHtml() + "<BR>"; }));
 }
 
-void cBattleLog::AddLines(int count, Function<QString(int)> makeHtml) {
-  const auto make = std::make_shared<const Function<QString(int)>>(std::move(makeHtml));
+void cBattleLog::AddLines(int count, Function<Markup(int)> makeHtml) {
+  const auto make = std::make_shared<const Function<Markup(int)>>(std::move(makeHtml));
   for (int index = 0; index < count; ++index) {
     log_->AddText(Unowned([make, index] { return (*make)(index) + "<BR>"; }));
   }

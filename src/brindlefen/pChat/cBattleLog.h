@@ -20,10 +20,10 @@ class cBattleLog : public cControlBase {
   void SetAddTextToEnd(bool value = false);
   void SetMaxMessage(int value = 10);
   // The line is made when the log first shows or copies it.
-  void AddLine(Function<QString()> makeHtml);
+  void AddLine(Function<Markup()> makeHtml);
   // So many lines at once, each made from its index when the log first shows or copies it, so that a burst of lines
   // costs what the log shows of it.
-  void AddLines(int count, Function<QString(int)> makeHtml);
+  void AddLines(int count, Function<Markup(int)> makeHtml);
 
  private:
   Options options_;

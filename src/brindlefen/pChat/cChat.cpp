@@ -53,7 +53,7 @@ cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
          SendCommand("Channels", {{"force", true}}, {.isNeedLockCursor = false, .isNeedUnlockCursor = false});
        }),
        .startPolling = Weak([this] { StartAutoUpdate(); }),
-       .note = Weak([this](const QString& line) {
+       .note = Weak([this](const Markup& line) {
          if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR) AddText(line);
        })});
   OnLeave(LeaveStep::Chat, Weak([this] { Hide(); }));
@@ -73,7 +73,7 @@ void cChat::EnumerateActions() {
 }
 
 bool cChat::HandleError(int code, const Value& details) {
-  const auto tell = [this](const QString& html) { ui::Message(main_, Markup::Legacy(html), ERROR_DIALOG_HEIGHT); };
+  const auto tell = [this](const Markup& html) { ui::Message(main_, html, ERROR_DIALOG_HEIGHT); };
   switch (code) {
     case ERROR_USER_IS_MUTED:
       tell(_(this, "Продолжительность бана чата") + ":<br>" + EscapeHtml(details["expire"].Text()) + _(this, " сек") +
@@ -181,7 +181,7 @@ void cChat::AddMessage(const Value& message, int type, int channel) {
   const QString sender = message["from"]["n"].Text();
   if (!IsShown(type) || (IsSpeech(type) && CheckHeroInBlackList(sender))) return;
   const cHero& hero = main_.Module<cHero>();
-  const QString line = chat::MakeMessage(message, type, channel, hero.GetHeroName());
+  const Markup line = chat::MakeMessage(message, type, channel, hero.GetHeroName());
 
   const bool isPrivate = type == MESSAGE_TYPE_PRIVATE;
   if (isPrivate || (channel & cGameOptions::GetOption("chat", "chanels").Int())) AddText(line, CHAT_TAB_COMMON);
@@ -197,7 +197,7 @@ void cChat::AddMessage(const Value& message, int type, int channel) {
   if (type == MESSAGE_TYPE_ANNOUNCE && message["t"] == chat::ANNOUNCE_TYPE_ABOUT_EVENTS) ShowGreetingTip();
 }
 
-void cChat::AddText(const QString& html, int tab) {
+void cChat::AddText(const Markup& html, int tab) {
   if (!window_) return;
   if (const auto target = window_->GetTab(tab == CURRENT_TAB ? currentTab_ : tab))
     target->AddLine(html, settings_["msgCountMax"].Int());
@@ -207,7 +207,9 @@ void cChat::ShowGreetingTip() {
   const auto show = Weak([this](cTips& tips) {
     if (!cGameOptions::GetOption("settings", "tipOnEnter").Truthy()) return;
     const QString tip = tips.GetRandomTip(true);
-    if (!tip.isEmpty()) AddText(cTimer::GetClockTime(cUtils::GetClientTime()) + u' ' + tip + "<br>");
+    // The tips are the client's own texts, in markup.
+    if (!tip.isEmpty())
+      AddText(Markup::Escaped(cTimer::GetClockTime(cUtils::GetClientTime())) + u' ' + Markup::Own(tip) + "<br>");
   });
   New<cTips>(main_, {.show = false, .Callback = show});
 }

@@ -75,10 +75,10 @@ class cChat : public cModuleBase {
   // The window replaces the former one, with all its lines.
   Ref<cControlBase> MakeChatWindow(double width, double height);
   // Blocks for the list of open events, in the words of the announcements.
-  static QString MakeAstrologersInfo(const Value& params);
-  static QString MakeCommonCauseInfo(const Value& params);
+  static Markup MakeAstrologersInfo(const Value& params);
+  static Markup MakeCommonCauseInfo(const Value& params);
   // Appends a line that ends with its own line break.
-  void AddText(const QString& html, int tab = CHAT_TAB_COMMON);
+  void AddText(const Markup& html, int tab = CHAT_TAB_COMMON);
   int GetCurrentChatTab() const { return currentTab_; }
   void SetCurrentChatTab(int tab) { currentTab_ = tab; }
   bool IsTextAddToEnd() const { return textAddToEnd_; }

@@ -25,8 +25,8 @@ cChatTab::cChatTab(cMain& main, const Rect& box, const chat::FontSizeOption& siz
   Add<cScrollbar>({.target = area_, .Callback = Weak([this] { SetLocked(IsLocked()); })});
 }
 
-void cChatTab::AddLine(const QString& html, int limit) {
-  area_->Append(Markup::Legacy(html));
+void cChatTab::AddLine(const Markup& html, int limit) {
+  area_->Append(html);
   if (area_->Count() > limit) area_->DropOldest();
   DrawSoon();
 }

@@ -12,7 +12,7 @@ class cChatTab : public cControlBase {
   cChatTab(cMain& main, const Rect& box, const chat::FontSizeOption& size);
 
   // Beyond the limit, the oldest line goes.
-  void AddLine(const QString& html, int limit);
+  void AddLine(const Markup& html, int limit);
   void Clear();
   void RewriteTextField();
   // Draws what has arrived since the last drawing.

@@ -23,9 +23,9 @@ void cLog::Make() {
   chat::AddFontSizeButtons(*this, {2.5 * TOOL_PITCH, 0}, size, Weak([this] { return area_; }));
 }
 
-void cLog::AddText(const QString& html) { AddEntry({html, nullptr}); }
+void cLog::AddText(const Markup& html) { AddEntry({html, nullptr}); }
 
-void cLog::AddText(Function<QString()> makeHtml) { AddEntry({{}, std::move(makeHtml)}); }
+void cLog::AddText(Function<Markup()> makeHtml) { AddEntry({{}, std::move(makeHtml)}); }
 
 void cLog::AddEntry(Entry entry) {
   if (options_.textAddToEnd) {
@@ -42,13 +42,13 @@ void cLog::AddEntry(Entry entry) {
   }));
 }
 
-const QString& cLog::Html(Entry& entry) const {
+const Markup& cLog::Html(Entry& entry) const {
   if (entry.make) entry.html = std::exchange(entry.make, nullptr)();
   return entry.html;
 }
 
-QString cLog::Joined(std::deque<Entry>::iterator from, std::deque<Entry>::iterator to) const {
-  QString joined;
+Markup cLog::Joined(std::deque<Entry>::iterator from, std::deque<Entry>::iterator to) const {
+  Markup joined;
   for (auto entry = from; entry != to; ++entry) joined += Html(*entry);
   return joined;
 }
@@ -56,8 +56,8 @@ QString cLog::Joined(std::deque<Entry>::iterator from, std::deque<Entry>::iterat
 void cLog::ShowEntries() {
   const bool appends = options_.textAddToEnd;
   const auto shown = std::min<std::ptrdiff_t>(std::max(options_.maxMessage, 0), std::ssize(messageArray_));
-  area_->SetHtml(Markup::Legacy(appends ? Joined(messageArray_.end() - shown, messageArray_.end())
-                                        : Joined(messageArray_.begin(), messageArray_.begin() + shown)));
+  area_->SetHtml(appends ? Joined(messageArray_.end() - shown, messageArray_.end())
+                         : Joined(messageArray_.begin(), messageArray_.begin() + shown));
   if (appends) area_->SetScrollLine(area_->MaxScrollLine());
 }
 
@@ -94,7 +94,7 @@ void cLog::AskForFormat() {
 void cLog::Copy(bool asHtml) const {
   const auto scratch = New<TextField>();
   scratch->SetDefaultFormat(area_->DefaultFormat());
-  scratch->SetHtml(Markup::Legacy(Joined(messageArray_.begin(), messageArray_.end())));
+  scratch->SetHtml(Joined(messageArray_.begin(), messageArray_.end()));
   Clipboard::SetText(asHtml ? scratch->Html() : scratch->Text().replace(u'\r', u'\n'));
   cDialog::ShowDialog(main_, {.text = _(this, "Лог скопирован в буфер"), .height = 120, .buttons = cDialog::BUTTON_OK});
 }

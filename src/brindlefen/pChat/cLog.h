@@ -24,9 +24,9 @@ class cLog : public cControlBase {
   cLog(cMain& main, const Options& options);
 
   void Make();
-  void AddText(const QString& html);
+  void AddText(const Markup& html);
   // An entry that is made when it is first shown or copied, so that a long burst of them costs what the log shows.
-  void AddText(Function<QString()> makeHtml);
+  void AddText(Function<Markup()> makeHtml);
   // One entry, by default the middle one; empty when there is none.
   QString GetText(int line = -1) const;
   // These two show with the next entry.
@@ -40,12 +40,12 @@ class cLog : public cControlBase {
   void ShowEntries();
 
   struct Entry {
-    QString html;
-    Function<QString()> make;  // until it is first wanted
+    Markup html;
+    Function<Markup()> make;  // until it is first wanted
   };
   void AddEntry(Entry entry);
-  const QString& Html(Entry& entry) const;
-  QString Joined(std::deque<Entry>::iterator from, std::deque<Entry>::iterator to) const;
+  const Markup& Html(Entry& entry) const;
+  Markup Joined(std::deque<Entry>::iterator from, std::deque<Entry>::iterator to) const;
 
   Options options_;
   mutable std::deque<Entry> messageArray_;  // made as they are wanted, even by a reader

@@ -60,7 +60,7 @@ void cLogs::UpdateLogs(const Value& params) {
   grid_->SetWholeContent(
       page["l"], Weak([this](const Value& entry) {
         const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                       .text = Markup::Legacy(cTimer::GetFullTime(entry["d"].Number(), false, true)),
+                                       .text = Markup::Escaped(cTimer::GetFullTime(entry["d"].Number(), false, true)),
                                        .align = Align::Center,
                                        .wordWrap = false,
                                        .fixedSize = true});
@@ -70,8 +70,8 @@ void cLogs::UpdateLogs(const Value& params) {
 }
 
 Ref<DisplayObject> cLogs::MakeEventCell(const Value& entry) {
-  const auto line = New<cTextF>(
-      {.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Legacy(MakeLine(entry)), .wordWrap = false, .name = "event"});
+  const auto line =
+      New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = MakeLine(entry), .wordWrap = false, .name = "event"});
   if (line->Width() > eventWidth_)
     ui::Tooltip(main_, *line, {.text = EscapeHtml(line->Text()), .align = Align::Left, .width = TOOLTIP_WIDTH}, {});
   // One line high: on a mobile device the text is larger, and so is its line, within the row.

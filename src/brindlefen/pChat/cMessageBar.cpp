@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr auto VERSION = "v 143.281126";
+constexpr char VERSION[] = "v 143.281126";
 constexpr double MARGIN = 6, BUTTON_SIZE = 30, FOOT_HEIGHT = 38, CONTENT_INSET = 5, CLOCK_X = 2, CLOCK_WIDTH = 60,
                  METER_GAP = 4, TAB_START = 10, TAB_GAP = 4, NARROW_TAB_GAP = 2;
 constexpr int BATTLE_LOG_ENTRIES = 30;
@@ -74,8 +74,9 @@ cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std:
     return notePad_->GetText();
   });
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
+  // The hero's lines for the chat are markup that the client wrote.
   hero.writeInChat = Weak([this](const QString& html) {
-    if (chat_) chat_->AddText(html);
+    if (chat_) chat_->AddText(Markup::Own(html));
   });
   const auto posts = [this]() -> cPost& {
     if (!posts_) posts_ = New<cPost>(main_);
@@ -162,9 +163,9 @@ void cMessageBar::MakeTabs(cControlBase& panel, double width, double height) {
 
 void cMessageBar::MakeFoot(cControlBase& panel, const Rect& foot) {
   const double secondRow = foot.Bottom() - 16;
-  const auto addCaption = [&](const QString& text, double x, double width, double size) {
+  const auto addCaption = [&](const Markup& text, double x, double width, double size) {
     return panel.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                              .text = Markup::Legacy(text),
+                              .text = text,
                               .x = x,
                               .y = secondRow,
                               .width = width,
@@ -222,6 +223,6 @@ void cMessageBar::UpdatePing(double ms) {
   if (ping_) ping_->SetText(NumberText(Round(chat::MemoryInUse())) + "mb / " + NumberText(ms) + "ms");
 }
 
-void cMessageBar::AddToSystemLog(const QString& html) {
+void cMessageBar::AddToSystemLog(const Markup& html) {
   if (systemLog_) systemLog_->AddText(html);
 }

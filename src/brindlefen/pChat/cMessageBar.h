@@ -45,7 +45,7 @@ class cMessageBar : public cModuleBase {
   void SetTabContent(int id, const Ref<DisplayObject>& content);
   void UpdatePing(double ms);
   // Adds an entry to the network log, once that has been built.
-  void AddToSystemLog(const QString& html);
+  void AddToSystemLog(const Markup& html);
 
   // Null until the panel is first built.
   cChat* GetChat() const { return chat_; }

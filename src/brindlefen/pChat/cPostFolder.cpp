@@ -68,9 +68,9 @@ void cPostFolder::MakeList(const Value& letters) {
 cGrid::Row cPostFolder::MakeRow(std::size_t index) {
   Entry& entry = entries_[index];
   const Value& letter = entry.letter;
-  const auto replied = ui::CellText(letter["rid"].Number() > 0 ? "R" : "");
+  const auto replied = ui::CellText(letter["rid"].Number() > 0 ? Markup("R") : Markup());
   const auto date = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                 .text = Markup::Legacy(cTimer::GetFullTime(letter["d"].Number(), true)),
+                                 .text = Markup::Escaped(cTimer::GetFullTime(letter["d"].Number(), true)),
                                  .width = 70,
                                  .size = 9,
                                  .align = Align::Center,
@@ -117,18 +117,19 @@ void cPostFolder::ShowSubject(const Entry& entry, bool isRead) const {
   const Ref<cTextF> text = entry.texts.empty() ? nullptr : entry.texts.back().Lock();
   if (!text) return;
   if (!isRead) return text->SetText(entry.letter["t"].Text());
-  const QString subject = EscapeHtml(cUtils::RemoveBackslash(entry.letter["t"].Text()));
-  text->SetHtml("<b>" + chat::Colored(cTextF::GOLD, Markup::Legacy(subject)) + "</b>");
+  const Markup subject = EscapeHtml(cUtils::RemoveBackslash(entry.letter["t"].Text()));
+  text->SetHtml("<b>" + chat::Colored(cTextF::GOLD, subject) + "</b>");
 }
 
 void cPostFolder::ShowCount() {
   const auto unread = std::ranges::count(entries_, true, &Entry::isUnread);
   const QString all = QString::number(entries_.size());
-  countLine_->SetHtml(_(this, "Писем: %0", {Markup::Legacy(unread > 0 ? QString::number(unread) + u'/' + all : all)}));
+  countLine_->SetHtml(_(this, "Писем: %0", {Markup::Escaped(unread > 0 ? QString::number(unread) + u'/' + all : all)}));
 }
 
 void cPostFolder::ShowLetter(int folder, const Value& letter) {
-  view_->SetHtml(Markup::Legacy(letter::SafeMarkup(letter::WithCatalogueTexts(letter["b"].Text()))));
+  // A letter's body is markup by the game: its formatting and its links into the game act, every other tag is text.
+  view_->SetHtml(Markup::FromServer(letter::SafeMarkup(letter::WithCatalogueTexts(letter["b"].Text()))));
   view_->SetScrollLine(1);
 
   buttons_->DiscardChildren();

@@ -177,14 +177,14 @@ void cStartUp::OfferLocalContent() {
       Finish();
     });
   };
-  const QString offer =
+  const Markup offer =
       _(this,
         "Сейчас Brindlefen каждый раз загружает нужные картинки и тексты с сервера.<br>Есть возможность один раз "
         "загрузить весь набор (примерно 100Мб) на устройство для быстрого доступа, что в дальнейшем существенно снизит "
         "трафик и повысит скорость.<br>Этой возможностью можно управлять в Настройках.<br><br>Загрузить при следующем "
         "запуске игры контент на устройство?");
   // Esc must not leave the start waiting; it answers nothing, so the offer comes again.
-  cDialog::ShowDialog(main_, {.text = Markup::Legacy(offer),
+  cDialog::ShowDialog(main_, {.text = offer,
                               .width = main_.IsOnMobile() ? 400 : 350,
                               .height = main_.IsOnMobile() ? 300 : 250,
                               .isModalFull = true,

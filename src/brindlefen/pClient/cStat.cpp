@@ -40,15 +40,18 @@ void LogTiming(cMain& main, const Timing& timing) {
   if (!timing.actions.isEmpty()) main.Log("Вызовы:\t" + timing.actions);
 }
 
-QString NetworkLogEntry(const Timing& timing, double length) {
-  const auto line = [](const char* title, double ms, double limit) {
-    return title + (ms > limit ? "<FONT COLOR='#FF0000'>" + NumberText(ms) + "</FONT>" : NumberText(ms)) + "мс\n";
+Markup NetworkLogEntry(const Timing& timing, double length) {
+  const auto number = [](double value) { return Markup::Escaped(NumberText(value)); };
+  const auto line = [&number](const char* title, double ms, double limit) {
+    return Markup::Escaped(QString::fromUtf8(title)) +
+           (ms > limit ? "<FONT COLOR='#FF0000'>" + number(ms) + "</FONT>" : number(ms)) + "мс\n";
   };
-  return Markup::Legacy(timing.heading + "\nОбъем данных: " + NumberText(length) + " байт\nЗапросов к базе данных: " +
-                        timing.queries + u'\n' + line("Общее время на запрос: ", timing.full, 2000) + "в том числе,\n" +
-                        line(" передача данных по сети: ", timing.net, 1000) + line(" база данных: ", timing.db, 1000) +
-                        line(" скрипт: ", timing.script, 1000) + line("Обработка клиентом: ", timing.client, 1000)) +
-         (timing.actions.isEmpty() ? "\n" : "Вызовы: " + EscapeHtml(timing.actions) + "\n\n");
+  return Markup::Escaped(timing.heading) + "\nОбъем данных: " + number(length) +
+         " байт\nЗапросов к базе данных: " + Markup::Escaped(timing.queries) + "\n" +
+         line("Общее время на запрос: ", timing.full, 2000) + "в том числе,\n" +
+         line(" передача данных по сети: ", timing.net, 1000) + line(" база данных: ", timing.db, 1000) +
+         line(" скрипт: ", timing.script, 1000) + line("Обработка клиентом: ", timing.client, 1000) +
+         (timing.actions.isEmpty() ? Markup("\n") : "Вызовы: " + EscapeHtml(timing.actions) + "\n\n");
 }
 
 void Count(RequestStats::Measure& measure, double value, int count) {

@@ -81,7 +81,7 @@ void cDemo::CommandTurn(const QString& method, const Value& params) {
   if (!engine_) return;
   const cDemoEngine::Answer answer = engine_->CommandTurn(method, params);
   if (method == "Att" && answer.error != demo::ERROR_NO_ERROR) {
-    ui::Message(main_, Markup::Legacy(main_.GetError()->GetErrorMsg(cBattle::ID, answer.error)));
+    ui::Message(main_, main_.GetError()->GetErrorMsg(cBattle::ID, answer.error));
   }
   main_.Module<cBattle>().ActionOnData(answer.batch);
 }

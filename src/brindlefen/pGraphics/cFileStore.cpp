@@ -4,6 +4,7 @@
 #include "brindlefen/pGraphics/ModelReading.h"
 #include "brindlefen/pGraphics/cModelFile.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cFuncList.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -76,8 +77,7 @@ void cFileStore::CountPreloaded() {
   const int percent = ++preloadCount_ * 100 / preloadTotal_;
   // The start must go on whatever becomes of its label.
   Guarded([&] {
-    cUtils::PreLoader(main_,
-                      _(this, "Загружаем элементы интерфейса") + ": " + Markup::Legacy(QString::number(percent)) + "%");
+    cUtils::PreLoader(main_, _(this, "Загружаем элементы интерфейса") + ": " + markup::Plain(percent) + "%");
   });
   if (preloadCount_ < preloadTotal_) return;
   LogMemory("Memory after load GUI -> ");

@@ -43,7 +43,8 @@ class Var {
  public:
   Var() = default;
   Var(const Markup& html) : text_(html.Html()) {}
-  Var(const char* html) : text_(QString::fromUtf8(html)) {}
+  template <std::size_t N>
+  Var(const char (&html)[N]) : text_(Markup(html).Html()) {}
 #ifdef MARKUP_FIND_CONVERSIONS
   [[deprecated("a text taken as markup")]] Var(const QString& text) : text_(text) {}
 #else

@@ -20,16 +20,16 @@ constexpr Hour HOURS[] = {
 // The magic schools by their ids.
 constexpr std::pair<int, const char*> SCHOOLS[] = {{34, "Воды"}, {37, "Воздуха"}, {40, "Земли"}, {43, "Огня"}};
 
-QString Place(ClassKey owner, const Value& places, AstrologersHour::ArenaAlone arenaAlone) {
+Markup Place(ClassKey owner, const Value& places, AstrologersHour::ArenaAlone arenaAlone) {
   const bool isOnArena = places.Contains(PLACE_ARENA);
   if (places.Contains(PLACE_WORLD_MAP))
-    return _(owner, "на карте мира") + Markup::Legacy((isOnArena ? u' ' + _(owner, "и на Арене") : QString()));
+    return _(owner, "на карте мира") + (isOnArena ? u' ' + _(owner, "и на Арене") : Markup());
   if (!isOnArena) return {};
   return arenaAlone == AstrologersHour::ArenaAlone::RUNS_ON ? u' ' + _(owner, "и на Арене") : _(owner, "на Арене");
 }
 
 // Troops are chosen by level, race or type, spells by level, school or the spell itself.
-QString Scope(ClassKey owner, const Hour& hour, const Value& forecast) {
+Markup Scope(ClassKey owner, const Hour& hour, const Value& forecast) {
   const Value choice = forecast["choice"], value = forecast["value"];
   if (choice == "by_level") return _(owner, "%0 уровня", {value});
   if (choice == "specific") return NameOf(hour.isOfSpells ? "spell" : "unit", value);

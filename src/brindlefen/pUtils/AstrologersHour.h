@@ -16,9 +16,9 @@ struct AstrologersHour {
 
   AstrologersHour(ClassKey owner, const Value& forecast, ArenaAlone arenaAlone = ArenaAlone::NAMED);
 
-  QString hour;     ///< "Силы"
-  QString place;    ///< "на карте мира и на Арене"
-  QString subject;  ///< "урон войск"
-  QString scope;  ///< whose: "3 уровня", "расы …", a unit's or a spell's name, "школы магии Огня"
-  QString effect;  ///< "повышен"
+  Markup hour;     ///< "Силы"
+  Markup place;    ///< "на карте мира и на Арене"
+  Markup subject;  ///< "урон войск"
+  Markup scope;  ///< whose: "3 уровня", "расы …", a unit's or a spell's name, "школы магии Огня"
+  Markup effect;  ///< "повышен"
 };

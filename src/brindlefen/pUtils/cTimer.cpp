@@ -186,12 +186,11 @@ QString cTimer::NumberToTime(double value) {
 
 QString cTimer::NumberToDate(double value) {
   const std::int64_t seconds = WholeSeconds(value);
-  const auto piece = [](const QString& number, const char* unit) {
-    return Markup::Legacy(number) + _(nullptr, unit) + u' ';
-  };
+  // A time is a text, of which the units are the translators' words.
+  const auto piece = [](const QString& number, const char* unit) { return number + _(nullptr, unit).Html() + u' '; };
   const QString middle = piece(TwoDigits(seconds % DAY / HOUR), "ч") + piece(TwoDigits(seconds % HOUR / MINUTE), "м");
-  return seconds >= DAY ? piece(QString::number(seconds / DAY), "д") + Markup::Legacy(middle)
-                        : Markup::Legacy(middle) + piece(TwoDigits(seconds % MINUTE), "с");
+  return seconds >= DAY ? piece(QString::number(seconds / DAY), "д") + middle
+                        : middle + piece(TwoDigits(seconds % MINUTE), "с");
 }
 
 QString cTimer::GetTime(double value) { return value > DAY ? NumberToDate(value) : NumberToTime(value); }

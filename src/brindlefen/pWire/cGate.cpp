@@ -169,8 +169,7 @@ void cGate::DispatchError(const Value& item) {
   if (module->HandleError(code, item.Has("details") ? item["details"] : nullptr)) return;
   // An error may come before the start-up has loaded the table, as one for the content list does.
   const Ref<cError>& table = main_.GetError();
-  ui::Message(main_,
-              Markup::Legacy(table ? table->GetErrorMsg(moduleId, code) : cError::GetUnknownErrorMsg(moduleId, code)));
+  ui::Message(main_, table ? table->GetErrorMsg(moduleId, code) : cError::GetUnknownErrorMsg(moduleId, code));
 }
 
 void cGate::DispatchAction(const Value& item, Reply& reply) {

@@ -5,6 +5,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cGate.h"
@@ -95,7 +96,7 @@ void cModuleBase::Run(const QString& action, const Value& params, Callback<> cal
   ui::Message(
       main_,
       _(this, "<b>Ошибка:</b><br>\nВызов неизвестного метода у модуля.<br>\nМодуль: %0, метод: %1, параметры: <br>\n%2",
-        {Markup::Legacy(moduleId_), EscapeHtml(action), EscapeHtml(params.ToJson().left(MAX_SHOWN_PARAMS))}),
+        {markup::Plain(moduleId_), EscapeHtml(action), EscapeHtml(params.ToJson().left(MAX_SHOWN_PARAMS))}),
       200);
   callback();
 }
@@ -113,21 +114,19 @@ void cModuleBase::SendFile(const PickedFile& file, const Value& params, const Se
 }
 
 bool cModuleBase::HandleError(int code, const Value& details) {
-  const QString reason = EscapeHtml(details["r"].Text());
+  const Markup reason = markup::Plain(details["r"]);
   switch (code) {
     case ERROR_AUTH_NEED:
       TearDownForLostAuthorisation();
       return true;
     case ERROR_IP_ADDRESS_BANNED_FOR_LOGIN:
-      ui::Message(main_,
-                  _(this, "Ваш IP-адрес %0 заблокирован.\n\nПричина:\n%1",
-                    {EscapeHtml(details["ip"].Text()), Markup::Legacy(reason)}),
-                  180);
+      ui::Message(
+          main_, _(this, "Ваш IP-адрес %0 заблокирован.\n\nПричина:\n%1", {markup::Plain(details["ip"]), reason}), 180);
       return true;
     case ERROR_CLIENT_BANNED_FOR_LOGIN:
       ui::Message(main_,
                   _(this, "Вы заблокированы до %0\n\nПричина:\n%1",
-                    {Markup::Legacy(cTimer::GetFullTime(details["to"].Number())), Markup::Legacy(reason)}),
+                    {Markup::Escaped(cTimer::GetFullTime(details["to"].Number())), reason}),
                   180);
       return true;
     case SERVER_UNAVAILABLE: {
@@ -138,7 +137,7 @@ bool cModuleBase::HandleError(int code, const Value& details) {
           main_,
           _(this,
             "<b>Ошибка cModuleBase( Модуль: %0 ):</b><br><br>Сервер временно недоступен.<br>Повторите попытку позже.",
-            {Markup::Legacy(moduleId_)}),
+            {markup::Plain(moduleId_)}),
           200);
       return true;
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-QString Bold(const QString& text) { return "<b>" + EscapeHtml(text) + "</b>"; }
+Markup Bold(const QString& text) { return "<b>" + EscapeHtml(text) + "</b>"; }
 
 QString Now() { return cTimer::GetFullTime(cUtils::GetClientTime()); }
 
@@ -157,8 +157,8 @@ void cPushChannel::ReconnectToBOSH() {
 
 void cPushChannel::StartPolling() const { Chat().startPolling(); }
 
-void cPushChannel::Note(const QString& text) const {
-  Chat().note("<FONT COLOR='#CCCCCC'>" + cTimer::GetClockTime(cUtils::GetClientTime()) +
+void cPushChannel::Note(const Markup& text) const {
+  Chat().note("<FONT COLOR='#CCCCCC'>" + Markup::Escaped(cTimer::GetClockTime(cUtils::GetClientTime())) +
               "</FONT> <FONT COLOR='#FF7E00'>" + text + "</FONT><br>");
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/base/Callback.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Html.h"
 #include "platform/xmpp/XmppClient.h"
 
 class cMain;
@@ -17,7 +18,7 @@ class cPushChannel : public Object {
   struct ChatHooks {
     Callback<> onGlobalRoomJoined;  // the polling may stop, and the list of channels is asked for
     Callback<> startPolling;
-    Callback<const QString&> note;  // a line about the connection, for those who may see it
+    Callback<const Markup&> note;  // a line about the connection, for those who may see it
   };
   static void SetChatHooks(ChatHooks hooks);
 
@@ -47,7 +48,7 @@ class cPushChannel : public Object {
   void ReconnectToBOSH();
   bool IsTrustedSender(const QString& address) const;
   void StartPolling() const;
-  void Note(const QString& text) const;
+  void Note(const Markup& text) const;
   void Trace(const QString& text) const;
 
   cMain& main_;

@@ -11,8 +11,10 @@
 class Markup {
  public:
   Markup() = default;
-  // A literal of the program's own.
-  Markup(const char* literal) : html_(QString::fromUtf8(literal)) {}
+  // A literal of the program's own. Only a character array is taken, so that no pointer to a text (a variable, or
+  // the bytes of a server's text) becomes markup.
+  template <std::size_t N>
+  Markup(const char (&literal)[N]) : html_(QString::fromUtf8(literal, Length(literal))) {}
   template <std::size_t N>
   Markup(const char16_t (&literal)[N]) : html_(QStringView(literal, Length(literal)).toString()) {}
 
@@ -27,9 +29,6 @@ class Markup {
   // Markup that the program wrote and holds only as a text for a while: its translation files and catalogue, the
   // content it ships, a field's own markup read back. Each caller says whose markup it is.
   static Markup Own(const QString& html) { return Markup(Raw(), html); }
-  // A text joined into markup before markup had a type of its own, and not yet sorted into the escape, the program's
-  // own markup or the server's. Every caller is a place still to move; no new one is written.
-  static Markup Legacy(const QString& html) { return Markup(Raw(), html); }
 
   const QString& Html() const { return html_; }
   // Markup read as a text gives its tags too; it is for keys, logs and comparisons, and it never comes back as markup.
@@ -55,10 +54,19 @@ class Markup {
     html_ += other.html_;
     return *this;
   }
-  Markup& operator+=(const char* literal) { return *this += Markup(literal); }
+  template <std::size_t N>
+  Markup& operator+=(const char (&literal)[N]) {
+    return *this += Markup(literal);
+  }
   friend Markup operator+(Markup left, const Markup& right) { return left += right; }
-  friend Markup operator+(Markup left, const char* literal) { return left += Markup(literal); }
-  friend Markup operator+(const char* literal, const Markup& right) { return Markup(literal) += right; }
+  template <std::size_t N>
+  friend Markup operator+(Markup left, const char (&literal)[N]) {
+    return left += Markup(literal);
+  }
+  template <std::size_t N>
+  friend Markup operator+(const char (&literal)[N], const Markup& right) {
+    return Markup(literal) += right;
+  }
   // A character, escaped.
   friend Markup operator+(Markup left, QChar right) { return left += Escaped(QString(right)); }
   friend Markup operator+(QChar left, const Markup& right) { return Escaped(QString(left)) += right; }
@@ -66,7 +74,10 @@ class Markup {
   friend QString operator+(const Markup& left, const QString& right) = delete;  // markup + text
   friend QString operator+(const QString& left, const Markup& right) = delete;  // text + markup
   friend bool operator==(const Markup& left, const Markup& right) { return left.html_ == right.html_; }
-  friend bool operator==(const Markup& left, const char* literal) { return left == Markup(literal); }
+  template <std::size_t N>
+  friend bool operator==(const Markup& left, const char (&literal)[N]) {
+    return left == Markup(literal);
+  }
 
  private:
   struct Raw {};

@@ -336,13 +336,14 @@ TEST(Translators, FillAChainOfValuesEachHoldingTheNextPlaceholder) {
 }
 
 TEST(Translators, LeaveOutAMissingWordWithOneOfItsBlanks) {
-  const std::tuple<const char*, Vars, const char*> cases[] = {
+  const std::tuple<Markup, Vars, const char*> cases[] = {
       {"час %0. В битвах %1 %2 %3.", {"Силы", "", "урон войск", "повышен"}, "час Силы. В битвах урон войск повышен."},
       {"час %0. В битвах %1 %2 %3.", {"", "на Арене", "урон войск", ""}, "час. В битвах на Арене урон войск."},
       {"%0 %1 %2", {"", "b", ""}, "b"},
       {"%0|%1", {"", 0}, "|0"},
   };
-  for (const auto& [text, vars, filled] : cases) EXPECT_EQ(FilledLeavingOutEmpty(text, vars), filled) << text;
+  for (const auto& [text, vars, filled] : cases)
+    EXPECT_EQ(FilledLeavingOutEmpty(text, vars).Html(), filled) << text.Html().toStdString();
 }
 
 TEST(Texts, AreCleanedUp) {

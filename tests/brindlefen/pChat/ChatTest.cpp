@@ -7,6 +7,7 @@
 #include "brindlefen/pChat/cChatTab.h"
 #include "brindlefen/pChat/cLog.h"
 #include "brindlefen/pControls/cTextF.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pWire/cLogWindow.h"
 #include "platform/system/Clipboard.h"
 #include "tests/support/ClientTest.h"
@@ -30,13 +31,15 @@ bool HasPlaceholder(const QString& html) { return html.contains(QRegularExpressi
 TEST_F(Chat, OnlyAWholeOwnHostMakesALink) {
   for (const char* own :
        {"http://brindlefen.example", "https://WIKI.brindlefen.example/a?b=@c", "xhttp://brindlefen.example/,"})
-    EXPECT_TRUE(chat::ParseLinks(own).contains("_link")) << own;
-  for (const char* foreign :
-       {"http://brindlefen.example.evil.test/", "http://brindlefen.evil/", "ftp://brindlefen.example/",
-        "http://brindlefen.example@evil.test/", "http://evil.test@brindlefen.example/",
-        "http://evil.test\\.brindlefen.example/", "<img src='http://brindlefen.example/a.png'>"}) {
-    EXPECT_EQ(chat::ParseLinks(foreign), foreign);
+    EXPECT_TRUE(chat::ParseLinks(Markup::Escaped(own)).Html().contains("_link")) << own;
+  for (const char* foreign : {"http://brindlefen.example.evil.test/", "http://brindlefen.evil/",
+                              "ftp://brindlefen.example/", "http://brindlefen.example@evil.test/",
+                              "http://evil.test@brindlefen.example/", "http://evil.test\\.brindlefen.example/"}) {
+    EXPECT_EQ(chat::ParseLinks(Markup::Escaped(foreign)), Markup::Escaped(foreign));
   }
+  // An address inside a tag of the line's own markup is left as it is.
+  const Markup picture = "<img src='http://brindlefen.example/a.png'>";
+  EXPECT_EQ(chat::ParseLinks(picture), picture);
 }
 
 TEST_F(Chat, OutgoingTextFollowsItsRules) {
@@ -122,7 +125,7 @@ TEST_F(Chat, ALockedTabKeepsItsLinesInViewInBothOrders) {
     const auto tab = New<cChatTab>(Main(), Rect(0, 0, 180, 100), chat::FontSizeOption{"chatFontSize"});
     const auto area = tab->GetArea();
     auto addLines = [&, number = 0](int count) mutable {
-      while (count-- > 0) tab->AddLine("from<br>" + QString::number(++number) + "<br>", 40);
+      while (count-- > 0) tab->AddLine("from<br>" + markup::Plain(++number) + "<br>", 40);
       client.Settle();
     };
     // The view shows its lines through one field of those in sight.
@@ -156,7 +159,7 @@ TEST_F(Chat, ALogShowsItsNewestEntriesAndCopiesAll) {
   const auto log = Main().GetChatSprite()->AddChild(
       New<cLog>(Main(), {.box = {.x = 810, .width = 180, .height = 200}, .maxMessage = 2}));
   log->Make();
-  for (const char* entry : {"<b>one</b><br>", "two<br>", "three<br>"}) log->AddText(entry);
+  for (const Markup& entry : {Markup("<b>one</b><br>"), Markup("two<br>"), Markup("three<br>")}) log->AddText(entry);
   client.Settle();
   client.See("three two");
   client.NotSee("two one");
@@ -180,7 +183,7 @@ TEST_F(Chat, ALogMakesAnEntryWhenItFirstShowsOrCopiesIt) {
   for (int entry = 0; entry < 5; ++entry) {
     log->AddText(client.Weak([&made, entry] {
       made.push_back(entry);
-      return QString("entry %1<br>").arg(entry);
+      return "entry " + markup::Plain(entry) + "<br>";
     }));
   }
   client.Settle();

@@ -935,7 +935,8 @@ TEST_F(MobileLists, LinesLaidOutOneBelowAnotherAreShownAsSmallAsTheyAreElsewhere
   const auto stack = [this](bool fixedSize) {
     const auto lines = New<cControlBase>(Main(), {.width = 120});
     double y = 0;
-    for (const char* line : {"Сумма кредита:", "999", "Сумма возврата:", "1`098", "Выплачено:"}) {
+    for (const Markup& line :
+         {Markup("Сумма кредита:"), Markup("999"), Markup("Сумма возврата:"), Markup("1`098"), Markup("Выплачено:")}) {
       y = lines
               ->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                              .text = line,

@@ -41,7 +41,7 @@ TEST(AstrologersHour, TellsTheArenaAloneAsItsWordsRunOnFromTheWorldMapsWhereAske
       {R"({"battle": {"place": []}})", NAMED, ""},
   };
   for (const auto& [forecast, arenaAlone, place] : cases) {
-    EXPECT_EQ(AstrologersHour(nullptr, Value::FromJson(forecast).value(), arenaAlone).place, place) << forecast;
+    EXPECT_EQ(AstrologersHour(nullptr, Value::FromJson(forecast).value(), arenaAlone).place.Html(), place) << forecast;
   }
 }
 

@@ -334,7 +334,7 @@ TEST(TextField, ATextThatComesBackLooksAsIfSetAfresh) {
           number % 2 ? field->ApplyFormat({.bold = number > 2}, 0, number) : field->SetMasked(number == 0);
           break;
         default:
-          field->AppendHtml(number % 2 ? "!" : "<br>z");
+          field->AppendHtml(number % 2 ? Markup("!") : Markup("<br>z"));
           break;
       }
     }

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double SIZE = 600, STEP_WIDTH = 500;
-constexpr auto GOLD_ON = "<FONT COLOR='#FFE794'>", GOLD_OFF = "</FONT>";
+constexpr char GOLD_ON[] = "<FONT COLOR='#FFE794'>", GOLD_OFF[] = "</FONT>";
 
 struct Step {
   const char* text;

@@ -17,7 +17,11 @@ struct PenaltyKind {
   const char* color;
   Unit unit = Unit::Days;
 
-  Markup Label() const { return Markup("<FONT COLOR='") + color + "'>" + label + "</FONT>"; }
+  // The table's own literals.
+  Markup Label() const {
+    return Markup("<FONT COLOR='") + Markup::Own(QString::fromUtf8(color)) + "'>" +
+           Markup::Own(QString::fromUtf8(label)) + "</FONT>";
+  }
 };
 
 constexpr PenaltyKind KINDS[] = {{4, "Бан чата", "#FF9922", Unit::Seconds},
@@ -43,7 +47,7 @@ MarkupList Rows(const Value& penalties) {
   for (const Value& penalty : penalties) {
     const auto kind = std::ranges::find(KINDS, penalty["type"].Int(), &PenaltyKind::type);
     if (kind == std::end(KINDS)) continue;
-    const char* unit = kind->unit == Unit::Days ? " сут." : "";
+    const Markup unit = kind->unit == Unit::Days ? Markup(" сут.") : Markup();
     rows << _<cUser>(kind->Label() + " %0 <FONT COLOR='#FFE794'><b>%1</b></FONT>" + unit + " %2\n",
                      {Markup::Escaped(cTimer::GetFullTime(penalty["t"].Number())), SizeText(*kind, penalty["i"]),
                       markup::Plain(penalty["r"])});
@@ -60,8 +64,9 @@ Markup Totals(const Value& penalties) {
     }
     if (kind.unit == Unit::Items || total <= 0) continue;
     const bool isInDays = kind.unit == Unit::Days;
-    html += _<cUser>(kind.Label() + " <FONT COLOR='#FFE794'><b>%0</b>" + (isInDays ? " сут.<br>" : "") + "</FONT>",
-                     {SizeText(kind, total)});
+    html += _<cUser>(
+        kind.Label() + " <FONT COLOR='#FFE794'><b>%0</b>" + (isInDays ? Markup(" сут.<br>") : Markup()) + "</FONT>",
+        {SizeText(kind, total)});
     if (!isInDays) html += "<br>";
   }
   return html;

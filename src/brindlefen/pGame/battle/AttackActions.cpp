@@ -104,7 +104,7 @@ void TakeLosses(cBattleScene& scene, const Value& params) {
   for (const Value& row : params["r"]) {
     const Value target = scene.units.Record(row["t"]);
     target.Set("count", target["count"].Number() - row["k"].Number());
-    Line(line::ATTACK, attacker, Grouped(row["d"]), StackOf(scene, row["t"]))
+    Line(line::ATTACK, attacker, Markup::Escaped(Grouped(row["d"])), StackOf(scene, row["t"]))
         .With(line::KILLED, row["k"], true)
         .Write(scene);
   }

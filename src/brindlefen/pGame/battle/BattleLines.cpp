@@ -12,18 +12,19 @@
 namespace battle {
 namespace {
 
-QString ColorOf(const Value& place) {
+Markup ColorOf(const Value& place) {
   // Written once for each place, since a burst of lines names the same few again and again.
   static const auto written = [] {
-    std::array<QString, PLACE_COUNT> colors;
-    for (int each = 0; each < PLACE_COUNT; ++each) colors.at(each) = QString::number(ColorsOfPlace(each).color, 16);
+    std::array<Markup, PLACE_COUNT> colors;
+    for (int each = 0; each < PLACE_COUNT; ++each)
+      colors.at(each) = Markup::Escaped(QString::number(ColorsOfPlace(each).color, 16));
     return colors;
   }();
   const int index = place.Int();
   return written.at(index >= 0 && index < PLACE_COUNT ? index : 0);
 }
 
-QString Word(const char* word) { return *word ? _<cBattleLog>(word) : QString(); }
+Markup Word(const char* word) { return *word ? _<cBattleLog>(word) : Markup(); }
 
 // The module's name is made once, since a burst of effects writes a line for each.
 Ref<cBattleLog> BattleLog(const cBattleScene& scene) {
@@ -64,44 +65,45 @@ CasterType AnyCaster(const Value& type) {
 
 Line& Line::With(const char* suffix, const Value& count, bool isGrouped) & {
   if (count.Number() <= 0) return *this;
-  isGrouped ? Add(Grouped(count)) : Add(count);
+  isGrouped ? Add(Markup::Escaped(Grouped(count))) : Add(count);
   Append(suffix);
   return *this;
 }
 
-void Line::Write(const cBattleScene& scene, const char* prefix) const& { Write(scene, prefix + made_, pieces_); }
+void Line::Write(const cBattleScene& scene, const Markup& prefix) const& { Write(scene, prefix + made_, pieces_); }
 
-void Line::Write(const cBattleScene& scene, const char* prefix) && { Write(scene, prefix + made_, std::move(pieces_)); }
+void Line::Write(const cBattleScene& scene, const Markup& prefix) && {
+  Write(scene, prefix + made_, std::move(pieces_));
+}
 
-void Line::Write(const cBattleScene& scene, QString start, std::vector<Piece> pieces) {
+void Line::Write(const cBattleScene& scene, Markup start, std::vector<Piece> pieces) {
   const auto log = BattleLog(scene);
   if (!log) return;
   log->AddLine(Unowned([start = std::move(start), pieces = std::move(pieces)] { return Joined(start, pieces); }));
 }
 
-void Line::WriteLines(const cBattleScene& scene, int count, Function<QString(int)> makeHtml) {
+void Line::WriteLines(const cBattleScene& scene, int count, Function<Markup(int)> makeHtml) {
   if (const auto log = BattleLog(scene)) log->AddLines(count, std::move(makeHtml));
 }
 
-Line Line::Made(const QString& html) {
+Line Line::Made(const Markup& html) {
   Line line;
   line.made_ = html;
   return line;
 }
 
-QString Line::Joined(const QString& start, const std::vector<Piece>& pieces) {
-  QString html = start;
+Markup Line::Joined(const Markup& start, const std::vector<Piece>& pieces) {
+  Markup html = start;
   for (const Piece& piece : pieces) {
     Vars values;
     values.reserve(piece.parts.size());
-    // Each part is made into markup already.
-    for (const Part& part : piece.parts) values.emplace_back(Markup::Own(part.Made()));
+    for (const Part& part : piece.parts) values.emplace_back(part.Made());
     html += _<cBattleLog>(piece.text, values);
   }
   return html;
 }
 
-QString Line::Part::Made() const {
+Markup Line::Part::Made() const {
   switch (kind) {
     case MARKUP:
       return markup;
@@ -159,7 +161,7 @@ std::vector<Line> MagicDamageLines(const cBattleScene& scene, const Caster& cast
       continue;
     }
     const char* text = caster.type == CASTER_TYPE_OBJECT ? line::OBJECT_DAMAGE : line::MAGIC_DAMAGE;
-    lines.push_back(Line(text, caster, Grouped(row["d"]), target, SpellName(spell))
+    lines.push_back(Line(text, caster, Markup::Escaped(Grouped(row["d"])), target, SpellName(spell))
                         .With(isObject ? line::DESTROYED : line::KILLED, row["k"], true));
   }
   return lines;
@@ -168,9 +170,8 @@ std::vector<Line> MagicDamageLines(const cBattleScene& scene, const Caster& cast
 Line AstrologersLine(const Value& forecast) {
   const AstrologersHour words(ClassKey::Of<cBattleLog>(), forecast);
   if (words.hour.isEmpty()) throw Missing("astrologers' hour", forecast["type"]);
-  return Line::Made(FilledLeavingOutEmpty(_<cBattleLog>(line::ASTROLOGERS),
-                                          {Markup::Legacy(words.hour), Markup::Legacy(words.subject),
-                                           Markup::Legacy(words.scope), Markup::Legacy(words.effect)}));
+  return Line::Made(
+      FilledLeavingOutEmpty(_<cBattleLog>(line::ASTROLOGERS), {words.hour, words.subject, words.scope, words.effect}));
 }
 
 }  // namespace battle

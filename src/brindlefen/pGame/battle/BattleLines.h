@@ -15,7 +15,7 @@ struct Name {
 
 // Somebody whom a line names. It fills two places of a template: its colour, then its name.
 struct Actor {
-  QString color;
+  Markup color;
   Name name;
 };
 
@@ -38,7 +38,7 @@ CasterType HeroUnlessSaid(const Value& type);
 CasterType StackUnlessSaid(const Value& type);
 CasterType AnyCaster(const Value& type);
 
-// A line in the making. Values from the server are escaped; texts are taken as markup. Its templates are translated
+// A line in the making. Values from the server are escaped; markup is taken as it stands. Its templates are translated
 // and filled, and its names looked up, when the log first shows or copies it, so that a burst of lines costs what the
 // log shows of it.
 class Line {
@@ -51,7 +51,7 @@ class Line {
   }
 
   // A line whose maker has filled its template and escaped its values.
-  static Line Made(const QString& html);
+  static Line Made(const Markup& html);
 
   // Appends the suffix when the count is above 0.
   Line& With(const char* suffix, const Value& count, bool isGrouped = false) &;
@@ -60,8 +60,8 @@ class Line {
   }
   // Hands the line to the battle log, which makes its text when it first shows or copies it. A line that is made
   // only to be written gives its pieces away.
-  void Write(const cBattleScene& scene, const char* prefix = "&#x2022; ") const&;
-  void Write(const cBattleScene& scene, const char* prefix = "&#x2022; ") &&;
+  void Write(const cBattleScene& scene, const Markup& prefix = "&#x2022; ") const&;
+  void Write(const cBattleScene& scene, const Markup& prefix = "&#x2022; ") &&;
   // Hands the log `count` lines at once, line i made by lineOf(i) only when the log first shows or copies it: for a
   // burst of lines, whose makers must read nothing of the battle then, since it may have changed or ended.
   template <class LineOf>
@@ -78,10 +78,10 @@ class Line {
   // What fills one place of a template, and how it is made into its text.
   struct Part {
     enum Kind { MARKUP, PLAIN, NAME, WORD } kind;
-    QString markup;
+    Markup markup;
     Value value;                 // the plain text, or the id of a name
     const char* text = nullptr;  // the type of a name, or the word to translate
-    QString Made() const;
+    Markup Made() const;
   };
   // A template with its values.
   struct Piece {
@@ -96,18 +96,19 @@ class Line {
     return 1;
   }
   void Add(const Value& value);
-  void Add(const Markup& html) { parts_.push_back({.kind = Part::MARKUP, .markup = html.Html()}); }
-  void Add(const QString& html) { Add(Markup::Legacy(html)); }
+  void Add(const Markup& html) { parts_.push_back({.kind = Part::MARKUP, .markup = html}); }
+  // A text is either markup or a value: the caller says which.
+  void Add(const QString& html) = delete;
   void Add(const Name& name);
   void Add(const Actor& actor);
   void Add(const Caster& caster);
   void AddWord(const char* word) { parts_.push_back({.kind = Part::WORD, .text = word}); }
   void Append(const char* text);
-  static QString Joined(const QString& prefix, const std::vector<Piece>& pieces);
-  static void Write(const cBattleScene& scene, QString start, std::vector<Piece> pieces);
-  static void WriteLines(const cBattleScene& scene, int count, Function<QString(int)> makeHtml);
+  static Markup Joined(const Markup& prefix, const std::vector<Piece>& pieces);
+  static void Write(const cBattleScene& scene, Markup start, std::vector<Piece> pieces);
+  static void WriteLines(const cBattleScene& scene, int count, Function<Markup(int)> makeHtml);
 
-  QString made_;  // what a maker filled in already, before the pieces
+  Markup made_;  // what a maker filled in already, before the pieces
   std::vector<Part> parts_;
   std::vector<Piece> pieces_;
 };

@@ -31,7 +31,7 @@ const std::vector<StatusGroup> STATUS_GROUPS = {
     {HERO_STATUS_QUIT, "Покинувшие поле боя"},
 };
 
-QString Participant::Name() const {
+Markup Participant::Name() const {
   if (IsHero()) return EscapeHtml(side["name"].Text());
   return NameOf("unit", side["thid"].Int()) + " [" + EscapeHtml(side["level"].Text()) + "]";
 }

@@ -13,7 +13,7 @@ struct Participant {
   bool HasType() const { return side["thid"].Int() > 0; }
   int Status() const { return side["status"].Int(-1); }
   // Markup; a side of monsters is named after its unit type and level.
-  QString Name() const;
+  Markup Name() const;
   QString LargePicture() const;
   QString SmallPicture() const;
 

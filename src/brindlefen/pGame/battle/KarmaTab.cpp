@@ -43,19 +43,18 @@ struct Chance {
   double percent = 0, tries = 0, successes = 0;
 };
 
-QString Say(const char* text) { return _<cBattleResult>(text); }
+Markup Say(const char* text) { return _<cBattleResult>(text); }
 
-Ref<cTextF> Cell(const QString& html) {
-  return New<cTextF>(
-      {.type = cTextF::TEXT_TYPE_SIMPLE, .text = Markup::Legacy(html), .align = Align::Center, .wordWrap = false});
+Ref<cTextF> Cell(const Markup& html) {
+  return New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = html, .align = Align::Center, .wordWrap = false});
 }
 
-QString Deviation(double real, double expected) {
+Markup Deviation(double real, double expected) {
   if (expected == 0) return "-";
   const double percent = Round(100 * (real - expected) / expected * 100) / 100;
-  const QString text = cUtils::GetSeparatedText(percent) + "%";
+  const Markup text = Markup::Escaped(cUtils::GetSeparatedText(percent) + "%");
   if (percent == 0) return "0%";
-  return (percent < 0 ? "<FONT COLOR='#FF0000'>" : "<FONT COLOR='#77FF77'>+") + text + "</FONT>";
+  return (percent < 0 ? Markup("<FONT COLOR='#FF0000'>") : Markup("<FONT COLOR='#77FF77'>+")) + text + "</FONT>";
 }
 
 // A row of a section's table: a unit's or a spell's, or the total of those above it.
@@ -95,19 +94,17 @@ void AddSection(cControlBase& block, const char* heading, std::initializer_list<
                                             .backgroundColor = 0x000001,
                                             .backgroundAlpha = 0.5,
                                             .border = 9});
-  ui::Center(
-      *bar->Add<cTextF>(
-          {.type = cTextF::TEXT_TYPE_TITLE, .text = Markup::Legacy(Say(heading)), .size = 14, .wordWrap = false}),
-      {0, 0, BLOCK_WIDTH, 30});
+  ui::Center(*bar->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE, .text = Say(heading), .size = 14, .wordWrap = false}),
+             {0, 0, BLOCK_WIDTH, 30});
   MarkupList titles;
-  for (const char* column : columns) titles << Markup::Legacy(Say(column));
+  for (const char* column : columns) titles << Say(column);
   const auto shared = std::make_shared<const std::vector<TableRow>>(std::move(rows));
   AddLazyTable(block, {.titles = titles, .cell = {.width = 124, .height = 38}, .columnsWidth = {70}},
                static_cast<int>(shared->size()), block.Weak([&main = block.GetMain(), &icon, shared](int index) {
                  const TableRow& row = shared->at(index);
                  cGrid::Row cells = {row.id ? Ref<DisplayObject>(MakeIcoPic(main, icon, *row.id)) : Cell(Say("Итого"))};
                  for (double number : {row.first, row.second, row.expected, row.real})
-                   cells.push_back(Cell(cUtils::GetSeparatedText(number)));
+                   cells.push_back(Cell(Markup::Escaped(cUtils::GetSeparatedText(number))));
                  cells.push_back(Cell(Deviation(row.real, row.expected)));
                  return cells;
                }),
@@ -156,8 +153,8 @@ void AddChanceSection(cControlBase& block, const ChanceSection& section, const V
 
 Ref<cControlBase> MakeKarmaDataForSide(cMain& main, const Participant& participant) {
   const auto block = New<cControlBase>(main, {.width = BLOCK_WIDTH, .height = 34});
-  const QString level = participant.IsHero() ? " [" + EscapeHtml(participant.side["level"].Text()) + "]" : "";
-  ui::Center(*ui::Title(*block, Markup::Legacy(participant.Name() + level)), {0, 0, BLOCK_WIDTH, 34});
+  const Markup level = participant.IsHero() ? " [" + EscapeHtml(participant.side["level"].Text()) + "]" : "";
+  ui::Center(*ui::Title(*block, participant.Name() + level), {0, 0, BLOCK_WIDTH, 34});
   if (participant.chances["damage"].Exists()) AddDamageSection(*block, participant.chances["damage"]);
   for (const ChanceSection& section : CHANCE_SECTIONS) {
     if (participant.chances[section.key].Exists()) AddChanceSection(*block, section, participant.chances[section.key]);
@@ -170,7 +167,7 @@ Ref<cControlBase> MakeKarmaDataForSide(cMain& main, const Participant& participa
 Ref<cControlBase> CreateKarmaSprite(cMain& main, const Outcome& outcome) {
   const auto tab = New<cControlBase>(main, {.width = TAB_WIDTH, .height = TAB_HEIGHT});
   tab->ClipTo(TAB_WIDTH, TAB_HEIGHT);
-  const double top = ui::Title(*tab, Markup::Legacy(Say("Статистика вероятностей")))->Bottom() + 4;
+  const double top = ui::Title(*tab, Say("Статистика вероятностей"))->Bottom() + 4;
   // A side's block is made as it scrolls into sight.
   const auto sides = std::make_shared<const std::vector<Participant>>(outcome.sides);
   const auto list =

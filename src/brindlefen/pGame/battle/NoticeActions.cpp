@@ -64,7 +64,8 @@ void ActionCountUp(cBattleScene& scene, const Value& params) {
 void ActionAstrologersData(cBattleScene& scene, const Value& params) { AstrologersLine(params["d"]).Write(scene, ""); }
 
 void ActionHeroTurnTimerDown(cBattleScene& scene, const Value& params) {
-  Log(scene, line::HERO_TURN_TIMER_DOWN, HeroOf(scene, params["h"]), cTimer::NumberToTime(params["t"].Number()));
+  Log(scene, line::HERO_TURN_TIMER_DOWN, HeroOf(scene, params["h"]),
+      Markup::Escaped(cTimer::NumberToTime(params["t"].Number())));
 }
 
 void ActionUserPass(cBattleScene& scene, const Value& params) { Log(scene, line::PASS, HeroOf(scene, params["u"])); }

@@ -28,13 +28,11 @@ constexpr double AWARD_WIDTH = 420;
 constexpr double ITEM_SIZE = 44;
 constexpr int PICTURE_FRAME = 12;
 
-QString Say(const char* text) { return _<cBattleResult>(text); }
-QString OwnerLine(const Value& side) {
-  return Markup::Legacy(Say("Владелец") + ": ") + markup::Plain(side["owner_name"]);
-}
+Markup Say(const char* text) { return _<cBattleResult>(text); }
+Markup OwnerLine(const Value& side) { return Say("Владелец") + ": " + markup::Plain(side["owner_name"]); }
 
 void AddCaption(cControlBase& stack, const char* caption) {
-  ui::Title(stack, Markup::Legacy(Say(caption)), {0, stack.LocalBounds().Bottom()});
+  ui::Title(stack, Say(caption), {0, stack.LocalBounds().Bottom()});
 }
 
 // A tab of the usual size round the stack, which scrolls when it is too high.
@@ -47,11 +45,11 @@ Ref<cControlBase> Scrolled(const Ref<cControlBase>& stack) {
 }
 
 Ref<cCommonItem> FramedPicture(cMain& main, const QString& path, double width, double height,
-                               const QString& tooltip = {}) {
+                               const Markup& tooltip = {}) {
   return New<cCommonItem>(main, {.box = {.width = width, .height = height},
                                  .image = path,
                                  .imageBorder = PICTURE_FRAME,
-                                 .tooltip = Markup::Legacy(tooltip),
+                                 .tooltip = tooltip,
                                  .tipAlign = Align::Left});
 }
 
@@ -72,33 +70,28 @@ Ref<cControlBase> MakeHeroCell(cMain& main, const Participant& participant) {
   if (participant.IsHero() && participant.HasType()) {
     left = ui::Image(*cell, "gui/races/small/" + side["rid"].Text() + ".png", {0, 3})->Right();
   }
-  const auto name = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
-                                       .text = Markup::Legacy(participant.Name()),
-                                       .x = left,
-                                       .width = 150,
-                                       .align = Align::Left});
+  const auto name = cell->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_TITLE, .text = participant.Name(), .x = left, .width = 150, .align = Align::Left});
   if (participant.IsHero()) {
-    const QString type = NameOf("hero", side["thid"].Int());
-    ui::Label(*cell, _<cBattleResult>("%0 %1 Уровня", {Markup::Legacy(type), markup::Plain(side["level"])}),
-              {0, name->Bottom()}, 160);
+    const Markup type = NameOf("hero", side["thid"].Int());
+    ui::Label(*cell, _<cBattleResult>("%0 %1 Уровня", {type, markup::Plain(side["level"])}), {0, name->Bottom()}, 160);
   } else if (side["owner_name"].Exists()) {
-    ui::Label(*cell, Markup::Legacy(OwnerLine(side)), {0, name->Bottom()}, 160);
+    ui::Label(*cell, OwnerLine(side), {0, name->Bottom()}, 160);
   }
   return cell;
 }
 
-QString AwardText(const Participant& participant) {
+Markup AwardText(const Participant& participant) {
   const Value side = participant.side;
-  QStringList gains;
+  MarkupList gains;
   if (participant.exp.Number() > 0) {
-    gains << Say("Опыт") + ": " + Grouped(participant.exp);
-    if (side["levelup"].Exists()) gains << Markup::Legacy(Say("Уровень") + ": +") + markup::Plain(side["levelup"]);
+    gains << Say("Опыт") + ": " + Markup::Escaped(Grouped(participant.exp));
+    if (side["levelup"].Exists()) gains << Say("Уровень") + ": +" + markup::Plain(side["levelup"]);
   }
   if (side["clanwar_score"].Exists())
-    gains << Markup::Legacy(Say("Боевой рейтинг клана") + ": ") + markup::Signed(side["clanwar_score"]);
-  const QString rating =
-      side["rating"].Exists() ? Markup::Legacy(Say("Рейтинг") + ": ") + markup::Signed(side["rating"]) + ". " : "";
-  return rating + gains.join(". ");
+    gains << Say("Боевой рейтинг клана") + ": " + markup::Signed(side["clanwar_score"]);
+  const Markup rating = side["rating"].Exists() ? Say("Рейтинг") + ": " + markup::Signed(side["rating"]) + ". " : "";
+  return rating + Joined(gains, ". ");
 }
 
 Ref<cCommonItem> MakeReceivedItem(cMain& main, const Value& item) {
@@ -110,11 +103,10 @@ Ref<cCommonItem> MakeReceivedItem(cMain& main, const Value& item) {
                                             .image = "pics/items/" + item["id"].Text() + ".png",
                                             .itemFilters = isLost ? Filters{cAnimation::GREY} : Filters()});
   if (item["joke"].Truthy()) {
-    cell->SetTooltip(Markup::Legacy(Say("С Первым Апреля :о)")), Align::Center, cTooltip::TOOLTIP_TYPE_2);
+    cell->SetTooltip(Say("С Первым Апреля :о)"), Align::Center, cTooltip::TOOLTIP_TYPE_2);
   } else {
-    const QString loss = "<br>" + Say("Артефакт утерян из-за отсутствия свободного места в инвентаре...");
-    cell->SetTooltip(Markup::Legacy(NameOf("item", item["id"].Int()) + Markup::Legacy((isLost ? loss : ""))),
-                     Align::Left);
+    const Markup loss = "<br>" + Say("Артефакт утерян из-за отсутствия свободного места в инвентаре...");
+    cell->SetTooltip(NameOf("item", item["id"].Int()) + (isLost ? loss : Markup()), Align::Left);
   }
   return cell;
 }
@@ -122,8 +114,8 @@ Ref<cCommonItem> MakeReceivedItem(cMain& main, const Value& item) {
 Ref<cControlBase> MakeAwardCell(cMain& main, const Participant& participant) {
   const auto cell = New<cControlBase>(main, {.width = AWARD_WIDTH, .height = 64});
   double top = 0;
-  if (const QString award = AwardText(participant); !award.isEmpty()) {
-    const auto text = ui::Label(*cell, Markup::Legacy(award));
+  if (const Markup award = AwardText(participant); !award.isEmpty()) {
+    const auto text = ui::Label(*cell, award);
     ui::CenterX(*text, std::max(AWARD_WIDTH, text->Width()));
     top = text->Bottom();
   }
@@ -147,19 +139,21 @@ Ref<cControlBase> MakeSmallHeroIcon(cMain& main, const Participant& participant)
   if (!participant.HasType()) return New<cControlBase>(main);
   const Value side = participant.side;
   const Value parts = side["power_data"];
-  QStringList lines = {markup::Plain(side["name"])};
-  if (side["power"].Exists()) lines[0] += " (" + Grouped(side["power"]) + ")";
-  if (side["owner_name"].Exists()) lines.prepend(OwnerLine(side));
+  MarkupList lines = {markup::Plain(side["name"])};
+  if (side["power"].Exists()) lines[0] += " (" + Markup::Escaped(Grouped(side["power"])) + ")";
+  if (side["owner_name"].Exists()) lines.insert(lines.begin(), OwnerLine(side));
   if (parts.Exists())
-    lines << markup::Plain(parts["hero"]) + " / " + Markup::Legacy(Grouped(parts["army"])) + " / " +
-                 Markup::Legacy(Grouped(parts["army_s"]));
+    lines << markup::Plain(parts["hero"]) + " / " + Markup::Escaped(Grouped(parts["army"])) + " / " +
+                 Markup::Escaped(Grouped(parts["army_s"]));
   if (side["new_power_data"].Exists()) lines << markup::Plain(side["new_power_data"]);
-  return FramedPicture(main, participant.SmallPicture(), 47, 32, lines.join("<br>"));
+  return FramedPicture(main, participant.SmallPicture(), 47, 32, Joined(lines, "<br>"));
 }
 
-QString LevelText(cMain& main, const QString& file) {
+// The game's text of a new level is markup that the server holds as a help page, links and all.
+Markup LevelText(cMain& main, const QString& file) {
   static const QRegularExpression heroMarker("@@.*?@@");
-  return help::ReadContent(file).split(heroMarker).join(EscapeHtml(main.Module<cHero>().GetHeroName()));
+  return Markup::FromServer(
+      help::ReadContent(file).split(heroMarker).join(EscapeHtml(main.Module<cHero>().GetHeroName())));
 }
 
 void FollowLevelLink(cMain& main, const QString& target) {
@@ -284,7 +278,7 @@ Ref<cControlBase> CreateResultSprite(cMain& main, const Outcome& outcome) {
     if (members->empty()) continue;
     AddCaption(*stack, group.caption);
     AddLazyTable(*stack,
-                 {.titles = {"", Markup::Legacy(Say("Герой")), Markup::Legacy(Say("Награда"))},
+                 {.titles = {"", Say("Герой"), Say("Награда")},
                   .cell = {.height = 74},
                   .columnsWidth = {74, 180, 440},
                   .rowsHeight = {20},
@@ -324,8 +318,8 @@ Ref<cControlBase> CreateNewLevelSprite(cMain& main, const Outcome& outcome) {
   const auto text = tab->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .width = TAB_WIDTH - SCROLLBAR_WIDTH});
   text->On(Event::LINK, main.Weak([&main](const Event& event) { FollowLevelLink(main, event.text); }));
   const auto bar = ui::Scroll(*tab, text, TAB_HEIGHT);
-  const Callback<const QString&> show = tab->Weak([text, bar](const QString& html) {
-    text->SetHtml(Markup::Legacy(html));
+  const Callback<const Markup&> show = tab->Weak([text, bar](const Markup& html) {
+    text->SetHtml(html);
     bar->Redraw();
   });
 
@@ -333,9 +327,8 @@ Ref<cControlBase> CreateNewLevelSprite(cMain& main, const Outcome& outcome) {
       QString("/levels/t%1l%2.txt").arg(outcome.newLevel["thid"].Int()).arg(outcome.newLevel["level"].Int());
   const QString url = main.GetServerRoot() + cGameData::GetHelpPath() + file;
   cFileLoader::Load(
-      url,
-      {.onSuccess = main.Weak([&main, show](const LoadedFile& loaded) { show(LevelText(main, loaded.text)); }),
-       .onError = Unowned([show, url] { show(Markup::Legacy(Say("Текст не найден") + ": ") + EscapeHtml(url)); })});
+      url, {.onSuccess = main.Weak([&main, show](const LoadedFile& loaded) { show(LevelText(main, loaded.text)); }),
+            .onError = Unowned([show, url] { show(Say("Текст не найден") + ": " + EscapeHtml(url)); })});
   return tab;
 }
 

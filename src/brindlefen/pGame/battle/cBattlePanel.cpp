@@ -91,11 +91,11 @@ void cBattlePanel::ShowTimeLeft(int seconds) {
 }
 
 void cBattlePanel::ShowRound(int number) {
-  roundNumberText_->SetText(_(this, "Раунд: ") + Markup::Legacy((number == -1 ? "-" : QString::number(number))));
+  roundNumberText_->SetText(_(this, "Раунд: ").Html() + (number == -1 ? "-" : QString::number(number)));
 }
 
 void cBattlePanel::ShowTurn(int number) {
-  turnNumberText_->SetText(_(this, "Ход: ") + Markup::Legacy((number == -1 ? "" : QString::number(number))));
+  turnNumberText_->SetText(_(this, "Ход: ").Html() + (number == -1 ? "" : QString::number(number)));
 }
 
 void cBattlePanel::ShowCellInfo(bool visible, hex::Cell cell) {

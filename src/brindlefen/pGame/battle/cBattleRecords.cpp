@@ -42,7 +42,7 @@ int cBattleRecords::GetUnitWalkRange(int id) const {
   return unit["speed"].Int() + (hasBonus ? scene_->RulerParams(unit)["speed"].Int() : 0);
 }
 
-QString cBattleRecords::GetTargetUnitDamage(int id) const {
+Markup cBattleRecords::GetTargetUnitDamage(int id) const {
   const Value forecast = scene_->currentUnitDamages.Find("t", id);
   const Value target = GetUnitInfo(id);
   if (!forecast.Exists() || !target.Exists()) return {};
@@ -56,10 +56,9 @@ QString cBattleRecords::GetTargetUnitDamage(int id) const {
   };
   const double least = forecast["mi"].Number();
   const double most = forecast["ma"].Number();
-  QString killed = killedBy(most) > 0 ? Range(killedBy(least), killedBy(most)) : "0";
+  Markup killed = killedBy(most) > 0 ? Markup::Escaped(Range(killedBy(least), killedBy(most))) : "0";
   if (killedBy(least) >= count) killed = _(this, "Всех");
-  return _(this, "Урон") + ": " + Markup::Legacy(Range(least, most)) + "<br>" + _(this, "Убьет") + ": " +
-         Markup::Legacy(killed);
+  return _(this, "Урон") + ": " + Markup::Escaped(Range(least, most)) + "<br>" + _(this, "Убьет") + ": " + killed;
 }
 
 int cBattleRecords::GetMyHeroPlace() const { return scene_->myHeroPlace; }

@@ -34,7 +34,7 @@ class cBattleRecords : public cModuleBase,
   int GetUnitWalkRange(int id) const override;
   int GetUnitEffectsCount(int id) const override { return GetUnitInfo(id)["effects"].Size(); }
   // The forecast of the current stack's blow, as a tooltip; empty when there is none for that target.
-  QString GetTargetUnitDamage(int id) const override;
+  Markup GetTargetUnitDamage(int id) const override;
   double GetObjectRemoveLevel(int id) const { return GetObjectInfo(id)["remove_level"].Number(); }
 
   // -1 for a watcher.

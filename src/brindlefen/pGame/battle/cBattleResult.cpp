@@ -6,6 +6,7 @@
 #include "brindlefen/pGame/battle/ResultTabs.h"
 #include "brindlefen/pGame/battlefield/BattleCodes.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pLocalization/Placeholders.h"
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -95,7 +96,7 @@ void cBattleResult::PostNewLevel() const {
   });
   if (!hasRisen) return;
   Post("Мой герой %0 получил новый уровень: %1 %2", "Мой герой %0 получил новый уровень: %1",
-       {Markup::Legacy(hero.GetHeroName()), hero.GetHeroCommonInfo()["level"].Int() + 1},
+       {hero.GetHeroName(), QString::number(hero.GetHeroCommonInfo()["level"].Int() + 1)},
        cMain::GetImage("gui/skills/morale/42/3.gif"));
 }
 
@@ -111,24 +112,26 @@ void cBattleResult::PostVictory() const {
   const char* whom = beaten.size() > 1 ? "героев" : "героя";
   if (beaten.isEmpty()) {
     for (const Value& killed : outcome_.heroes.front().kill)
-      beaten << NameOf("unit", killed["id"]) + " [" + Markup::Legacy(killed["c"].Text()) + "]";
+      beaten << NameOf("unit", killed["id"]).Html() + " [" + killed["c"].Text() + "]";
     whom = beaten.size() > 1 ? "армию" : "монстров";
   }
   Post("Мой герой %0 %1 %2: %3. %4", "Мой герой %0 %1 %2: %3.",
-       {Markup::Legacy(main_.Module<cHero>().GetHeroName()), _(this, "Победил"), _(this, whom),
-        Markup::Legacy(beaten.join(", "))},
-       opponentPicture);
+       {main_.Module<cHero>().GetHeroName(), _(this, "Победил"), _(this, whom), beaten.join(", ")}, opponentPicture);
 }
 
-void cBattleResult::Post(const char* vkText, const char* facebookText, Vars values, const QString& picture) const {
+// A wall post is a text, not markup: its values take their places as they read.
+void cBattleResult::Post(const char* vkText, const char* facebookText, QStringList values,
+                         const QString& picture) const {
   const Ref<cSocial> social = cSocial::Current();
   if (!social) return;
+  const auto text = [&](const char* form) {
+    return FillPlaceholders(_(this, form).Html(), std::vector<QStringView>(values.begin(), values.end()));
+  };
   if (cUtils::GetSocialNetworkType() == cUtils::SOCIAL_NETWORK_TYPE_FACEBOOK) {
-    return social->CommandWallPost(
-        {{"picture", main_.GetImagesRoot() + picture}, {"message", _(this, facebookText, values)}});
+    return social->CommandWallPost({{"picture", main_.GetImagesRoot() + picture}, {"message", text(facebookText)}});
   }
-  values.emplace_back(Markup::Legacy(Settings::Get().vkPageAddress));
-  social->CommandWallPost({{"message", _(this, vkText, values)}});
+  values << Settings::Get().vkPageAddress;
+  social->CommandWallPost({{"message", text(vkText)}});
 }
 
 void cBattleResult::PlaySound() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pGame/battle/BattleOutcome.h"
 #include "brindlefen/pLocalization/Translate.h"
@@ -30,7 +32,7 @@ class cBattleResult : public cControlBase {
   void PostNewLevel() const;
   void PostVictory() const;
   // The picture is for Facebook, and the group's address follows the values on VK.
-  void Post(const char* vkText, const char* facebookText, Vars values, const QString& picture) const;
+  void Post(const char* vkText, const char* facebookText, QStringList values, const QString& picture) const;
   void PlaySound();
   void RemoveSound();
 

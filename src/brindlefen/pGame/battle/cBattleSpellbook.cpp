@@ -124,10 +124,9 @@ void cBattleSpellbook::AddEntry(const Value& spell) {
                                         .align = Align::Right,
                                         .mouseEnabled = false});
   count->AddFilter(GlowFilter{.color = 0x000000, .blurX = 4, .blurY = 4, .strength = 4});
-  const QString name = "<FONT COLOR='#FFE794'>" + NameOf("spell", spell["tid"].Int()) + "</FONT>";
+  const Markup name = "<FONT COLOR='#FFE794'>" + NameOf("spell", spell["tid"].Int()) + "</FONT>";
   cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                     .text = Markup::Legacy(name + "<br>") + _(this, "Мана") + ": " +
-                             Markup::Legacy(NumberText(spell["mp"].Number())),
+                     .text = name + "<br>" + _(this, "Мана") + ": " + Markup::Escaped(NumberText(spell["mp"].Number())),
                      .x = Round((frame.width - NAME_WIDTH) / 2),
                      .y = frame.height,
                      .width = NAME_WIDTH,
@@ -137,7 +136,7 @@ void cBattleSpellbook::AddEntry(const Value& spell) {
 
   const double effect = spell["effect"].Number();
   if (effect > 0)
-    ui::Tooltip(main_, *cell, {.text = _(this, "Базовый эффект") + ": " + Markup::Legacy(NumberText(effect))});
+    ui::Tooltip(main_, *cell, {.text = _(this, "Базовый эффект") + ": " + Markup::Escaped(NumberText(effect))});
   ui::HandCursor(main_, *cell);
   ui::StopPresses(*cell);
   cell->On(Event::RELEASE, Weak([this, spell](Event& event) {
@@ -153,7 +152,7 @@ void cBattleSpellbook::AddEntry(const Value& spell) {
 void cBattleSpellbook::UpdateSpellCount(int id, const Value& count) {
   for (const Entry& entry : entries_) {
     if (entry.data["id"] != id) continue;
-    entry.countField->SetHtml(Markup::Legacy("<b><FONT COLOR='#FFE794'>" + NumberText(count.Number()) + "</b>"));
+    entry.countField->SetHtml("<b><FONT COLOR='#FFE794'>" + Markup::Escaped(NumberText(count.Number())) + "</b>");
     // A spell that has run out stays out for the rest of the battle; a later count only changes the label.
     if (count.Number() != 0) continue;
     entry.cell->SetEnabled(false);

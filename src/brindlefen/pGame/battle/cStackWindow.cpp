@@ -76,7 +76,7 @@ Ref<cControlBase> cStackWindow::MakeSpellList(const Value& entries, bool withRou
                              {.box = {.width = 48, .height = 36}, .image = picture, .tooltip = TextOf("spell", id)}),
             New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = NameOf("spell", id), .width = 150})};
         const double rounds = entry["t"].Number();
-        if (withRounds) row.push_back(ui::CellText(Markup::Legacy(rounds < 0 ? "-" : NumberText(rounds))));
+        if (withRounds) row.push_back(ui::CellText(Markup::Escaped(rounds < 0 ? "-" : NumberText(rounds))));
         return row;
       }));
   if (entries.Size() > static_cast<int>(ROWS_IN_VIEW)) ui::Scroll(*frame, grid, 250);

@@ -85,7 +85,7 @@ void cUnitsQueue::ShowUnitIco(int id, int border) {
       main_, {.width = width, .height = height, .backgroundColor = 0x472A1C, .backgroundAlpha = 1, .border = border});
   icon->AddChild(picture, 1, 1);
   const auto count = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                  .text = Markup::Legacy(NumberText(turn->count.Number())),
+                                  .text = Markup::Escaped(NumberText(turn->count.Number())),
                                   .size = 12,
                                   .wordWrap = false,
                                   .fixedSize = true});

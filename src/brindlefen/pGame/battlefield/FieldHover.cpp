@@ -250,10 +250,9 @@ void cFieldInput::DropLists() {
 
 void cFieldInput::ShowForecast(const cUnit& target, Point stage) {
   DropForecast();
-  const QString text = field_.GetShowUnitDamage() ? Records().GetTargetUnitDamage(target.GetId()) : QString();
+  const Markup text = field_.GetShowUnitDamage() ? Records().GetTargetUnitDamage(target.GetId()) : Markup();
   if (text.isEmpty()) return;
-  damagesTooltip_ =
-      New<cTooltip>(main_, {.text = Markup::Legacy(text), .type = cTooltip::TOOLTIP_TYPE_3, .align = Align::Left});
+  damagesTooltip_ = New<cTooltip>(main_, {.text = text, .type = cTooltip::TOOLTIP_TYPE_3, .align = Align::Left});
   damagesTooltip_->IgnoreMouse();
   const double width = damagesTooltip_->Width();
 

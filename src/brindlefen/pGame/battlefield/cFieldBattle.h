@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "brindlefen/pGame/battlefield/Hex.h"
+#include "platform/base/Html.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Value.h"
 #include "platform/display/Event.h"
@@ -33,7 +34,7 @@ class cFieldRecords {
   virtual int GetUnitWalkRange(int id) const = 0;
   virtual int GetUnitEffectsCount(int id) const = 0;
   // The forecast of the current stack's blow, as a tooltip; empty when there is none for that target.
-  virtual QString GetTargetUnitDamage(int id) const = 0;
+  virtual Markup GetTargetUnitDamage(int id) const = 0;
   // -1 for a watcher.
   virtual int GetMyHeroPlace() const = 0;
   // Without a place, the player's own.

@@ -31,7 +31,7 @@ bool IsClanType(const Value& type) {
   return id == cTavern::ADV_TYPE_ID_CLAN_PVE || id == cTavern::ADV_TYPE_ID_CLAN_PVP;
 }
 
-QString AdventureName(const Value& adventureId) { return __("adventure::name::" + adventureId.Text()); }
+Markup AdventureName(const Value& adventureId) { return __("adventure::name::" + adventureId.Text()); }
 
 }  // namespace
 
@@ -63,9 +63,9 @@ cAdventureContent::cAdventureContent(cMain& main, const Value& params)
   adventureTabs_->ShowTab(cTavern::ADVENTURE_TAB_ID_MAPS);
 }
 
-QString cAdventureContent::TypeText(const Value& type) {
+Markup cAdventureContent::TypeText(const Value& type) {
   const int id = type.Int(-1);
-  return id >= 0 && id < std::ssize(TYPE_TEXTS) ? _<cTavern>(TYPE_TEXTS[id]) : QString();
+  return id >= 0 && id < std::ssize(TYPE_TEXTS) ? _<cTavern>(TYPE_TEXTS[id]) : Markup();
 }
 
 void cAdventureContent::UpdateAdventureTabs(const Value& tabs, int active) {
@@ -122,7 +122,7 @@ Ref<cControlBase> cAdventureContent::MakePreview(cMain& main, const Value& mapId
   if (!opens) return box;
   ui::HandCursor(main, *box);
   box->On(Event::CLICK, main.Weak([&main, adventureId] {
-    const auto dialog = cDialog::ShowDialog(main, {.text = Markup::Legacy(AdventureName(adventureId)),
+    const auto dialog = cDialog::ShowDialog(main, {.text = AdventureName(adventureId),
                                                    .width = ABOUT.x,
                                                    .height = ABOUT.y,
                                                    .buttons = cDialog::BUTTON_OK,
@@ -157,24 +157,22 @@ Ref<cControlBase> cAdventureContent::MakeAdventureMapInfo(const Value& map) {
     description->SetClip(Rect(0, 0, DESCRIPTION.x, DESCRIPTION.y));
   }
 
-  const QStringList lines = {TypeText(map["type"]),
-                             _(this, "Сторон: %0", {markup::Plain(map["sides"])}) + "; " +
-                                 _(this, "Время: %0", {Markup::Legacy(cTimer::GetTime(map["time"].Number()))}),
-                             _(this, "Героев: %0. Уровни: %1",
-                               {markup::Plain(map["hmi"]) + "-" + markup::Plain(map["hma"]),
-                                markup::Plain(map["mi"]) + "-" + markup::Plain(map["ma"])})};
+  const MarkupList lines = {TypeText(map["type"]),
+                            _(this, "Сторон: %0", {markup::Plain(map["sides"])}) + "; " +
+                                _(this, "Время: %0", {Markup::Escaped(cTimer::GetTime(map["time"].Number()))}),
+                            _(this, "Героев: %0. Уровни: %1",
+                              {markup::Plain(map["hmi"]) + "-" + markup::Plain(map["hma"]),
+                               markup::Plain(map["mi"]) + "-" + markup::Plain(map["ma"])})};
   const double right = left + DESCRIPTION.x + 2 * GAP;
-  ui::Mini(*card, Markup::Legacy(lines.join("<br>")), {right, name->Bottom()});
+  ui::Mini(*card, Joined(lines, "<br>"), {right, name->Bottom()});
   const bool alone = map["sides"].Int() == 1;
-  const QString question = (alone ? _(this, "Начать приключение?") : _(this, "Подать заявку?")) + "<br><br>" +
-                           Markup::Legacy(AdventureName(map["id"])) + "<br><br>" + Markup::Legacy(lines.join("<br>"));
-  ui::TextButton(*card, alone ? _(this, "Начать") : _(this, "Подать заявку"), 120,
-                 Weak([this, question, id = map["id"]] {
-                   ui::Confirm(main_, Markup::Legacy(question), Weak([this, id] {
-                                 main_.Module<cLobby>().CommandAdvAdd({{"id", id}});
-                               }));
-                 }),
-                 {card->Width() - 120 - GAP, CARD - 24 - GAP});
+  const Markup question = (alone ? _(this, "Начать приключение?") : _(this, "Подать заявку?")) + "<br><br>" +
+                          AdventureName(map["id"]) + "<br><br>" + Joined(lines, "<br>");
+  ui::TextButton(
+      *card, alone ? _(this, "Начать") : _(this, "Подать заявку"), 120, Weak([this, question, id = map["id"]] {
+        ui::Confirm(main_, question, Weak([this, id] { main_.Module<cLobby>().CommandAdvAdd({{"id", id}}); }));
+      }),
+      {card->Width() - 120 - GAP, CARD - 24 - GAP});
   return card;
 }
 
@@ -193,10 +191,10 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
   const auto name =
       ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + application["tid"].Text())), {left, 0});
   const double left_seconds = application["t"].Number() - cUtils::GetClientTime() - cUtils::GetDifferenceServerTime();
-  const QStringList lines = {
-      Markup::Legacy(TypeText(application["type"]) + "; ") + _(this, "Сторон: %0", {markup::Plain(application["s"])}),
-      _(this, "Истекает через: %0", {Markup::Legacy(cTimer::GetTime(std::max(left_seconds, 0.0)))})};
-  const auto about = ui::Mini(*card, Markup::Legacy(lines.join("<br>")), {left, name->Bottom()});
+  const MarkupList lines = {
+      TypeText(application["type"]) + "; " + _(this, "Сторон: %0", {markup::Plain(application["s"])}),
+      _(this, "Истекает через: %0", {Markup::Escaped(cTimer::GetTime(std::max(left_seconds, 0.0)))})};
+  const auto about = ui::Mini(*card, Joined(lines, "<br>"), {left, name->Bottom()});
 
   const auto players = card->Add<cControlBase>({.x = left, .y = about->Bottom() + GAP});
   const Value sides = application["sides"];
@@ -242,16 +240,15 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
   }
 
   if (application["s"].Int() != sides.Size()) {
-    const QString question = _(this, "Присоединиться?") + "<br><br>" +
-                             Markup::Legacy(AdventureName(application["tid"])) + "<br><br>" +
-                             Markup::Legacy(lines.join("<br>"));
+    const Markup question = _(this, "Присоединиться?") + "<br><br>" + AdventureName(application["tid"]) + "<br><br>" +
+                            Joined(lines, "<br>");
     card->AddChild(CreateJoinButton(application, question), CARD_WIDTH - JOIN.x - GAP,
                    std::max(CARD, players->Bottom() + GAP) - JOIN.y - GAP);
   }
   return card;
 }
 
-Ref<DisplayObject> cAdventureContent::CreateJoinButton(const Value& application, const QString& question) {
+Ref<DisplayObject> cAdventureContent::CreateJoinButton(const Value& application, const Markup& question) {
   cHero& hero = main_.Module<cHero>();
   bool enabled = false;
   if (IsClanType(application["type"])) {
@@ -264,14 +261,13 @@ Ref<DisplayObject> cAdventureContent::CreateJoinButton(const Value& application,
       for (const Value& member : side) enabled = enabled && !(member["hid"] == hero.GetHeroId());
     }
   }
-  const auto button = New<cButton>(main_, {.box = {.width = JOIN.x, .height = JOIN.y},
-                                           .skin = "gui/buttons/battle/auto/",
-                                           .tooltip = _(this, "Присоединиться"),
-                                           .OnClick = Weak([this, question, id = application["id"]] {
-                                             ui::Confirm(main_, Markup::Legacy(question), Weak([this, id] {
-                                                           main_.Module<cLobby>().CommandAdvJoin({{"id", id}});
-                                                         }));
-                                           })});
+  const auto button = New<cButton>(
+      main_, {.box = {.width = JOIN.x, .height = JOIN.y},
+              .skin = "gui/buttons/battle/auto/",
+              .tooltip = _(this, "Присоединиться"),
+              .OnClick = Weak([this, question, id = application["id"]] {
+                ui::Confirm(main_, question, Weak([this, id] { main_.Module<cLobby>().CommandAdvJoin({{"id", id}}); }));
+              })});
   if (!enabled) button->SetButtonDisabled("gui/buttons/battle/auto/disabled.png");
   return button;
 }

@@ -19,7 +19,7 @@ class cAdventureContent : public cControlBase {
   void UpdateAdventureTabs(const Value& tabs, int active = -1);
 
   // The texts of the four adventure types, and a preview that may open the adventure's description.
-  static QString TypeText(const Value& type);
+  static Markup TypeText(const Value& type);
   static Ref<cControlBase> MakePreview(cMain& main, const Value& mapId, const Value& adventureId, bool opens);
 
  private:
@@ -28,7 +28,7 @@ class cAdventureContent : public cControlBase {
   Ref<cControlBase> MakeAdventureMapInfo(const Value& map);
   Ref<cControlBase> MakeAdventureActive(const Value& params);
   Ref<cControlBase> MakeAdventureActiveMapInfo(const Value& application);
-  Ref<DisplayObject> CreateJoinButton(const Value& application, const QString& question);
+  Ref<DisplayObject> CreateJoinButton(const Value& application, const Markup& question);
   Ref<cControlBase> Stacked(int count, Function<Ref<DisplayObject>(int)> makeCard, double height);
 
   Ref<cTabPanel> adventureTabs_;

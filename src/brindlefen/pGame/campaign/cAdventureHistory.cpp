@@ -53,9 +53,9 @@ cAdventureHistory::cAdventureHistory(cMain& main, const Value& params)
 Ref<cList> cAdventureHistory::MakeAdventureTypesList() {
   const Value entries = Value::List({{{"id", 0}, {"value", _(this, "Все приключения")}}});
   for (const Value& id : main_.Module<cTavern>().GetAdventureTypes()) entries.Push({{"id", id}});
-  // A type's name is looked up when its row is shown.
+  // A type's name is looked up when its row is shown; the one row with a value of its own is the client's.
   const auto text = Unowned([](const Value& entry) -> Markup {
-    return Markup::Legacy(entry.Has("value") ? entry["value"].Text() : __("adventure::name::" + entry["id"].Text()));
+    return entry.Has("value") ? Markup::Own(entry["value"].Text()) : __("adventure::name::" + entry["id"].Text());
   });
   const auto list = Add<cList>({.box = {.width = FILTER_WIDTH},
                                 .items = entries,
@@ -90,12 +90,11 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& re
       ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + record["tid"].Text())), {left, 0});
   const auto sides = tavern::HeroesBySide(record, heroRows);
   const double finish = record["finish"].Number();
-  const QStringList lines = {
-      Markup::Legacy(cAdventureContent::TypeText(record["type"]) + "; ") +
-          _(this, "Сторон: %0", {static_cast<double>(sides.size())}),
-      _(this, "Начало: %0", {Markup::Legacy(cTimer::GetFullTime(record["start"].Number()))}),
-      _(this, "Окончание: %0", {Markup::Legacy(finish > 0 ? cTimer::GetFullTime(finish) : "-")})};
-  const auto about = ui::Mini(*card, Markup::Legacy(lines.join("<br>")), {left, name->Bottom()});
+  const MarkupList lines = {
+      cAdventureContent::TypeText(record["type"]) + "; " + _(this, "Сторон: %0", {static_cast<double>(sides.size())}),
+      _(this, "Начало: %0", {Markup::Escaped(cTimer::GetFullTime(record["start"].Number()))}),
+      _(this, "Окончание: %0", {Markup::Escaped(finish > 0 ? cTimer::GetFullTime(finish) : "-")})};
+  const auto about = ui::Mini(*card, Joined(lines, "<br>"), {left, name->Bottom()});
 
   const double areaLeft = about->Right() + 2 * GAP, areaWidth = LIST.x - areaLeft - GAP;
   if (sides.empty()) return card;

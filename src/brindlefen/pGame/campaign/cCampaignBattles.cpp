@@ -23,8 +23,8 @@ cCampaignBattles::cCampaignBattles(cMain& main, const Value& params)
       contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
                              .text = _(this, "Битвы героя %0<br>в походе: %1<br>%2",
                                        {markup::Plain(params["hname"]), __("dialog::name::" + campaign["did"].Text()),
-                                        Markup::Legacy(cTimer::GetFullTime(campaign["from"].Number()) + " - " +
-                                                       cTimer::GetFullTime(campaign["to"].Number()))}),
+                                        Markup::Escaped(cTimer::GetFullTime(campaign["from"].Number()) + " - " +
+                                                        cTimer::GetFullTime(campaign["to"].Number()))}),
                              .size = 14,
                              .align = Align::Center,
                              .wordWrap = false});

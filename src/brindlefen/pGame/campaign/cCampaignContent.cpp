@@ -43,8 +43,8 @@ Ref<cControlBase> cCampaignContent::MakeCampaignList(const Value& params) {
         main_, {.box = {.width = EMBLEM.x, .height = EMBLEM.y}, .image = campaign["e_params"]["emblem"].Text()});
     const auto text = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                    .text = __("dialog::name::" + did) + "<br>" +
-                                           Markup::Legacy(cTimer::GetFullTime(campaign["from"].Number())) + " - " +
-                                           Markup::Legacy(cTimer::GetFullTime(campaign["to"].Number())),
+                                           Markup::Escaped(cTimer::GetFullTime(campaign["from"].Number())) + " - " +
+                                           Markup::Escaped(cTimer::GetFullTime(campaign["to"].Number())),
                                    .size = 11,
                                    .align = Align::Left,
                                    .wordWrap = false,
@@ -71,13 +71,13 @@ void cCampaignContent::MakeCampaignTabPanel(const Value& params) {
   campaign_ = params;
   const auto tabs = campaignTabsContainer_->Add<cTabPanel>(
       {.box = {.width = BODY.x, .height = BODY.y}, .head_height = 30, .button_width = 110, .button_fontsize = 10});
-  const QString names[] = {_(this, "История"), _(this, "Заявки"), _(this, "Результаты")};
-  tabs->AddTab({.name = Markup::Legacy(names[cTavern::CAMPAIGN_TAB_ID_INFO])});
-  tabs->AddTab({.name = Markup::Legacy(names[cTavern::CAMPAIGN_TAB_ID_LOBBY]),
+  const Markup names[] = {_(this, "История"), _(this, "Заявки"), _(this, "Результаты")};
+  tabs->AddTab({.name = names[cTavern::CAMPAIGN_TAB_ID_INFO]});
+  tabs->AddTab({.name = names[cTavern::CAMPAIGN_TAB_ID_LOBBY],
                 .callBack = Weak([this, ebid = params["ebid"]] {
                   main_.Module<cLobby>().CommandGetCampaignLobby({{"ebid", ebid}});
                 })});
-  tabs->AddTab({.name = Markup::Legacy(names[cTavern::CAMPAIGN_TAB_ID_RESULT]),
+  tabs->AddTab({.name = names[cTavern::CAMPAIGN_TAB_ID_RESULT],
                 .callBack = Weak([this, eid = params["eid"]] {
                   main_.Module<cLobby>().CommandGetCampaignResult({{"eid", eid}});
                 })});

@@ -44,23 +44,20 @@ cCampaignLobby::cCampaignLobby(cMain& main, const Value& params)
   const Value hero = params["hdata"];
   const int status = hero["hero_estatus"].Int(cHero::EVENT_HERO_STATUS_NONE);
   cHero& heroModule = main.Module<cHero>();
-  const QString standing = _(this, "%0<br>Текущий поход: %1/%2, побед: %3, поражений: %4. Очков: %5",
-                             {markup::Plain(heroModule.GetHeroName()), hero["data"]["current_try"].Number() + 1,
-                              markup::Plain(params["bdata"]["e_params"]["tries"]), markup::Plain(hero["wins"]),
-                              markup::Plain(hero["loses"]), markup::Plain(hero["score"])}) +
-                           "<br>" + Markup::Legacy(heroModule.GetHeroEventStatusString(status));
-  const auto text = Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                 .text = Markup::Legacy(standing),
-                                 .y = INSET,
-                                 .align = Align::Center,
-                                 .wordWrap = false});
+  const Markup standing = _(this, "%0<br>Текущий поход: %1/%2, побед: %3, поражений: %4. Очков: %5",
+                            {markup::Plain(heroModule.GetHeroName()), hero["data"]["current_try"].Number() + 1,
+                             markup::Plain(params["bdata"]["e_params"]["tries"]), markup::Plain(hero["wins"]),
+                             markup::Plain(hero["loses"]), markup::Plain(hero["score"])}) +
+                          "<br>" + Markup::Escaped(heroModule.GetHeroEventStatusString(status));
+  const auto text = Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_SIMPLE, .text = standing, .y = INSET, .align = Align::Center, .wordWrap = false});
   ui::CenterX(*text, SIZE.x);
 
   const StatusControls controls = ControlsFor(status);
   const auto buttons = Add<cControlBase>({.y = text->Bottom() + GAP});
   struct Choice {
     QString label;
-    QString question;
+    Markup question;
     bool enabled;
     Value data;
     void (cLobby::*command)(const Value&);
@@ -85,7 +82,7 @@ cCampaignLobby::cCampaignLobby(cMain& main, const Value& params)
   double x = 0;
   for (const Choice& choice : choices) {
     const auto button = ui::TextButton(*buttons, choice.label, BUTTON_WIDTH, Weak([this, choice] {
-      ui::Confirm(main_, Markup::Legacy(choice.question),
+      ui::Confirm(main_, choice.question,
                   Weak([this, choice] { (main_.Module<cLobby>().*choice.command)(choice.data); }));
     }),
                                        {x, 0});
@@ -122,7 +119,7 @@ void cCampaignLobby::StartCountdown(double start) {
 
 void cCampaignLobby::ShowTitle(double seconds) {
   title_->SetHtml(
-      _(this, "Текущие заявки. До старта: %0", {Markup::Legacy(seconds >= 0 ? cTimer::GetTime(seconds) : "--:--")}));
+      _(this, "Текущие заявки. До старта: %0", {Markup::Escaped(seconds >= 0 ? cTimer::GetTime(seconds) : "--:--")}));
   ui::CenterX(*title_, SIZE.x);
 }
 
@@ -144,13 +141,12 @@ Ref<cControlBase> cCampaignLobby::MakeLobbyLine(const Value& params) {
   const int status = params["estatus"].Int();
   const bool free = status < cHero::EVENT_HERO_STATUS_FINISH || status > cHero::EVENT_HERO_STATUS_IN_PROGRESS;
   if (lobby["heroes"].Number() > 1 && !(lobby["hid"] == params["hid"]) && free) {
-    const QString question = _(this, "Отправиться в поход вместе с героем\n%0 [%1]?",
-                               {markup::Plain(lobby["hname"]), markup::Plain(lobby["hlevel"])})
-                                 .replace('\n', "<br>");
+    const Markup question = _(this, "Отправиться в поход вместе с героем\n%0 [%1]?",
+                              {markup::Plain(lobby["hname"]), markup::Plain(lobby["hlevel"])})
+                                .replace('\n', "<br>");
     const auto join = line->AddChild(
         CreateCampaignJoinButton(Weak([this, question, data = Value{{"lid", lobby["lid"]}, {"ebid", params["ebid"]}}] {
-          ui::Confirm(main_, Markup::Legacy(question),
-                      Weak([this, data] { main_.Module<cLobby>().CommandCampaignJoin(data); }));
+          ui::Confirm(main_, question, Weak([this, data] { main_.Module<cLobby>().CommandCampaignJoin(data); }));
         })));
     ui::PlaceRightOf(*join, *applicant, 10);
   }

@@ -25,7 +25,7 @@ std::vector<Value> Listed(const Value& list) { return list.Items(); }
 cCampaignResult::cCampaignResult(cMain& main, const Value& params)
     : cControlBase(main, {.width = SIZE.x, .height = SIZE.y}) {
   const Value battle = params["b"];
-  const QString most = NumberText(battle["tries"].Number() * battle["battles"].Number());
+  const Markup most = Markup::Escaped(NumberText(battle["tries"].Number() * battle["battles"].Number()));
 
   // The heroes may be many: their rows are made as they scroll into view.
   const auto heroes = std::make_shared<std::vector<Value>>(Listed(params["h"]));
@@ -51,15 +51,15 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
        .viewHeight = rowsView,
        .makeRow = Weak([this, heroes, battle, most](int index) -> cGrid::Row {
          const Value& hero = heroes->at(index);
-         QString wins = markup::Plain(hero["wins"]) + "/" + Markup::Legacy(most);
-         if (hero["status"].Int() != 1) wins = markup::Colored(0xFF0000, Markup::Legacy(wins));
-         return {ui::CellText(Markup::Legacy(QString::number(index + 1))),
+         Markup wins = markup::Plain(hero["wins"]) + "/" + most;
+         if (hero["status"].Int() != 1) wins = markup::Colored(0xFF0000, wins);
+         return {ui::CellText(markup::Plain(index + 1)),
                  tavern::HeroNameSprite(
                      main_,
                      {{"id", hero["hid"]}, {"name", hero["hname"]}, {"level", hero["hlevel"]}, {"rid", hero["rid"]}}),
-                 ui::CellText(Markup::Legacy(wins)),
+                 ui::CellText(wins),
                  ui::CellText(markup::Plain(hero["bosses"])),
-                 ui::CellText(Markup::Legacy(Grouped(hero["score"]))),
+                 ui::CellText(Markup::Escaped(Grouped(hero["score"]))),
                  CreateBattleListButton({{"ebid", battle["ebid"]}, {"hname", hero["hname"]}, {"hid", hero["hid"]}})};
        })},
       {0, header->Bottom()});
@@ -70,8 +70,8 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
   y = AddTable({"#", _(this, "Клан"), _(this, "Очки")}, {30, NAME_COLUMN, 100}, {1, 0, 1},
                static_cast<int>(clans->size()), Weak([this, clans](int index) -> cGrid::Row {
                  const Value& clan = clans->at(index);
-                 return {ui::CellText(Markup::Legacy(QString::number(index + 1))),
-                         CreateClanInfoSprite(clan, NAME_COLUMN), ui::CellText(Markup::Legacy(Grouped(clan["score"])))};
+                 return {ui::CellText(markup::Plain(index + 1)), CreateClanInfoSprite(clan, NAME_COLUMN),
+                         ui::CellText(Markup::Escaped(Grouped(clan["score"])))};
                }),
                y, CLANS_VIEW);
 
@@ -80,9 +80,9 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
   AddTable({"#", _(this, "Фракция"), _(this, "Очки")}, {30, NAME_COLUMN, 100}, {1, 1, 1},
            static_cast<int>(fractions->size()), Unowned([fractions](int index) -> cGrid::Row {
              const Value& fraction = fractions->at(index);
-             return {ui::CellText(Markup::Legacy(QString::number(index + 1))),
+             return {ui::CellText(markup::Plain(index + 1)),
                      ui::CellText(__("fraction::name::" + fraction["fid"].Text())),
-                     ui::CellText(Markup::Legacy(Grouped(fraction["score"])))};
+                     ui::CellText(Markup::Escaped(Grouped(fraction["score"])))};
            }),
            y, FRACTIONS_VIEW);
 }

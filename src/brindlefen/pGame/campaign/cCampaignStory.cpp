@@ -24,22 +24,23 @@ cCampaignStory::cCampaignStory(cMain& main, const Value& campaign)
   const Value battles = campaign["b_params"]["battles"];
   if (campaign["es"].Int() != 0 && !battles.IsEmpty()) {
     for (int line = 1; line <= battles.Size(); ++line) {
-      const QString question = _(this, "Пройти %0 линию обороны", {line});
+      const Markup question = _(this, "Пройти %0 линию обороны", {line});
       const auto button = ui::TextButton(
           *this, QString::number(line), LINE_BUTTON, Weak([this, line, question, ebid = campaign["ebid"]] {
-            ui::Confirm(main_, Markup::Legacy(question + "?"), Weak([this, line, ebid] {
+            ui::Confirm(main_, question + "?", Weak([this, line, ebid] {
                           main_.Module<cLobby>().CommandCampaignTraining({{"l", line}, {"ebid", ebid}});
                         }));
           }),
           {INSET + (line - 1) * (LINE_BUTTON + GAP), top});
-      button->SetTooltip(Markup::Legacy(question));
-      button->GetLabel()->SetHtml(Markup::Legacy(QString::number(line)));
+      button->SetTooltip(question);
+      button->GetLabel()->SetHtml(markup::Plain(line));
     }
     top += LINE_BUTTON + GAP;
   }
 
+  // The story is the catalogue's markup, with its keys put in.
   const auto story = Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                  .text = Markup::Legacy(tavern::PrepareStoryText(__("dialog::text::" + did))),
+                                  .text = Markup::Own(tavern::PrepareStoryText(__("dialog::text::" + did))),
                                   .x = INSET,
                                   .y = top,
                                   .width = SIZE.x - BAR - 2 * INSET,

@@ -170,7 +170,8 @@ void cClanStoreTab::MakeMembers(const Value& members, double top) {
   Value lines = Value::List();
   int index = 0;
   for (const Value& member : members) {
-    lines.Push({{"id", index++}, {"value", markup::Plain(member["hname"]) + (member["id"].Exists() ? " *" : "")}});
+    lines.Push({{"id", index++},
+                {"value", markup::Plain(member["hname"]) + (member["id"].Exists() ? Markup(" *") : Markup())}});
   }
   const int shown = std::min(members.Size(), 5);
   const auto list = Add<cScrollArea>(

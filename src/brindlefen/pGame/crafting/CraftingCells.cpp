@@ -25,11 +25,11 @@ constexpr double CELL_ALPHA = 0.4, FIELD_WIDTH = 90, ROW_GAP = 8, WINDOW_MARGIN 
 // A durability below zero or past counting means nothing to the player.
 bool IsDurability(const Value& number) { return !number.IsAbsurdWhole() && number.Number() >= 0; }
 
-QString DefaultLabel(const Value& item) {
+Markup DefaultLabel(const Value& item) {
   if (item["dmax"] == 1) return markup::Plain(item["c"]);
   if (item["d"].Exists() && item["dmax"].Exists()) {
     const bool isShown = IsDurability(item["d"]) && IsDurability(item["dmax"]);
-    return isShown ? markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) : QString();
+    return isShown ? markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) : Markup();
   }
   return markup::Plain(item["c"]);
 }
@@ -62,7 +62,7 @@ Grid MakeItemsGrid(cMain& main, const GridOptions& options) {
     const bool empty = !item.Exists();
     // A gem without its list is labelled by the cell itself.
     const bool ownLabel = item["jewelry"].Exists() && !item["jewelry"]["list"].Exists();
-    std::optional<QString> label;
+    std::optional<Markup> label;
     if (!empty && !ownLabel) label = options.label ? options.label(item) : DefaultLabel(item);
     if (label) record.Set("c", *label);
     const auto cell = New<cCommonItem>(main, {.p = record,
@@ -70,7 +70,7 @@ Grid MakeItemsGrid(cMain& main, const GridOptions& options) {
                                               .color = CELL_BACKING,
                                               .alpha = CELL_ALPHA,
                                               .position = cCommonItem::BOTTOM_RIGHT,
-                                              .count = label ? std::optional(Markup::Legacy(*label)) : std::nullopt,
+                                              .count = label,
                                               .separateCount = false,
                                               .fixedSize = true,
                                               .image = empty ? QString() : "pics/items/" + item["tid"].Text() + ".png",
@@ -184,15 +184,14 @@ void AddWorkCell(cControlBase& card, const Value& place, Point at) {
   const double done = ShareDone(place["ts"].Number(), place["tf"].Number(), cUtils::GetServerNow());
   // The time and the date on lines of their own, so that the text keeps under the cell; the card's height is fixed,
   // so the text is not made larger on mobile devices.
-  const QString finish = cTimer::GetFullTime(place["tf"].Number(), true);
-  card.Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_MINI,
-       .text = _<cBlackSmith>("До: %0\nготово: %1%", {Markup::Legacy(finish), Markup::Legacy(NumberText(done))}),
-       .x = 2,
-       .y = cell->Bottom() + 1,
-       .wordWrap = false,
-       .fixedSize = true,
-       .mouseEnabled = false});
+  const Markup finish = Markup::Escaped(cTimer::GetFullTime(place["tf"].Number(), true));
+  card.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                    .text = _<cBlackSmith>("До: %0\nготово: %1%", {finish, Markup::Escaped(NumberText(done))}),
+                    .x = 2,
+                    .y = cell->Bottom() + 1,
+                    .wordWrap = false,
+                    .fixedSize = true,
+                    .mouseEnabled = false});
 }
 
 Ref<cControlBase> Card(cControlBase& parent, const Rect& box) {
@@ -202,9 +201,9 @@ Ref<cControlBase> Card(cControlBase& parent, const Rect& box) {
   return card;
 }
 
-Ref<cTextF> Heading(cControlBase& parent, const QString& html, double y, double width, double size, double x) {
+Ref<cTextF> Heading(cControlBase& parent, const Markup& html, double y, double width, double size, double x) {
   return parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
-                             .text = Markup::Legacy(html),
+                             .text = html,
                              .x = x,
                              .y = y,
                              .width = width,
@@ -213,7 +212,7 @@ Ref<cTextF> Heading(cControlBase& parent, const QString& html, double y, double 
                              .mouseEnabled = false});
 }
 
-QString HeroLabel(const Value& name, const Value& level) {
+Markup HeroLabel(const Value& name, const Value& level) {
   if (name.Text().isEmpty()) return {};
   return markup::Plain(name) + " [" + markup::Plain(level) + "]";
 }

@@ -32,7 +32,7 @@ struct GridOptions {
   std::optional<int> selected;
   Value current;  // an item id
   // The label of a filled cell in place of its count or durability.
-  Function<QString(const Value&)> label;
+  Function<Markup(const Value&)> label;
   Callback<const Value&> OnChange;
   Callback<const Value&, Event&> OnClick;
 };
@@ -59,10 +59,10 @@ void AddWorkCell(cControlBase& card, const Value& place, Point at);
 // A framed stone panel.
 Ref<cControlBase> Card(cControlBase& parent, const Rect& box);
 // A title of that size, centred over the width.
-Ref<cTextF> Heading(cControlBase& parent, const QString& html, double y, double width, double size = 0, double x = 0);
+Ref<cTextF> Heading(cControlBase& parent, const Markup& html, double y, double width, double size = 0, double x = 0);
 
 // How the cards name their owners, "name [level]", escaped; empty without a name.
-QString HeroLabel(const Value& name, const Value& level);
+Markup HeroLabel(const Value& name, const Value& level);
 
 // A small window for typed fields: a label right before each field, then OK and Cancel. OK hands the texts over.
 struct FieldRow {

@@ -164,12 +164,13 @@ bool HasIngredients(const Value& costs, const Stock& stock) {
   return true;
 }
 
-QString IngredientCount(const Value& cost, const Stock& stock) {
+Markup IngredientCount(const Value& cost, const Stock& stock) {
   const Value have = stock.Of(cost["tid"]);
   const double needed = cost["c"].Number();
   const bool enough = have.Exists() && have["c"].Number() >= needed;
   const QString stockText = have.Exists() ? cUtils::GetRankdeNumber(have["c"].Number()) : "0";
-  return QString("<FONT COLOR='%1'>%2/%3</FONT>").arg(enough ? "#00FF00" : "#FF0000", NumberText(needed), stockText);
+  return (enough ? Markup("<FONT COLOR='#00FF00'>") : Markup("<FONT COLOR='#FF0000'>")) +
+         Markup::Escaped(NumberText(needed) + "/" + stockText) + "</FONT>";
 }
 
 void SortGems(std::vector<Value>& gems) {

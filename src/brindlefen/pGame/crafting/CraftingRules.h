@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/Html.h"
 #include "platform/base/LooseIndex.h"
 #include "platform/base/Value.h"
 
@@ -111,7 +112,7 @@ class Stock {
 };
 bool HasIngredients(const Value& costs, const Stock& stock);
 // "needed/stock" in green or red.
-QString IngredientCount(const Value& cost, const Stock& stock);
+Markup IngredientCount(const Value& cost, const Stock& stock);
 
 // Gems in the order the jeweller shows them.
 void SortGems(std::vector<Value>& gems);

@@ -11,30 +11,29 @@ namespace {
 constexpr double PAY_WIDTH = 120, PAY_GAP = 10;
 constexpr int GOLD = 31, SECOND_CURRENCY = 1070;
 
-QString Red(const QString& text) { return "<FONT COLOR='#FF0000'>" + text + "</FONT>"; }
+Markup Red(const Markup& text) { return "<FONT COLOR='#FF0000'>" + text + "</FONT>"; }
 
-QString CurrencyName(int payment) { return NameOf("item", payment == PAY_GOLD ? GOLD : SECOND_CURRENCY); }
+Markup CurrencyName(int payment) { return NameOf("item", payment == PAY_GOLD ? GOLD : SECOND_CURRENCY); }
 
 }  // namespace
 
-QString MasteryText(const QString& source, const Value& profession) {
+Markup MasteryText(const char* source, const Value& profession) {
   const Value penalty = profession["penalty"];
   const bool cursed = !(penalty.Exists() && penalty.Number() == 0);
   const auto shown = [cursed](const Value& value) {
     // A mastery or a level past all measure is shown as none.
-    const QString text = markup::Plain(value.Exists() && !value.IsPastMeasure() ? value : Value(0));
+    const Markup text = markup::Plain(value.Exists() && !value.IsPastMeasure() ? value : Value(0));
     return cursed ? Red(text) : text;
   };
-  const QString curse = penalty.Exists() && penalty.Number() != 0
-                            ? ". " + _<cGrail>("Проклятие") + ": " + Markup::Legacy(Red(markup::Plain(penalty) + "%"))
-                            : QString();
-  return _<cGrail>(Markup::Legacy(source), {Markup::Legacy(shown(profession["power"])),
-                                            Markup::Legacy(shown(profession["level"])), Markup::Legacy(curse)});
+  const Markup curse = penalty.Exists() && penalty.Number() != 0
+                           ? ". " + _<cGrail>("Проклятие") + ": " + Red(markup::Plain(penalty) + "%")
+                           : Markup();
+  return _<cGrail>(source, {shown(profession["power"]), shown(profession["level"]), curse});
 }
 
-Ref<cTextF> MasteryLine(cControlBase& hall, const QString& source, const Value& profession) {
+Ref<cTextF> MasteryLine(cControlBase& hall, const char* source, const Value& profession) {
   const auto line = hall.Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
-                                      .text = Markup::Legacy(MasteryText(source, profession)),
+                                      .text = MasteryText(source, profession),
                                       .width = HALL_WIDTH,
                                       .color = 0xFFE794,
                                       .align = Align::Center,
@@ -42,7 +41,7 @@ Ref<cTextF> MasteryLine(cControlBase& hall, const QString& source, const Value& 
   return line;
 }
 
-Grid MakeHallGrid(cControlBase& hall, const QString& title, const Value& params, double top,
+Grid MakeHallGrid(cControlBase& hall, const Markup& title, const Value& params, double top,
                   Callback<const Value&, Event&> onClick) {
   constexpr int IN_ROW = 7, IN_COL = 7;
   Heading(hall, title, top - 22, CellsLength(IN_ROW), 14)->SetTextColor(cTextF::GOLD);
@@ -52,7 +51,7 @@ Grid MakeHallGrid(cControlBase& hall, const QString& title, const Value& params,
                                                    .glowCells = true,
                                                    .lazy = true,
                                                    .current = params["c"],
-                                                   .label = [](const Value&) { return QString(); },
+                                                   .label = [](const Value&) { return Markup(); },
                                                    .OnClick = std::move(onClick)});
   // Clipped before it is shown, so that only the cells in view are made.
   grid.grid->MoveTo(0, top);
@@ -73,7 +72,7 @@ void PaymentPair::SetEnabled(bool enabled) const {
 PaymentPair MakePaymentPair(cControlBase& parent, double y, double width, const Value& goldPrice,
                             const Value& secondPrice, Callback<int> onPress) {
   const auto label = [](int payment, const Value& price) {
-    return _<cGrail>("за %0 х%1", {Markup::Legacy(CurrencyName(payment)), Markup::Legacy(Grouped(price))});
+    return _<cGrail>("за %0 х%1", {CurrencyName(payment), Markup::Escaped(Grouped(price))});
   };
   const double left = (width - 2 * PAY_WIDTH - PAY_GAP) / 2;
   PaymentPair pair;
@@ -85,13 +84,13 @@ PaymentPair MakePaymentPair(cControlBase& parent, double y, double width, const 
   return pair;
 }
 
-QString PaymentLine(int payment, const Value& price) {
-  return _<cGrail>("за") + " " + Markup::Legacy(CurrencyName(payment)) + " x" + Markup::Legacy(Grouped(price));
+Markup PaymentLine(int payment, const Value& price) {
+  return _<cGrail>("за") + " " + CurrencyName(payment) + " x" + Markup::Escaped(Grouped(price));
 }
 
-void AskToPay(cMain& main, const QStringList& lines, Callback<> onOk, double height) {
-  cDialog::ShowDialog(
-      main, {.text = Markup::Legacy(lines.join("<br>")), .height = height, .isModal = true, .OnOk = std::move(onOk)});
+void AskToPay(cMain& main, const MarkupList& lines, Callback<> onOk, double height) {
+  cDialog::ShowDialog(main,
+                      {.text = Joined(lines, "<br>"), .height = height, .isModal = true, .OnOk = std::move(onOk)});
 }
 
 }  // namespace crafting

@@ -19,7 +19,7 @@ constexpr int IN_COL = 7, BOOST_LINES = 9;
 constexpr Color HEADING = 0xFFE794;
 
 // Written when its row comes into sight, so that a long list of boosts costs the rows that are seen.
-QString BoostText(const Value& row) {
+Markup BoostText(const Value& row) {
   return " " + __("param::name::" + row["param_name"].Text()) + ": " + markup::Signed(row["param_value"]);
 }
 
@@ -30,7 +30,7 @@ cAlchemyHall::cAlchemyHall(cMain& main, const Value& params) : cControlBase(main
   if (!params.Exists()) return;
   alchemist_ = params["profs"]["alchemist"];
   const auto line = crafting::MasteryLine(*this, "Мастерство Алхимика: %0, уровень профессии: %1%2", alchemist_);
-  const QStringList lines = {
+  const MarkupList lines = {
       _(this, "К работе с усилениями в артефактах допускаются только Создатели от %0 уровня.",
         {markup::Plain(params["profs"]["crafter"]["min"])}),
       _(this, "Мастерство Алхимика повышается при каждом применении выбранной замены для усиления."),
@@ -39,8 +39,7 @@ cAlchemyHall::cAlchemyHall(cMain& main, const Value& params) : cControlBase(main
       _(this, "Начиная с %0 уровня профессии, Алхимик может добавить %1 дополнительных усилений в артефакт.",
         {markup::Plain(alchemist_["alevel"]), markup::Plain(alchemist_["amax"])}),
   };
-  ui::Centered(*this, cTextF::TEXT_TYPE_MINI, Markup::Legacy(lines.join("<br>")), line->Bottom() + 4,
-               crafting::HALL_WIDTH);
+  ui::Centered(*this, cTextF::TEXT_TYPE_MINI, Joined(lines, "<br>"), line->Bottom() + 4, crafting::HALL_WIDTH);
 
   const auto grid = crafting::MakeHallGrid(*this, _(this, "Артефакты с усилениями"), params, GRID_TOP,
                                            Weak([this](const Value& record) { ChooseArtefact(record); }));
@@ -86,10 +85,11 @@ void cAlchemyHall::MakeReplaceSection(cControlBase& section) {
   crafting::Heading(section, _(this, "Замена усилений"), 0, RIGHT_WIDTH, 14)->SetTextColor(HEADING);
   const QString heading = crafting::ReplaceHeading(artefact_.Exists(), artefact_["addparams"], alchemist_["cmax"]);
   limitReached_ = heading == "Заменено максимальное количество усилений";
-  const auto state = ui::Centered(section, cTextF::TEXT_TYPE_SIMPLE, _(this, Markup::Legacy(heading)), 22, RIGHT_WIDTH);
+  // The rules name the heading by its text of the client's own.
+  const auto state = ui::Centered(section, cTextF::TEXT_TYPE_SIMPLE, _(this, Markup::Own(heading)), 22, RIGHT_WIDTH);
   boosts_ = section.Add<cScrollArea>({.box = {.y = state->Bottom() + 4, .width = RIGHT_WIDTH - 20},
                                       .items = BoostRows(),
-                                      .TextOf = [](const Value& row) { return Markup::Legacy(BoostText(row)); },
+                                      .TextOf = [](const Value& row) { return BoostText(row); },
                                       .lines = BOOST_LINES});
 
   const double coefficient = crafting::ReplacementCoefficient(artefact_["addparams"], alchemist_["ccoeff"]);
@@ -107,9 +107,10 @@ void cAlchemyHall::MakeReplaceSection(cControlBase& section) {
 void cAlchemyHall::MakeAddSection(cControlBase& section) {
   crafting::Heading(section, _(this, "Добавление усилений"), 0, RIGHT_WIDTH, 14)->SetTextColor(HEADING);
   const QString gate = crafting::AddGate(artefact_.Exists(), alchemist_, artefact_["addparams"]);
-  const QString heading = gate.isEmpty() ? _(this, "Добавить случайное усиление")
-                                         : _(this, Markup::Legacy(gate), {markup::Plain(alchemist_["alevel"])});
-  const auto state = ui::Centered(section, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(heading), 22, RIGHT_WIDTH);
+  // The rules name what bars the way by its text of the client's own.
+  const Markup heading = gate.isEmpty() ? _(this, "Добавить случайное усиление")
+                                        : _(this, Markup::Own(gate), {markup::Plain(alchemist_["alevel"])});
+  const auto state = ui::Centered(section, cTextF::TEXT_TYPE_SIMPLE, heading, 22, RIGHT_WIDTH);
   const Value gold = alchemist_["aprice_g"], second = alchemist_["aprice_h"];
   const Value prices[] = {{}, gold, second};
   const auto pair =
@@ -126,17 +127,17 @@ void cAlchemyHall::AskToReplace(int payment, const Value& price) {
                       {"pname", row["param_name"]},
                       {"pvalue", row["param_value"]},
                       {"t", payment}};
-  const QStringList lines = {_(this, "Запросить случайное усиление"), _(this, "для замены"), BoostText(row),
-                             _(this, "в") + " " + NameOf("item", artefact_["tid"]),
-                             crafting::PaymentLine(payment, price)};
+  const MarkupList lines = {_(this, "Запросить случайное усиление"), _(this, "для замены"), BoostText(row),
+                            _(this, "в") + " " + NameOf("item", artefact_["tid"]),
+                            crafting::PaymentLine(payment, price)};
   crafting::AskToPay(main_, lines,
                      main_.Weak([&main = main_, data] { main.Module<cCity>().CommandAlchemyChange(data); }), 200);
 }
 
 void cAlchemyHall::AskToAdd(int payment, const Value& price) {
   const Value data = {{"id", artefact_["id"]}, {"t", payment}};
-  const QStringList lines = {_(this, "Добавить случайное усиление"),
-                             _(this, "в") + " " + NameOf("item", artefact_["tid"]),
-                             crafting::PaymentLine(payment, price)};
+  const MarkupList lines = {_(this, "Добавить случайное усиление"),
+                            _(this, "в") + " " + NameOf("item", artefact_["tid"]),
+                            crafting::PaymentLine(payment, price)};
   crafting::AskToPay(main_, lines, main_.Weak([&main = main_, data] { main.Module<cCity>().CommandAlchemyAdd(data); }));
 }

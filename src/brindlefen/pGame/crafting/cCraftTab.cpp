@@ -25,8 +25,8 @@ constexpr const char* EXPLANATION =
     "от уровня профессии и уровня рецепта. Созданные артефакты получают повышенную прочность: +%0% за каждый уровень "
     "профессии.";
 
-QString Cursed(const Value& profession, const Value& value) {
-  const QString text = markup::Plain(value);
+Markup Cursed(const Value& profession, const Value& value) {
+  const Markup text = markup::Plain(value);
   return profession["penalty"].Number() != 0 ? "<FONT COLOR='#FF0000'>" + text + "</FONT>" : text;
 }
 
@@ -36,15 +36,14 @@ cCraftTab::cCraftTab(cMain& main, cBlackSmith& smithy, const Value& params)
     : cControlBase(main), smithy_(smithy), params_(params), stock_(params["r"]["i"]) {
   ClipTo(WIDTH, HEIGHT);
   const Value profession = params["p"];
-  QString title = _(this, "Профессия не получена");
+  Markup title = _(this, "Профессия не получена");
   if (HasProfession()) {
     const double penalty = profession["penalty"].Number();
-    const QString curse = penalty == 0 ? QString()
-                                       : ". " + _(this, "Проклятие") + ": <FONT COLOR='#FF0000'>" +
-                                             markup::Plain(profession["penalty"]) + "%</FONT>";
+    const Markup curse = penalty == 0 ? Markup()
+                                      : ". " + _(this, "Проклятие") + ": <FONT COLOR='#FF0000'>" +
+                                            markup::Plain(profession["penalty"]) + "%</FONT>";
     title = _(this, "Мастерство Создателя артефактов: %0, уровень профессии: %1%2",
-              {Markup::Legacy(Cursed(profession, profession["power"])),
-               Markup::Legacy(Cursed(profession, profession["level"])), Markup::Legacy(curse)});
+              {Cursed(profession, profession["power"]), Cursed(profession, profession["level"]), curse});
   }
   const auto heading = crafting::Heading(*this, title, 0, WIDTH);
   heading->SetTextColor(cTextF::GOLD);
@@ -131,10 +130,10 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
                                       })})
           .grid;
   result_->AddChild(cells, 0, 0);
-  const QString state = GetCurrentState();
+  const Markup state = GetCurrentState();
   const double y = cells->Bottom() + 12;
   if (!state.isEmpty()) {
-    state_ = ui::Centered(*result_, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(state), y, RIGHT_WIDTH);
+    state_ = ui::Centered(*result_, cTextF::TEXT_TYPE_SIMPLE, state, y, RIGHT_WIDTH);
     return;
   }
   const double level = skillLevel.Number();
@@ -143,7 +142,7 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
   ui::CenterX(*button, RIGHT_WIDTH);
 }
 
-QString cCraftTab::GetCurrentState() {
+Markup cCraftTab::GetCurrentState() {
   const Value profession = params_["p"];
   const crafting::CraftState state{
       .hasProfession = HasProfession(),
@@ -160,15 +159,16 @@ QString cCraftTab::GetCurrentState() {
     secondsLeft_ = state.secondsLeft;
     cTimer::removeFunction(leftToReadyTimerFunctionId_);
     leftToReadyTimerFunctionId_ = cTimer::addFunction({.interval = 1, .func = Weak([this] { Tick(); })});
-    return _(this, Markup::Legacy(text), {Markup::Legacy(cTimer::GetTime(secondsLeft_))});
+    return _(this, Markup::Own(text), {Markup::Escaped(cTimer::GetTime(secondsLeft_))});
   }
-  return text.isEmpty() ? text : _(this, Markup::Legacy(text));
+  // The rules name the state by its text of the client's own.
+  return text.isEmpty() ? Markup() : _(this, Markup::Own(text));
 }
 
 void cCraftTab::Tick() {
   if (secondsLeft_ > 0) {
     --secondsLeft_;
-    if (state_) state_->SetHtml(_(this, "До восстановления: %0", {Markup::Legacy(cTimer::GetTime(secondsLeft_))}));
+    if (state_) state_->SetHtml(_(this, "До восстановления: %0", {Markup::Escaped(cTimer::GetTime(secondsLeft_))}));
     return;
   }
   cTimer::removeFunction(leftToReadyTimerFunctionId_);
@@ -181,17 +181,18 @@ void cCraftTab::AskToCraft(double skillLevel) {
   for (const Value& result : recipe["result"]) {
     if (result["add_params"].Exists() && result["add_params"]["level"].Number() <= skillLevel) offersParams = true;
   }
-  QStringList lines;
+  MarkupList lines;
   for (const Value& result : ui::ShownWhole(recipe["result"], {.pitch = LINE_HEIGHT}))
     lines << NameOf("item", result["tid"]) + " x" + markup::Plain(result["c"]);
   const double chance = crafting::CraftMasteryChance(skillLevel, recipe["level"].Number());
   const auto textOf = [&](qsizetype count) {
+    const MarkupList shown(lines.begin(), lines.begin() + std::clamp<qsizetype>(count, 0, std::ssize(lines)));
     return _(this, "%0\n\nШанс увеличения мастерства: %1%\nВремя восстановления: %2",
-             {Markup::Legacy(lines.mid(0, count).join("\n")), Markup::Legacy(NumberText(chance)),
-              Markup::Legacy(cTimer::GetTime(recipe["time"].Number()))});
+             {Joined(shown, "\n"), Markup::Escaped(NumberText(chance)),
+              Markup::Escaped(cTimer::GetTime(recipe["time"].Number()))});
   };
   // The question is shown whole: with as many lines of the result as leave it within the screen.
-  Ref<cControlBase> question = CraftQuestion(recipe, textOf(lines.size()), offersParams);
+  Ref<cControlBase> question = CraftQuestion(recipe, textOf(std::ssize(lines)), offersParams);
   if (question->Height() > cMain::WINDOW_HEIGHT) {
     const auto heightOf = [&](qsizetype count) {
       const auto probe = New<cControlBase>(main_);
@@ -199,9 +200,9 @@ void cCraftTab::AskToCraft(double skillLevel) {
       probe->Destroy();
       return height;
     };
-    const double rest = question->Height() - heightOf(lines.size());
+    const double rest = question->Height() - heightOf(std::ssize(lines));
     const int fits =
-        ui::MostThatFit(static_cast<int>(lines.size()),
+        ui::MostThatFit(static_cast<int>(std::ssize(lines)),
                         Unowned([&](int count) { return heightOf(count) + rest <= cMain::WINDOW_HEIGHT; }));
     question->Destroy();
     question = CraftQuestion(recipe, textOf(fits), offersParams);
@@ -209,9 +210,9 @@ void cCraftTab::AskToCraft(double skillLevel) {
   ui::ShowCentered(main_, question);
 }
 
-Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const QString& text, bool offersParams) {
+Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const Markup& text, bool offersParams) {
   const auto contents = New<cControlBase>(main_);
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(text), 0, CONFIRM_WIDTH)->Bottom() + 8;
+  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, CONFIRM_WIDTH)->Bottom() + 8;
   Ref<cCheckbox> withParams, withPearl;
   if (offersParams) {
     withParams = contents->Add<cCheckbox>(

@@ -26,11 +26,11 @@ class cCraftTab : public cControlBase {
   // The result cells and the state text or "Создать", for the current recipe or none.
   void MakeCraftResultContainer(const Value& skillLevel);
   // The text of the first reason why the current recipe cannot be made, or "". Starts the countdown of a cooldown.
-  QString GetCurrentState();
+  Markup GetCurrentState();
   void Tick();
   void MakeIngredients();
   void AskToCraft(double skillLevel);
-  Ref<cControlBase> CraftQuestion(const Value& recipe, const QString& text, bool offersParams);
+  Ref<cControlBase> CraftQuestion(const Value& recipe, const Markup& text, bool offersParams);
 
   cBlackSmith& smithy_;
   Value params_;

@@ -17,8 +17,8 @@ namespace {
 
 constexpr double PAD = 8, INFO_X = 72, INFO_WIDTH = 220, BUTTON_WIDTH = 80;
 
-QString Cursed(const Value& place, const Value& value) {
-  const QString text = markup::Plain(value);
+Markup Cursed(const Value& place, const Value& value) {
+  const Markup text = markup::Plain(value);
   return place["penalty"].Number() != 0 ? "<FONT COLOR='#FF0000'>" + text + "</FONT>" : text;
 }
 
@@ -46,24 +46,24 @@ cEnchantCard::cEnchantCard(cMain& main, cBlackSmith& smithy, const Value& place,
 void cEnchantCard::AddInfoLines() {
   const crafting::EnchantConstants& constants = smithy_.GetEnchantConstants();
   const double level = place_["level"].Number();
-  const QString first = type_ == cBlackSmith::BLACKSMITH_TYPE_HERO
-                            ? _(this, "Это Ваше рабочее место")
-                            : _(this, "Заклинатель: <a href='event:%0'>%1</a>",
-                                {markup::Plain(place_["owner_name"]),
-                                 Markup::Legacy(crafting::HeroLabel(place_["owner_name"], place_["owner_level"]))});
-  const QString artefacts =
-      crafting::TakesAnyArtefact(constants, level) ? _(this, "любого") : NumberText(level * constants.cilevel);
-  const QString lines[] = {
+  const Markup first =
+      type_ == cBlackSmith::BLACKSMITH_TYPE_HERO
+          ? _(this, "Это Ваше рабочее место")
+          : _(this, "Заклинатель: <a href='event:%0'>%1</a>",
+              {markup::Plain(place_["owner_name"]), crafting::HeroLabel(place_["owner_name"], place_["owner_level"])});
+  const Markup artefacts = crafting::TakesAnyArtefact(constants, level)
+                               ? _(this, "любого")
+                               : Markup::Escaped(NumberText(level * constants.cilevel));
+  const Markup lines[] = {
       first,
-      _(this, "Уровень: %0, мастерство: %1",
-        {Markup::Legacy(Cursed(place_, place_["level"])), Markup::Legacy(Cursed(place_, place_["power"]))}),
+      _(this, "Уровень: %0, мастерство: %1", {Cursed(place_, place_["level"]), Cursed(place_, place_["power"])}),
       _(this, "Цена за единицу: %0", {markup::Plain(place_["price"].Number())}),
-      _(this, "Артефакты: до %0 уровня", {Markup::Legacy(artefacts)}),
-      _(this, "Варианты заклинаний: до %0 шт.", {Markup::Legacy(NumberText(level))}),
+      _(this, "Артефакты: до %0 уровня", {artefacts}),
+      _(this, "Варианты заклинаний: до %0 шт.", {Markup::Escaped(NumberText(level))}),
   };
   const double step = (Height() - 4) / std::size(lines);
   for (int i = 0; i < std::ssize(lines); ++i) {
-    const auto text = ui::Mini(*this, Markup::Legacy(lines[i]), {INFO_X, 2 + step * i}, INFO_WIDTH);
+    const auto text = ui::Mini(*this, lines[i], {INFO_X, 2 + step * i}, INFO_WIDTH);
     if (i > 0) continue;
     text->On(Event::LINK, Weak([this](Event& event) {
                if (!event.text.isEmpty()) main_.GetData()->ShowHeroInteractionMenu(event.text);
@@ -103,10 +103,11 @@ crafting::EnchantChoice cEnchantCard::ChoiceOf(cMain& main, const Value& place, 
   return choice;
 }
 
-QString cEnchantCard::CanEnchant(cMain& main, const crafting::EnchantConstants& constants, const Value& place,
-                                 const cItemsControll& artefacts, const cItemsControll& scrolls) {
+Markup cEnchantCard::CanEnchant(cMain& main, const crafting::EnchantConstants& constants, const Value& place,
+                                const cItemsControll& artefacts, const cItemsControll& scrolls) {
   const QString failed = crafting::CanEnchant(constants, ChoiceOf(main, place, artefacts, scrolls));
-  return failed.isEmpty() ? failed : _<cBlackSmith>(Markup::Legacy(failed));
+  // The rules name what fails by its text of the client's own.
+  return failed.isEmpty() ? Markup() : _<cBlackSmith>(Markup::Own(failed));
 }
 
 void cEnchantCard::Work() {
@@ -114,8 +115,8 @@ void cEnchantCard::Work() {
   const auto scrolls = scrolls_.Lock();
   if (!artefacts || !scrolls) return;
   const crafting::EnchantConstants& constants = smithy_.GetEnchantConstants();
-  if (const QString failed = CanEnchant(main_, constants, place_, *artefacts, *scrolls); !failed.isEmpty()) {
-    cDialog::ShowDialog(main_, {.text = Markup::Legacy(failed), .buttons = cDialog::BUTTON_OK, .isModal = true});
+  if (const Markup failed = CanEnchant(main_, constants, place_, *artefacts, *scrolls); !failed.isEmpty()) {
+    cDialog::ShowDialog(main_, {.text = failed, .buttons = cDialog::BUTTON_OK, .isModal = true});
     return;
   }
   const bool own = type_ == cBlackSmith::BLACKSMITH_TYPE_HERO;

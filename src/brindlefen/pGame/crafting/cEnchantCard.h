@@ -21,8 +21,8 @@ class cEnchantCard : public cControlBase {
   static crafting::EnchantChoice ChoiceOf(cMain& main, const Value& place, const cItemsControll& artefacts,
                                           const cItemsControll& scrolls);
   // "" when the place can do the work on the present choice, else the translated message of the first limit.
-  static QString CanEnchant(cMain& main, const crafting::EnchantConstants& constants, const Value& place,
-                            const cItemsControll& artefacts, const cItemsControll& scrolls);
+  static Markup CanEnchant(cMain& main, const crafting::EnchantConstants& constants, const Value& place,
+                           const cItemsControll& artefacts, const cItemsControll& scrolls);
 
  private:
   void AddInfoLines();

@@ -37,8 +37,8 @@ cEnchantTab::cEnchantTab(cMain& main, cBlackSmith& smithy, const Value& params)
   const double top = TOP + shift_;
 
   const auto refilter = Weak([this] { MakeOthersList(); });
-  const auto artefactLevel =
-      main.Weak([&main](const Value& item) { return main.GetData()->Item(item["tid"])["@LEVEL"].Text(); });
+  const auto artefactLevel = main.Weak(
+      [&main](const Value& item) { return Markup::Escaped(main.GetData()->Item(item["tid"])["@LEVEL"].Text()); });
   const bool hasArtefacts = params["items"].Size() > 0, hasScrolls = params["scrolls"].Size() > 0;
   artefacts_ = crafting::MakeItemsGrid(main, {.items = params["items"],
                                               .inRow = 3,

@@ -62,21 +62,20 @@ void cEnchantWindow::Follow(double count) {
   const crafting::EnchantConstants& constants = smithy_.GetEnchantConstants();
   const double spell = choice_.spellLevel.value_or(0);
   const double gain = crafting::MasteryGain(constants, spell, place_["level_o"].Number());
-  const QString name = NameOf("item", artefact_["tid"]);
-  const QString time = cTimer::GetTime(spell * count * SECONDS_PER_SPELL);
+  const Markup name = NameOf("item", artefact_["tid"]);
+  const Markup time = Markup::Escaped(cTimer::GetTime(spell * count * SECONDS_PER_SPELL));
   if (own_) {
-    text_->SetHtml(
-        _(this,
-          "Заклинаем: <FONT COLOR='#FFE794'>%0</FONT><br>Время на работу: <FONT COLOR='#FFE794'>%1</FONT>"
-          "<br>Увеличение мастерства заклинателя: на <FONT COLOR='#FFE794'>%2</FONT><br><br><br>Затраты:",
-          {Markup::Legacy(name), Markup::Legacy(time), Markup::Legacy(NumberText(crafting::RoundHundredths(gain)))}));
+    text_->SetHtml(_(this,
+                     "Заклинаем: <FONT COLOR='#FFE794'>%0</FONT><br>Время на работу: <FONT COLOR='#FFE794'>%1</FONT>"
+                     "<br>Увеличение мастерства заклинателя: на <FONT COLOR='#FFE794'>%2</FONT><br><br><br>Затраты:",
+                     {name, time, Markup::Escaped(NumberText(crafting::RoundHundredths(gain)))}));
   } else {
     text_->SetHtml(_(this,
                      "Заклинаем: <FONT COLOR='#FFE794'>%0</FONT><br>Заклинатель: <FONT COLOR='#FFE794'>%1</FONT><br>"
                      "Время на работу: <FONT COLOR='#FFE794'>%2</FONT><br>Увеличение мастерства заклинателя: на "
                      "<FONT COLOR='#FFE794'>%3</FONT><br><br><br>Затраты:",
-                     {Markup::Legacy(name), markup::Plain(place_["owner_name"]), Markup::Legacy(time),
-                      Markup::Legacy(NumberText(crafting::FloorHundredths(gain)))}));
+                     {name, markup::Plain(place_["owner_name"]), time,
+                      Markup::Escaped(NumberText(crafting::FloorHundredths(gain)))}));
   }
   if (gold_) gold_->UpdateItemCount(NumberText(unitPrice_ * spell * count));
   scrollCell_->UpdateItemCount(NumberText(crafting::ScrollsPerSpell(constants, spell) * count));

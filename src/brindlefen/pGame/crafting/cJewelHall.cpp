@@ -27,11 +27,14 @@ constexpr int GEMS_IN_ROW = 6, GEMS_IN_COL = 2, MOST_LEVELS = 1000;
 constexpr Color HEADING = 0xFFE794;
 
 // A small caption, then the control under it; gives the bottom of the two.
-double Captioned(cControlBase& column, const QString& caption, const Ref<DisplayObject>& control, double y) {
-  const auto label = ui::Mini(column, Markup::Legacy(caption), {0, y});
+double Captioned(cControlBase& column, const Markup& caption, const Ref<DisplayObject>& control, double y) {
+  const auto label = ui::Mini(column, caption, {0, y});
   column.AddChild(control, 0, Round(label->Bottom() + 2));
   return control->Bottom() + ROW_GAP;
 }
+
+// The gem's description, which the client writes from the catalogue and the gem's values.
+Markup JewelText(cMain& main, const Value& gem) { return Markup::Own(main.GetData()->MakeJewelryText(gem["jewelry"])); }
 
 }  // namespace
 
@@ -43,14 +46,13 @@ cJewelHall::cJewelHall(cMain& main, const Value& params) : cControlBase(main), p
   crafter_ = params["profs"]["crafter"];
   crafting::DefaultProfession(jewel_);
   const auto line = crafting::MasteryLine(*this, "Мастерство Ювелира: %0, уровень профессии: %1%2", jewel_);
-  const QStringList lines = {
+  const MarkupList lines = {
       _(this, "Стать Ювелиром могут только Создатели от %0 уровня.", {markup::Plain(crafter_["min"])}),
       _(this, "Артефакт, инкрустированный драгоценным камнем, получает особые свойства."),
       _(this, "Мастерство Ювелира повышается при создании и огранке драгоценных камней."),
       _(this, "При неудачной огранке драгоценный камень полностью разрушается."),
   };
-  ui::Centered(*this, cTextF::TEXT_TYPE_MINI, Markup::Legacy(lines.join("<br>")), line->Bottom() + 4,
-               crafting::HALL_WIDTH);
+  ui::Centered(*this, cTextF::TEXT_TYPE_MINI, Joined(lines, "<br>"), line->Bottom() + 4, crafting::HALL_WIDTH);
 
   const double left = (crafting::HALL_WIDTH - 2 * COLUMN_WIDTH - COLUMN_GAP) / 2;
   const auto creation = Add<cControlBase>({.x = left, .y = COLUMNS_TOP, .width = COLUMN_WIDTH});
@@ -75,17 +77,17 @@ void cJewelHall::MakeCreation(cControlBase& column) {
   creationCosts_ = crafting::CostCells(main_, costs);
   y = Captioned(column, _(this, "Затраты на одну попытку создания:"), creationCosts_, y);
 
-  const QString chance = _(this, "Шанс на создание камня: %0%", {markup::Plain(jewel_["craft_chance"])}) + "<br>" +
-                         _(this, "При успехе профессия повысится на %0 с шансом %1%",
-                           {markup::Plain(jewel_["up_prof_by_craft"]), markup::Plain(jewel_["up_chance_by_craft"])});
-  y = ui::Mini(column, Markup::Legacy(chance), {0, y})->Bottom() + ROW_GAP;
+  const Markup chance = _(this, "Шанс на создание камня: %0%", {markup::Plain(jewel_["craft_chance"])}) + "<br>" +
+                        _(this, "При успехе профессия повысится на %0 с шансом %1%",
+                          {markup::Plain(jewel_["up_prof_by_craft"]), markup::Plain(jewel_["up_chance_by_craft"])});
+  y = ui::Mini(column, chance, {0, y})->Bottom() + ROW_GAP;
 
   const auto label = ui::Label(column, _(this, "Создать камень"), {0, y});
   Value rows = Value::List();
   // At least one row; and no absurd number of them, which would only stall the hall.
   const int highest = std::clamp(craftInfo["max_level"].Int(), 1, MOST_LEVELS);
   for (int level = 1; level <= highest; ++level)
-    rows.Push({{"id", level}, {"value", LevelPhrase({}, Markup::Legacy(QString::number(level)))}});
+    rows.Push({{"id", level}, {"value", LevelPhrase({}, markup::Plain(level))}});
   levels_ = column.Add<cList>({.box = {.width = 70}, .items = rows, .numItems = 10, .textSize = 12, .id = highest - 1});
   ui::PlaceRightOf(*levels_, *label, 8);
   levels_->On(cList::CHANGE_VALUE, Weak([this] { FollowLevel(); }));
@@ -97,8 +99,9 @@ void cJewelHall::MakeCreation(cControlBase& column) {
     ui::CenterX(*ui::TextButton(column, _(this, "Создать камень"), 120, Weak([this] { AskToCreate(); }), {0, y}),
                 COLUMN_WIDTH);
   } else {
+    // The rules name what bars the way by its text of the client's own.
     ui::Centered(column, cTextF::TEXT_TYPE_MINI,
-                 _(this, Markup::Legacy(gate), {Markup::Legacy(cTimer::GetFullTime(jewel_["time"].Number()))}), y,
+                 _(this, Markup::Own(gate), {Markup::Escaped(cTimer::GetFullTime(jewel_["time"].Number()))}), y,
                  COLUMN_WIDTH);
   }
 }
@@ -113,18 +116,17 @@ void cJewelHall::MakeCutting(cControlBase& column) {
   crafting::Heading(column, _(this, "Огранка"), 0, COLUMN_WIDTH, 14)->SetTextColor(HEADING);
   std::vector<Value> stones = params_["jewel_stones"].Items();
   crafting::SortGems(stones);
-  const auto grid =
-      crafting::MakeItemsGrid(main_, {.items = Value::ListOf(stones),
-                                      .inRow = GEMS_IN_ROW,
-                                      .inCol = GEMS_IN_COL,
-                                      .current = params_["c"],
-                                      .label = [](const Value& gem) { return cCommonItem::GemLabel(gem["jewelry"]); },
-                                      .OnClick = Weak([this](const Value& record) { ChooseGem(record); })});
+  const auto grid = crafting::MakeItemsGrid(
+      main_, {.items = Value::ListOf(stones),
+              .inRow = GEMS_IN_ROW,
+              .inCol = GEMS_IN_COL,
+              .current = params_["c"],
+              .label = [](const Value& gem) { return Markup::Escaped(cCommonItem::GemLabel(gem["jewelry"])); },
+              .OnClick = Weak([this](const Value& record) { ChooseGem(record); })});
   gems_ = grid.grid;
   for (const auto& cell : gems_->GetItems()) {
     const Value gem = cell->GetParams();
-    if (gem["jewelry"].Exists())
-      cell->SetTooltip(Markup::Legacy(main_.GetData()->MakeJewelryText(gem["jewelry"])), Align::Left);
+    if (gem["jewelry"].Exists()) cell->SetTooltip(JewelText(main_, gem), Align::Left);
   }
   const auto label = ui::Mini(column, _(this, "Ваши драгоценные камни:"), {0, 24});
   column.AddChild(gems_, 0, Round(label->Bottom() + 2));
@@ -149,8 +151,8 @@ void cJewelHall::MakeCutting(cControlBase& column) {
 void cJewelHall::ChooseGem(const Value& record) {
   if (record.Exists() && crafting::IsEmptyCell(record)) return;
   gem_ = record;
-  const QString chance = gem_.Exists() ? markup::Plain(gem_["jewelry"]["up_chance"]) + "%" : "?%";
-  cutChance_->SetHtml(_(this, "Шанс на огранку камня: %0", {Markup::Legacy(chance)}) + "<br>" +
+  const Markup chance = gem_.Exists() ? markup::Plain(gem_["jewelry"]["up_chance"]) + "%" : "?%";
+  cutChance_->SetHtml(_(this, "Шанс на огранку камня: %0", {chance}) + "<br>" +
                       _(this, "При успехе профессия повысится на %0 с шансом %1%",
                         {markup::Plain(jewel_["up_prof_by_up"]), markup::Plain(jewel_["up_chance_by_up"])}));
   if (gem_.Exists()) {
@@ -171,7 +173,8 @@ void cJewelHall::MakeCutGate() {
     ui::CenterX(*button, COLUMN_WIDTH);
     cutGate_ = button;
   } else {
-    cutGate_ = ui::Centered(*column, cTextF::TEXT_TYPE_MINI, _(this, Markup::Legacy(gate)), cutGateY_, COLUMN_WIDTH);
+    // The rules name what bars the way by its text of the client's own.
+    cutGate_ = ui::Centered(*column, cTextF::TEXT_TYPE_MINI, _(this, Markup::Own(gate)), cutGateY_, COLUMN_WIDTH);
   }
 }
 
@@ -179,10 +182,10 @@ void cJewelHall::AskToCreate() {
   const QString level = levels_->GetId();
   constexpr double WIDTH = 300;
   const auto contents = New<cControlBase>(main_, {.width = WIDTH});
-  const QString question = _(this, "Создать драгоценный камень") + "<br>" +
-                           _(this, "%0 уровня", {Markup::Legacy(level)}) + "<br>" +
-                           _(this, "с шансом в %0%?", {markup::Plain(jewel_["craft_chance"])});
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(question), 0, WIDTH)->Bottom() + 6;
+  const Markup question = _(this, "Создать драгоценный камень") + "<br>" +
+                          _(this, "%0 уровня", {markup::Plain(level)}) + "<br>" +
+                          _(this, "с шансом в %0%?", {markup::Plain(jewel_["craft_chance"])});
+  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, question, 0, WIDTH)->Bottom() + 6;
   y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, _(this, "Кровь повышает шанс создания конкретного камня"), y,
                    WIDTH)
           ->Bottom() +
@@ -232,10 +235,7 @@ void cJewelHall::AskToCut() {
   constexpr double WIDTH = 350;
   const Value gem = gem_;
   const auto contents = New<cControlBase>(main_, {.width = WIDTH});
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
-                          Markup::Legacy(main_.GetData()->MakeJewelryText(gem["jewelry"])), 0, WIDTH)
-                 ->Bottom() +
-             6;
+  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, JewelText(main_, gem), 0, WIDTH)->Bottom() + 6;
   y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
                    _(this, "Шанс на огранку камня: %0", {markup::Plain(gem["jewelry"]["up_chance"]) + "%"}), y, WIDTH)
           ->Bottom() +

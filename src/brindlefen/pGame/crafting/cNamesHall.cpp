@@ -14,7 +14,7 @@ namespace {
 constexpr double GRID_TOP = 110, RIGHT_X = 370, RIGHT_WIDTH = 320, DETAILS_HEIGHT = 230;
 constexpr Color HEADING = 0xFFE794;
 
-QString Red(const QString& text) { return "<FONT COLOR='#FF0000'>" + text + "</FONT>"; }
+Markup Red(const Markup& text) { return "<FONT COLOR='#FF0000'>" + text + "</FONT>"; }
 
 }  // namespace
 
@@ -26,15 +26,14 @@ cNamesHall::cNamesHall(cMain& main, const Value& params) : cControlBase(main), p
   const Value namer = profs_["namer"];
   crafting::DefaultProfession(namer);
   const auto line = crafting::MasteryLine(*this, "Мастерство Мастера имён: %0, уровень профессии: %1%2", namer);
-  const QStringList lines = {
+  const MarkupList lines = {
       _(this, "Давать имена артефактам могут только герои профессии Создатель от %0 уровня.",
         {markup::Plain(profs_["crafter"]["min"])}),
       _(this, "Мастерство Мастера имён повышается, когда артефактам даются имена."),
       _(this, "Получив имя, артефакт начинает набирать опыт и повышать свои параметры в битвах своего владельца."),
       _(this, "Именной артефакт, достигший максимального уровня, больше нельзя никому передать."),
   };
-  ui::Centered(*this, cTextF::TEXT_TYPE_MINI, Markup::Legacy(lines.join("<br>")), line->Bottom() + 4,
-               crafting::HALL_WIDTH);
+  ui::Centered(*this, cTextF::TEXT_TYPE_MINI, Joined(lines, "<br>"), line->Bottom() + 4, crafting::HALL_WIDTH);
 
   const auto grid = crafting::MakeHallGrid(*this, _(this, "Артефакты"), params, GRID_TOP,
                                            Weak([this](const Value& record) { ChooseArtefact(record); }));
@@ -53,28 +52,27 @@ void cNamesHall::ChooseArtefact(const Value& record) {
   MakeNamingPanel();
 }
 
-QString cNamesHall::Details() const {
+Markup cNamesHall::Details() const {
   if (!artefact_.Exists()) return "<P ALIGN='center'>" + _(this, "Артефакт не выбран") + "</P>";
   const Value namer = profs_["namer"];
   const Value levels = artefact_["named_data"]["levels"];
-  const QString least = markup::Plain(levels["prof_min"]);
+  const Markup least = markup::Plain(levels["prof_min"]);
   const bool canRise = !namer["level_o"].Exists() || namer["level_o"].Number() <= levels["prof_up"].Number();
-  QStringList lines = {
+  MarkupList lines = {
       _(this, "Требуемый уровень профессии") + ": " +
-          Markup::Legacy((namer["level"].Number() < levels["prof_min"].Number() ? Red(least) : least)),
-      _(this, "Шанс повышения мастерства") + ": " +
-          Markup::Legacy((canRise ? markup::Plain(namer["base_pct"]) + "%" : Red("0%"))),
+          (namer["level"].Number() < levels["prof_min"].Number() ? Red(least) : least),
+      _(this, "Шанс повышения мастерства") + ": " + (canRise ? markup::Plain(namer["base_pct"]) + "%" : Red("0%")),
       "",
       "",
       _(this, "Максимальный уровень артефакта") + ": " + markup::Plain(levels["max"]),
-      _(this, "Коэффициент получения опыта") + ": " + Markup::Legacy(crafting::ExperienceCoefficient(namer["level"])) +
+      _(this, "Коэффициент получения опыта") + ": " + Markup::Escaped(crafting::ExperienceCoefficient(namer["level"])) +
           "%",
       "",
       "",
       _(this, "Возможные параметры артефакта") + ": ",
   };
   for (const Value& id : artefact_["named_data"]["params"]) lines << " " + __("param::name::" + id.Text());
-  return lines.join("<br>");
+  return Joined(lines, "<br>");
 }
 
 void cNamesHall::MakeNamingPanel() {
@@ -82,7 +80,7 @@ void cNamesHall::MakeNamingPanel() {
   name_ = {};
   panel_ = Add<cControlBase>({.x = RIGHT_X, .y = GRID_TOP, .width = RIGHT_WIDTH});
   const auto details = panel_->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                            .text = Markup::Legacy(Details()),
+                                            .text = Details(),
                                             .width = RIGHT_WIDTH,
                                             .height = DETAILS_HEIGHT,
                                             .autoSize = AutoSize::None,
@@ -91,9 +89,10 @@ void cNamesHall::MakeNamingPanel() {
   title->SetTextColor(HEADING);
   const QString gate = crafting::NamingGate(artefact_, profs_);
   if (!gate.isEmpty()) {
-    QString message = _(this, Markup::Legacy(gate));
+    // The rules name what bars the way by its text of the client's own.
+    Markup message = _(this, Markup::Own(gate));
     if (gate == "Артефакт уже имеет имя") message += ":<br>" + markup::Plain(artefact_["named"]["name"]);
-    ui::Centered(*panel_, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(message), title->Bottom() + 6, RIGHT_WIDTH);
+    ui::Centered(*panel_, cTextF::TEXT_TYPE_SIMPLE, message, title->Bottom() + 6, RIGHT_WIDTH);
     return;
   }
   name_ = ui::Input(*panel_, {20, title->Bottom() + 6, RIGHT_WIDTH - 40, 22});
@@ -108,8 +107,8 @@ void cNamesHall::AskToName(int payment, const Value& price) {
   const QString name = name_->Text();
   if (name.isEmpty()) return;
   const Value data = {{"id", artefact_["id"]}, {"n", name}, {"t", payment}};
-  const QStringList lines = {_(this, "Дать имя"), markup::Plain(name), _(this, "артефакту"),
-                             NameOf("item", artefact_["tid"]), crafting::PaymentLine(payment, price)};
+  const MarkupList lines = {_(this, "Дать имя"), markup::Plain(name), _(this, "артефакту"),
+                            NameOf("item", artefact_["tid"]), crafting::PaymentLine(payment, price)};
   crafting::AskToPay(main_, lines,
                      main_.Weak([&main = main_, data] { main.Module<cCity>().CommandNamedSetName(data); }));
 }

@@ -18,7 +18,7 @@ class cNamesHall : public cControlBase {
  private:
   void ChooseArtefact(const Value& record);
   void MakeNamingPanel();
-  QString Details() const;
+  Markup Details() const;
   void AskToName(int payment, const Value& price);
 
   Value profs_;

@@ -16,10 +16,10 @@ namespace {
 
 constexpr double PAD = 8, INFO_X = 72, INFO_WIDTH = 226, INFO_HEIGHT = 90, BUTTONS_HEIGHT = 66, BUTTON_WIDTH = 80;
 
-QString PercentText(double percent) {
-  const QString text = NumberText(percent) + "%";
-  if (percent > 100) return markup::Colored(crafting::RED, Markup::Legacy(text));
-  if (percent < 100) return markup::Colored(crafting::GREEN, Markup::Legacy(text));
+Markup PercentText(double percent) {
+  const Markup text = Markup::Escaped(NumberText(percent) + "%");
+  if (percent > 100) return markup::Colored(crafting::RED, text);
+  if (percent < 100) return markup::Colored(crafting::GREEN, text);
   return text;
 }
 
@@ -47,25 +47,24 @@ void cPlaceCard::AddInfoLines() {
   const crafting::PlaceParameters& parameters = smithy_.GetPlaceParameters();
   const double power = place_["power"].Number();
   const double efficiency = crafting::FloorHundredths(crafting::Efficiency(parameters, power));
-  const QString owner =
+  const Markup owner =
       type_ == cBlackSmith::BLACKSMITH_TYPE_HERO
           ? _(this, "Владелец: <a href='event:%0'>%1</a>",
-              {markup::Plain(place_["hname"]), Markup::Legacy(crafting::HeroLabel(place_["hname"], place_["hlevel"]))})
+              {markup::Plain(place_["hname"]), crafting::HeroLabel(place_["hname"], place_["hlevel"])})
           : _(this, "Кузнец: <a href='event:%0'>%1</a>",
-              {markup::Plain(place_["o_name"]),
-               Markup::Legacy(crafting::HeroLabel(place_["o_name"], place_["o_level"]))});
-  const QString lines[] = {
+              {markup::Plain(place_["o_name"]), crafting::HeroLabel(place_["o_name"], place_["o_level"])});
+  const Markup lines[] = {
       _(this, "Мастерство: %0. Эффективность: %1%",
-        {markup::Plain(place_["power"]), Markup::Legacy(NumberText(efficiency))}),
-      _(this, "Стоимость починки: %0", {Markup::Legacy(PercentText(percent_))}),
+        {markup::Plain(place_["power"]), Markup::Escaped(NumberText(efficiency))}),
+      _(this, "Стоимость починки: %0", {PercentText(percent_)}),
       _(this, "Предметы: от %0 до %1 уровня",
-        {Markup::Legacy(NumberText(crafting::LowestLevel(place_["mi"]))),
-         Markup::Legacy(NumberText(crafting::HighestLevel(place_["ma"])))}),
+        {Markup::Escaped(NumberText(crafting::LowestLevel(place_["mi"]))),
+         Markup::Escaped(NumberText(crafting::HighestLevel(place_["ma"])))}),
       owner,
   };
   const double step = INFO_HEIGHT / std::size(lines);
-  for (int i = 0; const QString& line : lines) {
-    const auto text = ui::Mini(*this, Markup::Legacy(line), {INFO_X, 3 + step * i++}, INFO_WIDTH);
+  for (int i = 0; const Markup& line : lines) {
+    const auto text = ui::Mini(*this, line, {INFO_X, 3 + step * i++}, INFO_WIDTH);
     if (&line == &lines[3])
       text->On(Event::LINK, Weak([this](Event& event) {
                  if (!event.text.isEmpty()) main_.GetData()->ShowHeroInteractionMenu(event.text);
@@ -94,10 +93,9 @@ cPlaceCard::Question cPlaceCard::AskRepair(const Value& item) const {
   const double level = type["@LEVEL"].Number();
   const crafting::PlaceParameters& parameters = smithy_.GetPlaceParameters();
   const double power = place_["power"].Number();
-  const QString name = NameOf("item", item["tid"]);
+  const Markup name = NameOf("item", item["tid"]);
   if (!crafting::MasteryReaches(parameters, power, level))
-    return {.text = _(this, "Не хватает уровня мастерства для ремонта") + "<br>" + Markup::Legacy(name),
-            .refused = true};
+    return {.text = _(this, "Не хватает уровня мастерства для ремонта") + "<br>" + name, .refused = true};
   if (level < crafting::LowestLevel(place_["mi"]) || level > crafting::HighestLevel(place_["ma"]))
     return {.text = _(this, "Уровень артефакта не соответствует уровню места"), .refused = true};
 
@@ -112,13 +110,13 @@ cPlaceCard::Question cPlaceCard::AskRepair(const Value& item) const {
                                                own ? std::nullopt : std::optional(percent_));
     price.Push({{"tid", entry["@ID"].Text()}, {"c", count}});
   }
-  const Vars vars = {Markup::Legacy(name),
-                     Markup::Legacy(NumberText(d) + "/" + NumberText(dmax)),
-                     Markup::Legacy(cTimer::GetTime(figures.seconds)),
-                     Markup::Legacy(NumberText(figures.durability)),
-                     Markup::Legacy(NumberText(figures.growth)),
-                     Markup::Legacy(NumberText(figures.chance) + "%")};
-  const QString text =
+  const Vars vars = {name,
+                     Markup::Escaped(NumberText(d) + "/" + NumberText(dmax)),
+                     Markup::Escaped(cTimer::GetTime(figures.seconds)),
+                     Markup::Escaped(NumberText(figures.durability)),
+                     Markup::Escaped(NumberText(figures.growth)),
+                     Markup::Escaped(NumberText(figures.chance) + "%")};
+  const Markup text =
       own ? _(this,
               "Чинить <FONT COLOR='#FFE794'>%0 [ %1 ]</FONT>?<br>Время на ремонт: <FONT COLOR='#FFE794'>%2</FONT><br>"
               "Прочность после ремонта: <FONT COLOR='#FFE794'>%3</FONT><br>Увеличение мощности места на "
@@ -136,10 +134,10 @@ void cPlaceCard::Repair() {
   const Value item = grid ? grid->GetCurrentItemData() : Value();
   const Question question = AskRepair(item);
   if (question.refused) {
-    cDialog::ShowDialog(main_, {.text = Markup::Legacy(question.text), .buttons = cDialog::BUTTON_OK, .isModal = true});
+    cDialog::ShowDialog(main_, {.text = question.text, .buttons = cDialog::BUTTON_OK, .isModal = true});
     return;
   }
   const Value bsId = place_["bs_id"], id = item["id"];
-  main_.GetData()->MakeBuyDialog(Markup::Legacy(question.text), question.price,
+  main_.GetData()->MakeBuyDialog(question.text, question.price,
                                  smithy_.Weak([&smithy = smithy_, bsId, id] { smithy.CommandRepair(bsId, id); }));
 }

@@ -18,7 +18,7 @@ class cPlaceCard : public cControlBase {
 
   // The confirmation's question, for an item record, or the message that refuses it.
   struct Question {
-    QString text;
+    Markup text;
     Value price;  // {tid, c}
     bool refused = false;
   };

@@ -20,12 +20,12 @@ constexpr int IN_ROW = 7, IN_COL = 6;
 cStateSmithyTab::cStateSmithyTab(cMain& main, cBlackSmith& smithy, const Value& params)
     : cControlBase(main), smithy_(smithy) {
   ClipTo(WIDTH, HEIGHT);
-  const QString text = _(this,
-                         "Столичная Кузница мгновенно чинит поломанный артефакт за %0% от его базовой стоимости.\n"
-                         "После ремонта артефакта его прочность станет равна %1% от текущей прочности.",
-                         {markup::Gold(smithy.GetPercentRate()), markup::Gold(smithy.GetStrRate())});
+  const Markup text = _(this,
+                        "Столичная Кузница мгновенно чинит поломанный артефакт за %0% от его базовой стоимости.\n"
+                        "После ремонта артефакта его прочность станет равна %1% от текущей прочности.",
+                        {markup::Gold(smithy.GetPercentRate()), markup::Gold(smithy.GetStrRate())});
   Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-               .text = Markup::Legacy(text),
+               .text = text,
                .y = 10,
                .width = WIDTH,
                .align = Align::Center,

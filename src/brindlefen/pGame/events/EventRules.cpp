@@ -46,10 +46,10 @@ double PayoutFactor(double bank, double discount, double answerBets) {
   return RoundTo(bank * (100 - discount) / 100 / answerBets, 3);
 }
 
-QString FactorText(double factor) {
+Markup FactorText(double factor) {
   if (factor == 0) return "?";
-  if (factor < 1) return "<FONT COLOR='#FF2222'>" + NumberText(factor) + "</FONT>";
-  return NumberText(factor);
+  const Markup number = Markup::Escaped(NumberText(factor));
+  return factor < 1 ? "<FONT COLOR='#FF2222'>" + number + "</FONT>" : number;
 }
 
 double RuneRotation(int rune) {

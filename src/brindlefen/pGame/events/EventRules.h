@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/base/Html.h"
 #include "platform/base/Value.h"
 
 // The few rules of the halls that are worked out on the client, without any display.
@@ -38,7 +39,7 @@ bool IsNewVoteValid(const NewVoteForm& form, const NewVoteLimits& limits);
 // What a stake on an answer pays per unit, to three decimals; 0 when nobody staked on it.
 double PayoutFactor(double bank, double discount, double answerBets);
 // "?" for 0, in red below 1.
-QString FactorText(double factor);
+Markup FactorText(double factor);
 
 // The roulette's hero field in that row (0 to 3 from the top) and column (0 to 8 from the left).
 inline int HeroField(int row, int column) { return 4 * column + row + 1; }

@@ -26,13 +26,13 @@ Ref<cControlBase> TabBody(cMain& main) {
   return body;
 }
 
-Ref<cControlBase> HallWindow(cMain& main, const QString& title, double& titleBottom, Callback<> onClose) {
+Ref<cControlBase> HallWindow(cMain& main, const Markup& title, double& titleBottom, Callback<> onClose) {
   constexpr double WIDTH = 780, HEIGHT = 690;
   const auto window = New<cControlBase>(
       main, {.width = WIDTH, .height = HEIGHT, .border = WINDOW_BORDER, .shadow = true, .isModal = true});
   window->SetStoneBackground();
   window->ClipTo(WIDTH, HEIGHT);
-  titleBottom = ui::Centered(*window, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(title), TITLE_TOP, WIDTH)->Bottom();
+  titleBottom = ui::Centered(*window, cTextF::TEXT_TYPE_TITLE, title, TITLE_TOP, WIDTH)->Bottom();
   const auto close = ui::CancelButton(*window, std::move(onClose));
   close->MoveTo(WIDTH - CLOSE_MARGIN - close->Width(), CLOSE_MARGIN);
   ui::ShowCentered(main, window);
@@ -97,14 +97,12 @@ QString HeroName(const QString& carried) {
 
 }  // namespace
 
-QString HeroTarget(QString name) {
+Markup HeroTarget(QString name) {
   name.replace('%', "%25").replace('?', "%3F").replace('^', "%5E").replace('=', "%3D");
   return EscapeHtml("event:hero?id=" + name);
 }
 
-QString HeroLink(const QString& name) {
-  return Markup::Legacy("<a href='" + HeroTarget(name) + "'>") + EscapeHtml(name) + "</a>";
-}
+Markup HeroLink(const QString& name) { return "<a href='" + HeroTarget(name) + "'>" + EscapeHtml(name) + "</a>"; }
 
 void OpenTextLink(cMain& main, const QString& target, bool battles) {
   const EventLink link = EventLink::Parse(target);
@@ -135,7 +133,7 @@ Ref<cTextF> LinkedText(cControlBase& parent, const cTextF::Options& options, boo
 }
 
 Ref<cTextF> HeroNameText(cMain& main, const QString& name, cTextF::Type type) {
-  const auto text = New<cTextF>({.type = type, .text = Markup::Legacy(HeroLink(name)), .wordWrap = false});
+  const auto text = New<cTextF>({.type = type, .text = HeroLink(name), .wordWrap = false});
   text->On(Event::LINK, main.Weak([&main](Event& event) { OpenTextLink(main, event.text); }));
   return text;
 }
@@ -149,9 +147,9 @@ Ref<cControlBase> HeroCell(cMain& main, const Value& hero) {
     ui::CenterY(*race, HERO_CELL_HEIGHT);
     x = race->Right();
   }
-  const QString name = isHero ? EscapeHtml(hero["name"].Text()) : NameOf("unit", hero["thid"]);
+  const Markup name = isHero ? EscapeHtml(hero["name"].Text()) : NameOf("unit", hero["thid"]);
   const auto text = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                       .text = Markup::Legacy(name + " [ ") + EscapeHtml(hero["level"].Text()) + " ]",
+                                       .text = name + " [ " + EscapeHtml(hero["level"].Text()) + " ]",
                                        .x = x,
                                        .align = Align::Left,
                                        .wordWrap = false});
@@ -172,10 +170,10 @@ Value HeroTypeItems(const QString& anyLabel) {
   return items;
 }
 
-Ref<cCheckBoxGroup> BetTypeChoice(cControlBase& parent, const Value& checked, const QString& title,
+Ref<cCheckBoxGroup> BetTypeChoice(cControlBase& parent, const Value& checked, const Markup& title,
                                   Callback<> onChange) {
   const auto group = parent.Add<cCheckBoxGroup>(
-      {.groupName = Markup::Legacy(title),
+      {.groupName = title,
        .labels = {NameOf("item", cGamesManager::BET_TYPE_GOLD), NameOf("item", cGamesManager::BET_TYPE_HROSHIKI)},
        .values = {cGamesManager::BET_TYPE_GOLD, cGamesManager::BET_TYPE_HROSHIKI},
        .checked = checked,

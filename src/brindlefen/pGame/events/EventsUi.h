@@ -17,7 +17,7 @@ inline constexpr Color GOLD = 0xFFE794;
 Ref<cControlBase> TabBody(cMain& main);
 // The hall's window: a modal, shadowed stone panel with its title and a close cross, centred on the dialog layer.
 // The tab panel below the title is the caller's.
-Ref<cControlBase> HallWindow(cMain& main, const QString& title, double& titleBottom, Callback<> onClose);
+Ref<cControlBase> HallWindow(cMain& main, const Markup& title, double& titleBottom, Callback<> onClose);
 // A gold-labelled button in small letters, 24 high; its skin is the empty one of that width.
 Ref<cButton> SmallButton(cControlBase& parent, const QString& text, int width, Callback<Event&> onClick, Point at = {});
 // A one-line input that takes digits alone.
@@ -29,9 +29,9 @@ Ref<cControlBase> Area(cControlBase& parent, const Rect& box, int border = 11);
 QString CleanText(QString text);
 // The target of a link that opens the hero's menu. The characters that part a link's arguments are carried as %XX,
 // so that a name such as "a?b^c=d" comes back whole.
-QString HeroTarget(QString name);
+Markup HeroTarget(QString name);
 // Such a link, which shows the name.
-QString HeroLink(const QString& name);
+Markup HeroLink(const QString& name);
 // Acts on a link of the halls' texts: help, object, unit, item, hero and match, and with `battles` also battle.
 // Any other kind does nothing.
 void OpenTextLink(cMain& main, const QString& target, bool battles = false);
@@ -50,7 +50,6 @@ Filters ChosenGlow();
 Value HeroTypeItems(const QString& anyLabel);
 
 // The choice between the bet games' two currencies, gold and the second one, shown at once.
-Ref<cCheckBoxGroup> BetTypeChoice(cControlBase& parent, const Value& checked, const QString& title,
-                                  Callback<> onChange);
+Ref<cCheckBoxGroup> BetTypeChoice(cControlBase& parent, const Value& checked, const Markup& title, Callback<> onChange);
 
 }  // namespace events

@@ -46,12 +46,12 @@ cAppTop::cAppTop(cMain& main, cApps& apps, const Value& params, bool isTop, Call
   grid->ShowGrid();
   grid->SetLazyContent(params["l"], Weak([this](const Value& row, int rank) -> cGrid::Row {
                          const double level = row["level"].Number();
-                         return {ui::CellText(Markup::Legacy(QString::number(rank + 1))),
+                         return {ui::CellText(markup::Plain(rank + 1)),
                                  MakeHeroInfo(row),
-                                 ui::CellText(Markup::Legacy(Grouped(row["score"]))),
-                                 ui::CellText(Markup::Legacy(level > 0 ? Grouped(row["level"]) : "-")),
-                                 ui::CellText(Markup::Legacy(cTimer::NumberToDate(row["l"].Number()))),
-                                 ui::CellText(Markup::Legacy(cTimer::GetFullTime(row["time"].Number())))};
+                                 ui::CellText(Markup::Escaped(Grouped(row["score"]))),
+                                 ui::CellText(level > 0 ? Markup::Escaped(Grouped(row["level"])) : "-"),
+                                 ui::CellText(Markup::Escaped(cTimer::NumberToDate(row["l"].Number()))),
+                                 ui::CellText(Markup::Escaped(cTimer::GetFullTime(row["time"].Number())))};
                        }));
   AddChild(grid, 0, top);
   ui::Scroll(*this, grid, HEIGHT - top);

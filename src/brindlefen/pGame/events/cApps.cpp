@@ -251,10 +251,10 @@ void cApps::FailStart(const QString& id) {
 Value cApps::CallHost(const QString& caller, const QString& operation, const Value& arguments) {
   const QString id = arguments[0].Text();
   if (operation == "Translate") {
-    // The game's own values: what it does with the text is its own affair.
+    // The signed game's own text and values, which it draws as text: what it does with them is its own affair.
     Vars vars;
-    for (const Value& value : arguments[2]["vars"]) vars.push_back(Markup::Legacy(value.Text()));
-    return _(this, Markup::Legacy(arguments[1].Text()), vars);
+    for (const Value& value : arguments[2]["vars"]) vars.push_back(Markup::Own(value.Text()));
+    return _(this, Markup::Own(arguments[1].Text()), vars);
   }
   if (operation == "IsNeedSave") return IsNeedSave();
   // A game acts on itself alone: another game's window and data are not its to touch.

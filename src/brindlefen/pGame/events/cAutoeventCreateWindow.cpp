@@ -105,9 +105,9 @@ cAutoeventCreateWindow::cAutoeventCreateWindow(cMain& main, const Value& params)
 
 cAutoeventCreateWindow::~cAutoeventCreateWindow() = default;
 
-QString cAutoeventCreateWindow::TypeText(const Value& type) const {
-  QString text = NameOf("autoeventtype", type["tid"]) + ". " + _(this, "Суток") + ": " + markup::Plain(type["p"]) +
-                 ". " + _(this, "Уровней") + ": " + markup::Plain(type["delta_level"]);
+Markup cAutoeventCreateWindow::TypeText(const Value& type) const {
+  Markup text = NameOf("autoeventtype", type["tid"]) + ". " + _(this, "Суток") + ": " + markup::Plain(type["p"]) +
+                ". " + _(this, "Уровней") + ": " + markup::Plain(type["delta_level"]);
   if (type["add_award"].Exists()) text += ". " + _(this, "Бонус");
   return text;
 }
@@ -183,12 +183,12 @@ void cAutoeventCreateWindow::Confirm() {
   const Value type = types_->GetParams()["type"];
   const int minLevel = ToInt(ParseNumber(minLevel_->Text())), maxLevel = ToInt(ParseNumber(maxLevel_->Text()));
   const double count = count_->GetValue();
-  const QString text = _(this, "Создать соревнование") + ":<br>" + Markup::Legacy(TypeText(type)) + "<br>" +
-                       _(this, "для уровней героев") + ": " + Markup::Legacy(QString::number(minLevel)) + " / " +
-                       Markup::Legacy(QString::number(maxLevel)) + "<br><br>" + _(this, "С наградой") + ":<br>" +
-                       NameOf("item", chosen_["tid"]) + " x" + Markup::Legacy(cUtils::GetSeparatedText(count));
+  const Markup text = _(this, "Создать соревнование") + ":<br>" + TypeText(type) + "<br>" +
+                      _(this, "для уровней героев") + ": " + markup::Plain(minLevel) + " / " + markup::Plain(maxLevel) +
+                      "<br><br>" + _(this, "С наградой") + ":<br>" + NameOf("item", chosen_["tid"]) + " x" +
+                      Markup::Escaped(cUtils::GetSeparatedText(count));
   const Value item = chosen_;
-  cDialog::ShowDialog(main_, {.text = Markup::Legacy(text),
+  cDialog::ShowDialog(main_, {.text = text,
                               .width = 400,
                               .height = 200,
                               .isModal = true,

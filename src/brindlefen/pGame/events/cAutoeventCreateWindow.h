@@ -21,7 +21,7 @@ class cAutoeventCreateWindow : public cWindow {
   static Ref<cList> MakeThingsGroupList(cMain& main, bool all, const Value& current);
 
  private:
-  QString TypeText(const Value& type) const;
+  Markup TypeText(const Value& type) const;
   void ShowGroup();
   void Choose(const Value& item);
   void Confirm();

@@ -23,7 +23,7 @@ constexpr double MARGIN = 5, ROW_HEIGHT = 50, STATS_ROW_HEIGHT = 39;
 // The whole part of the amount.
 Value Whole(const Value& amount) { return std::trunc(amount.Number()); }
 
-QString Rules(const Value& gameType) {
+Markup Rules(const Value& gameType) {
   return "<p align='center'><b>" + NameOf("game", gameType) + "</b></p><br>" + TextOf("game", gameType);
 }
 
@@ -49,24 +49,24 @@ cBetGamesTabs::cBetGamesTabs(cMain& main, cGamesManager& games, Point size)
 }
 
 Ref<cTextF> cBetGamesTabs::NameLink(const QString& name) {
-  const auto text = New<cTextF>(
-      {.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Legacy(cGamesManager::HeroLink(name)), .wordWrap = false});
+  const auto text =
+      New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = cGamesManager::HeroLink(name), .wordWrap = false});
   text->On(Event::LINK, Weak([this](Event& event) { games_.LinkHandler(event.text); }));
   return text;
 }
 
 Ref<cTextF> cBetGamesTabs::MakeHeroesList(const Value& game, const Value& heroes, double width) {
-  QStringList entries;
+  MarkupList entries;
   for (const Value& hero : heroes) {
     if (hero["gid"] != game["id"]) continue;
-    QString entry = cGamesManager::HeroLink(hero["hname"].Text());
+    Markup entry = cGamesManager::HeroLink(hero["hname"].Text());
     if (hero["place"].Exists()) {
       entry += " ( " + markup::Plain(hero["place"]) + " / " + markup::Plain(hero["score"]) + " / " +
-               Markup::Legacy(Grouped(hero["award"])) + " )";
+               Markup::Escaped(Grouped(hero["award"])) + " )";
     }
     entries << entry;
   }
-  const auto text = ui::CellText(Markup::Legacy(entries.join(", ")), width);
+  const auto text = ui::CellText(Joined(entries, ", "), width);
   text->On(Event::LINK, Weak([this](Event& event) { games_.LinkHandler(event.text); }));
   return text;
 }
@@ -91,9 +91,9 @@ void cBetGamesTabs::MakeGames(const Value& params) {
   const Value heroes = params["h"];
   grid->SetLazyContent(
       params["g"], Weak([this, heroes](const Value& game) {
-        cGrid::Row row = {ui::CellText(Markup::Legacy(cTimer::GetFullTime(game["start"].Number()))),
+        cGrid::Row row = {ui::CellText(Markup::Escaped(cTimer::GetFullTime(game["start"].Number()))),
                           NameLink(game["hname"].Text()),
-                          ui::CellText(Markup::Legacy(cGamesManager::BetText(game["bet_type"], Whole(game["bet"])))),
+                          ui::CellText(cGamesManager::BetText(game["bet_type"], Whole(game["bet"]))),
                           ui::CellText(markup::Plain(game["heroes"]) + " / " + markup::Plain(game["teams"])),
                           MakeHeroesList(game, heroes, 235),
                           New<cControlBase>(main_)};
@@ -110,7 +110,7 @@ void cBetGamesTabs::MakeGames(const Value& params) {
 }
 
 void cBetGamesTabs::ShowRules() {
-  cDialog::ShowDialog(main_, {.text = Markup::Legacy(Rules(games_.GetCurrentGameType())),
+  cDialog::ShowDialog(main_, {.text = Rules(games_.GetCurrentGameType()),
                               .width = 600,
                               .height = 500,
                               .buttons = cDialog::BUTTON_OK,
@@ -121,16 +121,15 @@ void cBetGamesTabs::ShowRules() {
 void cBetGamesTabs::AskToJoin(const Value& game) {
   const Value id = game["id"];
   cDialog::ShowDialog(
-      main_,
-      {.text = Markup::Legacy(_(this, "Играть") + "?<br>" + NameOf("game", game["tid"]) + "<br><br>" +
-                              _(this, "Участников: %0", {markup::Plain(game["heroes"])}) + "<br>" + _(this, "Ставка") +
-                              ": " + Markup::Legacy(cGamesManager::BetText(game["bet_type"], Whole(game["bet"])))),
-       .width = 400,
-       .height = 180,
-       .isModal = true,
-       .OnOk = Weak([this, id] {
-         games_.CommandGameJoin({{"id", id}, {"t", 0}});
-       })});
+      main_, {.text = _(this, "Играть") + "?<br>" + NameOf("game", game["tid"]) + "<br><br>" +
+                      _(this, "Участников: %0", {markup::Plain(game["heroes"])}) + "<br>" + _(this, "Ставка") + ": " +
+                      cGamesManager::BetText(game["bet_type"], Whole(game["bet"])),
+              .width = 400,
+              .height = 180,
+              .isModal = true,
+              .OnOk = Weak([this, id] {
+                games_.CommandGameJoin({{"id", id}, {"t", 0}});
+              })});
 }
 
 void cBetGamesTabs::MakeHistory(const Value& params) {
@@ -161,10 +160,10 @@ void cBetGamesTabs::MakeHistory(const Value& params) {
   const double heroesWidth = widths[4] - 8;
   grid->SetLazyContent(
       params["g"], Weak([this, heroes, heroesWidth, withBattles](const Value& game) {
-        cGrid::Row row = {ui::CellText(Markup::Legacy(cTimer::GetFullTime(game["start"].Number()) + "<br>" +
-                                                      cTimer::GetFullTime(game["finish"].Number()))),
+        cGrid::Row row = {ui::CellText(Markup::Escaped(cTimer::GetFullTime(game["start"].Number())) + "<br>" +
+                                       Markup::Escaped(cTimer::GetFullTime(game["finish"].Number()))),
                           NameLink(game["hname"].Text()),
-                          ui::CellText(Markup::Legacy(cGamesManager::BetText(game["bet_type"], Whole(game["bet"])))),
+                          ui::CellText(cGamesManager::BetText(game["bet_type"], Whole(game["bet"]))),
                           ui::CellText(markup::Plain(game["teams"])), MakeHeroesList(game, heroes, heroesWidth)};
         if (withBattles) {
           const Value battle = game["adds"]["b"][0];
@@ -211,8 +210,8 @@ void cBetGamesTabs::MakeStats(const Value& params) {
     grid->SetLazyContent(params[table.key], Weak([this](const Value& row, int index) {
                            const QString value =
                                row["b"].Exists() ? Grouped(row["c"]) + " / " + Grouped(row["b"]) : Grouped(row["c"]);
-                           return cGrid::Row{ui::CellText(Markup::Legacy(QString::number(index + 1))),
-                                             NameLink(row["hname"].Text()), ui::CellText(Markup::Legacy(value))};
+                           return cGrid::Row{ui::CellText(markup::Plain(index + 1)), NameLink(row["hname"].Text()),
+                                             ui::CellText(Markup::Escaped(value))};
                          }));
     AddChild(grid, x, top);
     ui::Scroll(*this, grid, size_.y - top - MARGIN);

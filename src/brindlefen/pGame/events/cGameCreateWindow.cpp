@@ -46,11 +46,11 @@ void cGameCreateWindow::Confirm() {
     return parsed ? Value(*parsed) : Value(nullptr);
   };
   const Value bet = number(bet_->Text()), heroes = number(heroes_->Text()), betType = betType_->GetValue();
-  const QString text = _(this, "Создать новую игру") + ":<br>" + NameOf("game", gameType_) + "<br><br>" +
-                       _(this, "Участников: %0", {markup::Plain(heroes)}) + "<br>" + _(this, "Ставка") + ": " +
-                       Markup::Legacy(cGamesManager::BetText(betType, bet));
+  const Markup text = _(this, "Создать новую игру") + ":<br>" + NameOf("game", gameType_) + "<br><br>" +
+                      _(this, "Участников: %0", {markup::Plain(heroes)}) + "<br>" + _(this, "Ставка") + ": " +
+                      cGamesManager::BetText(betType, bet);
   cDialog::ShowDialog(main_,
-                      {.text = Markup::Legacy(text),
+                      {.text = text,
                        .width = 400,
                        .height = 180,
                        .isModal = true,

@@ -24,7 +24,7 @@ constexpr double MARGIN = 5, HEAD_HEIGHT = 30;
 constexpr const char* PAGES[] = {"games/games", "games/history", "games/stats"};
 constexpr const char* SUB_TABS[] = {"Игры", "История", "Статистика"};
 // The ending that tells a hero's name from the targets of other links.
-constexpr auto HERO_ENDING = "_hero";
+constexpr char HERO_ENDING[] = "_hero";
 
 }  // namespace
 
@@ -54,12 +54,12 @@ bool cGamesManager::IsDrawn(const Value& gameType) {
   return gameType == GAME_TYPE_CUBE_THROW || gameType == GAME_TYPE_ARMIES_BATTLE;
 }
 
-QString cGamesManager::BetText(const Value& betType, const Value& amount) {
-  return NameOf("item", betType) + " x" + Markup::Legacy(Grouped(amount));
+Markup cGamesManager::BetText(const Value& betType, const Value& amount) {
+  return NameOf("item", betType) + " x" + Markup::Escaped(Grouped(amount));
 }
 
-QString cGamesManager::HeroLink(const QString& name) {
-  const QString shown = EscapeHtml(name);
+Markup cGamesManager::HeroLink(const QString& name) {
+  const Markup shown = EscapeHtml(name);
   return "<a href='event:" + shown + HERO_ENDING + "'>" + shown + "</a>";
 }
 
@@ -86,7 +86,7 @@ void cGamesManager::ActionGameFinish(const Value& params, Callback<> next) {
                                         "<br><b>" + NameOf("game", params["tid"]) + "</b><br><br>" +
                                         _(this, "Ваш герой набрал очков: %0 , занял место: %1 и получил: %2",
                                           {markup::Plain(params["score"]), markup::Plain(params["place"]),
-                                           Markup::Legacy("<br><br>" + BetText(params["bet_type"], award))}),
+                                           "<br><br>" + BetText(params["bet_type"], award)}),
                                 .width = 400,
                                 .height = 180,
                                 .buttons = cDialog::BUTTON_OK,

@@ -43,9 +43,9 @@ class cGamesManager : public cModuleBase {
 
   static bool IsDrawn(const Value& gameType);
   // "Золото x1`000".
-  static QString BetText(const Value& betType, const Value& amount);
+  static Markup BetText(const Value& betType, const Value& amount);
   // A link to a hero's menu, as this module's texts write it.
-  static QString HeroLink(const QString& name);
+  static Markup HeroLink(const QString& name);
   int GetCurrentGameType() const { return current_game_type_; }
 
  private:

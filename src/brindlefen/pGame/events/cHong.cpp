@@ -148,7 +148,7 @@ void cHong::Destroy() {
 
 void cHong::MakeNewVoteWindow(const Value& params) { ui::ShowCentered(main_, New<cNewVoteWindow>(main_, params)); }
 
-QString cHong::MakeOpenVotesList(const Value& list) const { return cHongVotesTab::OpenVotesBlock(list); }
+Markup cHong::MakeOpenVotesList(const Value& list) const { return cHongVotesTab::OpenVotesBlock(list); }
 
 Markup cHong::MakeOpenEventsList(const Value& events) const {
   return cHongAutoeventsTab::OpenEventsBlock(main_, events);

@@ -36,7 +36,7 @@ class cHong : public cModuleBase {
 
   void MakeNewVoteWindow(const Value& params);
   // The blocks of the hero module's list of open events.
-  QString MakeOpenVotesList(const Value& list) const;
+  Markup MakeOpenVotesList(const Value& list) const;
   Markup MakeOpenEventsList(const Value& events) const;
 
   void UpdateAttacksTabs(const Value& tabs, int active = -1);

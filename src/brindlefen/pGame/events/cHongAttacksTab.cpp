@@ -33,8 +33,8 @@ constexpr const char* MONTHS[] = {"Январь", "Февраль", "Март", 
 
 QDate Today() { return QDateTime::fromMSecsSinceEpoch(Clock::UnixMs()).date(); }
 
-Ref<cTextF> PanelTitle(cControlBase& panel, const QString& text) {
-  return ui::Centered(panel, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(text), MARGIN, panel.Width());
+Ref<cTextF> PanelTitle(cControlBase& panel, const Markup& text) {
+  return ui::Centered(panel, cTextF::TEXT_TYPE_TITLE, text, MARGIN, panel.Width());
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ void cHongAttacksTab::ShowLeadersPage(int page) {
     const Value leader = leaders_[place];
     const auto hero =
         events::HeroCell(main_, {{"id", leader["hid"]}, {"name", leader["hname"]}, {"level", leader["hlevel"]}});
-    const QString wins = leader["cnt"].Number() == 0 ? "?" : Grouped(leader["cnt"]);
+    const Markup wins = leader["cnt"].Number() == 0 ? Markup("?") : Markup::Escaped(Grouped(leader["cnt"]));
     const Value heroId = leader["hid"];
     const auto view = New<cButton>(main_, {.box = {.width = 16, .height = 16},
                                            .skin = "gui/buttons/battle/view/",
@@ -189,8 +189,8 @@ void cHongAttacksTab::ShowLeadersPage(int page) {
                                              main_.Module<cHero>().CommandGetHongAttacksHeroBattles(
                                                  heroId, attackLeadersMonth_, attackLeadersYear_);
                                            })});
-    rows.push_back({ui::CellText(Markup::Legacy(QString::number(place + 1))), hero,
-                    ui::CellText(NameOf("hero", leader["tid"])), ui::CellText(Markup::Legacy(wins)), view});
+    rows.push_back({ui::CellText(markup::Plain(place + 1)), hero, ui::CellText(NameOf("hero", leader["tid"])),
+                    ui::CellText(wins), view});
   }
   grid->SetContent(rows);
   pager->SetContent(grid);
@@ -253,19 +253,20 @@ void cHongAttacksTab::MakeAttacksHistoryList(const Value& data) {
 
 cGrid::Row cHongAttacksTab::MakeAttackRow(const Value& attack, std::size_t index) {
   const Value counts = attack["p"]["counts"];
-  const QString title = Markup::Legacy(cGameData::MakeMonstersAttacksBranchTitle({{"eid", attack["eid"]},
-                                                                                  {"ebid", attack["ebid"]},
-                                                                                  {"type", attack["etype"]},
-                                                                                  {"sub_type", attack["stype"]},
-                                                                                  {"fid", attack["fid"]}}) +
-                                       "<br><font size='-2'>") +
-                        _(this, "Монстров: %0 / %1, вольных героев: %2 / %3",
-                          {markup::Plain(counts["npcs"]["start"]), markup::Plain(counts["npcs"]["finish"]),
-                           markup::Plain(counts["heroes"]["start"]), markup::Plain(counts["heroes"]["finish"])}) +
-                        "</font>";
-  const auto name = ui::CellText(Markup::Legacy(title), 265);
-  const auto time = ui::CellText(Markup::Legacy(cTimer::GetFullTime(attack["start"].Number()) + "<br>" +
-                                                cTimer::GetFullTime(attack["end"].Number())));
+  // The branch's title is made of the catalogue's names.
+  const Markup branch = Markup::Own(cGameData::MakeMonstersAttacksBranchTitle({{"eid", attack["eid"]},
+                                                                               {"ebid", attack["ebid"]},
+                                                                               {"type", attack["etype"]},
+                                                                               {"sub_type", attack["stype"]},
+                                                                               {"fid", attack["fid"]}}));
+  const Markup title = branch + "<br><font size='-2'>" +
+                       _(this, "Монстров: %0 / %1, вольных героев: %2 / %3",
+                         {markup::Plain(counts["npcs"]["start"]), markup::Plain(counts["npcs"]["finish"]),
+                          markup::Plain(counts["heroes"]["start"]), markup::Plain(counts["heroes"]["finish"])}) +
+                       "</font>";
+  const auto name = ui::CellText(title, 265);
+  const auto time = ui::CellText(Markup::Escaped(cTimer::GetFullTime(attack["start"].Number())) + "<br>" +
+                                 Markup::Escaped(cTimer::GetFullTime(attack["end"].Number())));
   attackRows_[index].second = {name, time};
   for (const auto& cell : {name, time}) {
     cell->On(Event::PRESS, Weak([this, index] { ChooseAttack(index); }));
@@ -304,7 +305,7 @@ void cHongAttacksTab::MakeAttacksHistoryHeroes(const Value& data) {
     const QString name = hero["hname"].Text();
     const auto line =
         New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                     .text = Markup::Legacy("<a href='" + events::HeroTarget(name) + "'>") + EscapeHtml(name) + "[ " +
+                     .text = "<a href='" + events::HeroTarget(name) + "'>" + EscapeHtml(name) + "[ " +
                              EscapeHtml(hero["hlevel"].Text()) + " ]</a><br>" + NameOf("hero", hero["tid"]),
                      .width = width});
     line->On(Event::LINK, Weak([this](Event& event) { events::OpenTextLink(main_, event.text); }));
@@ -351,11 +352,10 @@ void cHongAttacksTab::ShowHeroBattles(cMain& main, const Value& data) {
   const auto window =
       New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT, .border = 3, .shadow = true, .isModal = true});
   window->SetStoneBackground();
-  const QString period = Markup::Legacy(QString::number(data["m"].Int()) + ".") + markup::Plain(data["y"]);
+  const Markup period = markup::Plain(data["m"].Int()) + "." + markup::Plain(data["y"]);
   const auto title = ui::Centered(
       *window, cTextF::TEXT_TYPE_TITLE,
-      _<cHong>("Отражение нападений героем %0 за %1", {EscapeHtml(data["hname"].Text()), Markup::Legacy(period)}), 15,
-      WIDTH - 60);
+      _<cHong>("Отражение нападений героем %0 за %1", {markup::Plain(data["hname"]), period}), 15, WIDTH - 60);
   title->SetX(30);
   const auto close = ui::CancelButton(*window, window->Weak([window = window.Get()] { window->Destroy(); }));
   close->MoveTo(WIDTH - 15 - close->Width(), 15);

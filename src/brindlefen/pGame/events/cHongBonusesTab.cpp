@@ -16,11 +16,11 @@ constexpr double MARGIN = 5, DONATION_HEIGHT = 145, AREA_WIDTH = 358, ROW_HEIGHT
 constexpr int AREA_BORDER = 11, BONUS_BORDER = 9, FRACTIONS = 3;
 constexpr int LEADERS_NOW = 1, LEADERS_LAST_WEEK = 2, LEADERS_ALL = 3;
 
-QString FractionName(const Value& fid) { return NameOf("fraction", fid); }
+Markup FractionName(const Value& fid) { return NameOf("fraction", fid); }
 
 // What the bonus changes, the keys without a name left out.
-QString EffectText(const Value& changes) {
-  QStringList parts;
+Markup EffectText(const Value& changes) {
+  MarkupList parts;
   for (const Value& change : changes) {
     for (const Value::Entry& entry : change.Entries()) {
       const QString key = "param::name::" + entry.key;
@@ -28,7 +28,7 @@ QString EffectText(const Value& changes) {
       parts << __(key) + " " + markup::Signed(entry.value);
     }
   }
-  return parts.join(", ");
+  return Joined(parts, ", ");
 }
 
 }  // namespace
@@ -63,24 +63,23 @@ cHongBonusesTab::~cHongBonusesTab() = default;
 void cHongBonusesTab::MakeDonation(cControlBase& area, const Value& params) {
   const double width = area.Width();
   const Value info = params["i"];
-  QStringList given;
+  MarkupList given;
   for (int fraction = 1; fraction <= FRACTIONS; ++fraction) {
-    given << FractionName(fraction) + ": " + Grouped(info["current"]["f_" + QString::number(fraction)]);
+    given << FractionName(fraction) + ": " +
+                 Markup::Escaped(Grouped(info["current"]["f_" + QString::number(fraction)]));
   }
-  const auto heading = ui::Centered(area, cTextF::TEXT_TYPE_TITLE,
-                                    Markup::Legacy(_(this, "На этой неделе фракциями уже пожертвовано золота:") +
-                                                   "<br><br>" + Markup::Legacy(given.join(", "))),
-                                    MARGIN, width);
+  const auto heading = ui::Centered(
+      area, cTextF::TEXT_TYPE_TITLE,
+      _(this, "На этой неделе фракциями уже пожертвовано золота:") + "<br><br>" + Joined(given, ", "), MARGIN, width);
   const auto own = ui::Centered(area, cTextF::TEXT_TYPE_SIMPLE,
                                 _(this, "Ваш герой на этой неделе пожертвовал на сумму: %1",
-                                  {markup::Plain(info["hero"]["nums"]), Markup::Legacy(Grouped(info["hero"]["c"]))}),
+                                  {markup::Plain(info["hero"]["nums"]), Markup::Escaped(Grouped(info["hero"]["c"]))}),
                                 heading->Bottom() + 15, width);
 
   const auto row = area.Add<cControlBase>({.y = own->Bottom() + 10});
-  const auto label =
-      row->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                        .text = _(this, "Пожертвовать фракции %0:", {Markup::Legacy(FractionName(fid_))}),
-                        .wordWrap = false});
+  const auto label = row->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                                       .text = _(this, "Пожертвовать фракции %0:", {FractionName(fid_)}),
+                                       .wordWrap = false});
   const auto amount = row->Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
                                         .text = "100",
                                         .x = label->Right() + MARGIN,
@@ -103,13 +102,12 @@ void cHongBonusesTab::MakeDonation(cControlBase& area, const Value& params) {
 
 void cHongBonusesTab::Donate(double amount) {
   if (!(amount > 0)) return;
-  cDialog::ShowDialog(
-      main_, {.text = _(this, "Пожертвовать<br>Золото х%0<br>фракции %1?",
-                        {Markup::Legacy(cUtils::GetSeparatedText(amount)), Markup::Legacy(FractionName(fid_))}),
-              .width = 300,
-              .height = 150,
-              .isModal = true,
-              .OnOk = Weak([this, amount] { main_.Module<cHero>().CommandFractionBonusPay(amount); })});
+  cDialog::ShowDialog(main_, {.text = _(this, "Пожертвовать<br>Золото х%0<br>фракции %1?",
+                                        {Markup::Escaped(cUtils::GetSeparatedText(amount)), FractionName(fid_)}),
+                              .width = 300,
+                              .height = 150,
+                              .isModal = true,
+                              .OnOk = Weak([this, amount] { main_.Module<cHero>().CommandFractionBonusPay(amount); })});
 }
 
 void cHongBonusesTab::MakeBonuses(cControlBase& area, const Value& params) {
@@ -117,7 +115,7 @@ void cHongBonusesTab::MakeBonuses(cControlBase& area, const Value& params) {
   const int fraction = params["i"]["fraction"].Int(-1);
   const auto heading = area.Add<cTextF>(
       {.type = cTextF::TEXT_TYPE_TITLE,
-       .text = _(this, "Бонусы для фракции %0:", {Markup::Legacy(fraction == -1 ? "-" : FractionName(fraction))}),
+       .text = _(this, "Бонусы для фракции %0:", {fraction == -1 ? Markup("-") : FractionName(fraction)}),
        .y = MARGIN,
        .size = 14,
        .wordWrap = false});
@@ -133,28 +131,27 @@ void cHongBonusesTab::MakeBonuses(cControlBase& area, const Value& params) {
 
 Ref<cControlBase> cHongBonusesTab::MakeFractionBonusVariant(const Value& bonus, double width, int fraction) const {
   const auto panel = New<cControlBase>(main_, {.width = width, .border = BONUS_BORDER});
-  const QString name = NameOf("effect", bonus["teid"]);
-  const QString duration = cTimer::NumberToDate(bonus["time"].Number());
-  const auto title = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(name), MARGIN, width);
+  const Markup name = NameOf("effect", bonus["teid"]);
+  const Markup duration = Markup::Escaped(cTimer::NumberToDate(bonus["time"].Number()));
+  const auto title = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, name, MARGIN, width);
   title->SetTextColor(events::GOLD);
   const auto effect = panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                          .text = Markup::Legacy(EffectText(bonus["e"])),
+                                          .text = EffectText(bonus["e"]),
                                           .y = title->Bottom(),
                                           .width = width,
                                           .size = 10,
                                           .align = Align::Center});
-  const auto terms = ui::Centered(
-      *panel, cTextF::TEXT_TYPE_SIMPLE,
-      _(this, "Доступен с %0 уровня. Действует: %1", {markup::Plain(bonus["l"]), Markup::Legacy(duration)}),
-      effect->Bottom(), width);
+  const auto terms = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE,
+                                  _(this, "Доступен с %0 уровня. Действует: %1", {markup::Plain(bonus["l"]), duration}),
+                                  effect->Bottom(), width);
   const Value type = bonus["teid"];
   const auto take = events::SmallButton(*panel, _(this, "Получить бонус"), 120, Weak([this, name, duration, type] {
-    cDialog::ShowDialog(
-        main_, {.text = _(this, "Получить<br>%0<br>на срок: %1", {Markup::Legacy(name), Markup::Legacy(duration)}),
-                .width = 300,
-                .height = 150,
-                .isModal = true,
-                .OnOk = Weak([this, type] { main_.Module<cHero>().CommandFractionBonusGet(type.Number()); })});
+    cDialog::ShowDialog(main_,
+                        {.text = _(this, "Получить<br>%0<br>на срок: %1", {name, duration}),
+                         .width = 300,
+                         .height = 150,
+                         .isModal = true,
+                         .OnOk = Weak([this, type] { main_.Module<cHero>().CommandFractionBonusGet(type.Number()); })});
   }));
   take->MoveTo(Round((width - take->Width()) / 2), terms->Bottom() + 10);
   if (level_ < bonus["l"].Number() || fid_.Int(-2) != fraction) take->SetEnabled(false);
@@ -210,10 +207,9 @@ void cHongBonusesTab::UpdateFractionBonusLeaders(const Value& rows) {
                          .columnDisabledArray = {1, 0, 1, 1}});
   grid->ShowGrid();
   grid->SetLazyContent(rows, Weak([this](const Value& row, int place) -> cGrid::Row {
-                         return {ui::CellText(Markup::Legacy(QString::number(place + 1))),
-                                 events::HeroNameText(main_, row["hname"].Text()),
-                                 ui::CellText(Markup::Legacy(FractionName(row["fid"]))),
-                                 ui::CellText(Markup::Legacy(Grouped(row["c"])))};
+                         return {
+                             ui::CellText(markup::Plain(place + 1)), events::HeroNameText(main_, row["hname"].Text()),
+                             ui::CellText(FractionName(row["fid"])), ui::CellText(Markup::Escaped(Grouped(row["c"])))};
                        }));
   ui::Scroll(*holder, grid, leadersArea_->Height() - leadersTop_ - MARGIN);
 }

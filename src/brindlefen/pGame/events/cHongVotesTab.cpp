@@ -19,7 +19,7 @@ namespace {
 constexpr double MARGIN = 5, LIST_HEIGHT = 100, AREA_WIDTH = 720, HEAD_WIDTH = 590;
 constexpr int AREA_BORDER = 11, ANSWER_BORDER = 9;
 
-QString OrganiserText(const Value& vote) {
+Markup OrganiserText(const Value& vote) {
   return vote["hid"].Number() == 0 ? _<cHong>("Администрация") : events::HeroLink(vote["hname"].Text());
 }
 
@@ -102,22 +102,21 @@ void cHongVotesTab::ShowVote(const Value& params) {
                                                    .width = width,
                                                    .color = events::GOLD,
                                                    .align = Align::Center});
-  const QString kind = vote_["is_open"] == "t" ? _(this, "Публичное голосование") : _(this, "Тайное голосование");
+  const Markup kind = vote_["is_open"] == "t" ? _(this, "Публичное голосование") : _(this, "Тайное голосование");
   const auto organiser =
       events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_SIMPLE,
-                                 .text = Markup::Legacy(Markup::Legacy(kind + ". ") + _(this, "Организатор") + ": " +
-                                                        Markup::Legacy(OrganiserText(vote_))),
+                                 .text = kind + ". " + _(this, "Организатор") + ": " + OrganiserText(vote_),
                                  .y = question->Bottom(),
                                  .width = width,
                                  .align = Align::Center});
   const auto period = ui::Centered(*info, cTextF::TEXT_TYPE_MINI,
                                    _(this, "От: %0, до: %1",
-                                     {Markup::Legacy(cTimer::GetFullTime(vote_["dstart"].Number())),
-                                      Markup::Legacy(cTimer::GetFullTime(vote_["dclose"].Number()))}),
+                                     {Markup::Escaped(cTimer::GetFullTime(vote_["dstart"].Number())),
+                                      Markup::Escaped(cTimer::GetFullTime(vote_["dclose"].Number()))}),
                                    organiser->Bottom(), width);
   const int state = vote_["s"].Int();
   const bool voted = vote_["hero_voted"].Truthy();
-  QString stateText;
+  Markup stateText;
   if (state == cHong::VOTE_STATE_CANCEL) {
     stateText = _(this, "Голосование отменено");
   } else if (state == cHong::VOTE_STATE_CLOSE) {
@@ -127,8 +126,7 @@ void cHongVotesTab::ShowVote(const Value& params) {
   } else {
     stateText = _(this, "Вы можете выбрать вариантов: %0", {markup::Plain(vote_["max"])});
   }
-  const auto stateLine =
-      ui::Centered(*info, cTextF::TEXT_TYPE_MINI, Markup::Legacy(stateText), period->Bottom(), width);
+  const auto stateLine = ui::Centered(*info, cTextF::TEXT_TYPE_MINI, stateText, period->Bottom(), width);
   const auto total =
       ui::Centered(*info, cTextF::TEXT_TYPE_SIMPLE, _(this, "Всего голосов: %0", {markup::Plain(vote_["votes"])}),
                    stateLine->Bottom(), width);
@@ -141,7 +139,7 @@ void cHongVotesTab::ShowVote(const Value& params) {
   const auto castsByAnswer = std::make_shared<const LooseIndex>(params["votes"], "n");
   const auto makeAnswer = [this, variants, casts, castsByAnswer, width, canVote](int i) -> Ref<DisplayObject> {
     const Value& variant = variants->at(i);
-    QStringList voters;
+    MarkupList voters;
     for (const int cast : castsByAnswer->All(variant["n"])) voters << events::HeroLink(casts->at(cast)["hname"].Text());
     Answer& answer = vote_answers_[i];
     answer.content = MakeVoteVariant(vote_, variant, voters, width - 26);
@@ -163,7 +161,7 @@ void cHongVotesTab::ShowVote(const Value& params) {
   }
 }
 
-Ref<cControlBase> cHongVotesTab::MakeVoteVariant(const Value& vote, const Value& answer, const QStringList& voters,
+Ref<cControlBase> cHongVotesTab::MakeVoteVariant(const Value& vote, const Value& answer, const MarkupList& voters,
                                                  double width) const {
   const auto panel = New<cControlBase>(main_, {.width = width, .border = ANSWER_BORDER});
   const auto line = events::LinkedText(
@@ -175,12 +173,13 @@ Ref<cControlBase> cHongVotesTab::MakeVoteVariant(const Value& vote, const Value&
                .width = width - 60,
                .align = Align::Left});
   const double total = vote["votes"].Number();
-  QString count = _(this, "Всего голосов: %0", {Markup::Legacy(Grouped(answer["votes"]))});
-  if (total > 0) count += " ( " + NumberText(events::VoteShare(answer["votes"].Number(), total)) + "% )";
-  const auto counted = ui::Mini(*panel, Markup::Legacy(count), {MARGIN, line->Bottom() + 10});
+  Markup count = _(this, "Всего голосов: %0", {Markup::Escaped(Grouped(answer["votes"]))});
+  if (total > 0)
+    count += " ( " + Markup::Escaped(NumberText(events::VoteShare(answer["votes"].Number(), total))) + "% )";
+  const auto counted = ui::Mini(*panel, count, {MARGIN, line->Bottom() + 10});
   const auto title = ui::Mini(*panel, _(this, "Голоса:"), {MARGIN, counted->Bottom()});
   const auto names = events::LinkedText(*panel, {.type = cTextF::TEXT_TYPE_MINI,
-                                                 .text = Markup::Legacy(voters.isEmpty() ? "-" : voters.join(", ")),
+                                                 .text = voters.empty() ? Markup("-") : Joined(voters, ", "),
                                                  .x = MARGIN,
                                                  .y = title->Bottom(),
                                                  .width = width - 2 * MARGIN,
@@ -207,34 +206,34 @@ void cHongVotesTab::Tick(std::size_t index) {
 
 void cHongVotesTab::Vote() {
   Value chosen = Value::List();
-  QStringList numbers;
+  MarkupList numbers;
   for (const Answer& answer : vote_answers_) {
     if (!answer.checked) continue;
     chosen.Push(answer.n);
     numbers << markup::Plain(answer.n);
   }
-  if (numbers.isEmpty()) {
+  if (numbers.empty()) {
     ui::Notice(main_, _(this, "Не выбрано ни одного варианта"));
     return;
   }
   const Value voteId = vote_["vid"];
-  cDialog::ShowDialog(
-      main_, {.text = Markup::Legacy(_(this, "Голосовать за выбранные варианты?") + "<br><br>" + _(this, "Выбраны:") +
-                                     " " + Markup::Legacy(numbers.join(", "))),
-              .width = 350,
-              .height = 150,
-              .isModal = true,
-              .OnOk = Weak([this, voteId, chosen] { main_.Module<cHero>().CommandVoteAdd(voteId, chosen); })});
+  cDialog::ShowDialog(main_,
+                      {.text = _(this, "Голосовать за выбранные варианты?") + "<br><br>" + _(this, "Выбраны:") + " " +
+                               Joined(numbers, ", "),
+                       .width = 350,
+                       .height = 150,
+                       .isModal = true,
+                       .OnOk = Weak([this, voteId, chosen] { main_.Module<cHero>().CommandVoteAdd(voteId, chosen); })});
 }
 
-QString cHongVotesTab::OpenVotesBlock(const Value& list) {
-  QString html = "<p align='center'><b>" + _<cHong>("Открытые голосования в Гонге") + ":</b></p><font size='-2'>";
+Markup cHongVotesTab::OpenVotesBlock(const Value& list) {
+  Markup html = "<p align='center'><b>" + _<cHong>("Открытые голосования в Гонге") + ":</b></p><font size='-2'>";
   int number = 0;
   for (const Value& vote : list) {
     const bool byAdmin = vote["hid"].Number() == 0;
     // A hero's title is the hero's own words; the administration's is the server's markup, which may hold links.
     const Markup title = byAdmin ? Markup::FromServer(vote["t"].Text()) : EscapeHtml(vote["t"].Text());
-    html += Markup::Legacy(QString::number(++number) + ". ") + title + ". " + _<cHong>("Организатор") + ": " +
+    html += markup::Plain(++number) + ". " + title + ". " + _<cHong>("Организатор") + ": " +
             (byAdmin ? _<cHong>("Администрация") : EscapeHtml(vote["hname"].Text())) + ". <br>";
   }
   return html + "</font>";

@@ -20,7 +20,7 @@ class cHongVotesTab : public cControlBase {
   void ShowVote(const Value& params);
   void ClearVote();
 
-  static QString OpenVotesBlock(const Value& list);
+  static Markup OpenVotesBlock(const Value& list);
 
  private:
   // One for each answer of the vote; its panel and box only once it has come into sight.
@@ -32,7 +32,7 @@ class cHongVotesTab : public cControlBase {
   };
 
   // The answer's panel, with the links to those who voted for it.
-  Ref<cControlBase> MakeVoteVariant(const Value& vote, const Value& answer, const QStringList& voters,
+  Ref<cControlBase> MakeVoteVariant(const Value& vote, const Value& answer, const MarkupList& voters,
                                     double width) const;
   void Tick(std::size_t index);
   void Vote();

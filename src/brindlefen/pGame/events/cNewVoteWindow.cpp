@@ -25,7 +25,7 @@ events::NewVoteLimits LimitsOf(const Value& params) {
           .maxAnswer = params["max_a_len"].Int()};
 }
 
-QString Limits(const char* label, const char* range, const Vars& bounds) {
+Markup Limits(const char* label, const char* range, const Vars& bounds) {
   return _<cHong>(label) + " " + _<cHong>(range, bounds);
 }
 
@@ -42,17 +42,17 @@ cNewVoteWindow::cNewVoteWindow(cMain& main, const Value& params)
                      .box = {.width = WIDTH + 30, .height = HEIGHT + 30, .shadow = true, .isModal = true}}),
       limits_(LimitsOf(params)),
       itemName_(NameOf("item", params["pay"]["tid"])),
-      itemCount_(Grouped(params["pay"]["c"])) {
+      itemCount_(Markup::Escaped(Grouped(params["pay"]["c"]))) {
   const auto body = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   double y = ui::Centered(*body, cTextF::TEXT_TYPE_TITLE, _(this, "Создание голосования"), 0, WIDTH)->Bottom();
-  y = ui::Centered(*body, cTextF::TEXT_TYPE_MINI,
-                   _(this, "Здесь любой герой может создать публичное голосование, потратив %0 х%1",
-                     {Markup::Legacy(itemName_), Markup::Legacy(itemCount_)}),
-                   y, WIDTH)
+  y = ui::Centered(
+          *body, cTextF::TEXT_TYPE_MINI,
+          _(this, "Здесь любой герой может создать публичное голосование, потратив %0 х%1", {itemName_, itemCount_}), y,
+          WIDTH)
           ->Bottom() +
       GAP;
-  const auto label = [&](const QString& text, double x, double width = 0) {
-    return ui::Label(*body, Markup::Legacy(text), {x, y}, width);
+  const auto label = [&](const Markup& text, double x, double width = 0) {
+    return ui::Label(*body, text, {x, y}, width);
   };
   y = label(Limits("Заголовок голосования",
                    "( %0 - %1 символов ):", {markup::Plain(params["min_t_len"]), markup::Plain(params["max_t_len"])}),
@@ -98,22 +98,20 @@ void cNewVoteWindow::Confirm() {
     return;
   }
   const auto shown = [](const QString& text) { return EscapeHtml(events::StripTags(text)); };
-  QString text =
-      _(this, "Создать голосование, потратив %0 х%1?", {Markup::Legacy(itemName_), Markup::Legacy(itemCount_)}) +
-      "<br><br>" + _(this, "Заголовок голосования") + ":<br>" + shown(form.title) + "<br><br>" +
-      _(this, "Текст вопроса для голосования") + ":<br>" + shown(form.question) + "<br><br>" +
-      _(this, "Срок голосования") + ": " + shown(form.days) + ", " + _(this, "Одновременных выборов") + ": " +
-      shown(form.choices) + "<br><br>" + _(this, "Варианты ответов") + ":<br>";
+  Markup text = _(this, "Создать голосование, потратив %0 х%1?", {itemName_, itemCount_}) + "<br><br>" +
+                _(this, "Заголовок голосования") + ":<br>" + shown(form.title) + "<br><br>" +
+                _(this, "Текст вопроса для голосования") + ":<br>" + shown(form.question) + "<br><br>" +
+                _(this, "Срок голосования") + ": " + shown(form.days) + ", " + _(this, "Одновременных выборов") + ": " +
+                shown(form.choices) + "<br><br>" + _(this, "Варианты ответов") + ":<br>";
   int number = 0;
   for (const QString& answer : events::CountedAnswers(form.answers, limits_)) {
-    text += Markup::Legacy(QString::number(++number) + ". ") + shown(answer) + "<br>";
+    text += markup::Plain(++number) + ". " + shown(answer) + "<br>";
   }
-  cDialog::ShowDialog(main_, {.text = Markup::Legacy(text),
-                              .width = 500,
-                              .height = 450,
-                              .isModalFull = true,
-                              .OnOk = Weak([this, form] {
-                                main_.Module<cHero>().CommandCreateVote(form.title, form.question, form.days,
-                                                                        form.choices, form.answers);
-                              })});
+  cDialog::ShowDialog(
+      main_, {.text = text, .width = 500, .height = 450, .isModalFull = true, .OnOk = Weak([this, form] {
+                                                                                main_.Module<cHero>().CommandCreateVote(
+                                                                                    form.title, form.question,
+                                                                                    form.days, form.choices,
+                                                                                    form.answers);
+                                                                              })});
 }

@@ -19,6 +19,6 @@ class cNewVoteWindow : public cWindow {
   void Confirm();
 
   events::NewVoteLimits limits_;
-  QString itemName_, itemCount_;  // the price
+  Markup itemName_, itemCount_;  // the price
   Ref<cTextF> title_, question_, days_, choices_, answers_;
 };

@@ -37,19 +37,19 @@ Ref<cControlBase> Strip(cMain& main, double width, Ref<cTextF>& text, Color colo
 
 }  // namespace
 
-QString cRoulette::MakeRouletteNumberDescribe(const Value& number, bool full) const {
+Markup cRoulette::MakeRouletteNumberDescribe(const Value& number, bool full) const {
   const Value entry = roulette_numbers_.Find("n", number);
   if (!entry.Exists()) return " ";
   if (!full || !entry["v"].Exists()) return NameOf("roulette", entry["n"]);
-  QStringList names;
+  MarkupList names;
   for (const Value& group : entry["v"]) names << NameOf("roulette", group);
-  return names.join(", ");
+  return Joined(names, ", ");
 }
 
-QString cRoulette::TipOf(int number) const {
+Markup cRoulette::TipOf(int number) const {
   const Value entry = roulette_numbers_.Find("n", number);
   return "<b>" + NameOf("roulette", number) + "</b><br>" +
-         _(this, "Выигрыш: %0 к 1", {Markup::Legacy(NumberText(entry["r"].Number() - 1))});
+         _(this, "Выигрыш: %0 к 1", {Markup::Escaped(NumberText(entry["r"].Number() - 1))});
 }
 
 void cRoulette::TakeNumbers(const Value& params) {
@@ -65,8 +65,8 @@ Ref<cControlBase> cRoulette::MakeTab(const Value& params) {
                  "Рулетка принимает ставки от героев %0 уровня и старше и крутится каждый час.<br>Выберите героя, "
                  "группу героев или Brindlefen и сделайте свою ставку. Выигрыш указан в подписи к полю.<br>"
                  "Минимальная ставка: %1, максимальная сумма ставок: %2.",
-                 {markup::Plain(params["min"]), Markup::Legacy(Grouped(params["minbet"])),
-                  Markup::Legacy(cUtils::GetSeparatedText(params["bylevel"].Number() * level))}),
+                 {markup::Plain(params["min"]), Markup::Escaped(Grouped(params["minbet"])),
+                  Markup::Escaped(cUtils::GetSeparatedText(params["bylevel"].Number() * level))}),
        .width = events::TAB_WIDTH,
        .align = Align::Center,
        .fixedSize = true});
@@ -103,7 +103,7 @@ Ref<cControlBase> cRoulette::MakeRouletteStatusContainer(const Value& stats) {
     if (!statusText_) return;
     statusText_->SetHtml(
         spinning ? _(this, "Рулетка крутится...")
-                 : _(this, "До вращения рулетки осталось: %0", {Markup::Legacy(cTimer::GetTime(secondsLeft_))}));
+                 : _(this, "До вращения рулетки осталось: %0", {Markup::Escaped(cTimer::GetTime(secondsLeft_))}));
     ui::CenterY(*statusText_.Lock(), STRIP_HEIGHT);
   };
   show(rolling);
@@ -158,7 +158,7 @@ Ref<cControlBase> cRoulette::MakeRouletteBetContainer() {
 
 void cRoulette::Choose(int number) {
   roulette_number_ = number;
-  if (chosenBox_) chosenBox_->SetHtml(Markup::Legacy(number < 0 ? " " : MakeRouletteNumberDescribe(number)));
+  if (chosenBox_) chosenBox_->SetHtml(number < 0 ? Markup(" ") : MakeRouletteNumberDescribe(number));
 }
 
 void cRoulette::Bet() {
@@ -169,15 +169,16 @@ void cRoulette::Bet() {
     return;
   }
   const Value request = {{"n", roulette_number_}, {"b", typed}};
-  cDialog::ShowDialog(main_, {.text = _(this,
-                                        "Ставлю<br><FONT COLOR='#FFE794'>Золото х%0</FONT><br>на поле<br><FONT "
-                                        "COLOR='#FFE794'>%1</FONT>",
-                                        {Markup::Legacy(cUtils::GetSeparatedText(stake)),
-                                         Markup::Legacy(MakeRouletteNumberDescribe(roulette_number_))}),
-                              .width = 300,
-                              .height = 150,
-                              .isModal = true,
-                              .OnOk = Weak([this, request] { main_.Module<cTote>().CommandRouletteBet(request); })});
+  cDialog::ShowDialog(
+      main_,
+      {.text = _(this,
+                 "Ставлю<br><FONT COLOR='#FFE794'>Золото х%0</FONT><br>на поле<br><FONT "
+                 "COLOR='#FFE794'>%1</FONT>",
+                 {Markup::Escaped(cUtils::GetSeparatedText(stake)), MakeRouletteNumberDescribe(roulette_number_)}),
+       .width = 300,
+       .height = 150,
+       .isModal = true,
+       .OnOk = Weak([this, request] { main_.Module<cTote>().CommandRouletteBet(request); })});
 }
 
 void cRoulette::AddField(cControlBase& cell, int number) {
@@ -186,8 +187,7 @@ void cRoulette::AddField(cControlBase& cell, int number) {
             Choose(number);
           }));
   ui::HandCursor(main_, cell);
-  ui::Tooltip(main_, cell, Weak([this, number]() -> Markup { return Markup::Legacy(TipOf(number)); }),
-              {.align = Align::Left});
+  ui::Tooltip(main_, cell, Weak([this, number]() -> Markup { return TipOf(number); }), {.align = Align::Left});
 }
 
 Ref<cControlBase> cRoulette::MakeTextBetButton(int number, double width, double height) {
@@ -247,36 +247,34 @@ Ref<cControlBase> cRoulette::MakeRouletteStats(const Value& stats) {
   const auto panel = New<cControlBase>(main_, {.width = PANEL_WIDTH, .height = PANEL_HEIGHT});
   panel->ClipTo(PANEL_WIDTH, PANEL_HEIGHT);
   const auto sumLines = [this](const Value& bets) {
-    QStringList lines;
+    MarkupList lines;
     double total = 0;
     for (const Value& bet : bets) total += bet["b"].Number();
-    lines << _(this, "ВСЕГО") + " / " + Markup::Legacy(cUtils::GetSeparatedText(total));
-    for (const Value& bet : bets) lines << MakeRouletteNumberDescribe(bet["n"]) + " / " + Grouped(bet["b"]);
+    lines << _(this, "ВСЕГО") + " / " + Markup::Escaped(cUtils::GetSeparatedText(total));
+    for (const Value& bet : bets) {
+      lines << MakeRouletteNumberDescribe(bet["n"]) + " / " + Markup::Escaped(Grouped(bet["b"]));
+    }
     return lines;
   };
-  QStringList spins, winners;
+  MarkupList spins, winners;
   for (const Value& spin : stats["last_numbers"]) spins << MakeRouletteNumberDescribe(spin["n"], true);
   for (const Value& winner : stats["winners"]) {
-    winners << EscapeHtml(winner["h"].Text()) + "<br>" + Markup::Legacy(MakeRouletteNumberDescribe(winner["n"])) +
-                   " / " + Markup::Legacy(Grouped(winner["b"])) + " / " +
-                   Markup::Legacy(cUtils::GetSeparatedText(winner["w"].Number() - winner["b"].Number()));
+    winners << EscapeHtml(winner["h"].Text()) + "<br>" + MakeRouletteNumberDescribe(winner["n"]) + " / " +
+                   Markup::Escaped(Grouped(winner["b"])) + " / " +
+                   Markup::Escaped(cUtils::GetSeparatedText(winner["w"].Number() - winner["b"].Number()));
   }
   struct Section {
-    QString title;
+    Markup title;
     double top;
-    QStringList lines;
+    MarkupList lines;
     double lineHeight;
     Point box;
   };
   const Section sections[] = {
-      {_(this, "Мои ставки"),
-       0,
-       stats["my_bets"].IsEmpty() ? QStringList() : sumLines(stats["my_bets"]),
-       19,
-       {168, 98}},
+      {_(this, "Мои ставки"), 0, stats["my_bets"].IsEmpty() ? MarkupList() : sumLines(stats["my_bets"]), 19, {168, 98}},
       {_(this, "Распределение ставок"),
        124,
-       stats["bets_data"].IsEmpty() ? QStringList() : sumLines(stats["bets_data"]),
+       stats["bets_data"].IsEmpty() ? MarkupList() : sumLines(stats["bets_data"]),
        19,
        {168, 98}},
       {_(this, "Предыдущие вращения"), 248, spins, 33, {184, 99}},
@@ -285,14 +283,14 @@ Ref<cControlBase> cRoulette::MakeRouletteStats(const Value& stats) {
   for (const Section& section : sections) {
     Ref<cTextF> title;
     panel->AddChild(Strip(main_, PANEL_WIDTH, title, events::GOLD), 0, section.top);
-    title->SetHtml(Markup::Legacy(section.title));
+    title->SetHtml(section.title);
     ui::CenterY(*title, STRIP_HEIGHT);
-    if (section.lines.isEmpty()) continue;
+    if (section.lines.empty()) continue;
     const auto list = New<cControlBase>(main_, {.width = LINE_WIDTH});
     double y = 0;
-    for (const QString& line : section.lines) {
+    for (const Markup& line : section.lines) {
       const auto text = list->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                           .text = Markup::Legacy(line),
+                                           .text = line,
                                            .y = y,
                                            .width = LINE_WIDTH,
                                            .height = section.lineHeight,

@@ -23,7 +23,7 @@ class cRoulette : public Object {
   void Stop() { rouletteTickFunctionId_ = {}; }
 
   // The field's name, and for a spin the names of all the groups it belongs to.
-  QString MakeRouletteNumberDescribe(const Value& number, bool full = false) const;
+  Markup MakeRouletteNumberDescribe(const Value& number, bool full = false) const;
 
  private:
   Ref<cControlBase> MakeRouletteStatusContainer(const Value& stats);
@@ -34,7 +34,7 @@ class cRoulette : public Object {
   void AddField(cControlBase& cell, int number);
   void Choose(int number);
   void Bet();
-  QString TipOf(int number) const;
+  Markup TipOf(int number) const;
 
   cMain& main_;
   Value roulette_numbers_ = Value::List();

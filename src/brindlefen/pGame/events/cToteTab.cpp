@@ -28,9 +28,9 @@ constexpr double MARGIN = 5, LEFT_WIDTH = 315, PANE_WIDTH = 395, PANE_HEIGHT = 5
 constexpr int MODE_CURRENT = 1, MODE_HISTORY = 2, PANE_BORDER = 11, PAST_BORDER = 9;
 constexpr int GOLD_ITEM = 31;
 
-Ref<cTextF> Small(cControlBase& parent, const QString& html, double y, double width) {
+Ref<cTextF> Small(cControlBase& parent, const Markup& html, double y, double width) {
   return parent.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                             .text = Markup::Legacy(html),
+                             .text = html,
                              .y = y,
                              .width = width,
                              .align = Align::Center,
@@ -38,10 +38,10 @@ Ref<cTextF> Small(cControlBase& parent, const QString& html, double y, double wi
 }
 
 // The answer's number and text; its links open what they name.
-Ref<cTextF> AnswerLine(cControlBase& box, const QString& text, double width, Color color = 0xFFFFFF) {
+Ref<cTextF> AnswerLine(cControlBase& box, const Markup& text, double width, Color color = 0xFFFFFF) {
   return events::LinkedText(box,
                             {.type = cTextF::TEXT_TYPE_SIMPLE,
-                             .text = Markup::Legacy(text),
+                             .text = text,
                              .x = MARGIN,
                              .y = MARGIN,
                              .width = width,
@@ -68,7 +68,7 @@ cToteTab::cToteTab(cMain& main, cTote& tote, const Value& params)
                              "может отличаться от текущего возможного. При обработке, весь банк (за вычетом %0%) "
                              "делится между угадавшими правильный вариант, пропорционально их ставке, общей сумме и "
                              "сумме, поставленной всеми участниками на этот вариант.",
-                             {Markup::Legacy(NumberText(tote_.discount_))}),
+                             {Markup::Escaped(NumberText(tote_.discount_))}),
                            0, events::TAB_WIDTH);
 
   const auto switchBox = events::Area(*this, {MARGIN, rules->Bottom() + MARGIN, LEFT_WIDTH, 34}, PANE_BORDER);
@@ -91,9 +91,9 @@ cToteTab::cToteTab(cMain& main, cTote& tote, const Value& params)
   const auto left = events::Area(*this, {MARGIN, listTop, LEFT_WIDTH, pane_->Bottom() - listTop}, PANE_BORDER);
   Value rows = Value::List();
   for (const Value& event : params["l"]) {
-    const QString title =
+    const Markup title =
         current ? markup::Plain(event["t"])
-                : markup::Plain(event["t"]) + " (" + Markup::Legacy(cTimer::GetFullTime(event["d"].Number())) + ")";
+                : markup::Plain(event["t"]) + " (" + Markup::Escaped(cTimer::GetFullTime(event["d"].Number())) + ")";
     rows.Push({{"id", event["tid"]}, {"value", title}});
   }
   cScrollArea::Options list = {
@@ -140,15 +140,15 @@ void cToteTab::ShowEvent(const Value& params) {
                          true);
   const auto times = Small(*view,
                            _(this, "Закрытие: %0, обработка: после %1",
-                             {Markup::Legacy(cTimer::GetFullTime(event["dclose"].Number())),
-                              Markup::Legacy(cTimer::GetFullTime(event["dcalc"].Number()))}),
+                             {Markup::Escaped(cTimer::GetFullTime(event["dclose"].Number())),
+                              Markup::Escaped(cTimer::GetFullTime(event["dcalc"].Number()))}),
                            question->Bottom() + MARGIN, width);
   double own = 0;
   for (const Value& answer : params["a"]) own += answer["mbets"].Number();
   const auto sums =
       ui::Centered(*view, cTextF::TEXT_TYPE_SIMPLE,
                    _(this, "Сумма ставок. Всего: %0, Ваших: %1",
-                     {Markup::Legacy(Grouped(event["bets"])), Markup::Legacy(cUtils::GetSeparatedText(own))}),
+                     {Markup::Escaped(Grouped(event["bets"])), Markup::Escaped(cUtils::GetSeparatedText(own))}),
                    times->Bottom() + MARGIN, width);
   const double top = sums->Bottom() + MARGIN;
   // The answers are made as they scroll into sight, and keep the stakes chosen in them.
@@ -172,8 +172,8 @@ Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, 
   const auto sums =
       box->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                         .text = _(this, "Сумма ставок. Всего: %0, Ваших: %1.<br>Возможный выигрыш: Ваша ставка * %2",
-                                  {Markup::Legacy(Grouped(answer["tbets"])), Markup::Legacy(Grouped(answer["mbets"])),
-                                   Markup::Legacy(events::FactorText(Factor(event, answer)))}),
+                                  {Markup::Escaped(Grouped(answer["tbets"])), Markup::Escaped(Grouped(answer["mbets"])),
+                                   events::FactorText(Factor(event, answer))}),
                         .x = MARGIN,
                         .width = width - 100,
                         .align = Align::Left});
@@ -194,10 +194,10 @@ Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, 
       Weak([this, text, eventId, number, amount = WeakRef<cList>(amount), button = WeakRef<cButton>(bet)] {
         if (!amount || amount->GetId().isEmpty()) return;
         const QString position = amount->GetId();
-        const QString question = _(this, "Поставить") + " <FONT COLOR='#FFE794'>" + NameOf("item", GOLD_ITEM) + " x" +
-                                 amount->GetValue() + "</FONT><br>" + _(this, "на вариант ответа") + ":<br><br>" +
-                                 Markup::Legacy(text) + "?";
-        cDialog::ShowDialog(main_, {.text = Markup::Legacy(question),
+        const Markup question = _(this, "Поставить") + " <FONT COLOR='#FFE794'>" + NameOf("item", GOLD_ITEM) + " x" +
+                                amount->GetValue() + "</FONT><br>" + _(this, "на вариант ответа") + ":<br><br>" + text +
+                                "?";
+        cDialog::ShowDialog(main_, {.text = question,
                                     .width = 300,
                                     .height = 200,
                                     .isModal = true,
@@ -227,7 +227,7 @@ void cToteTab::ShowPastEvent(const Value& params) {
                           .color = events::GOLD,
                           .align = Align::Center},
                          true);
-  QString state;
+  Markup state;
   switch (event["s"].Int()) {
     case cTote::TOTE_STATE_CALCULATE:
       state = _(this, "Обработано");
@@ -243,17 +243,16 @@ void cToteTab::ShowPastEvent(const Value& params) {
                   ? _(this, "Открыто для ставок")
                   : _(this, "Закрыто для ставок. Не обработано");
   }
-  const auto stateLine =
-      Small(*view, _(this, "Состояние события: %0", {Markup::Legacy(state)}), question->Bottom(), width);
+  const auto stateLine = Small(*view, _(this, "Состояние события: %0", {state}), question->Bottom(), width);
   const auto times = Small(*view,
                            _(this, "От: %0, до: %1, обработка: %2",
-                             {Markup::Legacy(cTimer::GetFullTime(event["dstart"].Number())),
-                              Markup::Legacy(cTimer::GetFullTime(event["dclose"].Number())),
-                              Markup::Legacy(cTimer::GetFullTime(event["dcalc"].Number()))}),
+                             {Markup::Escaped(cTimer::GetFullTime(event["dstart"].Number())),
+                              Markup::Escaped(cTimer::GetFullTime(event["dclose"].Number())),
+                              Markup::Escaped(cTimer::GetFullTime(event["dcalc"].Number()))}),
                            stateLine->Bottom(), width);
   const auto bank =
       ui::Centered(*view, cTextF::TEXT_TYPE_SIMPLE,
-                   _(this, "Сумма ставок: %0", {Markup::Legacy(Grouped(event["bets"]))}), times->Bottom(), width);
+                   _(this, "Сумма ставок: %0", {Markup::Escaped(Grouped(event["bets"]))}), times->Bottom(), width);
   bank->SetTextColor(events::GOLD);
   const double top = bank->Bottom() + MARGIN;
   // The answers are made as they scroll into sight, each with its bets, found in one index of all the bets.
@@ -285,33 +284,32 @@ Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answ
       state != cTote::TOTE_STATE_CANCEL) {
     const Value eventId = event["tid"], number = answer["n"];
     const auto set = ui::OkButton(*box, Weak([this, eventId, number, text] {
-      cDialog::ShowDialog(
-          main_, {.text = Markup::Legacy(_(this, "Установить как правильный для события #") + markup::Plain(eventId) +
-                                         "<br>" + _(this, "вариант ответа") + ":<br><br>" + Markup::Legacy(text) + "?"),
-                  .width = 350,
-                  .height = 200,
-                  .isModal = true,
-                  .OnOk = Weak([this, eventId, number] {
-                    tote_.CommandSetRightAnswer({{"tid", eventId}, {"rn", number}});
-                  })});
+      cDialog::ShowDialog(main_, {.text = _(this, "Установить как правильный для события #") + markup::Plain(eventId) +
+                                          "<br>" + _(this, "вариант ответа") + ":<br><br>" + text + "?",
+                                  .width = 350,
+                                  .height = 200,
+                                  .isModal = true,
+                                  .OnOk = Weak([this, eventId, number] {
+                                    tote_.CommandSetRightAnswer({{"tid", eventId}, {"rn", number}});
+                                  })});
     }));
     set->MoveTo(width - MARGIN - set->Width(), MARGIN);
   }
   const double factor = Factor(event, answer);
   const auto sums = ui::Mini(*box,
                              _(this, "Сумма ставок: %0. Коэффициент: %1",
-                               {Markup::Legacy(Grouped(answer["tbets"])), Markup::Legacy(events::FactorText(factor))}),
+                               {Markup::Escaped(Grouped(answer["tbets"])), events::FactorText(factor)}),
                              {MARGIN, std::max(line->Bottom(), 34.0)});
   const auto title = ui::Mini(*box, _(this, "Участники:"), {MARGIN, sums->Bottom()});
-  QStringList entries;
+  MarkupList entries;
   for (const Value& bet : bets) {
-    QString entry = events::HeroLink(bet["hname"].Text()) + " (" + Grouped(bet["hbets"]);
-    if (isRight) entry += " / " + cUtils::GetSeparatedText(std::floor(factor * bet["hbets"].Number()));
+    Markup entry = events::HeroLink(bet["hname"].Text()) + " (" + Markup::Escaped(Grouped(bet["hbets"]));
+    if (isRight) entry += " / " + Markup::Escaped(cUtils::GetSeparatedText(std::floor(factor * bet["hbets"].Number())));
     entries << entry + ")";
   }
   const auto names = events::LinkedText(*box,
                                         {.type = cTextF::TEXT_TYPE_MINI,
-                                         .text = Markup::Legacy(entries.isEmpty() ? " " : entries.join(", ")),
+                                         .text = entries.empty() ? Markup(" ") : Joined(entries, ", "),
                                          .x = MARGIN,
                                          .y = title->Bottom(),
                                          .width = width - 10,

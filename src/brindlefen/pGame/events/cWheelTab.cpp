@@ -86,13 +86,12 @@ int cWheelTab::GetWheelOpenedRunes() const {
 }
 
 void cWheelTab::AskToSpin() {
-  QString question = _(this, "Раскрутить стрелку") + "?";
+  Markup question = _(this, "Раскрутить стрелку") + "?";
   if (GetWheelOpenedRunes() > wheel_["fireproof"].Number()) {
     question += "<br>" + _(this, "При попадании в уже открытую руну,<br>закроются все не несгораемые призы");
   }
-  cDialog::ShowDialog(
-      main_,
-      {.text = Markup::Legacy(question), .height = 150, .isModal = true, .OnOk = Weak([this] {
+  cDialog::ShowDialog(main_,
+                      {.text = question, .height = 150, .isModal = true, .OnOk = Weak([this] {
                                                                            spin_->SetEnabled(false);
                                                                            main_.Module<cTote>().CommandWheelRoll();
                                                                          })});

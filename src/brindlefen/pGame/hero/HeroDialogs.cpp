@@ -23,7 +23,7 @@ const QString CAPTCHA_NAME = "captcha";
 
 // The first names the button to press.
 Vars CheckValues(const Value& params) {
-  Vars values = {params["t"].Long() % 2 == 0 ? "OK" : "Cancel"};
+  Vars values = {params["t"].Long() % 2 == 0 ? Markup("OK") : Markup("Cancel")};
   const Value prefixes = params["vars_trans"];
   if (!prefixes.Exists()) {
     for (const Value& value : params["vars"]) values.push_back(value);

@@ -165,7 +165,7 @@ Explanation Explain(const QString& key, const Value& value, bool isRefusal) {
   const Markup text = _<cGameData>(wording->text);
   switch (wording->form) {
     case Form::Names:
-      return {text + ":\n" + Names(wording->extra, value, isRefusal ? "\n" : ", ")};
+      return {text + ":\n" + Names(wording->extra, value, isRefusal ? Markup("\n") : Markup(", "))};
     case Form::Items:
       return {text + ":", value};
     case Form::Number:

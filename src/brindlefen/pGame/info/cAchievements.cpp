@@ -46,7 +46,7 @@ Markup MedalTooltip(const Value& medal) {
   const char* type = isOfSpell ? "smedal" : "umedal";
   const Markup progress = " ( " + Markup::Escaped(Grouped(medal["c"])) +
                           (medal["nc"].Number() > 0 ? " / " + Markup::Escaped(Grouped(medal["nc"])) : Markup()) + " )";
-  const Markup effect = markup::Plain(medal["e"]) + (medal["et"] == MEDAL_EFFECT_TYPE_PERCENT ? "%" : "");
+  const Markup effect = markup::Plain(medal["e"]) + (medal["et"] == MEDAL_EFFECT_TYPE_PERCENT ? Markup("%") : Markup());
   return _<cHeroData>("Медаль <b>%0</b> %1 степени. %2",
                       {NameOf(type, medal["tid"]), markup::Plain(medal["l"]), progress}) +
          "<br>" + __(QString(type) + "::text::" + medal["tid"].Text(), {isOfSpell ? effect : "<b>" + effect + "</b>"});

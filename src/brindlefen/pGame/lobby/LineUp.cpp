@@ -13,12 +13,9 @@ namespace {
 
 constexpr double CELL_HEIGHT = 30, GAP = 3, TEXT_SIZE = 9;
 
-Ref<cTextF> Word(const QString& html, Color color = 0xFFFFFF) {
-  return New<cTextF>(cTextF::Options{.type = cTextF::TEXT_TYPE_MINI,
-                                     .text = Markup::Legacy(html),
-                                     .size = TEXT_SIZE,
-                                     .color = color,
-                                     .wordWrap = false});
+Ref<cTextF> Word(const Markup& html, Color color = 0xFFFFFF) {
+  return New<cTextF>(cTextF::Options{
+      .type = cTextF::TEXT_TYPE_MINI, .text = html, .size = TEXT_SIZE, .color = color, .wordWrap = false});
 }
 
 }  // namespace
@@ -31,8 +28,8 @@ Ref<cControlBase> CreateHeroInfoSprite(cMain& main, const Value& hero) {
     const auto race = ui::Image(*cell, "gui/races/small/" + hero["rid"].Text() + ".png");
     if (race->Width() > 0) x = race->Width() + 2;
   }
-  const QString name = isHero ? markup::Plain(hero["name"]) : NameOf("unit", hero["thid"]);
-  const auto text = cell->AddChild(Word(Markup::Legacy(name + " [ ") + markup::Plain(hero["level"]) + " ]"), x, 0);
+  const Markup name = isHero ? markup::Plain(hero["name"]) : NameOf("unit", hero["thid"]);
+  const auto text = cell->AddChild(Word(name + " [ " + markup::Plain(hero["level"]) + " ]"), x, 0);
   if (x > 0) ui::CenterY(*text, cell->Height());
   if (hero["id"].Int() > 0) {
     ui::HandCursor(main, *cell);

@@ -6,7 +6,7 @@
 
 namespace lobby {
 
-void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBase>& contents,
+void ShowButtonDialog(cMain& main, const Markup& caption, const Ref<cControlBase>& contents,
                       const std::vector<std::pair<QString, Callback<>>>& buttons) {
   constexpr double BUTTON_WIDTH = 80, GAP = 10, MARGIN = 20, CAPTION_HEAD = 40;
   const double rowWidth = double(buttons.size()) * (BUTTON_WIDTH + GAP) - GAP;
@@ -24,7 +24,7 @@ void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBas
   }
   // The caption's head stands above the contents.
   ui::ShowCentered(main, ui::Framed(body, {MARGIN, MARGIN + CAPTION_HEAD},
-                                    {.shadow = true, .isModal = true, .isDraggable = true}, Markup::Legacy(caption)));
+                                    {.shadow = true, .isModal = true, .isDraggable = true}, caption));
 }
 
 Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at, double width) {

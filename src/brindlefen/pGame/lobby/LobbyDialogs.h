@@ -7,7 +7,7 @@ namespace lobby {
 
 // A modal, draggable window with a caption over the contents and a row of buttons; each button runs its action and
 // closes the window. Esc leaves it open.
-void ShowButtonDialog(cMain& main, const QString& caption, const Ref<cControlBase>& contents,
+void ShowButtonDialog(cMain& main, const Markup& caption, const Ref<cControlBase>& contents,
                       const std::vector<std::pair<QString, Callback<>>>& buttons);
 
 }  // namespace lobby

@@ -4,6 +4,7 @@
 
 #include "brindlefen/pGame/lobby/cLobby.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace lobby {
@@ -13,7 +14,7 @@ namespace {
 // More sides than any battle has, and more join buttons than a line-up's one line holds.
 constexpr int MAX_SIDES = 64;
 
-QString T(const char* text) { return _<cLobby>(text); }
+Markup T(const char* text) { return _<cLobby>(text); }
 
 int Bound(const Value& level) {
   if (!level.Exists() || level.Text().isEmpty()) return -1;
@@ -40,27 +41,27 @@ QString ShortLabel(const std::vector<BattleType>& types, const Value& code) {
 
 bool IsArenaPvpType(const Value& code) { return code.Exists() && (code == 0 || code == 1 || code == 2 || code == 10); }
 
-QString GetLevelsText(const Conditions& conditions) {
+Markup GetLevelsText(const Conditions& conditions) {
   const int min = Bound(conditions.min), max = Bound(conditions.max);
-  QString levels;
+  Markup levels;
   if (min == -1 && max == -1) {
     levels = T("не заданы");
   } else if (min == -1) {
-    levels = T("до") + " " + QString::number(max);
+    levels = T("до") + " " + markup::Plain(max);
   } else if (max == -1) {
-    levels = T("от") + " " + QString::number(min);
+    levels = T("от") + " " + markup::Plain(min);
   } else if (min == max) {
-    levels = QString::number(min);
+    levels = markup::Plain(min);
   } else {
-    levels = QString::number(min) + " - " + QString::number(max);
+    levels = markup::Plain(min) + " - " + markup::Plain(max);
   }
-  QStringList lines{T("Уровни") + ": " + levels};
+  MarkupList lines{T("Уровни") + ": " + levels};
   const int condition = conditions.items.Int();
   lines << (condition == 0 ? T("Без условий") : NameOf("tournament", conditions.items));
   if (const double bet = std::floor(conditions.bet.Number()); bet > 0) {
-    lines << T("Ставка") + ": " + cUtils::GetSeparatedText(bet);
+    lines << T("Ставка") + ": " + Markup::Escaped(cUtils::GetSeparatedText(bet));
   }
-  QString marker;
+  Markup marker;
   if (conditions.typedPassword) {
     if (conditions.typedPassword->isEmpty()) {
       lines << T("Без пароля");
@@ -69,7 +70,7 @@ QString GetLevelsText(const Conditions& conditions) {
     }
   }
   if (conditions.isPassword == 1) marker = "* ";
-  return marker + lines.join("<br>");
+  return marker + Joined(lines, "<br>");
 }
 
 bool IsRandomTeams(const Value& game) { return game["distr"].Int() == 0; }

@@ -33,7 +33,7 @@ struct Conditions {
   std::optional<QString> typedPassword;  // the creation dialog only
 };
 // "Уровни: 5 - 7<br>Без условий<br>Ставка: 1`500", as the lists and the dialogs show it.
-QString GetLevelsText(const Conditions& conditions);
+Markup GetLevelsText(const Conditions& conditions);
 
 // One side of a line-up: its fighters in the order received and how many seats it has.
 struct Group {

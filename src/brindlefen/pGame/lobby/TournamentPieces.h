@@ -12,12 +12,12 @@ namespace tournament {
 constexpr double WINDOW_MARGIN = 15, WINDOW_WIDTH = 740;
 // The stone background of such a window and its content inside the margin, that high, with the title at its top, in a
 // larger font when a size is given; gives the content.
-Ref<cControlBase> AddWindowContent(cControlBase& window, double height, const QString& title, double titleSize = 0);
+Ref<cControlBase> AddWindowContent(cControlBase& window, double height, const Markup& title, double titleSize = 0);
 
 struct Column {
-  QString title;
+  Markup title;
   double width;
-  Function<QString(const Value&)> cell;
+  Function<Markup(const Value&)> cell;
 };
 
 // A grid of tournaments, grey for finished and cancelled ones, under the pointer cursor; a click on a row gives it
@@ -27,7 +27,7 @@ Ref<cGrid> MakeTournamentsGrid(cMain& main, const std::vector<Column>& columns, 
 // The framed conditions and statistics of a branch, with its check and description buttons.
 Ref<cControlBase> MakeBranchBlock(cMain& main, const Value& branch, double width);
 // "9:05 05.03.2024" of a unix time.
-QString FullTime(const Value& time);
-QString TournamentName(const Value& row);
+Markup FullTime(const Value& time);
+Markup TournamentName(const Value& row);
 
 }  // namespace tournament

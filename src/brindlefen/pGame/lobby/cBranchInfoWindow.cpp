@@ -18,8 +18,8 @@ constexpr double MARGIN = tournament::WINDOW_MARGIN, WIDTH = tournament::WINDOW_
 cBranchInfoWindow::cBranchInfoWindow(cMain& main, const Value& params)
     : cControlBase(main, {.width = WIDTH + 2 * MARGIN, .height = 650 + 2 * MARGIN, .border = 3, .shadow = true}),
       branch_(params["t"]) {
-  const QString title = tournament::TournamentName(branch_) + " (" + tournament::FullTime(branch_["start"]) + " - " +
-                        tournament::FullTime(branch_["end"]) + ").";
+  const Markup title = tournament::TournamentName(branch_) + " (" + tournament::FullTime(branch_["start"]) + " - " +
+                       tournament::FullTime(branch_["end"]) + ").";
   const auto content = tournament::AddWindowContent(*this, 650, title, 14);
   ui::CloseCross(*content, Weak([this] { Destroy(); }), {WIDTH - 18, 0});
   content->AddChild(tournament::MakeBranchBlock(main_, branch_, 290), 0, 30);
@@ -52,7 +52,7 @@ void cBranchInfoWindow::AddStandings(cControlBase& content, const Value& standin
         ui::PlaceRightOf(*name, *race, 3);
         return {ui::CellText(shown ? markup::Plain(place) : "-"), hero,
                 ui::CellText(markup::Plain(row["wins"])),         ui::CellText(markup::Plain(row["loses"])),
-                ui::CellText(markup::Plain(row["draws"])),        ui::CellText(Markup::Legacy(Grouped(row["score"])))};
+                ui::CellText(markup::Plain(row["draws"])),        ui::CellText(Markup::Escaped(Grouped(row["score"])))};
       }),
       {}, Weak([this, standings](int index) { lobby::ShowHeroMenu(main_, standings[index]["hname"]); }));
   // Clipped before it is shown, so that only the rows in view are made.

@@ -50,8 +50,8 @@ void cKingOfHill::UpdateKoHList(const Value& params) {
   if (KoHBrancheInfo_) KoHBrancheInfo_->Destroy();
   // Each event's line is written when it comes into sight.
   const auto line = Weak([this](const Value& event) -> Markup {
-    return Markup::Legacy(_(this, "Царь Горы") + " #" + markup::Plain(event["eid"]) + " (" +
-                          Markup::Legacy(cTimer::GetFullTime(event["from"].Number())) + ")");
+    return _(this, "Царь Горы") + " #" + markup::Plain(event["eid"]) + " (" +
+           Markup::Escaped(cTimer::GetFullTime(event["from"].Number())) + ")";
   });
   const auto list = KoHListSprite_->Add<cScrollArea>(
       {.box = {.x = 4, .y = 4, .width = LIST_WIDTH - 8, .height = KoHListSprite_->Height() - 8},
@@ -68,10 +68,10 @@ void cKingOfHill::UpdateKoHBranches(const Value& params) {
   if (KoHBranches_) KoHBranches_->Destroy();
   // Each branch's line is written when it comes into sight, against the hero's level when the list came.
   const auto line = Weak([this, level = HeroLevel()](const Value& branch) -> Markup {
-    QString text = lobby::IsLevelWithin(level, branch["lmin"], branch["lmax"]) ? "*" : "";
+    Markup text = lobby::IsLevelWithin(level, branch["lmin"], branch["lmax"]) ? Markup("*") : Markup();
     text += _(this, "Уровни героев: от %0 до %1. Минимум участников: %2",
               {markup::Plain(branch["lmin"]), markup::Plain(branch["lmax"]), markup::Plain(branch["hmin"])});
-    return Markup::Legacy(branch["s"] == 2 ? markup::Colored(0xCCCCCC, Markup::Legacy(text)) : text);
+    return branch["s"] == 2 ? markup::Colored(0xCCCCCC, text) : text;
   });
   const auto list = KoHBranchesSprite_->Add<cScrollArea>(
       {.box = {.x = 4, .y = 4, .width = RIGHT_WIDTH - 8, .height = BRANCHES_HEIGHT - 8},
@@ -100,16 +100,15 @@ Ref<cControlBase> cKingOfHill::MakeKoHBranche_Info(const Value& info, const Valu
   const double from = info["from"].Number(), opens = from - info["ji"].Number();
   double y = ui::SectionBar(*panel, _(this, "Запись / Начало"), 0, width) + 4;
   y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE,
-                   Markup::Legacy(cTimer::GetFullTime(opens) + " / " + cTimer::GetFullTime(from)), y, width)
+                   Markup::Escaped(cTimer::GetFullTime(opens) + " / " + cTimer::GetFullTime(from)), y, width)
           ->Bottom() +
       6;
   y = ui::SectionBar(*panel, _(this, "Награда за победу в каждой битве"), y, width) + 4;
   y = lobby::AwardCells(*panel, info["award"], {5, y}, width - 5)->Y() + ui::ITEM_CELL_SIZE + 6;
   y = ui::SectionBar(*panel, _(this, "Подано заявок"), y, width) + 4;
-  QString count = markup::Plain(info["h"]);
-  if (info["h"].Number() < info["hmin"].Number()) count = markup::Colored(0xFF0000, Markup::Legacy(count));
-  y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE,
-                   _(this, "%0 / %1", {Markup::Legacy(count), markup::Plain(info["hmin"])}), y, width)
+  Markup count = markup::Plain(info["h"]);
+  if (info["h"].Number() < info["hmin"].Number()) count = markup::Colored(0xFF0000, count);
+  y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "%0 / %1", {count, markup::Plain(info["hmin"])}), y, width)
           ->Bottom() +
       6;
   y = ui::SectionBar(*panel, _(this, "Действие"), y, width) + 6;
@@ -165,13 +164,12 @@ Ref<cControlBase> cKingOfHill::MakeKoHBranche_Heroes(const Value& heroes) {
   grid->ShowGrid();
   grid->SetLazyContent(
       heroes, Weak([this](const Value& hero, int place) -> cGrid::Row {
-        const QString html = markup::Colored(
+        const Markup html = markup::Colored(
             hero["s"] == 2 ? 0xAAAAAA : 0xFFFFFF,
             markup::Link("event:hero", markup::Plain(hero["hname"]) + "<br>" + NameOf("hero", hero["thid"])));
-        const auto name = ui::CellText(Markup::Legacy(html), 310);
+        const auto name = ui::CellText(html, 310);
         name->On(Event::LINK, Weak([this, hname = hero["hname"]] { lobby::ShowHeroMenu(main_, hname); }));
-        return {ui::CellText(Markup::Legacy(QString::number(place + 1)), 60), name,
-                ui::CellText(markup::Plain(hero["wins"]), 80)};
+        return {ui::CellText(markup::Plain(place + 1), 60), name, ui::CellText(markup::Plain(hero["wins"]), 80)};
       }));
   ui::Scroll(*panel, grid, PANEL_HEIGHT - 8 - grid->Y());
   return panel;

@@ -16,8 +16,8 @@ constexpr double WIDTH = 740, VIEW_HEIGHT = 570, ROW_HEIGHT = 30;
 const std::vector<Real> COLUMNS = {35, 35, 50, 60, 45, 35, 454};
 const std::vector<int> DISABLED = {0, 0, 1, 1, 1, 1, 0};
 
-Ref<cTextF> Text(const QString& html, double width, Color color = 0xFFFFFF) {
-  return ui::CellText(markup::Colored(color, Markup::Legacy(html)), width);
+Ref<cTextF> Text(const Markup& html, double width, Color color = 0xFFFFFF) {
+  return ui::CellText(markup::Colored(color, html), width);
 }
 
 }  // namespace
@@ -78,14 +78,14 @@ cGrid::Row cLobbyBattles::MakeRow(const Value& battle) {
     link = CreateSiegeButton(battle["sid"]);
   }
   auto& lobby = main_.Module<cLobby>();
-  const QString turn = battle["turn"].Number() > 0 ? markup::Plain(battle["turn"]) : "-";
-  const QString count = battle["ct"].Number() < 0 ? "-" : markup::Plain(battle["ct"]);
+  const Markup turn = battle["turn"].Number() > 0 ? markup::Plain(battle["turn"]) : "-";
+  const Markup count = battle["ct"].Number() < 0 ? "-" : markup::Plain(battle["ct"]);
   const auto lineUp =
       lobby::CreateJoinGameSprite(main_, {.game = battle, .heroes = battle["params"].Items(), .runningBattle = true});
   return {view,
           link,
-          Text(cTimer::GetClockTime(battle["start"].Number()), 50),
-          Text(lobby::ShortLabel(lobby.GetBattleTypes(), battle["type"]), 60, TypeColor(battle)),
+          Text(Markup::Escaped(cTimer::GetClockTime(battle["start"].Number())), 50),
+          Text(Markup::Escaped(lobby::ShortLabel(lobby.GetBattleTypes(), battle["type"])), 60, TypeColor(battle)),
           Text(turn, 45),
           Text(count, 35),
           lineUp};

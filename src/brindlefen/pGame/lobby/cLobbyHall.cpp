@@ -43,11 +43,11 @@ void cLobbyHall::CreateChangeGameSprite() {
   gamesList_->ShowGrid();
 }
 
-Ref<cCheckBoxGroup> cLobbyHall::AddGroup(cControlBase& form, const QString& title, const QStringList& labels,
+Ref<cCheckBoxGroup> cLobbyHall::AddGroup(cControlBase& form, const Markup& title, const QStringList& labels,
                                          const std::vector<Value>& values, const Value& checked, double x) {
   const auto group = form.Add<cCheckBoxGroup>({.box = {.x = x, .y = 8, .width = 150},
                                                .location = cCheckBoxGroup::LOCATION_COLUMN,
-                                               .groupName = Markup::Legacy(title),
+                                               .groupName = title,
                                                .labels = labels,
                                                .values = values,
                                                .checked = checked});
@@ -93,8 +93,8 @@ void cLobbyHall::CreateNewGameSprite() {
   max_->SetText(QString::number(level.second));
 
   // Ends where its input begins, whatever the length of the word.
-  const auto rightLabel = [&](const QString& text, double y) {
-    const auto label = ui::Label(*form, Markup::Legacy(text), {x, y});
+  const auto rightLabel = [&](const Markup& text, double y) {
+    const auto label = ui::Label(*form, text, {x, y});
     label->SetX(x + 60 - label->Width());
   };
   const double bet = levels + 50;
@@ -146,18 +146,18 @@ void cLobbyHall::UpdateGamesList(const Value& params) {
 cGrid::Row cLobbyHall::MakeGameRow(const Value& game, const std::vector<Value>& heroes, bool mayJoin,
                                    std::int64_t arrived) {
   const auto time =
-      ui::CellText(Markup::Legacy(cTimer::NumberToTime(ui::SecondsLeft(game["start"].Number(), arrived))), 40);
+      ui::CellText(Markup::Escaped(cTimer::NumberToTime(ui::SecondsLeft(game["start"].Number(), arrived))), 40);
   ui::Countdown(*time, game["start"].Number(), arrived,
-                Unowned([](double left) -> Markup { return Markup::Legacy(cTimer::NumberToTime(left)); }));
+                Unowned([](double left) -> Markup { return Markup::Escaped(cTimer::NumberToTime(left)); }));
   const Value type = game["type"];
   const auto typeText = ui::CellText(markup::Colored(lobby::IsArenaPvpType(type) && type != 10 ? 0xFF0000 : 0xFFFFFF,
-                                                     Markup::Legacy(lobby::ShortLabel(lobby_.GetBattleTypes(), type))),
+                                                     Markup::Escaped(lobby::ShortLabel(lobby_.GetBattleTypes(), type))),
                                      50);
-  const auto conditions = ui::CellText(Markup::Legacy(lobby::GetLevelsText({.min = game["min"],
-                                                                            .max = game["max"],
-                                                                            .items = game["items"],
-                                                                            .bet = game["bet"],
-                                                                            .isPassword = game["is_password"]})),
+  const auto conditions = ui::CellText(lobby::GetLevelsText({.min = game["min"],
+                                                             .max = game["max"],
+                                                             .items = game["items"],
+                                                             .bet = game["bet"],
+                                                             .isPassword = game["is_password"]}),
                                        170);
   const auto lineUp = lobby::CreateJoinGameSprite(
       main_, {.game = game,
@@ -168,16 +168,15 @@ cGrid::Row cLobbyHall::MakeGameRow(const Value& game, const std::vector<Value>& 
   return {time, typeText, ui::CellText(markup::Plain(game["turn"]), 50), conditions, lineUp};
 }
 
-QString cLobbyHall::LabelOf(const Ref<cCheckBoxGroup>& group, const Value& value) const {
-  return group->GetLabel(value);
+Markup cLobbyHall::LabelOf(const Ref<cCheckBoxGroup>& group, const Value& value) const {
+  return Markup::Escaped(group->GetLabel(value));
 }
 
 void cLobbyHall::CreateGame() {
   const QString min = min_->Text(), max = max_->Text(), bet = bet_->Text(), password = password_->Text();
   switch (lobby::CheckLevels(min, max)) {
     case lobby::LevelCheck::OUT_OF_RANGE:
-      ui::Notice(main_, Markup::Legacy(_(this, "Уровень героя должен быть в пределах 1 - ") +
-                                       Markup::Legacy(QString::number(lobby::MAX_HERO_LEVEL))));
+      ui::Notice(main_, _(this, "Уровень героя должен быть в пределах 1 - ") + markup::Plain(lobby::MAX_HERO_LEVEL));
       return;
     case lobby::LevelCheck::MIN_ABOVE_MAX:
       ui::Notice(main_, _(this, "Минимальный уровень не должен превышать максимальный"));
@@ -187,41 +186,40 @@ void cLobbyHall::CreateGame() {
   }
   // The confirmation shows the bet that will be sent, which for one above the highest is none.
   const QString sentBet = lobby::BetToSend(bet);
-  const QString text =
-      _(this, "Таймаут") + ": " + Markup::Legacy(LabelOf(time_, time_->GetValue())) + "<br>" + _(this, "Тип игры") +
-      ": " + Markup::Legacy(LabelOf(type_, type_->GetValue())) + "<br>" + _(this, "Команды") + ": " +
-      Markup::Legacy(LabelOf(distr_, distr_->GetValue())) + "<br>" +
-      Markup::Legacy(lobby::GetLevelsText(
-          {.min = min, .max = max, .items = items_->GetId(), .bet = sentBet, .typedPassword = password})) +
+  const Markup text =
+      _(this, "Таймаут") + ": " + LabelOf(time_, time_->GetValue()) + "<br>" + _(this, "Тип игры") + ": " +
+      LabelOf(type_, type_->GetValue()) + "<br>" + _(this, "Команды") + ": " + LabelOf(distr_, distr_->GetValue()) +
+      "<br>" +
+      lobby::GetLevelsText(
+          {.min = min, .max = max, .items = items_->GetId(), .bet = sentBet, .typedPassword = password}) +
       "<br><br>" + _(this, "Создать заявку?");
-  cDialog::ShowDialog(main_, {.text = Markup::Legacy(text),
-                              .width = 300,
-                              .height = 230,
-                              .isModal = true,
-                              .OnOk = Weak([this] {
-                                SetCreateEnabled(false);
-                                const QString sent = lobby::BetToSend(bet_->Text());
-                                lobby_.CommandNewGame({{"time", time_->GetValue()},
-                                                       {"type", type_->GetValue()},
-                                                       {"distr", distr_->GetValue()},
-                                                       {"items", items_->GetId()},
-                                                       {"min", lobby::LevelToSend(min_->Text())},
-                                                       {"max", lobby::LevelToSend(max_->Text())},
-                                                       {"bet", sent},
-                                                       {"password", password_->Text()}});
-                                password_->SetText("");
-                                if (sent == "0") bet_->SetText("");
-                              })});
+  cDialog::ShowDialog(
+      main_,
+      {.text = text, .width = 300, .height = 230, .isModal = true, .OnOk = Weak([this] {
+                                                                     SetCreateEnabled(false);
+                                                                     const QString sent =
+                                                                         lobby::BetToSend(bet_->Text());
+                                                                     lobby_.CommandNewGame(
+                                                                         {{"time", time_->GetValue()},
+                                                                          {"type", type_->GetValue()},
+                                                                          {"distr", distr_->GetValue()},
+                                                                          {"items", items_->GetId()},
+                                                                          {"min", lobby::LevelToSend(min_->Text())},
+                                                                          {"max", lobby::LevelToSend(max_->Text())},
+                                                                          {"bet", sent},
+                                                                          {"password", password_->Text()}});
+                                                                     password_->SetText("");
+                                                                     if (sent == "0") bet_->SetText("");
+                                                                   })});
 }
 
 void cLobbyHall::AskToJoin(const Value& game, int side) {
-  const QString text = _(this, "Таймаут") + ": " + Markup::Legacy(LabelOf(time_, game["turn"])) + "<br>" +
-                       _(this, "Тип игры") + ": " + Markup::Legacy(LabelOf(type_, game["type"])) + "<br>" +
-                       _(this, "Команды") + ": " + Markup::Legacy(LabelOf(distr_, game["distr"])) + "<br>" +
-                       Markup::Legacy(lobby::GetLevelsText(
-                           {.min = game["min"], .max = game["max"], .items = game["items"], .bet = game["bet"]})) +
-                       "<br><br>" + _(this, "Присоединиться к игре?");
-  cDialog::ShowDialog(main_, {.text = Markup::Legacy(text),
+  const Markup text =
+      _(this, "Таймаут") + ": " + LabelOf(time_, game["turn"]) + "<br>" + _(this, "Тип игры") + ": " +
+      LabelOf(type_, game["type"]) + "<br>" + _(this, "Команды") + ": " + LabelOf(distr_, game["distr"]) + "<br>" +
+      lobby::GetLevelsText({.min = game["min"], .max = game["max"], .items = game["items"], .bet = game["bet"]}) +
+      "<br><br>" + _(this, "Присоединиться к игре?");
+  cDialog::ShowDialog(main_, {.text = text,
                               .height = 230,
                               .isModal = true,
                               .OnOk = Weak([this, game, side] {

@@ -29,9 +29,9 @@ class cLobbyHall : public cControlBase {
  private:
   void CreateChangeGameSprite();
   void CreateNewGameSprite();
-  Ref<cCheckBoxGroup> AddGroup(cControlBase& form, const QString& title, const QStringList& labels,
+  Ref<cCheckBoxGroup> AddGroup(cControlBase& form, const Markup& title, const QStringList& labels,
                                const std::vector<Value>& values, const Value& checked, double x);
-  QString LabelOf(const Ref<cCheckBoxGroup>& group, const Value& value) const;
+  Markup LabelOf(const Ref<cCheckBoxGroup>& group, const Value& value) const;
   // A countdown in the row goes on from the time the list arrived.
   cGrid::Row MakeGameRow(const Value& game, const std::vector<Value>& heroes, bool mayJoin, std::int64_t arrived);
   void CreateGame();

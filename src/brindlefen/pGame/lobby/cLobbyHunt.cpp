@@ -50,8 +50,8 @@ void cLobbyHunt::CreatHunterDialogWindow(int id) {
   const auto contents = New<cControlBase>(main_, {.width = 270, .height = 70});
   const auto siege = contents->Add<cCheckbox>({.box = {.x = 60}, .text = _(this, "Осада крепости")});
   auto& lobby = main_.Module<cLobby>();
-  const QString caption = _(this, "Вы выбрали для охоты") + "<br>" + NameOf("huntregion", id) + "<br>" +
-                          _(this, "На кого будете охотиться?");
+  const Markup caption = _(this, "Вы выбрали для охоты") + "<br>" + NameOf("huntregion", id) + "<br>" +
+                         _(this, "На кого будете охотиться?");
   lobby::ShowButtonDialog(main_, caption, contents,
                           {{_(this, "Монстры"), contents->Weak([&lobby, id, siege = siege.Get()] {
                               lobby.CommandPlayerVsEnviroment(id, 0, siege->IsChecked() ? 1 : 0);

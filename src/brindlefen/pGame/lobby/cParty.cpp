@@ -133,7 +133,7 @@ Ref<cControlBase> cParty::MakeMemberRow(const Value& row, int distance) {
   ui::Tooltip(main_, *name, {.text = NameOf("hero", row["thid"]) + " [ " + markup::Plain(row["level"]) + " ]"});
   if (distance >= 0) {
     const auto cells = line->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                          .text = markup::Colored(color, Markup::Legacy(QString::number(distance))),
+                                          .text = markup::Colored(color, markup::Plain(distance)),
                                           .x = 26 + NAME_WIDTH + 4,
                                           .wordWrap = false});
     ui::CenterY(*cells, ROW_HEIGHT);

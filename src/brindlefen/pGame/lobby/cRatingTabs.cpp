@@ -38,9 +38,9 @@ constexpr ListTab LIST_TABS[] = {
     {cStatistic::TAB_ID_FRACTIONS, "Лидеры соревнования фракций", "Очки фракции", "r"},
 };
 
-QString T(const char* text) { return _<cStatistic>(text); }
+Markup T(const char* text) { return _<cStatistic>(text); }
 
-Ref<cTextF> Cell(const QString& html, double width = 0) { return ui::CellText(Markup::Legacy(html), width); }
+Ref<cTextF> Cell(const Markup& html, double width = 0) { return ui::CellText(html, width); }
 
 }  // namespace
 
@@ -67,8 +67,9 @@ cRatingListTab::cRatingListTab(cMain& main, int code) : cRatingTab(main) {
 void cRatingListTab::Fill(const Value& data) {
   // The list stands whole, without a scroll bar: the places beyond a screenful would lie below the screen.
   grid_->SetWholeContent(data, Weak([this](const Value& row, int index) {
-                           return cGrid::Row{Cell(QString::number(index + 1)), rating::MakeHeroInfoSprite(main_, row),
-                                             Cell(NameOf("hero", row["thid"]), 146), Cell(Grouped(row[valueKey_]))};
+                           return cGrid::Row{Cell(markup::Plain(index + 1)), rating::MakeHeroInfoSprite(main_, row),
+                                             Cell(NameOf("hero", row["thid"]), 146),
+                                             Cell(Markup::Escaped(Grouped(row[valueKey_])))};
                          }));
 }
 
@@ -129,10 +130,10 @@ void cRecordsTab::Fill(const Value& data) {
 }
 
 cGrid::Row cRecordsTab::MakeRecordRow(const rating::RecordRow& row) {
-  if (!row.record.Exists()) return {Cell(QString::number(row.place))};
+  if (!row.record.Exists()) return {Cell(markup::Plain(row.place))};
   const Value& record = row.record;
-  return {Cell(QString::number(row.place)), rating::MakeHeroInfoSprite(main_, record),
-          Cell(NameOf("hero", record["thid"]), 116), Cell(Grouped(record["c"])),
+  return {Cell(markup::Plain(row.place)), rating::MakeHeroInfoSprite(main_, record),
+          Cell(NameOf("hero", record["thid"]), 116), Cell(Markup::Escaped(Grouped(record["c"]))),
           rating::CreateViewButton(main_, {{"id", record["bid"]}})};
 }
 
@@ -171,23 +172,18 @@ void cCensusTab::Compose() {
   if (picture_) picture_->Destroy();
   area_->DiscardChildren();
   const auto count = [](const std::optional<double>& value) {
-    return value ? cUtils::GetSeparatedText(*value) : QString("-");
+    return value ? Markup::Escaped(cUtils::GetSeparatedText(*value)) : Markup("-");
   };
   const auto sheet = New<cControlBase>(main_, {.width = 660});
-  const auto simple = [&](const QString& html, const Rect& box, Align align, double size = 0) {
-    const auto text = sheet->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                          .text = Markup::Legacy(html),
-                                          .width = box.width,
-                                          .size = size,
-                                          .align = align});
+  const auto simple = [&](const Markup& html, const Rect& box, Align align, double size = 0) {
+    const auto text = sheet->Add<cTextF>(
+        {.type = cTextF::TEXT_TYPE_SIMPLE, .text = html, .width = box.width, .size = size, .align = align});
     text->MoveTo(box.x, box.y + std::round((box.height - text->Height()) / 2));
   };
   double y = 0;
   for (int fraction = 1; fraction <= rating::Census::FRACTIONS; ++fraction) {
-    const QString fractionName = NameOf("fraction", fraction);
-    y = ui::Centered(*sheet, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(T("Фракция") + ": " + fractionName), y, 660)
-            ->Bottom() +
-        5;
+    const Markup fractionName = NameOf("fraction", fraction);
+    y = ui::Centered(*sheet, cTextF::TEXT_TYPE_TITLE, T("Фракция") + ": " + fractionName, y, 660)->Bottom() + 5;
     sheet->AddChild(MakeTitlesGrid(), 0, y);
     y += 30;
     for (int index = 0; index < 3; ++index) {
@@ -195,7 +191,7 @@ void cCensusTab::Compose() {
       const double top = y + index * 90;
       const auto icon = ui::Image(*sheet, "gui/races/small/" + QString::number(race) + ".png", {10, top});
       ui::CenterY(*icon, 90, top);
-      const QString raceName = NameOf("race", race);
+      const Markup raceName = NameOf("race", race);
       simple(raceName, {icon->Right() + 5, top, 240, 90}, Align::Left, 16);
       for (int t = 0; t < 2; ++t) {
         const int type = 2 * race - 1 + t;
@@ -210,8 +206,9 @@ void cCensusTab::Compose() {
            {280, y, 380, 24}, Align::Right);
     y += 24 + 10;
   }
-  simple(markup::Gold(T("Всего Героев") + ": " + cUtils::GetSeparatedText(census_.total)), {280, y, 380, 24},
-         Align::Right, 14);
+  simple(markup::Colored(markup::GOLD,
+                         T("Всего Героев") + ": " + Markup::Escaped(cUtils::GetSeparatedText(census_.total))),
+         {280, y, 380, 24}, Align::Right, 14);
   y += 30;
   Picture picture(660, y);
   picture.Draw(*sheet);
@@ -251,8 +248,9 @@ bool cPetsTab::GetBracelets() const { return bracelets_->IsChecked(); }
 
 void cPetsTab::Fill(const Value& data) {
   grid_->SetLazyContent(data, Weak([this](const Value& row, int index) {
-                          return cGrid::Row{Cell(QString::number(index + 1)), MakePetCell(row),
-                                            rating::MakeHeroInfoSprite(main_, row), Cell(Grouped(row["pet_exp"]))};
+                          return cGrid::Row{Cell(markup::Plain(index + 1)), MakePetCell(row),
+                                            rating::MakeHeroInfoSprite(main_, row),
+                                            Cell(Markup::Escaped(Grouped(row["pet_exp"])))};
                         }),
                         area_);
   area_->SetHeight(grid_->Height());
@@ -287,15 +285,11 @@ Ref<cControlBase> cPetsTab::MakePetCell(const Value& row) {
                                                    {"named", row["named"]},
                                                    {"addparams", row["addparams"]}}));
             }));
-  QString html;
+  Markup html;
   if (row["pet"]["name"].Exists()) html = markup::Gold(row["pet"]["name"]) + "<br>";
   html += "<font size=\"-1\">" + NameOf("item", row["tid"]) + "</font>";
-  cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                     .text = Markup::Legacy(html),
-                     .x = 50,
-                     .width = 150,
-                     .align = Align::Center,
-                     .fixedSize = true});
+  cell->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_MINI, .text = html, .x = 50, .width = 150, .align = Align::Center, .fixedSize = true});
   ui::CenterY(*cell->Children().back(), 44);
   return cell;
 }

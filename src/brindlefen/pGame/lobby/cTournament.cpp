@@ -95,9 +95,9 @@ bool cTournament::HandleError(int code, const Value& details) {
       return true;
     case ERROR_TOURNEY_USER_CANT_PLAY_ON_TOURNEY:
       ui::Message(main_,
-                  Markup::Legacy(Markup::Legacy(main_.GetError()->GetErrorMsg(moduleId_, code) + "<br><br>") +
-                                 _(this, "До") + ": " + Markup::Legacy(cTimer::GetDate(details["to"].Number())) +
-                                 "<br>" + _(this, "Причина") + ":<br>" + markup::Plain(details["r"])),
+                  main_.GetError()->GetErrorMsg(moduleId_, code) + "<br><br>" + _(this, "До") + ": " +
+                      Markup::Escaped(cTimer::GetDate(details["to"].Number())) + "<br>" + _(this, "Причина") + ":<br>" +
+                      markup::Plain(details["r"]),
                   190);
       return true;
     default:
@@ -124,14 +124,14 @@ void cTournament::StartBranchRefresh(const Value& tid) {
       cTimer::addFunction({.interval = REFRESH_INTERVAL, .func = Weak([this, tid] { CommandGetBranch(tid); })});
 }
 
-QString cTournament::MakeOpenTournamentsList(const Value& list) {
-  QString html = "<p align=\"center\"><b>" + _<cTournament>("Открытые турниры") + ":</b></p><font size=\"-2\">";
+Markup cTournament::MakeOpenTournamentsList(const Value& list) {
+  Markup html = "<p align=\"center\"><b>" + _<cTournament>("Открытые турниры") + ":</b></p><font size=\"-2\">";
   int number = 0;
   for (const Value& row : list) {
-    html += Markup::Legacy(QString::number(++number) + ". ") + NameOf("tournament", row["ttype"]) + ". " +
-            _<cTournament>("Завершение") + ": " + Markup::Legacy(cTimer::GetFullTime(row["end"].Number())) + ". " +
-            _<cTournament>("Уровни") + ": " + markup::Plain(row["mi"]) + " / " + markup::Plain(row["ma"]) + ". " +
-            _<cTournament>("Героев") + ": " + markup::Plain(row["heroes"]) + ". <br>";
+    html += markup::Plain(++number) + ". " + NameOf("tournament", row["ttype"]) + ". " + _<cTournament>("Завершение") +
+            ": " + Markup::Escaped(cTimer::GetFullTime(row["end"].Number())) + ". " + _<cTournament>("Уровни") + ": " +
+            markup::Plain(row["mi"]) + " / " + markup::Plain(row["ma"]) + ". " + _<cTournament>("Героев") + ": " +
+            markup::Plain(row["heroes"]) + ". <br>";
   }
   return html + "</font>";
 }

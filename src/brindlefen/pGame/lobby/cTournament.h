@@ -53,7 +53,7 @@ class cTournament : public cModuleBase {
   // Sends GetBranch now, and again every 30 seconds for that tournament.
   void StartBranchRefresh(const Value& tid);
   // An HTML block of the open tournaments, for the events window.
-  static QString MakeOpenTournamentsList(const Value& list);
+  static Markup MakeOpenTournamentsList(const Value& list);
 
  private:
   static constexpr double REFRESH_INTERVAL = 30;

@@ -94,12 +94,12 @@ void cTournamentTab::MakeFullPanel(cControlBase& panel, const Value& params) {
   countdown->SetX(10);
   const double start = std::floor(branch["start"].Number());
   if (start > 0) {
-    const QString label = _(this, "До распределения осталось") + ": ";
-    countdown->SetHtml(Markup::Legacy(label + cTimer::NumberToTime(start)));
+    const Markup label = _(this, "До распределения осталось") + ": ";
+    countdown->SetHtml(label + Markup::Escaped(cTimer::NumberToTime(start)));
     countdown_ =
         cTimer::addFunction({.func = countdown->Weak([countdown = countdown.Get(), label, left = start]() mutable {
                                left = std::max(left - 1, 0.0);
-                               countdown->SetHtml(Markup::Legacy(label + cTimer::NumberToTime(left)));
+                               countdown->SetHtml(label + Markup::Escaped(cTimer::NumberToTime(left)));
                              }),
                              .delay = start});
   } else {
@@ -117,28 +117,25 @@ Ref<cControlBase> cTournamentTab::MakeHeroStatistics(const Value& hero, const Va
   const auto title = bar->Add<cTextF>(
       {.type = cTextF::TEXT_TYPE_TITLE, .text = _(this, "Статистика героя"), .size = 14, .wordWrap = false});
   ui::Center(*title, {0, 0, 330, 26});
-  const auto count = [&](const char* key) { return hero[key].Exists() ? markup::Plain(hero[key]) : QString("-"); };
+  const auto count = [&](const char* key) { return hero[key].Exists() ? markup::Plain(hero[key]) : Markup("-"); };
   const bool hasResults = hero["wins"].Exists();
   const double total = hero["wins"].Number() + hero["loses"].Number() + hero["draws"].Number();
-  const QString sum = hasResults ? cUtils::GetSeparatedText(total) : "-";
+  const Markup sum = hasResults ? Markup::Escaped(cUtils::GetSeparatedText(total)) : "-";
   const auto grid = box->Add<cGrid>({.box = {.x = 10, .y = 40},
                                      .cell = {.height = 30},
                                      .columnsWidth = {160, 160},
                                      .style = 0,
                                      .columnDisabledArray = {1, 1}});
   grid->ShowGrid();
-  grid->SetContent({{ui::CellText(_(this, "Победы")), ui::CellText(Markup::Legacy(count("wins")))},
-                    {ui::CellText(_(this, "Поражения")), ui::CellText(Markup::Legacy(count("loses")))},
-                    {ui::CellText(_(this, "Ничьи")), ui::CellText(Markup::Legacy(count("draws")))},
-                    {ui::CellText(_(this, "Всего битв")), ui::CellText(Markup::Legacy(sum))}});
+  grid->SetContent({{ui::CellText(_(this, "Победы")), ui::CellText(count("wins"))},
+                    {ui::CellText(_(this, "Поражения")), ui::CellText(count("loses"))},
+                    {ui::CellText(_(this, "Ничьи")), ui::CellText(count("draws"))},
+                    {ui::CellText(_(this, "Всего битв")), ui::CellText(sum)}});
   double y = grid->Bottom() + 10;
-  const QString played = hasResults ? Markup::Legacy(sum + "/") + markup::Plain(branch["pmax"]) : "-";
-  y = ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE,
-                   Markup::Legacy(_(this, "Проведено битв") + ": " + Markup::Legacy(played)), y, W)
-          ->Bottom() +
-      4;
+  const Markup played = hasResults ? sum + "/" + markup::Plain(branch["pmax"]) : "-";
+  y = ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE, _(this, "Проведено битв") + ": " + played, y, W)->Bottom() + 4;
   ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE,
-               Markup::Legacy(_(this, "Набрано очков") + ": " + Markup::Legacy(Grouped(hero["score"]))), y, W);
+               _(this, "Набрано очков") + ": " + Markup::Escaped(Grouped(hero["score"])), y, W);
   return box;
 }
 
@@ -155,10 +152,10 @@ void cTournamentTab::AddHeroAction(cControlBase& panel, const Value& hero, const
   const bool isRegistered = hero.IsRecord() && !hero.IsEmpty();
   if (!isRegistered) {
     if (!branch["free_reg"].Truthy()) return text("Недоступен для героя");
-    const QString question = _(this, "Зарегистрироваться на турнире?\n\nВзнос").replace("\n", "<br>") + ": " +
-                             Markup::Legacy(Grouped(branch["payment"]));
+    const Markup question = _(this, "Зарегистрироваться на турнире?\n\nВзнос").replace("\n", "<br>") + ": " +
+                            Markup::Escaped(Grouped(branch["payment"]));
     return button("Вступить", "Зарегистрироваться на турнире", Weak([this, &module, question, tid] {
-                    ui::Confirm(main_, Markup::Legacy(question), Weak([&module, tid] { module.CommandJoin(tid); }));
+                    ui::Confirm(main_, question, Weak([&module, tid] { module.CommandJoin(tid); }));
                   }));
   }
   switch (hero["hstatus"].Int(-1)) {

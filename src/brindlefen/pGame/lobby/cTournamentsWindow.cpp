@@ -24,7 +24,7 @@ cTournamentsWindow::cTournamentsWindow(cMain& main, const Value& params)
   // However long the list, the area keeps its size and the window its place.
   listArea->ClipTo(WIDTH, 310);
   using tournament::Column;
-  static const QString STATUSES[] = {"Открыт", "Завершен", "Отменен", "Заблокирован"};
+  static constexpr const char* STATUSES[] = {"Открыт", "Завершен", "Отменен", "Заблокирован"};
   const std::vector<Column> columns = {
       {_(this, "Вид турнира"), 280, tournament::TournamentName},
       {_(this, "Начало"), 130, [](const Value& row) { return tournament::FullTime(row["start"]); }},
@@ -35,7 +35,7 @@ cTournamentsWindow::cTournamentsWindow(cMain& main, const Value& params)
       {_(this, "Статус"), 80,
        [](const Value& row) {
          const int status = row["s"].Int(-1);
-         return status >= 0 && status < 4 ? _<cTournament>(Markup::Legacy(STATUSES[status])) : QString();
+         return status >= 0 && status < 4 ? _<cTournament>(STATUSES[status]) : Markup();
        }},
   };
   const auto grid =
@@ -78,19 +78,19 @@ void cTournamentsWindow::UpdateBranches(const Value& params) {
                                      .skin = "gui/buttons/battle/view/",
                                      .tooltip = _(this, "Смотреть информацию"),
                                      .OnClick = Weak([&module, bid] { module.CommandGetBranchInfo(bid); })});
-                         QString status;
+                         Markup status;
                          for (const auto& [code, text] : STATUSES) {
                            if (branch["bstatus"] == code) status = _(this, text);
                          }
                          return {view,
                                  ui::CellText(markup::Plain(branch["mi"]) + " - " + markup::Plain(branch["ma"])),
-                                 ui::CellText(Markup::Legacy(Grouped(branch["payment"]))),
-                                 ui::CellText(Markup::Legacy(Grouped(branch["cash"]))),
+                                 ui::CellText(Markup::Escaped(Grouped(branch["payment"]))),
+                                 ui::CellText(Markup::Escaped(Grouped(branch["cash"]))),
                                  ui::CellText(markup::Plain(branch["heroes"])),
                                  ui::CellText(branch["aunits"] == "f" ? _(this, "Запрещены") : _(this, "Разрешены")),
                                  ui::CellText(markup::Plain(branch["pmax"])),
                                  ui::CellText("x" + markup::Plain(branch["exp_coeff"])),
-                                 ui::CellText(Markup::Legacy(status))};
+                                 ui::CellText(status)};
                        }),
                        branchesArea_);
   branches_ = grid;

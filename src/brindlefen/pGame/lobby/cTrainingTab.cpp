@@ -46,7 +46,7 @@ void cTrainingTab::Make(const Value& params) {
                             "Здесь герой может проводить тренировочные битвы, самостоятельно формируя армию "
                             "противника.<br>Медали и достижения в таких битвах не зарабатываются.<br>Стоимость одной "
                             "попытки: %0 х уровень героя.",
-                            {Markup::Legacy(Grouped(params["pc"]))}),
+                            {Markup::Escaped(Grouped(params["pc"]))}),
                           6, WIDTH)
                  ->Bottom() +
              6;
@@ -105,7 +105,7 @@ Ref<cControlBase> cTrainingTab::MakeHireEntry(int tid, int lead) {
        .onLoaded = Weak([this, index] {
          if (index < hires_.size()) ShowIconColour(hires_[index]);
        })});
-  hire.icon->SetTooltip(_(this, "За следующего юнита: %0", {Markup::Legacy(Grouped(std::max(lead, 0)))}));
+  hire.icon->SetTooltip(_(this, "За следующего юнита: %0", {Markup::Escaped(Grouped(std::max(lead, 0)))}));
   hire.icon->On(Event::PRESS, Weak([this, tid](Event& event) {
                   event.Stop();
                   main_.GetData()->ShowUnitPanel({{"unit", {{"id", tid}}}, {"button", true}});

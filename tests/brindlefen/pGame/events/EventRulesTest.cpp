@@ -63,7 +63,7 @@ TEST(EventRules, TheToteFactorIsTheBankLessItsDeductionOverTheAnswersStakes) {
                {1000, 10, 675, "1.333"}, {1000, 10, 0, "?"},
                {1000, 15, 850, "1"}};
   for (const auto& [bank, discount, stakes, shown] : cases) {
-    EXPECT_EQ(FactorText(PayoutFactor(bank, discount, stakes)), shown) << stakes;
+    EXPECT_EQ(FactorText(PayoutFactor(bank, discount, stakes)).Html(), shown) << stakes;
   }
 }
 

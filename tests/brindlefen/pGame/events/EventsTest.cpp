@@ -187,9 +187,9 @@ TEST_F(Events, TheOpenVotesAndCompetitionsAreListedForTheListOfEvents) {
             "<p align='center'><b>Открытые голосования в Гонге:</b></p><font size='-2'></font>");
   const Value votes = Value::List({{{"t", "<b>Налоги</b>"}, {"hid", 0}, {"hname", ""}},
                                    {{"t", "Мост <i>"}, {"hid", 7}, {"hname", "Бран <Смелый>"}}});
-  EXPECT_TRUE(
-      hong.MakeOpenVotesList(votes).contains("1. <b>Налоги</b>. Организатор: Администрация. <br>"
-                                             "2. Мост &lt;i&gt;. Организатор: Бран &lt;Смелый&gt;. <br></font>"));
+  EXPECT_TRUE(hong.MakeOpenVotesList(votes).Html().contains(
+      "1. <b>Налоги</b>. Организатор: Администрация. <br>"
+      "2. Мост &lt;i&gt;. Организатор: Бран &lt;Смелый&gt;. <br></font>"));
 
   const Value events = Value::List(
       {{{"taid", 1}, {"name", {{"fr", "Chasse"}}}, {"dclose", 1'700'000'000}, {"award", {{"tid", 31}, {"c", 1500}}}}});

@@ -58,7 +58,7 @@ TEST(ServiceRules, ALogTemplateIsCutBeforeItsFirstColonOrPlaceholderInItsVisible
       {"<b>Куплено</b> у %1: %2", "Куплено у"},
       {"", ""},
   };
-  for (const auto& [html, caption] : cases) EXPECT_EQ(hero::TemplateCaption(html), caption) << html;
+  for (const auto& [html, caption] : cases) EXPECT_EQ(hero::TemplateCaption(html).Html(), caption) << html;
 }
 
 TEST(ServiceRules, DiceSeriesShowTheirThrowsSharesAndTotal) {
