@@ -43,8 +43,10 @@ Received ReadAll(int fd, char* into, std::size_t size, std::optional<SteadyClock
 }
 
 // A child that ends without being asked to has crashed, whether by a signal or by an exit code of its own, as a
-// sanitizer's report ends it.
+// sanitizer's report ends it; or the system ended it for the processor time that it took.
 QString Described(int status) {
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
+    return "went past the processor time that the system allows it";
   return WIFSIGNALED(status) ? QString("crashed (%1)").arg(strsignal(WTERMSIG(status)))
                              : QString("crashed (exit code %1)").arg(WEXITSTATUS(status));
 }

@@ -49,8 +49,9 @@ class Child {
   double ProcessorMs() const;
   // Ends it at once, if it still runs, and waits for it.
   void End();
-  // How it ended by itself, once its end of the channel has closed: "crashed (Segmentation fault)" or "crashed (exit
-  // code 1)".
+  // How it ended by itself, once its end of the channel has closed: "crashed (Segmentation fault)", "crashed (exit
+  // code 1)" or, when the system ended it for its processor time, "went past the processor time that the system
+  // allows it".
   QString HowItEnded();
   // The code it exited with, once it has ended by itself with one; -1 otherwise.
   int ExitCode() const { return exitCode_; }

@@ -19,9 +19,6 @@ static_assert(ScriptRunner::ENTRY_PROCESSOR_SECONDS * 1000 >
 
 namespace {
 
-// The program beside the client's that runs a game.
-constexpr char GAME_PROGRAM[] = "brindlefen-game";
-
 // The node that stands for the game: it takes the pointer everywhere inside its size, and the keyboard.
 class GameSurface : public Container {
  public:
@@ -116,11 +113,16 @@ QString OverCharacters() {
 
 ScriptGame::ScriptGame(Options options)
     : options_(std::move(options)), surface_(New<GameSurface>(options_.width, options_.height)) {
+  const bool isRoom = All().games < MAX_GAMES;
   ++All().games;
   surface_->On(Event::PRESS, Weak([this] { surface_->TakeFocus(); }));
+  if (!isRoom) {
+    notStarted_ = "could not be run: " + QString::number(MAX_GAMES) + " games run at once already";
+    return;
+  }
   // The process's start, its engine's included, is no part of any entry's time: it is waited for here.
   Value hello;
-  if (!process_.Start(GAME_PROGRAM) ||
+  if (!process_.Start(options_.program) ||
       channel::Receive(process_.Fd(), channel::MAX_RECORD, hello,
                        SteadyClock::now() + std::chrono::milliseconds(START_LIMIT_MS)) != channel::Received::Record ||
       hello["op"].Text() != "hello") {
@@ -165,7 +167,9 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
   if (stopped_) return std::nullopt;
   // A game's events come from the event loop, which never runs inside an entry; should one come, it waits for none.
   if (isEntered_) return std::nullopt;
-  if (!process_.IsRunning()) return End(what, "could not be run: its process did not start");
+  if (!process_.IsRunning()) {
+    return End(what, notStarted_.isEmpty() ? "could not be run: its process did not start" : notStarted_);
+  }
   isEntered_ = true;
   refused_.clear();
   enteredAt_ = SteadyClock::now();
@@ -231,10 +235,14 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
       isAnswered = false;
       Draw(record);
     } else if (op == "host") {
-      const double index = Finite(record["index"]);
-      if (index >= 0 && index < std::ssize(options_.host) && record["args"].IsList()) {
+      // The game's process reads what the game hands the host into a list of plain values; anything else is none of
+      // its making.
+      const double index = record["index"].IsNumber() ? Finite(record["index"]) : -1;
+      if (index >= 0 && index < std::ssize(options_.host) && index == std::floor(index) && record["args"].IsList()) {
         const Value result = options_.host[static_cast<int>(index)].second(record["args"]);
         if (result.Exists()) answer.Set("value", result);
+      } else {
+        Refuse("sent what the channel does not allow");
       }
     } else if (op == "random") {
       answer.Set("value", Random::Shared().Next());
@@ -272,12 +280,19 @@ void ScriptGame::RunHandler(const QString& what, int handler, const Value& event
   // a call takes is processor time, of the game's process and of the client as it serves it.
   const double left = SHARE_MS - All().Spent(Clock::Elapsed());
   const bool isShareShort = left < CALL_LIMIT_MS;
-  const int limitMs = isShareShort ? static_cast<int>(std::ceil(std::max(left, 0.0))) : CALL_LIMIT_MS;
-  const auto failure = Enter({{"op", "call"}, {"handler", handler}, {"event", event}, {"once", once}}, what, limitMs,
-                             isShareShort ? "went past the games' share of " + QString::number(SHARE_MS) + " ms in " +
-                                                QString::number(SHARE_WINDOW_MS) + " ms"
-                                          : QString());
-  All().Ran(spentMs_);
+  const QString overShare = "went past the games' share of " + QString::number(SHARE_MS) + " ms in " +
+                            QString::number(SHARE_WINDOW_MS) + " ms";
+  // Once the share is spent, as the decoding of a game's pictures between its calls may spend it, no call runs at all:
+  // one short enough to end before its process is interrupted would pass it unseen.
+  std::optional<ScriptFailure> failure;
+  if (left <= 0) {
+    failure = End(what, overShare);
+  } else {
+    const int limitMs = isShareShort ? static_cast<int>(std::ceil(left)) : CALL_LIMIT_MS;
+    failure = Enter({{"op", "call"}, {"handler", handler}, {"event", event}, {"once", once}}, what, limitMs,
+                    isShareShort ? overShare : QString());
+    All().Ran(spentMs_);
+  }
   if (!failure) return;
   // A handler that runs away would do so again at the next frame; one that throws stops only itself.
   if (failure->kind == ScriptFailure::Kind::Interrupted) Stop();

@@ -47,6 +47,9 @@ class ScriptGame : public Object {
   static constexpr int AnswerLimitMs(int limitMs) { return 2 * std::max(limitMs, 1) + 800; }
   // The most timers and listeners that a game may have alive at once.
   static constexpr int MAX_LIVE = 100;
+  // The most games that may run at once, each in a process of its own: their windows stand one above the other in the
+  // middle of the screen, so a player sees one and plays one; the rest leaves room for those folded into title bars.
+  static constexpr int MAX_GAMES = 8;
   // The most of its pictures that are fetched at once; the others wait their turn.
   static constexpr int MAX_FETCHING = 100;
   // What the drawing of all games together may hold at once, for the client paints and lays out all of it again as it
@@ -62,6 +65,7 @@ class ScriptGame : public Object {
   using PictureBytes = Callback<const QByteArray&, const QString&>;
 
   struct Options {
+    const char* program = "brindlefen-game";  // beside the client's own, which runs the game
     double width = 0;
     double height = 0;
     std::vector<std::pair<QString, HostOperation>> host;  // in this order, as the frozen host object
@@ -126,6 +130,7 @@ class ScriptGame : public Object {
   Options options_;
   Ref<Container> surface_;
   channel::Child process_;
+  QString notStarted_;  // why the process was not started, when it was not
   bool isEntered_ = false;
   // The processor time that the running entry has taken so far, in milliseconds: the game's process's and the client's
   // own; and what the last entry took in all.

@@ -107,4 +107,26 @@ TEST(Channel, AGamesProcessHoldsNoDescriptorOfTheClientsButItsChannel) {
   close(held[1]);
 }
 
+// The system holds what an entry may take of the processor, past the client's longest wait for an answer: should no
+// client end it first, as here, where none waits, the game's process is ended there, even in work that the engine's
+// interrupt does not reach, and how it ended tells why. An entry within its limit runs to its end.
+TEST(Channel, TheSystemEndsAGamesProcessThatRunsPastItsEntrysProcessorTime) {
+  channel::Child child;
+  ASSERT_TRUE(child.Start("brindlefen-game"));
+  Value record;
+  const auto within = [](int seconds) { return std::chrono::steady_clock::now() + std::chrono::seconds(seconds); };
+  ASSERT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(10)), channel::Received::Record);
+  const auto load = [](int ms, const char* program) {
+    return Value{{"op", "load"},       {"program", program}, {"width", 100}, {"height", 100},       {"ms", ms},
+                 {"over", "ran over"}, {"memoryMiB", 256},   {"now", 0},     {"isClockStill", true}};
+  };
+  ASSERT_TRUE(channel::Send(child.Fd(), load(1000, "var t = Date.now(); while (Date.now() - t < 300) {}")));
+  ASSERT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(10)), channel::Received::Record);
+  EXPECT_EQ(record.ToJson(), R"({"op":"done"})");
+  // A regular expression that backtracks for minutes, past its limit and the interrupt.
+  ASSERT_TRUE(channel::Send(child.Fd(), load(100, "/x*y/.test('x'.repeat(500000));")));
+  EXPECT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(60)), channel::Received::Closed);
+  EXPECT_EQ(child.HowItEnded(), "went past the processor time that the system allows it");
+}
+
 }  // namespace

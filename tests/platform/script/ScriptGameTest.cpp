@@ -29,7 +29,7 @@ struct Stopping {
 class Script : public ::testing::Test, public Object {
  protected:
   Ref<ScriptGame> Game(const QStringList& host = {"Echo", "Log"}) {
-    ScriptGame::Options options{.width = 200, .height = 100};
+    ScriptGame::Options options{.program = program, .width = 200, .height = 100};
     for (const QString& name : host) {
       options.host.emplace_back(name, Weak([this, name](const Value& arguments) {
                                   calls.Push({{"op", name}, {"args", arguments}});
@@ -75,6 +75,7 @@ class Script : public ::testing::Test, public Object {
     EXPECT_EQ(failures[0].text, text);
   }
 
+  const char* program = "brindlefen-game";  // that runs the games
   Value calls = Value::List();
   std::vector<ScriptFailure> failures;
   std::vector<std::pair<QString, ScriptGame::PictureBytes>> pictures;
@@ -680,6 +681,91 @@ TEST_F(Script, AtMostAHundredPicturesAreFetchedAtOnceAndTheOthersWaitTheirTurn) 
   ASSERT_EQ(pictures.size(), 149u);
   EXPECT_EQ(pictures.back().first, "p149.png");
   EXPECT_TRUE(failures.empty());
+}
+
+// A picture's decoding is the games' time as well: a game whose timer takes a fifth of the share alone, or next to
+// nothing, goes past it once its big pictures are decoded, one pair after the other.
+TEST_F(Script, DecodingAGamesPicturesCountsToTheGamesShare) {
+  for (const int spinMs : {10, 0}) {
+    SCOPED_TRACE(spinMs);
+    failures.clear();
+    const auto game = Started(QString(R"(
+      function Game() {}
+      Game.prototype.Init = function (host) {
+        screen.every(100, function () {
+          var t = Date.now();
+          while (Date.now() - t < %1) {}
+          screen.clear();
+          screen.picture(0, 0, 'a.png');
+          screen.picture(0, 0, 'b.png');
+        });
+      };
+      exports.Game = Game;)")
+                                  .arg(spinMs));
+    // Together as many pixels as the drawing may hold.
+    const QByteArray big = Picture(2000, 2000, 0xFF102030).EncodePng();
+    for (int i = 0; i < 300 && failures.empty(); ++i) {
+      for (const auto& [path, deliver] : std::exchange(pictures, {})) deliver(big, "http://server/" + path);
+      EXPECT_TRUE(refusals.isEmpty());
+      Clock::Advance(10);
+    }
+    ExpectStopped("a timer", "went past the games' share of 500 ms in 1000 ms");
+    pictures.clear();
+  }
+}
+
+// The client takes of the game's process only what the channel allows, and ends one that sends anything else.
+TEST_F(Script, AProcessThatSendsWhatTheChannelDoesNotAllowIsEnded) {
+  program = "game-peer";
+  struct Case {
+    const char* name;
+    const char* records;
+    bool isAllowed;
+  };
+  const Case cases[] = {
+      {"a host call", R"([{"op":"host","index":1,"args":["x"]}])", true},
+      {"a host call whose arguments are no list", R"([{"op":"host","index":0,"args":{"0":"x"}}])", false},
+      {"a host call without arguments", R"([{"op":"host","index":0}])", false},
+      {"a host call of no operation", R"([{"op":"host","index":2,"args":[]}])", false},
+      {"a host call of an index that is no whole number", R"([{"op":"host","index":0.5,"args":[]}])", false},
+      {"a host call of an index that is a text", R"([{"op":"host","index":"0","args":[]}])", false},
+      {"a node of a number that the client did not count", R"([{"op":"draw","name":"rect","args":[0,0,1,1],"id":7}])",
+       false},
+      {"a record of no kind", R"([{"op":"sing"}])", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls = Value::List();
+    qputenv("GAME_PEER_RECORDS", c.records);
+    const auto game = Game();
+    const auto failure = game->Load("");
+    if (c.isAllowed) {
+      EXPECT_EQ(failure, std::nullopt);
+      EXPECT_EQ(calls.ToJson(), R"([{"op":"Log","args":["x"]}])");
+      continue;
+    }
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->kind, ScriptFailure::Kind::Interrupted);
+    EXPECT_EQ(failure->text, "sent what the channel does not allow");
+    EXPECT_EQ(calls.Size(), 0);
+  }
+  qunsetenv("GAME_PEER_RECORDS");
+}
+
+// No more games run at once than the bound: one past it does not start, and once one has gone another may.
+TEST_F(Script, NoMoreGamesRunAtOnceThanTheBound) {
+  const QString program = "function Game() {} exports.Game = Game;";
+  std::vector<Ref<ScriptGame>> games;
+  for (int i = 0; i < ScriptGame::MAX_GAMES; ++i) {
+    games.push_back(Game());
+    ASSERT_EQ(games.back()->Load(program), std::nullopt);
+  }
+  const auto failure = Game()->Load(program);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->text,
+            "could not be run: " + QString::number(ScriptGame::MAX_GAMES) + " games run at once already");
+  games.pop_back();
+  EXPECT_EQ(Game()->Load(program), std::nullopt);
 }
 
 }  // namespace
