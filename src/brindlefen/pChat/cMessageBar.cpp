@@ -74,9 +74,8 @@ cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std:
     return notePad_->GetText();
   });
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  // The hero's lines for the chat are markup that the client wrote.
-  hero.writeInChat = Weak([this](const QString& html) {
-    if (chat_) chat_->AddText(Markup::Own(html));
+  hero.writeInChat = Weak([this](const Markup& html) {
+    if (chat_) chat_->AddText(html);
   });
   const auto posts = [this]() -> cPost& {
     if (!posts_) posts_ = New<cPost>(main_);

@@ -57,7 +57,7 @@ class cHero : public cHeroCommands {
     Function<void(const Value& target)> showQuestTarget;
 
     // Writes a line, which ends with its own line break, into the chat's common tab, while there is a chat.
-    Function<void(const QString& html)> writeInChat;
+    Function<void(const Markup& html)> writeInChat;
     // The astrologers' news, as a block with its heading.
     Function<QString(const Value& params)> describeAstrologers;
     // The common cause's news, as a block with its heading.
