@@ -195,6 +195,7 @@ class cMain : public Container {
   void OnFinishInit();
   void ApplyDebugOverride();
   void BuildLayersAndModules();
+  void ConnectAreas();
   void CheckSingleInstance();
 
   QString systemType_;
@@ -208,6 +209,7 @@ class cMain : public Container {
   Ref<Container> mapLayer_, mainLayer_, infoLayer_, chatLayer_, dialogLayer_, appLayer_, statusLayer_;
   Ref<cControlBase> menuLayer_;
   std::map<QString, Ref<cModuleBase>> modules_;
+  Ref<Object> campaignTabs_;  // what the tavern makes its campaign tabs with
 
   std::unique_ptr<RequestStats> stats_;
   Ref<cLogWindow> log_;

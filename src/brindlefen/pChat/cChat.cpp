@@ -58,10 +58,6 @@ cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
        })});
   OnLeave(LeaveStep::Chat, Weak([this] { Hide(); }));
   OnLeave(LeaveStep::ChatMessages, Weak([this] { ClearMessagesArray(); }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.describeAstrologers = &cChat::MakeAstrologersInfo;
-  hero.describeCommonCause = &cChat::MakeCommonCauseInfo;
-  hero.describeLogEntry = &cLogs::GetLog;
 }
 
 void cChat::EnumerateActions() {

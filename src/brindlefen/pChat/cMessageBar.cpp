@@ -5,6 +5,7 @@
 #include "brindlefen/pChat/ChatLines.h"
 #include "brindlefen/pChat/cBattleLog.h"
 #include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pChat/cLogs.h"
 #include "brindlefen/pChat/cNotePad.h"
 #include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pChat/cSystemLog.h"
@@ -73,25 +74,25 @@ cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std:
     if (!notePad_ || !notePad_->TextChanged()) return {};
     return notePad_->GetText();
   });
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.writeInChat = Weak([this](const Markup& html) {
-    if (chat_) chat_->AddText(html);
-  });
-  const auto posts = [this]() -> cPost& {
-    if (!posts_) posts_ = New<cPost>(main_);
-    return *posts_;
-  };
-  cHero& heroModule = main.Module<cHero>();
-  heroModule.AddAction("posts", Weak([posts](const Value& params) { posts().ActionPosts(params); }));
-  heroModule.AddAction("getpost", Weak([posts](const Value& params) { posts().ActionGetPost(params); }));
-  hero.openNewLetter = Weak([posts](const Value& params) { posts().ShowNewPostWindow(params); });
-  hero.letterSent = Weak([this] {
-    if (posts_) posts_->RemoveNewPostWindow();
-  });
-  hero.closePost = Weak([this] {
+  cHero& hero = main.Module<cHero>();
+  hero.AddAction("posts", Weak([this](const Value& params) { GetPost().ActionPosts(params); }));
+  hero.AddAction("getpost", Weak([this](const Value& params) { GetPost().ActionGetPost(params); }));
+  hero.AddAction("posted", Weak([this](const Value& params) { GetPost().ActionPosted(params); }));
+  hero.windowsClosed.Listen(Weak([this] {
     if (posts_) posts_->Destroy();
-  });
+  }));
 }
+
+cPost& cMessageBar::GetPost() {
+  if (!posts_) posts_ = New<cPost>(main_);
+  return *posts_;
+}
+
+void cMessageBar::WriteInChat(const Markup& html) {
+  if (chat_) chat_->AddText(html);
+}
+
+QString cMessageBar::DescribeLogEntry(const Value& type) { return cLogs::GetLog(type); }
 
 cMessageBar::~cMessageBar() = default;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cBattleLog;
@@ -14,7 +15,7 @@ class cTextF;
 
 // The side panel: the chat, the battle log, the notepad, the contacts and the network log, above a clock and the meter.
 // It keeps the post's windows too, which it makes when they are first needed.
-class cMessageBar : public cModuleBase {
+class cMessageBar : public cModuleBase, public cHero::Chat {
  public:
   static constexpr auto ID = cMain::MODULE_ID_MESSAGE_BAR;
 
@@ -46,6 +47,12 @@ class cMessageBar : public cModuleBase {
   void UpdatePing(double ms);
   // Adds an entry to the network log, once that has been built.
   void AddToSystemLog(const Markup& html);
+
+  // Into the chat's common tab, while there is a chat.
+  void WriteInChat(const Markup& html) override;
+  QString DescribeLogEntry(const Value& type) override;
+  // The post's windows, made when first needed, and kept.
+  cPost& GetPost();
 
   // Null until the panel is first built.
   cChat* GetChat() const { return chat_; }

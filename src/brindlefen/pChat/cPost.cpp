@@ -60,6 +60,15 @@ void cPost::ShowNewPostWindow(const Value& params) {
   ui::ShowCentered(main_, window);
 }
 
+void cPost::ActionPosted(const Value&) {
+  RemoveNewPostWindow();
+  cDialog::ShowDialog(main_, {.text = _<cHero>("Письмо отправлено"),
+                              .width = 350,
+                              .height = 120,
+                              .buttons = cDialog::BUTTON_OK,
+                              .isModalFull = true});
+}
+
 void cPost::RemoveNewPostWindow() {
   if (newPost_) newPost_->Destroy();
 }

@@ -19,6 +19,8 @@ class cPost : public Object {
   // fills the tab of the folder `f`.
   void ActionPosts(const Value& params);
   void ActionGetPost(const Value& params);
+  // The letter has gone: its window closes.
+  void ActionPosted(const Value& params);
   // `params` may hold the addressee `hname`, and the `t`, `b` and `id` of the letter that is answered.
   void ShowNewPostWindow(const Value& params = {});
   void RemoveNewPostWindow();

@@ -10,9 +10,8 @@
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pDemo/cDemo.h"
 #include "brindlefen/pGame/account/cUser.h"
+#include "brindlefen/pGame/campaign/CampaignTabs.h"
 #include "brindlefen/pGame/campaign/LobbyTavernActions.h"
-#include "brindlefen/pGame/campaign/cAdventureContent.h"
-#include "brindlefen/pGame/campaign/cCampaignContent.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pSocial/cSocial.h"
@@ -77,9 +76,11 @@ void cMain::BuildLayersAndModules() {
   AddChild(chatLayer_);
 
   AddModules<cStat>();
-  // From the lowest area up, so that each finds made the modules below it, whose hooks it fills.
+  // From the lowest area up, so that each finds made the modules below it, whose hooks it fills; then what the hero
+  // asks of the areas above it.
   AddModules(AreaModules{});
-  if (const auto& social = cSocial::Current()) social->FillHooks();
+  ConnectAreas();
+  if (const auto& social = cSocial::Current()) social->Connect();
   if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_EXIT);
   if (IsOnMobile()) {
     mobileMenu_ = New<cMobileMenu>(
@@ -88,14 +89,28 @@ void cMain::BuildLayersAndModules() {
                              .mainMenu = Weak([this] { return Module<cMenu>().GetMobileMenuSprite(); })});
     AddChild(New<Container>(), WINDOW_WIDTH + CHAT_WIDTH, 0)->AddChild(mobileMenu_);
   }
-  // The campaigns have no module of their own: the tavern's campaign and adventure tabs are their classes.
-  cTavern::Hooks& tavernTabs = Module<cTavern>().GetHooks();
-  tavernTabs.makeAdventureTab =
-      Weak([this](const Value& params) -> Ref<cControlBase> { return New<cAdventureContent>(*this, params); });
-  tavernTabs.makeCampaignTab =
-      Weak([this](const Value& params) -> Ref<cControlBase> { return New<cCampaignContent>(*this, params); });
   AddLobbyTavernActions(*this);
   cUtils::SetInnerDemo(Weak([this](const Value& params) { New<cDemo>(*this, params)->Start(); }));
+}
+
+// Hands each lower area what it asks of the areas above it.
+void cMain::ConnectAreas() {
+  Module<cHero>().Connect({.recordPanels = Module<cHeroData>(),
+                           .questPages = Module<cQuest>(),
+                           .news = Module<cHong>(),
+                           .chat = Module<cMessageBar>(),
+                           .account = Module<cUser>(),
+                           .shops = Module<cShop>(),
+                           .questTargets = Module<cMap>()});
+  Module<cUser>().Connect(
+      {.city = Module<cCity>(), .map = Module<cMap>(), .battle = Module<cBattle>(), .tactics = Module<cTactics>()});
+  Module<cHeroData>().Connect({.clans = Module<cClan>(), .fiefs = Module<cMap>(), .matches = Module<cQuest>()});
+  Module<cClan>().Connect({.auction = Module<cAuction>()});
+  Module<cCity>().Connect({.arena = Module<cLobby>(), .market = Module<cShop>()});
+  // The campaigns have no module of their own: the tavern's campaign and adventure tabs are their classes.
+  const auto campaignTabs = New<cCampaignTabs>(*this);
+  campaignTabs_ = campaignTabs;
+  Module<cTavern>().Connect({.campaigns = *campaignTabs});
 }
 
 void cMain::CheckSingleInstance() {

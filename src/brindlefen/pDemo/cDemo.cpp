@@ -71,9 +71,7 @@ void cDemo::Play(const demo::Setup& setup, const demo::Tips& tips) {
   }
   engine_ = std::make_unique<cDemoEngine>(setup, tips, Random::Shared());
   auto& module = main_.Module<cBattle>();
-  cBattle::Hooks& hooks = module.GetHooks();
-  hooks.demoTurn = Keep([this](const QString& method, const Value& params) { CommandTurn(method, params); });
-  hooks.closeDemo = Keep([this] { Close(); });
+  module.PlayDemo(Ref<cDemo>(this));
   module.SetBattleId(setup.battlefield["id"].Int());
   module.SetGlobalStatus(battle::BATTLE_STATUS_DEMO);
   module.ActionOnData(engine_->Open());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "brindlefen/pDemo/DemoFiles.h"
+#include "brindlefen/pGame/battle/cBattle.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Value.h"
 
@@ -11,15 +12,15 @@ class cLoginWindow;
 class cMain;
 
 // The offline demonstration battle: takes the battle server's place for the battle module, and lends it the screen.
-class cDemo : public Object {
+class cDemo : public Object, public cBattle::Demo {
  public:
   cDemo(cMain& main, const Value& params);
   ~cDemo() override;
 
   void Start();
   // Hands the answer to the battle module before it returns. For "Ready" the params are the list of placed stacks.
-  void CommandTurn(const QString& method, const Value& params);
-  void Close();
+  void CommandTurn(const QString& method, const Value& params) override;
+  void Close() override;
 
  private:
   bool IsLogined() const { return heroId_ != -1; }

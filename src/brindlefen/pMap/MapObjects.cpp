@@ -7,6 +7,7 @@
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
 #include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFuncList.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Html.h"
@@ -15,7 +16,7 @@ using namespace world;
 
 namespace {
 
-QString WithLevel(const QString& name, const QString& level) { return name + " [ " + level + " ]"; }
+Markup WithLevel(const Markup& name, const Markup& level) { return name + " [ " + level + " ]"; }
 
 }  // namespace
 
@@ -48,7 +49,11 @@ void cMap::AddObjectOnLand(const ObjectInfo& info, const Callback<>& onPlaced) {
   const bool isNew = !object;
   if (isNew) {
     object = objects_[info.id] = New<cGameObject>(*GetLand(), info, main_.GetData()->MapObject(info.tid));
-    if (info.id == currentHeroId_) currentHero_ = object;
+    if (info.id == currentHeroId_) {
+      currentHero_ = object;
+      object->OnMovingChanged(Weak([this] { PublishWalking(); }));
+      PublishWalking();
+    }
   } else {
     object->SetParams(info);
   }
@@ -79,15 +84,16 @@ QString cMap::ModelFileOf(const ObjectInfo& info, bool isNew) const {
 
 void cMap::Label(cGameObject& object) const {
   const ObjectInfo& info = object.GetParams();
-  const QString level = QString::number(info.l);
+  const Markup level = markup::Plain(info.l);
   if (info.t == MAP_OBJECT_TYPE_UNIT) {
     const std::vector<XmlNode> units = main_.GetData()->GetUnitData({{"MID", info.tid.Text("none")}});
     object.SetDescription(
-        WithLevel(NameOf("unit", units.empty() ? Value() : units.front()["@ID"]), info.l > 0 ? level : "?"), {});
+        WithLevel(NameOf("unit", units.empty() ? Value() : units.front()["@ID"]), info.l > 0 ? level : Markup("?")),
+        {});
   } else if (info.t == MAP_OBJECT_TYPE_HERO) {
     object.SetDescription(WithLevel(EscapeHtml(info.n), level), {});
   } else if (info.t == MAP_OBJECT_TYPE_AIHERO) {
-    const QString name = info.n.isEmpty() ? NameOf("aihero", info.tid) : EscapeHtml(info.n);
+    const Markup name = info.n.isEmpty() ? NameOf("aihero", info.tid) : EscapeHtml(info.n);
     object.SetDescription(info.l > 0 ? WithLevel(name, level) : name, {});
   } else {
     const Value group = main_.GetData()->MapObject(info.tid)["@GROUP"];

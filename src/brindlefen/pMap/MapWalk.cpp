@@ -16,6 +16,8 @@ constexpr int IDLE_REFRESH_MS = 5000;
 
 bool cMap::IsHeroMoving() const { return currentHero_ && currentHero_->IsMoving(); }
 
+void cMap::PublishWalking() { main_.Module<cHero>().SetWalking(IsHeroMoving()); }
+
 bool cMap::IsSailing() const { return main_.Module<cHero>().GetWalkType() == cHero::HERO_CAN_WALK_ON_WATER; }
 
 Search cMap::SearchTo(Cell target, const QString& targetId) const {

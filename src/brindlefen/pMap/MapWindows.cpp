@@ -52,8 +52,8 @@ void ShowBesidePointer(cMain& main, const Ref<DisplayObject>& window, double gap
   main.GetDialogSprite()->AddChild(window, std::max(Round(x), 0.0), std::max(Round(y), 0.0));
 }
 
-Ref<cTextF> AddCoordinate(cControlBase& parent, const QString& label, double left, double value) {
-  ui::Label(parent, Markup::Legacy(label), {left, 40});
+Ref<cTextF> AddCoordinate(cControlBase& parent, const Markup& label, double left, double value) {
+  ui::Label(parent, label, {left, 40});
   const auto field = ui::Input(parent, {left + 20, 40, 60, 0});
   field->SetAllowedCharacters("0-9");
   field->SetText(NumberText(Round(value)));
@@ -108,16 +108,14 @@ void cMap::MakeObjectsListWindow(Cell cell) {
   ShowBesidePointer(main_, panel.window, 5);
 }
 
-void cMap::AddObjectsList(cControlBase& list, const QString& title, const std::vector<Occupant>& objects, int zone) {
-  double top = list.Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
-                                 .text = Markup::Legacy(title),
-                                 .y = list.Height(),
-                                 .width = LIST_WIDTH,
-                                 .size = 12})
-                   ->Bottom();
+void cMap::AddObjectsList(cControlBase& list, const Markup& title, const std::vector<Occupant>& objects, int zone) {
+  double top =
+      list.Add<cTextF>(
+              {.type = cTextF::TEXT_TYPE_TITLE, .text = title, .y = list.Height(), .width = LIST_WIDTH, .size = 12})
+          ->Bottom();
   for (const Occupant& occupant : objects) {
     const Ref<cGameObject> object = GetObjectById(occupant.id);
-    const auto name = ui::CellText(Markup::Legacy(object->GetName()), LIST_WIDTH);
+    const auto name = ui::CellText(object->GetName(), LIST_WIDTH);
     ui::CenterY(*list.AddChild(name), LIST_ROW_HEIGHT, top);
     top += LIST_ROW_HEIGHT;
     for (const EventType type : {Event::RELEASE, Event::RIGHT_CLICK}) {

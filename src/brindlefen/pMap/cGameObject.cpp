@@ -50,7 +50,7 @@ void cGameObject::SetParams(const world::ObjectInfo& info) {
   walked_ = info.et > 0 && info.ft > 0 ? Clamp((info.ft - info.et) * TILE_SIZE / info.ft, 0, TILE_SIZE) : 0;
 }
 
-void cGameObject::SetDescription(const QString& description, const QString& info) {
+void cGameObject::SetDescription(const Markup& description, const Markup& info) {
   if (objectName_.isEmpty()) objectName_ = description;
   description_ = description;
   descriptionInfo_ = info;
@@ -105,8 +105,12 @@ void cGameObject::UpdatePosition() {
   SetMessageCoord();
 }
 
+void cGameObject::SetIsMoving(bool value) {
+  if (std::exchange(isMoving_, value) != value) onMovingChanged_();
+}
+
 void cGameObject::StartMove(Callback<> onArrival) {
-  isMoving_ = true;
+  SetIsMoving(true);
   const double stride =
       info_.et > 0 && info_.step != Cell() ? TILE_SIZE / (info_.et * cMapTimer::TICKS_PER_SECOND) : TILE_SIZE;
   land_->GetTimer().TimerAddFunction(info_.id, Weak([this, stride, onArrival] {
@@ -121,7 +125,7 @@ void cGameObject::StartMove(Callback<> onArrival) {
 
 void cGameObject::StopMove() {
   if (land_) land_->GetTimer().TimerRemoveFunction(info_.id);
-  isMoving_ = false;
+  SetIsMoving(false);
 }
 
 void cGameObject::EndMove() {
@@ -159,12 +163,12 @@ void cGameObject::PlayStayAnimation(int direction) {
   PlayLooping(RIGHT_HALF[direction > 4 ? 8 - direction : direction]);
 }
 
-void cGameObject::AddMessage(const QString& text) {
+void cGameObject::AddMessage(const Markup& html) {
   if (message_) message_->Destroy();
   const auto bubble = land_->GetMessagesSprite()->AddChild(New<cControlBase>(main_));
   message_ = bubble;
   const auto backing = bubble->AddChild(New<Container>());
-  const auto field = ui::Mini(*bubble, Markup::Legacy(text), {1, 1}, 200);
+  const auto field = ui::Mini(*bubble, html, {1, 1}, 200);
   if (field->TextWidth() + 10 < field->Width()) field->SetWidth(field->TextWidth() + 10);
   backing->Draw().AddRect({-2, -2, field->Width() + 2, field->Height() + 5}, Fill::Solid(0x000000), Stroke());
   backing->SetAlpha(MESSAGE_ALPHA);

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pMap/Grid.h"
+#include "platform/base/Html.h"
 #include "platform/base/Xml.h"
 
 class cControlBase;
@@ -22,10 +23,10 @@ class cGameObject : public cModel {
   bool IsOverlaid() const { return isOverlaid_; }
 
   // The name is for lists and stays as it was first given; the other two are for the info panel.
-  const QString& GetName() const { return objectName_; }
-  const QString& GetDescription() const { return description_; }
-  const QString& GetDescriptionInfo() const { return descriptionInfo_; }
-  void SetDescription(const QString& description, const QString& info);
+  const Markup& GetName() const { return objectName_; }
+  const Markup& GetDescription() const { return description_; }
+  const Markup& GetDescriptionInfo() const { return descriptionInfo_; }
+  void SetDescription(const Markup& description, const Markup& info);
 
   // With `checkMove` a running step counts at its end, but for one that goes diagonally upward.
   world::Cell GetCellCoord(bool checkMove = false) const;
@@ -41,7 +42,9 @@ class cGameObject : public cModel {
   void StartMove(Callback<> onArrival);
   void StopMove();
   bool IsMoving() const { return isMoving_; }
-  void SetIsMoving(bool value) { isMoving_ = value; }
+  void SetIsMoving(bool value);
+  // Runs after each change of IsMoving, however it comes: a walk planned or called off, a step begun or ended.
+  void OnMovingChanged(Callback<> onChanged) { onMovingChanged_ = std::move(onChanged); }
   // The latch that lets the walk go on to its next step.
   void SetIsCanMove(bool value) { isCanMove_ = value; }
   bool NeedMove() const;
@@ -49,7 +52,7 @@ class cGameObject : public cModel {
   void PlayStayAnimation(int direction);
 
   // Shows the HTML in a speech bubble for some seconds.
-  void AddMessage(const QString& text);
+  void AddMessage(const Markup& html);
 
   // Runs once: when the figure has been placed, has failed to load or has ended, whichever comes first.
   void AwaitPlacing(Callback<> onPlaced);
@@ -78,14 +81,15 @@ class cGameObject : public cModel {
   const world::Cell rightBottomCorner_;
   const bool isOverlaid_;
   const bool considerBasePoint_;
-  QString objectName_;
-  QString description_;
-  QString descriptionInfo_;
+  Markup objectName_;
+  Markup description_;
+  Markup descriptionInfo_;
 
   double walked_ = 0;  // pixels of the present step
   bool isMoving_ = false;
   bool isCanMove_ = false;
   Callback<> onPlaced_;
+  Callback<> onMovingChanged_;
   WeakRef<cControlBase> message_;
   Timer messageLife_;
 };

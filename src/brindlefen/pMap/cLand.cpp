@@ -171,7 +171,7 @@ void cLand::PlaceObject(const Ref<cGameObject>& object) {
                           .kind = info.t,
                           .cell = info.cell,
                           .isOwnFraction = info.fid == map_.GetCurrentHeroFraction(),
-                          .isInParty = info.IsHero() && map_.GetHooks().isInParty(info.ServerId())};
+                          .isInParty = info.IsHero() && map_.IsInParty(info.ServerId())};
   grid_.Release(info.id);
   object->HoldPassabilityCells(grid_, occupant, main_.Module<cHero>().GetWalkType() <= cHero::HERO_CAN_WALK_ON_LAND);
 }

@@ -31,17 +31,13 @@ Value WindowKeys(Cell topLeft) { return {{"w", LAND_WIDTH}, {"h", LAND_HEIGHT}, 
 
 cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::Map, Weak([this] { CloseMap(); }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.isHeroWalking = Weak([this] { return IsHeroMoving(); });
-  hero.stopWalk = Weak([this] { DropWalkParams(); });
-  hero.coverMap = Weak([this](bool shown) {
+  cHero& hero = main.Module<cHero>();
+  hero.walkCalledOff.Listen(Weak([this] { DropWalkParams(); }));
+  hero.mapCovered.Listen(Weak([this](bool shown) {
     if (land_) land_->SetDisableSpriteVisible(shown);
-  });
-  hero.showQuestTarget = Weak([this](const Value& target) { ShowQuestTarget(target); });
+  }));
   main_.Module<cChat>().GetHooks().showMapReplica =
       Weak([this](const QString& sender, const QString& html) { AddMessage(sender, html); });
-  main_.Module<cHeroData>().GetHooks().stampFief = Weak([this](const Value& id) { CommandMakeStamp(id); });
-  main.Module<cUser>().GetHooks().showMap = Weak([this](const Value& params) { ActionInit(params); });
 }
 
 cMap::~cMap() = default;
@@ -100,6 +96,7 @@ void cMap::CloseMap() {
   if (land_) land_->Destroy();
   RemoveAllObjectsFromStage();
   currentHero_ = nullptr;
+  PublishWalking();
 }
 
 void cMap::ShowCover() {
@@ -115,7 +112,8 @@ void cMap::ToggleDevelopPanel() {
 }
 
 void cMap::AddMessage(const QString& name, const QString& html) {
-  if (const auto speaker = GetObjectByName(name)) speaker->AddMessage(html);
+  // The chat's own line, in which it escaped what the speaker wrote.
+  if (const auto speaker = GetObjectByName(name)) speaker->AddMessage(Markup::Own(html));
 }
 
 void cMap::ShowQuestTarget(const Value& target) {
@@ -183,14 +181,13 @@ void cMap::ActionDialog(const Value& params) {
   if (!cGameOptions::GetOption("settings", "systemMessages").Truthy() && !params["fixshow"].Truthy()) return;
   const QString nameKey = "dialog::name::" + params["id"].Text();
   const QString textKey = "dialog::text::" + params["id"].Text();
-  const QString title = HasCatalogueText(nameKey) ? __(nameKey) + "<br><br>" : QString();
-  cDialog::ShowDialog(
-      main_, {.text = Markup::Legacy(Markup::Legacy(title) +
-                                     (HasCatalogueText(textKey) ? __(textKey) : _(this, "Надпись неразборчива..."))),
-              .width = params["w"].Or(350).Number(),
-              .height = params["h"].Or(220).Number() * (main_.IsOnMobile() ? 1.2 : 1),
-              .buttons = cDialog::BUTTON_OK,
-              .isModalFull = params["m"].Truthy()});
+  const Markup title = HasCatalogueText(nameKey) ? __(nameKey) + "<br><br>" : Markup();
+  cDialog::ShowDialog(main_,
+                      {.text = title + (HasCatalogueText(textKey) ? __(textKey) : _(this, "Надпись неразборчива...")),
+                       .width = params["w"].Or(350).Number(),
+                       .height = params["h"].Or(220).Number() * (main_.IsOnMobile() ? 1.2 : 1),
+                       .buttons = cDialog::BUTTON_OK,
+                       .isModalFull = params["m"].Truthy()});
 }
 
 void cMap::ActionTradingPost(const Value& params) {

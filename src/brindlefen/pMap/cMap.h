@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QSet>
 #include <deque>
 #include <map>
 
+#include "brindlefen/pGame/account/cUser.h"
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pMap/PathFinder.h"
 #include "brindlefen/pWire/cModuleBase.h"
 #include "platform/base/Clock.h"
@@ -14,7 +18,7 @@ class cMiniMap;
 
 // The world map: keeps a window of the world in step with the server, and walks the own hero through it one cell for
 // each request. A map exists from ActionInit to CloseMap.
-class cMap : public cModuleBase {
+class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::FiefStamps, public cHero::QuestTargets {
  public:
   static constexpr auto ID = cMain::MODULE_ID_MAP;
 
@@ -29,15 +33,18 @@ class cMap : public cModuleBase {
     QString name;
   };
 
-  // What the map needs of the party, which fills it in when it is made.
-  struct Hooks {
-    // Whether the hero of that id is in the own hero's party.
-    Function<bool(const Value& heroId)> isInParty;
-  };
-
   explicit cMap(cMain& main, QString moduleId);
   ~cMap() override;
-  Hooks& GetHooks() { return hooks_; }
+
+  // Opens the map from a `sethero` payload.
+  void EnterMap(const Value& params) override { ActionInit(params); }
+  void StampFief(const Value& objectId) override { CommandMakeStamp(objectId); }
+
+  // The other members of the own hero's party on its map, by id, which neither block the way nor count as targets. The
+  // party keeps them.
+  bool IsInParty(const Value& heroId) const { return partyMembers_.contains(heroId.Text()); }
+  void SetPartyMembers(QSet<QString> ids) { partyMembers_ = std::move(ids); }
+  void DropPartyMember(const Value& heroId) { partyMembers_.remove(heroId.Text()); }
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
@@ -65,7 +72,7 @@ class cMap : public cModuleBase {
   // A speech bubble over the figure of that name.
   void AddMessage(const QString& name, const QString& html);
   // Points the minimap at {m, x, y}, when that lies on the present map.
-  void ShowQuestTarget(const Value& target);
+  void ShowQuestTarget(const Value& target) override;
   const Value& GetQuestTargetData() const { return questTargetData_; }
 
   void CommandGetAll(world::Cell topLeft);
@@ -106,6 +113,8 @@ class cMap : public cModuleBase {
   void ViewMapPiece(Point center);
 
  private:
+  // Tells the hero module whether the own hero walks, after each change of it.
+  void PublishWalking();
   using Handler = void (cMap::*)(const Value&);
 
   void AddMapAction(const char* id, Handler handler);
@@ -158,10 +167,10 @@ class cMap : public cModuleBase {
 
   // MapWindows.cpp
   void ShowObjectInfo(const cGameObject& object, int zone);
-  void AddObjectsList(cControlBase& list, const QString& title, const std::vector<world::Occupant>& objects, int zone);
+  void AddObjectsList(cControlBase& list, const Markup& title, const std::vector<world::Occupant>& objects, int zone);
   void MakeViewPieceWarningWindow();
 
-  Hooks hooks_;
+  QSet<QString> partyMembers_;
   WeakRef<cLand> land_;
   WeakRef<cMiniMap> miniMap_;
   WeakRef<cControlBase> viewPieceWarningWindow_;

@@ -8,6 +8,7 @@
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
 #include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Html.h"
 
 using namespace world;
@@ -62,8 +63,8 @@ void cMapInput::MakeInfoPanel() {
   main_.GetMapSprite()->AddChild(infoPanel_);
 }
 
-void cMapInput::UpdateInfoText(const QString& text) {
-  infoText_->SetHtml(Markup::Legacy(text));
+void cMapInput::UpdateInfoText(const Markup& html) {
+  infoText_->SetHtml(html);
   ui::CenterY(*infoText_, INFO_PANEL_HEIGHT);
 }
 
@@ -171,18 +172,18 @@ Ref<cGameObject> cMapInput::DescribedObject(Cell cell) const {
                                                                  : nullptr;
 }
 
-QString cMapInput::Describe(Cell cell, const Ref<cGameObject>& object) const {
+Markup cMapInput::Describe(Cell cell, const Ref<cGameObject>& object) const {
   const Terrain& terrain = grid_.At(cell).terrain;
-  QString text;
+  Markup text;
   if (object && !object->GetDescription().isEmpty()) text += object->GetDescription() + ". ";
   if (terrain.zone >= 0 && terrain.zone < std::ssize(ZONE_NAMES))
     text += _(this, "Область") + ": " + _(this, ZONE_NAMES[terrain.zone]) + ". ";
-  text += QString(" x:%1, y:%2. ").arg(cell.x).arg(cell.y);
+  text += " x:" + markup::Plain(cell.x) + ", y:" + markup::Plain(cell.y) + ". ";
   if (terrain.region > 0) text += NameOf("region", terrain.region);
   if (const auto clan = map_.GetControllingClan(cell)) {
     text += ". " + _(this, "Контролирует: %0", {"<FONT COLOR='#FFE794'>" + EscapeHtml(clan->name) + "</FONT>"});
   }
-  if (object && object->GetType() != MAP_OBJECT_TYPE_STATIC_OBJECT && object->GetDescriptionInfo().size() > 1) {
+  if (object && object->GetType() != MAP_OBJECT_TYPE_STATIC_OBJECT && object->GetDescriptionInfo().Html().size() > 1) {
     text += "\n<FONT SIZE='-2'>" + object->GetDescriptionInfo() + "</FONT>";
   }
   return text;

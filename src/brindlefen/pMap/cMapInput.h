@@ -2,6 +2,7 @@
 
 #include "brindlefen/pMap/PathFinder.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Html.h"
 #include "platform/display/Event.h"
 
 class cControlBase;
@@ -26,7 +27,7 @@ class cMapInput : public Object {
 
  private:
   void MakeInfoPanel();
-  void UpdateInfoText(const QString& text);
+  void UpdateInfoText(const Markup& html);
 
   void MouseMove(const Event& event);
   void MouseOut();
@@ -36,7 +37,7 @@ class cMapInput : public Object {
   std::optional<int> CursorForMeeting(world::Cell cell, const world::Occupant& met) const;
   bool CanReach(world::Cell cell, const QString& targetId) const;
   Ref<cGameObject> DescribedObject(world::Cell cell) const;
-  QString Describe(world::Cell cell, const Ref<cGameObject>& object) const;
+  Markup Describe(world::Cell cell, const Ref<cGameObject>& object) const;
 
   void MouseUp(const Event& event);
   void Click(world::Cell cell);

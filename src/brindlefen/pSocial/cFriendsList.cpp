@@ -50,10 +50,9 @@ Ref<cControlBase> cFriendsList::MakeRow(const cSocial::Friend& person) {
   const auto name = ui::Title(*row, EscapeHtml(person.name));
   ui::Center(*name, NAME_COLUMN.Translated({0, -5}));
   if (person.isOnline) {
-    const QString status = *person.isOnline ? "<FONT COLOR='#33FF33'>" + _(this, "В контакте")
-                                            : "<FONT COLOR='#FF3333'>" + _(this, "Вне контакта");
-    ui::CenterX(*ui::Label(*row, Markup::Legacy(status + "</FONT>"), {0, name->Bottom()}), NAME_COLUMN.width,
-                NAME_COLUMN.x);
+    const Markup status = *person.isOnline ? "<FONT COLOR='#33FF33'>" + _(this, "В контакте")
+                                           : "<FONT COLOR='#FF3333'>" + _(this, "Вне контакта");
+    ui::CenterX(*ui::Label(*row, status + "</FONT>", {0, name->Bottom()}), NAME_COLUMN.width, NAME_COLUMN.x);
   }
 
   if (person.isPlaying) {

@@ -47,17 +47,18 @@ cSocial::cSocial(cMain& main, const Wording& wording, bool isWindowModal)
 
 cSocial::~cSocial() = default;
 
-void cSocial::FillHooks() {
+void cSocial::Connect() {
   main_.Module<cMenu>().GetHooks().showSocial = Weak([this] { Show(); });
-  auto& account = main_.Module<cUser>().GetHooks();
-  account.socialUser = Weak([this] { return userData_; });
-  account.socialReferrer = Weak([this] { return referrer_; });
-  account.socialAccount = Weak([this](const Value& params) { ActionSNAccount(params); });
-  account.socialPayList = Weak([this](const Value& params) { ActionSNPayList(params); });
-  account.socialAccountChanged = Weak([this](const Value& params) { ActionSNChangeAccount(params); });
-  account.showSocialInvite = Weak([this] { ShowInviteBox(); });
-  account.refreshSocialBalance = Weak([this] { RefreshUserBalance(); });
+  cUser& account = main_.Module<cUser>();
+  account.SetSocialIdentity(userData_, referrer_);
+  account.AddAction("sn_account", Weak([this](const Value& params) { ActionSNAccount(params); }));
+  account.AddAction("sn_paylist", Weak([this](const Value& params) { ActionSNPayList(params); }));
+  account.AddAction("sn_change_account", Weak([this](const Value& params) { ActionSNChangeAccount(params); }));
+  account.AddAction("sn_invite", Weak([this](const Value& params) { ActionSNInvite(params); }));
+  account.socialBalanceChanged.Listen(Weak([this] { RefreshUserBalance(); }));
 }
+
+void cSocial::ActionSNInvite(const Value&) { ShowInviteBox(); }
 
 void cSocial::Show() {
   if (window_) window_->Destroy();

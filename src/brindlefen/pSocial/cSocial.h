@@ -37,8 +37,9 @@ class cSocial : public Object {
 
   // The adapter of the network whose page the client runs in, which the start makes; empty outside a page.
   static const Ref<cSocial>& Current();
-  // Hands the account and the toolbar what they reach of the network; the start calls it once their modules are made.
-  void FillHooks();
+  // Hands the account and the toolbar what they reach of the network, and takes the account's answers about it; the
+  // start calls it once their modules are made.
+  void Connect();
 
   // The player's identity on the network, and the id of whoever invited them.
   const Value& GetUserData() const { return userData_; }
@@ -57,6 +58,7 @@ class cSocial : public Object {
   virtual void ActionSNPayList(const Value& params);
   void ActionSNAccount(const Value& params);
   void ActionSNChangeAccount(const Value& params);
+  void ActionSNInvite(const Value& params);
 
  protected:
   using Answer = Callback<const Value&>;

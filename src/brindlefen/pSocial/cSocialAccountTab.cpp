@@ -15,8 +15,8 @@ constexpr double LABEL_COLUMN = WIDTH / 3, INPUT_COLUMN = WIDTH / 2, COLUMN_GAP 
 constexpr double LABEL_WIDTH = LABEL_COLUMN - COLUMN_GAP / 2, INPUT_WIDTH = INPUT_COLUMN - COLUMN_GAP;
 constexpr double FIRST_STEP_TOP = 170;
 
-QString SiteLink() {
-  return QString("<a href='%1' target='_blank'><u>Brindlefen</u></a>").arg(EscapeHtml(Settings::Get().pageSiteAddress));
+Markup SiteLink() {
+  return "<a href='" + EscapeHtml(Settings::Get().pageSiteAddress) + "' target='_blank'><u>Brindlefen</u></a>";
 }
 
 }  // namespace
@@ -27,14 +27,14 @@ cSocialAccountTab::cSocialAccountTab(cMain& main, const cSocial& social, const V
   const auto say = [this](const char* text, const Vars& vars = {}) { return _(&social_, text, vars); };
   if (params["s"] == 0) {
     const double bottom =
-        Describe(say("Для того, чтобы можно было пользоваться сайтом ") + Markup::Legacy(SiteLink()) +
+        Describe(say("Для того, чтобы можно было пользоваться сайтом ") + SiteLink() +
                  say("\nи всеми его сервисами, Вам понадобятся авторизационные данные для этого аккаунта.\n"
                      "Здесь Вы можете их оформить:"));
     AddCredentialsForm(bottom + 5);
   } else if (params["s"] == 1) {
     const cSocial::Wording& network = social_.GetWording();
     descriptionBottom_ = Describe(
-        say("В случае, если возникнет необходимость воспользоваться сайтом ") + Markup::Legacy(SiteLink()) +
+        say("В случае, если возникнет необходимость воспользоваться сайтом ") + SiteLink() +
         say("\nи его сервисами, Вы можете использовать для захода в этот игровой аккаунт e-mail:\n"
             "<FONT SIZE='+4' COLOR='#FFE794'>%1</FONT>\n"
             "При утрате пароля воспользуйтесь сервисом его восстановления на сайте.<HR>\n\n"
@@ -46,12 +46,9 @@ cSocialAccountTab::cSocialAccountTab(cMain& main, const cSocial& social, const V
   }
 }
 
-double cSocialAccountTab::Describe(const QString& html) {
-  return Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                      .text = Markup::Legacy(html),
-                      .x = 5,
-                      .width = WIDTH - 10,
-                      .align = Align::Center})
+double cSocialAccountTab::Describe(const Markup& html) {
+  return Add<cTextF>(
+             {.type = cTextF::TEXT_TYPE_SIMPLE, .text = html, .x = 5, .width = WIDTH - 10, .align = Align::Center})
       ->Bottom();
 }
 
@@ -91,20 +88,20 @@ void cSocialAccountTab::ShowStep(const Value& params) {
   constexpr auto QUESTION = "Контрольный вопрос:", ANSWER = "Ответ на контрольный вопрос:";
   constexpr auto EMAIL_TIP = "E-mail присоединяемого игрового аккаунта";
   const auto say = [this](const char* text) { return _(&social_, text); };
-  const QString network = say(social_.GetWording().nameTo);
+  const Markup network = say(social_.GetWording().nameTo);
   const QString question = params["q"].Text();
   using enum cAccountForm::Kind;
 
   if (params["s"] == 1) {
-    AddStep(say("Шаг 1. Ответьте на контрольный вопрос для игрового аккаунта, который присоединен к ") +
-                Markup::Legacy(network) + say(" в настоящее время, чтобы подтвердить своё право на управление им."),
+    AddStep(say("Шаг 1. Ответьте на контрольный вопрос для игрового аккаунта, который присоединен к ") + network +
+                say(" в настоящее время, чтобы подтвердить своё право на управление им."),
             {MakeField(QUESTION, "", ReadOnly, "Контрольный вопрос, установленный для текущего игрового аккаунта",
                        question),
              MakeField(ANSWER, "a", Focused, "Ответ на контрольный вопрос")},
             Weak([this](const Value& data) { main_.Module<cUser>().SNChangeAccount1(data); }));
   } else if (params["s"] == 2) {
-    AddStep(say("Шаг 2. Укажите E-mail того игрового аккаунта, который Вы желаете присоединить к ") +
-                Markup::Legacy(network) + say(" вместо текущего."),
+    AddStep(say("Шаг 2. Укажите E-mail того игрового аккаунта, который Вы желаете присоединить к ") + network +
+                say(" вместо текущего."),
             {MakeField("E-mail:", "email", Focused, EMAIL_TIP)},
             Weak([this](const Value& data) { main_.Module<cUser>().SNChangeAccount2(data); }));
   } else if (params["s"] == 3) {
@@ -121,7 +118,7 @@ void cSocialAccountTab::DisableStep() {
   if (step_) step_->Freeze();
 }
 
-void cSocialAccountTab::AddStep(const QString& title, const std::vector<cAccountForm::Field>& fields,
+void cSocialAccountTab::AddStep(const Markup& title, const std::vector<cAccountForm::Field>& fields,
                                 Callback<const Value&> send) {
   DisableStep();
   const double top = step_ ? step_->Bottom() + 10 : std::max(FIRST_STEP_TOP, descriptionBottom_);

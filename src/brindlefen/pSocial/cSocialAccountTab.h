@@ -20,9 +20,9 @@ class cSocialAccountTab : public cControlBase {
   void DisableStep();
 
  private:
-  double Describe(const QString& html);
+  double Describe(const Markup& html);
   void AddCredentialsForm(double top);
-  void AddStep(const QString& title, const std::vector<cAccountForm::Field>& fields, Callback<const Value&> send);
+  void AddStep(const Markup& title, const std::vector<cAccountForm::Field>& fields, Callback<const Value&> send);
   // The label and the tooltip are translated for the network.
   cAccountForm::Field MakeField(const char* label, const char* name, cAccountForm::Kind kind, const char* tip,
                                 const QString& value = {}) const;

@@ -103,10 +103,10 @@ void cSocialWindow::ShowPurse(const Value& prices) {
 }
 
 Ref<DisplayObject> cSocialWindow::NewBuyButton(const Value& row, int position) const {
-  const QString tooltip =
+  const Markup tooltip =
       _(&social_, social_.GetWording().buyTooltip, {EscapeHtml(row["pay"].Text()), EscapeHtml(row["c"].Text())});
-  const auto button = New<cButtonBuy>(
-      main_, {.tooltip = Markup::Legacy(tooltip), .OnClick = Weak([=, this] { social_.Buy(row, position); })});
+  const auto button =
+      New<cButtonBuy>(main_, {.tooltip = tooltip, .OnClick = Weak([=, this] { social_.Buy(row, position); })});
   button->SetButtonEnabled();
   return button;
 }

@@ -29,9 +29,6 @@ class Markup {
   // Markup that the program wrote and holds only as a text for a while: its translation files and catalogue, the
   // content it ships, a field's own markup read back. Each caller says whose markup it is.
   static Markup Own(const QString& html) { return Markup(Raw(), html); }
-  // A text joined into markup before markup had a type of its own, and not yet sorted into the escape, the program's
-  // own markup or the server's. Every caller is a place still to move; no new one is written.
-  static Markup Legacy(const QString& html) { return Markup(Raw(), html); }
 
   const QString& Html() const { return html_; }
   // Markup read as a text gives its tags too; it is for keys, logs and comparisons, and it never comes back as markup.

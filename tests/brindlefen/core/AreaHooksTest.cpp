@@ -29,8 +29,8 @@ TEST_F(AreaHooks, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
   cMain& main = Main();
   const cChat::Hooks& links = main.Module<cChat>().GetHooks();
   const cMessageBar::Hooks& sidePanel = main.Module<cMessageBar>().GetHooks();
-  const cHeroData::Hooks& cards = main.Module<cHeroData>().GetHooks();
-  const cClan::Hooks& clan = main.Module<cClan>().GetHooks();
+  const cHeroData::Parts& cards = main.Module<cHeroData>().GetParts();
+  const cClan::Parts& clan = main.Module<cClan>().GetParts();
   const Deed deeds[] = {
       {"clan info", [&] { links.showClanInfo(5); }, "clan", "ClanGetInfo", {{"id", 5}}},
       {"item", [&] { links.showItemInstance("77", 12); }, "herodata", "ItemInfo", {{"id", "77"}, {"tid", 12}}},
@@ -45,12 +45,12 @@ TEST_F(AreaHooks, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
       {"note", [&] { sidePanel.loadNote(); }, "user", "GetNote", {}},
       {"saved note", [&] { sidePanel.saveNote("кольцо"); }, "user", "SetNote", {{"n", "кольцо"}}},
       {"contacts", [&] { sidePanel.loadSocial(); }, "user", "GetSocial", {}},
-      {"invitation", [&] { cards.inviteToClan("Ярослав"); }, "clan", "ClanInvite", {{"h", "Ярослав"}}},
-      {"stamp", [&] { cards.stampFief(11); }, "m", "MakeStamp", {{"id", 11}}},
-      {"match", [&] { cards.showMatchHistory(2); }, "q", "GetHistory", {{"id", 2}}},
+      {"invitation", [&] { cards.clans.InviteToClan("Ярослав"); }, "clan", "ClanInvite", {{"h", "Ярослав"}}},
+      {"stamp", [&] { cards.fiefs.StampFief(11); }, "m", "MakeStamp", {{"id", 11}}},
+      {"match", [&] { cards.matches.ShowMatchHistory(2); }, "q", "GetHistory", {{"id", 2}}},
       {"ratings", [&] { main.Module<cMenu>().GetHooks().showRatings({}); }, "rating", "Rating", {}},
-      {"auction statistics", [&] { clan.showAuctionStat(); }, "a", "Stat", {}},
-      {"purchase statistics", [&] { clan.showAuctionPurchaseStat(); }, "a", "StatPurchase", {}},
+      {"auction statistics", [&] { clan.auction.ShowLotStats(); }, "a", "Stat", {}},
+      {"purchase statistics", [&] { clan.auction.ShowPurchaseStats(); }, "a", "StatPurchase", {}},
   };
   for (const Deed& deed : deeds) {
     SCOPED_TRACE(deed.name);
@@ -63,21 +63,8 @@ TEST_F(AreaHooks, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
 // The hooks that give an answer are filled as well: an empty one would answer as if there were nothing.
 TEST_F(AreaHooks, TheHooksThatAnswerAreFilled) {
   cMain& main = Main();
-  const cCity::Hooks& city = main.Module<cCity>().GetHooks();
-  const cTavern::Hooks& tavern = main.Module<cTavern>().GetHooks();
   const std::pair<const char*, const CallbackBase*> hooks[] = {
       {"map replica", &main.Module<cChat>().GetHooks().showMapReplica},
-      {"party", &main.Module<cMap>().GetHooks().isInParty},
-      {"smithy", &city.showBlackSmith},
-      {"tavern", &city.enterTavern},
-      {"tavern tabs", &city.updateTavern},
-      {"parcel", &city.showParcelItems},
-      {"grail", &city.enterGrail},
-      {"grail halls", &city.updateGrail},
-      {"lost lot", &city.marketLotNotFound},
-      {"arena", &city.makeArena},
-      {"adventures", &tavern.makeAdventureTab},
-      {"campaigns", &tavern.makeCampaignTab},
   };
   for (const auto& [name, hook] : hooks) EXPECT_TRUE(*hook && !hook->IsExpired()) << name;
 }

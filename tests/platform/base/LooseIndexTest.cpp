@@ -178,7 +178,12 @@ TEST(LooseIndex, FindsAContainerAsSoonAsANumber) {
     numbers.push_back(each);
     otherNumbers.push_back(each % 2 ? each : -1 - each);
   }
-  const double byContainer = seconds(containers, otherContainers), byNumber = seconds(numbers, otherNumbers);
+  // The least of a few runs, so that a busy machine's pauses do not count.
+  double byContainer = INFINITY, byNumber = INFINITY;
+  for (int run = 0; run < 5; ++run) {
+    byContainer = std::min(byContainer, seconds(containers, otherContainers));
+    byNumber = std::min(byNumber, seconds(numbers, otherNumbers));
+  }
   EXPECT_LT(byContainer, 5 * byNumber + 0.01) << byContainer << " s against " << byNumber << " s";
 }
 

@@ -472,13 +472,17 @@ TEST_F(Script, GamesSideBySideShareOneShareOfTime) {
   const QString program = R"(
     function Game() {}
     Game.prototype.Init = function () {
-      screen.every(500, function () { var t = Date.now(); while (Date.now() - t < 200) {} });
+      var a = [];
+      for (var i = 0; i < 12000; ++i) a.push(i * 7919 % 100003);
+      screen.every(500, function () { return a.slice().sort().length; });
     };
     exports.Game = Game;)";
   const auto first = Started(program);
   for (int i = 0; i < 200; ++i) Clock::Advance(10);
   EXPECT_TRUE(failures.empty());
-  // Five of them: what a spin of its length takes of the processor is less on a busy machine, down to a quarter.
+  // Five of them. Each timer does a fixed amount of work in the engine's own code, which its compiler does not speed up
+  // as a game's loop, and not a spin of a length, which takes less of the processor the busier the machine is: some
+  // 100 ms each half second, so that one game spends two fifths of the share and five twice as much as it.
   std::vector<Ref<ScriptGame>> games = {first};
   for (int i = 0; i < 4; ++i) games.push_back(Started(program));
   for (int i = 0; i < 200 && failures.empty(); ++i) Clock::Advance(10);

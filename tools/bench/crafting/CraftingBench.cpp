@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "brindlefen/pGame/city/cCity.h"
+#include "brindlefen/pGame/crafting/cGrail.h"
 #include "platform/display/Stage.h"
 #include "tools/scenario/TestClient.h"
 
@@ -60,7 +60,7 @@ void OpenGrail(benchmark::State& state) {
   for (auto _ : state) {
     client.Reply(reply);
     state.PauseTiming();
-    if (const auto grail = client.Main().Module<cCity>().GetGrail()) grail->Destroy();
+    if (const auto grail = client.Main().Module<cGrail>().GetWindow()) grail->Destroy();
     client.Settle();
     state.ResumeTiming();
   }

@@ -149,23 +149,24 @@ void cUser::HandOver(const Value& params) {
   const Value status = params["h"]["status"];
   if (IsInBattle(status)) {
     main_.TrackPageGoogle("hero/in_battle");
-    hooks_.hideCity();
+    parts_->city.HideCity();
     StartBattle(params["h"]["bid"]);
   } else if (status == cHero::HERO_STATUS_ON_MAP || status == cHero::HERO_STATUS_IN_SIEGE_LOBBY) {
     main_.TrackPageGoogle("hero/on_map");
-    hooks_.hideCity();
-    hooks_.showMap(params);
+    parts_->city.HideCity();
+    parts_->map.EnterMap(params);
   } else {
     main_.TrackPageGoogle("hero/in_city");
-    hooks_.showCity(params["b"]);
+    parts_->city.EnterCity(params["b"]);
   }
 }
 
 void cUser::StartBattle(const Value& id, bool fromStart) {
-  if (id.Int() <= 0 || hooks_.isBattleRunning()) return;
-  hooks_.claimBattle();
+  if (id.Int() <= 0 || isBattleRunning_) return;
+  parts_->battle.MakeWayForBattle();
+  isBattleRunning_ = true;
   Leave(Leaving::EnterBattle);
-  hooks_.joinBattle(id.Int(), fromStart);
+  parts_->battle.JoinBattle(id.Int(), fromStart);
   main_.TrackPageGoogle("play/from/" + main_.GetProtocolType(), "/BATTLE");
 }
 
@@ -178,10 +179,8 @@ void cUser::ActionTacticHero(const Value& params) {
     menu.SetButtonDisabled(button);
   }
   main_.Module<cMessageBar>().SetTabVisible("chat", false);
-  hooks_.showTacticHeroes(params);
+  parts_->tactics.ShowTacticHeroes(params);
 }
-
-void cUser::ActionNewTacticHero(const Value& params) { hooks_.showTacticHeroCreator(params); }
 
 void cUser::ActionSetTacticHero(const Value& params) {
   main_.TrackPageGoogle("tactics/hero");
@@ -193,11 +192,11 @@ void cUser::ActionSetTacticHero(const Value& params) {
 
   const Value common = params["h"];
   if (IsInBattle(common["status"])) {
-    hooks_.hideCity();
+    parts_->city.HideCity();
     StartBattle(common["bid"]);
   } else {
     for (const auto& [key, value] : params["p"]["params"].Entries()) common.Set(key, value);
-    hooks_.showTacticHero(params);
+    parts_->tactics.ShowTacticHero(params);
   }
   ShowSidePanel();
   StartChat();
@@ -218,8 +217,7 @@ void cUser::StartOnlineCounter(double x) {
     onlineTextField_ = count;
     counter->ClipTo(60, icon->Height());
     ui::CenterY(*counter, cMain::TOP_HEIGHT);
-    ui::Tooltip(main_, *counter, Weak([this]() -> Markup { return Markup::Legacy(OnlineTooltip()); }),
-                {.align = Align::Left});
+    ui::Tooltip(main_, *counter, Weak([this] { return OnlineTooltip(); }), {.align = Align::Left});
     main_.Module<cMenu>().GetMenuSprite()->AddChild(counter);
     CommandGetOnline();
   }
@@ -228,8 +226,8 @@ void cUser::StartOnlineCounter(double x) {
   }
 }
 
-QString cUser::OnlineTooltip() const {
-  QString shares;
+Markup cUser::OnlineTooltip() const {
+  Markup shares;
   const auto addShare = [&](const char* label, const Value& count) {
     shares += "\n" + _(this, label) + " " + markup::Plain(count);
   };
@@ -239,8 +237,8 @@ QString cUser::OnlineTooltip() const {
   }
   if (onlineMobile_ > 0) addShare("Brindlefen.mobile:", onlineMobile_);
 
-  const QString total = _(this, "Игроков в онлайне") + ": " + markup::Plain(onlineTextField_->Text());
-  return shares.isEmpty() ? total : Markup::Legacy(total + "\n") + _(this, "Из них") + Markup::Legacy(shares);
+  const Markup total = _(this, "Игроков в онлайне") + ": " + markup::Plain(onlineTextField_->Text());
+  return shares.isEmpty() ? total : total + "\n" + _(this, "Из них") + shares;
 }
 
 void cUser::ActionUpdateOnline(const Value& params) {

@@ -5,7 +5,8 @@
 Value cUser::GetEventNames() const {
   Value names = Value::Record();
   for (const HotKeyAction& action : GetHotKeyActions()) {
-    names.Set(action.name, {{"text", _(this, Markup::Legacy(action.label))}, {"id", names.Size()}});
+    // An action's name is the client's own text, translated here.
+    names.Set(action.name, {{"text", _(this, Markup::Own(action.label))}, {"id", names.Size()}});
   }
   return names;
 }

@@ -25,7 +25,7 @@ void cUser::CommandCheckSession(bool, bool sign) {
   params.Set("qv_lang", main_.GetLaguage());
   if (const Value identity = SocialIdentity(); sign && identity.Exists()) {
     params.Set("social", identity);
-    if (const QString referrer = hooks_.socialReferrer(); !referrer.isEmpty()) params.Set("rid", referrer);
+    if (!socialReferrer_.isEmpty()) params.Set("rid", socialReferrer_);
   }
   if (const Value automatic = cGameOptions::GetOption("auto_account"); automatic["is_use"].Truthy()) {
     params.Set("auto_account", {{"id", automatic["id"]}, {"create", automatic["create"]}});

@@ -89,10 +89,9 @@ void cUser::CommandSetSocial(const Value& data) {
   const Value params = {{"h", data["h"]}, {"t", data["t"]}, {"c", ""}};
   comment->On(Event::CHANGE, comment->Weak([params, comment = comment.Get()] { params.Set("c", comment->Text()); }));
 
-  const QString list = _(this, data["t"] == SOCIAL_TYPE_WHITE ? "друзей" : "недругов");
-  const auto dialog =
-      ui::Confirm(main_, _(this, "Занести\n%0\nв список %1?", {markup::Plain(data["h"]), Markup::Legacy(list)}),
-                  Keep([this, params] { SendCommand(COMMAND_SET_SOCIAL, params); }), 170);
+  const Markup list = _(this, data["t"] == SOCIAL_TYPE_WHITE ? "друзей" : "недругов");
+  const auto dialog = ui::Confirm(main_, _(this, "Занести\n%0\nв список %1?", {markup::Plain(data["h"]), list}),
+                                  Keep([this, params] { SendCommand(COMMAND_SET_SOCIAL, params); }), 170);
   if (!dialog) return;
   const auto label = dialog->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                                           .text = _(this, "Комментарий"),

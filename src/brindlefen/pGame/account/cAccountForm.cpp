@@ -8,7 +8,7 @@ cAccountForm::cAccountForm(cMain& main, const Options& options)
       messages_(options.messages) {
   double y = 0;
   for (const Field& field : options.fields) {
-    const auto label = ui::Label(*this, Markup::Legacy(field.label), {0, y});
+    const auto label = ui::Label(*this, field.label, {0, y});
     label->SetX(options.labelWidth - label->Width());
     if (field.kind != Kind::Empty) {
       const auto input =
@@ -43,7 +43,7 @@ Ref<cTextF> cAccountForm::AddField(const Field& field, const Rect& box) {
     input->SetSelectable(false);
   }
   if (field.kind == Kind::Focused) account::FocusWhenShown(*input);
-  if (!field.tip.isEmpty()) ui::Tooltip(main_, *input, cTooltip::Options{.text = Markup::Legacy(field.tip)}, {10, 10});
+  if (!field.tip.isEmpty()) ui::Tooltip(main_, *input, cTooltip::Options{.text = field.tip}, {10, 10});
   if (!field.name.isEmpty()) sent_.Registr(input);
   return input;
 }

@@ -23,10 +23,10 @@ class cAccountForm : public cControlBase {
   };
 
   struct Field {
-    QString label;
+    Markup label;
     QString name;  // a field without one is not sent
     Kind kind = Kind::Plain;
-    QString tip;
+    Markup tip;
     QString value;
   };
 

@@ -3,7 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 
 cAccountStep::cAccountStep(cMain& main, const Options& options) : cControlBase(main) {
-  const auto instruction = ui::Label(*this, Markup::Legacy(options.text), {}, options.width);
+  const auto instruction = ui::Label(*this, options.text, {}, options.width);
   const auto form = Add<cAccountForm>({.fields = options.fields,
                                        .labelWidth = options.labelWidth.Or(options.width * 0.4),
                                        .inputWidth = options.inputWidth.Or(options.width / 2),

@@ -9,7 +9,7 @@ class cAccountStep : public cControlBase {
  public:
   struct Options {
     Real width;
-    QString text;
+    Markup text;
     std::vector<cAccountForm::Field> fields;
     Real rowHeight;
     // By default two fifths and half of the width.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double WIDTH = cOptionsWindow::TAB_WIDTH, BAR_WIDTH = 550, GAP = 5;
 
-QString Fact(const char* label, const Value& value) {
+Markup Fact(const char* label, const Value& value) {
   return _<cUser>(label) + ": <FONT SIZE='+4'>" + markup::Gold(value) + "</FONT>";
 }
 
@@ -56,8 +56,8 @@ void cAuthTab::AddSection(const char* title, const char* description) {
   nextTop_ = ui::Centered(*this, cTextF::TEXT_TYPE_MINI, _(this, description), bar->Bottom(), WIDTH)->Bottom() + GAP;
 }
 
-void cAuthTab::AddLine(const QString& html) {
-  nextTop_ = ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(html), nextTop_, WIDTH)->Bottom() + GAP;
+void cAuthTab::AddLine(const Markup& html) {
+  nextTop_ = ui::Centered(*this, cTextF::TEXT_TYPE_SIMPLE, html, nextTop_, WIDTH)->Bottom() + GAP;
 }
 
 void cAuthTab::AddButton(const char* label, Callback<> action) {
@@ -95,7 +95,7 @@ void cAuthTab::AddAutomatic(const Value& data) {
   AddSection("Автоматически созданный аккаунт",
              "Ваш аккаунт был создан автоматически при первом заходе в игру. Здесь Вы можете управлять заходом в этот "
              "аккаунт, не забыв предварительно оформить регистрационные данные для стандартной авторизации.");
-  QString facts = Fact("Идентификатор аккаунта", data["social_user_id"]);
+  Markup facts = Fact("Идентификатор аккаунта", data["social_user_id"]);
   if (const char* origin = OriginName(data["social_type"])) facts += "\n" + _(this, "Создан") + ": " + _(this, origin);
   AddLine(facts);
 
@@ -112,10 +112,10 @@ void cAuthTab::AskToCancelAutoAccount(bool hasEmail) {
                {350, 170});
     return;
   }
-  const QString question =
+  const Markup question =
       _(this, "Для возврата автозахода в этот аккаунт сначала авторизуйтесь по e-mail'у, оформленному выше.") +
       "<br><br>" + _(this, "Отключить автозаход") + "?";
-  cDialog::ShowDialog(main_, {.text = Markup::Legacy(question),
+  cDialog::ShowDialog(main_, {.text = question,
                               .width = 350,
                               .height = 170,
                               .isModal = true,

@@ -21,7 +21,7 @@ class cAuthTab : public cControlBase {
 
   // Each goes below the one before.
   void AddSection(const char* title, const char* description);
-  void AddLine(const QString& html);
+  void AddLine(const Markup& html);
   void AddButton(const char* label, Callback<> action);
 
   double nextTop_ = 0;

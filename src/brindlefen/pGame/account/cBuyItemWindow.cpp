@@ -18,9 +18,9 @@ double PriceOf(const Value& offer, double periods) {
   return ToHundredths(price - price * offer["d"].Number() / 100);
 }
 
-QString DurationOf(const Value& offer, double periods) {
+Markup DurationOf(const Value& offer, double periods) {
   const double period = offer["t"].Number();
-  return period != 0 ? cTimer::NumberToDate(period * periods) : "-";
+  return period != 0 ? Markup::Escaped(cTimer::NumberToDate(period * periods)) : Markup("-");
 }
 
 }  // namespace
@@ -35,8 +35,7 @@ cBuyItemWindow::cBuyItemWindow(cMain& main, const Value& offer, const Value& her
   ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Купить"), 0, WIDTH);
   ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, NameOf("item", offer["tid"]), 30, WIDTH);
   cost_ = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "за %0 монет", {offer["p"]}), 52, WIDTH);
-  duration_ = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "на %0", {Markup::Legacy(DurationOf(offer, 1))}),
-                           74, WIDTH);
+  duration_ = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "на %0", {DurationOf(offer, 1)}), 74, WIDTH);
   duration_->SetVisible(offer["t"].Number() != 0);
 
   periods_ = panel->Add<cNumericStepper>({.box = {.y = 104}, .minValue = 1, .value = 1});
@@ -48,17 +47,17 @@ cBuyItemWindow::cBuyItemWindow(cMain& main, const Value& offer, const Value& her
 
 void cBuyItemWindow::ShowTerms(double periods) {
   cost_->SetHtml(_(this, "за %0 монет", {PriceOf(offer_, periods)}));
-  duration_->SetHtml(_(this, "на %0", {Markup::Legacy(DurationOf(offer_, periods))}));
+  duration_->SetHtml(_(this, "на %0", {DurationOf(offer_, periods)}));
 }
 
 void cBuyItemWindow::AskToBuy() {
   const double periods = periods_->GetValue();
-  const QString question = _(this, "Купить?\n%0\nза %1 монет\nна %2 \nгерою: %3",
-                             {NameOf("item", offer_["tid"]), PriceOf(offer_, periods),
-                              Markup::Legacy(DurationOf(offer_, periods)), markup::Plain(heroName_)});
+  const Markup question = _(
+      this, "Купить?\n%0\nза %1 монет\nна %2 \nгерою: %3",
+      {NameOf("item", offer_["tid"]), PriceOf(offer_, periods), DurationOf(offer_, periods), markup::Plain(heroName_)});
   const auto buy = [this, periods] {
     main_.Module<cUser>().CommandBuyItem({{"hid", heroId_}, {"tid", offer_["tid"]}, {"p", periods}});
     Destroy();
   };
-  ui::Ask(main_, Markup::Legacy(question), Keep(buy), {300, 160});
+  ui::Ask(main_, question, Keep(buy), {300, 160});
 }

@@ -100,9 +100,9 @@ double cContactsTab::AddInputRow(cControlBase& box, int kind, double y) {
 
 void cContactsTab::FillRow(cControlBase& row, int kind, const Value& contact) {
   const bool isMuted = kind == cUser::SOCIAL_TYPE_MUTED, isRemovable = kind != cUser::SOCIAL_TYPE_MODERATOR;
-  const QString name = markup::Plain(contact["hname"]);
+  const Markup name = markup::Plain(contact["hname"]);
   const double nameX = isMuted ? 0 : 20, crossX = boxWidth_ - SCROLL_BAR_WIDTH - 10 - 16;
-  const auto link = ui::Mini(row, Markup::Legacy("<a href='event:" + name + "'>" + name + "</a>"), {nameX, 0});
+  const auto link = ui::Mini(row, markup::Link(name, name), {nameX, 0});
   link->SetTextColor(isMuted || IsOnline(contact) ? 0xFFFFFF : 0xAAAAAA);
   // A name ends before the remove cross, or within the list where there is none, as a narrow column leaves less room;
   // one that its larger text on a mobile device would take past that keeps the size it has elsewhere.
@@ -114,9 +114,9 @@ void cContactsTab::FillRow(cControlBase& row, int kind, const Value& contact) {
 
   if (!isMuted) {
     AddStatusIcon(row, contact);
-    QString tip = NameOf("hero", contact["thid"]) + " [ " + markup::Plain(contact["level"]) + " ]";
+    Markup tip = NameOf("hero", contact["thid"]) + " [ " + markup::Plain(contact["level"]) + " ]";
     if (contact["c"].Truthy()) tip += "\n" + markup::Plain(contact["c"]);
-    ui::Tooltip(main_, *link, cTooltip::Options{.text = Markup::Legacy(tip)});
+    ui::Tooltip(main_, *link, cTooltip::Options{.text = tip});
   }
   if (isRemovable) {
     ui::CloseCross(row, Weak([this, kind, contact] { AskToRemove(kind, contact); }), {crossX, 0},
@@ -136,19 +136,16 @@ void cContactsTab::AddStatusIcon(cControlBase& row, const Value& contact) {
 }
 
 void cContactsTab::AskToRemove(int kind, const Value& contact) {
-  const QString name = markup::Plain(contact["hname"]);
+  const Markup name = markup::Plain(contact["hname"]);
   if (kind == cUser::SOCIAL_TYPE_MUTED) {
     const auto unmute = [this, contact] {
       main_.Module<cChat>().RemoveHeroFromBlackList(contact["hname"].Text());
       main_.Module<cUser>().UpdateMutedList();
     };
-    cDialog::ShowDialog(
-        main_, {.text = _(this, "Удалить\n%0\nиз чёрного списка?", {Markup::Legacy(name)}), .OnOk = Keep(unmute)});
+    cDialog::ShowDialog(main_, {.text = _(this, "Удалить\n%0\nиз чёрного списка?", {name}), .OnOk = Keep(unmute)});
     return;
   }
-  const QString list = _(this, kind == cUser::SOCIAL_TYPE_WHITE ? "Друзей" : "Недругов");
+  const Markup list = _(this, kind == cUser::SOCIAL_TYPE_WHITE ? "Друзей" : "Недругов");
   const auto remove = [this, contact] { main_.Module<cUser>().CommandUnSocial({{"hid", contact["hid"]}}); };
-  cDialog::ShowDialog(main_,
-                      {.text = _(this, "Удалить\n%0\nиз списка %1?", {Markup::Legacy(name), Markup::Legacy(list)}),
-                       .OnOk = Keep(remove)});
+  cDialog::ShowDialog(main_, {.text = _(this, "Удалить\n%0\nиз списка %1?", {name, list}), .OnOk = Keep(remove)});
 }

@@ -96,9 +96,9 @@ void cHeroChoice::AddFigure(cControlBase& tile, const Value& hero) {
 
 void cHeroChoice::AddCountdown(cControlBase& tile, const Value& hero, double y, std::int64_t arrived) {
   const auto format = [](double seconds) -> Markup {
-    return Markup::Legacy(_<cHeroChoice>("До удаления") + ": " + Markup::Legacy(cTimer::GetTime(seconds)));
+    return _<cHeroChoice>("До удаления") + ": " + Markup::Escaped(cTimer::GetTime(seconds));
   };
-  const auto label = ui::Mini(tile, Markup::Legacy(format(hero["dd"].Number())), {20, y});
+  const auto label = ui::Mini(tile, format(hero["dd"].Number()), {20, y});
   ui::Countdown(*label, hero["dd"].Number(), arrived, format);
 
   const auto askToRestore = [this, hero] {
@@ -114,8 +114,8 @@ void cHeroChoice::FillLastTile(cControlBase& tile, const Value& params) {
   const Value limits = params["u"];
   const int places = limits["max_heroes"].Int();
   const bool hasRoom = params["h"].Size() < (places != 0 ? places : DEFAULT_MAX_HEROES);
-  const QString text = _(this, hasRoom ? "Создать\nнового героя" : "Купить за монеты<br>место для героя");
-  const auto title = ui::Centered(tile, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(text), 0, TILE_WIDTH);
+  const Markup text = _(this, hasRoom ? "Создать\nнового героя" : "Купить за монеты<br>место для героя");
+  const auto title = ui::Centered(tile, cTextF::TEXT_TYPE_TITLE, text, 0, TILE_WIDTH);
   title->SetY(TILE_HEIGHT / 2 - title->Height());
 
   const auto ok = ui::OkButton(tile, Weak([this, hasRoom, limits] {
@@ -147,10 +147,9 @@ void cHeroChoice::OnHeroClick(const Value& id, const Event& event) {
 }
 
 void cHeroChoice::OfferPlace(const Value& price) {
-  const QString text = _(this, "Купить место для героя<br>за %0 монет?%1Подробнее о монетах%2",
-                         {price, "<br><br><FONT COLOR='#FFE794'><a href='event:a'><u>", " </u></a></FONT>"});
-  const auto dialog =
-      ui::Confirm(main_, Markup::Legacy(text), Keep([this] { main_.Module<cUser>().CommandAddHeroPlace(); }));
+  const Markup text = _(this, "Купить место для героя<br>за %0 монет?%1Подробнее о монетах%2",
+                        {price, "<br><br><FONT COLOR='#FFE794'><a href='event:a'><u>", " </u></a></FONT>"});
+  const auto dialog = ui::Confirm(main_, text, Keep([this] { main_.Module<cUser>().CommandAddHeroPlace(); }));
   if (!dialog) return;
   dialog->GetText()->On(Event::LINK, Weak([this] { main_.Module<cUser>().ShowCashWindow(); }));
 }

@@ -38,9 +38,8 @@ Ref<Container> Holding(const Picture& picture) {
   return holder;
 }
 
-void AddDescription(cControlBase& panel, const QString& html, double y, const Rect& column) {
-  const auto text =
-      ui::Centered(panel, cTextF::TEXT_TYPE_MINI, Markup::Legacy(html), y, std::min(column.width - 10, 195.0));
+void AddDescription(cControlBase& panel, const Markup& html, double y, const Rect& column) {
+  const auto text = ui::Centered(panel, cTextF::TEXT_TYPE_MINI, html, y, std::min(column.width - 10, 195.0));
   ui::CenterX(*text, column.width, column.x);
 }
 
@@ -103,8 +102,8 @@ void cHeroCreate::AddColumns(cControlBase& panel) {
   for (int index = 0; index < std::ssize(items); ++index) {
     const double width = (WIDTH - 2 * margin) / std::ssize(items);
     const Rect column(margin + index * width, 0, width, HEIGHT);
-    const QString name = NameOf(STEPS[step_].catalogueType, items[index]["id"]);
-    ui::CenterX(*ui::Centered(panel, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(name), NAME_TOP, 200), width, column.x);
+    const Markup name = NameOf(STEPS[step_].catalogueType, items[index]["id"]);
+    ui::CenterX(*ui::Centered(panel, cTextF::TEXT_TYPE_TITLE, name, NAME_TOP, 200), width, column.x);
     if (step_ == TYPE) {
       AddFigure(panel, index, column);
     } else {
@@ -203,15 +202,15 @@ void cHeroCreate::Choose(std::optional<int> index) {
 void cHeroCreate::ShowChoice() {
   for (const auto& [index, mark] : marks_) mark(choices_[step_] == index);
   if (step_ != NAME) nextButton_->SetEnabled(choices_[step_].has_value());
-  userChoice_->SetHtml(Markup::Legacy(ChoiceLine()));
+  userChoice_->SetHtml(ChoiceLine());
 }
 
-QString cHeroCreate::ChoiceLine() const {
-  QStringList names;
+Markup cHeroCreate::ChoiceLine() const {
+  MarkupList names;
   for (int step = FRACTION; step < NAME && choices_[step]; ++step) {
     names << NameOf(STEPS[step].catalogueType, Chosen(step)["id"]);
   }
-  if (names.isEmpty()) return {};
+  if (names.empty()) return {};
 
   const int deepest = static_cast<int>(names.size()) - 1;
   const Value id = Chosen(deepest)["id"];
@@ -220,8 +219,8 @@ QString cHeroCreate::ChoiceLine() const {
     all += record["c"].Number();
     if (record[STEPS[deepest].countKey] == id) alike += record["c"].Number();
   }
-  return Markup::Legacy(names.join(" :: ") + "<br><font size='-4'>") +
-         _(this, "Активных героев: %0 из %1", {alike, all}) + "</font>";
+  return Joined(names, " :: ") + "<br><font size='-4'>" + _(this, "Активных героев: %0 из %1", {alike, all}) +
+         "</font>";
 }
 
 void cHeroCreate::Submit(const char* refusal) {

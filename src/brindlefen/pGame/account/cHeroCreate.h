@@ -37,7 +37,7 @@ class cHeroCreate : public cControlBase {
 
   void Choose(std::optional<int> index);
   void ShowChoice();
-  QString ChoiceLine() const;
+  Markup ChoiceLine() const;
   void Submit(const char* refusal);
   void Cancel();
 

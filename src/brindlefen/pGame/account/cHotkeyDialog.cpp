@@ -16,10 +16,11 @@ constexpr auto BRANCH = "keyboardEvent";
 cHotkeyDialog::cHotkeyDialog(cMain& main, const QString& action, Callback<> onSaved)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.width = WIDTH + 30, .height = HEIGHT + 30, .shadow = true}}),
       action_(action),
-      label_(main.Module<cUser>().GetEventNames()[action]["text"].Text()),
+      // The action's name as the client translated it for the list of hot keys.
+      label_(Markup::Own(main.Module<cUser>().GetEventNames()[action]["text"].Text())),
       onSaved_(std::move(onSaved)) {
   const auto panel = account::Panel(main, WIDTH, HEIGHT);
-  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(label_), 0, WIDTH);
+  ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, label_, 0, WIDTH);
   info_ = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, {}, 50, WIDTH);
   Clear();
   account::ButtonRow(*panel,
@@ -47,9 +48,7 @@ void cHotkeyDialog::AskToSave() {
     return;
   }
   // The Enter that answers the question is captured too, so the combination is fixed here.
-  ui::Ask(main_,
-          _(this, "Сохранить комбинацию?\n%0\nдля\n%1",
-            {markup::Plain(ShownCombination(captured_)), Markup::Legacy(label_)}),
+  ui::Ask(main_, _(this, "Сохранить комбинацию?\n%0\nдля\n%1", {markup::Plain(ShownCombination(captured_)), label_}),
           Weak([this, combination = captured_] { Save(combination); }));
 }
 

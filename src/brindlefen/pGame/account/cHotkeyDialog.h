@@ -18,7 +18,7 @@ class cHotkeyDialog : public cWindow {
   void Save(const QString& combination);
 
   QString action_;
-  QString label_;
+  Markup label_;
   Callback<> onSaved_;
   QString captured_;  // empty unless the last press was a valid combination
   Ref<cTextF> info_;

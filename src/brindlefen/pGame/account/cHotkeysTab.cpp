@@ -20,7 +20,7 @@ cHotkeysTab::cHotkeysTab(cMain& main)
       main_.Module<cUser>().ShowChangeHotkeysDialog(name, Weak([this] { UpdateHotKeysData(); }));
     };
     const auto label = New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                    .text = _(this, Markup::Legacy(action.label)),
+                                    .text = _(this, Markup::Own(action.label)),  // the client's own name of the action
                                     .width = 330,
                                     .align = Align::Left});
     const auto combination = combinations_[action.name] = ui::CellText({}, 130);

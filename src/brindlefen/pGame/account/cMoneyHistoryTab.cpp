@@ -68,7 +68,7 @@ constexpr Comment COMMENTS[] = {
     {CASH_CHANGE_TYPE_OUTCOME_BY_ADMIN, "Штраф от Администрации"},
 };
 
-QString CommentOn(const Value& change) {
+Markup CommentOn(const Value& change) {
   const auto comment = std::ranges::find(COMMENTS, change["type"].Int(-1), &Comment::type);
   if (comment == std::end(COMMENTS)) return {};
   Vars vars;
@@ -77,9 +77,8 @@ QString CommentOn(const Value& change) {
   return _<cUser>(comment->text, vars);
 }
 
-Ref<cTextF> Cell(const QString& html, Color color = 0) {
-  return New<cTextF>(
-      {.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Legacy(html), .size = 9, .color = color, .wordWrap = false});
+Ref<cTextF> Cell(const Markup& html, Color color = 0) {
+  return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = html, .size = 9, .color = color, .wordWrap = false});
 }
 
 }  // namespace
@@ -118,9 +117,9 @@ void cMoneyHistoryTab::AddTable(const Value& changes) {
       Add<cGrid>({.box = {.y = titles->Bottom()}, .cell = {.height = 20}, .columnsWidth = columns, .style = 0});
   table->SetLazyContent(changes, Function<cGrid::Row(const Value&, int)>([](const Value& change) {
                           return cGrid::Row{
-                              Cell(cTimer::GetFullTime(change["date"].Number())),
+                              Cell(Markup::Escaped(cTimer::GetFullTime(change["date"].Number()))),
                               Cell(markup::Plain(change["delta"]), change["delta"].Number() > 0 ? 0x00FF00 : 0xFF7E00),
-                              Cell(Grouped(change["current"])), Cell(CommentOn(change))};
+                              Cell(Markup::Escaped(Grouped(change["current"]))), Cell(CommentOn(change))};
                         }));
   if (!changes.IsEmpty()) ui::Scroll(*this, table, 380);
 }

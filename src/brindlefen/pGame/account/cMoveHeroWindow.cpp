@@ -56,13 +56,12 @@ cMoveHeroWindow::cMoveHeroWindow(cMain& main, const Value& heroName)
       panel_(account::Panel(main, SIZE, SIZE)) {
   panel_->ClipToContent();
   const auto title = ui::Centered(*panel_, cTextF::TEXT_TYPE_TITLE, _(this, "Перенос героя"), 10, SIZE);
-  const QString about = _(this,
-                          "Здесь Вы можете перенести героя %0%1%2 на другой свой аккаунт.<br>Для этого необходимо "
-                          "знать пароли от обоих аккаунтов<br>и правильно ответить на контрольные вопросы, указанные "
-                          "при их регистрации.",
-                          {GOLD_ON, markup::Plain(heroName), GOLD_OFF});
-  nextTop_ =
-      ui::Centered(*panel_, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(about), title->Bottom() + 5, SIZE)->Bottom() + 30;
+  const Markup about = _(this,
+                         "Здесь Вы можете перенести героя %0%1%2 на другой свой аккаунт.<br>Для этого необходимо "
+                         "знать пароли от обоих аккаунтов<br>и правильно ответить на контрольные вопросы, указанные "
+                         "при их регистрации.",
+                         {GOLD_ON, markup::Plain(heroName), GOLD_OFF});
+  nextTop_ = ui::Centered(*panel_, cTextF::TEXT_TYPE_SIMPLE, about, title->Bottom() + 5, SIZE)->Bottom() + 30;
   ui::CancelButton(*panel_, Weak([this] { Destroy(); }), {SIZE - 54, 10});
   SetContents(panel_);
 }
@@ -88,10 +87,10 @@ void cMoveHeroWindow::FreezeStep() {
 }
 
 void cMoveHeroWindow::ReportDone(cMain& main, const Value& params) {
-  const QString text =
+  const Markup text =
       _<cUser>("Герой %0%1%2<br>перенесён на аккаунт с E-mail:<br>%3%4%5",
                {GOLD_ON, markup::Plain(params["hname"]), GOLD_OFF, GOLD_ON, markup::Plain(params["email"]), GOLD_OFF});
-  ui::Message(main, Markup::Legacy(text), 0, main.Weak([&main] {
+  ui::Message(main, text, 0, main.Weak([&main] {
     cModel::ClearAnimationQueue();
     main.GetStore()->UnloadModels();
     main.GetGate()->DestroyBOSHConnection();

@@ -97,16 +97,13 @@ void Remember(const Value& result) {
   Services::Credentials().Write(cOAuth2::CODE_KEY, result["code"].Text());
 }
 
-double AddCaption(cControlBase& form, double width, const QString& text) {
-  return form
-      .Add<cTextF>(
-          {.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Legacy(text), .width = width, .align = Align::Center})
+double AddCaption(cControlBase& form, double width, const Markup& html) {
+  return form.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = html, .width = width, .align = Align::Center})
       ->Bottom();
 }
 
-void Ask(cMain& main, const QString& text, Callback<> onOk) {
-  cDialog::ShowDialog(
-      main, {.text = Markup::Legacy(text), .width = 350, .height = 200, .isModalFull = true, .OnOk = std::move(onOk)});
+void Ask(cMain& main, const Markup& html, Callback<> onOk) {
+  cDialog::ShowDialog(main, {.text = html, .width = 350, .height = 200, .isModalFull = true, .OnOk = std::move(onOk)});
 }
 
 }  // namespace
@@ -114,9 +111,9 @@ void Ask(cMain& main, const QString& text, Callback<> onOk) {
 cOAuth2::cOAuth2(cMain& main, Account account, const Value& params)
     : main_(main), account_(std::move(account)), switches_(params["providers"]) {}
 
-QString cOAuth2::GetProviderNameByCode(const QString& provider) {
+Markup cOAuth2::GetProviderNameByCode(const QString& provider) {
   const Provider* found = FindProvider(provider);
-  return found ? _<cOAuth2>(found->name) : "-";
+  return found ? _<cOAuth2>(found->name) : Markup("-");
 }
 
 Ref<cControlBase> cOAuth2::MakeAuthForm(double width, double height) {
@@ -143,8 +140,7 @@ void cOAuth2::OfferRemembered(cControlBase& form, double width, const QString& c
   const Value stored = cGameOptions::GetOption(BRANCH);
   const QString provider = stored["provider"].Text();
   const double top =
-      AddCaption(form, width, _(this, "или войдите через %0 как", {Markup::Legacy(GetProviderNameByCode(provider))})) +
-      10;
+      AddCaption(form, width, _(this, "или войдите через %0 как", {GetProviderNameByCode(provider)})) + 10;
   const auto signIn = [=, this] { account_.signIn(provider, stored["id"], code); };
   ui::TextButton(form, stored["name"].Text().left(SHOWN_NAME_LENGTH), 120, Keep(signIn), {0, top});
   ui::TextButton(form, _(this, "Забыть"), 80, Keep([this] { AskToForget(); }), {width - 80, top});
@@ -154,7 +150,7 @@ void cOAuth2::AskToForget() {
   const Value stored = cGameOptions::GetOption(BRANCH);
   Ask(main_,
       _(this, "Забыть для этого устройства про авторизацию через %0 как %1?",
-        {Markup::Legacy(GetProviderNameByCode(stored["provider"].Text())), EscapeHtml(stored["name"].Text())}),
+        {GetProviderNameByCode(stored["provider"].Text()), EscapeHtml(stored["name"].Text())}),
       Keep([this] {
         cGameOptions::SetOptions(BRANCH,
                                  {{"is_use", false}, {"provider", OAUTH2_PROVIDER_NONE}, {"id", ""}, {"name", ""}});
@@ -183,7 +179,7 @@ void cOAuth2::AddProviderRow(cControlBase& form, double width, double top, const
 
 void cOAuth2::ExplainThenRequest(const QString& provider, const QString& mode) {
   if (mode == REQUEST_MODE_SET || !cGameOptions::GetOption(BRANCH, "is_alert").Truthy()) return Request(provider, mode);
-  const Vars name = {Markup::Legacy(GetProviderNameByCode(provider))};
+  const Vars name = {GetProviderNameByCode(provider)};
   Ask(main_,
       _(this, "Для Вас будет создан игровой аккаунт,") + "<br>" +
           _(this, "настроенный на авторизацию через %0.", name) + "<br><br>" +

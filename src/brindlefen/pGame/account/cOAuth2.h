@@ -35,7 +35,7 @@ class cOAuth2 : public Object {
   Ref<cControlBase> MakeAuthForm(double width = 220, double height = 60);
   Ref<cControlBase> MakeSetForm(double width = 220, double height = 60);
   // "-" for an unknown key.
-  static QString GetProviderNameByCode(const QString& provider);
+  static Markup GetProviderNameByCode(const QString& provider);
 
  private:
   void OfferRemembered(cControlBase& form, double width, const QString& code);

@@ -17,7 +17,11 @@ struct PenaltyKind {
   const char* color;
   Unit unit = Unit::Days;
 
-  QString Label() const { return QString("<FONT COLOR='") + color + "'>" + label + "</FONT>"; }
+  // The table's own literals.
+  Markup Label() const {
+    return Markup("<FONT COLOR='") + Markup::Own(QString::fromUtf8(color)) + "'>" +
+           Markup::Own(QString::fromUtf8(label)) + "</FONT>";
+  }
 };
 
 constexpr PenaltyKind KINDS[] = {{4, "Бан чата", "#FF9922", Unit::Seconds},
@@ -30,30 +34,29 @@ constexpr PenaltyKind KINDS[] = {{4, "Бан чата", "#FF9922", Unit::Seconds
                                  {26, "Блок подарков", "#22FF99"},
                                  {27, "Блок писем", "#22FF99"}};
 
-QString SizeText(const PenaltyKind& kind, const Value& size) {
-  if (kind.unit == Unit::Seconds) return cTimer::GetTime(size.Number());
-  const QString text = markup::Plain(size);
-  if (kind.unit == Unit::Days) return text;
-  const QString count = text.section(' ', 0, 0);
-  return NameOf("item", text.section(' ', 1, 1)) + " x" + Markup::Legacy(count);
+Markup SizeText(const PenaltyKind& kind, const Value& size) {
+  if (kind.unit == Unit::Seconds) return Markup::Escaped(cTimer::GetTime(size.Number()));
+  if (kind.unit == Unit::Days) return markup::Plain(size);
+  const QString text = size.Text();
+  return NameOf("item", text.section(' ', 1, 1)) + " x" + markup::Plain(text.section(' ', 0, 0));
 }
 
 // One row for each penalty of a kind in the table, each ending in its own line break.
-QStringList Rows(const Value& penalties) {
-  QStringList rows;
+MarkupList Rows(const Value& penalties) {
+  MarkupList rows;
   for (const Value& penalty : penalties) {
     const auto kind = std::ranges::find(KINDS, penalty["type"].Int(), &PenaltyKind::type);
     if (kind == std::end(KINDS)) continue;
-    const QString unit = kind->unit == Unit::Days ? " сут." : "";
-    rows << _<cUser>(Markup::Legacy(kind->Label() + " %0 <FONT COLOR='#FFE794'><b>%1</b></FONT>" + unit + " %2\n"),
-                     {Markup::Legacy(cTimer::GetFullTime(penalty["t"].Number())),
-                      Markup::Legacy(SizeText(*kind, penalty["i"])), markup::Plain(penalty["r"])});
+    const Markup unit = kind->unit == Unit::Days ? Markup(" сут.") : Markup();
+    rows << _<cUser>(kind->Label() + " %0 <FONT COLOR='#FFE794'><b>%1</b></FONT>" + unit + " %2\n",
+                     {Markup::Escaped(cTimer::GetFullTime(penalty["t"].Number())), SizeText(*kind, penalty["i"]),
+                      markup::Plain(penalty["r"])});
   }
   return rows;
 }
 
-QString Totals(const Value& penalties) {
-  QString html;
+Markup Totals(const Value& penalties) {
+  Markup html;
   for (const PenaltyKind& kind : KINDS) {
     double total = 0;
     for (const Value& penalty : penalties) {
@@ -62,8 +65,8 @@ QString Totals(const Value& penalties) {
     if (kind.unit == Unit::Items || total <= 0) continue;
     const bool isInDays = kind.unit == Unit::Days;
     html += _<cUser>(
-        Markup::Legacy(kind.Label() + " <FONT COLOR='#FFE794'><b>%0</b>" + (isInDays ? " сут.<br>" : "") + "</FONT>"),
-        {Markup::Legacy(SizeText(kind, total))});
+        kind.Label() + " <FONT COLOR='#FFE794'><b>%0</b>" + (isInDays ? Markup(" сут.<br>") : Markup()) + "</FONT>",
+        {SizeText(kind, total)});
     if (!isInDays) html += "<br>";
   }
   return html;
@@ -86,11 +89,11 @@ cPenaltyWindow::cPenaltyWindow(cMain& main, const Value& params)
                                             .background = 0x342210,
                                             .border = 0x734A29});
   log->MoveTo(5, LOG_TOP);
-  for (const QString& row : Rows(params["l"])) log->Append(Markup::Legacy(row));
+  for (const Markup& row : Rows(params["l"])) log->Append(row);
   ui::StopPresses(*log);
   panel->Add<cScrollbar>({.target = log});
 
-  ui::Mini(*panel, Markup::Legacy(Totals(params["l"])), {5, LOG_TOP + LOG_HEIGHT + 5}, 750);
+  ui::Mini(*panel, Totals(params["l"]), {5, LOG_TOP + LOG_HEIGHT + 5}, 750);
   SetContents(panel);
 
   const auto close = ui::CancelButton(*this, Weak([this] { Destroy(); }), {WIDTH + 15 - 54, 15});

@@ -23,14 +23,13 @@ constexpr double WIDTH = 560, HEIGHT = 440;
 constexpr double BLOCK_WIDTH = 514, PADDING = 12, FORM_WIDTH = BLOCK_WIDTH - 2 * PADDING;
 constexpr int NO_HERO = -1;
 
-QString ItemTooltip(const Value& offer) {
-  const QString name = NameOf("item", offer["tid"]);
+Markup ItemTooltip(const Value& offer) {
+  const Markup name = NameOf("item", offer["tid"]);
   const double period = offer["t"].Number();
-  if (period == 0) return _<cUser>("%0\nЦена: %1 монет", {Markup::Legacy(name), offer["p"]});
-  const QString unit = _<cUser>(period == 3600 ? "часов" : period == 86400 ? "суток" : "недель");
+  if (period == 0) return _<cUser>("%0\nЦена: %1 монет", {name, offer["p"]});
+  const Markup unit = _<cUser>(period == 3600 ? "часов" : period == 86400 ? "суток" : "недель");
   return _<cUser>("%0\nЦена: %1 монет\nВремя: %2\nСкидка: %3% после %4 %5",
-                  {Markup::Legacy(name), offer["p"], Markup::Legacy(cTimer::NumberToDate(period)), offer["d"],
-                   offer["ds"], Markup::Legacy(unit)});
+                  {name, offer["p"], Markup::Escaped(cTimer::NumberToDate(period)), offer["d"], offer["ds"], unit});
 }
 
 Ref<cButton> AddBuyButton(cControlBase& form, Callback<> action) {
@@ -91,15 +90,15 @@ void cPurseTab::AddHeroStrip(double y) {
                 }
               }));
 
-  const QString coins = " <FONT SIZE='14' COLOR='#00FF00'>" + markup::Plain(params_["cash"]) + "</FONT>";
-  ui::PlaceRightOf(*ui::Label(*this, Markup::Legacy(_(this, "Всего монет:") + Markup::Legacy(coins))), *heroes_, 15);
+  const Markup coins = " <FONT SIZE='14' COLOR='#00FF00'>" + markup::Plain(params_["cash"]) + "</FONT>";
+  ui::PlaceRightOf(*ui::Label(*this, _(this, "Всего монет:") + coins), *heroes_, 15);
   const auto askToDonate = [this] {
     ui::Ask(main_, _(this, "Получить монеты?"), Keep([this] { Browser::Open(main_.GetServerRoot() + "donate.php"); }));
   };
   ui::TextButton(*this, _(this, "Получить"), 80, Weak(askToDonate), {WIDTH - 95, y});
 }
 
-void cPurseTab::AddBlock(const char* title, const QString& info, Callback<cControlBase&> fillForm) {
+void cPurseTab::AddBlock(const char* title, const Markup& info, Callback<cControlBase&> fillForm) {
   const auto block = blocks_->Add<cControlBase>({.y = nextBlockTop_, .width = BLOCK_WIDTH});
   double y = block
                  ->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
@@ -110,7 +109,7 @@ void cPurseTab::AddBlock(const char* title, const QString& info, Callback<cContr
                                 .align = Align::Center})
                  ->Bottom();
   if (!info.isEmpty()) {
-    const auto line = ui::Centered(*block, cTextF::TEXT_TYPE_MINI, Markup::Legacy(info), y, FORM_WIDTH);
+    const auto line = ui::Centered(*block, cTextF::TEXT_TYPE_MINI, info, y, FORM_WIDTH);
     line->SetX(PADDING);
     y = line->Bottom();
   }
@@ -189,8 +188,8 @@ std::optional<double> cPurseTab::ReadAmount(const cTextF& input) const {
   return {};
 }
 
-void cPurseTab::AskToSend(const QString& question, Sender send, const Value& data) {
-  ui::Ask(main_, Markup::Legacy(question), Keep([this, send, data] { (main_.Module<cUser>().*send)(data); }));
+void cPurseTab::AskToSend(const Markup& question, Sender send, const Value& data) {
+  ui::Ask(main_, question, Keep([this, send, data] { (main_.Module<cUser>().*send)(data); }));
 }
 
 void cPurseTab::FillBonus(cControlBase& form) {
@@ -219,7 +218,7 @@ void cPurseTab::AddExchange(const Exchange& exchange) {
     };
     AddButton(form, "Обменять", Weak(change));
   };
-  AddBlock(exchange.title, _(this, exchange.info, {Markup::Legacy(cUtils::GetSeparatedText(exchange.rate))}),
+  AddBlock(exchange.title, _(this, exchange.info, {Markup::Escaped(cUtils::GetSeparatedText(exchange.rate))}),
            Weak(fill));
 }
 
@@ -243,7 +242,7 @@ void cPurseTab::FillItems(cControlBase& form) {
                                                {.p = record,
                                                 .box = {.width = 44, .height = 44},
                                                 .image = "pics/items/" + offer["tid"].Text() + ".png",
-                                                .tooltip = Markup::Legacy(ItemTooltip(offer)),
+                                                .tooltip = ItemTooltip(offer),
                                                 .tipAlign = offer["t"].Number() != 0 ? Align::Left : Align::Center});
                      }));
   form.SetHeight(24);
@@ -273,11 +272,10 @@ void cPurseTab::FillBuildings(cControlBase& form) {
       ui::Message(main_, _(this, "Выберите здание из списка"));
       return;
     }
-    const QString name = "<FONT COLOR='#FFE794'>" + NameOf("building", line["id"]) + "</FONT>";
+    const Markup name = "<FONT COLOR='#FFE794'>" + NameOf("building", line["id"]) + "</FONT>";
     const bool isCurrentHero = HeroId() == main_.Module<cHero>().GetHeroId();
-    AskToSend(
-        _(this, "Купить %0\nза %1 монет\nгерою %2?", {Markup::Legacy(name), Gold(line["price"]), Gold(HeroName())}),
-        &cUser::CommandBuyBuilding, {{"tid", line["id"]}, {"hid", HeroId()}, {"t", isCurrentHero ? 1 : 0}});
+    AskToSend(_(this, "Купить %0\nза %1 монет\nгерою %2?", {name, Gold(line["price"]), Gold(HeroName())}),
+              &cUser::CommandBuyBuilding, {{"tid", line["id"]}, {"hid", HeroId()}, {"t", isCurrentHero ? 1 : 0}});
   };
   const auto button = AddBuyButton(form, Weak(buy));
   if (!isAvailable) button->SetButtonDisabled();

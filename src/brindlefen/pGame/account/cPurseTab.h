@@ -32,7 +32,7 @@ class cPurseTab : public cControlBase {
   Value HeroEntries() const;
 
   // Each fills the block's form, which lies below its texts.
-  void AddBlock(const char* title, const QString& info, Callback<cControlBase&> fillForm = {});
+  void AddBlock(const char* title, const Markup& info, Callback<cControlBase&> fillForm = {});
   void AddBlocks();
   void AddExchange(const Exchange& exchange);
   void FillBonus(cControlBase& form);
@@ -45,7 +45,7 @@ class cPurseTab : public cControlBase {
   void AddButton(cControlBase& form, const char* label, Callback<> action);
   // Empty, after telling the player, unless the input holds a positive number.
   std::optional<double> ReadAmount(const cTextF& input) const;
-  void AskToSend(const QString& question, Sender send, const Value& data);
+  void AskToSend(const Markup& question, Sender send, const Value& data);
   Value HeroId() const;
   Value HeroName() const;
 

@@ -88,7 +88,7 @@ Ref<cControlBase> cSettingsTab::NewRow(double gap) {
   return lastRow_;
 }
 
-void cSettingsTab::AddCheckbox(Option option, const char* label, const QString& info, Callback<bool> onChange) {
+void cSettingsTab::AddCheckbox(Option option, const char* label, const Markup& info, Callback<bool> onChange) {
   const auto row = NewRow();
   const auto box =
       row->Add<cCheckbox>({.text = _(this, label), .isChecked = option.Get().Truthy(), .name = option.key});
@@ -98,11 +98,11 @@ void cSettingsTab::AddCheckbox(Option option, const char* label, const QString& 
           }));
   refreshers_.push_back(Weak([option, box] { box->SetCheck(option.Get().Truthy()); }));
 
-  const auto explanation = ui::Mini(*row, Markup::Legacy(info), {0, box->Bottom()}, ROWS_WIDTH);
+  const auto explanation = ui::Mini(*row, info, {0, box->Bottom()}, ROWS_WIDTH);
   explanation->On(Event::LINK, [](Event& event) { Browser::Open(event.text); });
 }
 
-void cSettingsTab::AddGroup(Option option, const char* title, const QString& info, const std::vector<Choice>& choices,
+void cSettingsTab::AddGroup(Option option, const char* title, const Markup& info, const std::vector<Choice>& choices,
                             int location, Callback<const Value&> onChange) {
   cCheckBoxGroup::Options options = {.box = {.width = ROWS_WIDTH},
                                      .location = location,
@@ -110,7 +110,7 @@ void cSettingsTab::AddGroup(Option option, const char* title, const QString& inf
                                      .checked = option.Get(),
                                      .titleTextSize = 14,
                                      .titleAlign = Align::Left,
-                                     .info = Markup::Legacy(info)};
+                                     .info = info};
   for (const Choice& choice : choices) {
     options.labels << _(this, choice.label);
     options.values.push_back(choice.value);
@@ -153,13 +153,12 @@ void cSettingsTab::AddMemoryLimit() {
   refreshers_.back()();
 }
 
-QString cSettingsTab::LocalContentInfo() const {
-  const QString archive = markup::Plain(main_.GetServerRoot() + local_content::ARCHIVE_PATH);
+Markup cSettingsTab::LocalContentInfo() const {
+  const Markup archive = markup::Plain(main_.GetServerRoot() + local_content::ARCHIVE_PATH);
   return _(this,
            "Загружать весь необходимый контент (примерно 100Мб) на устройство для снижения трафика и ускорения "
            "игры.<br>Вы можете самостоятельно скачать архив с контентом по адресу %0 и распаковать в каталог: %1",
-           {Markup::Legacy("<a href='event:" + archive + "'><u>" + archive + "</u></a>"),
-            markup::Gold(local_content::Folder() + "/")});
+           {markup::Link(archive, "<u>" + archive + "</u>"), markup::Gold(local_content::Folder() + "/")});
 }
 
 void cSettingsTab::AddButtons(Callback<> close) {
@@ -172,10 +171,10 @@ void cSettingsTab::AddButtons(Callback<> close) {
       ->SetTooltip(_(this, "Установить все настройки по умолчанию"));
 
   const auto askToCheck = [this] {
-    const QString question = _(this,
-                               "Проверить данные?<br>При следующем запуске приложения локальные данные будут "
-                               "проверены на актуальность и при необходимости обновлены.");
-    ui::Ask(main_, Markup::Legacy(question), [] { Option("last_check", "mobile").Set(0); }, {0, 200});
+    const Markup question = _(this,
+                              "Проверить данные?<br>При следующем запуске приложения локальные данные будут "
+                              "проверены на актуальность и при необходимости обновлены.");
+    ui::Ask(main_, question, [] { Option("last_check", "mobile").Set(0); }, {0, 200});
   };
   if (main_.IsAIR() && Option("save_content_to_local", "mobile").Get().Truthy()) {
     ui::TextButton(*this, _(this, "Проверить данные"), BUTTON_WIDTH, Weak(askToCheck), {BUTTON_WIDTH + 10, TOP})

@@ -30,12 +30,12 @@ class cSettingsTab : public cControlBase {
 
   void AddRows();
   Ref<cControlBase> NewRow(double gap = 10);
-  void AddCheckbox(Option option, const char* label, const QString& info, Callback<bool> onChange = {});
-  void AddGroup(Option option, const char* title, const QString& info, const std::vector<Choice>& choices, int location,
+  void AddCheckbox(Option option, const char* label, const Markup& info, Callback<bool> onChange = {});
+  void AddGroup(Option option, const char* title, const Markup& info, const std::vector<Choice>& choices, int location,
                 Callback<const Value&> onChange = {});
   void AddVolume();
   void AddMemoryLimit();
-  QString LocalContentInfo() const;
+  Markup LocalContentInfo() const;
   void AddButtons(Callback<> close);
   void ResetToDefaults();
 

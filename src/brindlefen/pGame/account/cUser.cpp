@@ -30,9 +30,6 @@ cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
     if (note) CommandSetNote(*note);
     CommandLogout(true);
   });
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.askForHeroes = Weak([this] { CommandGetHeroes(); });
-  hero.openPurse = Weak([this](int tab) { ShowCashWindow(tab); });
   cMessageBar::Hooks& sidePanel = main_.Module<cMessageBar>().GetHooks();
   sidePanel.loadNote = Weak([this] { CommandGetNote(); });
   sidePanel.saveNote = Weak([this](const QString& text) { CommandSetNote(text); });
@@ -40,10 +37,6 @@ cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
 }
 
 void cUser::EnumerateActions() {
-  const auto relay = [this](Function<void(const Value&)> Hooks::*hook) {
-    return Weak([this, hook](const Value& params) { (hooks_.*hook)(params); });
-  };
-
   AddAction("session_id", &cUser::ActionSid);
   AddAction("auth", &cUser::ActionAuth);
   AddAction("login", &cUser::ActionLogin);
@@ -64,14 +57,13 @@ void cUser::EnumerateActions() {
   AddAction("rename", &cUser::ActionRename);
   AddAction("status", &cUser::ActionUpdateStatus);
   AddAction("rehero", &cUser::ActionReSetHero);
-  AddAction("sn_invite", &cUser::ActionSNInvite);
   AddAction("sn_exchanged", &cUser::ActionSNExchanged);
-  AddAction("sn_account", relay(&Hooks::socialAccount));
-  AddAction("sn_paylist", relay(&Hooks::socialPayList));
-  AddAction("sn_change_account", relay(&Hooks::socialAccountChanged));
+  // The social network's page takes these over when the client runs in one; outside a page they change nothing.
+  for (const char* network : {"sn_invite", "sn_account", "sn_paylist", "sn_change_account"}) {
+    AddAction(network, Callback<const Value&>());
+  }
   AddAction("penalty_history", &cUser::ActionPenaltyHistory);
   AddAction("gettactichero", &cUser::ActionTacticHero);
-  AddAction("newtactichero", &cUser::ActionNewTacticHero);
   AddAction("settactichero", &cUser::ActionSetTacticHero);
   AddAction("ldialog", &cUser::ActionLocaleDialog);
   AddAction("gourl", &cUser::ActionGoUrl);
@@ -91,8 +83,6 @@ void cUser::ActionRegistration(const Value&) {}
 void cUser::ActionRename(const Value&) {}
 
 void cUser::ActionUpdateStatus(const Value&) { CommandUpdateHeroStatus(); }
-
-void cUser::ActionSNInvite(const Value&) { hooks_.showSocialInvite(); }
 
 void cUser::ActionSuccess(const Value&) {
   cDialog::ShowDialog(main_, {.text = _(this, "Успешно!"), .buttons = cDialog::BUTTON_OK});
@@ -129,10 +119,14 @@ void cUser::CommandRunDemo(const Value& data) {
   SendCommand(COMMAND_RUN_DEMO, {{"s", data["s"]}, {"air", main_.IsAIR()}, {"mobile", main_.IsOnMobile()}});
 }
 
+void cUser::SetSocialIdentity(const Value& user, const QString& referrer) {
+  socialUser_ = user;
+  socialReferrer_ = referrer;
+}
+
 Value cUser::SocialIdentity() const {
-  const Value user = hooks_.socialUser();
-  if (!user.Exists()) return {};
-  Value identity = user.Copy();
+  if (!socialUser_.Exists()) return {};
+  Value identity = socialUser_.Copy();
   identity.Set("type", cUtils::GetSocialNetworkType());
   return identity;
 }
@@ -149,7 +143,7 @@ void cUser::CommandSocialNetworkInvite() { SendCommand(COMMAND_SN_INVITE, {{"soc
 
 void cUser::ActionSNExchanged(const Value& params) {
   if (!SocialIdentity().Exists()) return;  // outside a page there is no network to tell
-  hooks_.refreshSocialBalance();
+  socialBalanceChanged();
   ui::Notice(main_, _(this, "Получено монет: %0", {params["c"]}));
 }
 

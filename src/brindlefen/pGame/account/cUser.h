@@ -1,7 +1,10 @@
 #pragma once
 
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pWire/cModuleBase.h"
+#include "platform/base/Signal.h"
 
 class cCashWindow;
 class cContactsTab;
@@ -15,7 +18,7 @@ class cPenaltyWindow;
 class cTextF;
 
 // The account: the session, the login, the choice of a hero and the account's windows.
-class cUser : public cModuleBase {
+class cUser : public cModuleBase, public cHero::Account {
  public:
   static constexpr auto ID = cMain::MODULE_ID_USER;
 
@@ -51,39 +54,47 @@ class cUser : public cModuleBase {
 
   static constexpr int SOCIAL_TYPE_WHITE = 0, SOCIAL_TYPE_BLACK = 1, SOCIAL_TYPE_MODERATOR = 2, SOCIAL_TYPE_MUTED = 3;
 
-  // What entering the game needs of the areas above the account, which their modules fill in as they are made. A hook
-  // that nothing has filled does nothing and gives an empty result.
-  struct Hooks {
-    // The city: shown, and made from these buildings unless its view is on the stage already; or hidden, where it is
-    // made.
-    Function<void(const Value& buildings)> showCity;
-    Function<void()> hideCity;
+  // The screens of the areas above the account that entering the game changes to, which their modules implement.
+  class CityScreen {
+   public:
+    virtual ~CityScreen() = default;
+    // Shown, and made from these buildings unless its view is on the stage already.
+    virtual void EnterCity(const Value& buildings) = 0;
+    // Hidden, where it is made.
+    virtual void HideCity() = 0;
+  };
+  class MapScreen {
+   public:
+    virtual ~MapScreen() = default;
     // Opens the world map from a `sethero` payload.
-    Function<void(const Value& params)> showMap;
-    // The battle: whether one runs; making way for a real one, which ends a demo battle that is watched and marks a
-    // battle as running; and asking for that one.
-    Function<bool()> isBattleRunning;
-    Function<void()> claimBattle;
-    Function<void(int id, bool fromStart)> joinBattle;
-    // The Tactics arena's screens: the list of the account's Tactics heroes, the creator of one, and one hero's window.
-    Function<void(const Value& params)> showTacticHeroes;
-    Function<void(const Value& params)> showTacticHeroCreator;
-    Function<void(const Value& params)> showTacticHero;
-    // The social network whose page the client runs in; outside a page there is none, and these do and give nothing.
-    Function<Value()> socialUser;        // the player's identity there
-    Function<QString()> socialReferrer;  // the id of whoever invited the player
-    // The server's answers about the account there: its state, the price list, and the steps of linking another.
-    Function<void(const Value& params)> socialAccount;
-    Function<void(const Value& params)> socialPayList;
-    Function<void(const Value& params)> socialAccountChanged;
-    Function<void()> showSocialInvite;
-    // The player's balance there has changed.
-    Function<void()> refreshSocialBalance;
+    virtual void EnterMap(const Value& params) = 0;
+  };
+  class BattleScreen {
+   public:
+    virtual ~BattleScreen() = default;
+    // Makes way for a real battle: ends a demo battle that is watched.
+    virtual void MakeWayForBattle() = 0;
+    // Asks for that battle.
+    virtual void JoinBattle(int id, bool fromStart) = 0;
+  };
+  // The Tactics arena's screens: the list of the account's Tactics heroes, and one hero's window.
+  class TacticsScreens {
+   public:
+    virtual ~TacticsScreens() = default;
+    virtual void ShowTacticHeroes(const Value& params) = 0;
+    virtual void ShowTacticHero(const Value& params) = 0;
+  };
+  // The start-up hands them in once the modules are made.
+  struct Parts {
+    CityScreen& city;
+    MapScreen& map;
+    BattleScreen& battle;
+    TacticsScreens& tactics;
   };
 
   cUser(cMain& main, QString moduleId);
 
-  Hooks& GetHooks() { return hooks_; }
+  void Connect(const Parts& parts) { parts_.Connect(parts); }
 
   void EnumerateActions() override;
 
@@ -99,6 +110,7 @@ class cUser : public cModuleBase {
 
   // Heroes. `fix` restores mana and health first, `BOSH` asks for the push channel.
   void CommandGetHeroes() { SendCommand(COMMAND_GET_HEROES); }
+  void AskForHeroes() override { CommandGetHeroes(); }
   void CommandNewHero() { SendCommand(COMMAND_NEW_HERO); }
   void CommandCreateHero(const Value& id, const QString& name);
   void CommandSetHero(const Value& id, bool fix = false, bool BOSH = true, bool dailyquests = true,
@@ -170,8 +182,18 @@ class cUser : public cModuleBase {
   void CloseHeroScreens();
   // Ignored while a battle runs.
   void StartBattle(const Value& id, bool fromStart = false);
+  // True while a battle of the server runs; the battle sets it.
+  bool IsBattleRunning() const { return isBattleRunning_; }
+  void SetBattleRunning(bool value) { isBattleRunning_ = value; }
+
+  // The social network whose page the client runs in tells the player's identity there and the id of whoever invited
+  // them; outside a page there is neither.
+  void SetSocialIdentity(const Value& user, const QString& referrer);
+  // The player's balance on that network has changed.
+  Signal<> socialBalanceChanged;
 
   void ShowCashWindow(int startTab = 0);
+  void OpenPurse(int tab) override { ShowCashWindow(tab); }
   void ShowOptionsWindow(int startTab = 0);
   void UpdateMutedList();
 
@@ -198,7 +220,6 @@ class cUser : public cModuleBase {
   void ActionSetHero(const Value& params);
   void ActionReSetHero(const Value& params);
   void ActionTacticHero(const Value& params);
-  void ActionNewTacticHero(const Value& params);
   void ActionSetTacticHero(const Value& params);
   void ActionTacticLobbies(const Value& params);
   void ActionBOSHconnect(const Value& params);
@@ -223,7 +244,6 @@ class cUser : public cModuleBase {
   void ActionRegistration(const Value& params);
   void ActionRename(const Value& params);
   void ActionUpdateStatus(const Value& params);
-  void ActionSNInvite(const Value& params);
   void ActionSuccess(const Value& params);
   void ActionUnSuccess(const Value& params);
 
@@ -236,9 +256,12 @@ class cUser : public cModuleBase {
   void ShowSidePanel();
   void StartChat();
   void StartOnlineCounter(double x);
-  QString OnlineTooltip() const;
+  Markup OnlineTooltip() const;
 
-  Hooks hooks_;
+  Connected<Parts> parts_;
+  bool isBattleRunning_ = false;
+  Value socialUser_;
+  QString socialReferrer_;
   WeakRef<cLoginWindow> loginWindow_;
   WeakRef<cHeroChoice> heroChoice_;
   WeakRef<cHeroCreate> newHero_;

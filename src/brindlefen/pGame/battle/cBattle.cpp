@@ -54,20 +54,23 @@ cBattle::cBattle(cMain& main, const QString& moduleId) : cBattleTargeting(main, 
   OnLeave(LeaveStep::Battle, Weak([this] {
             if (GetBattleId() != 0) CloseBattle();
           }));
-  auto& account = main.Module<cUser>().GetHooks();
-  account.isBattleRunning = Weak([this] { return GetBattleStatus(); });
-  account.claimBattle = Weak([this] {
-    // A hero can be attacked while the player watches the demo, which would then take the real battle's commands.
-    if (GetGlobalStatus() == battle::BATTLE_STATUS_DEMO) CloseDemo(battle::DEMO_ABANDONED);
-    SetBattleStatus(true);
-  });
-  account.joinBattle = Weak([this](int id, bool fromStart) {
-    SetBattleId(id);
-    CommandInit(fromStart);
-  });
 }
 
 cBattle::~cBattle() = default;
+
+bool cBattle::GetBattleStatus() const { return main_.Module<cUser>().IsBattleRunning(); }
+
+void cBattle::SetBattleStatus(bool value) { main_.Module<cUser>().SetBattleRunning(value); }
+
+// A hero can be attacked while the player watches the demo, which would then take the real battle's commands.
+void cBattle::MakeWayForBattle() {
+  if (GetGlobalStatus() == battle::BATTLE_STATUS_DEMO) CloseDemo(battle::DEMO_ABANDONED);
+}
+
+void cBattle::JoinBattle(int id, bool fromStart) {
+  SetBattleId(id);
+  CommandInit(fromStart);
+}
 
 void cBattle::EnumerateActions() {
   AddAction("data", &cBattle::ActionOnData, Payload::List);
@@ -185,7 +188,7 @@ void cBattle::ActionInit(const Value& params, Callback<> done) {
 
 void cBattle::CreateBattleField() {
   cBattlefield& field = scene_->Field();
-  field.SetBattle(this);
+  field.SetBattle({.records = this, .targets = this, .commands = this, .panels = this});
   scene_->battleWindow->AddChild(scene_->bf);
   main_.GetDialogSprite()->AddChild(scene_->battleWindow);
   const auto panel = New<cBattlePanel>(*scene_, WINDOW_HEIGHT - FIELD_HEIGHT);
@@ -254,7 +257,7 @@ void cBattle::SetHeroAgain() {
 
 void cBattle::CloseDemo(int stage) {
   main_.Module<cUser>().CommandRunDemo({{"s", stage}});
-  hooks_.closeDemo();
+  if (demo_) demo_->Close();
 }
 
 bool cBattle::HandleError(int code, const Value& details) {
@@ -283,7 +286,7 @@ bool cBattle::HandleError(int code, const Value& details) {
 void cBattle::CloseBattle() {
   DestroyTimer();
   ReleaseSideButtons();
-  isRun_ = false;
+  SetBattleStatus(false);
   battleId_ = 0;
   turnNumberForGet_ = -1;
   StartNewScene();
@@ -313,7 +316,7 @@ void cBattle::Destroy() {
   ClearChoosedSpell();
   scene_->LoseScreen();
   ReleaseCursor();
-  isRun_ = false;
+  SetBattleStatus(false);
 }
 
 void cBattle::ReleaseCursor() {

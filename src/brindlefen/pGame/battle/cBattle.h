@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/battle/cBattleTargeting.h"
 #include "brindlefen/pGame/battle/cTurnQueue.h"
 #include "platform/display/DisplayObject.h"
@@ -11,7 +12,7 @@ class cBattlefield;
 
 // The battle module: plays the server's batches of actions in order, sends the player's commands and polls while the
 // player waits. The actions themselves are listed in BattleActions.h.
-class cBattle : public cBattleTargeting {
+class cBattle : public cBattleTargeting, public cUser::BattleScreen {
  public:
   static constexpr auto ID = cMain::MODULE_ID_BATTLE;
   static constexpr int ERROR_PARTY_BAD_UNITS_PLACES = 214;
@@ -23,21 +24,26 @@ class cBattle : public cBattleTargeting {
   bool HandleError(int code, const Value& details) override;
 
   // True while a battle of the server runs.
-  bool GetBattleStatus() const { return isRun_; }
-  void SetBattleStatus(bool value) { isRun_ = value; }
+  bool GetBattleStatus() const;
+  void SetBattleStatus(bool value);
   int GetBattleId() const { return battleId_; }
   void SetBattleId(int id) { battleId_ = id; }
   int GetGlobalStatus() const { return globalStatus_; }
   void SetGlobalStatus(int value) { globalStatus_ = value; }
-  // What the demo battle, which plays in the battle server's place, hands in as it starts. The hooks keep it alive.
-  struct Hooks {
+  // The demo battle, which plays in the battle server's place.
+  class Demo {
+   public:
+    virtual ~Demo() = default;
     // Answers a command of the player's ("Ready" with the list of placed stacks, or one of a turn) as the server
     // would, handing its batch to ActionOnData before it returns.
-    Function<void(const QString& method, const Value& params)> demoTurn;
+    virtual void CommandTurn(const QString& method, const Value& params) = 0;
     // Gives the screen back and closes the battle.
-    Function<void()> closeDemo;
+    virtual void Close() = 0;
   };
-  Hooks& GetHooks() { return hooks_; }
+  // The demo hands itself in as it starts; the battle keeps it alive until the next one.
+  void PlayDemo(Ref<Demo> demo) { demo_ = std::move(demo); }
+  void MakeWayForBattle() override;
+  void JoinBattle(int id, bool fromStart) override;
   // Reports the stage at which the player left the demo, and closes it.
   void CloseDemo(int stage);
   void CloseBattle();
@@ -120,9 +126,8 @@ class cBattle : public cBattleTargeting {
   bool IsWaitingForOthers() const;
 
   int battleId_ = 0;
-  bool isRun_ = false;
   int globalStatus_ = battle::BATTLE_STATUS_GAME;
-  Hooks hooks_;
+  Ref<Demo> demo_;
   cTurnQueue turnQueue_;
   Subscription fieldRemoval_;
   QSet<QString> keptModels_;

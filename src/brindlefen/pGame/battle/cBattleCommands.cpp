@@ -36,7 +36,7 @@ void cBattle::CommandReady() {
     stacks.Push({{"id", id}, {"row", head.row}, {"col", head.col}});
   }
   if (const auto menu = GetBattleMenu()) menu->SetButtonDisabled(cBattleMenu::BATTLE_MENU_BUTTON_END_TACTIC);
-  if (IsDemo()) return hooks_.demoTurn(COMMAND_READY, stacks);
+  if (IsDemo()) return demo_->CommandTurn(COMMAND_READY, stacks);
   SendCommand(COMMAND_READY, {{"id", battleId_}, {"u", stacks}, {"t", cGameOptions::GetOption("bf", "tactic")}});
 }
 
@@ -59,7 +59,7 @@ void cBattle::CommandTurn(const QString& method, const Value& params) {
   scene_->Field().RemoveAllOutlines();
   main_.GetCursor()->Lock();
   if (IsDemo()) {
-    const Callback<> ask = scene_->Weak([answer = hooks_.demoTurn, method, params] { answer(method, params); });
+    const Callback<> ask = scene_->Weak([demo = demo_, method, params] { demo->CommandTurn(method, params); });
     return cTimer::addFunction({.interval = DEMO_ANSWER_DELAY, .func = ask, .delay = 1}).Detach();
   }
   timeToNextRequest_ = MAKE_REQUEST_DELAY;

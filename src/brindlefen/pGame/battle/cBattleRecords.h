@@ -8,7 +8,11 @@
 class cBattleScene;
 
 // How the battlefield and the panels read the open battle. The records are shared, and absent where there is none.
-class cBattleRecords : public cModuleBase, public cFieldBattle {
+class cBattleRecords : public cModuleBase,
+                       public cFieldRecords,
+                       public cFieldTargets,
+                       public cFieldCommands,
+                       public cFieldPanels {
  public:
   // Equal to no state of a stack.
   static constexpr int NO_UNIT_STATE = -1;

@@ -59,7 +59,7 @@ cBattlefield::Stacks cBattlefield::GetStacks(const Value& ids) const {
 void cBattlefield::PlaySpellSound(const QString& spell, const QString& stage, Callback<> onStarted) {
   cSoundStore::GetSpellSound(main_, spell, stage, Weak([this, onStarted](const Ref<cSound>& sound) {
                                if (sound) sound->Play();
-                               if (sound && battle_) battle_->SaveEffectSoundPath(sound->GetFileName());
+                               if (sound && records_) records_->SaveEffectSoundPath(sound->GetFileName());
                                onStarted();
                              }));
 }

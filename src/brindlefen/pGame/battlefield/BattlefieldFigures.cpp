@@ -209,7 +209,7 @@ bool cBattlefield::IsUnitCurrent(const Ref<cUnit>& unit) const {
 }
 
 bool cBattlefield::SetTargetedUnit(const Ref<cUnit>& unit) {
-  if (battle_ && battle_->IsHeroGoingCast()) return false;
+  if (targets_ && targets_->IsHeroGoingCast()) return false;
   const Ref<cUnit> previous = std::exchange(targetedUnit_, unit);
   if (previous && previous != unit && !IsUnitCurrent(previous)) previous->SetOutline();
   if (unit && !IsUnitCurrent(unit)) unit->SetOutline(cUnit::OUTLINE_HIGHLIGHT);
@@ -223,7 +223,7 @@ void cBattlefield::StepCurrentUnit(int step) {
   for (int tried = 0; tried < count; ++tried) {
     index = (index + step + count) % count;
     const auto stack = units_[index].As<cNormalUnit>();
-    if (stack && !stack->IsWarMachineFigure() && stack->GetSide() == battle_->GetMyHeroPlace()) {
+    if (stack && !stack->IsWarMachineFigure() && stack->GetSide() == records_->GetMyHeroPlace()) {
       return SetCurrentUnit(stack);
     }
   }

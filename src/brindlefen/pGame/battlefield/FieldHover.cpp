@@ -32,11 +32,11 @@ void Drop(const WeakRef<cControlBase>& list) {
 }  // namespace
 
 void cFieldInput::CursorMoveHandler(const Event& event) {
-  if (!field_.GetBattle()) return;
+  if (!field_.GetRecords()) return;
   const FieldPointer pointer = Read(event);
   const bool isChanged = TakeChange(pointer);
   DropForecast();
-  Battle().UnitsQueueMouseOut();
+  Panels().UnitsQueueMouseOut();
   const Cursor cursor = field_.GetCurrentUnit() ? Hover(pointer, isChanged) : Cursor();
   main_.GetCursor()->SetType(cursor.type, cursor.isCombat ? cCursor::FAMILY_COMBAT : cCursor::FAMILY_ADVENTURE);
 }
@@ -77,8 +77,8 @@ void cFieldInput::SetTarget(const Ref<cUnit>& unit) {
 
 cFieldInput::Cursor cFieldInput::HoverCell(const FieldPointer& pointer, const Pointed& pointed, bool isChanged) {
   if (isChanged) DropLists();
-  if (isChanged && Battle().IsHeroGoingCast()) MarkSpellArea(pointer.cell);
-  Battle().ShowCellInfo(true, pointer.cell);
+  if (isChanged && Targets().IsHeroGoingCast()) MarkSpellArea(pointer.cell);
+  Panels().ShowCellInfo(true, pointer.cell);
   const Cursor cursor =
       pointed.stack ? HoverStack(pointer, pointed.stack, isChanged) : Cursor{HoverGround(pointer, pointed)};
 
@@ -91,7 +91,7 @@ cFieldInput::Cursor cFieldInput::HoverCell(const FieldPointer& pointer, const Po
 }
 
 void cFieldInput::MarkSpellArea(hex::Cell cell) {
-  cFieldBattle& battle = Battle();
+  cFieldTargets& battle = Targets();
   const hex::Cells area = battle.GetSpellArea(cell);
   field_.RemoveAllOutlines();
   field_.DrawSpellArea(area);
@@ -113,11 +113,13 @@ void cFieldInput::MarkSpellArea(hex::Cell cell) {
 cFieldInput::Cursor cFieldInput::HoverStack(const FieldPointer& pointer, const Ref<cNormalUnit>& stack,
                                             bool isChanged) {
   constexpr Cursor BUSY{cCursor::TYPE_BUSY, false}, ARROW{cCursor::TYPE_DEFAULT, false};
-  cFieldBattle& battle = Battle();
-  battle.ShowUnitInfo(true, stack->GetId());
-  battle.ShowHeroInfo(false);
-  battle.ShowObjectInfo(false);
-  battle.UnitsQueueMouseOver(*stack);
+  cFieldPanels& panels = Panels();
+  cFieldRecords& records = Records();
+  cFieldTargets& targets = Targets();
+  panels.ShowUnitInfo(true, stack->GetId());
+  panels.ShowHeroInfo(false);
+  panels.ShowObjectInfo(false);
+  panels.UnitsQueueMouseOver(*stack);
   if (pointer.keys.ctrl || field_.GetShowRangeMovementUnitVisible()) {
     field_.DrawActiveArea(stack, !field_.IsMapOwner(*stack),
                           pointer.keys.ctrl ? cBattlefield::BATTLE_MAP_TYPE_SHOOT : cBattlefield::BATTLE_MAP_TYPE_WALK);
@@ -127,15 +129,15 @@ cFieldInput::Cursor cFieldInput::HoverStack(const FieldPointer& pointer, const R
     return {cCursor::TYPE_BF_HELP};
   }
 
-  const int status = battle.GetHeroStatus();
+  const int status = records.GetHeroStatus();
   if (status == battle::HERO_STATUS_VIEWER || !IsCurrentMine()) {
     ShowForecast(*stack, pointer.stage);
     return BUSY;
   }
-  if (status == battle::HERO_STATUS_WAIT && stack->GetSide() == battle.GetMyHeroPlace()) return ARROW;
+  if (status == battle::HERO_STATUS_WAIT && stack->GetSide() == records.GetMyHeroPlace()) return ARROW;
   if (status != battle::HERO_STATUS_READY) return BUSY;
-  if (battle.IsHeroGoingCast()) return {OwnHero() ? OwnHero()->OnHoverUnit(pointer, *stack) : cCursor::TYPE_BF_DENIED};
-  if (!pointer.keys.shift && battle.IsUnitCanCast(Current(), *stack) != 0 && !IsLocked() && HasTurn()) {
+  if (targets.IsHeroGoingCast()) return {OwnHero() ? OwnHero()->OnHoverUnit(pointer, *stack) : cCursor::TYPE_BF_DENIED};
+  if (!pointer.keys.shift && targets.IsUnitCanCast(Current(), *stack) != 0 && !IsLocked() && HasTurn()) {
     return {cCursor::TYPE_BF_CAST};
   }
   const int type = Current().OnHoverUnit(pointer, *stack);
@@ -145,7 +147,7 @@ cFieldInput::Cursor cFieldInput::HoverStack(const FieldPointer& pointer, const R
 
 // A cell without a living figure.
 int cFieldInput::HoverGround(const FieldPointer& pointer, const Pointed& pointed) {
-  cFieldBattle& battle = Battle();
+  cFieldRecords& battle = Records();
   if (!IsCurrentMine() || !Actor()) return cCursor::TYPE_BF_DENIED;
   if (pointed.spell) return HoverSpell(pointer);
   if (battle.GetHeroStatus() == battle::HERO_STATUS_VIEWER) return cCursor::TYPE_BF_DENIED;
@@ -154,53 +156,57 @@ int cFieldInput::HoverGround(const FieldPointer& pointer, const Pointed& pointed
 }
 
 bool cFieldInput::OffersCast(const FieldPointer& pointer) const {
-  return !pointer.keys.shift && !Battle().IsHeroGoingCast() && Battle().IsUnitCanCast(Current(), pointer.cell) != 0;
+  return !pointer.keys.shift && !Targets().IsHeroGoingCast() && Targets().IsUnitCanCast(Current(), pointer.cell) != 0;
 }
 
 int cFieldInput::HoverBodies(const FieldPointer& pointer, const Pointed& pointed) {
-  if (Battle().IsHeroGoingCast()) return Actor()->OnHoverBody(pointer, pointed.bodies);
+  if (Targets().IsHeroGoingCast()) return Actor()->OnHoverBody(pointer, pointed.bodies);
   return OffersCast(pointer) && !IsLocked() && HasTurn() ? cCursor::TYPE_BF_CAST : Current().OnHoverEmptyCell(pointer);
 }
 
 int cFieldInput::HoverSpell(const FieldPointer& pointer) {
-  Battle().ShowUnitInfo(false);
-  Battle().ShowObjectInfo(false);
+  Panels().ShowUnitInfo(false);
+  Panels().ShowObjectInfo(false);
   if (OffersCast(pointer)) return cCursor::TYPE_BF_CAST;
   return HasTurn() ? Actor()->OnHoverSpell(pointer) : Current().OnHoverSpell(pointer);
 }
 
 int cFieldInput::HoverObject(const FieldPointer& pointer, cBattleObject& object) {
-  cFieldBattle& battle = Battle();
-  battle.ShowObjectInfo(true, object.GetId());
-  if (battle.GetHeroStatus() != battle::HERO_STATUS_READY) return cCursor::TYPE_BF_DENIED;
-  battle.ShowHeroInfo(false);
-  battle.ShowUnitInfo(false);
+  cFieldPanels& panels = Panels();
+  cFieldRecords& records = Records();
+  panels.ShowObjectInfo(true, object.GetId());
+  if (records.GetHeroStatus() != battle::HERO_STATUS_READY) return cCursor::TYPE_BF_DENIED;
+  panels.ShowHeroInfo(false);
+  panels.ShowUnitInfo(false);
   return OffersCast(pointer) ? cCursor::TYPE_BF_CAST : Actor()->OnHoverObject(pointer, object);
 }
 
 int cFieldInput::HoverEmptyCell(const FieldPointer& pointer) {
-  cFieldBattle& battle = Battle();
-  battle.ShowHeroInfo(false);
-  battle.ShowUnitInfo(false);
-  battle.ShowObjectInfo(false);
-  const bool isFighting = battle.GetHeroStatus() == battle::HERO_STATUS_READY;
+  cFieldPanels& panels = Panels();
+  cFieldRecords& records = Records();
+  panels.ShowHeroInfo(false);
+  panels.ShowUnitInfo(false);
+  panels.ShowObjectInfo(false);
+  const bool isFighting = records.GetHeroStatus() == battle::HERO_STATUS_READY;
   return isFighting && OffersCast(pointer) ? cCursor::TYPE_BF_CAST : Actor()->OnHoverEmptyCell(pointer);
 }
 
 cFieldInput::Cursor cFieldInput::HoverOffGrid(const FieldPointer& pointer, const Pointed& pointed) {
-  cFieldBattle& battle = Battle();
-  battle.ShowCellInfo(false);
-  battle.ShowObjectInfo(false);
-  pointed.hero ? battle.ShowHeroInfo(true, pointed.hero->GetPlace()) : battle.ShowHeroInfo(false);
-  pointed.machine ? battle.ShowUnitInfo(true, pointed.machine->GetId()) : battle.ShowUnitInfo(false);
+  cFieldPanels& panels = Panels();
+  cFieldRecords& records = Records();
+  cFieldTargets& targets = Targets();
+  panels.ShowCellInfo(false);
+  panels.ShowObjectInfo(false);
+  pointed.hero ? panels.ShowHeroInfo(true, pointed.hero->GetPlace()) : panels.ShowHeroInfo(false);
+  pointed.machine ? panels.ShowUnitInfo(true, pointed.machine->GetId()) : panels.ShowUnitInfo(false);
   if (pointed.hero) return {Current().OnHoverUnit(pointer, *pointed.hero)};
   if (!pointed.machine) {
     field_.ClearSubstrates(cBattlefield::SUBSTRATE_SPELLMARKS);
     return {cCursor::TYPE_DEFAULT, false};
   }
 
-  battle.UnitsQueueMouseOver(*pointed.machine);
-  if (battle.GetHeroStatus() != battle::HERO_STATUS_READY || battle.IsHeroGoingCast()) return {};
+  panels.UnitsQueueMouseOver(*pointed.machine);
+  if (records.GetHeroStatus() != battle::HERO_STATUS_READY || targets.IsHeroGoingCast()) return {};
   ShowForecast(*pointed.machine, pointer.stage);
   // From there it can be shot at, but not struck.
   return {Current().OnHoverUnit({.cell = hex::NOWHERE, .keys = pointer.keys}, *pointed.machine)};
@@ -244,7 +250,7 @@ void cFieldInput::DropLists() {
 
 void cFieldInput::ShowForecast(const cUnit& target, Point stage) {
   DropForecast();
-  const Markup text = field_.GetShowUnitDamage() ? Battle().GetTargetUnitDamage(target.GetId()) : Markup();
+  const Markup text = field_.GetShowUnitDamage() ? Records().GetTargetUnitDamage(target.GetId()) : Markup();
   if (text.isEmpty()) return;
   damagesTooltip_ = New<cTooltip>(main_, {.text = text, .type = cTooltip::TOOLTIP_TYPE_3, .align = Align::Left});
   damagesTooltip_->IgnoreMouse();

@@ -294,7 +294,7 @@ void cNormalUnit::QueueImpact(const Shot& shot, const Ref<cMissile>& missile) {
 void cNormalUnit::PlayDie(Callback<> UpCallback) {
   QueueAnimation(ANIM_TYPE_DIE, false, {.needStay = false});
   QueueAction(Weak([this] {
-    GetBattle()->SetUnitState(GetId(), battle::UNIT_STATE_DEAD);
+    GetRecords()->SetUnitState(GetId(), battle::UNIT_STATE_DEAD);
     GetBattlefield()->PlaceUnit(this, GetHeadPosition());
   }));
   QueueContinuation(std::move(UpCallback));

@@ -27,7 +27,7 @@ struct cNormalUnit::Attack {
 
 cNormalUnit::Attack cNormalUnit::ChooseAttack(const FieldPointer& pointer, const hex::Cells& targetCells) {
   if (!pointer.keys.shift && CanShootLong(targetCells)) {
-    if (GetSide() != GetBattle()->GetMyHeroPlace()) return {};
+    if (GetSide() != GetRecords()->GetMyHeroPlace()) return {};
     return {.kind = Attack::SHOT,
             .cursor = CanShootNormal(targetCells) ? cCursor::TYPE_BF_SHOOT : cCursor::TYPE_BF_LONG_SHOOT};
   }
@@ -58,7 +58,7 @@ int cNormalUnit::OnHoverEmptyCell(const FieldPointer& pointer) {
 }
 
 int cNormalUnit::OnHoverFriend(const FieldPointer& pointer) {
-  const bool isPlacing = GetBattle()->GetHeroStatus() == battle::HERO_STATUS_WAIT;
+  const bool isPlacing = GetRecords()->GetHeroStatus() == battle::HERO_STATUS_WAIT;
   return isPlacing ? cCursor::TYPE_BF_DEFAULT : OnHoverEmptyCell(pointer);
 }
 
@@ -99,28 +99,29 @@ Value cNormalUnit::AimAltAbility(const FieldPointer& pointer, const char* type, 
 }
 
 void cNormalUnit::OnClickUnit(const FieldPointer& pointer, cUnit& unit, ClickMode mode) {
-  const Ref<cFieldBattle> battle = GetBattle();
+  const Ref<cFieldCommands> commands = GetCommands();
+  const Ref<cFieldPanels> panels = GetPanels();
   const Ref<cHeroUnit> hero = Ref(&unit).As<cHeroUnit>();
   if (pointer.keys.ctrl && !pointer.altAbility) {
-    if (hero) return battle->MakeHeroInfoWindow(hero->GetPlace());
-    return battle->MakeUnitInfoWindow(unit.GetId(), pointer.stage, pointer.keys);
+    if (hero) return panels->MakeHeroInfoWindow(hero->GetPlace());
+    return panels->MakeUnitInfoWindow(unit.GetId(), pointer.stage, pointer.keys);
   }
   if (mode == ClickMode::Local) return;
   if (pointer.altAbility) {
-    return battle->CommandAltAbility(hero ? AimAltAbility(pointer, "hero", hero->GetPlace())
-                                          : AimAltAbility(pointer, "unit", unit.GetId()));
+    return commands->CommandAltAbility(hero ? AimAltAbility(pointer, "hero", hero->GetPlace())
+                                            : AimAltAbility(pointer, "unit", unit.GetId()));
   }
   if (hero) return;
-  if (mode == ClickMode::UnitCast) return battle->CommandUnitCast(Aim(pointer, unit.GetId()));
+  if (mode == ClickMode::UnitCast) return commands->CommandUnitCast(Aim(pointer, unit.GetId()));
   if (unit.GetTeam() == GetTeam()) return;
 
   const Attack attack = ChooseAttack(pointer, unit);
-  if (attack.kind == Attack::SHOT) battle->CommandRangedAttack(Aim(pointer, unit.GetId(), attack));
-  if (attack.kind == Attack::STRIKE) battle->CommandAttack(Aim(pointer, unit.GetId(), attack));
+  if (attack.kind == Attack::SHOT) commands->CommandRangedAttack(Aim(pointer, unit.GetId(), attack));
+  if (attack.kind == Attack::STRIKE) commands->CommandAttack(Aim(pointer, unit.GetId(), attack));
 }
 
 void cNormalUnit::OnClickEmptyCell(const FieldPointer& pointer, ClickMode mode) {
-  const Ref<cFieldBattle> battle = GetBattle();
+  const Ref<cFieldCommands> battle = GetCommands();
   if (pointer.altAbility) {
     if (mode == ClickMode::Local) return;
     if (const auto spell = pointer.target.As<cSpell>()) {
@@ -153,7 +154,7 @@ void cNormalUnit::WalkInPlacement(hex::Cell cell) {
   PlayWalk(cell, true, Weak([this, cursor, cell] {
              SetTempCoords();
              // If the placement has ended meanwhile, the server knows nothing of this walk.
-             const bool isInTime = GetBattle()->GetHeroStatus() == battle::HERO_STATUS_WAIT;
+             const bool isInTime = GetRecords()->GetHeroStatus() == battle::HERO_STATUS_WAIT;
              GetBattlefield()->PlaceUnit(this, isInTime ? cell : GetHeadPosition(), true, true, isInTime);
              cursor->Unlock();
            }));
@@ -161,8 +162,8 @@ void cNormalUnit::WalkInPlacement(hex::Cell cell) {
 
 void cNormalUnit::OnClickBody(const FieldPointer& pointer, const Bodies&, ClickMode mode) {
   if (mode == ClickMode::Local) return;
-  if (pointer.altAbility) return GetBattle()->CommandAltAbility(AimAltAbility(pointer, "cell", nullptr));
-  if (mode == ClickMode::UnitCast) GetBattle()->CommandUnitCast(Aim(pointer, nullptr));
+  if (pointer.altAbility) return GetCommands()->CommandAltAbility(AimAltAbility(pointer, "cell", nullptr));
+  if (mode == ClickMode::UnitCast) GetCommands()->CommandUnitCast(Aim(pointer, nullptr));
 }
 
 void cNormalUnit::OnClickSpell(const FieldPointer& pointer, cSpellSolid& spell, ClickMode mode) {
@@ -173,7 +174,7 @@ void cNormalUnit::OnClickSpell(const FieldPointer& pointer, cSpellSolid& spell, 
 
 void cNormalUnit::OnClickObject(const FieldPointer& pointer, cBattleObject& object, ClickMode mode) {
   if (mode == ClickMode::Local) return;
-  const Ref<cFieldBattle> battle = GetBattle();
+  const Ref<cFieldCommands> battle = GetCommands();
   if (pointer.altAbility) {
     const Value params = AimAltAbility(pointer, "object", object.GetId());
     params.Set("s", pointer.keys.shift ? 1 : 0);

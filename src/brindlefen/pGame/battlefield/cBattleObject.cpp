@@ -13,7 +13,7 @@ cBattleObject::cBattleObject(cMain& main, const Options& options)
       currentState_(IsCastleBridge() ? STATE_TYPE_CLOSE : "") {}
 
 Value cBattleObject::GetRecord() const {
-  const Ref<cFieldBattle> battle = GetBattle();
+  const Ref<cFieldRecords> battle = GetRecords();
   return battle ? battle->GetObjectInfo(GetId()) : Value();
 }
 

@@ -75,14 +75,25 @@ void cBattlefield::TearDown() {
   cells_.assign(cells_.size(), {});
   currentUnit_ = nullptr;
   targetedUnit_ = nullptr;
-  battle_ = nullptr;
+  SetBattle({});
   gridLayer_->SetPicture({});
   cControlBase::TearDown();
 }
 
-void cBattlefield::SetBattle(const Ref<cFieldBattle>& battle) { battle_ = battle; }
+void cBattlefield::SetBattle(const cFieldBattle& battle) {
+  records_ = battle.records;
+  targets_ = battle.targets;
+  commands_ = battle.commands;
+  panels_ = battle.panels;
+}
 
-Ref<cFieldBattle> cBattlefield::GetBattle() const { return battle_.Lock(); }
+Ref<cFieldRecords> cBattlefield::GetRecords() const { return records_.Lock(); }
+
+Ref<cFieldTargets> cBattlefield::GetTargets() const { return targets_.Lock(); }
+
+Ref<cFieldCommands> cBattlefield::GetCommands() const { return commands_.Lock(); }
+
+Ref<cFieldPanels> cBattlefield::GetPanels() const { return panels_.Lock(); }
 
 // A failure gives the empty picture.
 void cBattlefield::LoadPicture(const QString& path, Callback<const Picture&> onDone) const {
@@ -212,17 +223,17 @@ Ref<cHeroUnit> cBattlefield::GetHeroBySide(int side) const {
 }
 
 hex::Area cBattlefield::GetPlacementMap() const {
-  hex::Area area = battle_->GetTacticMap();
+  hex::Area area = records_->GetTacticMap();
   for (auto& [cell, isEmpty] : area) isEmpty = IsCellEmpty(cell);
   return area;
 }
 
 bool cBattlefield::IsInPlacement() const {
-  return battle_ && battle_->GetBattleState() == battle::PLAY_MODE_WAITING_PARTY;
+  return records_ && records_->GetBattleState() == battle::PLAY_MODE_WAITING_PARTY;
 }
 
 void cBattlefield::DrawActiveArea(const Ref<cNormalUnit>& unit, bool needForceRedraw, MapType type) {
-  if (!unit || !battle_) return;
+  if (!unit || !records_) return;
   if (IsInPlacement()) {
     occupiedOther_->Clear();
     return FillCells(*occupied_, FILLED_HEX, GetPlacementMap());

@@ -9,7 +9,11 @@
 
 class Bitmap;
 class cBattleObject;
-class cFieldBattle;
+struct cFieldBattle;
+class cFieldCommands;
+class cFieldPanels;
+class cFieldRecords;
+class cFieldTargets;
 class cFieldInput;
 class cFuncList;
 class cHeroUnit;
@@ -56,9 +60,13 @@ class cBattlefield : public cControlBase {
 
   // Builds the picture and hooks the pointer. Calls back once, also when the pictures fail; no model may come before.
   void SetBackground(Callback<> onReady);
-  // The battle that the field shows; empty until the battle has built the field, and after the field is torn down.
-  void SetBattle(const Ref<cFieldBattle>& battle);
-  Ref<cFieldBattle> GetBattle() const;
+  // The battle that the field shows, in its parts; each is empty until the battle has built the field, and after the
+  // field is torn down.
+  void SetBattle(const cFieldBattle& battle);
+  Ref<cFieldRecords> GetRecords() const;
+  Ref<cFieldTargets> GetTargets() const;
+  Ref<cFieldCommands> GetCommands() const;
+  Ref<cFieldPanels> GetPanels() const;
 
   // Geometry; see also Hex.h. A local point counts from the grid's origin, the others are in the field's coordinates.
   const hex::Grid& GetGeometry() const { return grid_; }
@@ -195,7 +203,10 @@ class cBattlefield : public cControlBase {
   const double scale_;
   const Point origin_;
   hex::Grid grid_;
-  WeakRef<cFieldBattle> battle_;
+  WeakRef<cFieldRecords> records_;
+  WeakRef<cFieldTargets> targets_;
+  WeakRef<cFieldCommands> commands_;
+  WeakRef<cFieldPanels> panels_;
 
   std::vector<CellContents> cells_;
   std::vector<Ref<cUnit>> units_;

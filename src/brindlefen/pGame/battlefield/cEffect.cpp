@@ -10,7 +10,7 @@ cEffect::~cEffect() = default;
 void cEffect::Init(const QString& type, Callback<> onLoaded) {
   const auto takeSound = [this, onLoaded](const Ref<cSound>& sound) {
     sound_ = sound;
-    if (sound && GetBattle()) GetBattle()->SaveEffectSoundPath(sound->GetFileName());
+    if (const auto records = GetRecords(); sound && records) records->SaveEffectSoundPath(sound->GetFileName());
     onLoaded();
   };
   SetImage("pics/spells/" + type + ".xml",

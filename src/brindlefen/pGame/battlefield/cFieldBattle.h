@@ -12,16 +12,17 @@
 class cNormalUnit;
 class cSpellSolid;
 
-// What the battlefield and its figures ask of the battle that they show: its records, the spell that the player's
-// hero aims, the commands that a click gives, and the panels that show what lies under the pointer. The battle module
-// implements it and hands itself to the field once the field is built; the field holds it weakly, and off a battle
-// the figures have none.
-class cFieldBattle {
+// What the battlefield and its figures ask of the battle that they show, in four parts: its records, the spell that
+// the player's hero aims, the commands that a click gives, and the panels that show what lies under the pointer. The
+// battle module implements them all and hands them to the field once the field is built; the field holds them weakly,
+// hands each to the figures and the input that ask for it, and off a battle the figures have none.
+
+// The records of the battle. A record that is absent is an empty Value.
+class cFieldRecords {
  public:
   // The battle's own counts, so that the field may hold it by a WeakRef.
   virtual Lifetime* GetLifetime() const = 0;
 
-  // The records of the battle. A record that is absent is an empty Value.
   virtual Value GetUnitInfo(int id) const = 0;
   virtual Value GetHeroInfo(int place) const = 0;
   virtual Value GetObjectInfo(int id) const = 0;
@@ -41,8 +42,18 @@ class cFieldBattle {
   virtual int GetBattleState() const = 0;
   virtual int GetTurnOwnerUnitId() const = 0;
   virtual int GetTurnOwnerUserId() const = 0;
+  // A sound file of the battle's effects and spells, which closing the battle unloads.
+  virtual void SaveEffectSoundPath(const QString& file) = 0;
 
-  // The spell that the player's hero aims. A stage is "first" or "second".
+ protected:
+  ~cFieldRecords() = default;
+};
+
+// The spell that the player's hero aims. A stage is "first" or "second".
+class cFieldTargets {
+ public:
+  virtual Lifetime* GetLifetime() const = 0;
+
   virtual bool IsHeroGoingCast() const = 0;
   virtual int GetChoosedSpellId() const = 0;
   virtual QString GetSpellChooseTargetStage() const = 0;
@@ -62,7 +73,15 @@ class cFieldBattle {
   virtual int IsUnitCanCast(const cNormalUnit& caster, const cNormalUnit& target) const = 0;
   virtual int IsUnitCanCast(const cNormalUnit& caster, hex::Cell cell) const = 0;
 
-  // The commands of a turn, each with the params that the server reads.
+ protected:
+  ~cFieldTargets() = default;
+};
+
+// The commands of a turn, each with the params that the server reads.
+class cFieldCommands {
+ public:
+  virtual Lifetime* GetLifetime() const = 0;
+
   virtual void CommandMove(const Value& params) = 0;
   virtual void CommandAttack(const Value& params) = 0;
   virtual void CommandRangedAttack(const Value& params) = 0;
@@ -75,7 +94,15 @@ class cFieldBattle {
   virtual void CommandCast(int spellId) = 0;
   virtual void SwitchSpellbookVisible() = 0;
 
-  // The panels: what the pointer is over, and the windows that a click opens beside it.
+ protected:
+  ~cFieldCommands() = default;
+};
+
+// The panels: what the pointer is over, and the windows that a click opens beside it.
+class cFieldPanels {
+ public:
+  virtual Lifetime* GetLifetime() const = 0;
+
   virtual void ShowCellInfo(bool visible, hex::Cell cell = {}) = 0;
   virtual void ShowUnitInfo(bool visible, int id = -1) = 0;
   virtual void ShowHeroInfo(bool visible, int place = -1) = 0;
@@ -86,9 +113,14 @@ class cFieldBattle {
   virtual void MakeUnitInfoWindow(int id, Point stagePoint, Modifiers keys = {}) = 0;
   virtual void MakeHeroInfoWindow(int place) = 0;
 
-  // A sound file of the battle's effects and spells, which closing the battle unloads.
-  virtual void SaveEffectSoundPath(const QString& file) = 0;
-
  protected:
-  ~cFieldBattle() = default;
+  ~cFieldPanels() = default;
+};
+
+// The parts that the battle hands the field.
+struct cFieldBattle {
+  Ref<cFieldRecords> records;
+  Ref<cFieldTargets> targets;
+  Ref<cFieldCommands> commands;
+  Ref<cFieldPanels> panels;
 };

@@ -48,18 +48,24 @@ void cFieldInput::Close() {
   if (ring_) std::exchange(ring_, {})->Destroy();
 }
 
-cFieldBattle& cFieldInput::Battle() const { return *field_.GetBattle(); }
+cFieldRecords& cFieldInput::Records() const { return *field_.GetRecords(); }
+
+cFieldTargets& cFieldInput::Targets() const { return *field_.GetTargets(); }
+
+cFieldCommands& cFieldInput::Commands() const { return *field_.GetCommands(); }
+
+cFieldPanels& cFieldInput::Panels() const { return *field_.GetPanels(); }
 
 cNormalUnit& cFieldInput::Current() const { return *field_.GetCurrentUnit(); }
 
 Ref<cUnit> cFieldInput::OwnHero() const { return field_.GetHeroBySide(Current().GetSide()); }
 
 // Empty when a spell is aimed by a hero without a figure.
-Ref<cUnit> cFieldInput::Actor() const { return Battle().IsHeroGoingCast() ? OwnHero() : Ref<cUnit>(&Current()); }
+Ref<cUnit> cFieldInput::Actor() const { return Targets().IsHeroGoingCast() ? OwnHero() : Ref<cUnit>(&Current()); }
 
-bool cFieldInput::IsCurrentMine() const { return Current().GetSide() == Battle().GetMyHeroPlace(); }
+bool cFieldInput::IsCurrentMine() const { return Current().GetSide() == Records().GetMyHeroPlace(); }
 
-bool cFieldInput::HasTurn() const { return Current().GetId() == Battle().GetTurnOwnerUnitId(); }
+bool cFieldInput::HasTurn() const { return Current().GetId() == Records().GetTurnOwnerUnitId(); }
 
 bool cFieldInput::IsLocked() const { return main_.GetCursor()->IsLocked(); }
 
@@ -82,7 +88,7 @@ cFieldInput::Pointed cFieldInput::Find(const FieldPointer& pointer) const {
   Pointed pointed{.isOnGrid = true};
   if ((pointed.stack = field_.GetUnitInCell(cell))) return pointed;
   // A stack that can attack walls looks through the bodies that lie on them.
-  if (!Current().CanAttackWall() || Battle().IsHeroGoingCast()) pointed.bodies = field_.GetBodies(cell);
+  if (!Current().CanAttackWall() || Targets().IsHeroGoingCast()) pointed.bodies = field_.GetBodies(cell);
   if (!pointed.bodies.empty()) return pointed;
   pointed.spell = field_.GetSpellInCell(cell);
   if (!pointed.spell) pointed.object = field_.GetObjectInCell(cell);
@@ -90,14 +96,14 @@ cFieldInput::Pointed cFieldInput::Find(const FieldPointer& pointer) const {
 }
 
 bool cFieldInput::IsAltAimed(const FieldPointer& pointer, const Pointed& pointed) const {
-  return pointer.keys.alt && Current().HasAltAbilities() && Battle().GetHeroStatus() == battle::HERO_STATUS_READY &&
-         !Battle().IsHeroGoingCast() && (pointed.isOnGrid || pointed.hero || pointed.machine);
+  return pointer.keys.alt && Current().HasAltAbilities() && Records().GetHeroStatus() == battle::HERO_STATUS_READY &&
+         !Targets().IsHeroGoingCast() && (pointed.isOnGrid || pointed.hero || pointed.machine);
 }
 
 void cFieldInput::CursorClickHandler(const Event& event) {
   DropForecast();
   if (ring_) ring_->SetAllAttackedCursorVisible(false);
-  if (!field_.GetBattle() || !field_.GetCurrentUnit()) return;
+  if (!field_.GetRecords() || !field_.GetCurrentUnit()) return;
 
   FieldPointer pointer = Read(event);
   const Pointed pointed = Find(pointer);
@@ -111,43 +117,44 @@ void cFieldInput::CursorClickHandler(const Event& event) {
 }
 
 Action cFieldInput::Judge(const FieldPointer& pointer, const Pointed& pointed) const {
-  cFieldBattle& battle = Battle();
+  cFieldRecords& records = Records();
+  cFieldTargets& targets = Targets();
   const cNormalUnit& current = Current();
   const int cast =
-      pointed.stack ? battle.IsUnitCanCast(current, *pointed.stack) : battle.IsUnitCanCast(current, pointer.cell);
+      pointed.stack ? targets.IsUnitCanCast(current, *pointed.stack) : targets.IsUnitCanCast(current, pointer.cell);
   const click::Situation situation{
       .keys = pointer.keys,
-      .heroStatus = battle.GetHeroStatus(),
-      .battleState = battle.GetBattleState(),
+      .heroStatus = records.GetHeroStatus(),
+      .battleState = records.GetBattleState(),
       .isStackMine = IsCurrentMine(),
       .hasTurn = HasTurn(),
       .canCast = cast != 0,
       .isLocked = IsLocked(),
-      .isSpellChosen = battle.IsHeroGoingCast(),
+      .isSpellChosen = targets.IsHeroGoingCast(),
       .isAltArmed = pointer.altAbility,
   };
 
   if (const Ref<cNormalUnit>& stack = pointed.stack) {
     return click::OnStack(situation,
-                          {.isPlaceable = stack->GetSide() == battle.GetMyHeroPlace() && !stack->IsWarMachineFigure(),
+                          {.isPlaceable = stack->GetSide() == records.GetMyHeroPlace() && !stack->IsWarMachineFigure(),
                            .isEnemy = stack->GetTeam() != current.GetTeam(),
                            .isTail = stack == &current && pointer.cell != current.GetHeadPosition(),
                            .actorHeals = current.IsTent(),
                            .actorAttacks = current.GetRecord()["num_att"].Number() > 0});
   }
   if (!pointed.bodies.empty()) {
-    const QString stage = battle.GetSpellChooseTargetStage();
-    return click::OnBodies(situation, situation.isSpellChosen && battle.IsNeedBodyForSpell(stage) &&
-                                          battle.IsBodyAppropriateForSpell(pointed.bodies, stage));
+    const QString stage = targets.GetSpellChooseTargetStage();
+    return click::OnBodies(situation, situation.isSpellChosen && targets.IsNeedBodyForSpell(stage) &&
+                                          targets.IsBodyAppropriateForSpell(pointed.bodies, stage));
   }
   if (pointed.spell) return click::OnSpell(situation);
   if (pointed.object) return click::OnObject(situation, pointed.object->IsWall());
   if (pointed.isOnGrid) return click::OnEmptyCell(situation);
   if (pointed.hero) {
-    const int owner = battle.GetTurnOwnerUserId();
-    const Value record = battle.GetHeroInfo(owner);
+    const int owner = records.GetTurnOwnerUserId();
+    const Value record = records.GetHeroInfo(owner);
     return click::OnHero(situation,
-                         {.isOwnTurnOwner = owner == battle.GetMyHeroPlace() && owner == pointed.hero->GetPlace(),
+                         {.isOwnTurnOwner = owner == records.GetMyHeroPlace() && owner == pointed.hero->GetPlace(),
                           .hasTurnOwner = record.Exists(),
                           .hasTurnOwnerCast = record["isCast"].Truthy()});
   }
@@ -188,10 +195,10 @@ void cFieldInput::Perform(Action action, const FieldPointer& pointer, const Poin
     case Action::Move:
       return Current().OnClickEmptyCell(pointer, ClickMode::Command);
     case Action::SwitchSpellbook:
-      return Battle().SwitchSpellbookVisible();
+      return Commands().SwitchSpellbookVisible();
     case Action::Describe:
       return LogRecord(QString("Параметры заклинания #%1:").arg(pointed.spell->GetId()),
-                       Battle().GetSolidSpellInfo(pointed.spell->GetId()));
+                       Records().GetSolidSpellInfo(pointed.spell->GetId()));
   }
 }
 
@@ -218,7 +225,7 @@ void cFieldInput::SnapRing(Point point) {
   ring_->SetAllAttackedCursorVisible(false);
   if (!field_.IsCellFound(cell)) return;
   ring_->SetCenter(field_.GetCellCoords(cell, false));
-  if (field_.GetBattle() && field_.GetCurrentUnit() && !Battle().IsHeroGoingCast()) OfferAttacks(cell);
+  if (field_.GetRecords() && field_.GetCurrentUnit() && !Targets().IsHeroGoingCast()) OfferAttacks(cell);
 }
 
 // Shows the buttons of the sides from which the current stack can strike the stack in the cell.

@@ -10,7 +10,10 @@
 class cBattlefield;
 class cBattleObject;
 class cControlBase;
-class cFieldBattle;
+class cFieldCommands;
+class cFieldPanels;
+class cFieldRecords;
+class cFieldTargets;
 class cHeroUnit;
 class cMain;
 class cNormalUnit;
@@ -52,7 +55,11 @@ class cFieldInput : public Object {
     bool isCombat = true;
   };
 
-  cFieldBattle& Battle() const;
+  // The battle's parts; only while there is a battle.
+  cFieldRecords& Records() const;
+  cFieldTargets& Targets() const;
+  cFieldCommands& Commands() const;
+  cFieldPanels& Panels() const;
   cNormalUnit& Current() const;
   Ref<cUnit> OwnHero() const;
   Ref<cUnit> Actor() const;

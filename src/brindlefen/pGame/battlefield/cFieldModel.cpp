@@ -10,7 +10,13 @@ void cFieldModel::SetBattlefield(const Ref<cBattlefield>& field) {
   wasOnField_ = true;
 }
 
-Ref<cFieldBattle> cFieldModel::GetBattle() const { return bf_ ? bf_->GetBattle() : nullptr; }
+Ref<cFieldRecords> cFieldModel::GetRecords() const { return bf_ ? bf_->GetRecords() : nullptr; }
+
+Ref<cFieldTargets> cFieldModel::GetTargets() const { return bf_ ? bf_->GetTargets() : nullptr; }
+
+Ref<cFieldCommands> cFieldModel::GetCommands() const { return bf_ ? bf_->GetCommands() : nullptr; }
+
+Ref<cFieldPanels> cFieldModel::GetPanels() const { return bf_ ? bf_->GetPanels() : nullptr; }
 
 void cFieldModel::TearDown() {
   awaitingEnd_.clear();

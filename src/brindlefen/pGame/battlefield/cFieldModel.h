@@ -4,7 +4,10 @@
 #include "brindlefen/pGraphics/cModel.h"
 
 class cBattlefield;
-class cFieldBattle;
+class cFieldCommands;
+class cFieldPanels;
+class cFieldRecords;
+class cFieldTargets;
 
 // A model that can stand on a battlefield. What it has queued comes to nothing once that field is gone.
 class cFieldModel : public cModel {
@@ -32,8 +35,11 @@ class cFieldModel : public cModel {
  protected:
   void TearDown() override;
 
-  // Empty off the field.
-  Ref<cFieldBattle> GetBattle() const;
+  // The battle's parts, each empty off the field.
+  Ref<cFieldRecords> GetRecords() const;
+  Ref<cFieldTargets> GetTargets() const;
+  Ref<cFieldCommands> GetCommands() const;
+  Ref<cFieldPanels> GetPanels() const;
 
   // Steps of the global animation queue: one that reports its own end, one that ends at once, and one that lets the
   // queue go on and then calls back. `isJoined` puts a step into the last group.

@@ -31,37 +31,37 @@ void cHeroUnit::SetPosition(hex::Cell cell, bool, bool, int) { StandOn(GetBattle
 
 void cHeroUnit::PlayCastAnimation(Callback<> UpCallback) { PlayAnimation(ANIM_TYPE_CAST, std::move(UpCallback)); }
 
-QString cHeroUnit::GetStage() const { return GetBattle()->GetSpellChooseTargetStage(); }
+QString cHeroUnit::GetStage() const { return GetTargets()->GetSpellChooseTargetStage(); }
 
-bool cHeroUnit::IsAimingAtObject() const { return GetBattle()->GetSpellTargetType(GetStage()) == "object"; }
+bool cHeroUnit::IsAimingAtObject() const { return GetTargets()->GetSpellTargetType(GetStage()) == "object"; }
 
 int cHeroUnit::OnHoverEmptyCell(const FieldPointer& pointer) {
-  return CastCursorIf(GetBattle()->IsCellAppropriateForSpell(pointer.cell, GetStage()));
+  return CastCursorIf(GetTargets()->IsCellAppropriateForSpell(pointer.cell, GetStage()));
 }
 
 int cHeroUnit::OnHoverUnit(const FieldPointer&, cUnit& unit) {
-  return CastCursorIf(!unit.IsHeroFigure() && GetBattle()->IsUnitAppropriateForSpell(unit.GetId(), GetStage()));
+  return CastCursorIf(!unit.IsHeroFigure() && GetTargets()->IsUnitAppropriateForSpell(unit.GetId(), GetStage()));
 }
 
 int cHeroUnit::OnHoverBody(const FieldPointer&, const Bodies& bodies) {
-  return CastCursorIf(GetBattle()->IsBodyAppropriateForSpell(bodies, GetStage()));
+  return CastCursorIf(GetTargets()->IsBodyAppropriateForSpell(bodies, GetStage()));
 }
 
 int cHeroUnit::OnHoverObject(const FieldPointer& pointer, cBattleObject& object) {
   if (!object.IsWall() || !IsAimingAtObject()) return OnHoverEmptyCell(pointer);
-  return CastCursorIf(GetBattle()->IsObjectAppropriateForSpell(object.GetId(), GetStage()));
+  return CastCursorIf(GetTargets()->IsObjectAppropriateForSpell(object.GetId(), GetStage()));
 }
 
 void cHeroUnit::OnClickEmptyCell(const FieldPointer& pointer, ClickMode) {
-  if (GetBattle()->IsCellAppropriateForSpell(pointer.cell, GetStage())) TakeTarget(pointer.cell);
+  if (GetTargets()->IsCellAppropriateForSpell(pointer.cell, GetStage())) TakeTarget(pointer.cell);
 }
 
 void cHeroUnit::OnClickUnit(const FieldPointer& pointer, cUnit& unit, ClickMode) {
-  if (GetBattle()->IsUnitAppropriateForSpell(unit.GetId(), GetStage())) TakeTarget(pointer.cell, unit.GetId());
+  if (GetTargets()->IsUnitAppropriateForSpell(unit.GetId(), GetStage())) TakeTarget(pointer.cell, unit.GetId());
 }
 
 void cHeroUnit::OnClickBody(const FieldPointer& pointer, const Bodies& bodies, ClickMode) {
-  if (GetBattle()->IsBodyAppropriateForSpell(bodies, GetStage())) TakeTarget(pointer.cell);
+  if (GetTargets()->IsBodyAppropriateForSpell(bodies, GetStage())) TakeTarget(pointer.cell);
 }
 
 void cHeroUnit::OnClickSpell(const FieldPointer& pointer, cSpellSolid& spell, ClickMode mode) {
@@ -70,13 +70,14 @@ void cHeroUnit::OnClickSpell(const FieldPointer& pointer, cSpellSolid& spell, Cl
 
 void cHeroUnit::OnClickObject(const FieldPointer& pointer, cBattleObject& object, ClickMode mode) {
   if (!IsAimingAtObject()) return OnClickEmptyCell(pointer, mode);
-  if (GetBattle()->IsObjectAppropriateForSpell(object.GetId(), GetStage())) TakeTarget(pointer.cell);
+  if (GetTargets()->IsObjectAppropriateForSpell(object.GetId(), GetStage())) TakeTarget(pointer.cell);
 }
 
 void cHeroUnit::TakeTarget(hex::Cell cell, const Value& unitId) {
-  const Ref<cFieldBattle> battle = GetBattle();
+  const Ref<cFieldCommands> commands = GetCommands();
+  const Ref<cFieldTargets> targets = GetTargets();
   const QString stage = GetStage();
-  battle->SetSpellTargets(stage, {{"id", unitId}, {"r", cell.row}, {"c", cell.col}});
-  if (stage != "second" && battle->IsNeedTargetForSpell("second")) return battle->SetSpellChooseTargetStage("second");
-  battle->CommandCast(battle->GetChoosedSpellId());
+  targets->SetSpellTargets(stage, {{"id", unitId}, {"r", cell.row}, {"c", cell.col}});
+  if (stage != "second" && targets->IsNeedTargetForSpell("second")) return targets->SetSpellChooseTargetStage("second");
+  commands->CommandCast(targets->GetChoosedSpellId());
 }

@@ -38,7 +38,7 @@ void cNormalUnit::SetPosition(hex::Cell cell, bool checkMap, bool checkTail, int
 void cNormalUnit::DrawPopulation(bool needShow) {
   if (!badge_) badge_ = AddChild(New<cCountBadge>(main_.IsOnMobile()));
   badge_->Raise();
-  const Ref<cFieldBattle> battle = GetBattle();
+  const Ref<cFieldRecords> battle = GetRecords();
   badge_->SetVisible(needShow && battle && !IsDead());
   if (!badge_->IsVisible()) return;
 
@@ -75,7 +75,7 @@ void cNormalUnit::PlaceBadge() {
 }
 
 Value cNormalUnit::GetRulerParams() const {
-  const Ref<cFieldBattle> battle = GetBattle();
+  const Ref<cFieldRecords> battle = GetRecords();
   return battle ? battle->GetHeroInfo(GetRecord()["ruler"].Int(-1))["params"] : Value();
 }
 
@@ -87,11 +87,11 @@ bool cNormalUnit::IsCanSieged() const { return IsArrowTower() && !IsDead(); }
 
 Value cNormalUnit::GetAltAbilities() const { return GetRecord()["alt_abilities"].Or(Value::List()); }
 
-int cNormalUnit::GetWalkRange() const { return GetBattle()->GetUnitWalkRange(GetId()); }
+int cNormalUnit::GetWalkRange() const { return GetRecords()->GetUnitWalkRange(GetId()); }
 
 const hex::Area& cNormalUnit::GetWalkMap() {
   const Ref<cBattlefield> field = GetBattlefield();
-  const Ref<cFieldBattle> battle = GetBattle();
+  const Ref<cFieldRecords> battle = GetRecords();
   const int status = battle->GetHeroStatus();
   if (status == battle::HERO_STATUS_WAIT) return placementMap_ = field->GetPlacementMap();
   if (status == battle::HERO_STATUS_READY && battle->GetBattleState() == battle::PLAY_MODE_WAITING_PARTY) {
@@ -144,7 +144,7 @@ bool cNormalUnit::IsBlocked() const {
 }
 
 void cNormalUnit::Fall() {
-  const Ref<cFieldBattle> battle = GetBattle();
+  const Ref<cFieldRecords> battle = GetRecords();
   if (!battle) return;
   battle->SetUnitState(GetId(), battle::UNIT_STATE_DEAD);
   GetBattlefield()->PlaceUnit(this, GetHeadPosition(), true, battle->IsUnitCanRevive(GetId()));

@@ -48,5 +48,5 @@ int cServiceUnit::OnHoverUnit(const FieldPointer& pointer, cUnit& unit) {
 
 void cServiceUnit::OnClickUnit(const FieldPointer& pointer, cUnit& unit, ClickMode mode) {
   if (pointer.keys.ctrl || !CanHeal(unit)) return cNormalUnit::OnClickUnit(pointer, unit, mode);
-  GetBattle()->CommandHealByTent({{"id", GetId()}, {"aim", unit.GetId()}});
+  GetCommands()->CommandHealByTent({{"id", GetId()}, {"aim", unit.GetId()}});
 }

@@ -48,7 +48,7 @@ void cSpell::Init(const QString& type, Callback<> onLoaded) {
 
 void cSpell::PlayOwnSound() {
   cSoundStore::GetSpellSound(main_, type_, STAGE_TYPE_SPELL, Keep([this](const Ref<cSound>& sound) {
-                               const Ref<cFieldBattle> battle = GetBattle();
+                               const Ref<cFieldRecords> battle = GetRecords();
                                if (!sound || !battle) return;
                                sound->Play();
                                battle->SaveEffectSoundPath(sound->GetFileName());

@@ -8,7 +8,7 @@ cSpellSolid::cSpellSolid(cMain& main, const Options& options) : cSpell(main, opt
 hex::Cells cSpellSolid::GetArea(hex::Cell head) const { return hex::GetLineArea(head, GetDirection(), length_); }
 
 bool cSpellSolid::IsWall() const {
-  const Ref<cFieldBattle> battle = GetBattle();
+  const Ref<cFieldRecords> battle = GetRecords();
   return battle && battle->GetSolidSpellInfo(GetId())["is_wall"].Truthy();
 }
 

@@ -28,7 +28,7 @@ cUnit::cUnit(cMain& main, const Options& options)
       isUnblockedShooting_(options.ubs) {}
 
 Value cUnit::GetRecord() const {
-  const Ref<cFieldBattle> battle = GetBattle();
+  const Ref<cFieldRecords> battle = GetRecords();
   return battle && !IsHeroFigure() ? battle->GetUnitInfo(GetId()) : Value();
 }
 

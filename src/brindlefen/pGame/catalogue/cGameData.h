@@ -12,7 +12,7 @@ class cTextF;
 
 struct HeroMenuOptions {
   struct Element {
-    QString text;
+    Markup text;
     bool need = true;
     ::Callback<> Callback;
   };
@@ -55,9 +55,9 @@ class cGameData : public cCatalogue {
   virtual void ShowHeroEffectsList(const Value& params);
   // A list of condition records, or one.
   virtual void ShowConditionsWindow(const Value& conditions);
-  virtual void ShowGameErrorDialog(const QString& text, const Value& condition);
+  virtual void ShowGameErrorDialog(const Markup& text, const Value& condition);
   // The price is a list of {tid, c}.
-  virtual void MakeBuyDialog(const QString& title, const Value& price, Callback<> onOk);
+  virtual void MakeBuyDialog(const Markup& title, const Value& price, Callback<> onOk);
 
   virtual Ref<cControlBase> MakeHeroInteractionMenu(const HeroMenuOptions& options);
   Ref<cControlBase> MakeHeroInteractionMenu(const QString& name) { return MakeHeroInteractionMenu({.name = name}); }
@@ -65,9 +65,9 @@ class cGameData : public cCatalogue {
   virtual void ShowHeroInteractionMenu(const QString& name);
   // Each entry is a text and its action.
   virtual Ref<cControlBase> MakeInventoryItemInteractionMenu(
-      const QString& name, const std::vector<std::pair<QString, Callback<>>>& entries);
+      const Markup& name, const std::vector<std::pair<QString, Callback<>>>& entries);
   // A text whose links name heroes and open their menus. `textType` is a cTextF::Type.
-  virtual Ref<cTextF> MakeHeroHref(const QString& html, int textType, Color color = 0);
+  virtual Ref<cTextF> MakeHeroHref(const Markup& html, int textType, Color color = 0);
   // One line that names a hero, a unit or a guard.
   virtual Ref<cControlBase> CreateHeroInfoSprite(const Value& input);
   // A clan's name and crest, the name a link to the clan's info; with `inert` for a holder that answers for it.
@@ -89,13 +89,13 @@ class cGameData : public cCatalogue {
   // The heroes of a battle by their `side`, after a button that shows it.
   virtual Ref<cControlBase> MakeBattleInfoSprite(const Value& heroes);
   // A jewel's tooltip.
-  virtual QString MakeJewelryText(const Value& stone);
+  virtual Markup MakeJewelryText(const Value& stone);
 
-  static QString MakeItemsString(const Value& items, const QString& delimiter = ", ");
+  static Markup MakeItemsString(const Value& items, const Markup& delimiter = ", ");
   // A line for each parameter that has a name, from a list of {parameter: value}; at most `most` of them.
-  static QStringList MakeParamsArray(const Value& records, qsizetype most = std::numeric_limits<qsizetype>::max());
-  static QStringList MakeAfterAttackAbilitiesArrayForJewelry(const Value& stone);
-  static QString MakeMonstersAttacksBranchTitle(const Value& branch);
+  static MarkupList MakeParamsArray(const Value& records, qsizetype most = std::numeric_limits<qsizetype>::max());
+  static MarkupList MakeAfterAttackAbilitiesArrayForJewelry(const Value& stone);
+  static Markup MakeMonstersAttacksBranchTitle(const Value& branch);
 
  private:
   WeakRef<cControlBase> interactionList_;

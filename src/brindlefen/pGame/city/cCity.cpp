@@ -28,6 +28,7 @@
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -51,9 +52,8 @@ QString WallPostText(const Markup& text, const QStringList& names) {
 
 cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(moduleId)) {
   OnLeave(LeaveStep::City, Weak([this] { DestroyCity(); }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.unitsChanged = Weak([this](const Value& params) { UpdateDataLabels(params); });
-  // The storage's replies come to the hero module; its window is made when first needed, and kept.
+  // The storage's and the altar's replies come to the hero module; the storage's window is made when first needed,
+  // and kept.
   cHero& heroModule = main.Module<cHero>();
   heroModule.AddAction("storage", Weak([this](const Value& params) {
                          if (!storage_) storage_ = New<cStorage>(main_);
@@ -68,28 +68,42 @@ cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(modu
   heroModule.AddAction("addstore", Weak([this](const Value& params) {
                          if (storage_) storage_->ActionAddStore(params);
                        }));
-  hero.openAltar = Weak([this](const Value& tabs) {
-    if (!altar_) {
-      main_.Module<cMap>().ActionDummy({});
-      const auto altar =
-          New<cAltar>(main_, {.width = 750, .height = 610, .border = 3, .shadow = true, .isModal = true});
-      ui::ShowCentered(main_, altar);
-      altar_ = altar;
-    }
-    altar_->UpdateTabs(tabs);
-  });
-  hero.describeAltarPrice = &cAchievementPartsPanel::PriceText;
+  heroModule.AddAction("altar", Weak([this](const Value& params) { ActionAltar(params); }));
+  heroModule.AddAction("altar_achievements_buy",
+                       Weak([this](const Value& params) { ActionAltarAchievementsBuy(params); }));
+  heroModule.unitsChanged.Listen(Weak([this](const Value& params) { UpdateDataLabels(params); }));
   cChat::Hooks& links = main_.Module<cChat>().GetHooks();
   links.showMarketLotHistory = Weak([this](const Value& id) { CommandLotHistory(id); });
   links.showCreditInfo = Weak([this](const Value& id) { CommandCreditInfo(id); });
-  auto& account = main.Module<cUser>().GetHooks();
-  account.showCity = Weak([this](const Value& buildings) {
-    if (const auto view = GetCitySprite(); !view || !view->IsOnStage()) LoadCityData(buildings);
-    ShowCity(true);
-  });
-  account.hideCity = Weak([this] {
-    if (GetCitySprite()) ShowCity(false);
-  });
+}
+
+void cCity::EnterCity(const Value& buildings) {
+  if (const auto view = GetCitySprite(); !view || !view->IsOnStage()) LoadCityData(buildings);
+  ShowCity(true);
+}
+
+void cCity::HideCity() {
+  if (GetCitySprite()) ShowCity(false);
+}
+
+void cCity::ActionAltar(const Value& params) {
+  if (!altar_) {
+    main_.Module<cMap>().ActionDummy({});
+    const auto altar = New<cAltar>(main_, {.width = 750, .height = 610, .border = 3, .shadow = true, .isModal = true});
+    ui::ShowCentered(main_, altar);
+    altar_ = altar;
+  }
+  altar_->UpdateTabs(params["tabs"]);
+}
+
+void cCity::ActionAltarAchievementsBuy(const Value& params) {
+  const double count = params["c"].Number();
+  const Markup bought = NameOf("achievement", params["taid"]) + " x" + Markup::Escaped(NumberText(count));
+  const Markup price = cAchievementPartsPanel::PriceText(params["p"].Number() * count);
+  ui::Message(main_,
+              _<cHero>("Куплено на Алтаре") + ":<br><FONT COLOR='#FFE794' SIZE='+4'>" + bought + "</FONT><br><br>" +
+                  _<cHero>("Потрачено") + ":<br>" + price,
+              180);
 }
 
 void cCity::EnumerateActions() {
@@ -100,16 +114,12 @@ void cCity::EnumerateActions() {
   AddAction("hire", &cCity::ActionHireUnitWindow);
   AddAction("mguild", &cCity::ActionMageGuild);
   AddAction("news", &cCity::ActionUpdateNews);
-  AddAction("bsmith", &cCity::ActionBlackSmith);
-  AddAction("tavern", &cCity::ActionEnterTavern);
-  AddAction("forparcel", &cCity::ActionForparcel);
-  AddAction("grail", &cCity::ActionEnterGrail);
   AddAction("item_stat", &cCity::ActionItemStat);
 }
 
 bool cCity::HandleError(int code, const Value& details) {
   if (code != ERROR_LOT_IS_NOT_FOUND) return cModuleBase::HandleError(code, details);
-  hooks_.marketLotNotFound();
+  parts_->market.LotNotFound();
   return true;
 }
 
@@ -233,20 +243,6 @@ void cCity::ActionMageGuild(const Value& params) {
 
 void cCity::ActionUpdateNews(const Value& params) {
   if (cityMenuSprite_) cityMenuSprite_->GetNews().Update(params["l"]);
-}
-
-void cCity::ActionBlackSmith(const Value& params) { hooks_.showBlackSmith(params); }
-
-void cCity::ActionEnterTavern(const Value& params) {
-  if (tavern_) return hooks_.updateTavern(params["tabs"]);
-  tavern_ = hooks_.enterTavern(params["tabs"]);
-}
-
-void cCity::ActionForparcel(const Value& params) { hooks_.showParcelItems(params); }
-
-void cCity::ActionEnterGrail(const Value& params) {
-  if (grail_) return hooks_.updateGrail(params["tabs"]);
-  grail_ = hooks_.enterGrail(params["tabs"]);
 }
 
 void cCity::ActionItemStat(const Value& params) { ui::ShowCentered(main_, New<cItemLotsWindow>(main_, params)); }

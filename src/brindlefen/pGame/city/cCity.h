@@ -1,6 +1,8 @@
 #pragma once
 
+#include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/city/cCityCommands.h"
+#include "brindlefen/pUtils/Connected.h"
 #include "platform/base/Xml.h"
 
 class cAltar;
@@ -13,7 +15,7 @@ class cSound;
 class cStorage;
 
 // The home city: its screen, and the windows that the server opens when the hero enters a building.
-class cCity : public cCityCommands {
+class cCity : public cCityCommands, public cUser::CityScreen {
  public:
   static constexpr auto ID = cMain::MODULE_ID_CITY;
 
@@ -27,29 +29,32 @@ class cCity : public cCityCommands {
   static constexpr int MARKETPLACE_LOT_STATE_EXPOSED = 0, MARKETPLACE_LOT_STATE_BUOGHT = 1;
   static constexpr int MARKETPLACE_LOT_STATE_EXPIRED = 2;
 
-  // The buildings that the areas above build: what entering them and pressing their buttons needs. Each area fills its
-  // own in when its module is made; until then a building does nothing.
-  struct Hooks {
-    // Shows the blacksmith's reply.
-    Function<void(const Value& params)> showBlackSmith;
-    // Builds the tavern's window from its tabs; empty when none is built.
-    Function<Ref<Container>(const Value& tabs)> enterTavern;
-    // Refills the tabs of the open tavern.
-    Function<void(const Value& tabs)> updateTavern;
-    // Shows the items that the hero may send in a parcel.
-    Function<void(const Value& params)> showParcelItems;
-    // Builds the grail's window from its halls; empty when none is built.
-    Function<Ref<Container>(const Value& tabs)> enterGrail;
-    // Refills the halls of the open grail.
-    Function<void(const Value& tabs)> updateGrail;
-    // The market's lot that was asked for is gone.
-    Function<void()> marketLotNotFound;
+  // What the city's windows show of the areas above, which implement it.
+  class ArenaPanels {
+   public:
+    virtual ~ArenaPanels() = default;
     // The arena's panel, for a window of the city; empty when there is none.
-    Function<Ref<cControlBase>()> makeArena;
+    virtual Ref<cControlBase> MakeArenaPanel() = 0;
+  };
+  class MarketLots {
+   public:
+    virtual ~MarketLots() = default;
+    // The market's lot that was asked for is gone.
+    virtual void LotNotFound() = 0;
+  };
+  // The start-up hands them in once the modules are made.
+  struct Parts {
+    ArenaPanels& arena;
+    MarketLots& market;
   };
 
   cCity(cMain& main, QString moduleId);
-  Hooks& GetHooks() { return hooks_; }
+  void Connect(const Parts& parts) { parts_.Connect(parts); }
+  const Parts& GetParts() const { return *parts_; }
+
+  // The screen that entering the game shows.
+  void EnterCity(const Value& buildings) override;
+  void HideCity() override;
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
@@ -63,8 +68,6 @@ class cCity : public cCityCommands {
   Ref<Container> GetCitySprite() const;
   Ref<cBuildingFort> GetFort() const { return fort_.Lock(); }
   Ref<cHireUnitWindow> GetHireUnitWindow() const { return hireUnitWindow_.Lock(); }
-  Ref<Container> GetTavern() const { return tavern_.Lock(); }
-  Ref<Container> GetGrail() const { return grail_.Lock(); }
 
   // The NAME of the building whose sound the next hire window plays.
   void SetCurrentBuildingType(const QString& type) { currentBuildingType_ = type; }
@@ -72,6 +75,9 @@ class cCity : public cCityCommands {
   void UpdateDataLabels(const Value& params);
 
  private:
+  // The altar's window, made when first needed, and what was bought there; the hero module is sent them.
+  void ActionAltar(const Value& params);
+  void ActionAltarAchievementsBuy(const Value& params);
   void ActionEnterBuilding(const Value& params);
   void ActionEnterHall(const Value& params);
   void ActionBuild(const Value& params);
@@ -79,17 +85,13 @@ class cCity : public cCityCommands {
   void ActionHireUnitWindow(const Value& params);
   void ActionMageGuild(const Value& params);
   void ActionUpdateNews(const Value& params);
-  void ActionBlackSmith(const Value& params);
-  void ActionEnterTavern(const Value& params);
-  void ActionForparcel(const Value& params);
-  void ActionEnterGrail(const Value& params);
   void ActionItemStat(const Value& params);
 
   void RemoveScreen();
   void OpenHireWindow(const Value& params, const Ref<cSound>& buildingSound);
   void PostBuildingToWall(const Value& buildingType);
 
-  Hooks hooks_;
+  Connected<Parts> parts_;
   XmlNode xmlCity_;
   QString currentBuildingType_;
   bool isShowSnow_ = true;
@@ -100,8 +102,6 @@ class cCity : public cCityCommands {
   WeakRef<cBuildingFort> fort_;
   WeakRef<cHireUnitWindow> hireUnitWindow_;
   WeakRef<cMageGuild> mageGuild_;
-  WeakRef<Container> tavern_;
-  WeakRef<Container> grail_;
   Ref<cStorage> storage_;
   WeakRef<cAltar> altar_;
 };

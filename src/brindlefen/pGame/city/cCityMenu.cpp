@@ -74,7 +74,7 @@ Ref<cControlBase> cCityMenu::MakeInfoButton(const InfoButton& info) {
 void cCityMenu::LeaveForMap() { main_.Module<cHero>().CommandToMap(); }
 
 void cCityMenu::OpenArena() {
-  const Ref<cControlBase> panel = main_.Module<cCity>().GetHooks().makeArena();
+  const Ref<cControlBase> panel = main_.Module<cCity>().GetParts().arena.MakeArenaPanel();
   if (!panel) return;
   const auto window = New<cWindow>(
       main_, {.caption = _(this, "Арена"),
@@ -89,4 +89,4 @@ void cCityMenu::OpenHeroWindow() {
   if (hero.GetHeroStatus() != cHero::HERO_STATUS_IN_BATTLE) hero.CommandMakeHeroWindow();
 }
 
-void cCityMenu::OpenCapitalShop() { main_.Module<cHero>().GetHooks().openShop(CAPITAL_SHOP, 0); }
+void cCityMenu::OpenCapitalShop() { main_.Module<cHero>().OpenShop(CAPITAL_SHOP, 0); }

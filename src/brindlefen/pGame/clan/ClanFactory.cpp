@@ -21,6 +21,7 @@ constexpr double WIDTH = 720, CELL = 44, GAP = 5, STORE_WIDTH = 3 * (CELL + GAP)
 constexpr double WORKSHOP_WIDTH = WIDTH - STORE_WIDTH - 20, WORKSHOP_HEIGHT = 150, WORKSHOP_GAP = 5;
 constexpr double WORKSHOPS_HEIGHT = 480;
 
+// The count is plain text, which the cell escapes as it shows it.
 Ref<cCommonItem> ItemCell(cMain& main, const Value& record, const QString& count, double size = CELL) {
   const bool hasItem = record["tid"].Exists();
   cCommonItem::Options options{.p = record, .box = {.width = size, .height = size}, .imageBorder = 11};
@@ -54,10 +55,10 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
   ui::Label(*panel, _<cClan>("Рецепт") + ":", {10, top});
   const bool hasRecipe = workshop["r_tid"].Exists();
   const Value recipe{{"tid", workshop["r_tid"]}, {"art", {{"d", workshop["r_d"]}, {"dmax", workshop["r_dmax"]}}}};
-  const auto recipeCell = panel->AddChild(
-      ItemCell(main, hasRecipe ? recipe : Value::Record(),
-               hasRecipe ? markup::Plain(workshop["r_d"]) + "/" + markup::Plain(workshop["r_dmax"]) : ""),
-      10, top + 22);
+  const auto recipeCell =
+      panel->AddChild(ItemCell(main, hasRecipe ? recipe : Value::Record(),
+                               hasRecipe ? workshop["r_d"].Text() + "/" + workshop["r_dmax"].Text() : QString()),
+                      10, top + 22);
   if (hasRecipe) recipeCell->On(Event::RELEASE, clan.Weak([&main, recipe] { main.GetData()->ShowItemInfo(recipe); }));
   const bool warns = hasRecipe || workshop["c"].Number() > 0;
   const Markup change = _<cClan>("Изменить рецепт для цеха #%0?", {markup::Plain(workshop["sid"])}) +
@@ -152,8 +153,7 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
   constexpr double CHOOSER_WIDTH = 10 * (CELL + GAP);
   cMain& main = clan.GetMain();
   Chooser chooser{.contents = New<cControlBase>(main, {.width = CHOOSER_WIDTH})};
-  chooser.name = ui::Label(*chooser.contents,
-                           markup::Plain(list.IsEmpty() ? QString() : NameOf("item", list[0]["tid"])), {0, 0}, 300);
+  chooser.name = ui::Label(*chooser.contents, list.IsEmpty() ? Markup() : NameOf("item", list[0]["tid"]), {0, 0}, 300);
   const auto entries = std::make_shared<const std::vector<Value>>(list.Items());
   // Padded with empty cells to whole rows, six at least.
   const int count = std::max(static_cast<int>((entries->size() + 9) / 10 * 10), 60);
@@ -304,8 +304,8 @@ void ShowPlantRecipes(cClan& clan, const Value& params) {
   const Markup title = _<cClan>("Установить рецепт для цеха") + " #" + markup::Plain(params["sid"]) + ":";
   const auto chosen = std::make_shared<Value>(list[0]);
   Chooser chooser = MakeChooser(
-      clan, list, [](const Value& entry) { return markup::Plain(entry["d"]) + "/" + markup::Plain(entry["dmax"]); },
-      false, _<cClan>("Текущие рецепт и продукт будут удалены."),
+      clan, list, [](const Value& entry) { return entry["d"].Text() + "/" + entry["dmax"].Text(); }, false,
+      _<cClan>("Текущие рецепт и продукт будут удалены."),
       clan.Weak([chosen](const Value& entry) { *chosen = entry; }));
   const WeakRef<cControlBase> page = chooser.contents;
   const auto ok = ui::OkButton(*chooser.contents, clan.Weak([&clan, chosen, title, ids, page] {

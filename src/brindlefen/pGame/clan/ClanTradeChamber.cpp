@@ -250,9 +250,9 @@ void ShowPurchaseForm(cClan& clan) {
   ui::Label(*contents, _<cClan>("Цена за единицу") + ":", {0, 130});
   const auto price = ui::Input(*contents, {0, 150, 150, 22}, "p");
   ui::TextButton(*contents, _<cClan>("Статистика Аукциона"), 120,
-                 clan.Weak([&clan] { clan.GetHooks().showAuctionStat(); }), {0, 190});
+                 clan.Weak([&clan] { clan.GetParts().auction.ShowLotStats(); }), {0, 190});
   ui::TextButton(*contents, _<cClan>("Статистика закупок"), 120,
-                 clan.Weak([&clan] { clan.GetHooks().showAuctionPurchaseStat(); }), {130, 190});
+                 clan.Weak([&clan] { clan.GetParts().auction.ShowPurchaseStats(); }), {130, 190});
 
   const double right = PANEL + 20;
   ui::Label(*contents, _<cClan>("Поиск товара") + ":", {right, 0});

@@ -20,7 +20,6 @@
 cClan::cClan(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   main.Module<cMenu>().GetHooks().openClan = Weak([this] { CommandClanOpen(); });
   main_.Module<cChat>().GetHooks().showClanInfo = Weak([this](const Value& id) { CommandClanGetInfo(id); });
-  main_.Module<cHeroData>().GetHooks().inviteToClan = Weak([this](const QString& name) { CommandClanInvite(name); });
 }
 
 cClan::~cClan() = default;
@@ -91,10 +90,9 @@ void cClan::CommandGetLog(const Value& params) {
 
 void cClan::CommandClanMapTo() {
   cHero& hero = main_.Module<cHero>();
-  const cHero::Hooks& map = hero.GetHooks();
-  if (hero.GetHeroStatus() != cHero::HERO_STATUS_ON_MAP || map.isHeroWalking()) return;
-  map.stopWalk();
-  map.coverMap(false);
+  if (hero.GetHeroStatus() != cHero::HERO_STATUS_ON_MAP || hero.IsWalking()) return;
+  hero.walkCalledOff();
+  hero.mapCovered(false);
   SendCommand(COMMAND_CLANMAP_TO);
 }
 

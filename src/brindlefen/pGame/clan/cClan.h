@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cClanBanner;
@@ -17,7 +19,7 @@ struct PickedFile;
 
 // Clans: joining and leaving, the clan window and the clan info window of any clan, the clan's storage, treasury,
 // property, diplomacy and wars, the banner and the buildings of the clan map. The server decides every outcome.
-class cClan : public cModuleBase {
+class cClan : public cModuleBase, public cHeroData::ClanInvitations {
  public:
   static constexpr auto ID = cMain::MODULE_ID_CLAN;
 
@@ -110,17 +112,23 @@ class cClan : public cModuleBase {
   // The tabs of the clan window, in the order of their positions.
   enum Tab { TAB_INFO, TAB_STORE, TAB_SETTINGS, TAB_OPTIONS, TAB_WARS, TAB_CLANS, TAB_COUNT };
 
-  // What the clan's trade chamber needs of the auction, which fills it in when it is made.
-  struct Hooks {
-    // Opens the auction's statistics of lots.
-    Function<void()> showAuctionStat;
-    // Opens the auction's statistics of purchase requests.
-    Function<void()> showAuctionPurchaseStat;
+  // What the clan's trade chamber opens of the auction, which implements it.
+  class AuctionStats {
+   public:
+    virtual ~AuctionStats() = default;
+    // The auction's statistics of lots, and of purchase requests.
+    virtual void ShowLotStats() = 0;
+    virtual void ShowPurchaseStats() = 0;
+  };
+  // The start-up hands it in once the modules are made.
+  struct Parts {
+    AuctionStats& auction;
   };
 
   cClan(cMain& main, QString moduleId);
   ~cClan() override;
-  Hooks& GetHooks() { return hooks_; }
+  void Connect(const Parts& parts) { parts_.Connect(parts); }
+  const Parts& GetParts() const { return *parts_; }
 
   void EnumerateActions() override;
 
@@ -128,6 +136,7 @@ class cClan : public cModuleBase {
   void CommandClanOpen() { SendCommand(COMMAND_CLAN_OPEN); }
   void CommandClanCreate(const QString& name) { SendCommand(COMMAND_CLAN_CREATE, {{"name", name}}); }
   void CommandClanInvite(const QString& heroName) { SendCommand(COMMAND_CLAN_INVITE, {{"h", heroName}}); }
+  void InviteToClan(const QString& heroName) override { CommandClanInvite(heroName); }
   void CommandClanJoin(const Value& clanId) { SendCommand(COMMAND_CLAN_JOIN, {{"cid", clanId.Text()}}); }
   void CommandClanReject(const Value& clanId) { SendCommand(COMMAND_CLAN_REJECT, {{"cid", clanId.Text()}}); }
   void CommandKick(const Value& heroId) { SendCommand(COMMAND_KICK, {{"cid", clanId_}, {"hid", heroId}}); }
@@ -316,7 +325,7 @@ class cClan : public cModuleBase {
   // A modal message with OK alone, after the list that the same reply carried.
   void Notice(const Markup& text, bool isModal = true);
 
-  Hooks hooks_;
+  Connected<Parts> parts_;
   int clanId_ = 0;
   int heroId_ = 0;
   bool clanLeader_ = false;

@@ -35,7 +35,7 @@ constexpr Tab TABS[] = {
 }  // namespace
 
 cBlackSmith::cBlackSmith(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  main_.Module<cCity>().GetHooks().showBlackSmith = Weak([this](const Value& params) { Update(params); });
+  main_.Module<cCity>().AddAction("bsmith", Weak([this](const Value& params) { ActionBlackSmith(params); }));
 }
 
 cBlackSmith::~cBlackSmith() = default;

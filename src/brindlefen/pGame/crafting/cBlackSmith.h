@@ -46,6 +46,8 @@ class cBlackSmith : public cModuleBase {
 
   // Opens the window, or refills its state smithy, from {dpct, ppct, i}.
   void Update(const Value& params);
+  // The city's answer to entering the smithy.
+  void ActionBlackSmith(const Value& params) { Update(params); }
 
   double GetStrRate() const { return strRate_; }
   double GetPercentRate() const { return percentRate_; }

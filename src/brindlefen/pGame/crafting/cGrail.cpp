@@ -38,12 +38,15 @@ Value PayloadOf(const Value& tabs, int hall) {
 }  // namespace
 
 cGrail::cGrail(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  cCity::Hooks& city = main_.Module<cCity>().GetHooks();
-  city.enterGrail = Weak([this](const Value& tabs) { return GetGrail(tabs); });
-  city.updateGrail = Weak([this](const Value& tabs) { UpdateTabs(tabs); });
+  main_.Module<cCity>().AddAction("grail", Weak([this](const Value& params) { ActionEnterGrail(params); }));
 }
 
 cGrail::~cGrail() = default;
+
+void cGrail::ActionEnterGrail(const Value& params) {
+  if (window_) return UpdateTabs(params["tabs"]);
+  window_ = GetGrail(params["tabs"]);
+}
 
 Ref<Container> cGrail::GetGrail(const Value& tabs_data) {
   const auto window = New<cControlBase>(

@@ -21,6 +21,10 @@ class cGrail : public cModuleBase {
   Ref<Container> GetGrail(const Value& tabs_data);
   // Rebuilds hall t from p for each entry; the hall on show stays.
   void UpdateTabs(const Value& tabs);
+  // The city's answer to entering the grail: the window opens, or refills the halls while it is open.
+  void ActionEnterGrail(const Value& params);
+  // Empty while there is none.
+  Ref<Container> GetWindow() const { return window_.Lock(); }
 
   // A hall's panel; an unknown id gives an empty control, and so does a hall without a payload.
   Ref<cControlBase> MakeTab(int tabId, const Value& params);
@@ -32,4 +36,5 @@ class cGrail : public cModuleBase {
   void ClickHall(int id);
 
   WeakRef<cTabPanel> tabs_;
+  WeakRef<Container> window_;
 };

@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/events/cHong.h"
 
+#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/events/EventRules.h"
 #include "brindlefen/pGame/events/EventsUi.h"
@@ -9,6 +10,7 @@
 #include "brindlefen/pGame/events/cHongVotesTab.h"
 #include "brindlefen/pGame/events/cNewVoteWindow.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/lobby/cTournament.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "platform/base/Numbers.h"
 
@@ -30,17 +32,20 @@ constexpr TabInfo TABS[] = {
 }  // namespace
 
 cHong::cHong(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.showGongHall = Weak([this](const Value& params) { GetHong(params); });
-  hero.openNewVote = Weak([this](const Value& params) { MakeNewVoteWindow(params); });
-  hero.showAttackLeaders = Weak([this](const Value& params) {
-    UpdateAttacksTabs(Value::List({{{"t", ATTACKS_TAB_ID_LEADERS}, {"p", params}}}));
-  });
-  hero.showAttackHistory = Weak([this](const Value& params) { UpdateAttacksHistory(params); });
-  hero.showAttackBattles = Weak([this](const Value& params) { AttackBattlesForHero(params); });
-  hero.describeOpenVotes = Weak([this](const Value& list) { return MakeOpenVotesList(list); });
-  hero.describeOpenEvents = Weak([this](const Value& list) { return MakeOpenEventsList(list); });
+  // The gong hall's answers come to the hero module, which sends its requests.
+  cHero& hero = main.Module<cHero>();
+  hero.AddAction("hong_tabs", Weak([this](const Value& params) { ActionHongTabs(params); }));
+  hero.AddAction("new_vote_data", Weak([this](const Value& params) { ActionNewVoteData(params); }));
+  hero.AddAction("attacks_leaders", Weak([this](const Value& params) { ActionAttacksLeaders(params); }));
+  hero.AddAction("attacks_history", Weak([this](const Value& params) { ActionAttacksHistory(params); }));
+  hero.AddAction("attacks_battles", Weak([this](const Value& params) { ActionAttacksBattles(params); }));
 }
+
+Markup cHong::DescribeAstrologers(const Value& params) { return cChat::MakeAstrologersInfo(params); }
+Markup cHong::DescribeCommonCause(const Value& params) { return cChat::MakeCommonCauseInfo(params); }
+Markup cHong::DescribeOpenVotes(const Value& list) { return MakeOpenVotesList(list); }
+Markup cHong::DescribeOpenEvents(const Value& list) { return MakeOpenEventsList(list); }
+Markup cHong::DescribeOpenTournaments(const Value& list) { return cTournament::MakeOpenTournamentsList(list); }
 
 cHong::~cHong() = default;
 
@@ -182,6 +187,10 @@ void cHong::ActionAutoeventCreate(const Value& params) {
 
 void cHong::UpdateAttacksTabs(const Value& tabs, int active) {
   if (attacks_) attacks_->UpdateAttacksTabs(tabs, active);
+}
+
+void cHong::ActionAttacksLeaders(const Value& params) {
+  UpdateAttacksTabs(Value::List({{{"t", ATTACKS_TAB_ID_LEADERS}, {"p", params}}}));
 }
 
 void cHong::UpdateAttacksHistory(const Value& params) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pWire/cModuleBase.h"
 #include "platform/base/Value.h"
 
@@ -12,7 +13,7 @@ class cHongAttacksTab;
 
 // The gong hall: votes, the fractions' weekly bonus, competitions and the records of monster attacks. Every request
 // goes out through the hero module; the server opens the window.
-class cHong : public cModuleBase {
+class cHong : public cModuleBase, public cHero::News {
  public:
   static constexpr auto ID = cMain::MODULE_ID_HONG;
 
@@ -27,6 +28,20 @@ class cHong : public cModuleBase {
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
+
+  // The events window's news, which the chat's, the gong hall's and the tournaments' texts make.
+  Markup DescribeAstrologers(const Value& params) override;
+  Markup DescribeCommonCause(const Value& params) override;
+  Markup DescribeOpenVotes(const Value& list) override;
+  Markup DescribeOpenEvents(const Value& list) override;
+  Markup DescribeOpenTournaments(const Value& list) override;
+
+  // The hero module's replies that the gong hall takes on it.
+  void ActionHongTabs(const Value& params) { GetHong(params); }
+  void ActionNewVoteData(const Value& params) { MakeNewVoteWindow(params); }
+  void ActionAttacksLeaders(const Value& params);
+  void ActionAttacksHistory(const Value& params) { UpdateAttacksHistory(params); }
+  void ActionAttacksBattles(const Value& params) { AttackBattlesForHero(params); }
 
   // `tabs` fills the tabs it names; the window is built first when it is closed.
   void GetHong(const Value& params);

@@ -138,7 +138,7 @@ void cFortressWindow::AddInfoButtons(cControlBase& panel) {
 void cFortressWindow::OpenShop() {
   if (!(fortress_["sid"].Number() > 0)) return;
   // A payload without a clan opens the shop as no clan's, not as the last one's.
-  main_.Module<cHero>().GetHooks().openShop(fortress_["sid"], fortress_["clan_id"].Number());
+  main_.Module<cHero>().OpenShop(fortress_["sid"], fortress_["clan_id"].Number());
 }
 
 void cFortressWindow::BuyStamp() {

@@ -36,10 +36,10 @@ Vars CheckValues(const Value& params) {
   return values;
 }
 
-QString CheckText(const Value& params) {
-  const QString title = NameOf("dialog", params["did"]);
+Markup CheckText(const Value& params) {
+  const Markup title = NameOf("dialog", params["did"]);
   const QString key = "dialog::text::" + params["did"].Text();
-  return Markup::Legacy((title.contains("dialog::name::") ? QString() : title + "\n\n")) +
+  return (title.Html().contains("dialog::name::") ? Markup() : title + "\n\n") +
          (!HasCatalogueText(key) ? _<cHero>("Надпись неразборчива...") : __(key, CheckValues(params)));
 }
 
@@ -54,7 +54,7 @@ bool AreEnoughCaptchasOpen(const Container& layer) {
 void ShowCaptcha(cMain& main, const Value& params) {
   if (AreEnoughCaptchasOpen(*main.GetDialogSprite())) return;
   constexpr double WIDTH = 300;
-  const QString request = _<cHero>("Введите текст с изображения");
+  const Markup request = _<cHero>("Введите текст с изображения");
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = 140});
   const auto picture =
       contents->Add<cCapture>({.box = {.x = (WIDTH - 128) / 2, .y = 8, .width = 128, .height = 52, .border = 9},
@@ -63,14 +63,14 @@ void ShowCaptcha(cMain& main, const Value& params) {
   const auto field = ui::Input(*contents, {(WIDTH - 80) / 2, picture->Bottom() + 10, 80, 18});
   contents->ClipToContent();
 
-  const auto window = New<cWindow>(main, {.caption = Markup::Legacy(request),
+  const auto window = New<cWindow>(main, {.caption = request,
                                           .contents = contents,
                                           .flags = cWindow::FLAG_NEED_CENTER,
                                           .box = {.width = 330, .height = 220, .shadow = true, .isModal = true}});
   const auto answer = window->Weak([&main, &window = *window, field, params, request] {
     const QString typed = field->Text();
     if (typed.isEmpty()) {
-      ui::Message(main, Markup::Legacy(request));
+      ui::Message(main, request);
       return;
     }
     main.Module<cHero>().CommandBotCaptchaCheck(typed, params["id"], params["t"], params["tt"]);
@@ -85,9 +85,9 @@ void ShowCaptcha(cMain& main, const Value& params) {
   field->HoldFocus();
 }
 
-QString ChangeText(double change) {
-  return (change > 0 ? "<FONT COLOR='#22FF22'>+" : "<FONT COLOR='#FF2222'>-") +
-         cUtils::GetSeparatedText(std::abs(change)) + "</FONT>";
+Markup ChangeText(double change) {
+  return Markup(change > 0 ? "<FONT COLOR='#22FF22'>+" : "<FONT COLOR='#FF2222'>-") +
+         Markup::Escaped(cUtils::GetSeparatedText(std::abs(change))) + "</FONT>";
 }
 
 constexpr double SCROLL_CELL = 44, SCROLL_GAP = 20;
@@ -119,7 +119,7 @@ void ActionBotCheck(cMain& main, const Value& params) {
     return main.Weak(
         [&main, params, button] { main.Module<cHero>().CommandBotCheck(params["id"], params["t"], button); });
   };
-  const auto dialog = cDialog::ShowDialog(main, {.text = Markup::Legacy(CheckText(params)),
+  const auto dialog = cDialog::ShowDialog(main, {.text = CheckText(params),
                                                  .width = params["width"].Number(350),
                                                  .height = params["height"].Number(220),
                                                  .isModal = !params["modal"].Exists() || params["modal"].Truthy(),
@@ -136,8 +136,8 @@ void ActionBotCaptchaCheck(cMain& main, const Value& params) {
 }
 
 void ActionParamChange(cMain& main, const Value& params) {
-  const auto& writeInChat = main.Module<cHero>().GetHooks().writeInChat;
-  const QString time = cTimer::GetClockTime(cUtils::GetServerNow());
+  cHero::Chat& chat = main.Module<cHero>().GetParts().chat;
+  const Markup time = Markup::Escaped(cTimer::GetClockTime(cUtils::GetServerNow()));
   for (const Value& entry : params["list"]) {
     const QString key = "param::name::" + entry["p"].Text();
     if (!HasCatalogueText(key)) continue;
@@ -146,9 +146,9 @@ void ActionParamChange(cMain& main, const Value& params) {
             ? "<FONT COLOR='#CCCCCC'>%0</FONT> У героя изменился параметр: <FONT COLOR='#DAA520'>%1</FONT> на %2. Срок "
               "эффекта: %3"
             : "<FONT COLOR='#CCCCCC'>%0</FONT> У героя изменился параметр: <FONT COLOR='#DAA520'>%1</FONT> на %2";
-    writeInChat(_<cHero>(line, {Markup::Legacy(time), __(key), Markup::Legacy(ChangeText(entry["c"].Number())),
-                                Markup::Legacy(cTimer::NumberToDate(entry["t"].Number()))}) +
-                "\n");
+    chat.WriteInChat(_<cHero>(line, {time, __(key), ChangeText(entry["c"].Number()),
+                                     Markup::Escaped(cTimer::NumberToDate(entry["t"].Number()))}) +
+                     "\n");
   }
 }
 
@@ -157,11 +157,11 @@ void ShowSetLoaded(cMain& main, cSavedSetBar::Kind kind, const Value& set) {
   constexpr std::array NOTICES{"Набор артефактов #%0 загружен", "Набор навыков #%0 загружен",
                                "Набор заклинаний #%0 загружен"};
   if (!cGameOptions::GetOption("settings", "systemMessages").Truthy()) return;
-  QString text = _<cHero>(NOTICES.at(kind), {set});
+  Markup text = _<cHero>(NOTICES.at(kind), {set});
   if (const QString name = cSavedSetBar::GetSetName(main, kind, set.Int()); !name.isEmpty()) {
     text += "<br>" + EscapeHtml(name);
   }
-  cDialog::ShowDialog(main, {.text = Markup::Legacy(text), .buttons = cDialog::BUTTON_OK});
+  cDialog::ShowDialog(main, {.text = text, .buttons = cDialog::BUTTON_OK});
 }
 
 void ShowHealScrolls(cMain& main, const Value& params) {

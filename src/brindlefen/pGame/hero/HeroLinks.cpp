@@ -30,37 +30,35 @@ Ref<cControlBase> MakeRow(cMain& main, const Value& hero, cTextF::Options text) 
   return row;
 }
 
-QString SpoilsText(const Value& hero) {
-  QStringList lines;
-  if (hero["exp"].Exists()) lines << _<cHero>("Опыт") + ": " + Markup::Legacy(Grouped(hero["exp"]));
+Markup SpoilsText(const Value& hero) {
+  MarkupList lines;
+  if (hero["exp"].Exists()) lines << _<cHero>("Опыт") + ": " + Markup::Escaped(Grouped(hero["exp"]));
   if (hero["drop"].Exists()) lines << _<cHero>("Дроп") + ":";
   for (const Value& item : hero["drop"]) {
-    lines << NameOf("item", item["id"]) + " x" + Markup::Legacy(Grouped(item["c"]));
+    lines << NameOf("item", item["id"]) + " x" + Markup::Escaped(Grouped(item["c"]));
   }
-  return lines.join("<br>");
+  return Joined(lines, "<br>");
 }
 
 }  // namespace
 
 Ref<cControlBase> CreateHeroSprite(cMain& main, const Value& hero) {
-  const QString level = markup::Plain(hero["level"]);
-  const auto row =
-      MakeRow(main, hero,
-              {.type = hero["textType"] == "simple" ? cTextF::TEXT_TYPE_SIMPLE : cTextF::TEXT_TYPE_MINI,
-               .text = IsPlayer(hero) ? EscapeHtml(hero["name"].Text()) + " [ " + Markup::Legacy(level) + " ]"
-                                      : NameOf("unit", hero["thid"]) + " ( " + Markup::Legacy(level) + " )",
-               .color = hero["status"] == cHero::HERO_STATUS_IN_MAP_BUILDING ? cTextF::GOLD : 0xFFFFFF});
-  if (const QString spoils = SpoilsText(hero); !spoils.isEmpty())
-    ui::Tooltip(main, *row, {.text = Markup::Legacy(spoils)});
+  const Markup level = markup::Plain(hero["level"]);
+  const auto row = MakeRow(main, hero,
+                           {.type = hero["textType"] == "simple" ? cTextF::TEXT_TYPE_SIMPLE : cTextF::TEXT_TYPE_MINI,
+                            .text = IsPlayer(hero) ? EscapeHtml(hero["name"].Text()) + " [ " + level + " ]"
+                                                   : NameOf("unit", hero["thid"]) + " ( " + level + " )",
+                            .color = hero["status"] == cHero::HERO_STATUS_IN_MAP_BUILDING ? cTextF::GOLD : 0xFFFFFF});
+  if (const Markup spoils = SpoilsText(hero); !spoils.isEmpty()) ui::Tooltip(main, *row, {.text = spoils});
   ui::HandCursor(main, *row);
   return row;
 }
 
 Ref<cControlBase> CreateHeroInfoSprite(cMain& main, const Value& hero) {
   const bool isUnit = hero["id"].Number() == 0 && hero["thid"].Exists();
-  QString text = isUnit ? NameOf("unit", hero["thid"]) : EscapeHtml(hero["name"].Text());
+  Markup text = isUnit ? NameOf("unit", hero["thid"]) : EscapeHtml(hero["name"].Text());
   if (hero["level"].Exists()) text += " [ " + markup::Plain(hero["level"]) + " ]";
-  return MakeRow(main, hero, {.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Legacy(text)});
+  return MakeRow(main, hero, {.type = cTextF::TEXT_TYPE_MINI, .text = text});
 }
 
 }  // namespace hero

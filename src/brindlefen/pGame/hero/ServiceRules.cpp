@@ -147,14 +147,14 @@ Value SortedAsJewels(const Value& items) {
   return sorted;
 }
 
-QString TemplateCaption(const QString& html) {
+Markup TemplateCaption(const QString& html) {
   static const QRegularExpression tags("<[^>]*>");
   static const QRegularExpression stop(":|%\\d");
   QString visible = html;
   visible.remove(tags);
   const QRegularExpressionMatch found = stop.match(visible);
   if (found.hasMatch()) visible.truncate(found.capturedStart());
-  return visible.trimmed();
+  return Markup::Own(visible.trimmed());  // the log's own markup, its tags dropped and its entities kept
 }
 
 QString Share(double part, double whole) {
@@ -162,12 +162,13 @@ QString Share(double part, double whole) {
   return QString::number(std::floor(1000 * part / whole + 0.5) / 10);
 }
 
-QString DiceSeriesHtml(const Value& series) {
-  QString html = "<b>" + markup::Plain(series["n"]) + " " + Markup::Legacy(Word("бросков")) + "</b><br>";
-  if (series["h"].Exists()) html += ThrowsLine(series["h"]) + "<br>";
+// The lines of figures are texts, the same as those copied.
+Markup DiceSeriesHtml(const Value& series) {
+  Markup html = "<b>" + markup::Plain(series["n"]) + " " + _<cHero>("бросков") + "</b><br>";
+  if (series["h"].Exists()) html += Markup::Escaped(ThrowsLine(series["h"])) + "<br>";
   if (series["r"].Exists()) {
-    html += Word("Выпадали цифры") + ":<br>" + CountsLine(series);
-    if (!series["h"].Exists()) html += "<br>" + TotalLine(series);
+    html += _<cHero>("Выпадали цифры") + ":<br>" + Markup::Escaped(CountsLine(series));
+    if (!series["h"].Exists()) html += "<br>" + Markup::Escaped(TotalLine(series));
   }
   return html + "<br><br>";
 }
@@ -212,7 +213,7 @@ Vars RequestValues(const Value& vars, const Value& varsTrans) {
     const Value value = vars[index];
     const Value prefix = varsTrans[index];
     if (!value.Exists()) {
-      values.push_back(Markup::Legacy("%" + QString::number(index)));
+      values.push_back(Markup::Own("%" + QString::number(index)));  // its placeholder, kept for the next fill
     } else if (prefix.IsBool() && !prefix.Truthy()) {
       values.push_back(value);
     } else {
@@ -222,18 +223,17 @@ Vars RequestValues(const Value& vars, const Value& varsTrans) {
   return values;
 }
 
-QString EffectDescription(const Value& effect) {
-  QStringList parameters;
+Markup EffectDescription(const Value& effect) {
+  MarkupList parameters;
   for (const Value& map : effect["e"]) {
     for (const auto& [key, number] : map.Entries()) {
       const QString nameKey = "param::name::" + key;
       if (!HasCatalogueText(nameKey)) continue;
-      const QString name = __(nameKey);
       const double value = number.Number();
-      parameters << name + " " + (value > 0 ? "+" : "") + QString::number(value);
+      parameters << __(nameKey) + " " + Markup::Escaped((value > 0 ? "+" : "") + QString::number(value));
     }
   }
-  return NameOf("effect", effect["eid"]) + "<br><font size='-2'>" + Markup::Legacy(parameters.join(", ")) + "</font>";
+  return NameOf("effect", effect["eid"]) + "<br><font size='-2'>" + Joined(parameters, ", ") + "</font>";
 }
 
 double ParameterSum(const Value& record, bool rounded) {

@@ -18,10 +18,10 @@ QString BagCountText(const Value& art);
 Value SortedAsJewels(const Value& items);
 
 // The visible text of a log template up to its first ":" or placeholder.
-QString TemplateCaption(const QString& html);
+Markup TemplateCaption(const QString& html);
 
 // One series of dice throws as the window shows it, and as the clipboard gets it.
-QString DiceSeriesHtml(const Value& series);
+Markup DiceSeriesHtml(const Value& series);
 QString DiceSeriesPlain(const Value& series);
 // 100 × part / whole to one decimal, halves up.
 QString Share(double part, double whole);
@@ -37,7 +37,7 @@ std::vector<Value> UnitsByPlace(const std::vector<Value>& units);
 Vars RequestValues(const Value& vars, const Value& varsTrans);
 
 // An effect's name, and its known parameters with their signs, in a smaller font.
-QString EffectDescription(const Value& effect);
+Markup EffectDescription(const Value& effect);
 
 // The sum of a parameter record; that of the expected influence of levels is rounded, halves up.
 double ParameterSum(const Value& record, bool rounded);

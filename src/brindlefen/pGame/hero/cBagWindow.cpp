@@ -57,12 +57,10 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
   if (params["s"] == "j") items = hero::SortedAsJewels(items);
   half.items = items;
   half.panel = contents_->Add<cControlBase>({.x = place.x, .y = place.y, .width = HALF_WIDTH, .height = HALF_HEIGHT});
-  const QString title =
-      side == IN_BAG
-          ? _(this, "В мешке ( %0 )",
-              {Markup::Legacy(Markup::Legacy(QString::number(items.Size()) + " / ") + markup::Plain(params["max"]))})
-          : _(this, "У героя ( %0 )", {items.Size()});
-  ui::CenteredInert(*half.panel, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(title), 0, HALF_WIDTH);
+  const Markup title =
+      side == IN_BAG ? _(this, "В мешке ( %0 )", {markup::Plain(items.Size()) + " / " + markup::Plain(params["max"])})
+                     : _(this, "У героя ( %0 )", {items.Size()});
+  ui::CenteredInert(*half.panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, HALF_WIDTH);
 
   half.grid = ui::ItemCellGrid(
       *half.panel,
@@ -81,7 +79,7 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
                             looks.separateCount = false;
                             looks.useCache = main_.GetData()->Item(record["tid"])["@MODEL"] != "1";
                             if (record["jewelry"].Truthy())
-                              looks.tooltip = Markup::Legacy(main_.GetData()->MakeJewelryText(record["jewelry"]));
+                              looks.tooltip = main_.GetData()->MakeJewelryText(record["jewelry"]);
                             return New<cCommonItem>(main_, looks);
                           }));
   const auto scrollbar = ui::Scroll(*half.panel, half.grid, GRID_HEIGHT);
@@ -89,12 +87,12 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
 
   const double y = 22 + GRID_HEIGHT + GAP;
   const bool left = side == IN_BAG;
-  const QString oneTip = left ? _(this, "Достать артефакт") : _(this, "Убрать в мешок");
-  const QString allTip = left ? _(this, "Достать все артефакты") : _(this, "Убрать в мешок все");
+  const Markup oneTip = left ? _(this, "Достать артефакт") : _(this, "Убрать в мешок");
+  const Markup allTip = left ? _(this, "Достать все артефакты") : _(this, "Убрать в мешок все");
   const auto one = ui::SkinButton(*half.panel, left ? "gui/buttons/right/1/*.gif" : "gui/buttons/left/1/*.gif",
-                                  Weak([this, side] { MoveOne(side); }), {}, Markup::Legacy(oneTip));
+                                  Weak([this, side] { MoveOne(side); }), {}, oneTip);
   const auto all = ui::TextButton(*half.panel, _(this, "Все"), 54, Weak([this, side] { MoveAll(side); }));
-  all->SetTooltip(Markup::Legacy(allTip));
+  all->SetTooltip(allTip);
   const double row = one->Width() + GAP + all->Width();
   one->MoveTo(Round((HALF_WIDTH - row) / 2), y);
   all->MoveTo(one->Right() + GAP, y);
@@ -107,8 +105,8 @@ void cBagWindow::MoveOne(Side side) {
     ui::Notice(main_, _(this, "Выберите артефакт"));
     return;
   }
-  const QString question = (side == IN_BAG ? _(this, "Достать артефакт") : _(this, "Убрать в мешок")) + "?";
-  ui::Confirm(main_, Markup::Legacy(question), Weak([this, side, id = record["id"]] {
+  const Markup question = (side == IN_BAG ? _(this, "Достать артефакт") : _(this, "Убрать в мешок")) + "?";
+  ui::Confirm(main_, question, Weak([this, side, id = record["id"]] {
                 cHero& hero = main_.Module<cHero>();
                 side == IN_BAG ? hero.CommandFromBag(bagId_, id) : hero.CommandToBag(bagId_, id);
               }));
@@ -119,8 +117,8 @@ void cBagWindow::MoveAll(Side side) {
     ui::Notice(main_, _(this, "Нет артефактов"));
     return;
   }
-  const QString question = (side == IN_BAG ? _(this, "Достать все артефакты") : _(this, "Убрать в мешок все")) + "?";
-  ui::Confirm(main_, Markup::Legacy(question), Weak([this, side] {
+  const Markup question = (side == IN_BAG ? _(this, "Достать все артефакты") : _(this, "Убрать в мешок все")) + "?";
+  ui::Confirm(main_, question, Weak([this, side] {
                 cHero& hero = main_.Module<cHero>();
                 side == IN_BAG ? hero.CommandFromBagAll(bagId_) : hero.CommandToBagAll(bagId_);
               }));

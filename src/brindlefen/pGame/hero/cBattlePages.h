@@ -6,7 +6,7 @@
 class cPager;
 
 // A paged history of battles, by month, as the hero window's battles tab and the other screens use one. Its owner asks
-// the server for the pages. The battle lists build it, and the hero window has one made through cHero's hooks.
+// the server for the pages. The battle lists build it, and the hero window has one made through cHero::RecordPanels.
 class cBattlePages : public cControlBase {
  public:
   struct Options {

@@ -36,19 +36,19 @@ cBookEffectsWindow::cBookEffectsWindow(cMain& main, const Value& params)
   if (!params["l"].IsEmpty()) {
     grid->SetLazyContent(params["l"], Weak([this, book = params["id"]](const Value& offer, int) -> cGrid::Row {
                            const auto take = Weak([this, offer, book] {
-                             const QString question =
+                             const Markup question =
                                  _(this, "Получить эффект%0на срок: %1?",
                                    {"<br>" + NameOf("effect", offer["eid"]) + "<br>",
-                                    Markup::Legacy(cTimer::NumberToDate(offer["time"].Number()).trimmed())});
-                             ui::Confirm(main_, Markup::Legacy(question), Weak([this, book, type = offer["eid"]] {
+                                    Markup::Escaped(cTimer::NumberToDate(offer["time"].Number()).trimmed())});
+                             ui::Confirm(main_, question, Weak([this, book, type = offer["eid"]] {
                                            main_.Module<cHero>().CommandGetEffectFromItem(book, type);
                                            Destroy();
                                          }));
                            });
                            const auto button = New<cControlBase>(main_);
                            ui::TextButton(*button, _(this, "Получить"), 80, take);
-                           return {ui::CellText(Markup::Legacy(hero::EffectDescription(offer)), DESCRIPTION_WIDTH - 8),
-                                   ui::CellText(Markup::Legacy(cTimer::GetTime(offer["time"].Number()))), button};
+                           return {ui::CellText(hero::EffectDescription(offer), DESCRIPTION_WIDTH - 8),
+                                   ui::CellText(Markup::Escaped(cTimer::GetTime(offer["time"].Number()))), button};
                          }));
   }
   ui::Scroll(*contents, grid, HEIGHT - grid->Y());

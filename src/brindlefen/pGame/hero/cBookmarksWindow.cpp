@@ -14,8 +14,8 @@ namespace {
 
 constexpr double WIDTH = 600, HEIGHT = 660, LIST_WIDTH = 550, LINES = 35, BUTTON = 120, GAP = 10;
 
-QString PlaceText(const Value& record) {
-  QString place;
+Markup PlaceText(const Value& record) {
+  Markup place;
   if (record["fid"].Number() > 0) {
     place = NameOf("fortress", record["fid"]);
   } else if (record["rid"].Exists()) {
@@ -24,7 +24,7 @@ QString PlaceText(const Value& record) {
     place = _<cHero>("Карта") + " id: " + markup::Plain(record["mid"]);
   }
   if (place.isEmpty()) return place;
-  return Markup::Legacy(place + " [ ") + markup::Plain(record["x"]) + " , " + markup::Plain(record["y"]) + " ]. " +
+  return place + " [ " + markup::Plain(record["x"]) + " , " + markup::Plain(record["y"]) + " ]. " +
          markup::Plain(record["c"]) + " " + _<cHero>("шт.");
 }
 
@@ -33,13 +33,13 @@ QString PlaceText(const Value& record) {
 std::vector<Value> cBookmarksWindow::SaveTeleports(const Value& records) {
   std::vector<Value> entries;
   for (const Value& record : records) {
-    const QString place = PlaceText(record);
+    const Markup place = PlaceText(record);
     const QString note = record["note"].Text();
-    QString line;
+    Markup line;
     if (record["mid"].Number() > 0) {
-      const QString target = "minimap?m=" + markup::Plain(record["mid"]) + "^x=" + markup::Plain(record["x"]) +
-                             "^y=" + markup::Plain(record["y"]);
-      line = markup::Link(Markup::Legacy(target), markup::Colored(markup::GOLDENROD, "?")) + "&nbsp;&nbsp;";
+      const Markup target = "minimap?m=" + markup::Plain(record["mid"]) + "^x=" + markup::Plain(record["x"]) +
+                            "^y=" + markup::Plain(record["y"]);
+      line = markup::Link(target, markup::Colored(markup::GOLDENROD, "?")) + "&nbsp;&nbsp;";
     }
     line += place;
     if (!note.isEmpty()) line += " | " + markup::Plain(note);
@@ -48,7 +48,7 @@ std::vector<Value> cBookmarksWindow::SaveTeleports(const Value& records) {
                        {"text", place},
                        {"note", note},
                        {"rid", record["rid"]},
-                       {"nrid", record["rid"].Exists() ? NameOf("region", record["rid"]) : QString()},
+                       {"nrid", record["rid"].Exists() ? NameOf("region", record["rid"]) : Markup()},
                        {"mid", record["mid"]},
                        {"fid", record["fid"]},
                        {"nfid", NameOf("fortress", record["fid"])},
@@ -110,14 +110,14 @@ void cBookmarksWindow::MakeTelepotsList() {
 
 void cBookmarksWindow::Travel() {
   cHero& hero = main_.Module<cHero>();
-  if (hero.GetHooks().isHeroWalking()) return;
+  if (hero.IsWalking()) return;
   const Value entry = list_ ? list_->GetParams() : Value();
   if (!entry.Exists()) {
     ui::Notice(main_, _(this, "Выберите запись для перемещения"));
     return;
   }
-  hero.GetHooks().stopWalk();
-  hero.GetHooks().coverMap(true);
+  hero.walkCalledOff();
+  hero.mapCovered(true);
   hero.CommandUsePoint(entry["id"]);
   Destroy();
 }
@@ -130,7 +130,8 @@ void cBookmarksWindow::ShowNoteWindow(const Value& entry) {
   window->ClipTo(NOTE_WIDTH, NOTE_HEIGHT);
   const auto title =
       ui::CenteredInert(*window, cTextF::TEXT_TYPE_TITLE, _(this, "Введите примечание для записи:"), GAP, NOTE_WIDTH);
-  const auto place = ui::CenteredInert(*window, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(entry["text"].Text()),
+  // The entry's place, as this window wrote it into the list's record.
+  const auto place = ui::CenteredInert(*window, cTextF::TEXT_TYPE_SIMPLE, Markup::Own(entry["text"].Text()),
                                        title->Bottom() + 5, NOTE_WIDTH);
   const auto field = ui::Input(*window, {(NOTE_WIDTH - 300) / 2, place->Bottom() + 8, 300, 18});
   field->SetText(entry["note"].Text());

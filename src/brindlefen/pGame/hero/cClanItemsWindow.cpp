@@ -23,14 +23,14 @@ Color RowColor(const Value& item) {
 
 }  // namespace
 
-QString cClanItemsWindow::ReturnedText(const Value& params) {
-  const QString item = markup::Colored(markup::GOLD, NameOf("item", params["tid"])), hero = markup::Gold(params["h"]);
+Markup cClanItemsWindow::ReturnedText(const Value& params) {
+  const Markup item = markup::Colored(markup::GOLD, NameOf("item", params["tid"])), hero = markup::Gold(params["h"]);
   if (params["p"].Int() == DELETED) {
-    return _<cHero>("Артефакт") + "<br>" + Markup::Legacy(item) + ",<br>" + _<cHero>("удалённый героем") + " " +
-           Markup::Legacy(hero) + ",<br>" + _<cHero>("восстановлен в клановое хранилище");
+    return _<cHero>("Артефакт") + "<br>" + item + ",<br>" + _<cHero>("удалённый героем") + " " + hero + ",<br>" +
+           _<cHero>("восстановлен в клановое хранилище");
   }
-  return _<cHero>("Артефакт") + "<br>" + Markup::Legacy(item) + "<br>" + _<cHero>("забран у героя") + " " +
-         Markup::Legacy(hero) + "<br>" + _<cHero>("в клановое хранилище");
+  return _<cHero>("Артефакт") + "<br>" + item + "<br>" + _<cHero>("забран у героя") + " " + hero + "<br>" +
+         _<cHero>("в клановое хранилище");
 }
 
 cClanItemsWindow::cClanItemsWindow(cMain& main, const Value& params)
@@ -75,11 +75,10 @@ Ref<cControlBase> cClanItemsWindow::MakeClanItemInfo(const Value& item) const {
              }));
   // A row that tells no durability shows none, rather than empty brackets.
   const bool hasDurability = item["d"].Exists() && item["dmax"].Exists();
-  const QString name = NameOf("item", item["tid"]) +
-                       (hasDurability ? " [" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + "]" : "");
-  const auto text = cell->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                       .text = markup::Colored(RowColor(item), Markup::Legacy(name)),
-                                       .width = ITEM_COLUMN - 60});
+  const Markup name = NameOf("item", item["tid"]) +
+                      (hasDurability ? " [" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + "]" : "");
+  const auto text = cell->Add<cTextF>(
+      {.type = cTextF::TEXT_TYPE_SIMPLE, .text = markup::Colored(RowColor(item), name), .width = ITEM_COLUMN - 60});
   ui::PlaceRightOf(*text, *square, 6);
   return cell;
 }
@@ -100,13 +99,12 @@ Ref<cControlBase> cClanItemsWindow::CreateReturnItemButton(const Value& item) {
   const auto cell = New<cControlBase>(main_);
   const bool restores = item["p"].Int() == DELETED;
   const auto ask = Weak([this, item, restores] {
-    const QString name = markup::Colored(markup::GOLD, NameOf("item", item["tid"])), hero = markup::Gold(item["hname"]);
-    const QString question =
-        restores ? _(this, "Восстановить") + "<br>" + Markup::Legacy(name) + ",<br>" + _(this, "удалённый героем") +
-                       " " + Markup::Legacy(hero) + ",<br>" + _(this, "в клановое хранилище?")
-                 : _(this, "Забрать") + "<br>" + Markup::Legacy(name) + "<br>" + _(this, "у героя") + " " +
-                       Markup::Legacy(hero) + "<br>" + _(this, "в клановое хранилище?");
-    ui::Confirm(main_, Markup::Legacy(question), Weak([this, item] {
+    const Markup name = markup::Colored(markup::GOLD, NameOf("item", item["tid"])), hero = markup::Gold(item["hname"]);
+    const Markup question = restores ? _(this, "Восстановить") + "<br>" + name + ",<br>" + _(this, "удалённый героем") +
+                                           " " + hero + ",<br>" + _(this, "в клановое хранилище?")
+                                     : _(this, "Забрать") + "<br>" + name + "<br>" + _(this, "у героя") + " " + hero +
+                                           "<br>" + _(this, "в клановое хранилище?");
+    ui::Confirm(main_, question, Weak([this, item] {
                   main_.Module<cHero>().CommandReturnClanItem(item["id"], scroll_, item["p"]);
                   Destroy();
                 }));

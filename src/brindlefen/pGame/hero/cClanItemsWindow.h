@@ -13,7 +13,7 @@ class cClanItemsWindow : public cWindow {
   cClanItemsWindow(cMain& main, const Value& params);
 
   // The report of a return.
-  static QString ReturnedText(const Value& params);
+  static Markup ReturnedText(const Value& params);
 
  private:
   Ref<cControlBase> MakeClanItemInfo(const Value& item) const;

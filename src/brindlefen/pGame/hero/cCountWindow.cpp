@@ -20,9 +20,8 @@ cWindow::Options FrameFor(const cCountWindow::Options& options) {
 cCountWindow::cCountWindow(cMain& main, const Options& options) : cWindow(main, FrameFor(options)) {
   const auto [width, height] = options.size;
   const auto contents = New<cControlBase>(main, {.width = width, .height = height});
-  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(options.title), 2, width);
-  const auto subject =
-      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(options.subject), title->Bottom(), width);
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 2, width);
+  const auto subject = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, options.subject, title->Bottom(), width);
   details_ = contents->Add<cControlBase>({.y = std::ceil(subject->Bottom()) + 4});
 
   const double buttonsY = height - ui::BUTTON_HEIGHT - 6;

@@ -9,8 +9,8 @@ class cCountWindow : public cWindow {
  public:
   struct Options {
     Point size;  // of the contents
-    QString title;
-    QString subject;
+    Markup title;
+    Markup subject;
     Real minValue = 1;
     Real maxValue;
     Real value = 1;

@@ -23,7 +23,7 @@ cDailyQuests::cDailyQuests(cMain& main, const Value& given)
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - ui::OK_BUTTON_WIDTH, 0});
   double x = GAP;
   for (const Value& quest : quests) {
-    contents->AddChild(main.Module<cHero>().GetHooks().makeQuestPageAmongMany(quest["text"].Text(), PAGE), x,
+    contents->AddChild(main.Module<cHero>().GetParts().questPages.MakeQuestPageAmongMany(quest["text"].Text(), PAGE), x,
                        TITLE_HEIGHT + GAP);
     x += PITCH;
   }

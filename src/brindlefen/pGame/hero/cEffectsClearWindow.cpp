@@ -39,8 +39,8 @@ cEffectsClearWindow::cEffectsClearWindow(cMain& main, const Value& params)
           const auto box = New<cCheckbox>(main_, {.isChecked = choices_[index].isChosen});
           box->On(cCheckbox::CHANGE_VALUE,
                   Weak([this, index, box = box.Get()] { choices_[index].isChosen = box->IsChecked(); }));
-          return {ui::CellText(Markup::Legacy(hero::EffectDescription(effect)), DESCRIPTION_WIDTH - 8),
-                  ui::CellText(Markup::Legacy(left > 0 ? cTimer::GetTime(left) : _(this, "срок истек"))), box};
+          return {ui::CellText(hero::EffectDescription(effect), DESCRIPTION_WIDTH - 8),
+                  ui::CellText(left > 0 ? Markup::Escaped(cTimer::GetTime(left)) : _(this, "срок истек")), box};
         }));
   }
   ui::Scroll(*contents, grid, TABLE_HEIGHT);

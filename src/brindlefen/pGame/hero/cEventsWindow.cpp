@@ -14,27 +14,26 @@ namespace {
 
 constexpr double WIDTH = 600, HEIGHT = 500, BOX_WIDTH = 574, BUTTON_ROW = 30;
 
-QString Block(const QString& heading, const QString& entries) {
+Markup Block(const Markup& heading, const Markup& entries) {
   return "<p align='center'><b>" + heading + ":</b></p><font size='-2'>" + entries + "</font>";
 }
 
 }  // namespace
 
-QString cEventsWindow::MakeForumInfo(const Value& topics) {
-  QString entries;
+Markup cEventsWindow::MakeForumInfo(const Value& topics) {
+  Markup entries;
   int number = 0;
   for (const Value& topic : topics) {
-    const QString link = markup::Link(Markup::Legacy("forum?n=" + QString::number(number)), _<cHero>("Читать"));
-    entries += Markup::Legacy(QString::number(++number) + ". ") + markup::Plain(topic["t"]) + " <u>" +
-               Markup::Legacy(link) + "</u><br>";
+    const Markup link = markup::Link("forum?n=" + markup::Plain(number), _<cHero>("Читать"));
+    entries += markup::Plain(++number) + ". " + markup::Plain(topic["t"]) + " <u>" + link + "</u><br>";
   }
   return Block(_<cHero>("Важные темы на форуме"), entries);
 }
 
-QString cEventsWindow::MakeMonstersAttackInfo(const Value& attacks) {
-  QString entries;
+Markup cEventsWindow::MakeMonstersAttackInfo(const Value& attacks) {
+  Markup entries;
   for (const Value& attack : attacks) {
-    QString entry = _<cHero>("Нападение на") + " ";
+    Markup entry = _<cHero>("Нападение на") + " ";
     const int target = attack["est"].Int();
     if (target == 30) {
       entry += _<cHero>("земли фракции") + " " + NameOf("fraction", attack["fid"]) + ". ";
@@ -45,7 +44,7 @@ QString cEventsWindow::MakeMonstersAttackInfo(const Value& attacks) {
     }
     const int state = attack["s"].Int(1);
     if (attack["s"].Exists() && state == -1) {
-      entry += _<cHero>("Ожидается в") + " " + Markup::Legacy(cTimer::GetFullTime(attack["d"].Number())) + ". ";
+      entry += _<cHero>("Ожидается в") + " " + Markup::Escaped(cTimer::GetFullTime(attack["d"].Number())) + ". ";
     } else if (attack["s"].Exists() && state == 0) {
       entry += _<cHero>("Отражается") + ".";
     }
@@ -57,13 +56,11 @@ QString cEventsWindow::MakeMonstersAttackInfo(const Value& attacks) {
 cEventsWindow::cEventsWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const Value data = params["data"];
-  const cHero::Hooks& news = main.Module<cHero>().GetHooks();
-  const Markup html = "<br>" + Markup::Legacy(MakeForumInfo(data["f"])) + "<br>" +
-                      Markup::Legacy(news.describeAstrologers(data["a"])) + "<br>" +
-                      Markup::Legacy(MakeMonstersAttackInfo(data["ma"])) + "<br>" +
-                      Markup::Legacy(news.describeCommonCause(data["cc"])) + "<br>" +
-                      Markup::Legacy(news.describeOpenVotes(data["v"])) + "<br>" + news.describeOpenEvents(data["e"]) +
-                      "<br>" + Markup::Legacy(news.describeOpenTournaments(data["t"]));
+  cHero::News& news = main.Module<cHero>().GetParts().news;
+  const Markup html = "<br>" + MakeForumInfo(data["f"]) + "<br>" + news.DescribeAstrologers(data["a"]) + "<br>" +
+                      MakeMonstersAttackInfo(data["ma"]) + "<br>" + news.DescribeCommonCause(data["cc"]) + "<br>" +
+                      news.DescribeOpenVotes(data["v"]) + "<br>" + news.DescribeOpenEvents(data["e"]) + "<br>" +
+                      news.DescribeOpenTournaments(data["t"]);
   html_ = html;
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   contents_ = contents;

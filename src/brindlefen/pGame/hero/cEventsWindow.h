@@ -17,8 +17,8 @@ class cEventsWindow : public cWindow {
 
   cEventsWindow(cMain& main, const Value& params);
 
-  static QString MakeForumInfo(const Value& topics);
-  static QString MakeMonstersAttackInfo(const Value& attacks);
+  static Markup MakeForumInfo(const Value& topics);
+  static Markup MakeMonstersAttackInfo(const Value& attacks);
 
  private:
   static bool Types(const Event& key);

@@ -16,25 +16,25 @@ namespace {
 constexpr double LIST_WIDTH = 400, LIST_HEIGHT = 420, LIST_TOP = 75, MOST_WIDTH = 730, SCROLL_WIDTH = 16;
 
 // The first `most` of the items; a list cut short ends in an ellipsis.
-QString ItemsText(const Value& items, int most) {
-  QStringList parts;
+Markup ItemsText(const Value& items, int most) {
+  MarkupList parts;
   for (const Value& item : items) {
-    if (parts.size() == most) {
-      parts << QString(u'\u2026');
+    if (std::ssize(parts) == most) {
+      parts << "…";
       break;
     }
-    QString part = NameOf("item", item["tid"]) + " x" + markup::Plain(item["c"]);
-    if (item["time"].Exists()) part += " (" + cTimer::GetTime(item["time"].Number()).trimmed() + ")";
+    Markup part = NameOf("item", item["tid"]) + " x" + markup::Plain(item["c"]);
+    if (item["time"].Exists()) part += " (" + Markup::Escaped(cTimer::GetTime(item["time"].Number()).trimmed()) + ")";
     parts << part;
   }
-  return parts.join(", ");
+  return Joined(parts, ", ");
 }
 
 }  // namespace
 
-QString cExchangesWindow::ExchangeQuestion(const Value& offer, int most) {
-  return _<cHero>("Обменять?") + "<br><br>" + Markup::Legacy(ItemsText(offer["iin"], most)) + "<br>" + _<cHero>("на") +
-         "<br>" + Markup::Legacy(ItemsText(offer["iout"], most));
+Markup cExchangesWindow::ExchangeQuestion(const Value& offer, int most) {
+  return _<cHero>("Обменять?") + "<br><br>" + ItemsText(offer["iin"], most) + "<br>" + _<cHero>("на") + "<br>" +
+         ItemsText(offer["iout"], most);
 }
 
 cExchangesWindow::cExchangesWindow(cMain& main, const Value& params)
@@ -134,10 +134,10 @@ Ref<cControlBase> cExchangesWindow::MakeExchangeButton(const Value& offer) {
     // of the whole offer all the same.
     const int most = std::max(offer["iin"].Size(), offer["iout"].Size());
     const int shown = ui::MostThatFit(most, Unowned([&](int count) {
-                                        question.text = Markup::Legacy(ExchangeQuestion(offer, count));
+                                        question.text = ExchangeQuestion(offer, count);
                                         return cDialog::FitsTheScreen(question);
                                       }));
-    question.text = Markup::Legacy(ExchangeQuestion(offer, shown));
+    question.text = ExchangeQuestion(offer, shown);
     cDialog::ShowDialog(main_, question);
   }));
   return cell;

@@ -15,7 +15,7 @@ class cExchangesWindow : public cWindow {
   cExchangesWindow(cMain& main, const Value& params);
 
   // The question that confirms one exchange, with at most `most` of each list's goods.
-  static QString ExchangeQuestion(const Value& offer, int most);
+  static Markup ExchangeQuestion(const Value& offer, int most);
 
  private:
   static std::vector<Real> RowsHeight(const hero::ExchangeSizes& sizes);

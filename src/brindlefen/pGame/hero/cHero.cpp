@@ -36,37 +36,41 @@ cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleI
 
 cHero::~cHero() = default;
 
+void cHero::Connect(const Parts& parts) { parts_.emplace(parts); }
+
+const cHero::Parts& cHero::GetParts() const {
+  if (!parts_) throw std::logic_error("the hero's parts are asked for before they are handed in");
+  return *parts_;
+}
+
+void cHero::OpenShop(const Value& shopId, const Value& clanId) { GetParts().shops.OpenShop(shopId, clanId); }
+
+void cHero::OpenPurse(int tab) { GetParts().account.OpenPurse(tab); }
+
+void cHero::AskForHeroes() { GetParts().account.AskForHeroes(); }
+
 bool cHero::HandleError(int code, const Value& details) {
-  const QString until = cTimer::GetFullTime(details["to"].Number());
-  const QString reason = EscapeHtml(details["r"].Text());
+  const Markup until = Markup::Escaped(cTimer::GetFullTime(details["to"].Number()));
+  const Markup reason = EscapeHtml(details["r"].Text());
   const auto tableText = [&] { return main_.GetError()->GetErrorMsg(ID, code); };
   switch (code) {
     case ERROR_AUTH_NEED:
       return cModuleBase::HandleError(code, details);
     case ERROR_MAIL_BANNED:
-      ui::Message(main_,
-                  _(this, "Вам запрещено писать письма до\n%0.\n\nПричина:\n%1",
-                    {Markup::Legacy(until), Markup::Legacy(reason)}),
-                  180);
+      ui::Message(main_, _(this, "Вам запрещено писать письма до\n%0.\n\nПричина:\n%1", {until, reason}), 180);
       return true;
     case ERROR_GIFTS_BANNED:
-      ui::Message(main_,
-                  _(this, "Вам запрещено дарить подарки до\n%0.\n\nПричина:\n%1",
-                    {Markup::Legacy(until), Markup::Legacy(reason)}),
-                  180);
+      ui::Message(main_, _(this, "Вам запрещено дарить подарки до\n%0.\n\nПричина:\n%1", {until, reason}), 180);
       return true;
     case ERROR_ITEM_USE_BANNED: {
-      const QString item = NameOf("item", details["tid"]);
-      ui::Message(main_,
-                  _(this, "Вам нельзя использовать\n%0\nдо %1\n\nПричина:\n%2",
-                    {Markup::Legacy(item), Markup::Legacy(until), Markup::Legacy(reason)}),
-                  200);
+      const Markup item = NameOf("item", details["tid"]);
+      ui::Message(main_, _(this, "Вам нельзя использовать\n%0\nдо %1\n\nПричина:\n%2", {item, until, reason}), 200);
       return true;
     }
     case ERROR_DONT_WORK_ON_WATER:
     case ERROR_CLANPORT_TOO_LOW_CLANLEVEL:
     case ERROR_CLANPORT_CANT_PORT_TO_HERO:
-      ui::Message(main_, Markup::Legacy(tableText()), 140, Weak([this] { hooks_.coverMap(false); }));
+      ui::Message(main_, tableText(), 140, Weak([this] { mapCovered(false); }));
       return true;
     case ERROR_ITEM_NOT_ENOUGH_HERO_PARAMETERS:
     case ERROR_HERO_IS_NOT_UNDER_CONDITIONS:
@@ -108,7 +112,7 @@ void cHero::UpdateManaTimer(const Value& data) {
   const double secondsToFill = params["mpr"].Number();
   if (!(most > mana)) {
     cTimer::removeFunction(manaTimer_);
-    hooks_.showHeroMana();
+    manaChanged();
   } else if (data["h"]["status"] != HERO_STATUS_IN_BATTLE) {
     const double runs = std::ceil(secondsToFill - mana * std::max(1.0, secondsToFill) / most);
     manaTimer_ = cTimer::addFunction({.func = Weak([this] { RegenerateMana(); }), .delay = runs});
@@ -121,19 +125,19 @@ void cHero::RegenerateMana() {
   if (params["is_manaup"].Truthy()) {
     params.Set("mpc", std::min(most, params["mpc"].Number() + most / params["mpr"].Number()));
   }
-  hooks_.showHeroMana();
+  manaChanged();
 }
 
 void cHero::ActionSetUnits(const Value& params) {
   SetHeroUnits(params["u"]);
-  hooks_.unitsChanged(params);
+  unitsChanged(params);
   ShowUnits();
   if (params["h"].Truthy()) SetHeroCharisma(params["h"]);
 }
 
 void cHero::ActionSetUnitsCount(const Value& params) {
   ActionSetUnits(params);
-  hooks_.showHeroHealth();
+  healthChanged();
 }
 
 void cHero::ShowHeroArmy() {
@@ -169,7 +173,7 @@ void cHero::ActionUpdateHeroWindowContainer(const Value& params) {
     window->UpdateContainer(entry["c"].Int(-1), entry["p"]);
     if (entry["cp"].Truthy()) SetHeroCharisma(entry["cp"]);
   }
-  hooks_.resourcesChanged();
+  resourcesChanged();
 }
 
 Ref<cControlBase> cHero::GetHeroWindow() const { return heroWindow_.Lock(); }
@@ -180,7 +184,7 @@ Ref<cControlBase> cHero::GetHeroWindowContainer(int id) const {
 
 void cHero::Destroy() {
   if (heroWindow_) heroWindow_->Destroy();
-  hooks_.closePost();
+  windowsClosed();
 }
 
 void cHero::Hide() {
@@ -230,7 +234,7 @@ void cHero::LinkHandler(const QString& target) {
   } else if (command == "item") {
     data.ShowItemInfo({{"tid", params["id"]}});
   } else if (command == "minimap") {
-    hooks_.showQuestTarget(params);
+    GetParts().questTargets.ShowQuestTarget(params);
   }
 }
 

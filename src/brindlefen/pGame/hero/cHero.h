@@ -6,6 +6,7 @@
 #include "brindlefen/pGame/hero/cHeroCommands.h"
 #include "brindlefen/pGame/hero/cItemPicker.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "platform/base/Signal.h"
 
 class cBagWindow;
 class cShortcutsPanel;
@@ -41,110 +42,141 @@ class cHero : public cHeroCommands {
   static constexpr int SLOT_SCROLLS = 24, SLOT_MARKS = 25, SLOT_ID_PET = 28, SLOT_MARKS2 = 29, SLOT_MISC6 = 30;
   static constexpr int SLOT_ID_MASQUE = 31, SLOT_ID_TATU = 32;
 
-  // The parts of a Tactics hero that its editors change, each of which the server answers on its own.
-  enum class TacticPart { Army, Items, Spells, Skills, Others };
-
-  // What the hero needs of the areas above it, which their modules fill in as they are made. A hook that nothing has
-  // filled does nothing and gives an empty result. The areas above that need the same deed call these too.
-  struct Hooks {
-    // Whether the own hero's figure is walking on the map.
-    Function<bool()> isHeroWalking;
-    // Stops the own hero's walk on the map and starts the idle refresh.
-    Function<void()> stopWalk;
-    // Shows the wait cover over the map's land, or takes it away; nothing while the map is closed.
-    Function<void(bool shown)> coverMap;
-    // Points the minimap at {m, x, y}, when that lies on the present map.
-    Function<void(const Value& target)> showQuestTarget;
-
-    // Writes a line, which ends with its own line break, into the chat's common tab, while there is a chat.
-    Function<void(const Markup& html)> writeInChat;
-    // The astrologers' news, as a block with its heading.
-    Function<QString(const Value& params)> describeAstrologers;
-    // The common cause's news, as a block with its heading.
-    Function<QString(const Value& params)> describeCommonCause;
-    // The template of an event log's entry of that type.
-    Function<QString(const Value& type)> describeLogEntry;
-
-    // Opens the window of a new letter. `params` may hold the addressee `hname`, and the `t`, `b` and `id` of the
-    // letter that is answered.
-    Function<void(const Value& params)> openNewLetter;
-    // Closes the window of the new letter, which the server has sent.
-    Function<void()> letterSent;
-    // Closes the post's windows; they can be opened again.
-    Function<void()> closePost;
-
-    // Lets the toolbar's party button be pressed, or not.
-    Function<void(bool enabled)> enablePartyButton;
-    // Whether the party's window is shown.
-    Function<bool()> isPartyShown;
-    // Takes a hero out of the party's members.
-    Function<void(const Value& heroId)> dropPartyMember;
-    // Closes the party's window. Without a value its own visibility is stored for the next time.
-    Function<void(std::optional<bool> containerVisible)> closeParty;
-
-    // Draws the hero's mana anew.
-    Function<void()> showHeroMana;
-    // Draws the health of the hero's army anew.
-    Function<void()> showHeroHealth;
-    // The hero's units have changed (`u` of the params): the windows that hire or show them count anew.
-    Function<void(const Value& params)> unitsChanged;
-    // The hero's resources may have changed: what shows them for buying reads them anew.
-    Function<void()> resourcesChanged;
-
-    // Asks the server for the account's heroes, which opens the choice of hero.
-    Function<void()> askForHeroes;
-    // Opens the purse on that tab.
-    Function<void(int tab)> openPurse;
-
-    // The panel of a hero's medals and titles, of that size.
-    Function<Ref<cControlBase>(const Value& params, double width, double height)> makeAchievements;
-    // A paged list of battles.
-    Function<Ref<cBattlePages>(const cBattlePages::Options& options)> makeBattleList;
-
-    // Opens the altar's window, unless it is open, and shows those tabs.
-    Function<void(const Value& tabs)> openAltar;
-    // A price at the altar, in the second currency.
-    Function<QString(double amount)> describeAltarPrice;
-    // Opens the shop of that id; the clan, when it is given, is the one whose shop it is.
-    Function<void(const Value& shopId, const Value& clanId)> openShop;
-
-    // A page of a conversation, of that size, whose links go off once it has been answered.
-    Function<Ref<cControlBase>(const QString& text, Point size)> makeQuestPage;
-    // One page of a conversation among several, of that size, whose links stay on and tell the server its name.
-    Function<Ref<cControlBase>(const QString& text, Point size)> makeQuestPageAmongMany;
-
-    // Opens the gong hall with its tabs, or fills the open one.
-    Function<void(const Value& params)> showGongHall;
-    // Opens the window of a new vote.
-    Function<void(const Value& params)> openNewVote;
-    // Shows the leaders of the monsters' attacks in the gong hall.
-    Function<void(const Value& params)> showAttackLeaders;
-    // Shows the history of the monsters' attacks in the gong hall.
-    Function<void(const Value& params)> showAttackHistory;
-    // Opens the window of a hero's battles against the monsters' attacks.
-    Function<void(const Value& params)> showAttackBattles;
-    // The open votes, as a block with its heading.
-    Function<QString(const Value& list)> describeOpenVotes;
-    // The open competitions, as a block with its heading.
-    Function<Markup(const Value& list)> describeOpenEvents;
-    // The open tournaments, as a block with its heading.
-    Function<QString(const Value& list)> describeOpenTournaments;
-
-    // The Tactics screen's editors send their commands through the hero module, whose answers go on to the screen
-    // while it exists. A save is confirmed.
-    Function<void()> tacticSaved;
-    // The Tactics hero's battles.
-    Function<void(const Value& params)> showTacticBattles;
-    // The Tactics hero's status and queue.
-    Function<void(const Value& params)> showTacticStatus;
-    // The payload of one of the Tactics hero's editors.
-    Function<void(TacticPart part, const Value& params)> showTacticPart;
-  };
-
   cHero(cMain& main, const QString& moduleId);
   ~cHero() override;
 
-  Hooks& GetHooks() { return hooks_; }
+  // What the hero's windows ask of the areas above the hero, which make those pages and texts. The start-up hands the
+  // hero one of each, once the modules are made.
+
+  // The hero window's pages of records.
+  class RecordPanels {
+   public:
+    // The panel of a hero's medals and titles, of that size.
+    virtual Ref<cControlBase> MakeAchievements(const Value& params, double width, double height) = 0;
+    // A paged list of battles.
+    virtual Ref<cBattlePages> MakeBattleList(const cBattlePages::Options& options) = 0;
+
+   protected:
+    ~RecordPanels() = default;
+  };
+
+  // The pages of a conversation, of that size.
+  class QuestPages {
+   public:
+    // A page whose links go off once it has been answered.
+    virtual Ref<cControlBase> MakeQuestPage(const QString& text, Point size) = 0;
+    // One page among several, whose links stay on and tell the server its name.
+    virtual Ref<cControlBase> MakeQuestPageAmongMany(const QString& text, Point size) = 0;
+
+   protected:
+    ~QuestPages() = default;
+  };
+
+  // The blocks of the events window, each with its heading.
+  class News {
+   public:
+    virtual Markup DescribeAstrologers(const Value& params) = 0;
+    virtual Markup DescribeCommonCause(const Value& params) = 0;
+    virtual Markup DescribeOpenVotes(const Value& list) = 0;
+    virtual Markup DescribeOpenEvents(const Value& list) = 0;
+    virtual Markup DescribeOpenTournaments(const Value& list) = 0;
+
+   protected:
+    ~News() = default;
+  };
+
+  // The chat's common tab and the texts of its logs.
+  class Chat {
+   public:
+    // Writes a line, which ends with its own line break, while there is a chat.
+    virtual void WriteInChat(const Markup& html) = 0;
+    // The template of an event log's entry of that type.
+    virtual QString DescribeLogEntry(const Value& type) = 0;
+
+   protected:
+    ~Chat() = default;
+  };
+
+  // The account's windows that the hero's opens.
+  class Account {
+   public:
+    // Asks the server for the account's heroes, which opens the choice of hero.
+    virtual void AskForHeroes() = 0;
+    // Opens the purse on that tab.
+    virtual void OpenPurse(int tab) = 0;
+
+   protected:
+    ~Account() = default;
+  };
+
+  // The shops.
+  class Shops {
+   public:
+    // Opens the shop of that id; the clan, when it is given, is the one whose shop it is.
+    virtual void OpenShop(const Value& shopId, const Value& clanId) = 0;
+
+   protected:
+    ~Shops() = default;
+  };
+
+  // The world map's minimap.
+  class QuestTargets {
+   public:
+    // Points the minimap at {m, x, y}, when that lies on the present map.
+    virtual void ShowQuestTarget(const Value& target) = 0;
+
+   protected:
+    ~QuestTargets() = default;
+  };
+
+  struct Parts {
+    RecordPanels& recordPanels;
+    QuestPages& questPages;
+    News& news;
+    Chat& chat;
+    Account& account;
+    Shops& shops;
+    QuestTargets& questTargets;
+  };
+
+  // Hands them in, once, right after the modules are made.
+  void Connect(const Parts& parts);
+
+  // The hero's state that the windows of other areas show.
+  Signal<> manaChanged;
+  Signal<> healthChanged;
+  // `u` of the params holds the units: the windows that hire or show them count anew.
+  Signal<const Value&> unitsChanged;
+  // The resources may have changed: what shows them for buying reads them anew.
+  Signal<> resourcesChanged;
+  // The hero window has closed, and the mail goes with it.
+  Signal<> windowsClosed;
+
+  // Whether the own hero's figure is walking on the map, which the map keeps up to date.
+  bool IsWalking() const { return isWalking_; }
+  void SetWalking(bool walking) { isWalking_ = walking; }
+  // The hero is about to be moved by the server: the map calls off the walk.
+  Signal<> walkCalledOff;
+  // The wait cover over the map's land is to be shown, or taken away.
+  Signal<bool> mapCovered;
+
+  // Whether the party's panel is shown, which the party's panel keeps up to date.
+  bool IsPartyShown() const { return isPartyShown_; }
+  void SetPartyShown(bool shown) { isPartyShown_ = shown; }
+  // The hero has joined a party, or left it.
+  Signal<bool> inPartyChanged;
+  // A member, by hero id, has left the party.
+  Signal<const Value&> partyMemberLeft;
+  // The party's panel is put away by the player, and stays closed the next time.
+  Signal<> partyPutAway;
+
+  // The shop of that id, with the clan whose shop it is when that is given.
+  void OpenShop(const Value& shopId, const Value& clanId = {});
+  void OpenPurse(int tab);
+  // Asks the server for the account's heroes, which opens the choice of hero.
+  void AskForHeroes();
+  // What the hero's windows ask of the areas above; it throws before Connect.
+  const Parts& GetParts() const;
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
@@ -172,8 +204,6 @@ class cHero : public cHeroCommands {
 
   // The callback runs once the close button has closed the window.
   void MakeTradingPost(const Value& params, Callback<> onClosed = {});
-  // The window of a new letter; `hname` names the recipient.
-  void ShowNewPostWindow(const Value& params);
   void ActionMakeUnitHealWindow(const Value& params);
   // For the links in the texts of the server's dialogs.
   void LinkHandler(const QString& target);
@@ -240,27 +270,16 @@ class cHero : public cHeroCommands {
   void ActionCheckHeroOK(const Value& params);
   void ActionCheckHeroWRONG(const Value& params);
   void ActionCheckHeroAccs(const Value& params);
-  void ShowHeroCheck(const Value& params, QString text);
+  void ShowHeroCheck(const Value& params, const char* line);
 
   void EnumerateHeroChecks();
-  void EnumerateTacticRelays();
   void ActionSetUnitsCount(const Value& params);
   void ActionMakeHeroWindow(const Value& params);
   void ActionUpdateHeroWindowContainer(const Value& params);
-  void ActionPosted(const Value& params);
   void ActionArchived(const Value& params);
   void ActionDressLoaded(const Value& params);
   void ActionSkillsLoaded(const Value& params);
   void ActionCastsLoaded(const Value& params);
-  // What the storage window, the altar, the party's window, the gong hall and the Tactics screen are sent, relayed
-  // to them.
-  void ActionAltar(const Value& params);
-  void ActionHongTabs(const Value& params);
-  void ActionNewVoteData(const Value& params);
-  void ActionAttacksLeaders(const Value& params);
-  void ActionAttacksHistory(const Value& params);
-  void ActionAttacksBattles(const Value& params);
-  void ActionTacticStatus(const Value& params);
   void ActionIamInvited(const Value& params);
   void ActionMentoringInvite(const Value& params);
   void ActionCommonReject(const Value& params);
@@ -286,7 +305,9 @@ class cHero : public cHeroCommands {
   void UpdateManaTimer(const Value& data);
   void RegenerateMana();
 
-  Hooks hooks_;
+  std::optional<Parts> parts_;
+  bool isWalking_ = false;
+  bool isPartyShown_ = false;
   cTimer::Entry manaTimer_;
   Value shortcutsData_ = Value::List();
   Ref<cHeroArmy> heroArmy_;

@@ -7,33 +7,20 @@
 #include "brindlefen/pGame/hero/cPartyInviteWindow.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
-#include "platform/base/Numbers.h"
 
 namespace {
 
 // Modal over everything.
-void ShowWideNotice(cMain& main, const QString& text) {
-  cDialog::ShowDialog(
-      main,
-      {.text = Markup::Legacy(text), .width = 350, .height = 120, .buttons = cDialog::BUTTON_OK, .isModalFull = true});
+void ShowWideNotice(cMain& main, const Markup& text) {
+  cDialog::ShowDialog(main,
+                      {.text = text, .width = 350, .height = 120, .buttons = cDialog::BUTTON_OK, .isModalFull = true});
 }
 
-void ShowNotice(cMain& main, const QString& text, bool isModal = true) {
-  cDialog::ShowDialog(main, {.text = Markup::Legacy(text), .buttons = cDialog::BUTTON_OK, .isModal = isModal});
+void ShowNotice(cMain& main, const Markup& text, bool isModal = true) {
+  cDialog::ShowDialog(main, {.text = text, .buttons = cDialog::BUTTON_OK, .isModal = isModal});
 }
 
 bool IsSettingOn(const char* name) { return cGameOptions::GetOption("settings", name).Truthy(); }
-
-void ActionAltarAchievementsBuy(cMain& main, const Value& params) {
-  const double count = params["c"].Number();
-  const QString bought = NameOf("achievement", params["taid"]) + " x" + Markup::Legacy(NumberText(count));
-  const QString price = main.Module<cHero>().GetHooks().describeAltarPrice(params["p"].Number() * count);
-  ui::Message(
-      main,
-      Markup::Legacy(_<cHero>("Куплено на Алтаре") + ":<br><FONT COLOR='#FFE794' SIZE='+4'>" + Markup::Legacy(bought) +
-                     "</FONT><br><br>" + _<cHero>("Потрачено") + ":<br>" + Markup::Legacy(price)),
-      180);
-}
 
 }  // namespace
 
@@ -70,10 +57,6 @@ void cHero::EnumerateStateActions() {
 void cHero::EnumerateRelays() {
   AddAction("viewbattle", &cHero::ActionViewBattle);
 
-  AddAction("altar", &cHero::ActionAltar);
-  AddAction("altar_achievements_buy", Weak([this](const Value& p) { ActionAltarAchievementsBuy(main_, p); }));
-
-  AddAction("posted", &cHero::ActionPosted);
   AddAction("archived", &cHero::ActionArchived);
 
   AddAction("daily_quests", &cHero::ActionDailyQuests);
@@ -110,19 +93,6 @@ void cHero::EnumerateServices() {
   AddAction("exchanged", Weak([this] {
               if (IsSettingOn("systemMessages")) ShowNotice(main_, _(this, "Обмен успешно завершен"));
             }));
-  // The gong hall's answers come to the hero module, which sent its requests.
-  AddAction("hong_tabs", &cHero::ActionHongTabs);
-  AddAction("new_vote_data", &cHero::ActionNewVoteData);
-  AddAction("attacks_leaders", &cHero::ActionAttacksLeaders);
-  AddAction("attacks_history", &cHero::ActionAttacksHistory);
-  AddAction("attacks_battles", &cHero::ActionAttacksBattles);
-}
-
-void cHero::ShowNewPostWindow(const Value& params) { hooks_.openNewLetter(params); }
-
-void cHero::ActionPosted(const Value&) {
-  hooks_.letterSent();
-  ShowWideNotice(main_, _(this, "Письмо отправлено"));
 }
 
 void cHero::ActionArchived(const Value&) { ShowWideNotice(main_, _(this, "Письмо скопировано в архив")); }
@@ -130,8 +100,6 @@ void cHero::ActionArchived(const Value&) { ShowWideNotice(main_, _(this, "Пис
 void cHero::ActionDressLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::ITEMS, params["id"]); }
 void cHero::ActionSkillsLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::SKILLS, params["id"]); }
 void cHero::ActionCastsLoaded(const Value& params) { hero::ShowSetLoaded(main_, cSavedSetBar::SPELLS, params["id"]); }
-
-void cHero::ActionAltar(const Value& params) { hooks_.openAltar(params["tabs"]); }
 
 void cHero::ActionIamInvited(const Value& params) {
   OpenParty(params["pid"]);
@@ -145,20 +113,14 @@ void cHero::ActionMentoringInvite(const Value& params) {
 void cHero::ActionCommonReject(const Value&) { ShowNotice(main_, _(this, "Предложение отклонено.")); }
 void cHero::ActionCommonAccept(const Value&) { ShowNotice(main_, _(this, "Предложение принято.")); }
 
-void cHero::ActionHongTabs(const Value& params) { hooks_.showGongHall(params); }
-void cHero::ActionNewVoteData(const Value& params) { hooks_.openNewVote(params); }
-void cHero::ActionAttacksLeaders(const Value& params) { hooks_.showAttackLeaders(params); }
-void cHero::ActionAttacksHistory(const Value& params) { hooks_.showAttackHistory(params); }
-void cHero::ActionAttacksBattles(const Value& params) { hooks_.showAttackBattles(params); }
-
 void cHero::ActionKicked(const Value& params) {
-  if (hooks_.isPartyShown()) return CommandPartyInfo();
-  if (params["hid"].Exists()) hooks_.dropPartyMember(params["hid"]);
+  if (IsPartyShown()) return CommandPartyInfo();
+  if (params["hid"].Exists()) partyMemberLeft(params["hid"]);
 }
 
 void cHero::OpenParty(const Value& id) {
   if (id.Exists()) SetHeroPartyId(id);
-  hooks_.enablePartyButton(true);
+  inPartyChanged(true);
 }
 
 void cHero::ActionMakeInviteWindow(const Value& params) { ShowPartyWindow(params, cPartyInviteWindow::INVITATION); }
@@ -172,8 +134,7 @@ void cHero::ShowPartyWindow(const Value& params, int kind) {
 
 void cHero::CloseParty() {
   SetHeroPartyId(0);
-  hooks_.enablePartyButton(false);
-  hooks_.closeParty(std::nullopt);
+  inPartyChanged(false);
 }
 
 void cHero::ActionQuestInfo(const Value& params) {

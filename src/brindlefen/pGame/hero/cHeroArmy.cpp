@@ -64,9 +64,8 @@ void cHeroArmy::MakeButtonsContainer() {
   });
   splitButton_ =
       column->Add<cButton>({.box = {.width = 58, .height = 36}, .skin = "gui/buttons/split/", .OnClick = toggleSplit});
-  ui::Tooltip(main_, *splitButton_.Lock(), Weak([this]() -> Markup {
-                return Markup::Legacy(splitButton_->IsDisabled() ? QString() : _(this, "Разделить отряд"));
-              }));
+  ui::Tooltip(main_, *splitButton_.Lock(),
+              Weak([this]() -> Markup { return splitButton_->IsDisabled() ? Markup() : _(this, "Разделить отряд"); }));
   SetSplitButtonEnabled(false);
 
   const auto tactic = column->Add<cCheckbox>({.box = {.y = ROW_HEIGHT - 36, .width = 58, .height = 36},
@@ -210,5 +209,5 @@ void cHeroArmy::UnitHealTimer() {
     icon->Refresh();
   }
   if (!isHealing) HealTimerStop();
-  main_.Module<cHero>().GetHooks().showHeroHealth();
+  main_.Module<cHero>().healthChanged();
 }

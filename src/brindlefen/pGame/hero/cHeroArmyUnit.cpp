@@ -48,8 +48,8 @@ void cHeroArmyUnit::AddHealBar() {
 
 void cHeroArmyUnit::Refresh() {
   const double healthy = hero::HealthyCount(unit_);
-  unitCount_->SetHtml(Markup::Legacy(NumberText(healthy)));
-  deathUnitCount_->SetHtml(Markup::Legacy(NumberText(hero::WoundedCount(unit_))));
+  unitCount_->SetHtml(Markup::Escaped(NumberText(healthy)));
+  deathUnitCount_->SetHtml(Markup::Escaped(NumberText(hero::WoundedCount(unit_))));
   if (healthy >= 1) Offer(ITEM_ACTION_PACK, PACK);
   if (unit_["d"].Number() != 0) return Offer(ITEM_ACTION_HEAL, HEAL);
   Withdraw(ITEM_ACTION_HEAL);

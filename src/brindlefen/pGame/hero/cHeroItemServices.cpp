@@ -14,22 +14,22 @@ namespace {
 
 constexpr auto NAME_FIELD = "name", SIGNATURE_BOX = "signature", RECIPIENT_FIELD = "recipient", TEXT_FIELD = "text";
 
-QString ItemName(const Value& record) { return NameOf("item", record["tid"]); }
+Markup ItemName(const Value& record) { return NameOf("item", record["tid"]); }
 QString GivenName(const Value& record) { return record["named"]["name"].Text(); }
 
 // Of a socketed item: the levels its sockets take, and how many of them hold a stone.
-QString SocketsTooltip(const Value& record) {
+Markup SocketsTooltip(const Value& record) {
   const Value jewelry = record["jewelry"];
   if (!jewelry["list"].Exists()) return {};
   return _<cHero>("Уровни камней: от %0 до %1", {jewelry["lmin"], jewelry["lmax"]}) + "<br>" +
          _<cHero>("Инкрустировано: %0 / %1", {jewelry["list"].Size(), jewelry["max_cnt"]});
 }
 
-double SmallLine(cControlBase& contents, const QString& html, double y, double width) {
-  return ui::CenteredInert(contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(html), y, width)->Bottom();
+double SmallLine(cControlBase& contents, const Markup& html, double y, double width) {
+  return ui::CenteredInert(contents, cTextF::TEXT_TYPE_MINI, html, y, width)->Bottom();
 }
 
-QString WithSeparatedLines(QString text) {
+Markup WithSeparatedLines(const QString& text) {
   return EscapeHtml(text).replace("\r\n", "<br>").replace(u'\n', "<br>").replace(u'\r', "<br>");
 }
 
@@ -67,9 +67,9 @@ void cHero::ActionDrestore(const Value& p) {
                   }),
                   .answers = {{.question = Weak([this, tool = p["tid"], tools](const Value& record) {
                                  return _(this, "Вы действительно хотите восстановить прочность %0?",
-                                          {Markup::Legacy(ItemName(record))}) +
+                                          {ItemName(record)}) +
                                         "<br>" + _(this, "Используется") + ": " + NameOf("item", tool) + " x" +
-                                        Markup::Legacy(Grouped(tools));
+                                        Markup::Escaped(Grouped(tools));
                                }),
                                .send = Weak([this, tool = p["id"], tools](const Value& record) {
                                  CommandDRestore(record["id"], tools, tool);
@@ -77,18 +77,17 @@ void cHero::ActionDrestore(const Value& p) {
 }
 
 void cHero::ActionItemsForRestore(const Value& p) {
-  const QString note =
+  const Markup note =
       _(this, "При восстановлении проданного артефакта потребуется вернуть полученные при продаже ресурсы.");
   const cItemPicker::Answer restore = {
       .question = Weak([this](const Value& record) {
-        QString resources;
+        Markup resources;
         if (record["incomed_by_sell"].Exists()) {
           resources = "<br>" + _(this, "Потребуется вернуть") + ":<br>";
           for (const Value& resource : record["incomed_by_sell"])
             resources += NameOf("item", resource["tid"]) + " x" + markup::Plain(resource["c"]) + "<br>";
         }
-        return _(this, "Восстановить артефакт?%0%1",
-                 {Markup::Legacy("<br><b>" + ItemName(record) + "</b><br>"), Markup::Legacy(resources)});
+        return _(this, "Восстановить артефакт?%0%1", {"<br><b>" + ItemName(record) + "</b><br>", resources});
       }),
       .send = Weak([this, tool = p["id"]](const Value& record) { CommandRestoreItem(record["id"], tool); }),
       .heightFor = [](const Value& record) { return record["incomed_by_sell"].Exists() ? 250.0 : 150.0; }};
@@ -132,8 +131,8 @@ void cHero::ActionUnGift(const Value& p) {
        .answers = {{.question = Weak([this](const Value& record, cItemPicker& picker) {
                       const auto box = picker.Control<cCheckbox>(SIGNATURE_BOX);
                       const bool drop = box && box->IsChecked();
-                      return _(this, "Вернуть") + "<br>" + Markup::Legacy(ItemName(record)) + "<br>" +
-                             _(this, "дарителю?") + "<br><br>" +
+                      return _(this, "Вернуть") + "<br>" + ItemName(record) + "<br>" + _(this, "дарителю?") +
+                             "<br><br>" +
                              (drop ? _(this, "Подпись будет удалена") : _(this, "Подпись будет сохранена"));
                     }),
                     .send = Weak([this, tool = p["id"]](const Value& record, cItemPicker& picker) {
@@ -163,11 +162,11 @@ void cHero::ActionItemRename(const Value& p) {
        .onSelect = Unowned([field](const Value& record, cItemPicker& picker) {
          if (const auto input = field(picker)) input->SetText(GivenName(record));
        }),
-       .answers = {{.question = Weak([this, field](const Value& record, cItemPicker& picker) -> QString {
+       .answers = {{.question = Weak([this, field](const Value& record, cItemPicker& picker) -> Markup {
                       const auto input = field(picker);
                       const QString typed = input ? input->Text() : QString();
                       if (!record["named"].Exists() || typed.isEmpty() || typed == GivenName(record)) return {};
-                      return _(this, "Изменить у артефакта") + "<br>" + Markup::Legacy(ItemName(record)) + "<br><br>" +
+                      return _(this, "Изменить у артефакта") + "<br>" + ItemName(record) + "<br><br>" +
                              _(this, "имя '%1'", {{}, markup::Plain(GivenName(record))}) + "<br><br>" +
                              _(this, "на '%2'?", {{}, {}, markup::Plain(typed)});
                     }),
@@ -179,8 +178,7 @@ void cHero::ActionItemRename(const Value& p) {
 
 void cHero::ActionMedalsChange(const Value& p) {
   const auto recordText = [](const Value& record) {
-    return _<cHero>("%0 За %1 место. %2",
-                    {Markup::Legacy(QString()), record["place"], NameOf("tournament", record["ttid"])});
+    return _<cHero>("%0 За %1 место. %2", {Markup(), record["place"], NameOf("tournament", record["ttid"])});
   };
   ShowItemPicker({.title = _(this, "Выберите записи для преобразования"),
                   .items = p["l"],
@@ -200,7 +198,7 @@ void cHero::ActionMedalsChange(const Value& p) {
                                  return _(this, "Преобразовать записи о победах на турнирах") + "<br>" +
                                         _(this, "%0 х%1", {recordText(record), record["c_out"]}) + "<br>" +
                                         _(this, "на") + "<br>" +
-                                        _(this, "%2 х%3?", {{}, {}, Markup::Legacy(ItemName(record)), record["c_in"]});
+                                        _(this, "%2 х%3?", {{}, {}, ItemName(record), record["c_in"]});
                                }),
                                .send = Weak([this, tool = p["id"]](const Value& record) {
                                  CommandMedalsChange(tool, record["ttid"], record["place"]);
@@ -213,17 +211,16 @@ void cHero::ActionMedalsChange(const Value& p) {
 }
 
 void cHero::ActionDeInlayList(const Value& p) {
-  const auto answer = [this, tool = p["id"]](const QString& label, const QString& keep, int kind) {
+  const auto answer = [this, tool = p["id"]](const QString& label, const Markup& keep, int kind) {
     return cItemPicker::Answer{
         .label = label,
         .question = Weak([this, keep](const Value& record) {
-          return _(this, "Декрустировать артефакт %0%1",
-                   {Markup::Legacy("<br><br><b>" + ItemName(record) + "</b><br><br>"), Markup::Legacy(keep)});
+          return _(this, "Декрустировать артефакт %0%1", {"<br><br><b>" + ItemName(record) + "</b><br><br>", keep});
         }),
         .send = Weak([this, tool, kind](const Value& record) { CommandDeInlay(record["id"], tool, kind); }),
         .questionHeight = 200};
   };
-  const QString note = _(this, "Выберите атрефакт и укажите, что сохранить");
+  const Markup note = _(this, "Выберите атрефакт и укажите, что сохранить");
   ShowItemPicker({.title = _(this, "Выберите артефакт для декрустации"),
                   .items = p["l"],
                   .inRow = cItemPicker::WIDE,
@@ -266,8 +263,8 @@ void cHero::ActionGifts(const Value& p) {
                           text->Bottom() + 5, width);
        }),
        .answers = {{.question = Weak([this, typed](const Value& record, cItemPicker& picker) {
-                      return _(this, "Вы действительно хотите подарить") + "<br>" + Markup::Legacy(ItemName(record)) +
-                             "<br>" + _(this, "герою %1?", {{}, markup::Plain(typed(picker, RECIPIENT_FIELD))});
+                      return _(this, "Вы действительно хотите подарить") + "<br>" + ItemName(record) + "<br>" +
+                             _(this, "герою %1?", {{}, markup::Plain(typed(picker, RECIPIENT_FIELD))});
                     }),
                     .send = Weak([this, typed](const Value& record, cItemPicker& picker) {
                       QString text = typed(picker, TEXT_FIELD);
@@ -279,33 +276,32 @@ void cHero::ActionGifts(const Value& p) {
 }
 
 void cHero::ActionItemsChoseList(const Value& p) {
-  ShowItemPicker({.title = _(this, "Выбирайте"),
-                  .items = p["l"],
-                  .leastCells = 0,
-                  .record = Unowned([](const Value& art, int number) {
-                    const Value record = cItemPicker::Record(art);
-                    for (const char* key : {"cid", "cn", "cl", "cr"}) record.Remove(key);
-                    record.Set("time", art["time"]);
-                    record.Set("number", number);
-                    return record;
-                  }),
-                  .answers = {{.question = Weak([this](const Value& record) {
-                                 QString text = _(this, "Взять?") + "<br>" +
-                                                markup::Colored(markup::GOLD,
-                                                                Markup::Legacy(Markup::Legacy(ItemName(record) + " x") +
-                                                                               markup::Plain(record["c"])));
-                                 if (record["time"].Exists())
-                                   text += "<br>( " + cTimer::GetTime(record["time"].Number()).trimmed() + " )";
-                                 return text;
-                               }),
-                               .send = Weak([this, offer = p["id"]](const Value& record) {
-                                 CommandChooseFromList(offer, record["number"]);
-                               })}},
-                  .answerOnClick = true,
-                  .closeButton = true,
-                  .isDraggable = true,
-                  .width = 280,
-                  .height = 180});
+  ShowItemPicker(
+      {.title = _(this, "Выбирайте"),
+       .items = p["l"],
+       .leastCells = 0,
+       .record = Unowned([](const Value& art, int number) {
+         const Value record = cItemPicker::Record(art);
+         for (const char* key : {"cid", "cn", "cl", "cr"}) record.Remove(key);
+         record.Set("time", art["time"]);
+         record.Set("number", number);
+         return record;
+       }),
+       .answers = {{.question = Weak([this](const Value& record) {
+                      Markup text = _(this, "Взять?") + "<br>" +
+                                    markup::Colored(markup::GOLD, ItemName(record) + " x" + markup::Plain(record["c"]));
+                      if (record["time"].Exists())
+                        text += "<br>( " + Markup::Escaped(cTimer::GetTime(record["time"].Number()).trimmed()) + " )";
+                      return text;
+                    }),
+                    .send = Weak([this, offer = p["id"]](const Value& record) {
+                      CommandChooseFromList(offer, record["number"]);
+                    })}},
+       .answerOnClick = true,
+       .closeButton = true,
+       .isDraggable = true,
+       .width = 280,
+       .height = 180});
 }
 
 void cHero::ActionForShortcut(const Value& p) {
@@ -319,9 +315,8 @@ void cHero::ActionForShortcut(const Value& p) {
                     return record;
                   }),
                   .answers = {{.question = Weak([this](const Value& record) {
-                                 return _(this, "Добавить") + "<br>" +
-                                        markup::Colored(markup::GOLD, Markup::Legacy(ItemName(record))) + "<br>" +
-                                        _(this, "на панель?");
+                                 return _(this, "Добавить") + "<br>" + markup::Colored(markup::GOLD, ItemName(record)) +
+                                        "<br>" + _(this, "на панель?");
                                }),
                                .send = Weak([this](const Value& record) { CommandAddShortcut(record["id"]); })}},
                   .answerOnClick = true,
@@ -334,7 +329,7 @@ void cHero::ActionRemoveSpells(const Value& p) {
                   .items = p["l"],
                   .answers = {{.question = Weak([this](const Value& record) {
                                  return _(this, "Вы действительно хотите удалить заклинания из") + "<br><br>" +
-                                        Markup::Legacy(ItemName(record)) + "?";
+                                        ItemName(record) + "?";
                                }),
                                .send = Weak([this, tool = p["id"]](const Value& record) {
                                  CommandRemoveItemSpells(record["id"], tool);
@@ -347,7 +342,7 @@ void cHero::ActionDisassemble(const Value& p) {
        .items = p["l"],
        .answers = {
            {.question = Weak([this](const Value& record) {
-              return _(this, "Вы действительно хотите разрушить") + "<br><br>" + Markup::Legacy(ItemName(record)) + "?";
+              return _(this, "Вы действительно хотите разрушить") + "<br><br>" + ItemName(record) + "?";
             }),
             .send = Weak([this, tool = p["id"]](const Value& record) { CommandDisassemble(record["id"], tool); })}}});
 }
@@ -358,11 +353,10 @@ void cHero::ActionRemoveItemName(const Value& p) {
        .items = p["l"],
        .glow = true,
        .answers = {
-           {.question = Weak([this](const Value& record) -> QString {
+           {.question = Weak([this](const Value& record) -> Markup {
               if (!record["named"].Exists()) return {};
-              return _(this, "Вы действительно хотите лишить") + "<br><br>" + Markup::Legacy(ItemName(record)) +
-                     "<br><br>" + _(this, "всего, что связано с его именем") + "<br><br>" +
-                     markup::Plain(GivenName(record)) + "?";
+              return _(this, "Вы действительно хотите лишить") + "<br><br>" + ItemName(record) + "<br><br>" +
+                     _(this, "всего, что связано с его именем") + "<br><br>" + markup::Plain(GivenName(record)) + "?";
             }),
             .send = Weak([this, tool = p["id"]](const Value& record) { CommandRemoveItemName(record["id"], tool); }),
             .questionHeight = 200}}});
@@ -378,29 +372,28 @@ void cHero::ActionInlayList(const Value& p) {
        .tooltip = SocketsTooltip,
        .answers = {{.question = Weak([this, jewel = p["j"]](const Value& record) {
                       return _(this, "Инкрустировать артефакт %0 драгоценным камнем %1",
-                               {Markup::Legacy("<br><br><b>" + ItemName(record) + "</b><br><br>"),
-                                Markup::Legacy("<br><br>" + main_.GetData()->MakeJewelryText(jewel))});
+                               {"<br><br><b>" + ItemName(record) + "</b><br><br>",
+                                "<br><br>" + main_.GetData()->MakeJewelryText(jewel)});
                     }),
                     .send = Weak([this, tool = p["id"]](const Value& record) { CommandInlay(record["id"], tool); }),
                     .questionHeight = 310}}});
 }
 
 void cHero::ActionJewerlyHoleList(const Value& p) {
-  const QString limit = _(this, "Максимальное количество отверстий: %0", {p["max"]});
-  ShowItemPicker({.title = _(this, "Выберите артефакт"),
-                  .items = p["l"],
-                  .inRow = cItemPicker::WIDE,
-                  .leastCells = 21,
-                  .glow = true,
-                  .controls = Unowned([limit](cItemPicker&, cControlBase& contents, double y, double width) {
-                    return SmallLine(contents, limit, y, width);
-                  }),
-                  .answers = {{.question = Weak([this](const Value& record) {
-                                 return _(this, "Добавить отверстие для драгоценного камня в %0?",
-                                          {Markup::Legacy("<br><br>" + ItemName(record))});
-                               }),
-                               .send = Weak([this, tool = p["id"]](const Value& record) {
-                                 CommandMakeJewerlyHole(record["id"], tool);
-                               }),
-                               .questionHeight = 150}}});
+  const Markup limit = _(this, "Максимальное количество отверстий: %0", {p["max"]});
+  ShowItemPicker(
+      {.title = _(this, "Выберите артефакт"),
+       .items = p["l"],
+       .inRow = cItemPicker::WIDE,
+       .leastCells = 21,
+       .glow = true,
+       .controls = Unowned([limit](cItemPicker&, cControlBase& contents, double y, double width) {
+         return SmallLine(contents, limit, y, width);
+       }),
+       .answers = {
+           {.question = Weak([this](const Value& record) {
+              return _(this, "Добавить отверстие для драгоценного камня в %0?", {"<br><br>" + ItemName(record)});
+            }),
+            .send = Weak([this, tool = p["id"]](const Value& record) { CommandMakeJewerlyHole(record["id"], tool); }),
+            .questionHeight = 150}}});
 }

@@ -15,19 +15,16 @@ namespace {
 
 constexpr double INDENT = 5, NAME_WIDTH = 250, COUNT_WIDTH = 200, ROW_HEIGHT = 40, BAR_WIDTH = 16;
 
-Ref<cTextF> SmallText(const QString& html, double columnWidth) {
-  return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                      .text = Markup::Legacy(html),
-                      .width = columnWidth - 2 * INDENT,
-                      .fixedSize = true});
+Ref<cTextF> SmallText(const Markup& html, double columnWidth) {
+  return New<cTextF>(
+      {.type = cTextF::TEXT_TYPE_MINI, .text = html, .width = columnWidth - 2 * INDENT, .fixedSize = true});
 }
 
 }  // namespace
 
 void cHeroPerks::Make() {
-  const QString points =
-      _(this, "Доступно очков умений: %0 из %1", {info_.perksPoints["ppc"], info_.perksPoints["pp"]});
-  MakePerksGrid(std::floor(ui::Title(*this, Markup::Legacy(points), {}, Width())->Bottom()) + 2 * INDENT);
+  const Markup points = _(this, "Доступно очков умений: %0 из %1", {info_.perksPoints["ppc"], info_.perksPoints["pp"]});
+  MakePerksGrid(std::floor(ui::Title(*this, points, {}, Width())->Bottom()) + 2 * INDENT);
 }
 
 void cHeroPerks::MakePerksGrid(double y) {
@@ -57,10 +54,10 @@ void cHeroPerks::MakePerksGrid(double y) {
   ui::Scroll(*this, grid, 315);
 }
 
-QString cHeroPerks::PriceText(const Perk& perk, double level) const {
-  return _(this, "Цена") + ": " + Markup::Legacy(NumberText(hero::GetPricePerk(perk.price, level + 1, perk.growth))) +
+Markup cHeroPerks::PriceText(const Perk& perk, double level) const {
+  return _(this, "Цена") + ": " + Markup::Escaped(NumberText(hero::GetPricePerk(perk.price, level + 1, perk.growth))) +
          ", " + _(this, "сумма") + ": " +
-         Markup::Legacy(NumberText(hero::GetPricePerks(level, perk.price, perk.growth)));
+         Markup::Escaped(NumberText(hero::GetPricePerks(level, perk.price, perk.growth)));
 }
 
 Ref<cControlBase> cHeroPerks::CreatePerkSprite(const Perk& perk, const Ref<cTextF>& priceLine) const {
@@ -88,7 +85,7 @@ Ref<cControlBase> cHeroPerks::CreateNumeric(const Perk& perk, std::size_t row, c
     wanted_[row] = level != perk.level ? std::optional(level) : std::nullopt;
     ok->SetEnabled(level != perk.level);
     max->SetEnabled(level != most);
-    priceLine->SetHtml(Markup::Legacy(PriceText(perk, level)));
+    priceLine->SetHtml(PriceText(perk, level));
   });
   follow();
   stepper->On(cNumericStepper::CHANGE_VALUE, follow);

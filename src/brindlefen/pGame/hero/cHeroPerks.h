@@ -34,7 +34,7 @@ class cHeroPerks : public cControlBase {
   void MakePerksGrid(double y);
   Ref<cControlBase> CreatePerkSprite(const Perk& perk, const Ref<cTextF>& priceLine) const;
   Ref<cControlBase> CreateNumeric(const Perk& perk, std::size_t row, const WeakRef<cTextF>& priceLine);
-  QString PriceText(const Perk& perk, double level) const;
+  Markup PriceText(const Perk& perk, double level) const;
 
   Info info_;
   // The level that the player has set on each row and not yet taken, kept while the row is out of sight.

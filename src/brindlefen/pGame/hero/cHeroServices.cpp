@@ -62,7 +62,6 @@ void cHero::EnumerateWindowServices() {
   AddAction("specs_chose_list", &cHero::ActionSpecsChoseList);
   AddAction("exchanges", &cHero::ActionExchanges);
   EnumerateHeroChecks();
-  EnumerateTacticRelays();
 }
 
 void cHero::ActionBagItems(const Value& params) {
@@ -100,9 +99,7 @@ void cHero::ShowPortList(const Value& params, bool isPartyList) {
 
 void cHero::ActionClanItems(const Value& params) { ui::ShowCentered(main_, New<cClanItemsWindow>(main_, params)); }
 
-void cHero::ActionClanItemReturned(const Value& params) {
-  ui::Notice(main_, Markup::Legacy(cClanItemsWindow::ReturnedText(params)));
-}
+void cHero::ActionClanItemReturned(const Value& params) { ui::Notice(main_, cClanItemsWindow::ReturnedText(params)); }
 
 void cHero::ActionMakeSpellsListForBlock(const Value& params) {
   ui::ShowCentered(main_, New<cSpellsBlockWindow>(main_, params));
@@ -140,12 +137,11 @@ void cHero::ActionPrimaryParameters(const Value& params) {
 }
 
 void cHero::ActionReroll(const Value& params) {
-  const QString text = _(this, "Параметры успешно перераспределены.") + "<br>" + _(this, "Старые значения:") + "<br>" +
-                       markup::Plain(params["pold"]) + "<br>" + _(this, "Новые значения:") + "<br>" +
-                       markup::Plain(params["pnew"]) + "<br>";
-  cDialog::ShowDialog(
-      main_,
-      {.text = Markup::Legacy(text), .width = 300, .height = 170, .buttons = cDialog::BUTTON_OK, .isModal = true});
+  const Markup text = _(this, "Параметры успешно перераспределены.") + "<br>" + _(this, "Старые значения:") + "<br>" +
+                      markup::Plain(params["pold"]) + "<br>" + _(this, "Новые значения:") + "<br>" +
+                      markup::Plain(params["pnew"]) + "<br>";
+  cDialog::ShowDialog(main_,
+                      {.text = text, .width = 300, .height = 170, .buttons = cDialog::BUTTON_OK, .isModal = true});
 }
 
 void cHero::ActionPuzzle(const Value& params) { ui::ShowCentered(main_, New<cPuzzleWindow>(main_, params)); }
@@ -171,44 +167,27 @@ void cHero::MakeExchangesList(const Value& params) {
   exchanges_ = window;
 }
 
-void cHero::ActionTacticStatus(const Value& params) { hooks_.showTacticStatus(params); }
-
-// The Tactics screen sends its commands through the hero module; their answers go to it while it exists.
-void cHero::EnumerateTacticRelays() {
-  AddAction("tactic_saved", Weak([this] { hooks_.tacticSaved(); }));
-  AddAction("tblist", Weak([this](const Value& p) { hooks_.showTacticBattles(p); }));
-  AddAction("tactic_status", &cHero::ActionTacticStatus);
-  const std::pair<const char*, TacticPart> parts[] = {{"get_tacticarmy", TacticPart::Army},
-                                                      {"get_tacticitems", TacticPart::Items},
-                                                      {"get_tacticspells", TacticPart::Spells},
-                                                      {"get_tacticskills", TacticPart::Skills},
-                                                      {"get_tacticothers", TacticPart::Others}};
-  for (const auto& [action, part] : parts) {
-    AddAction(action, Weak([this, part](const Value& p) { hooks_.showTacticPart(part, p); }));
-  }
-}
-
 void cHero::EnumerateHeroChecks() {
   AddAction("check_hero_OK", &cHero::ActionCheckHeroOK);
   AddAction("check_hero_WRONG", &cHero::ActionCheckHeroWRONG);
   AddAction("check_hero_accs", &cHero::ActionCheckHeroAccs);
 }
 
-void cHero::ActionCheckHeroOK(const Value& params) { ShowHeroCheck(params, _(this, "У героя %0 всё хорошо.")); }
+void cHero::ActionCheckHeroOK(const Value& params) { ShowHeroCheck(params, "У героя %0 всё хорошо."); }
 
 void cHero::ActionCheckHeroWRONG(const Value& params) {
-  ShowHeroCheck(params, _(this, "Параметры героя %0 ошибочны.<br>Обратитесь к Администрации проекта."));
+  ShowHeroCheck(params, "Параметры героя %0 ошибочны.<br>Обратитесь к Администрации проекта.");
 }
 
 void cHero::ActionCheckHeroAccs(const Value& params) {
-  ShowHeroCheck(params, _(this, "С устройства героя %0 играет аккаунтов: %1.<br>Обратитесь к Администрации проекта."));
+  ShowHeroCheck(params, "С устройства героя %0 играет аккаунтов: %1.<br>Обратитесь к Администрации проекта.");
 }
 
-// The template is translated already; the checked hero's name is written as text.
-void cHero::ShowHeroCheck(const Value& params, QString text) {
-  text.replace("%0", markup::Plain(params["hname"])).replace("%1", markup::Plain(params["accs"]));
+// The checked hero's name and the count are written as text.
+void cHero::ShowHeroCheck(const Value& params, const char* line) {
+  Markup text = _(this, line, {params["hname"], params["accs"]});
   if (params["p"].Number() > 0) text += "<br>" + _(this, "Родственников: %0", {params["p"]});
-  ui::Message(main_, Markup::Legacy(text));
+  ui::Message(main_, text);
 }
 
 void cHero::ActionReborned(const Value&) {
@@ -222,27 +201,27 @@ void cHero::ActionReborned(const Value&) {
                                 main_.GetStore()->UnloadModels();
                                 main_.GetGate()->DestroyBOSHConnection();
                                 main_.GetGate()->ClearBOSHParams();
-                                hooks_.askForHeroes();
+                                AskForHeroes();
                               })});
 }
 
 void cHero::ActionRequest(const Value& params) {
-  const QString title = NameOf("dialog", params["did"]);
+  const Markup title = NameOf("dialog", params["did"]);
   const QString key = "dialog::text::" + params["did"].Text();
-  QString text = __(key);
-  text = text.contains("dialog::text::") ? _(this, "Надпись неразборчива...")
-                                         : __(key, hero::RequestValues(params["vars"], params["vars_trans"]));
+  const Markup text = __(key).Html().contains("dialog::text::")
+                          ? _(this, "Надпись неразборчива...")
+                          : __(key, hero::RequestValues(params["vars"], params["vars_trans"]));
   const auto answer = [this, id = params["id"]](int choice) {
     return Weak([this, id, choice] { CommandRequest(id, choice); });
   };
-  const auto dialog = cDialog::ShowDialog(
-      main_, {.text = Markup::Legacy((title.contains("dialog::name::") ? QString() : title + "\n\n") + text),
-              .width = params["width"].Number(350),
-              .height = params["height"].Number(220),
-              .isModal = !params["modal"].Exists() || params["modal"].Truthy(),
-              .OnOk = answer(0),
-              .OnCancel = answer(1),
-              .OnEscClose = [] {}});
+  const auto dialog =
+      cDialog::ShowDialog(main_, {.text = (title.Html().contains("dialog::name::") ? Markup() : title + "\n\n") + text,
+                                  .width = params["width"].Number(350),
+                                  .height = params["height"].Number(220),
+                                  .isModal = !params["modal"].Exists() || params["modal"].Truthy(),
+                                  .OnOk = answer(0),
+                                  .OnCancel = answer(1),
+                                  .OnEscClose = [] {}});
   if (dialog) dialog->GetText()->On(Event::LINK, Weak([this](Event& event) { LinkHandler(event.text); }));
 }
 

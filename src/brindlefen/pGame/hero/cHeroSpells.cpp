@@ -49,8 +49,8 @@ void cHeroSpells::Update() {
                      {spells_["ip"]["ipc"], spells_["ip"]["ip"]}));
 }
 
-void cHeroSpells::BuildPanel(Panel& panel, double x, double width, const QString& title) {
-  ui::CenteredInert(*this, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(title), 24, width)->SetX(x);
+void cHeroSpells::BuildPanel(Panel& panel, double x, double width, const Markup& title) {
+  ui::CenteredInert(*this, cTextF::TEXT_TYPE_SIMPLE, title, 24, width)->SetX(x);
   panel.tabs = Add<cTabPanel>({.box = {.x = x, .y = 42, .width = width, .height = 265}, .button_width = 40});
   const int inRow = panel.isBattle ? 3 : 5;
   const auto showInfo = Weak([this](const Value& record) {
@@ -186,7 +186,7 @@ void cHeroSpells::TakeSpellWindow() {
   ui::ShowBesidePointer(main_, New<cCountWindow>(main_, {.size = {300, 150},
                                                          .title = NameOf("spell", currentSpell_["id"]),
                                                          .subject = _(this, "Цена") + ": " +
-                                                                    Markup::Legacy(cUtils::GetSeparatedText(price)),
+                                                                    Markup::Escaped(cUtils::GetSeparatedText(price)),
                                                          .minValue = 0,
                                                          .maxValue = most,
                                                          .value = taken,

@@ -44,7 +44,7 @@ class cHeroSpells : public cControlBase {
     std::array<School, 4> schools = {};
   };
 
-  void BuildPanel(Panel& panel, double x, double width, const QString& title);
+  void BuildPanel(Panel& panel, double x, double width, const Markup& title);
   void FillPanel(Panel& panel, const Value& entries);
   // A spell of one school: its entry, its descriptor and its level.
   struct Known {

@@ -134,9 +134,8 @@ void cHeroWindow::ClickTab(int id) {
 void cHeroWindow::AskToClose() {
   const auto note = GetContainer(cHero::CONTAINER_ID_INFO).As<cAutobiography>();
   if (!note || note->IsSaved()) return hero_.Destroy();
-  const QString warning = "\n<FONT COLOR='#FF0000'>" + _(this, "Автобиография не сохранена!") + "</FONT>";
-  ui::Confirm(main_, Markup::Legacy(_(this, "Закрыть?") + Markup::Legacy(warning)), Weak([this] { hero_.Destroy(); }),
-              130);
+  const Markup warning = "\n<FONT COLOR='#FF0000'>" + _(this, "Автобиография не сохранена!") + "</FONT>";
+  ui::Confirm(main_, _(this, "Закрыть?") + warning, Weak([this] { hero_.Destroy(); }), 130);
 }
 
 Ref<cControlBase> cHeroWindow::GetContainer(int id) const {
@@ -234,7 +233,8 @@ void cHeroWindow::UpdateContainer(int id, const Value& content) {
     case cHero::CONTAINER_ID_INFO:
       return ShowContainer(id, cHero::TAB_ID_NOTE, New<cAutobiography>(main_, content["n"]));
     case cHero::CONTAINER_ID_ACHIEVEMENT:
-      return ShowContainer(id, cHero::TAB_ID_ACHIEVEMENT, hero_.GetHooks().makeAchievements(content, 730, 370));
+      return ShowContainer(id, cHero::TAB_ID_ACHIEVEMENT,
+                           hero_.GetParts().recordPanels.MakeAchievements(content, 730, 370));
     case cHero::CONTAINER_ID_VASSALS:
       return ShowContainer(id, cHero::TAB_ID_VASSALS, New<cVassalsTab>(main_, content));
     default:
@@ -308,7 +308,7 @@ void cHeroWindow::UpdateGamesList(const Value& params) {
 
 void cHeroWindow::MakeBattles(const Value& battles) {
   const auto pane = New<cControlBase>(main_);
-  battleList_ = pane->AddChild(hero_.GetHooks().makeBattleList(
+  battleList_ = pane->AddChild(hero_.GetParts().recordPanels.MakeBattleList(
       {.height = 360,
        .hid = hero_.GetHeroId(),
        .totalElements = battles["c"].Number(),

@@ -39,12 +39,12 @@ constexpr std::array<ItemAction, 8> ACTIONS{{
 
 bool IsActionCode(int code) { return code >= 0 && code < std::ssize(ACTIONS); }
 
-QString CountText(const Value& art) {
+Markup CountText(const Value& art) {
   const Value jewelry = art["jewelry"];
   if (jewelry.Truthy() && !jewelry["list"].Exists())
     return markup::Plain(jewelry["level"]) + "/" + markup::Plain(jewelry["ups"]);
   const double count = art["c"].Number(1);
-  return count == 1 ? QString() : cUtils::GetSeparatedText(count);
+  return count == 1 ? Markup() : Markup::Escaped(cUtils::GetSeparatedText(count));
 }
 
 Filters GlowOf(const Value& art) {
@@ -94,14 +94,14 @@ void cInventoryItem::SetImage() {
 }
 
 void cInventoryItem::AddCountLabel(int position) {
-  const QString text = CountText(art_);
+  const Markup text = CountText(art_);
   if (text.isEmpty()) return;
   const bool isBelow = position < 0;
   const bool isLeft = position == cCommonItem::BOTTOM_LEFT || position == cCommonItem::TOP_LEFT;
   const bool isTop = position == cCommonItem::TOP_LEFT || position == cCommonItem::TOP_RIGHT;
   const Align side = isLeft ? Align::Left : Align::Right;
   const auto label = Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                  .text = Markup::Legacy(text),
+                                  .text = text,
                                   .width = size_.x,
                                   .size = 9,
                                   .align = isBelow ? Align::Center : side,
@@ -232,6 +232,5 @@ void cInventoryItem::CountDown() {
   const double left = LiveTime();
   if (left <= 0) return Destroy();
   if (timerTextField_)
-    timerTextField_->SetHtml(
-        Markup::Legacy(_(this, "Время существования") + ": " + Markup::Legacy(cTimer::GetTime(left))));
+    timerTextField_->SetHtml(_(this, "Время существования") + ": " + Markup::Escaped(cTimer::GetTime(left)));
 }

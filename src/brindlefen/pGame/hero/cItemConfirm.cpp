@@ -51,14 +51,14 @@ cItemConfirm::cItemConfirm(cMain& main, const Options& options)
   }))->SetEnabled(isPossible_);
   panel_->ClipTo(WIDTH, height_);
   SetHeight(height_ + 70);
-  SetCaption(Markup::Legacy(options_.caption), options.captionColor != 0 ? options.captionColor : cTextF::GOLD);
+  SetCaption(options_.caption, options.captionColor != 0 ? options.captionColor : cTextF::GOLD);
   SetContents(panel_);
 }
 
 cItemConfirm::~cItemConfirm() = default;
 
-Ref<cTextF> cItemConfirm::AddLine(const QString& html, double height) {
-  const auto line = ui::CenteredInert(*panel_, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(html), y_, WIDTH);
+Ref<cTextF> cItemConfirm::AddLine(const Markup& html, double height) {
+  const auto line = ui::CenteredInert(*panel_, cTextF::TEXT_TYPE_SIMPLE, html, y_, WIDTH);
   y_ += std::max(height, std::ceil(line->Height())) + GAP;
   return line;
 }
@@ -145,16 +145,17 @@ void cItemConfirm::AddCharisma(const Value& unitType) {
     const double total = owned + Count();
     const double stackPrice = cGameData::GetCharismaPriceUnits(total, price, q, cb, cc);
     const double spent = stackPrice - cGameData::GetCharismaPriceUnits(owned, price, q, cb, cc);
-    line->SetHtml(_(this, "Харизма за юнита: %0, за отряд: %1\nХаризма героя: %2 / %3",
-                    {Markup::Legacy(cUtils::GetSeparatedText(cGameData::GetCharismaPriceUnit(price, total, q, cb, cc))),
-                     Markup::Legacy(cUtils::GetSeparatedText(stackPrice)),
-                     Markup::Legacy(cUtils::GetSeparatedText(charisma["cpc"].Number() - spent)),
-                     Markup::Legacy(Grouped(charisma["cp"]))}));
+    line->SetHtml(
+        _(this, "Харизма за юнита: %0, за отряд: %1\nХаризма героя: %2 / %3",
+          {Markup::Escaped(cUtils::GetSeparatedText(cGameData::GetCharismaPriceUnit(price, total, q, cb, cc))),
+           Markup::Escaped(cUtils::GetSeparatedText(stackPrice)),
+           Markup::Escaped(cUtils::GetSeparatedText(charisma["cpc"].Number() - spent)),
+           Markup::Escaped(Grouped(charisma["cp"]))}));
   }));
 }
 
-void cItemConfirm::AddNameField(const QString& label, double width) {
-  ui::Label(*panel_, Markup::Legacy(label), {3, y_});
+void cItemConfirm::AddNameField(const Markup& label, double width) {
+  ui::Label(*panel_, label, {3, y_});
   nameField_ = ui::Input(*panel_, {WIDTH - width - 5, y_, width, 18});
   y_ += 20 + GAP;
 }
@@ -166,9 +167,8 @@ void cItemConfirm::AddGiftFields() {
   AddNameField(_(this, "Кому"), 230);
   y_ = std::ceil(ui::Label(*panel_, _(this, "Текст"), {3, y_})->Bottom());
   textField_ = panel_->Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT, .x = 5, .y = y_, .width = 270, .height = 100});
-  const QString note = _(this, "Старайтесь быть корректными и вежливыми в сопроводительном тексте");
-  y_ = std::ceil(ui::CenteredInert(*panel_, cTextF::TEXT_TYPE_MINI, Markup::Legacy(note), y_ + 102, WIDTH)->Bottom()) +
-       GAP;
+  const Markup note = _(this, "Старайтесь быть корректными и вежливыми в сопроводительном тексте");
+  y_ = std::ceil(ui::CenteredInert(*panel_, cTextF::TEXT_TYPE_MINI, note, y_ + 102, WIDTH)->Bottom()) + GAP;
 }
 
 void cItemConfirm::AddPetRename(const Value& price) {

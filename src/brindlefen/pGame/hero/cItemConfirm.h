@@ -16,7 +16,7 @@ class cItemConfirm : public cWindow {
     Value art;
     XmlNode itemData;
     int action = 0;
-    QString caption;
+    Markup caption;
     Color captionColor = 0;
     Callback<double, const Value&> OnOk;  // the count and the use's extra keys; runs after the window has closed
   };
@@ -32,8 +32,8 @@ class cItemConfirm : public cWindow {
   void AddCharisma(const Value& unitType);
   void AddGiftFields();
   void AddPetRename(const Value& price);
-  void AddNameField(const QString& label, double width);
-  Ref<cTextF> AddLine(const QString& html, double height = 0);
+  void AddNameField(const Markup& label, double width);
+  Ref<cTextF> AddLine(const Markup& html, double height = 0);
 
   double Count() const;
   // Runs the function now, and at each change of the count.

@@ -35,7 +35,7 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
   } else if (item["addparams"].Truthy()) {
     looks.imageFilters = cUtils::GetAddParamsFilters();
   }
-  if (count > 1000) looks.tooltip = Markup::Legacy(cUtils::GetSeparatedText(count));
+  if (count > 1000) looks.tooltip = Markup::Escaped(cUtils::GetSeparatedText(count));
   looks.box.x = (WIDTH - ui::ITEM_CELL_SIZE) / 2;
   looks.box.y = title->Bottom() + GAP;
   const auto cell = contents->Add<cCommonItem>(looks);
@@ -71,10 +71,10 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
         } else {
           heroCell = ui::CellText(_(this, "Информация утрачена"));
         }
-        const auto action = ui::CellText(Markup::Legacy(hero::TemplateCaption(
-                                             main.Module<cHero>().GetHooks().describeLogEntry(owner["log"].Text()))),
-                                         ACTION_COLUMN - 8);
-        return cGrid::Row{ui::CellText(Markup::Legacy(cTimer::GetFullTime(owner["time"].Number()))), heroCell, action};
+        const auto action = ui::CellText(
+            hero::TemplateCaption(main.Module<cHero>().GetParts().chat.DescribeLogEntry(owner["log"].Text())),
+            ACTION_COLUMN - 8);
+        return cGrid::Row{ui::CellText(Markup::Escaped(cTimer::GetFullTime(owner["time"].Number()))), heroCell, action};
       }),
       cell->Bottom() + GAP, okY - GAP);
   ui::OkButton(*contents, Weak([this] { Destroy(); }), {(WIDTH - ui::OK_BUTTON_WIDTH) / 2, okY});

@@ -37,7 +37,7 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
   const double gridWidth = ui::ItemCellsLength(options.inRow);
   const double width = options.width.Or(gridWidth + SCROLL_WIDTH + 2 * GAP);
   const auto contents = New<cControlBase>(main, {.width = width});
-  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(options.title), 0,
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 0,
                                        options.closeButton ? width - 2 * ui::OK_BUTTON_WIDTH : width);
   if (options.closeButton) ui::CenterX(*title, width);
   if (options.closeButton) ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - ui::OK_BUTTON_WIDTH, 0});
@@ -125,10 +125,9 @@ void cItemPicker::Ask(const Answer& answer) {
     if (!options_.keepOpen) Destroy();
   });
   if (!answer.question) return send();
-  const QString question = answer.question(record, *this);
+  const Markup question = answer.question(record, *this);
   if (question.isEmpty()) return;
-  ui::Ask(main_, Markup::Legacy(question), send,
-          {350, answer.heightFor ? answer.heightFor(record) : answer.questionHeight});
+  ui::Ask(main_, question, send, {350, answer.heightFor ? answer.heightFor(record) : answer.questionHeight});
 }
 
 Ref<cCommonItem> cItemPicker::MakeCell(const Value& record) {
@@ -147,7 +146,7 @@ Ref<cCommonItem> cItemPicker::MakeCell(const Value& record) {
     }
   }
   if (options_.tooltip) {
-    looks.tooltip = Markup::Legacy(options_.tooltip(record));
+    looks.tooltip = options_.tooltip(record);
     looks.tipAlign = options_.tooltipAlign;
   }
   return New<cCommonItem>(main_, looks);

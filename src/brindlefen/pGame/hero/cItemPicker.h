@@ -17,7 +17,7 @@ class cItemPicker : public cWindow {
   // A button under the grid. Without a question it acts at once; with one, after OK in the question.
   struct Answer {
     QString label;  // empty: the OK picture button
-    Function<QString(const Value& record, cItemPicker& picker)> question;
+    Function<Markup(const Value& record, cItemPicker& picker)> question;
     Callback<const Value&, cItemPicker&> send;
     double questionHeight = 170;
     // In place of the fixed height, for a question whose length depends on the item.
@@ -27,7 +27,7 @@ class cItemPicker : public cWindow {
   };
 
   struct Options {
-    QString title;
+    Markup title;
     Value items = Value::List();  // art records
     int inRow = NARROW;
     int leastCells = 15;  // empty cells fill up to that many
@@ -38,7 +38,7 @@ class cItemPicker : public cWindow {
     // Turns an art into a cell record; by default the picker's own record.
     Function<Value(const Value& art, int number)> record;
     // The tooltip of a filled cell, or none.
-    Function<QString(const Value& record)> tooltip;
+    Function<Markup(const Value& record)> tooltip;
     Align tooltipAlign = Align::Center;
     // The info panel of a filled cell; by default that of the cell's item.
     Callback<const Value&> info;

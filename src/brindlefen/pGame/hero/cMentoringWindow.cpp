@@ -22,7 +22,7 @@ cMentoringWindow::cMentoringWindow(cMain& main, const Value& params)
       ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE,
                         LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["level"])), name->Bottom(), WIDTH);
   const double students = hero["students"].Number();
-  const QStringList paragraphs = {
+  const MarkupList paragraphs = {
       _(this, "предлагает стать Вашим наставником."),
       _(this,
         "Он обязуется помогать Вам в изучении игры, пояснять тонкости игровых механизмов и помогать советам в "
@@ -36,7 +36,7 @@ cMentoringWindow::cMentoringWindow(cMain& main, const Value& params)
         {params["level_finish"]}),
       students > 0 ? _(this, "У этого героя уже есть ученики: %0.", {hero["students"]})
                    : _(this, "У этого героя ещё нет учеников.")};
-  const auto text = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(paragraphs.join("<br><br>")),
+  const auto text = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, Joined(paragraphs, "<br><br>"),
                                       type->Bottom() + 10, WIDTH);
   // The larger text of a mobile device may need more room than the window has elsewhere.
   const double height = std::max(HEIGHT, text->Bottom() + 5 + ui::BUTTON_HEIGHT);

@@ -12,13 +12,12 @@ namespace {
 constexpr double WIDTH = 400, HEIGHT = 330, LIST_WIDTH = 350, BUTTON = 120, GAP = 10;
 
 QString HeroLine(const Value& hero) {
-  const QString minimap =
+  const Markup minimap =
       "minimap?m=" + markup::Plain(hero["mid"]) + "^x=" + markup::Plain(hero["x"]) + "^y=" + markup::Plain(hero["y"]);
-  const QString line = " " + markup::Plain(hero["hname"]) + " " +
-                       LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"])) + " [ " +
-                       markup::Plain(hero["x"]) + " , " + markup::Plain(hero["y"]) + " ].";
-  return markup::Link(Markup::Legacy(minimap), "?") + "&nbsp;&nbsp;" +
-         markup::Link("hero?=hid=" + markup::Plain(hero["hid"]), Markup::Legacy(line));
+  const Markup line = " " + markup::Plain(hero["hname"]) + " " +
+                      LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"])) + " [ " +
+                      markup::Plain(hero["x"]) + " , " + markup::Plain(hero["y"]) + " ].";
+  return markup::Link(minimap, "?") + "&nbsp;&nbsp;" + markup::Link("hero?=hid=" + markup::Plain(hero["hid"]), line);
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ cPortList::cPortList(cMain& main, const Value& params, bool isPartyList)
   const double y = HEIGHT - 15 - ui::BUTTON_HEIGHT;
   ui::TextButton(*this, _(this, "Переместиться"), BUTTON, Weak([this] { Travel(); }), {WIDTH / 2 - BUTTON - 5, y});
   ui::TextButton(*this, _(this, "Отмена"), BUTTON, Weak([this] {
-    main_.Module<cHero>().GetHooks().coverMap(false);
+    main_.Module<cHero>().mapCovered(false);
     Destroy();
   }),
                  {WIDTH / 2 + 5, y});
@@ -49,7 +48,7 @@ cPortList::cPortList(cMain& main, const Value& params, bool isPartyList)
 
 void cPortList::Travel() {
   cHero& hero = main_.Module<cHero>();
-  if (hero.GetHooks().isHeroWalking()) {
+  if (hero.IsWalking()) {
     ui::Notice(main_, _(this, "Нельзя использовать во время движения"));
     return;
   }
@@ -58,8 +57,8 @@ void cPortList::Travel() {
     ui::Notice(main_, _(this, "Выберите запись для перемещения"));
     return;
   }
-  hero.GetHooks().stopWalk();
-  hero.GetHooks().coverMap(true);
+  hero.walkCalledOff();
+  hero.mapCovered(true);
   isPartyList_ ? hero.CommandClanPartyPort(portId_, chosen["id"]) : hero.CommandClanPort(chosen["id"]);
   Destroy();
 }

@@ -32,9 +32,9 @@ cPrimaryParamsWindow::cPrimaryParamsWindow(cMain& main, const Value& params)
   for (const auto& [key, label] : SOURCES) {
     const Value record = params[key];
     const bool stands = QString(key) == "balance";
-    const auto cell = [stands](const QString& html, double width = 0) {
+    const auto cell = [stands](const Markup& html, double width = 0) {
       return New<cTextF>({.type = stands ? cTextF::TEXT_TYPE_TITLE : cTextF::TEXT_TYPE_SIMPLE,
-                          .text = Markup::Legacy(html),
+                          .text = html,
                           .width = width,
                           .align = width > 0 ? Align::Left : Align::Center,
                           .wordWrap = width > 0});
@@ -42,7 +42,7 @@ cPrimaryParamsWindow::cPrimaryParamsWindow(cMain& main, const Value& params)
     rows.push_back({cell(_(this, label), 270), cell(markup::Plain(record["attack"])),
                     cell(markup::Plain(record["defense"])), cell(markup::Plain(record["sp"])),
                     cell(markup::Plain(record["kn"])),
-                    cell(QString::number(hero::ParameterSum(record, QString(key) == "levelup")))});
+                    cell(markup::Plain(hero::ParameterSum(record, QString(key) == "levelup")))});
   }
   const auto grid = contents->Add<cGrid>({.box = {.y = title->Bottom() + 15},
                                           .titles = {_(this, "Источник"), _(this, "Атака"), _(this, "Защита"),

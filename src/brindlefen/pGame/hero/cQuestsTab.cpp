@@ -25,7 +25,7 @@ cQuestsTab::cQuestsTab(cMain& main, const Value& quests) : cControlBase(main, {.
   questInfoContainer_ = Add<cControlBase>({.x = 280, .width = PAGE_AREA_WIDTH, .height = HEIGHT, .border = 11});
 }
 
-void cQuestsTab::AddList(cTabPanel& tabs, const QString& name, const Value& quests, int state) {
+void cQuestsTab::AddList(cTabPanel& tabs, const Markup& name, const Value& quests, int state) {
   Value lines = Value::List();
   for (const Value& quest : quests) {
     if (quest["state"] == state) lines.Push({{"id", quest["qid"]}, {"value", NameOf("quest", quest["qid"])}});
@@ -39,13 +39,13 @@ void cQuestsTab::AddList(cTabPanel& tabs, const QString& name, const Value& ques
     RemovePage();
     for (const auto& each : lists_) each->RemoveCurrentItem();
   });
-  tabs.AddTab({.name = Markup::Legacy(name), .content = list, .callBack = startOver});
+  tabs.AddTab({.name = name, .content = list, .callBack = startOver});
 }
 
 void cQuestsTab::ShowPage(const QString& text) {
   RemovePage();
   const auto page =
-      questInfoContainer_->AddChild(main_.Module<cHero>().GetHooks().makeQuestPage(text, {420, 360}), 0, 10);
+      questInfoContainer_->AddChild(main_.Module<cHero>().GetParts().questPages.MakeQuestPage(text, {420, 360}), 0, 10);
   ui::CenterX(*page, PAGE_AREA_WIDTH);
   questInfo_ = page;
 }

@@ -17,7 +17,7 @@ class cQuestsTab : public cControlBase {
   void ShowPage(const QString& text);
 
  private:
-  void AddList(cTabPanel& tabs, const QString& name, const Value& quests, int state);
+  void AddList(cTabPanel& tabs, const Markup& name, const Value& quests, int state);
   void RemovePage();
 
   std::vector<WeakRef<cScrollArea>> lists_;

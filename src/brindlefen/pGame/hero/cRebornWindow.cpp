@@ -10,6 +10,7 @@
 #include "brindlefen/pGame/hero/ServiceRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 
@@ -54,7 +55,7 @@ cRebornWindow::cRebornWindow(cMain& main, const Value& params)
         "зависит от популярности выбранного типа героя.",
         {"<u><a href='event:purse'>" + _(this, "монеты") + "</a></u>"}),
       std::max(title->Bottom(), ui::BUTTON_HEIGHT), WIDTH);
-  about->On(Event::LINK, Weak([this] { main_.Module<cHero>().GetHooks().openPurse(0); }));
+  about->On(Event::LINK, Weak([this] { main_.Module<cHero>().OpenPurse(0); }));
 
   const double top = about->Bottom() + GAP;
   const double listX = WIDTH - LIST_WIDTH;
@@ -97,9 +98,9 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
   ui::CenteredInert(*panel, cTextF::TEXT_TYPE_MINI, TextOf("hero", type["thid"]), 330, FIGURE_WIDTH);
 
   const double x = FIGURE_WIDTH + GAP, width = PANEL_WIDTH - x;
-  const auto heading = ui::CenteredInert(
-      *panel, cTextF::TEXT_TYPE_TITLE,
-      LevelPhrase(NameOf("hero", type["thid"]), Markup::Legacy("[" + QString::number(level) + "]")), 0, width);
+  const auto heading =
+      ui::CenteredInert(*panel, cTextF::TEXT_TYPE_TITLE,
+                        LevelPhrase(NameOf("hero", type["thid"]), "[" + markup::Plain(level) + "]"), 0, width);
   heading->SetX(x);
   const auto approx = ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, _(this, "Приблизительные параметры"),
                                         heading->Bottom(), width);
@@ -140,19 +141,17 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
   const auto price = ui::CenteredInert(
       *panel, cTextF::TEXT_TYPE_SIMPLE,
       _(this, "Стоимость изменения:<br>%0 монет или %1 золота",
-        {Markup::Legacy(cUtils::GetSeparatedText(coins)), Markup::Legacy(cUtils::GetSeparatedText(gold))}),
+        {Markup::Escaped(cUtils::GetSeparatedText(coins)), Markup::Escaped(cUtils::GetSeparatedText(gold))}),
       portraits_->Bottom() + GAP, width);
   price->SetX(x);
   const auto ask = [this, type](int payment, double amount) {
     return Weak([this, type, payment, amount] {
       const Value portrait = portraits_ ? portraits_->GetCurrentItemData() : Value();
       if (!portrait.Exists()) return;
-      const QString paid = (payment == PAY_COINS ? _(this, "Монеты") : _(this, "Золото")) + " x" +
-                           Markup::Legacy(cUtils::GetSeparatedText(amount));
-      ui::Confirm(
-          main_,
-          _(this, "Изменить тип героя на %0,<br>потратив %1?", {NameOf("hero", type["thid"]), Markup::Legacy(paid)}),
-          Weak([this, id = portrait["id"], payment] { main_.Module<cHero>().CommandReborn(id, payment); }));
+      const Markup paid = (payment == PAY_COINS ? _(this, "Монеты") : _(this, "Золото")) + " x" +
+                          Markup::Escaped(cUtils::GetSeparatedText(amount));
+      ui::Confirm(main_, _(this, "Изменить тип героя на %0,<br>потратив %1?", {NameOf("hero", type["thid"]), paid}),
+                  Weak([this, id = portrait["id"], payment] { main_.Module<cHero>().CommandReborn(id, payment); }));
     });
   };
   const double y = price->Bottom() + GAP;

@@ -16,24 +16,20 @@ namespace {
 
 // The words of every line, translated once.
 struct Words {
-  QString notVisited = _<cHero>("Не посещено") + " ", after = _<cHero>("Через") + ": ";
-  QString onMap = _<cHero>("на карте"), hide = _<cHero>("скрыть");
+  Markup notVisited = _<cHero>("Не посещено") + " ", after = _<cHero>("Через") + ": ";
+  Markup onMap = _<cHero>("на карте"), hide = _<cHero>("скрыть");
 };
 
 constexpr double WIDTH = 500, HEIGHT = 350, LIST_TOP = 70, LIST_WIDTH = 484, LIST_HEIGHT = 270, LINE_GAP = 4;
 
 // A record's line after its number: the object, its cell, when it may be visited again, and its two actions.
-QString LineHtml(const Value& record, const QString& groupLink, const Words& words) {
-  const QString cell = markup::Plain(record["x"]), row = markup::Plain(record["y"]);
+Markup LineHtml(const Value& record, const Markup& groupLink, const Words& words) {
+  const Markup cell = markup::Plain(record["x"]), row = markup::Plain(record["y"]);
   const double left = record["t"].Number();
-  return Markup::Legacy(groupLink + " [ " + cell + " , " + row + " ]. " +
-                        (left == 0 ? words.notVisited : words.after + cTimer::NumberToDate(left).trimmed()) + " ") +
-         markup::Link(Markup::Legacy("minimap?m=" + markup::Plain(record["mid"]) + "^x=" + Markup::Legacy(cell) +
-                                     "^y=" + Markup::Legacy(row)),
-                      Markup::Legacy(words.onMap)) +
-         " " +
-         markup::Colored(
-             0xFF0000, markup::Link("HideBookRecord?oid=" + markup::Plain(record["oid"]), Markup::Legacy(words.hide)));
+  return groupLink + " [ " + cell + " , " + row + " ]. " +
+         (left == 0 ? words.notVisited : words.after + Markup::Escaped(cTimer::NumberToDate(left).trimmed())) + " " +
+         markup::Link("minimap?m=" + markup::Plain(record["mid"]) + "^x=" + cell + "^y=" + row, words.onMap) + " " +
+         markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + markup::Plain(record["oid"]), words.hide));
 }
 
 }  // namespace
@@ -56,10 +52,10 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
     const QString type = record["tid"].Text();
     if (!groupLinks_.contains(type)) {
       const auto descriptors = main.GetData()->GetObjectData({{"ID", record["tid"]}});
-      const QString name =
+      const Markup name =
           NameOf("object", descriptors.empty() ? record["tid"] : descriptors.front().Attribute("GROUP"));
       types.Push({{"id", record["tid"]}, {"value", name}});
-      groupLinks_.insert(type, markup::Link("object?id=" + markup::Plain(record["tid"]), Markup::Legacy(name)));
+      groupLinks_.insert(type, markup::Link("object?id=" + markup::Plain(record["tid"]), name));
     }
     records_.push_back(record);
   }
@@ -102,18 +98,18 @@ void cRecordBook::Refill() {
                                    .count = static_cast<int>(shown->size()),
                                    .makeRow = Weak([this, shown, words](int row) -> Ref<DisplayObject> {
                                      const Value& record = records_[shown->at(row)];
-                                     return MakeLine(QString::number(row + 1) + ". " +
+                                     return MakeLine(markup::Plain(row + 1) + ". " +
                                                      LineHtml(record, groupLinks_.value(record["tid"].Text()), *words));
                                    })});
   bar_ = ui::Scroll(*contents_, list_, LIST_HEIGHT);
 }
 
-Ref<DisplayObject> cRecordBook::MakeLine(const QString& html) {
+Ref<DisplayObject> cRecordBook::MakeLine(const Markup& html) {
   const auto line = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .width = LIST_WIDTH});
   TextFormat spaced = line->DefaultFormat();
   spaced.leading = LINE_GAP;
   line->SetDefaultFormat(spaced);
-  line->SetHtml(Markup::Legacy(html));
+  line->SetHtml(html);
   line->On(Event::LINK, Weak([this](Event& event) { main_.Module<cHero>().LinkHandler(event.text); }));
   return line;
 }

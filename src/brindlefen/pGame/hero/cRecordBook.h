@@ -21,10 +21,10 @@ class cRecordBook : public cWindow {
 
  private:
   void Refill();
-  Ref<DisplayObject> MakeLine(const QString& html);
+  Ref<DisplayObject> MakeLine(const Markup& html);
 
   std::vector<Value> records_;
-  QHash<QString, QString> groupLinks_;  // by object type
+  QHash<QString, Markup> groupLinks_;  // by object type
   Ref<cList> filter_;
   Ref<cCheckbox> notVisited_;
   Ref<cControlBase> contents_;

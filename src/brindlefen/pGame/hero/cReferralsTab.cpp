@@ -6,6 +6,7 @@
 #include "brindlefen/pGame/hero/HeroLinks.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/system/Clipboard.h"
@@ -38,8 +39,8 @@ constexpr CopyRow COPY_ROWS[] = {
     {"Скопировать в буфер код для размещения ссылки на форумах", "[url=%1]Brindlefen[/url]",
      "Код для форумов скопирован в буфер обмена"}};
 
-QString Amount(int item, double count) {
-  return NameOf("item", item) + " x" + Markup::Legacy(cUtils::GetSeparatedText(count));
+Markup Amount(int item, double count) {
+  return NameOf("item", item) + " x" + Markup::Escaped(cUtils::GetSeparatedText(count));
 }
 
 Ref<cControlBase> NameRow(cMain& main, const Value& hero, const Value& textType = {}) {
@@ -94,9 +95,9 @@ void cReferralsTab::AddList(cControlBase& panel, const Value& heroes, double hei
     currency += hero["h"].Number();
     gold += hero["c"].Number();
   }
-  const QString total = _(this, "Общий доход от рефералов и учеников") + ":<br>" +
-                        Markup::Legacy(Amount(SECOND_CURRENCY, currency)) + ", " + Markup::Legacy(Amount(GOLD, gold));
-  ui::CenteredInert(panel, cTextF::TEXT_TYPE_MINI, Markup::Legacy(total), 4, TEXT_WIDTH)->SetX(5);
+  const Markup total = _(this, "Общий доход от рефералов и учеников") + ":<br>" + Amount(SECOND_CURRENCY, currency) +
+                       ", " + Amount(GOLD, gold);
+  ui::CenteredInert(panel, cTextF::TEXT_TYPE_MINI, total, 4, TEXT_WIDTH)->SetX(5);
 
   const auto grid =
       panel.Add<cGrid>({.box = {.x = 5, .y = 40},
@@ -107,9 +108,9 @@ void cReferralsTab::AddList(cControlBase& panel, const Value& heroes, double hei
                         .columnDisabledArray = {1, 0, 1, 1, 0}});
   grid->ShowGrid();
   grid->SetLazyContent(heroes, Weak([this](const Value& hero, int index) -> cGrid::Row {
-                         return {ui::CellText(Markup::Legacy(QString::number(index + 1))), NameRow(main_, hero),
-                                 ui::CellText(Markup::Legacy(Grouped(hero["h"]))),
-                                 ui::CellText(Markup::Legacy(Grouped(hero["c"]))),
+                         return {ui::CellText(markup::Plain(index + 1)), NameRow(main_, hero),
+                                 ui::CellText(Markup::Escaped(Grouped(hero["h"]))),
+                                 ui::CellText(Markup::Escaped(Grouped(hero["c"]))),
                                  MakeReferalContainer(hero, 45, ROW_HEIGHT)};
                        }));
   ui::Scroll(panel, grid, height);
@@ -122,12 +123,12 @@ Ref<cControlBase> cReferralsTab::MakeReferalContainer(const Value& hero, double 
     ui::Center(*ui::Mini(*cell, "+"), {0, 0, width, height});
     return cell;
   }
-  const QString text = _(this, "Отказаться от ученика");
+  const Markup text = _(this, "Отказаться от ученика");
   const auto ask = Weak([this, text, hero] {
-    ui::Confirm(main_, Markup::Legacy(Markup::Legacy(text + "<br>") + EscapeHtml(hero["hname"].Text())),
+    ui::Confirm(main_, text + "<br>" + EscapeHtml(hero["hname"].Text()),
                 Keep([this, hero] { main_.Module<cHero>().CommandMentoringBreakByMentor(hero["hid"]); }));
   });
-  ui::Center(*ui::CloseCross(*cell, ask, {}, Markup::Legacy(text)), {0, 0, width, height});
+  ui::Center(*ui::CloseCross(*cell, ask, {}, text), {0, 0, width, height});
   return cell;
 }
 
@@ -141,15 +142,14 @@ void cReferralsTab::AddMentor(cControlBase& panel, const Value& mentor) {
                                               .backgroundAlpha = 0.2});
   const auto label = ui::Label(*strip, _(this, "Ваш наставник:"), {5, 6}, 100);
   ui::PlaceRightOf(*strip->AddChild(NameRow(main_, mentor, "simple")), *label, 5);
-  const QString received = _(this, "Им получено: %0 и %1",
-                             {Markup::Legacy(Amount(SECOND_CURRENCY, mentor["h"].Number())),
-                              Markup::Legacy(Amount(GOLD, mentor["c"].Number()))});
-  ui::Mini(*strip, Markup::Legacy(received), {5, 28});
+  const Markup received = _(this, "Им получено: %0 и %1",
+                            {Amount(SECOND_CURRENCY, mentor["h"].Number()), Amount(GOLD, mentor["c"].Number())});
+  ui::Mini(*strip, received, {5, 28});
 
-  const QString text = _(this, "Отказаться от наставника");
+  const Markup text = _(this, "Отказаться от наставника");
   const auto ask = Weak([this, text] {
-    ui::Confirm(main_, Markup::Legacy(text), Keep([this] { main_.Module<cHero>().CommandMentoringBreakByStudent(); }));
+    ui::Confirm(main_, text, Keep([this] { main_.Module<cHero>().CommandMentoringBreakByStudent(); }));
   });
   ui::CancelButton(*strip, ask, {WIDTH - ui::OK_BUTTON_WIDTH - 5, (MENTOR_HEIGHT - ui::BUTTON_HEIGHT) / 2})
-      ->SetTooltip(Markup::Legacy(text));
+      ->SetTooltip(text);
 }

@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGame/hero/HeroWidgets.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Html.h"
 
@@ -64,19 +65,17 @@ QString cSavedSetBar::GetSetName(cMain& main, Kind kind, int set) {
 }
 
 void cSavedSetBar::AddClearButton(Point at) {
-  const QString text = _(this, "Снять все") + " " + _(this, KINDS.at(kind_).del);
+  const Markup text = _(this, "Снять все") + " " + _(this, KINDS.at(kind_).del);
   const auto ask = Weak([this, text] {
-    ui::Confirm(main_, Markup::Legacy(text + "?"), Keep([this] { (main_.Module<cHero>().*KINDS.at(kind_).OnDel)(); }),
-                120);
+    ui::Confirm(main_, text + "?", Keep([this] { (main_.Module<cHero>().*KINDS.at(kind_).OnDel)(); }), 120);
   });
-  ui::SkinButton(*this, "gui/buttons/logs/clear/*.gif", ask, at, Markup::Legacy(text));
+  ui::SkinButton(*this, "gui/buttons/logs/clear/*.gif", ask, at, text);
 }
 
 void cSavedSetBar::AddSetButton(int set, bool loads, double x) {
   const auto command = loads ? KINDS.at(kind_).OnLoad : KINDS.at(kind_).OnSave;
   const auto ask = Weak([=, this] {
-    ui::Confirm(main_, Markup::Legacy(Describe(set, loads)), Keep([=, this] { (main_.Module<cHero>().*command)(set); }),
-                140);
+    ui::Confirm(main_, Describe(set, loads), Keep([=, this] { (main_.Module<cHero>().*command)(set); }), 140);
   });
   Callback<Event&> rename;
   if (loads) rename = Weak([this, set] { ShowSaveBildNameDialog(set); });
@@ -84,31 +83,28 @@ void cSavedSetBar::AddSetButton(int set, bool loads, double x) {
                                     .skin = "gui/buttons/empty/24/",
                                     .OnClick = ask,
                                     .OnCtrlClick = rename});
-  const auto label =
-      button->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                           .text = Markup::Legacy(QString::number(set) + (loads ? " &#x25B2;" : " &#x25BC;")),
-                           .size = set < 10 ? 10 : 8,
-                           .color = cTextF::GOLD,
-                           .wordWrap = false,
-                           .fixedSize = true,
-                           .mouseEnabled = false});
+  const auto label = button->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                          .text = markup::Plain(set) + (loads ? " &#x25B2;" : " &#x25BC;"),
+                                          .size = set < 10 ? 10 : 8,
+                                          .color = cTextF::GOLD,
+                                          .wordWrap = false,
+                                          .fixedSize = true,
+                                          .mouseEnabled = false});
   ui::Center(*label, {0, 0, BUTTON_SIZE, BUTTON_SIZE});
-  ui::Tooltip(main_, *button, Weak([=, this]() -> Markup { return Markup::Legacy(Describe(set, loads)); }));
+  ui::Tooltip(main_, *button, Weak([=, this] { return Describe(set, loads); }));
 }
 
-QString cSavedSetBar::Describe(int set, bool loads) const {
-  const QString name = EscapeHtml(GetSetName(main_, kind_, set));
-  return Markup::Legacy((name.isEmpty() ? name : name + "\n")) +
-         _(this, loads ? "Применить набор" : "Сохранить как набор") + " " + _(this, KINDS.at(kind_).tip) + " #" +
-         Markup::Legacy(QString::number(set));
+Markup cSavedSetBar::Describe(int set, bool loads) const {
+  const Markup name = EscapeHtml(GetSetName(main_, kind_, set));
+  return (name.isEmpty() ? name : name + "\n") + _(this, loads ? "Применить набор" : "Сохранить как набор") + " " +
+         _(this, KINDS.at(kind_).tip) + " #" + markup::Plain(set);
 }
 
 void cSavedSetBar::ShowSaveBildNameDialog(int set) {
   constexpr double WIDTH = 400, HEIGHT = 140;
   const auto pane = New<cControlBase>(main_, {.width = WIDTH, .height = HEIGHT});
-  const QString title =
-      _(this, "Название набора") + " " + _(this, KINDS.at(kind_).tip) + " #" + Markup::Legacy(QString::number(set));
-  ui::Title(*pane, Markup::Legacy(title), {0, 5}, WIDTH);
+  const Markup title = _(this, "Название набора") + " " + _(this, KINDS.at(kind_).tip) + " #" + markup::Plain(set);
+  ui::Title(*pane, title, {0, 5}, WIDTH);
   const auto field = pane->Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT, .x = 5, .y = 35, .width = 390, .height = 60});
   field->SetMaxLength(MAX_NAME_LENGTH);
   field->SetText(GetSetName(main_, kind_, set));

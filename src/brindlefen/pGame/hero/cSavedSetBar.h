@@ -26,7 +26,7 @@ class cSavedSetBar : public cControlBase {
  private:
   void AddClearButton(Point at);
   void AddSetButton(int set, bool loads, double x);
-  QString Describe(int set, bool loads) const;
+  Markup Describe(int set, bool loads) const;
   void ShowSaveBildNameDialog(int set);
 
   Kind kind_;

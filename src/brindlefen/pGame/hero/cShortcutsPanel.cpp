@@ -85,8 +85,7 @@ void cShortcutsPanel::UpdateShortcuts(const Value& list, std::optional<Point> at
 }
 
 void cShortcutsPanel::AskToRemove(const Value& item) {
-  const QString question = _(this, "Удалить") + "<br>" + markup::Colored(markup::GOLD, NameOf("item", item["tid"])) +
-                           "<br>" + _(this, "с панели?");
-  ui::Confirm(main_, Markup::Legacy(question),
-              Weak([this, id = item["id"]] { main_.Module<cHero>().CommandDelShortcut(id); }));
+  const Markup question = _(this, "Удалить") + "<br>" + markup::Colored(markup::GOLD, NameOf("item", item["tid"])) +
+                          "<br>" + _(this, "с панели?");
+  ui::Confirm(main_, question, Weak([this, id = item["id"]] { main_.Module<cHero>().CommandDelShortcut(id); }));
 }

@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cSkills.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -64,16 +65,19 @@ const cSkillGrid::Cell& cSkillGrid::CellFor(const Value& offer) {
   Cell& cell = cells_[id.Text()];
   if (cell.item) return cell;
 
-  QString title = NameOf("skill", id);
-  if (const qsizetype blank = title.indexOf(' '); blank >= 0) title[blank] = '\n';
+  // The catalogue's own name, broken at its first blank.
+  QString name = NameOf("skill", id);
+  if (const qsizetype blank = name.indexOf(' '); blank >= 0) name[blank] = '\n';
+  const Markup title = Markup::Own(name);
   const Value record{{"tid", id},
                      {"id", id},
                      {"l", offer["l"]},
                      {"sid", offer["sid"]},
-                     {"c", _(this, "Цена") + ": " + Markup::Legacy(offer["p"].Text())}};
+                     // The cell shows its count as a text.
+                     {"c", _(this, "Цена").Html() + ": " + offer["p"].Text()}};
   cell.item = New<cCommonItem>(main_, {.p = record,
                                        .box = {.width = CELL_WIDTH, .height = CELL_HEIGHT},
-                                       .title = Markup::Legacy(title),
+                                       .title = title,
                                        .separateCount = false,
                                        .fixedSize = true,
                                        .image = "pics/skills/big/" + id.Text() + ".png",

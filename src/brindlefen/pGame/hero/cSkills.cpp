@@ -44,9 +44,9 @@ Ref<cControlBase> StonePanel(cControlBase& parent, double x, double width) {
   return panel;
 }
 
-void AddStripText(cControlBase& strip, const QString& html, double y) {
+void AddStripText(cControlBase& strip, const Markup& html, double y) {
   strip.Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                     .text = Markup::Legacy(html),
+                     .text = html,
                      .y = y,
                      .width = strip.Width(),
                      .align = Align::Center,
@@ -54,11 +54,11 @@ void AddStripText(cControlBase& strip, const QString& html, double y) {
                      .mouseEnabled = false});
 }
 
-Ref<cCommonItem> BaseCell(cMain& main, Value record, const QString& title, const QString& image, bool showsZero) {
+Ref<cCommonItem> BaseCell(cMain& main, Value record, const Markup& title, const QString& image, bool showsZero) {
   record.Set("type", "param");
   return New<cCommonItem>(main, {.p = record,
                                  .box = {.width = ICON_LENGTH, .height = ICON_LENGTH},
-                                 .title = Markup::Legacy(title),
+                                 .title = title,
                                  .showCount = showsZero,
                                  .fixedSize = true,
                                  .image = image,
@@ -76,7 +76,7 @@ cItemsControll::Items BaseSkillCells(cMain& main, const Value& params) {
 
 cItemsControll::Items BaseParamCells(cMain& main, const Value& params) {
   const auto cell = [&](const char* id, const char* name, const Value& shown, const QString& image, bool showsZero) {
-    const QString title = _<cSkills>(name);
+    const Markup title = _<cSkills>(name);
     return BaseCell(main, {{"id", id}, {"tid", title}, {"name", name}, {"c", shown}}, title, image, showsZero);
   };
   const auto mood = [&](const char* id, const char* name) {
@@ -169,8 +169,9 @@ void cSkills::AddSecondSkill(cControlBase& block, Point at, const Value& skill) 
   ui::LoadImage(*cell, "pics/skills/" + id + ".png");
   const auto box = CreateFoneSprite(*cell, {46, 0, 98, 44});
   if (!skill.Exists()) return;
+  // The catalogue's own name, its first word on a line of its own.
   const QString name = NameOf("skill", id);
-  AddStripText(*box, name.section(' ', 0, 0) + "\n" + name.section(' ', 1), 0);
+  AddStripText(*box, Markup::Own(name.section(' ', 0, 0) + "\n" + name.section(' ', 1)), 0);
   ui::CenterY(*box->ChildAt(0), 44);
   OpenInfoOnPress(*cell, {{"tid", skill["tid"]}, {"image", "pics/skills/big/" + id + ".png"}, {"type", "skill"}});
 }

@@ -47,11 +47,11 @@ cSpecsWindow::cSpecsWindow(cMain& main, const Value& params)
         const auto button = New<cControlBase>(main_);
         if (spec != current) {
           ui::TextButton(*button, _(this, "Выбрать"), 54, Weak([this, spec, current, item] {
-            QString question =
+            Markup question =
                 _(this, "Выбрать специализацию?") + "<br>" + markup::Colored(markup::GOLD, NameOf("spec", spec));
             if (current.Exists())
               question += "<br>" + _(this, "вместо") + "<br>" + markup::Colored(markup::GOLD, NameOf("spec", current));
-            ui::Confirm(main_, Markup::Legacy(question), Weak([this, item, spec] {
+            ui::Confirm(main_, question, Weak([this, item, spec] {
                           main_.Module<cHero>().CommandGetSpec(item, spec);
                           Destroy();
                         }));

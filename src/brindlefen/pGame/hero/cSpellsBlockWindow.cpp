@@ -41,8 +41,7 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
       *contents, cTextF::TEXT_TYPE_TITLE,
       _(this, "Выберите заклинания ( %0 шт. ) для записи в %1", {params["max"], NameOf("item", params["tid"])}), 0,
       WIDTH);
-  priceLine_ =
-      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(QString()), title->Bottom() + 2, WIDTH);
+  priceLine_ = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup(), title->Bottom() + 2, WIDTH);
   double top = priceLine_->Bottom() + 20;
   for (int column = 0; column < 5; ++column) {
     ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, SCHOOL_TITLES[column]), top, COLUMN)
@@ -104,14 +103,14 @@ void cSpellsBlockWindow::MakeRow(std::size_t index) {
        .position = cCommonItem::BOTTOM_RIGHT,
        .image = "pics/spells/tiny/" + effect + ".png",
        .tooltip = NameOf("spell", spell["id"]) + "<br>" +
-                  _(this, "Стоимость: %0 х%1", {NameOf("item", payItem_), Markup::Legacy(Grouped(spell["p"]))})});
+                  _(this, "Стоимость: %0 х%1", {NameOf("item", payItem_), Markup::Escaped(Grouped(spell["p"]))})});
   row.box = area_->Add<cCheckbox>(
       {.box = {.x = x + 40, .y = y + 4}, .isChecked = row.ticked, .callBack = Weak([this, index] { Tick(index); })});
 }
 
-QString cSpellsBlockWindow::PriceLine() const {
+Markup cSpellsBlockWindow::PriceLine() const {
   return _(this, "Общая стоимость: %0 х%1",
-           {NameOf("item", payItem_), Markup::Legacy(cUtils::GetSeparatedText(total_))});
+           {NameOf("item", payItem_), Markup::Escaped(cUtils::GetSeparatedText(total_))});
 }
 
 void cSpellsBlockWindow::Recount() {
@@ -122,7 +121,7 @@ void cSpellsBlockWindow::Recount() {
     chosen_.Push(row.id);
     total_ += row.price;
   }
-  priceLine_->SetHtml(Markup::Legacy(PriceLine()));
+  priceLine_->SetHtml(PriceLine());
 }
 
 void cSpellsBlockWindow::Tick(std::size_t index) {
@@ -141,9 +140,9 @@ void cSpellsBlockWindow::Answer() {
     ui::Notice(main_, _(this, "Не выбрано ни одного заклинания"));
     return;
   }
-  const QString question = _(this, "Записать выбранные заклинания?") + "<br>" + Markup::Legacy(PriceLine()) +
-                           "<br><br>" + _(this, "Старые данные будут удалены.");
-  ui::Confirm(main_, Markup::Legacy(question), Weak([this, chosen = chosen_] {
+  const Markup question = _(this, "Записать выбранные заклинания?") + "<br>" + PriceLine() + "<br><br>" +
+                          _(this, "Старые данные будут удалены.");
+  ui::Confirm(main_, question, Weak([this, chosen = chosen_] {
                 main_.Module<cHero>().CommandSaveBlockedSpells(itemId_, chosen);
                 Destroy();
               }));

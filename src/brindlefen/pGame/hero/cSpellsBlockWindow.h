@@ -35,7 +35,7 @@ class cSpellsBlockWindow : public cWindow {
   void Recount();
   void Tick(std::size_t index);
   void Answer();
-  QString PriceLine() const;
+  Markup PriceLine() const;
 
   Value itemId_;
   Value payItem_;

@@ -19,9 +19,8 @@ constexpr double WIDTH = GRID_WIDTH + 30;
 cTalismansWindow::cTalismansWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
-  const QString talisman = NameOf("item", params["tid"]);
-  const auto title =
-      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(talisman), 0, WIDTH - ui::OK_BUTTON_WIDTH);
+  const Markup talisman = NameOf("item", params["tid"]);
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, talisman, 0, WIDTH - ui::OK_BUTTON_WIDTH);
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
   const auto line = ui::CenteredInert(
       *contents, cTextF::TEXT_TYPE_SIMPLE,
@@ -38,10 +37,10 @@ cTalismansWindow::cTalismansWindow(cMain& main, const Value& params)
              .indentY = INDENT,
              .inRow = IN_ROW,
              .OnClick = Weak([this, talisman, params](const Value& record) {
-               const QString question =
-                   _(this, "Надеть?") + "<br>" + markup::Colored(markup::GOLD, Markup::Legacy(talisman)) + "<br>" +
-                   _(this, "на") + "<br>" + markup::Colored(markup::GOLD, NameOf("unit", record["tid"]));
-               ui::Confirm(main_, Markup::Legacy(question), Weak([this, id = params["id"], unit = record["tid"]] {
+               const Markup question = _(this, "Надеть?") + "<br>" + markup::Colored(markup::GOLD, talisman) + "<br>" +
+                                       _(this, "на") + "<br>" +
+                                       markup::Colored(markup::GOLD, NameOf("unit", record["tid"]));
+               ui::Confirm(main_, question, Weak([this, id = params["id"], unit = record["tid"]] {
                              main_.Module<cHero>().CommandUseTalisman(id, unit);
                              Destroy();
                            }));

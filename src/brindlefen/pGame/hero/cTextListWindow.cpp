@@ -13,8 +13,9 @@ constexpr double GAP = 10, COPY_SIZE = 24;
 }  // namespace
 
 cTextListWindow::Options cTextListWindow::DiceHistory(const Value& params) {
-  const QString title = _<cHero>("Герой бросал %0", {NameOf("item", params["tid"])});
-  QString html, copy = title + "\n\n";
+  const Markup title = _<cHero>("Герой бросал %0", {NameOf("item", params["tid"])});
+  Markup html;
+  QString copy = title + "\n\n";
   for (const Value& series : params["d"]) {
     html += "<p align='center'>" + hero::DiceSeriesHtml(series) + "</p>";
     copy += hero::DiceSeriesPlain(series);
@@ -24,23 +25,24 @@ cTextListWindow::Options cTextListWindow::DiceHistory(const Value& params) {
 
 cTextListWindow::Options cTextListWindow::Relatives(const Value& params) {
   const bool detailed = params["a"].Int() == 1;
-  QStringList lines, copies;
+  MarkupList lines;
+  QStringList copies;
   int number = 0;
   for (const Value& relative : params["l"]) {
     const QString n = QString::number(++number) + ". ";
-    const QString name = markup::Gold(relative["hname"]);
+    const Markup name = markup::Gold(relative["hname"]);
     if (detailed) {
-      lines << Markup::Legacy(n) + markup::Plain(relative["uid"]) + " " + markup::Plain(relative["hid"]) + " " +
-                   Markup::Legacy(name) + " " + markup::Plain(relative["ip"]) + " => " + markup::Plain(relative["c"]);
+      lines << Markup::Escaped(n) + markup::Plain(relative["uid"]) + " " + markup::Plain(relative["hid"]) + " " + name +
+                   " " + markup::Plain(relative["ip"]) + " => " + markup::Plain(relative["c"]);
       copies << n + QStringList{relative["uid"].Text(), relative["hid"].Text(), relative["hname"].Text(),
                                 relative["ip"].Text(), relative["c"].Text()}
                         .join(" | ");
     } else {
-      lines << n + name;
+      lines << Markup::Escaped(n) + name;
       copies << n + relative["hname"].Text();
     }
   }
-  const QString html = lines.isEmpty() ? _<cHero>("У героя сейчас нет родственников...") : lines.join("<br>");
+  const Markup html = lines.empty() ? _<cHero>("У героя сейчас нет родственников...") : Joined(lines, "<br>");
   return {.size = {500, 500},
           .title = _<cHero>("Родственные связи героя %0", {markup::Plain(params["hname"])}),
           .explanation =
@@ -63,15 +65,13 @@ cTextListWindow::cTextListWindow(cMain& main, const Options& options)
   ui::SkinButton(*contents, "gui/buttons/logs/copy/*.gif", Unowned([copy = options.copy] { Clipboard::SetText(copy); }),
                  {close->X() - 5 - COPY_SIZE, 0}, _(this, "Скопировать в буфер"));
   const double titleWidth = width - 2 * (ui::OK_BUTTON_WIDTH + COPY_SIZE + 5);
-  const auto title =
-      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(options.title), 0, titleWidth);
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, options.title, 0, titleWidth);
   title->SetX(ui::OK_BUTTON_WIDTH + COPY_SIZE + 5);
   double y = std::max(title->Bottom(), ui::BUTTON_HEIGHT) + 5;
   if (!options.explanation.isEmpty())
-    y = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(options.explanation), y, width)->Bottom() +
-        GAP;
+    y = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_MINI, options.explanation, y, width)->Bottom() + GAP;
   const auto box = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
-                                          .text = Markup::Legacy(options.html),
+                                          .text = options.html,
                                           .x = 0,
                                           .y = y,
                                           .width = width - 20,

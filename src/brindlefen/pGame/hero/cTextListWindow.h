@@ -13,9 +13,9 @@ class cTextListWindow : public cWindow {
 
   struct Options {
     Point size;
-    QString title;
-    QString explanation;  // small type, under the title
-    QString html;
+    Markup title;
+    Markup explanation;  // small type, under the title
+    Markup html;
     QString copy;  // what the copy button puts on the clipboard
     bool isModal = true;
     bool isDraggable = false;

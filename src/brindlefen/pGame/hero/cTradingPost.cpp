@@ -8,7 +8,7 @@ namespace {
 constexpr double WIDTH = 300, PLATE_WIDTH = 250, PLATE_HEIGHT = 30, GAP = 10;
 
 // Below what the column already holds.
-Ref<cControlBase> AddPlate(cControlBase& column, const QString& text) {
+Ref<cControlBase> AddPlate(cControlBase& column, const Markup& text) {
   const auto plate = column.Add<cControlBase>({.x = (WIDTH - PLATE_WIDTH) / 2,
                                                .y = std::ceil(column.Height()) + GAP,
                                                .width = PLATE_WIDTH,
@@ -16,7 +16,7 @@ Ref<cControlBase> AddPlate(cControlBase& column, const QString& text) {
                                                .border = 14,
                                                .shadow = true});
   plate->SetStoneBackground();
-  ui::CenterY(*ui::CenteredInert(*plate, cTextF::TEXT_TYPE_MINI, Markup::Legacy(text), 0, PLATE_WIDTH), PLATE_HEIGHT);
+  ui::CenterY(*ui::CenteredInert(*plate, cTextF::TEXT_TYPE_MINI, text, 0, PLATE_WIDTH), PLATE_HEIGHT);
   return plate;
 }
 
@@ -35,7 +35,7 @@ cTradingPost::cTradingPost(cMain& main, const Value& params, Callback<> onClosed
   if (const Value shopId = params["shop_id"]; shopId.Truthy()) {
     AddPlate(*column, NameOf("shop", shopId))->On(Event::CLICK, Weak([this, shopId](Event& event) {
                                                     event.Stop();
-                                                    main_.Module<cHero>().GetHooks().openShop(shopId, {});
+                                                    main_.Module<cHero>().OpenShop(shopId);
                                                   }));
   }
   MakeDialogList(*column, params["e"]);

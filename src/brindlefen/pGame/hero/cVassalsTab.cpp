@@ -14,7 +14,7 @@ constexpr double WIDTH = 730, HEIGHT = 370, ROW_HEIGHT = 50, NAME_WIDTH = 145;
 constexpr int ROWS_WITHOUT_SCROLLING = 6;
 constexpr int STATE_PACKED = 1, HUNTER = 0, GUARD = 2;
 
-QString BattleLink(const Value& id) { return u'#' + markup::Link(markup::Plain(id), markup::Plain(id)); }
+Markup BattleLink(const Value& id) { return u'#' + markup::Link(markup::Plain(id), markup::Plain(id)); }
 
 }  // namespace
 
@@ -39,27 +39,27 @@ cVassalsTab::cVassalsTab(cMain& main, const Value& params) : cControlBase(main, 
 
 cGrid::Row cVassalsTab::MakeRow(const Value& vassal, const Value& battles) {
   double income = 0;
-  QStringList wins;
+  MarkupList wins;
   for (const Value& battle : battles) {
     if (battle["vid"] != vassal["vid"]) continue;
     income += battle["income"].Number();
-    wins << Markup::Legacy(BattleLink(battle["bid"]) + " vs ") + EscapeHtml(battle["hname"].Text());
+    wins << BattleLink(battle["bid"]) + " vs " + EscapeHtml(battle["hname"].Text());
   }
   const bool isAlive = vassal["death"].Number() == 0;
   const bool wasDefeated = !isAlive && vassal["khid"].Number() != 0;
-  const QString defeat = Markup::Legacy(BattleLink(vassal["bid"]) + "<br>vs ") + EscapeHtml(vassal["khname"].Text());
+  const Markup defeat = BattleLink(vassal["bid"]) + "<br>vs " + EscapeHtml(vassal["khname"].Text());
 
   cGrid::Row row = {ui::CellText({}, 20), ui::CellText(NameOf("hero", vassal["thid"]), NAME_WIDTH)};
   if (isAlive) row = {CreateVassalButton(vassal), CreateVassalType(vassal)};
-  row.insert(row.end(), {MakeBattleLinks(wins.join(", "), 275),
-                         ui::CellText(Markup::Legacy(income > 0 ? cUtils::GetSeparatedText(income) : QString())),
-                         MakeBattleLinks(wasDefeated ? defeat : "-", 125),
-                         ui::CellText(Markup::Legacy(wasDefeated ? Grouped(vassal["outcome"]) : "-"))});
+  row.insert(row.end(), {MakeBattleLinks(Joined(wins, ", "), 275),
+                         ui::CellText(income > 0 ? Markup::Escaped(cUtils::GetSeparatedText(income)) : Markup()),
+                         MakeBattleLinks(wasDefeated ? defeat : Markup("-"), 125),
+                         ui::CellText(wasDefeated ? Markup::Escaped(Grouped(vassal["outcome"])) : Markup("-"))});
   return row;
 }
 
-Ref<DisplayObject> cVassalsTab::MakeBattleLinks(const QString& html, double width) {
-  const auto text = ui::CellText(Markup::Legacy(html), width);
+Ref<DisplayObject> cVassalsTab::MakeBattleLinks(const Markup& html, double width) {
+  const auto text = ui::CellText(html, width);
   text->On(Event::LINK, Weak([this](const Event& event) { cUtils::ViewBattle(main_, event.text); }));
   text->On(Event::RELEASE, [](Event& event) { event.Stop(); });
   return text;
@@ -67,12 +67,12 @@ Ref<DisplayObject> cVassalsTab::MakeBattleLinks(const QString& html, double widt
 
 Ref<cControlBase> cVassalsTab::CreateVassalType(const Value& vassal) {
   const auto cell = New<cControlBase>(main_, {.width = 150, .height = ROW_HEIGHT});
-  QString text = NameOf("hero", vassal["thid"]);
+  Markup text = NameOf("hero", vassal["thid"]);
   if (vassal["rid"].Number() != 0) {
     text += "<br>" + NameOf("region", vassal["rid"]) + "<br>x:" + markup::Plain(vassal["x"]) +
             ", y:" + markup::Plain(vassal["y"]);
   }
-  ui::Center(*cell->AddChild(ui::CellText(Markup::Legacy(text), NAME_WIDTH)), {0, 0, 150, ROW_HEIGHT});
+  ui::Center(*cell->AddChild(ui::CellText(text, NAME_WIDTH)), {0, 0, 150, ROW_HEIGHT});
   if (vassal["state"] == STATE_PACKED) return cell;
 
   const auto ask = Weak([this, id = vassal["vid"]] {

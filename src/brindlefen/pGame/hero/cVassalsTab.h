@@ -15,7 +15,7 @@ class cVassalsTab : public cControlBase {
 
  private:
   cGrid::Row MakeRow(const Value& vassal, const Value& battles);
-  Ref<DisplayObject> MakeBattleLinks(const QString& html, double width);
+  Ref<DisplayObject> MakeBattleLinks(const Markup& html, double width);
   Ref<cControlBase> CreateVassalType(const Value& vassal);
   Ref<cControlBase> CreateVassalButton(const Value& vassal);
 };

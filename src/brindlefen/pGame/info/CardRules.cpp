@@ -64,16 +64,15 @@ Value MakeAwardsInfo(const Value& awards) {
   return ordered;
 }
 
-QString AwardTooltip(const Value& group) {
-  const QString place = markup::Plain(group["place"]);
+Markup AwardTooltip(const Value& group) {
+  const Markup place = markup::Plain(group["place"]);
   switch (group["type"].Int()) {
     case AWARD_TYPE_TOURNAMENT:
-      return _<cHeroData>("%0 За %1 место. %2", {"", Markup::Legacy(place), NameOf("tournament", group["ttid"])});
+      return _<cHeroData>("%0 За %1 место. %2", {"", place, NameOf("tournament", group["ttid"])});
     case AWARD_TYPE_CLAN_RATING:
-      return _<cHeroData>("%0 За %1 место в клановом рейтинге", {"", Markup::Legacy(place)});
+      return _<cHeroData>("%0 За %1 место в клановом рейтинге", {"", place});
     case AWARD_TYPE_PVP_RATING:
-      return _<cHeroData>("%0: %1 место в еженедельном ПвП-рейтинге",
-                          {NameOf("hero", group["thid"]), Markup::Legacy(place)});
+      return _<cHeroData>("%0: %1 место в еженедельном ПвП-рейтинге", {NameOf("hero", group["thid"]), place});
     case AWARD_TYPE_PVE_RATING:
       return _<cHeroData>("Лучший охотник сезона \"%0\" %1 года",
                           {NameOf("season", group["place"]), markup::Plain(group["thid"])});

@@ -17,7 +17,7 @@ enum AwardType {
 
 // Like awards merged, in the strip's order. A group is its last award with the count `c` and the merged `list`.
 Value MakeAwardsInfo(const Value& awards);
-QString AwardTooltip(const Value& group);
+Markup AwardTooltip(const Value& group);
 // In lines of at most 60 characters, broken at blanks where there are any. Plain text.
 QString WrapGiftText(const QString& text);
 

@@ -13,7 +13,7 @@ constexpr double WIDTH = 300, GAP = 10;
 // Gives the lower edge.
 double AddExplanation(cControlBase& parent, const conditions::Explanation& explanation, double y, double width) {
   cMain& main = parent.GetMain();
-  y = ui::Centered(parent, cTextF::TEXT_TYPE_MINI, Markup::Legacy(explanation.text), y, width)->Bottom();
+  y = ui::Centered(parent, cTextF::TEXT_TYPE_MINI, explanation.text, y, width)->Bottom();
   cItemsControll::Items cells;
   for (const Value& item : explanation.items) {
     cells.push_back(
@@ -49,9 +49,9 @@ void cGameData::ShowConditionsWindow(const Value& records) {
   ui::ShowOverClient(main_, ui::DraggableWindow(panel, {.border = 3}));
 }
 
-void cGameData::ShowGameErrorDialog(const QString& text, const Value& condition) {
+void cGameData::ShowGameErrorDialog(const Markup& text, const Value& condition) {
   const auto panel = New<cControlBase>(main_);
-  double y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(text), 0, WIDTH)->Bottom();
+  double y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, text, 0, WIDTH)->Bottom();
   const auto explanation = conditions::ExplainRefusal(condition);
   if (!explanation.text.isEmpty()) y = AddExplanation(*panel, explanation, y + GAP, WIDTH);
   const auto ok = ui::OkButton(*panel, ui::CloseHolder(*panel), {0, y + 20});

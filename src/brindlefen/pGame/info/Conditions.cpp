@@ -110,41 +110,41 @@ const std::vector<const char*> REFUSAL_ORDER = {"big_hunt_avail",
                                                 "on_map",
                                                 "is_items_broke"};
 
-QString Names(const char* type, const Value& ids, const QString& separator) {
-  QStringList names;
+Markup Names(const char* type, const Value& ids, const Markup& separator) {
+  MarkupList names;
   for (const Value& id : ids) names << NameOf(type, id);
-  return names.join(separator);
+  return Joined(names, separator);
 }
 
-QString GreatHunt(const Value& hunt) {
+Markup GreatHunt(const Value& hunt) {
   if (hunt["nope"].Exists()) return _<cGameData>("Великая Охота недоступна");
   if (hunt["from"].Exists()) {
     return _<cGameData>("Время ближайшей Великой Охоты:") + "\n" +
-           Markup::Legacy(cTimer::GetFullTime(hunt["from"].Number())) + " - " +
-           Markup::Legacy(cTimer::GetFullTime(hunt["to"].Number()));
+           Markup::Escaped(cTimer::GetFullTime(hunt["from"].Number())) + " - " +
+           Markup::Escaped(cTimer::GetFullTime(hunt["to"].Number()));
   }
   if (!hunt["fid"].Exists()) return {};
   return _<cGameData>("Портал сейчас доступен только героям фракции") + "\n" + NameOf("fraction", hunt["fid"]);
 }
 
-QString ArmySets(const Value& sets) {
-  QStringList armies;
+Markup ArmySets(const Value& sets) {
+  MarkupList armies;
   for (const Value& set : sets) armies << Names("unit", set, ", ");
   return _<cGameData>("Состав армии героя должен быть одним из") + ":\n" +
-         Markup::Legacy(armies.join("\n" + _<cGameData>("или") + "\n"));
+         Joined(armies, "\n" + _<cGameData>("или") + "\n");
 }
 
-QString BasePoints(const Value& parameters) {
-  QString text = _<cGameData>("Может быть потрачено только") + ":";
+Markup BasePoints(const Value& parameters) {
+  Markup text = _<cGameData>("Может быть потрачено только") + ":";
   for (const auto& [key, points] : parameters.Entries()) {
-    text += "\n" + NameOf("param", key) + ": " + Markup::Legacy(Grouped(points["must"])) + " (" +
-            _<cGameData>("сейчас") + " " + Markup::Legacy(Grouped(points["used"])) + ")";
+    text += "\n" + NameOf("param", key) + ": " + Markup::Escaped(Grouped(points["must"])) + " (" +
+            _<cGameData>("сейчас") + " " + Markup::Escaped(Grouped(points["used"])) + ")";
   }
   return text;
 }
 
 // The keys that have a form of their own.
-QString SpecialText(const QString& key, const Value& value, bool isRefusal) {
+Markup SpecialText(const QString& key, const Value& value, bool isRefusal) {
   if (key == "big_hunt_avail") return GreatHunt(value);
   if (key == "army_sets") return ArmySets(value);
   if (key == "only_base_points") return BasePoints(value);
@@ -162,22 +162,22 @@ QString SpecialText(const QString& key, const Value& value, bool isRefusal) {
 Explanation Explain(const QString& key, const Value& value, bool isRefusal) {
   const auto wording = std::ranges::find_if(WORDINGS, [&](const Wording& row) { return key == row.key; });
   if (wording == std::end(WORDINGS)) return {SpecialText(key, value, isRefusal)};
-  const QString text = _<cGameData>(wording->text);
+  const Markup text = _<cGameData>(wording->text);
   switch (wording->form) {
     case Form::Names:
-      return {text + ":\n" + Names(wording->extra, value, isRefusal ? "\n" : ", ")};
+      return {text + ":\n" + Names(wording->extra, value, isRefusal ? Markup("\n") : Markup(", "))};
     case Form::Items:
       return {text + ":", value};
     case Form::Number:
-      return {Markup::Legacy(text + ": ") + markup::Plain(value)};
+      return {text + ": " + markup::Plain(value)};
     case Form::Experience:
-      return {text + ": " + (isRefusal ? markup::Plain(value) : Grouped(value))};
+      return {text + ": " + (isRefusal ? markup::Plain(value) : Markup::Escaped(Grouped(value)))};
     case Form::Duration:
-      return {text + ": " + cTimer::GetTime(value.Number())};
+      return {text + ": " + Markup::Escaped(cTimer::GetTime(value.Number()))};
     case Form::Charisma:
-      return {Markup::Legacy(text + " ") + markup::Plain(value) + "% " + _<cGameData>("харизмы")};
+      return {text + " " + markup::Plain(value) + "% " + _<cGameData>("харизмы")};
     case Form::Stacks:
-      return {Markup::Legacy(text + ": ") + markup::Plain(value) + " " + _<cGameData>("стеков")};
+      return {text + ": " + markup::Plain(value) + " " + _<cGameData>("стеков")};
     case Form::Flag:
       return {value == true ? text : _<cGameData>(wording->extra)};
   }

@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "platform/base/Html.h"
 #include "platform/base/Value.h"
 
 // Puts the server's conditions on the player's hero into words.
 namespace conditions {
 
 struct Explanation {
-  QString text;
+  Markup text;
   Value items;  // a list of {tid, c} that goes below the text, or absent
 };
 

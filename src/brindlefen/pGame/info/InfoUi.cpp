@@ -7,11 +7,11 @@
 
 namespace info {
 
-void HeroBar(cControlBase& parent, const Rect& box, const QString& label, const Value& hero) {
+void HeroBar(cControlBase& parent, const Rect& box, const Markup& label, const Value& hero) {
   ui::Bar(parent, box);
   const auto pair = parent.Add<cControlBase>({});
-  const auto caption = pair->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Legacy(label + ": "), .wordWrap = false, .fixedSize = true});
+  const auto caption =
+      pair->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = label + ": ", .wordWrap = false, .fixedSize = true});
   pair->AddChild(parent.GetMain().GetData()->CreateHeroInfoSprite(hero), caption->Right(), 0);
   ui::Center(*pair, box);
 }
@@ -42,17 +42,17 @@ void ConditionsButton(cControlBase& parent, const Value& cond, Point at) {
   ui::SkinButton(parent, "gui/buttons/view/16/", parent.Weak(show), at, _<cGameData>("Условия"));
 }
 
-Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
+Ref<cControlBase> MakeInteractionList(cMain& main, const Markup& title,
                                       const std::vector<HeroMenuOptions::Element>& elements, double indent,
                                       bool closesOnChoice) {
   const auto frame = New<cControlBase>(main, {.shadow = true, .isDraggable = !main.IsOnMobile(), .OnEscClose = [] {}});
-  cListMenu::Options options = {.title = Markup::Legacy(title), .textSize = main.IsOnMobile() ? 16 : 11};
+  cListMenu::Options options = {.title = title, .textSize = main.IsOnMobile() ? 16 : 11};
   for (const auto& element : elements) {
     const auto choose = [frame = frame.Get(), action = element.Callback, closesOnChoice] {
       action();
       if (closesOnChoice) frame->Destroy();
     };
-    if (element.need) options.items.push_back({Markup::Legacy(element.text), frame->Weak(choose)});
+    if (element.need) options.items.push_back({element.text, frame->Weak(choose)});
   }
   const auto list = frame->AddChild(New<cListMenu>(main, options), indent, 0);
   frame->SetWidth(Round(list->LocalBounds().Right()) + 2 * indent);

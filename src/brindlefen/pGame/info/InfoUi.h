@@ -8,7 +8,7 @@
 namespace info {
 
 // A label and a link to a hero, centred together on a bar.
-void HeroBar(cControlBase& parent, const Rect& box, const QString& label, const Value& hero);
+void HeroBar(cControlBase& parent, const Rect& box, const Markup& label, const Value& hero);
 QString UnitIconPath(const Value& unitType);
 // The hero's signs lie over it, and fade under the pointer.
 void AddSignedPortrait(cControlBase& area, const Value& portrait, const Value& signs);
@@ -18,7 +18,7 @@ void LoadCrest(cControlBase& owner, const QString& crest, Callback<const Picture
 void ConditionsButton(cControlBase& parent, const Value& cond, Point at);
 
 // A list of actions in its frame, and such a frame shown at the pointer.
-Ref<cControlBase> MakeInteractionList(cMain& main, const QString& title,
+Ref<cControlBase> MakeInteractionList(cMain& main, const Markup& title,
                                       const std::vector<HeroMenuOptions::Element>& elements, double indent = 1,
                                       bool closesOnChoice = true);
 

@@ -1,4 +1,6 @@
 #include "brindlefen/pChat/cChat.h"
+#include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/pChat/cPost.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -63,14 +65,16 @@ Elements PlayerEntries(cMain& main, const HeroMenuOptions& options) {
   add("Информация о герое", true, main.Weak([&main, name] {
     main.Module<cHeroData>().CommandGetData({{"id", name}});
   }));
-  add("Написать письмо", isAnother, main.Weak([&hero, name] { hero.ShowNewPostWindow({{"hname", name}}); }));
+  add("Написать письмо", isAnother, main.Weak([&main, name] {
+    main.Module<cMessageBar>().GetPost().ShowNewPostWindow({{"hname", name}});
+  }));
   add("Подарить подарок", hero.GetHeroType() != cHero::HERO_TYPE_TACTIC,
       main.Weak([&hero, name] { hero.CommandGetGifts(name); }));
   add("Пригласить в партию", options.party && isCommon,
       Invitation(main, name, "в партию", main.Weak([&hero, name] { hero.CommandPartyInvite(name); })));
   add("Пригласить в клан", options.clan && isCommon && hero.GetHeroClanId() != 0,
       Invitation(main, name, "в клан",
-                 main.Weak([&main, name] { main.Module<cHeroData>().GetHooks().inviteToClan(name); })));
+                 main.Weak([&main, name] { main.Module<cHeroData>().GetParts().clans.InviteToClan(name); })));
   add("Добавить в друзья", isAnother, befriend(cUser::SOCIAL_TYPE_WHITE));
   add("Добавить в недруги", isAnother, befriend(cUser::SOCIAL_TYPE_BLACK));
   add(isMuted ? "Из чёрного списка" : "В чёрный список", isAnother, main.Weak([&chat, &user, name, isMuted] {
@@ -111,15 +115,16 @@ void cGameData::ShowHeroInteractionMenu(const QString& name) {
 }
 
 Ref<cControlBase> cGameData::MakeInventoryItemInteractionMenu(
-    const QString& name, const std::vector<std::pair<QString, Callback<>>>& entries) {
+    const Markup& name, const std::vector<std::pair<QString, Callback<>>>& entries) {
   Elements elements;
-  for (const auto& [text, action] : entries) elements.push_back({text, true, action});
+  // Each entry's text is the name of an action, as the client translated it.
+  for (const auto& [text, action] : entries) elements.push_back({Markup::Own(text), true, action});
   return info::MakeInteractionList(main_, name, elements, 5);
 }
 
-Ref<cTextF> cGameData::MakeHeroHref(const QString& html, int textType, Color color) {
+Ref<cTextF> cGameData::MakeHeroHref(const Markup& html, int textType, Color color) {
   const auto text = New<cTextF>({.type = static_cast<cTextF::Type>(textType),
-                                 .text = Markup::Legacy(html),
+                                 .text = html,
                                  .color = color,
                                  .align = Align::Center,
                                  .wordWrap = false,
@@ -128,8 +133,7 @@ Ref<cTextF> cGameData::MakeHeroHref(const QString& html, int textType, Color col
   return text;
 }
 
-QString cGameData::MakeMonstersAttacksBranchTitle(const Value& branch) {
-  const QString title = NameOf("eventsubtype", branch["sub_type"]);
-  return branch["sub_type"] == FRACTION_ATTACK ? Markup::Legacy(title + " ") + NameOf("fraction", branch["fid"])
-                                               : title;
+Markup cGameData::MakeMonstersAttacksBranchTitle(const Value& branch) {
+  const Markup title = NameOf("eventsubtype", branch["sub_type"]);
+  return branch["sub_type"] == FRACTION_ATTACK ? title + " " + NameOf("fraction", branch["fid"]) : title;
 }

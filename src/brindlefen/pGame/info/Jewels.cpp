@@ -19,9 +19,9 @@ Picture StoneIcon(const cFileStore& store, const Value& stone) {
                                                   .col = facets < 6 ? 0 : (facets < 10 ? 1 : 2)});
 }
 
-QString SpellStrength(const Value& spell) {
+Markup SpellStrength(const Value& spell) {
   const Value strength = spell["power"].Number() != 0 ? spell["power"] : spell["params"]["coeff"];
-  return strength.Exists() ? " (" + markup::Plain(strength) + ")" : QString();
+  return strength.Exists() ? " (" + markup::Plain(strength) + ")" : Markup();
 }
 
 }  // namespace
@@ -30,10 +30,10 @@ void cGameData::AddJewelriesToParent(Container& parent, const Value& jewelry, in
   const Value stones = jewelry["list"];
   if (!stones.Exists()) return;
   const auto row = New<cControlBase>(main_);
-  const auto add = [&](const Picture& picture, const QString& tooltip) {
+  const auto add = [&](const Picture& picture, const Markup& tooltip) {
     const auto icon = row->Add<cControlBase>({.x = row->Width()});
     icon->AddChild(New<Bitmap>(picture));
-    ui::Tooltip(main_, *icon, cTooltip::Options{.text = Markup::Legacy(tooltip)});
+    ui::Tooltip(main_, *icon, cTooltip::Options{.text = tooltip});
   };
   // The row is shown whole, and what lies beyond the screen's width would stand outside it.
   for (const Value& stone : ui::ShownWhole(stones, {.pitch = LEAST_STONE_WIDTH, .across = true}))
@@ -47,34 +47,35 @@ void cGameData::AddJewelriesToParent(Container& parent, const Value& jewelry, in
   parent.AddChildAt(row, layer < 0 ? parent.ChildCount() : layer);
 }
 
-QString cGameData::MakeJewelryText(const Value& stone) {
+Markup cGameData::MakeJewelryText(const Value& stone) {
   const auto fact = [&](const char* label, const char* key) {
     return _<cGameData>(label) + ": " + markup::Plain(stone[key]);
   };
-  QStringList lines = {
+  MarkupList lines = {
       stone["tid"].Exists() ? "<b>" + NameOf("item", stone["tid"]) + "</b>" : _<cGameData>("Драгоценный камень"),
       fact("Ювелир", "creator"), fact("Уровень", "level")};
   if (stone["ups"].Number() > 0) lines << "<b>" + fact("Дополнительных граней", "ups") + "</b>";
 
   const int type = stone["type"].Int(-1);
   if (type == 0 || type == 1) {
-    lines << _<cGameData>("Добавляет герою") + ":" << MakeParamsArray(stone["params"]);
+    lines << _<cGameData>("Добавляет герою") + ":";
+    for (const Markup& line : MakeParamsArray(stone["params"])) lines << line;
   } else if (type == STONE_OF_DAMAGE || type == STONE_OF_SPELL) {
-    lines << _<cGameData>("При атаке в битве") + ":" << MakeAfterAttackAbilitiesArrayForJewelry(stone);
+    lines << _<cGameData>("При атаке в битве") + ":";
+    for (const Markup& line : MakeAfterAttackAbilitiesArrayForJewelry(stone)) lines << line;
   }
-  return lines.join("<br>");
+  return Joined(lines, "<br>");
 }
 
-QStringList cGameData::MakeAfterAttackAbilitiesArrayForJewelry(const Value& stone) {
-  QStringList lines;
+MarkupList cGameData::MakeAfterAttackAbilitiesArrayForJewelry(const Value& stone) {
+  MarkupList lines;
   for (const Value& ability : stone["units_aa_abilities"]) {
     const Value chance = ability["params"]["chance"], spell = ability["params"]["spell"];
-    const QString name = NameOf("spell", spell["id"]);
+    const Markup name = NameOf("spell", spell["id"]);
     if (stone["type"] == STONE_OF_DAMAGE) {
-      lines << _<cGameData>("%0% шанс на %1 урона заклинанием %2", {chance, spell["power"]["b"], Markup::Legacy(name)});
+      lines << _<cGameData>("%0% шанс на %1 урона заклинанием %2", {chance, spell["power"]["b"], name});
     } else if (stone["type"] == STONE_OF_SPELL) {
-      lines << _<cGameData>("%0% шанс на заклинание %1%2",
-                            {chance, Markup::Legacy(name), Markup::Legacy(SpellStrength(spell))});
+      lines << _<cGameData>("%0% шанс на заклинание %1%2", {chance, name, SpellStrength(spell)});
     }
   }
   return lines;

@@ -9,8 +9,7 @@ using namespace info;
 
 namespace {
 
-// As markup.
-QString ShownName(const Value& link, const Value& unitType) {
+Markup ShownName(const Value& link, const Value& unitType) {
   const Value id = link["id"];
   if (link["oid"].Exists()) return _<cGameData>("Охрана");
   if (id.Number() < 0 && !link["name"].Truthy()) return NameOf("hero", -id.Number());
@@ -24,12 +23,12 @@ Ref<cControlBase> cGameData::CreateHeroInfoSprite(const Value& input) {
   const Value unitType = input["tid"].Exists() ? input["tid"] : input["thid"];
   const bool isGuard = input["oid"].Exists();
   const double level = input["level"].Number();
-  QString text = ShownName(input, unitType);
-  if (level != 0 && !isGuard) text += " [ " + (level < 0 ? "?" : NumberText(level)) + " ]";
+  Markup text = ShownName(input, unitType);
+  if (level != 0 && !isGuard) text += " [ " + (level < 0 ? Markup("?") : Markup::Escaped(NumberText(level))) + " ]";
 
   const auto line = New<cControlBase>(main_);
   line->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                     .text = Markup::Legacy(text),
+                     .text = text,
                      .size = input["font_size"].Number(10),
                      .color = static_cast<Color>(input["color"].Int()),
                      .wordWrap = false});
@@ -56,10 +55,10 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
   badge->ClipTo(box.width + 1, box.height + 1);
 
   const auto group = badge->Add<cControlBase>({});
-  const auto addText = [&](const QString& html) {
+  const auto addText = [&](const Markup& html) {
     return group->Add<cTextF>(
         {.type = input["textType"].Text() == "mini" ? cTextF::TEXT_TYPE_MINI : cTextF::TEXT_TYPE_SIMPLE,
-         .text = Markup::Legacy(html),
+         .text = html,
          .x = group->ChildCount() > 0 ? group->Width() + 2 : 0,
          .size = input["size"].Number(),
          .wordWrap = false,
@@ -67,7 +66,8 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
   };
   const Value id = input["clan_id"];
   const bool hasClan = id.Truthy() && id != 0;
-  if (input["prefix"].Truthy()) addText(input["prefix"].Text());
+  // The prefix is the caller's own translated word.
+  if (input["prefix"].Truthy()) addText(Markup::Own(input["prefix"].Text()));
   const auto name =
       addText(hasClan ? markup::Gold(input["clan_name"]) + " [ " + markup::Plain(input["clan_level"]) + " ] "
                       : _(this, id.Exists() ? "Монстрами" : "Монстры"));
@@ -95,10 +95,10 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
   return badge;
 }
 
-void cGameData::MakeBuyDialog(const QString& title, const Value& price, Callback<> onOk) {
+void cGameData::MakeBuyDialog(const Markup& title, const Value& price, Callback<> onOk) {
   constexpr double WIDTH = 350;
   const auto panel = New<cControlBase>(main_);
-  double y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(title), 0, WIDTH)->Bottom();
+  double y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, WIDTH)->Bottom();
   if (!price.IsEmpty()) {
     const auto row = ui::PriceRow(*panel, price, {0, y + 10});
     ui::CenterX(*row, WIDTH);

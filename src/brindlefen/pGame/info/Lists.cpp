@@ -13,13 +13,9 @@ namespace {
 
 constexpr int ARMY_SLOTS = 7;
 
-Ref<cCommonItem> ListCell(cMain& main, const Value& type, const QString& tooltip) {
-  return ui::ItemTypeCell(main, type,
-                          {.p = {{"tid", type}},
-                           .color = 0x000001,
-                           .alpha = 0.4,
-                           .tooltip = Markup::Legacy(tooltip),
-                           .tipAlign = Align::Left});
+Ref<cCommonItem> ListCell(cMain& main, const Value& type, const Markup& tooltip) {
+  return ui::ItemTypeCell(
+      main, type, {.p = {{"tid", type}}, .color = 0x000001, .alpha = 0.4, .tooltip = tooltip, .tipAlign = Align::Left});
 }
 
 // Shows up to two rows, and scrolls the rest; a cell is made when it comes into sight.
@@ -49,17 +45,16 @@ Ref<cControlBase> IconRow(cMain& main, const cItemsControll::Items& cells, doubl
 }
 
 cGrid::Row EffectRow(const Value& effect) {
-  QStringList parameters;
+  MarkupList parameters;
   for (const Value& record : effect["e"]) {
     for (const auto& [key, value] : record.Entries()) {
       if (HasCatalogueText("param::name::" + key)) parameters << NameOf("param", key) + " " + markup::Signed(value);
     }
   }
-  const QString text =
-      NameOf("effect", effect["eid"]) + "<br><font size='-2'>" + Markup::Legacy(parameters.join(", ")) + "</font>";
+  const Markup text = NameOf("effect", effect["eid"]) + "<br><font size='-2'>" + Joined(parameters, ", ") + "</font>";
   const double seconds = effect["t"].Number();
-  return {New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = Markup::Legacy(text), .width = 530}),
-          ui::CellText(Markup::Legacy(seconds > 0 ? cTimer::GetTime(seconds) : _<cGameData>("срок истек")))};
+  return {New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = text, .width = 530}),
+          ui::CellText(seconds > 0 ? Markup::Escaped(cTimer::GetTime(seconds)) : _<cGameData>("срок истек"))};
 }
 
 }  // namespace
@@ -72,10 +67,9 @@ Ref<cControlBase> cGameData::MakeDropSprite(const Value& drop, double width, int
   const auto shown = std::make_shared<const std::vector<Value>>(std::move(entries));
   return ItemList(main_, static_cast<int>(shown->size()), Weak([this, shown](int index) {
                     const Value& entry = shown->at(index);
-                    const QString chance = _(this, "Шанс: %0", {markup::Plain(entry["pct"])}) + "%";
+                    const Markup chance = _(this, "Шанс: %0", {markup::Plain(entry["pct"])}) + "%";
                     return ListCell(main_, entry["tid"],
-                                    NameOf("item", entry["tid"]) + " " + markup::Plain(entry["c"]) + "<br>" +
-                                        Markup::Legacy(chance));
+                                    NameOf("item", entry["tid"]) + " " + markup::Plain(entry["c"]) + "<br>" + chance);
                   }),
                   width, inRow);
 }
@@ -91,8 +85,9 @@ Ref<cControlBase> cGameData::MakeItemsSprite(const Value& itemTypes, double widt
 Ref<cControlBase> cGameData::MakeObjectArmySprite(const Value& params) {
   const double width = params["width"].Number(278) - 2;
   const auto block = New<cControlBase>(main_, {.width = width});
-  const QString title = params["title"].Or(_(this, "Охрана")).Text();
-  const double top = params["needTitle"] != false ? ui::SectionBar(*block, Markup::Legacy(title), 0, width) : 0;
+  // A title is the caller's own translated word.
+  const Markup title = params["title"].Exists() ? Markup::Own(params["title"].Text()) : _(this, "Охрана");
+  const double top = params["needTitle"] != false ? ui::SectionBar(*block, title, 0, width) : 0;
 
   std::array<Value, ARMY_SLOTS> slots;
   for (const Value& stack : params["army"]) {
@@ -157,13 +152,13 @@ void cGameData::ShowHeroEffectsList(const Value& params) {
   constexpr double WIDTH = 640;
   const auto panel = New<cControlBase>(main_);
   panel->ClipTo(WIDTH, 340);
-  const QString title = _(this, "Эффекты героя %0", {markup::Plain(params["h"]["hname"])});
-  const auto grid = panel->Add<cGrid>(
-      {.box = {.y = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(title), 0, WIDTH)->Bottom() + 5},
-       .titles = {_(this, "Описание"), _(this, "Время")},
-       .cell = {.height = 50},
-       .columnsWidth = {540, 84},
-       .style = 0});
+  const Markup title = _(this, "Эффекты героя %0", {markup::Plain(params["h"]["hname"])});
+  const auto grid =
+      panel->Add<cGrid>({.box = {.y = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH)->Bottom() + 5},
+                         .titles = {_(this, "Описание"), _(this, "Время")},
+                         .cell = {.height = 50},
+                         .columnsWidth = {540, 84},
+                         .style = 0});
   grid->ShowGrid();
   grid->SetLazyContent(params["e"], EffectRow);
   ui::Scroll(*panel, grid, 300);

@@ -19,15 +19,14 @@ constexpr int VISITED = -2, NO_VISIT_ROW = -1;
 constexpr int STAMP_IMPOSSIBLE = -1, STAMP_SET = 0, STAMP_POSSIBLE = 1;
 
 // A catalogue text of a map object's group. An object without a descriptor has no group, and shows the bare key.
-QString ObjectText(const char* field, const XmlNode& descriptor) {
+Markup ObjectText(const char* field, const XmlNode& descriptor) {
   return CatalogueTextOrKey("object", field, descriptor["@GROUP"]);
 }
 
 // The builders below add a piece at `y` and give the top of the next one.
 
 double AddObjectHead(cControlBase& panel, const Value& object, const XmlNode& descriptor) {
-  ui::TextBar(panel, {0, 0, 256, 22}, markup::Colored(markup::GOLD, Markup::Legacy(ObjectText("name", descriptor))),
-              Align::Center, 12);
+  ui::TextBar(panel, {0, 0, 256, 22}, markup::Colored(markup::GOLD, ObjectText("name", descriptor)), Align::Center, 12);
   double y = 22 + GAP;
   if (const Value clan = object["c"]; clan.Truthy()) {
     const auto badge = panel.GetMain().GetData()->MakeClanSprite({{"clan_id", clan["id"]},
@@ -71,29 +70,27 @@ double AddObjectPicture(cControlBase& panel, const Value& type, const XmlNode& d
   return box->Bottom() + GAP;
 }
 
-double AddDescription(cControlBase& panel, const QString& html, double y) {
-  if (html.trimmed().isEmpty()) return y;
-  const auto text = ui::Mini(panel, Markup::Legacy(html), {GAP, y + 1}, OBJECT_WIDTH - 2 * GAP);
+double AddDescription(cControlBase& panel, const Markup& html, double y) {
+  if (html.Html().trimmed().isEmpty()) return y;
+  const auto text = ui::Mini(panel, html, {GAP, y + 1}, OBJECT_WIDTH - 2 * GAP);
   const auto box = ui::FramedBox(panel, {0, y, OBJECT_WIDTH, text->Height() + 2});
   text->Raise();
   return box->Bottom() + GAP;
 }
 
-QString VisitText(double visit) {
+Markup VisitText(double visit) {
   if (visit == 0) return _<cGameData>("Не посещено");
-  const QString visited = _<cGameData>("Посещено");
+  const Markup visited = _<cGameData>("Посещено");
   return visit == VISITED ? visited
-                          : Markup::Legacy(visited + ". ") + _<cGameData>("Следующий визит через") + " " +
-                                Markup::Legacy(cTimer::NumberToDate(visit));
+                          : visited + ". " + _<cGameData>("Следующий визит через") + " " +
+                                Markup::Escaped(cTimer::NumberToDate(visit));
 }
 
 double AddStatus(cControlBase& panel, const Value& object, double y) {
   const double visit = object["v"].Number(VISITED - 1), hostility = object["w"].Number(-1);
   if (visit < VISITED && hostility < 0) return y;
   y = ui::SectionBar(panel, _<cGameData>("Статус"), y, OBJECT_WIDTH - 2);
-  const auto addRow = [&](const QString& text) {
-    y = ui::Line(panel, {0, y, OBJECT_WIDTH, 16}, Markup::Legacy(text))->Bottom();
-  };
+  const auto addRow = [&](const Markup& text) { y = ui::Line(panel, {0, y, OBJECT_WIDTH, 16}, text)->Bottom(); };
   if (visit >= VISITED && visit != NO_VISIT_ROW) addRow(VisitText(visit));
   if (hostility >= 0) addRow(_<cGameData>("Враждебность") + ": " + _<cGameData>(hostility == 1 ? "да" : "нет"));
   return y + GAP;
@@ -128,7 +125,7 @@ double AddBattles(cControlBase& panel, const Value& battles, double y, double he
   return y + room;
 }
 
-QString FiefText(const Value& fief) {
+Markup FiefText(const Value& fief) {
   const auto chance = [](const Value& percent) { return _<cGameData>("Шанс на успех: %0%", {markup::Plain(percent)}); };
   if (fief["status"] == STAMP_POSSIBLE) return chance(fief["params"]["chance"]);
   if (fief["status"] == STAMP_SET) {
@@ -159,13 +156,13 @@ double AddFief(cControlBase& panel, const Value& npc, double y) {
                    10, y + GAP);
   }
 
-  const auto text = ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(FiefText(fief)), y, width);
+  const auto text = ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, FiefText(fief), y, width);
   text->SetX(left);
   const double height = stampType.Exists() || canStamp ? 54 : std::max(25.0, text->Height());
   if (canStamp) {
     const auto stamp = [&main, close = ui::CloseHolder(panel), id = npc["id"]] {
       close();
-      main.Module<cHeroData>().GetHooks().stampFief(id);
+      main.Module<cHeroData>().GetParts().fiefs.StampFief(id);
     };
     ui::CenterX(*ui::TextButton(panel, _<cGameData>("Клеймить"), 80, main.Weak(stamp), {0, text->Bottom() + GAP}),
                 width, left);

@@ -17,9 +17,9 @@ constexpr double SIGN_GAP = 2;
 // By the talisman's type, from 1.
 constexpr const char* TALISMAN_ICONS[] = {"attack_t", "defense_t", "hp_t", "damage_t", "speed_t"};
 
-QString TalismanTooltip(const Value& talisman) {
-  QString text = NameOf("item", talisman["titem"]) + "<br>" + _<cGameData>("Действует до") + ": " +
-                 Markup::Legacy(cTimer::GetFullTime(talisman["to"].Number()));
+Markup TalismanTooltip(const Value& talisman) {
+  Markup text = NameOf("item", talisman["titem"]) + "<br>" + _<cGameData>("Действует до") + ": " +
+                Markup::Escaped(cTimer::GetFullTime(talisman["to"].Number()));
   for (const Value& effect : talisman["e"]) {
     for (const auto& [key, value] : effect.Entries())
       text += "<br>" + NameOf("param", key) + " " + markup::Signed(value);
@@ -84,14 +84,12 @@ Ref<cControlBase> cGameData::SpellInfoSprite(const Value& input) {
   double y = scroll->Bottom();
   if (input["level"].Exists()) {
     const double level = input["level"].Number();
-    const QString name = _(this, level < 2 ? "Начальный" : level == 2 ? "Продвинутый" : "Экспертный");
-    y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, Markup::Legacy(Markup::Legacy(name + " ") + _(this, "уровень")),
-                     y + 10, WIDTH)
-            ->Bottom();
+    const Markup name = _(this, level < 2 ? "Начальный" : level == 2 ? "Продвинутый" : "Экспертный");
+    y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, name + " " + _(this, "уровень"), y + 10, WIDTH)->Bottom();
   }
   if (input["effect"].Truthy() && input["effect"] != 0) {
-    const QString effect = _(this, "Эффект") + ": " + markup::Plain(input["effect"]);
-    y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, Markup::Legacy(effect), y, WIDTH)->Bottom();
+    const Markup effect = _(this, "Эффект") + ": " + markup::Plain(input["effect"]);
+    y = ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, effect, y, WIDTH)->Bottom();
   }
   if (input["closeButton"] != false) ui::CenterX(*ui::OkButton(*panel, ui::CloseHolder(*panel), {0, y + 15}), WIDTH);
   return panel;
@@ -117,8 +115,8 @@ Ref<cControlBase> cGameData::MakeMagnifierContainer(const Value& id, const Value
   ui::StopPresses(*overlay);
   overlay->On(Event::CLICK, Weak([this, id](Event& event) {
                 event.Stop();
-                const QString fee = "<br>" + NameOf("item", OWNERS_FEE_ITEM) + " x1<br>";
-                ui::Confirm(main_, _(this, "Заплалить %0 за анализ истории владения?", {Markup::Legacy(fee)}),
+                const Markup fee = "<br>" + NameOf("item", OWNERS_FEE_ITEM) + " x1<br>";
+                ui::Confirm(main_, _(this, "Заплалить %0 за анализ истории владения?", {fee}),
                             Weak([this, id] { main_.Module<cHero>().CommandGetItemOwners(id); }));
               }));
   return overlay;
@@ -151,7 +149,7 @@ Ref<cControlBase> cGameData::MakeTalismansInfo(const Value& unitType, const Valu
     if (talisman["tunit"] != unitType || type < 1 || type > std::ssize(TALISMAN_ICONS)) continue;
     const auto icon = column->Add<cControlBase>({.y = y});
     y += ui::Image(*icon, QString("gui/unit/%1.png").arg(TALISMAN_ICONS[type - 1]))->Height() + 2;
-    ui::Tooltip(main_, *icon, {.text = Markup::Legacy(TalismanTooltip(talisman)), .align = Align::Left});
+    ui::Tooltip(main_, *icon, {.text = TalismanTooltip(talisman), .align = Align::Left});
   }
   column->SetHeight(y);
   return column;
@@ -172,18 +170,18 @@ Ref<cControlBase> cGameData::MakeResourcesPriceSprite(const Value& price, int in
   return grid;
 }
 
-QString cGameData::MakeItemsString(const Value& items, const QString& delimiter) {
-  QStringList parts;
+Markup cGameData::MakeItemsString(const Value& items, const Markup& delimiter) {
+  MarkupList parts;
   for (const Value& item : items)
-    parts << NameOf("item", item["tid"].Or(item["id"])) + " x" + Markup::Legacy(Grouped(item["c"]));
-  return parts.join(delimiter);
+    parts << NameOf("item", item["tid"].Or(item["id"])) + " x" + Markup::Escaped(Grouped(item["c"]));
+  return Joined(parts, delimiter);
 }
 
-QStringList cGameData::MakeParamsArray(const Value& records, qsizetype most) {
-  QStringList lines;
+MarkupList cGameData::MakeParamsArray(const Value& records, qsizetype most) {
+  MarkupList lines;
   for (const Value& record : records) {
     for (const auto& [key, value] : record.Entries()) {
-      if (lines.size() >= most) return lines;
+      if (std::ssize(lines) >= most) return lines;
       if (HasCatalogueText("param::name::" + key)) lines << " " + NameOf("param", key) + ": " + markup::Signed(value);
     }
   }

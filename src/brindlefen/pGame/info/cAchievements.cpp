@@ -41,31 +41,28 @@ std::map<std::array<int, 3>, std::vector<Medal>> MedalBlocks(const cGameData& ca
   return blocks;
 }
 
-QString MedalTooltip(const Value& medal) {
+Markup MedalTooltip(const Value& medal) {
   const bool isOfSpell = medal["t"] == MEDAL_TYPE_SPELLS;
   const char* type = isOfSpell ? "smedal" : "umedal";
-  const QString progress =
-      " ( " + Grouped(medal["c"]) + (medal["nc"].Number() > 0 ? " / " + Grouped(medal["nc"]) : "") + " )";
-  const QString effect =
-      markup::Plain(medal["e"]) + (medal["et"] == MEDAL_EFFECT_TYPE_PERCENT ? Markup("%") : Markup());
+  const Markup progress = " ( " + Markup::Escaped(Grouped(medal["c"])) +
+                          (medal["nc"].Number() > 0 ? " / " + Markup::Escaped(Grouped(medal["nc"])) : Markup()) + " )";
+  const Markup effect = markup::Plain(medal["e"]) + (medal["et"] == MEDAL_EFFECT_TYPE_PERCENT ? Markup("%") : Markup());
   return _<cHeroData>("Медаль <b>%0</b> %1 степени. %2",
-                      {NameOf(type, medal["tid"]), markup::Plain(medal["l"]), Markup::Legacy(progress)}) +
-         "<br>" +
-         __(QString(type) + "::text::" + medal["tid"].Text(),
-            {Markup::Legacy(isOfSpell ? effect : "<b>" + effect + "</b>")});
+                      {NameOf(type, medal["tid"]), markup::Plain(medal["l"]), progress}) +
+         "<br>" + __(QString(type) + "::text::" + medal["tid"].Text(), {isOfSpell ? effect : "<b>" + effect + "</b>"});
 }
 
-QString TitleState(const Value& title) {
+Markup TitleState(const Value& title) {
   if (title["d"].Number() <= 0) {
     const double needed = title["nc"].Number();
     const double percent = needed > 0 ? Round(title["c"].Number() / needed * 1000) / 10 : 0;
-    return NumberText(percent) + "% (" + Grouped(title["c"]) + " / " + Grouped(needed) + ")";
+    return Markup::Escaped(NumberText(percent) + "% (" + Grouped(title["c"]) + " / " + Grouped(needed) + ")");
   }
   const double shift = cUtils::GetDifferenceServerTime();
-  const QString gained = cTimer::GetDate(title["d"].Number() + shift);
-  if (title["e"].Number() <= 0) return _<cHeroData>("Получено: %0", {Markup::Legacy(gained)});
+  const Markup gained = Markup::Escaped(cTimer::GetDate(title["d"].Number() + shift));
+  if (title["e"].Number() <= 0) return _<cHeroData>("Получено: %0", {gained});
   return _<cHeroData>("Получено: %0, до: %1",
-                      {Markup::Legacy(gained), Markup::Legacy(cTimer::GetFullTime(title["e"].Number() + shift))});
+                      {gained, Markup::Escaped(cTimer::GetFullTime(title["e"].Number() + shift))});
 }
 
 }  // namespace
@@ -122,7 +119,7 @@ void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inR
                                .position = cCommonItem::BOTTOM_RIGHT,
                                .image = folder + medal["tid"].Text() + ".png",
                                .imageFilters = {ShadowFilter{}},
-                               .tooltip = Markup::Legacy(MedalTooltip(medal)),
+                               .tooltip = MedalTooltip(medal),
                                .tipAlign = Align::Left});
     }
   };
@@ -147,7 +144,7 @@ void cAchievements::AddTitle(cControlBase& column, const Value& title, double y)
   ui::LoadImage(*row, "pics/achievements/" + title["id"].Text() + ".png", {5, 0},
                 [](Bitmap& picture) { ui::CenterY(picture, TITLE_HEIGHT); });
   ui::Line(*row, {TEXT_LEFT, 4, TEXT_WIDTH, 22}, NameOf("achievement", title["id"]), Align::Left, 14);
-  ui::Line(*row, {TEXT_LEFT, 28, TEXT_WIDTH, 16}, Markup::Legacy(TitleState(title)), Align::Left);
+  ui::Line(*row, {TEXT_LEFT, 28, TEXT_WIDTH, 16}, TitleState(title), Align::Left);
   if (title["d"].Number() <= 0) row->SetAlpha(0.5);
   ui::Tooltip(main_, *row, {.text = TextOf("achievement", title["id"]), .align = Align::Left});
 }

@@ -25,14 +25,15 @@ constexpr int ORDINARY_ITEM_TYPES[] = {1, 14, 18};
 constexpr const char* MONTHS[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
                                   "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
 
-QString ResultTooltip(const Value& participant) {
-  QStringList lines;
+Markup ResultTooltip(const Value& participant) {
+  MarkupList lines;
   if (participant["rating"].Exists()) lines << _<cBattleList>("Рейтинг") + ": " + markup::Signed(participant["rating"]);
-  if (participant["exp"].Exists()) lines << _<cBattleList>("Опыт") + ": " + Markup::Legacy(Grouped(participant["exp"]));
+  if (participant["exp"].Exists())
+    lines << _<cBattleList>("Опыт") + ": " + Markup::Escaped(Grouped(participant["exp"]));
   if (!participant["drop"].IsEmpty()) {
     lines << _<cBattleList>("Дроп") + ":" << cGameData::MakeItemsString(participant["drop"], "<br>");
   }
-  return lines.join("<br>");
+  return Joined(lines, "<br>");
 }
 
 // At the right end of the line, in the middle of the row.
@@ -138,16 +139,16 @@ cGrid::Row cBattleList::MakeRow(const Value& battle) const {
   row.push_back(MakeButton("battle/view", _(this, "Смотреть битву %0", {"#" + markup::Plain(battle["id"])}),
                            Weak([this, battle] { cUtils::ViewBattle(main_, battle["id"]); })));
   if (hasLinkColumn_) row.push_back(MakeLink(battle));
-  const QString date = cTimer::GetFullTime(battle["start"].Number(), true, true);
-  row.push_back(ui::CellText(markup::Colored(HasNotableDrop(battle) ? 0x55FF55 : 0xFFFFFF, Markup::Legacy(date))));
+  const Markup date = Markup::Escaped(cTimer::GetFullTime(battle["start"].Number(), true, true));
+  row.push_back(ui::CellText(markup::Colored(HasNotableDrop(battle) ? 0x55FF55 : 0xFFFFFF, date)));
   row.push_back(MakeLineUp(battle));
   return row;
 }
 
-Ref<DisplayObject> cBattleList::MakeButton(const char* folder, const QString& tooltip, Callback<> action) const {
+Ref<DisplayObject> cBattleList::MakeButton(const char* folder, const Markup& tooltip, Callback<> action) const {
   return New<cButton>(main_, {.box = {.width = 16, .height = 16},
                               .skin = QString("gui/buttons/%1/").arg(folder),
-                              .tooltip = Markup::Legacy(tooltip),
+                              .tooltip = tooltip,
                               .OnClick = action});
 }
 
@@ -161,8 +162,9 @@ Ref<DisplayObject> cBattleList::MakeLink(const Value& battle) const {
                       Weak([this, battle] { main_.Module<cChat>().GetHooks().showTournamentBranch(battle["tid"]); }));
   }
   if (battle["mid"].Number() > 0) {
-    return MakeButton("match/view", _(this, "Смотреть информацию о состязании"),
-                      Weak([this, battle] { main_.Module<cHeroData>().GetHooks().showMatchHistory(battle["mid"]); }));
+    return MakeButton("match/view", _(this, "Смотреть информацию о состязании"), Weak([this, battle] {
+                        main_.Module<cHeroData>().GetParts().matches.ShowMatchHistory(battle["mid"]);
+                      }));
   }
   if (battle["sid"].Number() <= 0) return {};
   return MakeButton("siege/view", _(this, "Осада"),
@@ -199,18 +201,17 @@ Ref<DisplayObject> cBattleList::MakeLineUp(const Value& battle) const {
 
 void cBattleList::AddParticipant(cControlBase& lineUp, const Value& participant) const {
   const bool isHero = participant["id"].Number() != 0;
-  const QString level = markup::Plain(participant["level"]);
-  const QString text = isHero ? markup::Plain(participant["name"]) + " [ " + Markup::Legacy(level) + " ]"
-                              : NameOf("unit", participant["thid"]) + " ( " + Markup::Legacy(level) + " )";
+  const Markup level = markup::Plain(participant["level"]);
+  const Markup text = isHero ? markup::Plain(participant["name"]) + " [ " + level + " ]"
+                             : NameOf("unit", participant["thid"]) + " ( " + level + " )";
   const Value status = participant["status"];
 
   const auto label = New<cControlBase>(main_);
   if (isHero) ui::Image(*label, "gui/races/small/" + participant["rid"].Text() + ".png");
   ui::Mini(*label,
-           markup::Colored(status == STATUS_WON ? markup::GOLD : (status == STATUS_LEFT ? 0xAAAAAA : 0xFFFFFF),
-                           Markup::Legacy(text)),
+           markup::Colored(status == STATUS_WON ? markup::GOLD : (status == STATUS_LEFT ? 0xAAAAAA : 0xFFFFFF), text),
            {label->Width(), isHero ? 1 : 0});
-  ui::Tooltip(main_, *label, {.text = Markup::Legacy(ResultTooltip(participant)), .align = Align::Left});
+  ui::Tooltip(main_, *label, {.text = ResultTooltip(participant), .align = Align::Left});
   if (participant["id"].Number() > 0) {
     ui::HandCursor(main_, *label);
     label->On(Event::CLICK, Weak([this, participant] {

@@ -27,7 +27,7 @@ class cBattleList : public cBattlePages {
   void PlaceGrid();
 
   cGrid::Row MakeRow(const Value& battle) const;
-  Ref<DisplayObject> MakeButton(const char* folder, const QString& tooltip, Callback<> action) const;
+  Ref<DisplayObject> MakeButton(const char* folder, const Markup& tooltip, Callback<> action) const;
   Ref<DisplayObject> MakeLink(const Value& battle) const;
   bool HasNotableDrop(const Value& battle) const;
   Ref<DisplayObject> MakeLineUp(const Value& battle) const;

@@ -56,10 +56,10 @@ void cHeroCardTab::AddPortraitLine() {
   AddSignedPortrait(*line->Add<cControlBase>({.x = 4, .y = 4}), hero_["thport"], card_["signs"]);
   ui::Line(*line, {TEXT_LEFT, 1, COLUMN - TEXT_LEFT - 36, 20}, markup::Gold(hero_["hname"]), Align::Left, 14);
 
-  const QString about = LevelPhrase(NameOf("hero", hero_["thid"]), markup::Plain(hero_["level"])) + ". " +
-                        _(this, "Сила") + " ~" + Markup::Legacy(Grouped(hero_["pvp_power"]));
-  ui::Tooltip(main_, *ui::Line(*line, {TEXT_LEFT, 19, COLUMN - TEXT_LEFT, 16}, Markup::Legacy(about), Align::Left),
-              {.text = Markup::Legacy(hero_["pvp_power_data"].Text()), .align = Align::Left});
+  const Markup about = LevelPhrase(NameOf("hero", hero_["thid"]), markup::Plain(hero_["level"])) + ". " +
+                       _(this, "Сила") + " ~" + Markup::Escaped(Grouped(hero_["pvp_power"]));
+  ui::Tooltip(main_, *ui::Line(*line, {TEXT_LEFT, 19, COLUMN - TEXT_LEFT, 16}, about, Align::Left),
+              {.text = markup::Plain(hero_["pvp_power_data"]), .align = Align::Left});
   AddBattleButton(*line);
   AddArmy(*line);
 }
@@ -126,14 +126,14 @@ void cHeroCardTab::AddDoll() {
   }
 }
 
-QString cHeroCardTab::VisitText() const {
+Markup cHeroCardTab::VisitText() const {
   const double last = hero_["last"].Number(-1);
   if (last == -1) return _(this, "Скрыто");
   return last == 0 ? _(this, "Герой в онлайне")
-                   : _(this, "Последний визит") + ": " + Markup::Legacy(cTimer::GetFullTime(last));
+                   : _(this, "Последний визит") + ": " + Markup::Escaped(cTimer::GetFullTime(last));
 }
 
-QString cHeroCardTab::RegionText() const {
+Markup cHeroCardTab::RegionText() const {
   if (hero_["th"] == cHero::HERO_TYPE_TACTIC) {
     return markup::Colored(markup::GOLD, "Brindlefen Tactics") + " " +
            _(this, "Рейтинг: %0", {markup::Plain(hero_["trating"])});
@@ -147,26 +147,25 @@ QString cHeroCardTab::RegionText() const {
 void cHeroCardTab::AddBattleInfo() {
   constexpr double CORNER_WIDTH = 62;
   const auto panel = AddFrame({RIGHT, 0, COLUMN, DOLL_TOP - 10});
-  const auto addCorner = [&](const QString& text, const char* tooltip, double y) {
-    const auto line =
-        ui::Line(*panel, {COLUMN - CORNER_WIDTH - 2, y, CORNER_WIDTH, 14}, Markup::Legacy(text), Align::Right);
+  const auto addCorner = [&](const Markup& text, const char* tooltip, double y) {
+    const auto line = ui::Line(*panel, {COLUMN - CORNER_WIDTH - 2, y, CORNER_WIDTH, 14}, text, Align::Right);
     ui::Tooltip(main_, *line, cTooltip::Options{.text = _(this, tooltip)});
   };
-  ui::Line(*panel, {2, 1, COLUMN - CORNER_WIDTH, 14}, Markup::Legacy(VisitText()));
-  ui::Line(*panel, {2, 15, COLUMN - CORNER_WIDTH, 14}, Markup::Legacy(RegionText()));
+  ui::Line(*panel, {2, 1, COLUMN - CORNER_WIDTH, 14}, VisitText());
+  ui::Line(*panel, {2, 15, COLUMN - CORNER_WIDTH, 14}, RegionText());
   // A hero whose birthday is not told, as a Tactics hero's, shows none rather than the first day of 1970.
   const double born = hero_["create"].Number();
-  addCorner(born > 0 ? cTimer::GetDate(born) : QString(), "Дата рождения", 1);
+  addCorner(born > 0 ? Markup::Escaped(cTimer::GetDate(born)) : Markup(), "Дата рождения", 1);
   if (hero_["th"] != cHero::HERO_TYPE_TACTIC) addCorner(markup::Plain(hero_["trating"]), "Рейтинг ПвП", 15);
   AddStatistics(*panel);
 }
 
 void cHeroCardTab::AddStatistics(cControlBase& panel) {
   Rect row(6, 30, 4 * 72, 16);
-  const auto addRow = [&](const QStringList& cells, bool isShaded) {
+  const auto addRow = [&](const MarkupList& cells, bool isShaded) {
     if (isShaded) panel.Draw().AddRect(row, Fill::Solid(0x000000, 0.3));
-    for (int column = 0; column < cells.size(); ++column)
-      ui::Line(panel, {row.x + 72 * column, row.y, 72, row.height}, Markup::Legacy(cells[column]));
+    for (std::size_t column = 0; column < cells.size(); ++column)
+      ui::Line(panel, {row.x + 72 * column, row.y, 72, row.height}, cells[column]);
     row.y += row.height;
   };
   const auto addCounts = [&](const char* heading, double pvp, double hunts, bool isShaded = false) {
@@ -218,9 +217,8 @@ void cHeroCardTab::OpenAward(const Value& group) {
       const cChat::Hooks& chat = main.Module<cChat>().GetHooks();
       isOfClan ? chat.showClanInfo(award["cid"]) : chat.showTournamentBranch(award["tbid"]);
     };
-    const QString date = cTimer::GetDate(award["time"].Number());
-    rows.push_back(
-        {isOfClan ? Markup::Legacy(date + " ") + markup::Plain(award["cname"]) : date, true, main_.Weak(open)});
+    const Markup date = Markup::Escaped(cTimer::GetDate(award["time"].Number()));
+    rows.push_back({isOfClan ? date + " " + markup::Plain(award["cname"]) : date, true, main_.Weak(open)});
   }
   if (rows.size() == 1) return rows.front().Callback();
   ui::ShowMenu(main_, MakeInteractionList(main_, card::AwardTooltip(group), rows, 1, false));

@@ -20,8 +20,8 @@ class cHeroCardTab : public cControlBase {
   void AddClanStrip();
   void AddDoll();
   void AddBattleInfo();
-  QString VisitText() const;
-  QString RegionText() const;
+  Markup VisitText() const;
+  Markup RegionText() const;
   void AddStatistics(cControlBase& panel);
   void AddStrips();
   void OpenAward(const Value& group);

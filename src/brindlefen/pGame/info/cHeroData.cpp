@@ -15,14 +15,13 @@ constexpr int BATTLES_PER_PAGE = 17;
 
 cHeroData::cHeroData(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::HeroCards, Weak([this] { Destroy(); }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.makeAchievements = Weak(
-      [this](const Value& params, double width, double height) { return MakeAchievements(params, width, height); });
-  hero.makeBattleList = Weak(
-      [this](const cBattlePages::Options& options) -> Ref<cBattlePages> { return New<cBattleList>(main_, options); });
   main_.Module<cChat>().GetHooks().showItemInstance = Weak([this](const Value& id, const Value& tid) {
     CommandItemInfo({{"id", id}, {"tid", tid}});
   });
+}
+
+Ref<cBattlePages> cHeroData::MakeBattleList(const cBattlePages::Options& options) {
+  return New<cBattleList>(main_, options);
 }
 
 void cHeroData::EnumerateActions() {

@@ -2,28 +2,47 @@
 
 #include <map>
 
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cHeroCard;
 
 // The cards of any heroes, and the panel of an item that only the server knows.
-class cHeroData : public cModuleBase {
+class cHeroData : public cModuleBase, public cHero::RecordPanels {
  public:
   static constexpr auto ID = cMain::MODULE_HERO_DATA;
 
-  // What the cards, the battle lists and the info panels open in the areas above, which fill it in when they are
-  // made. A clan's info, a tournament's branch and a siege's history they open through the chat's hooks.
-  struct Hooks {
+  // What the cards, the battle lists and the info panels open in the areas above, which implement it. A clan's info, a
+  // tournament's branch and a siege's history they open through the chat's hooks.
+  class ClanInvitations {
+   public:
+    virtual ~ClanInvitations() = default;
     // Invites a hero into the own clan.
-    Function<void(const QString& heroName)> inviteToClan;
-    // Asks the world map for the stamp of a map object's fief.
-    Function<void(const Value& objectId)> stampFief;
+    virtual void InviteToClan(const QString& heroName) = 0;
+  };
+  class FiefStamps {
+   public:
+    virtual ~FiefStamps() = default;
+    // Asks for the stamp of a map object's fief.
+    virtual void StampFief(const Value& objectId) = 0;
+  };
+  class MatchHistories {
+   public:
+    virtual ~MatchHistories() = default;
     // Opens a contest's match history.
-    Function<void(const Value& matchId)> showMatchHistory;
+    virtual void ShowMatchHistory(const Value& matchId) = 0;
+  };
+  // The start-up hands them in once the modules are made.
+  struct Parts {
+    ClanInvitations& clans;
+    FiefStamps& fiefs;
+    MatchHistories& matches;
   };
 
   cHeroData(cMain& main, QString moduleId);
-  Hooks& GetHooks() { return hooks_; }
+  void Connect(const Parts& parts) { parts_.Connect(parts); }
+  const Parts& GetParts() const { return *parts_; }
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
@@ -39,7 +58,8 @@ class cHeroData : public cModuleBase {
   void CommandItemInfo(const Value& data) { SendCommand("ItemInfo", data); }
 
   // The medals `m` and the titles `a`, with `medalsInRow`.
-  Ref<cControlBase> MakeAchievements(const Value& params, double width = 616, double height = 610);
+  Ref<cControlBase> MakeAchievements(const Value& params, double width = 616, double height = 610) override;
+  Ref<cBattlePages> MakeBattleList(const cBattlePages::Options& options) override;
   // Forgets the open cards.
   void Destroy() { cards_.clear(); }
 
@@ -49,6 +69,6 @@ class cHeroData : public cModuleBase {
   // Empty unless it is open.
   Ref<cHeroCard> FindCard(const Value& heroId) const;
 
-  Hooks hooks_;
+  Connected<Parts> parts_;
   std::map<QString, WeakRef<cHeroCard>> cards_;  // by hero id
 };

@@ -69,8 +69,8 @@ void cHeroHistoryTab::ShowHunts() {
                                  .skin = "gui/buttons/battle/view/",
                                  .tooltip = _(this, "Смотреть битву"),
                                  .OnClick = Weak([this, hunt] { cUtils::ViewBattle(main_, hunt["bid"]); })});
-        return {name, ui::CellText(Markup::Legacy(Grouped(hunt["total"]))),
-                ui::CellText(Markup::Legacy(Grouped(hunt["max"]))), view};
+        return {name, ui::CellText(Markup::Escaped(Grouped(hunt["total"]))),
+                ui::CellText(Markup::Escaped(Grouped(hunt["max"]))), view};
       }));
   if (scrollbar_) scrollbar_->Destroy();
   scrollbar_ = ui::Scroll(*panel_, grid_, HEIGHT - grid_->Y());

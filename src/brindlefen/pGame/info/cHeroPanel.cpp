@@ -19,7 +19,7 @@ constexpr double BLOCK_LEFT = 24, BLOCK_WIDTH = 152, SPEC_HEIGHT = 56, LIST_HEIG
 constexpr int ARMY_SLOTS = 7, SKILL_CELLS = 6, TOOLTIP_WIDTH = 300;
 
 // -1 stands for a value that the player may not know.
-QString Known(const Value& value) { return value.Exists() && value != -1 ? markup::Plain(value) : QString(); }
+Markup Known(const Value& value) { return value.Exists() && value != -1 ? markup::Plain(value) : Markup(); }
 
 Point SlotPlace(int slot) { return slot <= 3 ? Point(3 + 40 * slot, 0) : Point(23 + 40 * (slot - 4), 50); }
 
@@ -105,19 +105,18 @@ void cHeroPanel::AddPortrait(double y) {
 }
 
 void cHeroPanel::AddParameters(double y) {
-  QString type;
+  Markup type;
   if (const Value level = input_["level"]; input_["type"].Exists() && level.Exists()) {
     type = NameOf("hero", input_["type"]);
     // A level is a number or its text; a list or a record is none, and the type stands alone as with 0.
-    if (level != 0 && !level.IsList() && !level.IsRecord())
-      type = LevelPhrase(Markup::Legacy(type), markup::Plain(level));
+    if (level != 0 && !level.IsList() && !level.IsRecord()) type = LevelPhrase(type, markup::Plain(level));
   }
-  ui::TextBar(*this, {60, y, TYPE_BAR_WIDTH, LINE_HEIGHT}, Markup::Legacy(type))->ElideWithin(TYPE_BAR_WIDTH);
+  ui::TextBar(*this, {60, y, TYPE_BAR_WIDTH, LINE_HEIGHT}, type)->ElideWithin(TYPE_BAR_WIDTH);
 
   double x = 60;
   for (const auto& [key, file] : {std::pair{"attack", "att"}, {"defense", "def"}, {"sp", "sp"}, {"kn", "kn"}}) {
     ui::Image(*this, QString("gui/skills/32/%1.gif").arg(file), {x, y + 18});
-    ui::TextBar(*this, {x, y + 50, SLOT_SIZE, 14}, Markup::Legacy(Known(params_[key])), Align::Center, 8);
+    ui::TextBar(*this, {x, y + 50, SLOT_SIZE, 14}, Known(params_[key]), Align::Center, 8);
     x += 35;
   }
 }
@@ -132,8 +131,7 @@ void cHeroPanel::AddArmy(double y) {
   ui::Bar(*this, {163, y - 1, 34, 34});
   ui::Image(*this, "gui/skills/32/mana.gif", {164, y});
   const Value mana = params_["mpc"];
-  ui::Line(*this, {163, y + SLOT_SIZE, 34, 14}, Markup::Legacy(Known(mana.Exists() ? Value(mana.Long()) : mana)),
-           Align::Center, 8);
+  ui::Line(*this, {163, y + SLOT_SIZE, 34, 14}, Known(mana.Exists() ? Value(mana.Long()) : mana), Align::Center, 8);
 
   for (int number = 1; number <= ARMY_SLOTS; ++number) {
     const Point place = SlotPlace(number) + Point(0, y);
@@ -159,17 +157,15 @@ void cHeroPanel::FillSlot(cControlBase& slot, const Value& stack) {
 
 void cHeroPanel::AddSpecialisation(double y) {
   const Value id = input_["specs"].Items().front()["sid"];
-  const QString caption = _(this, "Специализация") + ":", name = NameOf("spec", id);
+  const Markup caption = _(this, "Специализация") + ":", name = NameOf("spec", id);
   const auto block = Add<cControlBase>({.x = BLOCK_LEFT, .y = y, .width = BLOCK_WIDTH, .height = ui::ITEM_CELL_SIZE});
   block->Add<cCommonItem>({.box = {.width = ui::ITEM_CELL_SIZE, .height = ui::ITEM_CELL_SIZE},
                            .image = "pics/specs/" + id.Text() + ".png"});
-  ui::Mini(*block,
-           Markup::Legacy(markup::Colored(markup::GOLD, Markup::Legacy(caption)) + "<br>" + Markup::Legacy(name)),
-           {ui::ITEM_CELL_SIZE + 4, 4}, BLOCK_WIDTH - ui::ITEM_CELL_SIZE);
-  ui::Tooltip(main_, *block,
-              {.text = Markup::Legacy(caption + " " + name + "<br>") + TextOf("spec", id),
-               .align = Align::Left,
-               .width = TOOLTIP_WIDTH});
+  ui::Mini(*block, markup::Colored(markup::GOLD, caption) + "<br>" + name, {ui::ITEM_CELL_SIZE + 4, 4},
+           BLOCK_WIDTH - ui::ITEM_CELL_SIZE);
+  ui::Tooltip(
+      main_, *block,
+      {.text = caption + " " + name + "<br>" + TextOf("spec", id), .align = Align::Left, .width = TOOLTIP_WIDTH});
 }
 
 void cHeroPanel::AddSkills(double y) {

@@ -26,8 +26,14 @@ constexpr double FRAME_TOP = 22, BARS_LEFT = ui::ITEM_CELL_SIZE + GAP, BARS_WIDT
 // As many lines of the small text as a screen can show.
 qsizetype ScreenfulOfLines() { return static_cast<qsizetype>(std::ceil(cMain::WINDOW_HEIGHT / LEAST_LINE_HEIGHT)); }
 
-QString Indented(const QString& html, int pixels) {
-  return QString("<textformat leftmargin='%1'>").arg(pixels) + html + "</textformat>";
+Markup Indented(const Markup& html, int pixels) {
+  return "<textformat leftmargin='" + markup::Plain(pixels) + "'>" + html + "</textformat>";
+}
+
+// The lines, followed by those of `more`.
+MarkupList operator+(MarkupList lines, const MarkupList& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
 }
 
 }  // namespace
@@ -52,10 +58,11 @@ Rect cItemPanel::NextRow(double gap) {
   return row;
 }
 
-Ref<cTextF> cItemPanel::AddBlock(const QStringList& lines, double gap, Align align) {
+Ref<cTextF> cItemPanel::AddBlock(const MarkupList& lines, double gap, Align align) {
   // The panel is shown whole, and lines beyond a screenful would stand below the screen's edge.
+  const auto shown = lines.begin() + std::min<std::ptrdiff_t>(std::ssize(lines), ScreenfulOfLines());
   const auto block = Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                  .text = Markup::Legacy(lines.mid(0, ScreenfulOfLines()).join("<br>")),
+                                  .text = Joined({lines.begin(), shown}, "<br>"),
                                   .y = bottom_ + gap,
                                   .width = ROW_WIDTH,
                                   .align = align,
@@ -77,11 +84,11 @@ void cItemPanel::AddHead() {
   if (descriptor_["@USE"].Truthy()) {
     const double top = FRAME_TOP + ui::ITEM_CELL_SIZE - HALF_ROW;
     const bool hasLevel = descriptor_["@LEVEL"].Truthy();
-    ui::TextBar(*this, {BARS_LEFT, top, BARS_WIDTH - (hasLevel ? LEVEL_WIDTH + GAP : 0), HALF_ROW},
-                Markup::Legacy(DurabilityText()), Align::Left);
-    QString level = _(this, "Уровень") + ": " + Markup::Legacy(descriptor_["@LEVEL"].Text());
-    if (descriptor_["@PVPLEVEL"].Number() != 0) level += "/" + descriptor_["@PVPLEVEL"].Text();
-    if (hasLevel) ui::TextBar(*this, {WIDTH - LEVEL_WIDTH - 1, top, LEVEL_WIDTH, HALF_ROW}, Markup::Legacy(level));
+    ui::TextBar(*this, {BARS_LEFT, top, BARS_WIDTH - (hasLevel ? LEVEL_WIDTH + GAP : 0), HALF_ROW}, DurabilityText(),
+                Align::Left);
+    Markup level = _(this, "Уровень") + ": " + markup::Plain(descriptor_["@LEVEL"]);
+    if (descriptor_["@PVPLEVEL"].Number() != 0) level += "/" + markup::Plain(descriptor_["@PVPLEVEL"]);
+    if (hasLevel) ui::TextBar(*this, {WIDTH - LEVEL_WIDTH - 1, top, LEVEL_WIDTH, HALF_ROW}, level);
   }
   bottom_ = FRAME_TOP + ui::ITEM_CELL_SIZE;
   ui::TextBar(*this, NextRow(3), _(this, "Группа") + ": " + NameOf("itemgroup", descriptor_["@GROUP"]), Align::Left);
@@ -100,7 +107,7 @@ void cItemPanel::AddPicture() {
   }
 }
 
-QString cItemPanel::DurabilityText() const {
+Markup cItemPanel::DurabilityText() const {
   const Value art = input_["art"], usual = descriptor_["@USE"];
   const Value current = art["d"].Exists() ? art["d"] : usual;
   const Value maximum = art["d"].Exists() && art["dmax"].Exists() ? art["dmax"] : usual;
@@ -128,9 +135,8 @@ void cItemPanel::AddOwners() {
             {{"id", input_["hid"]}, {"name", input_["hname"]}, {"level", input_["hlevel"]}});
   }
   if (const double seconds = input_["liveTime"].Number(); seconds > 0) {
-    liveTextField_ =
-        ui::TextBar(*this, NextRow(),
-                    Markup::Legacy(_(this, "Время существования") + ": " + Markup::Legacy(cTimer::GetTime(seconds))));
+    liveTextField_ = ui::TextBar(*this, NextRow(),
+                                 _(this, "Время существования") + ": " + Markup::Escaped(cTimer::GetTime(seconds)));
   }
 }
 
@@ -196,7 +202,7 @@ void cItemPanel::AddInstanceBlocks() {
             {{"id", hero["id"]}, {"name", hero["name"]}, {"window", true}});
   }
   if (input_["addparams"].Truthy()) {
-    AddBlock(QStringList(_(this, "Дополнительные параметры") + ":") +
+    AddBlock(MarkupList{_(this, "Дополнительные параметры") + ":"} +
                  cGameData::MakeParamsArray(input_["addparams"], ScreenfulOfLines()),
              0);
   }
@@ -209,31 +215,31 @@ void cItemPanel::AddInstanceBlocks() {
   }
 }
 
-QStringList cItemPanel::NamedLines() const {
+MarkupList cItemPanel::NamedLines() const {
   const Value named = input_["named"], level = named["level"], exp = named["exp"];
-  QString experience =
-      _(this, "Опыт") + " (" + markup::Plain(exp["pct"]) + "%): " + Markup::Legacy(Grouped(exp["cur"]));
+  Markup experience =
+      _(this, "Опыт") + " (" + markup::Plain(exp["pct"]) + "%): " + Markup::Escaped(Grouped(exp["cur"]));
   if (level["cur"].Int() < level["max"].Int()) {
     const double nextLevel = exp["start"].Number() * std::pow(exp["coeff"].Number(), level["cur"].Number());
-    experience += " (+" + Grouped(Round(nextLevel - exp["cur"].Number())) + ") ";
+    experience += " (+" + Markup::Escaped(Grouped(Round(nextLevel - exp["cur"].Number()))) + ") ";
   }
-  return QStringList{_(this, "Имя") + ": " + markup::Gold(named["name"]),
-                     _(this, "Мастер имён") + ": " + markup::Plain(named["namer"]),
-                     _(this, "Уровень") + ": " + markup::Plain(level["cur"]) + " / " + markup::Plain(level["max"]),
-                     experience, _(this, "Дополнительные параметры") + ":"} +
+  return MarkupList{_(this, "Имя") + ": " + markup::Gold(named["name"]),
+                    _(this, "Мастер имён") + ": " + markup::Plain(named["namer"]),
+                    _(this, "Уровень") + ": " + markup::Plain(level["cur"]) + " / " + markup::Plain(level["max"]),
+                    experience, _(this, "Дополнительные параметры") + ":"} +
          cGameData::MakeParamsArray(named["params"], ScreenfulOfLines());
 }
 
-QStringList cItemPanel::PetLines() const {
+MarkupList cItemPanel::PetLines() const {
   const Value pet = input_["pet"], data = pet["data"];
   const auto bold = [](const Value& value) { return "<b>" + markup::Plain(value) + "</b>"; };
-  QStringList lines = {_(this, "Питомец") + ": " + markup::GoldenLink("unit", NameOf("unit", pet["unit_tid"]))};
+  MarkupList lines = {_(this, "Питомец") + ": " + markup::GoldenLink("unit", NameOf("unit", pet["unit_tid"]))};
   if (pet["name"].Truthy()) lines << _(this, "Имя: %0", {bold(pet["name"])});
-  lines << _(this, "Уровень: %0. Опыт: %1", {markup::Plain(pet["level"]), Markup::Legacy(Grouped(pet["exp"]))});
+  lines << _(this, "Уровень: %0. Опыт: %1", {markup::Plain(pet["level"]), Markup::Escaped(Grouped(pet["exp"]))});
   if (data["adamant"].Number() != 0) lines << _(this, "Адамантиновых браслетов: %0", {bold(data["adamant"])});
   if (data["add_params"].IsRecord()) {
-    lines << "" << _(this, "Дополнительные параметры питомца в битве") + ":"
-          << cGameData::MakeParamsArray(Value::List({data["add_params"]}));
+    lines << "" << _(this, "Дополнительные параметры питомца в битве") + ":";
+    lines = lines + cGameData::MakeParamsArray(Value::List({data["add_params"]}));
   }
   return lines;
 }
@@ -241,7 +247,7 @@ QStringList cItemPanel::PetLines() const {
 void cItemPanel::AddRecipe() {
   const Value recipe = main_.GetData()->IsRecipe(input_);
   if (!recipe.Exists()) return;
-  QStringList lines;
+  MarkupList lines;
   const auto addItems = [&](const char* heading, const Value& items) {
     lines << Indented(_(this, heading), 5);
     for (const Value& item : items) {

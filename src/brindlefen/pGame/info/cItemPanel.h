@@ -21,19 +21,19 @@ class cItemPanel : public cControlBase {
  private:
   void AddHead();
   void AddPicture();
-  QString DurabilityText() const;
+  Markup DurabilityText() const;
   void AddOwners();
   void AddPrice();
   void AddSpells();
   void AddDescription();
   void AddInstanceBlocks();
   void AddRecipe();
-  QStringList NamedLines() const;
-  QStringList PetLines() const;
+  MarkupList NamedLines() const;
+  MarkupList PetLines() const;
 
   // These take the next place down.
   Rect NextRow(double gap = 0);
-  Ref<cTextF> AddBlock(const QStringList& lines, double gap, Align align = Align::Center);
+  Ref<cTextF> AddBlock(const MarkupList& lines, double gap, Align align = Align::Center);
 
   Value input_;
   XmlNode descriptor_;

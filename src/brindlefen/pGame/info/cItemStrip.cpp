@@ -20,8 +20,7 @@ cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main,
     const auto cell = ui::ItemTypeCell(
         main, item["tid"], {.p = item.Copy(), .showCount = showCount, .position = cCommonItem::BOTTOM_RIGHT});
     ui::HandCursor(main, *cell);
-    ui::Tooltip(main, *cell, Unowned([tooltip, item]() -> Markup { return Markup::Legacy(tooltip(item)); }),
-                {.align = Align::Left});
+    ui::Tooltip(main, *cell, Unowned([tooltip, item] { return tooltip(item); }), {.align = Align::Left});
     return cell;
   };
   const Callback<const Value&> showItem = Weak([this](const Value& item) {
@@ -41,9 +40,9 @@ cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main,
   ui::Scroll(*this, grid, options.box.height - top);
 }
 
-double cItemStrip::AddTitleBar(cControlBase& parent, const QString& title, double width) {
+double cItemStrip::AddTitleBar(cControlBase& parent, const Markup& title, double width) {
   const Rect bar(0, 0, width, 20);
   ui::FramedBox(parent, bar, 9);
-  ui::Line(parent, bar, markup::Colored(markup::GOLD, Markup::Legacy(title)));
+  ui::Line(parent, bar, markup::Colored(markup::GOLD, title));
   return bar.Bottom();
 }

@@ -8,16 +8,16 @@ class cItemStrip : public cControlBase {
  public:
   struct Options {
     BoxOptions box;
-    QString title;
+    Markup title;
     Value items;  // a list of {tid, c, time}
     int inRow = 6;
     bool showCount = false;  // also a count of 0
-    Function<QString(const Value&)> tooltip;
+    Function<Markup(const Value&)> tooltip;
     Callback<const Value&> onClick;  // without it, and with Ctrl, a click opens the item's panel
   };
 
   cItemStrip(cMain& main, const Options& options);
 
   // The bar above such a strip; gives its lower edge.
-  static double AddTitleBar(cControlBase& parent, const QString& title, double width);
+  static double AddTitleBar(cControlBase& parent, const Markup& title, double width);
 };

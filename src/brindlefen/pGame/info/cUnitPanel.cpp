@@ -62,20 +62,20 @@ Value cUnitPanel::ValueOf(const char* key, const char* attribute) const {
   return unit_[key].Exists() ? unit_[key] : descriptor_[attribute];
 }
 
-QString cUnitPanel::WithBonus(const char* key, const Value& value) const {
+Markup cUnitPanel::WithBonus(const char* key, const Value& value) const {
   const double bonus = adds_[key].Number();
   if (bonus == 0 || !value.Exists()) return markup::Plain(value);
   const double own = value.Number();
-  return NumberText(std::max(own, 0.0)) + "(" + NumberText(own + std::max(bonus, 0.0)) + ")";
+  return Markup::Escaped(NumberText(std::max(own, 0.0)) + "(" + NumberText(own + std::max(bonus, 0.0)) + ")");
 }
 
-QString cUnitPanel::DamageText() const {
+Markup cUnitPanel::DamageText() const {
   const Value least = unit_["mind"].Number() != 0 ? unit_["mind"] : descriptor_["@MIND"];
-  const QString range = markup::Plain(least) + "-" + markup::Plain(ValueOf("maxd", "@MAXD"));
+  const Markup range = markup::Plain(least) + "-" + markup::Plain(ValueOf("maxd", "@MAXD"));
   const double leastBonus = adds_["min_dmg"].Number(), mostBonus = adds_["max_dmg"].Number();
   if (leastBonus == 0 && mostBonus == 0) return range;
-  return range + "(" + NumberText(descriptor_["@MIND"].Number() + leastBonus) + "-" +
-         NumberText(descriptor_["@MAXD"].Number() + mostBonus) + ")";
+  return range + Markup::Escaped("(" + NumberText(descriptor_["@MIND"].Number() + leastBonus) + "-" +
+                                 NumberText(descriptor_["@MAXD"].Number() + mostBonus) + ")");
 }
 
 void cUnitPanel::AddRows() {
@@ -84,7 +84,7 @@ void cUnitPanel::AddRows() {
   const struct {
     const char* key;
     const char* word;
-    QString value;
+    Markup value;
     bool isShown = true;
   } rows[] = {{"attack", "Атака", WithBonus("attack", ValueOf("attack", "@ATT"))},
               {"defense", "Защита", WithBonus("defense", ValueOf("defense", "@DEF"))},
@@ -100,7 +100,7 @@ void cUnitPanel::AddRows() {
     ui::Bar(*this, bar);
     if (row.isShown) {
       ui::Line(*this, bar, NameOf("param", row.word), Align::Left);
-      ui::Line(*this, bar, Markup::Legacy(row.value), Align::Right);
+      ui::Line(*this, bar, row.value, Align::Right);
     }
     bar.y += 19;
   }

@@ -16,8 +16,8 @@ class cUnitPanel : public cControlBase {
   void AddFortune(const char* key, const char* lowest, const char* highest, double y);
   // The stack's own value, else the type's.
   Value ValueOf(const char* key, const char* attribute) const;
-  QString WithBonus(const char* key, const Value& value) const;
-  QString DamageText() const;
+  Markup WithBonus(const char* key, const Value& value) const;
+  Markup DamageText() const;
 
   Value unit_;
   Value adds_;

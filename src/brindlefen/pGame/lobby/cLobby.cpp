@@ -31,7 +31,6 @@ cLobby::cLobby(cMain& main, QString moduleId)
     : cModuleBase(main, std::move(moduleId)), battleTypes_(lobby::MakeBattleTypes()) {
   OnLeave(LeaveStep::Lobby, Weak([this] { Destroy(); }));
   cUtils::SetBattleViewer(Weak([this](const Value& id, bool fs) { CommandObserveGame({{"id", id}, {"fs", fs}}); }));
-  main_.Module<cCity>().GetHooks().makeArena = Weak([this] { return Show(); });
 }
 
 cLobby::~cLobby() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/lobby/LobbyRules.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pWire/cModuleBase.h"
@@ -16,7 +17,7 @@ class cTrainingTab;
 // The arena lobby: open games, tournaments, King of the hill, hunts, running battles and training, and the hand-over
 // of every battle that starts from them. It also carries the requests of the tavern's campaigns and adventures, of the
 // Tactics queue and of the battle viewer.
-class cLobby : public cModuleBase {
+class cLobby : public cModuleBase, public cCity::ArenaPanels {
  public:
   static constexpr auto ID = cMain::MODULE_ID_LOBBY;
 
@@ -49,6 +50,7 @@ class cLobby : public cModuleBase {
 
   // Builds the lobby's content, for the city's window "Арена".
   Ref<cControlBase> Show();
+  Ref<cControlBase> MakeArenaPanel() override { return Show(); }
   // Ends every timer entry of the lobby; the caller's clearing of the layers takes the window.
   void Destroy();
   bool IsOpen() const;

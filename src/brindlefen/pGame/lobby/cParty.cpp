@@ -25,13 +25,18 @@ QString StatusIcon(const Value& status) {
 
 cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::Party, Weak([this] { Destroy(); }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  main.Module<cHero>().AddAction("party_info", Weak([this](const Value& params) { ActionShowPartyList(params); }));
-  hero.isPartyShown = Weak([this] { return GetPartyWindowVisible(); });
-  hero.dropPartyMember = Weak([this](const Value& heroId) { KickHero(heroId); });
-  hero.closeParty = Weak([this](std::optional<bool> containerVisible) { Destroy(containerVisible); });
-  main_.Module<cMap>().GetHooks().isInParty = Weak([this](const Value& id) { return IsHeroInParty(id); });
+  cHero& hero = main.Module<cHero>();
+  hero.AddAction("party_info", Weak([this](const Value& params) { ActionShowPartyList(params); }));
+  hero.partyMemberLeft.Listen(Weak([this](const Value& heroId) { KickHero(heroId); }));
+  hero.inPartyChanged.Listen(Weak([this](bool inParty) {
+    if (!inParty) Destroy();
+  }));
+  hero.partyPutAway.Listen(Weak([this] { Destroy(false); }));
 }
+
+void cParty::KickHero(const Value& id) { main_.Module<cMap>().DropPartyMember(id); }
+
+bool cParty::IsHeroInParty(const Value& id) const { return main_.Module<cMap>().IsInParty(id); }
 
 bool cParty::GetPartyWindowVisible() const {
   return panel_ && panel_->Parent() == main_.GetDialogSprite() && panel_->IsVisible();
@@ -40,13 +45,12 @@ bool cParty::GetPartyWindowVisible() const {
 void cParty::ActionShowPartyList(const Value& params) {
   const Value stored = cGameOptions::GetOption(BRANCH);
   Destroy(stored.Exists() ? std::optional<bool>(stored["containerVisible"].Truthy()) : std::nullopt);
-  members_.clear();
   owner_ = params["owner"];
   auto& hero = main_.Module<cHero>();
   heroId_ = hero.GetHeroId();
 
   const party::Order order = party::OrderMembers(params["h"], heroId_);
-  for (const QString& id : order.onOwnMap) members_.insert(id);
+  main_.Module<cMap>().SetPartyMembers({order.onOwnMap.begin(), order.onOwnMap.end()});
 
   const auto panel =
       New<cControlBase>(main_, {.shadow = true, .isDraggable = true, .OnStopDrag = Weak([this] { StorePlace(true); })});
@@ -85,6 +89,7 @@ void cParty::ActionShowPartyList(const Value& params) {
     PlaceList();
   }
   panel->SetVisible(!options.Exists() || options["containerVisible"].Truthy());
+  hero.SetPartyShown(GetPartyWindowVisible());
 }
 
 Ref<cControlBase> cParty::MakeTitleBar() {
@@ -192,7 +197,8 @@ void cParty::Destroy(std::optional<bool> containerVisible) {
 
 void cParty::TearDown() {
   refresh_ = {};
+  main_.Module<cHero>().SetPartyShown(false);
   // A hero without a party, whatever the id says (none, or closed), leaves no member passable on the map.
-  if (main_.Module<cHero>().GetHeroPartyId() <= 0) members_.clear();
+  if (main_.Module<cHero>().GetHeroPartyId() <= 0) main_.Module<cMap>().SetPartyMembers({});
   owner_ = 0;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QSet>
-
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
@@ -21,8 +19,8 @@ class cParty : public cModuleBase {
   // Without a value the panel's own visibility is stored.
   void Destroy(std::optional<bool> containerVisible = {});
   void SetContentVisible();
-  void KickHero(const Value& id) { members_.remove(id.Text()); }
-  bool IsHeroInParty(const Value& id) const { return members_.contains(id.Text()); }
+  void KickHero(const Value& id);
+  bool IsHeroInParty(const Value& id) const;
   bool GetPartyWindowVisible() const;
 
  private:
@@ -35,7 +33,6 @@ class cParty : public cModuleBase {
   void TearDown();
 
   cTimer::Entry refresh_;
-  QSet<QString> members_;  // the other members on the own hero's map, by id
   WeakRef<cControlBase> panel_;
   WeakRef<cControlBase> list_;
   WeakRef<cControlBase> titleBar_;

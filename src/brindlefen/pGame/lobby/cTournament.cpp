@@ -16,7 +16,6 @@ cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std:
   OnLeave(LeaveStep::TournamentTimers, Weak([this] { RemoveAllTimers(); }));
   auto& menu = main.Module<cMenu>().GetHooks();
   menu.openTournaments = Weak([this] { CommandGetList(); });
-  main.Module<cHero>().GetHooks().describeOpenTournaments = &cTournament::MakeOpenTournamentsList;
   main_.Module<cChat>().GetHooks().showTournamentBranch = Weak([this](const Value& id) { CommandGetBranchInfo(id); });
 }
 

@@ -47,13 +47,14 @@ std::optional<Found> FindTopic(Topic& root, const QString& id, bool collapsible)
 QString ReadContent(QString text) {
   static const QRegularExpression key("__(.+?)__");
   text.remove('\n').remove('\r').remove('\\');
-  QString html;
+  // A help text is markup of the game's own content, and the catalogue's texts fill its marks.
+  Markup html;
   qsizetype done = 0;
   for (const auto& match : key.globalMatch(text)) {
-    html += Markup::Legacy(text.mid(done, match.capturedStart() - done)) + __(match.captured(1));
+    html += Markup::Own(text.mid(done, match.capturedStart() - done)) + __(match.captured(1));
     done = match.capturedEnd();
   }
-  return html + text.mid(done);
+  return (html + Markup::Own(text.mid(done))).Html();
 }
 
 }  // namespace help

@@ -30,7 +30,7 @@ void cMenu::ButtonPressed(int button) {
       return main_.Module<cHero>().CommandGetPosts(0);
     case MENU_BUTTON_HEROES:
       return Confirm("Выбрать другого героя?", "menu/heroes",
-                     leaveFor(Weak([this] { main_.Module<cHero>().GetHooks().askForHeroes(); })));
+                     leaveFor(Weak([this] { main_.Module<cHero>().AskForHeroes(); })));
     case MENU_BUTTON_EXIT:
       return Confirm("Выйти из игры?", "menu/exit", Weak([this] { AskAboutNotePad(); }));
     case MENU_BUTTON_STAT:
@@ -53,7 +53,7 @@ void cMenu::ButtonPressed(int button) {
       return hooks_.showSocial();
     case MENU_BUTTON_CASH:
       track("menu/cash");
-      return main_.Module<cHero>().GetHooks().openPurse(0);
+      return main_.Module<cHero>().OpenPurse(0);
     case MENU_BUTTON_HELP:
       track("menu/help");
       return main_.Module<cHelp>().ShowHelp();
@@ -77,9 +77,9 @@ void cMenu::ButtonPressed(int button) {
 
 void cMenu::ToggleParty() {
   cHero& hero = main_.Module<cHero>();
-  const bool wasShown = hero.GetHooks().isPartyShown();
+  const bool wasShown = hero.IsPartyShown();
   cGameOptions::SetOptions("partyWindow", {{"containerVisible", !wasShown}});
-  wasShown ? hero.GetHooks().closeParty(false) : hero.CommandPartyInfo();
+  wasShown ? hero.partyPutAway() : hero.CommandPartyInfo();
 }
 
 void cMenu::ToggleTutorial() {

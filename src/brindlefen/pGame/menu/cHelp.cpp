@@ -39,7 +39,8 @@ void cHelp::ShowTopic(const QString& html) {
   const auto panel = New<cControlBase>(main_, {.width = SIZE, .height = SIZE});
   ui::Title(*panel, _(this, "Подсказка"), {}, SIZE);
   ui::CancelButton(*panel, Weak([this] { topic_->Destroy(); }), {SIZE - 54, 0});
-  const auto text = ui::Label(*panel, Markup::Legacy(html), {0, HEAD_HEIGHT}, SIZE - 16);
+  // A tip's file is markup of the game's own content.
+  const auto text = ui::Label(*panel, Markup::Own(html), {0, HEAD_HEIGHT}, SIZE - 16);
   text->On(Event::LINK, Weak([this](Event& event) { LinkHandler(event.text); }));
   ui::Scroll(*panel, text, SIZE - HEAD_HEIGHT);
 

@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/menu/cHelp.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -45,20 +46,24 @@ void cHelpWindow::Choose(const QString& id, bool collapsible) {
   const help::Found found = help::FindTopic(help_.GetTree(), id, collapsible).value_or(help::Found());
   currentBranchId_ = id;
   address_ = found.address;
-  path_->SetHtml(Markup::Legacy(found.breadcrumb));
+  path_->SetHtml(Markup::Own(found.breadcrumb));  // the help tree's own names
   ShowText({});
   MakeTree();
   if (address_.indexOf(".txt") <= 0) return;
 
-  const auto show = [this, address = address_](const QString& html) {
-    if (address == address_) ShowText(html.isEmpty() ? "<p align='center'>Информация не найдена</p>" : html);
+  const auto show = [this, address = address_](const Markup& html) {
+    if (address == address_) ShowText(html);
   };
-  help_.LoadText(address_, Weak(show),
+  const auto read = [show](const QString& html) {
+    // A help text is markup of the game's own content.
+    show(html.isEmpty() ? "<p align='center'>Информация не найдена</p>" : Markup::Own(html));
+  };
+  help_.LoadText(address_, Weak(read),
                  Weak([this, show] { show("<p align='center'>" + _(this, "В разработке...") + "</p>"); }));
 }
 
-void cHelpWindow::ShowText(const QString& html) {
-  text_->SetHtml(Markup::Legacy(html));
+void cHelpWindow::ShowText(const Markup& html) {
+  text_->SetHtml(html);
   text_->SetScrollLine(1);
   textScroller_->Redraw();
 }
@@ -92,8 +97,8 @@ double cHelpWindow::AddRows(help::Topic& parent, double x, double y) {
     if (!topic.items.empty()) {
       ui::SkinButton(*rows_, topic.open ? "gui/buttons/map/minus/" : "gui/buttons/map/plus/", Weak(toggle), {x, y + 2});
     }
-    const QString color = isCurrent ? "#DAA520" : "#FFFFFF";
-    ui::Label(*rows_, Markup::Legacy("<font color='" + color + "'>" + topic.name + "</font>"), {x + INDENT, y})
+    // A topic's name is markup of the help tree's own.
+    ui::Label(*rows_, markup::Colored(isCurrent ? 0xDAA520 : 0xFFFFFF, Markup::Own(topic.name)), {x + INDENT, y})
         ->On(Event::CLICK, Weak([this, &topic] {
                topic.open = true;
                Choose(topic.id);

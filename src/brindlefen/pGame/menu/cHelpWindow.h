@@ -19,7 +19,7 @@ class cHelpWindow : public cWindow {
   // Gives the top of the next row.
   double AddRows(help::Topic& parent, double x, double y);
   void Choose(const QString& id, bool collapsible = false);
-  void ShowText(const QString& html);
+  void ShowText(const Markup& html);
 
   cHelp& help_;
   QString currentBranchId_;

@@ -28,7 +28,9 @@ constexpr std::pair<const char*, int> HERO_TABS[] = {{"Навыки", cHero::CON
                                                      {"Автобиография", cHero::CONTAINER_ID_INFO},
                                                      {"Вассалы", cHero::CONTAINER_ID_VASSALS}};
 
-QString TimeLeft(double seconds) { return seconds > 0 ? " (" + cTimer::GetTime(seconds) + ")" : QString(); }
+Markup TimeLeft(double seconds) {
+  return seconds > 0 ? " (" + Markup::Escaped(cTimer::GetTime(seconds)) + ")" : Markup();
+}
 
 double RefillSeconds(const Value& params) {
   const double pool = params["mp"].Number();
@@ -47,7 +49,7 @@ cHeroBox::cHeroBox(cMain& main) : cControlBase(main, {.width = WIDTH, .height = 
   manaBar_ = AddBar("gui/hero/mp_v.png", true);
 
   ui::HandCursor(main, *this);
-  ui::Tooltip(main, *this, Weak([this]() -> Markup { return Markup::Legacy(TooltipText()); }));
+  ui::Tooltip(main, *this, Weak([this] { return TooltipText(); }));
   for (const EventType click : {Event::CLICK, Event::RIGHT_CLICK}) {
     On(click, Weak([this](Event& event) { HandleClick(event); }));
   }
@@ -104,25 +106,25 @@ double cHeroBox::HealSeconds() const {
   return longest;
 }
 
-QString cHeroBox::TooltipText() const {
+Markup cHeroBox::TooltipText() const {
   const auto& hero = main_.Module<cHero>();
   const Value common = hero.GetHeroCommonInfo(), params = hero.GetHeroParams(), charisma = hero.GetHeroCharisma();
   QStringList primaries;
   for (const char* key : {"attack", "defense", "sp", "kn"}) primaries << NumberText(params[key].Number());
 
-  const QStringList lines = {
+  const MarkupList lines = {
       "<b>" + EscapeHtml(hero.GetHeroName()) + "</b>",
       LevelPhrase(NameOf("hero", common["thid"]), "<b>" + markup::Plain(common["level"].Or(params["level"])) + "</b>"),
-      primaries.join('-'),
-      _(this, "Мана") + ": " + Markup::Legacy(NumberText(std::floor(params["mpc"].Number()))) + " / " +
-          markup::Plain(params["mp"]) + Markup::Legacy(TimeLeft(RefillSeconds(params))),
-      _(this, "Армия") + ": " + Markup::Legacy(NumberText(std::floor(GetHeroHP() * 100))) + "%" +
-          Markup::Legacy(TimeLeft(HealSeconds())),
-      _(this, "Опыт") + ": " + Markup::Legacy(Grouped(params["exp"])) + " (+" +
-          Markup::Legacy(Grouped(params["nexp"])) + ")",
-      _(this, "Харизма") + ": " + Markup::Legacy(Grouped(charisma["cpc"])) + " / " +
-          Markup::Legacy(Grouped(charisma["cp"]))};
-  return lines.join('\n');
+      Markup::Escaped(primaries.join('-')),
+      _(this, "Мана") + ": " + Markup::Escaped(NumberText(std::floor(params["mpc"].Number()))) + " / " +
+          markup::Plain(params["mp"]) + TimeLeft(RefillSeconds(params)),
+      _(this, "Армия") + ": " + Markup::Escaped(NumberText(std::floor(GetHeroHP() * 100))) + "%" +
+          TimeLeft(HealSeconds()),
+      _(this, "Опыт") + ": " + Markup::Escaped(Grouped(params["exp"])) + " (+" +
+          Markup::Escaped(Grouped(params["nexp"])) + ")",
+      _(this, "Харизма") + ": " + Markup::Escaped(Grouped(charisma["cpc"])) + " / " +
+          Markup::Escaped(Grouped(charisma["cp"]))};
+  return Joined(lines, "\n");
 }
 
 void cHeroBox::HandleClick(const Event& event) {

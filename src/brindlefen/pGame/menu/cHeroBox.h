@@ -25,7 +25,7 @@ class cHeroBox : public cControlBase {
   Ref<Bitmap> AddBar(const QString& picture, bool isRight);
   static void SetBar(Bitmap& bar, double share);
 
-  QString TooltipText() const;
+  Markup TooltipText() const;
   double HealSeconds() const;
   void HandleClick(const Event& event);
   void ShowHeroMenu();

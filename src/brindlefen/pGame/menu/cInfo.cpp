@@ -40,9 +40,9 @@ std::vector<Ref<cControlBase>> AddResourceStrip(cControlBase& bar) {
 
 cInfo::cInfo(cMain& main, const QString& moduleId) : cModuleBase(main, moduleId) {
   OnLeave(LeaveStep::InfoBar, Weak([this] { Show(false); }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.showHeroMana = Weak([this] { UpdateHeroMP(); });
-  hero.showHeroHealth = Weak([this] { UpdateHeroHP(); });
+  cHero& hero = main.Module<cHero>();
+  hero.manaChanged.Listen(Weak([this] { UpdateHeroMP(); }));
+  hero.healthChanged.Listen(Weak([this] { UpdateHeroHP(); }));
   const auto bar = main.GetInfoSprite()->AddChild(
       New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT, .backgroundColor = 0x000001, .backgroundAlpha = 1}));
   heroBox_ = bar->AddChild(New<cHeroBox>(main));
@@ -63,10 +63,9 @@ cInfo::cInfo(cMain& main, const QString& moduleId) : cModuleBase(main, moduleId)
                                       .wordWrap = false,
                                       .name = "resource" + QString::number(id)});
     box->SetName("container" + QString::number(id));
-    ui::Tooltip(
-        main, *box, Weak([id, &counter]() -> Markup {
-          return Markup::Legacy(NameOf("item", id) + ": " + Markup::Legacy(cUtils::GetSeparatedText(counter.count)));
-        }));
+    ui::Tooltip(main, *box, Weak([id, &counter]() -> Markup {
+                  return NameOf("item", id) + ": " + Markup::Escaped(cUtils::GetSeparatedText(counter.count));
+                }));
     ++id;
   }
   Show(false);
@@ -134,7 +133,7 @@ void cInfo::ActionSetInfo(const Value& params) {
 
 void cInfo::DrawChange(const Counter& counter, double change) {
   const auto text = New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                 .text = Markup::Legacy((change > 0 ? "+" : "") + NumberText(change)),
+                                 .text = Markup::Escaped((change > 0 ? "+" : "") + NumberText(change)),
                                  .size = 16,
                                  .color = change > 0 ? 0x00FF00u : 0xFF0000u,
                                  .wordWrap = false,

@@ -31,10 +31,10 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
             if (const auto& sideMenu = main_.GetMobileMenu())
               sideMenu->SetButtonEnable(cMobileMenu::BUTTON_KEYS, false);
           }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  main.Module<cHero>().AddAction("unreaded", Weak([this](const Value& params) { ActionUnreaded(params); }));
-  hero.enablePartyButton = Weak(
-      [this](bool enabled) { enabled ? SetButtonEnabled(MENU_BUTTON_PARTY) : SetButtonDisabled(MENU_BUTTON_PARTY); });
+  cHero& hero = main.Module<cHero>();
+  hero.AddAction("unreaded", Weak([this](const Value& params) { ActionUnreaded(params); }));
+  hero.inPartyChanged.Listen(Weak(
+      [this](bool inParty) { inParty ? SetButtonEnabled(MENU_BUTTON_PARTY) : SetButtonDisabled(MENU_BUTTON_PARTY); }));
   bar_->SetWidth(width_);
   bar_->SetHeight(HEIGHT);
   bar_->SetStoneBackground();
@@ -74,7 +74,7 @@ void cMenu::AddButton(int number, int place, const char* tip, const QString& fol
                                                .width = BUTTON_SIZE,
                                                .height = BUTTON_SIZE},
                                        .skin = button.skin,
-                                       .tooltip = Markup::Legacy(button.tip),
+                                       .tooltip = button.tip,
                                        .OnClick = Weak([this, number] { ButtonPressed(number); })});
 }
 
@@ -150,7 +150,7 @@ void cMenu::AddMobileMenuItem(cControlBase& list, const Button& button, double y
   const bool isDisabled = button.control->IsDisabled();
   const auto picture = ui::Image(*row, QString(button.skin).replace('*', isDisabled ? "disabled" : "up"), {10, 0});
   ui::CenterY(*picture, ROW_HEIGHT);
-  ui::PlaceRightOf(*ui::Title(*row, Markup::Legacy(button.tip)), *picture, 10);
+  ui::PlaceRightOf(*ui::Title(*row, button.tip), *picture, 10);
   if (isDisabled) return;
   row->On(Event::RELEASE, Weak([this, number = button.number] {
             main_.GetMobileMenu()->ShowMobileKeysMenu();

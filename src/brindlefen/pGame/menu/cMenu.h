@@ -77,7 +77,7 @@ class cMenu : public cModuleBase {
   struct Button {
     int number;
     int place;  // from the left
-    QString tip;
+    Markup tip;
     QString skin;
     Ref<cButton> control;
     WeakRef<cTextF> badge;

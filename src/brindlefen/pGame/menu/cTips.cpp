@@ -5,6 +5,7 @@
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/AstrologersHour.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Random.h"
@@ -22,25 +23,26 @@ enum RecordId {
 Vars BattleModifier(const Value& record) {
   // The panel's place runs on from the world map's: the Arena alone is a blank and "и на Арене".
   const AstrologersHour words(ClassKey::Of<cTips>(), record, AstrologersHour::ArenaAlone::RUNS_ON);
-  return {Markup::Legacy(words.hour), Markup::Legacy(words.place), Markup::Legacy(words.subject),
-          Markup::Legacy(words.scope), Markup::Legacy(words.effect)};
+  // The forecast's words are translations, with the server's values escaped in them.
+  return {Markup::Own(words.hour), Markup::Own(words.place), Markup::Own(words.subject), Markup::Own(words.scope),
+          Markup::Own(words.effect)};
 }
 
 Vars RegionControl(const Value& vars) {
   const auto fraction = [](const QString& key) { return NameOf("fraction", key.section('_', 1)); };
   const auto group = [](const Value& entry) { return "\"" + NameOf("regiongroup", entry["g"]) + "\""; };
-  QStringList held, freed, captured;
+  MarkupList held, freed, captured;
   for (const auto& [key, entry] : vars[0].Entries()) held << fraction(key) + " - " + group(entry);
   for (const auto& [key, entry] : vars[1].Entries()) {
     freed << _<cTips>("Герои фракции") + " " + fraction(key) + " " + _<cTips>("в регионах") + " " + group(entry) + " " +
                  _<cTips>("освободили от Бандерлогов %0 объектов из %1", {entry["f"], entry["t"]}) + ".";
   }
   for (const Value& entry : vars[2]) {
-    captured << Markup::Legacy(QString::number(captured.size() + 1) + ". ") + NameOf("object", entry["g"]) + ", " +
+    captured << markup::Plain(captured.size() + 1) + ". " + NameOf("object", entry["g"]) + ", " +
                     NameOf("region", entry["r"]);
   }
-  return {Markup::Legacy(held.join(", ") + "."), Markup::Legacy(freed.join("<br>")),
-          Markup::Legacy(captured.isEmpty() ? _<cTips>("Нет таких") : captured.join(".<br>"))};
+  return {Joined(held, ", ") + ".", Joined(freed, "<br>"),
+          captured.empty() ? _<cTips>("Нет таких") : Joined(captured, ".<br>")};
 }
 
 Vars FractionScores(const Value& vars) {
@@ -85,8 +87,9 @@ cTips::cTips(cMain& main, const Options& options) : cControlBase(main, options.b
     if (IsDestroyed()) return;
     baseTipsData_ = file.text.split('\n');
     for (const Value& record : options.tips) tipsData_ << DescribeRecord(record);
-    tipsData_ << baseTipsData_;
-    tipsData_.removeAll(QString());
+    // The tips file is the client's own, shipped with its translations.
+    for (const QString& line : baseTipsData_) tipsData_ << Markup::Own(line);
+    std::erase_if(tipsData_, [](const Markup& tip) { return tip.isEmpty(); });
     MakeTisp(options.box.width, options.box.height);
     if (options.show) ShowTip(0);
     options.Callback(*this);
@@ -96,7 +99,7 @@ cTips::cTips(cMain& main, const Options& options) : cControlBase(main, options.b
                     {.onSuccess = Keep(read)});
 }
 
-QString cTips::DescribeRecord(const Value& record) {
+Markup cTips::DescribeRecord(const Value& record) {
   const int id = record["did"].Int();
   const QString key = "dialog::text::" + record["did"].Text();
   const Vars values = ValuesOf(id, record["vars"]);
@@ -125,7 +128,7 @@ void cTips::ShowTip(int index) {
   const int count = static_cast<int>(tipsData_.size());
   if (count == 0) return;
   index_ = (index + count) % count;
-  tipField_->SetHtml(Markup::Legacy(tipsData_[index_]));
+  tipField_->SetHtml(tipsData_[index_]);
   tipField_->SetScrollLine(1);
   scrollbar_->Redraw();
 }

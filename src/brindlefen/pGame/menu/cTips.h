@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "platform/base/Html.h"
 #include "platform/base/Value.h"
 
 class cScrollbar;
@@ -23,14 +24,14 @@ class cTips : public cControlBase {
 
   // Any line of the file; without its title, what lies between its first two "<BR>".
   QString GetRandomTip(bool withTitle = false) const;
-  static QString DescribeRecord(const Value& record);
+  static Markup DescribeRecord(const Value& record);
 
  private:
   void MakeTisp(double width, double height);
   void ShowTip(int index);
 
   QStringList baseTipsData_;
-  QStringList tipsData_;
+  MarkupList tipsData_;
   int index_ = 0;
   Ref<cTextF> tipField_;
   Ref<cScrollbar> scrollbar_;

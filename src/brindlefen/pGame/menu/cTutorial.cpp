@@ -183,6 +183,7 @@ void cTutorial::SetTutor(const XmlNode& tip) {
   currentTutorId_ = tip["@ID"];
   // The markup stands in the file either as elements or as character data.
   const QString text = tip.Children().empty() ? tip.Text() : tip.InnerXml();
-  panel_->ShowTip(text.isEmpty() ? _(this, "Нет советов для героя %0 уровня", {HeroLevel()}) : text,
+  // The adviser's tips file is the game's own content, written as markup.
+  panel_->ShowTip(text.isEmpty() ? _(this, "Нет советов для героя %0 уровня", {HeroLevel()}) : Markup::Own(text),
                   tip["@IMG"].Text());
 }

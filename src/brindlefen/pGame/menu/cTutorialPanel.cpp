@@ -69,8 +69,8 @@ void cTutorialPanel::ShowLevel(int level) {
 
 int cTutorialPanel::GetLevel() const { return levelsList_->GetParams()["id"].Int(); }
 
-void cTutorialPanel::ShowTip(const QString& html, const QString& pictureAddress) {
-  text_->SetHtml(Markup::Legacy(html));
+void cTutorialPanel::ShowTip(const Markup& html, const QString& pictureAddress) {
+  text_->SetHtml(html);
   text_->SetScrollLine(1);
   scrollbar_->Redraw();
   picture_->SetPicture({});

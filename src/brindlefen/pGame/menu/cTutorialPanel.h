@@ -26,7 +26,7 @@ class cTutorialPanel : public cControlBase {
   // Tells nobody.
   void ShowLevel(int level);
   int GetLevel() const;
-  void ShowTip(const QString& html, const QString& pictureAddress);
+  void ShowTip(const Markup& html, const QString& pictureAddress);
 
  private:
   void AddHead(const Options& options);

@@ -30,14 +30,14 @@ struct Mode {
 };
 constexpr Mode MODES[] = {{0, "Дуэль"}, {2, "Все против всех"}, {3, "Тренировка"}};
 
-QString StatusColor(const Value& status) {
+Color StatusColor(const Value& status) {
   switch (status.Int(-1)) {
     case 5:
-      return "#FFE794";
+      return 0xFFE794;
     case 6:
-      return "#AAAAAA";
+      return 0xAAAAAA;
     default:
-      return "#FFFFFF";
+      return 0xFFFFFF;
   }
 }
 
@@ -201,7 +201,7 @@ Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
   const auto sprite = New<cControlBase>(main_, {.height = 30});
   const int id = participant["id"].Int();
   double x = 0;
-  QString text;
+  Markup text;
   if (id != 0) {
     const auto race = ui::Image(*sprite, "gui/races/small/" + participant["rid"].Text() + ".png");
     ui::CenterY(*race, 30);
@@ -210,13 +210,12 @@ Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
   } else {
     text = NameOf("unit", participant["thid"]) + " ( " + markup::Plain(participant["level"]) + " )";
   }
-  const auto label = sprite->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_MINI,
-       .text = Markup::Legacy("<FONT COLOR='" + StatusColor(participant["status"]) + "'>" + text + "</FONT>"),
-       .x = x,
-       .align = Align::Left,
-       .wordWrap = false,
-       .mouseEnabled = false});
+  const auto label = sprite->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                          .text = markup::Colored(StatusColor(participant["status"]), text),
+                                          .x = x,
+                                          .align = Align::Left,
+                                          .wordWrap = false,
+                                          .mouseEnabled = false});
   ui::CenterY(*label, 30);
   if (id > 0) {
     ui::HandCursor(main_, *sprite);
@@ -224,16 +223,16 @@ Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
                  main_.Module<cHeroData>().CommandGetData({{"id", name}});
                }));
   }
-  QStringList lines;
+  MarkupList lines;
   if (participant["rating"].Exists())
     lines << _(this, "Рейтинг Brindlefen Tactics") + ": " + markup::Signed(participant["rating"]);
-  if (participant["exp"].Exists()) lines << _(this, "Опыт") + ": " + Markup::Legacy(Grouped(participant["exp"]));
+  if (participant["exp"].Exists()) lines << _(this, "Опыт") + ": " + Markup::Escaped(Grouped(participant["exp"]));
   if (participant["drop"].Exists()) {
     lines << _(this, "Дроп") + ":";
     for (const Value& item : participant["drop"])
-      lines << NameOf("item", item["id"]) + " x" + Markup::Legacy(Grouped(item["c"]));
+      lines << NameOf("item", item["id"]) + " x" + Markup::Escaped(Grouped(item["c"]));
   }
-  if (!lines.isEmpty()) ui::Tooltip(main_, *sprite, {.text = Markup::Legacy(lines.join("<br>")), .align = Align::Left});
+  if (!lines.empty()) ui::Tooltip(main_, *sprite, {.text = Joined(lines, "<br>"), .align = Align::Left});
   return sprite;
 }
 
@@ -295,15 +294,15 @@ Ref<cControlBase> cTacticHero::MakeStatusPanel(const Value& params) {
   const auto waiting =
       panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                           .text = _(this, "Ожидающих героев") + ":<br>" + _(this, "Дуэль") + ": " +
-                                  Markup::Legacy(cUtils::GetSeparatedText(duel)) + "<br>" + _(this, "Все против всех") +
-                                  ": " + Markup::Legacy(cUtils::GetSeparatedText(all)),
+                                  Markup::Escaped(cUtils::GetSeparatedText(duel)) + "<br>" +
+                                  _(this, "Все против всех") + ": " + Markup::Escaped(cUtils::GetSeparatedText(all)),
                           .align = Align::Center,
                           .wordWrap = false});
   waiting->MoveTo(button->Right() + 30, Round((80 - waiting->Height()) / 2));
   const auto time = panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .align = Align::Center, .wordWrap = false});
-  const QString head = _(this, "До начала боёв") + ":<br>";
+  const Markup head = _(this, "До начала боёв") + ":<br>";
   const auto write = [time = time.Get(), head](double left) {
-    time->SetHtml(Markup::Legacy(head + "<FONT COLOR='#FFE794' SIZE='+4'>" + cTimer::GetTime(left) + "</FONT>"));
+    time->SetHtml(head + "<FONT COLOR='#FFE794' SIZE='+4'>" + Markup::Escaped(cTimer::GetTime(left)) + "</FONT>");
   };
   write(std::max(params["t"].Number(), 0.0));
   time->MoveTo(waiting->Right() + 40, Round((80 - time->Height()) / 2));

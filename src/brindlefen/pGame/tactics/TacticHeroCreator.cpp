@@ -100,10 +100,9 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
   ui::Centered(*preview, cTextF::TEXT_TYPE_MINI, TextOf("hero", heroType["thid"]), 180, 140)->SetX(5);
 
   const auto right = preview->Add<cControlBase>({.x = RIGHT_X, .width = RIGHT_WIDTH});
-  const QString typeName = NameOf("hero", heroType["thid"]);
-  const auto heading = ui::Centered(
-      *right, cTextF::TEXT_TYPE_TITLE,
-      LevelPhrase(Markup::Legacy(typeName), Markup::Legacy("[" + QString::number(level_) + "]")), 0, RIGHT_WIDTH);
+  const Markup typeName = NameOf("hero", heroType["thid"]);
+  const auto heading = ui::Centered(*right, cTextF::TEXT_TYPE_TITLE,
+                                    LevelPhrase(typeName, "[" + markup::Plain(level_) + "]"), 0, RIGHT_WIDTH);
   const auto strip = MakeSkills(heroType, level_);
   right->AddChild(strip, Round((RIGHT_WIDTH - strip->Width()) / 2), Round(heading->Bottom() + 10));
 
@@ -183,12 +182,12 @@ void cTacticHero::AskToCreate(const Value& heroType, int behaviour, const QStrin
   }
   // A portrait is expected for every type; without one there is nothing to create.
   if (!portrait["id"].Exists()) return;
-  const QString text = _(this,
-                         "Создать тактического героя?<br><br>Имя: %0<br>Тип героя: %1<br>Поведение: %2<br><br><font "
-                         "size='-2'>Параметры героя Вы можете изменить в любой момент</font>",
-                         {EscapeHtml(name), NameOf("hero", heroType["thid"]), _(this, BEHAVIOURS[behaviour - 1].name)});
+  const Markup text = _(this,
+                        "Создать тактического героя?<br><br>Имя: %0<br>Тип героя: %1<br>Поведение: %2<br><br><font "
+                        "size='-2'>Параметры героя Вы можете изменить в любой момент</font>",
+                        {EscapeHtml(name), NameOf("hero", heroType["thid"]), _(this, BEHAVIOURS[behaviour - 1].name)});
   cDialog::ShowDialog(main_,
-                      {.text = Markup::Legacy(text),
+                      {.text = text,
                        .width = 350,
                        .height = 190,
                        .isModal = true,

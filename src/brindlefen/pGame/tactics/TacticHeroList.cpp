@@ -40,14 +40,14 @@ void cTacticHero::ShowHeroList(const Value& params) {
   if (heroListWindow_) heroListWindow_->Destroy();
   const auto contents = New<cControlBase>(main_, {.width = WIDTH, .height = HEIGHT});
   const auto title = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, "Brindlefen Tactics", 0, WIDTH);
-  const QString rules =
+  const Markup rules =
       _(this, "Tactics - это виртуальная арена, не связанная с остальным миром Brindlefen.") + "<br>" +
       _(this,
         "Ваши персонажи получают характерные для своего типа первичные параметры и очки для набора армии, "
         "артефактов, навыков и заклинаний. Битвы проводятся между подавшими заявку героями, причем подбираются пары "
         "с близким рейтингом. Рейтинг изменяется в зависимости от результата боя и рейтинга его участников.") +
       "<br>" + _(this, "Заявка актуальна до ближайшего распределения, которое происходит каждые 5 минут.");
-  const auto text = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(rules), title->Bottom(), 700);
+  const auto text = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, rules, title->Bottom(), 700);
   text->SetX(10);
 
   // Two cards a row, made as they scroll into sight; a countdown goes on from when the list came.
@@ -118,9 +118,9 @@ Ref<cControlBase> cTacticHero::MakeHeroInfoSprite(const Value& hero, double widt
                {portraitAt.x, buttonsY + 29});
   } else if (pending > 0) {
     const auto left = card->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .align = Align::Center, .wordWrap = false});
-    const QString label = _(this, "До удаления") + ": ";
+    const Markup label = _(this, "До удаления") + ": ";
     ui::Countdown(*left, pending, arrived, Unowned([label](double seconds) -> Markup {
-      return Markup::Legacy(label + cTimer::GetTime(seconds));
+      return label + Markup::Escaped(cTimer::GetTime(seconds));
     }));
     left->MoveTo(portraitAt.x - 120, portraitAt.y + 64 + 40);
     CardButton(*card, _(this, "Отмена"), 54, Weak([this, hero](Event&) { AskToRestore(hero); }),

@@ -124,8 +124,8 @@ Ref<cControlBase> cTacticArmy::MakeOffer(Offer& offer) {
                 const Offer& it = offers_[tid];
                 const double v = it.stepper ? it.stepper->GetValue() : it.hired;
                 return _(this, "За следующего юнита: %0",
-                         {Markup::Legacy(cUtils::GetSeparatedText(tactics::PriceOf(v + 1, it.lead, it.hire) -
-                                                                  tactics::PriceOf(v, it.lead, it.hire)))});
+                         {Markup::Escaped(cUtils::GetSeparatedText(tactics::PriceOf(v + 1, it.lead, it.hire) -
+                                                                   tactics::PriceOf(v, it.lead, it.hire)))});
               }));
   offer.headroom =
       box->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .color = 0xFFFFCC, .wordWrap = false, .mouseEnabled = false});

@@ -15,8 +15,8 @@ cTacticEditor::cTacticEditor(cMain& main, cTacticHero& owner, const Value& param
   owner_.SetDataIsChanged(false);
 }
 
-double cTacticEditor::AddIntro(const QString& text) {
-  return ui::Mini(*this, Markup::Legacy(QString(text).replace("\n", "<br>")), {5, 0}, Width() - 10)->Bottom();
+double cTacticEditor::AddIntro(Markup html) {
+  return ui::Mini(*this, html.replace("\n", "<br>"), {5, 0}, Width() - 10)->Bottom();
 }
 
 void cTacticEditor::AddButtons(double y) {

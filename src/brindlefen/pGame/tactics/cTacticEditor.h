@@ -19,7 +19,7 @@ class cTacticEditor : public cControlBase {
                 double height);
 
   // Lines are broken at "\n". Gives the text's bottom.
-  double AddIntro(const QString& text);
+  double AddIntro(Markup html);
   // The two buttons at that height, and this editor's hooks in the window.
   void AddButtons(double y);
   void MarkChanged();

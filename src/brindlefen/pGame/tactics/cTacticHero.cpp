@@ -40,16 +40,7 @@ constexpr double BUDGET_WIDTHS[] = {72, 102, 102, 102, 122, 102, 138};
 
 }  // namespace
 
-cTacticHero::cTacticHero(cMain& main) : main_(main) {
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.tacticSaved = Weak([this] { ActionTacticSaved(); });
-  hero.showTacticBattles = Weak([this](const Value& params) { UpdateTacticBattleList(params); });
-  hero.showTacticStatus = Weak([this](const Value& params) { UpdateHeroStatusInfo(params); });
-  hero.showTacticPart = Weak([this](cHero::TacticPart part, const Value& params) {
-    constexpr int TABS_BY_PART[] = {TAB_ID_ARMY, TAB_ID_ITEMS, TAB_ID_SPELLS, TAB_ID_SKILLS, TAB_ID_OTHERS};
-    SetTabContent(TABS_BY_PART[static_cast<int>(part)], params);
-  });
-}
+cTacticHero::cTacticHero(cMain& main) : main_(main) {}
 
 cTacticHero::~cTacticHero() = default;
 
@@ -61,7 +52,7 @@ Ref<cControlBase> cTacticHero::MakeCasualButton(const CasualButton& options) con
   button->SetStoneBackground();
   const double textWidth = options.textWidth > 0 ? options.textWidth : options.width;
   const auto text = button->Add<cTextF>({.type = options.textType,
-                                         .text = Markup::Legacy(options.text),
+                                         .text = options.text,
                                          .width = textWidth,
                                          .align = Align::Center,
                                          .mouseEnabled = false});
@@ -85,9 +76,9 @@ void cTacticHero::ShowHero(const Value& params) {
                                       Weak([this](Event&) { main_.Module<cLobby>().CommandGetTacticStatus(); }));
   refresh->MoveTo(close->X() - 10 - refresh->Width(), 0);
 
-  const QString title =
+  const Markup title =
       markup::Plain(hero["hname"]) + ". " + LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["level"]));
-  const auto caption = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(title), 0, WIDTH);
+  const auto caption = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH);
   caption->SetMouseEnabled(false);
 
   const auto tabs = contents->Add<cTabPanel>({.box = {.y = caption->Bottom() + 5, .width = WIDTH, .height = 500},

@@ -17,7 +17,7 @@ class cWindow;
 
 // The screens of the Tactics arena: its heroes' list, the creator, and the window of one hero with its editors, its
 // battles and the queue. The Tactics module makes it on the first Tactics payload, which the account hands on, and
-// the hero module relays the editors' data to it through the hooks that it fills when it is made.
+// hands it the editors' answers, which come to the hero module.
 class cTacticHero : public Object {
  public:
   static constexpr int TAB_ID_INVENTORY = 0, TAB_ID_ARMY = 1, TAB_ID_ITEMS = 2, TAB_ID_SPELLS = 3, TAB_ID_SKILLS = 4,
@@ -26,7 +26,7 @@ class cTacticHero : public Object {
   static constexpr int HERO_TYPE_COMMON = 0, HERO_TYPE_ATTACKER = 1, HERO_TYPE_DEFENDER = 2, HERO_TYPE_MAGE = 3;
 
   struct CasualButton {
-    QString text;
+    Markup text;
     double width = 150;
     double height = 50;
     int border = 14;
@@ -56,6 +56,8 @@ class cTacticHero : public Object {
 
   void UpdateTacticBattleList(const Value& params);
   void UpdateHeroStatusInfo(const Value& params);
+  // The queue's answer, which comes to the hero module.
+  void ActionTacticStatus(const Value& params) { UpdateHeroStatusInfo(params); }
 
   // Forgets the unsaved-changes state, the hooks, the choice latch and the queue; the windows go with their layer.
   void Destroy();

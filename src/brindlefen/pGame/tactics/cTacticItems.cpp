@@ -133,7 +133,7 @@ Ref<cControlBase> cTacticItems::MakeTypeGrid(TypeTab& tab) {
     if (waitingMarks_.contains(tid)) cell->OfferAction(cInventoryItem::ITEM_ACTION_ON);
     cell->MoveTo(at.x + 8, at.y);
     offered_.push_back(cell);
-    const auto price = ui::Mini(grid, Markup::Legacy(Grouped(data["@TP"].Text())));
+    const auto price = ui::Mini(grid, Markup::Escaped(Grouped(data["@TP"].Text())));
     price->MoveTo(at.x + (CELL - price->Width()) / 2, at.y + ui::ITEM_CELL_SIZE);
   };
   const int rows = static_cast<int>((items.size() + IN_ROW - 1) / IN_ROW);

@@ -76,8 +76,8 @@ void cTacticOthers::Choose(const Value& record) {
 
 void cTacticOthers::Refresh() {
   const bool has = spec_.tid > 0;
-  name_->SetHtml(Markup::Legacy(has ? NameOf("spec", spec_.tid) : QString()));
-  text_->SetHtml(Markup::Legacy(has ? TextOf("spec", spec_.tid) : QString()));
+  name_->SetHtml(has ? NameOf("spec", spec_.tid) : Markup());
+  text_->SetHtml(has ? TextOf("spec", spec_.tid) : Markup());
   // The first offer of that specialisation, made only now when it has not come into sight yet.
   const auto offer = std::ranges::find_if(offers_, [this](const Value& offer) { return offer["tid"] == spec_.tid; });
   const bool isOffered = has && offer != offers_.end();

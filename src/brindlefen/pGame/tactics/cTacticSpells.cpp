@@ -66,8 +66,8 @@ void cTacticSpells::ShowTakeWindow(const Value& spell, Point at) {
   const auto name = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, NameOf("spell", spell["id"]), 0, TAKE_WIDTH);
   const auto priceLine = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, {}, name->Bottom() + 2, TAKE_WIDTH);
   const auto writePrice = [this, priceLine = priceLine.Get(), price, q](double count) {
-    priceLine->SetHtml(Markup::Legacy(_(this, "Цена за следующий") + ": " +
-                                      Markup::Legacy(cUtils::GetSeparatedText(tactics::NextPrice(count, price, q)))));
+    priceLine->SetHtml(_(this, "Цена за следующий") + ": " +
+                       Markup::Escaped(cUtils::GetSeparatedText(tactics::NextPrice(count, price, q))));
   };
   writePrice(taken);
   const auto stepper = contents->Add<cNumericStepper>(

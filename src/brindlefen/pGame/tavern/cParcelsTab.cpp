@@ -120,7 +120,7 @@ void cParcelsTab::Take(const Value& parcel) {
   const Value tax = recipientPays ? tavern::ParcelTax(main_.GetData()->Item(parcel["tid"]), parcel["c"].Number(),
                                                       main_.Module<cTavern>().GetParcelTax())
                                   : Value::List();
-  QString title = _(this, "Забрать %0 x%1", {__("item::name::" + parcel["tid"].Text()), markup::Plain(parcel["c"])});
+  Markup title = _(this, "Забрать %0 x%1", {__("item::name::" + parcel["tid"].Text()), markup::Plain(parcel["c"])});
   if (recipientPays) title += "<br>" + _(this, "Налог") + ":<br>";
   main_.GetData()->MakeBuyDialog(title, tax, Weak([this, id = parcel["pid"]] {
                                    main_.Module<cCity>().CommandParcelGet({{"id", id}});

@@ -28,15 +28,7 @@ constexpr double LIST_ROOM = 30, AREA_TOP = 10;
 
 }  // namespace
 
-cQuest::cQuest(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.makeQuestPage = Weak([this](const QString& text, Point size) { return MakeDialogPage(text, size); });
-  hero.makeQuestPageAmongMany =
-      Weak([this](const QString& text, Point size) { return MakeNonAloneDialogPage(text, size); });
-  main_.Module<cHeroData>().GetHooks().showMatchHistory = Weak([this](const Value& id) {
-    CommandGetMatchHistory({{"id", id}});
-  });
-}
+cQuest::cQuest(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {}
 
 cQuest::~cQuest() = default;
 

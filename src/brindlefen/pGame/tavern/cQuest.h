@@ -1,5 +1,7 @@
 #pragma once
 
+#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pWire/cModuleBase.h"
 #include "platform/base/Value.h"
 
@@ -8,7 +10,7 @@ class cScrollbar;
 class cTextF;
 
 // Quest givers and their conversations, the server's dialog pages, and the wire of the tavern's contest.
-class cQuest : public cModuleBase {
+class cQuest : public cModuleBase, public cHeroData::MatchHistories, public cHero::QuestPages {
  public:
   static constexpr auto ID = cMain::MODULE_ID_QUEST;
 
@@ -46,12 +48,17 @@ class cQuest : public cModuleBase {
   void CommandSetMatchItems(const Value& data) { SendCommand(COMMAND_SET_MATCH_ITEMS, data); }
   // Without an id the window opens with no contest chosen.
   void CommandGetMatchHistory(const Value& data = nullptr) { SendCommand(COMMAND_GET_MATCH_HISTORY, data); }
+  void ShowMatchHistory(const Value& matchId) override { CommandGetMatchHistory({{"id", matchId}}); }
   void CommandGetMatchDetails() { SendCommand(COMMAND_MATCH_DETAILS); }
 
   // A scrolled page of a conversation. Once it has been answered its links are off, unless the answer fails.
   Ref<cControlBase> MakeDialogPage(const QString& text, Point size = {450, 470});
+  Ref<cControlBase> MakeQuestPage(const QString& text, Point size) override { return MakeDialogPage(text, size); }
   // One page among several. Its links stay on, and tell the server the page's name.
   Ref<cControlBase> MakeNonAloneDialogPage(const QString& text, Point size = {450, 470});
+  Ref<cControlBase> MakeQuestPageAmongMany(const QString& text, Point size) override {
+    return MakeNonAloneDialogPage(text, size);
+  }
 
   // Opens the contest history window, or refreshes the open one.
   void UpdateMathcHistory(const Value& params);

@@ -29,13 +29,17 @@ constexpr const char* PAGES[TAB_COUNT] = {nullptr, "city/taven/exchanges", "city
 
 cTavern::cTavern(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::Tavern, Weak([this] { Destroy(); }));
-  cCity::Hooks& city = main_.Module<cCity>().GetHooks();
-  city.enterTavern = Weak([this](const Value& tabs) { return GetTavern(tabs); });
-  city.updateTavern = Weak([this](const Value& tabs) { UpdateTabs(tabs); });
-  city.showParcelItems = Weak([this](const Value& params) { ShowItemsList(params); });
+  cCity& city = main_.Module<cCity>();
+  city.AddAction("tavern", Weak([this](const Value& params) { ActionEnterTavern(params); }));
+  city.AddAction("forparcel", Weak([this](const Value& params) { ActionForparcel(params); }));
 }
 
 cTavern::~cTavern() = default;
+
+void cTavern::ActionEnterTavern(const Value& params) {
+  if (window_) return UpdateTabs(params["tabs"]);
+  GetTavern(params["tabs"]);
+}
 
 Ref<Container> cTavern::GetTavern(const Value& tabs) {
   const auto window =
@@ -49,7 +53,7 @@ Ref<Container> cTavern::GetTavern(const Value& tabs) {
 }
 
 bool cTavern::IsOpen() const {
-  const auto window = main_.Module<cCity>().GetTavern();
+  const auto window = window_.Lock();
   return window && window->Parent();
 }
 
@@ -82,7 +86,7 @@ Ref<DisplayObject> cTavern::MakeTab(int tabId, const Value& params) {
       return present ? New<cContestTab>(main_, params) : TabContent(main_, TAVERN_TAB_WIDTH, TAVERN_TAB_HEIGHT);
     case TAVERN_TAB_ID_ADVENTURE: {
       if (!present) return New<cControlBase>(main_);
-      const Ref<cControlBase> content = hooks_.makeAdventureTab(params);
+      const Ref<cControlBase> content = parts_->campaigns.MakeAdventureTab(params);
       adventureContent_ = content;
       return content ? content : New<cControlBase>(main_);
     }
@@ -90,7 +94,7 @@ Ref<DisplayObject> cTavern::MakeTab(int tabId, const Value& params) {
       if (!present) return TabContent(main_, TAVERN_TAB_WIDTH, TAVERN_TAB_HEIGHT);
       if (campaignContainer_) campaignContainer_->Destroy();
       campaignStartTick_ = {};
-      const Ref<cControlBase> content = hooks_.makeCampaignTab(params);
+      const Ref<cControlBase> content = parts_->campaigns.MakeCampaignTab(params);
       campaignContainer_ = content;
       return content ? content : TabContent(main_, TAVERN_TAB_WIDTH, TAVERN_TAB_HEIGHT);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pWire/cModuleBase.h"
 #include "platform/base/Value.h"
@@ -31,30 +32,40 @@ class cTavern : public cModuleBase {
   static constexpr int ADV_HERO_STATUS_PLAY = 0, ADV_HERO_STATUS_WIN = 1, ADV_HERO_STATUS_LOSE = 2;
   static constexpr int ADV_HERO_STATUS_DRAW = 3;
 
-  // The campaign's and the adventures' tabs, which the campaigns make: the client's start-up hands them in once the
-  // modules are made. Until then those tabs stay empty.
-  struct Hooks {
+  // The campaign's and the adventures' tabs, which the campaigns make.
+  class CampaignTabs {
+   public:
+    virtual ~CampaignTabs() = default;
     // The adventure tab's content, from its payload.
-    Function<Ref<cControlBase>(const Value& params)> makeAdventureTab;
+    virtual Ref<cControlBase> MakeAdventureTab(const Value& params) = 0;
     // The campaign tab's content, from its payload.
-    Function<Ref<cControlBase>(const Value& params)> makeCampaignTab;
+    virtual Ref<cControlBase> MakeCampaignTab(const Value& params) = 0;
+  };
+  // The start-up hands it in once the modules are made.
+  struct Parts {
+    CampaignTabs& campaigns;
   };
 
   cTavern(cMain& main, QString moduleId);
   ~cTavern() override;
-  Hooks& GetHooks() { return hooks_; }
+  void Connect(const Parts& parts) { parts_.Connect(parts); }
 
   // Opens the tavern window from a list of {t, p}, read by position.
   Ref<Container> GetTavern(const Value& tabs);
   // Rebuilds the tabs that the entries name, while the window is open.
   void UpdateTabs(const Value& tabs);
-  // Whether the window that the city holds is on the stage.
+  // Whether the window is on the stage.
   bool IsOpen() const;
   // Ends the tavern's timer entries.
   void Destroy() { StopTimers(); }
 
   // Parcels: the send window, for the items that the hero may send.
   void ShowItemsList(const Value& params);
+
+  // The city's answers: entering the tavern opens its window, or refills the tabs while it is open; the items that the
+  // hero may send in a parcel.
+  void ActionEnterTavern(const Value& params);
+  void ActionForparcel(const Value& params) { ShowItemsList(params); }
 
   // The contest's set-up windows.
   void ShowHireLostArmyDialog(const Value& params);
@@ -84,7 +95,7 @@ class cTavern : public cModuleBase {
   template <class Window>
   void ReplaceSetup(WeakRef<cContestSetup>& held, const Value& params);
 
-  Hooks hooks_;
+  Connected<Parts> parts_;
   WeakRef<cTavernWindow> window_;
   cTimer::Entry matchQuestTick_;
   cTimer::Entry matchInfoUpdate_;

@@ -20,9 +20,6 @@ cAuction::cAuction(cMain& main, QString moduleId) : cModuleBase(main, std::move(
   cChat::Hooks& links = main_.Module<cChat>().GetHooks();
   links.showAuctionLotHistory = Weak([this](const Value& id) { CommandGetHistory(id); });
   links.showAuctionPurchaseHistory = Weak([this](const Value& id) { CommandGetHistoryPurchase(id); });
-  cClan::Hooks& chamber = main_.Module<cClan>().GetHooks();
-  chamber.showAuctionStat = Weak([this] { CommandStat(); });
-  chamber.showAuctionPurchaseStat = Weak([this] { CommandStatPurchase(); });
 }
 
 cAuction::~cAuction() = default;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cAuctionBidDialog;
@@ -13,7 +14,7 @@ class cAuctionWindow;
 
 // The auction: lots that heroes bid on, clan purchase requests that heroes sell into, the trade statistics and the
 // histories of lots and requests. The server decides every outcome.
-class cAuction : public cModuleBase {
+class cAuction : public cModuleBase, public cClan::AuctionStats {
  public:
   static constexpr auto ID = cMain::MODULE_ID_AUCTION;
 
@@ -55,6 +56,7 @@ class cAuction : public cModuleBase {
   void CommandGetHistory(const Value& id) { SendCommand(COMMAND_GET_HISTORY, {{"id", id.Text()}}); }
   void CommandCancelLot(const Value& params) { SendCommand(COMMAND_CANCEL_LOT, params); }
   void CommandStat() { SendCommand(COMMAND_STAT); }
+  void ShowLotStats() override { CommandStat(); }
   void CommandItemLots(const Value& type, const Value& period) {
     SendCommand(COMMAND_ITEM_LOTS, {{"tid", type.Text()}, {"p", period.Text()}});
   }
@@ -65,6 +67,7 @@ class cAuction : public cModuleBase {
   void CommandGetHistoryPurchase(const Value& id) { SendCommand(COMMAND_GET_HISTORY_PURCHASE, {{"id", id.Text()}}); }
   void CommandCancelLotPurchase(const Value& params) { SendCommand(COMMAND_CANCEL_LOT_PURCHASE, params); }
   void CommandStatPurchase() { SendCommand(COMMAND_STAT_PURCHASE); }
+  void ShowPurchaseStats() override { CommandStatPurchase(); }
   void CommandItemLotsPurchase(const Value& type, const Value& period) {
     SendCommand(COMMAND_ITEM_LOTS_PURCHASE, {{"tid", type.Text()}, {"p", period.Text()}});
   }

@@ -104,7 +104,7 @@ Ref<cControlBase> cDeliveryTab::MakeRow(const Value& offer) {
   buy->SetButtonEnabled();
   buy->On(Event::CLICK, Weak([this, offer, isMine, count = count.Get()] {
             const double chosen = count->GetValue();
-            const QString title =
+            const Markup title =
                 _(this, "Купить?\n\n%0 %1\nза", {NameOf("item", offer["tid"]), "x" + markup::Plain(chosen)});
             main_.GetData()->MakeBuyDialog(
                 title, PriceOf(offer, chosen), Weak([this, offer, isMine, chosen] {

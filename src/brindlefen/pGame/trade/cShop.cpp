@@ -22,23 +22,25 @@ constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
 
 cShop::~cShop() = default;
 
+void cShop::OpenShop(const Value& shopId, const Value& clanId) {
+  SetShopId(shopId);
+  if (clanId.Exists()) SetClanId(clanId);
+  Show();
+}
+
 cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::Shop, Weak([this] { Destroy(); }));
-  cHero::Hooks& hero = main.Module<cHero>().GetHooks();
-  hero.openShop = Weak([this](const Value& shopId, const Value& clanId) {
-    SetShopId(shopId);
-    if (clanId.Exists()) SetClanId(clanId);
-    Show();
-  });
-  hero.resourcesChanged = Weak([this] { SetHeroResources(main_.Module<cInfo>().GetResources()); });
+  main.Module<cHero>().resourcesChanged.Listen(
+      Weak([this] { SetHeroResources(main_.Module<cInfo>().GetResources()); }));
 
   market_ = New<cMarket>(main_);
   cCity& city = main_.Module<cCity>();
   for (const auto& [action, handler] : cMarket::Actions()) {
     city.AddAction(action, Weak([this, handler](const Value& params) { (*market_.*handler)(params); }));
   }
-  city.GetHooks().marketLotNotFound = Weak([this] { market_->OnLotNotFound(); });
 }
+
+void cShop::LotNotFound() { market_->OnLotNotFound(); }
 
 void cShop::EnumerateActions() {
   AddAction("list", &cShop::ActionUpdate);

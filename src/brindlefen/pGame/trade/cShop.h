@@ -1,12 +1,14 @@
 #pragma once
 
+#include "brindlefen/pGame/city/cCity.h"
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cMarket;
 class cShopWindow;
 
 // Shops: numbered price lists of the server, shown in one window, where the hero buys items for resources.
-class cShop : public cModuleBase {
+class cShop : public cModuleBase, public cCity::MarketLots, public cHero::Shops {
  public:
   static constexpr auto ID = cMain::MODULE_ID_SHOP;
   static constexpr auto COMMAND_GET_SHOP = "List";
@@ -21,7 +23,9 @@ class cShop : public cModuleBase {
   void SetClanId(const Value& id) { clanId_ = id.Number(); }
   void SetHeroResources(const Value& resources);
   void Show();
+  void OpenShop(const Value& shopId, const Value& clanId) override;
   void Destroy();
+  void LotNotFound() override;
 
   void CommandGetShop() { SendCommand(COMMAND_GET_SHOP, {{"id", shopId_}}); }
   void CommandBuy(double count, const Value& type) {

@@ -6,7 +6,6 @@
 #include "brindlefen/pGame/hero/HeroRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/hero/cHeroArmy.h"
-#include "brindlefen/pGame/tactics/cTacticHero.h"
 #include "platform/text/TextField.h"
 #include "tests/support/ClientTest.h"
 #include "tools/scenario/Screen.h"
@@ -92,53 +91,14 @@ class HeroTest : public ClientTest {
 
 TEST_F(HeroTest, EveryActionIsRegistered) { EXPECT_EQ(Hero().GetActionIds().size(), 105); }
 
-// A hook that no area fills would leave its deed undone, silently. The Tactics screen fills its own when it is made.
-TEST_F(HeroTest, EveryHookIsFilledOnceTheModulesAreMade) {
-  const cHero::Hooks& hooks = Hero().GetHooks();
-  const auto screen = New<cTacticHero>(Main());
-#define HOOK(name) std::pair(#name, static_cast<bool>(hooks.name))
-  const std::pair<const char*, bool> hooksFilled[] = {HOOK(isHeroWalking),
-                                                      HOOK(stopWalk),
-                                                      HOOK(coverMap),
-                                                      HOOK(showQuestTarget),
-                                                      HOOK(writeInChat),
-                                                      HOOK(describeAstrologers),
-                                                      HOOK(describeCommonCause),
-                                                      HOOK(describeLogEntry),
-                                                      HOOK(openNewLetter),
-                                                      HOOK(letterSent),
-                                                      HOOK(closePost),
-                                                      HOOK(enablePartyButton),
-                                                      HOOK(isPartyShown),
-                                                      HOOK(dropPartyMember),
-                                                      HOOK(closeParty),
-                                                      HOOK(showHeroMana),
-                                                      HOOK(showHeroHealth),
-                                                      HOOK(unitsChanged),
-                                                      HOOK(resourcesChanged),
-                                                      HOOK(askForHeroes),
-                                                      HOOK(openPurse),
-                                                      HOOK(makeAchievements),
-                                                      HOOK(makeBattleList),
-                                                      HOOK(openAltar),
-                                                      HOOK(describeAltarPrice),
-                                                      HOOK(openShop),
-                                                      HOOK(makeQuestPage),
-                                                      HOOK(makeQuestPageAmongMany),
-                                                      HOOK(showGongHall),
-                                                      HOOK(openNewVote),
-                                                      HOOK(showAttackLeaders),
-                                                      HOOK(showAttackHistory),
-                                                      HOOK(showAttackBattles),
-                                                      HOOK(describeOpenVotes),
-                                                      HOOK(describeOpenEvents),
-                                                      HOOK(describeOpenTournaments),
-                                                      HOOK(tacticSaved),
-                                                      HOOK(showTacticBattles),
-                                                      HOOK(showTacticStatus),
-                                                      HOOK(showTacticPart)};
-#undef HOOK
-  for (const auto& [name, filled] : hooksFilled) EXPECT_TRUE(filled) << name;
+// What the hero's windows ask of the areas above is handed in by the start-up; a hero without it refuses, loudly, the
+// deeds that need it, rather than doing nothing.
+TEST_F(HeroTest, AHeroWhosePartsAreNotHandedInRefusesTheDeedsThatNeedThem) {
+  EXPECT_NO_THROW(Hero().GetParts());
+  const auto lone = New<cHero>(Main(), "hero");
+  EXPECT_THROW(lone->GetParts(), std::logic_error);
+  EXPECT_THROW(lone->OpenPurse(0), std::logic_error);
+  EXPECT_THROW(lone->AskForHeroes(), std::logic_error);
 }
 
 TEST_F(HeroTest, PartsAreSharedReplacedOneByOneAndFallBackWhenCleared) {

@@ -58,15 +58,16 @@ TEST(ServiceRules, ALogTemplateIsCutBeforeItsFirstColonOrPlaceholderInItsVisible
       {"<b>Куплено</b> у %1: %2", "Куплено у"},
       {"", ""},
   };
-  for (const auto& [html, caption] : cases) EXPECT_EQ(hero::TemplateCaption(html), caption) << html;
+  for (const auto& [html, caption] : cases) EXPECT_EQ(hero::TemplateCaption(html).Html(), caption) << html;
 }
 
 TEST(ServiceRules, DiceSeriesShowTheirThrowsSharesAndTotal) {
   EXPECT_EQ(hero::DiceSeriesPlain(Json(R"({"n": 3, "h": [0, 5, 2]})")), "3 бросков\n1 + 6 + 3 = 10 очков\n\n\n");
   EXPECT_EQ(hero::DiceSeriesPlain(Json(R"({"n": 4, "r": [1, 0, 3]})")),
             "4 бросков\nВыпадали цифры:\n1: 1 (25%), 2: 0 (0%), 3: 3 (75%)\nВсего: 10 очков\n\n\n");
-  EXPECT_FALSE(hero::DiceSeriesHtml(Json(R"({"n": 2, "h": [1, 1], "r": [0, 2]})")).contains("Всего"));
-  EXPECT_TRUE(hero::DiceSeriesHtml(Json(R"({"n": 1, "r": [0, 0, 0, 0, 0, 12345]})")).contains("Всего: 74`070 очков"));
+  EXPECT_FALSE(hero::DiceSeriesHtml(Json(R"({"n": 2, "h": [1, 1], "r": [0, 2]})")).Html().contains("Всего"));
+  EXPECT_TRUE(
+      hero::DiceSeriesHtml(Json(R"({"n": 1, "r": [0, 0, 0, 0, 0, 12345]})")).Html().contains("Всего: 74`070 очков"));
   EXPECT_EQ(hero::Share(1, 3), "33.3");
   EXPECT_EQ(hero::Share(2, 3), "66.7");
   EXPECT_EQ(hero::Share(1, 2), "50");

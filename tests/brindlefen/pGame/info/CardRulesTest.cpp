@@ -26,8 +26,7 @@ TEST(CardRules, AwardsAreMergedAndOrderedByKind) {
 
 TEST(CardRules, AnAwardsPlaceAddsNeitherMarkupNorAPlaceholder) {
   const auto field = New<TextField>();
-  field->SetHtml(
-      Markup::Own(card::AwardTooltip({{"type", card::AWARD_TYPE_TOURNAMENT}, {"place", "<b>%2, 50%"}, {"ttid", 5}})));
+  field->SetHtml(card::AwardTooltip({{"type", card::AWARD_TYPE_TOURNAMENT}, {"place", "<b>%2, 50%"}, {"ttid", 5}}));
   EXPECT_EQ(field->Text(), " За <b>%2, 50% место. tournament::name::5");
 }
 

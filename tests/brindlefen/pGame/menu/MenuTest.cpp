@@ -65,7 +65,7 @@ TEST_F(MenuTest, TheServersRecordsArePutIntoWords) {
       {R"({"did": 130, "vars": [{"type": "new", "battle": {"place": [1]}}]})", "|на карте мира|||"},
       {R"({"did": 102, "vars": [1, 12000, 2, 0, 3, 0, 0, "0", 0]})", "12`000|-|-"},
       {R"({"did": 121, "vars": [{"f_2": {"g": 77}}, {}, []]})", "Вольные топи - \"regiongroup::name::77\".|Нет таких"}};
-  for (const auto& [record, words] : cases) EXPECT_EQ(cTips::DescribeRecord(*Value::FromJson(record)), words);
+  for (const auto& [record, words] : cases) EXPECT_EQ(cTips::DescribeRecord(*Value::FromJson(record)).Html(), words);
 }
 
 TEST_F(MenuTest, ABattleModifierLeavesOutAMissingScopeAndRunsTheArenaOnFromTheWorldMap) {
@@ -80,7 +80,7 @@ TEST_F(MenuTest, ABattleModifierLeavesOutAMissingScopeAndRunsTheArenaOnFromTheWo
   };
   for (const auto& [modifier, words] : cases) {
     const QString record = R"({"did": 130, "vars": [)" + QString(modifier) + "]}";
-    EXPECT_EQ(cTips::DescribeRecord(*Value::FromJson(record)), words) << modifier;
+    EXPECT_EQ(cTips::DescribeRecord(*Value::FromJson(record)).Html(), words) << modifier;
   }
 }
 
