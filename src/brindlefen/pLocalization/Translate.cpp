@@ -35,7 +35,7 @@ QString ClassKey::Name() const {
   return QString::fromLatin1(type_->name() + std::strspn(type_->name(), "P0123456789"));
 }
 
-QString Var::PlainText(const Value& value) { return QString(EscapeHtml(value.Text()).Html()).replace(u'%', "&#37;"); }
+QString Var::PlainText(const Value& value) { return EscapeHtml(value.Text()).Html(); }
 
 Vars PlainVars(const std::vector<Value>& values) { return Vars(values.begin(), values.end()); }
 

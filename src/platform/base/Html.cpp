@@ -17,6 +17,9 @@ QLatin1String ReferenceOf(QChar c) {
       return QLatin1String("&quot;");
     case u'\'':
       return QLatin1String("&#39;");
+    // A text put into a template is never taken for one of its placeholders.
+    case u'%':
+      return QLatin1String("&#37;");
     default:
       return {};
   }

@@ -92,7 +92,8 @@ class Markup {
   QString html_;
 };
 
-// Makes any text safe inside markup and inside a quoted attribute, where it then reads exactly as it was given.
+// Makes any text safe inside markup and inside a quoted attribute, where it then reads exactly as it was given; a "%"
+// too is written as a reference, so that no template that the text is put into takes it for a placeholder.
 Markup EscapeHtml(const QString& text);
 
 // Texts of markup, as a table's titles are.

@@ -256,6 +256,7 @@ TEST(Translators, TakeTheServersValuesAndMissingKeysAsText) {
        "Имя: &lt;b&gt;a&lt;/b&gt;&amp;amp;&lt;a href=&#39;event:quit&#39;&gt;, <i>b</i>"},
       // A value cannot become a placeholder for the next one.
       {_(nullptr, "%0 и %1", {Value("%1"), 2}), "&#37;1 и 2"},
+      {_(nullptr, "%0 и %1", {EscapeHtml("%1"), 2}), "&#37;1 и 2"},
       {__("item::name::5", {Value("<b>")}), "<b>Axe</b>"},
       {NameOf("item", "<b>6</b>"), "item::name::&lt;b&gt;6&lt;/b&gt;"},
       {__("item::name::%0", {Value("x")}), "item::name::&#37;0"},
