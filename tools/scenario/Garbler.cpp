@@ -50,9 +50,9 @@ constexpr int PICTURE = 1;
 // other text of those replies, as of all others, is a text that must show as it reads.
 const std::set<QString>* MarkupByDesign(const Value& item) {
   static const std::map<std::pair<QString, QString>, std::set<QString>> BY_DESIGN = {
-      {{"city", "news"}, {"t"}},         {{"user", "Login"}, {"t"}},       {{"hong", "vote"}, {"b", "t"}},
-      {{"hero", "hong_tabs"}, {"t"}},    {{"tote", "tote"}, {"q", "t"}},   {{"tote", "tote_history"}, {"q", "t"}},
-      {{"quest", "quest"}, {"text"}},    {{"hero", "qinfo"}, {"text"}},    {{"hero", "daily_quests"}, {"text"}},
+      {{"city", "news"}, {"t"}},       {{"user", "Login"}, {"t"}},     {{"hong", "vote"}, {"b", "t"}},
+      {{"hero", "hong_tabs"}, {"t"}},  {{"tote", "tote"}, {"q", "t"}}, {{"tote", "tote_history"}, {"q", "t"}},
+      {{"quest", "quest"}, {"text"}},  {{"hero", "qinfo"}, {"text"}},  {{"hero", "daily_quests"}, {"text"}},
       {{"hero", "open_events"}, {"t"}}};
   const auto found = BY_DESIGN.find({item["m"].Text(), item["a"].Text()});
   return found == BY_DESIGN.end() ? nullptr : &found->second;
