@@ -8,6 +8,7 @@
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "tests/support/ClientTest.h"
 
 namespace {
@@ -27,21 +28,75 @@ struct Deed {
 // A hook that nothing fills does nothing, so a deed whose area forgot to fill it in would go silently.
 TEST_F(AreaHooks, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
   cMain& main = Main();
-  const cChat::Hooks& links = main.Module<cChat>().GetHooks();
+  const LinkRouter& links = main.Links();
   const cMessageBar::Hooks& sidePanel = main.Module<cMessageBar>().GetHooks();
   const cHeroData::Hooks& cards = main.Module<cHeroData>().GetHooks();
   const cClan::Hooks& clan = main.Module<cClan>().GetHooks();
   const Deed deeds[] = {
-      {"clan info", [&] { links.showClanInfo(5); }, "clan", "ClanGetInfo", {{"id", 5}}},
-      {"item", [&] { links.showItemInstance("77", 12); }, "herodata", "ItemInfo", {{"id", "77"}, {"tid", 12}}},
-      {"tote", [&] { main.Module<cMenu>().GetHooks().openTote(Value::Record()); }, "tote", "GetToteTab", {}},
-      {"bet game", [&] { links.joinBetGame("9"); }, "gm", "GameJoin", {{"id", "9"}, {"t", 1}}},
-      {"branch", [&] { links.showTournamentBranch(3); }, "t", "Info", {{"bid", 3}}},
-      {"siege", [&] { links.showSiegeHistory(4); }, "f", "SHistory", {{"id", 4}, {"ff", 0}}},
-      {"market lot", [&] { links.showMarketLotHistory(8); }, "city", "LotHistory", {{"id", "8"}}},
-      {"auction lot", [&] { links.showAuctionLotHistory(8); }, "a", "History", {{"id", "8"}}},
-      {"purchase", [&] { links.showAuctionPurchaseHistory(8); }, "a", "HistoryPurchase", {{"id", "8"}}},
-      {"credit", [&] { links.showCreditInfo(6); }, "city", "CreditInfo", {{"cid", 6}}},
+      {"clan info",
+       [&] {
+         links.Open(link_kind::CLAN, {{"id", 5}});
+       },
+       "clan",
+       "ClanGetInfo",
+       {{"id", 5}}},
+      {"item",
+       [&] {
+         links.Open(link_kind::ITEM_INSTANCE, {{"id", "77"}, {"tid", 12}});
+       },
+       "herodata",
+       "ItemInfo",
+       {{"id", "77"}, {"tid", 12}}},
+      {"tote", [&] { links.Open(link_kind::TOTE); }, "tote", "GetToteTab", {}},
+      {"bet game",
+       [&] {
+         links.Open(link_kind::BET_GAME, {{"id", "9"}});
+       },
+       "gm",
+       "GameJoin",
+       {{"id", "9"}, {"t", 1}}},
+      {"branch",
+       [&] {
+         links.Open(link_kind::TOURNAMENT_BRANCH, {{"id", 3}});
+       },
+       "t",
+       "Info",
+       {{"bid", 3}}},
+      {"siege",
+       [&] {
+         links.Open(link_kind::SIEGE, {{"id", 4}});
+       },
+       "f",
+       "SHistory",
+       {{"id", 4}, {"ff", 0}}},
+      {"market lot",
+       [&] {
+         links.Open(link_kind::MARKET_LOT, {{"id", "8"}});
+       },
+       "city",
+       "LotHistory",
+       {{"id", "8"}}},
+      {"auction lot",
+       [&] {
+         links.Open(link_kind::AUCTION_LOT, {{"id", "8"}});
+       },
+       "a",
+       "History",
+       {{"id", "8"}}},
+      {"purchase",
+       [&] {
+         links.Open(link_kind::AUCTION_PURCHASE, {{"id", "8"}});
+       },
+       "a",
+       "HistoryPurchase",
+       {{"id", "8"}}},
+      {"credit",
+       [&] {
+         links.Open(link_kind::CREDIT, {{"id", 6}});
+       },
+       "city",
+       "CreditInfo",
+       {{"cid", 6}}},
       {"note", [&] { sidePanel.loadNote(); }, "user", "GetNote", {}},
       {"saved note", [&] { sidePanel.saveNote("кольцо"); }, "user", "SetNote", {{"n", "кольцо"}}},
       {"contacts", [&] { sidePanel.loadSocial(); }, "user", "GetSocial", {}},
@@ -66,7 +121,6 @@ TEST_F(AreaHooks, TheHooksThatAnswerAreFilled) {
   const cCity::Hooks& city = main.Module<cCity>().GetHooks();
   const cTavern::Hooks& tavern = main.Module<cTavern>().GetHooks();
   const std::pair<const char*, const CallbackBase*> hooks[] = {
-      {"map replica", &main.Module<cChat>().GetHooks().showMapReplica},
       {"party", &main.Module<cMap>().GetHooks().isInParty},
       {"smithy", &city.showBlackSmith},
       {"tavern", &city.enterTavern},
@@ -80,4 +134,5 @@ TEST_F(AreaHooks, TheHooksThatAnswerAreFilled) {
       {"campaigns", &tavern.makeCampaignTab},
   };
   for (const auto& [name, hook] : hooks) EXPECT_TRUE(*hook && !hook->IsExpired()) << name;
+  EXPECT_TRUE(main.Module<cChat>().mapReplicaSaid.IsHeard()) << "map replica";
 }

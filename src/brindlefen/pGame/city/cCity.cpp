@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "brindlefen/Settings.h"
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -26,6 +25,7 @@
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pSound/cSound.h"
 #include "brindlefen/pSound/cSoundStore.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -59,9 +59,8 @@ cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(modu
     altar_->UpdateTabs(tabs);
   });
   hero.describeAltarPrice = &cAchievementPartsPanel::PriceText;
-  cChat::Hooks& links = main_.Module<cChat>().GetHooks();
-  links.showMarketLotHistory = Weak([this](const Value& id) { CommandLotHistory(id); });
-  links.showCreditInfo = Weak([this](const Value& id) { CommandCreditInfo(id); });
+  main.Links().Register(link_kind::MARKET_LOT, Weak([this](const Value& link) { CommandLotHistory(link["id"]); }));
+  main.Links().Register(link_kind::CREDIT, Weak([this](const Value& link) { CommandCreditInfo(link["id"]); }));
   auto& account = main.Module<cUser>().GetHooks();
   account.showCity = Weak([this](const Value& buildings) {
     if (const auto view = GetCitySprite(); !view || !view->IsOnStage()) LoadCityData(buildings);

@@ -10,6 +10,7 @@
 #include "brindlefen/pGame/events/cWheelTab.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGraphics/cCursor.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -41,6 +42,7 @@ QString PageOf(int tabId) {
 cTote::cTote(cMain& main, QString moduleId)
     : cModuleBase(main, std::move(moduleId)), roulette_(std::make_unique<cRoulette>(main)) {
   main.Module<cMenu>().GetHooks().openTote = Weak([this](const Value& params) { CommandGetToteTab(params); });
+  main.Links().Register(link_kind::TOTE, Weak([this] { CommandGetToteTab(Value::Record()); }));
 }
 
 cTote::~cTote() = default;

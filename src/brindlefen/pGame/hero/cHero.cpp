@@ -11,6 +11,7 @@
 #include "brindlefen/pGame/hero/cTradingPost.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/EventLink.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pWire/cError.h"
 #include "platform/base/Html.h"
@@ -32,6 +33,12 @@ cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleI
   cCatalogue::SetFreeCharisma(Weak([this] { return GetHeroCharisma()["cpc"].Number(); }));
   OnLeave(LeaveStep::HeroInfo, Weak([this] { ClearHeroInfo(); }));
   OnLeave(LeaveStep::HeroWindow, Weak([this] { Hide(); }));
+  LinkRouter& links = main.Links();
+  links.Register(link_kind::GONG, Weak([this](const Value& link) {
+                   CommandGetHongTab(link["t"], {{"a", false}, {"o", true}});
+                 }));
+  links.Register(link_kind::OPEN_EVENTS, Weak([this](const Value& link) { CommandGetOpenEventsList(link["t"]); }));
+  links.Register(link_kind::ACHIEVEMENTS, Weak([this] { CommandMakeHeroWindow({{"c", CONTAINER_ID_ACHIEVEMENT}}); }));
 }
 
 cHero::~cHero() = default;
@@ -220,17 +227,16 @@ void cHero::ActionMakeUnitHealWindow(const Value& params) { hero::ShowHealScroll
 
 void cHero::LinkHandler(const QString& target) {
   const auto [command, params] = EventLink::Parse(target);
-  cGameData& data = *main_.GetData();
   if (command == COMMAND_HIDE_BOOK_RECORD) {
     ui::Confirm(main_, _(this, "Скрыть запись?"), Weak([this, id = params["oid"]] { CommandHideBookRecord(id); }), 120);
   } else if (command == "object") {
-    data.MakeObjectInfoWindow({{"tid", params["id"]}});
+    main_.Links().Open(link_kind::OBJECT, {{"id", params["id"]}});
   } else if (command == "unit") {
-    data.ShowUnitPanel({{"unit", {{"id", params["id"]}}}, {"button", true}});
+    main_.Links().Open(link_kind::UNIT, {{"id", params["id"]}, {"button", true}});
   } else if (command == "item") {
-    data.ShowItemInfo({{"tid", params["id"]}});
+    main_.Links().Open(link_kind::ITEM, {{"id", params["id"]}});
   } else if (command == "minimap") {
-    hooks_.showQuestTarget(params);
+    main_.Links().Open(link_kind::QUEST_TARGET, params);
   }
 }
 

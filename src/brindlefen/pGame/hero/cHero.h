@@ -53,8 +53,6 @@ class cHero : public cHeroCommands {
     Function<void()> stopWalk;
     // Shows the wait cover over the map's land, or takes it away; nothing while the map is closed.
     Function<void(bool shown)> coverMap;
-    // Points the minimap at {m, x, y}, when that lies on the present map.
-    Function<void(const Value& target)> showQuestTarget;
 
     // Writes a line, which ends with its own line break, into the chat's common tab, while there is a chat.
     Function<void(const QString& html)> writeInChat;
@@ -175,7 +173,8 @@ class cHero : public cHeroCommands {
   // The window of a new letter; `hname` names the recipient.
   void ShowNewPostWindow(const Value& params);
   void ActionMakeUnitHealWindow(const Value& params);
-  // For the links in the texts of the server's dialogs.
+  // For the links in the texts of the server's dialogs: the hero's own, and the info panels and the quest target,
+  // which go to the router.
   void LinkHandler(const QString& target);
 
   // The quick-access panel and its list.

@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/lobby/cTournament.h"
 
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -8,6 +7,7 @@
 #include "brindlefen/pGame/lobby/cTournamentTab.h"
 #include "brindlefen/pGame/lobby/cTournamentsWindow.h"
 #include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pWire/cError.h"
 #include "platform/base/Html.h"
@@ -17,7 +17,8 @@ cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std:
   auto& menu = main.Module<cMenu>().GetHooks();
   menu.openTournaments = Weak([this] { CommandGetList(); });
   main.Module<cHero>().GetHooks().describeOpenTournaments = &cTournament::MakeOpenTournamentsList;
-  main_.Module<cChat>().GetHooks().showTournamentBranch = Weak([this](const Value& id) { CommandGetBranchInfo(id); });
+  main.Links().Register(link_kind::TOURNAMENT_BRANCH,
+                        Weak([this](const Value& link) { CommandGetBranchInfo(link["id"]); }));
 }
 
 cTournament::~cTournament() = default;

@@ -7,7 +7,6 @@
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/cHeroData.h"
-#include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pGame/tavern/DialogText.h"
 #include "brindlefen/pGame/tavern/cMatchHistory.h"
 #include "brindlefen/pGame/tavern/cMatchStats.h"
@@ -186,8 +185,7 @@ bool cQuest::IsAnswered(const Ref<cTextF>& field) const {
 bool cQuest::FollowLink(const QString& target, const Value& addedParams) {
   const auto [command, params] = EventLink::Parse(target);
   for (const auto& [key, value] : addedParams.Entries()) params.Set(key, value);
-  if (command == "help") main_.Module<cHelp>().ShowHelp(params["id"].Text());
-  if (QStringList{"object", "unit", "item", "minimap"}.contains(command)) main_.Module<cHero>().LinkHandler(target);
+  tavern::FollowDialogLink(main_, command, params);
   if (command == "list") CommandQuests(questerId_);
   if (command == "action") CommandAction(params);
   return command == "list" || command == "action";

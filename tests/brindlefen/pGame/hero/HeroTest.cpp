@@ -100,7 +100,6 @@ TEST_F(HeroTest, EveryHookIsFilledOnceTheModulesAreMade) {
   const std::pair<const char*, bool> hooksFilled[] = {HOOK(isHeroWalking),
                                                       HOOK(stopWalk),
                                                       HOOK(coverMap),
-                                                      HOOK(showQuestTarget),
                                                       HOOK(writeInChat),
                                                       HOOK(describeAstrologers),
                                                       HOOK(describeCommonCause),
