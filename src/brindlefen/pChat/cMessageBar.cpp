@@ -1,6 +1,7 @@
 #include "brindlefen/pChat/cMessageBar.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "brindlefen/pChat/ChatLines.h"
 #include "brindlefen/pChat/cBattleLog.h"
@@ -63,16 +64,22 @@ int TabId(const QString& key) {
 
 }  // namespace
 
+cMessageBar::Account& cMessageBar::GetAccount() const {
+  if (!parts_) throw std::logic_error("the side panel is not connected to the account yet");
+  return parts_->account;
+}
+
+std::optional<QString> cMessageBar::ChangedNote() const {
+  if (!notePad_ || !notePad_->TextChanged()) return {};
+  return notePad_->GetText();
+}
+
 cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::SidePanelChat, Weak([this] {
             if (!chat_) return;
             chat_->ClearMessagesArray();
             chat_->Hide();
           }));
-  main.Module<cMenu>().GetHooks().changedNote = Weak([this]() -> std::optional<QString> {
-    if (!notePad_ || !notePad_->TextChanged()) return {};
-    return notePad_->GetText();
-  });
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
   hero.writeInChat = Weak([this](const QString& html) {
     if (chat_) chat_->AddText(html);
@@ -153,7 +160,7 @@ void cMessageBar::MakeTabs(cControlBase& panel, double width, double height) {
   addTab(TAB_ID_CHAT, chat_->MakeChatWindow(box.width, box.height));
   addTab(TAB_ID_LOG, battleLog);
   addTab(TAB_ID_NOTEPAD, notePad, Weak([this] { CheckNotePad(); }));
-  addTab(TAB_ID_SOCIAL, nullptr, Weak([this] { hooks_.loadSocial(); }));
+  addTab(TAB_ID_SOCIAL, nullptr, Weak([this] { GetAccount().LoadContacts(); }));
   addTab(TAB_ID_SYSTEM_LOG, systemLog);
 
   SetTabVisible(SOCIAL, cGameOptions::GetOption("chat", "socialVisible").Truthy());
@@ -188,14 +195,14 @@ void cMessageBar::MakeFoot(cControlBase& panel, const Rect& foot) {
 }
 
 void cMessageBar::CheckNotePad() {
-  const auto load = Weak([this] { hooks_.loadNote(); });
+  const auto load = Weak([this] { GetAccount().LoadNote(); });
   if (notePad_->TextChanged()) {
-    const auto save = Weak([this, text = notePad_->GetText()] { hooks_.saveNote(text); });
+    const auto save = Weak([this, text = notePad_->GetText()] { GetAccount().SaveNote(text); });
     cDialog::ShowDialog(
         main_,
         {.text = _(this, "Сохранить изменения в блокноте?"), .isModalFull = true, .OnOk = save, .OnCancel = load});
   } else if (notePad_->GetText().isEmpty()) {
-    hooks_.loadNote();
+    GetAccount().LoadNote();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pClient/AreaModules.h"
 #include "brindlefen/pClient/HotKeys.h"
 #include "brindlefen/pClient/cCache.h"
@@ -79,6 +80,8 @@ void cMain::BuildLayersAndModules() {
   AddModules<cStat>();
   // From the lowest area up, so that each finds made the modules below it, whose hooks it fills.
   AddModules(AreaModules{});
+  Module<cMenu>().Connect({.notePad = Module<cMessageBar>(), .session = Module<cUser>()});
+  Module<cMessageBar>().Connect({.account = Module<cUser>()});
   if (const auto& social = cSocial::Current()) social->FillHooks();
   if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_EXIT);
   if (IsOnMobile()) {

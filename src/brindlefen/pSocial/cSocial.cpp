@@ -48,7 +48,7 @@ cSocial::cSocial(cMain& main, const Wording& wording, bool isWindowModal)
 cSocial::~cSocial() = default;
 
 void cSocial::FillHooks() {
-  main_.Module<cMenu>().GetHooks().showSocial = Weak([this] { Show(); });
+  main_.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_SOCIAL, Weak([this] { Show(); }));
   auto& account = main_.Module<cUser>().GetHooks();
   account.socialUser = Weak([this] { return userData_; });
   account.socialReferrer = Weak([this] { return referrer_; });

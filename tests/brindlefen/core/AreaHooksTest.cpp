@@ -29,7 +29,7 @@ struct Deed {
 TEST_F(AreaHooks, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
   cMain& main = Main();
   const LinkRouter& links = main.Links();
-  const cMessageBar::Hooks& sidePanel = main.Module<cMessageBar>().GetHooks();
+  cMessageBar::Account& sidePanel = main.Module<cMessageBar>().GetAccount();
   const cHeroData::Hooks& cards = main.Module<cHeroData>().GetHooks();
   const cClan::Hooks& clan = main.Module<cClan>().GetHooks();
   const Deed deeds[] = {
@@ -97,13 +97,13 @@ TEST_F(AreaHooks, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
        "city",
        "CreditInfo",
        {{"cid", 6}}},
-      {"note", [&] { sidePanel.loadNote(); }, "user", "GetNote", {}},
-      {"saved note", [&] { sidePanel.saveNote("кольцо"); }, "user", "SetNote", {{"n", "кольцо"}}},
-      {"contacts", [&] { sidePanel.loadSocial(); }, "user", "GetSocial", {}},
+      {"note", [&] { sidePanel.LoadNote(); }, "user", "GetNote", {}},
+      {"saved note", [&] { sidePanel.SaveNote("кольцо"); }, "user", "SetNote", {{"n", "кольцо"}}},
+      {"contacts", [&] { sidePanel.LoadContacts(); }, "user", "GetSocial", {}},
       {"invitation", [&] { cards.inviteToClan("Ярослав"); }, "clan", "ClanInvite", {{"h", "Ярослав"}}},
       {"stamp", [&] { cards.stampFief(11); }, "m", "MakeStamp", {{"id", 11}}},
       {"match", [&] { cards.showMatchHistory(2); }, "q", "GetHistory", {{"id", 2}}},
-      {"ratings", [&] { main.Module<cMenu>().GetHooks().showRatings({}); }, "rating", "Rating", {}},
+      {"ratings", [&] { links.Open(link_kind::RATINGS); }, "rating", "Rating", {}},
       {"auction statistics", [&] { clan.showAuctionStat(); }, "a", "Stat", {}},
       {"purchase statistics", [&] { clan.showAuctionPurchaseStat(); }, "a", "StatPurchase", {}},
   };

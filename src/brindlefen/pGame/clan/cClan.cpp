@@ -19,7 +19,7 @@
 #include "platform/system/HostSystem.h"
 
 cClan::cClan(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  main.Module<cMenu>().GetHooks().openClan = Weak([this] { CommandClanOpen(); });
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_CLAN, Weak([this] { CommandClanOpen(); }));
   main.Links().Register(link_kind::CLAN, Weak([this](const Value& link) { CommandClanGetInfo(link["id"]); }));
   main_.Module<cHeroData>().GetHooks().inviteToClan = Weak([this](const QString& name) { CommandClanInvite(name); });
 }

@@ -41,7 +41,7 @@ QString PageOf(int tabId) {
 
 cTote::cTote(cMain& main, QString moduleId)
     : cModuleBase(main, std::move(moduleId)), roulette_(std::make_unique<cRoulette>(main)) {
-  main.Module<cMenu>().GetHooks().openTote = Weak([this](const Value& params) { CommandGetToteTab(params); });
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_TOTE, Weak([this] { CommandGetToteTab(nullptr); }));
   main.Links().Register(link_kind::TOTE, Weak([this] { CommandGetToteTab(Value::Record()); }));
 }
 

@@ -208,7 +208,7 @@ void cHeroCardTab::OpenAward(const Value& group) {
   const int type = group["type"].Int();
   if (type == card::AWARD_TYPE_EVENT) return;
   if (type == card::AWARD_TYPE_PVP_RATING || type == card::AWARD_TYPE_PVE_RATING)
-    return main_.Module<cMenu>().GetHooks().showRatings({});
+    return main_.Links().Open(link_kind::RATINGS);
 
   const bool isOfClan = type == card::AWARD_TYPE_CLAN_RATING;
   std::vector<HeroMenuOptions::Element> rows;

@@ -14,8 +14,7 @@
 
 cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::TournamentTimers, Weak([this] { RemoveAllTimers(); }));
-  auto& menu = main.Module<cMenu>().GetHooks();
-  menu.openTournaments = Weak([this] { CommandGetList(); });
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_TOURNEY, Weak([this] { CommandGetList(); }));
   main.Module<cHero>().GetHooks().describeOpenTournaments = &cTournament::MakeOpenTournamentsList;
   main.Links().Register(link_kind::TOURNAMENT_BRANCH,
                         Weak([this](const Value& link) { CommandGetBranchInfo(link["id"]); }));

@@ -13,10 +13,10 @@
 #include "brindlefen/pUtils/LinkRouter.h"
 
 cAuction::cAuction(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  main.Module<cMenu>().GetHooks().openAuction = Weak([this] {
-    DestroyAuctionWindow();
-    CommandOpen();
-  });
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_AUCTION, Weak([this] {
+                                 DestroyAuctionWindow();
+                                 CommandOpen();
+                               }));
   main.Links().Register(link_kind::AUCTION_LOT, Weak([this](const Value& link) { CommandGetHistory(link["id"]); }));
   main.Links().Register(link_kind::AUCTION_PURCHASE,
                         Weak([this](const Value& link) { CommandGetHistoryPurchase(link["id"]); }));
