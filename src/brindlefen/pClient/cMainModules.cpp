@@ -8,9 +8,11 @@
 #include "brindlefen/pClient/cCache.h"
 #include "brindlefen/pClient/cStat.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pDemo/cDemo.h"
 #include "brindlefen/pGame/account/cUser.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/campaign/LobbyTavernActions.h"
 #include "brindlefen/pGame/campaign/cAdventureContent.h"
 #include "brindlefen/pGame/campaign/cCampaignContent.h"
@@ -82,6 +84,7 @@ void cMain::BuildLayersAndModules() {
   AddModules(AreaModules{});
   Module<cMenu>().Connect({.notePad = Module<cMessageBar>(), .session = Module<cUser>()});
   Module<cMessageBar>().Connect({.account = Module<cUser>()});
+  cCommonItem::Connect({.itemTypes = *data_, .magnifiers = Module<cHero>()});
   if (const auto& social = cSocial::Current()) social->FillHooks();
   if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_EXIT);
   if (IsOnMobile()) {

@@ -26,10 +26,6 @@ constexpr int ERROR_GIFTS_BANNED = 1080, ERROR_MAIL_BANNED = 1081, ERROR_ITEM_US
 }  // namespace
 
 cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleId) {
-  // Item cells offer an item's ownership history only while a hero is chosen.
-  cCommonItem::GetHooks().magnifier = Weak([this](const Value& id, const Value& tid, double width, double height) {
-    return GetHeroId() > 0 ? main_.GetData()->MakeMagnifierContainer(id, tid, width, height) : Ref<cControlBase>();
-  });
   cCatalogue::SetFreeCharisma(Weak([this] { return GetHeroCharisma()["cpc"].Number(); }));
   OnLeave(LeaveStep::HeroInfo, Weak([this] { ClearHeroInfo(); }));
   OnLeave(LeaveStep::HeroWindow, Weak([this] { Hide(); }));
@@ -42,6 +38,11 @@ cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleI
 }
 
 cHero::~cHero() = default;
+
+// Item cells offer an item's ownership history only while a hero is chosen.
+Ref<cControlBase> cHero::MakeMagnifier(const Value& id, const Value& tid, double width, double height) const {
+  return GetHeroId() > 0 ? main_.GetData()->MakeMagnifierContainer(id, tid, width, height) : Ref<cControlBase>();
+}
 
 bool cHero::HandleError(int code, const Value& details) {
   const QString until = cTimer::GetFullTime(details["to"].Number());

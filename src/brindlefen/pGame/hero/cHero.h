@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/hero/cBattlePages.h"
 #include "brindlefen/pGame/hero/cHeroCommands.h"
 #include "brindlefen/pGame/hero/cItemPicker.h"
@@ -15,7 +16,7 @@ class cHeroWindow;
 
 // The chosen hero: its state (cHeroState), its commands (cHeroCommands), the server's actions and the windows they
 // open.
-class cHero : public cHeroCommands {
+class cHero : public cHeroCommands, public cCommonItem::Magnifiers {
  public:
   static constexpr auto ID = cMain::MODULE_ID_HERO;
 
@@ -141,6 +142,9 @@ class cHero : public cHeroCommands {
 
   cHero(cMain& main, const QString& moduleId);
   ~cHero() override;
+
+  // The item cells' ownership magnifier, while a hero is chosen.
+  Ref<cControlBase> MakeMagnifier(const Value& id, const Value& tid, double width, double height) const override;
 
   Hooks& GetHooks() { return hooks_; }
 
