@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "platform/system/Memory.h"
 #include "tools/scenario/Program.h"
 #include "tools/scenario/Runner.h"
 #include "tools/scenario/Step.h"
@@ -22,7 +23,10 @@ int main(int argc, char** argv) {
       {"figures", "Print the processor time and the memory of each case that has bounds of its own."},
       {"case", "Run only the cases whose name contains the text.", "TEXT"},
       {"jobs", "How many cases run side by side.", "N", QString::number(QThread::idealThreadCount())},
-      {"limit", "The processor time after which a case counts as hung.", "SECONDS", "30"},
+      {"limit",
+       "The processor time after which a case counts as hung; under the sanitizers, which slow the client "
+       "several times over, four times as much unless it is given.",
+       "SECONDS", "30"},
       {"windows", "Add to the file the classes of the windows that the cases showed, one a line.", "FILE"},
   });
   parser.process(application);
@@ -34,7 +38,8 @@ int main(int argc, char** argv) {
   });
   if (parser.isSet("shots")) scenario::ShotsFolder() = QDir(parser.value("shots")).absolutePath();
   scenario::RunOptions options = {.jobs = parser.isSet("tree") ? 1 : std::max(parser.value("jobs").toInt(), 1),
-                                  .limitSeconds = std::max(parser.value("limit").toDouble(), 0.0),
+                                  .limitSeconds = std::max(parser.value("limit").toDouble(), 0.0) *
+                                                  (HeapIsSanitized() && !parser.isSet("limit") ? 4 : 1),
                                   .printsTrees = parser.isSet("tree"),
                                   .printsFigures = parser.isSet("figures"),
                                   .windowsFile = parser.value("windows")};

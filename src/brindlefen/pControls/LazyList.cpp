@@ -183,13 +183,27 @@ bool LazyList::Make(int row) {
   return *alive;
 }
 
-// Tab leaves a field of a row for the next row's fields, or the last of the row before: that row is made first.
+// Tab leaves a field of a row for the next row that has fields, or the last of those before it: the rows on the way are
+// made first, and those without a field passed over, up to a bound that keeps a key instant.
 void LazyList::OnTab(const Event& event) {
   if (!event.target) return;
-  const double y = object_.GlobalToLocal(event.target->LocalToGlobal()).y;
-  const int row = RowAt(y) + (event.keys.shift ? -1 : 1);
-  if (row < 0 || row >= rows_ || made_[row] || !Make(row)) return;
-  if (options_.settle) options_.settle();
+  const int step = event.keys.shift ? -1 : 1;
+  std::set<int> rowsWithStops;
+  const auto stops = display::KeyboardFocus::TabStopsWithin(object_);
+  for (const DisplayObject* stop : stops) rowsWithStops.insert(RowAt(object_.GlobalToLocal(stop->LocalToGlobal()).y));
+  std::size_t stopCount = stops.size();
+  bool hasMade = false;
+  int row = RowAt(object_.GlobalToLocal(event.target->LocalToGlobal()).y) + step;
+  for (int passed = 0; row >= 0 && row < rows_ && passed < MOST_ROWS_PASSED_BY_TAB; row += step, ++passed) {
+    if (rowsWithStops.contains(row)) break;
+    if (made_[row]) continue;
+    if (!Make(row)) return;
+    hasMade = true;
+    const std::size_t count = display::KeyboardFocus::TabStopsWithin(object_).size();
+    if (count > stopCount) break;
+    stopCount = count;
+  }
+  if (hasMade && options_.settle) options_.settle();
 }
 
 // A field that Tab reached in a row out of sight is scrolled into sight with its row, or alone where the row is

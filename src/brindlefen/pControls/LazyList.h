@@ -13,8 +13,8 @@
 // more at the next frame with a margin made ahead on either side; a list that is still looks at nothing. Rows once made
 // stay, or, for a list that recycles them, those that have gone further out of sight than twice the margin are taken
 // down, so that their parts serve the rows that come next; a row is then made again when it comes back, and must show
-// what it showed before. Tab and Shift+Tab from a field of a row make the next row and scroll the field that they reach
-// into sight, so that the keys step through the list's fields in its order.
+// what it showed before. Tab and Shift+Tab from a field of a row make the rows up to the next one with a field and
+// scroll the field that they reach into sight, so that the keys step through the list's fields in its order.
 class LazyList {
  public:
   struct Options {
@@ -66,6 +66,7 @@ class LazyList {
   double Origin() const;
   // False when the list has ended meanwhile.
   bool Make(int row);
+  static constexpr int MOST_ROWS_PASSED_BY_TAB = 1000;
   void OnTab(const Event& event);
   void ScrollIntoSight(const DisplayObject& part);
 

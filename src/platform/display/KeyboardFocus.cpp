@@ -58,6 +58,15 @@ KeyboardFocus::~KeyboardFocus() {
   if (holder_) holder_->focus = nullptr;
 }
 
+std::vector<const DisplayObject*> KeyboardFocus::TabStopsWithin(DisplayObject& object) {
+  std::vector<Node*> stops;
+  CollectTabStops(Node::Of(object), stops);
+  std::vector<const DisplayObject*> objects;
+  objects.reserve(stops.size());
+  for (const Node* stop : stops) objects.push_back(&stop->object);
+  return objects;
+}
+
 Ref<DisplayObject> KeyboardFocus::Holder() const { return holder_ ? &holder_->object : nullptr; }
 
 void KeyboardFocus::Give(const Ref<DisplayObject>& object, int keyCode) {

@@ -30,6 +30,9 @@ class KeyboardFocus {
 
   void Forget() { holder_ = nullptr; }
 
+  // What Tab may stop at within the object, in no order.
+  static std::vector<const DisplayObject*> TabStopsWithin(DisplayObject& object);
+
   // A held key repeats only while the focus stays where its first press found it: a dialog that the press closed, or
   // one that opened meanwhile, must not pass the rest on to what the player did not press it in. Tab moves the focus
   // itself, and goes on doing so.

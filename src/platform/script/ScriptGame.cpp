@@ -13,6 +13,10 @@
 #include "platform/script/ScriptRunner.h"
 #include "platform/text/TextField.h"
 
+static_assert(ScriptRunner::ENTRY_PROCESSOR_SECONDS * 1000 >
+                  ScriptGame::AnswerLimitMs(std::max(ScriptGame::LOAD_LIMIT_MS, ScriptGame::CALL_LIMIT_MS)),
+              "the system's cap of an entry's processor time lies past the client's wait for its answer");
+
 namespace {
 
 // The program beside the client's that runs a game.

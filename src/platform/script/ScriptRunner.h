@@ -19,8 +19,9 @@ class ScriptRunner : private ScriptHost {
   // The exit code of a process that ended itself for its memory.
   static constexpr int MEMORY_EXIT_CODE = 86;
   // The processor time that one entry may take past what the process has taken before it, in seconds: the system
-  // ends the process there, should the client not have ended it first.
-  static constexpr int ENTRY_PROCESSOR_SECONDS = 3;
+  // ends the process there, should the client not have ended it first. It lies past the client's longest wait for an
+  // answer, so that an entry that does not answer is always ended by the client, for the reason the client names.
+  static constexpr int ENTRY_PROCESSOR_SECONDS = 5;
 
   // The events that a game may listen to.
   static const QStringList EVENT_TYPES;

@@ -618,6 +618,40 @@ TEST_F(Lists, TabStepsThroughTheFieldsOfALazyListInItsOrder) {
   EXPECT_EQ(column->Clip()->y, 0);
 }
 
+// Rows without a field between rows with fields are made and passed over: Tab does not leap to a row made further down.
+TEST_F(Lists, TabPassesOverTheRowsOfALazyListThatHaveNoField) {
+  std::map<int, Ref<cTextF>> fields;
+  const auto column =
+      New<cLazyColumn>(Main(), {.box = {.width = 100}, .count = 100, .makeRow = client.Weak([this, &fields](int index) {
+                                  const auto row = New<cControlBase>(Main(), {.width = 100, .height = 30});
+                                  if (index % 10 == 0) {
+                                    fields[index] = ui::Input(*row, {0, 5, 80, 20});
+                                    fields[index]->SetText(QString("f%1").arg(index));
+                                  }
+                                  return row;
+                                })});
+  ui::Scroll(*panel, column, 150);
+  client.Wait(100);
+  for (const double y : {1500.0, 0.0}) {
+    column->SetClip(Rect(0, y, 100, 150));
+    column->Dispatch(Event::SCROLL);
+    client.Wait(100);
+  }
+  ASSERT_TRUE(fields.contains(50));
+  ASSERT_FALSE(fields.contains(10));
+  client.Click("f0");
+  for (const int expected : {10, 20, 30}) {
+    client.Key("tab");
+    ASSERT_TRUE(fields.contains(expected));
+    EXPECT_TRUE(fields[expected]->HasFocus()) << expected;
+  }
+  client.See("f30");
+  for (const int expected : {20, 10, 0}) {
+    client.Key("shift+tab");
+    EXPECT_TRUE(fields[expected]->HasFocus()) << expected;
+  }
+}
+
 // A column whose rows come as they scroll into sight, given no width, stands as wide as its parent gives it room, not
 // at its first row's width: its later, wider rows are not cut and its bar stands at the right edge of the list.
 TEST_F(Lists, AColumnWithoutAWidthScrollsInTheRoomOfItsParent) {
