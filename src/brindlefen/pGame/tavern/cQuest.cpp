@@ -184,8 +184,8 @@ bool cQuest::IsAnswered(const Ref<cTextF>& field) const {
 
 bool cQuest::FollowLink(const QString& target, const Value& addedParams) {
   const auto [command, params] = EventLink::Parse(target);
-  for (const auto& [key, value] : addedParams.Entries()) params.Set(key, value);
   tavern::FollowDialogLink(main_, command, params);
+  for (const auto& [key, value] : addedParams.Entries()) params.Set(key, value);
   if (command == "list") CommandQuests(questerId_);
   if (command == "action") CommandAction(params);
   return command == "list" || command == "action";
