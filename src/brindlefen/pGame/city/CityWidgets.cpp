@@ -17,8 +17,8 @@ void LoadOnce(cMain& main, const QString& file, const cFileStore::BuildingSettin
 
 }  // namespace
 
-cWindow::Options ModalWindow(double width, double height, const std::optional<QString>& caption) {
-  return {.caption = caption ? std::optional(Markup::Legacy(*caption)) : std::nullopt,
+cWindow::Options ModalWindow(double width, double height, const std::optional<Markup>& caption) {
+  return {.caption = caption,
           .captionColor = cTextF::GOLD,
           .flags = cWindow::FLAG_NEED_CENTER,
           .box = {.width = width, .height = height, .shadow = true, .isModal = true, .OnEscClose = [] {}}};
@@ -29,11 +29,10 @@ Ref<cButton> CloseButton(cControlBase& window, double width) {
                           {width - ui::OK_BUTTON_WIDTH - CLOSE_MARGIN, CLOSE_MARGIN});
 }
 
-void DismissButton(cControlBase& window, const DisplayObject& closeButton, const QString& question) {
+void DismissButton(cControlBase& window, const DisplayObject& closeButton, const Markup& question) {
   cMain& main = window.GetMain();
   const auto ask = window.Weak([&main, question] {
-    ui::Confirm(main, Markup::Legacy(question), main.Weak([&main] { main.Module<cHero>().CommandDismissUnits(); }),
-                120);
+    ui::Confirm(main, question, main.Weak([&main] { main.Module<cHero>().CommandDismissUnits(); }), 120);
   });
   ui::SkinButton(window, "gui/buttons/logs/clear/*.gif", ask, closeButton.Position() - Point(29, 0),
                  _(&window, "Уволить юнитов для повторного найма"));

@@ -11,11 +11,11 @@ namespace city {
 constexpr double CLOSE_MARGIN = 10;
 
 // The options of a modal window of that size, which Esc closes.
-cWindow::Options ModalWindow(double width, double height, const std::optional<QString>& caption = {});
+cWindow::Options ModalWindow(double width, double height, const std::optional<Markup>& caption = {});
 // In the top right corner of a window of that width, which it destroys.
 Ref<cButton> CloseButton(cControlBase& window, double width);
 // Left of the close button; it asks the question before it dismisses the whole army.
-void DismissButton(cControlBase& window, const DisplayObject& closeButton, const QString& question);
+void DismissButton(cControlBase& window, const DisplayObject& closeButton, const Markup& question);
 
 // The layout's BUILDING element that draws that building type, or an empty node.
 XmlNode LayoutElementOf(cMain& main, const XmlNode& layout, const Value& buildingType);

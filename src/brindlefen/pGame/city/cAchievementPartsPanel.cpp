@@ -13,9 +13,9 @@ constexpr int SECOND_CURRENCY = 1070;
 
 }  // namespace
 
-QString cAchievementPartsPanel::PriceText(double amount) {
+Markup cAchievementPartsPanel::PriceText(double amount) {
   return "<FONT COLOR='#FFE794'>" + NameOf("item", SECOND_CURRENCY) + " x" +
-         Markup::Legacy(cUtils::GetSeparatedText(amount)) + "</FONT>";
+         Markup::Escaped(cUtils::GetSeparatedText(amount)) + "</FONT>";
 }
 
 cAchievementPartsPanel::cAchievementPartsPanel(cMain& main, const Options& options)
@@ -26,7 +26,7 @@ cAchievementPartsPanel::cAchievementPartsPanel(cMain& main, const Options& optio
                           .OnEscClose = options.OnClosed}),
       options_(options) {
   SetStoneBackground();
-  ui::CenteredInert(*this, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(options.question), 20, WIDTH);
+  ui::CenteredInert(*this, cTextF::TEXT_TYPE_SIMPLE, options.question, 20, WIDTH);
 
   stepper_ = Add<cNumericStepper>(
       {.box = {.x = WIDTH / 2, .y = 100}, .minValue = 1, .maxValue = std::max(options.mostParts, 1.0), .value = 1});
@@ -46,7 +46,7 @@ cAchievementPartsPanel::cAchievementPartsPanel(cMain& main, const Options& optio
 cAchievementPartsPanel::~cAchievementPartsPanel() = default;
 
 void cAchievementPartsPanel::ShowTotal() {
-  total_->SetHtml(Markup::Legacy(options_.totalCaption + ": " + PriceText(options_.partPrice * stepper_->GetValue())));
+  total_->SetHtml(options_.totalCaption + ": " + PriceText(options_.partPrice * stepper_->GetValue()));
 }
 
 void cAchievementPartsPanel::Close() {

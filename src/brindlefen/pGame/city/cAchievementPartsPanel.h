@@ -11,8 +11,8 @@ class cAchievementPartsPanel : public cControlBase {
   using WorksFor = class cAltar;
 
   struct Options {
-    QString question;  // HTML
-    QString totalCaption;
+    Markup question;
+    Markup totalCaption;
     double mostParts = 1;
     double partPrice = 0;
     Callback<double> OnOk;
@@ -20,7 +20,7 @@ class cAchievementPartsPanel : public cControlBase {
   };
 
   // The highlighted name and amount of the currency in which parts are traded.
-  static QString PriceText(double amount);
+  static Markup PriceText(double amount);
 
   cAchievementPartsPanel(cMain& main, const Options& options);
   ~cAchievementPartsPanel() override;

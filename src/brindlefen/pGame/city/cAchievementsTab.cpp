@@ -71,7 +71,7 @@ Ref<cCommonItem> cAchievementsTab::MakeCell(const Half& half, const Value& entry
   looks.showCount = true;
   looks.tooltip = "<b>" + NameOf("achievement", type) + "</b><br>" + TextOf("achievement", type);
   if (half.isDonation)
-    looks.tooltip = Markup::Legacy(ShareText(count, entry["nc"].Number())) + "<br><br>" + looks.tooltip;
+    looks.tooltip = Markup::Escaped(ShareText(count, entry["nc"].Number())) + "<br><br>" + looks.tooltip;
   looks.tipAlign = Align::Left;
   return New<cCommonItem>(main_, looks);
 }
@@ -80,17 +80,16 @@ void cAchievementsTab::AskHowMany(const Half& half, const Value& record, const W
   if (ui::IsEmptyItemCell(record)) return;
   opener->SetEnabled(false);
   const Value type = record["tid"];
-  const QString name = "<FONT COLOR='#FFE794' SIZE='+4'>" + NameOf("achievement", type) + "</FONT>";
+  const Markup name = "<FONT COLOR='#FFE794' SIZE='+4'>" + NameOf("achievement", type) + "</FONT>";
   const auto send = Keep([this, isDonation = half.isDonation, type](double count) {
     auto& hero = main_.Module<cHero>();
     isDonation ? hero.CommandAltarSellAchievement(count, type) : hero.CommandAltarBuyAchievement(count, type);
   });
   const auto enable = Weak([opener] { opener->SetEnabled(true); });
-  ui::ShowCentered(main_,
-                   New<cAchievementPartsPanel>(main_, {.question = _(this, half.question, {Markup::Legacy(name)}),
-                                                       .totalCaption = _(this, half.totalCaption),
-                                                       .mostParts = record["c"].Number(),
-                                                       .partPrice = record["p"].Number(),
-                                                       .OnOk = send,
-                                                       .OnClosed = enable}));
+  ui::ShowCentered(main_, New<cAchievementPartsPanel>(main_, {.question = _(this, half.question, {name}),
+                                                              .totalCaption = _(this, half.totalCaption),
+                                                              .mostParts = record["c"].Number(),
+                                                              .partPrice = record["p"].Number(),
+                                                              .OnOk = send,
+                                                              .OnClosed = enable}));
 }

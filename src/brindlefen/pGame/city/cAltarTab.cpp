@@ -18,8 +18,8 @@ Value cAltarTab::SecondsLeft(const Value& entry) {
   return entry["time"].Number() - now - cUtils::GetDifferenceServerTime();
 }
 
-Ref<cTextF> cAltarTab::AddTitle(const QString& text, double y) {
-  return ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(text), y, ALTAR_TAB_WIDTH);
+Ref<cTextF> cAltarTab::AddTitle(const Markup& text, double y) {
+  return ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, text, y, ALTAR_TAB_WIDTH);
 }
 
 Ref<cItemsControll> cAltarTab::AddItemGrid(cItemsControll::Options options, double y, double viewHeight) {
@@ -43,8 +43,8 @@ void cAltarTab::LineUp(const std::vector<Ref<DisplayObject>>& controls, double y
   }
 }
 
-void cAltarTab::Ask(const QString& question, Point size, Callback<> onOk, Callback<> onCancel) {
-  cDialog::ShowDialog(main_, {.text = Markup::Legacy(question),
+void cAltarTab::Ask(const Markup& question, Point size, Callback<> onOk, Callback<> onCancel) {
+  cDialog::ShowDialog(main_, {.text = question,
                               .width = size.x,
                               .height = size.y,
                               .isModal = true,

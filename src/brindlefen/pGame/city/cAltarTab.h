@@ -21,11 +21,11 @@ class cAltarTab : public cControlBase {
   // The remaining lifetime of an entry with a `time`.
   static Value SecondsLeft(const Value& entry);
 
-  Ref<cTextF> AddTitle(const QString& text, double y);
+  Ref<cTextF> AddTitle(const Markup& text, double y);
   // As wide as the tab, with info panels for its items.
   Ref<cItemsControll> AddItemGrid(cItemsControll::Options options, double y, double viewHeight);
   // Centres the controls side by side.
   static void LineUp(const std::vector<Ref<DisplayObject>>& controls, double y);
   // A modal question. Esc counts as Cancel.
-  void Ask(const QString& question, Point size, Callback<> onOk, Callback<> onCancel);
+  void Ask(const Markup& question, Point size, Callback<> onOk, Callback<> onCancel);
 };

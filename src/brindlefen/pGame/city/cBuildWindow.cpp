@@ -8,6 +8,7 @@
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 
 namespace {
 
@@ -15,10 +16,10 @@ constexpr double WIDTH = 350, HEIGHT = 420, GAP = 10;
 constexpr Rect PRICE_AREA(0, 260, WIDTH, 110);
 constexpr int ROSURSE_ID[] = {31, 32, 33, 34, 35, 36, 37};
 
-Ref<cControlBase> AddTextBox(cControlBase& parent, const QString& html, double y, double height) {
+Ref<cControlBase> AddTextBox(cControlBase& parent, const Markup& html, double y, double height) {
   const auto box = ui::FramedBox(parent, {0, y, WIDTH, height}, cBorder::TYPE_8);
   const auto text = box->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                      .text = Markup::Legacy(html),
+                                      .text = html,
                                       .x = 5,
                                       .width = WIDTH - 10,
                                       .align = Align::Center,
@@ -52,7 +53,7 @@ cBuildWindow::cBuildWindow(cMain& main, const XmlNode& layout, const Value& buil
 
 cBuildWindow::~cBuildWindow() = default;
 
-QString cBuildWindow::StateSentence() const {
+Markup cBuildWindow::StateSentence() const {
   switch (building_["state"].Int(-1)) {
     case STATE_AVAILABLE:
       return _(this, "Все условия для возведения этого здания выполнены.");
@@ -65,18 +66,18 @@ QString cBuildWindow::StateSentence() const {
   }
 }
 
-QString cBuildWindow::ConditionsText() const {
+Markup cBuildWindow::ConditionsText() const {
   // The descriptor file spells it so.
   const XmlNode conditions = descriptor_.Child("CONTIDIONS");
-  QStringList lines = {StateSentence(), _(this, "Требуемый уровень героя: %0",
-                                          {Markup::Legacy(conditions.Child("HERO")["@MIN_LEVEL"].Text())})};
+  MarkupList lines = {StateSentence(), _(this, "Требуемый уровень героя: %0",
+                                         {markup::Plain(conditions.Child("HERO")["@MIN_LEVEL"].Text())})};
   if (const XmlNode needed = conditions.Child("BLDS")) {
-    QStringList names;
+    MarkupList names;
     for (const QString& id : needed["@IDS"].Text().split(u',', Qt::SkipEmptyParts))
       names << NameOf("building", id.trimmed());
-    lines << _(this, "Необходимые здания:") << names.join(", ");
+    lines << _(this, "Необходимые здания:") << Joined(names, ", ");
   }
-  return lines.join("<br>");
+  return Joined(lines, "<br>");
 }
 
 void cBuildWindow::AddPrice(cControlBase& contents) {
@@ -107,16 +108,15 @@ void cBuildWindow::Build() {
 }
 
 void cBuildWindow::AskToSpendCoins() {
-  const QString link =
+  const Markup link =
       "<FONT COLOR='#FFE794'><a href='event:a'><u>" + _(this, "Подробнее о монетах") + "</u></a></FONT>";
-  const QString question =
-      _(this, "Потратить монеты для ускоренного возведения\n%0?\nСтоимость: %1\n\n%2",
-        {NameOf("building", building_["tid"]), building_["a_price"].Number(), Markup::Legacy(link)});
+  const Markup question = _(this, "Потратить монеты для ускоренного возведения\n%0?\nСтоимость: %1\n\n%2",
+                            {NameOf("building", building_["tid"]), building_["a_price"].Number(), link});
   const auto buy = Keep([this] {
     main_.Module<cUser>().CommandBuyBuilding(
         {{"tid", building_["tid"].Text()}, {"hid", main_.Module<cHero>().GetHeroId()}, {"t", 1}});
   });
-  const auto dialog = cDialog::ShowDialog(
-      main_, {.text = Markup::Legacy(question), .width = 350, .height = 170, .isModalFull = true, .OnOk = buy});
+  const auto dialog =
+      cDialog::ShowDialog(main_, {.text = question, .width = 350, .height = 170, .isModalFull = true, .OnOk = buy});
   dialog->GetText()->On(Event::LINK, Weak([this] { main_.Module<cUser>().ShowCashWindow(0); }));
 }

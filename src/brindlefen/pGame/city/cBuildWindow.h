@@ -18,8 +18,8 @@ class cBuildWindow : public cWindow {
   ~cBuildWindow() override;
 
  private:
-  QString StateSentence() const;
-  QString ConditionsText() const;
+  Markup StateSentence() const;
+  Markup ConditionsText() const;
   void AddPrice(cControlBase& contents);
   void AddCoinButton();
   void Build();

@@ -29,6 +29,26 @@
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 
+namespace {
+
+// A wall post is a text, not markup: the names take the places of "%0", "%1", ... as they read.
+QString WallPostText(const Markup& text, const QStringList& names) {
+  const QString& form = text.Html();
+  QString post;
+  for (qsizetype at = 0; at < form.size(); ++at) {
+    const int index = form[at] == u'%' && at + 1 < form.size() ? form[at + 1].digitValue() : -1;
+    if (index < 0 || index >= names.size()) {
+      post += form[at];
+    } else {
+      post += names[index];
+      ++at;
+    }
+  }
+  return post;
+}
+
+}  // namespace
+
 cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(moduleId)) {
   OnLeave(LeaveStep::City, Weak([this] { DestroyCity(); }));
   cHero::Hooks& hero = main.Module<cHero>().GetHooks();
@@ -156,16 +176,13 @@ void cCity::ActionBuild(const Value& params) {
 void cCity::PostBuildingToWall(const Value& buildingType) {
   const Ref<cSocial>& social = cSocial::Current();
   if (!social) return;
-  const QString hero = main_.Module<cHero>().GetHeroName();
-  const QString building = NameOf("building", buildingType);
+  const QStringList names = {main_.Module<cHero>().GetHeroName(), NameOf("building", buildingType),
+                             Settings::Get().vkPageAddress};
   if (cUtils::GetSocialNetworkType() == cUtils::SOCIAL_NETWORK_TYPE_VKONTAKTE) {
-    const QString page = Settings::Get().vkPageAddress;
-    social->CommandWallPost({{"message", _(this, "Мой герой %0 построил %1. %2",
-                                           {Markup::Legacy(hero), Markup::Legacy(building), Markup::Legacy(page)})}});
+    social->CommandWallPost({{"message", WallPostText(_(this, "Мой герой %0 построил %1. %2"), names)}});
   } else {
-    social->CommandWallPost(
-        {{"picture", main_.GetImagesRoot() + cMain::GetImage("gui/skills/luck/42/3.gif")},
-         {"message", _(this, "Мой герой %0 построил %1.", {Markup::Legacy(hero), Markup::Legacy(building)})}});
+    social->CommandWallPost({{"picture", main_.GetImagesRoot() + cMain::GetImage("gui/skills/luck/42/3.gif")},
+                             {"message", WallPostText(_(this, "Мой герой %0 построил %1."), names)}});
   }
 }
 

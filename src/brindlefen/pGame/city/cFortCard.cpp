@@ -40,9 +40,9 @@ cFortCard::cFortCard(cMain& main, const XmlNode& layout, const Value& dwelling, 
 
 cFortCard::~cFortCard() = default;
 
-Ref<cTextF> cFortCard::AddCaption(const QString& html, double y) {
+Ref<cTextF> cFortCard::AddCaption(const Markup& html, double y) {
   return Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                      .text = Markup::Legacy(html),
+                      .text = html,
                       .x = MARGIN,
                       .y = y,
                       .width = LEFT_WIDTH,
@@ -65,9 +65,9 @@ Ref<cTextF> cFortCard::AddStatistic(int row, const char* parameter, const char* 
   const double y = MARGIN + row * ROW_PITCH;
   ui::Image(*this, QString("gui/unit/%1.png").arg(icon), {STATISTICS_X, y + 1});
   const auto box = ui::FramedBox(*this, {STATISTICS_X + ICON_WIDTH, y, ROW_WIDTH, ROW_HEIGHT}, cBorder::TYPE_8);
-  const auto addText = [&box](const QString& html, Align align) {
+  const auto addText = [&box](const Markup& html, Align align) {
     return box->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                             .text = Markup::Legacy(html),
+                             .text = html,
                              .x = 1,
                              .y = 1,
                              .width = ROW_WIDTH - 2,
@@ -76,24 +76,23 @@ Ref<cTextF> cFortCard::AddStatistic(int row, const char* parameter, const char* 
                              .fixedSize = true});
   };
   addText(NameOf("param", parameter), Align::Left);
-  return addText(value, Align::Right);
+  return addText(Markup::Escaped(value), Align::Right);
 }
 
 void cFortCard::ShowHired(double hired, double freeCharisma) {
-  charismaValue_->SetHtml(Markup::Legacy(cUtils::GetSeparatedText(price_.GetPriceUnit(hired + 1))));
+  charismaValue_->SetHtml(Markup::Escaped(cUtils::GetSeparatedText(price_.GetPriceUnit(hired + 1))));
   if (!hiredLabel_) return;
-  QString label = _(this, "Нанято") + ": " + Markup::Legacy(NumberText(hired));
+  Markup label = _(this, "Нанято") + ": " + Markup::Escaped(NumberText(hired));
   const double further = price_.GetFurtherCount(hired, freeCharisma);
-  if (further >= 1) label += " <FONT SIZE='-1' COLOR='#FFE794'>+" + NumberText(further) + "</FONT>";
-  hiredLabel_->SetHtml(Markup::Legacy(label));
+  if (further >= 1) label += " <FONT SIZE='-1' COLOR='#FFE794'>+" + Markup::Escaped(NumberText(further)) + "</FONT>";
+  hiredLabel_->SetHtml(label);
 }
 
 void cFortCard::HandleClick(const Event& event) {
   if (main_.GetCursor()->IsLocked()) return;
   if (main_.GetKeys(event).ctrl) return city::ShowUnitPanel(main_, GetUnitType());
   if (!IsBuilt()) {
-    const QString refusal = _(this, "Еще не построено здание для найма этих войск");
-    ui::Notice(main_, Markup::Legacy(refusal));
+    ui::Notice(main_, _(this, "Еще не построено здание для найма этих войск"));
     return;
   }
   const XmlNode building = main_.GetData()->Building(dwelling_["tbid"]);

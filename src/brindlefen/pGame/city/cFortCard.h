@@ -25,7 +25,7 @@ class cFortCard : public cControlBase {
 
  private:
   bool IsBuilt() const { return dwelling_["bid"].Truthy(); }
-  Ref<cTextF> AddCaption(const QString& html, double y);
+  Ref<cTextF> AddCaption(const Markup& html, double y);
   void AddStatistics();
   Ref<cTextF> AddStatistic(int row, const char* parameter, const char* icon, const QString& value);
   void HandleClick(const Event& event);

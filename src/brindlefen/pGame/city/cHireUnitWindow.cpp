@@ -20,15 +20,11 @@ constexpr double BOX_WIDTH = 120, BOXES_BOTTOM = BUTTONS_Y - 10;
 constexpr int MOST_OFFERS = 2;
 
 // A box with a caption; gives the field below that.
-Ref<cTextF> AddFigure(cControlBase& parent, double x, double y, const QString& caption, cTextF::Type type) {
+Ref<cTextF> AddFigure(cControlBase& parent, double x, double y, const Markup& caption, cTextF::Type type) {
   const auto box = ui::FramedBox(parent, {x, y, BOX_WIDTH, BOXES_BOTTOM - y}, cBorder::TYPE_8);
-  const auto addText = [&box](cTextF::Type textType, const QString& html, double top) {
-    return box->Add<cTextF>({.type = textType,
-                             .text = Markup::Legacy(html),
-                             .y = top,
-                             .width = BOX_WIDTH,
-                             .align = Align::Center,
-                             .fixedSize = true});
+  const auto addText = [&box](cTextF::Type textType, const Markup& html, double top) {
+    return box->Add<cTextF>(
+        {.type = textType, .text = html, .y = top, .width = BOX_WIDTH, .align = Align::Center, .fixedSize = true});
   };
   return addText(type, {}, Round(addText(cTextF::TEXT_TYPE_SIMPLE, caption, 3)->Bottom()));
 }
@@ -81,7 +77,7 @@ void cHireUnitWindow::AddOffers(cControlBase& contents, const XmlNode& layout, c
                                            Round((width_ + GAP - count * PITCH) / 2) + index * PITCH, PICTURES_Y);
     picture->AddChild(New<cUnitStand>(main_, layout, main_.GetData()->Unit(unitType)));
     const auto label = ui::GlowingText(*picture, {.type = cTextF::TEXT_TYPE_TITLE,
-                                                  .text = Markup::Legacy(NumberText(units[index]["c"].Number())),
+                                                  .text = Markup::Escaped(NumberText(units[index]["c"].Number())),
                                                   .y = cUnitStand::HEIGHT - 26,
                                                   .width = cUnitStand::WIDTH - 4,
                                                   .color = 0xFFFFFF,
@@ -110,13 +106,13 @@ void cHireUnitWindow::AddControls(cControlBase& contents) {
 
 void cHireUnitWindow::ShowCharisma(const Value& charisma) {
   cpcHero_ = charisma["cpc"].Number(NAN);
-  heroCharismaValue_->SetHtml(Markup::Legacy(Grouped(charisma["cpc"]) + " / " + Grouped(charisma["cp"])));
+  heroCharismaValue_->SetHtml(Markup::Escaped(Grouped(charisma["cpc"]) + " / " + Grouped(charisma["cp"])));
 }
 
 void cHireUnitWindow::UpdateDataLabels(const Value& params) {
   if (params["h"].Truthy()) ShowCharisma(params["h"]);
   for (const Offer& offer : hireUnits_)
-    offer.count->SetHtml(Markup::Legacy(NumberText(city::CountHired(params["u"], offer.unitType).total)));
+    offer.count->SetHtml(Markup::Escaped(NumberText(city::CountHired(params["u"], offer.unitType).total)));
   ResetSlider(city::CountHired(params["u"], currentUnit_));
 }
 
@@ -148,10 +144,11 @@ double cHireUnitWindow::GetChange() const { return slider_->GetCurrentValue() - 
 
 void cHireUnitWindow::ShowPrices() {
   const double stack = slider_->GetCurrentValue();
-  stackCharismaValue_->SetHtml(Markup::Legacy("<FONT COLOR='#FFFFFF' SIZE='12px'>" + NumberText(stack) + "</FONT><br>" +
-                                              cUtils::GetSeparatedText(price_.GetPriceUnits(stack, price_.lead))));
+  stackCharismaValue_->SetHtml("<FONT COLOR='#FFFFFF' SIZE='12px'>" + Markup::Escaped(NumberText(stack)) +
+                               "</FONT><br>" +
+                               Markup::Escaped(cUtils::GetSeparatedText(price_.GetPriceUnits(stack, price_.lead))));
   unitCharismaValue_->SetHtml(
-      Markup::Legacy(cUtils::GetSeparatedText(price_.GetPriceUnit(hired_.total + GetChange() + 1))));
+      Markup::Escaped(cUtils::GetSeparatedText(price_.GetPriceUnit(hired_.total + GetChange() + 1))));
   okButton_->SetEnabled(GetChange() != 0);
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr double WIDTH = 436, HEIGHT = 500, HEADER_HEIGHT = 30, ROW_HEIGHT = 26;
 constexpr int VISIBLE_ROWS = 16;
 
-QString LinkTo(const Value& target) { return markup::Link(markup::Plain(target), markup::Plain(target)); }
+Markup LinkTo(const Value& target) { return markup::Link(markup::Plain(target), markup::Plain(target)); }
 
 }  // namespace
 
@@ -22,10 +22,10 @@ cItemLotsWindow::cItemLotsWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER,
                      .box = {.width = WIDTH + 30, .height = HEIGHT + 30, .shadow = true, .isDraggable = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const QString caption = _(this, "Список лотов Рынка за %0 дней на товар:", {EscapeHtml(params["p"].Text())});
-  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE,
-                                       Markup::Legacy(Markup::Legacy(caption + "<br>") + NameOf("item", params["tid"])),
-                                       0, WIDTH - ui::OK_BUTTON_WIDTH);
+  const Markup caption = _(this, "Список лотов Рынка за %0 дней на товар:", {EscapeHtml(params["p"].Text())});
+  const auto title =
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, caption + "<br>" + NameOf("item", params["tid"]), 0,
+                        WIDTH - ui::OK_BUTTON_WIDTH);
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {WIDTH - ui::OK_BUTTON_WIDTH, 0});
 
   const std::vector<Real> columns = {150, 100, 100, 70};
@@ -51,8 +51,8 @@ cItemLotsWindow::cItemLotsWindow(cMain& main, const Value& params)
 }
 
 cGrid::Row cItemLotsWindow::MakeRow(const Value& lot) {
-  const auto number = ui::CellText(Markup::Legacy("<u>" + LinkTo(lot["id"]) + "</u>"));
+  const auto number = ui::CellText("<u>" + LinkTo(lot["id"]) + "</u>");
   number->On(Event::LINK, Weak([this](Event& event) { main_.Module<cCity>().CommandLotHistory(event.text); }));
   return {main_.GetData()->MakeHeroHref(LinkTo(lot["s"]), cTextF::TEXT_TYPE_MINI),
-          ui::CellText(Markup::Legacy(Grouped(lot["p"]))), ui::CellText(Markup::Legacy(Grouped(lot["c"]))), number};
+          ui::CellText(markup::Plain(Grouped(lot["p"]))), ui::CellText(markup::Plain(Grouped(lot["c"]))), number};
 }

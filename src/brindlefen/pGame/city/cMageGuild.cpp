@@ -8,6 +8,7 @@
 #include "brindlefen/pGame/city/CityWidgets.h"
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/display/Bitmap.h"
 
 namespace {
@@ -39,8 +40,8 @@ Ref<cCommonItem> MakeBlankCell(cMain& main) {
 cMageGuild::cMageGuild(cMain& main, int level, const Value& heroSpells)
     : cWindow(main, city::ModalWindow(WINDOW_WIDTH, WINDOW_HEIGHT)) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const QString title = _(this, "Магическая гильдия ") + Markup::Legacy(QString::number(level));
-  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(title), 0, WIDTH);
+  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Магическая гильдия ") + markup::Plain(level), 0,
+                    WIDTH);
 
   CollectGuildSpells(level);
   guildTabs_ = AddList(*contents, _(this, "Заклинания, доступные в гильдии"), GUILD_LIST);
@@ -78,8 +79,8 @@ void cMageGuild::CollectGuildSpells(int level) {
   std::erase_if(guildSchools_, [](const School& school) { return school.spells.empty(); });
 }
 
-Ref<cTabPanel> cMageGuild::AddList(cControlBase& contents, const QString& caption, const Rect& body) {
-  ui::CenteredInert(contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(caption), body.y - 18, body.width)->SetX(body.x);
+Ref<cTabPanel> cMageGuild::AddList(cControlBase& contents, const Markup& caption, const Rect& body) {
+  ui::CenteredInert(contents, cTextF::TEXT_TYPE_SIMPLE, caption, body.y - 18, body.width)->SetX(body.x);
   return contents.Add<cTabPanel>(
       {.box = {.x = body.x, .y = body.y, .width = body.width, .height = body.height}, .button_width = 60});
 }
@@ -210,8 +211,8 @@ void cMageGuild::ShowSpellInfo(const Value& record) {
 }
 
 void cMageGuild::AskToBuy() {
-  const QString question =
+  const Markup question =
       _(this, "Заклинание") + " " + NameOf("spell", currentSpell_) + "\n\n" + _(this, "Купить") + "?";
-  ui::Confirm(main_, Markup::Legacy(question),
+  ui::Confirm(main_, question,
               Keep([this, id = currentSpell_.Number()] { main_.Module<cCity>().CommandLearnSpell(id); }));
 }

@@ -30,7 +30,7 @@ class cMageGuild : public cWindow {
   };
 
   void CollectGuildSpells(int level);
-  Ref<cTabPanel> AddList(cControlBase& contents, const QString& caption, const Rect& body);
+  Ref<cTabPanel> AddList(cControlBase& contents, const Markup& caption, const Rect& body);
   void CreateBuySprite(cControlBase& contents);
   void CreateHeroSpellList(const Value& heroSpells);
   void CreateGuildSpellList();

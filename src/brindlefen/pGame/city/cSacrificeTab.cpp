@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/city/AltarRules.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {
@@ -98,8 +99,8 @@ void cSacrificeTab::AskToSacrifice() {
     auto& hero = main_.Module<cHero>();
     isForTroops_ ? hero.CommandAltarPassUnits(item["tid"], count) : hero.CommandAltarPassItems(item["id"]);
   });
-  const QString question =
+  const Markup question =
       _(this, "Принести в жертву<br>%0 x%1<br>за %2 опыта?",
-        {NameOf("item", chosen_["tid"]), count, Markup::Legacy(cUtils::GetSeparatedText(experience))});
+        {NameOf("item", chosen_["tid"]), count, markup::Plain(cUtils::GetSeparatedText(experience))});
   Ask(question, {400, 150}, send, Weak([this] { confirmButton_->SetEnabled(true); }));
 }

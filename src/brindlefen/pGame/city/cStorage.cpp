@@ -67,8 +67,8 @@ void cStorage::MakeItemsContainer(Type type) {
   if (side.panel) side.panel->Destroy();
   const auto panel = contents_->Add<cControlBase>({.x = type == TYPE_HERO ? PANEL_PITCH : 0, .y = PANELS_Y});
   side.panel = panel;
-  const QString title = type == TYPE_HERO ? _(this, "У героя") : _(this, "На складе");
-  ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(title), 0, GRID_WIDTH);
+  const Markup title = type == TYPE_HERO ? _(this, "У героя") : _(this, "На складе");
+  ui::CenteredInert(*panel, cTextF::TEXT_TYPE_SIMPLE, title, 0, GRID_WIDTH);
 
   const auto grid = ui::ItemCellGrid(
       *panel,
@@ -124,7 +124,7 @@ void cStorage::ShowItemMenu(Type type, const Value& record) {
   if (menu->Y() < 0) menu->SetY(Round(main_.LocalPointer().y - menu->Height() / 2));
 }
 
-QString cStorage::MoveWord(Type from) const { return from == TYPE_HERO ? _(this, "Складировать") : _(this, "Забрать"); }
+Markup cStorage::MoveWord(Type from) const { return from == TYPE_HERO ? _(this, "Складировать") : _(this, "Забрать"); }
 
 void cStorage::StartMove(Type from, const Value& record) {
   const double count = record["c"].Number();

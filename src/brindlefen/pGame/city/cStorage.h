@@ -35,7 +35,7 @@ class cStorage : public Object {
   void AddMoveButton(cCommonItem& cell, Type type);
   void ShowItemMenu(Type type, const Value& record);
 
-  QString MoveWord(Type from) const;
+  Markup MoveWord(Type from) const;
   void StartMove(Type from, const Value& record);
   void ItemsStoreWindow(Type from, const Value& record);
   void SendMove(Type from, const Value& id, double count);

@@ -11,13 +11,12 @@
 
 namespace clan {
 
-Ref<cWindow> Window(cClan& clan, const Ref<cControlBase>& contents, const QString& caption, BoxOptions box,
+Ref<cWindow> Window(cClan& clan, const Ref<cControlBase>& contents, const Markup& caption, BoxOptions box,
                     Callback<> onClose) {
   box.width = contents->Width() + 30;
   box.height = contents->Height() + 50;
   box.shadow = true;
-  const auto window =
-      New<cWindow>(clan.GetMain(), {.caption = Markup::Legacy(caption), .contents = contents, .box = box});
+  const auto window = New<cWindow>(clan.GetMain(), {.caption = caption, .contents = contents, .box = box});
   contents->MoveTo(15, 35);
   const WeakRef<cWindow> weak = window;
   ui::CloseCross(*window, Unowned([weak, onClose] {

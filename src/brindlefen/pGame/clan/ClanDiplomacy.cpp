@@ -44,20 +44,20 @@ void MakeDiplomacy(cClan& clan, const Value& record) {
   constexpr double WIDTH = 500, HEIGHT = 550;
   cMain& main = clan.GetMain();
   const Value clanId = record["cid"];
-  const QString name = markup::Plain(record["name"]);
+  const Markup name = markup::Plain(record["name"]);
   const auto contents = New<cControlBase>(main, {.width = WIDTH - 30});
   const double width = contents->Width();
   double y = 0;
   for (const Section& section : SECTIONS) {
     y = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, _<cClan>(section.title), y, width)->Bottom() + 4;
-    const QString explanation = section.relation < 0
-                                    ? _<cClan>(section.explanation, {NameOf("object", 271), NameOf("item", 1550)})
-                                    : _<cClan>(section.explanation);
-    y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(explanation), y, width)->Bottom() + 6;
-    const QString question = _<cClan>(section.question, {Markup::Legacy(name)});
+    const Markup explanation = section.relation < 0
+                                   ? _<cClan>(section.explanation, {NameOf("object", 271), NameOf("item", 1550)})
+                                   : _<cClan>(section.explanation);
+    y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, explanation, y, width)->Bottom() + 6;
+    const Markup question = _<cClan>(section.question, {name});
     const int relation = section.relation;
     ui::TextButton(*contents, _<cClan>(section.button), 270, clan.Weak([&clan, question, clanId, relation] {
-      ui::Confirm(clan.GetMain(), Markup::Legacy(question), clan.Weak([&clan, clanId, relation] {
+      ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, clanId, relation] {
         relation < 0 ? clan.CommandClanWarsMapAttack(clanId) : clan.CommandClanWarsCall(clanId, relation);
       }));
     }),
@@ -65,7 +65,7 @@ void MakeDiplomacy(cClan& clan, const Value& record) {
     y += 40;
   }
   contents->SetHeight(std::max(y, HEIGHT - 50));
-  Window(clan, contents, _<cClan>("Отношения с кланом") + " " + Markup::Legacy(name), {.isModal = true});
+  Window(clan, contents, _<cClan>("Отношения с кланом") + " " + name, {.isModal = true});
 }
 
 }  // namespace clan

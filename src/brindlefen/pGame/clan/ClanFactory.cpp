@@ -60,12 +60,10 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
       10, top + 22);
   if (hasRecipe) recipeCell->On(Event::RELEASE, clan.Weak([&main, recipe] { main.GetData()->ShowItemInfo(recipe); }));
   const bool warns = hasRecipe || workshop["c"].Number() > 0;
-  const QString change =
-      _<cClan>("Изменить рецепт для цеха #%0?", {markup::Plain(workshop["sid"])}) +
-      Markup::Legacy((warns ? "<br>" + _<cClan>("Текущие рецепт и продукт будут удалены.") : QString()));
+  const Markup change = _<cClan>("Изменить рецепт для цеха #%0?", {markup::Plain(workshop["sid"])}) +
+                        (warns ? "<br>" + _<cClan>("Текущие рецепт и продукт будут удалены.") : Markup());
   ui::TextButton(*panel, _<cClan>("Изменить"), 80, clan.Weak([&clan, change, ids] {
-    ui::Confirm(clan.GetMain(), Markup::Legacy(change),
-                clan.Weak([&clan, ids] { clan.CommandClanMapPlantRecipiesList(ids); }));
+    ui::Confirm(clan.GetMain(), change, clan.Weak([&clan, ids] { clan.CommandClanMapPlantRecipiesList(ids); }));
   }),
                  {10, top + 72});
 
@@ -81,18 +79,16 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
     productCell->On(Event::RELEASE, clan.Weak([&main, product] { main.GetData()->ShowItemInfo(product); }));
   const auto count = panel->Add<cNumericStepper>(
       {.box = {.x = COLUMN + CELL + 8, .y = top + 32, .width = 60}, .minValue = 1, .maxValue = stock, .value = 1});
-  const QString productName = NameOf("item", workshop["p_tid"]);
+  const Markup productName = NameOf("item", workshop["p_tid"]);
   ui::TextButton(*panel, _<cClan>("Купить"), 80, clan.Weak([&clan, count = count.Get(), stock, productName, ids] {
     if (!(stock > 0)) return;
     const double wanted = count->GetValue();
-    ui::Confirm(
-        clan.GetMain(),
-        Markup::Legacy(_<cClan>("Купить") + "<br>" + Markup::Legacy(productName) + " x" + markup::Plain(wanted)),
-        clan.Weak([&clan, ids, wanted] {
-          const Value params = ids.Copy();
-          params.Set("c", wanted);
-          clan.CommandClanMapPlantBuy(params);
-        }));
+    ui::Confirm(clan.GetMain(), _<cClan>("Купить") + "<br>" + productName + " x" + markup::Plain(wanted),
+                clan.Weak([&clan, ids, wanted] {
+                  const Value params = ids.Copy();
+                  params.Set("c", wanted);
+                  clan.CommandClanMapPlantBuy(params);
+                }));
   }),
                  {COLUMN, top + 72});
 
@@ -152,7 +148,7 @@ struct Chooser {
 };
 
 Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(const Value&)>& countOf, bool withCount,
-                    const QString& note, Callback<const Value&> onChoose) {
+                    const Markup& note, Callback<const Value&> onChoose) {
   constexpr double CHOOSER_WIDTH = 10 * (CELL + GAP);
   cMain& main = clan.GetMain();
   Chooser chooser{.contents = New<cControlBase>(main, {.width = CHOOSER_WIDTH})};
@@ -192,8 +188,8 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
   }));
   chooser.contents->AddChild(chooser.grid, 0, gridTop + 30);
   ui::Scroll(*chooser.contents, chooser.grid, 4 * (CELL + GAP));
-  const auto noteText = ui::Centered(*chooser.contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(note),
-                                     gridTop + 30 + 4 * (CELL + GAP) + 5, CHOOSER_WIDTH);
+  const auto noteText =
+      ui::Centered(*chooser.contents, cTextF::TEXT_TYPE_MINI, note, gridTop + 30 + 4 * (CELL + GAP) + 5, CHOOSER_WIDTH);
   chooser.contents->SetHeight(noteText->Bottom() + 5);
   return chooser;
 }
@@ -239,11 +235,10 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
     }
     const double x = STORE_WIDTH + 20;
     ui::Label(*contents, _<cClan>("Цеха Фабрики"), {x, y + 3});
-    const QString question = _<cClan>("Создать новый цех на Фабрике #%0за %1 Клановых Корон?",
-                                      {markup::Plain(data["pid"]) + "<br>", markup::Plain(data["price"])});
+    const Markup question = _<cClan>("Создать новый цех на Фабрике #%0за %1 Клановых Корон?",
+                                     {markup::Plain(data["pid"]) + "<br>", markup::Plain(data["price"])});
     ui::TextButton(*contents, _<cClan>("Создать новый цех"), 120, clan.Weak([&clan, question, ids] {
-      ui::Confirm(clan.GetMain(), Markup::Legacy(question),
-                  clan.Weak([&clan, ids] { clan.CommandClanMapPlantAddSlot(ids); }));
+      ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, ids] { clan.CommandClanMapPlantAddSlot(ids); }));
     }),
                    {WIDTH - 120, y});
     // A workshop's panel is made as it comes into sight, and keeps what the player changed in it.
@@ -270,7 +265,7 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
 void ShowPlantItems(cClan& clan, const Value& params) {
   const Value list = params["l"];
   const Value ids{{"pid", params["pid"]}, {"mid", params["mid"]}};
-  const QString title = _<cClan>("Передать в хранилище Фабрики") + " #" + markup::Plain(params["pid"]) + ":";
+  const Markup title = _<cClan>("Передать в хранилище Фабрики") + " #" + markup::Plain(params["pid"]) + ":";
   const auto chosen = std::make_shared<Value>(list[0]);
   const auto stepper = std::make_shared<WeakRef<cNumericStepper>>();
   Chooser chooser = MakeChooser(
@@ -286,15 +281,13 @@ void ShowPlantItems(cClan& clan, const Value& params) {
   const auto ok = ui::OkButton(*chooser.contents, clan.Weak([&clan, chosen, count = count.Get(), title, ids] {
     const double wanted = count->GetValue();
     const Value item = *chosen;
-    ui::Confirm(
-        clan.GetMain(),
-        Markup::Legacy(Markup::Legacy(title + "<br>") + NameOf("item", item["tid"]) + " x" + markup::Plain(wanted)),
-        clan.Weak([&clan, ids, item, wanted] {
-          const Value params = ids.Copy();
-          params.Set("id", item["id"]);
-          params.Set("c", wanted);
-          clan.CommandClanMapPlantAddResource(params);
-        }));
+    ui::Confirm(clan.GetMain(), title + "<br>" + NameOf("item", item["tid"]) + " x" + markup::Plain(wanted),
+                clan.Weak([&clan, ids, item, wanted] {
+                  const Value params = ids.Copy();
+                  params.Set("id", item["id"]);
+                  params.Set("c", wanted);
+                  clan.CommandClanMapPlantAddResource(params);
+                }));
   }),
                                {chooser.contents->Width() - 54, 0});
   ok->SetEnabled(!list.IsEmpty());
@@ -308,7 +301,7 @@ void ShowPlantItems(cClan& clan, const Value& params) {
 void ShowPlantRecipes(cClan& clan, const Value& params) {
   const Value list = params["l"];
   const Value ids{{"sid", params["sid"]}, {"pid", params["pid"]}, {"mid", params["mid"]}};
-  const QString title = _<cClan>("Установить рецепт для цеха") + " #" + markup::Plain(params["sid"]) + ":";
+  const Markup title = _<cClan>("Установить рецепт для цеха") + " #" + markup::Plain(params["sid"]) + ":";
   const auto chosen = std::make_shared<Value>(list[0]);
   Chooser chooser = MakeChooser(
       clan, list, [](const Value& entry) { return markup::Plain(entry["d"]) + "/" + markup::Plain(entry["dmax"]); },
@@ -317,15 +310,14 @@ void ShowPlantRecipes(cClan& clan, const Value& params) {
   const WeakRef<cControlBase> page = chooser.contents;
   const auto ok = ui::OkButton(*chooser.contents, clan.Weak([&clan, chosen, title, ids, page] {
     const Value recipe = *chosen;
-    ui::Confirm(clan.GetMain(), Markup::Legacy(Markup::Legacy(title + "<br>") + NameOf("item", recipe["tid"])),
-                clan.Weak([&clan, ids, recipe, page] {
-                  const Value params = ids.Copy();
-                  params.Set("id", recipe["id"]);
-                  clan.CommandClanMapPlantSetRec(params);
-                  if (const auto shown = page.Lock()) {
-                    if (const auto window = shown->Parent()) window->Destroy();
-                  }
-                }));
+    ui::Confirm(clan.GetMain(), title + "<br>" + NameOf("item", recipe["tid"]), clan.Weak([&clan, ids, recipe, page] {
+      const Value params = ids.Copy();
+      params.Set("id", recipe["id"]);
+      clan.CommandClanMapPlantSetRec(params);
+      if (const auto shown = page.Lock()) {
+        if (const auto window = shown->Parent()) window->Destroy();
+      }
+    }));
   }),
                                {chooser.contents->Width() - 54, 0});
   ok->SetEnabled(!list.IsEmpty());

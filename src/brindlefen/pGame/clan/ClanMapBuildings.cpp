@@ -22,11 +22,11 @@ namespace {
 constexpr double LIST_WIDTH = 640, LIST_HEIGHT = 420;
 
 // A catalogue text, or empty when the catalogue has none.
-QString Catalogued(const QString& key) { return HasCatalogueText(key) ? __(key) : QString(); }
+Markup Catalogued(const QString& key) { return HasCatalogueText(key) ? __(key) : Markup(); }
 
 // "Name x3<br>" for each entry.
-QString ItemLines(const Value& items) {
-  QString lines;
+Markup ItemLines(const Value& items) {
+  Markup lines;
   for (const Value& entry : items) {
     lines += NameOf("item", entry["tid"]) + " x" + markup::Plain(entry["c"]) + "<br>";
   }
@@ -47,7 +47,7 @@ struct BuildingWindow {
   WeakRef<cWindow> window;
 };
 
-BuildingWindow OpenBuildingWindow(cClan& clan, const Value& params, const QString& info, bool hasRepair) {
+BuildingWindow OpenBuildingWindow(cClan& clan, const Value& params, const Markup& info, bool hasRepair) {
   cMain& main = clan.GetMain();
   BuildingWindow building{.contents = New<cControlBase>(main, {.width = LIST_WIDTH})};
   // A building site has no repair screen.
@@ -58,7 +58,7 @@ BuildingWindow OpenBuildingWindow(cClan& clan, const Value& params, const QStrin
   return building;
 }
 
-void Present(cClan& clan, BuildingWindow& building, const QString& title) {
+void Present(cClan& clan, BuildingWindow& building, const Markup& title) {
   if (building.list) {
     building.contents->SetHeight(building.list->Y() + std::min(building.list->Height(), LIST_HEIGHT));
     if (building.list->Height() > LIST_HEIGHT) ui::Scroll(*building.contents, building.list, LIST_HEIGHT);
@@ -83,10 +83,9 @@ Callback<> CloseThen(cClan& clan, const WeakRef<cControlBase>& page, Callback<> 
 
 }  // namespace
 
-std::optional<double> BuildingPage(cClan& clan, cControlBase& page, const Value& params, const QString& info) {
+std::optional<double> BuildingPage(cClan& clan, cControlBase& page, const Value& params, const Markup& info) {
   const double width = page.Width();
-  const double top =
-      info.isEmpty() ? 0 : ui::Centered(page, cTextF::TEXT_TYPE_MINI, Markup::Legacy(info), 0, width)->Bottom() + 8;
+  const double top = info.isEmpty() ? 0 : ui::Centered(page, cTextF::TEXT_TYPE_MINI, info, 0, width)->Bottom() + 8;
   const int state = params["state"].Int(-1);
   if (state == cClan::CLAN_MAP_OBJECT_STATE_STAY) return top;
   if (state == cClan::CLAN_MAP_OBJECT_STATE_DAMAGED) AddRepairScreen(clan, page, params, top, width);
@@ -94,11 +93,10 @@ std::optional<double> BuildingPage(cClan& clan, cControlBase& page, const Value&
 }
 
 void AddRepairScreen(cClan& clan, cControlBase& page, const Value& params, double top, double width) {
-  const auto text = ui::Centered(
-      page, cTextF::TEXT_TYPE_SIMPLE,
-      Markup::Legacy(_<cClan>("Это строение повреждено и требует ремонта.") + "<br><br>" +
-                     _<cClan>("Расходы на ремонт:") + "<br>" + Markup::Legacy(ItemLines(params["repair_items"]))),
-      top, width);
+  const auto text = ui::Centered(page, cTextF::TEXT_TYPE_SIMPLE,
+                                 _<cClan>("Это строение повреждено и требует ремонта.") + "<br><br>" +
+                                     _<cClan>("Расходы на ремонт:") + "<br>" + ItemLines(params["repair_items"]),
+                                 top, width);
   const Value objectId = params["oid"];
   const WeakRef<cControlBase> weak = &page;
   ui::TextButton(page, _<cClan>("Починить"), 80, CloseThen(clan, weak, clan.Weak([&clan, objectId] {
@@ -122,28 +120,28 @@ void ShowEffects(cClan& clan, const Value& params) {
     const WeakRef<cControlBase> page = building.contents;
     // The rows are made as the list that holds the table scrolls them into sight.
     const auto makeRow = clan.Weak([&clan, page](const Value& offer) -> cGrid::Row {
-      QStringList bonuses;
+      MarkupList bonuses;
       for (const Value& object : offer["e"]) {
         for (const auto& [key, value] : object.Entries()) {
-          const QString name = Catalogued("param::name::" + key);
-          if (!name.isEmpty()) bonuses << Markup::Legacy(name + " ") + markup::Signed(value);
+          const Markup name = Catalogued("param::name::" + key);
+          if (!name.isEmpty()) bonuses << name + " " + markup::Signed(value);
         }
       }
-      const QString name = NameOf("effect", offer["id"]);
+      const Markup name = NameOf("effect", offer["id"]);
       const double time = offer["time"].Number();
       const Value id = offer["id"];
       const auto action = New<cControlBase>(clan.GetMain());
       ui::TextButton(*action, _<cClan>("Получить"), 80, clan.Weak([&clan, name, time, id, page] {
         ui::Confirm(clan.GetMain(),
                     _<cClan>("Получить эффект<br>%0<br>на срок: %1,<br>внеся указанную плату?",
-                             {Markup::Legacy(name), Markup::Legacy(cTimer::NumberToDate(time))}),
+                             {name, markup::Plain(cTimer::NumberToDate(time))}),
                     CloseThen(clan, page, clan.Weak([&clan, id] {
                       clan.CommandClanMapGetEffect({{"id", id}});
                     })));
       }));
-      return {ui::CellText(Markup::Legacy(name + "<br><FONT SIZE='-2'>" + bonuses.join(", ") + "</FONT>"), 210),
+      return {ui::CellText(name + "<br><FONT SIZE='-2'>" + Joined(bonuses, ", ") + "</FONT>", 210),
               ui::CellText(offer["t"].Number() == 0 ? _<cClan>("Обычный") : _<cClan>("Элитный")),
-              ui::CellText(Markup::Legacy(cTimer::GetTime(time))), PriceCell(clan, offer["pay"]), action};
+              ui::CellText(markup::Plain(cTimer::GetTime(time))), PriceCell(clan, offer["pay"]), action};
     });
     grid->SetLazyContent(params["l"], makeRow, building.list);
     building.list->AddChild(grid);
@@ -183,11 +181,10 @@ void ShowTeleports(cClan& clan, const Value& params) {
     // The tables' rows are made as the list that holds them scrolls them into sight.
     places->SetLazyContent(lists[0], clan.Weak([&clan, moveButton](const Value& place) -> cGrid::Row {
       const QString type = place["type"].Text();
-      const QString text = type == "c" ? _<cClan>("Столица фракции: %0", {NameOf("fraction", place["fid"])})
-                           : type == "f" ? _<cClan>("Крепость: %0", {NameOf("fortress", place["fid"])})
-                                         : NameOf("region", place["rid"]);
-      return {ui::CellText(Markup::Legacy(text), 290), PriceCell(clan, place["pay"]),
-              moveButton(clan.Weak([&clan, type] {
+      const Markup text = type == "c" ? _<cClan>("Столица фракции: %0", {NameOf("fraction", place["fid"])})
+                          : type == "f" ? _<cClan>("Крепость: %0", {NameOf("fortress", place["fid"])})
+                                        : NameOf("region", place["rid"]);
+      return {ui::CellText(text, 290), PriceCell(clan, place["pay"]), moveButton(clan.Weak([&clan, type] {
                 clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_MAP}, {"p", {{"tp", type}}}});
               }))};
     }),
@@ -203,13 +200,14 @@ void ShowTeleports(cClan& clan, const Value& params) {
     });
     const auto chooser = list.Add<cScrollArea>(
         {.box = {.x = 20, .y = y, .width = 400}, .items = lists[1], .TextOf = heroLine, .textSize = 12, .lines = 5});
-    const QString heroPrice = cGameData::MakeItemsString(prices["hero"], ",<br>");
+    // The catalogue's names and counts, each escaped as the list was made.
+    const Markup heroPrice = Markup::Own(cGameData::MakeItemsString(prices["hero"], ",<br>"));
     ui::TextButton(list, _<cClan>("Переместиться"), 120, clan.Weak([&clan, chooser = chooser.Get(), heroPrice, page] {
       if (!chooser->GetCurrentItem()) {
         return void(ui::Message(clan.GetMain(), _<cClan>("Выберите героя для перемещения")));
       }
       const Value heroId = chooser->GetParams()["hero"]["hid"];
-      ui::Confirm(clan.GetMain(), _<cClan>("Переместиться к герою?<br><br>Плата:<br>%0", {Markup::Legacy(heroPrice)}),
+      ui::Confirm(clan.GetMain(), _<cClan>("Переместиться к герою?<br><br>Плата:<br>%0", {heroPrice}),
                   CloseThen(clan, page, clan.Weak([&clan, heroId] {
                     clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_HEROES}, {"p", {{"id", heroId}}}});
                   })));
@@ -252,14 +250,12 @@ void ShowBuildList(cClan& clan, const Value& params) {
     const auto found = main.GetData()->GetObjectData({{"ID", offer["object_tid"]}});
     const XmlNode descriptor = found.empty() ? XmlNode() : found.front();
     const QString group = descriptor.Attribute("GROUP").Text();
-    const QString name = Catalogued("object::name::" + group);
+    const Markup name = Catalogued("object::name::" + group);
     double left = 5;
     if (!name.isEmpty())
-      left =
-          ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, Markup::Legacy(name)), 5, THIRD)
-              ->Bottom();
-    const QString text = Catalogued("object::text::" + group);
-    if (!text.isEmpty()) ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, Markup::Legacy(text), left, THIRD - 10);
+      left = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, name), 5, THIRD)->Bottom();
+    const Markup text = Catalogued("object::text::" + group);
+    if (!text.isEmpty()) ui::Centered(*panel, cTextF::TEXT_TYPE_MINI, text, left, THIRD - 10);
     if (descriptor) {
       const QString model = descriptor.Attribute("NAME").Text();
       const auto figure = New<cModel>(main, {.noShadow = false});
@@ -290,10 +286,10 @@ void ShowBuildList(cClan& clan, const Value& params) {
     priceY += ((index + 4) / 5) * 40 + 4;
     const bool available = offer["available"] != false && offer["available"] != 0;
     const Value offerId = offer["id"];
-    const QString shownName = name.isEmpty() ? "object::name::" + group : name;
+    const Markup shownName = name.isEmpty() ? markup::Plain("object::name::" + group) : name;
     ui::TextButton(*price, _<cClan>("Возвести"), 80, clan.Weak([&clan, available, offerId, siteId, shownName, page] {
       if (!available) return void(ui::Message(clan.GetMain(), _<cClan>("Временно недоступно")));
-      ui::Confirm(clan.GetMain(), _<cClan>("Возвести<br>%0,<br>внеся указанную плату?", {markup::Plain(shownName)}),
+      ui::Confirm(clan.GetMain(), _<cClan>("Возвести<br>%0,<br>внеся указанную плату?", {shownName}),
                   CloseThen(clan, page, clan.Weak([&clan, offerId, siteId] {
                     clan.CommandClanMapBuild({{"id", offerId}, {"oid", siteId}});
                   })));
@@ -316,11 +312,10 @@ void ShowBuildList(cClan& clan, const Value& params) {
 void ShowRobWindow(cClan& clan, const Value& params) {
   constexpr double WIDTH = 320;
   const auto contents = New<cControlBase>(clan.GetMain(), {.width = WIDTH});
-  const auto text =
-      ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
-                   Markup::Legacy(_<cClan>("Разграбить строение?") + "<br><br>" + _<cClan>("Будет получено:") + "<br>" +
-                                  Markup::Legacy(ItemLines(params["rob_items"]))),
-                   0, WIDTH);
+  const auto text = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
+                                 _<cClan>("Разграбить строение?") + "<br><br>" + _<cClan>("Будет получено:") + "<br>" +
+                                     ItemLines(params["rob_items"]),
+                                 0, WIDTH);
   const Value rob{{"oid", params["oid"]}, {"x", params["x"]}, {"y", params["y"]}};
   const WeakRef<cControlBase> page = contents;
   ui::OkCancelRow(*contents, {WIDTH / 2, text->Bottom() + 10},

@@ -17,12 +17,11 @@ namespace {
 constexpr double PAGE_WIDTH = 700, OFFER_HEIGHT = 170;
 
 // A hero's name that opens the hero menu.
-Ref<cTextF> HeroLink(cClan& clan, cControlBase& parent, const QString& before, const Value& name, double y,
+Ref<cTextF> HeroLink(cClan& clan, cControlBase& parent, const Markup& before, const Value& name, double y,
                      double width) {
-  const auto text = ui::Centered(
-      parent, cTextF::TEXT_TYPE_SIMPLE,
-      Markup::Legacy(Markup::Legacy(before) + markup::Colored(markup::GOLD, markup::Link("hero", markup::Plain(name)))),
-      y, width);
+  const auto text =
+      ui::Centered(parent, cTextF::TEXT_TYPE_SIMPLE,
+                   before + markup::Colored(markup::GOLD, markup::Link("hero", markup::Plain(name))), y, width);
   const QString hero = name.Text();
   text->On(Event::LINK, clan.Weak([&clan, hero] { clan.GetMain().GetData()->ShowHeroInteractionMenu(hero); }));
   return text;
@@ -83,7 +82,7 @@ void ShowInviteWindow(cClan& clan, const Value& params) {
   name->On(Event::LINK, clan.Weak([&clan, clanId] { clan.CommandClanGetInfo(clanId); }));
   const auto countdown = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, "", name->Bottom() + 5, WIDTH);
   ui::Countdown(*countdown, params["time"].Number(), Clock::Elapsed(),
-                Unowned([](double left) -> Markup { return Markup::Legacy(cTimer::NumberToTime(left)); }));
+                Unowned([](double left) -> Markup { return markup::Plain(cTimer::NumberToTime(left)); }));
 
   const auto window = New<cWindow>(
       main,
@@ -139,7 +138,7 @@ Ref<cControlBase> ShowLevelupWindow(cClan& clan, const Value& params) {
     grid->SetLazyContent(params["members"], clan.Weak([&clan](const Value& member, int index) {
       const bool ready = member["ok"].Truthy();
       return cGrid::Row{
-          ui::CellText(Markup::Legacy(QString::number(index + 1))), CreateHeroInfoSprite(clan, member, 300),
+          ui::CellText(markup::Plain(QString::number(index + 1))), CreateHeroInfoSprite(clan, member, 300),
           ui::CellText(markup::Colored(ready ? 0x55FF55 : 0xFF5555, ready ? _<cClan>("Да") : _<cClan>("Нет")))};
     }));
     contents->AddChild(grid, 10, 110);
@@ -184,12 +183,12 @@ void ShowMemberOptions(cClan& clan, const Value& member, WeakRef<cControlBase>& 
         {.box = {.x = 150, .y = top, .width = 160}, .items = roles, .numItems = 5, .id = member["role"].Int()});
     button("Назначить", top, clan.Weak([&clan, list = list.Get(), heroId, plainName] {
       const int role = list->GetId().toInt();
-      QString question =
+      Markup question =
           _<cClan>("Назначить герою %0 роль\n%1?", {plainName, markup::Plain(list->GetCurrentItemName())});
       if (role == cClan::CLAN_ROLE_ID_RULER) {
         question += "\n" + _<cClan>("Внимание! Наделяя другого героя правами главы клана, Ваш герой их утрачивает.");
       }
-      ui::Confirm(clan.GetMain(), Markup::Legacy(question), clan.Weak([&clan, heroId, role] {
+      ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, heroId, role] {
         if (role == cClan::CLAN_ROLE_ID_RULER) clan.DropLeaderFlags();
         clan.CommandSetRole(heroId, role);
       }));

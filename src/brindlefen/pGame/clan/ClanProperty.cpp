@@ -11,19 +11,19 @@ namespace clan {
 namespace {
 
 // The object's region and cell.
-QString ObjectPlace(const Value& object) {
+Markup ObjectPlace(const Value& object) {
   return NameOf("region", object["rid"]) + " (x:" + markup::Plain(object["x"]) + ", y:" + markup::Plain(object["y"]) +
          ")";
 }
 
 // The object's type, and below it in a smaller font its place.
-QString ObjectTitle(const Value& object) {
-  return NameOf("object", object["tid"]) + "<br><FONT SIZE='-2'>" + Markup::Legacy(ObjectPlace(object)) + "</FONT>";
+Markup ObjectTitle(const Value& object) {
+  return NameOf("object", object["tid"]) + "<br><FONT SIZE='-2'>" + ObjectPlace(object) + "</FONT>";
 }
 
 // "Название объекта:", the name as typed, and OK, which renames.
 double AddNameLine(cClan& clan, cControlBase& contents, const Value& object, double y, double width) {
-  y = ui::Centered(contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(ObjectPlace(object)), y, width)->Bottom() + 6;
+  y = ui::Centered(contents, cTextF::TEXT_TYPE_MINI, ObjectPlace(object), y, width)->Bottom() + 6;
   const auto label = ui::Label(contents, _<cClan>("Название объекта:"), {0, y + 3});
   const auto name = ui::Input(contents, {label->Right() + 6, y, width - label->Right() - 76, 22}, "name");
   name->SetText(object["name"].Text());
@@ -54,13 +54,13 @@ Ref<cControlBase> ShowObjectsList(cClan& clan, const Value& params) {
   grid->ShowGrid();
   grid->SetLazyContent(params["l"], clan.Weak([&clan, &main](const Value& object) {
     const QString name = object["name"].Text();
-    const QString text = (name.isEmpty() ? QString() : markup::Gold(name) + "<br>") + ObjectTitle(object);
+    const Markup text = (name.isEmpty() ? Markup() : markup::Gold(name) + "<br>") + ObjectTitle(object);
     const auto control = New<cControlBase>(main);
     const Value objectId = object["oid"];
     ui::SkinButton(*control, "gui/buttons/battle/ready/", clan.Weak([&clan, objectId] {
       clan.CommandObjectData({{"oid", objectId}});
     }));
-    return cGrid::Row{ui::CellText(Markup::Legacy(text), 230),
+    return cGrid::Row{ui::CellText(text, 230),
                       main.GetData()->MakeObjectArmySprite({{"army", object["army"]}, {"needTitle", false}}), control};
   }));
   contents->AddChild(grid, 0, y);

@@ -17,11 +17,10 @@ namespace {
 constexpr double OPTIONS_WIDTH = 700, OPTIONS_HEIGHT = 380, HALF = OPTIONS_WIDTH / 2;
 
 // "Разрешены изображения 150x150\nв форматах png, gif, jpg размером не более 100Kb".
-QString PictureHint(int width, int height, int bytes, const QString& unit) {
-  return _<cClan>("Разрешены изображения") + " " + Markup::Legacy(QString::number(width)) + "x" +
-         Markup::Legacy(QString::number(height)) + "<br>" + _<cClan>("в форматах") + " png, gif, jpg " +
-         _<cClan>("размером не более") + " " + Markup::Legacy(QString::number(bytes / 1000)) +
-         _<cClan>(Markup::Legacy(unit));
+Markup PictureHint(int width, int height, int bytes, const char* unit) {
+  return _<cClan>("Разрешены изображения") + " " + markup::Plain(QString::number(width)) + "x" +
+         markup::Plain(QString::number(height)) + "<br>" + _<cClan>("в форматах") + " png, gif, jpg " +
+         _<cClan>("размером не более") + " " + markup::Plain(QString::number(bytes / 1000)) + _<cClan>(unit);
 }
 
 }  // namespace
@@ -37,9 +36,9 @@ Ref<cControlBase> MakeOptionsSprite(cClan& clan, const Value& params) {
     field->SetX(HALF - 10 - field->Width());
     return field;
   };
-  const auto upload = [&](const char* text, const QString& hint, const char* field) {
+  const auto upload = [&](const char* text, const Markup& hint, const char* field) {
     title(text);
-    ui::Mini(*page, Markup::Legacy(hint), {HALF + 90, y});
+    ui::Mini(*page, hint, {HALF + 90, y});
     const QString name = field;
     buttons.push_back(ui::TextButton(*page, _<cClan>("Выбрать"), 80, clan.Weak([&clan, name] {
       Services::System().PickFile(
@@ -92,14 +91,14 @@ namespace {
 constexpr double SETTINGS_WIDTH = 700, COLUMN = 330, MAP_ITEM = 1239;
 
 // A section: its title bar across the page, the controls at the left and the explanation at the right.
-double Section(cControlBase& page, const char* title, double y, const QString& explanation,
+double Section(cControlBase& page, const char* title, double y, const Markup& explanation,
                const std::function<double(cControlBase& left)>& fill) {
   const auto bar = page.Add<cControlBase>(
       {.y = y, .width = SETTINGS_WIDTH, .height = 22, .backgroundColor = 0x3A2A18, .backgroundAlpha = 0.8});
   ui::Centered(*bar, cTextF::TEXT_TYPE_SIMPLE, markup::Gold(_<cClan>(title)), 2, SETTINGS_WIDTH);
   const auto left = page.Add<cControlBase>({.x = 10, .y = y + 30, .width = COLUMN});
   const double leftHeight = fill(*left);
-  const auto right = ui::Mini(page, Markup::Legacy(explanation), {SETTINGS_WIDTH - COLUMN - 10, y + 30}, COLUMN);
+  const auto right = ui::Mini(page, explanation, {SETTINGS_WIDTH - COLUMN - 10, y + 30}, COLUMN);
   return std::max(y + 30 + leftHeight, right->Bottom()) + 15;
 }
 
@@ -110,7 +109,7 @@ Ref<cControlBase> MakeSettings(cClan& clan, const Value& params) {
   const auto holder = New<cControlBase>(main, {.width = SETTINGS_WIDTH + 20, .height = 380});
   const auto page = holder->Add<cControlBase>({.width = SETTINGS_WIDTH});
   const Value map = params["map"];
-  const QString crowns = NameOf("item", MAP_ITEM);
+  const Markup crowns = NameOf("item", MAP_ITEM);
 
   double y = Section(
       *page, "Клановая карта", 0,
@@ -121,11 +120,11 @@ Ref<cControlBase> MakeSettings(cClan& clan, const Value& params) {
                {markup::Plain(map["level_for_map"])}),
       [&](cControlBase& left) -> double {
         if (!map["map_id"].Exists()) {
-          const QString price = Markup::Legacy(crowns + " x") + markup::Plain(map["pay_for_map_create"]);
+          const Markup price = crowns + " x" + markup::Plain(map["pay_for_map_create"]);
           ui::TextButton(left, _<cClan>("Создать карту"), 120, clan.Weak([&clan, price] {
             ui::Confirm(clan.GetMain(),
                         _<cClan>("Создать карту") + "?<br>" +
-                            _<cClan>("Плата: %0", {markup::Colored(markup::GOLD, Markup::Legacy(price)) + "<br>"}),
+                            _<cClan>("Плата: %0", {markup::Colored(markup::GOLD, price) + "<br>"}),
                         clan.Weak([&clan] { clan.CommandClanMapCreate(); }));
           }));
           return 24;
@@ -135,12 +134,10 @@ Ref<cControlBase> MakeSettings(cClan& clan, const Value& params) {
                       clan.Weak([&clan] { clan.CommandClanMapTo(); }));
         }));
         const double end = map["end_time"].Number();
-        const QString date = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(end)).toString("d.MM.yyyy H:mm");
+        const Markup date =
+            markup::Plain(QDateTime::fromSecsSinceEpoch(static_cast<qint64>(end)).toString("d.MM.yyyy H:mm"));
         const bool soon = end - static_cast<double>(Clock::UnixMs()) / 1000 <= 7 * 86400;
-        ui::Label(left,
-                  _<cClan>("Срок жизни карты до: %0",
-                           {Markup::Legacy(soon ? markup::Colored(0xFF0000, Markup::Legacy(date)) : date)}),
-                  {0, 30});
+        ui::Label(left, _<cClan>("Срок жизни карты до: %0", {soon ? markup::Colored(0xFF0000, date) : date}), {0, 30});
         ui::Label(left, _<cClan>("Сутки"), {0, 60});
         const auto days = left.Add<cNumericStepper>({.box = {.x = 50, .y = 58, .width = 80}, .maxValue = 2147483647.0});
         const double perDay = map["pay_for_map_day"].Number();
@@ -149,8 +146,8 @@ Ref<cControlBase> MakeSettings(cClan& clan, const Value& params) {
           if (count < 1) return;
           ui::Confirm(clan.GetMain(),
                       _<cClan>("Продлить срок жизни карты<br>на %0 суток.<br>Плата: %1 х%2",
-                               {Markup::Legacy(cUtils::GetSeparatedText(count)), Markup::Legacy(crowns),
-                                Markup::Legacy(cUtils::GetSeparatedText(count * perDay))}),
+                               {markup::Plain(cUtils::GetSeparatedText(count)), crowns,
+                                markup::Plain(cUtils::GetSeparatedText(count * perDay))}),
                       clan.Weak([&clan, count] {
                         clan.CommandClanMapProlong({{"c", count}});
                       }));
@@ -166,13 +163,13 @@ Ref<cControlBase> MakeSettings(cClan& clan, const Value& params) {
       _<cClan>("Клановая казна формируется из разных источников и расходуется на нужды клана."),
       [&](cControlBase& left) -> double {
         ui::Label(left, markup::Colored(markup::GOLD, _<cClan>("Золота в казне клана: %0",
-                                                               {Markup::Legacy(cUtils::GetSeparatedText(gold))})));
+                                                               {markup::Plain(cUtils::GetSeparatedText(gold))})));
         ui::Label(left, _<cClan>("Количество"), {0, 30});
         const auto amount = left.Add<cNumericStepper>({.box = {.x = 80, .y = 28, .width = 80}, .maxValue = gold});
         ui::TextButton(left, _<cClan>("Взять"), 80, clan.Weak([&clan, amount = amount.Get(), clanId] {
           const double count = amount->GetValue();
           if (count < 1) return;
-          ui::Confirm(clan.GetMain(), _<cClan>("Взять Золото x%0?", {Markup::Legacy(cUtils::GetSeparatedText(count))}),
+          ui::Confirm(clan.GetMain(), _<cClan>("Взять Золото x%0?", {markup::Plain(cUtils::GetSeparatedText(count))}),
                       clan.Weak([&clan, clanId, count] { clan.CommandGetGold(clanId, count); }));
         }),
                        {180, 28});

@@ -26,7 +26,7 @@ namespace {
 constexpr double WIDTH = 720, TAB_HEIGHT = 420, ROW_HEIGHT = 100;
 constexpr Color RED = 0xFF0000;
 
-QString Date(const Value& time) { return cTimer::GetFullTime(time.Number(), false, true); }
+Markup Date(const Value& time) { return markup::Plain(cTimer::GetFullTime(time.Number(), false, true)); }
 
 // A list that scrolls under a row of column heads. Its columns take 694 pixels, which leaves its scroll bar clear of
 // the tab panel's frame.
@@ -42,11 +42,10 @@ Ref<cControlBase> HeadedList(cMain& main, const MarkupList& heads, const std::ve
   return page;
 }
 
-Ref<cControlBase> Lines(cMain& main, const QStringList& lines, double width) {
+Ref<cControlBase> Lines(cMain& main, const MarkupList& lines, double width) {
   const auto cell = New<cControlBase>(main, {.width = width});
   double y = 0;
-  for (const QString& line : lines)
-    y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, Markup::Legacy(line), y, width)->Bottom();
+  for (const Markup& line : lines) y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, line, y, width)->Bottom();
   return cell;
 }
 
@@ -71,7 +70,7 @@ void ShowCreditForm(cClan& clan, const Value& data) {
     label->SetX(200 - label->Width());
     const auto input = ui::Input(*contents, {210, y, 120, 22}, row.field);
     const Value lower = data[row.lower], upper = data[row.upper];
-    ui::Tooltip(main, *input, {.text = Markup::Legacy(Grouped(lower) + " - " + Grouped(upper))});
+    ui::Tooltip(main, *input, {.text = markup::Plain(Grouped(lower) + " - " + Grouped(upper))});
     inputs.push_back({input, {lower, upper}});
     y += 30;
   }
@@ -109,9 +108,9 @@ cGrid::Row CreditRow(cClan& clan, const Value& credit) {
   const bool overdue = IsOverdue(credit, Round(static_cast<double>(Clock::UnixMs()) / 1000));
   const double due = AmountDue(credit);
   const bool isKnown = state == 0 || state == 2 || state == 3 || state == 4;
-  const auto red = [](const QString& text) { return markup::Colored(RED, Markup::Legacy(text)); };
+  const auto red = [](const Markup& text) { return markup::Colored(RED, text); };
 
-  QString finish = "-", status;
+  Markup finish = "-", status;
   if (state == 0) {
     status = _<cClan>("Создан");
   } else if (state == 2) {
@@ -128,25 +127,26 @@ cGrid::Row CreditRow(cClan& clan, const Value& credit) {
              : !(due > credit["pays"].Number()) ? _<cClan>("Выплачен")
                                                 : _<cClan>("Выплачивается");
   }
-  const QString expire = credit["dexpire"].Exists() ? Date(credit["dexpire"]) : "-";
-  const auto dates = Lines(
-      main,
-      {_<cClan>("Оформлен") + ": " + Markup::Legacy(Date(credit["dcreate"])),
-       _<cClan>("На") + " " + markup::Plain(credit["days"]) + " " + _<cClan>("дней"),
-       _<cClan>("Получен") + ": " + Markup::Legacy((credit["dstart"].Exists() ? Date(credit["dstart"]) : "-")),
-       _<cClan>("на срок до") + ": " + Markup::Legacy((overdue && credit["dexpire"].Exists() ? red(expire) : expire)),
-       _<cClan>("Погашен") + ": " + Markup::Legacy(finish)},
-      170);
+  const Markup expire = credit["dexpire"].Exists() ? Date(credit["dexpire"]) : "-";
+  const auto dates =
+      Lines(main,
+            {_<cClan>("Оформлен") + ": " + Date(credit["dcreate"]),
+             _<cClan>("На") + " " + markup::Plain(credit["days"]) + " " + _<cClan>("дней"),
+             _<cClan>("Получен") + ": " + (credit["dstart"].Exists() ? Date(credit["dstart"]) : "-"),
+             _<cClan>("на срок до") + ": " + (overdue && credit["dexpire"].Exists() ? red(expire) : expire),
+             _<cClan>("Погашен") + ": " + finish},
+            170);
   const auto sums = Lines(main,
-                          {_<cClan>("Сумма кредита") + ":", Grouped(credit["summa"]), _<cClan>("Сумма возврата") + ":",
-                           cUtils::GetSeparatedText(due), _<cClan>("Выплачено") + ":", Grouped(credit["pays"])},
+                          {_<cClan>("Сумма кредита") + ":", markup::Plain(Grouped(credit["summa"])),
+                           _<cClan>("Сумма возврата") + ":", markup::Plain(cUtils::GetSeparatedText(due)),
+                           _<cClan>("Выплачено") + ":", markup::Plain(Grouped(credit["pays"]))},
                           120);
-  const QString returnPercent = !isKnown || state == 1 ? (overdue ? red("100%") : markup::Plain(credit["ppct"]) + "%")
-                                                       : markup::Plain(credit["ppct"]) + "%";
-  const auto percents = Lines(main,
-                              {_<cClan>("По кредиту") + ": " + markup::Plain(credit["cpct"]) + "%",
-                               _<cClan>("Возврат") + ": " + Markup::Legacy(returnPercent)},
-                              120);
+  const Markup returnPercent = !isKnown || state == 1 ? (overdue ? red("100%") : markup::Plain(credit["ppct"]) + "%")
+                                                      : markup::Plain(credit["ppct"]) + "%";
+  const auto percents = Lines(
+      main,
+      {_<cClan>("По кредиту") + ": " + markup::Plain(credit["cpct"]) + "%", _<cClan>("Возврат") + ": " + returnPercent},
+      120);
 
   const auto party = New<cControlBase>(main, {.width = 180});
   const Value creditId = credit["cid"];
@@ -169,7 +169,7 @@ cGrid::Row CreditRow(cClan& clan, const Value& credit) {
   }
 
   const auto action = New<cControlBase>(main, {.width = 100});
-  const double below = ui::Centered(*action, cTextF::TEXT_TYPE_MINI, Markup::Legacy(status), 0, 100)->Bottom() + 4;
+  const double below = ui::Centered(*action, cTextF::TEXT_TYPE_MINI, status, 0, 100)->Bottom() + 4;
   if (state == 0) {
     action
         ->Add<cButtonCancel>({.box = {.x = 23, .y = below},
@@ -264,10 +264,10 @@ void ShowPurchaseForm(cClan& clan) {
   const auto results = std::make_shared<WeakRef<cControlBase>>();
   // The item type and its name, which the catalogue gives as markup.
   const auto choose = [&clan, chosen, itemName = itemName.Get(), picture = picture.Get()](const Value& itemType,
-                                                                                          const QString& name) {
+                                                                                          const Markup& name) {
     cMain& main = clan.GetMain();
     *chosen = itemType;
-    itemName->SetHtml(Markup::Legacy(name));
+    itemName->SetHtml(name);
     picture->RemoveChildren();
     const auto found = main.GetData()->GetItemData({{"ID", itemType}});
     if (!found.empty() && found.front().Attribute("MODEL").Text() == "1") {
@@ -285,9 +285,9 @@ void ShowPurchaseForm(cClan& clan) {
         if (wanted.size() < 3) return;
         std::vector<cListMenu::Item> rows;
         for (const auto& item : clan.GetMain().GetData()->GetPurchaseItems()) {
-          const QString name = __(item.name);
-          if (!name.toLower().contains(wanted)) continue;
-          rows.push_back({Markup::Legacy(name), clan.Weak([choose, id = Value(item.id), name] { choose(id, name); })});
+          const Markup name = __(item.name);
+          if (!name.Html().toLower().contains(wanted)) continue;
+          rows.push_back({name, clan.Weak([choose, id = Value(item.id), name] { choose(id, name); })});
         }
         if (const auto old = results->Lock()) old->Destroy();
         area->RemoveChildren();
@@ -317,9 +317,9 @@ void ShowPurchaseForm(cClan& clan) {
         }
         const Value itemType = *chosen;
         ui::Confirm(clan.GetMain(),
-                    Markup::Legacy(_<cClan>("Оформить закупку") + "?<br>" + NameOf("item", itemType) + " x" +
-                                   Markup::Legacy(cUtils::GetSeparatedText(pieces)) + "<br>" + _<cClan>("по цене") +
-                                   ": " + Markup::Legacy(cUtils::GetSeparatedText(each))),
+                    _<cClan>("Оформить закупку") + "?<br>" + NameOf("item", itemType) + " x" +
+                        markup::Plain(cUtils::GetSeparatedText(pieces)) + "<br>" + _<cClan>("по цене") + ": " +
+                        markup::Plain(cUtils::GetSeparatedText(each)),
                     clan.Weak([&clan, itemType, pieces, each] {
                       clan.CommandClanMapTradePurchaseCreate({{"tid", itemType}, {"c", pieces}, {"p", each}});
                     }));
@@ -337,14 +337,14 @@ Ref<cControlBase> MakeRequestsTab(cClan& clan, const Value& params) {
   cMain& main = clan.GetMain();
   const auto makeRow = clan.Weak([&clan, &main](const Value& request) -> cGrid::Row {
     const Value id = request["id"];
-    const QString name = NameOf("item", request["tid"]);
-    const QString question = _<cClan>("Отменить закупку") + "?<br><br>" + Markup::Legacy(name) + " x" +
-                             Markup::Legacy(Grouped(request["maxc"]));
+    const Markup name = NameOf("item", request["tid"]);
+    const Markup question =
+        _<cClan>("Отменить закупку") + "?<br><br>" + name + " x" + markup::Plain(Grouped(request["maxc"]));
     const auto action = New<cControlBase>(main, {.width = 100});
     action
         ->Add<cButtonCancel>(
             {.box = {.x = 23}, .tooltip = _<cClan>("Отменить закупку"), .OnClick = clan.Weak([&clan, id, question] {
-               ui::Confirm(clan.GetMain(), Markup::Legacy(question), clan.Weak([&clan, id] {
+               ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, id] {
                  clan.CommandClanMapTradePurchaseCancel({{"id", id}});
                }));
              })})
@@ -354,13 +354,13 @@ Ref<cControlBase> MakeRequestsTab(cClan& clan, const Value& params) {
     history->On(Event::LINK, clan.Weak([&main, id] {
       main.Links().Open(link_kind::AUCTION_PURCHASE, {{"id", id.Text()}});
     }));
-    return {ui::CellText(Markup::Legacy(name), 190),
+    return {ui::CellText(name, 190),
             Lines(main,
-                  {_<cClan>("Оформление") + ": " + Markup::Legacy(Date(request["ctime"])),
-                   _<cClan>("Завершение") + ": " + Markup::Legacy(Date(request["etime"]))},
+                  {_<cClan>("Оформление") + ": " + Date(request["ctime"]),
+                   _<cClan>("Завершение") + ": " + Date(request["etime"])},
                   200),
-            ui::CellText(Markup::Legacy(Grouped(request["c"]) + " / " + Grouped(request["maxc"]))),
-            ui::CellText(Markup::Legacy(Grouped(request["p"]))), action};
+            ui::CellText(markup::Plain(Grouped(request["c"]) + " / " + Grouped(request["maxc"]))),
+            ui::CellText(markup::Plain(Grouped(request["p"]))), action};
   });
   const auto page =
       HeadedList(main, {_<cClan>("Товар"), _<cClan>("Даты"), _<cClan>("Количество"), _<cClan>("Цена"), ""},
@@ -369,10 +369,10 @@ Ref<cControlBase> MakeRequestsTab(cClan& clan, const Value& params) {
                          .tooltip = _<cClan>("Оформить закупку"),
                          .OnClick = clan.Weak([&clan] { ShowPurchaseForm(clan); })})
       ->SetButtonEnabled();
-  ui::Title(*page,
-            Markup::Legacy(_<cClan>("Открытые закупки") + " " + Markup::Legacy(QString::number(params["l"].Size())) +
-                           " / " + markup::Plain(params["max"])),
-            {70, 4});
+  ui::Title(
+      *page,
+      _<cClan>("Открытые закупки") + " " + markup::Plain(params["l"].Size()) + " / " + markup::Plain(params["max"]),
+      {70, 4});
   return page;
 }
 

@@ -33,14 +33,14 @@ Ref<cControlBase> ShowCashWindow(cClan& clan, const Value& params) {
   const auto amount = contents->Add<cNumericStepper>({.box = {.x = 110, .y = 100, .width = 90}, .maxValue = gold});
   const auto take = ui::TextButton(*contents, _<cClan>("Взять"), 80, clan.Weak([&clan, amount = amount.Get(), clanId] {
     const double count = amount->GetValue();
-    ui::Confirm(clan.GetMain(), _<cClan>("Взять Золото x%0?", {Markup::Legacy(cUtils::GetSeparatedText(count))}),
+    ui::Confirm(clan.GetMain(), _<cClan>("Взять Золото x%0?", {markup::Plain(cUtils::GetSeparatedText(count))}),
                 clan.Weak([&clan, amount, clanId] { clan.CommandGetGold(clanId, amount->GetValue()); }));
   }),
                                    {WIDTH - 100, 100});
   take->SetEnabled(false);
   amount->On(cNumericStepper::CHANGE_VALUE,
              clan.Weak([amount = amount.Get(), take = take.Get()] { take->SetEnabled(amount->GetValue() > 0); }));
-  return Window(clan, contents, _<cClan>("Золота в казне клана: %0", {Markup::Legacy(cUtils::GetSeparatedText(gold))}),
+  return Window(clan, contents, _<cClan>("Золота в казне клана: %0", {markup::Plain(cUtils::GetSeparatedText(gold))}),
                 {.isModal = true});
 }
 
@@ -61,7 +61,7 @@ void ShowCashIncome(cClan& clan, const Value& params) {
     grid->ShowGrid();
     cGrid::Rows rows;
     for (const Value& record : PageOf(records, page, LINE_PER_PAGE)) {
-      QString type, description;
+      Markup type, description;
       const int kind = record["t"].Int(-1);
       if (kind == cClan::CLANCASH_INCOME_TYPE_ID_MAPBATTLE) {
         const bool isOwn = record["cid"].Int() == ownClan;
@@ -70,15 +70,15 @@ void ShowCashIncome(cClan& clan, const Value& params) {
           type +=
               "<br>" + _<cClan>("Владелец: %0", {record["n"].Exists() ? markup::Plain(record["n"]) : _<cClan>("нет")});
         }
-        type = markup::Colored(isOwn ? 0xFFFFFF : 0xFF0000, Markup::Legacy(type));
+        type = markup::Colored(isOwn ? 0xFFFFFF : 0xFF0000, type);
         description =
             NameOf("region", record["rid"]) + ", " + markup::Plain(record["x"]) + ":" + markup::Plain(record["y"]);
       } else if (kind == cClan::CLANCASH_INCOME_TYPE_ID_DELIVERY) {
         type = markup::Colored(0xFFFFFF, _<cClan>("Продажа продукции Фабрики"));
         description = NameOf("item", record["eid"]);
       }
-      rows.push_back({ui::CellText(Markup::Legacy(type), 240), ui::CellText(Markup::Legacy(description), 240),
-                      ui::CellText(Markup::Legacy(Grouped(record["c"])))});
+      rows.push_back(
+          {ui::CellText(type, 240), ui::CellText(description, 240), ui::CellText(markup::Plain(Grouped(record["c"])))});
     }
     grid->SetContent(rows);
     shown->SetContent(grid);

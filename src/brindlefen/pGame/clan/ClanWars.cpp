@@ -71,7 +71,7 @@ const char* StateText(int state) {
 }
 
 // A side's standing, in its colour where it marks an outcome.
-QString StandingText(const Value& standing) {
+Markup StandingText(const Value& standing) {
   if (!standing.Exists()) return {};
   switch (standing.Int(-1)) {
     case cClan::CLANWAR_CLAN_STATE_IN_WAR:
@@ -110,12 +110,12 @@ Ref<cControlBase> MakeWarInfo(cClan& clan, const Value& war, bool needButton) {
   const auto cell = New<cControlBase>(main, {.width = COLUMNS[0], .height = ROW_HEIGHT});
   const int state = war["wstate"].Int(-1);
   const auto relation = RelationOf(state);
-  double y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI,
-                          Markup::Legacy(relation ? _<cClan>(RelationName(*relation)) : QString()), 0, COLUMNS[0])
+  double y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, relation ? _<cClan>(RelationName(*relation)) : Markup(), 0,
+                          COLUMNS[0])
                  ->Bottom();
   y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI,
-                   _<cClan>("Начало: %0\nОкончание: %1", {Markup::Legacy(cTimer::GetFullTime(war["wts"].Number())),
-                                                          Markup::Legacy(cTimer::GetFullTime(war["wtf"].Number()))})
+                   _<cClan>("Начало: %0\nОкончание: %1", {markup::Plain(cTimer::GetFullTime(war["wts"].Number())),
+                                                          markup::Plain(cTimer::GetFullTime(war["wtf"].Number()))})
                        .replace("\n", "<br>"),
                    y, COLUMNS[0])
           ->Bottom();
@@ -129,9 +129,9 @@ Ref<cControlBase> MakeWarInfo(cClan& clan, const Value& war, bool needButton) {
   const Value id = war["wid"];
   for (const Answer& answer : answers) {
     const QString command = answer.command;
-    const QString question = _<cClan>(answer.question);
+    const Markup question = _<cClan>(answer.question);
     ui::TextButton(*cell, _<cClan>(answer.text), width, clan.Weak([&clan, command, question, id] {
-      ui::Confirm(clan.GetMain(), Markup::Legacy(question), clan.Weak([&clan, command, id] {
+      ui::Confirm(clan.GetMain(), question, clan.Weak([&clan, command, id] {
         const Value params{{"id", id}};
         if (command == cClan::COMMAND_CLAN_WAR_SURREND) return clan.CommandClanWarSurrend(params);
         if (command == cClan::COMMAND_CLAN_WAR_ACCEPT) return clan.CommandClanWarAccept(params);
@@ -149,9 +149,8 @@ Ref<cControlBase> MakeClanInfo(cClan& clan, const Value& side) {
   const auto cell = New<cControlBase>(clan.GetMain(), {.width = COLUMNS[1], .height = ROW_HEIGHT});
   const auto badge = cell->AddChild(
       MakeClanSprite(clan, {{"cid", side["cid"]}, {"name", side["name"]}, {"level", side["level"]}}, COLUMNS[1]));
-  double y = ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, Markup::Legacy(StandingText(side["state"])), badge->Bottom(),
-                          COLUMNS[1])
-                 ->Bottom();
+  double y =
+      ui::Centered(*cell, cTextF::TEXT_TYPE_MINI, StandingText(side["state"]), badge->Bottom(), COLUMNS[1])->Bottom();
   if (side["relation"] == RELATION_WAR) {
     ui::Centered(*cell, cTextF::TEXT_TYPE_MINI,
                  _<cClan>("Очки: %0. Победы: %1, поражения: %2.",
@@ -173,9 +172,9 @@ Ref<cControlBase> MakeWarBattlesButton(cClan& clan, const Value& war) {
 }
 
 // One line of a cell whose size is known at once, so that the rows far below are laid out only when they are shown.
-Ref<cTextF> Figure(const QString& html, double width) {
+Ref<cTextF> Figure(const Markup& html, double width) {
   return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                      .text = Markup::Legacy(html),
+                      .text = html,
                       .width = width,
                       .height = 16,
                       .align = Align::Center,
@@ -254,14 +253,14 @@ void ShowWarBattles(cClan& clan, const Value& params) {
   cMain& main = clan.GetMain();
   const Value war = params["w"];
   const auto contents = New<cControlBase>(main, {.width = 730});
-  const QString caller = markup::Link("c", markup::Plain(war["cname"]) + " [" + markup::Plain(war["clevel"]) + "]");
-  const QString other = markup::Link("a", markup::Plain(war["aname"]) + " [" + markup::Plain(war["alevel"]) + "]");
+  const Markup caller = markup::Link("c", markup::Plain(war["cname"]) + " [" + markup::Plain(war["clevel"]) + "]");
+  const Markup other = markup::Link("a", markup::Plain(war["aname"]) + " [" + markup::Plain(war["alevel"]) + "]");
   const auto title = ui::Centered(
       *contents, cTextF::TEXT_TYPE_SIMPLE,
       markup::Colored(markup::GOLD, _<cClan>("Битвы на клановой войне\n%0 против %1\n%2",
-                                             {Markup::Legacy(caller), Markup::Legacy(other),
-                                              Markup::Legacy(cTimer::GetFullTime(war["wts"].Number()) + " - " +
-                                                             cTimer::GetFullTime(war["wtf"].Number()))})
+                                             {caller, other,
+                                              markup::Plain(cTimer::GetFullTime(war["wts"].Number()) + " - " +
+                                                            cTimer::GetFullTime(war["wtf"].Number()))})
                                         .replace("\n", "<br>")),
       0, 730);
   const Value callerId = war["cid"], otherId = war["aid"];
@@ -290,7 +289,7 @@ void ShowCurrentRating(cClan& clan, const Value& params) {
       *contents, cTextF::TEXT_TYPE_SIMPLE,
       markup::Colored(markup::GOLD,
                       _<cClan>("Данные для регулярного кланового рейтинга на %0\nИнформация обновляется раз в сутки",
-                               {Markup::Legacy(cTimer::GetFullTime(params["date"].Number()))})
+                               {markup::Plain(cTimer::GetFullTime(params["date"].Number()))})
                           .replace("\n", "<br>")),
       0, 760);
   MarkupList titles{"#",
@@ -318,11 +317,11 @@ void ShowCurrentRating(cClan& clan, const Value& params) {
       const int at = win["place"].Int();
       if (at >= 1 && at <= 3) tourneys.at(at - 1) += win["wins"].Number();
     }
-    QString tourneyText;
+    Markup tourneyText;
     for (double wins : tourneys) tourneyText += markup::Plain(wins) + "&nbsp;&nbsp;";
     double adventures = 0;
     for (const Value& win : row["adventure_wins"]) adventures += win["wins"].Number();
-    return cGrid::Row{Figure(QString::number(index + 1), 30),
+    return cGrid::Row{Figure(markup::Plain(index + 1), 30),
                       MakeClanSprite(clan, row, 200),
                       Figure(markup::Plain(row["battle_rating"]), 60),
                       Figure(markup::Plain(row["heroes"]), 50),

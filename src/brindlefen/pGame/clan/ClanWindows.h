@@ -64,7 +64,7 @@ void ShowRobWindow(cClan& clan, const Value& params);
 void AddRepairScreen(cClan& clan, cControlBase& page, const Value& params, double top, double width);
 // A building's page: its info text, then the repair screen while it is damaged. Gives where the contents of a
 // building in order begin, and nothing in any other state.
-std::optional<double> BuildingPage(cClan& clan, cControlBase& page, const Value& params, const QString& info);
+std::optional<double> BuildingPage(cClan& clan, cControlBase& page, const Value& params, const Markup& info);
 
 // The factory, replacing `previous` at its place among the windows, and its two choosers.
 Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cControlBase>& previous);
@@ -77,7 +77,7 @@ Ref<cControlBase> MakeCreditsTab(cClan& clan, const Value& data);
 Ref<cControlBase> MakeRequestsTab(cClan& clan, const Value& params);
 
 // A window of the clan screens: the contents in a frame with the caption, a close button at the top right.
-Ref<cWindow> Window(cClan& clan, const Ref<cControlBase>& contents, const QString& caption, BoxOptions box,
+Ref<cWindow> Window(cClan& clan, const Ref<cControlBase>& contents, const Markup& caption, BoxOptions box,
                     Callback<> onClose = {});
 
 }  // namespace clan

@@ -108,8 +108,8 @@ void cClan::ShowHeroMenu(const QString& name) { main_.GetData()->ShowHeroInterac
 
 void cClan::ShowOptionsWindow(const Value& member) { clan::ShowMemberOptions(*this, member, optionsWindow_); }
 
-void cClan::Notice(const QString& text, bool isModal) {
-  cDialog::ShowDialog(main_, {.text = Markup::Legacy(text), .buttons = cDialog::BUTTON_OK, .isModal = isModal});
+void cClan::Notice(const Markup& text, bool isModal) {
+  cDialog::ShowDialog(main_, {.text = text, .buttons = cDialog::BUTTON_OK, .isModal = isModal});
 }
 
 // Membership.

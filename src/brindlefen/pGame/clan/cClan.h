@@ -314,7 +314,7 @@ class cClan : public cModuleBase {
   // The page of a tab of the own clan window, when that window and tab are there.
   void SetTabContent(Tab tab, const Ref<cControlBase>& content);
   // A modal message with OK alone, after the list that the same reply carried.
-  void Notice(const QString& text, bool isModal = true);
+  void Notice(const Markup& text, bool isModal = true);
 
   Hooks hooks_;
   int clanId_ = 0;

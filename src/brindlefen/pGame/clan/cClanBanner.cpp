@@ -25,14 +25,14 @@ Ref<cCommonItem> BannerCell(cMain& main, const Value& params) {
 
 cClanBanner::cClanBanner(cMain& main, cClan& clan) : main_(main), clan_(clan) {}
 
-QString cClanBanner::BonusSummary(const Value& totals) {
-  QStringList parts;
+Markup cClanBanner::BonusSummary(const Value& totals) {
+  MarkupList parts;
   for (const auto& [key, total] : totals.Entries()) {
     const QString name = "param::name::" + key;
     if (!HasCatalogueText(name)) continue;
     parts << __(name) + ": " + markup::Signed(total);
   }
-  return parts.join(", ");
+  return Joined(parts, ", ");
 }
 
 void cClanBanner::ShowEditor(const Value& params) {
@@ -77,7 +77,7 @@ void cClanBanner::ShowEditor(const Value& params) {
   y += GRID_HEIGHT + 10;
   const auto ok =
       ui::OkCancelRow(*contents, {WIDTH / 2, y}, Weak([this] { BannerDataSave(); }), Weak([this] { Cancel(); }));
-  if (edit_ > 0) ok->SetTooltip(Markup::Legacy(RefusalText(edit_)), 1, Align::Left);
+  if (edit_ > 0) ok->SetTooltip(RefusalText(edit_), 1, Align::Left);
   contents->SetHeight(y + 30);
   const auto window = New<cWindow>(
       main_, {.contents = contents,
@@ -143,11 +143,11 @@ void cClanBanner::UpdateBannerPerkPriceText(Row& row) {
   const clan::BannerPerk& perk = row.perk;
   const auto priceText = row.priceText.Lock();
   if (!priceText) return;
-  priceText->SetHtml(Markup::Legacy(
+  priceText->SetHtml(
       _(this, "Цена") + ": " +
-      Markup::Legacy(cUtils::GetSeparatedText(cUtils::GetGeomValue(perk.price, perk.points + 1, perk.ratio))) + ", " +
+      markup::Plain(cUtils::GetSeparatedText(cUtils::GetGeomValue(perk.price, perk.points + 1, perk.ratio))) + ", " +
       _(this, "сумма") + ": " +
-      Markup::Legacy(cUtils::GetSeparatedText(cUtils::GetGeomValues(perk.points, perk.price, perk.ratio)))));
+      markup::Plain(cUtils::GetSeparatedText(cUtils::GetGeomValues(perk.points, perk.price, perk.ratio))));
 }
 
 void cClanBanner::UpdateBannerNumericsMaxValue() {
@@ -164,8 +164,8 @@ void cClanBanner::UpdateBannerDataCurrentPoints(double points) { pointsCurrent_ 
 void cClanBanner::UpdateBannerDataTitle() {
   if (const auto title = bannerDataTitle_.Lock()) {
     title->SetHtml(_(this, "Доступно очков рейтинга: %0 из %1",
-                     {Markup::Legacy(cUtils::GetSeparatedText(pointsCurrent_)),
-                      Markup::Legacy(cUtils::GetSeparatedText(pointsTotal_))}));
+                     {markup::Plain(cUtils::GetSeparatedText(pointsCurrent_)),
+                      markup::Plain(cUtils::GetSeparatedText(pointsTotal_))}));
   }
 }
 
@@ -178,17 +178,17 @@ Value cClanBanner::GetBannerParamsAllEffects() const {
 }
 
 void cClanBanner::UpdateBannerParamsText() {
-  if (const auto text = bannerParamsText_.Lock())
-    text->SetHtml(Markup::Legacy(BonusSummary(GetBannerParamsAllEffects())));
+  if (const auto text = bannerParamsText_.Lock()) text->SetHtml(BonusSummary(GetBannerParamsAllEffects()));
 }
 
-QString cClanBanner::RefusalText(int code) const {
-  return _(this, "Сохранение недоступно") + ":<br>" + Markup::Legacy(main_.GetError()->GetErrorMsg(cClan::ID, code));
+Markup cClanBanner::RefusalText(int code) const {
+  // The error table is the client's own, in markup.
+  return _(this, "Сохранение недоступно") + ":<br>" + Markup::Own(main_.GetError()->GetErrorMsg(cClan::ID, code));
 }
 
 void cClanBanner::BannerDataSave() {
-  if (edit_ > 0) return void(ui::Message(main_, Markup::Legacy(RefusalText(edit_))));
-  if (pointsCurrent_ < 0) return void(ui::Message(main_, Markup::Legacy(RefusalText(OVERSPENT))));
+  if (edit_ > 0) return void(ui::Message(main_, RefusalText(edit_)));
+  if (pointsCurrent_ < 0) return void(ui::Message(main_, RefusalText(OVERSPENT)));
   Value points = Value::Record();
   for (const Row& row : bannerData_) {
     if (row.perk.points > 0) points.Set(row.tid.Text(), row.perk.points);
@@ -221,22 +221,22 @@ void cClanBanner::ShowBuyWindow(const Value& params) {
   const auto title = ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Купить Знамя"), 0, BUY_WIDTH);
   const auto cell = contents->AddChild(BannerCell(main_, params), 0, title->Bottom() + 8);
   const auto summary = ui::Mini(*contents, "", {54, cell->Y()}, BUY_WIDTH - 60);
-  summary->SetHtml(Markup::Legacy(BonusSummary(clan::SumBonuses({{params["effects"], 1}}))));
+  summary->SetHtml(BonusSummary(clan::SumBonuses({{params["effects"], 1}})));
   double y = std::max(cell->Bottom(), summary->Bottom()) + 10;
   const Value price = params["price"];
-  const auto offer = [&](const QString& label, const QString& currencyName, const Value& amount, const char* currency) {
-    const QString question = _(this, "Купить Знамя") + "\n" +
-                             _(this, "за %0 x%1", {Markup::Legacy(currencyName), markup::Plain(amount)}) + "?";
+  const auto offer = [&](const Markup& label, const Markup& currencyName, const Value& amount, const char* currency) {
+    const Markup question =
+        _(this, "Купить Знамя") + "\n" + _(this, "за %0 x%1", {currencyName, markup::Plain(amount)}) + "?";
     const QString code = currency;
     ui::TextButton(*contents, label, 270, Weak([this, question, code] {
-      ui::Confirm(main_, Markup::Legacy(question), Weak([this, code] { clan_.CommandClanBannerBuy(code); }));
+      ui::Confirm(main_, question, Weak([this, code] { clan_.CommandClanBannerBuy(code); }));
     }),
                    {(BUY_WIDTH - 270) / 2, y});
     y += 30;
   };
-  const QString crowns = _(this, "Короны"), second = _(this, "Хрошики");
-  offer(_(this, "за %0 x%1", {Markup::Legacy(crowns), markup::Plain(price["c"])}), crowns, price["c"], "c");
-  offer(_(this, "за %0 х%1", {Markup::Legacy(second), markup::Plain(price["h"])}), second, price["h"], "h");
+  const Markup crowns = _(this, "Короны"), second = _(this, "Хрошики");
+  offer(_(this, "за %0 x%1", {crowns, markup::Plain(price["c"])}), crowns, price["c"], "c");
+  offer(_(this, "за %0 х%1", {second, markup::Plain(price["h"])}), second, price["h"], "h");
   const auto window =
       New<cWindow>(main_, {.contents = contents, .box = {.width = BUY_WIDTH + 30, .shadow = true, .isModal = true}});
   const WeakRef<cWindow> weak = window;

@@ -21,7 +21,7 @@ class cClanBanner : public Object {
   void MarkSaved() { bannedDataSave_ = true; }
 
   // "Name: +5, Other: -2": each key that has a parameter name, with its total.
-  static QString BonusSummary(const Value& totals);
+  static Markup BonusSummary(const Value& totals);
 
  private:
   struct Row {
@@ -47,7 +47,7 @@ class cClanBanner : public Object {
   void BannerDataSave();
   void BannerDataClear();
   void Cancel();
-  QString RefusalText(int code) const;
+  Markup RefusalText(int code) const;
 
   cMain& main_;
   cClan& clan_;

@@ -26,7 +26,7 @@ void LoadClanPicture(cControlBase& area, const QString& path) {
 }
 
 // "Name, Hero type 12 уровня".
-QString HeroLine(const Value& hero) {
+Markup HeroLine(const Value& hero) {
   return markup::Plain(hero["hname"]) + ", " + LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"]));
 }
 
@@ -58,20 +58,20 @@ cClanHeader::cClanHeader(cMain& main, cClan& clan, const Value& params) : cContr
 void cClanHeader::AddLines(const Value& record, const Value& members) {
   const double width = textBlock_->Width();
   double y = 0;
-  const auto line = [&](const QString& html) {
-    const auto text = ui::Centered(*textBlock_, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(html), y, width);
+  const auto line = [&](const Markup& html) {
+    const auto text = ui::Centered(*textBlock_, cTextF::TEXT_TYPE_SIMPLE, html, y, width);
     y = text->Bottom();
     return text;
   };
   nameLine_ = line(markup::Gold(record["name"]) + ", " + _(this, "%0 уровень", {markup::Plain(record["level"])}));
   // A clan whose founding is not told shows no line for it, rather than the first day of 1970.
   if (const double founded = record["create"].Number(); founded > 0) {
-    line(_(this, "Основан") + ": " + Markup::Legacy(cTimer::GetFullTime(founded)));
+    line(_(this, "Основан") + ": " + markup::Plain(cTimer::GetFullTime(founded)));
   }
   // Nor does a record that names no founder, or gives neither rating, rather than empty words.
-  if (!record["hname"].Text().isEmpty()) line(_(this, "Основатель") + ": " + Markup::Legacy(HeroLine(record)));
+  if (!record["hname"].Text().isEmpty()) line(_(this, "Основатель") + ": " + HeroLine(record));
   const Value ruler = members.Find("hid", record["ruler"]);
-  if (record["ruler"].Exists() && ruler.Exists()) line(_(this, "Глава") + ": " + Markup::Legacy(HeroLine(ruler)));
+  if (record["ruler"].Exists() && ruler.Exists()) line(_(this, "Глава") + ": " + HeroLine(ruler));
   if (!record["site"].Exists()) {
     line(_(this, "Сайт"));
   } else {

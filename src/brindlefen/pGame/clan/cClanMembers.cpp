@@ -41,9 +41,9 @@ cClanMembers::cClanMembers(cMain& main, cClan& clan, const Value& members, const
 
 cGrid::Row cClanMembers::MakeRow(Row& row, int index, const std::vector<double>& widths) {
   const Value& member = row.member;
-  const auto description = ui::CellText(Markup::Legacy(DescriptionText(member)), widths.at(3) - 10);
+  const auto description = ui::CellText(DescriptionText(member), widths.at(3) - 10);
   row.description = description;
-  cGrid::Row cells = {ui::CellText(Markup::Legacy(QString::number(index + 1))), MakeHeroStatusSprite(member),
+  cGrid::Row cells = {ui::CellText(markup::Plain(QString::number(index + 1))), MakeHeroStatusSprite(member),
                       clan::CreateHeroInfoSprite(clan_, member, widths.at(2)), description};
   if (widths.size() >= 5) {
     const bool isOwn = member["hid"].Int() == clan_.GetHeroId();
@@ -56,7 +56,7 @@ cGrid::Row cClanMembers::MakeRow(Row& row, int index, const std::vector<double>&
   return cells;
 }
 
-QString cClanMembers::DescriptionText(const Value& member) {
+Markup cClanMembers::DescriptionText(const Value& member) {
   return markup::Colored(markup::GOLD, NameOrNothing("clanrole", member["role"])) + "<br>" +
          markup::Plain(member["note"]);
 }
@@ -82,7 +82,7 @@ void cClanMembers::Rewrite(Row& row) {
   if (!row.description) return;
   cTextF& description = *row.description.Lock();
   const double middle = description.Y() + description.Height() / 2;
-  description.SetHtml(Markup::Legacy(DescriptionText(row.member)));
+  description.SetHtml(DescriptionText(row.member));
   description.SetY(Round(middle - description.Height() / 2));
 }
 

@@ -27,7 +27,7 @@ class cClanMembers : public cControlBase {
   void SetNote(const Value& heroId, const Value& note);
 
   // The role's name in gold, and the note on the next line.
-  static QString DescriptionText(const Value& member);
+  static Markup DescriptionText(const Value& member);
 
  private:
   // The description stands only while the row is in sight.

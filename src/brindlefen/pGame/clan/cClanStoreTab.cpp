@@ -17,7 +17,7 @@ constexpr double GRID_TOP = 55, LINE_HEIGHT = 16, MEMBERS_WIDTH = 200;
 constexpr int MOST_CELLS = 1000;
 
 // The item's name with its durability, as the confirmations show it.
-QString ItemText(const Value& item) {
+Markup ItemText(const Value& item) {
   return NameOf("item", item["tid"]) + " (" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + ")";
 }
 
@@ -52,10 +52,10 @@ cClanStoreTab::cClanStoreTab(cMain& main, cClan& clan, const Value& params)
   if (isManager) MakeMembers(params["members"], storage->Bottom() + 10);
 }
 
-Ref<cControlBase> cClanStoreTab::MakeGrid(const QString& title, const Value& items, int cells, const QString& kind,
+Ref<cControlBase> cClanStoreTab::MakeGrid(const Markup& title, const Value& items, int cells, const QString& kind,
                                           int shownRows, Point at) {
   const auto column = Add<cControlBase>({.x = at.x, .y = at.y});
-  ui::Label(*column, Markup::Legacy(title));
+  ui::Label(*column, title);
   const auto grid = column->Add<cControlBase>({.y = 20});
   for (int index = 0; index < cells; ++index) {
     const Point place((index % static_cast<int>(IN_ROW)) * (CELL + GAP),
@@ -148,11 +148,11 @@ void cClanStoreTab::ShowMenu(const Value& item, const QString& kind) {
 
 void cClanStoreTab::Confirm(const clan::Move& move, const Value& item) {
   const Value member = ChosenMember();
-  const QString text = _(this, move.confirmation, {Markup::Legacy(ItemText(item)), markup::Plain(member["hname"])});
+  const Markup text = _(this, move.confirmation, {ItemText(item), markup::Plain(member["hname"])});
   const Value id = item["id"];
   const QString command = move.command;
   const Value heroId = member["hid"];
-  ui::Confirm(main_, Markup::Legacy(text), Weak([this, command, id, heroId] {
+  ui::Confirm(main_, text, Weak([this, command, id, heroId] {
                 if (command == cClan::COMMAND_BACKPACK_TO_STORE) return clan_.CommandBackpackToStore(id);
                 if (command == cClan::COMMAND_STORE_TO_BACKPACK) return clan_.CommandStoreToBackpack(id);
                 if (command == cClan::COMMAND_STORE_TO_CELL) return clan_.CommandStoreToCell(id, heroId);

@@ -17,7 +17,7 @@ class cClanStoreTab : public cControlBase {
   cClanStoreTab(cMain& main, cClan& clan, const Value& params);
 
  private:
-  Ref<cControlBase> MakeGrid(const QString& title, const Value& items, int cells, const QString& kind, int shownRows,
+  Ref<cControlBase> MakeGrid(const Markup& title, const Value& items, int cells, const QString& kind, int shownRows,
                              Point at);
   Ref<cCommonItem> MakeCell(const Value& item, const QString& kind);
   clan::StoreCell CellState(const QString& kind) const;

@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pGame/clan/ClanWindows.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/Markup.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ void cClansList::UpdateClanList(const Value& params) {
   const int first = page["p"].Int() * NUMBERED_PER_PAGE;
   // The page stands whole, without a scroll bar: the clans beyond a screenful would lie below the screen.
   grid_->SetWholeContent(page["l"], Weak([this, first](const Value& row, int index) {
-                           cGrid::Row cells{ui::CellText(Markup::Legacy(QString::number(first + index + 1))),
+                           cGrid::Row cells{ui::CellText(markup::Plain(QString::number(first + index + 1))),
                                             clan::MakeClanSprite(clan_, row), clan::MakeRulerInfo(clan_, row),
-                                            ui::CellText(Markup::Legacy(Grouped(row["rating"])))};
+                                            ui::CellText(markup::Plain(Grouped(row["rating"])))};
                            if (clan_.IsClanLeader() && row["cid"].Int() != clan_.GetClanId())
                              cells.push_back(clan::GetWarButton(clan_, row));
                            return cells;

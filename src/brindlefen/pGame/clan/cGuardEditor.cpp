@@ -17,12 +17,12 @@ constexpr int PLAIN = 11, HIGHLIGHTED = 5;
 namespace clan {
 
 // Asks for a count from 1 to `largest`. Esc closes it without an answer.
-void ShowUnitSeparatorWindow(cClan& clan, const QString& title, double height, const Value& unitType, double largest,
+void ShowUnitSeparatorWindow(cClan& clan, const Markup& title, double height, const Value& unitType, double largest,
                              Callback<double> onOk, Callback<> onCancel) {
   constexpr double DIALOG_WIDTH = 260;
   cMain& main = clan.GetMain();
   const auto contents = New<cControlBase>(main, {.width = DIALOG_WIDTH, .height = height - 30});
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(title), 0, DIALOG_WIDTH)->Bottom();
+  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, title, 0, DIALOG_WIDTH)->Bottom();
   if (unitType.Exists()) {
     y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, NameOf("unit", unitType), y, DIALOG_WIDTH)->Bottom();
   }
@@ -226,9 +226,9 @@ void cGuardEditor::ToggleSplit() {
   }
 }
 
-QString cGuardEditor::CountTitle(const char* text, const QString& what) const {
+Markup cGuardEditor::CountTitle(const char* text, const Markup& what) const {
   return markup::Colored(0xFFFFFF, _(this, text,
-                                     {"<br>" + markup::Colored(markup::GOLD, Markup::Legacy(what)) + "<br>",
+                                     {"<br>" + markup::Colored(markup::GOLD, what) + "<br>",
                                       "<br>" + markup::Colored(markup::GOLD, NameOf("object", object_["tid"]))}));
 }
 

@@ -42,7 +42,7 @@ class cGuardEditor : public cControlBase {
   void Reset();
   void Move(int to, bool partly);
   void SendMove(int to, double count);
-  QString CountTitle(const char* text, const QString& what) const;
+  Markup CountTitle(const char* text, const Markup& what) const;
 
   cClan& clan_;
   Value object_;

@@ -24,11 +24,11 @@ Ref<cControlBase> ClanBadge(cMain& main, const Value& clan, double width) {
   return main.GetData()->MakeClanSprite(record);
 }
 
-Ref<cButton> ListButton(cMain& main, const QString& tooltip, Callback<> onClick) {
+Ref<cButton> ListButton(cMain& main, const Markup& tooltip, Callback<> onClick) {
   const auto button = New<cButton>(main, {.box = {.width = VIEW_SIZE, .height = VIEW_SIZE},
                                           .skin = "gui/buttons/battle/view/",
                                           .OnClick = std::move(onClick)});
-  ui::Tooltip(main, *button, {.text = Markup::Legacy(tooltip)});
+  ui::Tooltip(main, *button, {.text = tooltip});
   return button;
 }
 
@@ -37,9 +37,9 @@ Ref<cCommonItem> ItemCell(cMain& main, const Value& itemType, bool withTooltip) 
                           {.p = {{"tid", itemType}}, .tooltip = withTooltip ? NameOf("item", itemType) : ""});
 }
 
-QString GroupedOrDash(const Value& number) { return number.Number() > 0 ? Grouped(number) : "-"; }
+Markup GroupedOrDash(const Value& number) { return number.Number() > 0 ? markup::Plain(Grouped(number)) : "-"; }
 
-QString PlainOrDash(const Value& number) { return number.Number() > 0 ? markup::Plain(number) : "-"; }
+Markup PlainOrDash(const Value& number) { return number.Number() > 0 ? markup::Plain(number) : "-"; }
 
 Ref<cGrid> TitledGrid(cControlBase& parent, const MarkupList& titles, const std::vector<Real>& columns,
                       double rowHeight, Point at, std::vector<int> inertColumns) {

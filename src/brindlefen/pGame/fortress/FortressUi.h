@@ -16,12 +16,12 @@ Ref<cButton> CloseButton(cControlBase& contents, double width, Callback<Event&> 
 // A clan badge from a record with `clan_id`, `clan_name`, `clan_level` and `crest`.
 Ref<cControlBase> ClanBadge(cMain& main, const Value& clan, double width = 200);
 // The 16 × 16 button that lists battles or statistics; its tooltip follows the pointer.
-Ref<cButton> ListButton(cMain& main, const QString& tooltip, Callback<> onClick);
+Ref<cButton> ListButton(cMain& main, const Markup& tooltip, Callback<> onClick);
 // An item type's picture, 44 × 44, with its name as tooltip.
 Ref<cCommonItem> ItemCell(cMain& main, const Value& itemType, bool withTooltip = true);
 // A number grouped by thousands, or "-" when it is not above 0.
-QString GroupedOrDash(const Value& number);
-QString PlainOrDash(const Value& number);
+Markup GroupedOrDash(const Value& number);
+Markup PlainOrDash(const Value& number);
 // A grid with a title row and no rows yet, in the stone look.
 Ref<cGrid> TitledGrid(cControlBase& parent, const MarkupList& titles, const std::vector<Real>& columns,
                       double rowHeight, Point at, std::vector<int> inertColumns = {});

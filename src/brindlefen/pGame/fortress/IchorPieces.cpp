@@ -11,11 +11,11 @@
 
 namespace fortress {
 
-double AddExchangeHead(cWindow& window, cControlBase& contents, double width, const QString& title) {
+double AddExchangeHead(cWindow& window, cControlBase& contents, double width, const Markup& title) {
   constexpr double GAP = 8;
-  const double bottom = ui::Centered(contents, cTextF::TEXT_TYPE_SIMPLE,
-                                     markup::Colored(markup::GOLD, Markup::Legacy(title)), 4, width - CLOSE_WIDTH)
-                            ->Bottom();
+  const double bottom =
+      ui::Centered(contents, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, title), 4, width - CLOSE_WIDTH)
+          ->Bottom();
   CloseButton(contents, width, window.Weak([&window] { window.Destroy(); }));
   return bottom + GAP;
 }
@@ -32,12 +32,12 @@ Ref<cControlBase> ExchangeCell(cMain& main, double most, double stepperWidth, Ca
   return cell;
 }
 
-QString ExchangedItems(const Value& itemType, double count) {
-  return NameOf("item", itemType) + " x" + Markup::Legacy(Grouped(count));
+Markup ExchangedItems(const Value& itemType, double count) {
+  return NameOf("item", itemType) + " x" + markup::Plain(Grouped(count));
 }
 
-QString ExchangeQuestion(const QString& given, const QString& taken) {
-  return _<cFortress>("Отдать<br>%0<br>и получить<br>%1?", {Markup::Legacy(given), Markup::Legacy(taken)});
+Markup ExchangeQuestion(const Markup& given, const Markup& taken) {
+  return _<cFortress>("Отдать<br>%0<br>и получить<br>%1?", {given, taken});
 }
 
 }  // namespace fortress

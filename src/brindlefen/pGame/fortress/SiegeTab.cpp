@@ -55,7 +55,7 @@ std::vector<SiegeButton> ButtonsFor(cMain& main, const Value& params) {
   }
 }
 
-QString StatusText(const Value& status, bool isAttacker) {
+Markup StatusText(const Value& status, bool isAttacker) {
   switch (status.Int(-1)) {
     case cFortress::SIEGE_CLAN_STATUS_REGISTERED:
       return T("Заявлен");
@@ -72,22 +72,22 @@ QString StatusText(const Value& status, bool isAttacker) {
   }
 }
 
-QString Marked(bool red, const QString& text) { return markup::Colored(red ? RED : WHITE, Markup::Legacy(text)); }
+Markup Marked(bool red, const Markup& text) { return markup::Colored(red ? RED : WHITE, text); }
 
-QString FiguresText(const fortress::ClanFigures& figures) {
-  return Marked(false, Grouped(figures.score) + " (" + Grouped(figures.wins) + "/") +
-         Marked(figures.fewBattles, Grouped(figures.battles)) + Marked(false, ")") + "<br>" +
-         Marked(figures.lowMean, Grouped(figures.mean));
+Markup FiguresText(const fortress::ClanFigures& figures) {
+  return Marked(false, markup::Plain(Grouped(figures.score) + " (" + Grouped(figures.wins) + "/")) +
+         Marked(figures.fewBattles, markup::Plain(Grouped(figures.battles))) + Marked(false, ")") + "<br>" +
+         Marked(figures.lowMean, markup::Plain(Grouped(figures.mean)));
 }
 
-QString TotalsText(const fortress::SideTotals& totals, bool fewWins) {
-  return Marked(false, Grouped(totals.score) + " ") +
-         Marked(fewWins, "(" + Grouped(totals.wins) + "/" + Grouped(totals.battles) + ")") + "<br>" +
-         Marked(false, Grouped(totals.roundedMean));
+Markup TotalsText(const fortress::SideTotals& totals, bool fewWins) {
+  return Marked(false, markup::Plain(Grouped(totals.score) + " ")) +
+         Marked(fewWins, markup::Plain("(" + Grouped(totals.wins) + "/" + Grouped(totals.battles) + ")")) + "<br>" +
+         Marked(false, markup::Plain(Grouped(totals.roundedMean)));
 }
 
 // One of the two tables, under its title; gives its lower edge.
-double AddTable(cMain& main, cControlBase& panel, const QString& title, const std::vector<Value>& clans,
+double AddTable(cMain& main, cControlBase& panel, const Markup& title, const std::vector<Value>& clans,
                 bool isAttackers, const Value& params, double y, double width, double height) {
   const bool scoreMode = !params["fstate"].Exists() || params["fstate"] == cFortress::FORTRESS_STATE_UNDER_SIEGE;
   const fortress::Thresholds thresholds{params["battles"].Number(), params["mean_pct"].Number(),
@@ -95,7 +95,7 @@ double AddTable(cMain& main, cControlBase& panel, const QString& title, const st
   const fortress::SideTotals totals = fortress::SumUp(clans);
   const Value siegeId = params["siege"]["siege_id"];
 
-  ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, Markup::Legacy(title)), y, width);
+  ui::Centered(panel, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, title), y, width);
   const double left = Round((width - TABLE_WIDTH) / 2) - 6;
   const auto grid = fortress::TitledGrid(panel, {"", T("Клан"), scoreMode ? T("Очки (победы/битвы)") : T("Статус")},
                                          {40, 210, 150}, ROW_HEIGHT, {left, y + TITLE_HEIGHT}, {0, 0, 1});
@@ -104,8 +104,8 @@ double AddTable(cMain& main, cControlBase& panel, const QString& title, const st
   const auto makeRow = [&main, shown, hasTotals, isAttackers, scoreMode, siegeId, totals,
                         thresholds](int index) -> cGrid::Row {
     if (hasTotals && index == std::ssize(*shown)) {
-      return {New<cControlBase>(main), ui::CellText(Markup::Legacy(T("Итого"))),
-              ui::CellText(Markup::Legacy(TotalsText(totals, fortress::FewWins(totals, thresholds))), 146)};
+      return {New<cControlBase>(main), ui::CellText(T("Итого")),
+              ui::CellText(TotalsText(totals, fortress::FewWins(totals, thresholds)), 146)};
     }
     const Value& clan = shown->at(index);
     Ref<DisplayObject> view = New<cControlBase>(main);
@@ -117,9 +117,9 @@ double AddTable(cMain& main, cControlBase& panel, const QString& title, const st
     }
     const bool showsFigures = scoreMode && (clan["status"] == cFortress::SIEGE_CLAN_STATUS_ACCEPTED ||
                                             clan["status"] == cFortress::SIEGE_CLAN_STATUS_ENDED);
-    const QString state = showsFigures ? FiguresText(fortress::FiguresOf(clan, isAttackers, totals.mean, thresholds))
-                                       : StatusText(clan["status"], isAttackers);
-    return {view, fortress::ClanBadge(main, clan), ui::CellText(Markup::Legacy(state), 146)};
+    const Markup state = showsFigures ? FiguresText(fortress::FiguresOf(clan, isAttackers, totals.mean, thresholds))
+                                      : StatusText(clan["status"], isAttackers);
+    return {view, fortress::ClanBadge(main, clan), ui::CellText(state, 146)};
   };
   grid->SetLazyContent(static_cast<int>(shown->size()) + (hasTotals ? 1 : 0), grid->Weak(makeRow));
   ui::Scroll(panel, grid, height);
@@ -147,7 +147,7 @@ Ref<cControlBase> MakeSiegeInfo(cMain& main, const Value& params) {
   if (!siege["tstart"].Truthy()) return panel;
 
   const double width = cFortress::tabWidth;
-  QString phase;
+  Markup phase;
   switch (params["fstate"].Int(-1)) {
     case cFortress::FORTRESS_STATE_COMMON:
       phase = T("Запись на осаду");
@@ -161,15 +161,13 @@ Ref<cControlBase> MakeSiegeInfo(cMain& main, const Value& params) {
   }
   // The two tables take most of the tab, so the lines above them are packed close.
   double y = LINE_GAP;
-  y = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE,
-                   markup::Colored(markup::GOLD, Markup::Legacy(T("Состояние:") + " " + Markup::Legacy(phase))), y,
+  y = ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, markup::Colored(markup::GOLD, T("Состояние:") + " " + phase), y,
                    width)
           ->Bottom() +
       LINE_GAP;
   y = ui::Centered(*panel, cTextF::TEXT_TYPE_SIMPLE,
-                   Markup::Legacy(T("Начало осады %0. Окончание %1",
-                                    {Markup::Legacy(cTimer::GetFullTime(siege["tstart"].Number())),
-                                     Markup::Legacy(cTimer::GetFullTime(siege["tfinish"].Number()))})),
+                   T("Начало осады %0. Окончание %1", {markup::Plain(cTimer::GetFullTime(siege["tstart"].Number())),
+                                                       markup::Plain(cTimer::GetFullTime(siege["tfinish"].Number()))}),
                    y, width)
           ->Bottom() +
       LINE_GAP;
@@ -178,12 +176,11 @@ Ref<cControlBase> MakeSiegeInfo(cMain& main, const Value& params) {
   const double slot = buttons.empty() ? width : width / static_cast<double>(buttons.size());
   for (std::size_t index = 0; index < buttons.size(); ++index) {
     const SiegeButton& button = buttons[index];
-    const auto ask = main.Module<cFortress>().Weak([&main, question = T(button.question), send = button.send] {
-      ui::Confirm(main, Markup::Legacy(question), send);
-    });
+    const auto ask = main.Module<cFortress>().Weak(
+        [&main, question = T(button.question), send = button.send] { ui::Confirm(main, question, send); });
     const auto shown = ui::TextButton(*panel, T(button.caption), BUTTON_WIDTH, ask,
                                       {Round(slot * static_cast<double>(index) + (slot - BUTTON_WIDTH) / 2), y});
-    ui::Tooltip(main, *shown, {.text = Markup::Legacy(T(button.tooltip))});
+    ui::Tooltip(main, *shown, {.text = T(button.tooltip)});
   }
   y += fortress::BUTTON_HEIGHT + LINE_GAP;
   panel->AddChild(MakeClansList(main, params, width), 0, Round(y));

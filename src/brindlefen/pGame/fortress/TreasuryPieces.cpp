@@ -14,22 +14,18 @@ cWindow::Options TreasuryFrame(double width, double height, double margin) {
           .box = {.width = width + margin, .height = height + margin, .shadow = true, .isModal = true}};
 }
 
-double AddTreasuryHead(cWindow& window, cControlBase& contents, double width, const QString& headline,
-                       const QString& print) {
-  const double y = ui::Centered(contents, cTextF::TEXT_TYPE_TITLE,
-                                markup::Colored(markup::GOLD, Markup::Legacy(headline)), 2, width - CLOSE_WIDTH)
-                       ->Bottom();
+double AddTreasuryHead(cWindow& window, cControlBase& contents, double width, const Markup& headline,
+                       const Markup& print) {
+  const double y =
+      ui::Centered(contents, cTextF::TEXT_TYPE_TITLE, markup::Colored(markup::GOLD, headline), 2, width - CLOSE_WIDTH)
+          ->Bottom();
   CloseButton(contents, width, window.Weak([&window] { window.Destroy(); }));
-  return ui::Centered(contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(QString(print).replace("\n", "<br>")), y + 2,
-                      width)
-             ->Bottom() +
+  return ui::Centered(contents, cTextF::TEXT_TYPE_MINI, Markup(print).replace('\n', "<br>"), y + 2, width)->Bottom() +
          TREASURY_GAP;
 }
 
-double AddTreasuryHeading(cControlBase& contents, const QString& text, double y, double width) {
-  return ui::Centered(contents, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, Markup::Legacy(text)), y, width)
-             ->Bottom() +
-         4;
+double AddTreasuryHeading(cControlBase& contents, const Markup& text, double y, double width) {
+  return ui::Centered(contents, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, text), y, width)->Bottom() + 4;
 }
 
 double AddTakeBlock(cControlBase& contents, double y, double width, double amount, const char* question,
@@ -42,10 +38,9 @@ double AddTakeBlock(cControlBase& contents, double y, double width, double amoun
       ui::TextButton(contents, _<cFortress>("Взять"), 80, count->Weak([&main, count = count.Get(), question, take] {
         const double value = count->GetValue();
         if (!(value > 0)) return;
-        ui::Confirm(main,
-                    Markup::Legacy(_<cFortress>(question, {Markup::Legacy(Grouped(value))}) +
-                                   Markup::Legacy(main.Module<cFortress>().TributeLine(value))),
-                    Unowned([take, value] { take(value); }));
+        ui::Confirm(
+            main, _<cFortress>(question, {markup::Plain(Grouped(value))}) + main.Module<cFortress>().TributeLine(value),
+            Unowned([take, value] { take(value); }));
       }),
                      {width - 90, y});
   button->SetEnabled(false);

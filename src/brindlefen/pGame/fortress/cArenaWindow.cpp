@@ -14,7 +14,7 @@ constexpr double WIDTH = 600, HEIGHT = 340, COLUMN_WIDTH = 230, WINS_WIDTH = 320
 constexpr double ROW_HEIGHT = 30, BOX_GAP = 8;
 constexpr int MOST_WINS_UNSCROLLED = 8;
 
-QString HeroLink(const Value& name) { return markup::Link(markup::Plain(name), markup::Plain(name)); }
+Markup HeroLink(const Value& name) { return markup::Link(markup::Plain(name), markup::Plain(name)); }
 
 }  // namespace
 
@@ -23,15 +23,14 @@ cArenaWindow::cArenaWindow(cMain& main, const Value& params)
                      .flags = FLAG_NEED_CENTER,
                      .box = {.width = WIDTH + 30, .height = HEIGHT + 50, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const QString terms =
+  const Markup terms =
       _(this,
         "На этой Арене герои старше %2 уровня могут испытать себя в деле осады крепости. Плата за "
         "каждую попытку - %0 золота. Сделанные ставки формируют Банк, половину которого герой с "
         "вероятностью в %1% может получить в награду в случае победы над охраной, возглавляемой "
         "вольным героем.",
-        {Markup::Legacy(Grouped(params["bet"])), markup::Plain(params["chance"]), markup::Plain(params["l"])});
-  const double top =
-      ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(terms), 0, WIDTH)->Bottom() + BOX_GAP;
+        {markup::Plain(Grouped(params["bet"])), markup::Plain(params["chance"]), markup::Plain(params["l"])});
+  const double top = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, terms, 0, WIDTH)->Bottom() + BOX_GAP;
   contents->AddChild(MakeLeftColumn(params), 10, Round(top));
   contents->AddChild(MakeWins(params["wins"]), WIDTH - WINS_WIDTH - 26, Round(top));
   contents->ClipTo(WIDTH, HEIGHT);
@@ -40,22 +39,21 @@ cArenaWindow::cArenaWindow(cMain& main, const Value& params)
 
 Ref<cControlBase> cArenaWindow::MakeLeftColumn(const Value& params) {
   const auto column = New<cControlBase>(main_, {.width = COLUMN_WIDTH});
-  const auto box = [&](const QString& title, double height) {
+  const auto box = [&](const Markup& title, double height) {
     const auto frame =
         column->Add<cControlBase>({.y = column->ChildCount() > 0 ? std::ceil(column->Height()) + BOX_GAP : 0,
                                    .width = COLUMN_WIDTH,
                                    .height = height,
                                    .border = 11});
     frame->SetStoneBackground();
-    ui::Centered(*frame, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, Markup::Legacy(title)), 4,
-                 COLUMN_WIDTH);
+    ui::Centered(*frame, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, title), 4, COLUMN_WIDTH);
     return frame;
   };
-  const auto figure = [](const Value& amount) { return "<FONT SIZE='20'>" + Grouped(amount) + "</FONT>"; };
-  ui::Centered(*box(_(this, "Банк Арены"), 60), cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(figure(params["cash"])), 24,
-               COLUMN_WIDTH);
-  ui::Centered(*box(_(this, "Плата за битву"), 60), cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(figure(params["bet"])), 24,
-               COLUMN_WIDTH);
+  const auto figure = [](const Value& amount) {
+    return "<FONT SIZE='20'>" + markup::Plain(Grouped(amount)) + "</FONT>";
+  };
+  ui::Centered(*box(_(this, "Банк Арены"), 60), cTextF::TEXT_TYPE_SIMPLE, figure(params["cash"]), 24, COLUMN_WIDTH);
+  ui::Centered(*box(_(this, "Плата за битву"), 60), cTextF::TEXT_TYPE_SIMPLE, figure(params["bet"]), 24, COLUMN_WIDTH);
   const auto start = box(_(this, "Начать битву"), 90);
   ui::Centered(*start, cTextF::TEXT_TYPE_MINI, _(this, "Внести плату и начать осаду?"), 26, COLUMN_WIDTH);
   ui::OkCancelRow(*start, {COLUMN_WIDTH / 2, 56}, Weak([this, fid = params["fid"]] {
@@ -72,11 +70,11 @@ Ref<cControlBase> cArenaWindow::MakeWins(const Value& wins) {
   auto& module = main_.Module<cFortress>();
   grid->SetLazyContent(
       wins, Weak([this, &module](const Value& win) {
-        const auto name = ui::CellText(Markup::Legacy(HeroLink(win["hname"])));
+        const auto name = ui::CellText(HeroLink(win["hname"]));
         name->On(Event::LINK, Weak([this](Event& event) { main_.GetData()->ShowHeroInteractionMenu(event.text); }));
         return cGrid::Row{module.CreateViewButton(win["bid"]),
-                          ui::CellText(Markup::Legacy(cTimer::GetFullTime(win["d"].Number(), true, true))), name,
-                          ui::CellText(Markup::Legacy(Grouped(win["c"])))};
+                          ui::CellText(markup::Plain(cTimer::GetFullTime(win["d"].Number(), true, true))), name,
+                          ui::CellText(markup::Plain(Grouped(win["c"])))};
       }));
   if (wins.Size() > MOST_WINS_UNSCROLLED) ui::Scroll(*view, grid, WINS_HEIGHT);
   // Room for the scroll bar at the grid's right.

@@ -20,15 +20,14 @@ cClanBattlesWindow::cClanBattlesWindow(cMain& main, const Value& params)
                      .box = {.width = WIDTH + 30, .height = HEIGHT + 30, .shadow = true, .isModal = true}}) {
   const Value siege = params["s"], clan = params["c"];
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const QString clanLink =
+  const Markup clanLink =
       markup::GoldenLink("clan", markup::Plain(clan["cn"]) + " [" + markup::Plain(clan["cl"]) + "]");
-  const QString period = "( " + cTimer::GetFullTime(siege["tstart"].Number()) + " - " +
-                         cTimer::GetFullTime(siege["tfinish"].Number()) + " )";
+  const Markup period = markup::Plain("( " + cTimer::GetFullTime(siege["tstart"].Number()) + " - " +
+                                      cTimer::GetFullTime(siege["tfinish"].Number()) + " )");
   const auto title =
       ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
-                   _(this, "Осада крепости %0 кланом %1\n%2",
-                     {NameOf("fortress", siege["fid"]), Markup::Legacy(clanLink), Markup::Legacy(period)})
-                       .replace("\n", "<br>"),
+                   _(this, "Осада крепости %0 кланом %1\n%2", {NameOf("fortress", siege["fid"]), clanLink, period})
+                       .replace('\n', "<br>"),
                    0, WIDTH - fortress::CLOSE_WIDTH);
   title->On(Event::LINK, Weak([this, id = clan["cid"]] { main_.Module<cClan>().CommandClanGetInfo(id); }));
   fortress::CloseButton(*contents, WIDTH, Weak([this] { Destroy(); }));

@@ -48,14 +48,14 @@ cDefendersWindow::cDefendersWindow(cMain& main, const Value& params)
 Ref<DisplayObject> cDefendersWindow::MakeStatusCell(const Value& clan, bool withButtons) {
   if (withButtons) {
     const auto cell = New<cControlBase>(main_);
-    const QString name = markup::Plain(clan["clan_name"]);
+    const Markup name = markup::Plain(clan["clan_name"]);
     const Value answer{{"id", fid_}, {"cid", clan["clan_id"]}};
     ui::SkinButton(*cell, "gui/buttons/map/minus/", Weak([this, name, answer] {
-      ui::Confirm(main_, _(this, "Отказать клану %0 в регистрации на защиту?", {Markup::Legacy(name)}),
+      ui::Confirm(main_, _(this, "Отказать клану %0 в регистрации на защиту?", {name}),
                   Weak([this, answer] { main_.Module<cFortress>().CommandReject(answer["id"], answer["cid"]); }));
     }));
     ui::SkinButton(*cell, "gui/buttons/map/plus/", Weak([this, name, answer] {
-      ui::Confirm(main_, _(this, "Подтвердить регистрацию клана %0 на защиту?", {Markup::Legacy(name)}),
+      ui::Confirm(main_, _(this, "Подтвердить регистрацию клана %0 на защиту?", {name}),
                   Weak([this, answer] { main_.Module<cFortress>().CommandAccept(answer["id"], answer["cid"]); }));
     }),
                    {36, 0});

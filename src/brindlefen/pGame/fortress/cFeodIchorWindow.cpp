@@ -22,8 +22,8 @@ cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
       ichorType_(params["itid"]) {
   constexpr double WIDTH = cFortress::FEOD_ICHOR_CONTENT_WIDTH, HEIGHT = cFortress::FEOD_ICHOR_CONTENT_HEIGHT;
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const QString title = _(this, "Обмен Ихора в Феоде Крепости %0", {NameOf("fortress", fid_)}) + "<br>" +
-                        _(this, "Накоплено: %0", {markup::Plain(params["f"]["c"])});
+  const Markup title = _(this, "Обмен Ихора в Феоде Крепости %0", {NameOf("fortress", fid_)}) + "<br>" +
+                       _(this, "Накоплено: %0", {markup::Plain(params["f"]["c"])});
   const double top = fortress::AddExchangeHead(*this, *contents, WIDTH, title);
 
   const auto grid =
@@ -48,7 +48,7 @@ cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
                                   }));
                          const double most = fortress::ClanExchangeBound(accumulated, offer["c"].Number());
                          return cGrid::Row{
-                             cell, ui::CellText(Markup::Legacy("x" + Grouped(offer["c"]))),
+                             cell, ui::CellText("x" + markup::Plain(Grouped(offer["c"]))),
                              fortress::ExchangeCell(main, most, 50, Weak([this, key = key, offer](double units) {
                                                       AskToExchange(key, offer, units);
                                                     }))};
@@ -61,16 +61,16 @@ cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
 void cFeodIchorWindow::AskToExchange(const QString& key, const Value& offer, double units) {
   const Value item = offer["i"];
   const double ichor = units * offer["c"].Number();
-  QString taken = fortress::ExchangedItems(item["tid"], units * item["c"].Number());
+  Markup taken = fortress::ExchangedItems(item["tid"], units * item["c"].Number());
   if (item["time"].Exists()) {
     QString lifetime = cTimer::GetTime(item["time"].Number());
     if (lifetime.endsWith(' ')) lifetime.chop(1);
-    taken += " (" + lifetime + ")";
+    taken += " (" + Markup::Escaped(lifetime) + ")";
   }
-  const QString question = fortress::ExchangeQuestion(
+  const Markup question = fortress::ExchangeQuestion(
       fortress::ExchangedItems(ichorType_, ichor) + main_.Module<cFortress>().TributeLine(ichor), taken);
   cDialog::ShowDialog(main_,
-                      {.text = Markup::Legacy(question),
+                      {.text = question,
                        .width = 350,
                        .height = 180,
                        .isModal = true,

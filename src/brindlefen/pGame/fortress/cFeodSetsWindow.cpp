@@ -22,7 +22,7 @@ Ref<cControlBase> BoundedStepper(cMain& main, Ref<cNumericStepper>& stepper, dou
   const auto cell = New<cControlBase>(main);
   stepper = cell->Add<cNumericStepper>({.box = {.width = 70}, .minValue = least, .maxValue = most, .value = value});
   const auto bounds =
-      cell->AddChild(ui::CellText(Markup::Legacy(Grouped(least) + " - " + Grouped(most))), 0, stepper->Height() + 2);
+      cell->AddChild(ui::CellText(markup::Plain(Grouped(least) + " - " + Grouped(most))), 0, stepper->Height() + 2);
   ui::CenterX(*bounds, stepper->Width());
   return cell;
 }
@@ -79,17 +79,15 @@ double cFeodSetsWindow::Offer::Count() const { return numericC ? numericC->GetVa
 double cFeodSetsWindow::Offer::Rate() const { return numericP ? numericP->GetValue() : rate; }
 
 void cFeodSetsWindow::AddTreasuryRow(cControlBase& contents, const Value& params, double y) {
-  const QString titles[] = {_(this, "Требуется казны Феода"), _(this, "Казна Феода на завтра"),
-                            _(this, "Казна Крепости"), _(this, "Казна клана"), _(this, "Феод завтра работает")};
+  const Markup titles[] = {_(this, "Требуется казны Феода"), _(this, "Казна Феода на завтра"),
+                           _(this, "Казна Крепости"), _(this, "Казна клана"), _(this, "Феод завтра работает")};
   for (int column = 0; column < 5; ++column) {
-    ui::Centered(contents, cTextF::TEXT_TYPE_MINI, markup::Colored(markup::GOLD, Markup::Legacy(titles[column])), y,
-                 COLUMN)
+    ui::Centered(contents, cTextF::TEXT_TYPE_MINI, markup::Colored(markup::GOLD, titles[column]), y, COLUMN)
         ->SetX(column * COLUMN);
   }
   const double valueY = y + 30;
   const auto value = [&](int column, const Value& amount) {
-    const auto field =
-        ui::Centered(contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(Grouped(amount)), valueY, COLUMN);
+    const auto field = ui::Centered(contents, cTextF::TEXT_TYPE_SIMPLE, markup::Plain(Grouped(amount)), valueY, COLUMN);
     field->SetX(column * COLUMN);
     return field;
   };
@@ -137,8 +135,8 @@ std::vector<Ref<DisplayObject>> cFeodSetsWindow::MakeOfferRow(std::size_t index)
   rateStepper->On(cNumericStepper::CHANGE_VALUE,
                   Weak([this, index, stepper = rateStepper.Get()] { feod_items_[index].rate = stepper->GetValue(); }));
   return {fortress::ItemCell(main_, record["tid"]),
-          ui::CellText(Markup::Legacy(Grouped(record["price"]))),
-          ui::CellText(Markup::Legacy(fortress::PlainOrDash(record["cnow"]))),
+          ui::CellText(markup::Plain(Grouped(record["price"]))),
+          ui::CellText(fortress::PlainOrDash(record["cnow"])),
           ui::CellText(record["pnow"].Number() > 0 ? "x" + markup::Plain(record["pnow"]) : "-"),
           count,
           rate};
@@ -165,9 +163,9 @@ void cFeodSetsWindow::ClickWork() {
 void cFeodSetsWindow::Save() {
   if (Amount(feod_need_cash_) <= 0) feod_is_work_->SetCheck(false);
   const bool works = feod_is_work_->IsChecked();
-  const QString question = _(this, "Сохранить настройки") +
-                           Markup::Legacy((works ? QString("?") : "?<br>" + _(this, "Феод завтра работать не будет")));
-  ui::Confirm(main_, Markup::Legacy(question), Weak([this, works] {
+  const Markup question =
+      _(this, "Сохранить настройки") + (works ? Markup("?") : "?<br>" + _(this, "Феод завтра работать не будет"));
+  ui::Confirm(main_, question, Weak([this, works] {
                 Value offers = Value::List();
                 for (Offer& offer : feod_items_) {
                   offers.Push({{"id", offer.record["ftid"].Exists() ? offer.record["ftid"] : Value(0)},

@@ -57,9 +57,9 @@ void cFortress::Destroy() {
   if (fortress_) fortress_->Destroy();
 }
 
-QString cFortress::TributeLine(double amount) const {
+Markup cFortress::TributeLine(double amount) const {
   const auto tribute = fortress::Tribute(amount, banderlogsTax_["tax"]);
-  return tribute ? "<br>" + _(this, "Дань Бандерлогам ≈%0", {Markup::Legacy(Grouped(*tribute))}) : QString();
+  return tribute ? "<br>" + _(this, "Дань Бандерлогам ≈%0", {markup::Plain(Grouped(*tribute))}) : Markup();
 }
 
 void cFortress::Replace(WeakRef<cControlBase>& slot, const Ref<cControlBase>& window) {

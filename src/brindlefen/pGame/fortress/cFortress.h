@@ -77,7 +77,7 @@ class cFortress : public cModuleBase {
   // The tribute record of the last fortress payload that had one: `tax` in percent, `info` with `free` and `total`.
   const Value& GetBanderlogsTax() const { return banderlogsTax_; }
   // A line break and the estimated tribute of a take of that amount, or nothing without a tribute.
-  QString TributeLine(double amount) const;
+  Markup TributeLine(double amount) const;
   // The Compass purchase of a fortress record `f`; it stays open until bought or cancelled.
   void MakeBuyTeleportDialog(const Value& fortress);
   // A small button that shows the battle, with its number as tooltip.

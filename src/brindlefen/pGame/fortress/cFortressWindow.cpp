@@ -20,7 +20,7 @@ constexpr double COLUMN_WIDTH = 400, GROUP_TITLE_HEIGHT = 25, GROUP_ROW_HEIGHT =
 
 // A box of the clan tab: a title and its buttons, two to a row.
 struct Group {
-  QString title;
+  Markup title;
   std::vector<std::pair<QString, Callback<>>> buttons;
 };
 
@@ -69,8 +69,8 @@ Ref<cControlBase> cFortressWindow::MakeFortressInfo() {
   const Value fid = fortress_["fid"];
   const double width = INFO_WIDTH - 10;
   double y = PICTURE_HEIGHT + GAP;
-  const auto text = [&](cTextF::Type type, const QString& html, double gap = 4) {
-    const auto field = ui::Centered(*panel, type, Markup::Legacy(html), y, width);
+  const auto text = [&](cTextF::Type type, const Markup& html, double gap = 4) {
+    const auto field = ui::Centered(*panel, type, html, y, width);
     field->SetX(5);
     y = std::ceil(field->Bottom()) + gap;
     return field;
@@ -90,10 +90,10 @@ Ref<cControlBase> cFortressWindow::MakeFortressInfo() {
        GAP);
   text(cTextF::TEXT_TYPE_MINI, TextOf("fortress", fid), GAP);
 
-  QStringList regions;
+  MarkupList regions;
   for (const Value& region : data_["r"]) regions << NameOf("region", region["id"]);
   text(cTextF::TEXT_TYPE_SIMPLE, _(this, "Контролирует регионы") + ": ");
-  text(cTextF::TEXT_TYPE_MINI, regions.join(",<br>"));
+  text(cTextF::TEXT_TYPE_MINI, Joined(regions, ",<br>"));
   AddInfoButtons(*panel);
   panel->ClipTo(INFO_WIDTH, INFO_HEIGHT);
   return panel;
@@ -146,12 +146,12 @@ void cFortressWindow::BuyStamp() {
     ui::Notice(main_, _(this, "Феод сейчас не работает"));
     return;
   }
-  const QString text =
-      _(this, "Купить") + "<br><FONT COLOR='#FFE794'>" + NameOf("item", fortress_["fstamp_tid"]) + "</FONT><br>" +
-      _(this, "за %0", {Markup::Legacy(NameOf("item", 31) + " x" + Markup::Legacy(Grouped(fortress_["fstamp_p"])))}) +
-      "<br><br>" + _(this, "Всего доступно: %0 шт.", {markup::Plain(fortress_["fstamp_c"])});
+  const Markup text = _(this, "Купить") + "<br><FONT COLOR='#FFE794'>" + NameOf("item", fortress_["fstamp_tid"]) +
+                      "</FONT><br>" +
+                      _(this, "за %0", {NameOf("item", 31) + " x" + markup::Plain(Grouped(fortress_["fstamp_p"]))}) +
+                      "<br><br>" + _(this, "Всего доступно: %0 шт.", {markup::Plain(fortress_["fstamp_c"])});
   const Value fid = fortress_["fid"];
-  ui::Confirm(main_, Markup::Legacy(text), Weak([this, fid] { Module().CommandFeodBuyStamp({{"fid", fid}}); }), 180);
+  ui::Confirm(main_, text, Weak([this, fid] { Module().CommandFeodBuyStamp({{"fid", fid}}); }), 180);
 }
 
 void cFortressWindow::MakeFortressTabs(cControlBase& contents) {
@@ -215,9 +215,9 @@ Ref<cControlBase> cFortressWindow::MakeClanOptions() {
     const double height = GROUP_TITLE_HEIGHT + rows * GROUP_ROW_HEIGHT;
     const auto box = column->Add<cControlBase>({.y = y, .width = COLUMN_WIDTH, .height = height, .border = 11});
     box->SetStoneBackground();
-    ui::CenterY(*ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE,
-                              markup::Colored(markup::GOLD, Markup::Legacy(group.title)), 0, COLUMN_WIDTH),
-                GROUP_TITLE_HEIGHT);
+    ui::CenterY(
+        *ui::Centered(*box, cTextF::TEXT_TYPE_SIMPLE, markup::Colored(markup::GOLD, group.title), 0, COLUMN_WIDTH),
+        GROUP_TITLE_HEIGHT);
     for (int index = 0; index < std::ssize(group.buttons); ++index) {
       const bool alone = index % 2 == 0 && index + 1 == std::ssize(group.buttons);
       const double middle = COLUMN_WIDTH / 2;

@@ -12,7 +12,7 @@ namespace {
 constexpr double LIST_WIDTH = 400, LIST_HEIGHT = 133, TITLE_ROW_HEIGHT = 30, ROW_HEIGHT = 50, RESULTS_TOP = 180;
 constexpr double RESULTS_WIDTH = 430, RESULTS_TABLE_HEIGHT = 150;
 
-QString ResultText(const Value& result) {
+Markup ResultText(const Value& result) {
   switch (result.Int(-1)) {
     case cFortress::SIEGE_RESULT_OLD_OWNER:
       return _<cFortress>("Прежний\nвладелец");
@@ -35,9 +35,9 @@ Value Owner(const Value& siege, const QString& prefix) {
   return owner;
 }
 
-QString Period(const Value& siege) {
-  return "( " + cTimer::GetFullTime(siege["tstart"].Number()) + " - " + cTimer::GetFullTime(siege["tfinish"].Number()) +
-         " )";
+Markup Period(const Value& siege) {
+  return Markup::Escaped("( " + cTimer::GetFullTime(siege["tstart"].Number()) + " - " +
+                         cTimer::GetFullTime(siege["tfinish"].Number()) + " )");
 }
 
 }  // namespace
@@ -74,9 +74,9 @@ cHistoryTab::cHistoryTab(cMain& main, const Value& sieges)
                          owners->AddChild(fortress::ClanBadge(main_, Owner(siege, "f_")), 0, 22);
                          return cGrid::Row{
                              view,
-                             ui::CellText(Markup::Legacy(cTimer::GetFullTime(siege["tstart"].Number()) + "<br>" +
-                                                         cTimer::GetFullTime(siege["tfinish"].Number()))),
-                             owners, ui::CellText(Markup::Legacy(ResultText(siege["result"]).replace("\n", "<br>")))};
+                             ui::CellText(markup::Plain(cTimer::GetFullTime(siege["tstart"].Number())) + "<br>" +
+                                          markup::Plain(cTimer::GetFullTime(siege["tfinish"].Number()))),
+                             owners, ui::CellText(ResultText(siege["result"]).replace('\n', "<br>"))};
                        }));
   ui::Scroll(*this, grid, LIST_HEIGHT);
 }
@@ -102,9 +102,9 @@ void ShowSiegeResultsWindow(cMain& main, const Value& params) {
   window->SetStoneBackground();
   const Value siege = params["siege"];
   ui::Centered(*window, cTextF::TEXT_TYPE_TITLE,
-               markup::Colored(markup::GOLD, _<cFortress>("Осада крепости %0\n%1", {NameOf("fortress", siege["fid"]),
-                                                                                    Markup::Legacy(Period(siege))})
-                                                 .replace("\n", "<br>")),
+               markup::Colored(markup::GOLD,
+                               _<cFortress>("Осада крепости %0\n%1", {NameOf("fortress", siege["fid"]), Period(siege)})
+                                   .replace('\n', "<br>")),
                10, width);
   ui::CenterX(*window->AddChild(table, 0, 50), width);
   fortress::CloseButton(*window, width, window->Weak([window = window.Get()] { window->Destroy(); }), 15);

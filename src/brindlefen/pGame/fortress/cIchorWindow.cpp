@@ -20,9 +20,9 @@ cIchorWindow::cIchorWindow(cMain& main, const Value& params)
       ichorType_(params["itid"]) {
   constexpr double WIDTH = cFortress::ICHOR_CONTENT_WIDTH, HEIGHT = cFortress::ICHOR_CONTENT_HEIGHT;
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
-  const QString title = _(this, "Здесь можно обменять %0 на условиях Феода Крепости %1.",
-                          {NameOf("item", ichorType_), NameOf("fortress", fid_)}) +
-                        "<br>" + _(this, "Или оценить условия обмена в Феодах других Крепостей.");
+  const Markup title = _(this, "Здесь можно обменять %0 на условиях Феода Крепости %1.",
+                         {NameOf("item", ichorType_), NameOf("fortress", fid_)}) +
+                       "<br>" + _(this, "Или оценить условия обмена в Феодах других Крепостей.");
   const double top = fortress::AddExchangeHead(*this, *contents, WIDTH, title);
 
   const auto grid = fortress::TitledGrid(
@@ -37,9 +37,9 @@ cIchorWindow::cIchorWindow(cMain& main, const Value& params)
   grid->SetLazyContent(params["l"], Weak([this, &main, ichor, rate](const Value& offer) {
                          cGrid::Row row = {fortress::ItemCell(main, offer["tid"]),
                                            ui::CellText(NameOf("fortress", offer["fid"]), 146),
-                                           ui::CellText(Markup::Legacy(fortress::PlainOrDash(offer["cnow"]))),
+                                           ui::CellText(fortress::PlainOrDash(offer["cnow"])),
                                            ui::CellText(rate(offer["pnow"])),
-                                           ui::CellText(Markup::Legacy(fortress::PlainOrDash(offer["cnext"]))),
+                                           ui::CellText(fortress::PlainOrDash(offer["cnext"])),
                                            ui::CellText(rate(offer["pnext"]))};
                          if (offer["fid"] == fid_) {
                            const double most =
@@ -51,17 +51,17 @@ cIchorWindow::cIchorWindow(cMain& main, const Value& params)
                        }));
   fortress::ScrollWhenLong(*contents, grid, 450);
   ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE,
-               _(this, "У героя: %0 x%1", {NameOf("item", ichorType_), Markup::Legacy(Grouped(params["i"]))}),
+               _(this, "У героя: %0 x%1", {NameOf("item", ichorType_), markup::Plain(Grouped(params["i"]))}),
                HEIGHT - 24, WIDTH);
   contents->ClipTo(WIDTH, HEIGHT);
   SetContents(contents);
 }
 
 void cIchorWindow::AskToExchange(const Value& offer, double units) {
-  const QString question =
+  const Markup question =
       fortress::ExchangeQuestion(fortress::ExchangedItems(ichorType_, units * offer["pnow"].Number()),
                                  fortress::ExchangedItems(offer["tid"], units));
-  ui::Confirm(main_, Markup::Legacy(question), Weak([this, ftid = offer["ftid"], units] {
+  ui::Confirm(main_, question, Weak([this, ftid = offer["ftid"], units] {
                 main_.Module<cFortress>().CommandFeodSellIchor({{"fid", fid_}, {"ftid", ftid}, {"c", units}});
               }));
 }

@@ -46,7 +46,7 @@ class cMineBuyWindow : public cControlBase {
     ui::OkCancelRow(*this, {W / 2, H - 32}, Weak([this, product, mineId] {
       const double count = count_->GetValue();
       main_.GetData()->MakeBuyDialog(
-          _(this, "Купить?\n\n%0 %1\nза", {Markup::Legacy(NumberText(count)), NameOf("item", product["tid"])})
+          _(this, "Купить?\n\n%0 %1\nза", {markup::Plain(NumberText(count)), NameOf("item", product["tid"])})
               .replace("\n", "<br>"),
           price_(count), Weak([this, mineId, tid = product["tid"], count] {
             main_.Module<cMine>().CommandBuyItem(mineId, tid, count);
@@ -82,8 +82,8 @@ cMineInfoTab::cMineInfoTab(cMain& main, const Value& params)
   tax_ = paysTax_ ? params["tax"].Number() : 0;
   AddPicture();
   ui::TextBar(*this, {0, HEADING_Y, HALF - 10, BAR_HEIGHT},
-              markup::Colored(markup::GOLD, Markup::Legacy(_(this, "Производимая продукция. Налог") + ": " +
-                                                           Markup::Legacy(NumberText(tax_)) + "%")));
+              markup::Colored(markup::GOLD,
+                              _(this, "Производимая продукция. Налог") + ": " + markup::Plain(NumberText(tax_)) + "%"));
   AddProducts(HEADING_Y + BAR_HEIGHT + GAP);
   AddOwner();
   AddBattle(AddCountdown(HEADING_Y));
@@ -99,14 +99,14 @@ void cMineInfoTab::AddPicture() {
   area->ClipTo(HALF, PICTURE_HEIGHT);
   const auto descriptors = main_.GetData()->GetObjectData({{"ID", params_["tid"]}});
   if (descriptors.empty()) return;
-  const QString name = NameOf("object", descriptors.front()["@GROUP"]);
+  const Markup name = NameOf("object", descriptors.front()["@GROUP"]);
   const auto model = area->AddChild(New<cModel>(main_, cModel::Options{.noShadow = true}));
   model->SetImage("pics/objects/" + descriptors.front()["@NAME"].Text() + ".xml",
                   Weak([this, model = WeakRef<cModel>(model), name] {
                     if (!model) return;
                     const ModelSize size = model->GetDimensions();
                     model->MoveTo(Round((HALF - size.width) / 2), Round((PICTURE_HEIGHT - size.height) / 2));
-                    ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, markup::Colored(markup::GOLD, Markup::Legacy(name)),
+                    ui::Centered(*this, cTextF::TEXT_TYPE_TITLE, markup::Colored(markup::GOLD, name),
                                  PICTURE_HEIGHT + 2, HALF);
                   }));
 }
@@ -120,7 +120,7 @@ void cMineInfoTab::AddProducts(double y) {
            params_["production"], {.pitch = pitch, .room = HEIGHT - y - ui::BUTTON_HEIGHT, .perRow = IN_ROW})) {
     cCommonItem::Options looks = {.p = {{"tid", product["tid"]}, {"xp", product["xp"]}},
                                   .position = cCommonItem::BOTTOM_RIGHT,
-                                  .tooltip = Markup::Legacy(PriceTooltip(product))};
+                                  .tooltip = PriceTooltip(product)};
     // A stock of 0 is shown; a negative one is not.
     if (product["c"].Number(-1) >= 0) {
       looks.p.Set("c", product["c"].Number());
@@ -147,12 +147,12 @@ void cMineInfoTab::AddProducts(double y) {
   buy_->SetEnabled(main_.Module<cMine>().GetBuyState() == cMine::MINE_BUY_STATE_CAN);
 }
 
-QString cMineInfoTab::PriceTooltip(const Value& product) const {
+Markup cMineInfoTab::PriceTooltip(const Value& product) const {
   const XmlNode price = main_.GetData()->Item(product["tid"]).Child("PRICE");
   if (!price || price.Children("ITEM").empty()) return {};
-  QString text = NameOf("item", product["tid"]) + "<br>" + _(this, "Цена") + ": ";
+  Markup text = NameOf("item", product["tid"]) + "<br>" + _(this, "Цена") + ": ";
   for (const Value& entry : PriceOf(product, 1, false)) {
-    text += "<br>" + NameOf("item", entry["id"]) + " x" + Markup::Legacy(NumberText(entry["c"].Number()));
+    text += "<br>" + NameOf("item", entry["id"]) + " x" + markup::Plain(NumberText(entry["c"].Number()));
   }
   return text;
 }
@@ -188,7 +188,7 @@ void cMineInfoTab::AddOwner() {
   const auto badge = AddChild(main_.GetData()->MakeClanSprite(clan), HALF, BAR_HEIGHT + 4);
   ui::CenterX(*badge, HALF, HALF);
   const QString title = _(this, "Охрана. Сила армии") + ": +" +
-                        Markup::Legacy(NumberText(fortress::StrengthPercent(params_["acoeff"]))) + "%";
+                        markup::Plain(NumberText(fortress::StrengthPercent(params_["acoeff"]))) + "%";
   const auto guard =
       AddChild(main_.GetData()->MakeObjectArmySprite({{"army", params_["army"]}, {"title", title}, {"width", HALF}}),
                HALF, Round(badge->Bottom()) + GAP);
@@ -218,10 +218,10 @@ double cMineInfoTab::AddCountdown(double y) {
 }
 
 void cMineInfoTab::ShowCountdown() {
-  const QString phase = countdown_.phase == fortress::SiegePhase::Wait ? _(this, "Время до начала осады")
-                                                                       : _(this, "Время до окончания осады");
+  const Markup phase = countdown_.phase == fortress::SiegePhase::Wait ? _(this, "Время до начала осады")
+                                                                      : _(this, "Время до окончания осады");
   countdownLabel_->SetHtml(
-      markup::Colored(markup::GOLD, Markup::Legacy(phase + ": " + cTimer::GetTime(countdown_.left))));
+      markup::Colored(markup::GOLD, phase + ": " + markup::Plain(cTimer::GetTime(countdown_.left))));
 }
 
 void cMineInfoTab::Tick() {

@@ -29,7 +29,7 @@ class cMineInfoTab : public cControlBase {
   double AddCountdown(double y);
   void AddBattle(double y);
 
-  QString PriceTooltip(const Value& product) const;
+  Markup PriceTooltip(const Value& product) const;
   // Of the catalogue price of one piece: {ID, amount} for each entry, with the tax on top when the hero pays it.
   Value PriceOf(const Value& product, double pieces, bool withoutSmallEntries) const;
   void OpenBuyWindow();

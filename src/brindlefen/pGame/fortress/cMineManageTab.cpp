@@ -34,17 +34,17 @@ cMineManageTab::cMineManageTab(cMain& main, const Value& params)
   AddProduction(CASH_HEIGHT + GAP + ARMY_HEIGHT + GAP);
 }
 
-Ref<cControlBase> cMineManageTab::AddBlock(double y, double height, const QString& title) {
+Ref<cControlBase> cMineManageTab::AddBlock(double y, double height, const Markup& title) {
   const auto block = Add<cControlBase>({.y = y, .width = WIDTH, .height = height, .border = 11});
   block->SetStoneBackground();
-  ui::Label(*block, markup::Colored(markup::GOLD, Markup::Legacy(title)), {INSET, 4});
+  ui::Label(*block, markup::Colored(markup::GOLD, title), {INSET, 4});
   block->ClipTo(WIDTH, height);
   return block;
 }
 
 void cMineManageTab::AddCash(double y) {
   const double cash = params_["cash"].Number();
-  const auto block = AddBlock(y, CASH_HEIGHT, _(this, "Снять наличные: %0 золота", {Markup::Legacy(Grouped(cash))}));
+  const auto block = AddBlock(y, CASH_HEIGHT, _(this, "Снять наличные: %0 золота", {markup::Plain(Grouped(cash))}));
   const double row = TITLE_HEIGHT + 6;
   const auto amount = New<cNumericStepper>(
       main_, {.box = {.x = INSET + 60, .y = row, .width = 100}, .minValue = 1, .maxValue = cash, .value = 1});
@@ -52,7 +52,7 @@ void cMineManageTab::AddCash(double y) {
   block->AddChild(amount);
   ui::TextButton(*block, _(this, "Снять"), 54, Weak([this, amount = amount.Get()] {
     const double chosen = amount->GetValue();
-    ui::Confirm(main_, _(this, "Снять %0 золота?", {Markup::Legacy(NumberText(chosen))}),
+    ui::Confirm(main_, _(this, "Снять %0 золота?", {markup::Plain(NumberText(chosen))}),
                 Weak([this, chosen] { main_.Module<cMine>().CommandGetCash(chosen); }), QUESTION_HEIGHT);
   }),
                  {Round(amount->Right() + GAP), row});
@@ -87,8 +87,8 @@ void cMineManageTab::AddArmy(double y) {
   const double step = params_["astep"].Number();
   const auto block = AddBlock(y, ARMY_HEIGHT,
                               _(this, "Усилить армию. Текущая сила армии: %0%",
-                                {Markup::Legacy(NumberText(fortress::StrengthPercent(params_["acoeff"])))}));
-  const auto label = ui::Label(*block, _(this, "Стоимость усиления армии на %0%:", {Markup::Legacy(NumberText(step))}),
+                                {markup::Plain(NumberText(fortress::StrengthPercent(params_["acoeff"])))}));
+  const auto label = ui::Label(*block, _(this, "Стоимость усиления армии на %0%:", {markup::Plain(NumberText(step))}),
                                {INSET, TITLE_HEIGHT + 18});
   const double left = Round(label->Right() + GAP), top = TITLE_HEIGHT + 6;
   AddCost(*block, params_["price"], {left, top}, ARMY_HEIGHT - top, &armyCost_);
@@ -102,7 +102,7 @@ void cMineManageTab::AddArmy(double y) {
       {.box = {.x = BUTTONS_X, .y = TITLE_HEIGHT + 34},
        .OnClick = Weak([this, steps = steps.Get(), step] {
          const double count = steps->GetValue();
-         ui::Confirm(main_, _(this, "Усилить армию на %0%?", {Markup::Legacy(NumberText(step * count))}),
+         ui::Confirm(main_, _(this, "Усилить армию на %0%?", {markup::Plain(NumberText(step * count))}),
                      Weak([this, count] { main_.Module<cMine>().CommandSetArmy(count); }), QUESTION_HEIGHT);
        })});
   buy->SetButtonEnabled();
@@ -111,7 +111,7 @@ void cMineManageTab::AddArmy(double y) {
 void cMineManageTab::AddProduction(double y) {
   const double power = params_["power"].Number();
   const auto block =
-      AddBlock(y, PRODUCTION_HEIGHT, _(this, "Продукция. Мощность производства: %0", {Markup::Legacy(Grouped(power))}));
+      AddBlock(y, PRODUCTION_HEIGHT, _(this, "Продукция. Мощность производства: %0", {markup::Plain(Grouped(power))}));
   const auto label = ui::Label(*block, _(this, "Стоимость увеличения мощности:"), {INSET, TITLE_HEIGHT + 14});
   const double left = Round(label->Right() + GAP), top = TITLE_HEIGHT + 2, table = TITLE_HEIGHT + 52;
   AddCost(*block, params_["price_power_up"], {left, top}, table - top);
@@ -134,9 +134,9 @@ void cMineManageTab::AddProduction(double y) {
   grid->ShowGrid();
   grid->SetLazyContent(params_["production"], Weak([this, power](const Value& product, int) -> cGrid::Row {
                          return {fortress::ItemCell(main_, product["tid"]),
-                                 ui::CellText(Markup::Legacy(Grouped(product["c"]))),
-                                 ui::CellText(Markup::Legacy(Grouped(product["base"].Number() * power))),
-                                 ui::CellText(Markup::Legacy(Grouped(product["max"])))};
+                                 ui::CellText(markup::Plain(Grouped(product["c"]))),
+                                 ui::CellText(markup::Plain(Grouped(product["base"].Number() * power))),
+                                 ui::CellText(markup::Plain(Grouped(product["max"])))};
                        }));
   fortress::ScrollWhenLong(*block, grid, PRODUCTION_HEIGHT - table - 4);
 }

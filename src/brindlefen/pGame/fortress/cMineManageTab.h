@@ -16,7 +16,7 @@ class cMineManageTab : public cControlBase {
   cMineManageTab(cMain& main, const Value& params);
 
  private:
-  Ref<cControlBase> AddBlock(double y, double height, const QString& title);
+  Ref<cControlBase> AddBlock(double y, double height, const Markup& title);
   void AddCash(double y);
   void AddArmy(double y);
   void AddProduction(double y);

@@ -29,24 +29,21 @@ cObjectsTaxWindow::cObjectsTaxWindow(cMain& main, const Value& params)
                           WIDTH - fortress::CLOSE_WIDTH)
                  ->Bottom();
   fortress::CloseButton(*contents, WIDTH, Weak([this] { Destroy(); }));
-  const QString print = _(this,
-                          "За посещение объектов на территории, контролируемой Крепостью, со всех героев взымается "
-                          "указанная здесь плата.\nЗолото поступает в казну Крепости.");
-  y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, Markup::Legacy(QString(print).replace("\n", "<br>")), y + 2,
-                   WIDTH)
-          ->Bottom() +
-      6;
+  const Markup print = _(this,
+                         "За посещение объектов на территории, контролируемой Крепостью, со всех героев взымается "
+                         "указанная здесь плата.\nЗолото поступает в казну Крепости.");
+  y = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI, Markup(print).replace('\n', "<br>"), y + 2, WIDTH)->Bottom() + 6;
 
   const auto grid = fortress::TitledGrid(*contents, {_(this, "Тип объекта"), _(this, "Плата")},
                                          {WIDTH * 4 / 5 - 10, WIDTH / 5 - 6}, ROW_HEIGHT, {0, Round(y)});
   for (const Value& kind : kinds_) fees_.push_back({.kind = kind});
   grid->SetLazyContent(static_cast<int>(fees_.size()), Weak([this](int index) -> cGrid::Row {
                          const Value& kind = fees_[index].kind;
-                         const QString name =
+                         const Markup name =
                              markup::Colored(markup::GOLD, NameOf("object", kind["group"])) + "<br><FONT SIZE='9'>" +
                              _(this, "от %0 до %1", {markup::Plain(kind["min"]), markup::Plain(kind["max"])}) +
                              "</FONT>";
-                         return {ui::CellText(Markup::Legacy(name)), MakeField(index)};
+                         return {ui::CellText(name), MakeField(index)};
                        }));
   const double view = HEIGHT - 110;
   grid->SetClip(Rect(0, 0, WIDTH - 16, std::max(view, 0.0)));

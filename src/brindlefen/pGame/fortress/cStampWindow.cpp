@@ -50,18 +50,17 @@ cStampWindow::cStampWindow(cMain& main, const Value& params)
                             fortress::TwoLines(_(this, "Количество"), _(this, "завтра")),
                             fortress::TwoLines(_(this, "Цена"), _(this, "завтра")), _(this, "Сохранить")},
                            {80, 90, 90, 120, 110, 100}, 56, {5, Round(top)});
-  grid->SetContent(
-      {{fortress::ItemCell(main, stamp["stid"]), ui::CellText(Markup::Legacy(fortress::GroupedOrDash(stamp["cnow"]))),
-        ui::CellText(Markup::Legacy(fortress::GroupedOrDash(stamp["pnow"]))), count, price, save}});
+  grid->SetContent({{fortress::ItemCell(main, stamp["stid"]), ui::CellText(fortress::GroupedOrDash(stamp["cnow"])),
+                     ui::CellText(fortress::GroupedOrDash(stamp["pnow"])), count, price, save}});
 
   const double y = grid->Bottom() + 8;
   const auto limits =
       ui::Centered(*contents, cTextF::TEXT_TYPE_MINI,
                    _(this, "Ограничения для цены: от %0 до %1",
-                     {Markup::Legacy(Grouped(params["pmin"])), Markup::Legacy(Grouped(params["pmax"]))}) +
+                     {markup::Plain(Grouped(params["pmin"])), markup::Plain(Grouped(params["pmax"]))}) +
                        "<br>" +
                        _(this, "Ограничения для количества: от %0 до %1",
-                         {Markup::Legacy(Grouped(stamp["cmin"])), Markup::Legacy(Grouped(stamp["cmax"]))}),
+                         {markup::Plain(Grouped(stamp["cmin"])), markup::Plain(Grouped(stamp["cmax"]))}),
                    y, WIDTH);
   contents->ClipTo(WIDTH, std::max(HEIGHT, limits->Bottom()));
   SetContents(contents);

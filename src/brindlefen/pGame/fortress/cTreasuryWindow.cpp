@@ -21,7 +21,7 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
   constexpr double WIDTH = 350, HEIGHT = 310;
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   double y = fortress::AddTreasuryHead(
-      *this, *contents, WIDTH, _(this, "Золота в казне: %0", {Markup::Legacy(Grouped(params["c"]))}),
+      *this, *contents, WIDTH, _(this, "Золота в казне: %0", {markup::Plain(Grouped(params["c"]))}),
       _(this,
         "Брать золото из казны могут только Управляющие или глава клана.\nОни же могут наполнять Мешки, "
         "являющиеся единственным способом передачи золота другим героям."));
@@ -42,7 +42,7 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
 double cTreasuryWindow::AddBag(cControlBase& contents, const Value& bag, double y) {
   const double capacity = bag["p"].Number();
   contents.AddChild(ui::ItemTypeCell(main_, bag["tid"], {.p = {{"tid", bag["tid"]}}}), 10, y);
-  ui::Mini(contents, _(this, "Вместимость: %0", {Markup::Legacy(Grouped(bag["p"]))}), {60, y + 14});
+  ui::Mini(contents, _(this, "Вместимость: %0", {markup::Plain(Grouped(bag["p"]))}), {60, y + 14});
   const double most = fortress::BagsBound(gold_, capacity);
   const auto count =
       contents.Add<cNumericStepper>({.box = {.x = fortress::TREASURY_STEPPER_X + 60, .y = y + 10, .width = 50},
@@ -64,8 +64,8 @@ void cTreasuryWindow::AskToFill(const Value& bag, double bags) {
   const double gold = bag["p"].Number() * bags;
   ui::Confirm(
       main_,
-      _(this, "Наполнить золотом мешки?\nЗолота: %0, мешков: %1", {Markup::Legacy(Grouped(gold)), markup::Plain(bags)})
-          .replace("\n", "<br>"),
+      _(this, "Наполнить золотом мешки?\nЗолота: %0, мешков: %1", {markup::Plain(Grouped(gold)), markup::Plain(bags)})
+          .replace('\n', "<br>"),
       Weak([this, tid = bag["tid"], bags] {
         main_.Module<cFortress>().CommandGetGoldBag({{"id", id_}, {"tid", tid}, {"c", bags}});
       }));

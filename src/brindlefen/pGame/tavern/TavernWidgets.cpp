@@ -23,11 +23,10 @@ void Glow(const cGrid::Row& row, bool on) {
 }
 
 Ref<cTextF> ContestHeroLink(cMain& main, const Value& hero) {
-  const QString name = EscapeHtml(hero["hname"].Text());
+  const Markup name = EscapeHtml(hero["hname"].Text());
   const Color color = hero["state"].Int() == cQuest::MATCH_HERO_STATE_LOSE ? LOST_GREY : 0xFFFFFF;
-  const QString text =
-      markup::Link(Markup::Legacy(name), Markup::Legacy(Markup::Legacy(name + "<br>") + NameOf("hero", hero["thid"])));
-  const auto link = main.GetData()->MakeHeroHref(markup::Colored(color, Markup::Legacy(text)), cTextF::TEXT_TYPE_MINI);
+  const Markup text = markup::Link(name, name + "<br>" + NameOf("hero", hero["thid"]));
+  const auto link = main.GetData()->MakeHeroHref(markup::Colored(color, text), cTextF::TEXT_TYPE_MINI);
   link->SetWidth(HERO_LINK_WIDTH);
   return link;
 }

@@ -10,6 +10,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/tavern/TavernRules.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
@@ -49,7 +50,7 @@ double cContestArmy::PriceOf(const Value& tid, double count) const {
 void cContestArmy::ShowCharisma() {
   charisma_->SetHtml(
       _(this, "Харизма: %0 / %1",
-        {Markup::Legacy(Grouped(remaining_)), Markup::Legacy(Grouped(cp_) + " / " + Grouped(gcp_.Number()))}));
+        {markup::Plain(Grouped(remaining_)), markup::Plain(Grouped(cp_) + " / " + Grouped(gcp_.Number()))}));
   ui::CenterX(*charisma_, CONTENTS.x);
 }
 
@@ -166,7 +167,7 @@ void cContestArmy::SetMaximum(Offer& offer) {
 void cContestArmy::ShowOffer(const Offer& offer) {
   if (!offer.cell) return;
   const double maximum = offer.stepper->GetMaxValue();
-  offer.headroom->SetHtml(Markup::Legacy("+" + NumberText(maximum - offer.count)));
+  offer.headroom->SetHtml("+" + Markup::Escaped(NumberText(maximum - offer.count)));
   offer.headroom->SetX(offer.cell->Right() - offer.headroom->Width());
   Grey(*offer.cell, offer.count == maximum);
 }

@@ -9,14 +9,14 @@ constexpr double MARGIN = 30, BUTTON_WIDTH = 80, BUTTON_GAP = 20, QUESTION_HEIGH
 
 }  // namespace
 
-cContestSetup::cContestSetup(cMain& main, Point contentsSize, const QString& title)
+cContestSetup::cContestSetup(cMain& main, Point contentsSize, const Markup& title)
     : cWindow(
           main,
           {.flags = FLAG_NEED_CENTER,
            .box = {
                .width = contentsSize.x + MARGIN, .height = contentsSize.y + MARGIN, .shadow = true, .isModal = true}}) {
   contents_ = New<cControlBase>(main, {.width = contentsSize.x, .height = contentsSize.y});
-  title_ = ui::CenteredInert(*contents_, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(title), 0, contentsSize.x);
+  title_ = ui::CenteredInert(*contents_, cTextF::TEXT_TYPE_TITLE, title, 0, contentsSize.x);
   ui::CancelButton(*contents_, Weak([this] { Close(); }), {contentsSize.x - ui::OK_BUTTON_WIDTH, 0});
   SetContents(contents_);
 }

@@ -13,7 +13,7 @@ class cContestSetup : public cWindow {
   using WorksFor = cTavern;
 
  protected:
-  cContestSetup(cMain& main, Point contentsSize, const QString& title);
+  cContestSetup(cMain& main, Point contentsSize, const Markup& title);
 
   // The window's set command, with what it holds now.
   virtual void Send() = 0;

@@ -63,10 +63,10 @@ cContestTab::cContestTab(cMain& main, const Value& params) : cControlBase(main, 
     ui::CenteredInert(*column, cTextF::TEXT_TYPE_SIMPLE, _(this, "Нет состязаний"), y, COLUMN);
   } else if (state >= cTavern::MATCH_STATE_COMMON && state <= cTavern::MATCH_STATE_PLAY) {
     y = ui::Label(*column,
-                  _(this, "Начало Состязания: %0", {Markup::Legacy(cTimer::GetFullTime(data["start"].Number()))}),
+                  _(this, "Начало Состязания: %0", {markup::Plain(cTimer::GetFullTime(data["start"].Number()))}),
                   {0, y})
             ->Bottom();
-    y = ui::Label(*column, _(this, "Банк: %0", {Markup::Legacy(Grouped(data["cash"]))}), {0, y})->Bottom();
+    y = ui::Label(*column, _(this, "Банк: %0", {markup::Plain(Grouped(data["cash"]))}), {0, y})->Bottom();
     y = AddCountdown(*column, state, data, y);
     if (state == cTavern::MATCH_STATE_BETS) y = AddBetRow(*column, data, y);
     if (data.Has("heroes") && !data["heroes"].IsNull()) AddHeroList(*column, data["heroes"], y + GAP);
@@ -77,15 +77,18 @@ cContestTab::cContestTab(cMain& main, const Value& params) : cControlBase(main, 
 double cContestTab::AddCountdown(cControlBase& column, int state, const Value& data, double y) {
   const auto countdown =
       tavern::MakeContestCountdown(state, data, cUtils::GetClientTime(), cUtils::GetDifferenceServerTime());
-  const QString label = _(this, Markup::Legacy(countdown.label));
-  const auto line = [label](double seconds) { return seconds > 0 ? label + ": " + cTimer::GetTime(seconds) : label; };
-  countdown_ = ui::Label(column, Markup::Legacy(line(countdown.seconds)), {0, y});
+  // The label is one of the contest rules' own texts, translated here.
+  const Markup label = _(this, Markup::Own(countdown.label));
+  const auto line = [label](double seconds) {
+    return seconds > 0 ? label + ": " + Markup::Escaped(cTimer::GetTime(seconds)) : label;
+  };
+  countdown_ = ui::Label(column, line(countdown.seconds), {0, y});
   auto seconds = std::make_shared<double>(countdown.seconds);
   main_.Module<cTavern>().ContestTick() =
       cTimer::addFunction({.func = countdown_->Weak([label, seconds, &field = *countdown_] {
         if (*seconds <= 0) return;
         *seconds -= 1;
-        field.SetHtml(Markup::Legacy(label + ": " + cTimer::GetTime(*seconds)));
+        field.SetHtml(label + ": " + Markup::Escaped(cTimer::GetTime(*seconds)));
       })});
   return countdown_->Bottom();
 }
@@ -117,8 +120,8 @@ void cContestTab::AddHeroList(cControlBase& column, const Value& heroes, double 
   grid->SetLazyContent(heroes, Weak([this](const Value& hero, int place) -> cGrid::Row {
                          const bool lost = hero["state"].Int() == cQuest::MATCH_HERO_STATE_LOSE;
                          return {lost ? Ref<DisplayObject>(New<cControlBase>(main_)) : MakeHeroStatePic(main_, hero),
-                                 ui::CellText(Markup::Legacy(QString::number(place + 1))),
-                                 tavern::ContestHeroLink(main_, hero), ui::CellText(markup::Plain(hero["wins"]))};
+                                 ui::CellText(markup::Plain(place + 1)), tavern::ContestHeroLink(main_, hero),
+                                 ui::CellText(markup::Plain(hero["wins"]))};
                        }));
   column.AddChild(grid, 0, y);
   ui::Scroll(column, grid, HERO_VIEW.y)->SetX(HERO_VIEW.x);

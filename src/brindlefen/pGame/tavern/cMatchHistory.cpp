@@ -57,8 +57,8 @@ Ref<cControlBase> cMatchHistory::MakeMatchesPanel() {
   for (int index = 0; index < matches_.Size(); ++index) {
     if (!chosenId_.Exists() || !(matches_[index]["id"] == chosenId_)) continue;
     page_ = index / MATCHES_PER_PAGE + 1;
-    matchTtitle_->SetHtml(Markup::Legacy(_(this, "Состязание от") + " " +
-                                         Markup::Legacy(cTimer::GetFullTime(matches_[index]["time"].Number()))));
+    matchTtitle_->SetHtml(_(this, "Состязание от") + " " +
+                          Markup::Escaped(cTimer::GetFullTime(matches_[index]["time"].Number())));
   }
   const auto heading = panel->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
                                            .text = _(this, "Список завершенных состязаний"),
@@ -91,8 +91,8 @@ void cMatchHistory::ShowMatchesPage(int page) {
   std::vector<Callback<>> presses;
   for (int index = (page - 1) * MATCHES_PER_PAGE; index < std::min(page * MATCHES_PER_PAGE, matches_.Size()); ++index) {
     const Value match = matches_[index];
-    cGrid::Row row = {ui::CellText(Markup::Legacy(cTimer::GetFullTime(match["time"].Number()))),
-                      ui::CellText(Markup::Legacy(Grouped(match["cash"])))};
+    cGrid::Row row = {ui::CellText(Markup::Escaped(cTimer::GetFullTime(match["time"].Number()))),
+                      ui::CellText(markup::Plain(Grouped(match["cash"])))};
     if (chosenId_.Exists() && match["id"] == chosenId_) tavern::Glow(row);
     rows.push_back(row);
     presses.push_back(Weak([this, match] { ChooseMatch(match); }));
@@ -102,8 +102,7 @@ void cMatchHistory::ShowMatchesPage(int page) {
 
 void cMatchHistory::ChooseMatch(const Value& match) {
   chosenId_ = match["id"];
-  matchTtitle_->SetHtml(
-      Markup::Legacy(_(this, "Состязание от") + " " + Markup::Legacy(cTimer::GetFullTime(match["time"].Number()))));
+  matchTtitle_->SetHtml(_(this, "Состязание от") + " " + Markup::Escaped(cTimer::GetFullTime(match["time"].Number())));
   ui::CenterX(*matchTtitle_, CONTENTS.x);
   ShowMatchesPage(page_);
   main_.Module<cQuest>().CommandGetMatchHistory({{"id", match["id"]}});
@@ -120,8 +119,8 @@ Ref<cControlBase> cMatchHistory::MakeMatchHeroesList(const Value& heroes) {
                                        .columnDisabledArray = {1, 0, 1}});
   grid->ShowGrid();
   grid->SetLazyContent(heroes, Weak([this](const Value& hero, int place) -> cGrid::Row {
-                         return {ui::CellText(Markup::Legacy(QString::number(place + 1))),
-                                 tavern::ContestHeroLink(main_, hero), ui::CellText(markup::Plain(hero["wins"]))};
+                         return {ui::CellText(markup::Plain(place + 1)), tavern::ContestHeroLink(main_, hero),
+                                 ui::CellText(markup::Plain(hero["wins"]))};
                        }));
   // The list and its scroll bar keep clear of the frame's corners.
   panel->AddChild(grid, HEROES_INSET, CORNER);

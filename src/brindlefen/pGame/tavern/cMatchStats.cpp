@@ -16,17 +16,16 @@ constexpr Point CONTENTS{760, 420}, PERSONAL_VIEW{509, 360};
 constexpr double MARGIN = 30, TOP = 4, ROW = 20;
 const std::vector<Real> PERSONAL_COLUMNS = {130, 95, 50, 78, 78, 78};
 
-QString Number(double value) { return cUtils::GetSeparatedText(value); }
+Markup Number(double value) { return Markup::Escaped(cUtils::GetSeparatedText(value)); }
 
-QString TypeName(const Value& type) { return NameOf("hero", type); }
+Markup TypeName(const Value& type) { return NameOf("hero", type); }
 
-cGrid::Row PersonalRow(const HeroStats& hero, const QString& typeName) {
-  return {ui::CellText(markup::Plain(hero.name)),
-          ui::CellText(Markup::Legacy(typeName)),
-          ui::CellText(Markup::Legacy(Number(hero.wins))),
-          ui::CellText(Markup::Escaped(hero.survival.Text())),
-          ui::CellText(Markup::Legacy(Number(hero.staked))),
-          ui::CellText(Markup::Legacy(Number(hero.won)))};
+cGrid::Row PersonalRow(const HeroStats& hero, const Markup& typeName) {
+  return {
+      ui::CellText(markup::Plain(hero.name)), ui::CellText(typeName),
+      ui::CellText(Number(hero.wins)),        ui::CellText(Markup::Escaped(hero.survival.Text())),
+      ui::CellText(Number(hero.staked)),      ui::CellText(Number(hero.won)),
+  };
 }
 
 }  // namespace
@@ -49,7 +48,7 @@ cMatchStats::cMatchStats(cMain& main, const Value& details)
   cGrid::Rows typeRows;
   for (int type = 1; type <= HERO_TYPE_COUNT; ++type) {
     const TypeStats& row = stats.types[type - 1];
-    typeRows.push_back({ui::CellText(Markup::Legacy(TypeName(type))), ui::CellText(Markup::Legacy(Number(row.wins))),
+    typeRows.push_back({ui::CellText(TypeName(type)), ui::CellText(Number(row.wins)),
                         ui::CellText(Markup::Escaped(row.survival.Text()))});
   }
   types->SetContent(typeRows);

@@ -17,7 +17,7 @@ constexpr Point CONTENTS{310, 340}, CELL{44, 44};
 constexpr double MARGIN = 30, GAP = 8, VIEW_HEIGHT = 142;
 constexpr int IN_ROW = 5, LEAST_CELLS = 15;
 
-QString ItemName(const Value& item) { return item.Exists() ? __("item::name::" + item["tid"].Text()) : QString(); }
+Markup ItemName(const Value& item) { return item.Exists() ? __("item::name::" + item["tid"].Text()) : Markup(); }
 
 }  // namespace
 
@@ -34,8 +34,7 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
       ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Отправить посылку:"), 0, CONTENTS.x);
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {CONTENTS.x - ui::OK_BUTTON_WIDTH, 0});
 
-  name_ = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(ItemName(chosen_)),
-                            title->Bottom() + GAP, CONTENTS.x);
+  name_ = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, ItemName(chosen_), title->Bottom() + GAP, CONTENTS.x);
   const double rowTop = name_->Bottom() + GAP;
   const auto countLabel = ui::Label(*contents, _(this, "Количество"), {0, rowTop});
   count_ = contents->Add<cNumericStepper>(
@@ -100,7 +99,7 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
 void cParcelWindow::Choose(const Value& item) {
   chosen_ = item;
   count_->SetParams({.minValue = 1, .maxValue = std::max(1.0, item["c"].Number()), .value = 1});
-  name_->SetHtml(Markup::Legacy(ItemName(item)));
+  name_->SetHtml(ItemName(item));
 }
 
 void cParcelWindow::Send() {
@@ -113,13 +112,12 @@ void cParcelWindow::Send() {
   const Value payer = payer_->GetValue();
   const Value tax =
       tavern::ParcelTax(main_.GetData()->Item(chosen_["tid"]), count, main_.Module<cTavern>().GetParcelTax());
-  const QString shown = markup::Plain(recipient);
-  const QString payerText = payer.Int() == cTavern::PARCEL_TAX_PAYER_SENDER
-                                ? _(this, "Вы оплачиваете налог:")
-                                : _(this, "Герой %0 оплачивает налог", {Markup::Legacy(shown)});
-  const QString title = _(this, "Отправить %0 x%1 герою %2?\n%3",
-                          {Markup::Legacy(ItemName(chosen_)), count, Markup::Legacy(shown), Markup::Legacy(payerText)})
-                            .replace('\n', "<br>");
+  const Markup shown = markup::Plain(recipient);
+  const Markup payerText = payer.Int() == cTavern::PARCEL_TAX_PAYER_SENDER
+                               ? _(this, "Вы оплачиваете налог:")
+                               : _(this, "Герой %0 оплачивает налог", {shown});
+  const Markup title =
+      _(this, "Отправить %0 x%1 герою %2?\n%3", {ItemName(chosen_), count, shown, payerText}).replace('\n', "<br>");
   main_.GetData()->MakeBuyDialog(
       title, tax, Weak([this, recipient, count, payer] {
         main_.Module<cCity>().CommandParcelSend({{"h", recipient}, {"id", chosen_["id"]}, {"c", count}, {"tp", payer}});

@@ -39,9 +39,9 @@ cParcelsTab::cParcelsTab(cMain& main, const Value& params) : cControlBase(main, 
   const auto choose =
       ui::TextButton(*this, _(this, "Выбрать"), 80, Weak([this] { Choose(); }), {GAP, rules->Bottom() + GAP});
   const double last = params["t"].Number();
-  const auto lastText = ui::Label(*this, Markup::Legacy(last > 0 ? _(this, "Последняя посылка была отправлена") + " " +
-                                                                       Markup::Legacy(cTimer::GetFullTime(last))
-                                                                 : _(this, "Вы ещё не отправляли посылок")));
+  const auto lastText = ui::Label(
+      *this, last > 0 ? _(this, "Последняя посылка была отправлена") + " " + Markup::Escaped(cTimer::GetFullTime(last))
+                      : _(this, "Вы ещё не отправляли посылок"));
   ui::PlaceRightOf(*lastText, *choose, 10);
 
   const double top = choose->Bottom() + GAP;
@@ -50,11 +50,11 @@ cParcelsTab::cParcelsTab(cMain& main, const Value& params) : cControlBase(main, 
   AddChild(MakeParcelList(_(this, "Все посылки"), params["list"], 7.3), WIDTH / 2, top);
 }
 
-Ref<cControlBase> cParcelsTab::MakeParcelList(const QString& title, const Value& parcels, double rows) {
+Ref<cControlBase> cParcelsTab::MakeParcelList(const Markup& title, const Value& parcels, double rows) {
   const auto list = New<cControlBase>(main_, {.width = LIST_WIDTH});
   const auto header = list->Add<cControlBase>(
       {.width = LIST_WIDTH, .height = HEADER, .backgroundColor = 0x000001, .backgroundAlpha = 0.5, .border = 9});
-  const auto caption = ui::Label(*header, Markup::Legacy(title));
+  const auto caption = ui::Label(*header, title);
   ui::Center(*caption, {0, 0, LIST_WIDTH, HEADER});
   const double viewWidth = LIST_WIDTH - BAR;
   // The parcels are made as they scroll into sight.
@@ -81,17 +81,17 @@ Ref<cControlBase> cParcelsTab::MakeParcel(const Value& parcel, double width) {
   ui::CenterY(*item, ROW);
   item->On(Event::RELEASE, Weak([this, parcel] { tavern::ShowItemInfo(main_, parcel); }));
 
-  QStringList lines;
+  MarkupList lines;
   if (parcel["shname"].Exists()) {
-    const QString name = EscapeHtml(parcel["shname"].Text());
-    lines << _(this, "От: %0", {markup::Link(Markup::Legacy(name), Markup::Legacy(name))});
+    const Markup name = EscapeHtml(parcel["shname"].Text());
+    lines << _(this, "От: %0", {markup::Link(name, name)});
   }
   if (parcel["rhname"].Exists()) {
-    const QString name = EscapeHtml(parcel["rhname"].Text());
-    lines << _(this, "Для: %0", {markup::Link(Markup::Legacy(name), Markup::Legacy(name))});
+    const Markup name = EscapeHtml(parcel["rhname"].Text());
+    lines << _(this, "Для: %0", {markup::Link(name, name)});
   }
-  lines << cTimer::GetFullTime(parcel["start"].Number());
-  const auto text = main_.GetData()->MakeHeroHref(lines.join("<br>"), cTextF::TEXT_TYPE_MINI);
+  lines << Markup::Escaped(cTimer::GetFullTime(parcel["start"].Number()));
+  const auto text = main_.GetData()->MakeHeroHref(Joined(lines, "<br>"), cTextF::TEXT_TYPE_MINI);
   row->AddChild(text, item->Right() + GAP, 0);
   ui::CenterY(*text, ROW);
 

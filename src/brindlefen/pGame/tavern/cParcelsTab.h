@@ -14,7 +14,7 @@ class cParcelsTab : public cControlBase {
   cParcelsTab(cMain& main, const Value& params);
 
  private:
-  Ref<cControlBase> MakeParcelList(const QString& title, const Value& parcels, double rows);
+  Ref<cControlBase> MakeParcelList(const Markup& title, const Value& parcels, double rows);
   Ref<cControlBase> MakeParcel(const Value& parcel, double width);
   void Choose();
   void Take(const Value& parcel);

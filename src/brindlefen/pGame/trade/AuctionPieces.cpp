@@ -73,10 +73,10 @@ Ref<cControlBase> MakeThingInfo(cMain& main, const Value& item, double liveTime,
   const double left = CELL_SIZE + 8;
   // A row that tells no durability shows none, rather than empty brackets.
   const bool hasDurability = item["d"].Exists() && item["dmax"].Exists();
-  const QString durability =
-      hasDurability ? " [" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + "]" : QString();
+  const Markup durability =
+      hasDurability ? " [" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + "]" : Markup();
   const auto name = info->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                       .text = NameOf("item", item["tid"]) + Markup::Legacy(durability),
+                                       .text = NameOf("item", item["tid"]) + durability,
                                        .width = WIDTH - left,
                                        .color = color,
                                        .align = Align::Center});
@@ -99,11 +99,11 @@ Ref<cControlBase> RowControls(cMain& main, double width, Point minusAt, Callback
   return cell;
 }
 
-QString HeroLink(const Value& name, const Value& level) {
+Markup HeroLink(const Value& name, const Value& level) {
   return markup::Link(markup::Plain(name), markup::Plain(name) + " [" + markup::Plain(level) + "]");
 }
 
-QString CurrencyName(const Value& currency) { return NameOf("item", currency.Exists() ? currency : Value(GOLD)); }
+Markup CurrencyName(const Value& currency) { return NameOf("item", currency.Exists() ? currency : Value(GOLD)); }
 
 Ref<cTextF> AuctionStatisticsHint(cControlBase& parent, double y, double width, Callback<> onLink) {
   const auto hint = ui::Centered(parent, cTextF::TEXT_TYPE_MINI,
@@ -115,13 +115,13 @@ Ref<cTextF> AuctionStatisticsHint(cControlBase& parent, double y, double width, 
   return hint;
 }
 
-CountDialog BuildCountDialog(cWindow& window, const QString& text, const QString& label, double maximum,
-                             Callback<> onOk, Callback<> onCancel, Callback<> onStatistics) {
+CountDialog BuildCountDialog(cWindow& window, const Markup& text, const Markup& label, double maximum, Callback<> onOk,
+                             Callback<> onCancel, Callback<> onStatistics) {
   constexpr double WIDTH = 300, GAP = 8;
   cMain& main = window.GetMain();
   CountDialog layout{.contents = New<cControlBase>(main, {.width = WIDTH})};
-  double y = ui::Centered(*layout.contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(text), 0, WIDTH)->Bottom() + GAP;
-  y = ui::Centered(*layout.contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(label), y, WIDTH)->Bottom() + 4;
+  double y = ui::Centered(*layout.contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, WIDTH)->Bottom() + GAP;
+  y = ui::Centered(*layout.contents, cTextF::TEXT_TYPE_SIMPLE, label, y, WIDTH)->Bottom() + 4;
   layout.stepper = layout.contents->Add<cNumericStepper>(
       {.box = {.x = WIDTH / 2 - 35, .y = y}, .minValue = 1, .maxValue = maximum, .value = 1});
   y = layout.stepper->Bottom() + GAP;
@@ -135,7 +135,7 @@ CountDialog BuildCountDialog(cWindow& window, const QString& text, const QString
   return layout;
 }
 
-Ref<cTextF> AmountCell(const Value& amount) { return ui::CellText(Markup::Legacy(Amount(amount.Number()))); }
+Ref<cTextF> AmountCell(const Value& amount) { return ui::CellText(markup::Plain(Amount(amount.Number()))); }
 
 void FrameStatistics(cWindow& window, const Ref<cControlBase>& contents, double width) {
   ui::CancelButton(*contents, window.Weak([&window] { window.Destroy(); }), {width - 54, 0});

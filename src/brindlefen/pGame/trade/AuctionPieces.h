@@ -31,9 +31,9 @@ struct AuctionFilter {
 // The item of a row: its cell and its name with the durability, in the row's colour.
 Ref<cControlBase> MakeThingInfo(cMain& main, const Value& item, double liveTime, Color color);
 // "Name [level]" as a link that opens the hero's menu.
-QString HeroLink(const Value& name, const Value& level);
+Markup HeroLink(const Value& name, const Value& level);
 // The catalogue name of a price's currency, gold when there is none.
-QString CurrencyName(const Value& currency);
+Markup CurrencyName(const Value& currency);
 // The last cell of a row: its buy button, which runs `onBuy`, and under it the link "История", which runs `onHistory`.
 // An administrator also has a minus button that asks "Анулировать лот?" and runs `onCancel` on OK; showing it grants
 // nothing, as the server checks the right.
@@ -49,8 +49,8 @@ struct CountDialog {
   Ref<cNumericStepper> stepper;
   Ref<cTextF> sum;
 };
-CountDialog BuildCountDialog(cWindow& window, const QString& text, const QString& label, double maximum,
-                             Callback<> onOk, Callback<> onCancel, Callback<> onStatistics);
+CountDialog BuildCountDialog(cWindow& window, const Markup& text, const Markup& label, double maximum, Callback<> onOk,
+                             Callback<> onCancel, Callback<> onStatistics);
 
 // The statistics of the deals and the deals of one item: the height of a row, a cell with an amount, and the contents
 // in the window's frame with the close button at the top right.

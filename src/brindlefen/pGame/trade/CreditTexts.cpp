@@ -31,7 +31,7 @@ bool IsClosed(const Value& credit) {
 
 bool IsCreditOverdueNow(const Value& credit) { return !IsClosed(credit) && IsOverdue(credit, false); }
 
-QString CreditStatus(const Value& credit, bool isCard) {
+Markup CreditStatus(const Value& credit, bool isCard) {
   switch (credit["state"].Int()) {
     case cCity::CREDIR_STATE_ID_GOOD_END:
       return _<cCity>("Выплачен");
@@ -50,13 +50,13 @@ QString CreditStatus(const Value& credit, bool isCard) {
   }
 }
 
-QString ReturnPercent(const Value& credit, bool isCard) {
+Markup ReturnPercent(const Value& credit, bool isCard) {
   if ((isCard || !IsClosed(credit)) && IsOverdue(credit, isCard)) return markup::Colored(RED, "100%");
   return markup::Plain(credit["ppct"]) + "%";
 }
 
 QString CreditTime(const Value& time) { return cTimer::GetFullTime(time.Number(), false, true); }
 
-QString CreditText(const Value& value) { return markup::Plain(value); }
+Markup CreditText(const Value& value) { return markup::Plain(value); }
 
 }  // namespace trade

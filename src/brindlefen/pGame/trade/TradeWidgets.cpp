@@ -4,6 +4,7 @@
 
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
@@ -33,8 +34,8 @@ Ref<cControlBase> TabPage(const Ref<cControlBase>& content, double width, double
 
 QString Amount(double value) { return std::abs(value) <= LARGEST_AMOUNT ? cUtils::GetSeparatedText(value) : QString(); }
 
-QString NamedAmount(const Value& itemType, double count) {
-  return NameOf("item", itemType) + " x" + Markup::Legacy(Amount(count));
+Markup NamedAmount(const Value& itemType, double count) {
+  return NameOf("item", itemType) + " x" + markup::Plain(Amount(count));
 }
 
 std::vector<ItemType> WithAll(std::vector<ItemType> types) {
@@ -92,9 +93,9 @@ void ShowItemInfo(cMain& main, const Value& item, double liveTime) {
 cTimer::Entry GameTimeUpdater(const Ref<cTextF>& label, double seconds, std::int64_t since) {
   if (!(seconds > 0)) seconds = 0;
   const auto left = [seconds, since] { return ui::SecondsLeft(seconds, since); };
-  label->SetHtml(Markup::Legacy(cTimer::NumberToTime(left())));
+  label->SetHtml(markup::Plain(cTimer::NumberToTime(left())));
   return cTimer::addFunction({.func = label->Weak([label = label.Get(), left] {
-                                label->SetHtml(Markup::Legacy(cTimer::NumberToTime(left())));
+                                label->SetHtml(markup::Plain(cTimer::NumberToTime(left())));
                               }),
                               .delay = std::ceil(left())});
 }
@@ -160,7 +161,7 @@ Ref<cList> SaleTypeFilter(cControlBase& parent, Point at, const std::vector<Item
 
 namespace {
 
-const QString NO_NAME = " ";
+const Markup NO_NAME = " ";
 
 // A greatest count below the least would let the stepper give 0.
 double CountBound(const Value& count) { return std::max(count.Number(), 1.0); }
@@ -176,7 +177,7 @@ void SalePicker::Show(const std::vector<Ref<cCommonItem>>& cells) const {
   const bool any = !cells.empty() && cells.front()->GetParams()["tid"].Number(-1) >= 0;
   count->SetParams({.maxValue = CountBound(any ? cells.front()->GetParams()["c"] : Value(0))});
   if (any) grid->SetFocusItem(cells.front());
-  name->SetHtml(Markup::Legacy(any ? NameOf("item", cells.front()->GetParams()["tid"]) : NO_NAME));
+  name->SetHtml(any ? NameOf("item", cells.front()->GetParams()["tid"]) : NO_NAME);
 }
 
 void SalePicker::Choose(const Value& item) const {

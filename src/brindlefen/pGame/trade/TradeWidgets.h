@@ -44,7 +44,7 @@ constexpr double LARGEST_AMOUNT = 9007199254740992.0;
 // An amount in digit groups, with its fraction; empty for not-a-number, an infinity or a number past 2^53.
 QString Amount(double value);
 // "Name x 1`000".
-QString NamedAmount(const Value& itemType, double count);
+Markup NamedAmount(const Value& itemType, double count);
 
 // The drop-down filter of item types, on the entry of that type, or on the first when it is not listed.
 Ref<cList> MakeThingsGroupList(cControlBase& parent, const std::vector<ItemType>& types, int startType,

@@ -13,9 +13,9 @@
 cAuctionBidDialog::cAuctionBidDialog(cMain& main, const Value& lot)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true, .OnEscClose = [] {}}}),
       lot_(lot) {
-  const QString text = _(this, "Сделать ставку на лот") + ":<br>" +
-                       markup::Colored(markup::GOLD, NameOf("item", lot["tid"])) + ": " + markup::Plain(lot["c"]) +
-                       " " + _(this, "шт.");
+  const Markup text = _(this, "Сделать ставку на лот") + ":<br>" +
+                      markup::Colored(markup::GOLD, NameOf("item", lot["tid"])) + ": " + markup::Plain(lot["c"]) + " " +
+                      _(this, "шт.");
   // As many steps as the player likes, up to where the sum could no longer be told exactly: a count typed past
   // that becomes the most, and the sum shown is the one that is sent.
   const double step = lot["ps"].Number(), price = lot["p"].Number();
@@ -32,8 +32,8 @@ cAuctionBidDialog::cAuctionBidDialog(cMain& main, const Value& lot)
 
 void cAuctionBidDialog::ShowSum() {
   const double sum = lot_["p"].Number() + lot_["ps"].Number() * steps_->GetValue();
-  sum_->SetHtml(Markup::Legacy(_(this, "на сумму") + ": " + Markup::Legacy(trade::CurrencyName(lot_["ptid"])) + " x" +
-                               Markup::Legacy(trade::Amount(sum))));
+  sum_->SetHtml(_(this, "на сумму") + ": " + trade::CurrencyName(lot_["ptid"]) + " x" +
+                markup::Plain(trade::Amount(sum)));
 }
 
 void cAuctionBidDialog::Bet() {

@@ -35,9 +35,8 @@ cAuctionHistory::cAuctionHistory(cMain& main, const Value& params, bool isPurcha
     y += row->Height() + ROW_GAP;
     ++num;
   }
-  const auto title = New<cTextF>({.type = cTextF::TEXT_TYPE_TITLE,
-                                  .text = Markup::Legacy(trade::NamedAmount(lot["tid"], lot["c"].Number())),
-                                  .wordWrap = false});
+  const auto title = New<cTextF>(
+      {.type = cTextF::TEXT_TYPE_TITLE, .text = trade::NamedAmount(lot["tid"], lot["c"].Number()), .wordWrap = false});
   ui::HandCursor(main, *title);
   ui::StopPresses(*title);
   title->On(Event::RELEASE, Weak([this, lot](Event& event) {
@@ -76,8 +75,8 @@ cAuctionHistory::cAuctionHistory(cMain& main, const Value& params, bool isPurcha
 
 Ref<cControlBase> cAuctionHistory::StartStep(const Value& step, int num, double& x) {
   const auto row = New<cControlBase>(main_);
-  x = ui::Mini(*row, Markup::Legacy(QString::number(num) + "."))->Right() + STEP_GAP;
-  x = ui::Mini(*row, Markup::Legacy(StepTime(step["time"])), {x, 0})->Right() + STEP_GAP;
+  x = ui::Mini(*row, markup::Plain(QString::number(num) + "."))->Right() + STEP_GAP;
+  x = ui::Mini(*row, markup::Plain(StepTime(step["time"])), {x, 0})->Right() + STEP_GAP;
   if (step["hname"].Exists()) {
     const auto hero = main_.GetData()->MakeHeroHref(trade::HeroLink(step["hname"], step["level"]),
                                                     cTextF::TEXT_TYPE_MINI, markup::GOLD);
@@ -89,7 +88,7 @@ Ref<cControlBase> cAuctionHistory::StartStep(const Value& step, int num, double&
 Ref<cControlBase> cAuctionHistory::MakeHistoryStep(const Value& step, int num) {
   double x = 0;
   const auto row = StartStep(step, num, x);
-  QString state;
+  Markup state;
   switch (step["s"].Int(-100)) {
     case cAuction::AUCTION_LOT_STATE_EXPOSED:
       state = _(this, "Выставлен на продажу") + " " + _(this, "по цене:");
@@ -109,11 +108,11 @@ Ref<cControlBase> cAuctionHistory::MakeHistoryStep(const Value& step, int num) {
     default:
       return row;
   }
-  x = ui::Mini(*row, Markup::Legacy(state), {x, 0})->Right() + 5;
+  x = ui::Mini(*row, state, {x, 0})->Right() + 5;
   if (step["p"].Number() > 0) {
     ui::Mini(*row,
-             markup::Colored(markup::GOLD, Markup::Legacy(trade::CurrencyName(step["ptid"]) + " x" +
-                                                          trade::Amount(step["p"].Number()))),
+             markup::Colored(markup::GOLD, trade::CurrencyName(step["ptid"]) + " x" +
+                                               markup::Plain(trade::Amount(step["p"].Number()))),
              {x, 0});
   }
   return row;
@@ -122,15 +121,14 @@ Ref<cControlBase> cAuctionHistory::MakeHistoryStep(const Value& step, int num) {
 Ref<cControlBase> cAuctionHistory::MakeHistoryStepPurchase(const Value& step, int num, const Value& lot) {
   double x = 0;
   const auto row = StartStep(step, num, x);
-  QString state;
+  Markup state;
   switch (step["s"].Int(-100)) {
     case -1:
       state = _(this, "Продано") + ":";
       break;
     case cAuction::PURCHASE_LOT_STATE_EXPOSED:
       state = _(this, "Оформлена закупка") + " #" + markup::Plain(lot["lot_id"]) + " " + _(this, "по цене:") + " " +
-              Markup::Legacy(trade::CurrencyName(step["ptid"])) + " x" +
-              Markup::Legacy(trade::Amount(lot["p"].Number()));
+              trade::CurrencyName(step["ptid"]) + " x" + markup::Plain(trade::Amount(lot["p"].Number()));
       break;
     case cAuction::PURCHASE_LOT_STATE_EXPIRED:
       state = _(this, "Срок закупки истёк");
@@ -150,7 +148,7 @@ Ref<cControlBase> cAuctionHistory::MakeHistoryStepPurchase(const Value& step, in
     default:
       return row;
   }
-  const auto text = ui::Mini(*row, Markup::Legacy(state), {x, 0});
-  if (step["c"].Number() > 0) ui::Mini(*row, Markup::Legacy(trade::Amount(step["c"].Number())), {text->Right(), 0});
+  const auto text = ui::Mini(*row, state, {x, 0});
+  if (step["c"].Number() > 0) ui::Mini(*row, markup::Plain(trade::Amount(step["c"].Number())), {text->Right(), 0});
   return row;
 }

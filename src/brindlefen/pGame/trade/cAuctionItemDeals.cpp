@@ -22,12 +22,11 @@ cAuctionItemDeals::cAuctionItemDeals(cMain& main, const Value& params, bool isPu
   for (const Real column : columns) width += column;
   width += 20;
   const auto contents = New<cControlBase>(main, {.width = width});
-  const QString caption = isPurchase
-                              ? _(this, "Список Закупок за %0 дней на товар:", {markup::Plain(params["p"])})
-                              : _(this, "Список лотов Аукциона за %0 дней на товар:", {markup::Plain(params["p"])});
+  const Markup caption = isPurchase
+                             ? _(this, "Список Закупок за %0 дней на товар:", {markup::Plain(params["p"])})
+                             : _(this, "Список лотов Аукциона за %0 дней на товар:", {markup::Plain(params["p"])});
   const auto title =
-      ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE,
-                   Markup::Legacy(Markup::Legacy(caption + "<br>") + NameOf("item", params["tid"])), 0, width - 60);
+      ui::Centered(*contents, cTextF::TEXT_TYPE_TITLE, caption + "<br>" + NameOf("item", params["tid"]), 0, width - 60);
   const MarkupList titles = isPurchase ? MarkupList{_(this, "Закупщик"), _(this, "Цена"), _(this, "Количество"),
                                                     _(this, "Стоимость"), _(this, "Закупка")}
                                        : MarkupList{_(this, "Продавец"), _(this, "Покупатель"), _(this, "Стоимость"),
@@ -61,8 +60,8 @@ cGrid::Row cAuctionItemDeals::MakeRow(const Value& deal, bool isPurchase) {
     number->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistoryPurchase(id); }));
     const double price = deal["p"].Number(), all = deal["c"].Number(), left = deal["cc"].Number();
     return {hero(deal["h"]), trade::AmountCell(deal["p"]),
-            ui::CellText(Markup::Legacy(trade::Amount(left) + " / " + trade::Amount(all))),
-            ui::CellText(Markup::Legacy(trade::Amount(price * (all - left)))), number};
+            ui::CellText(markup::Plain(trade::Amount(left) + " / " + trade::Amount(all))),
+            ui::CellText(markup::Plain(trade::Amount(price * (all - left)))), number};
   }
   number->On(Event::LINK, Weak([&auction, id] { auction.CommandGetHistory(id); }));
   const double count = deal["c"].Number();
@@ -71,6 +70,6 @@ cGrid::Row cAuctionItemDeals::MakeRow(const Value& deal, bool isPurchase) {
           hero(deal["b"]),
           trade::AmountCell(deal["p"]),
           trade::AmountCell(deal["c"]),
-          ui::CellText(Markup::Legacy(trade::Amount(each))),
+          ui::CellText(markup::Plain(trade::Amount(each))),
           number};
 }

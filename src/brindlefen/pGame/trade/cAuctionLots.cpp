@@ -16,8 +16,8 @@ const std::vector<Real> COLUMNS = {70, 240, 50, 160, 120, 100};
 // The time and the count take no pointer input.
 const std::vector<int> PLAIN_COLUMNS = {1, 0, 1, 0, 0, 0};
 
-Ref<cTextF> Plain(const QString& html, Color color) {
-  const auto text = ui::CellText(Markup::Legacy(html));
+Ref<cTextF> Plain(const Markup& html, Color color) {
+  const auto text = ui::CellText(html);
   text->SetTextColor(color);
   return text;
 }
@@ -78,8 +78,8 @@ cGrid::Row cAuctionLots::MakeRow(const Value& lot, double now, std::int64_t sinc
   countdowns_.push_back(trade::GameTimeUpdater(time, lot["time"].Number(), since));
   const double lifeLeft = lot["expire"].Number() - now - cUtils::GetDifferenceServerTime();
 
-  QString price = trade::CurrencyName(lot["ptid"]) + " x" + trade::Amount(lot["p"].Number()) + "<br>( +" +
-                  trade::Amount(lot["ps"].Number()) + " )";
+  Markup price = trade::CurrencyName(lot["ptid"]) + " x" + markup::Plain(trade::Amount(lot["p"].Number())) + "<br>( +" +
+                 markup::Plain(trade::Amount(lot["ps"].Number())) + " )";
   if (lot["bhname"].Exists()) price += "<br>" + trade::HeroLink(lot["bhname"], lot["bhlevel"]);
   return {time,
           trade::MakeThingInfo(main_, lot, lifeLeft, color),

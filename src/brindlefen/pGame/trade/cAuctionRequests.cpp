@@ -58,10 +58,10 @@ void cAuctionRequests::UpdateThingsListPurchase(const Value& params) {
 cGrid::Row cAuctionRequests::MakeRow(const Value& request) {
   constexpr Color WHITE = 0xFFFFFF;
   const auto count = ui::CellText(
-      Markup::Legacy(trade::Amount(request["c"].Number()) + " / " + trade::Amount(request["maxc"].Number())));
+      markup::Plain(trade::Amount(request["c"].Number()) + " / " + trade::Amount(request["maxc"].Number())));
   // Requests are always paid in gold.
   const auto price =
-      ui::CellText(Markup::Legacy(trade::CurrencyName(trade::GOLD) + " x" + trade::Amount(request["p"].Number())));
+      ui::CellText(trade::CurrencyName(trade::GOLD) + " x" + markup::Plain(trade::Amount(request["p"].Number())));
   return {trade::MakeThingInfo(main_, request, 0, WHITE), count, price,
           main_.GetData()->MakeHeroHref(trade::HeroLink(request["hname"], request["hlevel"]), cTextF::TEXT_TYPE_MINI,
                                         WHITE),

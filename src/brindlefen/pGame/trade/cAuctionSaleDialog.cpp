@@ -10,11 +10,11 @@
 cAuctionSaleDialog::cAuctionSaleDialog(cMain& main, const Value& request)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true, .OnEscClose = [] {}}}),
       request_(request) {
-  const QString text = _(this, "Закупка") + " #" + markup::Plain(request["lid"]) + "<br>" +
-                       markup::Colored(markup::GOLD, NameOf("item", request["tid"])) + " x" +
-                       markup::Plain(request["c"]);
-  const QString label = _(this, "У героя") + " x" + Markup::Legacy(trade::Amount(request["cnt"].Number())) + ". " +
-                        _(this, "Продать") + ":";
+  const Markup text = _(this, "Закупка") + " #" + markup::Plain(request["lid"]) + "<br>" +
+                      markup::Colored(markup::GOLD, NameOf("item", request["tid"])) + " x" +
+                      markup::Plain(request["c"]);
+  const Markup label = _(this, "У героя") + " x" + markup::Plain(trade::Amount(request["cnt"].Number())) + ". " +
+                       _(this, "Продать") + ":";
   // Never below the least count, which would let the stepper give 0.
   const double maximum = std::max(std::min(request["c"].Number(), request["cnt"].Number()), 1.0);
   const trade::CountDialog layout =
@@ -28,8 +28,8 @@ cAuctionSaleDialog::cAuctionSaleDialog(cMain& main, const Value& request)
 
 void cAuctionSaleDialog::ShowSum() {
   const double sum = request_["price"].Number() * count_->GetValue();
-  sum_->SetHtml(Markup::Legacy(_(this, "на сумму") + ": " + Markup::Legacy(trade::CurrencyName(request_["ptid"])) +
-                               " x" + Markup::Legacy(trade::Amount(sum))));
+  sum_->SetHtml(_(this, "на сумму") + ": " + trade::CurrencyName(request_["ptid"]) + " x" +
+                markup::Plain(trade::Amount(sum)));
 }
 
 void cAuctionSaleDialog::Sell() {

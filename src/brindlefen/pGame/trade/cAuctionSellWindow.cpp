@@ -85,13 +85,12 @@ void cAuctionSellWindow::Confirm() {
   const double fee = std::ceil(price * auction.GetTax() / 100);
   const double step = std::ceil(price / 10);
 
-  QString name = NameOf("item", item["tid"]);
+  Markup name = NameOf("item", item["tid"]);
   if (item["dmax"].Number() > 0) name += " (" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + ")";
-  const QString text = _(this, "Выставить на аукцион") + ":<br>" + Markup::Legacy(name) + ": " + markup::Plain(count) +
-                       " " + _(this, "шт.") + "<br>" + _(this, "стоимость") + ": " +
-                       Markup::Legacy(trade::Amount(price)) + "<br>" + _(this, "шаг ставки") + ": " +
-                       Markup::Legacy(trade::Amount(step)) + "<br>" + _(this, "Цена услуги") + ": " +
-                       Markup::Legacy(trade::Amount(fee));
+  const Markup text = _(this, "Выставить на аукцион") + ":<br>" + name + ": " + markup::Plain(count) + " " +
+                      _(this, "шт.") + "<br>" + _(this, "стоимость") + ": " + markup::Plain(trade::Amount(price)) +
+                      "<br>" + _(this, "шаг ставки") + ": " + markup::Plain(trade::Amount(step)) + "<br>" +
+                      _(this, "Цена услуги") + ": " + markup::Plain(trade::Amount(fee));
 
   const Value query = auction.MakeFilterData(auction.GetCurrentPage(), true);
   query.Set("id", item["id"]);
@@ -99,5 +98,5 @@ void cAuctionSellWindow::Confirm() {
   query.Set("p", price);
   const double currency = currency_ ? ParseLeadingInt(currency_->Text()) : NAN;
   query.Set("ptid", isAdministrator_ && !std::isnan(currency) ? Value(currency) : Value(nullptr));
-  ui::Confirm(main_, Markup::Legacy(text), Weak([this, query] { main_.Module<cAuction>().CommandSellLot(query); }));
+  ui::Confirm(main_, text, Weak([this, query] { main_.Module<cAuction>().CommandSellLot(query); }));
 }

@@ -25,11 +25,11 @@ cAuctionStat::cAuctionStat(cMain& main, const Value& params, bool isPurchase)
       params_(params),
       isPurchase_(isPurchase) {
   contents_ = New<cControlBase>(main, {.width = WIDTH});
-  const QString title =
+  const Markup title =
       isPurchase
           ? _(this, "Статистика по совершенным Закупкам за <b>%0</b> дней", {markup::Plain(params["p"])})
           : _(this, "Статистика по совершенным на Аукционе сделкам за <b>%0</b> дней", {markup::Plain(params["p"])});
-  ui::Centered(*contents_, cTextF::TEXT_TYPE_TITLE, Markup::Legacy(title), 0, WIDTH - 60);
+  ui::Centered(*contents_, cTextF::TEXT_TYPE_TITLE, title, 0, WIDTH - 60);
   contents_
       ->Add<cGrid>({.box = {.y = GRID_Y - TITLE_HEIGHT},
                     .titles = {_(this, "Предмет"), _(this, "Средняя\nцена"), _(this, "Минимальная\nцена"),
@@ -83,9 +83,9 @@ void cAuctionStat::UpdateGrid(int type) {
   // over it.
   scroll_ = ui::Scroll(*contents_, grid_, VISIBLE_ROWS * trade::STAT_ROW_HEIGHT);
   contents_->AddChildAt(grid_, 0);
-  totals_[0]->SetHtml(Markup::Legacy(trade::Amount(sum)));
-  totals_[1]->SetHtml(Markup::Legacy(trade::Amount(count)));
-  totals_[2]->SetHtml(Markup::Legacy(trade::Amount(lots)));
+  totals_[0]->SetHtml(markup::Plain(trade::Amount(sum)));
+  totals_[1]->SetHtml(markup::Plain(trade::Amount(count)));
+  totals_[2]->SetHtml(markup::Plain(trade::Amount(lots)));
 }
 
 cGrid::Row cAuctionStat::MakeRow(const Value& row) {
@@ -93,7 +93,7 @@ cGrid::Row cAuctionStat::MakeRow(const Value& row) {
   const auto name = ui::CellText(markup::Link("0", NameOf("item", type)));
   name->On(Event::LINK, Weak([this, type] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
   const auto lots =
-      ui::CellText("<u>" + markup::Link("0", Markup::Legacy(trade::Amount(row["lots"].Number()))) + "</u>");
+      ui::CellText("<u>" + markup::Link("0", markup::Plain(trade::Amount(row["lots"].Number()))) + "</u>");
   const Value period = params_["p"];
   lots->On(Event::LINK, Weak([this, type, period] {
              auto& auction = main_.Module<cAuction>();

@@ -46,8 +46,8 @@ Ref<cControlBase> MakeList(cMain& main, const MarkupList& titles, const std::vec
   return page;
 }
 
-Ref<cTextF> Lines(const QStringList& lines, double width) {
-  const auto text = ui::CellText(Markup::Legacy(lines.join("<br>")), width - 2 * PADDING);
+Ref<cTextF> Lines(const MarkupList& lines, double width) {
+  const auto text = ui::CellText(Joined(lines, "<br>"), width - 2 * PADDING);
   text->SetWordWrap(true);
   return text;
 }
@@ -90,10 +90,10 @@ void cCreditsTab::UpdateCreditsList(const Value& credits) {
   const auto makeCells = Weak([this, shown](int index) -> std::vector<Ref<DisplayObject>> {
     const Value& credit = shown->at(index);
     return {HeroLink(credit["hid"], credit["hname"], 12),
-            ui::CellText(Markup::Legacy(trade::Amount(credit["summa"].Number()))),
-            ui::CellText(Markup::Legacy(trade::Amount(credit["days"].Number()))),
-            Lines({_(this, "По кредиту") + ": " + Markup::Legacy(trade::CreditText(credit["cpct"])) + "%",
-                   _(this, "Возврат") + ": " + Markup::Legacy(trade::CreditText(credit["ppct"])) + "%"},
+            ui::CellText(markup::Plain(trade::Amount(credit["summa"].Number()))),
+            ui::CellText(markup::Plain(trade::Amount(credit["days"].Number()))),
+            Lines({_(this, "По кредиту") + ": " + trade::CreditText(credit["cpct"]) + "%",
+                   _(this, "Возврат") + ": " + trade::CreditText(credit["ppct"]) + "%"},
                   OFFER_COLUMNS[3]),
             MakeOfferRow(credit)};
   });
@@ -107,17 +107,14 @@ void cCreditsTab::UpdateCreditsList(const Value& credits) {
 Ref<DisplayObject> cCreditsTab::MakeOfferRow(const Value& credit) {
   const auto cell = New<cControlBase>(main_);
   const auto apply = ui::TextButton(*cell, _(this, "Подать заявку"), 120, Weak([this, credit] {
-    const QString text = _(this, "Подать заявку на кредит") + "?<br><br>" + _(this, "Кредитор") + ": " +
-                         Markup::Legacy(trade::CreditText(credit["hname"])) + "<br>" + _(this, "Сумма") + ": " +
-                         Markup::Legacy(trade::Amount(credit["summa"].Number())) + "<br>" + _(this, "Проценты") + ": " +
-                         Markup::Legacy(trade::CreditText(credit["cpct"])) + " / " +
-                         Markup::Legacy(trade::CreditText(credit["ppct"])) + "<br>" + _(this, "Срок (дни)") + ": " +
-                         Markup::Legacy(trade::CreditText(credit["days"])) + "<br>" + _(this, "Размер выплаты") + ": " +
-                         Markup::Legacy(trade::Amount(trade::CreditPayback(credit)));
+    const Markup text = _(this, "Подать заявку на кредит") + "?<br><br>" + _(this, "Кредитор") + ": " +
+                        trade::CreditText(credit["hname"]) + "<br>" + _(this, "Сумма") + ": " +
+                        markup::Plain(trade::Amount(credit["summa"].Number())) + "<br>" + _(this, "Проценты") + ": " +
+                        trade::CreditText(credit["cpct"]) + " / " + trade::CreditText(credit["ppct"]) + "<br>" +
+                        _(this, "Срок (дни)") + ": " + trade::CreditText(credit["days"]) + "<br>" +
+                        _(this, "Размер выплаты") + ": " + markup::Plain(trade::Amount(trade::CreditPayback(credit)));
     const Value id = credit["cid"];
-    ui::Confirm(main_, Markup::Legacy(text), Weak([this, id] {
-                  main_.Module<cCity>().CommandCreditRequest({{"cid", id}});
-                }));
+    ui::Confirm(main_, text, Weak([this, id] { main_.Module<cCity>().CommandCreditRequest({{"cid", id}}); }));
   }));
   const auto applicants = trade::CreditApplicants(credit["heroes"]);
   if (applicants.empty()) return cell;
@@ -145,37 +142,35 @@ void cCreditsTab::UpdateOwnList(int tabId, const Value& credits) {
 std::vector<Ref<DisplayObject>> cCreditsTab::MakeOwnRow(const Value& credit, bool isHistory) {
   const int state = credit["state"].Int();
   const bool overdue = trade::IsCreditOverdueNow(credit);
-  QString closing = "-";
+  Markup closing = "-";
   if (state == cCity::CREDIR_STATE_ID_GOOD_END || state == cCity::CREDIR_STATE_ID_REPAY) {
-    closing = trade::CreditTime(credit["dfinish"]);
+    closing = markup::Plain(trade::CreditTime(credit["dfinish"]));
   } else if (state == cCity::CREDIR_STATE_ID_BAD_END) {
-    closing = markup::Colored(trade::RED, Markup::Legacy(trade::CreditTime(credit["dfinish"])));
+    closing = markup::Colored(trade::RED, markup::Plain(trade::CreditTime(credit["dfinish"])));
   }
 
-  QStringList about = {_(this, "Кредитор") + ": " + Markup::Legacy(trade::CreditText(credit["hname"]))};
-  if (isHistory) about << _(this, "Плательщик") + ": " + Markup::Legacy(trade::CreditText(credit["phname"]));
+  MarkupList about = {_(this, "Кредитор") + ": " + trade::CreditText(credit["hname"])};
+  if (isHistory) about << _(this, "Плательщик") + ": " + trade::CreditText(credit["phname"]);
   if (credit["dstart"].Exists()) {
-    const QString due = trade::CreditTime(credit["dexpire"]);
-    about << _(this, "Кредит получен") + ": " + Markup::Legacy(trade::CreditTime(credit["dstart"]))
-          << _(this, "на срок до") + ": " +
-                 Markup::Legacy((overdue ? markup::Colored(trade::RED, Markup::Legacy(due)) : due));
+    const Markup due = markup::Plain(trade::CreditTime(credit["dexpire"]));
+    about << _(this, "Кредит получен") + ": " + markup::Plain(trade::CreditTime(credit["dstart"]))
+          << _(this, "на срок до") + ": " + (overdue ? markup::Colored(trade::RED, due) : due);
   }
-  if (credit["dfinish"].Exists()) about << _(this, "Кредит погашен") + ": " + Markup::Legacy(closing);
+  if (credit["dfinish"].Exists()) about << _(this, "Кредит погашен") + ": " + closing;
 
   const double due = trade::CreditAmountDue(credit);
   std::vector<Ref<DisplayObject>> row = {
       Lines(about, OWN_COLUMNS[0]),
-      Lines({_(this, "По кредиту") + ": " + Markup::Legacy(trade::CreditText(credit["cpct"])) + "%",
-             _(this, "Возврат") + ": " + Markup::Legacy(trade::ReturnPercent(credit, false))},
+      Lines({_(this, "По кредиту") + ": " + trade::CreditText(credit["cpct"]) + "%",
+             _(this, "Возврат") + ": " + trade::ReturnPercent(credit, false)},
             OWN_COLUMNS[1]),
-      Lines({_(this, "Сумма кредита") + ": " + Markup::Legacy(trade::Amount(credit["summa"].Number())),
-             _(this, "Сумма возврата") + ": " + Markup::Legacy(trade::Amount(due)),
-             _(this, "Выплачено") + ": " + Markup::Legacy(trade::Amount(credit["pays"].Number()))},
+      Lines({_(this, "Сумма кредита") + ": " + markup::Plain(trade::Amount(credit["summa"].Number())),
+             _(this, "Сумма возврата") + ": " + markup::Plain(trade::Amount(due)),
+             _(this, "Выплачено") + ": " + markup::Plain(trade::Amount(credit["pays"].Number()))},
             OWN_COLUMNS[2])};
-  const QString status = trade::CreditStatus(credit, false);
+  const Markup status = trade::CreditStatus(credit, false);
   if (isHistory) {
-    row.push_back(
-        Lines({_(this, "Кредит") + " #" + Markup::Legacy(trade::CreditText(credit["cid"])), status}, OWN_COLUMNS[3]));
+    row.push_back(Lines({_(this, "Кредит") + " #" + trade::CreditText(credit["cid"]), status}, OWN_COLUMNS[3]));
     return row;
   }
   const auto cell = New<cControlBase>(main_);
@@ -183,20 +178,16 @@ std::vector<Ref<DisplayObject>> cCreditsTab::MakeOwnRow(const Value& credit, boo
   const auto statusText = cell->AddChild(Lines({status}, OWN_COLUMNS[3]));
   if (state == cCity::CREDIR_STATE_ID_OPEN && due > credit["pays"].Number()) {
     const auto repay = ui::TextButton(*cell, _(this, "Погасить"), 80, Weak([this, credit, due] {
-      const QString text = _(this, "Погасить кредит") + "?<br><br>" + _(this, "Кредитор") + ": " +
-                           Markup::Legacy(trade::CreditText(credit["hname"])) + "<br>" + _(this, "Сумма") + ": " +
-                           Markup::Legacy(trade::Amount(credit["summa"].Number())) + "<br>" + _(this, "На срок до") +
-                           ": " + Markup::Legacy(trade::CreditTime(credit["dexpire"])) + "<br>" + _(this, "Проценты") +
-                           ": " + Markup::Legacy(trade::CreditText(credit["cpct"])) + " / " +
-                           Markup::Legacy(trade::CreditText(credit["ppct"])) + "<br>" + _(this, "Размер выплаты") +
-                           ": " + Markup::Legacy(trade::Amount(due)) + "<br>" + _(this, "Уже выплачено") + ": " +
-                           Markup::Legacy(trade::Amount(credit["pays"].Number())) + "<br>" +
-                           _(this, "Размер погашения") + ": " +
-                           Markup::Legacy(trade::Amount(due - credit["pays"].Number()));
+      const Markup text =
+          _(this, "Погасить кредит") + "?<br><br>" + _(this, "Кредитор") + ": " + trade::CreditText(credit["hname"]) +
+          "<br>" + _(this, "Сумма") + ": " + markup::Plain(trade::Amount(credit["summa"].Number())) + "<br>" +
+          _(this, "На срок до") + ": " + markup::Plain(trade::CreditTime(credit["dexpire"])) + "<br>" +
+          _(this, "Проценты") + ": " + trade::CreditText(credit["cpct"]) + " / " + trade::CreditText(credit["ppct"]) +
+          "<br>" + _(this, "Размер выплаты") + ": " + markup::Plain(trade::Amount(due)) + "<br>" +
+          _(this, "Уже выплачено") + ": " + markup::Plain(trade::Amount(credit["pays"].Number())) + "<br>" +
+          _(this, "Размер погашения") + ": " + markup::Plain(trade::Amount(due - credit["pays"].Number()));
       const Value id = credit["cid"];
-      ui::Confirm(main_, Markup::Legacy(text), Weak([this, id] {
-                    main_.Module<cCity>().CommandCreditRepay({{"cid", id}});
-                  }));
+      ui::Confirm(main_, text, Weak([this, id] { main_.Module<cCity>().CommandCreditRepay({{"cid", id}}); }));
     }),
                                       {0, statusText->Bottom() + 4});
     ui::Tooltip(main_, *repay, {.text = _(this, "Погасить кредит")});

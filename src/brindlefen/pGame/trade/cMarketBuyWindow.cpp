@@ -29,11 +29,11 @@ cMarketBuyWindow::cMarketBuyWindow(cMain& main, const Value& lot, double count, 
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true, .isModal = true, .OnEscClose = [] {}}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH});
   const double price = lot["price"].Number();
-  const QString text = _(this, "Купить?") + "<br>" + markup::Colored(markup::GOLD, NameOf("item", lot["tid"])) + ": " +
-                       markup::Plain(count) + " " + _(this, "шт.") + "<br>" + _(this, "по цене") + ": " +
-                       Markup::Legacy(trade::Amount(price)) + "<br>" + _(this, "на сумму") + ": " +
-                       Markup::Legacy(trade::Amount(price * count)) + "<br>";
-  const auto question = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, Markup::Legacy(text), 0, WIDTH);
+  const Markup text = _(this, "Купить?") + "<br>" + markup::Colored(markup::GOLD, NameOf("item", lot["tid"])) + ": " +
+                      markup::Plain(count) + " " + _(this, "шт.") + "<br>" + _(this, "по цене") + ": " +
+                      markup::Plain(trade::Amount(price)) + "<br>" + _(this, "на сумму") + ": " +
+                      markup::Plain(trade::Amount(price * count)) + "<br>";
+  const auto question = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, WIDTH);
   ui::OkCancelRow(*contents, {WIDTH / 2, question->Bottom() + GAP}, Weak([this, onOk] {
     onOk();
     Destroy();

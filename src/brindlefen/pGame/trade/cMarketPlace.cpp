@@ -23,8 +23,8 @@ const std::vector<Real> COLUMNS = {70, ITEM_WIDTH, 80, 60, 90, 120, 90};
 const std::vector<int> PLAIN_COLUMNS = {1, 0, 1, 1, 1, 0, 0};
 constexpr int DEFAULT_PAGE_LENGTH = 5, FRAME_STYLE = 12;
 
-Ref<cTextF> Colored(const QString& html, Color color, double width = 0) {
-  const auto text = ui::CellText(Markup::Legacy(html), width);
+Ref<cTextF> Colored(const Markup& html, Color color, double width = 0) {
+  const auto text = ui::CellText(html, width);
   text->SetTextColor(color);
   return text;
 }
@@ -130,8 +130,8 @@ cGrid::Row cMarketPlace::MakeRow(const Value& lot, double now, std::int64_t sinc
   return {MakeCountdown(lot, color, since),
           MakeItemInfo(lot, color, now),
           Colored(markup::Plain(lot["d"]) + "/" + markup::Plain(lot["dmax"]), color),
-          Colored(trade::Amount(lot["c"].Number()), color),
-          Colored(trade::Amount(lot["price"].Number()), color),
+          Colored(markup::Plain(trade::Amount(lot["c"].Number())), color),
+          Colored(markup::Plain(trade::Amount(lot["price"].Number())), color),
           MakeSeller(lot, color),
           CreateBuySprite(lot)};
 }

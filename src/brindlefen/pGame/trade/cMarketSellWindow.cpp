@@ -43,7 +43,7 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
   Value days = Value::List();
   days.Push({{"id", 0}, {"value", "1 " + _(this, "сутки")}});
   for (int id = 1; id < 5; ++id)
-    days.Push({{"id", id}, {"value", Markup::Legacy(QString::number(id + 1) + " ") + _(this, "суток")}});
+    days.Push({{"id", id}, {"value", markup::Plain(QString::number(id + 1) + " ") + _(this, "суток")}});
   days_ = amounts.Add(contents->Add<cList>({.box = {.width = 80}, .items = days, .numItems = 5}));
   amounts.Skip(20);
   const auto confirm = amounts.Add(contents->Add<cButtonBuy>({}));
@@ -85,18 +85,18 @@ void cMarketSellWindow::Confirm() {
   const int dayId = days_->GetId().toInt();
   const double fee = trade::MarketFee(price, market_->GetFee(), count, dayId + 1);
 
-  QString name = NameOf("item", item["tid"]);
+  Markup name = NameOf("item", item["tid"]);
   if (item["dmax"].Number() > 0) name += " (" + markup::Plain(item["d"]) + "/" + markup::Plain(item["dmax"]) + ")";
-  const QString text = _(this, "Выставить на продажу") + ":<br>" + _(this, "на") + " " + days_->GetValue() + "<br>" +
-                       Markup::Legacy(name) + ": " + markup::Plain(count) + " " + _(this, "шт.") + "<br>" +
-                       _(this, "по цене") + ": " + Markup::Legacy(trade::Amount(price)) + "<br>" + _(this, "на сумму") +
-                       ": " + Markup::Legacy(trade::Amount(price * count)) + "<br>" + _(this, "Цена услуги") + ": " +
-                       Markup::Legacy(trade::Amount(fee));
+  const Markup text = _(this, "Выставить на продажу") + ":<br>" + _(this, "на") + " " + days_->GetValue() + "<br>" +
+                      name + ": " + markup::Plain(count) + " " + _(this, "шт.") + "<br>" + _(this, "по цене") + ": " +
+                      markup::Plain(trade::Amount(price)) + "<br>" + _(this, "на сумму") + ": " +
+                      markup::Plain(trade::Amount(price * count)) + "<br>" + _(this, "Цена услуги") + ": " +
+                      markup::Plain(trade::Amount(fee));
 
   const Value query = market_->MakeFilterData(market_->GetCurrentPage(), true);
   query.Set("id", item["id"]);
   query.Set("c", count);
   query.Set("t", dayId + 1);
   query.Set("p", price);
-  ui::Confirm(main_, Markup::Legacy(text), Weak([this, query] { main_.Module<cCity>().CommandSellLot(query); }));
+  ui::Confirm(main_, text, Weak([this, query] { main_.Module<cCity>().CommandSellLot(query); }));
 }

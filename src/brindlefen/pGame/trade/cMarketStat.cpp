@@ -69,7 +69,7 @@ void cMarketStat::ShowType(int type) {
   // over it.
   scroll_ = ui::Scroll(*contents_, grid_, VISIBLE_ROWS * ROW_HEIGHT);
   contents_->AddChildAt(grid_, 0);
-  total_->SetHtml(Markup::Legacy(trade::Amount(lots)));
+  total_->SetHtml(markup::Plain(trade::Amount(lots)));
 }
 
 cGrid::Row cMarketStat::MakeRow(const Value& row) {
@@ -77,12 +77,12 @@ cGrid::Row cMarketStat::MakeRow(const Value& row) {
   const auto name = ui::CellText(markup::Link("0", NameOf("item", type)));
   name->On(Event::LINK, Weak([this, type] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
   const auto lots =
-      ui::CellText("<u>" + markup::Link("0", Markup::Legacy(trade::Amount(row["lots"].Number()))) + "</u>");
+      ui::CellText("<u>" + markup::Link("0", markup::Plain(trade::Amount(row["lots"].Number()))) + "</u>");
   const QString period = params_["p"].Text();
   lots->On(Event::LINK, Weak([this, type, period] {
              main_.Module<cCity>().CommandItemLots({{"tid", type.Text()}, {"p", period}});
            }));
-  return {name, ui::CellText(Markup::Legacy(trade::Amount(row["avg"].Number()))),
-          ui::CellText(Markup::Legacy(trade::Amount(row["min"].Number()))),
-          ui::CellText(Markup::Legacy(trade::Amount(row["max"].Number()))), lots};
+  return {name, ui::CellText(markup::Plain(trade::Amount(row["avg"].Number()))),
+          ui::CellText(markup::Plain(trade::Amount(row["min"].Number()))),
+          ui::CellText(markup::Plain(trade::Amount(row["max"].Number()))), lots};
 }

@@ -91,11 +91,11 @@ void cShop::ActionUpdate(const Value& params) {
   if (currentItem_.Exists()) currentItem_ = window_->GetTabs().Counterpart(currentItem_);
   if (!currentItem_.Exists()) currentItem_ = first;
   currentItem_.Exists() ? SetItemFocus(currentItem_) : window_->ClearItem();
-  window_->SetCaption(Markup::Legacy(Caption()));
+  window_->SetCaption(Caption());
 }
 
-QString cShop::Caption() const {
-  QString caption = NameOf("shop", shopId_) + " ( " + _(this, "Налог") + " " + markup::Plain(tax_) + "%";
+Markup cShop::Caption() const {
+  Markup caption = NameOf("shop", shopId_) + " ( " + _(this, "Налог") + " " + markup::Plain(tax_) + "%";
   if (discount_ > 0) caption += ". " + _(this, "Скидка:") + " " + markup::Plain(discount_) + "%";
   if (discount_ < 0) caption += ". " + _(this, "Наценка:") + " " + markup::Plain(-discount_) + "%";
   return caption + " ) ";
@@ -139,8 +139,7 @@ void cShop::AskToBuy() {
   const double count = window_->GetCount();
   const Value type = currentItem_["tid"];
   ui::Confirm(main_,
-              Markup::Legacy(_(this, "Купить?") + "<br><br>" + NameOf("item", type) + ": " +
-                             Markup::Legacy(trade::Amount(count))),
+              _(this, "Купить?") + "<br><br>" + NameOf("item", type) + ": " + markup::Plain(trade::Amount(count)),
               Weak([this, count, type] { CommandBuy(count, type); }));
 }
 

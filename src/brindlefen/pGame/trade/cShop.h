@@ -36,7 +36,7 @@ class cShop : public cModuleBase {
   void SetItemFocus(const Value& item);
   void SetNumericMaximum(bool checkLimit = true);
   void AskToBuy();
-  QString Caption() const;
+  Markup Caption() const;
 
   Ref<cMarket> market_;  // the city's market, whose traffic the city carries
   WeakRef<cShopWindow> window_;

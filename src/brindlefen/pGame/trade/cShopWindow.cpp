@@ -17,7 +17,7 @@ constexpr double PANEL_X = 400, PANEL_WIDTH = WIDTH - PANEL_X, HEIGHT = BELOW + 
 }  // namespace
 
 cShopWindow::cShopWindow(cMain& main, const Options& options)
-    : cWindow(main, {.caption = Markup::Legacy(options.caption),
+    : cWindow(main, {.caption = options.caption,
                      .flags = FLAG_NEED_CENTER,
                      .box = {.width = WIDTH + 30, .height = HEIGHT + 60, .shadow = true, .isModal = true}}) {
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
@@ -46,19 +46,19 @@ cShopWindow::cShopWindow(cMain& main, const Options& options)
 }
 
 void cShopWindow::ShowItem(const Value& item) {
-  QString name = NameOf("item", item["tid"]);
+  Markup name = NameOf("item", item["tid"]);
   if (item["c"].Number() > 0)
     name += "<br>" + markup::Colored(0xFFFFFF, "<font size='10'>" +
                                                    _(this, "В наличии %0 шт.", {markup::Plain(item["c"])}) + "</font>");
-  name_->SetHtml(Markup::Legacy(name));
+  name_->SetHtml(name);
   tabs_->Focus(item);
   description_->DiscardChildren();
   description_->AddChild(main_.GetData()->ItemInfoSprite({{"tid", item["tid"]}, {"closeButton", false}}));
   buy_->SetButtonEnabled();
   clanId_ = item["cid"];
-  clan_->SetHtml(Markup::Legacy(clanId_.Number() > 0 ? _(this, "У клана") + " " + markup::Plain(item["cn"]) + " [" +
-                                                           markup::Plain(item["cl"]) + "]"
-                                                     : QString()));
+  clan_->SetHtml(clanId_.Number() > 0
+                     ? _(this, "У клана") + " " + markup::Plain(item["cn"]) + " [" + markup::Plain(item["cl"]) + "]"
+                     : Markup());
 }
 
 void cShopWindow::ClearItem() {

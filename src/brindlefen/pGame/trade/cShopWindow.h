@@ -13,7 +13,7 @@ class cShopWindow : public cWindow {
   using WorksFor = class cShop;
 
   struct Options {
-    QString caption;
+    Markup caption;
     Callback<> onClose;
     Callback<const Value&> onChoose;
     Callback<> onCount;  // the count changed
