@@ -1,7 +1,6 @@
 #include "brindlefen/pChat/cMessageBar.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "brindlefen/pChat/ChatLines.h"
 #include "brindlefen/pChat/cBattleLog.h"
@@ -63,11 +62,6 @@ int TabId(const QString& key) {
 }
 
 }  // namespace
-
-cMessageBar::Account& cMessageBar::GetAccount() const {
-  if (!parts_) throw std::logic_error("the side panel is not connected to the account yet");
-  return parts_->account;
-}
 
 std::optional<QString> cMessageBar::ChangedNote() const {
   if (!notePad_ || !notePad_->TextChanged()) return {};

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cBattleLog;
@@ -43,8 +44,8 @@ class cMessageBar : public cModuleBase, public cMenu::NotePad {
   cMessageBar(cMain& main, QString moduleId);
   ~cMessageBar() override;
   // Once, when the modules are made; a tab that asks the account before it throws std::logic_error.
-  void Connect(const Parts& parts) { parts_.emplace(parts); }
-  Account& GetAccount() const;
+  void Connect(const Parts& parts) { parts_.Connect(parts); }
+  Account& GetAccount() const { return parts_->account; }
 
   // The notepad's text, where it has changes not yet saved.
   std::optional<QString> ChangedNote() const override;
@@ -76,7 +77,7 @@ class cMessageBar : public cModuleBase, public cMenu::NotePad {
   void MakeFoot(cControlBase& panel, const Rect& foot);
   void CheckNotePad();
 
-  std::optional<Parts> parts_;
+  Connected<Parts> parts_;
   cChat* chat_ = nullptr;
   std::array<bool, TAB_ID_SYSTEM_LOG + 1> isTabHidden_{};
   WeakRef<cControlBase> window_;

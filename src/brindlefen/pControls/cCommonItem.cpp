@@ -2,13 +2,12 @@
 
 #include <QHash>
 #include <cmath>
-#include <optional>
-#include <stdexcept>
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -29,16 +28,13 @@ Align AlignOf(std::optional<int> position) {
 
 namespace {
 
-std::optional<cCommonItem::Parts>& Connected() { return PerRun<std::optional<cCommonItem::Parts>>(); }
+Connected<cCommonItem::Parts>& Holder() { return PerRun<Connected<cCommonItem::Parts>>(); }
 
 }  // namespace
 
-void cCommonItem::Connect(const Parts& parts) { Connected().emplace(parts); }
+void cCommonItem::Connect(const Parts& parts) { Holder().Connect(parts); }
 
-const cCommonItem::Parts& cCommonItem::GetParts() {
-  if (!Connected()) throw std::logic_error("the item cells are not connected to the catalogue and the hero yet");
-  return *Connected();
-}
+const cCommonItem::Parts& cCommonItem::GetParts() { return *Holder(); }
 
 cCommonItem::cCommonItem(cMain& main, const Options& options) : cControlBase(main, options.box), options_(options) {
   area_ = Add<cControlBase>({.width = options.box.width,

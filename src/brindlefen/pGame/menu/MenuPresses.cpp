@@ -89,11 +89,6 @@ void cMenu::RunPress(int button) const {
   found->second();
 }
 
-const cMenu::Parts& cMenu::GetParts() const {
-  if (!parts_) throw std::logic_error("the toolbar is not connected to the notepad and the session yet");
-  return *parts_;
-}
-
 void cMenu::ToggleParty() {
   cHero& hero = main_.Module<cHero>();
   const bool wasShown = hero.GetHooks().isPartyShown();

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cButton;
@@ -45,7 +46,7 @@ class cMenu : public cModuleBase {
   cMenu(cMain& main, const QString& moduleId);
 
   // Once, when the modules are made; leaving the game before it throws std::logic_error.
-  void Connect(const Parts& parts) { parts_.emplace(parts); }
+  void Connect(const Parts& parts) { parts_.Connect(parts); }
 
   // The press of a button whose window an area above the toolbar owns: that area registers it as its module is made,
   // one for each button (a second throws std::logic_error). A press with none registered is logged and does nothing.
@@ -97,9 +98,9 @@ class cMenu : public cModuleBase {
   // What every way out of the game does last.
   void ReleaseGame();
 
-  const Parts& GetParts() const;
+  const Parts& GetParts() const { return *parts_; }
 
-  std::optional<Parts> parts_;
+  Connected<Parts> parts_;
   std::map<int, Callback<>> presses_;
   Ref<cControlBase> bar_;
   double width_;
