@@ -29,12 +29,6 @@ cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleI
   cCatalogue::SetFreeCharisma(Weak([this] { return GetHeroCharisma()["cpc"].Number(); }));
   OnLeave(LeaveStep::HeroInfo, Weak([this] { ClearHeroInfo(); }));
   OnLeave(LeaveStep::HeroWindow, Weak([this] { Hide(); }));
-  LinkRouter& links = main.Links();
-  links.Register(link_kind::GONG, Weak([this](const Value& link) {
-                   CommandGetHongTab(link["t"], {{"a", false}, {"o", true}});
-                 }));
-  links.Register(link_kind::OPEN_EVENTS, Weak([this](const Value& link) { CommandGetOpenEventsList(link["t"]); }));
-  links.Register(link_kind::ACHIEVEMENTS, Weak([this] { CommandMakeHeroWindow({{"c", CONTAINER_ID_ACHIEVEMENT}}); }));
 }
 
 cHero::~cHero() = default;
