@@ -177,7 +177,7 @@ grep -rHoE --include=*.cpp '^[A-Za-z_][^;(=]* c[A-Z][A-Za-z0-9_]*::~?[A-Za-z_][A
 # class is placed by the folder that defines it; one that is defined nowhere in the client, or in the same or a lower
 # folder, may be declared. The main object holds the services that the start makes, and hands them out: it declares
 # these, of the floors above it.
-main_services=(cControlBase cCursor cError cFileStore cGameData cGate cHorse cLogWindow cMobileMenu cModel cModuleBase
+main_services=(cControlBase cCursor cError cFileStore cGameData cGate cHorse LinkRouter cLogWindow cMobileMenu cModel cModuleBase
   RequestStats)
 client_order=$(printf '%s\n' . pLocalization pUtils pGraphics pSound pControls pWire pGame/catalogue $feature_order pClient)
 {

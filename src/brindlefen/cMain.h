@@ -15,6 +15,7 @@ class cGameData;
 class cGate;
 class cHorse;
 class cLogWindow;
+class LinkRouter;
 class cMobileMenu;
 class cModel;
 class cModuleBase;
@@ -110,6 +111,8 @@ class cMain : public Container {
     return *module;
   }
   const std::map<QString, Ref<cModuleBase>>& GetModules() const { return modules_; }
+  // Where the areas register the kinds of link that they open, and the texts hand their links.
+  LinkRouter& Links() const { return *links_; }
 
   // Layers.
   const Ref<Container>& GetMapSprite() const { return mapLayer_; }
@@ -210,6 +213,7 @@ class cMain : public Container {
   Ref<cControlBase> menuLayer_;
   std::map<QString, Ref<cModuleBase>> modules_;
   Ref<Object> campaignTabs_;  // what the tavern makes its campaign tabs with
+  std::unique_ptr<LinkRouter> links_;
 
   std::unique_ptr<RequestStats> stats_;
   Ref<cLogWindow> log_;

@@ -4,41 +4,42 @@
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cURL.h"
 #include "platform/system/Browser.h"
 
 namespace {
 
 // The pieces are the type, "item", the durability, the full durability and the instance.
-void OpenItem(cMain& main, const QStringList& pieces) {
-  if (pieces.size() > 4) return main.Module<cChat>().GetHooks().showItemInstance(pieces[4], pieces[0]);
-  Value item = {{"tid", pieces[0]}};
-  if (pieces.size() > 3) item.Set("art", {{"d", pieces[2]}, {"dmax", pieces[3]}});
-  main.GetData()->ShowItemInfo(item);
+void OpenItem(const LinkRouter& links, const QStringList& pieces) {
+  if (pieces.size() > 4) return links.Open(link_kind::ITEM_INSTANCE, {{"id", pieces[4]}, {"tid", pieces[0]}});
+  Value item = {{"id", pieces[0]}};
+  if (pieces.size() > 3) {
+    item.Set("d", pieces[2]);
+    item.Set("dmax", pieces[3]);
+  }
+  links.Open(link_kind::ITEM, item);
 }
 
-// False for a target of no known kind.
-bool OpenByKind(cMain& main, const QStringList& pieces) {
+// False for a target of no known kind. Values stay text, but for the clan's id.
+bool OpenByKind(const LinkRouter& links, const QStringList& pieces) {
   const QString key = pieces.first(), kind = pieces.value(1);
-  const cChat::Hooks& open = main.Module<cChat>().GetHooks();
   if (kind == "item") {
-    OpenItem(main, pieces);
+    OpenItem(links, pieces);
   } else if (kind == "object") {
-    main.GetData()->MakeObjectInfoWindow({{"tid", key}});
+    links.Open(link_kind::OBJECT, {{"id", key}});
   } else if (kind == "game") {
-    main.Module<cMenu>().GetHooks().openTote(Value::Record());
+    links.Open(link_kind::TOTE);
   } else if (kind == "hong") {
-    main.Module<cHero>().CommandGetHongTab(key, {{"a", false}, {"o", true}});
+    links.Open(link_kind::GONG, {{"t", key}});
   } else if (kind == "events") {
-    main.Module<cHero>().CommandGetOpenEventsList(key);
+    links.Open(link_kind::OPEN_EVENTS, {{"t", key}});
   } else if (kind == "gamejoin") {
-    open.joinBetGame(key);
+    links.Open(link_kind::BET_GAME, {{"id", key}});
   } else if (kind == "clan") {
-    open.showClanInfo(Value(key).Int());
+    links.Open(link_kind::CLAN, {{"id", Value(key).Int()}});
   } else if (kind == "medal" || kind == "achievement") {
-    main.Module<cHero>().CommandMakeHeroWindow({{"c", cHero::CONTAINER_ID_ACHIEVEMENT}});
+    links.Open(link_kind::ACHIEVEMENTS);
   } else {
     return false;
   }
@@ -61,7 +62,7 @@ void cChat::LinkHandler(const QString& target) {
     if (IsOwnSiteAddress(withoutEnding)) Browser::Open(withoutEnding);
   } else if (target.endsWith("_hero")) {
     heroMenu_ = OpenHeroMenu(main_, withoutEnding);
-  } else if (!OpenByKind(main_, pieces)) {
+  } else if (!OpenByKind(main_.Links(), pieces)) {
     heroMenu_ = OpenHeroMenu(main_, target);
   }
 }

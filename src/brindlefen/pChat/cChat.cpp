@@ -188,7 +188,7 @@ void cChat::AddMessage(const Value& message, int type, int channel) {
 
   if (IsSpeech(type) && hero.GetHeroStatus() == cHero::HERO_STATUS_ON_MAP &&
       cGameOptions::GetOption("settings", "mapReplica").Truthy()) {
-    hooks_.showMapReplica(sender, line);
+    mapReplicaSaid(sender, line);
   }
   if (type == MESSAGE_TYPE_ANNOUNCE && message["t"] == chat::ANNOUNCE_TYPE_ABOUT_EVENTS) ShowGreetingTip();
 }

@@ -4,6 +4,7 @@
 
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pWire/cModuleBase.h"
+#include "platform/base/Signal.h"
 
 class cChatWindow;
 class cTextF;
@@ -30,34 +31,8 @@ class cChat : public cModuleBase {
   static constexpr int ERROR_USER_HERO_IN_NOT_CHOOSED = 3011, ERROR_MESSAGE_BAD_RECEIVER_NAME = 3012;
   static constexpr int ERROR_MESSAGE_RECEIVER_IS_NOT_FOUND = 3013;
 
-  // What the links of the chat and of the event logs open in the areas above; each does nothing until its area is
-  // made. The info panels open a clan's info and a tournament's branch through these too.
-  struct Hooks {
-    // Opens a clan's info window.
-    Function<void(const Value& clanId)> showClanInfo;
-    // Asks for the info of an item instance, of its id and type.
-    Function<void(const Value& id, const Value& tid)> showItemInstance;
-    // Joins a bet game that the chat announced.
-    Function<void(const Value& gameId)> joinBetGame;
-    // Shows a line that a hero said over the world map.
-    Function<void(const QString& sender, const QString& html)> showMapReplica;
-    // Opens a tournament's branch.
-    Function<void(const Value& branchId)> showTournamentBranch;
-    // Opens a siege's history, as the battle lists show it.
-    Function<void(const Value& siegeId)> showSiegeHistory;
-    // Opens the history of a lot of the marketplace.
-    Function<void(const Value& lotId)> showMarketLotHistory;
-    // Opens the history of a lot of the auction.
-    Function<void(const Value& lotId)> showAuctionLotHistory;
-    // Opens the history of a purchase request of the auction.
-    Function<void(const Value& requestId)> showAuctionPurchaseHistory;
-    // Opens a credit of the market.
-    Function<void(const Value& creditId)> showCreditInfo;
-  };
-
   // Hands the push channel what it needs of the chat.
   cChat(cMain& main, QString moduleId);
-  Hooks& GetHooks() { return hooks_; }
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
@@ -86,7 +61,11 @@ class cChat : public cModuleBase {
   // Empty while there is no window.
   Ref<cTextF> GetInputTextField() const;
   void AddPrivateNickname(const QString& name);
+  // A link of a chat line: the chat's own kinds here, the others handed to the router.
   void LinkHandler(const QString& target);
+
+  // A hero's line of the common chat while the hero stands on the map, with its sender, for the map to show.
+  Signal<QString, QString> mapReplicaSaid;
 
   // Checks the pause since the last message and the text's length, then calls CommandSay.
   void Submit(const QString& text, int channel, const QString& to);
@@ -119,7 +98,6 @@ class cChat : public cModuleBase {
   void RunCheckMemoryFunction();
   void StoreBlackList() const;
 
-  Hooks hooks_;
   Value settings_ = {
       {"timeBetweenMessages", 1}, {"msgCountMax", 100}, {"period", 5}, {"msg", {{"min", 1}, {"max", 200}}}};
   bool isInitialised_ = false;

@@ -1,12 +1,13 @@
 #include "brindlefen/pChat/cLogs.h"
 
 #include "brindlefen/pChat/LogLines.h"
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/LinkRouter.h"
+#include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -85,32 +86,31 @@ Ref<DisplayObject> cLogs::MakeEventCell(const Value& entry) {
 void cLogs::LinkHendler(const QString& link) {
   const QString kind = link.section(u'^', 0, 0), instance = link.section(u'^', 2, 2);
   const Value id = link.section(u'^', 1, 1);
-  cGameData& data = *main_.GetData();
-  const auto open = [this]() -> const cChat::Hooks& { return main_.Module<cChat>().GetHooks(); };
+  const LinkRouter& links = main_.Links();
   if (kind == EVENT_TYPE_CLAN_INFO) {
-    if (id.Number() != 0) open().showClanInfo(id.Number());
+    if (id.Number() != 0) links.Open(link_kind::CLAN, {{"id", id.Number()}});
   } else if (kind == EVENT_TYPE_BATTLE) {
     cUtils::ViewBattle(main_, id);
   } else if (kind == EVENT_TYPE_OBJECT_DATA) {
-    data.MakeObjectInfoWindow({{"tid", id}});
+    links.Open(link_kind::OBJECT, {{"id", id}});
   } else if (kind == EVENT_TYPE_ITEM_DATA && instance.isEmpty()) {
-    data.ShowItemInfo({{"tid", id}});
+    links.Open(link_kind::ITEM, {{"id", id}});
   } else if (kind == EVENT_TYPE_ITEM_DATA) {
-    open().showItemInstance(instance, id);
+    links.Open(link_kind::ITEM_INSTANCE, {{"id", instance}, {"tid", id}});
   } else if (kind == EVENT_TYPE_HERO_DATA) {
     // A name may hold the separator itself.
-    data.ShowHeroInteractionMenu(link.section(u'^', 1));
+    main_.GetData()->ShowHeroInteractionMenu(link.section(u'^', 1));
   } else if (kind == EVENT_TYPE_MARKET_LOT_HISTORY) {
-    open().showMarketLotHistory(id);
+    links.Open(link_kind::MARKET_LOT, {{"id", id}});
   } else if (kind == EVENT_TYPE_AUCTION_LOT_HISTORY) {
-    open().showAuctionLotHistory(id);
+    links.Open(link_kind::AUCTION_LOT, {{"id", id}});
   } else if (kind == EVENT_TYPE_TOURNEY) {
-    open().showTournamentBranch(id.Number());
+    links.Open(link_kind::TOURNAMENT_BRANCH, {{"id", id.Number()}});
   } else if (kind == EVENT_TYPE_SIEGE) {
-    open().showSiegeHistory(id.Number());
+    links.Open(link_kind::SIEGE, {{"id", id.Number()}});
   } else if (kind == EVENT_TYPE_CREDIT) {
-    open().showCreditInfo(id.Number());
+    links.Open(link_kind::CREDIT, {{"id", id.Number()}});
   } else if (kind == EVENT_TYPE_PURCHASE) {
-    open().showAuctionPurchaseHistory(id);
+    links.Open(link_kind::AUCTION_PURCHASE, {{"id", id}});
   }
 }

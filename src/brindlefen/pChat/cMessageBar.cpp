@@ -64,16 +64,17 @@ int TabId(const QString& key) {
 
 }  // namespace
 
+std::optional<QString> cMessageBar::ChangedNote() const {
+  if (!notePad_ || !notePad_->TextChanged()) return {};
+  return notePad_->GetText();
+}
+
 cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::SidePanelChat, Weak([this] {
             if (!chat_) return;
             chat_->ClearMessagesArray();
             chat_->Hide();
           }));
-  main.Module<cMenu>().GetHooks().changedNote = Weak([this]() -> std::optional<QString> {
-    if (!notePad_ || !notePad_->TextChanged()) return {};
-    return notePad_->GetText();
-  });
   cHero& hero = main.Module<cHero>();
   hero.AddAction("posts", Weak([this](const Value& params) { GetPost().ActionPosts(params); }));
   hero.AddAction("getpost", Weak([this](const Value& params) { GetPost().ActionGetPost(params); }));
@@ -154,7 +155,7 @@ void cMessageBar::MakeTabs(cControlBase& panel, double width, double height) {
   addTab(TAB_ID_CHAT, chat_->MakeChatWindow(box.width, box.height));
   addTab(TAB_ID_LOG, battleLog);
   addTab(TAB_ID_NOTEPAD, notePad, Weak([this] { CheckNotePad(); }));
-  addTab(TAB_ID_SOCIAL, nullptr, Weak([this] { hooks_.loadSocial(); }));
+  addTab(TAB_ID_SOCIAL, nullptr, Weak([this] { GetAccount().LoadContacts(); }));
   addTab(TAB_ID_SYSTEM_LOG, systemLog);
 
   SetTabVisible(SOCIAL, cGameOptions::GetOption("chat", "socialVisible").Truthy());
@@ -189,14 +190,14 @@ void cMessageBar::MakeFoot(cControlBase& panel, const Rect& foot) {
 }
 
 void cMessageBar::CheckNotePad() {
-  const auto load = Weak([this] { hooks_.loadNote(); });
+  const auto load = Weak([this] { GetAccount().LoadNote(); });
   if (notePad_->TextChanged()) {
-    const auto save = Weak([this, text = notePad_->GetText()] { hooks_.saveNote(text); });
+    const auto save = Weak([this, text = notePad_->GetText()] { GetAccount().SaveNote(text); });
     cDialog::ShowDialog(
         main_,
         {.text = _(this, "Сохранить изменения в блокноте?"), .isModalFull = true, .OnOk = save, .OnCancel = load});
   } else if (notePad_->GetText().isEmpty()) {
-    hooks_.loadNote();
+    GetAccount().LoadNote();
   }
 }
 

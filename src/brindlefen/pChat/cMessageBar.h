@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cBattleLog;
@@ -15,26 +18,38 @@ class cTextF;
 
 // The side panel: the chat, the battle log, the notepad, the contacts and the network log, above a clock and the meter.
 // It keeps the post's windows too, which it makes when they are first needed.
-class cMessageBar : public cModuleBase, public cHero::Chat {
+class cMessageBar : public cModuleBase, public cHero::Chat, public cMenu::NotePad {
  public:
   static constexpr auto ID = cMain::MODULE_ID_MESSAGE_BAR;
 
   static constexpr int TAB_ID_CHAT = 0, TAB_ID_LOG = 1, TAB_ID_NOTEPAD = 2, TAB_ID_SOCIAL = 3, TAB_ID_SYSTEM_LOG = 4;
   static constexpr auto CHAT = "chat", LOG = "log", NOTEPAD = "notepad", SOCIAL = "social", SYSTEM_LOG = "systemlog";
 
-  // What the panel's tabs ask of the account, which fills them in when it is made.
-  struct Hooks {
+  // What the panel's tabs ask of the account.
+  class Account {
+   public:
     // Asks the server for the notepad's text.
-    Function<void()> loadNote;
+    virtual void LoadNote() = 0;
     // Stores the notepad's text on the server.
-    Function<void(const QString& text)> saveNote;
+    virtual void SaveNote(const QString& text) = 0;
     // Asks the server for the contacts of the social tab.
-    Function<void()> loadSocial;
+    virtual void LoadContacts() = 0;
+
+   protected:
+    ~Account() = default;
+  };
+  struct Parts {
+    Account& account;
   };
 
   cMessageBar(cMain& main, QString moduleId);
   ~cMessageBar() override;
-  Hooks& GetHooks() { return hooks_; }
+  // Once, when the modules are made; a tab that asks the account before it throws std::logic_error.
+  void Connect(const Parts& parts) { parts_.Connect(parts); }
+  Account& GetAccount() const { return parts_->account; }
+
+  // The notepad's text, where it has changes not yet saved.
+  std::optional<QString> ChangedNote() const override;
 
   bool HandleError(int code, const Value& details) override;
 
@@ -69,7 +84,7 @@ class cMessageBar : public cModuleBase, public cHero::Chat {
   void MakeFoot(cControlBase& panel, const Rect& foot);
   void CheckNotePad();
 
-  Hooks hooks_;
+  Connected<Parts> parts_;
   cChat* chat_ = nullptr;
   std::array<bool, TAB_ID_SYSTEM_LOG + 1> isTabHidden_{};
   WeakRef<cControlBase> window_;

@@ -43,5 +43,5 @@ QString cNotePad::GetText() const { return area_->Text(); }
 void cNotePad::AskToSave() {
   if (!TextChanged()) return;
   chat::AskAtPointer(main_, _(this, "Сохранить изменения?"),
-                     Weak([this] { main_.Module<cMessageBar>().GetHooks().saveNote(GetText()); }));
+                     Weak([this] { main_.Module<cMessageBar>().GetAccount().SaveNote(GetText()); }));
 }

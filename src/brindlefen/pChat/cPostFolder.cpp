@@ -6,8 +6,8 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pUtils/EventLink.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 
@@ -152,7 +152,8 @@ void cPostFolder::ShowLetter(int folder, const Value& letter) {
 
 void cPostFolder::LinkHandler(const QString& target) const {
   const auto [kind, params] = EventLink::Parse(target);
-  if (kind == "topic") main_.Module<cHelp>().ShowHelp(params["id"].Text());
-  // The hero module knows more kinds of link than a letter may use.
-  if (kind == "object" || kind == "unit" || kind == "item") main_.Module<cHero>().LinkHandler(target);
+  if (kind == "topic") main_.Links().Open(link_kind::HELP, {{"id", params["id"]}});
+  if (kind == "object") main_.Links().Open(link_kind::OBJECT, {{"id", params["id"]}});
+  if (kind == "unit") main_.Links().Open(link_kind::UNIT, {{"id", params["id"]}, {"button", true}});
+  if (kind == "item") main_.Links().Open(link_kind::ITEM, {{"id", params["id"]}});
 }

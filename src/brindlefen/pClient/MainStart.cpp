@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/StartUpViews.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pSocial/cSocial.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cHorse.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -31,6 +32,7 @@ const SystemInfo& System() { return Services::System().Info(); }
 cMain::cMain(const Options& options)
     : systemType_(System().runtimeVersion.left(3)),
       instanceName_(QDateTime::fromMSecsSinceEpoch(Clock::UnixMs()).toString("HH:mm:ss t")),
+      links_(std::make_unique<LinkRouter>([this](const QString& text) { Log(text); })),
       stats_(std::make_unique<RequestStats>()),
       log_(New<cLogWindow>(*this)),
       horse_(New<cHorse>()) {

@@ -2,16 +2,19 @@
 
 #include <QRegularExpression>
 
+#include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pClient/AreaModules.h"
 #include "brindlefen/pClient/HotKeys.h"
 #include "brindlefen/pClient/cCache.h"
 #include "brindlefen/pClient/cStat.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pDemo/cDemo.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/campaign/CampaignTabs.h"
 #include "brindlefen/pGame/campaign/LobbyTavernActions.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pSocial/cSocial.h"
@@ -95,6 +98,9 @@ void cMain::BuildLayersAndModules() {
 
 // Hands each lower area what it asks of the areas above it.
 void cMain::ConnectAreas() {
+  cCommonItem::Connect({.itemTypes = *data_, .magnifiers = Module<cHero>()});
+  Module<cMenu>().Connect({.notePad = Module<cMessageBar>(), .session = Module<cUser>()});
+  Module<cMessageBar>().Connect({.account = Module<cUser>()});
   Module<cHero>().Connect({.recordPanels = Module<cHeroData>(),
                            .questPages = Module<cQuest>(),
                            .news = Module<cHong>(),

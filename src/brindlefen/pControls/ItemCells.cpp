@@ -51,8 +51,7 @@ Ref<cCommonItem> ItemTypeCell(cMain& main, const Value& itemType, cCommonItem::O
   options.box.width = options.box.height = ITEM_CELL_SIZE;
   options.image = "pics/items/" + itemType.Text() + ".png";
   // A card shows the same few pictures hundreds of times; an animated item is no picture.
-  const auto& isModelItem = cCommonItem::GetHooks().isModelItem;
-  options.useCache = !(isModelItem && isModelItem(itemType.Text()));
+  options.useCache = !cCommonItem::GetParts().itemTypes.IsModelItem(itemType.Text());
   return New<cCommonItem>(main, options);
 }
 

@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -25,7 +26,15 @@ Align AlignOf(std::optional<int> position) {
 
 }  // namespace
 
-cCommonItem::Hooks& cCommonItem::GetHooks() { return PerRun<Hooks>(); }
+namespace {
+
+Connected<cCommonItem::Parts>& Holder() { return PerRun<Connected<cCommonItem::Parts>>(); }
+
+}  // namespace
+
+void cCommonItem::Connect(const Parts& parts) { Holder().Connect(parts); }
+
+const cCommonItem::Parts& cCommonItem::GetParts() { return *Holder(); }
 
 cCommonItem::cCommonItem(cMain& main, const Options& options) : cControlBase(main, options.box), options_(options) {
   area_ = Add<cControlBase>({.width = options.box.width,
@@ -117,7 +126,8 @@ void cCommonItem::AddMagnifier() {
   const Value& record = options_.p;
   if (record["no_magnifier"].Truthy() || !record["image"].Text().contains("/items/")) return;
   if (record["id"].Int(-1) == -1 || record["tid"].Int(-1) == -1) return;
-  magnifier_ = GetHooks().magnifier(record["id"], record["tid"], options_.box.width, options_.box.height);
+  magnifier_ =
+      GetParts().magnifiers.MakeMagnifier(record["id"], record["tid"], options_.box.width, options_.box.height);
   if (!magnifier_) return;
   magnifier_->SetVisible(false);
   area_->AddChild(magnifier_);
@@ -154,7 +164,7 @@ void cCommonItem::UpdateItemImage(const QString& path, bool useCache) {
 }
 
 bool cCommonItem::IsModel(const QString& path) const {
-  return path.contains("pics/items/") && GetHooks().isModelItem(path.section(u'/', -1).section(u'.', 0, -2));
+  return path.contains("pics/items/") && GetParts().itemTypes.IsModelItem(path.section(u'/', -1).section(u'.', 0, -2));
 }
 
 void cCommonItem::LoadModel(const QString& path) {
@@ -187,7 +197,7 @@ void cCommonItem::ShowPicture(const Picture& picture) {
 void cCommonItem::Present(const Ref<DisplayObject>& figure, Point size) {
   const Point area(options_.box.width.Or(size.x), options_.box.height.Or(size.y));
   area_->AddChild(figure, Round((area.x - size.x) / 2), Round((area.y - size.y) / 2));
-  if (const Value jewelry = options_.p["jewelry"]; jewelry.Truthy()) GetHooks().addJewels(*area_, jewelry);
+  if (const Value jewelry = options_.p["jewelry"]; jewelry.Truthy()) GetParts().itemTypes.AddJewels(*area_, jewelry);
   if (options_.imageBorder != 0) area_->SetBorder(options_.imageBorder);
   if (magnifier_) area_->AddChild(magnifier_);
   options_.onLoaded();

@@ -42,16 +42,32 @@ class cCommonItem : public cControlBase {
     Callback<> onLoaded;  // may run inside the constructor
   };
 
-  // What the cells need of the game, which the game hands in as it starts; until then a cell shows plain pictures.
-  struct Hooks {
+  // What the cells ask of the game: how the catalogue draws an item type, and the ownership magnifier.
+  class ItemTypes {
+   public:
     // Whether the item type is drawn as an animated model.
-    Function<bool(const QString& tid)> isModelItem;
+    virtual bool IsModelItem(const QString& tid) const = 0;
     // Lays the jewel sockets of an item over the bottom of its picture area.
-    Function<void(Container& area, const Value& jewelry)> addJewels;
-    // The ownership magnifier over an item picture of that size; empty when the item or the moment gets none.
-    Function<Ref<cControlBase>(const Value& id, const Value& tid, double width, double height)> magnifier;
+    virtual void AddJewels(Container& area, const Value& jewelry) = 0;
+
+   protected:
+    ~ItemTypes() = default;
   };
-  static Hooks& GetHooks();
+  class Magnifiers {
+   public:
+    // The ownership magnifier over an item picture of that size; empty when the item or the moment gets none.
+    virtual Ref<cControlBase> MakeMagnifier(const Value& id, const Value& tid, double width, double height) const = 0;
+
+   protected:
+    ~Magnifiers() = default;
+  };
+  struct Parts {
+    ItemTypes& itemTypes;
+    const Magnifiers& magnifiers;
+  };
+  // Once a run, when the modules are made; a cell that asks before it throws std::logic_error.
+  static void Connect(const Parts& parts);
+  static const Parts& GetParts();
   // A gem's label, its level and the facets cut so far: "5/2". What is missing counts 0.
   static QString GemLabel(const Value& jewelry);
 

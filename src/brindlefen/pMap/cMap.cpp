@@ -13,6 +13,7 @@
 #include "brindlefen/pMap/cGameObject.h"
 #include "brindlefen/pMap/cLand.h"
 #include "brindlefen/pMap/cMiniMap.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pWire/cError.h"
 
@@ -31,13 +32,14 @@ Value WindowKeys(Cell topLeft) { return {{"w", LAND_WIDTH}, {"h", LAND_HEIGHT}, 
 
 cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::Map, Weak([this] { CloseMap(); }));
+  main.Links().Register(link_kind::QUEST_TARGET, Weak([this](const Value& target) { ShowQuestTarget(target); }));
   cHero& hero = main.Module<cHero>();
   hero.walkCalledOff.Listen(Weak([this] { DropWalkParams(); }));
   hero.mapCovered.Listen(Weak([this](bool shown) {
     if (land_) land_->SetDisableSpriteVisible(shown);
   }));
-  main_.Module<cChat>().GetHooks().showMapReplica =
-      Weak([this](const QString& sender, const QString& html) { AddMessage(sender, html); });
+  main_.Module<cChat>().mapReplicaSaid.Listen(
+      Weak([this](const QString& sender, const QString& html) { AddMessage(sender, html); }));
 }
 
 cMap::~cMap() = default;

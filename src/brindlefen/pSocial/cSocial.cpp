@@ -48,7 +48,7 @@ cSocial::cSocial(cMain& main, const Wording& wording, bool isWindowModal)
 cSocial::~cSocial() = default;
 
 void cSocial::Connect() {
-  main_.Module<cMenu>().GetHooks().showSocial = Weak([this] { Show(); });
+  main_.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_SOCIAL, Weak([this] { Show(); }));
   cUser& account = main_.Module<cUser>();
   account.SetSocialIdentity(userData_, referrer_);
   account.AddAction("sn_account", Weak([this](const Value& params) { ActionSNAccount(params); }));

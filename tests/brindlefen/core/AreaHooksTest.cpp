@@ -8,6 +8,7 @@
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pMap/cMap.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "tests/support/ClientTest.h"
 
 namespace {
@@ -27,28 +28,82 @@ struct Deed {
 // A hook that nothing fills does nothing, so a deed whose area forgot to fill it in would go silently.
 TEST_F(AreaHooks, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
   cMain& main = Main();
-  const cChat::Hooks& links = main.Module<cChat>().GetHooks();
-  const cMessageBar::Hooks& sidePanel = main.Module<cMessageBar>().GetHooks();
+  const LinkRouter& links = main.Links();
+  cMessageBar::Account& sidePanel = main.Module<cMessageBar>().GetAccount();
   const cHeroData::Parts& cards = main.Module<cHeroData>().GetParts();
   const cClan::Parts& clan = main.Module<cClan>().GetParts();
   const Deed deeds[] = {
-      {"clan info", [&] { links.showClanInfo(5); }, "clan", "ClanGetInfo", {{"id", 5}}},
-      {"item", [&] { links.showItemInstance("77", 12); }, "herodata", "ItemInfo", {{"id", "77"}, {"tid", 12}}},
-      {"tote", [&] { main.Module<cMenu>().GetHooks().openTote(Value::Record()); }, "tote", "GetToteTab", {}},
-      {"bet game", [&] { links.joinBetGame("9"); }, "gm", "GameJoin", {{"id", "9"}, {"t", 1}}},
-      {"branch", [&] { links.showTournamentBranch(3); }, "t", "Info", {{"bid", 3}}},
-      {"siege", [&] { links.showSiegeHistory(4); }, "f", "SHistory", {{"id", 4}, {"ff", 0}}},
-      {"market lot", [&] { links.showMarketLotHistory(8); }, "city", "LotHistory", {{"id", "8"}}},
-      {"auction lot", [&] { links.showAuctionLotHistory(8); }, "a", "History", {{"id", "8"}}},
-      {"purchase", [&] { links.showAuctionPurchaseHistory(8); }, "a", "HistoryPurchase", {{"id", "8"}}},
-      {"credit", [&] { links.showCreditInfo(6); }, "city", "CreditInfo", {{"cid", 6}}},
-      {"note", [&] { sidePanel.loadNote(); }, "user", "GetNote", {}},
-      {"saved note", [&] { sidePanel.saveNote("кольцо"); }, "user", "SetNote", {{"n", "кольцо"}}},
-      {"contacts", [&] { sidePanel.loadSocial(); }, "user", "GetSocial", {}},
+      {"clan info",
+       [&] {
+         links.Open(link_kind::CLAN, {{"id", 5}});
+       },
+       "clan",
+       "ClanGetInfo",
+       {{"id", 5}}},
+      {"item",
+       [&] {
+         links.Open(link_kind::ITEM_INSTANCE, {{"id", "77"}, {"tid", 12}});
+       },
+       "herodata",
+       "ItemInfo",
+       {{"id", "77"}, {"tid", 12}}},
+      {"tote", [&] { links.Open(link_kind::TOTE); }, "tote", "GetToteTab", {}},
+      {"bet game",
+       [&] {
+         links.Open(link_kind::BET_GAME, {{"id", "9"}});
+       },
+       "gm",
+       "GameJoin",
+       {{"id", "9"}, {"t", 1}}},
+      {"branch",
+       [&] {
+         links.Open(link_kind::TOURNAMENT_BRANCH, {{"id", 3}});
+       },
+       "t",
+       "Info",
+       {{"bid", 3}}},
+      {"siege",
+       [&] {
+         links.Open(link_kind::SIEGE, {{"id", 4}});
+       },
+       "f",
+       "SHistory",
+       {{"id", 4}, {"ff", 0}}},
+      {"market lot",
+       [&] {
+         links.Open(link_kind::MARKET_LOT, {{"id", "8"}});
+       },
+       "city",
+       "LotHistory",
+       {{"id", "8"}}},
+      {"auction lot",
+       [&] {
+         links.Open(link_kind::AUCTION_LOT, {{"id", "8"}});
+       },
+       "a",
+       "History",
+       {{"id", "8"}}},
+      {"purchase",
+       [&] {
+         links.Open(link_kind::AUCTION_PURCHASE, {{"id", "8"}});
+       },
+       "a",
+       "HistoryPurchase",
+       {{"id", "8"}}},
+      {"credit",
+       [&] {
+         links.Open(link_kind::CREDIT, {{"id", 6}});
+       },
+       "city",
+       "CreditInfo",
+       {{"cid", 6}}},
+      {"note", [&] { sidePanel.LoadNote(); }, "user", "GetNote", {}},
+      {"saved note", [&] { sidePanel.SaveNote("кольцо"); }, "user", "SetNote", {{"n", "кольцо"}}},
+      {"contacts", [&] { sidePanel.LoadContacts(); }, "user", "GetSocial", {}},
       {"invitation", [&] { cards.clans.InviteToClan("Ярослав"); }, "clan", "ClanInvite", {{"h", "Ярослав"}}},
       {"stamp", [&] { cards.fiefs.StampFief(11); }, "m", "MakeStamp", {{"id", 11}}},
       {"match", [&] { cards.matches.ShowMatchHistory(2); }, "q", "GetHistory", {{"id", 2}}},
-      {"ratings", [&] { main.Module<cMenu>().GetHooks().showRatings({}); }, "rating", "Rating", {}},
+      {"ratings", [&] { links.Open(link_kind::RATINGS); }, "rating", "Rating", {}},
       {"auction statistics", [&] { clan.auction.ShowLotStats(); }, "a", "Stat", {}},
       {"purchase statistics", [&] { clan.auction.ShowPurchaseStats(); }, "a", "StatPurchase", {}},
   };
@@ -60,11 +115,7 @@ TEST_F(AreaHooks, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
   }
 }
 
-// The hooks that give an answer are filled as well: an empty one would answer as if there were nothing.
-TEST_F(AreaHooks, TheHooksThatAnswerAreFilled) {
-  cMain& main = Main();
-  const std::pair<const char*, const CallbackBase*> hooks[] = {
-      {"map replica", &main.Module<cChat>().GetHooks().showMapReplica},
-  };
-  for (const auto& [name, hook] : hooks) EXPECT_TRUE(*hook && !hook->IsExpired()) << name;
+// The map hears the lines that the chat says of it.
+TEST_F(AreaHooks, TheMapHearsTheLinesThatTheChatSaysOfIt) {
+  EXPECT_TRUE(Main().Module<cChat>().mapReplicaSaid.IsHeard());
 }

@@ -99,7 +99,8 @@ void cUser::ActionGetHero(const Value& params) {
   heroChoice_ = choice;
   ui::Center(*choice, {0, 0, cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT - cMain::TOP_HEIGHT});
 
-  menu.GetHooks().showSocial();
+  // The network's window, as its button shows it, where the client runs in a network's page.
+  menu.RunPress(cMenu::MENU_BUTTON_SOCIAL);
   if (params["n"].Truthy()) ShowNews(main_, params["n"]);
 }
 

@@ -9,6 +9,7 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -79,7 +80,7 @@ void cLoginWindow::SetOAuth2Form(const Ref<DisplayObject>& content) {
 
 void cLoginWindow::AddButtons(cControlBase& panel, double y) {
   const auto startDemo = [this] { cUtils::OpenInnerDemo(main_, {{"hero_id", main_.Module<cHero>().GetHeroId()}}); };
-  const auto showRatings = [this] { main_.Module<cMenu>().GetHooks().showRatings({.overChat = true}); };
+  const auto showRatings = [this] { main_.Links().Open(link_kind::RATINGS, {{"overChat", true}}); };
   account::ButtonRow(panel,
                      {{_(this, "Регистрация"), Weak([this] { OpenRegistration(); })},
                       {_(this, "Скриншоты"), Weak([this] { Browser::Open(main_.GetScreenRoot()); })},

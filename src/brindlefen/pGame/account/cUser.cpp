@@ -22,18 +22,17 @@ cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
   OnLeave(LeaveStep::LoginForm, Weak([this] {
             if (!cUtils::IsInPage()) ActionAuth(Value::Record());
           }));
-  auto& menu = main.Module<cMenu>().GetHooks();
-  menu.openOptions = Weak([this] { ShowOptionsWindow(); });
-  menu.askForTacticHeroes = Weak([this] { CommandGetTacticHeroes(); });
-  menu.logOut = Weak([this](const std::optional<QString>& note) {
-    // Both at once: a note that is never answered must not keep the session open.
-    if (note) CommandSetNote(*note);
-    CommandLogout(true);
-  });
-  cMessageBar::Hooks& sidePanel = main_.Module<cMessageBar>().GetHooks();
-  sidePanel.loadNote = Weak([this] { CommandGetNote(); });
-  sidePanel.saveNote = Weak([this](const QString& text) { CommandSetNote(text); });
-  sidePanel.loadSocial = Weak([this] { CommandGetSocial(); });
+  cMenu& menu = main.Module<cMenu>();
+  menu.OnPress(cMenu::MENU_BUTTON_OPTIONS, Weak([this] { ShowOptionsWindow(); }));
+  menu.OnPress(cMenu::MENU_BUTTON_TACTIC, Weak([this] { CommandGetTacticHeroes(); }));
+  menu.OnPress(cMenu::MENU_BUTTON_HEROES, Weak([this] { CommandGetHeroes(); }));
+  menu.OnPress(cMenu::MENU_BUTTON_CASH, Weak([this] { ShowCashWindow(0); }));
+}
+
+void cUser::LogOut(const std::optional<QString>& note) {
+  // Both at once: a note that is never answered must not keep the session open.
+  if (note) CommandSetNote(*note);
+  CommandLogout(true);
 }
 
 void cUser::EnumerateActions() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "brindlefen/pChat/cMessageBar.h"
 #include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pWire/cModuleBase.h"
@@ -18,7 +20,7 @@ class cPenaltyWindow;
 class cTextF;
 
 // The account: the session, the login, the choice of a hero and the account's windows.
-class cUser : public cModuleBase, public cHero::Account {
+class cUser : public cModuleBase, public cHero::Account, public cMenu::Session, public cMessageBar::Account {
  public:
   static constexpr auto ID = cMain::MODULE_ID_USER;
 
@@ -134,6 +136,13 @@ class cUser : public cModuleBase, public cHero::Account {
   void CommandGetNote() { SendCommand(COMMAND_GET_NOTE); }
   void CommandSetNote(const QString& text);
   void CommandGetSocial() { SendCommand(COMMAND_GET_SOCIAL); }
+
+  // Leaving by the toolbar: the note that was not saved yet is stored as the session ends.
+  void LogOut(const std::optional<QString>& note) override;
+  // The side panel's notepad and contacts.
+  void LoadNote() override { CommandGetNote(); }
+  void SaveNote(const QString& text) override { CommandSetNote(text); }
+  void LoadContacts() override { CommandGetSocial(); }
   // Asks first, and for a comment. `h` is the hero's name and `t` the list.
   void CommandSetSocial(const Value& data);
   void CommandUnSocial(const Value& data) { SendCommand(COMMAND_UN_SOCIAL, data); }

@@ -14,6 +14,7 @@
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Html.h"
@@ -158,8 +159,10 @@ Markup LevelText(cMain& main, const QString& file) {
 
 void FollowLevelLink(cMain& main, const QString& target) {
   const auto [kind, params] = EventLink::Parse(target);
-  if (kind == "topic") main.Module<cHelp>().ShowHelp(params["id"].Text());
-  if (kind == "object" || kind == "unit" || kind == "item") main.Module<cHelp>().LinkHandler(target);
+  if (kind == "topic") main.Links().Open(link_kind::HELP, {{"id", params["id"]}});
+  if (kind == "object") main.Links().Open(link_kind::OBJECT, {{"id", params["id"]}});
+  if (kind == "unit") main.Links().Open(link_kind::UNIT, {{"id", params["id"]}});
+  if (kind == "item") main.Links().Open(link_kind::ITEM, {{"id", params["id"]}});
 }
 
 struct Statistic {

@@ -1,9 +1,7 @@
 #include "brindlefen/pGame/campaign/cCampaignStory.h"
 
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/lobby/cLobby.h"
-#include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pGame/tavern/DialogText.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -52,6 +50,5 @@ cCampaignStory::cCampaignStory(cMain& main, const Value& campaign)
 
 void cCampaignStory::HTMLLinkHandler(const QString& target) {
   const auto [command, params] = EventLink::Parse(target);
-  if (command == "help") main_.Module<cHelp>().ShowHelp(params["id"].Text());
-  if (QStringList{"object", "unit", "item", "minimap"}.contains(command)) main_.Module<cHero>().LinkHandler(target);
+  tavern::FollowDialogLink(main_, command, params);
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cCatalogue.h"
 #include "platform/base/Geometry.h"
 #include "platform/text/TextFormat.h"
@@ -29,10 +30,14 @@ struct HeroMenuOptions {
 // The catalogue, and the front of the info panels and windows that every screen shares; they are built in pGame/info.
 // Panels and menus come unplaced, and their inputs are records with the server's own keys. Its members are virtual, so
 // that the areas below the info reach them through this front without linking the info.
-class cGameData : public cCatalogue {
+class cGameData : public cCatalogue, public cCommonItem::ItemTypes {
  public:
   // Also hands the kit's item cells what they read of the catalogue.
   cGameData(cMain& main, Callback<> onLoaded);
+
+  // How the item cells draw a type: as its model where it has one, with the jewels of an item over its picture.
+  bool IsModelItem(const QString& tid) const override;
+  void AddJewels(Container& area, const Value& jewelry) override;
 
   // In a draggable window beside the pointer, or beside that point of the stage. A click on it or Esc closes it.
   virtual void ShowSomeContentWindow(const Ref<cControlBase>& content, std::optional<Point> stagePoint = {});

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "brindlefen/Settings.h"
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/account/cUser.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -26,6 +25,7 @@
 #include "brindlefen/pSocial/cSocial.h"
 #include "brindlefen/pSound/cSound.h"
 #include "brindlefen/pSound/cSoundStore.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -72,9 +72,8 @@ cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(modu
   heroModule.AddAction("altar_achievements_buy",
                        Weak([this](const Value& params) { ActionAltarAchievementsBuy(params); }));
   heroModule.unitsChanged.Listen(Weak([this](const Value& params) { UpdateDataLabels(params); }));
-  cChat::Hooks& links = main_.Module<cChat>().GetHooks();
-  links.showMarketLotHistory = Weak([this](const Value& id) { CommandLotHistory(id); });
-  links.showCreditInfo = Weak([this](const Value& id) { CommandCreditInfo(id); });
+  main_.Links().Register(link_kind::MARKET_LOT, Weak([this](const Value& link) { CommandLotHistory(link["id"]); }));
+  main_.Links().Register(link_kind::CREDIT, Weak([this](const Value& link) { CommandCreditInfo(link["id"]); }));
 }
 
 void cCity::EnterCity(const Value& buildings) {

@@ -1,6 +1,5 @@
 // The trade chamber of the clan map: the credits that the hero offers, and the purchase requests that the hero places.
 
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -12,6 +11,7 @@
 #include "brindlefen/pGame/clan/ClanWindows.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -351,8 +351,9 @@ Ref<cControlBase> MakeRequestsTab(cClan& clan, const Value& params) {
         ->SetButtonEnabled();
     const auto history =
         ui::Centered(*action, cTextF::TEXT_TYPE_MINI, markup::Link("history", _<cClan>("История")), 30, 100);
-    history->On(Event::LINK,
-                clan.Weak([&main, id] { main.Module<cChat>().GetHooks().showAuctionPurchaseHistory(id.Text()); }));
+    history->On(Event::LINK, clan.Weak([&main, id] {
+      main.Links().Open(link_kind::AUCTION_PURCHASE, {{"id", id.Text()}});
+    }));
     return {ui::CellText(name, 190),
             Lines(main,
                   {_<cClan>("Оформление") + ": " + Date(request["ctime"]),

@@ -15,11 +15,12 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "platform/system/HostSystem.h"
 
 cClan::cClan(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  main.Module<cMenu>().GetHooks().openClan = Weak([this] { CommandClanOpen(); });
-  main_.Module<cChat>().GetHooks().showClanInfo = Weak([this](const Value& id) { CommandClanGetInfo(id); });
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_CLAN, Weak([this] { CommandClanOpen(); }));
+  main.Links().Register(link_kind::CLAN, Weak([this](const Value& link) { CommandClanGetInfo(link["id"]); }));
 }
 
 cClan::~cClan() = default;

@@ -5,13 +5,11 @@
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/events/EventsUi.h"
 #include "brindlefen/pGame/events/cBetGamesTabs.h"
 #include "brindlefen/pGame/events/cTote.h"
-#include "brindlefen/pGame/hero/cHero.h"
-#include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cURL.h"
 #include "platform/base/Html.h"
@@ -29,9 +27,9 @@ constexpr char HERO_ENDING[] = "_hero";
 }  // namespace
 
 cGamesManager::cGamesManager(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  main_.Module<cChat>().GetHooks().joinBetGame = Weak([this](const Value& id) {
-    CommandGameJoin({{"id", id}, {"t", JOIN_FROM_CHAT}});
-  });
+  main.Links().Register(link_kind::BET_GAME, Weak([this](const Value& link) {
+                          CommandGameJoin({{"id", link["id"]}, {"t", JOIN_FROM_CHAT}});
+                        }));
 }
 
 cGamesManager::~cGamesManager() = default;
@@ -191,19 +189,23 @@ void cGamesManager::LinkHandler(const QString& target) {
     const QString address = target.chopped(5);
     if (IsOwnSiteAddress(address)) Browser::Open(address);
   } else if (kind == "item" && parts.size() > 4) {
-    main_.Module<cHeroData>().CommandItemInfo({{"id", parts[4]}, {"tid", first}});
+    main_.Links().Open(link_kind::ITEM_INSTANCE, {{"id", parts[4]}, {"tid", first}});
   } else if (kind == "item") {
-    Value item = {{"tid", first}};
-    if (parts.size() > 3) item.Set("art", {{"d", parts[2]}, {"dmax", parts[3]}});
-    data->ShowItemInfo(item);
+    Value item = {{"id", first}};
+    if (parts.size() > 3) {
+      item.Set("d", parts[2]);
+      item.Set("dmax", parts[3]);
+    }
+    main_.Links().Open(link_kind::ITEM, item);
   } else if (kind == "object") {
-    data->MakeObjectInfoWindow({{"tid", first}});
+    main_.Links().Open(link_kind::OBJECT, {{"id", first}});
   } else if (kind == "gamejoin") {
+    // A game of the list: a join of the module's own, without the chat's mark.
     CommandGameJoin({{"id", first}});
   } else if (kind == "clan") {
-    main_.Module<cClan>().CommandClanGetInfo(Value(first).Int());
+    main_.Links().Open(link_kind::CLAN, {{"id", Value(first).Int()}});
   } else if (kind == "medal" || kind == "achievement") {
-    main_.Module<cHero>().CommandMakeHeroWindow({{"c", cHero::CONTAINER_ID_ACHIEVEMENT}});
+    main_.Links().Open(link_kind::ACHIEVEMENTS);
   } else {
     heroMenu(target);
   }

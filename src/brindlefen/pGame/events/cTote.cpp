@@ -10,6 +10,7 @@
 #include "brindlefen/pGame/events/cWheelTab.h"
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pGraphics/cCursor.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -40,7 +41,8 @@ QString PageOf(int tabId) {
 
 cTote::cTote(cMain& main, QString moduleId)
     : cModuleBase(main, std::move(moduleId)), roulette_(std::make_unique<cRoulette>(main)) {
-  main.Module<cMenu>().GetHooks().openTote = Weak([this](const Value& params) { CommandGetToteTab(params); });
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_TOTE, Weak([this] { CommandGetToteTab(nullptr); }));
+  main.Links().Register(link_kind::TOTE, Weak([this] { CommandGetToteTab(Value::Record()); }));
 }
 
 cTote::~cTote() = default;

@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/fortress/cFortress.h"
 
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pGame/fortress/FortressRules.h"
 #include "brindlefen/pGame/fortress/FortressUi.h"
 #include "brindlefen/pGame/fortress/cArenaWindow.h"
@@ -17,12 +16,13 @@
 #include "brindlefen/pGame/fortress/cStampWindow.h"
 #include "brindlefen/pGame/fortress/cTreasuryWindow.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 cFortress::cFortress(cMain& main, QString moduleId)
     : cModuleBase(main, std::move(moduleId)), banderlogsTax_{{"tax", 0}, {"info", {{"free", 0}, {"total", 0}}}} {
-  main_.Module<cChat>().GetHooks().showSiegeHistory = Weak([this](const Value& id) { CommandStepHistory(id, 0); });
+  main.Links().Register(link_kind::SIEGE, Weak([this](const Value& link) { CommandStepHistory(link["id"], 0); }));
 }
 
 cFortress::~cFortress() = default;

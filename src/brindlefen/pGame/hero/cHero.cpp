@@ -11,6 +11,7 @@
 #include "brindlefen/pGame/hero/cTradingPost.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/EventLink.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pWire/cError.h"
 #include "platform/base/Html.h"
@@ -25,10 +26,6 @@ constexpr int ERROR_GIFTS_BANNED = 1080, ERROR_MAIL_BANNED = 1081, ERROR_ITEM_US
 }  // namespace
 
 cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleId) {
-  // Item cells offer an item's ownership history only while a hero is chosen.
-  cCommonItem::GetHooks().magnifier = Weak([this](const Value& id, const Value& tid, double width, double height) {
-    return GetHeroId() > 0 ? main_.GetData()->MakeMagnifierContainer(id, tid, width, height) : Ref<cControlBase>();
-  });
   cCatalogue::SetFreeCharisma(Weak([this] { return GetHeroCharisma()["cpc"].Number(); }));
   OnLeave(LeaveStep::HeroInfo, Weak([this] { ClearHeroInfo(); }));
   OnLeave(LeaveStep::HeroWindow, Weak([this] { Hide(); }));
@@ -48,6 +45,11 @@ void cHero::OpenShop(const Value& shopId, const Value& clanId) { GetParts().shop
 void cHero::OpenPurse(int tab) { GetParts().account.OpenPurse(tab); }
 
 void cHero::AskForHeroes() { GetParts().account.AskForHeroes(); }
+
+// Item cells offer an item's ownership history only while a hero is chosen.
+Ref<cControlBase> cHero::MakeMagnifier(const Value& id, const Value& tid, double width, double height) const {
+  return GetHeroId() > 0 ? main_.GetData()->MakeMagnifierContainer(id, tid, width, height) : Ref<cControlBase>();
+}
 
 bool cHero::HandleError(int code, const Value& details) {
   const Markup until = Markup::Escaped(cTimer::GetFullTime(details["to"].Number()));
@@ -224,15 +226,14 @@ void cHero::ActionMakeUnitHealWindow(const Value& params) { hero::ShowHealScroll
 
 void cHero::LinkHandler(const QString& target) {
   const auto [command, params] = EventLink::Parse(target);
-  cGameData& data = *main_.GetData();
   if (command == COMMAND_HIDE_BOOK_RECORD) {
     ui::Confirm(main_, _(this, "Скрыть запись?"), Weak([this, id = params["oid"]] { CommandHideBookRecord(id); }), 120);
   } else if (command == "object") {
-    data.MakeObjectInfoWindow({{"tid", params["id"]}});
+    main_.Links().Open(link_kind::OBJECT, {{"id", params["id"]}});
   } else if (command == "unit") {
-    data.ShowUnitPanel({{"unit", {{"id", params["id"]}}}, {"button", true}});
+    main_.Links().Open(link_kind::UNIT, {{"id", params["id"]}, {"button", true}});
   } else if (command == "item") {
-    data.ShowItemInfo({{"tid", params["id"]}});
+    main_.Links().Open(link_kind::ITEM, {{"id", params["id"]}});
   } else if (command == "minimap") {
     GetParts().questTargets.ShowQuestTarget(params);
   }

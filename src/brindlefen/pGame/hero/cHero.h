@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/hero/cBattlePages.h"
 #include "brindlefen/pGame/hero/cHeroCommands.h"
 #include "brindlefen/pGame/hero/cItemPicker.h"
@@ -16,7 +17,7 @@ class cHeroWindow;
 
 // The chosen hero: its state (cHeroState), its commands (cHeroCommands), the server's actions and the windows they
 // open.
-class cHero : public cHeroCommands {
+class cHero : public cHeroCommands, public cCommonItem::Magnifiers {
  public:
   static constexpr auto ID = cMain::MODULE_ID_HERO;
 
@@ -44,6 +45,9 @@ class cHero : public cHeroCommands {
 
   cHero(cMain& main, const QString& moduleId);
   ~cHero() override;
+
+  // The item cells' ownership magnifier, while a hero is chosen.
+  Ref<cControlBase> MakeMagnifier(const Value& id, const Value& tid, double width, double height) const override;
 
   // What the hero's windows ask of the areas above the hero, which make those pages and texts. The start-up hands the
   // hero one of each, once the modules are made.
@@ -205,7 +209,8 @@ class cHero : public cHeroCommands {
   // The callback runs once the close button has closed the window.
   void MakeTradingPost(const Value& params, Callback<> onClosed = {});
   void ActionMakeUnitHealWindow(const Value& params);
-  // For the links in the texts of the server's dialogs.
+  // For the links in the texts of the server's dialogs: the hero's own, and the info panels and the quest target,
+  // which go to the router.
   void LinkHandler(const QString& target);
 
   // The quick-access panel and its list.

@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/hero/cHeroWindow.h"
 #include "brindlefen/pGame/hero/cMentoringWindow.h"
 #include "brindlefen/pGame/hero/cPartyInviteWindow.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -25,6 +26,13 @@ bool IsSettingOn(const char* name) { return cGameOptions::GetOption("settings", 
 }  // namespace
 
 void cHero::EnumerateActions() {
+  // The links that open the hero's own windows, taken as the module takes its replies: once, for the main object.
+  LinkRouter& links = main_.Links();
+  links.Register(link_kind::GONG, Weak([this](const Value& link) {
+                   CommandGetHongTab(link["t"], {{"a", false}, {"o", true}});
+                 }));
+  links.Register(link_kind::OPEN_EVENTS, Weak([this](const Value& link) { CommandGetOpenEventsList(link["t"]); }));
+  links.Register(link_kind::ACHIEVEMENTS, Weak([this] { CommandMakeHeroWindow({{"c", CONTAINER_ID_ACHIEVEMENT}}); }));
   EnumerateStateActions();
   EnumerateRelays();
   EnumeratePartyActions();

@@ -1,7 +1,7 @@
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
@@ -90,7 +90,7 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
   ui::HandCursor(main_, *name);
   name->On(Event::RELEASE, Weak([this, id](Event& event) {
              event.Stop();
-             main_.Module<cChat>().GetHooks().showClanInfo(id);
+             main_.Links().Open(link_kind::CLAN, {{"id", id}});
            }));
   return badge;
 }

@@ -39,11 +39,11 @@ double AddNameAndText(cControlBase& panel, const QString& type, const Value& id,
 
 }  // namespace
 
-cGameData::cGameData(cMain& main, Callback<> onLoaded) : cCatalogue(main, std::move(onLoaded)) {
-  cCommonItem::Hooks& cells = cCommonItem::GetHooks();
-  cells.isModelItem = Weak([this](const QString& tid) { return Item(tid)["@MODEL"] == "1"; });
-  cells.addJewels = Weak([this](Container& area, const Value& jewelry) { AddJewelriesToParent(area, jewelry); });
-}
+cGameData::cGameData(cMain& main, Callback<> onLoaded) : cCatalogue(main, std::move(onLoaded)) {}
+
+bool cGameData::IsModelItem(const QString& tid) const { return Item(tid)["@MODEL"] == "1"; }
+
+void cGameData::AddJewels(Container& area, const Value& jewelry) { AddJewelriesToParent(area, jewelry); }
 
 void cGameData::ShowSomeContentWindow(const Ref<cControlBase>& content, std::optional<Point> stagePoint) {
   constexpr double GAP = 10;

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cList.h"
@@ -11,6 +10,7 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -158,8 +158,9 @@ Ref<DisplayObject> cBattleList::MakeLink(const Value& battle) const {
                       Weak([this, battle] { options_.DeleteGamesFunction(battle["id"]); }));
   }
   if (battle["tid"].Number() > 0) {
-    return MakeButton("tourney/view", _(this, "Смотреть информацию о турнире"),
-                      Weak([this, battle] { main_.Module<cChat>().GetHooks().showTournamentBranch(battle["tid"]); }));
+    return MakeButton("tourney/view", _(this, "Смотреть информацию о турнире"), Weak([this, battle] {
+                        main_.Links().Open(link_kind::TOURNAMENT_BRANCH, {{"id", battle["tid"]}});
+                      }));
   }
   if (battle["mid"].Number() > 0) {
     return MakeButton("match/view", _(this, "Смотреть информацию о состязании"), Weak([this, battle] {
@@ -167,8 +168,9 @@ Ref<DisplayObject> cBattleList::MakeLink(const Value& battle) const {
                       }));
   }
   if (battle["sid"].Number() <= 0) return {};
-  return MakeButton("siege/view", _(this, "Осада"),
-                    Weak([this, battle] { main_.Module<cChat>().GetHooks().showSiegeHistory(battle["sid"]); }));
+  return MakeButton("siege/view", _(this, "Осада"), Weak([this, battle] {
+                      main_.Links().Open(link_kind::SIEGE, {{"id", battle["sid"]}});
+                    }));
 }
 
 bool cBattleList::HasNotableDrop(const Value& battle) const {

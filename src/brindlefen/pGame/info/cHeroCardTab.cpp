@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/info/cHeroCardTab.h"
 
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
@@ -14,6 +13,7 @@
 #include "brindlefen/pGame/menu/cMenu.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -106,7 +106,7 @@ void cHeroCardTab::AddClanStrip() {
   strip->AddChild(main_.GetData()->MakeClanSprite(badge));
   strip->SetChildrenMouseEnabled(false);
   ui::HandCursor(main_, *strip);
-  strip->On(Event::PRESS, Weak([this] { main_.Module<cChat>().GetHooks().showClanInfo(hero_["clan_id"]); }));
+  strip->On(Event::PRESS, Weak([this] { main_.Links().Open(link_kind::CLAN, {{"id", hero_["clan_id"]}}); }));
 }
 
 void cHeroCardTab::AddDoll() {
@@ -207,15 +207,15 @@ void cHeroCardTab::OpenAward(const Value& group) {
   const int type = group["type"].Int();
   if (type == card::AWARD_TYPE_EVENT) return;
   if (type == card::AWARD_TYPE_PVP_RATING || type == card::AWARD_TYPE_PVE_RATING)
-    return main_.Module<cMenu>().GetHooks().showRatings({});
+    return main_.Links().Open(link_kind::RATINGS);
 
   const bool isOfClan = type == card::AWARD_TYPE_CLAN_RATING;
   std::vector<HeroMenuOptions::Element> rows;
   // The menu stands whole: its rows reach no further than a screenful.
   for (const Value& award : ui::ShownWhole(group["list"], {.pitch = MENU_ROW_HEIGHT})) {
     const auto open = [&main = main_, isOfClan, award] {
-      const cChat::Hooks& chat = main.Module<cChat>().GetHooks();
-      isOfClan ? chat.showClanInfo(award["cid"]) : chat.showTournamentBranch(award["tbid"]);
+      isOfClan ? main.Links().Open(link_kind::CLAN, {{"id", award["cid"]}})
+               : main.Links().Open(link_kind::TOURNAMENT_BRANCH, {{"id", award["tbid"]}});
     };
     const Markup date = Markup::Escaped(cTimer::GetDate(award["time"].Number()));
     rows.push_back({isOfClan ? date + " " + markup::Plain(award["cname"]) : date, true, main_.Weak(open)});

@@ -1,12 +1,13 @@
 #include "brindlefen/pGame/info/cHeroData.h"
 
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cAchievements.h"
 #include "brindlefen/pGame/info/cBattleList.h"
 #include "brindlefen/pGame/info/cHeroCard.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {
@@ -15,9 +16,27 @@ constexpr int BATTLES_PER_PAGE = 17;
 
 cHeroData::cHeroData(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::HeroCards, Weak([this] { Destroy(); }));
-  main_.Module<cChat>().GetHooks().showItemInstance = Weak([this](const Value& id, const Value& tid) {
-    CommandItemInfo({{"id", id}, {"tid", tid}});
-  });
+  RegisterInfoLinks();
+}
+
+void cHeroData::RegisterInfoLinks() {
+  LinkRouter& links = main_.Links();
+  links.Register(link_kind::OBJECT, Weak([this](const Value& link) {
+                   main_.GetData()->MakeObjectInfoWindow({{"tid", link["id"]}});
+                 }));
+  links.Register(link_kind::ITEM, Weak([this](const Value& link) {
+                   Value item = {{"tid", link["id"]}};
+                   if (link["d"].Exists()) item.Set("art", {{"d", link["d"]}, {"dmax", link["dmax"]}});
+                   main_.GetData()->ShowItemInfo(item);
+                 }));
+  links.Register(link_kind::ITEM_INSTANCE, Weak([this](const Value& link) {
+                   CommandItemInfo({{"id", link["id"]}, {"tid", link["tid"]}});
+                 }));
+  links.Register(link_kind::UNIT, Weak([this](const Value& link) {
+                   Value unit = {{"unit", {{"id", link["id"]}}}};
+                   if (link["button"].Truthy()) unit.Set("button", true);
+                   main_.GetData()->ShowUnitPanel(unit);
+                 }));
 }
 
 Ref<cBattlePages> cHeroData::MakeBattleList(const cBattlePages::Options& options) {

@@ -64,6 +64,8 @@ class cHeroData : public cModuleBase, public cHero::RecordPanels {
   void Destroy() { cards_.clear(); }
 
  private:
+  // The info panels of a type of object, item or unit, and the server's panel of an item instance, as links open them.
+  void RegisterInfoLinks();
   void ActionHeroDataWindow(const Value& params);
   void ActionItemInfo(const Value& params);
   // Empty unless it is open.

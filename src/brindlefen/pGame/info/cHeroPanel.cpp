@@ -6,6 +6,7 @@
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGame/info/cHeroData.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
@@ -92,7 +93,7 @@ void cHeroPanel::AddCrest() {
   ui::Tooltip(main_, *crest,
               cTooltip::Options{.text = _(this, "Клан") + " \"" + markup::Plain(input_["clan_name"]) + "\""});
   ui::HandCursor(main_, *crest);
-  crest->On(Event::PRESS, Weak([this] { main_.Module<cChat>().GetHooks().showClanInfo(input_["clan_id"]); }));
+  crest->On(Event::PRESS, Weak([this] { main_.Links().Open(link_kind::CLAN, {{"id", input_["clan_id"]}}); }));
 }
 
 void cHeroPanel::AddPortrait(double y) {

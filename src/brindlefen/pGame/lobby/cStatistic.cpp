@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/lobby/cRatingTabs.h"
 #include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 
 namespace {
 
@@ -15,13 +16,16 @@ const char* const LABELS[] = {"Опыт", "Дуэли", "Охоты", "Реко�
 
 cStatistic::cStatistic(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::Ratings, Weak([this] { Hide(); }));
-  auto& menu = main.Module<cMenu>().GetHooks();
-  menu.showRatings = Weak([this](const cMenu::RatingsOpening& how) {
-    if (how.afresh) DestroyStatistic();
-    if (!how.overChat) return ShowStat();
-    ShowStat({.x = (cMain::WINDOW_WIDTH + main_.CHAT_WIDTH - GetWidth()) / 2,
-              .y = (cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT - GetHeight()) / 2});
-  });
+  // The toolbar makes the window afresh; the others open it or hide it again, the login form over the chat too.
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_STAT, Weak([this] {
+                                 DestroyStatistic();
+                                 ShowStat();
+                               }));
+  main.Links().Register(link_kind::RATINGS, Weak([this](const Value& link) {
+                          if (!link["overChat"].Truthy()) return ShowStat();
+                          ShowStat({.x = (cMain::WINDOW_WIDTH + main_.CHAT_WIDTH - GetWidth()) / 2,
+                                    .y = (cMain::WINDOW_HEIGHT + cMain::TOP_HEIGHT - GetHeight()) / 2});
+                        }));
 }
 
 cStatistic::~cStatistic() = default;

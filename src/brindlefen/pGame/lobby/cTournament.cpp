@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/lobby/cTournament.h"
 
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -8,15 +7,16 @@
 #include "brindlefen/pGame/lobby/cTournamentTab.h"
 #include "brindlefen/pGame/lobby/cTournamentsWindow.h"
 #include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pWire/cError.h"
 #include "platform/base/Html.h"
 
 cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   OnLeave(LeaveStep::TournamentTimers, Weak([this] { RemoveAllTimers(); }));
-  auto& menu = main.Module<cMenu>().GetHooks();
-  menu.openTournaments = Weak([this] { CommandGetList(); });
-  main_.Module<cChat>().GetHooks().showTournamentBranch = Weak([this](const Value& id) { CommandGetBranchInfo(id); });
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_TOURNEY, Weak([this] { CommandGetList(); }));
+  main.Links().Register(link_kind::TOURNAMENT_BRANCH,
+                        Weak([this](const Value& link) { CommandGetBranchInfo(link["id"]); }));
 }
 
 cTournament::~cTournament() = default;

@@ -1,3 +1,6 @@
+#include <stdexcept>
+#include <string>
+
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -29,31 +32,30 @@ void cMenu::ButtonPressed(int button) {
       track("menu/mail");
       return main_.Module<cHero>().CommandGetPosts(0);
     case MENU_BUTTON_HEROES:
-      return Confirm("Выбрать другого героя?", "menu/heroes",
-                     leaveFor(Weak([this] { main_.Module<cHero>().AskForHeroes(); })));
+      return Confirm("Выбрать другого героя?", "menu/heroes", leaveFor(Weak([this] { RunPress(MENU_BUTTON_HEROES); })));
     case MENU_BUTTON_EXIT:
       return Confirm("Выйти из игры?", "menu/exit", Weak([this] { AskAboutNotePad(); }));
     case MENU_BUTTON_STAT:
       track("menu/ratings");
-      return hooks_.showRatings({.afresh = true});
+      return RunPress(MENU_BUTTON_STAT);
     case MENU_BUTTON_CLAN:
       track("menu/clan");
-      return hooks_.openClan();
+      return RunPress(MENU_BUTTON_CLAN);
     case MENU_BUTTON_AUCTION:
       track("menu/auction");
-      return hooks_.openAuction();
+      return RunPress(MENU_BUTTON_AUCTION);
     case MENU_BUTTON_TOURNEY:
       track("menu/toournaments");
-      return hooks_.openTournaments();
+      return RunPress(MENU_BUTTON_TOURNEY);
     case MENU_BUTTON_OPTIONS:
       track("menu/options");
-      return hooks_.openOptions();
+      return RunPress(MENU_BUTTON_OPTIONS);
     case MENU_BUTTON_SOCIAL:
       track("menu/social");
-      return hooks_.showSocial();
+      return RunPress(MENU_BUTTON_SOCIAL);
     case MENU_BUTTON_CASH:
       track("menu/cash");
-      return main_.Module<cHero>().OpenPurse(0);
+      return RunPress(MENU_BUTTON_CASH);
     case MENU_BUTTON_HELP:
       track("menu/help");
       return main_.Module<cHelp>().ShowHelp();
@@ -62,17 +64,29 @@ void cMenu::ButtonPressed(int button) {
       return ToggleTutorial();
     case MENU_BUTTON_TACTIC:
       return Confirm("Выбрать тактического героя?", "menu/tactics",
-                     leaveFor(Weak([this] { hooks_.askForTacticHeroes(); })));
+                     leaveFor(Weak([this] { RunPress(MENU_BUTTON_TACTIC); })));
     case MENU_BUTTON_POST:
       track("menu/forum");
       Browser::Open(main_.GetForumRoot());
       return;
     case MENU_BUTTON_TOTE:
       track("menu/tote");
-      return hooks_.openTote(nullptr);
+      return RunPress(MENU_BUTTON_TOTE);
     case MENU_BUTTON_EXPAND:
       return main_.ChangeScreen();
   }
+}
+
+void cMenu::OnPress(int button, Callback<> press) {
+  if (!presses_.emplace(button, std::move(press)).second)
+    throw std::logic_error("the toolbar's button " + std::to_string(button) + " has a press already");
+}
+
+void cMenu::RunPress(int button) const {
+  const auto found = presses_.find(button);
+  if (found == presses_.end() || found->second.IsExpired())
+    return main_.Log("The toolbar's button " + QString::number(button) + " has no press");
+  found->second();
 }
 
 void cMenu::ToggleParty() {
@@ -99,7 +113,7 @@ void cMenu::Confirm(const char* question, const char* page, Callback<> action) {
 }
 
 void cMenu::AskAboutNotePad() {
-  const std::optional<QString> note = hooks_.changedNote();
+  const std::optional<QString> note = GetParts().notePad.ChangedNote();
   if (!note) return LogOut({});
   cDialog::ShowDialog(main_, {.text = _(this, "Сохранить изменения в блокноте?"),
                               .height = 120,
@@ -112,7 +126,7 @@ void cMenu::LogOut(const std::optional<QString>& note) {
   Leave(Leaving::LogOut);
   ReleaseGame();
 
-  hooks_.logOut(note);
+  GetParts().session.LogOut(note);
 }
 
 void cMenu::ReleaseGame() {

@@ -5,8 +5,13 @@
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/menu/cHelpWindow.h"
 #include "brindlefen/pUtils/EventLink.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
+
+cHelp::cHelp(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  main.Links().Register(link_kind::HELP, Weak([this](const Value& link) { ShowHelp(link["id"].Text()); }));
+}
 
 void cHelp::EnumerateActions() { AddAction("topic", &cHelp::ActionTopic); }
 
@@ -55,7 +60,6 @@ void cHelp::ShowTopic(const QString& html) {
 void cHelp::LinkHandler(const QString& target) {
   const auto [command, params] = EventLink::Parse(target);
   const QString id = params["id"].Text();
-  cGameData& data = *main_.GetData();
   if (command == "demo") {
     cUtils::OpenInnerDemo(main_, {{"hero_id", main_.Module<cHero>().GetHeroId()}});
   } else if (command == "help") {
@@ -64,10 +68,10 @@ void cHelp::LinkHandler(const QString& target) {
   } else if (command == "topic") {
     ActionTopic({{"id", id}});
   } else if (command == "object") {
-    data.MakeObjectInfoWindow({{"tid", id}});
+    main_.Links().Open(link_kind::OBJECT, {{"id", id}});
   } else if (command == "unit") {
-    data.ShowUnitPanel({{"unit", {{"id", id}}}});
+    main_.Links().Open(link_kind::UNIT, {{"id", id}});
   } else if (command == "item") {
-    data.ShowItemInfo({{"tid", id}});
+    main_.Links().Open(link_kind::ITEM, {{"id", id}});
   }
 }

@@ -8,7 +8,8 @@ class cHelp : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_HELP;
 
-  using cModuleBase::cModuleBase;
+  // Registers the links to a topic.
+  cHelp(cMain& main, QString moduleId);
 
   void EnumerateActions() override;
 
@@ -17,6 +18,7 @@ class cHelp : public cModuleBase {
 
   // For the module's windows. The topics keep their open state from one window to the next.
   help::Topic& GetTree();
+  // A link of the help's texts: its own kinds, and the info panels, which go to the router.
   void LinkHandler(const QString& target);
   // The address counts from the help folder.
   void LoadText(const QString& address, Callback<const QString&> onLoaded, Callback<> onError = {}) const;

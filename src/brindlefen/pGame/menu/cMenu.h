@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cButton;
@@ -20,35 +21,37 @@ class cMenu : public cModuleBase {
   static constexpr int MENU_BUTTON_TUTORIAL = 12, MENU_BUTTON_TACTIC = 13, MENU_BUTTON_POST = 14;
   static constexpr int MENU_BUTTON_TOTE = 15, MENU_BUTTON_EXPAND = 16;
 
-  // How the ratings are shown: made afresh, or else opened, or hidden again when they are shown; centred over the game
-  // window, or over the game window and the chat column together.
-  struct RatingsOpening {
-    bool afresh = false;
-    bool overChat = false;
-  };
+  // What leaving the game asks of the areas above the toolbar.
+  class NotePad {
+   public:
+    // The notepad's text, where it has changes not yet saved.
+    virtual std::optional<QString> ChangedNote() const = 0;
 
-  // What the presses of the buttons and the logout need of the areas above the toolbar. Each area fills
-  // in its own deeds when its module is made; a hook that nothing has filled does nothing.
-  struct Hooks {
-    // The presses, and the same deeds where the areas above ask for them. The toolbar's ratings are made afresh.
-    Function<void(const RatingsOpening& how)> showRatings;
-    Function<void()> openClan;         // the hero's clan, or the offer to found one
-    Function<void()> openAuction;      // the auction, made afresh
-    Function<void()> openTournaments;  // the history of the tournaments
-    Function<void()> openOptions;      // the account's options at their first tab
-    Function<void()> showSocial;       // the window of the network whose page the client runs in
-    // The gambling house; a link to it asks with an empty record, where the toolbar asks with none.
-    Function<void(const Value& params)> openTote;
-    Function<void()> askForTacticHeroes;  // the list of the account's Tactics heroes
-    // Leaving the game.
-    Function<std::optional<QString>()> changedNote;  // the notepad's text, where it has changes not yet saved
+   protected:
+    ~NotePad() = default;
+  };
+  class Session {
+   public:
     // Ends the session, saving the note first where there is one.
-    Function<void(const std::optional<QString>& note)> logOut;
+    virtual void LogOut(const std::optional<QString>& note) = 0;
+
+   protected:
+    ~Session() = default;
+  };
+  struct Parts {
+    NotePad& notePad;
+    Session& session;
   };
 
   cMenu(cMain& main, const QString& moduleId);
 
-  Hooks& GetHooks() { return hooks_; }
+  // Once, when the modules are made; leaving the game before it throws std::logic_error.
+  void Connect(const Parts& parts) { parts_.Connect(parts); }
+
+  // The press of a button whose window an area above the toolbar owns: that area registers it as its module is made,
+  // one for each button (a second throws std::logic_error). A press with none registered is logged and does nothing.
+  void OnPress(int button, Callback<> press);
+  void RunPress(int button) const;
 
   void Show(bool value = true);
   Ref<cControlBase> GetMenuSprite() const;
@@ -95,7 +98,10 @@ class cMenu : public cModuleBase {
   // What every way out of the game does last.
   void ReleaseGame();
 
-  Hooks hooks_;
+  const Parts& GetParts() const { return *parts_; }
+
+  Connected<Parts> parts_;
+  std::map<int, Callback<>> presses_;
   Ref<cControlBase> bar_;
   double width_;
   std::map<int, Button> buttons_;

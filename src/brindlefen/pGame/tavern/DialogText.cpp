@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "brindlefen/cMain.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "platform/base/Html.h"
 
 namespace tavern {
@@ -21,6 +23,15 @@ QString PrepareStoryText(QString text) {
 QString PrepareDialogText(QString text, const QString& heroName) {
   static const QRegularExpression NAME("@@.*?@@");
   return PrepareStoryText(std::move(text)).split(NAME).join(EscapeHtml(heroName));
+}
+
+void FollowDialogLink(cMain& main, const QString& command, const Value& params) {
+  const LinkRouter& links = main.Links();
+  if (command == "help") links.Open(link_kind::HELP, {{"id", params["id"]}});
+  if (command == "object") links.Open(link_kind::OBJECT, {{"id", params["id"]}});
+  if (command == "unit") links.Open(link_kind::UNIT, {{"id", params["id"]}, {"button", true}});
+  if (command == "item") links.Open(link_kind::ITEM, {{"id", params["id"]}});
+  if (command == "minimap") links.Open(link_kind::QUEST_TARGET, params);
 }
 
 }  // namespace tavern

@@ -4,6 +4,8 @@
 
 #include "platform/base/Value.h"
 
+class cMain;
+
 namespace tavern {
 
 // A catalogue text may name further ones, but must not go on for ever by naming itself.
@@ -15,5 +17,9 @@ constexpr int MAX_DIALOG_KEYS = 1000;
 QString PrepareDialogText(QString text, const QString& heroName);
 // The same without hero names.
 QString PrepareStoryText(QString text);
+
+// Opens what a link of a quest's page or of a story names, of the kinds that they share with the hero's dialogs: a
+// help topic, an info panel, a quest's target.
+void FollowDialogLink(cMain& main, const QString& command, const Value& params);
 
 }  // namespace tavern

@@ -7,7 +7,6 @@
 #include "brindlefen/pGame/city/cCity.h"
 #include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pGame/info/cHeroData.h"
-#include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pGame/tavern/DialogText.h"
 #include "brindlefen/pGame/tavern/cMatchHistory.h"
 #include "brindlefen/pGame/tavern/cMatchStats.h"
@@ -177,9 +176,8 @@ bool cQuest::IsAnswered(const Ref<cTextF>& field) const {
 
 bool cQuest::FollowLink(const QString& target, const Value& addedParams) {
   const auto [command, params] = EventLink::Parse(target);
+  tavern::FollowDialogLink(main_, command, params);
   for (const auto& [key, value] : addedParams.Entries()) params.Set(key, value);
-  if (command == "help") main_.Module<cHelp>().ShowHelp(params["id"].Text());
-  if (QStringList{"object", "unit", "item", "minimap"}.contains(command)) main_.Module<cHero>().LinkHandler(target);
   if (command == "list") CommandQuests(questerId_);
   if (command == "action") CommandAction(params);
   return command == "list" || command == "action";

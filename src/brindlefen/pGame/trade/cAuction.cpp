@@ -1,6 +1,5 @@
 #include "brindlefen/pGame/trade/cAuction.h"
 
-#include "brindlefen/pChat/cChat.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/clan/cClan.h"
 #include "brindlefen/pGame/menu/cMenu.h"
@@ -11,15 +10,16 @@
 #include "brindlefen/pGame/trade/cAuctionSellWindow.h"
 #include "brindlefen/pGame/trade/cAuctionStat.h"
 #include "brindlefen/pGame/trade/cAuctionWindow.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 
 cAuction::cAuction(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  main.Module<cMenu>().GetHooks().openAuction = Weak([this] {
-    DestroyAuctionWindow();
-    CommandOpen();
-  });
-  cChat::Hooks& links = main_.Module<cChat>().GetHooks();
-  links.showAuctionLotHistory = Weak([this](const Value& id) { CommandGetHistory(id); });
-  links.showAuctionPurchaseHistory = Weak([this](const Value& id) { CommandGetHistoryPurchase(id); });
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_AUCTION, Weak([this] {
+                                 DestroyAuctionWindow();
+                                 CommandOpen();
+                               }));
+  main.Links().Register(link_kind::AUCTION_LOT, Weak([this](const Value& link) { CommandGetHistory(link["id"]); }));
+  main.Links().Register(link_kind::AUCTION_PURCHASE,
+                        Weak([this](const Value& link) { CommandGetHistoryPurchase(link["id"]); }));
 }
 
 cAuction::~cAuction() = default;

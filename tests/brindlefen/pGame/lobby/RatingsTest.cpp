@@ -1,4 +1,5 @@
 #include "brindlefen/pGame/menu/cMenu.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "tests/support/ClientTest.h"
 
 namespace {
@@ -7,8 +8,18 @@ class RatingsTest : public ClientTest {
  protected:
   RatingsTest() : ClientTest({.start = "city"}) {}
 
-  void Show(const cMenu::RatingsOpening& how) {
-    Main().Module<cMenu>().GetHooks().showRatings(how);
+  struct Opening {
+    bool afresh = false;
+    bool overChat = false;
+  };
+
+  // The toolbar's press makes it afresh; the others are the links of the hero's card and of the login form.
+  void Show(const Opening& how) {
+    if (how.afresh) {
+      Main().Module<cMenu>().RunPress(cMenu::MENU_BUTTON_STAT);
+    } else {
+      Main().Links().Open(link_kind::RATINGS, {{"overChat", how.overChat}});
+    }
     client.Settle();
   }
 };

@@ -32,16 +32,18 @@ TEST_F(MenuTest, ChangingTheHeroLeavesNothingBehind) {
   EXPECT_EQ(leftAfter(48), atFirst);
 }
 
-// A press whose hook no area fills would do nothing, silently. The network's window is there
-// only inside a page, where the social tests press its button.
-TEST_F(MenuTest, EveryPressIsFilledOnceTheModulesAreMade) {
-  const cMenu::Hooks& hooks = Main().Module<cMenu>().GetHooks();
-#define HOOK(name) std::pair(#name, static_cast<bool>(hooks.name))
-  const std::pair<const char*, bool> hooksFilled[] = {
-      HOOK(showRatings), HOOK(openClan), HOOK(openAuction),        HOOK(openTournaments), HOOK(openOptions),
-      HOOK(openTote),    HOOK(logOut),   HOOK(askForTacticHeroes), HOOK(changedNote)};
-#undef HOOK
-  for (const auto& [name, filled] : hooksFilled) EXPECT_TRUE(filled) << name;
+// A button has one owner: a second area that registers its press is refused, and the first keeps it. A press that no
+// area registered (the network's, outside a network's page) does nothing.
+TEST_F(MenuTest, AButtonsPressHasOneOwner) {
+  cMenu& menu = Main().Module<cMenu>();
+  bool taken = false;
+  EXPECT_THROW(menu.OnPress(cMenu::MENU_BUTTON_CLAN, Main().Weak([&taken] { taken = true; })), std::logic_error);
+  menu.RunPress(cMenu::MENU_BUTTON_CLAN);
+  client.Settle();
+  client.Sent("clan", "ClanOpen");
+  EXPECT_FALSE(taken);
+  menu.RunPress(cMenu::MENU_BUTTON_SOCIAL);
+  client.Settle();
 }
 
 TEST_F(MenuTest, TheTipsPanelPagesThroughRecordsAndThenTheFile) {
