@@ -474,18 +474,19 @@ TEST_F(Script, GamesSideBySideShareOneShareOfTime) {
     function Game() {}
     Game.prototype.Init = function () {
       var a = [];
-      for (var i = 0; i < 12000; ++i) a.push(i * 7919 % 100003);
+      for (var i = 0; i < 7000; ++i) a.push(i * 7919 % 100003);
       screen.every(500, function () { return a.slice().sort().length; });
     };
     exports.Game = Game;)";
   const auto first = Started(program);
   for (int i = 0; i < 200; ++i) Clock::Advance(10);
   EXPECT_TRUE(failures.empty());
-  // Five of them. Each timer does a fixed amount of work in the engine's own code, which its compiler does not speed up
-  // as a game's loop, and not a spin of a length, which takes less of the processor the busier the machine is: some
-  // 100 ms each half second, so that one game spends two fifths of the share and five twice as much as it.
+  // As many as may run at once. Each timer does a fixed amount of work in the engine's own code, which its compiler
+  // does not speed up as a game's loop, and not a spin of a length, which takes less of the processor the busier the
+  // machine is: some 50 ms each half second in the optimised program and three times as much under the sanitizers, so
+  // that one game keeps well within the share in either and all of them go well past it.
   std::vector<Ref<ScriptGame>> games = {first};
-  for (int i = 0; i < 4; ++i) games.push_back(Started(program));
+  while (std::ssize(games) < ScriptGame::MAX_GAMES) games.push_back(Started(program));
   for (int i = 0; i < 200 && failures.empty(); ++i) Clock::Advance(10);
   ASSERT_FALSE(failures.empty());
   for (const ScriptFailure& failure : failures) {
@@ -493,7 +494,7 @@ TEST_F(Script, GamesSideBySideShareOneShareOfTime) {
     EXPECT_EQ(failure.text, "went past the games' share of 500 ms in 1000 ms");
   }
   EXPECT_EQ(std::ranges::count_if(games, [](const auto& game) { return game->IsStopped(); }), std::ssize(failures));
-  EXPECT_LT(std::ssize(failures), 5);
+  EXPECT_LT(std::ssize(failures), ScriptGame::MAX_GAMES);
 }
 
 // What the game does to its engine ends the game's process, not the client: a crash, and a call that the engine's
