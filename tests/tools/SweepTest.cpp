@@ -1,7 +1,9 @@
 #include <QTemporaryDir>
 
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cButton.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/display/Bitmap.h"
 #include "platform/storage/Files.h"
@@ -123,6 +125,38 @@ TEST_F(SweepTest, FindsAScrollBarTooShortForItsArrowsAndThumb) {
   const QStringList findings = Findings();
   ASSERT_FALSE(findings.isEmpty());
   EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*cut cScrollbar.*32 high has no room.*"));
+}
+
+TEST_F(SweepTest, FindsAControlThatAFixedClipCutsOrHidesButNotARowOfAScrolledList) {
+  const Ref<cControlBase> contents = OpenWindow();
+  // A panel clipped to its first 100 pixels, which nothing scrolls.
+  const auto panel = contents->Add<cControlBase>({.x = 10, .y = 10, .width = 280, .height = 100});
+  panel->ClipTo(280, 100);
+  Button(*panel, "Видна", {10, 10});
+  Button(*panel, "Срезана", {10, 90});
+  Button(*panel, "Скрыта", {10, 130});
+  // A scroll bar that the panel's clip hides is named once, not by its arrows and thumb.
+  const auto lines = ui::Label(*panel, Markup::Own(QString("строка<br>").repeated(30)), {120, 10}, 100);
+  ui::Scroll(*panel, lines, 60)->SetX(290);
+  // The rows of a scrolled list below its view come into sight as it scrolls.
+  const auto list = contents->Add<cControlBase>({.x = 10, .y = 120});
+  for (int row = 0; row < 6; ++row) Button(*list, QString("Строка %1").arg(row), {0, row * 30.0});
+  ui::Scroll(*contents, list, 70);
+  // A frame reaching past a control's origin lets the pointer through.
+  const auto framed = Button(*panel, "В рамке", {150, 60});
+  const auto frame = framed->AddChild(New<cBorder>(Main(), cBorder::TYPE_4));
+  frame->SetTarget(*framed);
+  frame->Reach(-200);
+
+  const QStringList findings = Findings();
+  ASSERT_EQ(findings.size(), 3) << findings.join('\n').toStdString();
+  EXPECT_THAT(findings[0].toStdString(),
+              testing::MatchesRegex(".*clipped cButton \"Срезана\".*is cut by the clip of cControlBase.*, which no "
+                                    "scroll bar moves.*"));
+  EXPECT_THAT(findings[1].toStdString(),
+              testing::MatchesRegex(".*clipped cButton \"Скрыта\".*is hidden whole by the clip of cControlBase.*"));
+  EXPECT_THAT(findings[2].toStdString(),
+              testing::MatchesRegex(".*clipped cScrollbar.*is hidden whole by the clip of cControlBase.*"));
 }
 
 // What the sweep lets by at a control's edge, the step "clear" finds.

@@ -149,6 +149,25 @@ Rect SeenBounds(const DisplayObject& object, const DisplayObject& window) {
   return area;
 }
 
+// The part of the object that may take the pointer, in its own coordinates: a frame lets the pointer through, and may
+// reach past the object's origin.
+Rect ReachOf(const DisplayObject& object) {
+  const Node& node = Node::Of(object);
+  Rect area = node.PaintedBounds();
+  bool isFramed = false;
+  for (const Node* child : node.children) {
+    if (dynamic_cast<const cBorder*>(&child->object)) {
+      isFramed = true;
+    } else if (child->IsShown()) {
+      const Rect bounds = child->object.BoundsIn(object);
+      area = area.IsEmpty() ? bounds : bounds.IsEmpty() ? area : area.United(bounds);
+    }
+  }
+  return isFramed && !area.IsEmpty() ? area : object.LocalBounds();
+}
+
+bool Fits(const Rect& area, const Rect& clip) { return InRange(area, clip).IsEmpty(); }
+
 // How opaque the object's own painting is at the stage point.
 int AlphaAt(const DisplayObject& object, Point at) {
   Picture probe(1, 1);
@@ -189,25 +208,72 @@ class WindowCheck {
   }
 
   // Within a control that is switched off nothing takes input, by design, but what it shows is still read.
-  void Walk(const Ref<DisplayObject>& object, bool takesInput = true) {
+  void Walk(const Ref<DisplayObject>& object, bool takesInput = true, bool isCutAbove = false) {
     const Node& node = Node::Of(*object);
     if (!node.IsShown()) return;
     const Rect seen = SeenBounds(*object, *window_);
-    if (seen.IsEmpty()) return;
     const bool isSwitchedOff = node.isInputDisabled || (!node.isMouseEnabled && !node.areChildrenMouseEnabled &&
                                                         (object.As<cControlBase>() || object.As<StateButton>()));
     const bool takes = takesInput && !isSwitchedOff;
-    // What lies over what in a scroll bar too short for its parts follows from that.
-    if (object.As<cScrollbar>() && object->Height() < cScrollbar::ShortestHeight()) {
+    // What lies over what in a scroll bar too short for its parts follows from that, and so does what a clip cuts of
+    // it.
+    if (!seen.IsEmpty() && object.As<cScrollbar>() && object->Height() < cScrollbar::ShortestHeight()) {
       if (isNew_(*object, Aspect::LOOK))
         Note(*object, "cut",
              QString("a scroll bar %1 high has no room for its arrows and its thumb").arg(object->Height()));
       return;
     }
+    // What a clip that nothing moves hides of a control cannot be brought into sight; a row that a scrolled list
+    // hides can. A control is named once, with none of its parts, as a scroll bar without its arrows and thumb.
+    const bool isControl = ListensToPointer(node) || object.As<cScrollbar>();
+    if (takes && !isCutAbove && (isControl || seen.IsEmpty())) {
+      const auto [moved, cutBy] = FixedCut(*object);
+      if (moved.IsEmpty() && seen.IsEmpty()) return;
+      if (isControl && cutBy && !moved.IsEmpty() && isNew_(*object, Aspect::POINTER)) {
+        Note(*object, "clipped",
+             QString(seen.IsEmpty() ? "is hidden whole" : "is cut") + " by the clip of " + Describe(*cutBy, *window_) +
+                 ", which no scroll bar moves");
+        if (object.As<cScrollbar>() || seen.IsEmpty()) return;
+        isCutAbove = true;
+      }
+    }
+    if (seen.IsEmpty()) {
+      // What holds a control that a fixed clip hides is looked into for it.
+      if (takes && !isCutAbove && !node.isSealed) {
+        for (const Node* child : node.children) Walk(&child->object, takes, isCutAbove);
+      }
+      return;
+    }
     if (takes && ListensToPointer(node) && isNew_(*object, Aspect::POINTER)) CheckControl(*object, seen);
     if (const auto field = object.As<TextField>(); field && isNew_(*object, Aspect::LOOK)) CheckText(*field);
     if (node.isSealed) return;
-    for (const Node* child : node.children) Walk(&child->object, takes);
+    for (const Node* child : node.children) Walk(&child->object, takes, isCutAbove);
+  }
+
+  // What the clips that scroll bars move leave of the object, in stage coordinates, and the innermost clip that no
+  // scroll bar moves and that cuts what they leave.
+  struct Cut {
+    Rect moved;
+    const DisplayObject* by = nullptr;
+  };
+  Cut FixedCut(const DisplayObject& object) const {
+    Rect moved = ReachOf(object);
+    const DisplayObject* by = nullptr;
+    for (const Node* node = &Node::Of(object); node; node = node->parent) {
+      if (&node->object == window_.Get()) return {node->ToStage().Map(moved), by};
+      // The object's own clip is its shape.
+      const bool isMoved = &node->object == &object || IsScrolled(node->object);
+      if (node->clip && isMoved) moved = moved.Intersected(*node->clip);
+      if (node->clip && !isMoved && !by && !moved.IsEmpty() && !Fits(moved, *node->clip)) {
+        by = &node->object;
+      }
+      moved = node->ToParent().Map(moved);
+    }
+    return {moved, by};
+  }
+
+  bool IsScrolled(const DisplayObject& object) const {
+    return std::ranges::find(scrolled_, &object) != scrolled_.end();
   }
 
   void CheckControl(const DisplayObject& control, const Rect& seen) {
