@@ -159,6 +159,41 @@ TEST_F(SweepTest, FindsAControlThatAFixedClipCutsOrHidesButNotARowOfAScrolledLis
               testing::MatchesRegex(".*clipped cScrollbar.*is hidden whole by the clip of cControlBase.*"));
 }
 
+TEST_F(SweepTest, ExcusesWhatACarouselsArrowsBringWholeIntoSightButNotWhatNoStepShowsWhole) {
+  const Ref<cControlBase> contents = OpenWindow();
+  // A view of 200 pixels onto a row of cells that listens to the pointer leaving it, as a strip of icons does.
+  const auto view = contents->Add<cControlBase>({.x = 10, .y = 10});
+  view->ClipTo(200, 30);
+  const auto row = view->Add<cControlBase>({});
+  row->On(Event::OUT, row->Weak([] {}));
+  for (int cell = 0; cell < 8; ++cell) Button(*row, QString("Ячейка %1").arg(cell), {cell * 90.0, 5});
+  // A cell wider than the view is cut at every step.
+  const auto wide = row->Add<cControlBase>({.x = 720, .y = 5, .width = 250, .height = 20, .backgroundColor = 0x202020});
+  ui::Label(*wide, "Широкая", {10, 0});
+  wide->On(Event::CLICK, wide->Weak([] {}));
+  const auto back = Button(*contents, "Назад", {10, 45});
+  const auto forward = Button(*contents, "Вперёд", {100, 45});
+  // A panel that nothing moves still cuts what it holds.
+  const auto panel = contents->Add<cControlBase>({.x = 10, .y = 80});
+  panel->ClipTo(280, 40);
+  Button(*panel, "Срезана", {10, 30});
+
+  const QStringList unmarked = Findings();
+  ASSERT_EQ(unmarked.size(), 2) << unmarked.join('\n').toStdString();
+  EXPECT_THAT(unmarked[0].toStdString(),
+              testing::MatchesRegex(".*clipped cControlBase \"Ячейка 0\".*is cut by the clip of cControlBase.*"));
+
+  back->SetMoves(row);
+  forward->SetMoves(row);
+  const QStringList findings = Findings();
+  ASSERT_EQ(findings.size(), 2) << findings.join('\n').toStdString();
+  EXPECT_THAT(
+      findings[0].toStdString(),
+      testing::MatchesRegex(".*clipped cControlBase \"Широкая\".*is hidden whole by the clip of cControlBase.*"));
+  EXPECT_THAT(findings[1].toStdString(),
+              testing::MatchesRegex(".*clipped cButton \"Срезана\".*is cut by the clip of cControlBase.*"));
+}
+
 // What the sweep lets by at a control's edge, the step "clear" finds.
 TEST_F(SweepTest, FindsWhatReachesIntoAControlsBoxThoughNotItsCentre) {
   const Ref<cControlBase> contents = OpenWindow();

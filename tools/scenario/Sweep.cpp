@@ -5,6 +5,7 @@
 
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/display/Bitmap.h"
@@ -168,6 +169,11 @@ Rect ReachOf(const DisplayObject& object) {
 
 bool Fits(const Rect& area, const Rect& clip) { return InRange(area, clip).IsEmpty(); }
 
+// Whether the clip is large enough to show the area whole, wherever it lies.
+bool FitsSize(const Rect& area, const Rect& clip) {
+  return area.width <= clip.width + SLACK && area.height <= clip.height + SLACK;
+}
+
 // How opaque the object's own painting is at the stage point.
 int AlphaAt(const DisplayObject& object, Point at) {
   Picture probe(1, 1);
@@ -203,6 +209,9 @@ class WindowCheck {
   void FindScrolledFields(const DisplayObject& object) {
     if (const auto* bar = dynamic_cast<const cScrollbar*>(&object); bar && bar->GetTarget()) {
       scrolled_.push_back(bar->GetTarget().Lock().Get());
+    }
+    if (const auto* button = dynamic_cast<const cButton*>(&object); button && button->GetMoves()) {
+      stepped_.push_back(button->GetMoves().Lock().Get());
     }
     for (const Node* child : Node::Of(object).children) FindScrolledFields(child->object);
   }
@@ -251,7 +260,8 @@ class WindowCheck {
   }
 
   // What the clips that scroll bars move leave of the object, in stage coordinates, and the innermost clip that no
-  // scroll bar moves and that cuts what they leave.
+  // scroll bar moves and that cuts what they leave. The clip round a content that buttons step moves too, for the
+  // content and for each part of it that the clip can show whole.
   struct Cut {
     Rect moved;
     const DisplayObject* by = nullptr;
@@ -259,14 +269,20 @@ class WindowCheck {
   Cut FixedCut(const DisplayObject& object) const {
     Rect moved = ReachOf(object);
     const DisplayObject* by = nullptr;
+    const Node* stepped = nullptr;  // a content that buttons step, below the clip round it
     for (const Node* node = &Node::Of(object); node; node = node->parent) {
       if (&node->object == window_.Get()) return {node->ToStage().Map(moved), by};
       // The object's own clip is its shape.
-      const bool isMoved = &node->object == &object || IsScrolled(node->object);
+      const bool isOwn = &node->object == &object;
+      const bool isStepped =
+          node->clip && !isOwn && stepped && (&stepped->object == &object || FitsSize(moved, *node->clip));
+      if (node->clip && !isOwn) stepped = nullptr;
+      const bool isMoved = isOwn || isStepped || IsScrolled(node->object);
       if (node->clip && isMoved) moved = moved.Intersected(*node->clip);
       if (node->clip && !isMoved && !by && !moved.IsEmpty() && !Fits(moved, *node->clip)) {
         by = &node->object;
       }
+      if (IsStepped(node->object)) stepped = node;
       moved = node->ToParent().Map(moved);
     }
     return {moved, by};
@@ -275,6 +291,7 @@ class WindowCheck {
   bool IsScrolled(const DisplayObject& object) const {
     return std::ranges::find(scrolled_, &object) != scrolled_.end();
   }
+  bool IsStepped(const DisplayObject& object) const { return std::ranges::find(stepped_, &object) != stepped_.end(); }
 
   void CheckControl(const DisplayObject& control, const Rect& seen) {
     // A window that takes the pointer itself keeps only within the screen.
@@ -353,6 +370,7 @@ class WindowCheck {
   const std::function<bool(const DisplayObject&, Aspect)> isNew_;
   const std::function<void(const DisplayObject&, Aspect)> forget_;
   std::vector<const DisplayObject*> scrolled_;
+  std::vector<const DisplayObject*> stepped_;
   std::vector<Finding> findings_;
 };
 

@@ -34,6 +34,9 @@ void cUnitsQueue::StoreUnits(const std::vector<Turn>& turns) {
   previous_ = ui::SkinButton(*this, "gui/buttons/left/17_34/", Weak([this] { ScrollTo(firstShown_ - 1); }));
   next_ = ui::SkinButton(*this, "gui/buttons/right/17_34/", Weak([this] { ScrollTo(firstShown_ + 1); }),
                          {window->Right(), 0});
+  // A step of one icon brings each of them whole into the window.
+  previous_->SetMoves(row_);
+  next_->SetMoves(row_);
   ScrollTo(0);
 }
 
