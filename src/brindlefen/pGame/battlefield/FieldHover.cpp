@@ -240,7 +240,8 @@ void cFieldInput::PlaceList(const WeakRef<cControlBase>& list, const FieldPointe
   if (!list) return;
   const Point at = field_.GlobalToLocal(pointer.stage);
   const bool fits = at.x + list->Width() <= cMain::WINDOW_WIDTH;
-  list->MoveTo(fits ? at.x : at.x - list->Width(), at.y - gap - list->Height());
+  // A list too wide for either side of the pointer starts at the field's left edge, so that none of it is lost there.
+  list->MoveTo(fits ? at.x : std::max(at.x - list->Width(), 0.0), at.y - gap - list->Height());
 }
 
 void cFieldInput::DropLists() {
