@@ -1,3 +1,4 @@
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pGame/info/cBattleList.h"
@@ -75,4 +76,23 @@ TEST_F(BattleList, ARowThatTheHeightCannotHoldIsLeftOutButNotFromAGridTakenOut) 
   EXPECT_EQ(grid->Parent(), nullptr);
   EXPECT_EQ(RowsIn(*grid), 50);
   EXPECT_EQ(client.Errors().size(), 0);
+}
+
+// A grid taken out of a list of a hundred thousand battles and scrolled by its owner still makes only the rows in
+// sight.
+TEST_F(BattleList, AGridTakenOutOfALongListMakesOnlyTheRowsInSight) {
+  const auto holder = Main().GetDialogSprite()->AddChild(New<cControlBase>(Main(), {.width = 800, .height = 600}));
+  const auto list = holder->Add<cBattleList>({.height = 40,
+                                              .totalElements = 100000,
+                                              .pageElementCount = 100000,
+                                              .gridWidth = 620,
+                                              .additionalOptions = false});
+  list->UpdateGamesList({{"b", {{"l", Battles(100000)}}}});
+  const Ref<cGrid> grid = list->GetGrid();
+  holder->AddChild(grid);
+  ui::Scroll(*holder, grid, 450);
+  client.Wait(100);
+  const auto& rows = grid->GetGridCells();
+  EXPECT_EQ(std::ssize(rows), 100001);
+  EXPECT_LT(std::ranges::count_if(rows, [](const auto& cells) { return !cells.empty(); }), 60);
 }
