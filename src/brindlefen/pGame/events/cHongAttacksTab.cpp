@@ -25,7 +25,8 @@
 namespace {
 
 constexpr double MARGIN = 5, ROW = 28, LIST_WIDTH = 150, FIELD_WIDTH = 40;
-constexpr double PANEL_WIDTH = 720, INNER_HEIGHT = 400, ATTACKS_WIDTH = 420, PANEL_HEIGHT = 215;
+// The sub-tabs are as high as the history needs for a page of three battles whole below its attacks.
+constexpr double PANEL_WIDTH = 720, INNER_HEIGHT = 425, ATTACKS_WIDTH = 420, PANEL_HEIGHT = 215;
 constexpr int LEADERS_PER_PAGE = 10, FIRST_YEAR = 2025, BATTLES_PER_PAGE = 3;
 
 constexpr const char* MONTHS[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
@@ -326,25 +327,19 @@ void cHongAttacksTab::MakeAttacksHistoryBattles(const Value& data) {
   const auto title = PanelTitle(*panel, _(this, "Битвы"));
   if (!data.Has("b")) return;
   const Value battles = data["b"];
-  const auto showPage = [battles](cBattleList& list, int page) {
-    const int first = (std::max(page, 1) - 1) * BATTLES_PER_PAGE;
-    Value shown = Value::List();
-    for (int i = first; i < std::min(first + BATTLES_PER_PAGE, battles.Size()); ++i) shown.Push(battles[i]);
-    list.UpdateGamesList({{"b", {{"l", shown}}}});
-  };
   auto holder = std::make_shared<WeakRef<cBattleList>>();
   const auto list = panel->Add<cBattleList>({.height = panel->Height() - title->Bottom() - 2 * MARGIN,
                                              .totalElements = battles.Size(),
                                              .pageElementCount = BATTLES_PER_PAGE,
                                              .gridWidth = panel->Width() - 2 * MARGIN,
-                                             .pagerOnClickFunc = Weak([holder, showPage](int page) {
-                                               if (*holder && page > 0) showPage(*holder->Lock(), page);
+                                             .pagerOnClickFunc = Weak([holder, battles](int page) {
+                                               if (*holder && page > 0) holder->Lock()->ShowPage(battles, page);
                                              }),
                                              .additionalOptions = false,
                                              .deleteGames = false});
   *holder = list;
   list->MoveTo(MARGIN, title->Bottom() + MARGIN);
-  showPage(*list, 1);
+  list->ShowPage(battles, 1);
 }
 
 void cHongAttacksTab::ShowHeroBattles(cMain& main, const Value& data) {

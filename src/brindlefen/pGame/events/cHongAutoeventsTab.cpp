@@ -196,8 +196,8 @@ void cHongAutoeventsTab::ShowStandings(const Value& rows) {
                                             .columnsWidth = {30, 250, 90},
                                             .columnDisabledArray = {1, 0, 1}});
   grid->ShowGrid();
-  // The panel has no scroll bar; the rows that its edge cuts away are never made.
-  grid->SetLazyContent(
+  // The panel has no scroll bar: it shows the places that it holds whole.
+  grid->SetWholeContent(
       rows, Weak([this](const Value& row, int place) -> cGrid::Row {
         const auto hero = events::HeroCell(
             main_, {{"id", row["hid"]}, {"name", row["hname"]}, {"level", row["hlevel"]}, {"rid", row["rid"]}});

@@ -13,6 +13,8 @@
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Guard.h"
+#include "platform/base/Numbers.h"
 
 using namespace info;
 
@@ -54,6 +56,7 @@ cBattleList::cBattleList(cMain& main, const Options& options)
   if (options_.year == 0) options_.year = today.year();
 
   cGrid::Options table = {.titles = {"", _(this, "Дата"), _(this, "Состав")},
+                          .cell = {.height = ROW_HEIGHT},
                           .columnsWidth = {40, 70, options.gridWidth - (hasLinkColumn_ ? 146 : 110)},
                           .style = 0,
                           .columnDisabledArray = {0, 1, 0}};
@@ -79,6 +82,8 @@ cBattleList::cBattleList(cMain& main, const Options& options)
   pager_->SetContent(grid_);
   if (options.additionalOptions) AddFilterRow(today.year());
   PlaceGrid();
+  // The headings take a row's height.
+  rowsShown_ = std::max(FloorToInt((options.height - grid_->Y()) / ROW_HEIGHT) - 1, 0);
 }
 
 bool cBattleList::IsPvpTicked() const {
@@ -86,8 +91,18 @@ bool cBattleList::IsPvpTicked() const {
   return box ? box->IsChecked() : IsPvpOnly();
 }
 
+Ref<cGrid> cBattleList::GetGrid() {
+  if (IsInPager()) {
+    grid_->RemoveFromParent();
+    if (battles_) ShowRows();
+  }
+  return grid_;
+}
+
+bool cBattleList::IsInPager() const { return grid_->Parent() == pager_.Get(); }
+
 void cBattleList::PlaceGrid() {
-  if (options_.additionalOptions) grid_->SetY(GRID_TOP);
+  if (options_.additionalOptions && IsInPager()) grid_->SetY(GRID_TOP);
 }
 
 void cBattleList::AddFilterRow(int presentYear) {
@@ -126,10 +141,29 @@ void cBattleList::AddPeriodList(cControlBase& row, const Value& items, double wi
 }
 
 void cBattleList::UpdateGamesList(const Value& params) {
+  battles_ = std::make_shared<const std::vector<Value>>(params["b"]["l"].Items());
+  ShowRows();
+}
+
+void cBattleList::ShowPage(const Value& battles, int page) {
+  const int size = ToInt(options_.pageElementCount.Or(5));
+  if (size > rowsShown_) {
+    ReportError(QString("A battle list %1 high shows %2 rows of its page of %3 whole")
+                    .arg(options_.height)
+                    .arg(rowsShown_)
+                    .arg(size));
+  }
+  const Value shown = Value::List();
+  const int first = (std::max(page, 1) - 1) * size;
+  for (int index = first; index < std::min(first + size, battles.Size()); ++index) shown.Push(battles[index]);
+  UpdateGamesList({{"b", {{"l", shown}}}});
+}
+
+void cBattleList::ShowRows() {
   // A one-page list may hold hundreds of battles, of which its owner's view shows a dozen.
-  const auto battles = std::make_shared<const std::vector<Value>>(params["b"]["l"].Items());
-  grid_->SetLazyContent(static_cast<int>(battles->size()),
-                        Weak([this, battles](int index) { return MakeRow(battles->at(index)); }));
+  const int count = static_cast<int>(battles_->size());
+  grid_->SetLazyContent(IsInPager() ? std::min(count, rowsShown_) : count,
+                        Weak([this, battles = battles_](int index) { return MakeRow(battles->at(index)); }));
   PlaceGrid();
 }
 

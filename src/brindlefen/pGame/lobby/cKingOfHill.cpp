@@ -179,19 +179,13 @@ Ref<cControlBase> cKingOfHill::MakeKoHBranche_Battles(const Value& battles) {
   const double width = RIGHT_WIDTH - 8;
   const auto panel = New<cControlBase>(main_, {.width = width});
   ui::Centered(*panel, cTextF::TEXT_TYPE_TITLE, _(this, "Список битв"), 0, width);
-  const std::vector<Value> all = battles.Items();
   // The client pages the list that it was sent.
   const auto shown = std::make_shared<WeakRef<cBattleList>>();
-  const auto showPage = [all, shown](int page) {
-    const Ref<cBattleList> list = shown->Lock();
-    if (!list) return;
-    Value rows = Value::List();
-    const std::size_t first = std::size_t(std::max(page - 1, 0)) * BATTLES_ON_PAGE;
-    for (std::size_t i = first; i < all.size() && i < first + BATTLES_ON_PAGE; ++i) rows.Push(all[i]);
-    list->UpdateGamesList({{"b", {{"l", rows}}}});
+  const auto showPage = [battles, shown](int page) {
+    if (const Ref<cBattleList> list = shown->Lock()) list->ShowPage(battles, page);
   };
   const auto list = panel->Add<cBattleList>({.height = PANEL_HEIGHT - 40,
-                                             .totalElements = double(all.size()),
+                                             .totalElements = battles.Size(),
                                              .pageElementCount = BATTLES_ON_PAGE,
                                              .gridWidth = width - 10,
                                              .pagerOnClickFunc = panel->Weak(showPage),

@@ -136,12 +136,10 @@ Ref<cControlBase> cMatchHistory::MakeMatchBattlesList(const Value& battles) {
   // The whole list came with the reply; the pages are cut from it here.
   const auto shownList = std::make_shared<WeakRef<cBattleList>>();
   const Callback<int> showPage = panel->Weak([shownList, battles](int page) {
-    const auto shown = Value::List();
-    for (int index = (page - 1) * BATTLES_PER_PAGE; index < std::min(page * BATTLES_PER_PAGE, battles.Size()); ++index)
-      shown.Push(battles[index]);
-    if (const auto list = shownList->Lock()) list->UpdateGamesList({{"b", {{"l", shown}}}});
+    if (const auto list = shownList->Lock()) list->ShowPage(battles, page);
   });
-  const auto list = New<cBattleList>(main_, {.height = 210,
+  // Five rows whole below the page buttons and the headings.
+  const auto list = New<cBattleList>(main_, {.height = 214,
                                              .totalElements = battles.Size(),
                                              .pageElementCount = BATTLES_PER_PAGE,
                                              .gridWidth = 680,
