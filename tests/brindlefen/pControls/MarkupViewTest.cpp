@@ -390,6 +390,51 @@ TEST_F(MarkupView, LaysOutOnlyWhatItShows) {
   EXPECT_LT(view->CountedCount(), 160);
 }
 
+// Paragraphs given by a maker are made only as they are needed, wherever the view goes, and show, scroll and copy as
+// those given whole do.
+TEST_F(MarkupView, MakesOnlyTheParagraphsThatItNeeds) {
+  const QStringList lines = Lines(100'000, 30);
+  const auto made = std::make_shared<int>(0);
+  const auto make = Unowned([lines, made](int index) {
+    ++*made;
+    return Markup::Own(lines[index]);
+  });
+  const auto view = NewView({});
+  view->AppendMade(static_cast<int>(lines.size()), make);
+  client.See("Мирон0:");
+  EXPECT_LT(*made, 40);
+  view->ScrollToShare(0.5);
+  client.Settle();
+  EXPECT_LT(*made, 80);
+  EXPECT_NEAR(static_cast<double>(view->TopMark().paragraph), 50'000, 2'000);
+  view->ScrollToShare(1);
+  client.See("номер 99999");
+  EXPECT_LT(*made, 120);
+  view->Destroy();
+
+  const QStringList few = Lines(60, 12);
+  const auto steps = [&] {
+    client.Wheel(At(50, 50), -4);
+    client.Drag(At(20, 40), At(60, 200));
+    client.Key("ctrl+c");
+  };
+  const auto field = NewField(few);
+  Clipboard::SetText({});
+  client.Settle();
+  steps();
+  client.Settle();
+  const Outcome fieldDid{client.Screen().Image().copy(), Clipboard::Text()};
+  field->Destroy();
+  const auto lazy = NewView({});
+  lazy->AppendMade(static_cast<int>(few.size()), Unowned([few](int index) { return Markup::Own(few[index]); }));
+  Clipboard::SetText({});
+  client.Settle();
+  steps();
+  client.Settle();
+  EXPECT_TRUE(fieldDid == (Outcome{client.Screen().Image().copy(), Clipboard::Text()}));
+  EXPECT_FALSE(fieldDid.copied.isEmpty());
+}
+
 // A mark names a line of a paragraph, which stays in view while paragraphs come on top and go at the foot.
 TEST_F(MarkupView, AMarkKeepsItsLinesWhileLinesComeAndGo) {
   const auto view = NewView(Lines(40, 12));
