@@ -109,7 +109,8 @@ Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, do
   const auto goods = std::make_shared<const std::vector<Value>>(items.Items());
   cell->SetLazyItems(std::ssize(*goods), {}, Weak([this, goods, itemSize](int index) {
                        const Value item = (*goods)[index];
-                       // A count ends within the item's room, so that it lies over no count beside it.
+                       // A count written as a word ends within the item's room, so that it lies over no count beside
+                       // it.
                        cCommonItem::Options looks = ui::ItemCellOptions({{"tid", item["tid"]}, {"c", item["c"]}});
                        looks.countRoom = itemSize;
                        const auto square = New<cCommonItem>(main_, looks);
