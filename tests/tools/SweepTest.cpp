@@ -194,6 +194,24 @@ TEST_F(SweepTest, ExcusesWhatACarouselsArrowsBringWholeIntoSightButNotWhatNoStep
               testing::MatchesRegex(".*clipped cButton \"Срезана\".*is cut by the clip of cControlBase.*"));
 }
 
+TEST_F(SweepTest, FindsANameThatItsCellCutsButNotOneThatEndsAtItsRoom) {
+  const Ref<cControlBase> contents = OpenWindow();
+  const auto name = [&](double y) {
+    const auto cell = contents->Add<cControlBase>({.x = 10, .y = y, .width = 100, .height = 30});
+    cell->ClipTo(100, 30);
+    const auto line = ui::Label(*cell, "Имя длиннее своего столбца", {0, 5});
+    line->On(Event::CLICK, [](Event&) {});
+    return line;
+  };
+  name(10);
+  ui::EndAtRoom(*name(50), 100);
+
+  const QStringList findings = Findings();
+  ASSERT_EQ(findings.size(), 1) << findings.join('\n').toStdString();
+  EXPECT_THAT(findings[0].toStdString(),
+              testing::MatchesRegex(".*clipped .*cTextF \"Имя.*is cut by the clip of cControlBase.*"));
+}
+
 // What the sweep lets by at a control's edge, the step "clear" finds.
 TEST_F(SweepTest, FindsWhatReachesIntoAControlsBoxThoughNotItsCentre) {
   const Ref<cControlBase> contents = OpenWindow();

@@ -236,6 +236,12 @@ void Tooltip(cMain& main, DisplayObject& object, Function<Markup()> text, const 
     object.On(end, Unowned([hint] { hint->Hide(); }));
 }
 
+void EndAtRoom(DisplayObject& line, double room) {
+  line.SetClip({});
+  const Rect bounds = line.LocalBounds();
+  if (bounds.Right() > room) line.SetClip(Rect(0, 0, std::max(room, 0.0), bounds.Bottom()));
+}
+
 void HandCursor(cMain& main, DisplayObject& object) {
   const Callback<Event&> follow = main.Weak([&main, isOver = false](Event& event) mutable {
     const bool wasOver = std::exchange(isOver, event.type == Event::ENTER);

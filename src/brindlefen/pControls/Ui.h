@@ -28,6 +28,11 @@ Ref<cTextF> CenteredInert(cControlBase& parent, cTextF::Type type, const Markup&
 Ref<cTextF> GlowingText(cControlBase& parent, cTextF::Options options);
 // A centred small text that has no parent yet, for a cell of a grid.
 Ref<cTextF> CellText(const Markup& html, double width = 0);
+// A line that the pointer presses, as a name that opens a hero's menu, ends at the edge of its room, that wide from its
+// left edge: one that the server makes longer is clipped there, as a room of its own, so that what is seen of it is
+// what takes the pointer, and a holder that centres it shows its beginning. Call it again when the line or its room
+// changes.
+void EndAtRoom(DisplayObject& line, double room);
 // A one-line input field.
 Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name = {}, bool password = false);
 // Counts the seconds down, then calls back. `format` turns what is left into the text. The seconds are counted from

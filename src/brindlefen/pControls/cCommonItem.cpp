@@ -103,7 +103,12 @@ void cCommonItem::AddCount(const Markup& text, bool isUpdate) {
                         .align = AlignOf(options_.position),
                         .fixedSize = options_.fixedSize,
                         .mouseEnabled = false});
-  if (count_->Width() < width - 2) count_->SetWidth(width - 2);
+  // A count that the server writes as a word ends within the room the cell is given; a number is shown whole.
+  const double room = options_.countRoom.Or(0);
+  const bool isWord = std::isnan(ParseNumber(options_.p["c"].Text()));
+  const bool isElided = room > 0 && isWord && !options_.countWrap && count_->Width() > room;
+  if (isElided) count_->ElideWithin(room);
+  if (isElided || count_->Width() < width - 2) count_->SetWidth(isElided ? room : width - 2);
   ui::CenterX(*count_, width);
 
   const double areaBottom = area_->Y() + options_.box.height;

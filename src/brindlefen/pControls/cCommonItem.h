@@ -26,6 +26,7 @@ class cCommonItem : public cControlBase {
     bool countWrap = false;
     Real countSize;
     std::optional<Markup> count;  // the screen's own label, in place of the record's count
+    Real countRoom;               // a one-line count that the server writes as a word ends in an ellipsis within it
     bool separateCount = true;
     bool fixedSize = false;
     QString image;

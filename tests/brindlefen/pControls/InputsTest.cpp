@@ -227,6 +227,30 @@ TEST_F(Inputs, ALineTooLongForItsWidthEndsInAnEllipsisAfterTheLongestBeginningTh
   }
 }
 
+// A name that the server makes longer than its column ends at the column's edge, shown from its beginning; what is seen
+// of it takes the pointer, and what lies past the edge does not.
+TEST_F(Inputs, ANameLongerThanItsRoomEndsAtItsEdgeWhereItStillTakesThePointer) {
+  const auto cell = panel->Add<cControlBase>({.x = 100, .y = 100, .width = 150, .height = 30});
+  const auto name = New<cTextF>(
+      {.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Own(QString("Долгоимённый ").repeated(10)), .wordWrap = false});
+  name->On(Event::CLICK, Note("name"));
+  ui::EndAtRoom(*name, 150);
+  cell->AddChild(name);
+  ui::CenterX(*name, 150);
+  EXPECT_EQ(name->X(), 0);
+  EXPECT_EQ(name->Width(), 150);
+  client.Click(Point(110, 108));
+  client.Click(Point(300, 108));
+  EXPECT_EQ(Notes(), "name");
+
+  // Given room enough, it is whole again.
+  ui::EndAtRoom(*name, 5000);
+  EXPECT_FALSE(name->Clip());
+  EXPECT_GT(name->Width(), 150);
+  client.Click(Point(300, 108));
+  EXPECT_EQ(Notes(), "name");
+}
+
 TEST_F(Inputs, AnElidedLineKeepsItsColoursAndItsEllipsisTakesTheColourWhereItIsCut) {
   const auto line = [](const QString& html) {
     return New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = Markup::Own(html), .wordWrap = false});

@@ -118,3 +118,32 @@ TEST_F(ItemCell, FramesItsWholeTitleAlsoWhereItIsWiderThanTheCell) {
     cell->Destroy();
   }
 }
+
+// Cells that stand at a pitch of their own keep a count that the server writes as a word within that room, so that it
+// lies over no count beside it; a number, even one wider than the room, is shown whole.
+TEST_F(ItemCell, EndsALongCountWithinTheRoomItIsGiven) {
+  std::vector<Ref<cCommonItem>> cells;
+  for (const Value& count :
+       {Value("<b>7</b> и ещё много слов"), Value(999999), Value(1000000), Value(999999999999.0)}) {
+    cells.push_back(Main().GetDialogSprite()->AddChild(New<cCommonItem>(
+        Main(), {.p = {{"tid", GOLD}, {"c", count}},
+                 .box = {.x = 100 + 50 * static_cast<double>(cells.size()), .y = 300, .width = 44, .height = 44},
+                 .countRoom = 50})));
+  }
+  client.Settle();
+  client.See("<b>7");
+  client.NotSee("<b>7</b> и ещё много слов");
+  client.See("999`999");
+  client.See("1`000`000");
+  client.See("999`999`999K");
+  for (const auto& cell : {cells[0], cells[1]}) {
+    EXPECT_GE(cell->LocalBounds().x, -3);
+    EXPECT_LE(cell->LocalBounds().Right(), 47);
+  }
+
+  cells[1]->UpdateItemCount("ещё одно длинное слово вместо числа");
+  client.NotSee("ещё одно длинное слово вместо числа");
+  EXPECT_LE(cells[1]->LocalBounds().Right(), 47);
+  cells[0]->UpdateItemCount("2000000");
+  client.See("2`000`000");
+}

@@ -109,7 +109,7 @@ void cContactsTab::FillRow(cControlBase& row, int kind, const Value& contact) {
   const double room =
       std::min(NAME_WIDTH, (isRemovable ? crossX - NAME_GAP : boxWidth_ - SCROLL_BAR_WIDTH - ROW_X) - nameX);
   link->KeepGrowthWithin(room);
-  link->SetClip(Rect(0, 0, std::min(link->Width(), room), link->Height()));
+  ui::EndAtRoom(*link, room);
   link->On(Event::LINK, Weak([this, contact] { main_.GetData()->ShowHeroInteractionMenu(contact["hname"].Text()); }));
 
   if (!isMuted) {

@@ -78,6 +78,7 @@ Ref<cControlBase> CreateHeroInfoSprite(cClan& clan, const Value& member, double 
                                  LevelPhrase(NameOf("hero", member["thid"]), markup::Plain(member["hlevel"])),
                          .wordWrap = false});
   text->KeepGrowthWithin(width);
+  ui::EndAtRoom(*text, width);
   ui::CenterY(*text, 30);
   ui::HandCursor(clan.GetMain(), *text);
   const QString name = member["hname"].Text();

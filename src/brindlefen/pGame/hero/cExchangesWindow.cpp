@@ -107,20 +107,23 @@ Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, do
                                                 .inRow = inLine,
                                                 .view = view});
   const auto goods = std::make_shared<const std::vector<Value>>(items.Items());
-  cell->SetLazyItems(
-      std::ssize(*goods), {}, Weak([this, goods](int index) {
-        const Value item = (*goods)[index];
-        const auto square = New<cCommonItem>(main_, ui::ItemCellOptions({{"tid", item["tid"]}, {"c", item["c"]}}));
-        square->On(Event::PRESS, Weak([this, item](Event& event) {
-                     event.Stop();
-                     const Value input = {{"tid", item["tid"]}};
-                     for (const char* key : {"sp", "addparams", "named", "jewelry", "pic"}) {
-                       if (item[key].Exists()) input.Set(key, item[key]);
-                     }
-                     main_.GetData()->ShowItemInfo(input);
-                   }));
-        return square;
-      }));
+  cell->SetLazyItems(std::ssize(*goods), {}, Weak([this, goods, itemSize](int index) {
+                       const Value item = (*goods)[index];
+                       // A count written as a word ends within the item's room, so that it lies over no count beside
+                       // it.
+                       cCommonItem::Options looks = ui::ItemCellOptions({{"tid", item["tid"]}, {"c", item["c"]}});
+                       looks.countRoom = itemSize;
+                       const auto square = New<cCommonItem>(main_, looks);
+                       square->On(Event::PRESS, Weak([this, item](Event& event) {
+                                    event.Stop();
+                                    const Value input = {{"tid", item["tid"]}};
+                                    for (const char* key : {"sp", "addparams", "named", "jewelry", "pic"}) {
+                                      if (item[key].Exists()) input.Set(key, item[key]);
+                                    }
+                                    main_.GetData()->ShowItemInfo(input);
+                                  }));
+                       return square;
+                     }));
   return cell;
 }
 

@@ -109,7 +109,7 @@ void cInventoryItem::AddCountLabel(int position) {
   // A count of millions is wider than the icon, and must not break into two lines.
   if (label->LineCount() > 1) {
     label->SetWordWrap(false);
-    label->SetX(std::max(Round((size_.x - label->Width()) / 2), -2.0));  // a grid clips what is further left
+    label->SetX(std::max(Round((size_.x - label->Width()) / 2), -COUNT_REACH));
   }
   label->SetY((isTop ? 17 : size_.y + (isBelow ? 16 : 0)) - label->Height());
 }

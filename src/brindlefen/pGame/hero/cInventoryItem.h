@@ -45,6 +45,9 @@ class cInventoryItem : public cActionIcon {
     Callback<cInventoryItem&, Event&> onCtrlClick;  // in place of the info panel
   };
 
+  // How far a count wider than the icon reaches past the icon's left edge; a grid's cell holds that much beside it.
+  static constexpr double COUNT_REACH = 2;
+
   cInventoryItem(cMain& main, const Options& options);
 
   // Offers the action when the descriptor and the doll allow it. Nothing is ever taken back.

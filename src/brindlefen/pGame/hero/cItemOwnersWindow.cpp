@@ -68,6 +68,7 @@ cItemOwnersWindow::cItemOwnersWindow(cMain& main, const Value& params)
         Ref<DisplayObject> heroCell;
         if (named.Exists() && !named["hname"].Text().isEmpty()) {
           heroCell = hero::CreateHeroInfoSprite(main, {{"id", named["hid"]}, {"name", named["hname"]}});
+          ui::EndAtRoom(*heroCell, HERO_COLUMN);
         } else {
           heroCell = ui::CellText(_(this, "Информация утрачена"));
         }

@@ -10,6 +10,9 @@ namespace {
 
 constexpr double CELL = 44, GAP = 5, PITCH = CELL + GAP, BLOCK_WIDTH = CELL + PITCH, BOTTOM = 10;
 constexpr Point CELLS_AT{5, 33};
+// The block holds what a count wider than its cell reaches past it on either side, the cells standing where they would
+// stand without it.
+constexpr double REACH = cInventoryItem::COUNT_REACH;
 constexpr auto PANEL_NAME = "shortcuts_container";
 
 void SavePlace(const DisplayObject& panel, bool visible) {
@@ -47,7 +50,7 @@ cShortcutsPanel::cShortcutsPanel(cMain& main) : cControlBase(main, PanelBox(main
 void cShortcutsPanel::UpdateShortcuts(const Value& list, std::optional<Point> at) {
   Point place = at.value_or(CELLS_AT);
   if (cells_) {
-    if (!at) place = cells_->Position();
+    if (!at) place = {cells_->X() + REACH, cells_->Y()};
     cells_->Destroy();
   }
   cells_ = Ref<cControlBase>();
@@ -74,12 +77,12 @@ void cShortcutsPanel::UpdateShortcuts(const Value& list, std::optional<Point> at
                                                 .defaultAction = cInventoryItem::ITEM_ACTION_USE,
                                                 .onAction = use,
                                                 .onCtrlClick = remove}),
-                    index % 2 * PITCH, index / 2 * PITCH);
+                    REACH + index % 2 * PITCH, index / 2 * PITCH);
     ++index;
   }
   const double height = ((index + 1) / 2) * PITCH - GAP;
-  block->ClipTo(BLOCK_WIDTH, height);
-  AddChild(block, place.x, place.y);
+  block->ClipTo(BLOCK_WIDTH + 2 * REACH, height);
+  AddChild(block, place.x - REACH, place.y);
   cells_ = block;
   ClipTo(WIDTH, std::ceil(TITLE_HEIGHT + height + BOTTOM));
 }

@@ -71,7 +71,9 @@ Ref<cControlBase> cGameData::MakeClanSprite(const Value& input) {
   const auto name =
       addText(hasClan ? markup::Gold(input["clan_name"]) + " [ " + markup::Plain(input["clan_level"]) + " ] "
                       : _(this, id.Exists() ? "Монстрами" : "Монстры"));
-  const auto place = [group, box, isCentered = input["align"] != false] {
+  // A long name ends at the badge's edge, shown from its beginning.
+  const auto place = [group, name, box, isCentered = input["align"] != false] {
+    ui::EndAtRoom(*name, box.width - name->X());
     ui::Center(*group, box);
     if (!isCentered) group->SetX(0);
   };

@@ -130,7 +130,7 @@ Ref<cControlBase> cParty::MakeMemberRow(const Value& row, int distance) {
                                        .color = color,
                                        .wordWrap = false});
   name->SetTextColor(color);
-  name->SetClip(Rect(0, 0, NAME_WIDTH, name->Height()));
+  ui::EndAtRoom(*name, NAME_WIDTH);
   ui::CenterY(*name, ROW_HEIGHT);
   name->On(Event::LINK, Weak([this, hname = row["hname"]] { main_.GetData()->ShowHeroInteractionMenu(hname.Text()); }));
   ui::Tooltip(main_, *name, {.text = NameOf("hero", row["thid"]) + " [ " + markup::Plain(row["level"]) + " ]"});

@@ -301,18 +301,27 @@ namespace rating {
 
 namespace {
 
+constexpr double HERO_CELL_WIDTH = 290, HERO_CELL_HEIGHT = 32, HERO_CELL_GAP = 5;
+
 // Lays the gathered pieces of a hero cell out once the last of them has arrived.
 struct HeroCellSteps {
   Ref<cControlBase> cell;
   Value row;
   std::vector<Ref<DisplayObject>> pieces;
+  WeakRef<DisplayObject> name;
 
+  // A long name ends where it leaves room for the crest after it, so that the crest stays in the cell.
   void LayOut() const {
-    double x = 5;
-    for (const auto& piece : pieces) {
-      cell->AddChild(piece, x, 0);
-      ui::CenterY(*piece, 32);
-      x = piece->Right() + 5;
+    double x = HERO_CELL_GAP;
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+      if (name == piece->Get()) {
+        double after = HERO_CELL_GAP;
+        for (auto next = piece + 1; next != pieces.end(); ++next) after += (*next)->Width() + HERO_CELL_GAP;
+        ui::EndAtRoom(**piece, HERO_CELL_WIDTH - x - after);
+      }
+      cell->AddChild(*piece, x, 0);
+      ui::CenterY(**piece, HERO_CELL_HEIGHT);
+      x = (*piece)->Right() + HERO_CELL_GAP;
     }
   }
 };
@@ -324,8 +333,8 @@ void OpenCard(cMain& main, const Value& name) {
 }  // namespace
 
 Ref<cControlBase> MakeHeroInfoSprite(cMain& main, const Value& row) {
-  const auto cell = New<cControlBase>(main, {.width = 290, .height = 32});
-  cell->ClipTo(290, 32);
+  const auto cell = New<cControlBase>(main, {.width = HERO_CELL_WIDTH, .height = HERO_CELL_HEIGHT});
+  cell->ClipTo(HERO_CELL_WIDTH, HERO_CELL_HEIGHT);
   ui::HandCursor(main, *cell);
   const auto steps = std::make_shared<HeroCellSteps>(HeroCellSteps{.cell = cell, .row = row});
   const auto clickable = [&main, name = row["name"]](const Ref<DisplayObject>& piece) {
@@ -337,12 +346,14 @@ Ref<cControlBase> MakeHeroInfoSprite(cMain& main, const Value& row) {
     const Value& row = steps->row;
     steps->pieces.push_back(clickable(New<Bitmap>(
         main.GetStore()->GetFromCache(cMain::GetImage("gui/races/small/" + row["rid"].Text() + ".png")), true)));
-    steps->pieces.push_back(clickable(
+    const auto name = clickable(
         New<cTextF>(cTextF::Options{.type = cTextF::TEXT_TYPE_TITLE,
                                     .text = markup::Plain(row["name"]) + " [" + markup::Plain(row["level"]) + "]",
                                     .size = 14,
                                     .align = Align::Left,
-                                    .wordWrap = false})));
+                                    .wordWrap = false}));
+    steps->name = name;
+    steps->pieces.push_back(name);
     if (!row["crest"].Exists()) return steps->LayOut();
     const auto done = [steps](const LoadError&) { steps->LayOut(); };
     cFileLoader::Load(main.GetClansRoot() + row["crest"].Text(),
