@@ -139,8 +139,9 @@ grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[
       found = 1
     }
     END { exit found }' >&2 || {
-  echo "The feature areas stand in the order of src/brindlefen/areas.txt: a lower area declares what it needs of a higher one (a hook" \
-    "or a small interface in its module), and the higher one fills it in when it is made." >&2
+  echo "The feature areas stand in the order of src/brindlefen/areas.txt: a higher area registers with a lower one (a reply, a" \
+    "press, a kind of link, a listener), and where a lower one must ask a higher one, it declares a small interface that" \
+    "it is handed at the start." >&2
   status=1
 }
 # An area's classes are defined in their own folder, so that what their code includes counts for the area whose

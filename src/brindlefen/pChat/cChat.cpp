@@ -47,15 +47,17 @@ void ShowPollingBadge(cMain& main, bool isPolling) {
 }  // namespace
 
 cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  cPushChannel::SetChatHooks(
-      {.onGlobalRoomJoined = Weak([this] {
-         StopAutoUpdate();
-         SendCommand("Channels", {{"force", true}}, {.isNeedLockCursor = false, .isNeedUnlockCursor = false});
-       }),
-       .startPolling = Weak([this] { StartAutoUpdate(); }),
-       .note = Weak([this](const Markup& line) {
-         if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR) AddText(line);
-       })});
+  if (const Ref<cGate>& gate = main.GetGate()) {
+    cPushChannel& push = gate->GetPushChannel();
+    push.globalRoomJoined.Listen(Weak([this] {
+      StopAutoUpdate();
+      SendCommand("Channels", {{"force", true}}, {.isNeedLockCursor = false, .isNeedUnlockCursor = false});
+    }));
+    push.pollingNeeded.Listen(Weak([this] { StartAutoUpdate(); }));
+    push.noted.Listen(Weak([this](const Markup& line) {
+      if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR) AddText(line);
+    }));
+  }
   OnLeave(LeaveStep::Chat, Weak([this] { Hide(); }));
   OnLeave(LeaveStep::ChatMessages, Weak([this] { ClearMessagesArray(); }));
 }

@@ -19,7 +19,7 @@ Callback<cMain&> HeroTab(int container) {
   return Unowned([container](cMain& main) { main.Module<cHero>().CommandMakeHeroWindow({{"c", container}}); });
 }
 
-Callback<cMain&> MenuButton(int button) {
+Callback<cMain&> MenuPress(cMenu::Button button) {
   return Unowned([button](cMain& main) { main.Module<cMenu>().EmulationButtonPressed(button); });
 }
 
@@ -96,15 +96,15 @@ struct HotKeyTable {
       {"battle_defense", "ctrl+alt+d", false, 33, "Битва: Занять оборону", BattleButton(1)},
       {"battle_magic", "ctrl+alt+c", false, 34, "Битва: Открыть книгу заклинаний", BattleButton(0)},
       {"end_tactic", "ctrl+alt+e", false, 35, "Битва: Закончить расстановку", BattleButton(9)},
-      {"options", "ctrl+o", false, 31, "Меню: Настройки", MenuButton(8)},
-      {"statistic", "ctrl+l", false, 30, "Меню: Рейтинги", MenuButton(4)},
-      {"tourneys", "ctrl+t", false, 29, "Меню: Турнирная история", MenuButton(7)},
-      {"forum", "ctrl+f", false, 28, "Форум", MenuButton(14)},
-      {"auction", "ctrl+a", false, 27, "Меню: Аукцион", MenuButton(6)},
-      {"clan", "ctrl+k", false, 26, "Меню: Клан", MenuButton(5)},
-      {"party", "ctrl+p", false, 25, "Меню: Партия", MenuButton(0)},
-      {"hero", "ctrl+h", false, 24, "Меню: Выбрать другого героя", MenuButton(2)},
-      {"exit", "ctrl+e", false, 23, "Меню: Выход", MenuButton(3)},
+      {"options", "ctrl+o", false, 31, "Меню: Настройки", MenuPress(cMenu::MENU_BUTTON_OPTIONS)},
+      {"statistic", "ctrl+l", false, 30, "Меню: Рейтинги", MenuPress(cMenu::MENU_BUTTON_STAT)},
+      {"tourneys", "ctrl+t", false, 29, "Меню: Турнирная история", MenuPress(cMenu::MENU_BUTTON_TOURNEY)},
+      {"forum", "ctrl+f", false, 28, "Форум", MenuPress(cMenu::MENU_BUTTON_POST)},
+      {"auction", "ctrl+a", false, 27, "Меню: Аукцион", MenuPress(cMenu::MENU_BUTTON_AUCTION)},
+      {"clan", "ctrl+k", false, 26, "Меню: Клан", MenuPress(cMenu::MENU_BUTTON_CLAN)},
+      {"party", "ctrl+p", false, 25, "Меню: Партия", MenuPress(cMenu::MENU_BUTTON_PARTY)},
+      {"hero", "ctrl+h", false, 24, "Меню: Выбрать другого героя", MenuPress(cMenu::MENU_BUTTON_HEROES)},
+      {"exit", "ctrl+e", false, 23, "Меню: Выход", MenuPress(cMenu::MENU_BUTTON_EXIT)},
       {"compass", "ctrl+0", true, 10, "Использовать компас", UseCompass},
       {"mute", "ctrl+alt+m", true, 20, "Звук включить/выключить", ToggleSound},
       {"scaling", "ctrl+alt+s", false, 22, "Масштабирование игры включить/выключить", ToggleScaling},

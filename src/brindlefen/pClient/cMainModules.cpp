@@ -79,8 +79,8 @@ void cMain::BuildLayersAndModules() {
   AddChild(chatLayer_);
 
   AddModules<cStat>();
-  // From the lowest area up, so that each finds made the modules below it, whose hooks it fills; then what the hero
-  // asks of the areas above it.
+  // From the lowest area up, so that each finds made the modules below it and registers on them; then each lower area
+  // is handed what it asks of the areas above it.
   AddModules(AreaModules{});
   ConnectAreas();
   if (const auto& social = cSocial::Current()) social->Connect();
@@ -106,8 +106,7 @@ void cMain::ConnectAreas() {
                            .news = Module<cHong>(),
                            .chat = Module<cMessageBar>(),
                            .account = Module<cUser>(),
-                           .shops = Module<cShop>(),
-                           .questTargets = Module<cMap>()});
+                           .shops = Module<cShop>()});
   Module<cUser>().Connect(
       {.city = Module<cCity>(), .map = Module<cMap>(), .battle = Module<cBattle>(), .tactics = Module<cTactics>()});
   Module<cHeroData>().Connect({.clans = Module<cClan>(), .fiefs = Module<cMap>(), .matches = Module<cQuest>()});

@@ -18,7 +18,7 @@ class cMiniMap;
 
 // The world map: keeps a window of the world in step with the server, and walks the own hero through it one cell for
 // each request. A map exists from ActionInit to CloseMap.
-class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::FiefStamps, public cHero::QuestTargets {
+class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::FiefStamps {
  public:
   static constexpr auto ID = cMain::MODULE_ID_MAP;
 
@@ -72,7 +72,7 @@ class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::Fief
   // A speech bubble over the figure of that name.
   void AddMessage(const QString& name, const QString& html);
   // Points the minimap at {m, x, y}, when that lies on the present map.
-  void ShowQuestTarget(const Value& target) override;
+  void ShowQuestTarget(const Value& target);
   const Value& GetQuestTargetData() const { return questTargetData_; }
 
   void CommandGetAll(world::Cell topLeft);

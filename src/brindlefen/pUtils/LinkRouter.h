@@ -2,9 +2,8 @@
 
 #include <QString>
 #include <functional>
-#include <map>
 
-#include "platform/base/Callback.h"
+#include "brindlefen/pUtils/Registry.h"
 #include "platform/base/Value.h"
 
 // The kinds of link that a text of one area carries and another area opens. Each kind has one owner, the area whose
@@ -34,17 +33,16 @@ inline const QString AUCTION_PURCHASE = "auction.purchase";  // {id}: the histor
 // Opens what a link names, by its kind, in the area that registered the kind.
 class LinkRouter {
  public:
-  using Opener = Function<void(const Value& params)>;
+  using Opener = Registry<QString, const Value&>::Deed;
 
   // Where a link that opens nothing is told.
-  explicit LinkRouter(std::function<void(const QString&)> log) : log_(std::move(log)) {}
+  explicit LinkRouter(std::function<void(const QString&)> log);
 
   // A kind has one owner: registering it again throws std::logic_error.
-  void Register(const QString& kind, Opener open);
+  void Register(const QString& kind, Opener open) { openers_.Register(kind, std::move(open)); }
   // A kind that no area registered, or whose owner is gone, is logged and opens nothing.
-  void Open(const QString& kind, const Value& params = Value::Record()) const;
+  void Open(const QString& kind, const Value& params = Value::Record()) const { openers_.Run(kind, params); }
 
  private:
-  std::function<void(const QString&)> log_;
-  std::map<QString, Opener> openers_;
+  Registry<QString, const Value&> openers_;
 };

@@ -27,6 +27,7 @@ class cGate : public Object {
   const Value& GetCookie() const { return cookie_; }
 
   // The push channel.
+  cPushChannel& GetPushChannel() const { return *push_; }
   void SetBOSHParams(const Value& params);
   void CreateBOSHConnection();
   void DestroyBOSHConnection(bool isNeedLeave = true);

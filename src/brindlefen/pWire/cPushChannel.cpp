@@ -6,7 +6,6 @@
 #include "brindlefen/pWire/cGate.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/PerRun.h"
 
 namespace {
 
@@ -14,11 +13,7 @@ Markup Bold(const QString& text) { return "<b>" + EscapeHtml(text) + "</b>"; }
 
 QString Now() { return cTimer::GetFullTime(cUtils::GetClientTime()); }
 
-cPushChannel::ChatHooks& Chat() { return PerRun<cPushChannel::ChatHooks>(); }
-
 }  // namespace
-
-void cPushChannel::SetChatHooks(ChatHooks hooks) { Chat() = std::move(hooks); }
 
 void cPushChannel::SetBOSHParams(const Value& params) {
   server_ = params["server"].Or(main_.GetServerRootShort()).Text();
@@ -51,7 +46,7 @@ XmppClient::Listeners cPushChannel::MakeListeners() {
       .onDisconnect = Weak([this] {
         main_.Debug("BOSH: disconnected");
         Note("Отключились от BOSH-сервера");
-        StartPolling();
+        pollingNeeded();
       }),
       .onError = Weak([this](const XmppClient::Error& error) { HandleError(error); }),
       .onMessage = Weak([this](const XmlNode& message) { HandleMessage(message); }),
@@ -77,7 +72,7 @@ XmppClient::Listeners cPushChannel::MakeListeners() {
 void cPushChannel::DestroyBOSHConnection() {
   // An attempt that is still waiting would reopen the channel after the player has left.
   reconnect_.Stop();
-  if (!IsBOSHConected()) return StartPolling();
+  if (!IsBOSHConected()) return pollingNeeded();
   Trace("BOSH: closing");
   DestroyAllRooms();
   std::exchange(connection_, nullptr)->Disconnect();
@@ -102,7 +97,7 @@ void cPushChannel::HandleRoomJoin(const QString& name) {
   if (room == rooms_.end()) return;
   if (!std::exchange(room->second, true) && name == globalRoom_) {
     Trace("First enter in global room. Stop HTTP chat and say server for channels list for connect\n");
-    Chat().onGlobalRoomJoined();
+    globalRoomJoined();
   }
   Note("Вошли в комнату: " + Bold(name));
 }
@@ -155,11 +150,9 @@ void cPushChannel::ReconnectToBOSH() {
                        }));
 }
 
-void cPushChannel::StartPolling() const { Chat().startPolling(); }
-
-void cPushChannel::Note(const Markup& text) const {
-  Chat().note("<FONT COLOR='#CCCCCC'>" + Markup::Escaped(cTimer::GetClockTime(cUtils::GetClientTime())) +
-              "</FONT> <FONT COLOR='#FF7E00'>" + text + "</FONT><br>");
+void cPushChannel::Note(const Markup& text) {
+  noted("<FONT COLOR='#CCCCCC'>" + Markup::Escaped(cTimer::GetClockTime(cUtils::GetClientTime())) +
+        "</FONT> <FONT COLOR='#FF7E00'>" + text + "</FONT><br>");
 }
 
 void cPushChannel::Trace(const QString& text) const { main_.Debug(text, true); }

@@ -6,6 +6,7 @@
 #include "platform/base/Callback.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Html.h"
+#include "platform/base/Signal.h"
 #include "platform/xmpp/XmppClient.h"
 
 class cMain;
@@ -14,15 +15,12 @@ class cMain;
 // polls over HTTP.
 class cPushChannel : public Object {
  public:
-  // What the channel asks of the chat, which hands it in when it is made; until then each does nothing.
-  struct ChatHooks {
-    Callback<> onGlobalRoomJoined;  // the polling may stop, and the list of channels is asked for
-    Callback<> startPolling;
-    Callback<const Markup&> note;  // a line about the connection, for those who may see it
-  };
-  static void SetChatHooks(ChatHooks hooks);
-
   explicit cPushChannel(cMain& main) : main_(main) {}
+
+  // What the chat hears of the channel.
+  Signal<> globalRoomJoined;  // the first join of the global room: the polling may stop, and the channels be asked for
+  Signal<> pollingNeeded;     // the channel is down, or not there: the chat polls over HTTP
+  Signal<const Markup&> noted;  // a line about the connection, for those who may see it
 
   // Takes the params of the action "BOSHconnect".
   void SetBOSHParams(const Value& params);
@@ -47,8 +45,7 @@ class cPushChannel : public Object {
   void HandleError(const XmppClient::Error& error);
   void ReconnectToBOSH();
   bool IsTrustedSender(const QString& address) const;
-  void StartPolling() const;
-  void Note(const Markup& text) const;
+  void Note(const Markup& text);
   void Trace(const QString& text) const;
 
   cMain& main_;

@@ -71,7 +71,7 @@ TEST_F(VkPage, FriendsAreSortedAndPaged) {
   client.NotSee("Zed");
 }
 
-// The toolbar stands below the network's area, and reaches its window through the hook that the adapter fills.
+// The toolbar stands below the network's area, and reaches its window through the press that the adapter registers.
 TEST_F(VkPage, TheToolbarsButtonOpensTheNetworksWindow) {
   Main().Module<cMenu>().ButtonPressed(cMenu::MENU_BUTTON_SOCIAL);
   client.See("Аккаунт");

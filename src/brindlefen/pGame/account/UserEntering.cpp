@@ -15,11 +15,12 @@ namespace {
 constexpr int ONLINE_POLL_SECONDS = 20;
 
 // The buttons that need a hero.
-constexpr int GAME_BUTTONS[] = {cMenu::MENU_BUTTON_MAIL, cMenu::MENU_BUTTON_HEROES, cMenu::MENU_BUTTON_AUCTION,
-                                cMenu::MENU_BUTTON_CLAN, cMenu::MENU_BUTTON_TUTORIAL};
+constexpr cMenu::Button GAME_BUTTONS[] = {cMenu::MENU_BUTTON_MAIL, cMenu::MENU_BUTTON_HEROES,
+                                          cMenu::MENU_BUTTON_AUCTION, cMenu::MENU_BUTTON_CLAN,
+                                          cMenu::MENU_BUTTON_TUTORIAL};
 
 void EnableGameButtons(cMenu& menu) {
-  for (const int button : GAME_BUTTONS) menu.SetButtonEnabled(button);
+  for (const cMenu::Button button : GAME_BUTTONS) menu.SetButtonEnabled(button);
   menu.SetButtonEnabled(cMenu::MENU_BUTTON_TACTIC);
 }
 
@@ -86,7 +87,7 @@ void cUser::ActionGetHero(const Value& params) {
 
   auto& menu = main_.Module<cMenu>();
   menu.SetButtonEnabled(cMenu::MENU_BUTTON_TACTIC);
-  for (const int button : GAME_BUTTONS) menu.SetButtonDisabled(button);
+  for (const cMenu::Button button : GAME_BUTTONS) menu.SetButtonDisabled(button);
   menu.SetButtonDisabled(cMenu::MENU_BUTTON_PARTY);
   menu.SetButtonDisabled(cMenu::MENU_BUTTON_TOTE);
   if (const auto& sideMenu = main_.GetMobileMenu()) sideMenu->SetButtonEnable(cMobileMenu::BUTTON_KEYS);
@@ -176,7 +177,7 @@ void cUser::ActionTacticHero(const Value& params) {
   LeaveGameScreens();
   auto& menu = main_.Module<cMenu>();
   menu.SetButtonEnabled(cMenu::MENU_BUTTON_HEROES);
-  for (const int button : {cMenu::MENU_BUTTON_TACTIC, cMenu::MENU_BUTTON_TOTE, cMenu::MENU_BUTTON_MAIL}) {
+  for (const cMenu::Button button : {cMenu::MENU_BUTTON_TACTIC, cMenu::MENU_BUTTON_TOTE, cMenu::MENU_BUTTON_MAIL}) {
     menu.SetButtonDisabled(button);
   }
   main_.Module<cMessageBar>().SetTabVisible("chat", false);

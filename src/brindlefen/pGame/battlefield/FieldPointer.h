@@ -3,7 +3,7 @@
 #include "brindlefen/pGame/battlefield/Hex.h"
 #include "platform/display/DisplayObject.h"
 
-// The pointer over the battlefield, as the figures' hover and click hooks get it.
+// The pointer over the battlefield, as the figures' hover and click handlers get it.
 struct FieldPointer {
   Point stage;
   Point point;  // from the grid's origin

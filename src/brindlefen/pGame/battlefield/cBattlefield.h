@@ -58,7 +58,7 @@ class cBattlefield : public cControlBase {
   cBattlefield(cMain& main, const Options& options);
   ~cBattlefield() override;
 
-  // Builds the picture and hooks the pointer. Calls back once, also when the pictures fail; no model may come before.
+  // Builds the picture and takes the pointer. Calls back once, also when the pictures fail; no model may come before.
   void SetBackground(Callback<> onReady);
   // The battle that the field shows, in its parts; each is empty until the battle has built the field, and after the
   // field is torn down.

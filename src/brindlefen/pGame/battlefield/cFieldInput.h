@@ -26,7 +26,7 @@ class cUnit;
 // what lies under the pointer and asks the figure that acts: the current stack or, while a spell is aimed, its hero.
 class cFieldInput : public Object {
  public:
-  // Hooks itself to the field, which closes it before it goes.
+  // Attaches itself to the field, which closes it before it goes.
   explicit cFieldInput(cBattlefield& field);
   ~cFieldInput() override;
   void Close();

@@ -5,9 +5,9 @@
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/events/cGamesManager.h"
-#include "brindlefen/pGame/menu/cHelp.h"
 #include "brindlefen/pGame/tavern/cQuest.h"
 #include "brindlefen/pUtils/EventLink.h"
+#include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -107,17 +107,17 @@ Markup HeroLink(const QString& name) { return "<a href='" + HeroTarget(name) + "
 void OpenTextLink(cMain& main, const QString& target, bool battles) {
   const EventLink link = EventLink::Parse(target);
   const Value id = link.params["id"];
-  const Ref<cGameData>& data = main.GetData();
+  const LinkRouter& links = main.Links();
   if (link.command == "help") {
-    main.Module<cHelp>().ShowHelp(id.Text());
+    links.Open(link_kind::HELP, {{"id", id}});
   } else if (link.command == "object") {
-    data->MakeObjectInfoWindow({{"tid", id}});
+    links.Open(link_kind::OBJECT, {{"id", id}});
   } else if (link.command == "unit") {
-    data->ShowUnitPanel({{"unit", {{"id", id}}}, {"button", true}});
+    links.Open(link_kind::UNIT, {{"id", id}, {"button", true}});
   } else if (link.command == "item") {
-    data->ShowItemInfo({{"tid", id}});
+    links.Open(link_kind::ITEM, {{"id", id}});
   } else if (link.command == "hero") {
-    data->ShowHeroInteractionMenu(HeroName(id.Text()));
+    main.GetData()->ShowHeroInteractionMenu(HeroName(id.Text()));
   } else if (link.command == "match") {
     main.Module<cQuest>().CommandGetMatchHistory({{"id", id}});
   } else if (link.command == "battle" && battles) {

@@ -33,13 +33,6 @@ cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleI
 
 cHero::~cHero() = default;
 
-void cHero::Connect(const Parts& parts) { parts_.emplace(parts); }
-
-const cHero::Parts& cHero::GetParts() const {
-  if (!parts_) throw std::logic_error("the hero's parts are asked for before they are handed in");
-  return *parts_;
-}
-
 void cHero::OpenShop(const Value& shopId, const Value& clanId) { GetParts().shops.OpenShop(shopId, clanId); }
 
 void cHero::OpenPurse(int tab) { GetParts().account.OpenPurse(tab); }
@@ -235,7 +228,7 @@ void cHero::LinkHandler(const QString& target) {
   } else if (command == "item") {
     main_.Links().Open(link_kind::ITEM, {{"id", params["id"]}});
   } else if (command == "minimap") {
-    GetParts().questTargets.ShowQuestTarget(params);
+    main_.Links().Open(link_kind::QUEST_TARGET, params);
   }
 }
 

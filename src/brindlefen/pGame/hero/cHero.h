@@ -6,6 +6,7 @@
 #include "brindlefen/pGame/hero/cBattlePages.h"
 #include "brindlefen/pGame/hero/cHeroCommands.h"
 #include "brindlefen/pGame/hero/cItemPicker.h"
+#include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Signal.h"
@@ -124,16 +125,6 @@ class cHero : public cHeroCommands, public cCommonItem::Magnifiers {
     ~Shops() = default;
   };
 
-  // The world map's minimap.
-  class QuestTargets {
-   public:
-    // Points the minimap at {m, x, y}, when that lies on the present map.
-    virtual void ShowQuestTarget(const Value& target) = 0;
-
-   protected:
-    ~QuestTargets() = default;
-  };
-
   struct Parts {
     RecordPanels& recordPanels;
     QuestPages& questPages;
@@ -141,11 +132,10 @@ class cHero : public cHeroCommands, public cCommonItem::Magnifiers {
     Chat& chat;
     Account& account;
     Shops& shops;
-    QuestTargets& questTargets;
   };
 
   // Hands them in, once, right after the modules are made.
-  void Connect(const Parts& parts);
+  void Connect(const Parts& parts) { parts_.Connect(parts); }
 
   // The hero's state that the windows of other areas show.
   Signal<> manaChanged;
@@ -181,7 +171,7 @@ class cHero : public cHeroCommands, public cCommonItem::Magnifiers {
   // Asks the server for the account's heroes, which opens the choice of hero.
   void AskForHeroes();
   // What the hero's windows ask of the areas above; it throws before Connect.
-  const Parts& GetParts() const;
+  const Parts& GetParts() const { return *parts_; }
 
   void EnumerateActions() override;
   bool HandleError(int code, const Value& details) override;
@@ -210,8 +200,8 @@ class cHero : public cHeroCommands, public cCommonItem::Magnifiers {
   // The callback runs once the close button has closed the window.
   void MakeTradingPost(const Value& params, Callback<> onClosed = {});
   void ActionMakeUnitHealWindow(const Value& params);
-  // For the links in the texts of the server's dialogs: the hero's own, and the info panels and the quest target,
-  // which go to the router.
+  // For the links in the texts of the server's dialogs: the hero's own, and the info panels and the place on the
+  // minimap, which go to the router.
   void LinkHandler(const QString& target);
 
   // The quick-access panel and its list.
@@ -311,7 +301,7 @@ class cHero : public cHeroCommands, public cCommonItem::Magnifiers {
   void UpdateManaTimer(const Value& data);
   void RegenerateMana();
 
-  std::optional<Parts> parts_;
+  Connected<Parts> parts_;
   bool isWalking_ = false;
   bool isPartyShown_ = false;
   cTimer::Entry manaTimer_;

@@ -14,7 +14,7 @@ class cHeroData : public cModuleBase, public cHero::RecordPanels {
   static constexpr auto ID = cMain::MODULE_HERO_DATA;
 
   // What the cards, the battle lists and the info panels open in the areas above, which implement it. A clan's info, a
-  // tournament's branch and a siege's history they open through the chat's hooks.
+  // tournament's branch and a siege's history they open as links, through the router.
   class ClanInvitations {
    public:
     virtual ~ClanInvitations() = default;

@@ -1,6 +1,3 @@
-#include <stdexcept>
-#include <string>
-
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGame/hero/cHero.h"
@@ -14,7 +11,7 @@
 #include "brindlefen/pWire/cGate.h"
 #include "platform/system/Browser.h"
 
-void cMenu::ButtonPressed(int button) {
+void cMenu::ButtonPressed(Button button) {
   const auto track = [this](const char* page) { main_.TrackPageGoogle(page); };
   const auto leaveFor = [this](Callback<> askForHeroes) {
     return Weak([this, askForHeroes] {
@@ -75,18 +72,6 @@ void cMenu::ButtonPressed(int button) {
     case MENU_BUTTON_EXPAND:
       return main_.ChangeScreen();
   }
-}
-
-void cMenu::OnPress(int button, Callback<> press) {
-  if (!presses_.emplace(button, std::move(press)).second)
-    throw std::logic_error("the toolbar's button " + std::to_string(button) + " has a press already");
-}
-
-void cMenu::RunPress(int button) const {
-  const auto found = presses_.find(button);
-  if (found == presses_.end() || found->second.IsExpired())
-    return main_.Log("The toolbar's button " + QString::number(button) + " has no press");
-  found->second();
 }
 
 void cMenu::ToggleParty() {

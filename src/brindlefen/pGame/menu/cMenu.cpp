@@ -22,6 +22,7 @@ constexpr double ROW_WIDTH = 300, ROW_HEIGHT = 50;
 
 cMenu::cMenu(cMain& main, const QString& moduleId)
     : cModuleBase(main, moduleId),
+      presses_([&main](const QString& button) { main.Log("The toolbar's button " + button + " has no press"); }),
       bar_(main.GetMenuSprite()),
       width_(DESKTOP_WIDTH + main.CHAT_WIDTH - DESKTOP_CHAT_WIDTH) {
   OnLeave(LeaveStep::MainMenu, Weak([this] { Show(false); }));
@@ -64,9 +65,9 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
   Show(false);
 }
 
-void cMenu::AddButton(int number, int place, const char* tip, const QString& folder) {
+void cMenu::AddButton(Button number, int place, const char* tip, const QString& folder) {
   const bool isGif = number == MENU_BUTTON_HEROES || number == MENU_BUTTON_EXIT;
-  Button& button =
+  Slot& button =
       buttons_[number] = {number, place, _(this, tip), "gui/buttons/" + folder + (isGif ? "/*.gif" : "/*.png")};
   const double spread = main_.IsOnMobile() && main_.IsWideScreen() ? (LAST_PLACE - place) * 5 : 0;
   button.control = bar_->Add<cButton>({.box = {.x = PLACES[place] + width_ - DESKTOP_WIDTH - spread,
@@ -87,11 +88,11 @@ cTutorial& cMenu::GetTutorial() {
 
 Ref<cControlBase> cMenu::GetMenuSprite() const { return bar_; }
 
-void cMenu::SetButtonEnabled(int button) {
+void cMenu::SetButtonEnabled(Button button) {
   if (const auto found = buttons_.find(button); found != buttons_.end()) found->second.control->SetEnabled(true);
 }
 
-void cMenu::SetButtonDisabled(int button) {
+void cMenu::SetButtonDisabled(Button button) {
   const auto found = buttons_.find(button);
   if (found == buttons_.end()) return;
   found->second.control->SetEnabled(false);
@@ -99,12 +100,12 @@ void cMenu::SetButtonDisabled(int button) {
 }
 
 // A count is shown only as a number: none, nothing and what is no number are not shown.
-void cMenu::ShowCountOnButton(int button, const QString& count) {
+void cMenu::ShowCountOnButton(Button button, const QString& count) {
   const double number = ParseNumber(count);
   AddTextOnButton(button, std::isfinite(number) ? count : QString());
 }
 
-void cMenu::AddTextOnButton(int button, const QString& text, Color color) {
+void cMenu::AddTextOnButton(Button button, const QString& text, Color color) {
   const auto found = buttons_.find(button);
   if (found == buttons_.end()) return;
   auto& badge = found->second.badge;
@@ -124,26 +125,26 @@ void cMenu::AddTextOnButton(int button, const QString& text, Color color) {
   badge->MoveTo(found->second.control->X() + BUTTON_SIZE - badge->Width(), BUTTON_TOP + BUTTON_SIZE - badge->Height());
 }
 
-bool cMenu::IsEnabled(int button) const {
+bool cMenu::IsEnabled(Button button) const {
   const auto found = buttons_.find(button);
   return found == buttons_.end() || (bar_->IsVisible() && !found->second.control->IsDisabled());
 }
 
-void cMenu::EmulationButtonPressed(int button) {
+void cMenu::EmulationButtonPressed(Button button) {
   if (IsEnabled(button)) ButtonPressed(button);
 }
 
 Ref<cControlBase> cMenu::GetMobileMenuSprite() {
-  std::vector<Button> rows;
+  std::vector<Slot> rows;
   for (const auto& [number, button] : buttons_) rows.push_back(button);
-  StableSort(rows, [](const Button& a, const Button& b) { return a.place < b.place; });
+  StableSort(rows, [](const Slot& a, const Slot& b) { return a.place < b.place; });
 
   const auto list = New<cControlBase>(main_);
   for (std::size_t index = 0; index < rows.size(); ++index) AddMobileMenuItem(*list, rows[index], index * ROW_HEIGHT);
   return list;
 }
 
-void cMenu::AddMobileMenuItem(cControlBase& list, const Button& button, double y) {
+void cMenu::AddMobileMenuItem(cControlBase& list, const Slot& button, double y) {
   const auto row = list.Add<cControlBase>({.y = y, .width = ROW_WIDTH, .height = ROW_HEIGHT, .border = 9});
   row->SetStoneBackground();
   row->ClipTo(ROW_WIDTH, ROW_HEIGHT);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "brindlefen/pUtils/Connected.h"
+#include "brindlefen/pUtils/Registry.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
 class cButton;
@@ -15,11 +16,27 @@ class cMenu : public cModuleBase {
  public:
   static constexpr auto ID = cMain::MODULE_ID_MENU;
 
-  static constexpr int MENU_BUTTON_PARTY = 0, MENU_BUTTON_MAIL = 1, MENU_BUTTON_HEROES = 2, MENU_BUTTON_EXIT = 3;
-  static constexpr int MENU_BUTTON_STAT = 4, MENU_BUTTON_CLAN = 5, MENU_BUTTON_AUCTION = 6, MENU_BUTTON_TOURNEY = 7;
-  static constexpr int MENU_BUTTON_OPTIONS = 8, MENU_BUTTON_SOCIAL = 9, MENU_BUTTON_CASH = 10, MENU_BUTTON_HELP = 11;
-  static constexpr int MENU_BUTTON_TUTORIAL = 12, MENU_BUTTON_TACTIC = 13, MENU_BUTTON_POST = 14;
-  static constexpr int MENU_BUTTON_TOTE = 15, MENU_BUTTON_EXPAND = 16;
+  // The buttons, by their numbers: a button that the toolbar does not have cannot be named.
+  enum class Button {
+    MENU_BUTTON_PARTY = 0,
+    MENU_BUTTON_MAIL = 1,
+    MENU_BUTTON_HEROES = 2,
+    MENU_BUTTON_EXIT = 3,
+    MENU_BUTTON_STAT = 4,
+    MENU_BUTTON_CLAN = 5,
+    MENU_BUTTON_AUCTION = 6,
+    MENU_BUTTON_TOURNEY = 7,
+    MENU_BUTTON_OPTIONS = 8,
+    MENU_BUTTON_SOCIAL = 9,
+    MENU_BUTTON_CASH = 10,
+    MENU_BUTTON_HELP = 11,
+    MENU_BUTTON_TUTORIAL = 12,
+    MENU_BUTTON_TACTIC = 13,
+    MENU_BUTTON_POST = 14,
+    MENU_BUTTON_TOTE = 15,
+    MENU_BUTTON_EXPAND = 16,
+  };
+  using enum Button;
 
   // What leaving the game asks of the areas above the toolbar.
   class NotePad {
@@ -50,23 +67,23 @@ class cMenu : public cModuleBase {
 
   // The press of a button whose window an area above the toolbar owns: that area registers it as its module is made,
   // one for each button (a second throws std::logic_error). A press with none registered is logged and does nothing.
-  void OnPress(int button, Callback<> press);
-  void RunPress(int button) const;
+  void OnPress(Button button, Callback<> press) { presses_.Register(button, std::move(press)); }
+  void RunPress(Button button) const { presses_.Run(button); }
 
   void Show(bool value = true);
   Ref<cControlBase> GetMenuSprite() const;
-  void SetButtonEnabled(int button);
-  void SetButtonDisabled(int button);
+  void SetButtonEnabled(Button button);
+  void SetButtonDisabled(Button button);
   // The client's own mark on a button; a text whose number is 0 clears the badge.
-  void AddTextOnButton(int button, const QString& text, Color color = 0xFF0000);
+  void AddTextOnButton(Button button, const QString& text, Color color = 0xFF0000);
   // The count of unread letters `c`, which the server sends to the hero module, on the mail button.
   void ActionUnreaded(const Value& params) { ShowCountOnButton(MENU_BUTTON_MAIL, params["c"].Text()); }
   // A count of the server's, on a button; nothing, 0 or what is no number shows none.
-  void ShowCountOnButton(int button, const QString& count);
+  void ShowCountOnButton(Button button, const QString& count);
   // A number without a button is always enabled.
-  bool IsEnabled(int button) const;
-  void EmulationButtonPressed(int button);
-  void ButtonPressed(int button);
+  bool IsEnabled(Button button) const;
+  void EmulationButtonPressed(Button button);
+  void ButtonPressed(Button button);
   // The buttons as a new list, for the side menu of mobile devices.
   Ref<cControlBase> GetMobileMenuSprite();
 
@@ -77,8 +94,8 @@ class cMenu : public cModuleBase {
   void Destroy();
 
  private:
-  struct Button {
-    int number;
+  struct Slot {
+    Button number;
     int place;  // from the left
     Markup tip;
     QString skin;
@@ -86,8 +103,8 @@ class cMenu : public cModuleBase {
     WeakRef<cTextF> badge;
   };
 
-  void AddButton(int number, int place, const char* tip, const QString& folder);
-  void AddMobileMenuItem(cControlBase& list, const Button& button, double y);
+  void AddButton(Button number, int place, const char* tip, const QString& folder);
+  void AddMobileMenuItem(cControlBase& list, const Slot& slot, double y);
 
   // Shows the party's window, or closes it where it is shown.
   void ToggleParty();
@@ -101,9 +118,9 @@ class cMenu : public cModuleBase {
   const Parts& GetParts() const { return *parts_; }
 
   Connected<Parts> parts_;
-  std::map<int, Callback<>> presses_;
+  Registry<Button> presses_;
   Ref<cControlBase> bar_;
   double width_;
-  std::map<int, Button> buttons_;
+  std::map<Button, Slot> buttons_;
   Ref<cTutorial> tutorial_;
 };

@@ -22,7 +22,7 @@ double cTacticEditor::AddIntro(Markup html) {
 void cTacticEditor::AddButtons(double y) {
   const auto save = ui::TextButton(*this, _(this, "Сохранить"), 120, Weak([this](Event&) { Save(); }), {5, y});
   ui::TextButton(*this, _(this, "Очистить"), 120, Weak([this](Event&) { Clear(); }), {save->Right() + 10, y});
-  owner_.SetEditorHooks(Weak([this] { Save(); }), Weak([this] { Rollback(); }), Weak([this] { saved_ = sending_; }));
+  owner_.AttachEditor(Weak([this] { Save(); }), Weak([this] { Rollback(); }), Weak([this] { saved_ = sending_; }));
 }
 
 void cTacticEditor::MarkChanged() { owner_.SetDataIsChanged(true); }

@@ -20,7 +20,7 @@ class cTacticEditor : public cControlBase {
 
   // Lines are broken at "\n". Gives the text's bottom.
   double AddIntro(Markup html);
-  // The two buttons at that height, and this editor's hooks in the window.
+  // The two buttons at that height, and this editor's callbacks in the window.
   void AddButtons(double y);
   void MarkChanged();
   // The budget row with these spends.

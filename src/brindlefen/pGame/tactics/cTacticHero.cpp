@@ -163,7 +163,7 @@ void cTacticHero::ShowBudget(const tactics::Spends& spends, double remaining, do
   UpdateHeroPionts(TAB_ID_BATTLES, remaining, total);
 }
 
-void cTacticHero::SetEditorHooks(Callback<> save, Callback<> rollback, Callback<> saved) {
+void cTacticHero::AttachEditor(Callback<> save, Callback<> rollback, Callback<> saved) {
   save_ = std::move(save);
   rollback_ = std::move(rollback);
   confirmed_ = std::move(saved);

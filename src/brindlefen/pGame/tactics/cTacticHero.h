@@ -52,14 +52,14 @@ class cTacticHero : public Object {
   void SetDataIsChanged(bool value) { dataIsChanged_ = value; }
   bool IsDataChanged() const { return dataIsChanged_; }
   // The editor built last saves and rolls the budget row back through these, and learns that a save was confirmed.
-  void SetEditorHooks(Callback<> save, Callback<> rollback, Callback<> saved);
+  void AttachEditor(Callback<> save, Callback<> rollback, Callback<> saved);
 
   void UpdateTacticBattleList(const Value& params);
   void UpdateHeroStatusInfo(const Value& params);
   // The queue's answer, which comes to the hero module.
   void ActionTacticStatus(const Value& params) { UpdateHeroStatusInfo(params); }
 
-  // Forgets the unsaved-changes state, the hooks, the choice latch and the queue; the windows go with their layer.
+  // Forgets the unsaved-changes state, the editor, the choice latch and the queue; the windows go with their layer.
   void Destroy();
 
   // The large stone button of these screens.

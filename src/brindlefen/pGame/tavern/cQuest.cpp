@@ -177,9 +177,11 @@ bool cQuest::IsAnswered(const Ref<cTextF>& field) const {
 bool cQuest::FollowLink(const QString& target, const Value& addedParams) {
   const auto [command, params] = EventLink::Parse(target);
   tavern::FollowDialogLink(main_, command, params);
-  for (const auto& [key, value] : addedParams.Entries()) params.Set(key, value);
+  // The map may keep the link's record as its target: the page's values go into a copy, for the answer alone.
+  const Value answer = params.Copy();
+  for (const auto& [key, value] : addedParams.Entries()) answer.Set(key, value);
   if (command == "list") CommandQuests(questerId_);
-  if (command == "action") CommandAction(params);
+  if (command == "action") CommandAction(answer);
   return command == "list" || command == "action";
 }
 

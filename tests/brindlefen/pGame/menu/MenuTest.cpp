@@ -46,6 +46,18 @@ TEST_F(MenuTest, AButtonsPressHasOneOwner) {
   client.Settle();
 }
 
+// The buttons are a type of their own: a number is no button, so a press, a badge or a state for a button that the
+// toolbar does not have fails to compile.
+template <class Key>
+concept NamesAButton = requires(cMenu& menu, Key key) {
+  menu.OnPress(key, Callback<>());
+  menu.RunPress(key);
+  menu.SetButtonEnabled(key);
+  menu.EmulationButtonPressed(key);
+};
+static_assert(NamesAButton<cMenu::Button>);
+static_assert(!NamesAButton<int>);
+
 TEST_F(MenuTest, TheTipsPanelPagesThroughRecordsAndThenTheFile) {
   const Value records = Value::List({{{"did", 4711}}});
   Main().GetDialogSprite()->AddChild(

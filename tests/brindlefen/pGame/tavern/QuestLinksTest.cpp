@@ -1,3 +1,4 @@
+#include "brindlefen/pGame/hero/cHero.h"
 #include "brindlefen/pMap/cMap.h"
 #include "tests/support/ClientTest.h"
 
@@ -22,6 +23,22 @@ TEST_F(QuestLinks, AMinimapLinkMarksItsCellOnlyOnTheMapShown) {
   const Value target = Main().Module<cMap>().GetQuestTargetData();
   EXPECT_EQ(target["x"], 40);
   EXPECT_EQ(target["y"], 62);
+}
+
+// A page among several tells the server its name with an answer; the target that one of its links marks keeps the
+// link's own values.
+TEST_F(QuestLinks, APageAmongSeveralMarksItsTargetWithTheLinksOwnValues) {
+  const auto page = Main().Module<cHero>().GetParts().questPages.MakeQuestPageAmongMany(
+      "<a href='event:minimap?m=1^x=40^y=62'>here</a> <a href='event:action?q=5'>take</a>", {300, 200});
+  Main().GetDialogSprite()->AddChild(page);
+  client.Click("here");
+  const Value target = Main().Module<cMap>().GetQuestTargetData();
+  EXPECT_EQ(target["x"], 40);
+  EXPECT_FALSE(target["alone"].Exists());
+  EXPECT_FALSE(target["targetname"].Exists());
+  client.Click("take");
+  client.Settle();
+  client.Sent("q", "Action", {{"data", {{"q", "5"}, {"alone", false}, {"targetname", page->Name()}}}});
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "brindlefen/pGame/tavern/cTavern.h"
 #include "brindlefen/pMap/cMap.h"
 #include "brindlefen/pUtils/LinkRouter.h"
+#include "brindlefen/pWire/cGate.h"
+#include "brindlefen/pWire/cPushChannel.h"
 #include "tests/support/ClientTest.h"
 
 namespace {
 
-using AreaHooks = ClientTest;
+using AreaDeeds = ClientTest;
 
 struct Deed {
   const char* name;
@@ -25,8 +27,8 @@ struct Deed {
 
 }  // namespace
 
-// A hook that nothing fills does nothing, so a deed whose area forgot to fill it in would go silently.
-TEST_F(AreaHooks, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
+// A link whose kind no area registered opens nothing, so a kind whose owner forgot to register it would go silently.
+TEST_F(AreaDeeds, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
   cMain& main = Main();
   const LinkRouter& links = main.Links();
   cMessageBar::Account& sidePanel = main.Module<cMessageBar>().GetAccount();
@@ -115,7 +117,11 @@ TEST_F(AreaHooks, EachDeedThatALowerAreaDeclaresReachesTheAreaThatDoesIt) {
   }
 }
 
-// The map hears the lines that the chat says of it.
-TEST_F(AreaHooks, TheMapHearsTheLinesThatTheChatSaysOfIt) {
+// The map hears the lines that the chat says of it, and the chat hears the push channel.
+TEST_F(AreaDeeds, TheSignalsOfTheLowerAreasAreHeard) {
   EXPECT_TRUE(Main().Module<cChat>().mapReplicaSaid.IsHeard());
+  cPushChannel& push = Main().GetGate()->GetPushChannel();
+  EXPECT_TRUE(push.globalRoomJoined.IsHeard());
+  EXPECT_TRUE(push.pollingNeeded.IsHeard());
+  EXPECT_TRUE(push.noted.IsHeard());
 }
