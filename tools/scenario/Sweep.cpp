@@ -5,6 +5,7 @@
 
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/display/Bitmap.h"
@@ -204,6 +205,7 @@ class WindowCheck {
     if (const auto* bar = dynamic_cast<const cScrollbar*>(&object); bar && bar->GetTarget()) {
       scrolled_.push_back(bar->GetTarget().Lock().Get());
     }
+    if (dynamic_cast<const cCellArrows*>(&object) && object.Parent()) movedAlong_.push_back(object.Parent().Get());
     for (const Node* child : Node::Of(object).children) FindScrolledFields(child->object);
   }
 
@@ -264,6 +266,11 @@ class WindowCheck {
       // The object's own clip is its shape.
       const bool isMoved = &node->object == &object || IsScrolled(node->object);
       if (node->clip && isMoved) moved = moved.Intersected(*node->clip);
+      // Arrows bring what lies along a clip into it, a piece at a time, but nothing that it cuts across them.
+      if (node->clip && IsMovedAlong(node->object)) {
+        const Rect& clip = *node->clip;
+        moved = Rect(clip.x, moved.y, std::min(moved.width, clip.width), moved.height);
+      }
       if (node->clip && !isMoved && !by && !moved.IsEmpty() && !Fits(moved, *node->clip)) {
         by = &node->object;
       }
@@ -274,6 +281,9 @@ class WindowCheck {
 
   bool IsScrolled(const DisplayObject& object) const {
     return std::ranges::find(scrolled_, &object) != scrolled_.end();
+  }
+  bool IsMovedAlong(const DisplayObject& object) const {
+    return std::ranges::find(movedAlong_, &object) != movedAlong_.end();
   }
 
   void CheckControl(const DisplayObject& control, const Rect& seen) {
@@ -353,6 +363,7 @@ class WindowCheck {
   const std::function<bool(const DisplayObject&, Aspect)> isNew_;
   const std::function<void(const DisplayObject&, Aspect)> forget_;
   std::vector<const DisplayObject*> scrolled_;
+  std::vector<const DisplayObject*> movedAlong_;  // by a grid cell's arrows
   std::vector<Finding> findings_;
 };
 
