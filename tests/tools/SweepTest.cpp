@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cButton.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/display/Bitmap.h"
@@ -210,6 +211,27 @@ TEST_F(SweepTest, FindsANameThatItsCellCutsButNotOneThatEndsAtItsRoom) {
   ASSERT_EQ(findings.size(), 1) << findings.join('\n').toStdString();
   EXPECT_THAT(findings[0].toStdString(),
               testing::MatchesRegex(".*clipped .*cTextF \"Имя.*is cut by the clip of cControlBase.*"));
+}
+
+TEST_F(SweepTest, AControlThatTheArrowsOfAGridsCellMoveAlongIsNoFindingUnlessItIsCutAcrossThem) {
+  const Ref<cControlBase> contents = OpenWindow();
+  // A row of buttons wider than its cell: the arrows bring each into the cell in turn.
+  const auto row = New<cControlBase>(Main());
+  for (int index = 0; index < 5; ++index) Button(*row, QString("Кнопка %1").arg(index), {index * 90.0, 0});
+  contents
+      ->Add<cGrid>({.objects = {{row}}, .cell = {.height = 30}, .columnsWidth = {200}, .contentAlign = {Align::Left}})
+      ->ShowGrid();
+  // Those of a row that is also higher than its cell stay cut across them.
+  const auto high = New<cControlBase>(Main());
+  Button(*high, "Высокая", {0, 0});
+  Button(*high, "Ниже", {150, 30});
+  contents->Add<cGrid>({.box = {.y = 100}, .objects = {{high}}, .cell = {.height = 30}, .columnsWidth = {200}})
+      ->ShowGrid();
+
+  const QStringList findings = Findings();
+  ASSERT_EQ(findings.size(), 2) << findings.join('\n').toStdString();
+  EXPECT_THAT(findings[0].toStdString(), testing::MatchesRegex(".*clipped cButton \"Высокая\".*is cut by.*"));
+  EXPECT_THAT(findings[1].toStdString(), testing::MatchesRegex(".*clipped cButton \"Ниже\".*is cut by.*"));
 }
 
 // What the sweep lets by at a control's edge, the step "clear" finds.

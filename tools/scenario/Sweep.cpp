@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cButton.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/display/Bitmap.h"
@@ -213,6 +214,7 @@ class WindowCheck {
     if (const auto* button = dynamic_cast<const cButton*>(&object); button && button->GetMoves()) {
       stepped_.push_back(button->GetMoves().Lock().Get());
     }
+    if (dynamic_cast<const cCellArrows*>(&object) && object.Parent()) movedAlong_.push_back(object.Parent().Get());
     for (const Node* child : Node::Of(object).children) FindScrolledFields(child->object);
   }
 
@@ -279,6 +281,11 @@ class WindowCheck {
       if (node->clip && !isOwn) stepped = nullptr;
       const bool isMoved = isOwn || isStepped || IsScrolled(node->object);
       if (node->clip && isMoved) moved = moved.Intersected(*node->clip);
+      // Arrows bring what lies along a clip into it, a piece at a time, but nothing that it cuts across them.
+      if (node->clip && IsMovedAlong(node->object)) {
+        const Rect& clip = *node->clip;
+        moved = Rect(clip.x, moved.y, std::min(moved.width, clip.width), moved.height);
+      }
       if (node->clip && !isMoved && !by && !moved.IsEmpty() && !Fits(moved, *node->clip)) {
         by = &node->object;
       }
@@ -292,6 +299,9 @@ class WindowCheck {
     return std::ranges::find(scrolled_, &object) != scrolled_.end();
   }
   bool IsStepped(const DisplayObject& object) const { return std::ranges::find(stepped_, &object) != stepped_.end(); }
+  bool IsMovedAlong(const DisplayObject& object) const {
+    return std::ranges::find(movedAlong_, &object) != movedAlong_.end();
+  }
 
   void CheckControl(const DisplayObject& control, const Rect& seen) {
     // A window that takes the pointer itself keeps only within the screen.
@@ -371,6 +381,7 @@ class WindowCheck {
   const std::function<void(const DisplayObject&, Aspect)> forget_;
   std::vector<const DisplayObject*> scrolled_;
   std::vector<const DisplayObject*> stepped_;
+  std::vector<const DisplayObject*> movedAlong_;  // by a grid cell's arrows
   std::vector<Finding> findings_;
 };
 

@@ -19,9 +19,10 @@ T EntryOr(const std::vector<T>& list, std::size_t index, std::type_identity_t<T>
 }
 
 // Content that is wider than its cell gets arrows while the pointer is over the cell. The cell asks for its content as
-// the pointer comes, and offers nothing while it has none that is wider.
+// the pointer comes, and offers nothing while it has none that is wider. The content hears Event::SCROLL as it moves,
+// so that a long row within it makes at once what comes into sight.
 void OfferScrolling(cControlBase& cell, const Function<Ref<DisplayObject>()>& wideContent) {
-  const auto arrows = cell.Add<cControlBase>({});
+  const auto arrows = cell.Add<cCellArrows>({});
   ui::StopPresses(*arrows);
   cell.On(Event::LEAVE, Unowned([arrows] { arrows->DiscardChildren(); }));
   cell.On(Event::ENTER, cell.Weak([&cell, wideContent, arrows] {
@@ -31,7 +32,10 @@ void OfferScrolling(cControlBase& cell, const Function<Ref<DisplayObject>()>& wi
     const double width = cell.Width();
     const double leftmost = width - content->Width();
     const auto addArrow = [&](const char* skin, double x, double step) {
-      const auto shift = Unowned([content, leftmost, step] { content->SetX(Clamp(content->X() + step, leftmost, 0)); });
+      const auto shift = Unowned([content, leftmost, step] {
+        content->SetX(Clamp(content->X() + step, leftmost, 0));
+        content->Dispatch(Event::SCROLL);
+      });
       ui::CenterY(*ui::SkinButton(*arrows, skin, shift, {x, 0}), cell.Height());
     };
     if (content->X() < 0) addArrow("gui/buttons/left/16/", 4, width / 2);

@@ -1,12 +1,14 @@
 #include "brindlefen/pControls/cItemsControll.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "brindlefen/cMain.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
 
 namespace {
 
@@ -127,7 +129,14 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
     AddChild(cell, place.x, place.y);
     --left;
   }
-  if (left > 0) {
+  if (left > 0 && options_.inRow <= 0 && count > 1) {
+    lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});
+    lazy_->holders.push_back(Listen(Event::ADDED_TO_STAGE, Weak([this] {
+                                      WatchHoldersAlong();
+                                      MakeAlongInSight();
+                                    })));
+    WatchHoldersAlong();
+  } else if (left > 0) {
     lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});
     const int inRow = options_.inRow > 0 ? options_.inRow : std::max(count, 1);
     lazy_->rows = std::make_unique<LazyList>(
@@ -145,7 +154,40 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
   if (options_.selectFirstItem && !current_ && count > 0) {
     if (const Ref<cCommonItem> first = MakeCell(0)) SetFocusItem(first);
   }
-  if (lazy_) lazy_->rows->Update();
+  if (lazy_ && lazy_->rows) lazy_->rows->Update();
+  if (lazy_ && !lazy_->rows) MakeAlongInSight();
+}
+
+// The grid, and each of its holders, which may move it along without its hearing of it.
+void cItemsControll::WatchHoldersAlong() {
+  if (!lazy_ || lazy_->holders.empty()) return;
+  lazy_->holders.resize(1);
+  const Callback<> moved = Weak([this] { MakeAlongInSight(); });
+  lazy_->holders.push_back(Listen(Event::SCROLL, moved));
+  if (!IsOnStage()) return;
+  for (Ref<Container> holder = Parent(); holder; holder = holder->Parent())
+    lazy_->holders.push_back(holder->Listen(Event::SCROLL, moved));
+}
+
+void cItemsControll::MakeAlongInSight() {
+  if (!lazy_ || lazy_->rows) return;
+  const double pitch = std::max(options_.itemWidth + options_.indent, 1.0);
+  double from = 0, to = cMain::WINDOW_WIDTH;
+  const Stage& stage = Stage::Get();
+  const Rect seen =
+      IsOnStage() ? VisibleStageBounds().Intersected(Rect(0, 0, stage.ViewWidth(), stage.ViewHeight())) : Rect();
+  if (!seen.IsEmpty()) {
+    from = GlobalToLocal({seen.x, seen.y}).x;
+    to = GlobalToLocal({seen.Right(), seen.y}).x;
+    const double ahead = to - from;
+    from -= ahead;
+    to += ahead;
+  }
+  const int count = static_cast<int>(options_.items.size());
+  const int first = std::max(static_cast<int>(std::floor(from / pitch)), 0);
+  const int last = std::min(static_cast<int>(std::ceil(to / pitch)), count);
+  // The last cell made ends the lazy part, and with it this call's own state.
+  for (int index = first; index < last && lazy_; ++index) MakeCell(index);
 }
 
 Point cItemsControll::PlaceOf(int index) const {

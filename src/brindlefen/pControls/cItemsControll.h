@@ -41,8 +41,11 @@ class cItemsControll : public cControlBase {
   void SetItems(const Items& items, bool removeOld = false);
   // The same for a long grid of cells of one size, in rows of inRow, whose cells are made only when they first come
   // into the clip rectangle through which the grid is scrolled (ui::Scroll), and the next view of them at the following
-  // frame. The cells given in `made` stand at their places at once; GetItems holds empty references for the others
-  // until they are made. A grid in bitmap mode, or without a fixed cell height, has its cells all made at once.
+  // frame. A grid of one line makes its cells as they come into sight along it, as the arrows of a grid's cell move it
+  // (Event::SCROLL from the grid or what holds it), and as many again on either side; out of sight, those that a
+  // screen's width holds from its start. The cells given in `made` stand at their places at once; GetItems holds empty
+  // references for the others until they are made. A grid in bitmap mode, or without a fixed cell height, has its
+  // cells all made at once.
   void SetLazyItems(int count, const std::map<int, Ref<cCommonItem>>& made, Function<Ref<cCommonItem>(int)> makeCell);
   // Selects the cell, or none. The frame type counts in bitmap mode only.
   void SetFocusItem(const Ref<cCommonItem>& cell, int frameType = 0, bool runClick = false);
@@ -65,6 +68,8 @@ class cItemsControll : public cControlBase {
   Ref<cCommonItem> CellAt(Point global, bool forClick) const;
   Point PlaceOf(int index) const;
   Ref<cCommonItem> MakeCell(int index);
+  void WatchHoldersAlong();
+  void MakeAlongInSight();
   void HandleRelease(Event& event);
 
   Options options_;
@@ -77,7 +82,8 @@ class cItemsControll : public cControlBase {
   struct LazyCells {
     Function<Ref<cCommonItem>(int)> makeCell;
     int left = 0;
-    std::unique_ptr<LazyList> rows;
+    std::unique_ptr<LazyList> rows;  // or, for one line, what moves it
+    std::vector<Subscription> holders;
   };
   std::unique_ptr<LazyCells> lazy_;
   Ref<cControlBase> extent_;  // as large as all the cells of a lazy grid

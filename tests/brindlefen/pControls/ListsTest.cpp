@@ -868,6 +868,32 @@ TEST_F(Lists, AWideCellScrollsItsContent) {
   client.NotSee(Target::Picture("right/16"));
 }
 
+TEST_F(Lists, ALongRowOfCellsInAWideCellIsMadeAsItsArrowsMoveItAlong) {
+  std::vector<int> made;
+  const auto row = New<cItemsControll>(Main(), {.itemWidth = 40, .itemHeight = 40, .OnClick = NoteId("click")});
+  row->SetLazyItems(100000, {}, client.Weak([this, &made](int index) {
+    made.push_back(index);
+    return Cell({{"id", index}, {"tid", 5}, {"c", index + 1}});
+  }));
+  // Off the screen the row holds what a screen's width holds from its start.
+  EXPECT_EQ(made.size(), 18);
+  ASSERT_EQ(row->Width(), 100000 * 45 - 5);
+  panel->Add<cGrid>({.objects = {{row}}, .columnsWidth = {200}, .contentAlign = {Align::Left}})->ShowGrid();
+  client.Wait(100);
+  EXPECT_LT(made.size(), 30);
+  client.Click("2");
+  EXPECT_EQ(Notes(), "click1");
+
+  // Each press moves it by half the cell; the cells that come into sight are made, and take clicks.
+  client.Hover(Point(100, 20));
+  for (int click = 0; click < 20; ++click) client.Click(Target::Picture("right/16"));
+  EXPECT_EQ(row->X(), -1996);
+  EXPECT_NE(std::ranges::find(made, 46), made.end());
+  EXPECT_LT(made.size(), 80);
+  client.Click("47");
+  EXPECT_EQ(Notes(), "click46");
+}
+
 TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsFarAsTheGrowthGoes) {
   // A name a little wider than its column, lines a little taller than their row, and content far wider than its cell;
   // the name keeps to its column beside the inset of a column that is aligned to the left.

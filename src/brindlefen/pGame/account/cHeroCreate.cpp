@@ -1,5 +1,6 @@
 #include "brindlefen/pGame/account/cHeroCreate.h"
 
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/account/AccountUi.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
@@ -63,6 +64,7 @@ void cHeroCreate::TearDown() {
   cModel::ClearAnimationQueue();
   for (const auto& figure : std::exchange(figures_, {})) figure->Remove(true);
   marks_.clear();
+  portraitRows_.reset();
   cControlBase::TearDown();
 }
 
@@ -78,6 +80,7 @@ void cHeroCreate::ShowStep(int step) {
   step_ = step;
   std::fill(choices_.begin() + step + 1, choices_.end(), std::nullopt);
   marks_.clear();
+  portraitRows_.reset();
   if (const auto previous = window_->GetContent()) previous->Destroy();
 
   const auto panel = account::Panel(main_, WIDTH, HEIGHT);
@@ -147,26 +150,34 @@ void cHeroCreate::AddFigure(cControlBase& panel, int index, const Rect& column) 
 }
 
 void cHeroCreate::AddPortraits(cControlBase& panel) {
-  constexpr double GAP = 10, TOP = 100;
-  // The portraits stand above the name field, without a scroll bar: only the rows that end above it are shown, so
-  // that none lies over the field or its button.
-  const auto portraits =
-      ui::ShownWhole(ItemsOf(NAME),
-                     {.pitch = PORTRAIT_HEIGHT + GAP, .room = NAME_FIELD_TOP - TOP, .perRow = PICS_IN_ROW})
-          .Items();
-  const int count = static_cast<int>(portraits.size());
-  for (int index = 0; index < count; ++index) {
-    const int row = index / PICS_IN_ROW;
-    const int inRow = std::min(PICS_IN_ROW, count - row * PICS_IN_ROW);
-    const auto place = [this, &panel, index, row, inRow](const Picture& picture) {
-      const double step = picture.Width() + GAP;
-      const double left = Round((WIDTH + GAP - inRow * step) / 2);
-      const auto view =
-          panel.AddChild(Holding(picture), left + index % PICS_IN_ROW * step, TOP + row * (picture.Height() + GAP));
-      MakeChoosable(*view, index, Glow(view));
-    };
-    main_.GetStore()->LoadImage("pics/units/heroes/p/" + portraits[index]["pic"].Text() + "_b.png", panel.Weak(place));
+  constexpr double GAP = 10, TOP = 100, PITCH = PORTRAIT_HEIGHT + GAP;
+  const auto portraits = std::make_shared<const std::vector<Value>>(ItemsOf(NAME).Items());
+  const int count = static_cast<int>(portraits->size());
+  const int rows = (count + PICS_IN_ROW - 1) / PICS_IN_ROW;
+  const auto view = panel.Add<cControlBase>({.y = TOP, .width = WIDTH});
+  const auto makeRow = [this, portraits, count, view = view.Get()](int row) {
+    const int first = row * PICS_IN_ROW, inRow = std::min(PICS_IN_ROW, count - first);
+    for (int index = first; index < first + inRow; ++index) {
+      const auto place = [this, view, index, row, inRow](const Picture& picture) {
+        const double step = picture.Width() + GAP;
+        const double left = Round((WIDTH + GAP - inRow * step) / 2);
+        const auto shown =
+            view->AddChild(Holding(picture), left + index % PICS_IN_ROW * step, row * (picture.Height() + GAP));
+        MakeChoosable(*shown, index, Glow(shown));
+      };
+      main_.GetStore()->LoadImage("pics/units/heroes/p/" + (*portraits)[index]["pic"].Text() + "_b.png",
+                                  view->Weak(place));
+    }
+  };
+  // The rows that end above the name field stand; more scroll beside a bar, each made as it comes into sight, so that
+  // every portrait of the class can be chosen and none lies over the field.
+  const int shownRows = static_cast<int>((NAME_FIELD_TOP - TOP) / PITCH);
+  if (rows <= shownRows) {
+    for (int row = 0; row < rows; ++row) makeRow(row);
+    return;
   }
+  portraitRows_ = ui::MakeLinesAsShown(*view, 0, PITCH, PORTRAIT_HEIGHT, rows, Weak(makeRow));
+  ui::Scroll(panel, view, shownRows * PITCH - GAP)->SetX(Round((WIDTH + PICS_IN_ROW * PITCH) / 2));
 }
 
 void cHeroCreate::AddNameField(cControlBase& panel) {

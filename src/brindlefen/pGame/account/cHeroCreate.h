@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -49,6 +51,7 @@ class cHeroCreate : public cControlBase {
   Ref<cWindow> window_;
   std::vector<std::pair<int, Callback<bool>>> marks_;
   std::vector<Ref<cModel>> figures_;
+  std::unique_ptr<LazyList> portraitRows_;  // when more than stand above the name field
   Ref<cTextF> userChoice_;
   Ref<cTextF> userName_;
   Ref<cButton> nextButton_;

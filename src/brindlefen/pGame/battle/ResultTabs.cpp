@@ -121,17 +121,17 @@ Ref<cControlBase> MakeAwardCell(cMain& main, const Participant& participant) {
     top = text->Bottom();
   }
 
-  cItemsControll::Items items;
-  // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-  for (const Value& item : ui::ShownWhole(participant.items, {.pitch = ITEM_SIZE - 2, .across = true}))
-    items.push_back(MakeReceivedItem(main, item));
   const Callback<const Value&> showItem = main.Weak([&main](const Value& item) {
     const Value art = {{"d", item["d"]}, {"dmax", item["dmax"]}};
     main.GetData()->ShowSomeContentWindow(
         main.GetData()->ItemInfoSprite({{"tid", item["id"]}, {"art", art}, {"pet", item["pet"]}}));
   });
+  // The row is made as the arrows of its cell move it into sight.
   const auto row = cell->Add<cItemsControll>(
-      {.box = {.y = top}, .items = items, .itemWidth = ITEM_SIZE, .indent = -2, .OnClick = Unowned(showItem)});
+      {.box = {.y = top}, .itemWidth = ITEM_SIZE, .itemHeight = ITEM_SIZE, .indent = -2, .OnClick = Unowned(showItem)});
+  const auto items = std::make_shared<const std::vector<Value>>(participant.items.Items());
+  row->SetLazyItems(static_cast<int>(items->size()), {},
+                    Unowned([&main, items](int index) { return MakeReceivedItem(main, (*items)[index]); }));
   ui::CenterX(*row, std::max(AWARD_WIDTH, row->Width()));
   return cell;
 }
@@ -339,26 +339,35 @@ Ref<cControlBase> CreateBrokenItemsSprite(cMain& main, const Outcome& outcome) {
   const Callback<const Value&> askAboutItem = main.Weak([&main](const Value& item) {
     main.Module<cHeroData>().CommandItemInfo({{"id", item["id"]}, {"tid", item["tid"]}});
   });
+  constexpr double ITEMS_WIDTH = 650, ITEM_PITCH = ITEM_SIZE + 5;
   const auto losers = std::make_shared<std::vector<Participant>>();
+  bool isAnyWider = false;  // than its cell: such a row starts at the left, so that the first items show
   for (const Participant& one : outcome.sides) {
-    if (one.broken.Size() > 0) losers->push_back(one);
+    if (one.broken.Size() == 0) continue;
+    losers->push_back(one);
+    isAnyWider = isAnyWider || one.broken.Size() * ITEM_PITCH > ITEMS_WIDTH;
   }
   const auto stack = New<cControlBase>(main);
   AddCaption(*stack, "Утратившие прочность артефакты");
-  AddLazyTable(
-      *stack, {.cell = {.height = 50}, .columnsWidth = {50, 650}}, static_cast<int>(losers->size()),
-      stack->Weak([&main, losers, askAboutItem](int index) -> cGrid::Row {
-        const Participant& one = losers->at(index);
-        cItemsControll::Items items;
-        // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-        for (const Value& item : ui::ShownWhole(one.broken, {.pitch = ITEM_SIZE, .across = true})) {
-          items.push_back(New<cCommonItem>(main, {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
-                                                  .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
-                                                  .image = "pics/items/" + item["to_titem_id"].Text() + ".png"}));
-        }
-        return {MakeSmallHeroIcon(main, one),
-                New<cItemsControll>(main, {.items = items, .itemWidth = ITEM_SIZE, .OnClick = Unowned(askAboutItem)})};
-      }));
+  AddLazyTable(*stack,
+               {.cell = {.height = 50},
+                .columnsWidth = {50, ITEMS_WIDTH},
+                .contentAlign = {Align::Center, isAnyWider ? Align::Left : Align::Center}},
+               static_cast<int>(losers->size()), stack->Weak([&main, losers, askAboutItem](int index) -> cGrid::Row {
+                 const Participant& one = losers->at(index);
+                 // The row is made as the arrows of its cell move it into sight.
+                 const auto row = New<cItemsControll>(
+                     main, {.itemWidth = ITEM_SIZE, .itemHeight = ITEM_SIZE, .OnClick = Unowned(askAboutItem)});
+                 const auto items = std::make_shared<const std::vector<Value>>(one.broken.Items());
+                 row->SetLazyItems(static_cast<int>(items->size()), {}, Unowned([&main, items](int index) {
+                                     const Value item = (*items)[index];
+                                     return New<cCommonItem>(
+                                         main, {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
+                                                .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
+                                                .image = "pics/items/" + item["to_titem_id"].Text() + ".png"});
+                                   }));
+                 return {MakeSmallHeroIcon(main, one), row};
+               }));
   return Scrolled(stack);
 }
 

@@ -21,6 +21,8 @@ namespace {
 constexpr double WIDTH = 580, HEIGHT = 380, GAP = 10, INSET = 8, TITLE_HEIGHT = 22, QUESTION_HEIGHT = 120;
 // Where the steppers and buy buttons of the blocks stand, and the gap between the cost cells.
 constexpr double BUTTONS_X = WIDTH - 110, CELL_GAP = 5;
+// Where the label of a block's cost stands, under its title.
+constexpr double LABEL_TOP = TITLE_HEIGHT - 1;
 constexpr double PRODUCTS_WIDTH = 65 + 3 * 165;
 constexpr double CASH_HEIGHT = 60, ARMY_HEIGHT = 100, PRODUCTION_HEIGHT = 200;
 constexpr int COST_IN_ROW = 7;
@@ -90,10 +92,11 @@ void cMineManageTab::AddArmy(double y) {
   const auto block = AddBlock(y, ARMY_HEIGHT,
                               _(this, "Усилить армию. Текущая сила армии: %0%",
                                 {markup::Plain(NumberText(fortress::StrengthPercent(params_["acoeff"])))}));
+  // The label stands above the cells, so that seven of them end before the stepper.
   const auto label = ui::Label(*block, _(this, "Стоимость усиления армии на %0%:", {markup::Plain(NumberText(step))}),
-                               {INSET, TITLE_HEIGHT + 18});
-  const double left = Round(label->Right() + GAP), top = TITLE_HEIGHT + 6;
-  AddCost(*block, params_["price"], {left, top}, ARMY_HEIGHT - top, &armyCost_);
+                               {INSET, LABEL_TOP});
+  const double top = Round(label->Bottom() + 1);
+  AddCost(*block, params_["price"], {INSET, top}, ARMY_HEIGHT - top, &armyCost_);
   const auto steps = block->Add<cNumericStepper>(
       {.box = {.x = BUTTONS_X, .y = TITLE_HEIGHT}, .minValue = 1, .maxValue = NO_LIMIT, .value = 1});
   steps->On(cNumericStepper::CHANGE_VALUE, Weak([this, steps = steps.Get()] {
@@ -114,11 +117,12 @@ void cMineManageTab::AddProduction(double y) {
   const double power = params_["power"].Number();
   const auto block =
       AddBlock(y, PRODUCTION_HEIGHT, _(this, "Продукция. Мощность производства: %0", {markup::Plain(Grouped(power))}));
-  const auto label = ui::Label(*block, _(this, "Стоимость увеличения мощности:"), {INSET, TITLE_HEIGHT + 14});
-  const double left = Round(label->Right() + GAP), top = TITLE_HEIGHT + 2, table = TITLE_HEIGHT + 52;
-  AddCost(*block, params_["price_power_up"], {left, top}, table - top);
+  // As in the block above, the label stands above the cells.
+  const auto label = ui::Label(*block, _(this, "Стоимость увеличения мощности:"), {INSET, LABEL_TOP});
+  const double top = Round(label->Bottom() + 1), table = top + fortress::ITEM_SIZE + 3;
+  AddCost(*block, params_["price_power_up"], {INSET, top}, table - top);
   const auto buy = block->Add<cButtonBuy>(
-      {.box = {.x = BUTTONS_X, .y = TITLE_HEIGHT + 12},
+      {.box = {.x = BUTTONS_X, .y = top + 10},
        .OnClick = Weak([this] {
          ui::Confirm(main_, _(this, "Увеличить мощность производства?"),
                      Weak([this] { main_.Module<cMine>().CommandUpProductPower(); }), QUESTION_HEIGHT);

@@ -3,6 +3,7 @@
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/info/InfoUi.h"
 #include "brindlefen/pGraphics/cModel.h"
@@ -153,33 +154,36 @@ void cItemPanel::AddPrice() {
 }
 
 void cItemPanel::AddSpells() {
-  constexpr double SCALE = 0.75;
-  cItemsControll::Items cells;
-  // The row is shown whole, and what lies beyond the screen's width would stand outside it.
-  for (const Value& spell : ui::ShownWhole(input_["sp"], {.pitch = SPELL_PITCH, .across = true})) {
+  constexpr double SCALE = 0.75, ROW_HEIGHT = 27;
+  const auto spells = std::make_shared<const std::vector<Value>>(input_["sp"].Items());
+  if (spells->empty()) return;
+  const auto makeCell = [this, spells](int index) {
+    const Value spell = (*spells)[index];
     const QString effect = main_.GetData()->Spell(spell["id"])["@EFFECT"].Text();
     const Value record = {{"id", spell["id"]}, {"c", spell["c"]}, {"img", "pics/spells/small/" + effect + ".png"}};
-    cells.push_back(New<cCommonItem>(main_, {.p = record,
-                                             .box = {.width = 48, .height = 36},
-                                             .showCount = true,
-                                             .position = cCommonItem::BOTTOM_RIGHT,
-                                             .image = "pics/spells/tiny/" + effect + ".png"}));
-    cells.back()->SetScale(SCALE);
-  }
-  if (cells.empty()) return;
-
+    const auto cell = New<cCommonItem>(main_, {.p = record,
+                                               .box = {.width = 48, .height = 36},
+                                               .showCount = true,
+                                               .position = cCommonItem::BOTTOM_RIGHT,
+                                               .image = "pics/spells/tiny/" + effect + ".png"});
+    cell->SetScale(SCALE);
+    return cell;
+  };
   const auto showSpell = [this](const Value& record) {
     const auto panel = main_.GetData()->SpellInfoSprite({{"tid", record["id"]}, {"image", record["img"]}});
     ui::ShowBesidePointer(main_, ui::DraggableWindow(panel, {}, {30, 40}), {cMain::WINDOW_WIDTH, cMain::WINDOW_HEIGHT});
   };
-  const auto row = Add<cItemsControll>({.box = {.y = bottom_},
-                                        .items = cells,
-                                        .itemWidth = 36,
-                                        .itemHeight = 27,
-                                        .indent = 2,
-                                        .OnClick = Weak(showSpell)});
-  if (row->Width() < WIDTH) ui::CenterX(*row, WIDTH);
-  bottom_ += 27 + 5;
+  const auto row = New<cItemsControll>(
+      main_, {.itemWidth = SPELL_PITCH, .itemHeight = ROW_HEIGHT, .indent = GAP, .OnClick = Weak(showSpell)});
+  row->SetLazyItems(static_cast<int>(spells->size()), {}, Weak(makeCell));
+  // The row never wraps: in a cell of the panel's width, whose arrows move along what is wider.
+  const bool isWider = row->Width() > WIDTH;
+  const auto grid = Add<cGrid>({.box = {.y = bottom_},
+                                .cell = {.height = ROW_HEIGHT},
+                                .columnsWidth = {WIDTH},
+                                .contentAlign = {isWider ? Align::Left : Align::Center}});
+  grid->SetContent({{row}});
+  bottom_ += ROW_HEIGHT + 5;
 }
 
 void cItemPanel::AddDescription() {

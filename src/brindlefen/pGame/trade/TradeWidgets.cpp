@@ -1,8 +1,11 @@
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
@@ -201,5 +204,30 @@ int DefaultSaleType() {
 void StoreDefaultSaleType(int type) { cGameOptions::SetOptions("settings", {{"itemslist_default", type}}); }
 
 double NowSeconds() { return std::ceil(static_cast<double>(Clock::UnixMs()) / 1000); }
+
+LotGrid::LotGrid(cMain& main, cGrid::Options layout, int pageLength)
+    : scrolls(pageLength > SHOWN_LOTS),
+      viewHeight((layout.rowsHeight.empty() ? layout.cell.height : layout.rowsHeight.front()) +
+                 SHOWN_LOTS * layout.cell.height) {
+  double width = 0;
+  for (const Real column : layout.columnsWidth) width += column;
+  if (scrolls) {
+    const auto widest = std::ranges::max_element(layout.columnsWidth, {}, [](Real column) { return double(column); });
+    *widest = *widest - Thumb::SIZE;
+  }
+  grid = New<cGrid>(main, layout);
+  grid->ShowGrid();
+  view = scrolls ? New<cControlBase>(main, {.width = width}) : Ref<cControlBase>(grid);
+  if (scrolls) view->AddChild(grid);
+}
+
+void LotGrid::Fill(const Value& lots, Function<cGrid::Row(const Value&)> makeRow) {
+  const auto rowOf = [makeRow](const Value& lot, int) { return makeRow(lot); };
+  if (!scrolls) return grid->SetWholeContent(lots, Unowned(rowOf));
+  // The new page shows from its top, with a bar of its own length.
+  grid->SetLazyContent(lots, Unowned(rowOf));
+  if (bar) bar->Destroy();
+  bar = ui::Scroll(*view, grid, viewHeight);
+}
 
 }  // namespace trade

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
@@ -99,5 +100,22 @@ void StoreDefaultSaleType(int type);
 
 // The client's clock in whole seconds, taken up.
 double NowSeconds();
+
+// The grid of a page of lots, in what a pager hosts. The windows are made for pages of five, whose rows stand whole;
+// for longer pages the widest column gives up the room of a scroll bar, beside which the rows of a page scroll, so that
+// every lot of the page can be reached.
+struct LotGrid {
+  static constexpr int SHOWN_LOTS = 5;
+
+  LotGrid(cMain& main, cGrid::Options layout, int pageLength);
+  // Shows the page: whole, or in a grid of longer pages every row of it, from the top.
+  void Fill(const Value& lots, Function<cGrid::Row(const Value&)> makeRow);
+
+  bool scrolls;
+  double viewHeight;  // of the titles and the rows shown whole
+  Ref<cGrid> grid;
+  Ref<cControlBase> view;  // what the pager hosts
+  Ref<cScrollbar> bar;
+};
 
 }  // namespace trade

@@ -25,18 +25,20 @@ Ref<cTextF> Plain(const Markup& html, Color color) {
 }  // namespace
 
 cAuctionLots::cAuctionLots(cMain& main, const Options& options) : cControlBase(main) {
-  grid_ = New<cGrid>(main, {.titles = {_(this, "Срок"), _(this, "Предмет"), _(this, "Шт."), _(this, "Стоимость"),
-                                       _(this, "Продавец"), _(this, "Сделать\nставку")},
-                            .cell = {.height = ROW_HEIGHT},
-                            .columnsWidth = COLUMNS,
-                            .style = 0,
-                            .columnDisabledArray = PLAIN_COLUMNS});
-  grid_->ShowGrid();
+  lots_ = std::make_unique<trade::LotGrid>(
+      main,
+      cGrid::Options{.titles = {_(this, "Срок"), _(this, "Предмет"), _(this, "Шт."), _(this, "Стоимость"),
+                                _(this, "Продавец"), _(this, "Сделать\nставку")},
+                     .cell = {.height = ROW_HEIGHT},
+                     .columnsWidth = COLUMNS,
+                     .style = 0,
+                     .columnDisabledArray = PLAIN_COLUMNS},
+      static_cast<int>(options.pageSize));
   pager_ = Add<cPager>({.box = {.y = BAR_HEIGHT, .width = WIDTH},
                         .totalElements = options.total,
                         .pageElementCount = options.pageSize,
                         .onClick = Weak([this](int page) { main_.Module<cAuction>().UpdatePager(page - 1); })});
-  pager_->SetContent(grid_);
+  pager_->SetContent(lots_->view);
   MakeControlSprite(options);
 }
 
@@ -67,9 +69,8 @@ void cAuctionLots::UpdateThingsList(const Value& params) {
   pager_->UpdatePagerButtons(params["p"].Int() + 1);
   DestroyAllTimeFunctions();
   const double now = trade::NowSeconds();
-  // The page stands whole, without a scroll bar: the lots beyond what the tab holds would never be seen.
-  grid_->SetWholeContent(
-      params["l"], Weak([this, now, since = Clock::Elapsed()](const Value& lot) { return MakeRow(lot, now, since); }));
+  lots_->Fill(params["l"],
+              Weak([this, now, since = Clock::Elapsed()](const Value& lot) { return MakeRow(lot, now, since); }));
 }
 
 cGrid::Row cAuctionLots::MakeRow(const Value& lot, double now, std::int64_t since) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/trade/AuctionPieces.h"
+#include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pUtils/cTimer.h"
 
 class cPager;
@@ -34,6 +37,6 @@ class cAuctionLots : public cControlBase {
 
   trade::AuctionFilter filter_;
   Ref<cPager> pager_;
-  Ref<cGrid> grid_;
+  std::unique_ptr<trade::LotGrid> lots_;
   std::vector<cTimer::Entry> countdowns_;
 };

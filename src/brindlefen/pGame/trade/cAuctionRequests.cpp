@@ -18,18 +18,20 @@ const std::vector<int> PLAIN_COLUMNS = {0, 1, 0, 0, 0};
 }  // namespace
 
 cAuctionRequests::cAuctionRequests(cMain& main, double total, double pageSize) : cControlBase(main) {
-  grid_ = New<cGrid>(
-      main, {.titles = {_(this, "Предмет"), _(this, "Шт."), _(this, "Цена"), _(this, "Закупщик"), _(this, "Продать")},
-             .cell = {.height = ROW_HEIGHT},
-             .columnsWidth = COLUMNS,
-             .style = 0,
-             .columnDisabledArray = PLAIN_COLUMNS});
-  grid_->ShowGrid();
+  lots_ = std::make_unique<trade::LotGrid>(
+      main,
+      cGrid::Options{
+          .titles = {_(this, "Предмет"), _(this, "Шт."), _(this, "Цена"), _(this, "Закупщик"), _(this, "Продать")},
+          .cell = {.height = ROW_HEIGHT},
+          .columnsWidth = COLUMNS,
+          .style = 0,
+          .columnDisabledArray = PLAIN_COLUMNS},
+      static_cast<int>(pageSize));
   pager_ = Add<cPager>({.box = {.y = BAR_HEIGHT, .width = WIDTH},
                         .totalElements = total,
                         .pageElementCount = pageSize,
                         .onClick = Weak([this](int page) { main_.Module<cAuction>().UpdatePagerPurchase(page - 1); })});
-  pager_->SetContent(grid_);
+  pager_->SetContent(lots_->view);
   MakeControlSpritePurchase();
 }
 
@@ -51,8 +53,7 @@ void cAuctionRequests::MakeControlSpritePurchase() {
 void cAuctionRequests::UpdateThingsListPurchase(const Value& params) {
   pager_->SetTotalElements(params["c"].Number());
   pager_->UpdatePagerButtons(params["p"].Int() + 1);
-  // The page stands whole, without a scroll bar: the requests beyond what the tab holds would never be seen.
-  grid_->SetWholeContent(params["l"], Weak([this](const Value& request) { return MakeRow(request); }));
+  lots_->Fill(params["l"], Weak([this](const Value& request) { return MakeRow(request); }));
 }
 
 cGrid::Row cAuctionRequests::MakeRow(const Value& request) {

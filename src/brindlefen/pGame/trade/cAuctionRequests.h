@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/trade/AuctionPieces.h"
+#include "brindlefen/pGame/trade/TradeWidgets.h"
 
 class cPager;
 
@@ -22,5 +25,5 @@ class cAuctionRequests : public cControlBase {
 
   trade::AuctionFilter filter_;
   Ref<cPager> pager_;
-  Ref<cGrid> grid_;
+  std::unique_ptr<trade::LotGrid> lots_;
 };

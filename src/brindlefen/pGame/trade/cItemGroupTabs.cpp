@@ -1,11 +1,14 @@
 #include "brindlefen/pGame/trade/cItemGroupTabs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pControls/cTextF.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 
@@ -22,6 +25,23 @@ const std::vector<Tab> TABS = {{"Оружие", {2, 3, 16}},
                                {"Разное", {1, 10, 11, 12, 13, 14, 15, 18, 17}}};
 constexpr int MANY_ITEMS = 27, FOCUS_FRAME = 11;
 constexpr double SUB_HEAD = 26;
+// The sub-tabs' buttons at their widest, and the gap before the first and between them, as the tab panel puts them.
+constexpr double SUB_BUTTON_WIDTH = 110, SUB_BUTTON_START = 10, SUB_BUTTON_GAP = 6;
+// The sizes of their names, and what the button's frame leaves of its width.
+constexpr double SUB_FONT_SIZE = 14, LEAST_SUB_FONT_SIZE = 10, SUB_LABEL_INSET = 8;
+
+// The size of the names at which the longest fits its button, down to the least.
+double FittingFontSize(const std::vector<Markup>& names, double room) {
+  double size = SUB_FONT_SIZE;
+  for (; size > LEAST_SUB_FONT_SIZE; --size) {
+    const bool fits = std::ranges::all_of(names, [&](const Markup& name) {
+      return New<cTextF>(cTextF::Options{.type = cTextF::TEXT_TYPE_MINI, .text = name, .size = size, .wordWrap = false})
+                 ->TextWidth() <= room;
+    });
+    if (fits) break;
+  }
+  return size;
+}
 
 }  // namespace
 
@@ -67,13 +87,22 @@ Value cItemGroupTabs::SetItems(const Value& items) {
 Ref<cControlBase> cItemGroupTabs::CreateItemGroupTab(const std::map<int, std::vector<Value>>& groups) {
   const auto page = New<cControlBase>(main_, {.width = options_.box.width, .height = options_.box.height});
   if (groups.empty()) return page;
-  const auto sub = page->Add<cTabPanel>(
-      {.box = {.x = 5, .width = options_.box.width - 10, .height = options_.box.height - SUB_HEAD - 40},
-       .head_height = SUB_HEAD,
-       .button_width = 110});
+  // The buttons of as many item types as a tab takes share the row, so that the last ends within the panel.
+  const double width = options_.box.width - 10;
+  const double count = static_cast<double>(groups.size());
+  const double buttonWidth =
+      std::min(SUB_BUTTON_WIDTH, std::floor((width - SUB_BUTTON_START - (count - 1) * SUB_BUTTON_GAP) / count));
+  std::vector<Markup> names;
+  for (const auto& entry : groups) names.push_back(NameOf("itemtype", entry.first));
+  const auto sub = page->Add<cTabPanel>({.box = {.x = 5, .width = width, .height = options_.box.height - SUB_HEAD - 40},
+                                         .head_height = SUB_HEAD,
+                                         .button_width = buttonWidth,
+                                         .button_offset = SUB_BUTTON_GAP,
+                                         .button_start_offset = SUB_BUTTON_START,
+                                         .button_fontsize = FittingFontSize(names, buttonWidth - SUB_LABEL_INSET)});
   int index = 0;
   for (const auto& [group, members] : groups) {
-    sub->AddTab({.name = NameOf("itemtype", group)});
+    sub->AddTab({.name = names[index]});
     sub->SetTabContent(index++, CreateItemGrid(members));
   }
   sub->ShowTab(0);

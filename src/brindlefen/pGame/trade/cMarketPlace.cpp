@@ -35,13 +35,15 @@ cMarketPlace::cMarketPlace(cMain& main, const Value& params)
     : cControlBase(main),
       fee_(params["t"].Number()),
       pageLength_(params["pl"].Int() > 0 ? params["pl"].Int() : DEFAULT_PAGE_LENGTH) {
-  grid_ = New<cGrid>(main, {.titles = {_(this, "Срок"), _(this, "Предмет"), _(this, "Прочность"), _(this, "Шт."),
-                                       _(this, "Цена за ед."), _(this, "Продавец"), _(this, "Купить")},
-                            .cell = {.height = ROW_HEIGHT},
-                            .columnsWidth = COLUMNS,
-                            .style = 0,
-                            .columnDisabledArray = PLAIN_COLUMNS});
-  grid_->ShowGrid();
+  lots_ = std::make_unique<trade::LotGrid>(
+      main,
+      cGrid::Options{.titles = {_(this, "Срок"), _(this, "Предмет"), _(this, "Прочность"), _(this, "Шт."),
+                                _(this, "Цена за ед."), _(this, "Продавец"), _(this, "Купить")},
+                     .cell = {.height = ROW_HEIGHT},
+                     .columnsWidth = COLUMNS,
+                     .style = 0,
+                     .columnDisabledArray = PLAIN_COLUMNS},
+      pageLength_);
   pager_ = Add<cPager>({.box = {.y = BAR_HEIGHT, .width = WIDTH},
                         .totalElements = params["c"].Number(),
                         .pageElementCount = pageLength_,
@@ -49,7 +51,7 @@ cMarketPlace::cMarketPlace(cMain& main, const Value& params)
                           currentPage_ = page - 1;
                           UpdatePager(currentPage_);
                         })});
-  pager_->SetContent(grid_);
+  pager_->SetContent(lots_->view);
   // The bar comes last, so that its open type list lies over the grid.
   MakeControlSprite();
   UpdateItemsList(params);
@@ -120,9 +122,8 @@ void cMarketPlace::UpdateItemsList(const Value& params) {
   pager_->UpdatePagerButtons(currentPage_ + 1);
   DestroyAllTimeFunctions();
   const double now = trade::NowSeconds();
-  // The page stands whole, without a scroll bar: the lots beyond what the tab holds would never be seen.
-  grid_->SetWholeContent(
-      params["l"], Weak([this, now, since = Clock::Elapsed()](const Value& lot) { return MakeRow(lot, now, since); }));
+  lots_->Fill(params["l"],
+              Weak([this, now, since = Clock::Elapsed()](const Value& lot) { return MakeRow(lot, now, since); }));
 }
 
 cGrid::Row cMarketPlace::MakeRow(const Value& lot, double now, std::int64_t since) {

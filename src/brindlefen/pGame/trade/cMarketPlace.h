@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Value.h"
 
@@ -48,7 +51,7 @@ class cMarketPlace : public cControlBase {
   int pageLength_ = 5;
   std::vector<cTimer::Entry> countdowns_;
   Ref<cPager> pager_;
-  Ref<cGrid> grid_;
+  std::unique_ptr<trade::LotGrid> lots_;
   Ref<cList> typeList_;
   Ref<cTextF> lowPrice_;
   Ref<cTextF> highPrice_;
