@@ -6,7 +6,6 @@
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cButton.h"
-#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/display/Bitmap.h"
@@ -170,9 +169,15 @@ Rect ReachOf(const DisplayObject& object) {
 
 bool Fits(const Rect& area, const Rect& clip) { return InRange(area, clip).IsEmpty(); }
 
-// Whether the clip is large enough to show the area whole, wherever it lies.
-bool FitsSize(const Rect& area, const Rect& clip) {
-  return area.width <= clip.width + SLACK && area.height <= clip.height + SLACK;
+// Whether the clip leaves the area whole across the way that it is moved along.
+bool LiesAcross(const Rect& area, const Rect& clip) {
+  return area.y >= clip.y - SLACK && area.Bottom() <= clip.Bottom() + SLACK;
+}
+
+// Whether any part of what the node holds listens to the pointer.
+bool HoldsControls(const Node& node) {
+  return std::ranges::any_of(node.children,
+                             [](const Node* child) { return ListensToPointer(*child) || HoldsControls(*child); });
 }
 
 // How opaque the object's own painting is at the stage point.
@@ -211,10 +216,9 @@ class WindowCheck {
     if (const auto* bar = dynamic_cast<const cScrollbar*>(&object); bar && bar->GetTarget()) {
       scrolled_.push_back(bar->GetTarget().Lock().Get());
     }
-    if (const auto* button = dynamic_cast<const cButton*>(&object); button && button->GetMoves()) {
-      stepped_.push_back(button->GetMoves().Lock().Get());
+    if (const auto* mover = dynamic_cast<const cControlBase*>(&object); mover && mover->GetMoves()) {
+      stepped_.push_back(mover->GetMoves().Lock().Get());
     }
-    if (dynamic_cast<const cCellArrows*>(&object) && object.Parent()) movedAlong_.push_back(object.Parent().Get());
     for (const Node* child : Node::Of(object).children) FindScrolledFields(child->object);
   }
 
@@ -262,8 +266,9 @@ class WindowCheck {
   }
 
   // What the clips that scroll bars move leave of the object, in stage coordinates, and the innermost clip that no
-  // scroll bar moves and that cuts what they leave. The clip round a content that buttons step moves too, for the
-  // content and for each part of it that the clip can show whole.
+  // scroll bar moves and that cuts what they leave. The clip round a content that a control moves along it (SetMoves,
+  // as a carousel's arrows and a grid cell's) moves too, for the content and for each part of it that lies across
+  // within the clip and is no longer than it, or that holds controls of its own.
   struct Cut {
     Rect moved;
     const DisplayObject* by = nullptr;
@@ -271,21 +276,19 @@ class WindowCheck {
   Cut FixedCut(const DisplayObject& object) const {
     Rect moved = ReachOf(object);
     const DisplayObject* by = nullptr;
-    const Node* stepped = nullptr;  // a content that buttons step, below the clip round it
+    const Node* stepped = nullptr;  // a content that a control moves, below the clip round it
     for (const Node* node = &Node::Of(object); node; node = node->parent) {
       if (&node->object == window_.Get()) return {node->ToStage().Map(moved), by};
       // The object's own clip is its shape.
       const bool isOwn = &node->object == &object;
-      const bool isStepped =
-          node->clip && !isOwn && stepped && (&stepped->object == &object || FitsSize(moved, *node->clip));
+      // A part longer than the clip, as a row of cells, is judged by the controls that it holds.
+      const bool isStepped = node->clip && !isOwn && stepped &&
+                             (&stepped->object == &object ||
+                              (LiesAcross(moved, *node->clip) &&
+                               (moved.width <= node->clip->width + SLACK || HoldsControls(Node::Of(object)))));
       if (node->clip && !isOwn) stepped = nullptr;
       const bool isMoved = isOwn || isStepped || IsScrolled(node->object);
       if (node->clip && isMoved) moved = moved.Intersected(*node->clip);
-      // Arrows bring what lies along a clip into it, a piece at a time, but nothing that it cuts across them.
-      if (node->clip && IsMovedAlong(node->object)) {
-        const Rect& clip = *node->clip;
-        moved = Rect(clip.x, moved.y, std::min(moved.width, clip.width), moved.height);
-      }
       if (node->clip && !isMoved && !by && !moved.IsEmpty() && !Fits(moved, *node->clip)) {
         by = &node->object;
       }
@@ -299,9 +302,6 @@ class WindowCheck {
     return std::ranges::find(scrolled_, &object) != scrolled_.end();
   }
   bool IsStepped(const DisplayObject& object) const { return std::ranges::find(stepped_, &object) != stepped_.end(); }
-  bool IsMovedAlong(const DisplayObject& object) const {
-    return std::ranges::find(movedAlong_, &object) != movedAlong_.end();
-  }
 
   void CheckControl(const DisplayObject& control, const Rect& seen) {
     // A window that takes the pointer itself keeps only within the screen.
@@ -381,7 +381,6 @@ class WindowCheck {
   const std::function<void(const DisplayObject&, Aspect)> forget_;
   std::vector<const DisplayObject*> scrolled_;
   std::vector<const DisplayObject*> stepped_;
-  std::vector<const DisplayObject*> movedAlong_;  // by a grid cell's arrows
   std::vector<Finding> findings_;
 };
 

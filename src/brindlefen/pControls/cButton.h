@@ -53,11 +53,6 @@ class cButton : public cControlBase {
   bool IsDisabled() const { return disabled_; }
 
   void SetOnClickFunc(Callback<Event&> handler);
-  // Names the content that the button moves within the clip of what holds it, as a carousel's arrow steps its row:
-  // each item of the content comes whole into sight as the buttons move it, so what the clip hides of them at a time
-  // is no fault. A pager that shows one page at a time moves nothing: a row that its clip cuts is cut on every page.
-  void SetMoves(const Ref<DisplayObject>& content) { moves_ = content; }
-  const WeakRef<DisplayObject>& GetMoves() const { return moves_; }
   QString GetText() const;
   virtual void SetText(const QString& text);
   const Ref<cTextF>& GetLabel() const { return label_; }
@@ -104,7 +99,6 @@ class cButton : public cControlBase {
   Callback<Event&> onCtrlClick_;
   std::vector<Subscription> tooltipListeners_;
   WeakRef<cTooltip> tooltip_;
-  WeakRef<DisplayObject> moves_;
 };
 
 // A 54 × 24 button with a skin of its own. It shows nothing until it is enabled or disabled.

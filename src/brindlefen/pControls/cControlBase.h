@@ -99,6 +99,12 @@ class cControlBase : public Container {
   void Minimize(const Ref<DisplayObject>& target, const MinimizeOptions& options);
   // The title bar that stands for the minimised control, while there is one.
   const WeakRef<cControlBase>& MinimizedBar() const { return miniTarget_; }
+  // Names the content that this control moves along the clip round it, as a carousel's arrow steps its row and a grid's
+  // cell moves what is wider than it by its arrows: each part of the content that lies across within the clip and is
+  // no longer than it comes whole into sight as the content moves, so what the clip hides of them at a time is no
+  // fault. A pager that shows one page at a time moves nothing: a row that its clip cuts is cut on every page.
+  void SetMoves(const Ref<DisplayObject>& content) { moves_ = content; }
+  const WeakRef<DisplayObject>& GetMoves() const { return moves_; }
 
  protected:
   void TearDown() override;
@@ -120,6 +126,7 @@ class cControlBase : public Container {
   Ref<cBorder> border_;
   Ref<Container> fone_;  // the modal dimming
   WeakRef<cControlBase> miniTarget_;
+  WeakRef<DisplayObject> moves_;
   std::unique_ptr<Drag> drag_;
   Callback<> onEscClose_;
   bool showsPointer_ = false;

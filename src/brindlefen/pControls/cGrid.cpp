@@ -20,9 +20,10 @@ T EntryOr(const std::vector<T>& list, std::size_t index, std::type_identity_t<T>
 
 // Content that is wider than its cell gets arrows while the pointer is over the cell. The cell asks for its content as
 // the pointer comes, and offers nothing while it has none that is wider. The content hears Event::SCROLL as it moves,
-// so that a long row within it makes at once what comes into sight.
+// so that a long row within it makes at once what comes into sight. The cell names the content that its arrows move
+// (SetMoves).
 void OfferScrolling(cControlBase& cell, const Function<Ref<DisplayObject>()>& wideContent) {
-  const auto arrows = cell.Add<cCellArrows>({});
+  const auto arrows = cell.Add<cControlBase>({});
   ui::StopPresses(*arrows);
   cell.On(Event::LEAVE, Unowned([arrows] { arrows->DiscardChildren(); }));
   cell.On(Event::ENTER, cell.Weak([&cell, wideContent, arrows] {
@@ -44,6 +45,7 @@ void OfferScrolling(cControlBase& cell, const Function<Ref<DisplayObject>()>& wi
 }
 
 void OfferScrolling(cControlBase& cell, const Ref<DisplayObject>& content) {
+  cell.SetMoves(content);
   OfferScrolling(cell, Unowned([content] { return content; }));
 }
 
@@ -392,6 +394,7 @@ void cGrid::MakeLazyRow(int row) {
     cell->SetY(y);
     const Ref<DisplayObject> object = EntryOr(content, column);
     const double fitting = PutContent(*cell, object, EntryOr(options_.contentAlign, column), CONTENT_INSET);
+    cell->SetMoves(object && object->Width() > cell->Width() ? object : nullptr);
     made.push_back({object, contentLayer_->AddChild(cell), fitting});
   }
 }

@@ -138,10 +138,3 @@ class cGrid : public cControlBase {
   };
   std::unique_ptr<LazyRows> lazy_;
 };
-
-// The arrows that a grid's cell offers while the pointer is over it and its content is wider than the cell: they move
-// the content along the cell, so that what the cell's clip cuts of it can be brought into sight.
-class cCellArrows : public cControlBase {
- public:
-  using cControlBase::cControlBase;
-};
