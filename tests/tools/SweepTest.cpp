@@ -215,9 +215,12 @@ TEST_F(SweepTest, FindsANameThatItsCellCutsButNotOneThatEndsAtItsRoom) {
 
 TEST_F(SweepTest, AControlThatTheArrowsOfAGridsCellMoveAlongIsNoFindingUnlessItIsCutAcrossThem) {
   const Ref<cControlBase> contents = OpenWindow();
-  // A row of buttons wider than its cell: the arrows bring each into the cell in turn.
+  // A row of buttons wider than its cell, within a strip that listens to the pointer beside them: the arrows bring
+  // each into the cell in turn, and the strip is judged by them.
   const auto row = New<cControlBase>(Main());
-  for (int index = 0; index < 5; ++index) Button(*row, QString("Кнопка %1").arg(index), {index * 90.0, 0});
+  const auto strip = row->Add<cControlBase>({});
+  strip->On(Event::OUT, strip->Weak([] {}));
+  for (int index = 0; index < 5; ++index) Button(*strip, QString("Кнопка %1").arg(index), {index * 90.0, 0});
   contents
       ->Add<cGrid>({.objects = {{row}}, .cell = {.height = 30}, .columnsWidth = {200}, .contentAlign = {Align::Left}})
       ->ShowGrid();
