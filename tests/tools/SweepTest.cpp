@@ -143,11 +143,17 @@ TEST_F(SweepTest, FindsAControlThatAFixedClipCutsOrHidesButNotARowOfAScrolledLis
   const auto list = contents->Add<cControlBase>({.x = 10, .y = 120});
   for (int row = 0; row < 6; ++row) Button(*list, QString("Строка %1").arg(row), {0, row * 30.0});
   ui::Scroll(*contents, list, 70);
-  // A frame reaching past a control's origin lets the pointer through.
-  const auto framed = Button(*panel, "В рамке", {150, 60});
-  const auto frame = framed->AddChild(New<cBorder>(Main(), cBorder::TYPE_4));
-  frame->SetTarget(*framed);
-  frame->Reach(-200);
+  // A frame reaching past the origin of a control that takes the pointer, as an item's frame reaches round its title,
+  // lets the pointer through.
+  const auto framed = panel->Add<cControlBase>({.x = 40,
+                                                .y = 60,
+                                                .width = 70,
+                                                .height = 24,
+                                                .backgroundColor = 0x202020,
+                                                .backgroundAlpha = 1,
+                                                .border = cBorder::TYPE_4});
+  framed->On(Event::CLICK, framed->Weak([] {}));
+  framed->GetBorder()->Reach(-60);
 
   const QStringList findings = Findings();
   ASSERT_EQ(findings.size(), 3) << findings.join('\n').toStdString();
