@@ -55,9 +55,10 @@ void cTacticHero::UpdateTacticBattleList(const Value& params) {
     const auto tab = New<cControlBase>(main_, {.width = TAB_WIDTH, .height = TAB_HEIGHT});
     const auto title = ui::Centered(*tab, cTextF::TEXT_TYPE_TITLE, _(this, "История битв"), 0, TAB_WIDTH);
     const Value id = params["id"];
+    // 10 pixels more than the 230 asked for, so that a page of five battles stands whole above the last day's panel.
     const auto list = New<cBattleList>(
         main_,
-        {.height = 230,
+        {.height = 240,
          .totalElements = page["c"].Number(),
          .month = page["m"].Int(),
          .year = page["y"].Int(),
