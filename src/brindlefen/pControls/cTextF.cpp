@@ -73,7 +73,14 @@ cTextF::cTextF(const Options& options) : isHolding_(options.holdFocus || options
   MoveTo(options.x, options.y);
   if (!isInput) SetAutoSize(options.autoSize.value_or(preset.autoSize));
 
-  if (isHolding_) On(Event::RELEASE, Weak([this] { HoldFocus(); }));
+  if (!isHolding_) return;
+  On(Event::RELEASE, Weak([this] { HoldFocus(); }));
+  // However the field gets the keys, clicked, by Tab, from its window as it opens or back as a window above it closes,
+  // it holds them: a focus that goes to nothing, as at a click on the top bar or on a panel that lies over its window,
+  // comes back here rather than to a field that the player left before.
+  On(Event::FOCUS_IN, Weak([this](const Event& event) {
+       if (event.target == this) currentHoldingField() = this;
+     }));
 }
 
 void cTextF::HoldFocus() {
