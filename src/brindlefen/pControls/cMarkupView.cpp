@@ -145,11 +145,26 @@ TextFormat cMarkupView::ShownFormat() const {
 
 void cMarkupView::TearDown() {
   items_.clear();
+  makers_.clear();
   Container::TearDown();
 }
 
 cMarkupView::Item& cMarkupView::At(int paragraph) {
   return items_[isNewestFirst_ ? Count() - 1 - paragraph : paragraph];
+}
+
+cMarkupView::Item& cMarkupView::Made(int paragraph) {
+  Item& item = At(paragraph);
+  if (item.isMade) return item;
+  item.isMade = true;
+  const std::int64_t serial = SerialOf(paragraph);
+  const auto after = std::ranges::upper_bound(makers_, serial, {}, &Maker::first);
+  if (after != makers_.begin()) {
+    const Maker& maker = *std::prev(after);
+    if (serial < maker.first + maker.count) item.html = maker.make(static_cast<int>(serial - maker.first)).Html();
+  }
+  KeepWordsWhole(item);
+  return item;
 }
 
 std::int64_t cMarkupView::SerialOf(int paragraph) const {
@@ -162,7 +177,7 @@ int cMarkupView::ParagraphOf(std::int64_t serial) const {
 }
 
 QString cMarkupView::ShownHtml(int paragraph) {
-  const QString& html = At(paragraph).html;
+  const QString& html = Made(paragraph).html;
   return html.isEmpty() || EndsWithLineBreak(html) ? html : html + "<br>";
 }
 
@@ -190,6 +205,7 @@ TextField& cMarkupView::LaidAlone(int paragraph) {
     item.lines = std::max(measure_->LineCount() - 1, 0);
     countedLines_ += item.lines;
     countedLength_ += item.html.size();
+    ++countedItems_;
     ++counted_;
   }
   return *measure_;
@@ -200,6 +216,16 @@ void cMarkupView::Append(const Markup& markup) {
   const bool wasAtTop = Count() == 0;
   items_.push_back({html});
   KeepWordsWhole(items_.back());
+  if (wasAtTop) top_ = {firstSerial_, 0};
+  lastTop_.reset();
+  ShowSoon();
+}
+
+void cMarkupView::AppendMade(int count, Function<Markup(int)> make) {
+  if (count <= 0) return;
+  const bool wasAtTop = Count() == 0;
+  makers_.push_back({firstSerial_ + Count(), count, std::move(make)});
+  items_.resize(items_.size() + static_cast<std::size_t>(count), Item{.isMade = false});
   if (wasAtTop) top_ = {firstSerial_, 0};
   lastTop_.reset();
   ShowSoon();
@@ -228,6 +254,7 @@ void cMarkupView::DropOldest() {
   Forget(items_.front());
   items_.pop_front();
   ++firstSerial_;
+  if (!makers_.empty() && makers_.front().first + makers_.front().count <= firstSerial_) makers_.erase(makers_.begin());
   // An end of the selection in the paragraph that goes keeps to the nearest place that stays.
   for (Spot* spot : {&anchor_, &caret_}) {
     if (spot->serial >= firstSerial_) continue;
@@ -241,6 +268,7 @@ void cMarkupView::Clear() {
   firstSerial_ += Count();
   clearedBefore_ = firstSerial_;
   items_.clear();
+  makers_.clear();
   narrowing_ = 0;
   ForgetCounts();
   top_ = {firstSerial_, 0};
@@ -265,8 +293,10 @@ void cMarkupView::SetFontSize(double size) {
   format_.size = size;
   narrowing_ = 0;
   ForgetCounts();
-  // A word that fitted at the former size may not at this one.
-  for (Item& item : items_) KeepWordsWhole(item);
+  // A word that fitted at the former size may not at this one; a paragraph not made yet is looked at when it is.
+  for (Item& item : items_) {
+    if (item.isMade) KeepWordsWhole(item);
+  }
   Show();
 }
 
@@ -274,12 +304,13 @@ void cMarkupView::Forget(const Item& item) {
   if (item.lines < 0) return;
   countedLines_ -= item.lines;
   countedLength_ -= item.html.size();
+  --countedItems_;
 }
 
 // Lines counted at another size count for nothing.
 void cMarkupView::ForgetCounts() {
   for (Item& item : items_) item.lines = -1;
-  countedLines_ = countedLength_ = 0;
+  countedLines_ = countedLength_ = countedItems_ = 0;
   counted_ = 0;
   lastTop_.reset();
   shownSerials_.reset();
@@ -299,6 +330,8 @@ int cMarkupView::Lines(int paragraph) {
 double cMarkupView::Estimate(int paragraph) {
   const Item& item = At(paragraph);
   if (item.lines >= 0) return item.lines;
+  // One not made yet is taken for one of those counted.
+  if (!item.isMade) return countedItems_ > 0 ? std::max(1.0, std::round(countedLines_ / countedItems_)) : 1;
   if (item.html.isEmpty()) return 0;
   const double perCharacter = countedLength_ > 0 ? countedLines_ / countedLength_ : LINES_PER_CHARACTER;
   return std::max(1.0, std::round(item.html.size() * perCharacter));
@@ -337,6 +370,11 @@ LinePlace cMarkupView::LastTop() {
   QString html;
   for (int paragraph = from; paragraph <= LastParagraph(); ++paragraph) html += ShownHtml(paragraph);
   measure_->SetHtml(Held(html));
+  // Lines in a font smaller than the view's take less room than they were counted for: more of them fill it.
+  while (from > 0 && measure_->MaxScrollLine() <= 1) {
+    html.prepend(ShownHtml(--from));
+    measure_->SetHtml(Held(html));
+  }
   measured_.reset();
   return *(lastTop_ = Moved({from, 0}, measure_->MaxScrollLine() - 1));
 }
@@ -441,6 +479,11 @@ void cMarkupView::ShowSoon() {
   }));
 }
 
+void cMarkupView::HoldShown(int paragraph) {
+  shownBegins_.push_back(shownBegins_.empty() ? 0 : shownBegins_.back() + Length(paragraph - 1));
+  shownHtml_ += ShownHtml(paragraph);
+}
+
 // The field holds the paragraphs from the top line's to the first that begins a line below the view, scrolled to the
 // top line, so that it paints what a field of all of them would; its selection is the part of the view's that it holds,
 // shown while the view has the focus.
@@ -456,17 +499,26 @@ void cMarkupView::Show() {
     int last = top.paragraph;
     for (double y = (Lines(last) - top.line) * pitch_; y < options_.height + pitch_ && last < LastParagraph();)
       y += Lines(++last) * pitch_;
-    const std::pair serials(SerialOf(top.paragraph), SerialOf(last));
-    if (serials != shownSerials_) {
-      QString html;
+    const int held =
+        shownSerials_ && shownSerials_->first == SerialOf(top.paragraph) ? ParagraphOf(shownSerials_->second) : -1;
+    if (held >= last && held <= LastParagraph()) {
+      last = held;
+    } else {
+      shownHtml_.clear();
       shownBegins_.clear();
-      for (int paragraph = top.paragraph, begin = 0; paragraph <= last; begin += Length(paragraph++)) {
-        html += ShownHtml(paragraph);
-        shownBegins_.push_back(begin);
-      }
-      shown_->SetHtml(Held(html));
-      shownSerials_ = serials;
+      for (int paragraph = top.paragraph; paragraph <= last; ++paragraph) HoldShown(paragraph);
+      shown_->SetHtml(Held(shownHtml_));
     }
+    // Lines in a font smaller than the view's take less room than they were counted for: more of them fill it.
+    const auto endsBelow = [&] {
+      const double topY = shown_->CharBounds(shown_->LineRange(top.line).first).y;
+      return shown_->CharBounds(std::max(shown_->Length() - 1, 0)).y - topY >= options_.height;
+    };
+    while (last < LastParagraph() && !endsBelow()) {
+      HoldShown(++last);
+      shown_->SetHtml(Held(shownHtml_));
+    }
+    shownSerials_ = std::pair(SerialOf(top.paragraph), SerialOf(last));
     const bool isSelected = HasFocus() && anchor_ != caret_;
     const int from = isSelected ? FieldIndexOf(SelectionBegin()) : 0,
               to = isSelected ? FieldIndexOf(SelectionEnd()) : 0;
@@ -634,7 +686,7 @@ bool cMarkupView::HoldsWord(int paragraph, int from, int to) {
   const auto holds = [](QStringView text) {
     return std::ranges::any_of(text, [](QChar c) { return c.isLetterOrNumber(); });
   };
-  Item& item = At(paragraph);
+  Item& item = Made(paragraph);
   if (from > 0 || (to >= 0 && to < Length(paragraph))) {
     if (item.holdsWord == 0) return false;
     const QString text = PlainText(paragraph);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "brindlefen/pControls/LinePlaces.h"
+#include "platform/base/Callback.h"
 #include "platform/base/Html.h"
 #include "platform/display/Container.h"
 #include "platform/text/TextFormat.h"
@@ -17,9 +18,10 @@ class TextField;
 // under the other, each from a line of its own, but laid out only where it is seen. The view is one such field that
 // holds only the paragraphs in sight; the others are laid out only to count their lines as the view scrolls past
 // them, and until then a scroll bar counts them by an estimate from the lines of those counted. So a chat of a
-// hundred thousand lines takes the next one as fast as a chat of twenty. Its links raise Event::LINK, and its text is
-// selected and copied as in that field, over all the paragraphs: the text of those out of sight is read from their
-// markup only when it is copied.
+// hundred thousand lines takes the next one as fast as a chat of twenty. Paragraphs may also be given by a maker, which
+// makes each only when it is first needed, so that a text of a hundred thousand paragraphs opens as fast as one of
+// twenty. Its links raise Event::LINK, and its text is selected and copied as in that field, over all the paragraphs:
+// the text of those out of sight is read from their markup only when it is copied.
 class cMarkupView : public Container {
  public:
   struct Options {
@@ -55,6 +57,9 @@ class cMarkupView : public Container {
   // A paragraph that does not end with a line break (a <br> or a line end of its text, before any closing tags) is
   // shown as if it did.
   void Append(const Markup& html);
+  // That many paragraphs more, each made by the maker, from its index among them, only when it is shown, laid out,
+  // read or copied; what the maker gives stays that paragraph's.
+  void AppendMade(int count, Function<Markup(int)> make);
   // The paragraph of that place from the oldest takes other markup; a paragraph out of the list is left alone.
   void Replace(int index, const Markup& html);
   void DropOldest();
@@ -91,10 +96,11 @@ class cMarkupView : public Container {
  private:
   struct Item {
     QString html;
-    int lines = -1;        // until it is laid out
-    int length = -1;       // of its text as shown, until it is read
-    int longestWord = -1;  // the letters of its longest run of them, until it is looked at
-    int holdsWord = -1;    // whether its text holds a letter or a digit, until it is looked at
+    int lines = -1;              // until it is laid out
+    int length = -1;             // of its text as shown, until it is read
+    int longestWord = -1;        // the letters of its longest run of them, until it is looked at
+    std::int8_t holdsWord = -1;  // whether its text holds a letter or a digit, until it is looked at
+    bool isMade = true;          // false until its maker has made its markup
     // The largest size of the text found to keep its words whole, and the least found to break one.
     double wholeAt = 0, brokenAt = 0;
   };
@@ -106,9 +112,13 @@ class cMarkupView : public Container {
   };
 
   Item& At(int paragraph);
+  // The paragraph, its markup made first where it has a maker.
+  Item& Made(int paragraph);
   std::int64_t SerialOf(int paragraph) const;
   int ParagraphOf(std::int64_t serial) const;
   QString ShownHtml(int paragraph);
+  // The paragraph taken after those the field holds, where its text begins.
+  void HoldShown(int paragraph);
   QString PlainText(int paragraph);
   int Length(int paragraph);
   TextField& LaidAlone(int paragraph);
@@ -154,13 +164,20 @@ class cMarkupView : public Container {
   double narrowing_ = 0;  // points below the size, to keep words whole
   double pitch_ = 0;      // of a line
   std::deque<Item> items_;
+  // Of the paragraphs given by a maker: the serial of the first that each makes, how many, and the maker.
+  struct Maker {
+    std::int64_t first = 0;
+    int count = 0;
+    Function<Markup(int)> make;
+  };
+  std::vector<Maker> makers_;
   std::int64_t firstSerial_ = 0;    // of the oldest paragraph
   std::int64_t clearedBefore_ = 0;  // the serials that the last Clear took away
   bool isNewestFirst_ = false;
   Mark top_;
   std::optional<LinePlace> lastTop_;
-  // Of the paragraphs counted: their lines and their markup's length.
-  double countedLines_ = 0, countedLength_ = 0;
+  // Of the paragraphs counted: their lines, their markup's length and their number.
+  double countedLines_ = 0, countedLength_ = 0, countedItems_ = 0;
   int counted_ = 0;
   Ref<TextField> shown_;
   Ref<TextField> measure_;                // laid out anew for each paragraph that is only counted
@@ -169,6 +186,7 @@ class cMarkupView : public Container {
   // of each begins in the field's.
   std::optional<std::pair<std::int64_t, std::int64_t>> shownSerials_;
   std::vector<int> shownBegins_;
+  QString shownHtml_;  // the markup that the field holds
   Spot anchor_, caret_;
   bool isSelecting_ = false;
   bool isShowDue_ = false;

@@ -28,4 +28,15 @@ Markup Link(const Markup& target, const Markup& html) { return "<a href='event:"
 
 Markup GoldenLink(const Markup& target, const Markup& html) { return Colored(GOLDENROD, Link(target, html)); }
 
+ListBlock::ListBlock(const Markup& heading, int count, Function<Markup(int)> entry)
+    : heading_(heading), count_(std::max(count, 0)), entry_(std::move(entry)) {}
+
+Markup ListBlock::Heading() const { return "<p align='center'><b>" + heading_ + ":</b></p>"; }
+
+Markup ListBlock::Entries(int from, int to) const {
+  Markup html = "<font size='-2'>";
+  for (int index = std::max(from, 0); index < std::min(to, count_); ++index) html += entry_(index);
+  return html + "</font>";
+}
+
 }  // namespace markup

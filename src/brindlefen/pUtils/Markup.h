@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Callback.h"
 #include "platform/base/Html.h"
 #include "platform/base/Value.h"
 #include "platform/display/Color.h"
@@ -21,5 +22,24 @@ Markup Gold(const Value& value);
 Markup Link(const Markup& target, const Markup& html);
 // A link in goldenrod, as names of things are shown.
 Markup GoldenLink(const Markup& target, const Markup& html);
+
+// A list written as a block of text: a centred bold heading followed by a colon, then the entries in a font two sizes
+// smaller, each ending in a line break of its own. An entry is made only when it is asked for, so that a block of a
+// list of any length costs nothing until its entries are read; the maker is given the entry's index.
+class ListBlock {
+ public:
+  ListBlock(const Markup& heading, int count, Function<Markup(int)> entry);
+
+  int Count() const { return count_; }
+  Markup Heading() const;
+  // The entries [from, to) in their font; with none, the font alone.
+  Markup Entries(int from, int to) const;
+  Markup Whole() const { return Heading() + Entries(0, count_); }
+
+ private:
+  Markup heading_;
+  int count_;
+  Function<Markup(int)> entry_;
+};
 
 }  // namespace markup

@@ -167,6 +167,23 @@ TEST_F(MarkupView, TakesALineEndOrABreakBeforeClosingTagsForTheParagraphsEnd) {
   }
 }
 
+// Lines in a font smaller than the view's fill it down to its foot, wherever it is scrolled, as in one field of all of
+// them.
+TEST_F(MarkupView, FillsItsHeightWithLinesInASmallerFont) {
+  QStringList lines;
+  for (int index = 0; index < 200; ++index) lines << QString("<font size='-2'>%1. Тема %1</font><br>").arg(index + 1);
+  for (const auto& [name, scrollField, step] :
+       std::vector<std::tuple<const char*, std::function<int(TextField&)>, std::function<void(cMarkupView&)>>>{
+           {"as opened", [](TextField&) { return 1; }, [](cMarkupView&) {}},
+           {"down by some lines", [](TextField&) { return 1 + 37; }, [](cMarkupView& view) { view.ScrollBy(37); }},
+           {"at the end", [](TextField& field) { return field.MaxScrollLine(); },
+            [](cMarkupView& view) { view.ScrollToEnd(); }}}) {
+    SCOPED_TRACE(name);
+    const auto [fieldShows, viewShows] = BothAfter(lines, scrollField, step);
+    EXPECT_TRUE(fieldShows == viewShows);
+  }
+}
+
 // The text is selected by the pointer and the keys and copied over all the lines, in sight or not, as in one field of
 // all of them.
 TEST_F(MarkupView, SelectsAndCopiesWhatAFieldOfAllItsLinesDoes) {
@@ -388,6 +405,51 @@ TEST_F(MarkupView, LaysOutOnlyWhatItShows) {
   client.See("Мирон99999:");
   client.NotSee("Мирон0:");
   EXPECT_LT(view->CountedCount(), 160);
+}
+
+// Paragraphs given by a maker are made only as they are needed, wherever the view goes, and show, scroll and copy as
+// those given whole do.
+TEST_F(MarkupView, MakesOnlyTheParagraphsThatItNeeds) {
+  const QStringList lines = Lines(100'000, 30);
+  const auto made = std::make_shared<int>(0);
+  const auto make = Unowned([lines, made](int index) {
+    ++*made;
+    return Markup::Own(lines[index]);
+  });
+  const auto view = NewView({});
+  view->AppendMade(static_cast<int>(lines.size()), make);
+  client.See("Мирон0:");
+  EXPECT_LT(*made, 40);
+  view->ScrollToShare(0.5);
+  client.Settle();
+  EXPECT_LT(*made, 80);
+  EXPECT_NEAR(static_cast<double>(view->TopMark().paragraph), 50'000, 2'000);
+  view->ScrollToShare(1);
+  client.See("номер 99999");
+  EXPECT_LT(*made, 120);
+  view->Destroy();
+
+  const QStringList few = Lines(60, 12);
+  const auto steps = [&] {
+    client.Wheel(At(50, 50), -4);
+    client.Drag(At(20, 40), At(60, 200));
+    client.Key("ctrl+c");
+  };
+  const auto field = NewField(few);
+  Clipboard::SetText({});
+  client.Settle();
+  steps();
+  client.Settle();
+  const Outcome fieldDid{client.Screen().Image().copy(), Clipboard::Text()};
+  field->Destroy();
+  const auto lazy = NewView({});
+  lazy->AppendMade(static_cast<int>(few.size()), Unowned([few](int index) { return Markup::Own(few[index]); }));
+  Clipboard::SetText({});
+  client.Settle();
+  steps();
+  client.Settle();
+  EXPECT_TRUE(fieldDid == (Outcome{client.Screen().Image().copy(), Clipboard::Text()}));
+  EXPECT_FALSE(fieldDid.copied.isEmpty());
 }
 
 // A mark names a line of a paragraph, which stays in view while paragraphs come on top and go at the foot.

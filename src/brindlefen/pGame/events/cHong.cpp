@@ -43,9 +43,11 @@ cHong::cHong(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
 
 Markup cHong::DescribeAstrologers(const Value& params) { return cChat::MakeAstrologersInfo(params); }
 Markup cHong::DescribeCommonCause(const Value& params) { return cChat::MakeCommonCauseInfo(params); }
-Markup cHong::DescribeOpenVotes(const Value& list) { return MakeOpenVotesList(list); }
-Markup cHong::DescribeOpenEvents(const Value& list) { return MakeOpenEventsList(list); }
-Markup cHong::DescribeOpenTournaments(const Value& list) { return cTournament::MakeOpenTournamentsList(list); }
+markup::ListBlock cHong::DescribeOpenVotes(const Value& list) { return MakeOpenVotesList(list); }
+markup::ListBlock cHong::DescribeOpenEvents(const Value& list) { return MakeOpenEventsList(list); }
+markup::ListBlock cHong::DescribeOpenTournaments(const Value& list) {
+  return cTournament::MakeOpenTournamentsList(list);
+}
 
 cHong::~cHong() = default;
 
@@ -153,9 +155,9 @@ void cHong::Destroy() {
 
 void cHong::MakeNewVoteWindow(const Value& params) { ui::ShowCentered(main_, New<cNewVoteWindow>(main_, params)); }
 
-Markup cHong::MakeOpenVotesList(const Value& list) const { return cHongVotesTab::OpenVotesBlock(list); }
+markup::ListBlock cHong::MakeOpenVotesList(const Value& list) const { return cHongVotesTab::OpenVotesBlock(list); }
 
-Markup cHong::MakeOpenEventsList(const Value& events) const {
+markup::ListBlock cHong::MakeOpenEventsList(const Value& events) const {
   return cHongAutoeventsTab::OpenEventsBlock(main_, events);
 }
 

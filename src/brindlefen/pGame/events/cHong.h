@@ -32,9 +32,9 @@ class cHong : public cModuleBase, public cHero::News {
   // The events window's news, which the chat's, the gong hall's and the tournaments' texts make.
   Markup DescribeAstrologers(const Value& params) override;
   Markup DescribeCommonCause(const Value& params) override;
-  Markup DescribeOpenVotes(const Value& list) override;
-  Markup DescribeOpenEvents(const Value& list) override;
-  Markup DescribeOpenTournaments(const Value& list) override;
+  markup::ListBlock DescribeOpenVotes(const Value& list) override;
+  markup::ListBlock DescribeOpenEvents(const Value& list) override;
+  markup::ListBlock DescribeOpenTournaments(const Value& list) override;
 
   // The hero module's replies that the gong hall takes on it.
   void ActionHongTabs(const Value& params) { GetHong(params); }
@@ -51,8 +51,8 @@ class cHong : public cModuleBase, public cHero::News {
 
   void MakeNewVoteWindow(const Value& params);
   // The blocks of the hero module's list of open events.
-  Markup MakeOpenVotesList(const Value& list) const;
-  Markup MakeOpenEventsList(const Value& events) const;
+  markup::ListBlock MakeOpenVotesList(const Value& list) const;
+  markup::ListBlock MakeOpenEventsList(const Value& events) const;
 
   void UpdateAttacksTabs(const Value& tabs, int active = -1);
   void UpdateAttacksHistory(const Value& params);

@@ -207,20 +207,20 @@ void cHongAutoeventsTab::ShowStandings(const Value& rows) {
   standings_ = grid;
 }
 
-Markup cHongAutoeventsTab::OpenEventsBlock(cMain& main, const Value& events) {
-  Markup html = "<p align='center'><b>" + _<cHong>("Открытые соревнования в Гонге") + ":</b></p><font size='-2'>";
-  int number = 0;
-  for (const Value& event : events) {
-    html += markup::Plain(++number) + ". " + EventName(main, event) + ". " + _<cHong>("Создатель") + ": " +
-            CreatorName(event) + ". " + _<cHong>("Завершение") + ": " +
-            Markup::Escaped(cTimer::GetFullTime(event["dclose"].Number())) + ". ";
-    if (const Value award = event["award"]; award.Exists()) {
-      html += "<br>" + _<cHong>("Награда") + ": " + NameOf("item", award["tid"]) + " x" +
-              Markup::Escaped(Grouped(award["c"])) + ". ";
-    }
-    html += "<br>";
-  }
-  return html + "</font>";
+markup::ListBlock cHongAutoeventsTab::OpenEventsBlock(cMain& main, const Value& events) {
+  std::vector<Value> list = events.Items();
+  const int count = static_cast<int>(list.size());
+  return {_<cHong>("Открытые соревнования в Гонге"), count, main.Weak([&main, list = std::move(list)](int index) {
+            const Value& event = list[static_cast<std::size_t>(index)];
+            Markup html = markup::Plain(index + 1) + ". " + EventName(main, event) + ". " + _<cHong>("Создатель") +
+                          ": " + CreatorName(event) + ". " + _<cHong>("Завершение") + ": " +
+                          Markup::Escaped(cTimer::GetFullTime(event["dclose"].Number())) + ". ";
+            if (const Value award = event["award"]; award.Exists()) {
+              html += "<br>" + _<cHong>("Награда") + ": " + NameOf("item", award["tid"]) + " x" +
+                      Markup::Escaped(Grouped(award["c"])) + ". ";
+            }
+            return html + "<br>";
+          })};
 }
 
 Ref<cWindow> cHongAutoeventsTab::MakeCreateWindow(cMain& main, const Value& params) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Value.h"
 
 class cCheckbox;
@@ -26,7 +27,7 @@ class cHongAutoeventsTab : public cControlBase {
   // A competition's name, by whom it was made, and the block of open ones for the hero module's list of events.
   static Markup EventName(cMain& main, const Value& event);
   static Markup CreatorName(const Value& event);
-  static Markup OpenEventsBlock(cMain& main, const Value& events);
+  static markup::ListBlock OpenEventsBlock(cMain& main, const Value& events);
   // The form in which a hero makes a competition, from `autoevent_create`.
   static Ref<cWindow> MakeCreateWindow(cMain& main, const Value& params);
 

@@ -226,15 +226,16 @@ void cHongVotesTab::Vote() {
                        .OnOk = Weak([this, voteId, chosen] { main_.Module<cHero>().CommandVoteAdd(voteId, chosen); })});
 }
 
-Markup cHongVotesTab::OpenVotesBlock(const Value& list) {
-  Markup html = "<p align='center'><b>" + _<cHong>("Открытые голосования в Гонге") + ":</b></p><font size='-2'>";
-  int number = 0;
-  for (const Value& vote : list) {
-    const bool byAdmin = vote["hid"].Number() == 0;
-    // A hero's title is the hero's own words; the administration's is the server's markup, which may hold links.
-    const Markup title = byAdmin ? Markup::FromServer(vote["t"].Text()) : EscapeHtml(vote["t"].Text());
-    html += markup::Plain(++number) + ". " + title + ". " + _<cHong>("Организатор") + ": " +
-            (byAdmin ? _<cHong>("Администрация") : EscapeHtml(vote["hname"].Text())) + ". <br>";
-  }
-  return html + "</font>";
+markup::ListBlock cHongVotesTab::OpenVotesBlock(const Value& list) {
+  std::vector<Value> votes = list.Items();
+  const int count = static_cast<int>(votes.size());
+  return {_<cHong>("Открытые голосования в Гонге"), count, Unowned([votes = std::move(votes)](int index) {
+            const Value& vote = votes[static_cast<std::size_t>(index)];
+            const bool byAdmin = vote["hid"].Number() == 0;
+            // A hero's title is the hero's own words; the administration's is the server's markup, which may hold
+            // links.
+            const Markup title = byAdmin ? Markup::FromServer(vote["t"].Text()) : EscapeHtml(vote["t"].Text());
+            return markup::Plain(index + 1) + ". " + title + ". " + _<cHong>("Организатор") + ": " +
+                   (byAdmin ? _<cHong>("Администрация") : EscapeHtml(vote["hname"].Text())) + ". <br>";
+          })};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pControls/cControlBase.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Value.h"
 
 class cCheckbox;
@@ -20,7 +21,7 @@ class cHongVotesTab : public cControlBase {
   void ShowVote(const Value& params);
   void ClearVote();
 
-  static Markup OpenVotesBlock(const Value& list);
+  static markup::ListBlock OpenVotesBlock(const Value& list);
 
  private:
   // One for each answer of the vote; its panel and box only once it has come into sight.

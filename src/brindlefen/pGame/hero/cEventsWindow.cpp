@@ -14,54 +14,54 @@ namespace {
 
 constexpr double WIDTH = 600, HEIGHT = 500, BOX_WIDTH = 574, BUTTON_ROW = 30;
 
-Markup Block(const Markup& heading, const Markup& entries) {
-  return "<p align='center'><b>" + heading + ":</b></p><font size='-2'>" + entries + "</font>";
-}
-
 }  // namespace
 
-Markup cEventsWindow::MakeForumInfo(const Value& topics) {
-  Markup entries;
-  int number = 0;
-  for (const Value& topic : topics) {
-    const Markup link = markup::Link("forum?n=" + markup::Plain(number), _<cHero>("Читать"));
-    entries += markup::Plain(++number) + ". " + markup::Plain(topic["t"]) + " <u>" + link + "</u><br>";
-  }
-  return Block(_<cHero>("Важные темы на форуме"), entries);
+markup::ListBlock cEventsWindow::MakeForumInfo(const Value& topics) {
+  std::vector<Value> list = topics.Items();
+  const int count = static_cast<int>(list.size());
+  return {_<cHero>("Важные темы на форуме"), count, Unowned([list = std::move(list)](int index) {
+            const Markup link = markup::Link("forum?n=" + markup::Plain(index), _<cHero>("Читать"));
+            return markup::Plain(index + 1) + ". " + markup::Plain(list[static_cast<std::size_t>(index)]["t"]) +
+                   " <u>" + link + "</u><br>";
+          })};
 }
 
-Markup cEventsWindow::MakeMonstersAttackInfo(const Value& attacks) {
-  Markup entries;
-  for (const Value& attack : attacks) {
-    Markup entry = _<cHero>("Нападение на") + " ";
-    const int target = attack["est"].Int();
-    if (target == 30) {
-      entry += _<cHero>("земли фракции") + " " + NameOf("fraction", attack["fid"]) + ". ";
-    } else if (target >= 31 && target <= 36) {
-      entry += NameOf("region", attack["rid"]) + ". ";
-    } else if (target >= 101 && target <= 109) {
-      entry += _<cHero>("крепость") + " " + NameOf("fortress", attack["fortress_id"]) + ". ";
-    }
-    const int state = attack["s"].Int(1);
-    if (attack["s"].Exists() && state == -1) {
-      entry += _<cHero>("Ожидается в") + " " + Markup::Escaped(cTimer::GetFullTime(attack["d"].Number())) + ". ";
-    } else if (attack["s"].Exists() && state == 0) {
-      entry += _<cHero>("Отражается") + ".";
-    }
-    entries += entry + "<br>";
-  }
-  return Block(_<cHero>("Данные разведки о нападениях монстров"), entries);
+markup::ListBlock cEventsWindow::MakeMonstersAttackInfo(const Value& attacks) {
+  std::vector<Value> list = attacks.Items();
+  const int count = static_cast<int>(list.size());
+  return {_<cHero>("Данные разведки о нападениях монстров"), count, Unowned([list = std::move(list)](int index) {
+            const Value& attack = list[static_cast<std::size_t>(index)];
+            Markup entry = _<cHero>("Нападение на") + " ";
+            const int target = attack["est"].Int();
+            if (target == 30) {
+              entry += _<cHero>("земли фракции") + " " + NameOf("fraction", attack["fid"]) + ". ";
+            } else if (target >= 31 && target <= 36) {
+              entry += NameOf("region", attack["rid"]) + ". ";
+            } else if (target >= 101 && target <= 109) {
+              entry += _<cHero>("крепость") + " " + NameOf("fortress", attack["fortress_id"]) + ". ";
+            }
+            const int state = attack["s"].Int(1);
+            if (attack["s"].Exists() && state == -1) {
+              entry +=
+                  _<cHero>("Ожидается в") + " " + Markup::Escaped(cTimer::GetFullTime(attack["d"].Number())) + ". ";
+            } else if (attack["s"].Exists() && state == 0) {
+              entry += _<cHero>("Отражается") + ".";
+            }
+            return entry + "<br>";
+          })};
 }
 
 cEventsWindow::cEventsWindow(cMain& main, const Value& params)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
   const Value data = params["data"];
   cHero::News& news = main.Module<cHero>().GetParts().news;
-  const Markup html = "<br>" + MakeForumInfo(data["f"]) + "<br>" + news.DescribeAstrologers(data["a"]) + "<br>" +
-                      MakeMonstersAttackInfo(data["ma"]) + "<br>" + news.DescribeCommonCause(data["cc"]) + "<br>" +
-                      news.DescribeOpenVotes(data["v"]) + "<br>" + news.DescribeOpenEvents(data["e"]) + "<br>" +
-                      news.DescribeOpenTournaments(data["t"]);
-  html_ = html;
+  blocks_ = {MakeForumInfo(data["f"]),
+             news.DescribeAstrologers(data["a"]),
+             MakeMonstersAttackInfo(data["ma"]),
+             news.DescribeCommonCause(data["cc"]),
+             news.DescribeOpenVotes(data["v"]),
+             news.DescribeOpenEvents(data["e"]),
+             news.DescribeOpenTournaments(data["t"])};
   const auto contents = New<cControlBase>(main, {.width = WIDTH, .height = HEIGHT});
   contents_ = contents;
   const auto title = contents->Add<cTextF>(
@@ -76,7 +76,7 @@ cEventsWindow::cEventsWindow(cMain& main, const Value& params)
                                       .background = 0x342210,
                                       .border = 0x734A29});
   view_->MoveTo(0, top);
-  for (const Markup& paragraph : cMarkupView::Paragraphs(html)) view_->Append(paragraph);
+  for (const Block& block : blocks_) ShowBlock(block);
   bar_ = contents->Add<cScrollbar>({.target = view_});
   followLink_ = Unowned([topics = data["f"]](Event& event) {
     const auto [command, link] = EventLink::Parse(event.text);
@@ -95,6 +95,29 @@ cEventsWindow::cEventsWindow(cMain& main, const Value& params)
   SetContents(contents);
 }
 
+// The block, preceded by a line break, as paragraphs of the box: a list's heading with its first entry, then each
+// entry, made as it comes into sight.
+void cEventsWindow::ShowBlock(const Block& block) {
+  if (const auto* html = std::get_if<Markup>(&block)) {
+    for (const Markup& paragraph : cMarkupView::Paragraphs("<br>" + *html)) view_->Append(paragraph);
+    return;
+  }
+  const markup::ListBlock& list = std::get<markup::ListBlock>(block);
+  view_->AppendMade(std::max(list.Count(), 1), Unowned([list](int index) {
+                      return index == 0 ? "<br>" + list.Heading() + list.Entries(0, 1) : list.Entries(index, index + 1);
+                    }));
+}
+
+// The text of the box as one field shows it.
+Markup cEventsWindow::Text() const {
+  Markup html;
+  for (const Block& block : blocks_) {
+    const auto* list = std::get_if<markup::ListBlock>(&block);
+    html += "<br>" + (list ? list->Whole() : std::get<Markup>(block));
+  }
+  return html;
+}
+
 // A key that changes a text, as an input box takes it.
 bool cEventsWindow::Types(const Event& key) {
   if (key.type == Event::PREEDIT) return !key.text.isEmpty();
@@ -110,7 +133,7 @@ void cEventsWindow::StartTyping(const Event& key) {
   const Point place = view_->Position();
   const double height = HEIGHT - place.y - BUTTON_ROW;
   const auto box = contents_->Add<cTextF>({.type = cTextF::TEXT_TYPE_INPUT,
-                                           .text = html_,
+                                           .text = Text(),
                                            .x = place.x,
                                            .y = place.y,
                                            .width = BOX_WIDTH,

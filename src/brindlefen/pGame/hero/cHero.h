@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/hero/cHeroCommands.h"
 #include "brindlefen/pGame/hero/cItemPicker.h"
 #include "brindlefen/pUtils/Connected.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Signal.h"
 
@@ -82,9 +83,9 @@ class cHero : public cHeroCommands, public cCommonItem::Magnifiers {
    public:
     virtual Markup DescribeAstrologers(const Value& params) = 0;
     virtual Markup DescribeCommonCause(const Value& params) = 0;
-    virtual Markup DescribeOpenVotes(const Value& list) = 0;
-    virtual Markup DescribeOpenEvents(const Value& list) = 0;
-    virtual Markup DescribeOpenTournaments(const Value& list) = 0;
+    virtual markup::ListBlock DescribeOpenVotes(const Value& list) = 0;
+    virtual markup::ListBlock DescribeOpenEvents(const Value& list) = 0;
+    virtual markup::ListBlock DescribeOpenTournaments(const Value& list) = 0;
 
    protected:
     ~News() = default;

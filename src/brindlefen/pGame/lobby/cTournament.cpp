@@ -123,14 +123,15 @@ void cTournament::StartBranchRefresh(const Value& tid) {
       cTimer::addFunction({.interval = REFRESH_INTERVAL, .func = Weak([this, tid] { CommandGetBranch(tid); })});
 }
 
-Markup cTournament::MakeOpenTournamentsList(const Value& list) {
-  Markup html = "<p align=\"center\"><b>" + _<cTournament>("Открытые турниры") + ":</b></p><font size=\"-2\">";
-  int number = 0;
-  for (const Value& row : list) {
-    html += markup::Plain(++number) + ". " + NameOf("tournament", row["ttype"]) + ". " + _<cTournament>("Завершение") +
-            ": " + Markup::Escaped(cTimer::GetFullTime(row["end"].Number())) + ". " + _<cTournament>("Уровни") + ": " +
-            markup::Plain(row["mi"]) + " / " + markup::Plain(row["ma"]) + ". " + _<cTournament>("Героев") + ": " +
-            markup::Plain(row["heroes"]) + ". <br>";
-  }
-  return html + "</font>";
+markup::ListBlock cTournament::MakeOpenTournamentsList(const Value& list) {
+  std::vector<Value> rows = list.Items();
+  const int count = static_cast<int>(rows.size());
+  return {_<cTournament>("Открытые турниры"), count, Unowned([rows = std::move(rows)](int index) {
+            const Value& row = rows[static_cast<std::size_t>(index)];
+            return markup::Plain(index + 1) + ". " + NameOf("tournament", row["ttype"]) + ". " +
+                   _<cTournament>("Завершение") + ": " + Markup::Escaped(cTimer::GetFullTime(row["end"].Number())) +
+                   ". " + _<cTournament>("Уровни") + ": " + markup::Plain(row["mi"]) + " / " +
+                   markup::Plain(row["ma"]) + ". " + _<cTournament>("Героев") + ": " + markup::Plain(row["heroes"]) +
+                   ". <br>";
+          })};
 }

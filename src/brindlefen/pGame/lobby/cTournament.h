@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pWire/cModuleBase.h"
 
@@ -53,7 +54,7 @@ class cTournament : public cModuleBase {
   // Sends GetBranch now, and again every 30 seconds for that tournament.
   void StartBranchRefresh(const Value& tid);
   // An HTML block of the open tournaments, for the events window.
-  static Markup MakeOpenTournamentsList(const Value& list);
+  static markup::ListBlock MakeOpenTournamentsList(const Value& list);
 
  private:
   static constexpr double REFRESH_INTERVAL = 30;

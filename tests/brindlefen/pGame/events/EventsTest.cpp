@@ -186,17 +186,17 @@ TEST_F(Events, TheMiniGamesAreListedWithTheirAwardsAndTheirThreeButtons) {
 
 TEST_F(Events, TheOpenVotesAndCompetitionsAreListedForTheListOfEvents) {
   const cHong& hong = Main().Module<cHong>();
-  EXPECT_EQ(hong.MakeOpenVotesList(Value::List()),
+  EXPECT_EQ(hong.MakeOpenVotesList(Value::List()).Whole(),
             "<p align='center'><b>Открытые голосования в Гонге:</b></p><font size='-2'></font>");
   const Value votes = Value::List({{{"t", "<b>Налоги</b>"}, {"hid", 0}, {"hname", ""}},
                                    {{"t", "Мост <i>"}, {"hid", 7}, {"hname", "Бран <Смелый>"}}});
-  EXPECT_TRUE(hong.MakeOpenVotesList(votes).Html().contains(
+  EXPECT_TRUE(hong.MakeOpenVotesList(votes).Whole().Html().contains(
       "1. <b>Налоги</b>. Организатор: Администрация. <br>"
       "2. Мост &lt;i&gt;. Организатор: Бран &lt;Смелый&gt;. <br></font>"));
 
   const Value events = Value::List(
       {{{"taid", 1}, {"name", {{"fr", "Chasse"}}}, {"dclose", 1'700'000'000}, {"award", {{"tid", 31}, {"c", 1500}}}}});
-  EXPECT_TRUE(hong.MakeOpenEventsList(events).Html().contains(
+  EXPECT_TRUE(hong.MakeOpenEventsList(events).Whole().Html().contains(
       "1. Большая охота. Создатель: Совет Фракций. Завершение: 22:13 14.11.2023. <br>Награда: Золото x1`500. <br>"));
 }
 

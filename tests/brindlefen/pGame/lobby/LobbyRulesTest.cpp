@@ -313,12 +313,13 @@ TEST(Party, OrdersTheMembersByDistanceOnlyOnTheMap) {
 }
 
 TEST(OpenTournaments, ListsEachTournamentUnderAHeading) {
-  const QString heading = cTournament::MakeOpenTournamentsList(Value::List());
+  const QString heading = cTournament::MakeOpenTournamentsList(Value::List()).Whole();
   EXPECT_TRUE(heading.contains("Открытые турниры:"));
   EXPECT_FALSE(heading.contains("1. "));
   const QString list = cTournament::MakeOpenTournamentsList(
-      Value::List({{{"ttype", 1}, {"end", 0}, {"mi", 1}, {"ma", 9}, {"heroes", 4}},
-                   {{"ttype", 2}, {"end", 0}, {"mi", 10}, {"ma", 20}, {"heroes", 0}}}));
+                           Value::List({{{"ttype", 1}, {"end", 0}, {"mi", 1}, {"ma", 9}, {"heroes", 4}},
+                                        {{"ttype", 2}, {"end", 0}, {"mi", 10}, {"ma", 20}, {"heroes", 0}}}))
+                           .Whole();
   EXPECT_TRUE(list.contains(". Уровни: 1 / 9. Героев: 4. <br>2. "));
   EXPECT_TRUE(list.startsWith(heading.left(heading.indexOf("<font"))));
 }
