@@ -370,6 +370,11 @@ LinePlace cMarkupView::LastTop() {
   QString html;
   for (int paragraph = from; paragraph <= LastParagraph(); ++paragraph) html += ShownHtml(paragraph);
   measure_->SetHtml(Held(html));
+  // Lines in a font smaller than the view's take less room than they were counted for: more of them fill it.
+  while (from > 0 && measure_->MaxScrollLine() <= 1) {
+    html.prepend(ShownHtml(--from));
+    measure_->SetHtml(Held(html));
+  }
   measured_.reset();
   return *(lastTop_ = Moved({from, 0}, measure_->MaxScrollLine() - 1));
 }
@@ -474,6 +479,11 @@ void cMarkupView::ShowSoon() {
   }));
 }
 
+void cMarkupView::HoldShown(int paragraph) {
+  shownBegins_.push_back(shownBegins_.empty() ? 0 : shownBegins_.back() + Length(paragraph - 1));
+  shownHtml_ += ShownHtml(paragraph);
+}
+
 // The field holds the paragraphs from the top line's to the first that begins a line below the view, scrolled to the
 // top line, so that it paints what a field of all of them would; its selection is the part of the view's that it holds,
 // shown while the view has the focus.
@@ -489,17 +499,26 @@ void cMarkupView::Show() {
     int last = top.paragraph;
     for (double y = (Lines(last) - top.line) * pitch_; y < options_.height + pitch_ && last < LastParagraph();)
       y += Lines(++last) * pitch_;
-    const std::pair serials(SerialOf(top.paragraph), SerialOf(last));
-    if (serials != shownSerials_) {
-      QString html;
+    const int held =
+        shownSerials_ && shownSerials_->first == SerialOf(top.paragraph) ? ParagraphOf(shownSerials_->second) : -1;
+    if (held >= last && held <= LastParagraph()) {
+      last = held;
+    } else {
+      shownHtml_.clear();
       shownBegins_.clear();
-      for (int paragraph = top.paragraph, begin = 0; paragraph <= last; begin += Length(paragraph++)) {
-        html += ShownHtml(paragraph);
-        shownBegins_.push_back(begin);
-      }
-      shown_->SetHtml(Held(html));
-      shownSerials_ = serials;
+      for (int paragraph = top.paragraph; paragraph <= last; ++paragraph) HoldShown(paragraph);
+      shown_->SetHtml(Held(shownHtml_));
     }
+    // Lines in a font smaller than the view's take less room than they were counted for: more of them fill it.
+    const auto endsBelow = [&] {
+      const double topY = shown_->CharBounds(shown_->LineRange(top.line).first).y;
+      return shown_->CharBounds(std::max(shown_->Length() - 1, 0)).y - topY >= options_.height;
+    };
+    while (last < LastParagraph() && !endsBelow()) {
+      HoldShown(++last);
+      shown_->SetHtml(Held(shownHtml_));
+    }
+    shownSerials_ = std::pair(SerialOf(top.paragraph), SerialOf(last));
     const bool isSelected = HasFocus() && anchor_ != caret_;
     const int from = isSelected ? FieldIndexOf(SelectionBegin()) : 0,
               to = isSelected ? FieldIndexOf(SelectionEnd()) : 0;

@@ -117,6 +117,8 @@ class cMarkupView : public Container {
   std::int64_t SerialOf(int paragraph) const;
   int ParagraphOf(std::int64_t serial) const;
   QString ShownHtml(int paragraph);
+  // The paragraph taken after those the field holds, where its text begins.
+  void HoldShown(int paragraph);
   QString PlainText(int paragraph);
   int Length(int paragraph);
   TextField& LaidAlone(int paragraph);
@@ -184,6 +186,7 @@ class cMarkupView : public Container {
   // of each begins in the field's.
   std::optional<std::pair<std::int64_t, std::int64_t>> shownSerials_;
   std::vector<int> shownBegins_;
+  QString shownHtml_;  // the markup that the field holds
   Spot anchor_, caret_;
   bool isSelecting_ = false;
   bool isShowDue_ = false;

@@ -167,6 +167,23 @@ TEST_F(MarkupView, TakesALineEndOrABreakBeforeClosingTagsForTheParagraphsEnd) {
   }
 }
 
+// Lines in a font smaller than the view's fill it down to its foot, wherever it is scrolled, as in one field of all of
+// them.
+TEST_F(MarkupView, FillsItsHeightWithLinesInASmallerFont) {
+  QStringList lines;
+  for (int index = 0; index < 200; ++index) lines << QString("<font size='-2'>%1. Тема %1</font><br>").arg(index + 1);
+  for (const auto& [name, scrollField, step] :
+       std::vector<std::tuple<const char*, std::function<int(TextField&)>, std::function<void(cMarkupView&)>>>{
+           {"as opened", [](TextField&) { return 1; }, [](cMarkupView&) {}},
+           {"down by some lines", [](TextField&) { return 1 + 37; }, [](cMarkupView& view) { view.ScrollBy(37); }},
+           {"at the end", [](TextField& field) { return field.MaxScrollLine(); },
+            [](cMarkupView& view) { view.ScrollToEnd(); }}}) {
+    SCOPED_TRACE(name);
+    const auto [fieldShows, viewShows] = BothAfter(lines, scrollField, step);
+    EXPECT_TRUE(fieldShows == viewShows);
+  }
+}
+
 // The text is selected by the pointer and the keys and copied over all the lines, in sight or not, as in one field of
 // all of them.
 TEST_F(MarkupView, SelectsAndCopiesWhatAFieldOfAllItsLinesDoes) {
