@@ -8,6 +8,7 @@
 #include "brindlefen/pGame/trade/cAuction.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ cAuctionLots::cAuctionLots(cMain& main, const Options& options) : cControlBase(m
                      .columnsWidth = COLUMNS,
                      .style = 0,
                      .columnDisabledArray = PLAIN_COLUMNS},
-      static_cast<int>(options.pageSize));
+      ToInt(options.pageSize));
   pager_ = Add<cPager>({.box = {.y = BAR_HEIGHT, .width = WIDTH},
                         .totalElements = options.total,
                         .pageElementCount = options.pageSize,

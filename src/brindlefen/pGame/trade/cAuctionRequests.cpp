@@ -7,6 +7,7 @@
 #include "brindlefen/pGame/trade/TradeWidgets.h"
 #include "brindlefen/pGame/trade/cAuction.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ cAuctionRequests::cAuctionRequests(cMain& main, double total, double pageSize) :
           .columnsWidth = COLUMNS,
           .style = 0,
           .columnDisabledArray = PLAIN_COLUMNS},
-      static_cast<int>(pageSize));
+      ToInt(pageSize));
   pager_ = Add<cPager>({.box = {.y = BAR_HEIGHT, .width = WIDTH},
                         .totalElements = total,
                         .pageElementCount = pageSize,
