@@ -339,21 +339,15 @@ Ref<cControlBase> CreateBrokenItemsSprite(cMain& main, const Outcome& outcome) {
   const Callback<const Value&> askAboutItem = main.Weak([&main](const Value& item) {
     main.Module<cHeroData>().CommandItemInfo({{"id", item["id"]}, {"tid", item["tid"]}});
   });
-  constexpr double ITEMS_WIDTH = 650, ITEM_PITCH = ITEM_SIZE + 5;
+  constexpr double ITEMS_WIDTH = 650;
   const auto losers = std::make_shared<std::vector<Participant>>();
-  bool isAnyWider = false;  // than its cell: such a row starts at the left, so that the first items show
   for (const Participant& one : outcome.sides) {
-    if (one.broken.Size() == 0) continue;
-    losers->push_back(one);
-    isAnyWider = isAnyWider || one.broken.Size() * ITEM_PITCH > ITEMS_WIDTH;
+    if (one.broken.Size() > 0) losers->push_back(one);
   }
   const auto stack = New<cControlBase>(main);
   AddCaption(*stack, "Утратившие прочность артефакты");
-  AddLazyTable(*stack,
-               {.cell = {.height = 50},
-                .columnsWidth = {50, ITEMS_WIDTH},
-                .contentAlign = {Align::Center, isAnyWider ? Align::Left : Align::Center}},
-               static_cast<int>(losers->size()), stack->Weak([&main, losers, askAboutItem](int index) -> cGrid::Row {
+  AddLazyTable(*stack, {.cell = {.height = 50}, .columnsWidth = {50, ITEMS_WIDTH}}, static_cast<int>(losers->size()),
+               stack->Weak([&main, losers, askAboutItem](int index) -> cGrid::Row {
                  const Participant& one = losers->at(index);
                  // The row is made as the arrows of its cell move it into sight.
                  const auto row = New<cItemsControll>(

@@ -177,11 +177,7 @@ void cItemPanel::AddSpells() {
       main_, {.itemWidth = SPELL_PITCH, .itemHeight = ROW_HEIGHT, .indent = GAP, .OnClick = Weak(showSpell)});
   row->SetLazyItems(static_cast<int>(spells->size()), {}, Weak(makeCell));
   // The row never wraps: in a cell of the panel's width, whose arrows move along what is wider.
-  const bool isWider = row->Width() > WIDTH;
-  const auto grid = Add<cGrid>({.box = {.y = bottom_},
-                                .cell = {.height = ROW_HEIGHT},
-                                .columnsWidth = {WIDTH},
-                                .contentAlign = {isWider ? Align::Left : Align::Center}});
+  const auto grid = Add<cGrid>({.box = {.y = bottom_}, .cell = {.height = ROW_HEIGHT}, .columnsWidth = {WIDTH}});
   grid->SetContent({{row}});
   bottom_ += ROW_HEIGHT + 5;
 }
