@@ -1,6 +1,7 @@
 #include "platform/base/Clock.h"
 
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "platform/base/Guard.h"
@@ -28,6 +29,7 @@ class Schedule {
   void Add(Task task, std::int64_t due) {
     const Slot slot{due, ++lastSerial};
     slots_[task.id] = slot;
+    if (!task.sharesWaking) unshared_.insert(slot);
     tasks_.emplace(slot, std::move(task));
     // A task that comes first, or that a first one sharing its waking may wait for, moves the waking.
     if (due <= tasks_.begin()->first.first + latitudeMs) AskToWake();
@@ -36,6 +38,7 @@ class Schedule {
   std::optional<Task> Take(std::uint64_t id) {
     const auto slot = slots_.extract(id);
     if (!slot) return {};
+    unshared_.erase(slot.mapped());
     return std::move(tasks_.extract(slot.mapped()).mapped());
   }
 
@@ -69,10 +72,7 @@ class Schedule {
   std::optional<std::int64_t> NextWaking() const {
     if (tasks_.empty()) return {};
     const std::int64_t first = tasks_.begin()->first.first;
-    for (const auto& [slot, task] : tasks_) {
-      if (slot.first > first + latitudeMs) break;
-      if (!task.sharesWaking) return slot.first;
-    }
+    if (!unshared_.empty() && unshared_.begin()->first <= first + latitudeMs) return unshared_.begin()->first;
     return first;
   }
 
@@ -90,6 +90,9 @@ class Schedule {
 
   std::map<Slot, Task> tasks_;
   std::unordered_map<std::uint64_t, Slot> slots_;
+  // The slots of the tasks that do not share their waking, so that finding the first of them does not walk past a
+  // crowd of those that do.
+  std::set<Slot> unshared_;
 };
 
 Schedule& TheSchedule() { return PerRun<Schedule>(); }

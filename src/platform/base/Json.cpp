@@ -1,4 +1,3 @@
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -191,10 +190,14 @@ std::optional<Value> Value::FromJson(const QString& json) { return FromUtf8Json(
 
 std::optional<Value> Value::FromUtf8Json(const QByteArray& json) {
   const int byteOrderMark = json.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-  rapidjson::MemoryStream stream(json.constData() + byteOrderMark, json.size() - byteOrderMark);
+  // Texts are read in place, in a copy of their own that ends in a zero as every QByteArray does, rather than a unit
+  // at a time into the reader's stack: a reply of a hundred thousand lines spent much of its reading there.
+  QByteArray text = json;
+  rapidjson::InsituStringStream stream(text.data() + byteOrderMark);
   JsonCodec codec;
   // The library's own reading of numbers is inexact, and aborts on an absurd exponent.
-  constexpr unsigned FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+  constexpr unsigned FLAGS =
+      rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
   if (!rapidjson::Reader().Parse<FLAGS>(stream, codec)) return {};
   return codec.Result();
 }

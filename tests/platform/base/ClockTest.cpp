@@ -83,4 +83,26 @@ TEST(Timer, ThatSharesItsWakingRunsWithTheNextFrame) {
   Clock::SetDriver(nullptr);
 }
 
+// A timer that shares its waking waits for one within the latitude that does not, but not once that one has stopped.
+TEST(Timer, ThatSharesItsWakingNoLongerWaitsForAStoppedOne) {
+  WakingDriver driver;
+  Clock::SetDriver(&driver);
+  Clock::SetLatitude(42);
+  std::vector<std::int64_t> runs;
+  Timer shared, own, twin;
+  shared.StartOnce(100, Unowned([&] { runs.push_back(Clock::Elapsed()); }), Timer::Waking::Shared);
+  own.StartOnce(130, Unowned([] {}));
+  twin.StartOnce(130, Unowned([] {}));
+  EXPECT_EQ(driver.wakeAt, 130);
+  own.Stop();
+  Clock::SetLatitude(42);
+  EXPECT_EQ(driver.wakeAt, 130) << "its twin still wakes the program then";
+  twin.SetDelay(200);
+  Clock::SetLatitude(42);
+  EXPECT_EQ(driver.wakeAt, 100);
+  driver.RunUntil(150);
+  EXPECT_EQ(runs, (std::vector<std::int64_t>{100}));
+  Clock::SetDriver(nullptr);
+}
+
 }  // namespace

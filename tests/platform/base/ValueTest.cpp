@@ -169,6 +169,36 @@ TEST(Json, RoundTripsAndRefusesWhatIsMalformed) {
   }
 }
 
+// Strings are decoded in a copy of the text: the caller's text stays as it was, and a zero byte ends the text.
+TEST(Json, EscapesDecodeAndTheTextReadIsLeftAlone) {
+  const struct {
+    QByteArray json;
+    const char* expected;  // nullptr where the text is refused
+  } cases[] = {
+      {R"(["\u0041\u00e9\u0429\/\\\"\b\f\n\r\t"])", "[\"Aé\u0429/\\\\\\\"\\b\\f\\n\\r\\t\"]"},
+      {R"({"\ud83d\udc09\u0000k":"\ud83d\udc09"})", "{\"\U0001F409\\u0000k\":\"\U0001F409\"}"},
+      {"\xEF\xBB\xBF[\"x\"]", R"(["x"])"},
+      {QByteArray("[1]\0[2]", 7), "[1]"},
+      {QByteArray("[\"a\0b\"]", 7), nullptr},
+      {R"(["\ud83d"])", nullptr},
+      {R"(["\ud83d\u0041"])", nullptr},
+      {R"(["\u12"])", nullptr},
+      {R"(["\x"])", nullptr},
+      {R"(["abc\)", nullptr},
+      {R"({"ab)", nullptr},
+  };
+  for (const auto& [json, expected] : cases) {
+    SCOPED_TRACE(json.toStdString());
+    const QByteArray before(json.constData(), json.size());
+    const std::optional<Value> value = Value::FromUtf8Json(json);
+    EXPECT_EQ(value.has_value(), expected != nullptr);
+    if (value && expected) EXPECT_EQ(value->ToJson(), QString::fromUtf8(expected));
+    EXPECT_EQ(json, before);
+  }
+  const QString longText(100'000, u'щ');
+  EXPECT_EQ(Json(("[\"" + longText + "\\n\"]").toUtf8().constData())[0].Text(), longText + "\n");
+}
+
 TEST(Json, NumbersAreReadExactlyWhateverTheirExponent) {
   EXPECT_EQ(Json("[0.9999999999999999,-12.5E+2,4294967296,0.00000000000001e-2147483639]").ToJson(),
             "[0.9999999999999999,-1250,4294967296,0]");
