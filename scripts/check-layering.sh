@@ -49,15 +49,14 @@ refuse src/brindlefen '<(Q(Painter|Image|Pixmap|Window|Widget|Timer|File|Network
 # The kit is built from the main object, the utilities, the translation, the pictures and models and the options; what
 # it needs of the game's features, the game hands in.
 kit=src/brindlefen/pControls
-for feature in src/brindlefen/pGame/*/; do
-  feature=$(basename "$feature")
-  refuse $kit "\"brindlefen/pGame/$feature/" "The kit must not know the game's $feature: hand in what it needs."
+for feature in src/brindlefen/areas/*/ src/brindlefen/pGame/*/; do
+  feature=${feature#src/brindlefen/}
+  refuse $kit "\"brindlefen/${feature}" "The kit must not know the game's ${feature%/}: hand in what it needs."
 done
-refuse $kit '"brindlefen/(pMap|pChat|pSocial|pDemo)/' "The kit must not know the game's features."
 refuse $kit '"brindlefen/(pWire|pClient)/' "The kit must not know the modules."
 
 # The module base and the utilities know no feature: what they need of one is handed in by it.
-FEATURES='["<]brindlefen/p(Game|Map|Chat|Social|Demo|Client)/'
+FEATURES='["<]brindlefen/(areas|pGame|pClient)/'
 refuse src/brindlefen/pWire "$FEATURES" \
   "The module base must not know the modules: each takes its part in the teardown itself."
 refuse src/brindlefen/pUtils "$FEATURES" \
@@ -67,22 +66,22 @@ refuse src/brindlefen/pUtils '["<]brindlefen/(pWire|pControls)/' \
 
 # What two areas share lives in the kit or the utilities: an area shows the others its classes (its module, its
 # windows and panels, named c...), and its other headers (its look, rules and pieces) are for its own windows alone.
-# An area is a folder of pGame, or pMap, pChat, pSocial or pDemo. These may be borrowed all the same, each by the
-# areas named before it:
+# An area is a folder of areas/, and the catalogue counts as the base's. These may be borrowed all the same, each by
+# the areas named before it:
 shared_helpers=(
   # The campaigns and adventures are tabs of the tavern's window, and share its rows, rules and dialog texts.
-  "pGame/campaign pGame/tavern/TavernWidgets.h pGame/tavern/TavernRules.h pGame/tavern/DialogText.h"
+  "campaign areas/tavern/TavernWidgets.h areas/tavern/TavernRules.h areas/tavern/DialogText.h"
   # The battle cell and its geometry, which the battle module's records and commands speak in.
-  "pGame/battle pGame/battlefield/Hex.h"
+  "battle areas/battlefield/Hex.h"
   # The battle's codes, which the battlefield draws by, the battle module speaks in and the demo battle answers in.
-  "pGame/battle|pDemo pGame/battlefield/BattleCodes.h"
+  "battle|demo areas/battlefield/BattleCodes.h"
 )
-grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^/">]+|pMap|pChat|pSocial|pDemo)/[^c/">][^/">]*[">]' \
-  src/brindlefen/pGame src/brindlefen/pMap src/brindlefen/pChat src/brindlefen/pSocial src/brindlefen/pDemo |
+grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/areas/[^/">]+/[^c/">][^/">]*[">]' \
+  src/brindlefen/areas |
   awk -v shared="$(printf '%s\n' "${shared_helpers[@]}" | grep -v '^ *#')" '
     function area(path, parts) {
       split(path, parts, "/")
-      return parts[1] == "pGame" ? parts[1] "/" parts[2] : parts[1]
+      return parts[1] == "areas" ? parts[2] : parts[1]
     }
     BEGIN {
       n = split(shared, lines, "\n")
@@ -98,7 +97,7 @@ grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^
       sub(/^[^"<]*["<]brindlefen\//, "", header)
       sub(/[">].*/, "", header)
       from = area(file); to = area(header)
-      if (from == to || to == "pGame/catalogue") next
+      if (from == to) next
       if (header in borrowers && from ~ ("^(" borrowers[header] ")$")) next
       printf "src/brindlefen/%s includes %s\n", file, header
       found = 1
@@ -111,12 +110,12 @@ grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^
 # the areas before it, as it links only them. What a lower area needs of a higher one, it declares, and the higher one
 # fills it in when it is made.
 feature_order=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' src/brindlefen/areas.txt | awk '{ print $1 }')
-grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[^/">]+|pMap|pChat|pSocial|pDemo)/' \
-  src/brindlefen/pGame src/brindlefen/pMap src/brindlefen/pChat src/brindlefen/pSocial src/brindlefen/pDemo |
+grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/areas/[^/">]+/' \
+  src/brindlefen/areas |
   awk -v order="$feature_order" '
     function area(path, parts) {
       split(path, parts, "/")
-      return parts[1] == "pGame" ? parts[1] "/" parts[2] : parts[1]
+      return parts[1] == "areas" ? parts[2] : parts[1]
     }
     BEGIN {
       n = split(order, names, "\n")
@@ -131,7 +130,7 @@ grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[
       sub(/^[^"<]*["<]brindlefen\//, "", header)
       sub(/[">].*/, "", header)
       from = area(file); to = area(header)
-      if (from == to || to == "pGame/catalogue") next
+      if (from == to) next
       if (!(from in rank)) { printf "src/brindlefen/%s is in an area that has no place in the order\n", file; found = 1; next }
       if (!(to in rank)) { printf "src/brindlefen/%s includes an area that has no place in the order: %s\n", file, header; found = 1; next }
       if (rank[to] < rank[from]) next
@@ -145,14 +144,14 @@ grep -rnHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/(pGame/[
   status=1
 }
 # An area's classes are defined in their own folder, so that what their code includes counts for the area whose
-# class it is. The catalogue's front of the info panels is built in pGame/info.
-areas="src/brindlefen/pGame src/brindlefen/pMap src/brindlefen/pChat src/brindlefen/pSocial src/brindlefen/pDemo"
+# class it is. The catalogue's front of the info panels is built in areas/info.
+areas="src/brindlefen/areas src/brindlefen/pGame"
 grep -rHoE --include=*.cpp '^[A-Za-z_][^;(=]* c[A-Z][A-Za-z0-9_]*::~?[A-Za-z_][A-Za-z0-9_]*\(' $areas |
   awk -v headers="$(find $areas -name 'c*.h')" '
     function area(path, parts) {
       sub(/^src\/brindlefen\//, "", path)
       split(path, parts, "/")
-      return parts[1] == "pGame" ? parts[1] "/" parts[2] : parts[1]
+      return parts[1] == "areas" ? parts[2] : parts[1]
     }
     BEGIN {
       n = split(headers, list, "\n")
@@ -166,7 +165,7 @@ grep -rHoE --include=*.cpp '^[A-Za-z_][^;(=]* c[A-Z][A-Za-z0-9_]*::~?[A-Za-z_][A
       owner = substr($0, index($0, ":") + 1)
       sub(/::~?[A-Za-z_][A-Za-z0-9_]*\($/, "", owner)
       sub(/.*[ *&]/, "", owner)
-      if (!(owner in home) || home[owner] == area(file) || home[owner] == "pGame/catalogue") next
+      if (!(owner in home) || home[owner] == area(file) || home[owner] == "pGame") next
       printf "%s (%s) defines a member of %s, which is of %s\n", file, area(file), owner, home[owner]
       found = 1
     }
@@ -180,7 +179,7 @@ grep -rHoE --include=*.cpp '^[A-Za-z_][^;(=]* c[A-Z][A-Za-z0-9_]*::~?[A-Za-z_][A
 # these, of the floors above it.
 main_services=(cControlBase cCursor cError cFileStore cGameData cGate cHorse LinkRouter cLogWindow cMobileMenu cModel cModuleBase
   RequestStats)
-client_order=$(printf '%s\n' . pLocalization pUtils pGraphics pSound pControls pWire pGame/catalogue $feature_order pClient)
+client_order=$(printf '%s\n' . pLocalization pUtils pGraphics pSound pControls pWire pGame/catalogue $(printf 'areas/%s\n' $feature_order) pClient)
 {
   grep -rnHE '^(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*([[:space:]]+final)?[[:space:]]*(:[^:]|\{|$)' src/brindlefen |
     sed 's/^/defines /'
@@ -190,7 +189,7 @@ client_order=$(printf '%s\n' . pLocalization pUtils pGraphics pSound pControls p
       sub(/^src\/brindlefen\//, "", path)
       n = split(path, parts, "/")
       if (n == 1) return "."
-      if (parts[1] == "pGame" && n > 2) return "pGame/" parts[2]
+      if ((parts[1] == "pGame" || parts[1] == "areas") && n > 2) return parts[1] "/" parts[2]
       return parts[1]
     }
     BEGIN {
@@ -234,7 +233,7 @@ grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]brindlefen/' src/bri
     function folder(path, parts, n) {
       n = split(path, parts, "/")
       if (n == 1) return "."
-      if (parts[1] == "pGame" && n > 2) return "pGame/" parts[2]
+      if ((parts[1] == "pGame" || parts[1] == "areas") && n > 2) return parts[1] "/" parts[2]
       return parts[1]
     }
     {

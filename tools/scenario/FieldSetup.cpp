@@ -1,6 +1,6 @@
 #include "tools/scenario/FieldSetup.h"
 
-#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "tools/scenario/TestClient.h"
 
 namespace scenario {

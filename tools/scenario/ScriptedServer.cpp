@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "brindlefen/Settings.h"
-#include "brindlefen/pGame/events/AppRules.h"
+#include "brindlefen/areas/events/AppRules.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Guard.h"
 #include "platform/display/Picture.h"

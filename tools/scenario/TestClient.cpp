@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "brindlefen/cMain.h"
-#include "brindlefen/pGame/menu/cMenu.h"
-#include "brindlefen/pGame/menu/cTutorial.h"
+#include "brindlefen/areas/menu/cMenu.h"
+#include "brindlefen/areas/menu/cTutorial.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cGate.h"
 #include "platform/base/Clock.h"

@@ -12,7 +12,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "brindlefen/pGame/events/AppRules.h"
+#include "brindlefen/areas/events/AppRules.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "brindlefen/pClient/cStat.h"
 
-#include "brindlefen/pChat/cMessageBar.h"
+#include "brindlefen/areas/chat/cMessageBar.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/RequestStats.h"

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
-#include "brindlefen/pGame/city/cCity.h"
-#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/areas/city/cCity.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pWire/cModuleBase.h"
 #include "platform/system/FrameMeter.h"
 #include "tests/support/ClientTest.h"

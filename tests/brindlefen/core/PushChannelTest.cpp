@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "brindlefen/pChat/cMessageBar.h"
-#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/areas/chat/cMessageBar.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pWire/cGate.h"
 #include "platform/base/Html.h"
 #include "platform/net/RealHttp.h"

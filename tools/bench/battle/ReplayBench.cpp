@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "brindlefen/pGame/battle/cBattle.h"
+#include "brindlefen/areas/battle/cBattle.h"
 #include "tools/scenario/TestClient.h"
 
 namespace {

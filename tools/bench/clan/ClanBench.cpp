@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "brindlefen/pGame/clan/ClanRules.h"
+#include "brindlefen/areas/clan/ClanRules.h"
 #include "tools/bench/OpenReply.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "brindlefen/pGame/crafting/cGrail.h"
+#include "brindlefen/areas/crafting/cGrail.h"
 #include "platform/display/Stage.h"
 #include "tools/scenario/TestClient.h"
 

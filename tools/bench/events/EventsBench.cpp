@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "brindlefen/pGame/events/cHong.h"
-#include "brindlefen/pGame/events/cTote.h"
+#include "brindlefen/areas/events/cHong.h"
+#include "brindlefen/areas/events/cTote.h"
 #include "tools/scenario/TestClient.h"
 
 namespace {

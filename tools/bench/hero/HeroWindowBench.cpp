@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "brindlefen/pGame/hero/cHero.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "tools/scenario/TestClient.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "brindlefen/pMap/PathFinder.h"
+#include "brindlefen/areas/map/PathFinder.h"
 #include "tools/scenario/TestClient.h"
 
 namespace {

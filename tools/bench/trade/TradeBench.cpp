@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "brindlefen/pGame/trade/cShop.h"
+#include "brindlefen/areas/trade/cShop.h"
 #include "tools/bench/OpenReply.h"
 #include "tools/scenario/TestClient.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/brindlefen/pMap/FogTiles.h"
+#include "src/brindlefen/areas/map/FogTiles.h"
 #include "tools/content/Area.h"
 #include "tools/content/art/Bestiary.h"
 #include "tools/content/art/Marks.h"

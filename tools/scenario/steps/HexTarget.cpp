@@ -1,4 +1,4 @@
-#include "brindlefen/pGame/battlefield/cBattlefield.h"
+#include "brindlefen/areas/battlefield/cBattlefield.h"
 #include "tools/scenario/Screen.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "brindlefen/pMap/cLand.h"
+#include "brindlefen/areas/map/cLand.h"
 #include "tools/scenario/Screen.h"
 
 namespace {

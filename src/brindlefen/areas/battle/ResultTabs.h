@@ -1,0 +1,31 @@
+#pragma once
+
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/areas/battle/BattleOutcome.h"
+
+// The contents of the result window's tabs.
+namespace battle {
+
+constexpr double TAB_WIDTH = 710, TAB_HEIGHT = 385;
+
+Ref<cControlBase> CreateResultSprite(cMain& main, const Outcome& outcome);
+Ref<cControlBase> CreateStatisticsSprite(cMain& main, const Outcome& outcome);
+Ref<cControlBase> CreateNewLevelSprite(cMain& main, const Outcome& outcome);
+Ref<cControlBase> CreateBrokenItemsSprite(cMain& main, const Outcome& outcome);
+Ref<cControlBase> CreateKarmaSprite(cMain& main, const Outcome& outcome);
+
+// How the tabs show a unit type or a spell.
+struct IconKind {
+  const char* type;
+  double width;
+  double height;
+};
+constexpr IconKind UNIT_ICON{"unit", 32, 32}, SPELL_ICON{"spell", 48, 36};
+QString IconPicture(cMain& main, const IconKind& kind, int id);
+
+// Adds a table of the stone style below whatever the parent holds, whose rows are made as the parent, which scrolls,
+// or whatever scrolls it, shows them.
+Ref<cGrid> AddLazyTable(cControlBase& parent, cGrid::Options layout, int count, Function<cGrid::Row(int)> makeRow,
+                        double gap = 0);
+
+}  // namespace battle

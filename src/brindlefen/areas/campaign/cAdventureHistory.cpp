@@ -1,0 +1,137 @@
+#include "brindlefen/areas/campaign/cAdventureHistory.h"
+
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cPager.h"
+#include "brindlefen/areas/campaign/cAdventureContent.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/areas/lobby/cLobby.h"
+#include "brindlefen/areas/tavern/TavernRules.h"
+#include "brindlefen/areas/tavern/cTavern.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+namespace {
+
+constexpr Point AREA{660, 350}, LIST{660, 320};
+constexpr double CARD = 100, CARD_GAP = 10, PREVIEW = 90, GAP = 5, FILTER_WIDTH = 200, INSET = 8, BAR_WIDTH = 16;
+constexpr int HEROES_UNSCROLLED = 5;
+
+Color StatusColor(const Value& status) {
+  switch (status.Int()) {
+    case cTavern::ADV_HERO_STATUS_WIN:
+      return 0xFFE794;
+    case cTavern::ADV_HERO_STATUS_LOSE:
+      return 0xAAAAAA;
+    default:
+      return 0xFFFFFF;
+  }
+}
+
+}  // namespace
+
+cAdventureHistory::cAdventureHistory(cMain& main, const Value& params)
+    : cControlBase(main, {.width = AREA.x, .height = AREA.y}) {
+  adventureHistoryPager_ =
+      Add<cSimplePager>({.box = {.width = AREA.x, .height = AREA.y}, .OnClick = Weak([this](int page) { Ask(page); })});
+  adventureHistoryPager_->Show();
+  adventureHistoryPager_->SetPageNumber(params["p"].Int() + 1);
+  adventureHistoryPager_->SetContent(MakeAdventureHistory(params));
+
+  adventureTypesList_ = MakeAdventureTypesList();
+  const Value filter = params["t"];
+  if (filter.Number() != 0) {
+    const Value types = main.Module<cTavern>().GetAdventureTypes();
+    for (int index = 0; index < types.Size(); ++index) {
+      if (types[index] == filter)
+        adventureTypesList_->SetValue(index + 1, __("adventure::name::" + filter.Text()), false);
+    }
+  }
+}
+
+Ref<cList> cAdventureHistory::MakeAdventureTypesList() {
+  const Value entries = Value::List({{{"id", 0}, {"value", _(this, "Все приключения")}}});
+  for (const Value& id : main_.Module<cTavern>().GetAdventureTypes()) entries.Push({{"id", id}});
+  // A type's name is looked up when its row is shown; the one row with a value of its own is the client's.
+  const auto text = Unowned([](const Value& entry) -> Markup {
+    return entry.Has("value") ? Markup::Own(entry["value"].Text()) : __("adventure::name::" + entry["id"].Text());
+  });
+  const auto list = Add<cList>({.box = {.width = FILTER_WIDTH},
+                                .items = entries,
+                                .TextOf = text,
+                                .numItems = std::max(1, entries.Size()),
+                                .textSize = 10});
+  list->On(cList::CHANGE_VALUE, Weak([this] { Ask(adventureHistoryPager_->GetPageNumber()); }));
+  return list;
+}
+
+void cAdventureHistory::Ask(int page) {
+  main_.Module<cLobby>().CommandAdvHistory({{"p", page - 1}, {"t", adventureTypesList_->GetId()}});
+}
+
+Ref<cControlBase> cAdventureHistory::MakeAdventureHistory(const Value& params) {
+  const auto list = New<cControlBase>(main_, {.width = LIST.x, .height = LIST.y});
+  list->ClipTo(LIST.x, LIST.y);
+  double y = 0;
+  // The page has no scroll bar: a card that would not stand whole above the list's edge is never seen, and the pager
+  // asks for more.
+  for (const Value& record : ui::ShownWhole(params["a"], {.pitch = CARD + CARD_GAP, .room = LIST.y + CARD_GAP})) {
+    list->AddChild(MakeAdventureHistoryMapInfo(record, params["h"]), 0, y);
+    y += CARD + CARD_GAP;
+  }
+  return list;
+}
+
+Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& record, const Value& heroRows) {
+  const auto card = New<cControlBase>(main_, {.width = LIST.x, .height = CARD});
+  card->AddChild(cAdventureContent::MakePreview(main_, record["mid"], record["tid"], true), GAP, GAP);
+  const double left = PREVIEW + 3 * GAP;
+  const auto name =
+      ui::Label(*card, markup::Colored(markup::GOLD, __("adventure::name::" + record["tid"].Text())), {left, 0});
+  const auto sides = tavern::HeroesBySide(record, heroRows);
+  const double finish = record["finish"].Number();
+  const MarkupList lines = {
+      cAdventureContent::TypeText(record["type"]) + "; " + _(this, "Сторон: %0", {static_cast<double>(sides.size())}),
+      _(this, "Начало: %0", {Markup::Escaped(cTimer::GetFullTime(record["start"].Number()))}),
+      _(this, "Окончание: %0", {Markup::Escaped(finish > 0 ? cTimer::GetFullTime(finish) : "-")})};
+  const auto about = ui::Mini(*card, Joined(lines, "<br>"), {left, name->Bottom()});
+
+  const double areaLeft = about->Right() + 2 * GAP, areaWidth = LIST.x - areaLeft - GAP;
+  if (sides.empty()) return card;
+  const double columnWidth = (areaWidth - GAP * (sides.size() - 1)) / sides.size();
+  double x = areaLeft;
+  for (const auto& [side, heroes] : sides) {
+    const auto column = card->Add<cControlBase>({.x = std::round(x),
+                                                 .y = GAP,
+                                                 .width = columnWidth,
+                                                 .height = CARD - 2 * GAP,
+                                                 .backgroundColor = 0x342210,
+                                                 .backgroundAlpha = 1,
+                                                 .border = 1});
+    column->ClipTo(columnWidth, CARD - 2 * GAP);
+    // The heroes' lines are made as they scroll into sight.
+    const auto shown = std::make_shared<const std::vector<Value>>(heroes);
+    const auto lineUp =
+        New<cLazyColumn>(main_, {.box = {.x = INSET, .y = INSET},
+                                 .count = static_cast<int>(shown->size()),
+                                 .makeRow = Weak([this, shown](int index) -> Ref<DisplayObject> {
+                                   const Value& hero = shown->at(index);
+                                   return main_.GetData()->CreateHeroInfoSprite({{"id", hero["hid"]},
+                                                                                 {"name", hero["hname"]},
+                                                                                 {"level", hero["hlevel"]},
+                                                                                 {"color", StatusColor(hero["s"])},
+                                                                                 {"needCtrlKey", false}});
+                                 })});
+    if (std::ssize(heroes) > HEROES_UNSCROLLED) {
+      // The lines are made as they come into sight, so none of them can tell how wide the list is: it takes the
+      // column's room, and its bar stands at the column's edge.
+      lineUp->SetClip(Rect(0, 0, columnWidth - INSET - BAR_WIDTH - GAP, CARD));
+      ui::Scroll(*column, lineUp, CARD - 2 * GAP - 2 * INSET);
+    } else {
+      column->AddChild(lineUp);
+    }
+    x += columnWidth + GAP;
+  }
+  return card;
+}

@@ -1,0 +1,147 @@
+#include "brindlefen/areas/hero/cExchangesWindow.h"
+
+#include <algorithm>
+
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/areas/hero/ServiceRules.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cTimer.h"
+
+namespace {
+
+constexpr double LIST_WIDTH = 400, LIST_HEIGHT = 420, LIST_TOP = 75, MOST_WIDTH = 730, SCROLL_WIDTH = 16;
+
+// The first `most` of the items; a list cut short ends in an ellipsis.
+Markup ItemsText(const Value& items, int most) {
+  MarkupList parts;
+  for (const Value& item : items) {
+    if (std::ssize(parts) == most) {
+      parts << "…";
+      break;
+    }
+    Markup part = NameOf("item", item["tid"]) + " x" + markup::Plain(item["c"]);
+    if (item["time"].Exists()) part += " (" + Markup::Escaped(cTimer::GetTime(item["time"].Number()).trimmed()) + ")";
+    parts << part;
+  }
+  return Joined(parts, ", ");
+}
+
+}  // namespace
+
+Markup cExchangesWindow::ExchangeQuestion(const Value& offer, int most) {
+  return _<cHero>("Обменять?") + "<br><br>" + ItemsText(offer["iin"], most) + "<br>" + _<cHero>("на") + "<br>" +
+         ItemsText(offer["iout"], most);
+}
+
+cExchangesWindow::cExchangesWindow(cMain& main, const Value& params)
+    : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.border = 3, .shadow = true, .isModal = true}}) {
+  const hero::ExchangeSizes sizes = hero::MeasureExchanges(params["l"], LIST_HEIGHT);
+  // The list widens to the whole grid, so that every offer's goods and button can be reached.
+  const double listWidth = std::clamp(sizes.Width(), LIST_WIDTH, MOST_WIDTH);
+  const double width = listWidth + SCROLL_WIDTH, height = LIST_TOP + LIST_HEIGHT + 5;
+  const auto contents = New<cControlBase>(main, {.width = width, .height = height});
+  ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - ui::OK_BUTTON_WIDTH, 0});
+  const auto title = ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Обмен"), 0, width);
+  const auto heads =
+      ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Отдать  -&gt; Получить"), title->Bottom(), width);
+  ui::CenteredInert(*contents, cTextF::TEXT_TYPE_SIMPLE, TextOf("dialog", params["did"]), heads->Bottom(), width);
+  const auto grid = contents->Add<cGrid>({.box = {.y = LIST_TOP},
+                                          .cell = {.height = sizes.rowHeight},
+                                          .columnsWidth = {sizes.giveWidth, sizes.middleWidth, sizes.getWidth},
+                                          .rowsHeight = RowsHeight(sizes),
+                                          .style = 1});
+  grid->SetLazyContent(params["l"], Weak([this, sizes](const Value& offer, int index) {
+                         return MakeExchangeRow(offer, sizes.HeightOf(index));
+                       }));
+  if (!params["l"].IsEmpty()) ui::Scroll(*contents, grid, LIST_HEIGHT);
+  contents->ClipTo(width, height);
+  ClipTo(width + 30, height + 30);
+  SetContents(contents);
+}
+
+std::vector<Real> cExchangesWindow::RowsHeight(const hero::ExchangeSizes& sizes) {
+  if (sizes.ownHeights.empty()) return {};
+  // The grid counts its title row first.
+  std::vector<Real> heights{0};
+  heights.reserve(sizes.ownHeights.size() + 1);
+  heights.insert(heights.end(), sizes.ownHeights.begin(), sizes.ownHeights.end());
+  return heights;
+}
+
+cGrid::Row cExchangesWindow::MakeExchangeRow(const Value& offer, double rowHeight, int maxIn, int maxOut,
+                                             double itemSize) {
+  if (rowHeight <= LIST_HEIGHT) {
+    return {ItemsCell(offer["iin"], maxIn, itemSize), MakeExchangeButton(offer),
+            ItemsCell(offer["iout"], maxOut, itemSize)};
+  }
+  // A row higher than the list shows its goods and its button in the middle of what the list shows of it, rather than
+  // in the middle of the row where they would stand out of sight: its button, and goods that the list holds whole, stay
+  // there as the row is scrolled through. The goods are made as the list scrolls them into sight, which they hear
+  // through what holds them.
+  cGrid::Row row;
+  const auto inSight = [&](const Function<Ref<cControlBase>(const Ref<DisplayObject>&)>& make) {
+    const auto holder = New<cControlBase>(main_, {.height = rowHeight});
+    const Ref<cControlBase> content = make(holder);
+    content->SetY(std::max(std::round((LIST_HEIGHT - content->Height()) / 2), 0.0));
+    holder->AddChild(content);
+    if (content->Height() <= LIST_HEIGHT) ui::KeepInSight(*holder, content);
+    row.push_back(holder);
+  };
+  inSight(Unowned([&](const Ref<DisplayObject>& view) { return ItemsCell(offer["iin"], maxIn, itemSize, view); }));
+  inSight(Unowned([&](const Ref<DisplayObject>&) { return MakeExchangeButton(offer); }));
+  inSight(Unowned([&](const Ref<DisplayObject>& view) { return ItemsCell(offer["iout"], maxOut, itemSize, view); }));
+  return row;
+}
+
+Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, double itemSize,
+                                              const Ref<DisplayObject>& view) {
+  // The squares are made as the list scrolls them into sight, so that a long offer costs what the view shows.
+  const auto cell = New<cItemsControll>(main_, {.itemWidth = ui::ITEM_CELL_SIZE,
+                                                .itemHeight = ui::ITEM_CELL_SIZE,
+                                                .indent = itemSize - ui::ITEM_CELL_SIZE,
+                                                .indentY = itemSize - ui::ITEM_CELL_SIZE,
+                                                .inRow = inLine,
+                                                .view = view});
+  const auto goods = std::make_shared<const std::vector<Value>>(items.Items());
+  cell->SetLazyItems(std::ssize(*goods), {}, Weak([this, goods, itemSize](int index) {
+                       const Value item = (*goods)[index];
+                       // A count written as a word ends within the item's room, so that it lies over no count beside
+                       // it.
+                       cCommonItem::Options looks = ui::ItemCellOptions({{"tid", item["tid"]}, {"c", item["c"]}});
+                       looks.countRoom = itemSize;
+                       const auto square = New<cCommonItem>(main_, looks);
+                       square->On(Event::PRESS, Weak([this, item](Event& event) {
+                                    event.Stop();
+                                    const Value input = {{"tid", item["tid"]}};
+                                    for (const char* key : {"sp", "addparams", "named", "jewelry", "pic"}) {
+                                      if (item[key].Exists()) input.Set(key, item[key]);
+                                    }
+                                    main_.GetData()->ShowItemInfo(input);
+                                  }));
+                       return square;
+                     }));
+  return cell;
+}
+
+Ref<cControlBase> cExchangesWindow::MakeExchangeButton(const Value& offer) {
+  const auto cell = New<cControlBase>(main_);
+  ui::SkinButton(*cell, "gui/buttons/exchange/", Weak([this, offer] {
+    cDialog::Options question{.width = 400, .height = 220, .isModal = true, .OnOk = Weak([this, id = offer["id"]] {
+                                                                              main_.Module<cHero>().CommandExchange(id);
+                                                                            })};
+    // The question is shown whole: with as many of each list's goods as leave it within the screen. The exchange is
+    // of the whole offer all the same.
+    const int most = std::max(offer["iin"].Size(), offer["iout"].Size());
+    const int shown = ui::MostThatFit(most, Unowned([&](int count) {
+                                        question.text = ExchangeQuestion(offer, count);
+                                        return cDialog::FitsTheScreen(question);
+                                      }));
+    question.text = ExchangeQuestion(offer, shown);
+    cDialog::ShowDialog(main_, question);
+  }));
+  return cell;
+}

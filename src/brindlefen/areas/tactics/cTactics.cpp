@@ -1,0 +1,47 @@
+#include "brindlefen/areas/tactics/cTactics.h"
+
+#include "brindlefen/areas/account/cUser.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/tactics/cTacticHero.h"
+
+cTactics::cTactics(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
+  main.Module<cUser>().AddAction("newtactichero", Weak([this](const Value& params) { ActionNewTacticHero(params); }));
+  OnLeave(LeaveStep::TacticsScreens, Weak([this] {
+            if (screens_) screens_->Destroy();
+          }));
+  // The screens' editors send their commands through the hero module; its answers go to the screens while they exist.
+  cHero& hero = main.Module<cHero>();
+  const auto toScreens = [this](void (cTacticHero::*handler)(const Value&)) {
+    return Weak([this, handler](const Value& params) {
+      if (screens_) (*screens_.*handler)(params);
+    });
+  };
+  hero.AddAction("tactic_saved", Weak([this] {
+                   if (screens_) screens_->ActionTacticSaved();
+                 }));
+  hero.AddAction("tblist", toScreens(&cTacticHero::UpdateTacticBattleList));
+  hero.AddAction("tactic_status", toScreens(&cTacticHero::ActionTacticStatus));
+  const std::pair<const char*, int> parts[] = {{"get_tacticarmy", cTacticHero::TAB_ID_ARMY},
+                                               {"get_tacticitems", cTacticHero::TAB_ID_ITEMS},
+                                               {"get_tacticspells", cTacticHero::TAB_ID_SPELLS},
+                                               {"get_tacticskills", cTacticHero::TAB_ID_SKILLS},
+                                               {"get_tacticothers", cTacticHero::TAB_ID_OTHERS}};
+  for (const auto& [action, tab] : parts) {
+    hero.AddAction(action, Weak([this, tab](const Value& params) {
+                     if (screens_) screens_->SetTabContent(tab, params);
+                   }));
+  }
+}
+
+cTactics::~cTactics() = default;
+
+void cTactics::ShowTacticHeroes(const Value& params) { Screens().ShowHeroList(params); }
+
+void cTactics::ShowTacticHero(const Value& params) { Screens().ShowHero(params); }
+
+void cTactics::ActionNewTacticHero(const Value& params) { Screens().ShowHeroCreator(params); }
+
+cTacticHero& cTactics::Screens() {
+  if (!screens_) screens_ = New<cTacticHero>(main_);
+  return *screens_;
+}

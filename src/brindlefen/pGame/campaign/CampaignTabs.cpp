@@ -1,8 +1,0 @@
-#include "brindlefen/pGame/campaign/CampaignTabs.h"
-
-#include "brindlefen/pGame/campaign/cAdventureContent.h"
-#include "brindlefen/pGame/campaign/cCampaignContent.h"
-
-Ref<cControlBase> cCampaignTabs::MakeAdventureTab(const Value& params) { return New<cAdventureContent>(main_, params); }
-
-Ref<cControlBase> cCampaignTabs::MakeCampaignTab(const Value& params) { return New<cCampaignContent>(main_, params); }
