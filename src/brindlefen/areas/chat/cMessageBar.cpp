@@ -70,7 +70,7 @@ std::optional<QString> cMessageBar::ChangedNote() const {
 }
 
 cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::SidePanelChat, Weak([this] {
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost}, Weak([this] {
             if (!chat_) return;
             chat_->ClearMessagesArray();
             chat_->Hide();

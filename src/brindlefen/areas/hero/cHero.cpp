@@ -27,8 +27,9 @@ constexpr int ERROR_GIFTS_BANNED = 1080, ERROR_MAIL_BANNED = 1081, ERROR_ITEM_US
 
 cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleId) {
   cCatalogue::SetFreeCharisma(Weak([this] { return GetHeroCharisma()["cpc"].Number(); }));
-  OnLeave(LeaveStep::HeroInfo, Weak([this] { ClearHeroInfo(); }));
-  OnLeave(LeaveStep::HeroWindow, Weak([this] { Hide(); }));
+  OnLeave(LeavePhase::Forget, {Leaving::SessionLost, Leaving::GameScreens}, Weak([this] { ClearHeroInfo(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterBattle},
+          Weak([this] { Hide(); }));
 }
 
 cHero::~cHero() = default;

@@ -15,7 +15,7 @@ constexpr int BATTLES_PER_PAGE = 17;
 }
 
 cHeroData::cHeroData(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::HeroCards, Weak([this] { Destroy(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::GameScreens}, Weak([this] { Destroy(); }));
   RegisterInfoLinks();
 }
 
