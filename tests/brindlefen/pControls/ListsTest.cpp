@@ -625,7 +625,8 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
                    }),
                    .pitch = 20,
                    .tops = one.measured ? tops : std::vector<double>{},
-                   .takeDown = one.reused ? client.Weak([&](int row) { standing.erase(row); }) : Function<void(int)>{},
+                   .takeDown = one.reused ? Function<void(int)>(client.Weak([&](int row) { standing.erase(row); }))
+                                          : Function<void(int)>{},
                    .holdsLength = true},
                   one.inView ? view.Get() : nullptr);
     ui::Scroll(*panel, view, 100);
@@ -657,6 +658,7 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
     EXPECT_EQ(made[0], 2);
     EXPECT_EQ(made[1], one.reused ? 2 : 1);
 
+    view->SetClip({});
     const double length = view->LocalBounds().Bottom();
     list.Inserted(list.Count(), 2 * one.perRow, one.measured ? [&] {
       tops.push_back(tops.back() + 20);
@@ -664,7 +666,6 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
       return tops;
     }() : std::vector<double>{});
     EXPECT_EQ(list.Count(), (ROWS + 2) * one.perRow);
-    view->SetClip({});
     EXPECT_EQ(view->LocalBounds().Bottom(), length + 40);
     view->SetClip(Rect(0, view->LocalBounds().Bottom() - 100, 100, 100));
     view->Dispatch(Event::SCROLL);

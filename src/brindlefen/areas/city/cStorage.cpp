@@ -77,8 +77,8 @@ void cStorage::ShowChanges(Type type) {
   shown.resize(count);
   // The cells between the first and the last that show another item, and those that came after the former last.
   int first = 0, last = formerCount;
-  while (first < formerCount && side.shown[first] == shown[first]) ++first;
-  while (last > first && side.shown[last - 1] == shown[last - 1]) --last;
+  while (first < formerCount && side.shown[first].SameAs(shown[first])) ++first;
+  while (last > first && side.shown[last - 1].SameAs(shown[last - 1])) --last;
   side.shown = std::move(shown);
   grid->Changed(first, last - first);
   grid->Inserted(formerCount, count - formerCount);
