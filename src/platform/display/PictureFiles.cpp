@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
@@ -135,6 +139,67 @@ std::optional<PngHeader> ReadPngHeader(const uchar* content, double mostPixels) 
 // The 8-bit value of a sample of `bitDepth` bits.
 uint ScaledSample(uint sample, int bitDepth) { return sample * 255 / ((1u << bitDepth) - 1); }
 
+// Undoes a row's filter, which is reckoned a byte at a time from the bytes of the pixel to the left, above and above
+// left; `STEP` is the bytes of a pixel, or one where a pixel takes less. The four channels of a pixel go together.
+template <int STEP>
+void UnfilterRow(int filter, uchar* data, const uchar* above, qsizetype length) {
+  if (filter == 0) return;
+  if (filter == 2) {
+    for (qsizetype at = 0; at < length; ++at) data[at] += above[at];
+    return;
+  }
+#ifdef __SSE2__
+  // Sixteen bits a byte, so that the sums do not wrap.
+  const __m128i zero = _mm_setzero_si128();
+  const auto load = [&](const uchar* at) {
+    qint64 bytes = 0;
+    std::memcpy(&bytes, at, STEP);
+    return _mm_unpacklo_epi8(_mm_cvtsi64_si128(bytes), zero);
+  };
+  const auto addTo = [&](uchar* at, __m128i predicted) {
+    const __m128i pixel = _mm_and_si128(_mm_add_epi16(load(at), predicted), _mm_set1_epi16(0xFF));
+    const qint64 bytes = _mm_cvtsi128_si64(_mm_packus_epi16(pixel, zero));
+    std::memcpy(at, &bytes, STEP);
+    return pixel;
+  };
+  const auto magnitude = [&](__m128i value) { return _mm_max_epi16(value, _mm_sub_epi16(zero, value)); };
+  __m128i left = zero, corner = zero;
+  qsizetype at = 0;
+  for (; at + STEP <= length; at += STEP) {
+    const __m128i up = load(above + at);
+    __m128i predicted = left;
+    if (filter == 3) {
+      predicted = _mm_srli_epi16(_mm_add_epi16(left, up), 1);
+    } else if (filter == 4) {
+      const __m128i byLeft = magnitude(_mm_sub_epi16(up, corner)), byUp = magnitude(_mm_sub_epi16(left, corner));
+      const __m128i byBoth = magnitude(_mm_sub_epi16(_mm_add_epi16(left, up), _mm_add_epi16(corner, corner)));
+      const __m128i takesLeft = _mm_andnot_si128(
+          _mm_or_si128(_mm_cmpgt_epi16(byLeft, byUp), _mm_cmpgt_epi16(byLeft, byBoth)), _mm_set1_epi16(-1));
+      const __m128i takesUp = _mm_andnot_si128(_mm_cmpgt_epi16(byUp, byBoth), _mm_set1_epi16(-1));
+      const __m128i upOrCorner = _mm_or_si128(_mm_and_si128(takesUp, up), _mm_andnot_si128(takesUp, corner));
+      predicted = _mm_or_si128(_mm_and_si128(takesLeft, left), _mm_andnot_si128(takesLeft, upOrCorner));
+    }
+    left = addTo(data + at, predicted);
+    corner = up;
+  }
+  if (at == length) return;
+#else
+  qsizetype at = 0;
+#endif
+  for (; at < length; ++at) {
+    const int left = at >= STEP ? data[at - STEP] : 0, up = above[at], corner = at >= STEP ? above[at - STEP] : 0;
+    if (filter == 1) {
+      data[at] += left;
+    } else if (filter == 3) {
+      data[at] += (left + up) >> 1;
+    } else {
+      const int byLeft = std::abs(up - corner), byUp = std::abs(left - corner),
+                byBoth = std::abs(left + up - 2 * corner);
+      data[at] += byLeft <= byUp && byLeft <= byBoth ? left : byUp <= byBoth ? up : corner;
+    }
+  }
+}
+
 // How the rows of a PNG file become pixels: their filters undone, their samples taken as colours and premultiplied.
 class PngRows {
  public:
@@ -166,33 +231,28 @@ class PngRows {
   // Undoes the filter of `row`, whose first byte names it, by the row above it, `previous`; false for a filter that
   // does not exist.
   bool Unfilter(uchar* row, const uchar* previous, qsizetype size) const {
-    const qsizetype step = std::max(1, bitsPerPixel_ / 8);
-    uchar* data = row + 1;
-    const uchar* above = previous + 1;
-    const qsizetype length = size - 1;
-    switch (row[0]) {
-      case 0:
-        return true;
+    if (row[0] > 4) return false;
+    switch (std::max(1, bitsPerPixel_ / 8)) {
       case 1:
-        for (qsizetype at = step; at < length; ++at) data[at] += data[at - step];
-        return true;
+        return UnfilterRow<1>(row[0], row + 1, previous + 1, size - 1), true;
       case 2:
-        for (qsizetype at = 0; at < length; ++at) data[at] += above[at];
-        return true;
+        return UnfilterRow<2>(row[0], row + 1, previous + 1, size - 1), true;
       case 3:
-        for (qsizetype at = 0; at < length; ++at) data[at] += ((at >= step ? data[at - step] : 0) + above[at]) >> 1;
-        return true;
+        return UnfilterRow<3>(row[0], row + 1, previous + 1, size - 1), true;
       case 4:
-        for (qsizetype at = 0; at < length; ++at) {
-          const int left = at >= step ? data[at - step] : 0, up = above[at], corner = at >= step ? above[at - step] : 0;
-          const int byLeft = std::abs(up - corner), byUp = std::abs(left - corner);
-          const int byBoth = std::abs(left + up - 2 * corner);
-          data[at] += byLeft <= byUp && byLeft <= byBoth ? left : byUp <= byBoth ? up : corner;
-        }
-        return true;
+        return UnfilterRow<4>(row[0], row + 1, previous + 1, size - 1), true;
+      case 6:
+        return UnfilterRow<6>(row[0], row + 1, previous + 1, size - 1), true;
       default:
-        return false;
+        return UnfilterRow<8>(row[0], row + 1, previous + 1, size - 1), true;
     }
+  }
+
+  // How the rows are stored: premultiplied, but for those of 8-bit samples with alpha, which are premultiplied once
+  // all are in; those of colours with alpha keep the order of their bytes.
+  QImage::Format Format() const {
+    if (header_.bitDepth == 16 || !(header_.colourType & 4)) return QImage::Format_ARGB32_Premultiplied;
+    return header_.colourType == 6 ? QImage::Format_RGBA8888 : QImage::Format_ARGB32;
   }
 
   // The pixels of an unfiltered row into every `step`th pixel of `line` from `first`.
@@ -206,6 +266,10 @@ class PngRows {
     switch (header_.colourType) {
       case 0:
       case 3:
+        if (depth == 8) {
+          for (int column = 0; column < columns; ++column) put(column, colours_[data[column]]);
+          break;
+        }
         for (int column = 0; column < columns; ++column) {
           const int bit = column * depth;
           put(column, colours_[data[bit / 8] >> (8 - depth - bit % 8) & ((1 << depth) - 1)]);
@@ -218,13 +282,14 @@ class PngRows {
         break;
       case 4:
         for (int column = 0; column < columns; ++column, data += 2) {
-          put(column, qPremultiply(qRgba(data[0], data[0], data[0], data[1])));
+          put(column, qRgba(data[0], data[0], data[0], data[1]));
         }
         break;
       case 6:
-        for (int column = 0; column < columns; ++column, data += 4) {
-          put(column, qPremultiply(qRgba(data[0], data[1], data[2], data[3])));
-        }
+        // In the order of the picture's own bytes.
+        if (step == 1) std::memcpy(line + first, data, 4 * size_t(columns));
+        for (int column = 0; step > 1 && column < columns; ++column)
+          std::memcpy(&line[first + column * step], data + 4 * column, 4);
         break;
     }
   }
@@ -300,9 +365,9 @@ QImage DecodePng(const QByteArray& bytes, double mostPixels) {
   }
   if (header->colourType == 3 && palette.empty()) return {};
 
-  QImage image(header->width, header->height, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return {};
   const PngRows rows(*header, palette, transparency);
+  QImage image(header->width, header->height, rows.Format());
+  if (image.isNull()) return {};
   PngData inflated(std::move(data));
   // An interlaced file holds its pixels in seven passes, each over a grid of its own.
   static constexpr std::array<std::array<int, 4>, 7> PASSES = {
@@ -310,6 +375,7 @@ QImage DecodePng(const QByteArray& bytes, double mostPixels) {
   static constexpr std::array<std::array<int, 4>, 1> WHOLE = {{{0, 0, 1, 1}}};
   using Passes = std::span<const std::array<int, 4>>;
   const Passes passes = header->interlaced ? Passes(PASSES) : Passes(WHOLE);
+  uchar* const pixels = image.bits();
   std::vector<uchar> row, previous;
   for (const auto& [x, y, dx, dy] : passes) {
     const int columns = header->width > x ? (header->width - x + dx - 1) / dx : 0;
@@ -319,11 +385,13 @@ QImage DecodePng(const QByteArray& bytes, double mostPixels) {
     previous.assign(size, 0);
     for (int line = y; line < header->height; line += dy) {
       if (!inflated.Read(row.data(), size) || !rows.Unfilter(row.data(), previous.data(), size)) return {};
-      rows.Store(row.data() + 1, columns, reinterpret_cast<QRgb*>(image.scanLine(line)), x, dx);
+      rows.Store(row.data() + 1, columns, reinterpret_cast<QRgb*>(pixels + line * image.bytesPerLine()), x, dx);
       row.swap(previous);
     }
   }
-  return inflated.HasMore() ? QImage() : image;
+  if (inflated.HasMore()) return {};
+  image.convertTo(QImage::Format_ARGB32_Premultiplied);
+  return image;
 }
 
 }  // namespace
