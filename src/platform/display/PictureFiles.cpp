@@ -57,7 +57,7 @@ bool IsJpegWithin(const QByteArray& bytes, double mostPixels) {
   const auto sideAt = [&](qsizetype at) { return ByteAt(bytes, at) << 8 | ByteAt(bytes, at + 1); };
   const char* const end = bytes.constData() + bytes.size();
   const auto nextMark = [&](qsizetype from) {
-    return std::find(bytes.constData() + from, end, '\xFF') - bytes.constData();
+    return std::find(bytes.constData() + std::min(from, bytes.size()), end, '\xFF') - bytes.constData();
   };
   int scans = 0;
   for (qsizetype at = nextMark(2); at + 1 < bytes.size(); at = nextMark(at)) {
@@ -140,7 +140,7 @@ std::optional<PngHeader> ReadPngHeader(const uchar* content, double mostPixels) 
 uint ScaledSample(uint sample, int bitDepth) { return sample * 255 / ((1u << bitDepth) - 1); }
 
 // Undoes a row's filter, which is reckoned a byte at a time from the bytes of the pixel to the left, above and above
-// left; `STEP` is the bytes of a pixel, or one where a pixel takes less. The four channels of a pixel go together.
+// left; `STEP` is the bytes of a pixel, or one where a pixel takes less. The bytes of a pixel are reckoned together.
 template <int STEP>
 void UnfilterRow(int filter, uchar* data, const uchar* above, qsizetype length) {
   if (filter == 0) return;
