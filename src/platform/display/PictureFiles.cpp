@@ -210,12 +210,13 @@ class PngRows {
     if (header.colourType == 0 && transparency.size() == 2) key_ = std::array<uint, 3>{keyAt(0), keyAt(0), keyAt(0)};
     if (header.colourType == 2 && transparency.size() == 6) key_ = std::array<uint, 3>{keyAt(0), keyAt(1), keyAt(2)};
     if (header.colourType == 3) {
-      // Qt gives an index past the palette opaque black.
-      colours_.fill(qRgb(0, 0, 0));
-      if (transparency.size() > palette.size() / 3) transparency = {};
-      for (size_t entry = 0; entry < palette.size() / 3; ++entry) {
-        const auto channel = [&](size_t at) { return uchar(palette[3 * entry + at]); };
-        const int alpha = entry < transparency.size() ? uchar(transparency[entry]) : 255;
+      // An index past the palette is taken for the first, as Qt takes it.
+      const size_t entries = palette.size() / 3;
+      if (transparency.size() > entries) transparency = {};
+      for (size_t entry = 0; entry < colours_.size(); ++entry) {
+        const size_t shown = entry < entries ? entry : 0;
+        const auto channel = [&](size_t at) { return uchar(palette[3 * shown + at]); };
+        const int alpha = shown < transparency.size() ? uchar(transparency[shown]) : 255;
         colours_[entry] = qPremultiply(qRgba(channel(0), channel(1), channel(2), alpha));
       }
     } else if (header.colourType == 0 && header.bitDepth <= 8) {

@@ -145,8 +145,10 @@ TEST(Picture, DecodesEveryKindOfPngAsQtReadsIt) {
               }
             }
             QByteArray chunks;
-            if (colourType == 3) chunks += Chunk("PLTE", bytes(3 << depth));
-            if (transparent && colourType == 3) chunks += Chunk("tRNS", bytes(random.bounded(1, 1 + (1 << depth))));
+            // A palette may hold fewer colours than the samples name, but for one of two, whose second Qt makes up.
+            const int colours = depth == 1 ? 2 : random.bounded(1, 1 + (1 << depth));
+            if (colourType == 3) chunks += Chunk("PLTE", bytes(3 * colours));
+            if (transparent && colourType == 3) chunks += Chunk("tRNS", bytes(random.bounded(1, 1 + colours)));
             if (transparent && (colourType == 0 || colourType == 2)) {
               QByteArray key(2 * channels, '\0');
               for (int channel = 0; channel < channels; ++channel) {
