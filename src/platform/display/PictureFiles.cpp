@@ -324,7 +324,7 @@ class PngRows {
   std::array<QRgb, 256> colours_{};
 };
 
-// A PNG file decoded as its chunks come, inflating its image data once and only as far as its rows take, so that no
+// A PNG file decoded a row at a time, inflating its image data once and only as far as its rows take, so that no
 // more than its pixels costs. Its texts and colour profile are passed over unread. A chunk that the file needs and that
 // is broken, cut short or missing gives a null image, as does a size that `mostPixels` does not allow or image data
 // past the rows.
