@@ -7,6 +7,7 @@
 #include "brindlefen/areas/trade/TradeRules.h"
 #include "brindlefen/areas/trade/cItemGroupTabs.h"
 #include "brindlefen/areas/trade/cMarketWindow.h"
+#include "brindlefen/areas/trade/cShop.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -131,7 +132,7 @@ void cRent::AskToRent() {
   const Value type = focused_["tid"];
   ui::Confirm(main_, _(this, "Арендовать\n\n%0?\n\nВремя аренды: %1 ч.", {NameOf("item", type), markup::Plain(hours)}),
               Weak([this, hours, type] {
-                main_.Module<cCity>().CommandRent({{"c", hours}, {"tid", type}});
+                main_.Module<cShop>().CommandRent({{"c", hours}, {"tid", type}});
               }));
 }
 
