@@ -103,6 +103,9 @@ void LazyList::Inserted(int at, int count, std::vector<double> tops) {
   options_.count += count;
   rows_ = (options_.count + perRow - 1) / perRow;
   if (!tops.empty()) options_.tops = std::move(tops);
+  // Rows whose heights were not given count a pitch high.
+  while (!options_.tops.empty() && std::ssize(options_.tops) < rows_ + 1)
+    options_.tops.push_back(options_.tops.back() + options_.pitch);
   if (perRow == 1) {
     // Each row holds one element: those after it are the same rows further down.
     made_.insert(made_.begin() + at, count, false);
