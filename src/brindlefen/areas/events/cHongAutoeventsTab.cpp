@@ -1,5 +1,9 @@
 #include "brindlefen/areas/events/cHongAutoeventsTab.h"
 
+#include "brindlefen/areas/events/EventsUi.h"
+#include "brindlefen/areas/events/cAutoeventCreateWindow.h"
+#include "brindlefen/areas/events/cHong.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
@@ -10,10 +14,6 @@
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/events/EventsUi.h"
-#include "brindlefen/areas/events/cAutoeventCreateWindow.h"
-#include "brindlefen/areas/events/cHong.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -196,7 +196,7 @@ void cHongAutoeventsTab::ShowStandings(const Value& rows) {
                                             .columnsWidth = {30, 250, 90},
                                             .columnDisabledArray = {1, 0, 1}});
   grid->ShowGrid();
-  // The panel has no scroll bar: it shows the places that it holds whole.
+  // Every place: those that the panel cannot hold scroll within it.
   grid->SetWholeContent(
       rows, Weak([this](const Value& row, int place) -> cGrid::Row {
         const auto hero = events::HeroCell(

@@ -1,5 +1,8 @@
 #include "brindlefen/areas/lobby/cRatingTabs.h"
 
+#include "brindlefen/areas/clan/cClan.h"
+#include "brindlefen/areas/info/cHeroData.h"
+#include "brindlefen/areas/lobby/cStatistic.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/Thumb.h"
@@ -10,9 +13,6 @@
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/clan/cClan.h"
-#include "brindlefen/areas/info/cHeroData.h"
-#include "brindlefen/areas/lobby/cStatistic.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -67,7 +67,7 @@ cRatingListTab::cRatingListTab(cMain& main, int code) : cRatingTab(main) {
 }
 
 void cRatingListTab::Fill(const Value& data) {
-  // The list stands whole, without a scroll bar: the places beyond what the tab holds would never be seen.
+  // Every place of the page: those beyond what the tab holds scroll within it.
   grid_->SetWholeContent(data, Weak([this](const Value& row, int index) {
                            return cGrid::Row{Cell(markup::Plain(index + 1)), rating::MakeHeroInfoSprite(main_, row),
                                              Cell(NameOf("hero", row["thid"]), 146),
