@@ -24,7 +24,8 @@ QString StatusIcon(const Value& status) {
 }  // namespace
 
 cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Party, Weak([this] { Destroy(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterGame},
+          Weak([this] { Destroy(); }));
   cHero& hero = main.Module<cHero>();
   hero.AddAction("party_info", Weak([this](const Value& params) { ActionShowPartyList(params); }));
   hero.partyMemberLeft.Listen(Weak([this](const Value& heroId) { KickHero(heroId); }));
