@@ -11,6 +11,7 @@
 #include "brindlefen/areas/tactics/cTacticHero.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -61,7 +62,7 @@ void cTacticHero::ShowHeroCreator(const Value& params) {
   for (const Value& type : types) {
     rows.Push(
         {{"id", type["thid"]},
-         {"value", "<a href='event:hero?hid=" + markup::Plain(type["thid"]) + "'> " + NameOf("hero", type["thid"])}});
+         {"value", "<a href='event:" + EventLink::Target("hero", {{"hid", type["thid"]}}) + "'> " + NameOf("hero", type["thid"])}});
   }
   const int chosen = tactics::DefaultTypeIndex(Random::Shared().Next(), static_cast<int>(types.size()));
   const auto list =
