@@ -52,33 +52,30 @@ namespace {
 
 constexpr char16_t HERO_ENDING[] = u"_hero", ADDRESS_ENDING[] = u"_link";
 
-Markup Joined(std::initializer_list<Value> pieces) {
-  Markup target;
-  for (const Value& piece : pieces) {
-    if (!target.isEmpty()) target += "_";
-    target += markup::Plain(link_text::Carried(piece.Text(), link_text::CHAT));
-  }
-  return target;
+Markup Pieces(std::initializer_list<Value> pieces) {
+  MarkupList carried;
+  for (const Value& piece : pieces) carried.push_back(markup::Plain(link_text::Carried(piece.Text(), link_text::CHAT)));
+  return ::Joined(carried, "_");
 }
 
 }  // namespace
 
 Markup Item(const Value& type, const Value& durability, const Value& fullDurability) {
-  if (durability.Exists() && fullDurability.Exists()) return Joined({type, "item", durability, fullDurability});
-  return Joined({type, "item"});
+  if (durability.Exists() && fullDurability.Exists()) return Pieces({type, "item", durability, fullDurability});
+  return Pieces({type, "item"});
 }
 
-Markup Instance(const Value& type, const Value& id) { return Joined({type, "item", 0, 0, id}); }
+Markup Instance(const Value& type, const Value& id) { return Pieces({type, "item", 0, 0, id}); }
 
-Markup Object(const Value& type) { return Joined({type, "object"}); }
+Markup Object(const Value& type) { return Pieces({type, "object"}); }
 
-Markup BetGame(const Value& id) { return Joined({id, "gamejoin"}); }
+Markup BetGame(const Value& id) { return Pieces({id, "gamejoin"}); }
 
-Markup Clan(const Value& id) { return Joined({id, "clan"}); }
+Markup Clan(const Value& id) { return Pieces({id, "clan"}); }
 
-Markup Medal(const Value& type) { return Joined({type, "medal"}); }
+Markup Medal(const Value& type) { return Pieces({type, "medal"}); }
 
-Markup Title(const Value& type) { return Joined({type, "achievement"}); }
+Markup Title(const Value& type) { return Pieces({type, "achievement"}); }
 
 // The ending keeps a name from being read as another kind of link, whatever it holds.
 Markup Hero(const Value& name) { return markup::Plain(name) + "_hero"; }
