@@ -22,7 +22,7 @@ bool NamesTextFile(const QString& url) {
 }
 
 // Server data goes into many paths. Below one of the client's roots no step of a path leads up, as it stands or once
-// decoded, so that a value climbs out neither of its root nor of its folder; an address below none may not climb at all.
+// decoded, so that a value leaves neither its root nor its folder; an address below none may not climb at all.
 bool LeavesItsRoot(const QString& url) {
   if (!url.contains(u"..") && !url.contains(u'%') && !url.contains(u'\\')) return false;
   const QString address = WithoutQuery(url);

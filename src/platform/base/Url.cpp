@@ -58,9 +58,8 @@ bool HoldsBreak(const QString& text) {
 }  // namespace
 
 bool StaysInFolder(const QString& path) {
-  return std::ranges::none_of(DecodedForms(WithoutQuery(path)), [](const QString& form) {
-    return HoldsBreak(form) || form.split(u'/').contains(u"..");
-  });
+  return std::ranges::none_of(DecodedForms(WithoutQuery(path)),
+                              [](const QString& form) { return HoldsBreak(form) || form.split(u'/').contains(u".."); });
 }
 
 std::optional<QString> InFolder(const QString& folder, const QString& value, const QString& ending) {

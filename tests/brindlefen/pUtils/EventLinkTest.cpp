@@ -19,8 +19,8 @@ QString Clicked(const Markup& target) {
 }
 
 // Values that hold each separator of each grammar, its escape sign, a written escape and markup.
-const QStringList VALUES = {"7",        "7_gamejoin", "1_2_99", "31^77", "a?b^c=d", "%5F",
-                            "100%",     "%%",         "",       "_",     "<b>'x'</b>&amp;", "Любава_hero"};
+const QStringList VALUES = {"7",    "7_gamejoin", "1_2_99", "31^77", "a?b^c=d",         "%5F",
+                            "100%", "%%",         "",       "_",     "<b>'x'</b>&amp;", "Любава_hero"};
 
 struct Opened : Object {
   QStringList kinds;
@@ -37,9 +37,12 @@ TEST(ChatLink, EachValueComesBackAsItWasAndTheKindAsItWasWritten) {
     const auto instance = chat_link::Read(Clicked(chat_link::Instance(value, value)));
     EXPECT_EQ(instance.kind, "item") << value.toStdString();
     EXPECT_EQ(instance.values, QStringList({value, "0", "0", value})) << value.toStdString();
-    for (const auto& [made, kind] : {std::pair{chat_link::Object(value), "object"}, {chat_link::BetGame(value), "gamejoin"},
-                                     {chat_link::Clan(value), "clan"}, {chat_link::Medal(value), "medal"},
-                                     {chat_link::Title(value), "achievement"}, {chat_link::Hero(value), "hero"}}) {
+    for (const auto& [made, kind] : {std::pair{chat_link::Object(value), "object"},
+                                     {chat_link::BetGame(value), "gamejoin"},
+                                     {chat_link::Clan(value), "clan"},
+                                     {chat_link::Medal(value), "medal"},
+                                     {chat_link::Title(value), "achievement"},
+                                     {chat_link::Hero(value), "hero"}}) {
       const auto read = chat_link::Read(Clicked(made));
       EXPECT_EQ(read.kind, kind) << value.toStdString();
       EXPECT_EQ(read.values, QStringList({value})) << value.toStdString() << " " << kind;

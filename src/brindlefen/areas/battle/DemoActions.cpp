@@ -16,11 +16,8 @@ void ShowHint(cBattleScene& scene, const Value& params, const Markup& caption, c
   const double width =
       params["width"].Number() > 0 ? Clamp(params["width"].Number(), 60, cMain::WINDOW_WIDTH) : HINT_WIDTH;
   const auto contents = New<cControlBase>(scene.main);
-  const auto title = contents->Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_TITLE,
-       .text = caption,
-       .width = width,
-       .mouseEnabled = false});
+  const auto title =
+      contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE, .text = caption, .width = width, .mouseEnabled = false});
   const auto text = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
                                            .text = hint,
                                            .y = title->Bottom() + 6,

@@ -65,9 +65,7 @@ Markup ClanWithLevel(const Value& id, const Value& name, const Value& level) {
 
 Anchor Item(const Value& type) { return {chat_link::Item(type), NameOf("item", type)}; }
 
-Anchor Instance(const Value& type, const Value& id) {
-  return {chat_link::Instance(type, id), NameOf("item", type)};
-}
+Anchor Instance(const Value& type, const Value& id) { return {chat_link::Instance(type, id), NameOf("item", type)}; }
 
 Anchor MapObject(const Value& p) { return {chat_link::Object(p["t"]), NameOf("object", p["g"])}; }
 

@@ -37,7 +37,8 @@ Markup Listed(const Markup& heading, const Value& entries, Markup (*describe)(co
 
 Markup DescribeItem(const Value& item) {
   const Value type = item["tid"].Exists() ? item["tid"] : item["id"];
-  return GoldenLink(chat_link::Item(type, item["d"], item["dmax"]), NameOf("item", type)) + " x" + Markup::Escaped(Grouped(item["c"]));
+  return GoldenLink(chat_link::Item(type, item["d"], item["dmax"]), NameOf("item", type)) + " x" +
+         Markup::Escaped(Grouped(item["c"]));
 }
 
 Markup DescribeMedal(const Value& medal) {

@@ -4,7 +4,6 @@
 
 namespace chat {
 
-
 Markup TimeStamp(const Value& time) {
   return Colored(GREY, Markup::Escaped(cTimer::GetClockTime(time.Number()))) + u' ';
 }

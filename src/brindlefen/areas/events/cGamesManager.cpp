@@ -56,9 +56,7 @@ Markup cGamesManager::BetText(const Value& betType, const Value& amount) {
   return NameOf("item", betType) + " x" + Markup::Escaped(Grouped(amount));
 }
 
-Markup cGamesManager::HeroLink(const QString& name) {
-  return markup::Link(chat_link::Hero(name), EscapeHtml(name));
-}
+Markup cGamesManager::HeroLink(const QString& name) { return markup::Link(chat_link::Hero(name), EscapeHtml(name)); }
 
 void cGamesManager::ActionGameCreate(const Value&, Callback<> next) {
   if (cGameOptions::GetOption("settings", "systemMessages").Truthy()) {

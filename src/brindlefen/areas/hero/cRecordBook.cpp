@@ -30,8 +30,10 @@ Markup LineHtml(const Value& record, const Markup& groupLink, const Words& words
   return groupLink + " [ " + cell + " , " + row + " ]. " +
          (left == 0 ? words.notVisited : words.after + Markup::Escaped(cTimer::NumberToDate(left).trimmed())) + " " +
          markup::Link(EventLink::Target("minimap", {{"m", record["mid"]}, {"x", record["x"]}, {"y", record["y"]}}),
-                      words.onMap) + " " +
-         markup::Colored(0xFF0000, markup::Link(EventLink::Target("HideBookRecord", {{"oid", record["oid"]}}), words.hide));
+                      words.onMap) +
+         " " +
+         markup::Colored(0xFF0000,
+                         markup::Link(EventLink::Target("HideBookRecord", {{"oid", record["oid"]}}), words.hide));
 }
 
 }  // namespace

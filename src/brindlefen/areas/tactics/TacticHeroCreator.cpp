@@ -60,9 +60,9 @@ void cTacticHero::ShowHeroCreator(const Value& params) {
   prompt->SetX(WIDTH - COLUMN);
   Value rows = Value::List();
   for (const Value& type : types) {
-    rows.Push(
-        {{"id", type["thid"]},
-         {"value", "<a href='event:" + EventLink::Target("hero", {{"hid", type["thid"]}}) + "'> " + NameOf("hero", type["thid"])}});
+    rows.Push({{"id", type["thid"]},
+               {"value", "<a href='event:" + EventLink::Target("hero", {{"hid", type["thid"]}}) + "'> " +
+                             NameOf("hero", type["thid"])}});
   }
   const int chosen = tactics::DefaultTypeIndex(Random::Shared().Next(), static_cast<int>(types.size()));
   const auto list =
