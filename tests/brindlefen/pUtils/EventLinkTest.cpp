@@ -1,7 +1,6 @@
-#include "brindlefen/pUtils/EventLink.h"
-
 #include <gtest/gtest.h>
 
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "platform/base/Ref.h"
 

@@ -1,6 +1,6 @@
-#include "platform/base/Url.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/base/Url.h"
 
 TEST(InFolder, AValueIsOneSegmentOfItsFolderWhateverItDecodesTo) {
   EXPECT_EQ(InFolder("/tips/", "0", ".txt"), "/tips/0.txt");

@@ -2,8 +2,6 @@
 
 #include "brindlefen/areas/battle/cBattle.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/battle/BattleActions.h"
 #include "brindlefen/areas/battle/BattleLines.h"
@@ -16,6 +14,8 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/areas/menu/cTutorial.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pSound/cSoundStore.h"

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/lobby/cStatistic.h"
 
+#include "brindlefen/areas/lobby/cRatingTabs.h"
+#include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cTabPanel.h"
-#include "brindlefen/areas/lobby/cRatingTabs.h"
-#include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/menu/cInfo.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/menu/cHeroBox.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"

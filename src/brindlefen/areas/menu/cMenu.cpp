@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/menu/cTutorial.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"

@@ -1,6 +1,5 @@
 #include "brindlefen/areas/tavern/cTavern.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/menu/cTips.h"
 #include "brindlefen/areas/tavern/TavernWidgets.h"
@@ -13,6 +12,7 @@
 #include "brindlefen/areas/tavern/cParcelWindow.h"
 #include "brindlefen/areas/tavern/cParcelsTab.h"
 #include "brindlefen/areas/tavern/cTavernWindow.h"
+#include "brindlefen/pControls/Ui.h"
 
 using tavern::TabContent;
 
