@@ -1,6 +1,7 @@
 #include "brindlefen/pUtils/EventLink.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -12,10 +13,19 @@ QString MarkOf(QChar c) { return u'%' + QString::number(c.unicode(), 16).toUpper
 
 }  // namespace
 
+// A value with nothing to carry, as nearly all are, is given back as it is, without a copy.
 QString Carried(const QString& value, QStringView separators) {
+  const auto isCarried = [separators](QChar c) { return c == u'%' || separators.contains(c); };
+  if (std::ranges::none_of(value, isCarried)) return value;
   QString carried;
-  carried.reserve(value.size());
-  for (const QChar c : value) carried += c == u'%' || separators.contains(c) ? MarkOf(c) : QString(c);
+  carried.reserve(value.size() + 8);
+  for (const QChar c : value) {
+    if (isCarried(c)) {
+      carried += MarkOf(c);
+    } else {
+      carried += c;
+    }
+  }
   return carried;
 }
 
@@ -41,7 +51,7 @@ QString Uncarried(const QString& carried, QStringView separators) {
 }
 
 Value Number(const QString& value) {
-  static const QRegularExpression WHOLE(R"(^-?\d{1,15}$)");
+  static const QRegularExpression WHOLE(R"(^-?[0-9]{1,15}$)");
   return WHOLE.match(value).hasMatch() ? Value(value.toLongLong()) : Value();
 }
 

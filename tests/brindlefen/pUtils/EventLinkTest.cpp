@@ -114,7 +114,7 @@ TEST(DialogLink, EachValueComesBackAsItWas) {
 
 TEST(LinkNumber, OnlyAWholeNumberIsOne) {
   for (const char* number : {"0", "7", "-3", "123456789012345"}) EXPECT_TRUE(link_text::Number(number).IsNumber());
-  for (const char* other : {"", "7_clan", "7x", " 7", "1.5", "0x10", "1e3", "1234567890123456"}) {
+  for (const char* other : {"", "7_clan", "7x", " 7", "1.5", "0x10", "1e3", "1234567890123456", "٣"}) {
     EXPECT_FALSE(link_text::Number(other).Exists()) << other;
   }
 }
