@@ -15,11 +15,11 @@
 #include "platform/system/Browser.h"
 
 cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::HeroChoice, Weak([this] {
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::HeroScreens}, Weak([this] {
             if (heroChoice_) heroChoice_->Destroy();
           }));
   // It stops the online poll and draws the login form; inside a page the base asks for a reload instead.
-  OnLeave(LeaveStep::LoginForm, Weak([this] {
+  OnLeave(LeavePhase::Next, {Leaving::SessionLost}, Weak([this] {
             if (!cUtils::IsInPage()) ActionAuth(Value::Record());
           }));
   cMenu& menu = main.Module<cMenu>();

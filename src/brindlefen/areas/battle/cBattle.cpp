@@ -51,7 +51,7 @@ cBattlefield::Options FieldOptions(const Value& field) {
 
 cBattle::cBattle(cMain& main, const QString& moduleId) : cBattleTargeting(main, moduleId) {
   scene_ = New<cBattleScene>(main, *this, PLAY_MODE_WAITING_PARTY);
-  OnLeave(LeaveStep::Battle, Weak([this] {
+  OnLeave(LeavePhase::Screens, {Leaving::GameScreens}, Weak([this] {
             if (GetBattleId() != 0) CloseBattle();
           }));
 }

@@ -58,8 +58,8 @@ cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
       if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR) AddText(line);
     }));
   }
-  OnLeave(LeaveStep::Chat, Weak([this] { Hide(); }));
-  OnLeave(LeaveStep::ChatMessages, Weak([this] { ClearMessagesArray(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::GameScreens}, Weak([this] { Hide(); }));
+  OnLeave(LeavePhase::Forget, {Leaving::LogOut}, Weak([this] { ClearMessagesArray(); }));
 }
 
 void cChat::EnumerateActions() {

@@ -51,7 +51,7 @@ QString WallPostText(const Markup& text, const QStringList& names) {
 }  // namespace
 
 cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::City, Weak([this] { DestroyCity(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens}, Weak([this] { DestroyCity(); }));
   // The storage's and the altar's replies come to the hero module; the storage's window is made when first needed,
   // and kept.
   cHero& heroModule = main.Module<cHero>();

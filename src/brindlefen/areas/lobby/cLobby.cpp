@@ -29,7 +29,8 @@ struct TabInfo {
 
 cLobby::cLobby(cMain& main, QString moduleId)
     : cModuleBase(main, std::move(moduleId)), battleTypes_(lobby::MakeBattleTypes()) {
-  OnLeave(LeaveStep::Lobby, Weak([this] { Destroy(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterGame},
+          Weak([this] { Destroy(); }));
   cUtils::SetBattleViewer(Weak([this](const Value& id, bool fs) { CommandObserveGame({{"id", id}, {"fs", fs}}); }));
 }
 

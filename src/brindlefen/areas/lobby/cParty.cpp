@@ -3,6 +3,7 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/lobby/PartyRules.h"
 #include "brindlefen/areas/map/cMap.h"
+#include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -24,14 +25,24 @@ QString StatusIcon(const Value& status) {
 }  // namespace
 
 cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Party, Weak([this] { Destroy(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterGame},
+          Weak([this] { Destroy(); }));
   cHero& hero = main.Module<cHero>();
   hero.AddAction("party_info", Weak([this](const Value& params) { ActionShowPartyList(params); }));
   hero.partyMemberLeft.Listen(Weak([this](const Value& heroId) { KickHero(heroId); }));
   hero.inPartyChanged.Listen(Weak([this](bool inParty) {
     if (!inParty) Destroy();
   }));
-  hero.partyPutAway.Listen(Weak([this] { Destroy(false); }));
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_PARTY, Weak([this] { TogglePanel(); }));
+}
+
+// The toolbar's button shows the panel, asking the server for the party, or puts it away; the next time it opens as
+// the player left it.
+void cParty::TogglePanel() {
+  cHero& hero = main_.Module<cHero>();
+  const bool wasShown = hero.IsPartyShown();
+  cGameOptions::SetOptions("partyWindow", {{"containerVisible", !wasShown}});
+  wasShown ? Destroy(false) : hero.CommandPartyInfo();
 }
 
 void cParty::KickHero(const Value& id) { main_.Module<cMap>().DropPartyMember(id); }
@@ -143,9 +154,9 @@ Ref<cControlBase> cParty::MakeMemberRow(const Value& row, int distance) {
   }
   if (owner_ == heroId_ && !(row["hid"] == heroId_)) {
     ui::SkinButton(*line, "gui/buttons/close/16/", Weak([this, hid = row["hid"]] {
-      cDialog::ShowDialog(main_, {.text = _(this, "Выгнать героя из партии?"),
-                                  .height = 120,
-                                  .OnOk = Weak([this, hid] { main_.Module<cHero>().CommandPartyKick(hid); })});
+      cDialog::ShowDialog(main_, {.text = _(this, "Выгнать героя из партии?"), .height = 120, .OnOk = Weak([this, hid] {
+                                                                                                CommandPartyKick(hid);
+                                                                                              })});
     }),
                    {WIDTH - 22, 2}, _(this, "Выгнать героя"));
   }
@@ -181,8 +192,7 @@ void cParty::Leave() {
   cDialog::ShowDialog(main_, {.text = isLeader ? _(this, "Распустить партию?") : _(this, "Покинуть партию?"),
                               .height = 120,
                               .OnOk = Weak([this, isLeader] {
-                                auto& hero = main_.Module<cHero>();
-                                isLeader ? hero.CommandPartyDismiss() : hero.CommandPartyExit();
+                                isLeader ? CommandPartyDismiss() : CommandPartyExit();
                                 Destroy();
                               })});
 }
@@ -201,4 +211,17 @@ void cParty::TearDown() {
   // A hero without a party, whatever the id says (none, or closed), leaves no member passable on the map.
   if (main_.Module<cHero>().GetHeroPartyId() <= 0) main_.Module<cMap>().SetPartyMembers({});
   owner_ = 0;
+}
+
+void cParty::CommandPartyDismiss() {
+  main_.Module<cHero>().SendCommand(COMMAND_PARTY_DISMISS, {{"pid", main_.Module<cHero>().GetHeroPartyId()}});
+}
+
+void cParty::CommandPartyExit() {
+  main_.Module<cHero>().SendCommand(COMMAND_PARTY_EXIT, {{"pid", main_.Module<cHero>().GetHeroPartyId()}});
+}
+
+void cParty::CommandPartyKick(const Value& heroId) {
+  main_.Module<cHero>().SendCommand(COMMAND_PARTY_KICK,
+                                    {{"pid", main_.Module<cHero>().GetHeroPartyId()}, {"hid", heroId}});
 }

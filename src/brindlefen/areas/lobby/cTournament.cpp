@@ -13,7 +13,7 @@
 #include "platform/base/Html.h"
 
 cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::TournamentTimers, Weak([this] { RemoveAllTimers(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens}, Weak([this] { RemoveAllTimers(); }));
   main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_TOURNEY, Weak([this] { CommandGetList(); }));
   main.Links().Register(link_kind::TOURNAMENT_BRANCH,
                         Weak([this](const Value& link) { CommandGetBranchInfo(link["id"]); }));

@@ -39,7 +39,7 @@ std::vector<Ref<cControlBase>> AddResourceStrip(cControlBase& bar) {
 }  // namespace
 
 cInfo::cInfo(cMain& main, const QString& moduleId) : cModuleBase(main, moduleId) {
-  OnLeave(LeaveStep::InfoBar, Weak([this] { Show(false); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::LogOut}, Weak([this] { Show(false); }));
   cHero& hero = main.Module<cHero>();
   hero.manaChanged.Listen(Weak([this] { UpdateHeroMP(); }));
   hero.healthChanged.Listen(Weak([this] { UpdateHeroHP(); }));

@@ -6,7 +6,7 @@
 
 cTactics::cTactics(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   main.Module<cUser>().AddAction("newtactichero", Weak([this](const Value& params) { ActionNewTacticHero(params); }));
-  OnLeave(LeaveStep::TacticsScreens, Weak([this] {
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::HeroScreens}, Weak([this] {
             if (screens_) screens_->Destroy();
           }));
   // The screens' editors send their commands through the hero module; its answers go to the screens while they exist.
@@ -44,4 +44,40 @@ void cTactics::ActionNewTacticHero(const Value& params) { Screens().ShowHeroCrea
 cTacticHero& cTactics::Screens() {
   if (!screens_) screens_ = New<cTacticHero>(main_);
   return *screens_;
+}
+
+void cTactics::CommandGetTacticBattles(const Value& data) {
+  main_.Module<cHero>().SendCommand(
+      COMMAND_GET_TACTIC_BATTLES,
+      {{"id", data["id"]}, {"m", data["month"]}, {"y", data["year"]}, {"p", data["p"].Number() - 1}});
+}
+
+void cTactics::CommandGetTacticHeroArmy() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_ARMY); }
+
+void cTactics::CommandGetTacticHeroItems() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_ITEMS); }
+
+void cTactics::CommandGetTacticHeroOthers() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_OTHERS); }
+
+void cTactics::CommandGetTacticHeroSkills() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_SKILLS); }
+
+void cTactics::CommandGetTacticHeroSpells() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_SPELLS); }
+
+void cTactics::CommandSetTacticHeroArmy(const Value& stacks) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_ARMY, {{"a", stacks}});
+}
+
+void cTactics::CommandSetTacticHeroItems(const Value& items) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_ITEMS, {{"i", items}});
+}
+
+void cTactics::CommandSetTacticHeroOthers(const Value& spec) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_OTHERS, {{"s", spec}});
+}
+
+void cTactics::CommandSetTacticHeroSkills(const Value& skills) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_SKILLS, {{"s", skills}});
+}
+
+void cTactics::CommandSetTacticHeroSpells(const Value& spells) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_SPELLS, {{"s", spells}});
 }

@@ -28,7 +28,7 @@ constexpr const char* PAGES[TAB_COUNT] = {nullptr, "city/taven/exchanges", "city
 }  // namespace
 
 cTavern::cTavern(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Tavern, Weak([this] { Destroy(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::GameScreens}, Weak([this] { Destroy(); }));
   cCity& city = main_.Module<cCity>();
   city.AddAction("tavern", Weak([this](const Value& params) { ActionEnterTavern(params); }));
   city.AddAction("forparcel", Weak([this](const Value& params) { ActionForparcel(params); }));

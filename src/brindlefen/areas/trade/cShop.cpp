@@ -29,7 +29,8 @@ void cShop::OpenShop(const Value& shopId, const Value& clanId) {
 }
 
 cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Shop, Weak([this] { Destroy(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterBattle},
+          Weak([this] { Destroy(); }));
   main.Module<cHero>().resourcesChanged.Listen(
       Weak([this] { SetHeroResources(main_.Module<cInfo>().GetResources()); }));
 
