@@ -1,11 +1,12 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/fortress/FortressRules.h"
+#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Value.h"
 
 class cButton;
+class cCommonItem;
 class cItemsControll;
 class cMine;
 class cTextF;
@@ -24,6 +25,7 @@ class cMineInfoTab : public cControlBase {
  private:
   void AddPicture();
   void AddProducts(double y);
+  Ref<cCommonItem> ProductCell(const Value& product);
   void AddOwner();
   // Gives where the battle block goes.
   double AddCountdown(double y);

@@ -1,12 +1,15 @@
 #include "brindlefen/areas/fortress/cTreasuryWindow.h"
 
-#include "brindlefen/pControls/ItemCells.h"
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pControls/cNumericStepper.h"
+#include <memory>
+
 #include "brindlefen/areas/fortress/FortressRules.h"
 #include "brindlefen/areas/fortress/TreasuryPieces.h"
 #include "brindlefen/areas/fortress/cFortress.h"
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Thumb.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 
@@ -30,16 +33,26 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
     main_.Module<cFortress>().CommandGetGold({{"id", id_}, {"c", value}});
   }));
   y = fortress::AddTreasuryHeading(*contents, _(this, "Наполнить золотом мешки"), y + fortress::TREASURY_GAP, WIDTH);
-  // The window shows its bags whole, without a scroll bar: those that its height holds.
-  for (const Value& bag :
-       ui::ShownWhole(params["l"], {.pitch = BAG_PITCH, .room = HEIGHT - y + BAG_PITCH - ui::ITEM_CELL_SIZE})) {
-    y = AddBag(*contents, bag, y);
+  // The bags that the window's height holds stand under the heading; more scroll beside a bar, each row made as it
+  // comes into sight, so that every kind of bag can be filled.
+  const auto bags = std::make_shared<const std::vector<Value>>(params["l"].Items());
+  const int count = static_cast<int>(bags->size());
+  const int shownRows = static_cast<int>((HEIGHT - y + BAG_PITCH - ui::ITEM_CELL_SIZE) / BAG_PITCH);
+  if (count <= shownRows) {
+    for (const Value& bag : *bags) y = AddBag(*contents, bag, y, WIDTH);
+  } else {
+    const auto view = contents->Add<cControlBase>({.y = y, .width = WIDTH - Thumb::SIZE});
+    bagRows_ = ui::MakeLinesAsShown(*view, 0, BAG_PITCH, ui::ITEM_CELL_SIZE, count,
+                                    Weak([this, view = view.Get(), bags](int index) {
+                                      AddBag(*view, bags->at(index), index * BAG_PITCH, view->Width());
+                                    }));
+    ui::Scroll(*contents, view, HEIGHT - y);
   }
   contents->ClipTo(WIDTH, HEIGHT);
   SetContents(contents);
 }
 
-double cTreasuryWindow::AddBag(cControlBase& contents, const Value& bag, double y) {
+double cTreasuryWindow::AddBag(cControlBase& contents, const Value& bag, double y, double width) {
   const double capacity = bag["p"].Number();
   contents.AddChild(ui::ItemTypeCell(main_, bag["tid"], {.p = {{"tid", bag["tid"]}}}), 10, y);
   ui::Mini(contents, _(this, "Вместимость: %0", {markup::Plain(Grouped(bag["p"]))}), {60, y + 14});
@@ -51,7 +64,7 @@ double cTreasuryWindow::AddBag(cControlBase& contents, const Value& bag, double 
                                      .value = 0});
   const auto fill = ui::TextButton(contents, _(this, "Наполнить"), 80,
                                    Weak([this, bag, count = count.Get()] { AskToFill(bag, count->GetValue()); }),
-                                   {contents.Width() - 90, y + 10});
+                                   {width - 90, y + 10});
   fill->SetEnabled(capacity > 0 && gold_ >= capacity);
   return y + BAG_PITCH;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/base/Value.h"
 
@@ -13,9 +16,11 @@ class cTreasuryWindow : public cWindow {
   cTreasuryWindow(cMain& main, const Value& params);
 
  private:
-  double AddBag(cControlBase& contents, const Value& bag, double y);
+  // A bag's row at that height of what holds it, as wide as given.
+  double AddBag(cControlBase& contents, const Value& bag, double y, double width);
   void AskToFill(const Value& bag, double bags);
 
   Value id_;
   double gold_;
+  std::unique_ptr<LazyList> bagRows_;
 };
