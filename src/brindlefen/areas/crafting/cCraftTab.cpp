@@ -1,12 +1,12 @@
 #include "brindlefen/areas/crafting/cCraftTab.h"
 
+#include "brindlefen/areas/crafting/CraftingCells.h"
+#include "brindlefen/areas/crafting/CraftingRules.h"
+#include "brindlefen/areas/crafting/cBlackSmith.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/crafting/CraftingCells.h"
-#include "brindlefen/areas/crafting/CraftingRules.h"
-#include "brindlefen/areas/crafting/cBlackSmith.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -17,7 +17,6 @@ constexpr double WIDTH = 696, HEIGHT = 420, GRID_TOP = 100, RIGHT_X = 380, RIGHT
 // The recipes keep clear of the tab panel's frame at their left.
 constexpr double LEFT_X = 12;
 constexpr double CONFIRM_WIDTH = 320, CAPTIONED_MARGIN = 70;  // the caption stands above the contents
-constexpr double LINE_HEIGHT = 14;                            // of the question, at its least
 constexpr int RECIPES_IN_ROW = 7, RECIPES_IN_COL = 6, RESULTS = 6, INGREDIENTS_IN_ROW = 6, INGREDIENTS_IN_COL = 3;
 
 constexpr const char* EXPLANATION =
@@ -116,20 +115,24 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
   if (result_) result_->Destroy();
   state_ = {};
   result_ = Add<cControlBase>({.x = RIGHT_X, .y = GRID_TOP, .width = RIGHT_WIDTH});
-  // The result is one row of six cells.
+  // The result is one row of six cells; more results scroll beside a bar, each cell made as it comes into sight.
+  const Value results = recipe_["result"];
   const auto cells =
-      crafting::MakeItemsGrid(main_, {.items = ui::ShownWhole(recipe_["result"], {.pitch = crafting::CellsLength(1),
-                                                                                  .room = crafting::CellsLength(1),
-                                                                                  .perRow = RESULTS}),
+      crafting::MakeItemsGrid(main_, {.items = results,
                                       .inRow = RESULTS,
                                       .inCol = 1,
                                       .selectable = false,
+                                      .lazy = true,
                                       .label = [](const Value& item) { return markup::Plain(item["c"]); },
                                       .OnClick = Weak([this](const Value& record) {
                                         if (!crafting::IsEmptyCell(record)) crafting::ShowItemInfo(main_, record);
                                       })})
           .grid;
-  result_->AddChild(cells, 0, 0);
+  if (results.Size() > RESULTS) {
+    ui::Scroll(*result_, cells, cScrollbar::ShortestHeight());
+  } else {
+    result_->AddChild(cells, 0, 0);
+  }
   const Markup state = GetCurrentState();
   const double y = cells->Bottom() + 12;
   if (!state.isEmpty()) {
@@ -182,37 +185,29 @@ void cCraftTab::AskToCraft(double skillLevel) {
     if (result["add_params"].Exists() && result["add_params"]["level"].Number() <= skillLevel) offersParams = true;
   }
   MarkupList lines;
-  for (const Value& result : ui::ShownWhole(recipe["result"], {.pitch = LINE_HEIGHT}))
+  for (const Value& result : recipe["result"])
     lines << NameOf("item", result["tid"]) + " x" + markup::Plain(result["c"]);
   const double chance = crafting::CraftMasteryChance(skillLevel, recipe["level"].Number());
-  const auto textOf = [&](qsizetype count) {
-    const MarkupList shown(lines.begin(), lines.begin() + std::clamp<qsizetype>(count, 0, std::ssize(lines)));
-    return _(this, "%0\n\nШанс увеличения мастерства: %1%\nВремя восстановления: %2",
-             {Joined(shown, "\n"), Markup::Escaped(NumberText(chance)),
-              Markup::Escaped(cTimer::GetTime(recipe["time"].Number()))});
-  };
-  // The question is shown whole: with as many lines of the result as leave it within the screen.
-  Ref<cControlBase> question = CraftQuestion(recipe, textOf(std::ssize(lines)), offersParams);
-  if (question->Height() > cMain::WINDOW_HEIGHT) {
-    const auto heightOf = [&](qsizetype count) {
-      const auto probe = New<cControlBase>(main_);
-      const double height = ui::Centered(*probe, cTextF::TEXT_TYPE_SIMPLE, textOf(count), 0, CONFIRM_WIDTH)->Height();
-      probe->Destroy();
-      return height;
-    };
-    const double rest = question->Height() - heightOf(std::ssize(lines));
-    const int fits =
-        ui::MostThatFit(static_cast<int>(std::ssize(lines)),
-                        Unowned([&](int count) { return heightOf(count) + rest <= cMain::WINDOW_HEIGHT; }));
+  const Markup text = _(this, "%0\n\nШанс увеличения мастерства: %1%\nВремя восстановления: %2",
+                        {Joined(lines, "\n"), Markup::Escaped(NumberText(chance)),
+                         Markup::Escaped(cTimer::GetTime(recipe["time"].Number()))});
+  // The question names every result, and stands within the screen: a text that would pass it scrolls beside a bar.
+  double textHeight = 0;
+  Ref<cControlBase> question = CraftQuestion(recipe, text, offersParams, 0, textHeight);
+  if (const double over = question->Height() - cMain::WINDOW_HEIGHT; over > 0) {
     question->Destroy();
-    question = CraftQuestion(recipe, textOf(fits), offersParams);
+    question = CraftQuestion(recipe, text, offersParams, textHeight - over, textHeight);
   }
   ui::ShowCentered(main_, question);
 }
 
-Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const Markup& text, bool offersParams) {
+Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const Markup& text, bool offersParams, double textRoom,
+                                           double& textHeight) {
   const auto contents = New<cControlBase>(main_);
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, CONFIRM_WIDTH)->Bottom() + 8;
+  const auto question = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, CONFIRM_WIDTH);
+  textHeight = question->Height();
+  if (textRoom > 0) ui::Scroll(*contents, question, std::max(textRoom, cScrollbar::ShortestHeight()));
+  double y = question->Bottom() + 8;
   Ref<cCheckbox> withParams, withPearl;
   if (offersParams) {
     withParams = contents->Add<cCheckbox>(

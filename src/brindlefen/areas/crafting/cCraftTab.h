@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/crafting/CraftingRules.h"
+#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Value.h"
 
@@ -30,7 +30,9 @@ class cCraftTab : public cControlBase {
   void Tick();
   void MakeIngredients();
   void AskToCraft(double skillLevel);
-  Ref<cControlBase> CraftQuestion(const Value& recipe, const Markup& text, bool offersParams);
+  // With a room, the text scrolls within it. Gives the text's own height too.
+  Ref<cControlBase> CraftQuestion(const Value& recipe, const Markup& text, bool offersParams, double textRoom,
+                                  double& textHeight);
 
   cBlackSmith& smithy_;
   Value params_;
