@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/base/Value.h"
 
@@ -16,11 +13,10 @@ class cTreasuryWindow : public cWindow {
   cTreasuryWindow(cMain& main, const Value& params);
 
  private:
-  // A bag's row at that height of what holds it, as wide as given.
-  double AddBag(cControlBase& contents, const Value& bag, double y, double width);
+  // A bag's row, as wide as given.
+  Ref<cControlBase> MakeBag(const Value& bag, double width);
   void AskToFill(const Value& bag, double bags);
 
   Value id_;
   double gold_;
-  std::unique_ptr<LazyList> bagRows_;
 };
