@@ -30,9 +30,9 @@ class cCraftTab : public cControlBase {
   void Tick();
   void MakeIngredients();
   void AskToCraft(double skillLevel);
-  // With a room, the text scrolls within it. Gives the text's own height too.
-  Ref<cControlBase> CraftQuestion(const Value& recipe, const Markup& text, bool offersParams, double textRoom,
-                                  double& textHeight);
+  Ref<cControlBase> CraftQuestion(const Value& recipe, const Markup& text, bool offersParams);
+  // The question's text at the top of the contents, within that height; gives where it ends.
+  double AddQuestionText(cControlBase& contents, const Markup& text, double room);
 
   cBlackSmith& smithy_;
   Value params_;
