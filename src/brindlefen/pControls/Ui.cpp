@@ -335,8 +335,11 @@ class EntryList : public cControlBase {
     return {place.x, place.y, first_.width, first_.height};
   }
   // The length of all the rows along the list, the last as long as the first entry.
-  double Length() const {
-    return Rows() == 0 ? 0 : (Rows() - 1) * room_.pitch + (room_.across ? first_.Right() : first_.Bottom());
+  double Length() const { return Rows() == 0 ? 0 : (Rows() - 1) * room_.pitch + EntryLength(); }
+  // The most of the list that a room of that length shows with each row in it whole.
+  double WholeRowsWithin(double length) const {
+    const double rows = std::floor((length - EntryLength()) / room_.pitch);
+    return rows < 0 ? length : rows * room_.pitch + EntryLength();
   }
 
   void MakeFirst() {
@@ -389,6 +392,8 @@ class EntryList : public cControlBase {
     AddChild(object, place.x + object->X(), place.y + object->Y());
   }
 
+  double EntryLength() const { return room_.across ? first_.Right() : first_.Bottom(); }
+
   ListRoom room_;
   Function<Ref<DisplayObject>(int)> make_;
   std::vector<WeakRef<DisplayObject>> made_;
@@ -412,7 +417,8 @@ Ref<cControlBase> EveryEntry(cControlBase& parent, int count, Point at, const Li
   if (list->Length() > length + LIST_SLACK && room.across) {
     ScrollAcross(*holder, list, length);
   } else if (list->Length() > length + LIST_SLACK) {
-    Scroll(*holder, list, std::max(length, cScrollbar::ShortestHeight()));
+    // The view shows whole rows.
+    Scroll(*holder, list, std::max(list->WholeRowsWithin(length), cScrollbar::ShortestHeight()));
   }
   if (!list->IsDestroyed()) list->MakeInSight();
   return holder;

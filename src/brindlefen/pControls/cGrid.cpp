@@ -271,7 +271,9 @@ void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<Disp
                         .tops = std::move(tops),
                         .takeDown = Weak([this](int row) { TakeDownLazyRow(row); }),
                         .shown = Weak([this](int first, int last) { TellShownRows(first, last); })},
-      view ? view.Get() : this);
+      rowsScroll_ ? nullptr
+      : view      ? view.Get()
+                  : this);
   lazy_->list->Update();
 }
 
@@ -301,7 +303,10 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
     *widest = *widest - Thumb::SIZE;
     if (titleLayer_) SetTitles(options_.titles);
   }
+  // Rows that scroll under the titles are made as their own clip brings them into sight.
+  rowsScroll_ = scrolls;
   SetLazyContent(elements, std::move(makeRow));
+  rowsScroll_ = false;
   const int handed = elements.Size();
   SetHeld({.handed = handed, .content = contentLayer_, .entry = Weak([this, handed](int row) {
                                                          return lazy_ && row < lazy_->count && row < handed
@@ -311,10 +316,13 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
                                                        })});
   if (!scrolls) return;
   const double width = TableWidth();
+  // The bar measures what the rows' layer holds: it holds their whole length, though it makes only those in sight.
+  if (lazy_) ui::HoldLength(*contentLayer_, width, LazyRowTop(lazy_->count));
   contentLayer_->SetClip(Rect(0, 0, width, frame));
   const double titles = titleLayer_ ? titleLayer_->Height() : 0;
   ClipTo(width + Thumb::SIZE, titles + frame);
   wholeBar_ = Add<cScrollbar>({.target = contentLayer_});
+  if (lazy_) lazy_->list->Update();
 }
 
 void cGrid::GiveBackBarWidth() {

@@ -142,4 +142,5 @@ class cGrid : public cControlBase {
   // The bar of rows that pass their frame, and the column that gave up its width for it.
   Ref<cControlBase> wholeBar_;
   int narrowed_ = -1;
+  bool rowsScroll_ = false;  // while SetWholeContent makes rows that scroll within their own clip
 };

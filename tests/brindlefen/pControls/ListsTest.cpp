@@ -1129,17 +1129,23 @@ TEST_F(Lists, AnItemGridTellsClicksFromSelection) {
 TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
   const auto grid = panel->Add<cGrid>({.titles = {"Name", "Id"}, .cell = {.height = 20}, .columnsWidth = {120, 60}});
   grid->ShowGrid();
-  grid->SetWholeContent(Rows(30), client.Weak([](const Value& row, int) {
+  int made = 0;
+  grid->SetWholeContent(Rows(1000), client.Weak([&made](const Value& row, int) {
+    ++made;
     return cGrid::Row{ui::CellText(markup::Plain(row["value"])), ui::CellText(markup::Plain(row["id"]))};
   }),
                         100);
   client.See("row 0.");
-  client.NotSee("row 29.");
+  client.NotSee("row 5.");
   // The bar stands within the grid's width, which the widest column gave it.
   EXPECT_EQ(grid->Width(), 180);
   EXPECT_EQ(grid->Height(), 20 + 100);
-  client.Wheel("row 1.", -100);
-  client.See("row 29.");
+  client.Wheel("row 1.", -3);
+  client.See("row 10.");
+  // The bar reaches the last of the rows, which are made only as they come into sight.
+  client.Drag(Target::Picture("scroll/slider"), Point(170, 2000));
+  client.See("row 999.");
+  EXPECT_LT(made, 100);
   // A shorter list drops its bar and gives the column back its width.
   grid->SetWholeContent(
       Rows(3), client.Weak([](const Value& row, int) { return cGrid::Row{ui::CellText(markup::Plain(row["value"]))}; }),
