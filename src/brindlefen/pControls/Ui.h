@@ -145,9 +145,11 @@ Ref<cControlBase> EveryEntry(cControlBase& parent, int count, Point at, const Li
 // arrows and the content take the width together: the arrows stand in the holder that it gives back, at the content's
 // place in the parent.
 Ref<cControlBase> ScrollAcross(cControlBase& parent, const Ref<DisplayObject>& content, double width);
-// The cut that lists once took: the elements of a list that a screen showed whole, as many rows of that pitch as its
-// room holds whole, or as reach the screen's edge. No list cuts what it was handed (EveryEntry, which a check of each
-// holder's entries holds to); this stands only until the last screens that call it lay out every entry.
+// The elements of a row that nothing can move, as many rows of that pitch as its room holds whole, or as reach the
+// screen's edge: a row that follows the pointer, as the battlefield's icons under Ctrl do, which no bar or arrow could
+// be reached to scroll, or a row of signs laid over a portrait. No list that can scroll cuts what it was handed
+// (EveryEntry, which a check of each holder's entries holds to), and the last screens that still call this for one
+// are to move to it.
 struct Whole {
   double pitch = 1;
   std::optional<double> room;

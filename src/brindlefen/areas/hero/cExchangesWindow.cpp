@@ -16,9 +16,13 @@ namespace {
 constexpr double LIST_WIDTH = 400, LIST_HEIGHT = 420, LIST_TOP = 75, MOST_WIDTH = 730, SCROLL_WIDTH = 16;
 
 // The first `most` of the items; a list cut short ends in an ellipsis.
-Markup ItemsText(const Value& items) {
+Markup ItemsText(const Value& items, int most) {
   MarkupList parts;
   for (const Value& item : items) {
+    if (std::ssize(parts) == most) {
+      parts << "…";
+      break;
+    }
     Markup part = NameOf("item", item["tid"]) + " x" + markup::Plain(item["c"]);
     if (item["time"].Exists()) part += " (" + Markup::Escaped(cTimer::GetTime(item["time"].Number()).trimmed()) + ")";
     parts << part;
@@ -28,9 +32,9 @@ Markup ItemsText(const Value& items) {
 
 }  // namespace
 
-Markup cExchangesWindow::ExchangeQuestion(const Value& offer) {
-  return _<cHero>("Обменять?") + "<br><br>" + ItemsText(offer["iin"]) + "<br>" + _<cHero>("на") + "<br>" +
-         ItemsText(offer["iout"]);
+Markup cExchangesWindow::ExchangeQuestion(const Value& offer, int most) {
+  return _<cHero>("Обменять?") + "<br><br>" + ItemsText(offer["iin"], most) + "<br>" + _<cHero>("на") + "<br>" +
+         ItemsText(offer["iout"], most);
 }
 
 cExchangesWindow::cExchangesWindow(cMain& main, const Value& params)
@@ -129,8 +133,14 @@ Ref<cControlBase> cExchangesWindow::MakeExchangeButton(const Value& offer) {
     cDialog::Options question{.width = 400, .height = 220, .isModal = true, .OnOk = Weak([this, id = offer["id"]] {
                                                                               main_.Module<cHero>().CommandExchange(id);
                                                                             })};
-    // The question names every good of the offer, its text scrolled within the screen where it is long.
-    question.text = ExchangeQuestion(offer);
+    // The question is shown whole: with as many of each list's goods as leave it within the screen. The exchange is
+    // of the whole offer all the same.
+    const int most = std::max(offer["iin"].Size(), offer["iout"].Size());
+    const int shown = ui::MostThatFit(most, Unowned([&](int count) {
+                                        question.text = ExchangeQuestion(offer, count);
+                                        return cDialog::FitsTheScreen(question);
+                                      }));
+    question.text = ExchangeQuestion(offer, shown);
     cDialog::ShowDialog(main_, question);
   }));
   return cell;

@@ -14,8 +14,8 @@ class cExchangesWindow : public cWindow {
 
   cExchangesWindow(cMain& main, const Value& params);
 
-  // The question that confirms one exchange, with every good of each list.
-  static Markup ExchangeQuestion(const Value& offer);
+  // The question that confirms one exchange, with at most `most` of each list's goods.
+  static Markup ExchangeQuestion(const Value& offer, int most);
 
  private:
   static std::vector<Real> RowsHeight(const hero::ExchangeSizes& sizes);
