@@ -208,32 +208,21 @@ double NowSeconds() { return std::ceil(static_cast<double>(Clock::UnixMs()) / 10
 LotGrid::LotGrid(cMain& main, cGrid::Options layout, int pageLength)
     : scrolls(pageLength > SHOWN_LOTS),
       viewHeight((layout.rowsHeight.empty() ? layout.cell.height : layout.rowsHeight.front()) +
-                 SHOWN_LOTS * layout.cell.height),
-      layout_(std::move(layout)) {
+                 SHOWN_LOTS * layout.cell.height) {
   double width = 0;
-  for (const Real column : layout_.columnsWidth) width += column;
-  view = New<cControlBase>(main, {.width = width});
-  MakeGrid(main);
-}
-
-void LotGrid::MakeGrid(cMain& main) {
-  if (grid) grid->Destroy();
-  cGrid::Options layout = layout_;
+  for (const Real column : layout.columnsWidth) width += column;
   if (scrolls) {
     const auto widest = std::ranges::max_element(layout.columnsWidth, {}, [](Real column) { return double(column); });
     *widest = *widest - Thumb::SIZE;
   }
-  grid = view->AddChild(New<cGrid>(main, layout));
+  grid = New<cGrid>(main, layout);
   grid->ShowGrid();
+  view = scrolls ? New<cControlBase>(main, {.width = width}) : Ref<cControlBase>(grid);
+  if (scrolls) view->AddChild(grid);
 }
 
 void LotGrid::Fill(const Value& lots, Function<cGrid::Row(const Value&)> makeRow) {
   const auto rowOf = [makeRow](const Value& lot, int) { return makeRow(lot); };
-  // A page of more lots than its length scrolls as a longer page does, from then on.
-  if (!scrolls && lots.Size() > SHOWN_LOTS) {
-    scrolls = true;
-    MakeGrid(view->GetMain());
-  }
   if (!scrolls) return grid->SetWholeContent(lots, Unowned(rowOf));
   // The new page shows from its top, with a bar of its own length.
   grid->SetLazyContent(lots, Unowned(rowOf));

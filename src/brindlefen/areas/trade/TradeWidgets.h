@@ -102,8 +102,8 @@ void StoreDefaultSaleType(int type);
 double NowSeconds();
 
 // The grid of a page of lots, in what a pager hosts. The windows are made for pages of five, whose rows stand whole;
-// for longer pages, and for a page that holds more lots than its length, the widest column gives up the room of a
-// scroll bar, beside which the rows of a page scroll, so that every lot of the page can be reached.
+// for longer pages the widest column gives up the room of a scroll bar, beside which the rows of a page scroll, so that
+// every lot of the page can be reached.
 struct LotGrid {
   static constexpr int SHOWN_LOTS = 5;
 
@@ -114,14 +114,8 @@ struct LotGrid {
   bool scrolls;
   double viewHeight;  // of the titles and the rows shown whole
   Ref<cGrid> grid;
-  Ref<cControlBase> view;  // what the pager hosts, holding the grid
+  Ref<cControlBase> view;  // what the pager hosts
   Ref<cScrollbar> bar;
-
- private:
-  // The grid anew, whose widest column gives up the room of the bar when the page scrolls.
-  void MakeGrid(cMain& main);
-
-  cGrid::Options layout_;
 };
 
 }  // namespace trade
