@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "brindlefen/Settings.h"
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/events/AppRules.h"
 #include "brindlefen/areas/events/cAppTop.h"
 #include "brindlefen/areas/events/cAppsWindow.h"
 #include "brindlefen/areas/events/cTote.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -121,6 +121,8 @@ void cApps::ActionPlay(const Value& params) {
   const Value app = params["app"];
   const QString id = apps::FullId(app["id"]);
   if (IsAppExecute(id)) return;
+  // A new play is a new session.
+  closedSessions_.erase(id);
 
   const double width = Size(app["w"], MAX_WIDTH), height = Size(app["h"], MAX_HEIGHT);
   const auto container = New<cControlBase>(main_, {.x = std::round((cMain::WINDOW_WIDTH - width) / 2),
@@ -319,7 +321,8 @@ void cApps::Close(const QString& id, bool closeSession, const Value& report) {
 }
 
 void cApps::CloseSession(const QString& id, const Value& report) {
-  if (!report.Exists()) return;
+  // A session is closed once: later reports of the same play send nothing.
+  if (!report.Exists() || !closedSessions_.insert(id).second) return;
   SendCommand("Close", {{"id", apps::NumberOf(id)}, {"s", report["s"]}, {"sid", report["sid"]}, {"l", report["l"]}});
 }
 
