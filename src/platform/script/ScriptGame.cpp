@@ -209,7 +209,8 @@ void ScriptGame::Refuse(const QString& why) {
   if (refused_.isEmpty()) refused_ = why;
 }
 
-std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& what, int limitMs, const QString& over) {
+std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& what, int limitMs, const QString& over,
+                                               const QByteArray& bytes) {
   if (stopped_) return std::nullopt;
   // A game's events come from the event loop, which never runs inside an entry; should one come, it waits for none.
   if (isEntered_) return std::nullopt;
@@ -242,7 +243,11 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
   // time is virtual, and with the time that passes meanwhile when it is real.
   request.Set("now", static_cast<double>(Clock::Elapsed()));
   request.Set("isClockStill", Clock::IsVirtual());
-  if (!channel::Send(process_.Fd(), request)) return End(what, process_.HowItEnded() + " before it could run");
+  if (!bytes.isEmpty()) request.Set("size", static_cast<double>(bytes.size()));
+  if (!channel::Send(process_.Fd(), request) ||
+      !channel::SendBytes(process_.Fd(), bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
+    return End(what, process_.HowItEnded() + " before it could run");
+  }
   std::optional<ScriptFailure> failure = Serve(what, limitMs, overLimit);
   // The game whose entry took all games' memory past their bound is closed; the others go on.
   if ((!failure || failure->kind != ScriptFailure::Kind::Interrupted) && !stopped_ && process_.IsRunning() &&
@@ -556,8 +561,7 @@ void ScriptGame::DecodePictures() {
   while (!stopped_ && !come_.empty()) {
     const Come come = std::move(come_.front());
     come_.pop_front();
-    const auto found = nodes_.find(come.id);
-    if (found == nodes_.end()) continue;
+    if (!nodes_.contains(come.id)) continue;
     // A file that declares more pixels than the drawing has room for is not decoded at all.
     const double room = std::min(MAX_PIXELS - pixels_, MAX_PIXELS - All().pixels);
     const QString refused = "the picture " + come.address +
@@ -578,9 +582,9 @@ void ScriptGame::DecodePictures() {
     } else {
       decodingRoom_ = room;
       decodingAddress_ = come.address;
-      failure = Enter({{"op", "decode"}, {"bytes", QString::fromLatin1(come.bytes.toBase64())}, {"room", room}}, what,
+      failure = Enter({{"op", "decode"}, {"room", room}}, what,
                       isShareShort ? static_cast<int>(std::ceil(left)) : CALL_LIMIT_MS,
-                      isShareShort ? OverShare() : QString());
+                      isShareShort ? OverShare() : QString(), come.bytes);
       decodingRoom_ = 0;
       All().Ran(spentMs_);
     }

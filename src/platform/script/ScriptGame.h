@@ -58,7 +58,7 @@ class ScriptGame : public Object {
   static constexpr int MAX_GAMES = 8;
   // The most of its pictures that are fetched at once; the others wait their turn.
   static constexpr int MAX_FETCHING = 100;
-  // The largest picture file that is decoded, in bytes: it crosses the channel as text.
+  // The largest picture file that is decoded, in bytes: the game's process takes no more than that.
   static constexpr int MAX_PICTURE_BYTES = 16 * 1024 * 1024;
   // What the drawing of all games together may hold at once, for the client paints and lays out all of it again as it
   // changes: their nodes, the pixels that their boxes cover together (each with its line, each picture as it arrives,
@@ -102,8 +102,9 @@ class ScriptGame : public Object {
   using SteadyClock = std::chrono::steady_clock;
 
   // Runs one entry in the game's process and serves what it asks for meanwhile, until it is done, or it is ended for
-  // what it did. Nothing when the game was stopped meanwhile.
-  std::optional<ScriptFailure> Enter(Value request, const QString& what, int limitMs, const QString& over = {});
+  // what it did. Nothing when the game was stopped meanwhile. The bytes, if any, follow the request as they are.
+  std::optional<ScriptFailure> Enter(Value request, const QString& what, int limitMs, const QString& over = {},
+                                     const QByteArray& bytes = {});
   // Serves the running entry until it is done; `over` is what running past its limit is called.
   std::optional<ScriptFailure> Serve(const QString& what, int limitMs, const QString& over);
   // Takes the pixels of the picture that the running entry decoded, as the record announces them.

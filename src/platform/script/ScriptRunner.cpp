@@ -170,7 +170,17 @@ std::optional<ScriptFailure> ScriptRunner::Run(const Value& request) {
 }
 
 void ScriptRunner::Decode(const Value& request, const ScriptEntry::Limit& limit) {
-  const QByteArray bytes = QByteArray::fromBase64(request["bytes"].Text().toLatin1());
+  // The file follows the request as it is.
+  const double fileSize = request["size"].Number();
+  if (!(fileSize >= 1 && fileSize <= static_cast<double>(channel::MAX_CLIENT_RECORD))) {
+    lost_ = true;
+    return;
+  }
+  QByteArray bytes(static_cast<qsizetype>(fileSize), Qt::Uninitialized);
+  if (channel::ReceiveBytes(fd_, bytes.data(), static_cast<std::size_t>(bytes.size())) != channel::Received::Record) {
+    lost_ = true;
+    return;
+  }
   // No interrupt reaches a decoder: the process ends at the limit, and the client closes the game for it.
   watchdog::EndAfter(std::max(limit.ms, 1), TIME_EXIT_CODE);
   const QImage image =

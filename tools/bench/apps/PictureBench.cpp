@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <ctime>
 
 #include "platform/display/Picture.h"
