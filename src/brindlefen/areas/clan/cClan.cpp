@@ -2,8 +2,6 @@
 
 #include "brindlefen/areas/chat/cChat.h"
 #include "brindlefen/areas/chat/cLogs.h"
-#include "brindlefen/pControls/cTabPanel.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/clan/ClanRules.h"
 #include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/areas/clan/cClanBanner.h"
@@ -15,6 +13,8 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/areas/menu/cMenu.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "platform/system/HostSystem.h"
 

@@ -63,7 +63,7 @@ ScriptFailure Described(ScriptFailure failure) {
 }  // namespace
 
 cApps::cApps(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Apps, Weak([this] { RemoveAllApps(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::GameScreens}, Weak([this] { RemoveAllApps(); }));
 }
 
 cApps::~cApps() = default;

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/areas/hero/cBattlePages.h"
 #include "brindlefen/areas/hero/cHeroCommands.h"
 #include "brindlefen/areas/hero/cItemPicker.h"
+#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/hero/cPortList.h"
 
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollArea.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/lobby/cParty.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/lobby/PartyRules.h"
 #include "brindlefen/areas/map/cMap.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -24,7 +24,8 @@ QString StatusIcon(const Value& status) {
 }  // namespace
 
 cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Party, Weak([this] { Destroy(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterGame},
+          Weak([this] { Destroy(); }));
   cHero& hero = main.Module<cHero>();
   hero.AddAction("party_info", Weak([this](const Value& params) { ActionShowPartyList(params); }));
   hero.partyMemberLeft.Listen(Weak([this](const Value& heroId) { KickHero(heroId); }));
