@@ -34,19 +34,25 @@ Value TriedCalls() {
   iovec local{&peeked, 1}, remote{&peeked, 1};
   Value tried = Value::Record();
   const auto note = [&](const char* name, long result) { tried.Set(name, ErrorOf(result)); };
+  // Some of them this system's set may lack, which has their newer forms instead.
+#ifdef SYS_open
   note("open", syscall(SYS_open, "/dev/null", O_RDONLY));
-  note("openat", syscall(SYS_openat, AT_FDCWD, "/proc/self/status", O_RDONLY));
   note("creat", syscall(SYS_creat, "/tmp/game-peer-made", 0600));
   note("unlink", syscall(SYS_unlink, "/tmp/game-peer-none"));
+#endif
+  note("openat", syscall(SYS_openat, AT_FDCWD, "/proc/self/status", O_RDONLY));
+  note("unlinkat", syscall(SYS_unlinkat, AT_FDCWD, "/tmp/game-peer-none", 0));
   note("truncate", syscall(SYS_truncate, "/tmp/game-peer-none", 0));
   note("socket", syscall(SYS_socket, AF_UNIX, SOCK_STREAM, 0));
   int pair[2];
   note("socketpair", syscall(SYS_socketpair, AF_UNIX, SOCK_STREAM, 0, pair));
   const char* const arguments[] = {"/bin/true", nullptr};
   note("execve", syscall(SYS_execve, "/bin/true", arguments, nullptr));
+#ifdef SYS_fork
   const long forked = syscall(SYS_fork);
   if (forked == 0) _exit(0);
   note("fork", forked);
+#endif
   const long cloned = syscall(SYS_clone, SIGCHLD, nullptr, nullptr, nullptr, 0);
   if (cloned == 0) _exit(0);
   note("clone", cloned);

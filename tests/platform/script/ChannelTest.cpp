@@ -132,9 +132,13 @@ TEST(Channel, TheFilterRefusesWhatAGamesProcessMustNotDo) {
   ASSERT_TRUE(channel::Send(child.Fd(), {{"op", "try"}}));
   ASSERT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(10)), channel::Received::Record);
   const Value calls = record["calls"];
-  const char* refused[] = {"open",   "openat", "creat", "unlink", "truncate",         "socket", "socketpair",
-                           "execve", "fork",   "clone", "ptrace", "process_vm_readv", "kill",   "io_uring_setup"};
+  const char* refused[] = {"openat", "unlinkat", "truncate", "socket",         "socketpair",      "execve",
+                           "clone",  "ptrace",   "kill",     "io_uring_setup", "process_vm_readv"};
   for (const char* call : refused) EXPECT_EQ(calls[call].Number(), EPERM) << call;
+  // Where this system's set has the older forms, they are refused as well.
+  for (const char* call : {"open", "creat", "unlink", "fork"}) {
+    if (calls[call].Exists()) EXPECT_EQ(calls[call].Number(), EPERM) << call;
+  }
   // Refused as unknown, so that threads are made with clone, whose flags the filter sees.
   EXPECT_EQ(calls["clone3"].Number(), ENOSYS);
   EXPECT_TRUE(calls["thread"].Truthy());
