@@ -55,17 +55,9 @@ class Dog {
     {
       const std::lock_guard lock(mutex_);
       engine_ = &engine;
-      isArmed_ = true;
-      // The limit is of the processor time that the call takes, so that a call that waits for a busy machine to
-      // run it is not stopped for that wait; the client ends a call that does not answer by a deadline of its own.
-      limit_ = std::chrono::milliseconds(limitMs);
-      const auto spent = pthread_getcpuclockid(pthread_self(), &clock_) == 0 ? Spent(clock_) : std::nullopt;
-      isClocked_ = spent.has_value();
-      from_ = spent.value_or(std::chrono::nanoseconds(0));
-      deadline_ = SteadyClock::now() + limit_;
+      StartLimit(limitMs);
       memoryMost_ = resident ? std::min(resident + memoryLimitBytes, memoryMostBytes) : 0;
       isHeldMost_ = memoryMost_ == memoryMostBytes;
-      cause_ = watchdog::Cause::None;
     }
     wake_.notify_one();
   }
@@ -74,16 +66,10 @@ class Dog {
     {
       const std::lock_guard lock(mutex_);
       engine_ = nullptr;
-      isArmed_ = true;
+      StartLimit(limitMs);
       endsInTime_ = true;
       timeCode_ = exitCode;
-      limit_ = std::chrono::milliseconds(limitMs);
-      const auto spent = pthread_getcpuclockid(pthread_self(), &clock_) == 0 ? Spent(clock_) : std::nullopt;
-      isClocked_ = spent.has_value();
-      from_ = spent.value_or(std::chrono::nanoseconds(0));
-      deadline_ = SteadyClock::now() + limit_;
       memoryMost_ = 0;
-      cause_ = watchdog::Cause::None;
     }
     wake_.notify_one();
   }
@@ -101,6 +87,19 @@ class Dog {
   }
 
  private:
+  // Arms it for the calling thread, from now on. The limit is of the processor time that the thread takes, so that
+  // work that waits for a busy machine to run it is not stopped for that wait; the client ends an entry that does not
+  // answer by a deadline of its own.
+  void StartLimit(int limitMs) {
+    isArmed_ = true;
+    limit_ = std::chrono::milliseconds(limitMs);
+    const auto spent = pthread_getcpuclockid(pthread_self(), &clock_) == 0 ? Spent(clock_) : std::nullopt;
+    isClocked_ = spent.has_value();
+    from_ = spent.value_or(std::chrono::nanoseconds(0));
+    deadline_ = SteadyClock::now() + limit_;
+    cause_ = watchdog::Cause::None;
+  }
+
   // The program's resident memory in bytes, or 0 where the system does not tell it.
   std::size_t Resident() const {
     char text[128];
