@@ -106,11 +106,12 @@ void cMain::ConnectAreas() {
                            .news = Module<cHong>(),
                            .chat = Module<cMessageBar>(),
                            .account = Module<cUser>(),
-                           .shops = Module<cShop>()});
+                           .shops = Module<cShop>(),
+                           .map = Module<cMap>()});
   Module<cUser>().Connect(
       {.city = Module<cCity>(), .map = Module<cMap>(), .battle = Module<cBattle>(), .tactics = Module<cTactics>()});
   Module<cHeroData>().Connect({.clans = Module<cClan>(), .fiefs = Module<cMap>(), .matches = Module<cQuest>()});
-  Module<cClan>().Connect({.auction = Module<cAuction>()});
+  Module<cClan>().Connect({.auction = Module<cAuction>(), .map = Module<cMap>()});
   Module<cCity>().Connect({.arena = Module<cLobby>(), .market = Module<cShop>()});
   // The campaigns have no module of their own: the tavern's campaign and adventure tabs are their classes.
   const auto campaignTabs = New<cCampaignTabs>(*this);

@@ -76,6 +76,7 @@ cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std:
             chat_->Hide();
           }));
   cHero& hero = main.Module<cHero>();
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_MAIL, Weak([this] { main_.Module<cHero>().CommandGetPosts(0); }));
   hero.AddAction("posts", Weak([this](const Value& params) { GetPost().ActionPosts(params); }));
   hero.AddAction("getpost", Weak([this](const Value& params) { GetPost().ActionGetPost(params); }));
   hero.AddAction("posted", Weak([this](const Value& params) { GetPost().ActionPosted(params); }));

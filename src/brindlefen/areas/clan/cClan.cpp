@@ -92,8 +92,8 @@ void cClan::CommandGetLog(const Value& params) {
 void cClan::CommandClanMapTo() {
   cHero& hero = main_.Module<cHero>();
   if (hero.GetHeroStatus() != cHero::HERO_STATUS_ON_MAP || hero.IsWalking()) return;
-  hero.walkCalledOff();
-  hero.mapCovered(false);
+  GetParts().map.CallOffWalk();
+  GetParts().map.Cover(false);
   SendCommand(COMMAND_CLANMAP_TO);
 }
 

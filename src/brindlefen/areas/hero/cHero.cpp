@@ -66,7 +66,7 @@ bool cHero::HandleError(int code, const Value& details) {
     case ERROR_DONT_WORK_ON_WATER:
     case ERROR_CLANPORT_TOO_LOW_CLANLEVEL:
     case ERROR_CLANPORT_CANT_PORT_TO_HERO:
-      ui::Message(main_, tableText(), 140, Weak([this] { mapCovered(false); }));
+      ui::Message(main_, tableText(), 140, Weak([this] { GetParts().map.Cover(false); }));
       return true;
     case ERROR_ITEM_NOT_ENOUGH_HERO_PARAMETERS:
     case ERROR_HERO_IS_NOT_UNDER_CONDITIONS:

@@ -34,11 +34,6 @@ cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId
   OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterGame},
           Weak([this] { CloseMap(); }));
   main.Links().Register(link_kind::QUEST_TARGET, Weak([this](const Value& target) { ShowQuestTarget(target); }));
-  cHero& hero = main.Module<cHero>();
-  hero.walkCalledOff.Listen(Weak([this] { DropWalkParams(); }));
-  hero.mapCovered.Listen(Weak([this](bool shown) {
-    if (land_) land_->SetDisableSpriteVisible(shown);
-  }));
   main_.Module<cChat>().mapReplicaSaid.Listen(
       Weak([this](const QString& sender, const QString& html) { AddMessage(sender, html); }));
 }
@@ -108,6 +103,10 @@ void cMap::ShowCover() {
 
 void cMap::HideCover() {
   if (land_) land_->SetDisableSpriteVisible(false);
+}
+
+void cMap::Cover(bool shown) {
+  if (land_) land_->SetDisableSpriteVisible(shown);
 }
 
 void cMap::ToggleDevelopPanel() {

@@ -36,6 +36,7 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
   hero.AddAction("unreaded", Weak([this](const Value& params) { ActionUnreaded(params); }));
   hero.inPartyChanged.Listen(Weak(
       [this](bool inParty) { inParty ? SetButtonEnabled(MENU_BUTTON_PARTY) : SetButtonDisabled(MENU_BUTTON_PARTY); }));
+  TakeOwnPresses();
   bar_->SetWidth(width_);
   bar_->SetHeight(HEIGHT);
   bar_->SetStoneBackground();
