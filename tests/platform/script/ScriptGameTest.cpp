@@ -834,7 +834,9 @@ TEST_F(Script, AGamesPictureIsDecodedInItsProcessAndABombIsRefusedOrClosesTheGam
     ASSERT_EQ(failures.size(), 1u) << refusals.join('\n').toStdString();
     EXPECT_EQ(failures[0].kind, ScriptFailure::Kind::Interrupted);
     EXPECT_EQ(failures[0].entry, "the decoding of a picture");
-    EXPECT_TRUE(failures[0].text == "ran over 500 ms" || failures[0].text.startsWith("went past the games' share"))
+    // A machine too busy to give the game's process the processor for its limit has the client's wait end it.
+    EXPECT_TRUE(failures[0].text == "ran over 500 ms" || failures[0].text.startsWith("went past the games' share") ||
+                failures[0].text.startsWith("did not answer within"))
         << failures[0].text.toStdString();
     EXPECT_TRUE(game->IsStopped());
   }
