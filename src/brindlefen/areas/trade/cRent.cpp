@@ -65,6 +65,16 @@ void cRent::CreateRentSprite(cControlBase& view) {
   rent_ = rent;
 }
 
+void cRent::Destroy() {
+  focused_ = Value();
+  if (!HasView()) return;
+  name_->SetHtml(" ");
+  description_->DiscardChildren();
+  cost_->DiscardChildren();
+  hours_->SetParams({.maxValue = NO_LIMIT, .value = 1});
+  rent_->SetButtonDisabled();
+}
+
 void cRent::ActionUpdate(const Value& params) {
   Destroy();
   resources_ = main_.Module<cInfo>().GetResources();
