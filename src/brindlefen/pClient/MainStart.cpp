@@ -1,11 +1,11 @@
 #include <QDateTime>
 
 #include "brindlefen/Settings.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/social/cSocial.h"
 #include "brindlefen/cMain.h"
 #include "brindlefen/pClient/cStartUp.h"
 #include "brindlefen/pControls/StartUpViews.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/social/cSocial.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cHorse.h"
@@ -60,6 +60,8 @@ void cMain::Start() {
   Services::System().LockLandscape();
   Stage::Get().SetDesignSize(WINDOW_WIDTH + CHAT_WIDTH + MOBILE_MENU_WIDTH, WINDOW_HEIGHT);
   Stage::Get().SetFrameRate(Settings::Get().frameRate);
+  // The mobile layout runs only on a computer, where the mouse is the finger.
+  Stage::Get().SetMouseTouches(IsOnMobile());
   AttachGestures();
   AllowTextPictures();
   cUtils::Init(*this);
