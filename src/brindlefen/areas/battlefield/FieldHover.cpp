@@ -1,7 +1,5 @@
 // What the battlefield shows while the pointer moves over it.
 
-#include "brindlefen/cMain.h"
-#include "brindlefen/pControls/cTooltip.h"
 #include "brindlefen/areas/battlefield/BattleCodes.h"
 #include "brindlefen/areas/battlefield/cBattleObject.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
@@ -10,6 +8,8 @@
 #include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
 #include "brindlefen/areas/battlefield/cSpellSolid.h"
+#include "brindlefen/cMain.h"
+#include "brindlefen/pControls/cTooltip.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cPointer.h"
 #include "platform/base/Clock.h"
@@ -140,7 +140,8 @@ cFieldInput::Cursor cFieldInput::HoverStack(const FieldPointer& pointer, const R
   if (!pointer.keys.shift && targets.IsUnitCanCast(Current(), *stack) != 0 && !IsLocked() && HasTurn()) {
     return {cCursor::TYPE_BF_CAST};
   }
-  const int type = Current().OnHoverUnit(pointer, *stack);
+  // The cursor and the forecast offer only what a click there sends.
+  const int type = OfferAgainst(pointer, stack);
   if (type != cCursor::TYPE_BF_DENIED || IsRingOffering()) ShowForecast(*stack, pointer.stage);
   return {type};
 }
