@@ -3,13 +3,13 @@
 #include <ranges>
 #include <vector>
 
+#include "brindlefen/areas/account/AccountUi.h"
+#include "brindlefen/areas/account/cBuyItemWindow.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollArea.h"
-#include "brindlefen/areas/account/AccountUi.h"
-#include "brindlefen/areas/account/cBuyItemWindow.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"

@@ -2,15 +2,15 @@
 
 #include <QRegularExpression>
 
+#include "brindlefen/areas/battle/cBattleResult.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/info/cHeroData.h"
+#include "brindlefen/areas/menu/cHelp.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/battle/cBattleResult.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/info/cHeroData.h"
-#include "brindlefen/areas/menu/cHelp.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Grouped.h"

@@ -1,14 +1,14 @@
 #include "brindlefen/areas/campaign/cAdventureHistory.h"
 
+#include "brindlefen/areas/campaign/cAdventureContent.h"
+#include "brindlefen/areas/lobby/cLobby.h"
+#include "brindlefen/areas/tavern/TavernRules.h"
+#include "brindlefen/areas/tavern/cTavern.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cPager.h"
-#include "brindlefen/areas/campaign/cAdventureContent.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/lobby/cLobby.h"
-#include "brindlefen/areas/tavern/TavernRules.h"
-#include "brindlefen/areas/tavern/cTavern.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/city/cNews.h"
 
+#include "brindlefen/areas/city/CityWidgets.h"
 #include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/cLazyColumn.h"
-#include "brindlefen/areas/city/CityWidgets.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"

@@ -1,12 +1,12 @@
 // The windows of the clan map's buildings that the server opens: building sites, teleports, effects, robbing, and
 // the repair screen of a damaged building.
 
+#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"

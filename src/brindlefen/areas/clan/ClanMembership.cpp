@@ -1,12 +1,12 @@
 // The windows of joining and running a clan: the creation offer, the invitation, the refusal notice, the level-up
 // window and the member options.
 
+#include "brindlefen/areas/clan/ClanWindows.h"
+#include "brindlefen/areas/clan/cClanHeader.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/clan/ClanWindows.h"
-#include "brindlefen/areas/clan/cClanHeader.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 

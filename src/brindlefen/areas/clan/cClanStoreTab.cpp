@@ -1,11 +1,11 @@
 #include "brindlefen/areas/clan/cClanStoreTab.h"
 
+#include "brindlefen/areas/clan/ClanWindows.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/clan/ClanWindows.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 

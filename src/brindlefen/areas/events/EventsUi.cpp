@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "brindlefen/pControls/cCheckBoxGroup.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/events/cGamesManager.h"
 #include "brindlefen/areas/tavern/cQuest.h"
+#include "brindlefen/pControls/cCheckBoxGroup.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cUtils.h"

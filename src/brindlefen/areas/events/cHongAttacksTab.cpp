@@ -3,6 +3,10 @@
 #include <QDate>
 #include <QDateTime>
 
+#include "brindlefen/areas/events/EventsUi.h"
+#include "brindlefen/areas/events/cHong.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/info/cBattleList.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cLazyColumn.h"
@@ -11,10 +15,6 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/events/EventsUi.h"
-#include "brindlefen/areas/events/cHong.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/info/cBattleList.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "brindlefen/areas/events/EventRules.h"
+#include "brindlefen/areas/events/EventsUi.h"
+#include "brindlefen/areas/events/cTote.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/events/EventRules.h"
-#include "brindlefen/areas/events/EventsUi.h"
-#include "brindlefen/areas/events/cTote.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"

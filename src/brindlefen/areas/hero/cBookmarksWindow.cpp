@@ -1,10 +1,10 @@
 #include "brindlefen/areas/hero/cBookmarksWindow.h"
 
+#include "brindlefen/areas/hero/ServiceRules.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollArea.h"
-#include "brindlefen/areas/hero/ServiceRules.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Html.h"
@@ -116,8 +116,8 @@ void cBookmarksWindow::Travel() {
     ui::Notice(main_, _(this, "Выберите запись для перемещения"));
     return;
   }
-  hero.walkCalledOff();
-  hero.mapCovered(true);
+  hero.GetParts().map.CallOffWalk();
+  hero.GetParts().map.Cover(true);
   hero.CommandUsePoint(entry["id"]);
   Destroy();
 }

@@ -1,9 +1,9 @@
 #include "brindlefen/areas/hero/cQuestsTab.h"
 
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cTabPanel.h"
-#include "brindlefen/areas/hero/cHero.h"
 
 namespace {
 

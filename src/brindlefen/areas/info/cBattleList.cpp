@@ -2,13 +2,13 @@
 
 #include <QDateTime>
 
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/info/InfoUi.h"
+#include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cPager.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/info/InfoUi.h"
-#include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/areas/hero/cBattlePages.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "platform/base/Value.h"
 
 class cCheckbox;

@@ -1,5 +1,8 @@
 #include "brindlefen/areas/lobby/cRatingTabs.h"
 
+#include "brindlefen/areas/clan/cClan.h"
+#include "brindlefen/areas/info/cHeroData.h"
+#include "brindlefen/areas/lobby/cStatistic.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/Thumb.h"
@@ -10,9 +13,6 @@
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/clan/cClan.h"
-#include "brindlefen/areas/info/cHeroData.h"
-#include "brindlefen/areas/lobby/cStatistic.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/lobby/cStatistic.h"
 
+#include "brindlefen/areas/lobby/cRatingTabs.h"
+#include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cTabPanel.h"
-#include "brindlefen/areas/lobby/cRatingTabs.h"
-#include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 
 namespace {
@@ -15,7 +15,8 @@ const char* const LABELS[] = {"Опыт", "Дуэли", "Охоты", "Реко�
 }  // namespace
 
 cStatistic::cStatistic(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Ratings, Weak([this] { Hide(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterBattle},
+          Weak([this] { Hide(); }));
   // The toolbar makes the window afresh; the others open it or hide it again, the login form over the chat too.
   main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_STAT, Weak([this] {
                                  DestroyStatistic();

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/menu/cTutorial.h"
 
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/menu/cTutorialPanel.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/menu/cTutorialPanel.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"

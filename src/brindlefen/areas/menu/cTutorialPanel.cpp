@@ -1,9 +1,9 @@
 #include "brindlefen/areas/menu/cTutorialPanel.h"
 
+#include "brindlefen/areas/menu/cTutorial.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/menu/cTutorial.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 

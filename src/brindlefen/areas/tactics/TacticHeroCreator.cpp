@@ -1,14 +1,14 @@
 // The window in which the player makes a Tactics hero: a type, a portrait, a name and a behaviour.
 #include <algorithm>
 
+#include "brindlefen/areas/account/cUser.h"
+#include "brindlefen/areas/battlefield/cHeroUnit.h"
+#include "brindlefen/areas/tactics/cTacticHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollArea.h"
-#include "brindlefen/areas/account/cUser.h"
-#include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/tactics/cTacticHero.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"

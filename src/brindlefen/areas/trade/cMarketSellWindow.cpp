@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cList.h"
-#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cMarketBuyWindow.h"
 #include "brindlefen/areas/trade/cMarketPlace.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
