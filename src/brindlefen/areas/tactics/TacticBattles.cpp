@@ -6,6 +6,7 @@
 #include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/areas/tactics/cTactics.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -66,7 +67,7 @@ void cTacticHero::UpdateTacticBattleList(const Value& params) {
          .gridWidth = 620,
          .pagerOnClickFunc = Weak([this, id](int number) {
            if (!battleList_) return;
-           main_.Module<cHero>().CommandGetTacticBattles(
+           main_.Module<cTactics>().CommandGetTacticBattles(
                {{"id", id}, {"month", battleList_->GetMonth()}, {"year", battleList_->GetYear()}, {"p", number}});
          })});
     tab->AddChild(list, Round((TAB_WIDTH - list->Width()) / 2), Round(title->Bottom() + 5));
@@ -245,8 +246,8 @@ void cTacticHero::UpdateHeroStatusInfo(const Value& params) {
   const auto panel = MakeStatusPanel(params);
   statusContainer_ = panel;
   heroWindow_->AddChild(panel, 30, 665);
-  statusPoll_ =
-      cTimer::addFunction({.interval = 30, .func = Weak([this] { main_.Module<cLobby>().CommandGetTacticStatus(); })});
+  statusPoll_ = cTimer::addFunction(
+      {.interval = 30, .func = Weak([this] { main_.Module<cTactics>().CommandGetTacticStatus(); })});
 }
 
 Ref<cControlBase> cTacticHero::MakeStatusPanel(const Value& params) {
@@ -276,12 +277,12 @@ Ref<cControlBase> cTacticHero::MakeStatusPanel(const Value& params) {
     button = MakeCasualButton({.text = _(this, "В бой!"), .OnOk = Weak([this, group = group.Get()] {
                                                             main_.TrackPageGoogle("tactics/hero/tobattle");
                                                             const Value mode = group->GetValue();
-                                                            main_.Module<cLobby>().CommandAddTactic({{"t", mode}});
+                                                            main_.Module<cTactics>().CommandAddTactic({{"t", mode}});
                                                             checkedTactic_ = mode.Text();
                                                           })});
   } else if (status == 3) {
     button = MakeCasualButton(
-        {.text = _(this, "Обновить..."), .OnOk = Weak([this] { main_.Module<cLobby>().CommandGetTacticStatus(); })});
+        {.text = _(this, "Обновить..."), .OnOk = Weak([this] { main_.Module<cTactics>().CommandGetTacticStatus(); })});
     group->SetValue(checkedTactic_);
   }
   if (!button) return panel;

@@ -10,6 +10,7 @@
 #include "brindlefen/areas/tactics/cTacticOthers.h"
 #include "brindlefen/areas/tactics/cTacticSkills.h"
 #include "brindlefen/areas/tactics/cTacticSpells.h"
+#include "brindlefen/areas/tactics/cTactics.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cTabPanel.h"
@@ -73,7 +74,7 @@ void cTacticHero::ShowHero(const Value& params) {
   ui::Tooltip(main_, *close, {.text = _(this, "Выбрать другого тактического героя")});
   close->MoveTo(WIDTH - close->Width(), 0);
   const auto refresh = ui::TextButton(*contents, _(this, "Обновить"), 80,
-                                      Weak([this](Event&) { main_.Module<cLobby>().CommandGetTacticStatus(); }));
+                                      Weak([this](Event&) { main_.Module<cTactics>().CommandGetTacticStatus(); }));
   refresh->MoveTo(close->X() - 10 - refresh->Width(), 0);
 
   const Markup title =
@@ -102,7 +103,7 @@ void cTacticHero::ShowHero(const Value& params) {
   window->MoveTo(Round((cMain::WINDOW_WIDTH - window->Width()) / 2), cMain::TOP_HEIGHT + 5);
   heroWindow_ = window;
   main_.GetDialogSprite()->AddChild(window);
-  main_.Module<cLobby>().CommandGetTacticStatus();
+  main_.Module<cTactics>().CommandGetTacticStatus();
 }
 
 Ref<cControlBase> cTacticHero::MakeTab(int tabId, const Value& params) {
@@ -216,22 +217,22 @@ void cTacticHero::ClickTab(int tabId) {
 }
 
 void cTacticHero::RequestTab(int tabId) {
-  auto& hero = main_.Module<cHero>();
+  auto& tactics = main_.Module<cTactics>();
   switch (tabId) {
     case TAB_ID_INVENTORY:
       return main_.Module<cUser>().CommandSetHero(currentHeroId_, false, false, true);
     case TAB_ID_ARMY:
-      return hero.CommandGetTacticHeroArmy();
+      return tactics.CommandGetTacticHeroArmy();
     case TAB_ID_ITEMS:
-      return hero.CommandGetTacticHeroItems();
+      return tactics.CommandGetTacticHeroItems();
     case TAB_ID_SPELLS:
-      return hero.CommandGetTacticHeroSpells();
+      return tactics.CommandGetTacticHeroSpells();
     case TAB_ID_SKILLS:
-      return hero.CommandGetTacticHeroSkills();
+      return tactics.CommandGetTacticHeroSkills();
     case TAB_ID_OTHERS:
-      return hero.CommandGetTacticHeroOthers();
+      return tactics.CommandGetTacticHeroOthers();
     default:
-      return hero.CommandGetTacticBattles(
+      return tactics.CommandGetTacticBattles(
           {{"id", heroParams_["h"]["hid"]}, {"month", battleMonth_}, {"year", battleYear_}, {"p", 1}});
   }
 }

@@ -2,6 +2,7 @@
 
 #include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
 
 cTactics::cTactics(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
@@ -45,3 +46,49 @@ cTacticHero& cTactics::Screens() {
   if (!screens_) screens_ = New<cTacticHero>(main_);
   return *screens_;
 }
+
+void cTactics::CommandGetTacticBattles(const Value& data) {
+  main_.Module<cHero>().SendCommand(
+      COMMAND_GET_TACTIC_BATTLES,
+      {{"id", data["id"]}, {"m", data["month"]}, {"y", data["year"]}, {"p", data["p"].Number() - 1}});
+}
+
+void cTactics::CommandGetTacticHeroArmy() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_ARMY); }
+
+void cTactics::CommandGetTacticHeroItems() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_ITEMS); }
+
+void cTactics::CommandGetTacticHeroOthers() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_OTHERS); }
+
+void cTactics::CommandGetTacticHeroSkills() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_SKILLS); }
+
+void cTactics::CommandGetTacticHeroSpells() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_SPELLS); }
+
+void cTactics::CommandSetTacticHeroArmy(const Value& stacks) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_ARMY, {{"a", stacks}});
+}
+
+void cTactics::CommandSetTacticHeroItems(const Value& items) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_ITEMS, {{"i", items}});
+}
+
+void cTactics::CommandSetTacticHeroOthers(const Value& spec) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_OTHERS, {{"s", spec}});
+}
+
+void cTactics::CommandSetTacticHeroSkills(const Value& skills) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_SKILLS, {{"s", skills}});
+}
+
+void cTactics::CommandSetTacticHeroSpells(const Value& spells) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_SPELLS, {{"s", spells}});
+}
+
+void cTactics::CommandCreateTacticHero(const Value& data) {
+  main_.Module<cUser>().SendCommand(COMMAND_CREATE_TACTIC_HERO, data);
+}
+
+void cTactics::CommandNewTacticHero() { main_.Module<cUser>().SendCommand(COMMAND_NEW_TACTIC_HERO); }
+
+void cTactics::CommandAddTactic(const Value& data) { main_.Module<cLobby>().SendCommand(COMMAND_ADD_TACTIC, data); }
+
+void cTactics::CommandGetTacticStatus() { main_.Module<cLobby>().SendCommand(COMMAND_GET_TACTIC_STATUS); }
