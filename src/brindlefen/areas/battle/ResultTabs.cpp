@@ -2,21 +2,22 @@
 
 #include <QRegularExpression>
 
+#include "brindlefen/areas/battle/cBattleResult.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/info/cHeroData.h"
+#include "brindlefen/areas/menu/cHelp.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/battle/cBattleResult.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/info/cHeroData.h"
-#include "brindlefen/areas/menu/cHelp.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pWire/Doors.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 
@@ -154,7 +155,7 @@ Ref<cControlBase> MakeSmallHeroIcon(cMain& main, const Participant& participant)
 Markup LevelText(cMain& main, const QString& file) {
   static const QRegularExpression heroMarker("@@.*?@@");
   return Markup::FromServer(
-      help::ReadContent(file).split(heroMarker).join(EscapeHtml(main.Module<cHero>().GetHeroName())));
+      Door::LEVEL_PAGE, help::ReadContent(file).split(heroMarker).join(EscapeHtml(main.Module<cHero>().GetHeroName())));
 }
 
 void FollowLevelLink(cMain& main, const QString& target) {

@@ -3,12 +3,13 @@
 #include "brindlefen/areas/chat/ChatMarkup.h"
 #include "brindlefen/areas/chat/LetterText.h"
 #include "brindlefen/areas/chat/cPost.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/Doors.h"
 #include "platform/base/Html.h"
 
 namespace {
@@ -129,7 +130,7 @@ void cPostFolder::ShowCount() {
 
 void cPostFolder::ShowLetter(int folder, const Value& letter) {
   // A letter's body is markup by the game: its formatting and its links into the game act, every other tag is text.
-  view_->SetHtml(Markup::FromServer(letter::SafeMarkup(letter::WithCatalogueTexts(letter["b"].Text()))));
+  view_->SetHtml(Markup::FromServer(Door::LETTER, letter::SafeMarkup(letter::WithCatalogueTexts(letter["b"].Text()))));
   view_->SetScrollLine(1);
 
   buttons_->DiscardChildren();

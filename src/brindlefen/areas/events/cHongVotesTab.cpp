@@ -1,15 +1,16 @@
 #include "brindlefen/areas/events/cHongVotesTab.h"
 
-#include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/pControls/cLazyColumn.h"
-#include "brindlefen/pControls/cScrollArea.h"
-#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/areas/events/EventRules.h"
 #include "brindlefen/areas/events/EventsUi.h"
 #include "brindlefen/areas/events/cHong.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cScrollArea.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pWire/Doors.h"
 #include "platform/base/Html.h"
 #include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
@@ -53,7 +54,8 @@ cHongVotesTab::cHongVotesTab(cMain& main, const Value& params)
   for (const Value& row : params["l"]) {
     const bool byAdmin = row["hid"].Number() == 0;
     // A hero's title is the hero's own words; the administration's is the server's markup, which may hold links.
-    const Markup title = byAdmin ? Markup::FromServer(row["t"].Text()) : EscapeHtml(row["t"].Text());
+    const Markup title =
+        byAdmin ? Markup::FromServer(Door::ADMIN_VOTE_TITLE, row["t"].Text()) : EscapeHtml(row["t"].Text());
     rows.Push(
         {{"id", row["vid"]}, {"value", byAdmin ? title : "[ " + EscapeHtml(row["hname"].Text()) + " ] " + title}});
   }
@@ -96,12 +98,13 @@ void cHongVotesTab::ShowVote(const Value& params) {
   const auto variants = std::make_shared<const std::vector<Value>>(params["vars"].Items());
   for (const Value& answer : *variants) vote_answers_.push_back({.n = answer["n"]});
 
-  const auto question = events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_TITLE,
-                                                   // A vote's question is the server's markup, which may hold links.
-                                                   .text = Markup::FromServer(events::CleanText(vote_["b"].Text())),
-                                                   .width = width,
-                                                   .color = events::GOLD,
-                                                   .align = Align::Center});
+  const auto question =
+      events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_TITLE,
+                                 // A vote's question is the server's markup, which may hold links.
+                                 .text = Markup::FromServer(Door::VOTE_QUESTION, events::CleanText(vote_["b"].Text())),
+                                 .width = width,
+                                 .color = events::GOLD,
+                                 .align = Align::Center});
   const Markup kind = vote_["is_open"] == "t" ? _(this, "Публичное голосование") : _(this, "Тайное голосование");
   const auto organiser =
       events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_SIMPLE,
@@ -164,14 +167,15 @@ void cHongVotesTab::ShowVote(const Value& params) {
 Ref<cControlBase> cHongVotesTab::MakeVoteVariant(const Value& vote, const Value& answer, const MarkupList& voters,
                                                  double width) const {
   const auto panel = New<cControlBase>(main_, {.width = width, .border = ANSWER_BORDER});
-  const auto line = events::LinkedText(
-      *panel, {.type = cTextF::TEXT_TYPE_SIMPLE,
-               // A vote's answers are the server's markup, which may hold links.
-               .text = markup::Plain(answer["n"]) + ". " + Markup::FromServer(events::CleanText(answer["t"].Text())),
-               .x = MARGIN,
-               .y = MARGIN,
-               .width = width - 60,
-               .align = Align::Left});
+  const auto line =
+      events::LinkedText(*panel, {.type = cTextF::TEXT_TYPE_SIMPLE,
+                                  // A vote's answers are the server's markup, which may hold links.
+                                  .text = markup::Plain(answer["n"]) + ". " +
+                                          Markup::FromServer(Door::VOTE_ANSWER, events::CleanText(answer["t"].Text())),
+                                  .x = MARGIN,
+                                  .y = MARGIN,
+                                  .width = width - 60,
+                                  .align = Align::Left});
   const double total = vote["votes"].Number();
   Markup count = _(this, "Всего голосов: %0", {Markup::Escaped(Grouped(answer["votes"]))});
   if (total > 0)
@@ -234,7 +238,8 @@ markup::ListBlock cHongVotesTab::OpenVotesBlock(const Value& list) {
             const bool byAdmin = vote["hid"].Number() == 0;
             // A hero's title is the hero's own words; the administration's is the server's markup, which may hold
             // links.
-            const Markup title = byAdmin ? Markup::FromServer(vote["t"].Text()) : EscapeHtml(vote["t"].Text());
+            const Markup title =
+                byAdmin ? Markup::FromServer(Door::ADMIN_VOTE_TITLE, vote["t"].Text()) : EscapeHtml(vote["t"].Text());
             return markup::Plain(index + 1) + ". " + title + ". " + _<cHong>("Организатор") + ": " +
                    (byAdmin ? _<cHong>("Администрация") : EscapeHtml(vote["hname"].Text())) + ". <br>";
           })};

@@ -2,20 +2,21 @@
 
 #include <cmath>
 
+#include "brindlefen/areas/events/EventRules.h"
+#include "brindlefen/areas/events/EventsUi.h"
+#include "brindlefen/areas/events/cTote.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/events/EventRules.h"
-#include "brindlefen/areas/events/EventsUi.h"
-#include "brindlefen/areas/events/cTote.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/Doors.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Html.h"
 #include "platform/base/LooseIndex.h"
@@ -140,7 +141,7 @@ void cToteTab::ShowEvent(const Value& params) {
       events::LinkedText(*view,
                          {.type = cTextF::TEXT_TYPE_TITLE,
                           // A tote's question is the server's markup: it carries the links of its kind.
-                          .text = Markup::FromServer(events::CleanText(event["q"].Text())),
+                          .text = Markup::FromServer(Door::TOTE_QUESTION, events::CleanText(event["q"].Text())),
                           .width = width,
                           .align = Align::Center},
                          true);
@@ -171,7 +172,8 @@ void cToteTab::ShowEvent(const Value& params) {
 Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, double width) {
   const auto box = New<cControlBase>(main_, {.width = width, .height = ANSWER_HEIGHT});
   // A tote's answers are the server's markup: they carry the links of their kind.
-  const Markup text = markup::Plain(answer["n"]) + ". " + Markup::FromServer(events::CleanText(answer["t"].Text()));
+  const Markup text =
+      markup::Plain(answer["n"]) + ". " + Markup::FromServer(Door::TOTE_ANSWER, events::CleanText(answer["t"].Text()));
   const auto line = AnswerLine(*box, text, width - 100);
   line->ElideWithinHeight(ANSWER_TEXT_HEIGHT);
   line->SetClip(Rect(0, 0, width - 100, ANSWER_TEXT_HEIGHT));
@@ -230,7 +232,7 @@ void cToteTab::ShowPastEvent(const Value& params) {
       events::LinkedText(*view,
                          {.type = cTextF::TEXT_TYPE_SIMPLE,
                           // A tote's question is the server's markup: it carries the links of its kind.
-                          .text = Markup::FromServer(events::CleanText(event["q"].Text())),
+                          .text = Markup::FromServer(Door::TOTE_QUESTION, events::CleanText(event["q"].Text())),
                           .width = width,
                           .color = events::GOLD,
                           .align = Align::Center},
@@ -285,7 +287,8 @@ Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answ
   const auto box = New<cControlBase>(main_, {.width = width, .border = PAST_BORDER});
   const bool isRight = answer["n"] == event["rn"];
   // A tote's answers are the server's markup: they carry the links of their kind.
-  const Markup text = markup::Plain(answer["n"]) + ". " + Markup::FromServer(events::CleanText(answer["t"].Text()));
+  const Markup text =
+      markup::Plain(answer["n"]) + ". " + Markup::FromServer(Door::TOTE_ANSWER, events::CleanText(answer["t"].Text()));
   const auto line = AnswerLine(*box, text, width - 70, isRight ? events::GOLD : 0xFFFFFF);
   const int state = event["s"].Int();
   if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR && state != cTote::TOTE_STATE_CALCULATE &&
