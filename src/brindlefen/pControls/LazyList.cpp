@@ -87,7 +87,7 @@ std::optional<double> LazyList::LengthIn(const DisplayObject& object) {
     const LazyList& list = *each->second;
     // An object made where an ended one stood is not the list's.
     if (list.rows_ == 0 || list.held_.Lock().Get() != &object) continue;
-    length = std::max(length.value_or(0), list.TopOf(list.rows_));
+    length = std::max(length.value_or(0), list.TopOf(list.rows_) - list.options_.gap);
   }
   return length;
 }

@@ -27,6 +27,8 @@ class LazyList {
     // their own heights; or, with `rowAt` and `topOf`, wherever they stand at the time.
     double top = 0;
     double pitch = 1;
+    // What stands after each row but the last, which the list's length leaves out.
+    double gap = 0;
     std::vector<double> tops;
     Function<int(double)> rowAt;
     Function<double(int)> topOf;

@@ -222,7 +222,8 @@ class LazyIconLines : public cControlBase {
                                    AddChild(MakeIconLine(main_, statistic_, *entries_, line * statistic_.inLine),
                                             lefts_[line], line * LinePitch());
                                  }),
-                                 .pitch = LinePitch()});
+                                 .pitch = LinePitch(),
+                                 .gap = INDENT});
   }
 
  private:

@@ -1,6 +1,7 @@
 // The factory of the clan map: its store of resources, its workshops, and the choosers of what to hand over and of a
 // workshop's recipe.
 
+#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
@@ -8,7 +9,6 @@
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -109,8 +109,8 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
   price->SetText(workshop["price"].Text());
   price->SetAllowedCharacters("0-9\\-");
   ui::Label(*panel, _<cClan>("Мощность") + ":", {x + 110, top + 72});
-  Value powers = Value::List();
-  for (int power = 1; power <= 5; ++power) powers.Push({{"id", power}, {"value", power}});
+  ListItems powers;
+  for (int power = 1; power <= 5; ++power) powers.push_back({markup::Plain(power), {{"id", power}}});
   const auto power = panel->Add<cList>({.box = {.x = x + 180, .y = top + 70, .width = 40},
                                         .items = powers,
                                         .numItems = 5,

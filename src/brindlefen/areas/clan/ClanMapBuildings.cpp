@@ -1,12 +1,12 @@
 // The windows of the clan map's buildings that the server opens: building sites, teleports, effects, robbing, and
 // the repair screen of a damaged building.
 
+#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -198,8 +198,11 @@ void ShowTeleports(cClan& clan, const Value& params) {
       return markup::Plain(hero["hname"]) + ". " +
              LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"]));
     });
-    const auto chooser = list.Add<cScrollArea>(
-        {.box = {.x = 20, .y = y, .width = 400}, .items = lists[1], .TextOf = heroLine, .textSize = 12, .lines = 5});
+    const auto chooser = list.Add<cScrollArea>({.box = {.x = 20, .y = y, .width = 400},
+                                                .items = ItemsOf(lists[1]),
+                                                .TextOf = heroLine,
+                                                .textSize = 12,
+                                                .lines = 5});
     // The catalogue's names with counts of digits alone: markup of the client's own.
     const Markup heroPrice = Markup::Own(cGameData::MakeItemsString(prices["hero"], ",<br>"));
     ui::TextButton(list, _<cClan>("Переместиться"), 120, clan.Weak([&clan, chooser = chooser.Get(), heroPrice, page] {

@@ -1,12 +1,12 @@
 // The windows of joining and running a clan: the creation offer, the invitation, the refusal notice, the level-up
 // window and the member options.
 
+#include "brindlefen/areas/clan/ClanWindows.h"
+#include "brindlefen/areas/clan/cClanHeader.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/clan/ClanWindows.h"
-#include "brindlefen/areas/clan/cClanHeader.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 
@@ -175,9 +175,9 @@ void ShowMemberOptions(cClan& clan, const Value& member, WeakRef<cControlBase>& 
 
   if (isLeader && !isViewer) {
     const double top = row("Роль в клане");
-    Value roles = Value::List();
+    ListItems roles;
     for (int role = cClan::CLAN_ROLE_ID_MEMBER; role <= cClan::CLAN_ROLE_ID_SUB_RULER; ++role) {
-      roles.Push({{"id", role}, {"value", __("clanrole::name::" + QString::number(role))}});
+      roles.push_back({__("clanrole::name::" + QString::number(role)), {{"id", role}}});
     }
     const auto list = contents->Add<cList>(
         {.box = {.x = 150, .y = top, .width = 160}, .items = roles, .numItems = 5, .id = member["role"].Int()});

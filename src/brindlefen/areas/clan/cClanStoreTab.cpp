@@ -1,11 +1,11 @@
 #include "brindlefen/areas/clan/cClanStoreTab.h"
 
+#include "brindlefen/areas/clan/ClanWindows.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/clan/ClanWindows.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -167,11 +167,11 @@ void cClanStoreTab::MakeMembers(const Value& members, double top) {
   ui::Label(*this, _(this, "Персональные ячейки членов клана"), {0, top});
   memberCellPlace_ = Add<cControlBase>({.y = top + 22, .width = CELL, .height = CELL});
   ShowMemberCell();
-  Value lines = Value::List();
+  ListItems lines;
   int index = 0;
   for (const Value& member : members) {
-    lines.Push({{"id", index++},
-                {"value", markup::Plain(member["hname"]) + (member["id"].Exists() ? Markup(" *") : Markup())}});
+    lines.push_back(
+        {markup::Plain(member["hname"]) + (member["id"].Exists() ? Markup(" *") : Markup()), {{"id", index++}}});
   }
   const int shown = std::min(members.Size(), 5);
   const auto list = Add<cScrollArea>(

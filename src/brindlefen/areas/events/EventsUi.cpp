@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "brindlefen/pControls/cCheckBoxGroup.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/events/cGamesManager.h"
 #include "brindlefen/areas/tavern/cQuest.h"
+#include "brindlefen/pControls/cCheckBoxGroup.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -164,9 +164,9 @@ Ref<cControlBase> HeroCell(cMain& main, const Value& hero) {
 
 Filters ChosenGlow() { return {GlowFilter{.color = 0xFFFF00, .alpha = 1, .blurX = 2, .blurY = 2}}; }
 
-Value HeroTypeItems(const QString& anyLabel) {
-  Value items = Value::List({{{"id", 0}, {"value", anyLabel}}});
-  for (int type = 1; type <= HERO_TYPES; ++type) items.Push({{"id", type}, {"value", NameOf("hero", type)}});
+ListItems HeroTypeItems(const Markup& anyLabel) {
+  ListItems items = {{anyLabel, {{"id", 0}}}};
+  for (int type = 1; type <= HERO_TYPES; ++type) items.push_back({NameOf("hero", type), {{"id", type}}});
   return items;
 }
 

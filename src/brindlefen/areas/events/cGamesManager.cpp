@@ -1,13 +1,13 @@
 #include "brindlefen/areas/events/cGamesManager.h"
 
 #include "brindlefen/areas/chat/cChat.h"
+#include "brindlefen/areas/events/EventsUi.h"
+#include "brindlefen/areas/events/cBetGamesTabs.h"
+#include "brindlefen/areas/events/cTote.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/events/EventsUi.h"
-#include "brindlefen/areas/events/cBetGamesTabs.h"
-#include "brindlefen/areas/events/cTote.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cGameOptions.h"
@@ -108,8 +108,8 @@ Ref<cControlBase> cGamesManager::MakeMainContainer(const Value& params, const cC
   main_tabs_ = {};
 
   const auto label = ui::Label(*body, _(this, "Игра") + ":", {MARGIN, MARGIN});
-  Value types = Value::List();
-  for (const Value& type : params["l"]) types.Push({{"id", type["tid"]}, {"value", NameOf("game", type["tid"])}});
+  ListItems types;
+  for (const Value& type : params["l"]) types.push_back({NameOf("game", type["tid"]), {{"id", type["tid"]}}});
   const auto list = body->Add<cList>({.box = {.x = label->Right() + MARGIN, .y = MARGIN, .width = 250},
                                       .items = types,
                                       .numItems = 4,

@@ -50,14 +50,13 @@ cHongVotesTab::cHongVotesTab(cMain& main, const Value& params)
   onlyOpened_->SetX(onlyByAdmin_->X() - MARGIN - onlyOpened_->Width());
   if (!params.Exists()) return;
 
-  Value rows = Value::List();
+  ListItems rows;
   for (const Value& row : params["l"]) {
     const bool byAdmin = row["hid"].Number() == 0;
     // A hero's title is the hero's own words; the administration's is the server's markup, which may hold links.
     const Markup title =
         byAdmin ? Markup::FromServer(Door::ADMIN_VOTE_TITLE, row["t"].Text()) : EscapeHtml(row["t"].Text());
-    rows.Push(
-        {{"id", row["vid"]}, {"value", byAdmin ? title : "[ " + EscapeHtml(row["hname"].Text()) + " ] " + title}});
+    rows.push_back({byAdmin ? title : "[ " + EscapeHtml(row["hname"].Text()) + " ] " + title, {{"id", row["vid"]}}});
   }
   const double listTop = std::max(intro->Bottom(), create->Bottom()) + 15;
   const auto listArea = events::Area(*this, {MARGIN, listTop, AREA_WIDTH, LIST_HEIGHT}, AREA_BORDER);

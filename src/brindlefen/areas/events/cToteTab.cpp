@@ -96,12 +96,12 @@ cToteTab::cToteTab(cMain& main, cTote& tote, const Value& params)
   const double listTop = switchBox->Bottom() + MARGIN;
   pane_ = events::Area(*this, {LEFT_WIDTH + MARGIN + 10, paneTop, PANE_WIDTH, PANE_HEIGHT}, PANE_BORDER);
   const auto left = events::Area(*this, {MARGIN, listTop, LEFT_WIDTH, pane_->Bottom() - listTop}, PANE_BORDER);
-  Value rows = Value::List();
+  ListItems rows;
   for (const Value& event : params["l"]) {
     const Markup title =
         current ? markup::Plain(event["t"])
                 : markup::Plain(event["t"]) + " (" + Markup::Escaped(cTimer::GetFullTime(event["d"].Number())) + ")";
-    rows.Push({{"id", event["tid"]}, {"value", title}});
+    rows.push_back({title, {{"id", event["tid"]}}});
   }
   cScrollArea::Options list = {
       .box = {.x = MARGIN, .y = MARGIN, .width = LEFT_WIDTH - 2 * MARGIN, .height = left->Height() - 2 * MARGIN},
@@ -187,12 +187,12 @@ Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, 
                         .align = Align::Left});
   sums->SetY(ANSWER_HEIGHT - MARGIN - sums->Height());
 
-  Value amounts = Value::List();
+  ListItems amounts;
   int index = 0;
-  for (const Value& amount : tote_.bets_gold_) amounts.Push({{"id", index++}, {"value", Grouped(amount)}});
+  for (const Value& amount : tote_.bets_gold_) amounts.push_back({Markup::Escaped(Grouped(amount)), {{"id", index++}}});
   const auto amount = box->Add<cList>({.box = {.y = 10, .width = AMOUNT_WIDTH},
                                        .items = amounts,
-                                       .numItems = std::max(1, amounts.Size()),
+                                       .numItems = std::max(1, static_cast<int>(amounts.size())),
                                        .textSize = 10});
   // The list's arrow stands beside its field: the whole ends within the box, clear of the answers' scroll bar.
   amount->SetX(Round(width - MARGIN - amount->Width()));

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/hero/cBookmarksWindow.h"
 
+#include "brindlefen/areas/hero/ServiceRules.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollArea.h"
-#include "brindlefen/areas/hero/ServiceRules.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Html.h"
@@ -28,6 +28,19 @@ Markup PlaceText(const Value& record) {
          markup::Plain(record["c"]) + " " + _<cHero>("шт.");
 }
 
+// A record's row: the question mark that shows its place on the minimap, the place and the note.
+Markup TeleportLine(const Value& record) {
+  Markup line;
+  if (record["mid"].Number() > 0) {
+    const Markup target = "minimap?m=" + markup::Plain(record["mid"]) + "^x=" + markup::Plain(record["x"]) +
+                          "^y=" + markup::Plain(record["y"]);
+    line = markup::Link(target, markup::Colored(markup::GOLDENROD, "?")) + "&nbsp;&nbsp;";
+  }
+  line += PlaceText(record);
+  if (const QString note = record["note"].Text(); !note.isEmpty()) line += " | " + markup::Plain(note);
+  return line;
+}
+
 }  // namespace
 
 std::vector<Value> cBookmarksWindow::SaveTeleports(const Value& records) {
@@ -35,16 +48,8 @@ std::vector<Value> cBookmarksWindow::SaveTeleports(const Value& records) {
   for (const Value& record : records) {
     const Markup place = PlaceText(record);
     const QString note = record["note"].Text();
-    Markup line;
-    if (record["mid"].Number() > 0) {
-      const Markup target = "minimap?m=" + markup::Plain(record["mid"]) + "^x=" + markup::Plain(record["x"]) +
-                            "^y=" + markup::Plain(record["y"]);
-      line = markup::Link(target, markup::Colored(markup::GOLDENROD, "?")) + "&nbsp;&nbsp;";
-    }
-    line += place;
-    if (!note.isEmpty()) line += " | " + markup::Plain(note);
     entries.push_back({{"id", record["bid"]},
-                       {"value", line},
+                       {"c", record["c"]},
                        {"text", place},
                        {"note", note},
                        {"rid", record["rid"]},
@@ -65,9 +70,9 @@ cBookmarksWindow::cBookmarksWindow(cMain& main, const Value& params)
   ui::Title(*this, _(this, "Выберите запись для перемещения"), {GAP, GAP});
   teleports_ = SaveTeleports(params["p"]);
 
-  const Value orders = Value::List({{{"id", 1}, {"value", _(this, "По примечанию")}},
-                                    {{"id", 2}, {"value", _(this, "По координатам")}},
-                                    {{"id", 3}, {"value", _(this, "По региону")}}});
+  const ListItems orders = {{_(this, "По примечанию"), {{"id", 1}}},
+                            {_(this, "По координатам"), {{"id", 2}}},
+                            {_(this, "По региону"), {{"id", 3}}}};
   const int stored = std::clamp(cGameOptions::GetOption("hero", "compas_sort").Int(1), 1, 3);
   const auto sortList = Add<cList>({.box = {.width = 160}, .items = orders, .numItems = 3, .id = stored - 1});
   sortList->MoveTo(WIDTH - 3 * GAP - 160, GAP);
@@ -99,7 +104,8 @@ void cBookmarksWindow::SortTeleports(int order) { hero::SortBookmarks(teleports_
 void cBookmarksWindow::MakeTelepotsList() {
   if (list_) list_->Destroy();
   list_ = Add<cScrollArea>({.box = {.x = Round((WIDTH - LIST_WIDTH) / 2), .y = 45, .width = LIST_WIDTH},
-                            .items = Value::ListOf(teleports_),
+                            .items = ItemsOf(Value::ListOf(teleports_)),
+                            .TextOf = TeleportLine,
                             .textSize = 12,
                             .lines = LINES,
                             .OnClick = Weak([this](Event& event) { main_.Module<cHero>().LinkHandler(event.text); })});

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/hero/cPortList.h"
 
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollArea.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
@@ -11,7 +11,7 @@ namespace {
 
 constexpr double WIDTH = 400, HEIGHT = 330, LIST_WIDTH = 350, BUTTON = 120, GAP = 10;
 
-QString HeroLine(const Value& hero) {
+Markup HeroLine(const Value& hero) {
   const Markup minimap =
       "minimap?m=" + markup::Plain(hero["mid"]) + "^x=" + markup::Plain(hero["x"]) + "^y=" + markup::Plain(hero["y"]);
   const Markup line = " " + markup::Plain(hero["hname"]) + " " +
@@ -30,8 +30,8 @@ cPortList::cPortList(cMain& main, const Value& params, bool isPartyList)
   ClipTo(WIDTH, HEIGHT);
   const auto title =
       ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Выберите героя для перемещения"), GAP, WIDTH);
-  const Value lines = Value::List();
-  for (const Value& hero : params["h"]) lines.Push({{"id", hero["hid"]}, {"value", HeroLine(hero)}});
+  ListItems lines;
+  for (const Value& hero : params["h"]) lines.push_back({HeroLine(hero), {{"id", hero["hid"]}}});
   list_ =
       Add<cScrollArea>({.box = {.x = Round((WIDTH - LIST_WIDTH) / 2), .y = title->Bottom() + GAP, .width = LIST_WIDTH},
                         .items = lines,

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "platform/base/LooseIndex.h"
 
@@ -70,8 +70,10 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
                      .spell = spell});
   }
   if (lines_ > 0) ui::HoldLength(*area, WIDTH, (lines_ - 1) * ROW + SPELL_SIZE);
-  shown_ = std::make_unique<LazyList>(
-      *area, LazyList::Options{.count = lines_, .makeRow = Weak([this](int line) { MakeLine(line); }), .pitch = ROW});
+  shown_ = std::make_unique<LazyList>(*area, LazyList::Options{.count = lines_,
+                                                               .makeRow = Weak([this](int line) { MakeLine(line); }),
+                                                               .pitch = ROW,
+                                                               .gap = ROW - SPELL_SIZE});
   contents->AddChild(area, 0, top);
   const auto bar = ui::Scroll(*contents, area, AREA_HEIGHT);
   const double y = top + AREA_HEIGHT + GAP;

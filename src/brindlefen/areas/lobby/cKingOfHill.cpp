@@ -1,15 +1,15 @@
 #include "brindlefen/areas/lobby/cKingOfHill.h"
 
-#include "brindlefen/pControls/ItemCells.h"
-#include "brindlefen/pControls/Panels.h"
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/cBattleList.h"
 #include "brindlefen/areas/lobby/LobbyDialogs.h"
 #include "brindlefen/areas/lobby/LobbyRules.h"
 #include "brindlefen/areas/lobby/cLobby.h"
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Panels.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -55,7 +55,7 @@ void cKingOfHill::UpdateKoHList(const Value& params) {
   });
   const auto list = KoHListSprite_->Add<cScrollArea>(
       {.box = {.x = 4, .y = 4, .width = LIST_WIDTH - 8, .height = KoHListSprite_->Height() - 8},
-       .items = params["l"],
+       .items = ItemsOf(params["l"]),
        .TextOf = line,
        .textSize = 12});
   list->On(cScrollArea::CHOICE_VALUE, Weak([this, list = list.Get()] {
@@ -75,7 +75,7 @@ void cKingOfHill::UpdateKoHBranches(const Value& params) {
   });
   const auto list = KoHBranchesSprite_->Add<cScrollArea>(
       {.box = {.x = 4, .y = 4, .width = RIGHT_WIDTH - 8, .height = BRANCHES_HEIGHT - 8},
-       .items = params["l"],
+       .items = ItemsOf(params["l"]),
        .TextOf = line,
        .textSize = 12});
   list->On(cScrollArea::CHOICE_VALUE, Weak([this, list = list.Get()] {

@@ -2,12 +2,12 @@
 
 #include <unordered_set>
 
+#include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -50,8 +50,8 @@ void cTrainingTab::Make(const Value& params) {
                           6, WIDTH)
                  ->Bottom() +
              6;
-  Value items = Value::List();
-  for (const auto& [label, code] : PLACEMENTS) items.Push({{"id", code}, {"value", _(this, label)}});
+  ListItems items;
+  for (const auto& [label, code] : PLACEMENTS) items.push_back({_(this, label), {{"id", code}}});
   placement_ = content.Add<cList>(
       {.box = {.x = (WIDTH - 180) / 2, .y = y, .width = 180}, .items = items, .numItems = 4, .textSize = 12});
   y += 28;

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/menu/cTutorial.h"
 
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/menu/cTutorialPanel.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/menu/cTutorialPanel.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
@@ -78,8 +78,10 @@ void cTutorial::LoadXMLData() {
 }
 
 void cTutorial::MakeTutorial() {
-  const Value levels = Value::List();
-  for (const XmlNode& level : xmlData_.Children()) levels.Push({{"id", level["@ID"]}, {"value", level["@ID"]}});
+  ListItems levels;
+  for (const XmlNode& level : xmlData_.Children()) {
+    levels.push_back({markup::Plain(level["@ID"].Text()), {{"id", level["@ID"].Text()}}});
+  }
   const auto showLevel = [this](int level) {
     SetTutorialsByLevel(level);
     SetRandomTutor();

@@ -1,9 +1,9 @@
 #include "brindlefen/areas/menu/cTutorialPanel.h"
 
+#include "brindlefen/areas/menu/cTutorial.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/menu/cTutorial.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 
@@ -62,8 +62,8 @@ void cTutorialPanel::AddHead(const Options& options) {
 }
 
 void cTutorialPanel::ShowLevel(int level) {
-  for (int index = 0; index < levels_.Size(); ++index) {
-    if (levels_[index]["id"] == level) return levelsList_->SetValue(index, {}, false);
+  for (int index = 0; index < std::ssize(levels_); ++index) {
+    if (levels_[index].data["id"] == level) return levelsList_->SetValue(index, {}, false);
   }
 }
 

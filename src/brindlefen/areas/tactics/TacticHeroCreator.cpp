@@ -1,14 +1,14 @@
 // The window in which the player makes a Tactics hero: a type, a portrait, a name and a behaviour.
 #include <algorithm>
 
+#include "brindlefen/areas/account/cUser.h"
+#include "brindlefen/areas/battlefield/cHeroUnit.h"
+#include "brindlefen/areas/tactics/cTacticHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollArea.h"
-#include "brindlefen/areas/account/cUser.h"
-#include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/tactics/cTacticHero.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -57,11 +57,10 @@ void cTacticHero::ShowHeroCreator(const Value& params) {
   const auto prompt =
       ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Выберите тип героя"), title->Height() + 20, COLUMN);
   prompt->SetX(WIDTH - COLUMN);
-  Value rows = Value::List();
+  ListItems rows;
   for (const Value& type : types) {
-    rows.Push(
-        {{"id", type["thid"]},
-         {"value", "<a href='event:hero?hid=" + markup::Plain(type["thid"]) + "'> " + NameOf("hero", type["thid"])}});
+    rows.push_back({"<a href='event:hero?hid=" + markup::Plain(type["thid"]) + "'> " + NameOf("hero", type["thid"]),
+                    {{"id", type["thid"]}}});
   }
   const int chosen = tactics::DefaultTypeIndex(Random::Shared().Next(), static_cast<int>(types.size()));
   const auto list =
