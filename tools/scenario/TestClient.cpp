@@ -4,9 +4,9 @@
 
 #include <QTemporaryDir>
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/areas/menu/cTutorial.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cGate.h"
 #include "platform/base/Clock.h"

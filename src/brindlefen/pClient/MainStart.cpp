@@ -1,11 +1,11 @@
 #include <QDateTime>
 
 #include "brindlefen/Settings.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/social/cSocial.h"
 #include "brindlefen/cMain.h"
 #include "brindlefen/pClient/cStartUp.h"
 #include "brindlefen/pControls/StartUpViews.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/social/cSocial.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cHorse.h"

@@ -2,7 +2,14 @@
 
 #include <QRegularExpression>
 
+#include "brindlefen/areas/account/cUser.h"
+#include "brindlefen/areas/campaign/CampaignTabs.h"
+#include "brindlefen/areas/campaign/LobbyTavernActions.h"
 #include "brindlefen/areas/chat/cMessageBar.h"
+#include "brindlefen/areas/demo/cDemo.h"
+#include "brindlefen/areas/menu/cMenu.h"
+#include "brindlefen/areas/social/cSocial.h"
+#include "brindlefen/areas/tavern/cTavern.h"
 #include "brindlefen/pClient/AreaModules.h"
 #include "brindlefen/pClient/HotKeys.h"
 #include "brindlefen/pClient/cCache.h"
@@ -10,14 +17,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cMobileMenu.h"
-#include "brindlefen/areas/demo/cDemo.h"
-#include "brindlefen/areas/account/cUser.h"
-#include "brindlefen/areas/campaign/CampaignTabs.h"
-#include "brindlefen/areas/campaign/LobbyTavernActions.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/menu/cMenu.h"
-#include "brindlefen/areas/tavern/cTavern.h"
-#include "brindlefen/areas/social/cSocial.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cLogWindow.h"
@@ -106,11 +106,12 @@ void cMain::ConnectAreas() {
                            .news = Module<cHong>(),
                            .chat = Module<cMessageBar>(),
                            .account = Module<cUser>(),
-                           .shops = Module<cShop>()});
+                           .shops = Module<cShop>(),
+                           .map = Module<cMap>()});
   Module<cUser>().Connect(
       {.city = Module<cCity>(), .map = Module<cMap>(), .battle = Module<cBattle>(), .tactics = Module<cTactics>()});
   Module<cHeroData>().Connect({.clans = Module<cClan>(), .fiefs = Module<cMap>(), .matches = Module<cQuest>()});
-  Module<cClan>().Connect({.auction = Module<cAuction>()});
+  Module<cClan>().Connect({.auction = Module<cAuction>(), .map = Module<cMap>()});
   Module<cCity>().Connect({.arena = Module<cLobby>(), .market = Module<cShop>()});
   // The campaigns have no module of their own: the tavern's campaign and adventure tabs are their classes.
   const auto campaignTabs = New<cCampaignTabs>(*this);

@@ -23,53 +23,24 @@ struct ServerDownNotice {
   WeakRef<cDialog> dialog;
 };
 
-using enum LeaveStep;
+// A step of leaving that a module has taken.
+struct LeaveStep {
+  LeavePhase phase;
+  Leavings ways;
+  Callback<> action;
+};
 
-// The steps of each way of leaving, in the order in which they run.
-const std::vector<LeaveStep>& StepsOf(Leaving way) {
-  static const std::vector<LeaveStep> lost = {HeroChoice,    TacticsScreens, Lobby,     Party,     TournamentTimers,
-                                              InfoBar,       MainMenu,       Adviser,   Ratings,   Shop,
-                                              HeroInfo,      HeroWindow,     City,      Map,       FrameMeter,
-                                              SidePanelChat, DialogLayer,    MainLayer, ChatLayer, LoginForm};
-  // The teardown of the game's screens; the hero is forgotten once more after the map has closed.
-  static const std::vector<LeaveStep> screens = {
-      Battle, Lobby, Shop,     Party, DialogLayer, MainLayer,    Ratings, HeroInfo,       HeroWindow,       City,
-      Chat,   Map,   HeroInfo, Apps,  Tavern,      PictureStore, Adviser, TacticsScreens, TournamentTimers, HeroCards};
-  static const std::vector<LeaveStep> logOut = [] {
-    std::vector<LeaveStep> steps = {FrameMeter, MobileKeys};
-    steps.insert(steps.end(), screens.begin(), screens.end());
-    steps.insert(steps.end(), {ChatMessages, ChatLayer, InfoBar, MainMenu});
-    return steps;
-  }();
-  static const std::vector<LeaveStep> game = {Lobby, Map, Party};
-  static const std::vector<LeaveStep> battle = {Ratings, Shop, HeroWindow};
-  static const std::vector<LeaveStep> heroScreens = {HeroChoice, TacticsScreens};
-  switch (way) {
-    case Leaving::SessionLost:
-      return lost;
-    case Leaving::LogOut:
-      return logOut;
-    case Leaving::GameScreens:
-      return screens;
-    case Leaving::EnterGame:
-      return game;
-    case Leaving::EnterBattle:
-      return battle;
-    case Leaving::HeroScreens:
-      break;
-  }
-  return heroScreens;
+// The steps that the modules have taken, in the order in which they took them.
+struct LeaveSteps {
+  std::vector<LeaveStep> steps;
+};
+
+// The logout takes every step that the teardown of the game's screens takes.
+bool Takes(Leavings ways, Leaving way) {
+  return ways.Has(way) || (way == Leaving::LogOut && ways.Has(Leaving::GameScreens));
 }
 
-// The event on the main object that a step's takers listen to.
-EventType StepEvent(LeaveStep step) {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> all;
-    for (int step = 0; step <= static_cast<int>(LoginForm); ++step) all.push_back("leave/" + std::to_string(step));
-    return all;
-  }();
-  return {names.at(static_cast<size_t>(step))};
-}
+constexpr LeavePhase PHASES[] = {LeavePhase::Screens, LeavePhase::Forget, LeavePhase::Layers, LeavePhase::Next};
 
 }  // namespace
 
@@ -146,29 +117,29 @@ bool cModuleBase::HandleError(int code, const Value& details) {
   }
 }
 
-void cModuleBase::OnLeave(LeaveStep step, Callback<Event&> action) { main_.On(StepEvent(step), std::move(action)); }
+void cModuleBase::OnLeave(LeavePhase phase, Leavings ways, Callback<> action) {
+  std::vector<LeaveStep>& steps = PerRun<LeaveSteps>().steps;
+  std::erase_if(steps, [](const LeaveStep& step) { return step.action.IsExpired(); });
+  steps.push_back({phase, ways, std::move(action)});
+}
 
 void cModuleBase::Leave(Leaving way) {
-  for (const LeaveStep step : StepsOf(way)) {
-    switch (step) {
-      case LeaveStep::FrameMeter:
-        Guarded([this] { main_.RemoveMonitor(); });
-        break;
-      case LeaveStep::DialogLayer:
-        Guarded([this] { cMain::ClearTarget(main_.GetDialogSprite()); });
-        break;
-      case LeaveStep::MainLayer:
-        Guarded([this] { cMain::ClearTarget(main_.GetMainSprite()); });
-        break;
-      case LeaveStep::ChatLayer:
-        Guarded([this] { cMain::ClearTarget(main_.GetChatSprite()); });
-        break;
-      case LeaveStep::PictureStore:
-        Guarded([this] { main_.GetStore()->ClearStore(); });
-        break;
-      default:
-        main_.Dispatch(StepEvent(step));
+  using enum Leaving;
+  // A step that is taken while the others run waits for the next time.
+  const std::vector<LeaveStep> steps = PerRun<LeaveSteps>().steps;
+  for (const LeavePhase phase : PHASES) {
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+      if (step->phase == phase && Takes(step->ways, way)) Guarded([&step] { step->action(); });
     }
+    if (phase != LeavePhase::Layers) continue;
+    // The base's own steps, once every screen on the layers has closed.
+    if (Takes({SessionLost, LogOut}, way)) Guarded([this] { main_.RemoveMonitor(); });
+    if (Takes({SessionLost, GameScreens}, way)) {
+      Guarded([this] { cMain::ClearTarget(main_.GetDialogSprite()); });
+      Guarded([this] { cMain::ClearTarget(main_.GetMainSprite()); });
+    }
+    if (Takes({SessionLost, LogOut}, way)) Guarded([this] { cMain::ClearTarget(main_.GetChatSprite()); });
+    if (Takes({GameScreens}, way)) Guarded([this] { main_.GetStore()->ClearStore(); });
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <initializer_list>
 
 #include "brindlefen/cMain.h"
 #include "platform/base/Callback.h"
@@ -19,49 +20,37 @@ struct SendOptions {
   Callback<> OnSettled;
 };
 
-// The steps of leaving the game or one of its screens. Each is taken by the one module whose screen or timers it ends,
-// when the module is made, or by the base itself (the meter, the layers and the picture store); a step that no module
-// has taken is skipped.
-enum class LeaveStep {
-  HeroChoice,        // the hero choice
-  TacticsScreens,    // the Tactics arena's screens
-  MobileKeys,        // the side menu's hot-key button is disabled
-  Battle,            // the battle, where one runs
-  Lobby,             // the lobby's timers; the clearing of the layers takes its window
-  Party,             // the party's panel, its options stored
-  Shop,              // the shop's window
-  TournamentTimers,  // the tournaments' countdowns
-  InfoBar,           // the info bar is hidden
-  MainMenu,          // the toolbar is hidden
-  Adviser,           // the adviser's panel
-  Ratings,           // the ratings' window is hidden
-  HeroInfo,          // the hero module forgets the hero
-  HeroWindow,        // the hero's window and its mana timer
-  City,              // the city's screen
-  Chat,              // the chat stops and is hidden
-  SidePanelChat,     // the side panel's chat, when it holds one: its messages emptied, then hidden
-  ChatMessages,      // the chat's messages and its list of the heroes it hides
-  Map,               // the world map
-  Apps,              // the mini-games
-  Tavern,            // the tavern's timers
-  HeroCards,         // other heroes' cards
-  FrameMeter,        // the frame-rate meter is taken off the screen
-  DialogLayer,       // the layers are emptied
-  MainLayer,
-  ChatLayer,
-  PictureStore,  // every picture but the interface's is unloaded
-  LoginForm,     // the login form; inside a page the base asks the player to reload it in its place
-};
-
-// The ways of leaving, each of which runs the steps that it names in its own order; the orders are written together in
-// cModuleBase.cpp.
+// The ways of leaving the game or one of its screens.
 enum class Leaving {
   SessionLost,  // the server answered that authorisation is needed
-  LogOut,       // the toolbar's exit
+  LogOut,       // the toolbar's exit, which takes the game's screens down too
   GameScreens,  // before a change of hero or a change to the Tactics arena
   EnterGame,    // a hero enters the game
   EnterBattle,  // the hero is handed over to a battle
   HeroScreens,  // the hero choice and the Tactics screens close
+};
+
+// The ways in which a step of leaving runs.
+class Leavings {
+ public:
+  constexpr Leavings(std::initializer_list<Leaving> ways) {
+    for (const Leaving way : ways) bits_ |= Bit(way);
+  }
+  constexpr bool Has(Leaving way) const { return (bits_ & Bit(way)) != 0; }
+
+ private:
+  static constexpr unsigned Bit(Leaving way) { return 1u << static_cast<unsigned>(way); }
+  unsigned bits_ = 0;
+};
+
+// The phases of leaving, in the order in which they run. Within a phase the steps of the modules run in the reverse of
+// the order in which the modules were made, which is that of the areas from the bottom: what stands on a module is
+// taken down before it.
+enum class LeavePhase {
+  Screens,  // the screens, windows and panels close, and their timers stop
+  Forget,   // what the modules keep of the game is forgotten
+  Layers,   // the base takes the frame-rate meter off the screen, and empties the layers and the picture store
+  Next,     // what comes after is shown
 };
 
 // What an action's params are. Most are records, which the server writes as an empty list when they have no fields; a
@@ -95,7 +84,8 @@ class cModuleBase : public Object {
   // An action that is over when its handler returns. An area adds the handlers of the replies that its own windows show
   // to the module whose name the server gives them, as these modules add their own.
   void AddAction(const QString& id, Callback<const Value&> handler, Payload payload = Payload::Record);
-  // Runs the steps of that way of leaving, in its order. Each step runs guarded: one that fails costs only itself.
+  // Runs the steps that take part in that way of leaving, phase by phase. Each step runs guarded: one that fails costs
+  // only itself.
   void Leave(Leaving way);
 
  protected:
@@ -113,8 +103,8 @@ class cModuleBase : public Object {
     }
   }
 
-  // Takes `step` of leaving: `action` runs wherever a way of leaving names it.
-  void OnLeave(LeaveStep step, Callback<Event&> action);
+  // Takes a step of leaving: `action` runs in `phase` of each of `ways`, for as long as its owner lives.
+  void OnLeave(LeavePhase phase, Leavings ways, Callback<> action);
 
   cMain& main_;
   const QString moduleId_;

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/chat/cLog.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pControls/cMarkupView.h"
 #include "platform/base/Clock.h"
 #include "tools/scenario/TestClient.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/areas/account/cUser.h"
 
 // What the account's screens share.
 namespace account {

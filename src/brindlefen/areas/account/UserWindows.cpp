@@ -1,5 +1,3 @@
-#include "brindlefen/areas/chat/cMessageBar.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/areas/account/cCashWindow.h"
 #include "brindlefen/areas/account/cContactsTab.h"
@@ -7,6 +5,8 @@
 #include "brindlefen/areas/account/cMoveHeroWindow.h"
 #include "brindlefen/areas/account/cOptionsWindow.h"
 #include "brindlefen/areas/account/cPenaltyWindow.h"
+#include "brindlefen/areas/chat/cMessageBar.h"
+#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "brindlefen/areas/account/cBuyItemWindow.h"
 
-#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/areas/account/AccountUi.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/account/cCashWindow.h"
 
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/areas/account/cMoneyHistoryTab.h"
 #include "brindlefen/areas/account/cPurseTab.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/cTabPanel.h"
 
 cCashWindow::cCashWindow(cMain& main, int startTab)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.width = 630, .height = 530, .isModalFull = true}}) {

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/account/cContactsTab.h"
 
+#include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/areas/chat/cChat.h"
 #include "brindlefen/pControls/cLazyColumn.h"
-#include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/Markup.h"

@@ -1,7 +1,7 @@
 #include "brindlefen/areas/account/cHeroCreate.h"
 
-#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/areas/account/AccountUi.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "platform/base/Numbers.h"

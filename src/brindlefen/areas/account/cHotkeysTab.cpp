@@ -1,8 +1,8 @@
 #include "brindlefen/areas/account/cHotkeysTab.h"
 
-#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/areas/account/cOptionsWindow.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pUtils/HotKeyActions.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 

@@ -1,7 +1,5 @@
 #include "brindlefen/areas/account/cLoginWindow.h"
 
-#include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/pControls/cSwitcher.h"
 #include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/areas/account/cOAuth2.h"
 #include "brindlefen/areas/account/cRegistrationWindow.h"
@@ -9,6 +7,8 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/menu/cHelp.h"
 #include "brindlefen/areas/menu/cMenu.h"
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cSwitcher.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"

@@ -1,7 +1,7 @@
 #include "brindlefen/areas/account/cMoneyHistoryTab.h"
 
-#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/areas/account/AccountUi.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 

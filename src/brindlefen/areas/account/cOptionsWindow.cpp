@@ -1,11 +1,11 @@
 #include "brindlefen/areas/account/cOptionsWindow.h"
 
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/areas/account/cAuthTab.h"
 #include "brindlefen/areas/account/cHotkeysTab.h"
 #include "brindlefen/areas/account/cPasswordTab.h"
 #include "brindlefen/areas/account/cSettingsTab.h"
+#include "brindlefen/pControls/cTabPanel.h"
 
 cOptionsWindow::cOptionsWindow(cMain& main, int startTab)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.width = 630, .height = 580, .isModalFull = true}}),

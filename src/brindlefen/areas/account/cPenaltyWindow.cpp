@@ -1,8 +1,8 @@
 #include "brindlefen/areas/account/cPenaltyWindow.h"
 
+#include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/pControls/cMarkupView.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

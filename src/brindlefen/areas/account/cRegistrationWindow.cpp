@@ -1,10 +1,10 @@
 #include "brindlefen/areas/account/cRegistrationWindow.h"
 
-#include "brindlefen/pControls/cCapture.h"
-#include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/areas/account/cAccountForm.h"
 #include "brindlefen/areas/account/cLoginWindow.h"
+#include "brindlefen/pControls/cCapture.h"
+#include "brindlefen/pControls/cCheckbox.h"
 #include "platform/system/Browser.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "brindlefen/areas/account/cSettingsTab.h"
 
-#include "brindlefen/pControls/cCheckBoxGroup.h"
-#include "brindlefen/pControls/cSlider.h"
 #include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/areas/account/cOptionsWindow.h"
+#include "brindlefen/pControls/cCheckBoxGroup.h"
+#include "brindlefen/pControls/cSlider.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/LocalContent.h"
 #include "brindlefen/pUtils/Markup.h"

@@ -1,12 +1,12 @@
 #include "brindlefen/areas/account/cUser.h"
 
-#include "brindlefen/areas/chat/cMessageBar.h"
-#include "brindlefen/areas/chat/cNotePad.h"
 #include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/areas/account/cHeroChoice.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/areas/chat/cMessageBar.h"
+#include "brindlefen/areas/chat/cNotePad.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/menu/cMenu.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cGate.h"
@@ -15,11 +15,11 @@
 #include "platform/system/Browser.h"
 
 cUser::cUser(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::HeroChoice, Weak([this] {
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::HeroScreens}, Weak([this] {
             if (heroChoice_) heroChoice_->Destroy();
           }));
   // It stops the online poll and draws the login form; inside a page the base asks for a reload instead.
-  OnLeave(LeaveStep::LoginForm, Weak([this] {
+  OnLeave(LeavePhase::Next, {Leaving::SessionLost}, Weak([this] {
             if (!cUtils::IsInPage()) ActionAuth(Value::Record());
           }));
   cMenu& menu = main.Module<cMenu>();

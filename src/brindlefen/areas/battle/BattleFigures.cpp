@@ -1,6 +1,5 @@
 #include "brindlefen/areas/battle/BattleFigures.h"
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/battle/AprilSwap.h"
 #include "brindlefen/areas/battle/BattleActions.h"
 #include "brindlefen/areas/battlefield/cBattleObject.h"
@@ -8,6 +7,7 @@
 #include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/areas/battlefield/cServiceUnit.h"
 #include "brindlefen/areas/battlefield/cSpellSolid.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cGameOptions.h"

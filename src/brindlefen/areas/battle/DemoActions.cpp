@@ -1,9 +1,9 @@
 // The two actions that only the demonstration battle sends.
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/battle/BattleActions.h"
 #include "brindlefen/areas/battle/cBattle.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cWindow.h"
 #include "platform/base/Numbers.h"
 
 namespace battle {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <optional>
 
+#include "brindlefen/areas/battle/ResultTabs.h"
+#include "brindlefen/areas/battle/cBattleResult.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/battle/ResultTabs.h"
-#include "brindlefen/areas/battle/cBattleResult.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"

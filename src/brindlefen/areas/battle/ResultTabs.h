@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/areas/battle/BattleOutcome.h"
+#include "brindlefen/pControls/cGrid.h"
 
 // The contents of the result window's tabs.
 namespace battle {

@@ -1,11 +1,11 @@
 // The actions of spells that stay on the field.
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/battle/BattleActions.h"
 #include "brindlefen/areas/battle/BattleFigures.h"
 #include "brindlefen/areas/battle/BattleLines.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
 #include "brindlefen/areas/battlefield/cSpellSolid.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/cFuncList.h"
 #include "platform/display/Bitmap.h"

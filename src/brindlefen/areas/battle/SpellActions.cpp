@@ -1,6 +1,5 @@
 // The actions that show spells and abilities at work: damage, new and risen stacks, teleports.
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/battle/BattleActions.h"
 #include "brindlefen/areas/battle/BattleFigures.h"
 #include "brindlefen/areas/battle/BattleLines.h"
@@ -8,6 +7,7 @@
 #include "brindlefen/areas/battlefield/cBattlefield.h"
 #include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 

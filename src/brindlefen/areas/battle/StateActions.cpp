@@ -2,7 +2,6 @@
 
 #include <QSet>
 
-#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/areas/battle/BattleActions.h"
 #include "brindlefen/areas/battle/BattleFigures.h"
 #include "brindlefen/areas/battle/BattleLines.h"
@@ -13,6 +12,7 @@
 #include "brindlefen/areas/battlefield/cBattlefield.h"
 #include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/cFuncList.h"
 

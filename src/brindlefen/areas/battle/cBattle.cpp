@@ -2,8 +2,6 @@
 
 #include "brindlefen/areas/battle/cBattle.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/battle/BattleActions.h"
 #include "brindlefen/areas/battle/BattleLines.h"
@@ -16,6 +14,8 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/areas/menu/cTutorial.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pSound/cSoundStore.h"
@@ -51,7 +51,7 @@ cBattlefield::Options FieldOptions(const Value& field) {
 
 cBattle::cBattle(cMain& main, const QString& moduleId) : cBattleTargeting(main, moduleId) {
   scene_ = New<cBattleScene>(main, *this, PLAY_MODE_WAITING_PARTY);
-  OnLeave(LeaveStep::Battle, Weak([this] {
+  OnLeave(LeavePhase::Screens, {Leaving::GameScreens}, Weak([this] {
             if (GetBattleId() != 0) CloseBattle();
           }));
 }

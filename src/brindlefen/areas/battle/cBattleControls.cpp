@@ -1,7 +1,5 @@
 // What the field, the menu and the spell book ask of the module.
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/areas/battle/cBattle.h"
 #include "brindlefen/areas/battle/cBattleMenu.h"
 #include "brindlefen/areas/battle/cBattleOptions.h"
@@ -11,6 +9,8 @@
 #include "brindlefen/areas/battle/cStackWindow.h"
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
 #include "brindlefen/areas/battlefield/cSpellSolid.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 
 using namespace battle;

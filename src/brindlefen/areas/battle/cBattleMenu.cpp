@@ -1,9 +1,9 @@
 #include "brindlefen/areas/battle/cBattleMenu.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/battle/cBattle.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 
 using namespace battle;
 

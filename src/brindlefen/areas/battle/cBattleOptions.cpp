@@ -1,11 +1,11 @@
 #include "brindlefen/areas/battle/cBattleOptions.h"
 
+#include "brindlefen/areas/battle/cBattle.h"
+#include "brindlefen/areas/battle/cBattleMenu.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cSlider.h"
-#include "brindlefen/areas/battle/cBattle.h"
-#include "brindlefen/areas/battle/cBattleMenu.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
+#include "brindlefen/pControls/cWindow.h"
 
 class cBattle;
 class cCheckBoxGroup;

@@ -1,12 +1,12 @@
 #include "brindlefen/areas/battle/cBattlePanel.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/battle/cBattle.h"
 #include "brindlefen/areas/battle/cBattleMenu.h"
 #include "brindlefen/areas/battle/cBattleScene.h"
 #include "brindlefen/areas/battle/cUnitsQueue.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/cTimer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/battlefield/Hex.h"
+#include "brindlefen/pControls/cControlBase.h"
 
 class cBattle;
 class cBattleMenu;

@@ -1,13 +1,13 @@
 #include "brindlefen/areas/battle/cBattleResult.h"
 
 #include "brindlefen/Settings.h"
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/battle/ResultTabs.h"
 #include "brindlefen/areas/battlefield/BattleCodes.h"
 #include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/pLocalization/Placeholders.h"
 #include "brindlefen/areas/social/cSocial.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pLocalization/Placeholders.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cUtils.h"
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/battle/BattleOutcome.h"
+#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pLocalization/Translate.h"
 
 class cSound;

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/battle/cBattleSpellbook.h"
 
+#include "brindlefen/areas/battle/cBattle.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/areas/battle/cBattle.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"

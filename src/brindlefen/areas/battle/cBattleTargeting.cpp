@@ -5,8 +5,8 @@
 #include "brindlefen/areas/battle/cBattleScene.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 
 namespace {
 

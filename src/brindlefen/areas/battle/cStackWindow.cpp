@@ -1,11 +1,11 @@
 #include "brindlefen/areas/battle/cStackWindow.h"
 
+#include "brindlefen/areas/battle/BattleFigures.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cTabPanel.h"
-#include "brindlefen/areas/battle/BattleFigures.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "platform/base/Numbers.h"
 

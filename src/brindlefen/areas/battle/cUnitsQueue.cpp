@@ -1,9 +1,9 @@
 #include "brindlefen/areas/battle/cUnitsQueue.h"
 
+#include "brindlefen/areas/battlefield/BattleCodes.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/areas/battlefield/BattleCodes.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/base/Numbers.h"
 

@@ -2,12 +2,12 @@
 
 #include <numbers>
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
 #include "brindlefen/areas/battlefield/cEffect.h"
 #include "brindlefen/areas/battlefield/cFieldBattle.h"
 #include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pSound/cSoundStore.h"

@@ -1,6 +1,5 @@
 // How the field holds its figures and objects: their cells, the drawbridge, the current stack and the painter's order.
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/battlefield/DepthOrder.h"
 #include "brindlefen/areas/battlefield/cBattleObject.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
@@ -8,6 +7,7 @@
 #include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
 #include "brindlefen/areas/battlefield/cSpellSolid.h"
+#include "brindlefen/cMain.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"
 

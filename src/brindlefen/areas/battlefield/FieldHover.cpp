@@ -1,7 +1,5 @@
 // What the battlefield shows while the pointer moves over it.
 
-#include "brindlefen/cMain.h"
-#include "brindlefen/pControls/cTooltip.h"
 #include "brindlefen/areas/battlefield/BattleCodes.h"
 #include "brindlefen/areas/battlefield/cBattleObject.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
@@ -10,6 +8,8 @@
 #include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
 #include "brindlefen/areas/battlefield/cSpellSolid.h"
+#include "brindlefen/cMain.h"
+#include "brindlefen/pControls/cTooltip.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cPointer.h"
 #include "platform/base/Clock.h"

@@ -1,12 +1,12 @@
 // How a stack plays what the server reports, as steps of the global animation queue.
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/battlefield/BattleCodes.h"
 #include "brindlefen/areas/battlefield/cBattleObject.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
 #include "brindlefen/areas/battlefield/cFieldBattle.h"
 #include "brindlefen/areas/battlefield/cMissile.h"
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/cFuncList.h"

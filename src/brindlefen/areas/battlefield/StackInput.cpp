@@ -1,6 +1,5 @@
 // How the stack that has the turn answers the pointer: the cursor that it shows and the command that it sends.
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/battlefield/BattleCodes.h"
 #include "brindlefen/areas/battlefield/cBattleObject.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
@@ -8,6 +7,7 @@
 #include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
 #include "brindlefen/areas/battlefield/cSpellSolid.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pGraphics/cCursor.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/battlefield/cBattleObject.h"
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
 #include "brindlefen/areas/battlefield/cFieldBattle.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 
 cBattleObject::cBattleObject(cMain& main, const Options& options)

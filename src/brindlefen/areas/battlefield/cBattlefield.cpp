@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/battlefield/BattleCodes.h"
 #include "brindlefen/areas/battlefield/cBattleObject.h"
 #include "brindlefen/areas/battlefield/cFieldBattle.h"
@@ -14,6 +13,7 @@
 #include "brindlefen/areas/battlefield/cHexLayer.h"
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
 #include "brindlefen/areas/battlefield/cSpellSolid.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Clock.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/battlefield/Hex.h"
+#include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
 class Bitmap;

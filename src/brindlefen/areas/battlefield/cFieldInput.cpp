@@ -2,8 +2,6 @@
 
 #include "brindlefen/areas/battlefield/cFieldInput.h"
 
-#include "brindlefen/cMain.h"
-#include "brindlefen/pControls/cTooltip.h"
 #include "brindlefen/areas/battlefield/BattleCodes.h"
 #include "brindlefen/areas/battlefield/cBattleObject.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
@@ -11,6 +9,8 @@
 #include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/areas/battlefield/cServiceUnit.h"
 #include "brindlefen/areas/battlefield/cSpellSolid.h"
+#include "brindlefen/cMain.h"
+#include "brindlefen/pControls/cTooltip.h"
 #include "brindlefen/pGraphics/cPointer.h"
 #include "platform/base/Numbers.h"
 

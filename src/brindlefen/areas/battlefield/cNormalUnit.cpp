@@ -3,12 +3,12 @@
 
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/battlefield/BattleCodes.h"
 #include "brindlefen/areas/battlefield/Reach.h"
 #include "brindlefen/areas/battlefield/cBattlefield.h"
 #include "brindlefen/areas/battlefield/cCountBadge.h"
 #include "brindlefen/areas/battlefield/cFieldBattle.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "platform/base/Numbers.h"
 

@@ -1,11 +1,11 @@
 #include "brindlefen/areas/campaign/LobbyTavernActions.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/campaign/cAdventureContent.h"
 #include "brindlefen/areas/campaign/cCampaignBattles.h"
 #include "brindlefen/areas/campaign/cCampaignContent.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tavern/cTavern.h"
+#include "brindlefen/pControls/Ui.h"
 
 namespace {
 

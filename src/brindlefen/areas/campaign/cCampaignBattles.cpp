@@ -1,8 +1,8 @@
 #include "brindlefen/areas/campaign/cCampaignBattles.h"
 
+#include "brindlefen/areas/info/cBattleList.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/areas/info/cBattleList.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 

@@ -1,9 +1,5 @@
 #include "brindlefen/areas/campaign/cCampaignContent.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/campaign/cCampaignLobby.h"
 #include "brindlefen/areas/campaign/cCampaignResult.h"
 #include "brindlefen/areas/campaign/cCampaignStory.h"
@@ -11,6 +7,10 @@
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tavern/TavernWidgets.h"
 #include "brindlefen/areas/tavern/cTavern.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 

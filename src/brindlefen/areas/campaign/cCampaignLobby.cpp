@@ -1,11 +1,11 @@
 #include "brindlefen/areas/campaign/cCampaignLobby.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tavern/TavernWidgets.h"
 #include "brindlefen/areas/tavern/cTavern.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"

@@ -1,11 +1,11 @@
 #include "brindlefen/areas/campaign/cCampaignResult.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/areas/clan/cClan.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tavern/TavernRules.h"
 #include "brindlefen/areas/tavern/TavernWidgets.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/campaign/cCampaignStory.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tavern/DialogText.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Markup.h"
 

@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <span>
 
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/chat/ChatMarkup.h"
 #include "brindlefen/areas/chat/LogTemplates.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/Grouped.h"

@@ -6,10 +6,10 @@
 #include "brindlefen/areas/chat/cLogs.h"
 #include "brindlefen/areas/chat/cMessageBar.h"
 #include "brindlefen/areas/chat/cSystemLog.h"
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/areas/menu/cTips.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/RequestStats.h"
@@ -58,8 +58,8 @@ cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
       if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR) AddText(line);
     }));
   }
-  OnLeave(LeaveStep::Chat, Weak([this] { Hide(); }));
-  OnLeave(LeaveStep::ChatMessages, Weak([this] { ClearMessagesArray(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::GameScreens}, Weak([this] { Hide(); }));
+  OnLeave(LeavePhase::Forget, {Leaving::LogOut}, Weak([this] { ClearMessagesArray(); }));
 }
 
 void cChat::EnumerateActions() {

@@ -1,9 +1,9 @@
 #include "brindlefen/areas/chat/cChatOptionsWindow.h"
 
 #include "brindlefen/areas/chat/cChat.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pWire/cGate.h"
 

@@ -9,12 +9,12 @@
 #include "brindlefen/areas/chat/cNotePad.h"
 #include "brindlefen/areas/chat/cPost.h"
 #include "brindlefen/areas/chat/cSystemLog.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cClock.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -70,12 +70,13 @@ std::optional<QString> cMessageBar::ChangedNote() const {
 }
 
 cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::SidePanelChat, Weak([this] {
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost}, Weak([this] {
             if (!chat_) return;
             chat_->ClearMessagesArray();
             chat_->Hide();
           }));
   cHero& hero = main.Module<cHero>();
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_MAIL, Weak([this] { main_.Module<cHero>().CommandGetPosts(0); }));
   hero.AddAction("posts", Weak([this](const Value& params) { GetPost().ActionPosts(params); }));
   hero.AddAction("getpost", Weak([this](const Value& params) { GetPost().ActionGetPost(params); }));
   hero.AddAction("posted", Weak([this](const Value& params) { GetPost().ActionPosted(params); }));

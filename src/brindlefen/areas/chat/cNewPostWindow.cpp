@@ -1,9 +1,9 @@
 #include "brindlefen/areas/chat/cNewPostWindow.h"
 
 #include "brindlefen/areas/chat/LetterText.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/areas/hero/cHero.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "brindlefen/areas/chat/cNewPostWindow.h"
 #include "brindlefen/areas/chat/cPostFolder.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/cHero.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/city/CityWidgets.h"
 
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/display/Bitmap.h"
 

@@ -1,9 +1,9 @@
 #include "brindlefen/areas/city/cAchievementsTab.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/areas/city/cAchievementPartsPanel.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 

@@ -1,12 +1,12 @@
 #include "brindlefen/areas/city/cAltar.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/city/CityWidgets.h"
 #include "brindlefen/areas/city/cAchievementsTab.h"
 #include "brindlefen/areas/city/cMergeTab.h"
 #include "brindlefen/areas/city/cSacrificeTab.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cTabPanel.h"
 #include "platform/base/Numbers.h"
 
 namespace {

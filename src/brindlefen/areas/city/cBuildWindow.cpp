@@ -1,13 +1,13 @@
 #include "brindlefen/areas/city/cBuildWindow.h"
 
-#include "brindlefen/pControls/ItemCells.h"
-#include "brindlefen/pControls/Panels.h"
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/account/cUser.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/city/CityWidgets.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Panels.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "brindlefen/areas/city/cBuildingCard.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/city/CityWidgets.h"
+#include "brindlefen/pControls/Ui.h"
 #include "platform/base/Numbers.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/city/cBuildingFort.h"
 
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/city/CityWidgets.h"
 #include "brindlefen/areas/city/cFortCard.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"

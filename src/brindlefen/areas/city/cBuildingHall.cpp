@@ -1,9 +1,9 @@
 #include "brindlefen/areas/city/cBuildingHall.h"
 
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/city/CityWidgets.h"
 #include "brindlefen/areas/city/cBuildWindow.h"
 #include "brindlefen/areas/city/cCity.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "platform/base/Numbers.h"
 
 namespace {

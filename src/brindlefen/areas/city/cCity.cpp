@@ -3,9 +3,7 @@
 #include <limits>
 
 #include "brindlefen/Settings.h"
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/account/cUser.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/city/cAchievementPartsPanel.h"
 #include "brindlefen/areas/city/cAltar.h"
 #include "brindlefen/areas/city/cBuildingCard.h"
@@ -19,10 +17,12 @@
 #include "brindlefen/areas/city/cNews.h"
 #include "brindlefen/areas/city/cStorage.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/map/cMap.h"
 #include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/areas/menu/cTutorial.h"
-#include "brindlefen/areas/map/cMap.h"
 #include "brindlefen/areas/social/cSocial.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pSound/cSound.h"
 #include "brindlefen/pSound/cSoundStore.h"
 #include "brindlefen/pUtils/LinkRouter.h"
@@ -51,7 +51,7 @@ QString WallPostText(const Markup& text, const QStringList& names) {
 }  // namespace
 
 cCity::cCity(cMain& main, QString moduleId) : cCityCommands(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::City, Weak([this] { DestroyCity(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens}, Weak([this] { DestroyCity(); }));
   // The storage's and the altar's replies come to the hero module; the storage's window is made when first needed,
   // and kept.
   cHero& heroModule = main.Module<cHero>();

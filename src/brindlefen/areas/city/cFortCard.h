@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/city/TroopPrice.h"
+#include "brindlefen/pControls/cControlBase.h"
 
 class cModel;
 class cTextF;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/city/TroopPrice.h"
+#include "brindlefen/pControls/cWindow.h"
 
 class cButton;
 class cSlider;

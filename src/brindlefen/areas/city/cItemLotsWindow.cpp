@@ -1,9 +1,9 @@
 #include "brindlefen/areas/city/cItemLotsWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/city/CityWidgets.h"
 #include "brindlefen/areas/city/cCity.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Html.h"

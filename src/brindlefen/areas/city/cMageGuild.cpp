@@ -1,13 +1,13 @@
 #include "brindlefen/areas/city/cMageGuild.h"
 
+#include "brindlefen/areas/city/CityWidgets.h"
+#include "brindlefen/areas/city/cCity.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/city/CityWidgets.h"
-#include "brindlefen/areas/city/cCity.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/display/Bitmap.h"
 

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/city/cMergeTab.h"
 
+#include "brindlefen/areas/city/AltarRules.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/areas/city/AltarRules.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "platform/base/Numbers.h"
 
 namespace {

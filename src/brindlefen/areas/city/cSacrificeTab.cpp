@@ -1,12 +1,12 @@
 #include "brindlefen/areas/city/cSacrificeTab.h"
 
+#include "brindlefen/areas/city/AltarRules.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/city/AltarRules.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 

@@ -1,8 +1,8 @@
 // The small pieces that several clan screens share: their window frame, clan names, heads and heroes.
 
+#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"

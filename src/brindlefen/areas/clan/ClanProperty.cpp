@@ -1,9 +1,9 @@
 // The clan's objects on the world map: their list, the renaming of one, and its guard.
 
-#include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/areas/clan/cGuardEditor.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace clan {

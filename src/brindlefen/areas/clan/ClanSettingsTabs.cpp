@@ -3,8 +3,8 @@
 
 #include <QDateTime>
 
-#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/areas/clan/ClanWindows.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"

@@ -1,5 +1,7 @@
 // The trade chamber of the clan map: the credits that the hero offers, and the purchase requests that the hero places.
 
+#include "brindlefen/areas/clan/ClanRules.h"
+#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -7,8 +9,6 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/clan/ClanRules.h"
-#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/LinkRouter.h"

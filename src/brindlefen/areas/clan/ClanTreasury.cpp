@@ -1,11 +1,11 @@
 // The clan treasury: its gold with the taking of it, and the list of its incomes.
 
-#include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/pControls/cPager.h"
 #include "brindlefen/areas/clan/ClanRules.h"
 #include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"

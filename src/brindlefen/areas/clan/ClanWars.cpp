@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cPager.h"
 #include "brindlefen/areas/clan/ClanRules.h"
 #include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/cBattleList.h"
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/clan/cClan.h"
+#include "brindlefen/pControls/Ui.h"
 
 class cTabPanel;
 

@@ -2,8 +2,6 @@
 
 #include "brindlefen/areas/chat/cChat.h"
 #include "brindlefen/areas/chat/cLogs.h"
-#include "brindlefen/pControls/cTabPanel.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/clan/ClanRules.h"
 #include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/areas/clan/cClanBanner.h"
@@ -15,6 +13,8 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/areas/menu/cMenu.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "platform/system/HostSystem.h"
 
@@ -92,8 +92,8 @@ void cClan::CommandGetLog(const Value& params) {
 void cClan::CommandClanMapTo() {
   cHero& hero = main_.Module<cHero>();
   if (hero.GetHeroStatus() != cHero::HERO_STATUS_ON_MAP || hero.IsWalking()) return;
-  hero.walkCalledOff();
-  hero.mapCovered(false);
+  GetParts().map.CallOffWalk();
+  GetParts().map.Cover(false);
   SendCommand(COMMAND_CLANMAP_TO);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pWire/cModuleBase.h"
@@ -123,6 +124,7 @@ class cClan : public cModuleBase, public cHeroData::ClanInvitations {
   // The start-up hands it in once the modules are made.
   struct Parts {
     AuctionStats& auction;
+    cHero::MapWalk& map;
   };
 
   cClan(cMain& main, QString moduleId);

@@ -2,10 +2,10 @@
 
 #include <QHash>
 
+#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cError.h"

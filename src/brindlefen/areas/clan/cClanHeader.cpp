@@ -1,8 +1,8 @@
 #include "brindlefen/areas/clan/cClanHeader.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/clan/ClanRules.h"
 #include "brindlefen/areas/clan/ClanWindows.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"

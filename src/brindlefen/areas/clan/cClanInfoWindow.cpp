@@ -1,10 +1,10 @@
 #include "brindlefen/areas/clan/cClanInfoWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/areas/clan/cClanHeader.h"
 #include "brindlefen/areas/clan/cClanMembers.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {

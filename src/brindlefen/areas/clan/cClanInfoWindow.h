@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/clan/cClan.h"
+#include "brindlefen/pControls/cWindow.h"
 
 class cTabPanel;
 

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/clan/cClanMembers.h"
 
+#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"

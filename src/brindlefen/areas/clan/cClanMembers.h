@@ -1,8 +1,8 @@
 #pragma once
 
+#include "brindlefen/areas/clan/cClan.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/areas/clan/cClan.h"
 
 class cTextF;
 

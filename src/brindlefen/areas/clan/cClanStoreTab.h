@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/clan/ClanRules.h"
 #include "brindlefen/areas/clan/cClan.h"
+#include "brindlefen/pControls/cControlBase.h"
 
 class cCommonItem;
 class cScrollArea;

@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/areas/clan/cClanHeader.h"
 #include "brindlefen/areas/clan/cClanMembers.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cTabPanel.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/clan/cClan.h"
+#include "brindlefen/pControls/cWindow.h"
 
 class cClanHeader;
 class cClanMembers;

@@ -1,9 +1,9 @@
 #include "brindlefen/areas/clan/cClansList.h"
 
+#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
-#include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/clan/cClan.h"
+#include "brindlefen/pControls/cControlBase.h"
 
 class cGrid;
 class cPager;

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/clan/cClan.h"
+#include "brindlefen/pControls/cControlBase.h"
 
 class cButton;
 class cCommonItem;

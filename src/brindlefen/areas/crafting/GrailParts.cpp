@@ -1,7 +1,7 @@
 #include "brindlefen/areas/crafting/GrailParts.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/crafting/cGrail.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 

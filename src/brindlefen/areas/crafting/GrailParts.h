@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/crafting/CraftingCells.h"
+#include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
 class cButton;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/crafting/GrailParts.h"
+#include "brindlefen/pControls/cControlBase.h"
 
 class cGrail;
 class cItemsControll;

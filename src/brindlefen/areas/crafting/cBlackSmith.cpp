@@ -1,7 +1,5 @@
 #include "brindlefen/areas/crafting/cBlackSmith.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/crafting/CraftingCells.h"
 #include "brindlefen/areas/crafting/cCraftTab.h"
@@ -10,6 +8,8 @@
 #include "brindlefen/areas/crafting/cPlaceCard.h"
 #include "brindlefen/areas/crafting/cSmithPlacesTab.h"
 #include "brindlefen/areas/crafting/cStateSmithyTab.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cTabPanel.h"
 
 namespace {
 

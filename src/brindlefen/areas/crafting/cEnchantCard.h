@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/crafting/CraftingRules.h"
+#include "brindlefen/pControls/cControlBase.h"
 
 class cBlackSmith;
 class cItemsControll;

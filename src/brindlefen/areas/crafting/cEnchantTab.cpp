@@ -1,13 +1,13 @@
 #include "brindlefen/areas/crafting/cEnchantTab.h"
 
+#include "brindlefen/areas/crafting/CraftingCells.h"
+#include "brindlefen/areas/crafting/cBlackSmith.h"
+#include "brindlefen/areas/crafting/cEnchantCard.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/crafting/CraftingCells.h"
-#include "brindlefen/areas/crafting/cBlackSmith.h"
-#include "brindlefen/areas/crafting/cEnchantCard.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/crafting/cEnchantWindow.h"
 
+#include "brindlefen/areas/crafting/CraftingCells.h"
+#include "brindlefen/areas/crafting/cBlackSmith.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/areas/crafting/CraftingCells.h"
-#include "brindlefen/areas/crafting/cBlackSmith.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Numbers.h"

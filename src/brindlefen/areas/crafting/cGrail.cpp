@@ -1,13 +1,13 @@
 #include "brindlefen/areas/crafting/cGrail.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cBorder.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/crafting/CraftingCells.h"
 #include "brindlefen/areas/crafting/cAlchemyHall.h"
 #include "brindlefen/areas/crafting/cJewelHall.h"
 #include "brindlefen/areas/crafting/cNamesHall.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pControls/cTabPanel.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "brindlefen/areas/crafting/cNamesHall.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/crafting/CraftingCells.h"
 #include "brindlefen/areas/crafting/CraftingRules.h"
 #include "brindlefen/areas/crafting/GrailParts.h"
 #include "brindlefen/areas/crafting/cGrail.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

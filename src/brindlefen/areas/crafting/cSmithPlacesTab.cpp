@@ -1,10 +1,10 @@
 #include "brindlefen/areas/crafting/cSmithPlacesTab.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/crafting/CraftingCells.h"
 #include "brindlefen/areas/crafting/cBlackSmith.h"
 #include "brindlefen/areas/crafting/cPlaceCard.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 
 namespace {
 

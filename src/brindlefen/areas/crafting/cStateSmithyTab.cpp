@@ -1,12 +1,12 @@
 #include "brindlefen/areas/crafting/cStateSmithyTab.h"
 
+#include "brindlefen/areas/crafting/CraftingCells.h"
+#include "brindlefen/areas/crafting/CraftingRules.h"
+#include "brindlefen/areas/crafting/cBlackSmith.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/crafting/CraftingCells.h"
-#include "brindlefen/areas/crafting/CraftingRules.h"
-#include "brindlefen/areas/crafting/cBlackSmith.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 

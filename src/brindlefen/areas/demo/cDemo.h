@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "brindlefen/areas/demo/DemoFiles.h"
 #include "brindlefen/areas/battle/cBattle.h"
+#include "brindlefen/areas/demo/DemoFiles.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Value.h"
 

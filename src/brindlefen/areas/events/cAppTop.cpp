@@ -1,11 +1,11 @@
 #include "brindlefen/areas/events/cAppTop.h"
 
+#include "brindlefen/areas/events/cApps.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/events/cApps.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pLocalization/Translate.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "brindlefen/Settings.h"
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/events/AppRules.h"
 #include "brindlefen/areas/events/cAppTop.h"
 #include "brindlefen/areas/events/cAppsWindow.h"
 #include "brindlefen/areas/events/cTote.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -63,7 +63,7 @@ ScriptFailure Described(ScriptFailure failure) {
 }  // namespace
 
 cApps::cApps(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Apps, Weak([this] { RemoveAllApps(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::GameScreens}, Weak([this] { RemoveAllApps(); }));
 }
 
 cApps::~cApps() = default;

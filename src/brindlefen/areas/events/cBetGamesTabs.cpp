@@ -2,15 +2,15 @@
 
 #include <cmath>
 
+#include "brindlefen/areas/events/EventRules.h"
+#include "brindlefen/areas/events/EventsUi.h"
+#include "brindlefen/areas/events/cGameCreateWindow.h"
+#include "brindlefen/areas/events/cGamesManager.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/events/EventRules.h"
-#include "brindlefen/areas/events/EventsUi.h"
-#include "brindlefen/areas/events/cGameCreateWindow.h"
-#include "brindlefen/areas/events/cGamesManager.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/events/cGameCreateWindow.h"
 
-#include "brindlefen/pControls/cCheckBoxGroup.h"
-#include "brindlefen/pControls/cDialog.h"
 #include "brindlefen/areas/events/EventRules.h"
 #include "brindlefen/areas/events/EventsUi.h"
 #include "brindlefen/areas/events/cGamesManager.h"
+#include "brindlefen/pControls/cCheckBoxGroup.h"
+#include "brindlefen/pControls/cDialog.h"
 
 namespace {
 

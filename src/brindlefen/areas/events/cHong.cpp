@@ -1,7 +1,6 @@
 #include "brindlefen/areas/events/cHong.h"
 
 #include "brindlefen/areas/chat/cChat.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/events/EventRules.h"
 #include "brindlefen/areas/events/EventsUi.h"
 #include "brindlefen/areas/events/cHongAttacksTab.h"
@@ -11,6 +10,7 @@
 #include "brindlefen/areas/events/cNewVoteWindow.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/lobby/cTournament.h"
+#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "platform/base/Numbers.h"
 

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/events/cHongBonusesTab.h"
 
+#include "brindlefen/areas/events/EventsUi.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/areas/events/EventsUi.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Html.h"

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/events/cNewVoteWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/events/EventsUi.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"

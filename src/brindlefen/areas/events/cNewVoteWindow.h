@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/events/EventRules.h"
+#include "brindlefen/pControls/cWindow.h"
 #include "platform/base/Value.h"
 
 class cTextF;

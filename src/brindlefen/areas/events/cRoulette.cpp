@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "brindlefen/pControls/cButton.h"
-#include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/pControls/cTooltip.h"
 #include "brindlefen/areas/events/EventRules.h"
 #include "brindlefen/areas/events/EventsUi.h"
 #include "brindlefen/areas/events/cTote.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/cButton.h"
+#include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pControls/cTooltip.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"

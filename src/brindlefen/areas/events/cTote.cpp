@@ -1,6 +1,5 @@
 #include "brindlefen/areas/events/cTote.h"
 
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/events/EventRules.h"
 #include "brindlefen/areas/events/EventsUi.h"
 #include "brindlefen/areas/events/cApps.h"
@@ -9,6 +8,7 @@
 #include "brindlefen/areas/events/cToteTab.h"
 #include "brindlefen/areas/events/cWheelTab.h"
 #include "brindlefen/areas/menu/cMenu.h"
+#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "platform/base/Numbers.h"

@@ -1,5 +1,8 @@
 // The list of mini-games in the gambling house's last tab.
 
+#include "brindlefen/areas/events/EventsUi.h"
+#include "brindlefen/areas/events/cApps.h"
+#include "brindlefen/areas/events/cTote.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -7,9 +10,6 @@
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/events/EventsUi.h"
-#include "brindlefen/areas/events/cApps.h"
-#include "brindlefen/areas/events/cTote.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/display/Bitmap.h"
 

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "brindlefen/areas/events/EventRules.h"
+#include "brindlefen/areas/events/EventsUi.h"
+#include "brindlefen/areas/events/cTote.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/events/EventRules.h"
-#include "brindlefen/areas/events/EventsUi.h"
-#include "brindlefen/areas/events/cTote.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "platform/base/Numbers.h"

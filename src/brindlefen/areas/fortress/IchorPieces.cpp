@@ -1,10 +1,10 @@
 #include "brindlefen/areas/fortress/IchorPieces.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/areas/fortress/FortressRules.h"
 #include "brindlefen/areas/fortress/FortressUi.h"
 #include "brindlefen/areas/fortress/cFortress.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/fortress/cArenaWindow.h"
 
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/fortress/FortressUi.h"
 #include "brindlefen/areas/fortress/cFortress.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"

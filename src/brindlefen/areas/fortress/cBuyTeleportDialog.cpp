@@ -1,9 +1,9 @@
 #include "brindlefen/areas/fortress/cBuyTeleportDialog.h"
 
-#include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/areas/fortress/FortressUi.h"
 #include "brindlefen/areas/fortress/cFortress.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

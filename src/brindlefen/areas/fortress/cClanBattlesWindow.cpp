@@ -1,11 +1,11 @@
 #include "brindlefen/areas/fortress/cClanBattlesWindow.h"
 
-#include "brindlefen/pControls/Thumb.h"
-#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/areas/clan/cClan.h"
 #include "brindlefen/areas/fortress/FortressUi.h"
 #include "brindlefen/areas/fortress/cFortress.h"
 #include "brindlefen/areas/info/cBattleList.h"
+#include "brindlefen/pControls/Thumb.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/fortress/cCrownsWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/fortress/TreasuryPieces.h"
 #include "brindlefen/areas/fortress/cFortress.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 

@@ -1,9 +1,9 @@
 #include "brindlefen/areas/fortress/cDefendersWindow.h"
 
-#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/areas/fortress/FortressRules.h"
 #include "brindlefen/areas/fortress/FortressUi.h"
 #include "brindlefen/areas/fortress/cFortress.h"
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

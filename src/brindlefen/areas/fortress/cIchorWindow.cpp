@@ -1,11 +1,11 @@
 #include "brindlefen/areas/fortress/cIchorWindow.h"
 
-#include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/fortress/FortressRules.h"
 #include "brindlefen/areas/fortress/FortressUi.h"
 #include "brindlefen/areas/fortress/IchorPieces.h"
 #include "brindlefen/areas/fortress/cFortress.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"

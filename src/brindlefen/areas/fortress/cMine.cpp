@@ -1,9 +1,9 @@
 #include "brindlefen/areas/fortress/cMine.h"
 
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/fortress/FortressUi.h"
 #include "brindlefen/areas/fortress/cMineInfoTab.h"
 #include "brindlefen/areas/fortress/cMineManageTab.h"
+#include "brindlefen/pControls/cTabPanel.h"
 
 namespace {
 

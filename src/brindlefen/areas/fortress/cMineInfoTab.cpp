@@ -2,15 +2,15 @@
 
 #include <limits>
 
+#include "brindlefen/areas/fortress/FortressUi.h"
+#include "brindlefen/areas/fortress/cMine.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/fortress/FortressUi.h"
-#include "brindlefen/areas/fortress/cMine.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "brindlefen/areas/fortress/FortressRules.h"
+#include "brindlefen/areas/fortress/FortressUi.h"
+#include "brindlefen/areas/fortress/cMine.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/fortress/FortressRules.h"
-#include "brindlefen/areas/fortress/FortressUi.h"
-#include "brindlefen/areas/fortress/cMine.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"

@@ -1,12 +1,12 @@
 #include "brindlefen/areas/fortress/cTreasuryWindow.h"
 
+#include "brindlefen/areas/fortress/FortressRules.h"
+#include "brindlefen/areas/fortress/TreasuryPieces.h"
+#include "brindlefen/areas/fortress/cFortress.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/areas/fortress/FortressRules.h"
-#include "brindlefen/areas/fortress/TreasuryPieces.h"
-#include "brindlefen/areas/fortress/cFortress.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 

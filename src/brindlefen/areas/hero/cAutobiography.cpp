@@ -1,8 +1,8 @@
 #include "brindlefen/areas/hero/cAutobiography.h"
 
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {

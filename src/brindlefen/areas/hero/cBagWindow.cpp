@@ -1,11 +1,11 @@
 #include "brindlefen/areas/hero/cBagWindow.h"
 
+#include "brindlefen/areas/hero/ServiceRules.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/ServiceRules.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

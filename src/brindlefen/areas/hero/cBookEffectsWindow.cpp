@@ -1,10 +1,10 @@
 #include "brindlefen/areas/hero/cBookEffectsWindow.h"
 
+#include "brindlefen/areas/hero/ServiceRules.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/areas/hero/ServiceRules.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/cTimer.h"
 
 namespace {

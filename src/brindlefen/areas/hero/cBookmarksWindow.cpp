@@ -122,8 +122,8 @@ void cBookmarksWindow::Travel() {
     ui::Notice(main_, _(this, "Выберите запись для перемещения"));
     return;
   }
-  hero.walkCalledOff();
-  hero.mapCovered(true);
+  hero.GetParts().map.CallOffWalk();
+  hero.GetParts().map.Cover(true);
   hero.CommandUsePoint(entry["id"]);
   Destroy();
 }

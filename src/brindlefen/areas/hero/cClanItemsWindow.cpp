@@ -1,12 +1,12 @@
 #include "brindlefen/areas/hero/cClanItemsWindow.h"
 
+#include "brindlefen/areas/hero/HeroWidgets.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/hero/cItemPicker.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/HeroWidgets.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/hero/cItemPicker.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Html.h"
 

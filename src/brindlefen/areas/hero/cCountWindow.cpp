@@ -1,7 +1,7 @@
 #include "brindlefen/areas/hero/cCountWindow.h"
 
-#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/areas/hero/HeroWidgets.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 
 namespace {
 

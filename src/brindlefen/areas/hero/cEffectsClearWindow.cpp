@@ -1,10 +1,10 @@
 #include "brindlefen/areas/hero/cEffectsClearWindow.h"
 
+#include "brindlefen/areas/hero/ServiceRules.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/areas/hero/ServiceRules.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 

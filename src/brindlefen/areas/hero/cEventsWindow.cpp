@@ -1,9 +1,9 @@
 #include "brindlefen/areas/hero/cEventsWindow.h"
 
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cMarkupView.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "brindlefen/areas/hero/ServiceRules.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/ServiceRules.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 

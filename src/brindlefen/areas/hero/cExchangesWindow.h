@@ -1,8 +1,8 @@
 #pragma once
 
+#include "brindlefen/areas/hero/ServiceRules.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/areas/hero/ServiceRules.h"
 #include "platform/base/Value.h"
 
 class cHero;

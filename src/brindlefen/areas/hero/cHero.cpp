@@ -1,14 +1,14 @@
 #include "brindlefen/areas/hero/cHero.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/HeroDialogs.h"
 #include "brindlefen/areas/hero/cHeroArmy.h"
 #include "brindlefen/areas/hero/cHeroWindow.h"
 #include "brindlefen/areas/hero/cInventoryItem.h"
 #include "brindlefen/areas/hero/cShortcutsPanel.h"
 #include "brindlefen/areas/hero/cTradingPost.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/LinkRouter.h"
@@ -27,8 +27,9 @@ constexpr int ERROR_GIFTS_BANNED = 1080, ERROR_MAIL_BANNED = 1081, ERROR_ITEM_US
 
 cHero::cHero(cMain& main, const QString& moduleId) : cHeroCommands(main, moduleId) {
   cCatalogue::SetFreeCharisma(Weak([this] { return GetHeroCharisma()["cpc"].Number(); }));
-  OnLeave(LeaveStep::HeroInfo, Weak([this] { ClearHeroInfo(); }));
-  OnLeave(LeaveStep::HeroWindow, Weak([this] { Hide(); }));
+  OnLeave(LeavePhase::Forget, {Leaving::SessionLost, Leaving::GameScreens}, Weak([this] { ClearHeroInfo(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterBattle},
+          Weak([this] { Hide(); }));
 }
 
 cHero::~cHero() = default;
@@ -65,7 +66,7 @@ bool cHero::HandleError(int code, const Value& details) {
     case ERROR_DONT_WORK_ON_WATER:
     case ERROR_CLANPORT_TOO_LOW_CLANLEVEL:
     case ERROR_CLANPORT_CANT_PORT_TO_HERO:
-      ui::Message(main_, tableText(), 140, Weak([this] { mapCovered(false); }));
+      ui::Message(main_, tableText(), 140, Weak([this] { GetParts().map.Cover(false); }));
       return true;
     case ERROR_ITEM_NOT_ENOUGH_HERO_PARAMETERS:
     case ERROR_HERO_IS_NOT_UNDER_CONDITIONS:

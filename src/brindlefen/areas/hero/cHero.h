@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/areas/hero/cBattlePages.h"
 #include "brindlefen/areas/hero/cHeroCommands.h"
 #include "brindlefen/areas/hero/cItemPicker.h"
+#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pUtils/Connected.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -125,6 +125,18 @@ class cHero : public cHeroCommands, public cCommonItem::Magnifiers {
     ~Shops() = default;
   };
 
+  // The own figure's walk on the map and the wait cover over its land, which the map keeps.
+  class MapWalk {
+   public:
+    // The hero is about to be moved by the server: the walk is called off.
+    virtual void CallOffWalk() = 0;
+    // The wait cover over the land is shown, or taken away.
+    virtual void Cover(bool shown) = 0;
+
+   protected:
+    ~MapWalk() = default;
+  };
+
   struct Parts {
     RecordPanels& recordPanels;
     QuestPages& questPages;
@@ -132,6 +144,7 @@ class cHero : public cHeroCommands, public cCommonItem::Magnifiers {
     Chat& chat;
     Account& account;
     Shops& shops;
+    MapWalk& map;
   };
 
   // Hands them in, once, right after the modules are made.
@@ -150,10 +163,6 @@ class cHero : public cHeroCommands, public cCommonItem::Magnifiers {
   // Whether the own hero's figure is walking on the map, which the map keeps up to date.
   bool IsWalking() const { return isWalking_; }
   void SetWalking(bool walking) { isWalking_ = walking; }
-  // The hero is about to be moved by the server: the map calls off the walk.
-  Signal<> walkCalledOff;
-  // The wait cover over the map's land is to be shown, or taken away.
-  Signal<bool> mapCovered;
 
   // Whether the party's panel is shown, which the party's panel keeps up to date.
   bool IsPartyShown() const { return isPartyShown_; }
@@ -162,8 +171,6 @@ class cHero : public cHeroCommands, public cCommonItem::Magnifiers {
   Signal<bool> inPartyChanged;
   // A member, by hero id, has left the party.
   Signal<const Value&> partyMemberLeft;
-  // The party's panel is put away by the player, and stays closed the next time.
-  Signal<> partyPutAway;
 
   // The shop of that id, with the clan whose shop it is when that is given.
   void OpenShop(const Value& shopId, const Value& clanId = {});

@@ -1,13 +1,13 @@
 #include "brindlefen/areas/hero/cHeroArmy.h"
 
-#include "brindlefen/pControls/Placement.h"
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/HeroRules.h"
 #include "brindlefen/areas/hero/cCountWindow.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cHeroArmyUnit.h"
+#include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCheckbox.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "brindlefen/areas/hero/cHeroArmyUnit.h"
 
-#include "brindlefen/pControls/Placement.h"
-#include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/HeroRules.h"
 #include "brindlefen/areas/hero/HeroWidgets.h"
 #include "brindlefen/areas/hero/cCountWindow.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "platform/base/Numbers.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "brindlefen/areas/hero/HeroRules.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/hero/HeroRules.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
 

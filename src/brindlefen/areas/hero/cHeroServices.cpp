@@ -1,4 +1,3 @@
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/hero/ServiceRules.h"
 #include "brindlefen/areas/hero/cBagWindow.h"
 #include "brindlefen/areas/hero/cBookEffectsWindow.h"
@@ -19,6 +18,7 @@
 #include "brindlefen/areas/hero/cSpellsBlockWindow.h"
 #include "brindlefen/areas/hero/cTalismansWindow.h"
 #include "brindlefen/areas/hero/cTextListWindow.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"

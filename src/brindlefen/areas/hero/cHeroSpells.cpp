@@ -2,15 +2,15 @@
 
 #include <map>
 
+#include "brindlefen/areas/hero/HeroRules.h"
+#include "brindlefen/areas/hero/cCountWindow.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/HeroRules.h"
-#include "brindlefen/areas/hero/cCountWindow.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 

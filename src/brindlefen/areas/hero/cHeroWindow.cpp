@@ -1,9 +1,5 @@
 #include "brindlefen/areas/hero/cHeroWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cPager.h"
-#include "brindlefen/pControls/cTabPanel.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cAutobiography.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cHeroArmy.h"
@@ -16,6 +12,10 @@
 #include "brindlefen/areas/hero/cSavedSetBar.h"
 #include "brindlefen/areas/hero/cSkills.h"
 #include "brindlefen/areas/hero/cVassalsTab.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cPager.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "platform/base/Numbers.h"
 
 namespace {

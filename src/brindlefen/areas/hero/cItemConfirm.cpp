@@ -1,12 +1,12 @@
 #include "brindlefen/areas/hero/cItemConfirm.h"
 
-#include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/HeroRules.h"
 #include "brindlefen/areas/hero/HeroWidgets.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cInventoryItem.h"
+#include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 

@@ -1,9 +1,9 @@
 #include "brindlefen/areas/hero/cItemGrid.h"
 
-#include "brindlefen/pControls/cBorder.h"
-#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cInventoryItem.h"
+#include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "platform/base/Numbers.h"
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include <QHash>
 
-#include "brindlefen/pControls/ItemCells.h"
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/HeroLinks.h"
 #include "brindlefen/areas/hero/HeroWidgets.h"
 #include "brindlefen/areas/hero/ServiceRules.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 

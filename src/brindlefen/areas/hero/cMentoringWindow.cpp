@@ -1,8 +1,8 @@
 #include "brindlefen/areas/hero/cMentoringWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cPartyInviteWindow.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
 

@@ -40,7 +40,7 @@ cPortList::cPortList(cMain& main, const Value& params, bool isPartyList)
   const double y = HEIGHT - 15 - ui::BUTTON_HEIGHT;
   ui::TextButton(*this, _(this, "Переместиться"), BUTTON, Weak([this] { Travel(); }), {WIDTH / 2 - BUTTON - 5, y});
   ui::TextButton(*this, _(this, "Отмена"), BUTTON, Weak([this] {
-    main_.Module<cHero>().mapCovered(false);
+    main_.Module<cHero>().GetParts().map.Cover(false);
     Destroy();
   }),
                  {WIDTH / 2 + 5, y});
@@ -57,8 +57,8 @@ void cPortList::Travel() {
     ui::Notice(main_, _(this, "Выберите запись для перемещения"));
     return;
   }
-  hero.walkCalledOff();
-  hero.mapCovered(true);
+  hero.GetParts().map.CallOffWalk();
+  hero.GetParts().map.Cover(true);
   isPartyList_ ? hero.CommandClanPartyPort(portId_, chosen["id"]) : hero.CommandClanPort(chosen["id"]);
   Destroy();
 }

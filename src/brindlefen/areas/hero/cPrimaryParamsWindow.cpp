@@ -1,9 +1,9 @@
 #include "brindlefen/areas/hero/cPrimaryParamsWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/areas/hero/ServiceRules.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

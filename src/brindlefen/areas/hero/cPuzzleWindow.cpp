@@ -1,7 +1,7 @@
 #include "brindlefen/areas/hero/cPuzzleWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Clock.h"

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/hero/cReferralsTab.h"
 
+#include "brindlefen/areas/hero/HeroLinks.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/hero/HeroLinks.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"

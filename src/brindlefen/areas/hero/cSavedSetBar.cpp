@@ -1,8 +1,8 @@
 #include "brindlefen/areas/hero/cSavedSetBar.h"
 
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/hero/HeroWidgets.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Html.h"

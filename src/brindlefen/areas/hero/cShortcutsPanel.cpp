@@ -1,8 +1,8 @@
 #include "brindlefen/areas/hero/cShortcutsPanel.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cInventoryItem.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 

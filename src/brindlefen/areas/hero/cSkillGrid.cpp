@@ -1,10 +1,10 @@
 #include "brindlefen/areas/hero/cSkillGrid.h"
 
+#include "brindlefen/areas/hero/HeroRules.h"
+#include "brindlefen/areas/hero/cSkills.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/HeroRules.h"
-#include "brindlefen/areas/hero/cSkills.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

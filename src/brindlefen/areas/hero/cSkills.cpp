@@ -1,12 +1,12 @@
 #include "brindlefen/areas/hero/cSkills.h"
 
+#include "brindlefen/areas/hero/HeroRules.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/hero/cSkillGrid.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/HeroRules.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/hero/cSkillGrid.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "platform/base/Numbers.h"
 

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/hero/cTextListWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/hero/ServiceRules.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/system/Clipboard.h"
 

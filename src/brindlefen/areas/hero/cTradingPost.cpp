@@ -1,7 +1,7 @@
 #include "brindlefen/areas/hero/cTradingPost.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Ui.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "brindlefen/areas/info/Conditions.h"
+#include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/areas/info/Conditions.h"
-#include "brindlefen/areas/info/InfoUi.h"
 
 using namespace info;
 

@@ -1,11 +1,11 @@
+#include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/chat/cChat.h"
 #include "brindlefen/areas/chat/cMessageBar.h"
 #include "brindlefen/areas/chat/cPost.h"
-#include "brindlefen/pControls/Placement.h"
-#include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/areas/info/cHeroData.h"
+#include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

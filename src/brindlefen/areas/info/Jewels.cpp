@@ -1,7 +1,7 @@
 #include <limits>
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/info/InfoUi.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"

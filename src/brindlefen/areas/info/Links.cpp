@@ -1,6 +1,6 @@
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/areas/info/cHeroData.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"

@@ -1,9 +1,9 @@
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Sort.h"
 

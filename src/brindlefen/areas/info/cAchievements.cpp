@@ -1,8 +1,8 @@
 #include "brindlefen/areas/info/cAchievements.h"
 
-#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/areas/info/cHeroData.h"
+#include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"

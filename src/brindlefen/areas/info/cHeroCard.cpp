@@ -1,14 +1,14 @@
 #include "brindlefen/areas/info/cHeroCard.h"
 
 #include "brindlefen/areas/chat/cLogs.h"
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cPager.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/cBattleList.h"
 #include "brindlefen/areas/info/cHeroCardTab.h"
 #include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/areas/info/cHeroHistoryTab.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cPager.h"
+#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 

@@ -1,8 +1,5 @@
 #include "brindlefen/areas/info/cHeroCardTab.h"
 
-#include "brindlefen/pControls/Placement.h"
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/areas/hero/cDoll.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cSkills.h"
@@ -11,6 +8,9 @@
 #include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/areas/info/cItemStrip.h"
 #include "brindlefen/areas/menu/cMenu.h"
+#include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/LinkRouter.h"

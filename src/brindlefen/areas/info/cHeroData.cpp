@@ -1,12 +1,12 @@
 #include "brindlefen/areas/info/cHeroData.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/areas/info/cAchievements.h"
 #include "brindlefen/areas/info/cBattleList.h"
 #include "brindlefen/areas/info/cHeroCard.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cUtils.h"
 
@@ -15,7 +15,7 @@ constexpr int BATTLES_PER_PAGE = 17;
 }
 
 cHeroData::cHeroData(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::HeroCards, Weak([this] { Destroy(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::GameScreens}, Weak([this] { Destroy(); }));
   RegisterInfoLinks();
 }
 

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/info/cHeroPanel.h"
 
 #include "brindlefen/areas/chat/cChat.h"
-#include "brindlefen/pControls/ItemCells.h"
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/areas/info/cHeroData.h"
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"

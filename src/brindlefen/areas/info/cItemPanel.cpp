@@ -1,11 +1,11 @@
 #include "brindlefen/areas/info/cItemPanel.h"
 
+#include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"

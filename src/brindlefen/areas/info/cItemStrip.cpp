@@ -1,9 +1,9 @@
 #include "brindlefen/areas/info/cItemStrip.h"
 
+#include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 

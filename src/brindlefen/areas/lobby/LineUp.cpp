@@ -1,9 +1,9 @@
 #include "brindlefen/areas/lobby/LineUp.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/lobby/LobbyRules.h"
 #include "brindlefen/areas/lobby/cLobby.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/display/Bitmap.h"
 

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/lobby/TournamentPieces.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/lobby/LobbyDialogs.h"
 #include "brindlefen/areas/lobby/cTournament.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"

@@ -1,11 +1,11 @@
 #include "brindlefen/areas/lobby/cBranchInfoWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/areas/info/cBattleList.h"
 #include "brindlefen/areas/lobby/LobbyDialogs.h"
 #include "brindlefen/areas/lobby/TournamentPieces.h"
 #include "brindlefen/areas/lobby/cTournament.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 

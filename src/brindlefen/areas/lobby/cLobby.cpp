@@ -1,9 +1,6 @@
 #include "brindlefen/areas/lobby/cLobby.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/account/cUser.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/lobby/cKingOfHill.h"
@@ -12,6 +9,9 @@
 #include "brindlefen/areas/lobby/cLobbyHunt.h"
 #include "brindlefen/areas/lobby/cTournament.h"
 #include "brindlefen/areas/lobby/cTrainingTab.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cError.h"
 
@@ -29,7 +29,8 @@ struct TabInfo {
 
 cLobby::cLobby(cMain& main, QString moduleId)
     : cModuleBase(main, std::move(moduleId)), battleTypes_(lobby::MakeBattleTypes()) {
-  OnLeave(LeaveStep::Lobby, Weak([this] { Destroy(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterGame},
+          Weak([this] { Destroy(); }));
   cUtils::SetBattleViewer(Weak([this](const Value& id, bool fs) { CommandObserveGame({{"id", id}, {"fs", fs}}); }));
 }
 

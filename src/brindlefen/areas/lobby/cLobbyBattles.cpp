@@ -1,11 +1,11 @@
 #include "brindlefen/areas/lobby/cLobbyBattles.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/fortress/cFortress.h"
 #include "brindlefen/areas/lobby/LineUp.h"
 #include "brindlefen/areas/lobby/LobbyDialogs.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/lobby/cTournament.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"

@@ -1,9 +1,9 @@
 #include "brindlefen/areas/lobby/cLobbyHunt.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/areas/lobby/LobbyDialogs.h"
 #include "brindlefen/areas/lobby/cLobby.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "platform/display/Bitmap.h"
 

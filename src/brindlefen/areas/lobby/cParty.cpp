@@ -1,10 +1,11 @@
 #include "brindlefen/areas/lobby/cParty.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/lobby/PartyRules.h"
 #include "brindlefen/areas/map/cMap.h"
+#include "brindlefen/areas/menu/cMenu.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -24,14 +25,24 @@ QString StatusIcon(const Value& status) {
 }  // namespace
 
 cParty::cParty(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Party, Weak([this] { Destroy(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterGame},
+          Weak([this] { Destroy(); }));
   cHero& hero = main.Module<cHero>();
   hero.AddAction("party_info", Weak([this](const Value& params) { ActionShowPartyList(params); }));
   hero.partyMemberLeft.Listen(Weak([this](const Value& heroId) { KickHero(heroId); }));
   hero.inPartyChanged.Listen(Weak([this](bool inParty) {
     if (!inParty) Destroy();
   }));
-  hero.partyPutAway.Listen(Weak([this] { Destroy(false); }));
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_PARTY, Weak([this] { TogglePanel(); }));
+}
+
+// The toolbar's button shows the panel, asking the server for the party, or puts it away; the next time it opens as
+// the player left it.
+void cParty::TogglePanel() {
+  cHero& hero = main_.Module<cHero>();
+  const bool wasShown = hero.IsPartyShown();
+  cGameOptions::SetOptions("partyWindow", {{"containerVisible", !wasShown}});
+  wasShown ? Destroy(false) : hero.CommandPartyInfo();
 }
 
 void cParty::KickHero(const Value& id) { main_.Module<cMap>().DropPartyMember(id); }

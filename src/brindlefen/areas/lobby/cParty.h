@@ -24,6 +24,7 @@ class cParty : public cModuleBase {
   bool GetPartyWindowVisible() const;
 
  private:
+  void TogglePanel();
   Ref<cControlBase> MakeTitleBar();
   Ref<cControlBase> MakeMemberRow(const Value& row, int distance);
   void PlaceList();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "brindlefen/areas/lobby/RatingRules.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/areas/lobby/RatingRules.h"
 
 class cCheckbox;
 class cList;

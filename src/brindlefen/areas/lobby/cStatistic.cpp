@@ -15,7 +15,8 @@ const char* const LABELS[] = {"Опыт", "Дуэли", "Охоты", "Реко�
 }  // namespace
 
 cStatistic::cStatistic(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Ratings, Weak([this] { Hide(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterBattle},
+          Weak([this] { Hide(); }));
   // The toolbar makes the window afresh; the others open it or hide it again, the login form over the chat too.
   main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_STAT, Weak([this] {
                                  DestroyStatistic();

@@ -1,19 +1,19 @@
 #include "brindlefen/areas/lobby/cTournament.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/lobby/cBranchInfoWindow.h"
 #include "brindlefen/areas/lobby/cTournamentTab.h"
 #include "brindlefen/areas/lobby/cTournamentsWindow.h"
 #include "brindlefen/areas/menu/cMenu.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pWire/cError.h"
 #include "platform/base/Html.h"
 
 cTournament::cTournament(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::TournamentTimers, Weak([this] { RemoveAllTimers(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens}, Weak([this] { RemoveAllTimers(); }));
   main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_TOURNEY, Weak([this] { CommandGetList(); }));
   main.Links().Register(link_kind::TOURNAMENT_BRANCH,
                         Weak([this](const Value& link) { CommandGetBranchInfo(link["id"]); }));

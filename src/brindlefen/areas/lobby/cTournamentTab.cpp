@@ -1,9 +1,9 @@
 #include "brindlefen/areas/lobby/cTournamentTab.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/areas/lobby/TournamentPieces.h"
 #include "brindlefen/areas/lobby/cTournament.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/lobby/TrainingArmy.h"
+#include "brindlefen/pControls/cControlBase.h"
 
 class cButton;
 class cCommonItem;

@@ -2,11 +2,11 @@
 
 #include <QSet>
 
-#include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/areas/map/cGameObject.h"
 #include "brindlefen/areas/map/cLand.h"
 #include "brindlefen/areas/map/cMap.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFuncList.h"
 #include "platform/base/Guard.h"

@@ -1,10 +1,10 @@
 // The own hero's walk, and the refresh of the map while he stands.
 
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/map/cGameObject.h"
 #include "brindlefen/areas/map/cLand.h"
 #include "brindlefen/areas/map/cMap.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 
 using namespace world;
 

@@ -1,16 +1,16 @@
 // The small windows of the world map.
 
+#include "brindlefen/areas/account/cUser.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/map/cGameObject.h"
+#include "brindlefen/areas/map/cLand.h"
+#include "brindlefen/areas/map/cMap.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/map/cGameObject.h"
-#include "brindlefen/areas/map/cLand.h"
-#include "brindlefen/areas/map/cMap.h"
 #include "platform/base/Numbers.h"
 
 using namespace world;

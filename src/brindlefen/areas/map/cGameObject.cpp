@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "brindlefen/areas/map/cLand.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGraphics/cCursor.h"
-#include "brindlefen/areas/map/cLand.h"
 #include "platform/base/Numbers.h"
 
 using world::Cell;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/areas/map/Grid.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "platform/base/Html.h"
 #include "platform/base/Xml.h"
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/map/PathFinder.h"
 #include "brindlefen/areas/map/cMapTimer.h"
 #include "brindlefen/areas/map/cPath.h"
+#include "brindlefen/pControls/cControlBase.h"
 
 class Bitmap;
 class cGameObject;

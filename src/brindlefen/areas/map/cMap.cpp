@@ -1,18 +1,18 @@
 #include "brindlefen/areas/map/cMap.h"
 
-#include "brindlefen/areas/chat/cChat.h"
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/account/cUser.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/areas/chat/cChat.h"
 #include "brindlefen/areas/fortress/cFortress.h"
 #include "brindlefen/areas/fortress/cMine.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/cHeroData.h"
-#include "brindlefen/areas/menu/cMenu.h"
-#include "brindlefen/areas/menu/cTutorial.h"
 #include "brindlefen/areas/map/cGameObject.h"
 #include "brindlefen/areas/map/cLand.h"
 #include "brindlefen/areas/map/cMiniMap.h"
+#include "brindlefen/areas/menu/cMenu.h"
+#include "brindlefen/areas/menu/cTutorial.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pWire/cError.h"
@@ -31,13 +31,9 @@ Value WindowKeys(Cell topLeft) { return {{"w", LAND_WIDTH}, {"h", LAND_HEIGHT}, 
 }  // namespace
 
 cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Map, Weak([this] { CloseMap(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterGame},
+          Weak([this] { CloseMap(); }));
   main.Links().Register(link_kind::QUEST_TARGET, Weak([this](const Value& target) { ShowQuestTarget(target); }));
-  cHero& hero = main.Module<cHero>();
-  hero.walkCalledOff.Listen(Weak([this] { DropWalkParams(); }));
-  hero.mapCovered.Listen(Weak([this](bool shown) {
-    if (land_) land_->SetDisableSpriteVisible(shown);
-  }));
   main_.Module<cChat>().mapReplicaSaid.Listen(
       Weak([this](const QString& sender, const QString& html) { AddMessage(sender, html); }));
 }
@@ -107,6 +103,10 @@ void cMap::ShowCover() {
 
 void cMap::HideCover() {
   if (land_) land_->SetDisableSpriteVisible(false);
+}
+
+void cMap::Cover(bool shown) {
+  if (land_) land_->SetDisableSpriteVisible(shown);
 }
 
 void cMap::ToggleDevelopPanel() {

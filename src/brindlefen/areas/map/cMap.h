@@ -18,7 +18,7 @@ class cMiniMap;
 
 // The world map: keeps a window of the world in step with the server, and walks the own hero through it one cell for
 // each request. A map exists from ActionInit to CloseMap.
-class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::FiefStamps {
+class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::FiefStamps, public cHero::MapWalk {
  public:
   static constexpr auto ID = cMain::MODULE_ID_MAP;
 
@@ -68,6 +68,9 @@ class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::Fief
   // These do nothing while the map is closed. The cover is the view's wait overlay.
   void ShowCover();
   void HideCover();
+  // The hero's windows and the clan's move call off the walk and cover the land while the server moves the hero.
+  void CallOffWalk() override { DropWalkParams(); }
+  void Cover(bool shown) override;
   void ToggleDevelopPanel();
   // A speech bubble over the figure of that name.
   void AddMessage(const QString& name, const QString& html);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cBorder.h"
-#include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/areas/map/cGameObject.h"
 #include "brindlefen/areas/map/cLand.h"
 #include "brindlefen/areas/map/cMap.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Html.h"
 

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/map/cMapMenu.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/areas/map/cLand.h"
 #include "brindlefen/areas/map/cMap.h"
 #include "brindlefen/areas/map/cMiniMap.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cBorder.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/map/cGameObject.h"
 #include "brindlefen/areas/map/cLand.h"
 #include "brindlefen/areas/map/cMap.h"
 #include "brindlefen/areas/map/cMapMenu.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/map/World.h"
+#include "brindlefen/pControls/cControlBase.h"
 
 class Bitmap;
 class cGameObject;

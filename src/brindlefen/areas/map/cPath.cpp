@@ -1,8 +1,8 @@
 #include "brindlefen/areas/map/cPath.h"
 
+#include "brindlefen/areas/map/World.h"
 #include "brindlefen/cMain.h"
 #include "brindlefen/pGraphics/cFileStore.h"
-#include "brindlefen/areas/map/World.h"
 
 int cPath::ColumnOf(int incoming, int outgoing) {
   if (incoming < 0 || outgoing < 0) return END_MARKER;

@@ -1,84 +1,78 @@
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/menu/cHelp.h"
 #include "brindlefen/areas/menu/cInfo.h"
 #include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/areas/menu/cTutorial.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pWire/cGate.h"
 #include "platform/system/Browser.h"
 
-void cMenu::ButtonPressed(Button button) {
-  const auto track = [this](const char* page) { main_.TrackPageGoogle(page); };
-  const auto leaveFor = [this](Callback<> askForHeroes) {
-    return Weak([this, askForHeroes] {
-      Destroy();
-      ReleaseGame();
-      askForHeroes();
-    });
-  };
+namespace {
 
+// The page that a press of the button counts as, when it counts as one.
+const char* PageOf(cMenu::Button button) {
+  using enum cMenu::Button;
   switch (button) {
     case MENU_BUTTON_PARTY:
-      track("menu/party");
-      return ToggleParty();
+      return "menu/party";
     case MENU_BUTTON_MAIL:
-      track("menu/mail");
-      return main_.Module<cHero>().CommandGetPosts(0);
-    case MENU_BUTTON_HEROES:
-      return Confirm("Выбрать другого героя?", "menu/heroes", leaveFor(Weak([this] { RunPress(MENU_BUTTON_HEROES); })));
-    case MENU_BUTTON_EXIT:
-      return Confirm("Выйти из игры?", "menu/exit", Weak([this] { AskAboutNotePad(); }));
+      return "menu/mail";
     case MENU_BUTTON_STAT:
-      track("menu/ratings");
-      return RunPress(MENU_BUTTON_STAT);
+      return "menu/ratings";
     case MENU_BUTTON_CLAN:
-      track("menu/clan");
-      return RunPress(MENU_BUTTON_CLAN);
+      return "menu/clan";
     case MENU_BUTTON_AUCTION:
-      track("menu/auction");
-      return RunPress(MENU_BUTTON_AUCTION);
+      return "menu/auction";
     case MENU_BUTTON_TOURNEY:
-      track("menu/toournaments");
-      return RunPress(MENU_BUTTON_TOURNEY);
+      return "menu/toournaments";
     case MENU_BUTTON_OPTIONS:
-      track("menu/options");
-      return RunPress(MENU_BUTTON_OPTIONS);
+      return "menu/options";
     case MENU_BUTTON_SOCIAL:
-      track("menu/social");
-      return RunPress(MENU_BUTTON_SOCIAL);
+      return "menu/social";
     case MENU_BUTTON_CASH:
-      track("menu/cash");
-      return RunPress(MENU_BUTTON_CASH);
+      return "menu/cash";
     case MENU_BUTTON_HELP:
-      track("menu/help");
-      return main_.Module<cHelp>().ShowHelp();
+      return "menu/help";
     case MENU_BUTTON_TUTORIAL:
-      track("menu/tutorial");
-      return ToggleTutorial();
-    case MENU_BUTTON_TACTIC:
-      return Confirm("Выбрать тактического героя?", "menu/tactics",
-                     leaveFor(Weak([this] { RunPress(MENU_BUTTON_TACTIC); })));
+      return "menu/tutorial";
     case MENU_BUTTON_POST:
-      track("menu/forum");
-      Browser::Open(main_.GetForumRoot());
-      return;
+      return "menu/forum";
     case MENU_BUTTON_TOTE:
-      track("menu/tote");
-      return RunPress(MENU_BUTTON_TOTE);
-    case MENU_BUTTON_EXPAND:
-      return main_.ChangeScreen();
+      return "menu/tote";
+    default:
+      return nullptr;
   }
 }
 
-void cMenu::ToggleParty() {
-  cHero& hero = main_.Module<cHero>();
-  const bool wasShown = hero.IsPartyShown();
-  cGameOptions::SetOptions("partyWindow", {{"containerVisible", !wasShown}});
-  wasShown ? hero.partyPutAway() : hero.CommandPartyInfo();
+}  // namespace
+
+// Each button's press is registered by the area that owns its window; the toolbar asks first before a press that
+// leaves the game for another hero.
+void cMenu::ButtonPressed(Button button) {
+  if (button == MENU_BUTTON_HEROES || button == MENU_BUTTON_TACTIC) {
+    const bool tactics = button == MENU_BUTTON_TACTIC;
+    return Confirm(tactics ? "Выбрать тактического героя?" : "Выбрать другого героя?",
+                   tactics ? "menu/tactics" : "menu/heroes", Weak([this, button] {
+                     Destroy();
+                     ReleaseGame();
+                     RunPress(button);
+                   }));
+  }
+  if (const char* page = PageOf(button)) main_.TrackPageGoogle(page);
+  RunPress(button);
+}
+
+// The toolbar's own presses.
+void cMenu::TakeOwnPresses() {
+  OnPress(MENU_BUTTON_EXIT,
+          Weak([this] { Confirm("Выйти из игры?", "menu/exit", Weak([this] { AskAboutNotePad(); })); }));
+  OnPress(MENU_BUTTON_TUTORIAL, Weak([this] { ToggleTutorial(); }));
+  OnPress(MENU_BUTTON_POST, Weak([this] { Browser::Open(main_.GetForumRoot()); }));
+  OnPress(MENU_BUTTON_EXPAND, Weak([this] { main_.ChangeScreen(); }));
 }
 
 void cMenu::ToggleTutorial() {

@@ -1,9 +1,10 @@
 #include "brindlefen/areas/menu/cHelp.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/menu/cHelpWindow.h"
+#include "brindlefen/areas/menu/cMenu.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -11,6 +12,7 @@
 
 cHelp::cHelp(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   main.Links().Register(link_kind::HELP, Weak([this](const Value& link) { ShowHelp(link["id"].Text()); }));
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_HELP, Weak([this] { ShowHelp(); }));
 }
 
 void cHelp::EnumerateActions() { AddAction("topic", &cHelp::ActionTopic); }

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/menu/cHelpWindow.h"
 
+#include "brindlefen/areas/menu/cHelp.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/menu/cHelp.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

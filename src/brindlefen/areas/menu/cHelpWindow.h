@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/menu/HelpTree.h"
+#include "brindlefen/pControls/cWindow.h"
 
 class cHelp;
 class cScrollbar;

@@ -1,11 +1,11 @@
 #include "brindlefen/areas/menu/cHeroBox.h"
 
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/menu/cInfo.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/menu/cInfo.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Grouped.h"

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/menu/cInfo.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/menu/cHeroBox.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -39,7 +39,7 @@ std::vector<Ref<cControlBase>> AddResourceStrip(cControlBase& bar) {
 }  // namespace
 
 cInfo::cInfo(cMain& main, const QString& moduleId) : cModuleBase(main, moduleId) {
-  OnLeave(LeaveStep::InfoBar, Weak([this] { Show(false); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::LogOut}, Weak([this] { Show(false); }));
   cHero& hero = main.Module<cHero>();
   hero.manaChanged.Listen(Weak([this] { UpdateHeroMP(); }));
   hero.healthChanged.Listen(Weak([this] { UpdateHeroHP(); }));

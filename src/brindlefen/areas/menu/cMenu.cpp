@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/menu/cTutorial.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"
@@ -25,10 +25,10 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
       presses_([&main](const QString& button) { main.Log("The toolbar's button " + button + " has no press"); }),
       bar_(main.GetMenuSprite()),
       width_(DESKTOP_WIDTH + main.CHAT_WIDTH - DESKTOP_CHAT_WIDTH) {
-  OnLeave(LeaveStep::MainMenu, Weak([this] { Show(false); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::LogOut}, Weak([this] { Show(false); }));
   // The screens that follow have no hero to advise.
-  OnLeave(LeaveStep::Adviser, Weak([this] { GetTutorial().Remove(); }));
-  OnLeave(LeaveStep::MobileKeys, Weak([this] {
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens}, Weak([this] { GetTutorial().Remove(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::LogOut}, Weak([this] {
             if (const auto& sideMenu = main_.GetMobileMenu())
               sideMenu->SetButtonEnable(cMobileMenu::BUTTON_KEYS, false);
           }));
@@ -36,6 +36,7 @@ cMenu::cMenu(cMain& main, const QString& moduleId)
   hero.AddAction("unreaded", Weak([this](const Value& params) { ActionUnreaded(params); }));
   hero.inPartyChanged.Listen(Weak(
       [this](bool inParty) { inParty ? SetButtonEnabled(MENU_BUTTON_PARTY) : SetButtonDisabled(MENU_BUTTON_PARTY); }));
+  TakeOwnPresses();
   bar_->SetWidth(width_);
   bar_->SetHeight(HEIGHT);
   bar_->SetStoneBackground();

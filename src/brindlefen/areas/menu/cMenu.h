@@ -107,7 +107,7 @@ class cMenu : public cModuleBase {
   void AddMobileMenuItem(cControlBase& list, const Slot& slot, double y);
 
   // Shows the party's window, or closes it where it is shown.
-  void ToggleParty();
+  void TakeOwnPresses();
   void ToggleTutorial();
   void Confirm(const char* question, const char* page, Callback<> action);
   void AskAboutNotePad();

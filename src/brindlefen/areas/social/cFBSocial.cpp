@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #include "brindlefen/Settings.h"
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/social/cSocialWindow.h"
+#include "brindlefen/pControls/Ui.h"
 #include "platform/net/Http.h"
 #include "platform/system/HostPage.h"
 

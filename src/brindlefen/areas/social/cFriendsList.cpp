@@ -1,10 +1,10 @@
 #include "brindlefen/areas/social/cFriendsList.h"
 
+#include "brindlefen/areas/account/cUser.h"
+#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
-#include "brindlefen/areas/account/cUser.h"
-#include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Html.h"
 #include "platform/base/Url.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/social/cSocial.h"
+#include "brindlefen/pControls/cControlBase.h"
 
 class cGrid;
 

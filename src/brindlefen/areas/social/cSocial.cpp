@@ -1,12 +1,12 @@
 #include "brindlefen/areas/social/cSocial.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/areas/social/cFBSocial.h"
 #include "brindlefen/areas/social/cSocialAccountTab.h"
 #include "brindlefen/areas/social/cSocialWindow.h"
 #include "brindlefen/areas/social/cVKSocial.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"

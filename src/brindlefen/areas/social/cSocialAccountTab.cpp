@@ -1,10 +1,10 @@
 #include "brindlefen/areas/social/cSocialAccountTab.h"
 
 #include "brindlefen/Settings.h"
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/account/cAccountStep.h"
 #include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/social/cSocialWindow.h"
+#include "brindlefen/pControls/Ui.h"
 #include "platform/base/Html.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/account/cAccountForm.h"
+#include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
 class cAccountStep;

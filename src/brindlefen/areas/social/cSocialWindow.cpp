@@ -1,11 +1,11 @@
 #include "brindlefen/areas/social/cSocialWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/social/cFriendsList.h"
 #include "brindlefen/areas/social/cSocialAccountTab.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pUtils/cHorse.h"
 #include "platform/base/Html.h"
 

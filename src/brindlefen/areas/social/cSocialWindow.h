@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/social/cSocial.h"
+#include "brindlefen/pControls/cWindow.h"
 
 class cSocialAccountTab;
 class cTabPanel;

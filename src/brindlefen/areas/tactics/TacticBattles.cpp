@@ -1,17 +1,17 @@
 // The Battles tab of the Tactics hero window and the queue panel at the window's foot.
 #include <map>
 
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/info/cBattleList.h"
+#include "brindlefen/areas/info/cHeroData.h"
+#include "brindlefen/areas/lobby/cLobby.h"
+#include "brindlefen/areas/tactics/cTacticHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cTabPanel.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/info/cBattleList.h"
-#include "brindlefen/areas/info/cHeroData.h"
-#include "brindlefen/areas/lobby/cLobby.h"
-#include "brindlefen/areas/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"

@@ -1,9 +1,9 @@
 // The Tactics heroes of the account, one card each, with the way to a new one.
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Clock.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "brindlefen/areas/hero/cCountWindow.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/tactics/cTacticHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/hero/cCountWindow.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/LooseIndex.h"

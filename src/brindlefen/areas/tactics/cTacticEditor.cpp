@@ -1,7 +1,7 @@
 #include "brindlefen/areas/tactics/cTacticEditor.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/pControls/Ui.h"
 
 cTacticEditor::cTacticEditor(cMain& main, cTacticHero& owner, const Value& params, double tactics::Spends::*own,
                              double width, double height)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/tactics/TacticsRules.h"
+#include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
 class cTacticHero;

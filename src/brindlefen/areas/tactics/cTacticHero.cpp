@@ -1,8 +1,5 @@
 #include "brindlefen/areas/tactics/cTacticHero.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/cHeroCardTab.h"
@@ -13,6 +10,9 @@
 #include "brindlefen/areas/tactics/cTacticOthers.h"
 #include "brindlefen/areas/tactics/cTacticSkills.h"
 #include "brindlefen/areas/tactics/cTacticSpells.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"

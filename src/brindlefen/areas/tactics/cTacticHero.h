@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "brindlefen/areas/tactics/TacticsRules.h"
 #include "brindlefen/cMain.h"
 #include "brindlefen/pControls/cTextF.h"
-#include "brindlefen/areas/tactics/TacticsRules.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Value.h"
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <set>
 
-#include "brindlefen/pControls/ItemCells.h"
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cTabPanel.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cDoll.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cInventoryItem.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/NumberList.h"
 #include "brindlefen/pUtils/cUtils.h"

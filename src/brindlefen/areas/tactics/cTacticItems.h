@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/areas/tactics/cTacticEditor.h"
+#include "brindlefen/pControls/LazyList.h"
 #include "platform/base/Value.h"
 #include "platform/base/Xml.h"
 

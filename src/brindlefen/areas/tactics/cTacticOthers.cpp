@@ -1,10 +1,10 @@
 #include "brindlefen/areas/tactics/cTacticOthers.h"
 
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/tactics/cTacticHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/tactics/cTacticHero.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "platform/base/Numbers.h"
 

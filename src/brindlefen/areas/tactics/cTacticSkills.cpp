@@ -1,10 +1,10 @@
 #include "brindlefen/areas/tactics/cTacticSkills.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cSkillGrid.h"
 #include "brindlefen/areas/hero/cSkills.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/pControls/Ui.h"
 #include "platform/base/Numbers.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cHeroSpells.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 

@@ -6,7 +6,7 @@
 
 cTactics::cTactics(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   main.Module<cUser>().AddAction("newtactichero", Weak([this](const Value& params) { ActionNewTacticHero(params); }));
-  OnLeave(LeaveStep::TacticsScreens, Weak([this] {
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::HeroScreens}, Weak([this] {
             if (screens_) screens_->Destroy();
           }));
   // The screens' editors send their commands through the hero module; its answers go to the screens while they exist.

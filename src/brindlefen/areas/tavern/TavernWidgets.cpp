@@ -1,7 +1,7 @@
 #include "brindlefen/areas/tavern/TavernWidgets.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/tavern/cQuest.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"

@@ -3,13 +3,13 @@
 #include <QMap>
 #include <algorithm>
 
+#include "brindlefen/areas/tavern/TavernRules.h"
+#include "brindlefen/areas/tavern/cQuest.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/tavern/TavernRules.h"
-#include "brindlefen/areas/tavern/cQuest.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"

@@ -2,11 +2,11 @@
 
 #include <QMap>
 
+#include "brindlefen/areas/tavern/cQuest.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/tavern/cQuest.h"
 #include "platform/base/LooseIndex.h"
 #include "platform/display/Bitmap.h"
 

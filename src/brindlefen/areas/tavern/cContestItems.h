@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/areas/tavern/cContestSetup.h"
+#include "brindlefen/pControls/LazyList.h"
 #include "platform/base/Value.h"
 
 class cButton;

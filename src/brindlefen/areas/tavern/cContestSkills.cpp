@@ -1,10 +1,10 @@
 #include "brindlefen/areas/tavern/cContestSkills.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/hero/cSkillGrid.h"
 #include "brindlefen/areas/hero/cSkills.h"
 #include "brindlefen/areas/tavern/TavernRules.h"
 #include "brindlefen/areas/tavern/cQuest.h"
+#include "brindlefen/pControls/Ui.h"
 
 namespace {
 

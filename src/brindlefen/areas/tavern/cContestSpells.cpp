@@ -1,9 +1,9 @@
 #include "brindlefen/areas/tavern/cContestSpells.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cHeroSpells.h"
 #include "brindlefen/areas/tavern/cQuest.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "brindlefen/areas/tavern/cExchangeTab.h"
 
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/tavern/cTavern.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/tavern/cTavern.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/tavern/cMatchStats.h"
 
+#include "brindlefen/areas/tavern/ContestStats.h"
+#include "brindlefen/areas/tavern/TavernWidgets.h"
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/areas/tavern/ContestStats.h"
-#include "brindlefen/areas/tavern/TavernWidgets.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
 

@@ -1,14 +1,14 @@
 #include "brindlefen/areas/tavern/cParcelWindow.h"
 
+#include "brindlefen/areas/city/cCity.h"
+#include "brindlefen/areas/tavern/TavernRules.h"
+#include "brindlefen/areas/tavern/TavernWidgets.h"
+#include "brindlefen/areas/tavern/cTavern.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/areas/city/cCity.h"
-#include "brindlefen/areas/tavern/TavernRules.h"
-#include "brindlefen/areas/tavern/TavernWidgets.h"
-#include "brindlefen/areas/tavern/cTavern.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

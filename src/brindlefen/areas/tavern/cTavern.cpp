@@ -1,6 +1,5 @@
 #include "brindlefen/areas/tavern/cTavern.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/menu/cTips.h"
 #include "brindlefen/areas/tavern/TavernWidgets.h"
@@ -13,6 +12,7 @@
 #include "brindlefen/areas/tavern/cParcelWindow.h"
 #include "brindlefen/areas/tavern/cParcelsTab.h"
 #include "brindlefen/areas/tavern/cTavernWindow.h"
+#include "brindlefen/pControls/Ui.h"
 
 using tavern::TabContent;
 
@@ -28,7 +28,7 @@ constexpr const char* PAGES[TAB_COUNT] = {nullptr, "city/taven/exchanges", "city
 }  // namespace
 
 cTavern::cTavern(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Tavern, Weak([this] { Destroy(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::GameScreens}, Weak([this] { Destroy(); }));
   cCity& city = main_.Module<cCity>();
   city.AddAction("tavern", Weak([this](const Value& params) { ActionEnterTavern(params); }));
   city.AddAction("forparcel", Weak([this](const Value& params) { ActionForparcel(params); }));

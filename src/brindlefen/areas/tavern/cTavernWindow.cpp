@@ -1,12 +1,12 @@
 #include "brindlefen/areas/tavern/cTavernWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cBorder.h"
-#include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tavern/cQuest.h"
 #include "brindlefen/areas/tavern/cTavern.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pControls/cTabPanel.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "brindlefen/areas/trade/AuctionPieces.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cAuction.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace trade {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "brindlefen/areas/trade/TradeRules.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/areas/trade/TradeRules.h"
 #include "brindlefen/pUtils/cTimer.h"
 
 // Pieces that the market, the shop and the auction share.

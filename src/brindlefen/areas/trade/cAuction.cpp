@@ -1,6 +1,5 @@
 #include "brindlefen/areas/trade/cAuction.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/clan/cClan.h"
 #include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/areas/trade/cAuctionBidDialog.h"
@@ -10,6 +9,7 @@
 #include "brindlefen/areas/trade/cAuctionSellWindow.h"
 #include "brindlefen/areas/trade/cAuctionStat.h"
 #include "brindlefen/areas/trade/cAuctionWindow.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 
 cAuction::cAuction(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {

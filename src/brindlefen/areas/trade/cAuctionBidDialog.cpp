@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/areas/trade/AuctionPieces.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cAuction.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Markup.h"
 
 cAuctionBidDialog::cAuctionBidDialog(cMain& main, const Value& lot)

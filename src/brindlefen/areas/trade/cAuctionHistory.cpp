@@ -2,12 +2,12 @@
 
 #include <QDateTime>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/areas/trade/AuctionPieces.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cAuction.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/trade/cAuctionItemDeals.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/trade/AuctionPieces.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cAuction.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

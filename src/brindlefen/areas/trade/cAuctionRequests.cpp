@@ -1,11 +1,11 @@
 #include "brindlefen/areas/trade/cAuctionRequests.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cPager.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cAuction.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cPager.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

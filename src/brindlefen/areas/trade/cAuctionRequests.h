@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/areas/trade/AuctionPieces.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
+#include "brindlefen/pControls/cGrid.h"
 
 class cPager;
 

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/trade/cAuctionSaleDialog.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/areas/trade/AuctionPieces.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cAuction.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Markup.h"
 
 cAuctionSaleDialog::cAuctionSaleDialog(cMain& main, const Value& request)

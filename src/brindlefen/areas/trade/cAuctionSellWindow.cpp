@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cList.h"
-#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/trade/AuctionPieces.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cAuction.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cList.h"
+#include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

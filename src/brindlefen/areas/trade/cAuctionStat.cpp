@@ -1,13 +1,13 @@
 #include "brindlefen/areas/trade/cAuctionStat.h"
 
+#include "brindlefen/areas/trade/AuctionPieces.h"
+#include "brindlefen/areas/trade/TradeWidgets.h"
+#include "brindlefen/areas/trade/cAuction.h"
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/trade/AuctionPieces.h"
-#include "brindlefen/areas/trade/TradeWidgets.h"
-#include "brindlefen/areas/trade/cAuction.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

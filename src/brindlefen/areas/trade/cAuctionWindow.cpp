@@ -1,8 +1,8 @@
 #include "brindlefen/areas/trade/cAuctionWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cAuction.h"
+#include "brindlefen/pControls/Ui.h"
 
 namespace {
 

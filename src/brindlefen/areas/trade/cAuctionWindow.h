@@ -1,9 +1,9 @@
 #pragma once
 
-#include "brindlefen/pControls/cTabPanel.h"
-#include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/areas/trade/cAuctionLots.h"
 #include "brindlefen/areas/trade/cAuctionRequests.h"
+#include "brindlefen/pControls/cTabPanel.h"
+#include "brindlefen/pControls/cWindow.h"
 
 // The auction's window: the lots and the purchase requests, a tab each.
 class cAuctionWindow : public cWindow {

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/trade/cCreditInfoWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/trade/CreditTexts.h"
 #include "brindlefen/areas/trade/TradeRules.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

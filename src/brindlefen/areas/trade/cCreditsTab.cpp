@@ -1,14 +1,14 @@
 #include "brindlefen/areas/trade/cCreditsTab.h"
 
+#include "brindlefen/areas/city/cCity.h"
+#include "brindlefen/areas/trade/CreditTexts.h"
+#include "brindlefen/areas/trade/TradeWidgets.h"
+#include "brindlefen/areas/trade/cMarketWindow.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/city/cCity.h"
-#include "brindlefen/areas/trade/CreditTexts.h"
-#include "brindlefen/areas/trade/TradeWidgets.h"
-#include "brindlefen/areas/trade/cMarketWindow.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

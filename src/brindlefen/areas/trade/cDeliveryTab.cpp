@@ -3,16 +3,16 @@
 #include <limits>
 #include <memory>
 
+#include "brindlefen/areas/city/cCity.h"
+#include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/trade/TradeWidgets.h"
+#include "brindlefen/areas/trade/cMarketWindow.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/city/cCity.h"
-#include "brindlefen/areas/hero/cHero.h"
-#include "brindlefen/areas/trade/TradeWidgets.h"
-#include "brindlefen/areas/trade/cMarketWindow.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <map>
 
+#include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pControls/cTextF.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/trade/TradeWidgets.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "brindlefen/areas/trade/cLotCard.h"
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 

@@ -1,6 +1,5 @@
 #include "brindlefen/areas/trade/cMarket.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cCreditInfoWindow.h"
@@ -12,6 +11,7 @@
 #include "brindlefen/areas/trade/cMarketStat.h"
 #include "brindlefen/areas/trade/cMarketWindow.h"
 #include "brindlefen/areas/trade/cRent.h"
+#include "brindlefen/pControls/Ui.h"
 
 cMarket::cMarket(cMain& main) : main_(main) {}
 

@@ -1,8 +1,8 @@
 #include "brindlefen/areas/trade/cMarketBuyWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
+#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

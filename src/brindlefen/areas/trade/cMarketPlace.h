@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
+#include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Value.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cWindow.h"
-#include "brindlefen/areas/trade/TradeWidgets.h"
 
 class cList;
 class cMarketPlace;

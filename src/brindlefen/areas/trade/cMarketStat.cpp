@@ -1,10 +1,10 @@
 #include "brindlefen/areas/trade/cMarketStat.h"
 
+#include "brindlefen/areas/city/cCity.h"
+#include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/city/cCity.h"
-#include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "brindlefen/areas/trade/cMarketWindow.h"
 
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/city/cCity.h"
+#include "brindlefen/pControls/Ui.h"
 
 namespace {
 

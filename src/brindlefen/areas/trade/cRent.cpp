@@ -2,14 +2,14 @@
 
 #include <limits>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cNumericStepper.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/menu/cInfo.h"
 #include "brindlefen/areas/trade/TradeRules.h"
 #include "brindlefen/areas/trade/cItemGroupTabs.h"
 #include "brindlefen/areas/trade/cMarketWindow.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

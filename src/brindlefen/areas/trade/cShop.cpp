@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/menu/cInfo.h"
@@ -12,6 +10,8 @@
 #include "brindlefen/areas/trade/cItemGroupTabs.h"
 #include "brindlefen/areas/trade/cMarket.h"
 #include "brindlefen/areas/trade/cShopWindow.h"
+#include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {
@@ -29,7 +29,8 @@ void cShop::OpenShop(const Value& shopId, const Value& clanId) {
 }
 
 cShop::cShop(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
-  OnLeave(LeaveStep::Shop, Weak([this] { Destroy(); }));
+  OnLeave(LeavePhase::Screens, {Leaving::SessionLost, Leaving::GameScreens, Leaving::EnterBattle},
+          Weak([this] { Destroy(); }));
   main.Module<cHero>().resourcesChanged.Listen(
       Weak([this] { SetHeroResources(main_.Module<cInfo>().GetResources()); }));
 

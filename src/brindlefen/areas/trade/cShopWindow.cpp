@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "brindlefen/areas/clan/cClan.h"
+#include "brindlefen/areas/trade/cItemGroupTabs.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
-#include "brindlefen/areas/clan/cClan.h"
-#include "brindlefen/areas/trade/cItemGroupTabs.h"
 #include "brindlefen/pUtils/Markup.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/crafting/cJewelHall.h"
 #include "brindlefen/areas/crafting/cNamesHall.h"
+#include "brindlefen/cMain.h"
 #include "tests/support/ClientTest.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <QRegularExpression>
 
+#include "brindlefen/areas/events/cHong.h"
+#include "brindlefen/areas/events/cTote.h"
 #include "brindlefen/cMain.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
-#include "brindlefen/areas/events/cHong.h"
-#include "brindlefen/areas/events/cTote.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/text/TextField.h"
 #include "tests/support/ClientTest.h"

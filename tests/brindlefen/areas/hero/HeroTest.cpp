@@ -1,11 +1,11 @@
 #include <chrono>
 #include <functional>
 
-#include "brindlefen/pControls/cButton.h"
-#include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/areas/hero/HeroRules.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cHeroArmy.h"
+#include "brindlefen/pControls/cButton.h"
+#include "brindlefen/pControls/cControlBase.h"
 #include "platform/text/TextField.h"
 #include "tests/support/ClientTest.h"
 #include "tools/scenario/Screen.h"

@@ -1,7 +1,7 @@
-#include "brindlefen/pControls/Ui.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
 #include "brindlefen/areas/tactics/cTacticSpells.h"
 #include "brindlefen/areas/tavern/cContestSpells.h"
+#include "brindlefen/pControls/Ui.h"
 #include "tests/support/ClientTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
+#include "brindlefen/areas/info/cBattleList.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
-#include "brindlefen/areas/info/cBattleList.h"
 #include "platform/base/Numbers.h"
 #include "tests/support/ClientTest.h"
 

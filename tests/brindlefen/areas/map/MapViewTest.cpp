@@ -1,8 +1,8 @@
-#include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/areas/map/cGameObject.h"
 #include "brindlefen/areas/map/cLand.h"
 #include "brindlefen/areas/map/cMap.h"
 #include "brindlefen/areas/map/cMiniMap.h"
+#include "brindlefen/pGraphics/cModel.h"
 #include "platform/display/Bitmap.h"
 #include "tests/support/ClientTest.h"
 

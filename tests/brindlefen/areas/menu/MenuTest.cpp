@@ -1,7 +1,7 @@
-#include "brindlefen/cMain.h"
 #include "brindlefen/areas/menu/HelpTree.h"
 #include "brindlefen/areas/menu/cMenu.h"
 #include "brindlefen/areas/menu/cTips.h"
+#include "brindlefen/cMain.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "tests/support/ClientTest.h"
