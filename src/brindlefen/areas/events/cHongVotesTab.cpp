@@ -20,8 +20,11 @@ namespace {
 constexpr double MARGIN = 5, LIST_HEIGHT = 100, AREA_WIDTH = 720, HEAD_WIDTH = 590;
 constexpr int AREA_BORDER = 11, ANSWER_BORDER = 9;
 
+// The administration's hero id is the number 0; any other value, a text or none, is a hero's, whose title is text.
+bool IsByAdministration(const Value& vote) { return vote["hid"].IsNumber() && vote["hid"].Number() == 0; }
+
 Markup OrganiserText(const Value& vote) {
-  return vote["hid"].Number() == 0 ? _<cHong>("Администрация") : events::HeroLink(vote["hname"].Text());
+  return IsByAdministration(vote) ? _<cHong>("Администрация") : events::HeroLink(vote["hname"].Text());
 }
 
 }  // namespace
@@ -52,7 +55,7 @@ cHongVotesTab::cHongVotesTab(cMain& main, const Value& params)
 
   ListItems rows;
   for (const Value& row : params["l"]) {
-    const bool byAdmin = row["hid"].Number() == 0;
+    const bool byAdmin = IsByAdministration(row);
     // A hero's title is the hero's own words; the administration's is the server's markup, which may hold links.
     const Markup title =
         byAdmin ? Markup::FromServer(Door::ADMIN_VOTE_TITLE, row["t"].Text()) : EscapeHtml(row["t"].Text());
@@ -234,7 +237,7 @@ markup::ListBlock cHongVotesTab::OpenVotesBlock(const Value& list) {
   const int count = static_cast<int>(votes.size());
   return {_<cHong>("Открытые голосования в Гонге"), count, Unowned([votes = std::move(votes)](int index) {
             const Value& vote = votes[static_cast<std::size_t>(index)];
-            const bool byAdmin = vote["hid"].Number() == 0;
+            const bool byAdmin = IsByAdministration(vote);
             // A hero's title is the hero's own words; the administration's is the server's markup, which may hold
             // links.
             const Markup title =
