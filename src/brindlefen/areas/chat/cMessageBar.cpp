@@ -76,7 +76,7 @@ cMessageBar::cMessageBar(cMain& main, QString moduleId) : cModuleBase(main, std:
             chat_->Hide();
           }));
   cHero& hero = main.Module<cHero>();
-  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_MAIL, Weak([this] { main_.Module<cHero>().CommandGetPosts(0); }));
+  main.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_MAIL, Weak([this] { CommandGetPosts(0); }));
   hero.AddAction("posts", Weak([this](const Value& params) { GetPost().ActionPosts(params); }));
   hero.AddAction("getpost", Weak([this](const Value& params) { GetPost().ActionGetPost(params); }));
   hero.AddAction("posted", Weak([this](const Value& params) { GetPost().ActionPosted(params); }));
@@ -227,4 +227,26 @@ void cMessageBar::UpdatePing(double ms) {
 
 void cMessageBar::AddToSystemLog(const Markup& html) {
   if (systemLog_) systemLog_->AddText(html);
+}
+
+void cMessageBar::CommandDeletePost(const Value& folder, const Value& id) {
+  main_.Module<cHero>().SendCommand(COMMAND_DELETE_POST, {{"f", folder}, {"id", id}});
+}
+
+void cMessageBar::CommandGetPost(const Value& folder, const Value& id) {
+  main_.Module<cHero>().SendCommand(COMMAND_GET_POST, {{"f", folder}, {"id", id}});
+}
+
+void cMessageBar::CommandGetPosts(const Value& folder) {
+  main_.Module<cHero>().SendCommand(COMMAND_GET_POSTS, {{"f", folder}});
+}
+
+void cMessageBar::CommandSendPost(const Value& addressee, const Value& clanId, const Value& subject, const Value& body,
+                                  const Value& answeredId) {
+  main_.Module<cHero>().SendCommand(
+      COMMAND_SEND_POST, {{"hname", addressee}, {"cid", clanId}, {"t", subject}, {"b", body}, {"r", answeredId}});
+}
+
+void cMessageBar::CommandToArchive(const Value& id) {
+  main_.Module<cHero>().SendCommand(COMMAND_TO_ARCHIVE, {{"id", id}});
 }

@@ -78,6 +78,19 @@ class cMessageBar : public cModuleBase, public cHero::Chat, public cMenu::NotePa
   Ref<cNotePad> GetNotePad() const { return notePad_.Lock(); }
   Ref<cSystemLog> GetSystemLog() const { return systemLog_.Lock(); }
 
+  // The post's commands, which the server takes on the hero module.
+  static constexpr auto COMMAND_DELETE_POST = "DeletePost";
+  static constexpr auto COMMAND_GET_POST = "GetPost";
+  static constexpr auto COMMAND_GET_POSTS = "GetPosts";
+  static constexpr auto COMMAND_SEND_POST = "SendPost";
+  static constexpr auto COMMAND_TO_ARCHIVE = "ToArchive";
+  void CommandDeletePost(const Value& folder, const Value& id);
+  void CommandGetPost(const Value& folder, const Value& id);
+  void CommandGetPosts(const Value& folder);
+  void CommandSendPost(const Value& addressee, const Value& clanId, const Value& subject, const Value& body,
+                       const Value& answeredId);
+  void CommandToArchive(const Value& id);
+
  private:
   Ref<cControlBase> MakePanel();
   void MakeTabs(cControlBase& panel, double width, double height);

@@ -1,6 +1,7 @@
 #include "brindlefen/areas/chat/cNewPostWindow.h"
 
 #include "brindlefen/areas/chat/LetterText.h"
+#include "brindlefen/areas/chat/cMessageBar.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
@@ -51,6 +52,7 @@ void cNewPostWindow::FollowClanBox() {
 void cNewPostWindow::Send() const {
   cHero& hero = main_.Module<cHero>();
   const bool isForClan = toClan_ && toClan_->IsChecked();
-  hero.CommandSendPost(isForClan ? Value(nullptr) : addressee_->Text(),
-                       isForClan ? hero.GetHeroClanId() : Value(nullptr), subject_->Text(), body_->Text(), answeredId_);
+  main_.Module<cMessageBar>().CommandSendPost(isForClan ? Value(nullptr) : addressee_->Text(),
+                                              isForClan ? hero.GetHeroClanId() : Value(nullptr), subject_->Text(),
+                                              body_->Text(), answeredId_);
 }

@@ -1,5 +1,6 @@
 #include "brindlefen/areas/chat/cPost.h"
 
+#include "brindlefen/areas/chat/cMessageBar.h"
 #include "brindlefen/areas/chat/cNewPostWindow.h"
 #include "brindlefen/areas/chat/cPostFolder.h"
 #include "brindlefen/areas/hero/cHero.h"
@@ -29,7 +30,7 @@ void cPost::MakeWindow() {
       {.box = {.x = MARGIN, .y = 42, .width = WIDTH - 2 * MARGIN, .height = 640}, .button_width = 120});
   for (int folder = 0; IsFolder(folder); ++folder) {
     tabs->AddTab({.name = _(this, FOLDER_NAMES[folder]),
-                  .callBack = Weak([this, folder] { main_.Module<cHero>().CommandGetPosts(folder); })});
+                  .callBack = Weak([this, folder] { main_.Module<cMessageBar>().CommandGetPosts(folder); })});
   }
   tabs->ShowTab(POST_FOLDER_INCOME);
   tabs_ = tabs;

@@ -2,6 +2,7 @@
 
 #include "brindlefen/areas/chat/ChatMarkup.h"
 #include "brindlefen/areas/chat/LetterText.h"
+#include "brindlefen/areas/chat/cMessageBar.h"
 #include "brindlefen/areas/chat/cPost.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
@@ -111,7 +112,7 @@ void cPostFolder::Read(std::size_t index) {
   ShowSubject(entry, true);
   ShowCount();
   idLine_->SetText("id: " + entry.letter["id"].Text());
-  main_.Module<cHero>().CommandGetPost(folder_, entry.letter["id"]);
+  main_.Module<cMessageBar>().CommandGetPost(folder_, entry.letter["id"]);
 }
 
 void cPostFolder::ShowSubject(const Entry& entry, bool isRead) const {
@@ -141,13 +142,13 @@ void cPostFolder::ShowLetter(int folder, const Value& letter) {
   const auto ask = [this](const char* question, Callback<> command) {
     return Weak([this, question, command] { ui::Confirm(main_, _(this, question), command, 120); });
   };
-  cHero& hero = main_.Module<cHero>();
+  cMessageBar& bar = main_.Module<cMessageBar>();
   const Value id = letter["id"];
   if (folder == cPost::POST_FOLDER_INCOME) {
     addButton("Ответить", Weak([this, letter] { post_.ShowNewPostWindow(letter); }));
-    addButton("В архив", ask("Скопировать письмо в архив?", hero.Weak([&hero, id] { hero.CommandToArchive(id); })));
+    addButton("В архив", ask("Скопировать письмо в архив?", bar.Weak([&bar, id] { bar.CommandToArchive(id); })));
   }
-  addButton("Удалить", ask("Удалить письмо?", hero.Weak([&hero, folder, id] { hero.CommandDeletePost(folder, id); })));
+  addButton("Удалить", ask("Удалить письмо?", bar.Weak([&bar, folder, id] { bar.CommandDeletePost(folder, id); })));
   ui::CenterX(*buttons_, WIDTH);
 }
 

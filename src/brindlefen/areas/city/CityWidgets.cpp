@@ -1,5 +1,6 @@
 #include "brindlefen/areas/city/CityWidgets.h"
 
+#include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -32,7 +33,7 @@ Ref<cButton> CloseButton(cControlBase& window, double width) {
 void DismissButton(cControlBase& window, const DisplayObject& closeButton, const Markup& question) {
   cMain& main = window.GetMain();
   const auto ask = window.Weak([&main, question] {
-    ui::Confirm(main, question, main.Weak([&main] { main.Module<cHero>().CommandDismissUnits(); }), 120);
+    ui::Confirm(main, question, main.Weak([&main] { main.Module<cCity>().CommandDismissUnits(); }), 120);
   });
   ui::SkinButton(window, "gui/buttons/logs/clear/*.gif", ask, closeButton.Position() - Point(29, 0),
                  _(&window, "Уволить юнитов для повторного найма"));

@@ -1,6 +1,7 @@
 #include "brindlefen/areas/city/cAchievementsTab.h"
 
 #include "brindlefen/areas/city/cAchievementPartsPanel.h"
+#include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
@@ -82,8 +83,8 @@ void cAchievementsTab::AskHowMany(const Half& half, const Value& record, const W
   const Value type = record["tid"];
   const Markup name = "<FONT COLOR='#FFE794' SIZE='+4'>" + NameOf("achievement", type) + "</FONT>";
   const auto send = Keep([this, isDonation = half.isDonation, type](double count) {
-    auto& hero = main_.Module<cHero>();
-    isDonation ? hero.CommandAltarSellAchievement(count, type) : hero.CommandAltarBuyAchievement(count, type);
+    auto& city = main_.Module<cCity>();
+    isDonation ? city.CommandAltarSellAchievement(count, type) : city.CommandAltarBuyAchievement(count, type);
   });
   const auto enable = Weak([opener] { opener->SetEnabled(true); });
   ui::ShowCentered(main_, New<cAchievementPartsPanel>(main_, {.question = _(this, half.question, {name}),

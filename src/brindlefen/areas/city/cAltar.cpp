@@ -2,6 +2,7 @@
 
 #include "brindlefen/areas/city/CityWidgets.h"
 #include "brindlefen/areas/city/cAchievementsTab.h"
+#include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/city/cMergeTab.h"
 #include "brindlefen/areas/city/cSacrificeTab.h"
 #include "brindlefen/areas/hero/cHero.h"
@@ -56,7 +57,7 @@ cAltar::cAltar(cMain& main, const Options& options) : cControlBase(main, options
   ui::CenterX(*tabs_, options.width);
   for (int id = 0; id < std::ssize(TABS); ++id) {
     tabs_->AddTab({.name = _(this, TABS[id].label),
-                   .callBack = Weak([this, id] { main_.Module<cHero>().CommandGetAltarTab(id); })});
+                   .callBack = Weak([this, id] { main_.Module<cCity>().CommandGetAltarTab(id); })});
     tabs_->SetTabContent(id, MakeTab(id));
   }
   tabs_->ShowTab(ALTART_TAB_ID_PASS_UNITS);

@@ -71,7 +71,7 @@ Ref<cControlBase> cCityMenu::MakeInfoButton(const InfoButton& info) {
   return button;
 }
 
-void cCityMenu::LeaveForMap() { main_.Module<cHero>().CommandToMap(); }
+void cCityMenu::LeaveForMap() { main_.Module<cCity>().CommandToMap(); }
 
 void cCityMenu::OpenArena() {
   const Ref<cControlBase> panel = main_.Module<cCity>().GetParts().arena.MakeArenaPanel();

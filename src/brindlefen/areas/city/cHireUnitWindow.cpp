@@ -1,6 +1,7 @@
 #include "brindlefen/areas/city/cHireUnitWindow.h"
 
 #include "brindlefen/areas/city/CityWidgets.h"
+#include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/city/cUnitStand.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cHeroArmy.h"
@@ -159,5 +160,5 @@ void cHireUnitWindow::SlideToMax() {
 
 void cHireUnitWindow::Hire() {
   okButton_->SetEnabled(false);
-  if (GetChange() != 0) main_.Module<cHero>().CommandSetUnitCount(currentUnit_, GetChange());
+  if (GetChange() != 0) main_.Module<cCity>().CommandSetUnitCount(currentUnit_, GetChange());
 }

@@ -1,6 +1,7 @@
 #include "brindlefen/areas/city/cMergeTab.h"
 
 #include "brindlefen/areas/city/AltarRules.h"
+#include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
@@ -123,7 +124,7 @@ void cMergeTab::AskToMerge() {
   const Callback<> enable = Weak([this] { SetButtonsEnabled(true); });
   const auto merge = Keep([this, ingredients, enable] {
     enable();
-    main_.Module<cHero>().CommandAltarTakeSphere(result_["tid"], ingredients);
+    main_.Module<cCity>().CommandAltarTakeSphere(result_["tid"], ingredients);
   });
   Ask(_(this, "Шанс на успех: %0%<br>Пробуем получить артефакт?", {chance_}), {300, 150}, merge, enable);
 }

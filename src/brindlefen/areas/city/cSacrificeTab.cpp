@@ -1,6 +1,7 @@
 #include "brindlefen/areas/city/cSacrificeTab.h"
 
 #include "brindlefen/areas/city/AltarRules.h"
+#include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
@@ -96,8 +97,8 @@ void cSacrificeTab::AskToSacrifice() {
   confirmButton_->SetEnabled(false);
   const double count = GetCount();
   const auto send = Keep([this, item = chosen_, count] {
-    auto& hero = main_.Module<cHero>();
-    isForTroops_ ? hero.CommandAltarPassUnits(item["tid"], count) : hero.CommandAltarPassItems(item["id"]);
+    auto& city = main_.Module<cCity>();
+    isForTroops_ ? city.CommandAltarPassUnits(item["tid"], count) : city.CommandAltarPassItems(item["id"]);
   });
   const Markup question =
       _(this, "Принести в жертву<br>%0 x%1<br>за %2 опыта?",

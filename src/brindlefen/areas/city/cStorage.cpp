@@ -1,6 +1,7 @@
 #include "brindlefen/areas/city/cStorage.h"
 
 #include "brindlefen/areas/city/CityWidgets.h"
+#include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/hero/cCountWindow.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/ItemCells.h"
@@ -148,11 +149,11 @@ void cStorage::ItemsStoreWindow(Type from, const Value& record) {
 }
 
 void cStorage::SendMove(Type from, const Value& id, double count) {
-  auto& hero = main_.Module<cHero>();
-  from == TYPE_HERO ? hero.CommandToStore(storageId_, id, count) : hero.CommandFromStore(storageId_, id, count);
+  auto& city = main_.Module<cCity>();
+  from == TYPE_HERO ? city.CommandToStore(storageId_, id, count) : city.CommandFromStore(storageId_, id, count);
 }
 
 void cStorage::AskToBuySlot() {
   main_.GetData()->MakeBuyDialog(_(this, "Купить место?\nза"), slotPrice_,
-                                 Weak([this] { main_.Module<cHero>().CommandBuyStore(storageId_); }));
+                                 Weak([this] { main_.Module<cCity>().CommandBuyStore(storageId_); }));
 }

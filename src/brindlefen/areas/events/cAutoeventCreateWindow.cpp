@@ -1,6 +1,7 @@
 #include "brindlefen/areas/events/cAutoeventCreateWindow.h"
 
 #include "brindlefen/areas/events/EventsUi.h"
+#include "brindlefen/areas/events/cHong.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
@@ -193,7 +194,7 @@ void cAutoeventCreateWindow::Confirm() {
                               .height = 200,
                               .isModal = true,
                               .OnOk = Weak([this, type, minLevel, maxLevel, item, count] {
-                                main_.Module<cHero>().CommandAutoeventCreateData(
+                                main_.Module<cHong>().CommandAutoeventCreateData(
                                     type["tid"].Text(), minLevel, maxLevel, item["id"], count, params_["i"]["adds"]);
                               })});
 }

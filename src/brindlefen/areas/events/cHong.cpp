@@ -200,3 +200,66 @@ void cHong::UpdateAttacksHistory(const Value& params) {
 }
 
 void cHong::AttackBattlesForHero(const Value& params) { cHongAttacksTab::ShowHeroBattles(main_, params); }
+
+void cHong::CommandAutoeventCreate(const Value& filter) {
+  main_.Module<cHero>().SendCommand(COMMAND_AUTOEVENT_CREATE, {{"adds", filter}});
+}
+
+void cHong::CommandAutoeventCreateData(const Value& type, const Value& minLevel, const Value& maxLevel,
+                                       const Value& rewardId, const Value& count, const Value& filter) {
+  main_.Module<cHero>().SendCommand(
+      COMMAND_AUTOEVENT_CREATE_DATA,
+      {{"taid", type}, {"lmin", minLevel}, {"lmax", maxLevel}, {"id", rewardId}, {"c", count}, {"adds", filter}});
+}
+
+void cHong::CommandAutoeventData(const Value& eventId, const Value& minLevel, const Value& maxLevel, const Value& race,
+                                 const Value& type) {
+  main_.Module<cHero>().SendCommand(
+      COMMAND_AUTOEVENT_GET_DATA,
+      {{"aid", eventId}, {"lmin", minLevel}, {"lmax", maxLevel}, {"tid", race}, {"pid", type}});
+}
+
+void cHong::CommandAutoeventInfo(const Value& eventId) {
+  main_.Module<cHero>().SendCommand(COMMAND_AUTOEVENT_GET_INFO, {{"aid", eventId}});
+}
+
+void cHong::CommandCreateVote(const Value& title, const Value& question, const Value& days, const Value& choices,
+                              const Value& answers) {
+  main_.Module<cHero>().SendCommand(COMMAND_CREATE_VOTE,
+                                    {{"t", title}, {"q", question}, {"d", days}, {"v", choices}, {"a", answers}});
+}
+
+void cHong::CommandFractionBonusGet(const Value& bonusId) {
+  main_.Module<cHero>().SendCommand(COMMAND_FRACTION_BONUS_GET, {{"eid", bonusId}});
+}
+
+void cHong::CommandFractionBonusLeaders(const Value& group) {
+  main_.Module<cHero>().SendCommand(COMMAND_FRACTION_BONUS_LEADERS, {{"t", group}});
+}
+
+void cHong::CommandFractionBonusPay(const Value& amount) {
+  main_.Module<cHero>().SendCommand(COMMAND_FRACTION_BONUS_PAY, {{"c", amount}});
+}
+
+void cHong::CommandGetHongAttacksHeroBattles(const Value& id, const Value& month, const Value& year) {
+  main_.Module<cHero>().SendCommand(COMMAND_HONG_ATTACKS_HERO_BATTLES, {{"id", id}, {"m", month}, {"y", year}});
+}
+
+void cHong::CommandGetHongAttacksHistory(const Value& data) {
+  main_.Module<cHero>().SendCommand(COMMAND_HONG_ATTACKS_HISTORY, data);
+}
+
+void cHong::CommandGetHongAttacksLeaders(const Value& tab, const Value& month, const Value& year, const Value& filter) {
+  main_.Module<cHero>().SendCommand(COMMAND_HONG_ATTACKS_LEADERS,
+                                    {{"t", tab}, {"m", month}, {"y", year}, {"adds", filter}});
+}
+
+void cHong::CommandNewVoteGetData() { main_.Module<cHero>().SendCommand(COMMAND_NEW_VOTE_GET_DATA); }
+
+void cHong::CommandVoteAdd(const Value& voteId, const Value& answers) {
+  main_.Module<cHero>().SendCommand(COMMAND_VOTE_ADD, {{"vid", voteId}, {"v", answers}});
+}
+
+void cHong::CommandVoteGetInfo(const Value& voteId) {
+  main_.Module<cHero>().SendCommand(COMMAND_VOTE_GET_INFO, {{"vid", voteId}});
+}

@@ -66,6 +66,39 @@ class cHong : public cModuleBase, public cHero::News {
   void Destroy();
   bool IsHong() const;
 
+  // The gong hall's commands, which the server takes on the hero module.
+  static constexpr auto COMMAND_AUTOEVENT_CREATE = "AutoeventCreate";
+  static constexpr auto COMMAND_AUTOEVENT_CREATE_DATA = "AutoeventCreateData";
+  static constexpr auto COMMAND_AUTOEVENT_GET_DATA = "AutoeventData";
+  static constexpr auto COMMAND_AUTOEVENT_GET_INFO = "AutoeventInfo";
+  static constexpr auto COMMAND_CREATE_VOTE = "CreateVote";
+  static constexpr auto COMMAND_FRACTION_BONUS_GET = "FractionBonusGet";
+  static constexpr auto COMMAND_FRACTION_BONUS_LEADERS = "FractionBonusLeaders";
+  static constexpr auto COMMAND_FRACTION_BONUS_PAY = "FractionBonusPay";
+  static constexpr auto COMMAND_HONG_ATTACKS_HERO_BATTLES = "HongAttacksHeroBattles";
+  static constexpr auto COMMAND_HONG_ATTACKS_HISTORY = "HongAttacksHistory";
+  static constexpr auto COMMAND_HONG_ATTACKS_LEADERS = "HongAttacksLeaders";
+  static constexpr auto COMMAND_NEW_VOTE_GET_DATA = "NewVoteGetData";
+  static constexpr auto COMMAND_VOTE_ADD = "VoteAdd";
+  static constexpr auto COMMAND_VOTE_GET_INFO = "VoteGetInfo";
+  void CommandAutoeventCreate(const Value& filter);
+  void CommandAutoeventCreateData(const Value& type, const Value& minLevel, const Value& maxLevel,
+                                  const Value& rewardId, const Value& count, const Value& filter);
+  void CommandAutoeventData(const Value& eventId, const Value& minLevel, const Value& maxLevel, const Value& race,
+                            const Value& type);
+  void CommandAutoeventInfo(const Value& eventId);
+  void CommandCreateVote(const Value& title, const Value& question, const Value& days, const Value& choices,
+                         const Value& answers);
+  void CommandFractionBonusGet(const Value& bonusId);
+  void CommandFractionBonusLeaders(const Value& group);
+  void CommandFractionBonusPay(const Value& amount);
+  void CommandGetHongAttacksHeroBattles(const Value& id, const Value& month, const Value& year);
+  void CommandGetHongAttacksHistory(const Value& data);
+  void CommandGetHongAttacksLeaders(const Value& tab, const Value& month, const Value& year, const Value& filter);
+  void CommandNewVoteGetData();
+  void CommandVoteAdd(const Value& voteId, const Value& answers);
+  void CommandVoteGetInfo(const Value& voteId);
+
  private:
   void MakeMainContainer();
   Ref<cControlBase> MakeMonstersAttacksContent(const Value& params);

@@ -76,7 +76,7 @@ cHongAttacksTab::cHongAttacksTab(cMain& main, const Value& params)
                        .content = New<cControlBase>(main_),
                        .callBack = Weak([this] {
                          Value data = {{"p", 0}, {"adds", GetAdds()}};
-                         main_.Module<cHero>().CommandGetHongAttacksHistory(data);
+                         main_.Module<cHong>().CommandGetHongAttacksHistory(data);
                        })});
   attackTabs_->ShowTab(cHong::ATTACKS_TAB_ID_LEADERS);
   // The lists open downwards over the inner tabs.
@@ -94,7 +94,7 @@ Value cHongAttacksTab::GetAdds() const {
 }
 
 void cHongAttacksTab::AskLeaders() {
-  main_.Module<cHero>().CommandGetHongAttacksLeaders(cHong::ATTACKS_TAB_ID_LEADERS, attackLeadersMonth_,
+  main_.Module<cHong>().CommandGetHongAttacksLeaders(cHong::ATTACKS_TAB_ID_LEADERS, attackLeadersMonth_,
                                                      attackLeadersYear_, GetAdds());
 }
 
@@ -187,7 +187,7 @@ void cHongAttacksTab::ShowLeadersPage(int page) {
                                            .skin = "gui/buttons/battle/view/",
                                            .tooltip = _(this, "Смотреть битвы"),
                                            .OnClick = Weak([this, heroId] {
-                                             main_.Module<cHero>().CommandGetHongAttacksHeroBattles(
+                                             main_.Module<cHong>().CommandGetHongAttacksHeroBattles(
                                                  heroId, attackLeadersMonth_, attackLeadersYear_);
                                            })});
     rows.push_back({ui::CellText(markup::Plain(place + 1)), hero, ui::CellText(NameOf("hero", leader["tid"])),
@@ -231,7 +231,7 @@ void cHongAttacksTab::MakeAttacksHistoryList(const Value& data) {
   const auto pager = panel->Add<cSimplePager>({.box = {.x = MARGIN, .y = title->Bottom(), .width = ATTACKS_WIDTH - 10},
                                                .OnClick = Weak([this](int page) {
                                                  Value request = {{"p", page - 1}, {"adds", GetAdds()}};
-                                                 main_.Module<cHero>().CommandGetHongAttacksHistory(request);
+                                                 main_.Module<cHong>().CommandGetHongAttacksHistory(request);
                                                })});
   pager->Show();
   pager->SetPageNumber(data["p"].Int() + 1);
@@ -288,7 +288,7 @@ void cHongAttacksTab::ChooseAttack(std::size_t row) {
     if (cell) cell->SetFilters(events::ChosenGlow());
   }
   Value request = {{"id", attackRows_[row].first}, {"adds", GetAdds()}};
-  main_.Module<cHero>().CommandGetHongAttacksHistory(request);
+  main_.Module<cHong>().CommandGetHongAttacksHistory(request);
 }
 
 void cHongAttacksTab::MakeAttacksHistoryHeroes(const Value& data) {

@@ -54,7 +54,7 @@ cHongAutoeventsTab::cHongAutoeventsTab(cMain& main, const Value& params)
   }),
                                            {onlyOpened_->Right() + MARGIN, 0});
   const auto create = events::SmallButton(*bar, _(this, "Создать"), 54,
-                                          Weak([this] { main_.Module<cHero>().CommandAutoeventCreate(GetAdds()); }),
+                                          Weak([this] { main_.Module<cHong>().CommandAutoeventCreate(GetAdds()); }),
                                           {refresh->Right() + MARGIN, 0});
   // What the statistics should show is not decided yet.
   ui::SkinButton(*bar, "gui/buttons/help/", {}, {create->Right() + MARGIN, 0}, _(this, "Статистика"));
@@ -129,7 +129,7 @@ void cHongAutoeventsTab::Choose(std::size_t row) {
   }
   chosen_ = row;
   if (const Ref<DisplayObject> shown = list->MadeRow(static_cast<int>(row))) shown->SetFilters(events::ChosenGlow());
-  main_.Module<cHero>().CommandAutoeventInfo(events_[static_cast<int>(row)]["aid"]);
+  main_.Module<cHong>().CommandAutoeventInfo(events_[static_cast<int>(row)]["aid"]);
 }
 
 void cHongAutoeventsTab::ShowInfo(const Value& info) {
@@ -176,7 +176,7 @@ void cHongAutoeventsTab::ShowInfo(const Value& info) {
              }));
   }
   const auto ok = ui::OkButton(*body, Weak([this] {
-    main_.Module<cHero>().CommandAutoeventData(infoId_, LevelOf(*minLevel_), LevelOf(*maxLevel_), heroType_->GetId(),
+    main_.Module<cHong>().CommandAutoeventData(infoId_, LevelOf(*minLevel_), LevelOf(*maxLevel_), heroType_->GetId(),
                                                indicator_->GetId());
   }));
   ok->MoveTo(Round((width - ok->Width()) / 2), maxLevel_->Bottom() + MARGIN);

@@ -1,6 +1,7 @@
 #include "brindlefen/areas/events/cHongBonusesTab.h"
 
 #include "brindlefen/areas/events/EventsUi.h"
+#include "brindlefen/areas/events/cHong.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
@@ -107,7 +108,7 @@ void cHongBonusesTab::Donate(double amount) {
                               .width = 300,
                               .height = 150,
                               .isModal = true,
-                              .OnOk = Weak([this, amount] { main_.Module<cHero>().CommandFractionBonusPay(amount); })});
+                              .OnOk = Weak([this, amount] { main_.Module<cHong>().CommandFractionBonusPay(amount); })});
 }
 
 void cHongBonusesTab::MakeBonuses(cControlBase& area, const Value& params) {
@@ -157,7 +158,7 @@ Ref<cControlBase> cHongBonusesTab::MakeFractionBonusVariant(const Value& bonus, 
                          .width = 300,
                          .height = 150,
                          .isModal = true,
-                         .OnOk = Weak([this, type] { main_.Module<cHero>().CommandFractionBonusGet(type.Number()); })});
+                         .OnOk = Weak([this, type] { main_.Module<cHong>().CommandFractionBonusGet(type.Number()); })});
   }));
   take->MoveTo(Round((width - take->Width()) / 2), terms->Bottom() + 10);
   if (level_ < bonus["l"].Number() || fid_.Int(-2) != fraction) take->SetEnabled(false);
@@ -182,7 +183,7 @@ void cHongBonusesTab::MakeLeaders(cControlBase& area, const Value& rows) {
                                   .checked = LEADERS_NOW,
                                   .Callback = Weak([this] {
                                     if (leadersGroup_)
-                                      main_.Module<cHero>().CommandFractionBonusLeaders(leadersGroup_->GetValue());
+                                      main_.Module<cHong>().CommandFractionBonusLeaders(leadersGroup_->GetValue());
                                   })});
     made->ShowGroup();
     return made;

@@ -39,7 +39,7 @@ cHongVotesTab::cHongVotesTab(cMain& main, const Value& params)
       0, HEAD_WIDTH);
   intro->SetX((events::TAB_WIDTH - HEAD_WIDTH) / 2);
   const auto create = events::SmallButton(*this, _(this, "Создать"), 54,
-                                          Weak([this] { main_.Module<cHero>().CommandNewVoteGetData(); }), {MARGIN, 0});
+                                          Weak([this] { main_.Module<cHong>().CommandNewVoteGetData(); }), {MARGIN, 0});
 
   const Value adds = params["adds"];
   const auto filter = Weak([this] { main_.Module<cHero>().CommandGetHongTab(cHong::HONG_TAB_ID_VOTES, GetAdds()); });
@@ -69,7 +69,7 @@ cHongVotesTab::cHongVotesTab(cMain& main, const Value& params)
        .textSize = 14,
        .lineHeight = 22});
   list->On(cScrollArea::CHOICE_VALUE, Weak([this, list = WeakRef<cScrollArea>(list)] {
-             if (list) main_.Module<cHero>().CommandVoteGetInfo(list->GetParams()["id"]);
+             if (list) main_.Module<cHong>().CommandVoteGetInfo(list->GetParams()["id"]);
            }));
   const double detailsTop = listArea->Bottom() + MARGIN;
   t_container_ =
@@ -229,7 +229,7 @@ void cHongVotesTab::Vote() {
                        .width = 350,
                        .height = 150,
                        .isModal = true,
-                       .OnOk = Weak([this, voteId, chosen] { main_.Module<cHero>().CommandVoteAdd(voteId, chosen); })});
+                       .OnOk = Weak([this, voteId, chosen] { main_.Module<cHong>().CommandVoteAdd(voteId, chosen); })});
 }
 
 markup::ListBlock cHongVotesTab::OpenVotesBlock(const Value& list) {

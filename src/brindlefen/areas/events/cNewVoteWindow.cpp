@@ -1,6 +1,7 @@
 #include "brindlefen/areas/events/cNewVoteWindow.h"
 
 #include "brindlefen/areas/events/EventsUi.h"
+#include "brindlefen/areas/events/cHong.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/Grouped.h"
@@ -109,7 +110,7 @@ void cNewVoteWindow::Confirm() {
   }
   cDialog::ShowDialog(
       main_, {.text = text, .width = 500, .height = 450, .isModalFull = true, .OnOk = Weak([this, form] {
-                                                                                main_.Module<cHero>().CommandCreateVote(
+                                                                                main_.Module<cHong>().CommandCreateVote(
                                                                                     form.title, form.question,
                                                                                     form.days, form.choices,
                                                                                     form.answers);

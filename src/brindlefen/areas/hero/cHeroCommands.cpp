@@ -80,8 +80,6 @@ void cHeroCommands::CommandItemActionRepair(const Value& container, const Value&
   SendCommand(COMMAND_ITEM_ACTION_REPAIR, {{"from", container}, {"id", id}});
 }
 
-void cHeroCommands::CommandViewBattle(const Value& id) { SendCommand(COMMAND_VIEW_BATTLE, {{"id", id}}); }
-
 void cHeroCommands::CommandSetUnitSlot(const Value& id, const Value& from, const Value& to, const Value& count) {
   SendCommand(COMMAND_SET_UNIT_SLOT, {{"id", id}, {"from", from}, {"to", to}, {"c", count}});
 }
@@ -98,15 +96,7 @@ void cHeroCommands::CommandHealByScroll(const Value& stackId, const Value& scrol
   SendCommand(COMMAND_UNIT_ACTION_HEAL, {{"uid", stackId}, {"iid", scrollType}, {"c", count}});
 }
 
-void cHeroCommands::CommandSetUnitCount(const Value& unitType, const Value& change) {
-  SendCommand(COMMAND_SET_UNITS_COUNT, {{"tid", unitType}, {"c", change}});
-}
-
-void cHeroCommands::CommandDismissUnits() { SendCommand(COMMAND_DISMISS_UNITS); }
-
 void cHeroCommands::CommandClearTactic() { SendCommand(COMMAND_CLEAR_TACTIC); }
-
-void cHeroCommands::CommandToMap() { SendCommand(COMMAND_TO_MAP); }
 
 void cHeroCommands::CommandLearnSkill(const Value& id) { SendCommand(COMMAND_LEARN_SKILL, {{"id", id}}); }
 
@@ -214,8 +204,6 @@ void cHeroCommands::CommandFromBag(const Value& bagId, const Value& id) {
 
 void cHeroCommands::CommandFromBagAll(const Value& bagId) { SendCommand(COMMAND_FROM_BAG_ALL, {{"bid", bagId}}); }
 
-void cHeroCommands::CommandGetItemOwners(const Value& id) { SendCommand(COMMAND_GET_ITEM_OWNERS, {{"id", id}}); }
-
 void cHeroCommands::CommandGetShortcut() { SendCommand(COMMAND_SHORTCUT_GET); }
 
 void cHeroCommands::CommandForShortcut() { SendCommand(COMMAND_SHORTCUT_FOR, {{"t", 0}}); }
@@ -258,18 +246,6 @@ void cHeroCommands::CommandExchangeList(const Value& id, const Value& dialogId) 
 
 void cHeroCommands::CommandExchange(const Value& id) { SendCommand(COMMAND_EXCHANGE, {{"id", id}}); }
 
-void cHeroCommands::CommandToStore(const Value& storageId, const Value& id, const Value& count) {
-  SendCommand(COMMAND_TO_STORE, {{"sid", storageId}, {"id", id}, {"c", count}});
-}
-
-void cHeroCommands::CommandFromStore(const Value& storageId, const Value& id, const Value& count) {
-  SendCommand(COMMAND_FROM_STORE, {{"sid", storageId}, {"id", id}, {"c", count}});
-}
-
-void cHeroCommands::CommandBuyStore(const Value& storageId) { SendCommand(COMMAND_BUY_STORE, {{"sid", storageId}}); }
-
-void cHeroCommands::CommandGetGifts(const Value& recipient) { SendCommand(COMMAND_GET_GIFTS, {{"n", recipient}}); }
-
 void cHeroCommands::CommandGift(const Value& id, const Value& recipient, const Value& text) {
   SendCommand(COMMAND_GIFT, {{"id", id}, {"n", recipient}, {"t", text}});
 }
@@ -288,45 +264,11 @@ void cHeroCommands::CommandReborn(const Value& portrait, const Value& currency) 
   SendCommand(COMMAND_REBORN, {{"id", portrait}, {"t", currency}});
 }
 
-void cHeroCommands::CommandCheckHero(const Value& heroId) { SendCommand(COMMAND_CHECK_HERO, {{"hid", heroId}}); }
-
-void cHeroCommands::CommandGetPosts(const Value& folder) { SendCommand(COMMAND_GET_POSTS, {{"f", folder}}); }
-
-void cHeroCommands::CommandGetPost(const Value& folder, const Value& id) {
-  SendCommand(COMMAND_GET_POST, {{"f", folder}, {"id", id}});
-}
-
-void cHeroCommands::CommandSendPost(const Value& addressee, const Value& clanId, const Value& subject,
-                                    const Value& body, const Value& answeredId) {
-  SendCommand(COMMAND_SEND_POST,
-              {{"hname", addressee}, {"cid", clanId}, {"t", subject}, {"b", body}, {"r", answeredId}});
-}
-
-void cHeroCommands::CommandDeletePost(const Value& folder, const Value& id) {
-  SendCommand(COMMAND_DELETE_POST, {{"f", folder}, {"id", id}});
-}
-
-void cHeroCommands::CommandToArchive(const Value& id) { SendCommand(COMMAND_TO_ARCHIVE, {{"id", id}}); }
-
-void cHeroCommands::CommandPartyInvite(const Value& heroName) { SendCommand(COMMAND_PARTY_INVITE, {{"h", heroName}}); }
-
 void cHeroCommands::CommandPartyJoin(const Value& partyId) { SendCommand(COMMAND_PARTY_JOIN, {{"pid", partyId}}); }
 
 void cHeroCommands::CommandPartyReject(const Value& partyId) { SendCommand(COMMAND_PARTY_REJECT, {{"pid", partyId}}); }
 
 void cHeroCommands::CommandPartyInfo() { SendCommand(COMMAND_PARTY_INFO, {{"pid", GetHeroPartyId()}}); }
-
-void cHeroCommands::CommandPartyExit() { SendCommand(COMMAND_PARTY_EXIT, {{"pid", GetHeroPartyId()}}); }
-
-void cHeroCommands::CommandPartyDismiss() { SendCommand(COMMAND_PARTY_DISMISS, {{"pid", GetHeroPartyId()}}); }
-
-void cHeroCommands::CommandPartyKick(const Value& heroId) {
-  SendCommand(COMMAND_PARTY_KICK, {{"pid", GetHeroPartyId()}, {"hid", heroId}});
-}
-
-void cHeroCommands::CommandMentoringInvite(const Value& heroName) {
-  SendCommand(COMMAND_MENTORING_INVITE, {{"h", heroName}});
-}
 
 void cHeroCommands::CommandMentoringAccept(const Value& mentorId) {
   SendCommand(COMMAND_MENTORING_ACCEPT, {{"hid", mentorId}});
@@ -342,61 +284,6 @@ void cHeroCommands::CommandMentoringBreakByMentor(const Value& studentId) {
 
 void cHeroCommands::CommandMentoringBreakByStudent() { SendCommand(COMMAND_MENTORING_BREAK_BY_STUDENT); }
 
-void cHeroCommands::CommandGetAltarTab(const Value& tab) { SendCommand(COMMAND_GET_ALTAR_TAB, {{"t", tab}}); }
-
-void cHeroCommands::CommandAltarPassUnits(const Value& unitType, const Value& count) {
-  SendCommand(COMMAND_ALTAR_PASS_UNITS, {{"tid", unitType}, {"c", count}});
-}
-
-void cHeroCommands::CommandAltarPassItems(const Value& id) { SendCommand(COMMAND_ALTAR_PASS_ITEMS, {{"id", id}}); }
-
-void cHeroCommands::CommandAltarTakeSphere(const Value& itemType, const Value& ingredients) {
-  SendCommand(COMMAND_ALTAR_TAKE_SPHERE, {{"tid", itemType}, {"l", ingredients}});
-}
-
-void cHeroCommands::CommandAltarSellAchievement(const Value& count, const Value& id) {
-  SendCommand(COMMAND_ALTAR_SELL_ACHIEVEMENT, {{"c", count}, {"id", id}});
-}
-
-void cHeroCommands::CommandAltarBuyAchievement(const Value& count, const Value& id) {
-  SendCommand(COMMAND_ALTAR_BUY_ACHIEVEMENT, {{"c", count}, {"id", id}});
-}
-
-void cHeroCommands::CommandGetTacticBattles(const Value& data) {
-  SendCommand(COMMAND_GET_TACTIC_BATTLES,
-              {{"id", data["id"]}, {"m", data["month"]}, {"y", data["year"]}, {"p", data["p"].Number() - 1}});
-}
-
-void cHeroCommands::CommandGetTacticHeroArmy() { SendCommand(COMMAND_GET_TACTIC_HERO_ARMY); }
-
-void cHeroCommands::CommandSetTacticHeroArmy(const Value& stacks) {
-  SendCommand(COMMAND_SET_TACTIC_HERO_ARMY, {{"a", stacks}});
-}
-
-void cHeroCommands::CommandGetTacticHeroSkills() { SendCommand(COMMAND_GET_TACTIC_HERO_SKILLS); }
-
-void cHeroCommands::CommandSetTacticHeroSkills(const Value& skills) {
-  SendCommand(COMMAND_SET_TACTIC_HERO_SKILLS, {{"s", skills}});
-}
-
-void cHeroCommands::CommandGetTacticHeroSpells() { SendCommand(COMMAND_GET_TACTIC_HERO_SPELLS); }
-
-void cHeroCommands::CommandSetTacticHeroSpells(const Value& spells) {
-  SendCommand(COMMAND_SET_TACTIC_HERO_SPELLS, {{"s", spells}});
-}
-
-void cHeroCommands::CommandGetTacticHeroItems() { SendCommand(COMMAND_GET_TACTIC_HERO_ITEMS); }
-
-void cHeroCommands::CommandSetTacticHeroItems(const Value& items) {
-  SendCommand(COMMAND_SET_TACTIC_HERO_ITEMS, {{"i", items}});
-}
-
-void cHeroCommands::CommandGetTacticHeroOthers() { SendCommand(COMMAND_GET_TACTIC_HERO_OTHERS); }
-
-void cHeroCommands::CommandSetTacticHeroOthers(const Value& spec) {
-  SendCommand(COMMAND_SET_TACTIC_HERO_OTHERS, {{"s", spec}});
-}
-
 void cHeroCommands::CommandGetHongTab(const Value& tab, const Value& filter) {
   SendCommand(COMMAND_GET_HONG_TAB, {{"t", tab}, {"adds", filter}});
 }
@@ -404,63 +291,6 @@ void cHeroCommands::CommandGetHongTab(const Value& tab, const Value& filter) {
 void cHeroCommands::CommandGetOpenEventsList(const Value& type) {
   SendCommand(COMMAND_GET_OPEN_EVENTS_LIST, {{"t", type}});
 }
-
-void cHeroCommands::CommandVoteGetInfo(const Value& voteId) { SendCommand(COMMAND_VOTE_GET_INFO, {{"vid", voteId}}); }
-
-void cHeroCommands::CommandVoteAdd(const Value& voteId, const Value& answers) {
-  SendCommand(COMMAND_VOTE_ADD, {{"vid", voteId}, {"v", answers}});
-}
-
-void cHeroCommands::CommandNewVoteGetData() { SendCommand(COMMAND_NEW_VOTE_GET_DATA); }
-
-void cHeroCommands::CommandCreateVote(const Value& title, const Value& question, const Value& days,
-                                      const Value& choices, const Value& answers) {
-  SendCommand(COMMAND_CREATE_VOTE, {{"t", title}, {"q", question}, {"d", days}, {"v", choices}, {"a", answers}});
-}
-
-void cHeroCommands::CommandFractionBonusPay(const Value& amount) {
-  SendCommand(COMMAND_FRACTION_BONUS_PAY, {{"c", amount}});
-}
-
-void cHeroCommands::CommandFractionBonusGet(const Value& bonusId) {
-  SendCommand(COMMAND_FRACTION_BONUS_GET, {{"eid", bonusId}});
-}
-
-void cHeroCommands::CommandFractionBonusLeaders(const Value& group) {
-  SendCommand(COMMAND_FRACTION_BONUS_LEADERS, {{"t", group}});
-}
-
-void cHeroCommands::CommandAutoeventInfo(const Value& eventId) {
-  SendCommand(COMMAND_AUTOEVENT_GET_INFO, {{"aid", eventId}});
-}
-
-void cHeroCommands::CommandAutoeventData(const Value& eventId, const Value& minLevel, const Value& maxLevel,
-                                         const Value& race, const Value& type) {
-  SendCommand(COMMAND_AUTOEVENT_GET_DATA,
-              {{"aid", eventId}, {"lmin", minLevel}, {"lmax", maxLevel}, {"tid", race}, {"pid", type}});
-}
-
-void cHeroCommands::CommandAutoeventCreate(const Value& filter) {
-  SendCommand(COMMAND_AUTOEVENT_CREATE, {{"adds", filter}});
-}
-
-void cHeroCommands::CommandAutoeventCreateData(const Value& type, const Value& minLevel, const Value& maxLevel,
-                                               const Value& rewardId, const Value& count, const Value& filter) {
-  SendCommand(
-      COMMAND_AUTOEVENT_CREATE_DATA,
-      {{"taid", type}, {"lmin", minLevel}, {"lmax", maxLevel}, {"id", rewardId}, {"c", count}, {"adds", filter}});
-}
-
-void cHeroCommands::CommandGetHongAttacksLeaders(const Value& tab, const Value& month, const Value& year,
-                                                 const Value& filter) {
-  SendCommand(COMMAND_HONG_ATTACKS_LEADERS, {{"t", tab}, {"m", month}, {"y", year}, {"adds", filter}});
-}
-
-void cHeroCommands::CommandGetHongAttacksHeroBattles(const Value& id, const Value& month, const Value& year) {
-  SendCommand(COMMAND_HONG_ATTACKS_HERO_BATTLES, {{"id", id}, {"m", month}, {"y", year}});
-}
-
-void cHeroCommands::CommandGetHongAttacksHistory(const Value& data) { SendCommand(COMMAND_HONG_ATTACKS_HISTORY, data); }
 
 void cHeroCommands::CommandBotCheck(const Value& id, const Value& number, const Value& answer) {
   SendCommand(COMMAND_BOT_CHECK, {{"id", id}, {"t", number}, {"a", answer}});

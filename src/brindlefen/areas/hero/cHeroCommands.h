@@ -28,16 +28,12 @@ class cHeroCommands : public cHeroState {
   static constexpr auto COMMAND_ITEM_ACTION_POST = "ItemPost";
   static constexpr auto COMMAND_ITEM_ACTION_USE = "ItemUse";
   static constexpr auto COMMAND_ITEM_ACTION_REPAIR = "ItemRepair";
-  static constexpr auto COMMAND_VIEW_BATTLE = "ViewBattle";
 
   static constexpr auto COMMAND_SET_UNIT_SLOT = "SetUnitSlot";
   static constexpr auto COMMAND_UNIT_ACTION_PACK = "UnitPack";
   static constexpr auto COMMAND_UNIT_ACTION_HEAL_SCROLL = "GetHealScroll";
   static constexpr auto COMMAND_UNIT_ACTION_HEAL = "HealByScroll";
-  static constexpr auto COMMAND_SET_UNITS_COUNT = "SetUnitsCount";
-  static constexpr auto COMMAND_DISMISS_UNITS = "ClearArmy";
   static constexpr auto COMMAND_CLEAR_TACTIC = "ClearTactic";
-  static constexpr auto COMMAND_TO_MAP = "ToMap";
   static constexpr auto COMMAND_LEARN_SKILL = "LearnSkill";
   static constexpr auto COMMAND_CLEAR_SKILLS = "ClearSkills";
   static constexpr auto COMMAND_TAKE_SPELL = "TakeSpell";
@@ -72,7 +68,6 @@ class cHeroCommands : public cHeroState {
   static constexpr auto COMMAND_TO_BAG_ALL = "ToBagAll";
   static constexpr auto COMMAND_FROM_BAG = "FromBag";
   static constexpr auto COMMAND_FROM_BAG_ALL = "FromBagAll";
-  static constexpr auto COMMAND_GET_ITEM_OWNERS = "GetItemOwners";
   static constexpr auto COMMAND_SHORTCUT_GET = "GetShortcuts";
   static constexpr auto COMMAND_SHORTCUT_FOR = "ForShortcut";
   static constexpr auto COMMAND_SHORTCUT_ADD = "AddShortcut";
@@ -89,68 +84,22 @@ class cHeroCommands : public cHeroState {
   static constexpr auto COMMAND_REQUEST = "Request";
   static constexpr auto COMMAND_EXCHANGE_LIST = "ExchangeList";
   static constexpr auto COMMAND_EXCHANGE = "Exchange";
-  static constexpr auto COMMAND_TO_STORE = "ToStore";
-  static constexpr auto COMMAND_FROM_STORE = "FromStore";
-  static constexpr auto COMMAND_BUY_STORE = "BuyStore";
-  static constexpr auto COMMAND_GET_GIFTS = "GetGifts";
   static constexpr auto COMMAND_GIFT = "Gift";
   static constexpr auto COMMAND_UNGIFT = "UnGift";
   static constexpr auto COMMAND_RETURN_CLANITEM = "ReturnClanitem";
   static constexpr auto COMMAND_REROLL = "Reroll";
   static constexpr auto COMMAND_REBORN = "Reborn";
-  static constexpr auto COMMAND_CHECK_HERO = "CheckHero";
 
-  static constexpr auto COMMAND_GET_POSTS = "GetPosts";
-  static constexpr auto COMMAND_GET_POST = "GetPost";
-  static constexpr auto COMMAND_SEND_POST = "SendPost";
-  static constexpr auto COMMAND_DELETE_POST = "DeletePost";
-  static constexpr auto COMMAND_TO_ARCHIVE = "ToArchive";
-  static constexpr auto COMMAND_PARTY_INVITE = "PartyInvite";
   static constexpr auto COMMAND_PARTY_JOIN = "PartyJoin";
   static constexpr auto COMMAND_PARTY_REJECT = "PartyReject";
   static constexpr auto COMMAND_PARTY_INFO = "PartyInfo";
-  static constexpr auto COMMAND_PARTY_EXIT = "PartyExit";
-  static constexpr auto COMMAND_PARTY_DISMISS = "PartyDismiss";
-  static constexpr auto COMMAND_PARTY_KICK = "PartyKick";
-  static constexpr auto COMMAND_MENTORING_INVITE = "MentoringInvite";
   static constexpr auto COMMAND_MENTORING_ACCEPT = "MentoringAccept";
   static constexpr auto COMMAND_MENTORING_REJECT = "MentoringReject";
   static constexpr auto COMMAND_MENTORING_BREAK_BY_MENTOR = "MentoringBreakByMentor";
   static constexpr auto COMMAND_MENTORING_BREAK_BY_STUDENT = "MentoringBreakByStudent";
 
-  static constexpr auto COMMAND_GET_ALTAR_TAB = "GetAltarTab";
-  static constexpr auto COMMAND_ALTAR_PASS_UNITS = "AltarPassUnits";
-  static constexpr auto COMMAND_ALTAR_PASS_ITEMS = "AltarPassItems";
-  static constexpr auto COMMAND_ALTAR_TAKE_SPHERE = "AltarTakeSphere";
-  static constexpr auto COMMAND_ALTAR_SELL_ACHIEVEMENT = "AltarSellAchievement";
-  static constexpr auto COMMAND_ALTAR_BUY_ACHIEVEMENT = "AltarBuyAchievement";
-  static constexpr auto COMMAND_GET_TACTIC_BATTLES = "GetTacticBattles";
-  static constexpr auto COMMAND_GET_TACTIC_HERO_ARMY = "GetTacticHeroArmy";
-  static constexpr auto COMMAND_SET_TACTIC_HERO_ARMY = "SetTacticHeroArmy";
-  static constexpr auto COMMAND_GET_TACTIC_HERO_SKILLS = "GetTacticHeroSkills";
-  static constexpr auto COMMAND_SET_TACTIC_HERO_SKILLS = "SetTacticHeroSkills";
-  static constexpr auto COMMAND_GET_TACTIC_HERO_SPELLS = "GetTacticHeroSpells";
-  static constexpr auto COMMAND_SET_TACTIC_HERO_SPELLS = "SetTacticHeroSpells";
-  static constexpr auto COMMAND_GET_TACTIC_HERO_ITEMS = "GetTacticHeroItems";
-  static constexpr auto COMMAND_SET_TACTIC_HERO_ITEMS = "SetTacticHeroItems";
-  static constexpr auto COMMAND_GET_TACTIC_HERO_OTHERS = "GetTacticHeroOthers";
-  static constexpr auto COMMAND_SET_TACTIC_HERO_OTHERS = "SetTacticHeroOthers";
   static constexpr auto COMMAND_GET_HONG_TAB = "GetHongTab";
   static constexpr auto COMMAND_GET_OPEN_EVENTS_LIST = "GetOpenEventsList";
-  static constexpr auto COMMAND_VOTE_GET_INFO = "VoteGetInfo";
-  static constexpr auto COMMAND_VOTE_ADD = "VoteAdd";
-  static constexpr auto COMMAND_NEW_VOTE_GET_DATA = "NewVoteGetData";
-  static constexpr auto COMMAND_CREATE_VOTE = "CreateVote";
-  static constexpr auto COMMAND_FRACTION_BONUS_PAY = "FractionBonusPay";
-  static constexpr auto COMMAND_FRACTION_BONUS_GET = "FractionBonusGet";
-  static constexpr auto COMMAND_FRACTION_BONUS_LEADERS = "FractionBonusLeaders";
-  static constexpr auto COMMAND_AUTOEVENT_GET_INFO = "AutoeventInfo";
-  static constexpr auto COMMAND_AUTOEVENT_GET_DATA = "AutoeventData";
-  static constexpr auto COMMAND_AUTOEVENT_CREATE = "AutoeventCreate";
-  static constexpr auto COMMAND_AUTOEVENT_CREATE_DATA = "AutoeventCreateData";
-  static constexpr auto COMMAND_HONG_ATTACKS_LEADERS = "HongAttacksLeaders";
-  static constexpr auto COMMAND_HONG_ATTACKS_HERO_BATTLES = "HongAttacksHeroBattles";
-  static constexpr auto COMMAND_HONG_ATTACKS_HISTORY = "HongAttacksHistory";
 
   static constexpr auto COMMAND_BOT_CHECK = "BotCheck";
   static constexpr auto COMMAND_BOT_CCHECK = "BotCCheck";
@@ -181,17 +130,13 @@ class cHeroCommands : public cHeroState {
   void CommandItemActionPost(const Value& container, const Value& id, const Value& count);
   void CommandItemActionUse(const Value& container, const Value& id, const Value& count, const Value& extras = {});
   void CommandItemActionRepair(const Value& container, const Value& id);
-  void CommandViewBattle(const Value& id);
 
   // The army, skills, perks, spells and saved sets. Sets count from 1.
   void CommandSetUnitSlot(const Value& id, const Value& from, const Value& to, const Value& count = 0);
   void CommandUnitPack(const Value& id, const Value& count);
   void CommandGetHealScroll(const Value& slot, const Value& id);
   void CommandHealByScroll(const Value& stackId, const Value& scrollType, const Value& count);
-  void CommandSetUnitCount(const Value& unitType, const Value& change);
-  void CommandDismissUnits();
   void CommandClearTactic();
-  void CommandToMap();
   void CommandLearnSkill(const Value& id);
   void CommandClearSkills();
   void CommandTakeSpell(const Value& count, const Value& id);
@@ -227,7 +172,6 @@ class cHeroCommands : public cHeroState {
   void CommandToBagAll(const Value& bagId);
   void CommandFromBag(const Value& bagId, const Value& id);
   void CommandFromBagAll(const Value& bagId);
-  void CommandGetItemOwners(const Value& id);
   void CommandGetShortcut();
   void CommandForShortcut();
   void CommandAddShortcut(const Value& id);
@@ -245,76 +189,26 @@ class cHeroCommands : public cHeroState {
   void CommandRequest(const Value& id, const Value& answer);
   void CommandExchangeList(const Value& id, const Value& dialogId);
   void CommandExchange(const Value& id);
-  void CommandToStore(const Value& storageId, const Value& id, const Value& count);
-  void CommandFromStore(const Value& storageId, const Value& id, const Value& count);
-  void CommandBuyStore(const Value& storageId);
-  void CommandGetGifts(const Value& recipient);
   void CommandGift(const Value& id, const Value& recipient, const Value& text);
   void CommandUnGift(const Value& id, const Value& toolId, const Value& removeSignature);
   void CommandReturnClanItem(const Value& id, const Value& scroll, const Value& entryParams);
   void CommandReroll();
   void CommandReborn(const Value& portrait, const Value& currency);
-  void CommandCheckHero(const Value& heroId);
 
   // Mail, party and mentoring.
-  void CommandGetPosts(const Value& folder);
-  void CommandGetPost(const Value& folder, const Value& id);
-  void CommandSendPost(const Value& addressee, const Value& clanId, const Value& subject, const Value& body,
-                       const Value& answeredId);
-  void CommandDeletePost(const Value& folder, const Value& id);
-  void CommandToArchive(const Value& id);
-  void CommandPartyInvite(const Value& heroName);
   void CommandPartyJoin(const Value& partyId);
   void CommandPartyReject(const Value& partyId);
   void CommandPartyInfo();
-  void CommandPartyExit();
-  void CommandPartyDismiss();
-  void CommandPartyKick(const Value& heroId);
-  void CommandMentoringInvite(const Value& heroName);
   void CommandMentoringAccept(const Value& mentorId);
   void CommandMentoringReject(const Value& mentorId);
   void CommandMentoringBreakByMentor(const Value& studentId);
   void CommandMentoringBreakByStudent();
 
   // The altar, the Tactics arena and the gong hall.
-  void CommandGetAltarTab(const Value& tab);
-  void CommandAltarPassUnits(const Value& unitType, const Value& count);
-  void CommandAltarPassItems(const Value& id);
-  void CommandAltarTakeSphere(const Value& itemType, const Value& ingredients);
-  void CommandAltarSellAchievement(const Value& count, const Value& id);
-  void CommandAltarBuyAchievement(const Value& count, const Value& id);
   // Takes `id`, `month`, `year` and the page `p`, counted from 1.
-  void CommandGetTacticBattles(const Value& data);
-  void CommandGetTacticHeroArmy();
-  void CommandSetTacticHeroArmy(const Value& stacks);
-  void CommandGetTacticHeroSkills();
-  void CommandSetTacticHeroSkills(const Value& skills);
-  void CommandGetTacticHeroSpells();
-  void CommandSetTacticHeroSpells(const Value& spells);
-  void CommandGetTacticHeroItems();
-  void CommandSetTacticHeroItems(const Value& items);
-  void CommandGetTacticHeroOthers();
-  void CommandSetTacticHeroOthers(const Value& spec);
   void CommandGetHongTab(const Value& tab, const Value& filter = {});
   void CommandGetOpenEventsList(const Value& type);
-  void CommandVoteGetInfo(const Value& voteId);
-  void CommandVoteAdd(const Value& voteId, const Value& answers);
-  void CommandNewVoteGetData();
-  void CommandCreateVote(const Value& title, const Value& question, const Value& days, const Value& choices,
-                         const Value& answers);
-  void CommandFractionBonusPay(const Value& amount);
-  void CommandFractionBonusGet(const Value& bonusId);
-  void CommandFractionBonusLeaders(const Value& group);
-  void CommandAutoeventInfo(const Value& eventId);
-  void CommandAutoeventData(const Value& eventId, const Value& minLevel, const Value& maxLevel, const Value& race,
-                            const Value& type);
-  void CommandAutoeventCreate(const Value& filter);
-  void CommandAutoeventCreateData(const Value& type, const Value& minLevel, const Value& maxLevel,
-                                  const Value& rewardId, const Value& count, const Value& filter);
-  void CommandGetHongAttacksLeaders(const Value& tab, const Value& month, const Value& year, const Value& filter);
-  void CommandGetHongAttacksHeroBattles(const Value& id, const Value& month, const Value& year);
   // Takes `adds`, and either the page `p`, counted from 0, or the `id` of an attack.
-  void CommandGetHongAttacksHistory(const Value& data);
 
   // Anti-automation checks.
   void CommandBotCheck(const Value& id, const Value& number, const Value& answer);

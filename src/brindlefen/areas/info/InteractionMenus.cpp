@@ -69,9 +69,10 @@ Elements PlayerEntries(cMain& main, const HeroMenuOptions& options) {
     main.Module<cMessageBar>().GetPost().ShowNewPostWindow({{"hname", name}});
   }));
   add("Подарить подарок", hero.GetHeroType() != cHero::HERO_TYPE_TACTIC,
-      main.Weak([&hero, name] { hero.CommandGetGifts(name); }));
-  add("Пригласить в партию", options.party && isCommon,
-      Invitation(main, name, "в партию", main.Weak([&hero, name] { hero.CommandPartyInvite(name); })));
+      main.Weak([&main, name] { main.Module<cHeroData>().CommandGetGifts(name); }));
+  add("Пригласить в партию", options.party && isCommon, Invitation(main, name, "в партию", main.Weak([&main, name] {
+        main.Module<cHeroData>().CommandPartyInvite(name);
+      })));
   add("Пригласить в клан", options.clan && isCommon && hero.GetHeroClanId() != 0,
       Invitation(main, name, "в клан",
                  main.Weak([&main, name] { main.Module<cHeroData>().GetParts().clans.InviteToClan(name); })));
@@ -81,8 +82,9 @@ Elements PlayerEntries(cMain& main, const HeroMenuOptions& options) {
     isMuted ? chat.RemoveHeroFromBlackList(name) : chat.AddHeroToBlackList(name);
     user.UpdateMutedList();
   }));
-  add("Пригласить в ученики", isAnother,
-      Invitation(main, name, "в ученики", main.Weak([&hero, name] { hero.CommandMentoringInvite(name); })));
+  add("Пригласить в ученики", isAnother, Invitation(main, name, "в ученики", main.Weak([&main, name] {
+        main.Module<cHeroData>().CommandMentoringInvite(name);
+      })));
   return entries;
 }
 

@@ -1,5 +1,6 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/InfoUi.h"
+#include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -170,7 +171,7 @@ Ref<cControlBase> cGameData::MakeBattleInfoSprite(const Value& heroes) {
   const auto entries = heroes.Items();
   const auto player = std::ranges::find_if(entries, [](const Value& hero) { return hero["id"].Number() > 0; });
   const auto view = [this, id = player != entries.end() ? (*player)["id"] : Value()] {
-    if (id.Exists()) main_.Module<cHero>().CommandViewBattle(id);
+    if (id.Exists()) main_.Module<cHeroData>().CommandViewBattle(id);
   };
   const auto line = New<cControlBase>(main_);
   const auto button = ui::SkinButton(*line, "gui/buttons/view/16/", Weak(view), {}, _(this, "Смотреть битву"));

@@ -1,5 +1,6 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/InfoUi.h"
+#include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/areas/info/cHeroPanel.h"
 #include "brindlefen/areas/info/cItemPanel.h"
 #include "brindlefen/areas/info/cUnitPanel.h"
@@ -117,7 +118,7 @@ Ref<cControlBase> cGameData::MakeMagnifierContainer(const Value& id, const Value
                 event.Stop();
                 const Markup fee = "<br>" + NameOf("item", OWNERS_FEE_ITEM) + " x1<br>";
                 ui::Confirm(main_, _(this, "Заплалить %0 за анализ истории владения?", {fee}),
-                            Weak([this, id] { main_.Module<cHero>().CommandGetItemOwners(id); }));
+                            Weak([this, id] { main_.Module<cHeroData>().CommandGetItemOwners(id); }));
               }));
   return overlay;
 }

@@ -70,7 +70,7 @@ void cHeroCardTab::AddBattleButton(cControlBase& line) {
           ? ui::SkinButton(line, "gui/buttons/battle/join/", Weak([this] { cUtils::ViewBattle(main_, hero_["bid"]); }),
                            {}, _(this, "Герой в битве"))
           : ui::SkinButton(line, "gui/buttons/battle/view/",
-                           Weak([this] { main_.Module<cHero>().CommandCheckHero(hero_["id"]); }), {},
+                           Weak([this] { main_.Module<cHeroData>().CommandCheckHero(hero_["id"]); }), {},
                            _(this, "Проверить параметры героя"));
   button->MoveTo(COLUMN - button->Width() - 4, 4);
 }

@@ -106,3 +106,27 @@ void cHeroData::ActionItemInfo(const Value& params) {
 Ref<cControlBase> cHeroData::MakeAchievements(const Value& params, double width, double height) {
   return New<cAchievements>(main_, params, Point(width, height));
 }
+
+void cHeroData::CommandCheckHero(const Value& heroId) {
+  main_.Module<cHero>().SendCommand(COMMAND_CHECK_HERO, {{"hid", heroId}});
+}
+
+void cHeroData::CommandGetGifts(const Value& recipient) {
+  main_.Module<cHero>().SendCommand(COMMAND_GET_GIFTS, {{"n", recipient}});
+}
+
+void cHeroData::CommandGetItemOwners(const Value& id) {
+  main_.Module<cHero>().SendCommand(COMMAND_GET_ITEM_OWNERS, {{"id", id}});
+}
+
+void cHeroData::CommandMentoringInvite(const Value& heroName) {
+  main_.Module<cHero>().SendCommand(COMMAND_MENTORING_INVITE, {{"h", heroName}});
+}
+
+void cHeroData::CommandPartyInvite(const Value& heroName) {
+  main_.Module<cHero>().SendCommand(COMMAND_PARTY_INVITE, {{"h", heroName}});
+}
+
+void cHeroData::CommandViewBattle(const Value& id) {
+  main_.Module<cHero>().SendCommand(COMMAND_VIEW_BATTLE, {{"id", id}});
+}

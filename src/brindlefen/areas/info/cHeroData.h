@@ -63,6 +63,20 @@ class cHeroData : public cModuleBase, public cHero::RecordPanels {
   // Forgets the open cards.
   void Destroy() { cards_.clear(); }
 
+  // The hero cards' and the info panels' commands, which the server takes on the hero module.
+  static constexpr auto COMMAND_CHECK_HERO = "CheckHero";
+  static constexpr auto COMMAND_GET_GIFTS = "GetGifts";
+  static constexpr auto COMMAND_GET_ITEM_OWNERS = "GetItemOwners";
+  static constexpr auto COMMAND_MENTORING_INVITE = "MentoringInvite";
+  static constexpr auto COMMAND_PARTY_INVITE = "PartyInvite";
+  static constexpr auto COMMAND_VIEW_BATTLE = "ViewBattle";
+  void CommandCheckHero(const Value& heroId);
+  void CommandGetGifts(const Value& recipient);
+  void CommandGetItemOwners(const Value& id);
+  void CommandMentoringInvite(const Value& heroName);
+  void CommandPartyInvite(const Value& heroName);
+  void CommandViewBattle(const Value& id);
+
  private:
   // The info panels of a type of object, item or unit, and the server's panel of an item instance, as links open them.
   void RegisterInfoLinks();

@@ -154,9 +154,9 @@ Ref<cControlBase> cParty::MakeMemberRow(const Value& row, int distance) {
   }
   if (owner_ == heroId_ && !(row["hid"] == heroId_)) {
     ui::SkinButton(*line, "gui/buttons/close/16/", Weak([this, hid = row["hid"]] {
-      cDialog::ShowDialog(main_, {.text = _(this, "Выгнать героя из партии?"),
-                                  .height = 120,
-                                  .OnOk = Weak([this, hid] { main_.Module<cHero>().CommandPartyKick(hid); })});
+      cDialog::ShowDialog(main_, {.text = _(this, "Выгнать героя из партии?"), .height = 120, .OnOk = Weak([this, hid] {
+                                                                                                CommandPartyKick(hid);
+                                                                                              })});
     }),
                    {WIDTH - 22, 2}, _(this, "Выгнать героя"));
   }
@@ -192,8 +192,7 @@ void cParty::Leave() {
   cDialog::ShowDialog(main_, {.text = isLeader ? _(this, "Распустить партию?") : _(this, "Покинуть партию?"),
                               .height = 120,
                               .OnOk = Weak([this, isLeader] {
-                                auto& hero = main_.Module<cHero>();
-                                isLeader ? hero.CommandPartyDismiss() : hero.CommandPartyExit();
+                                isLeader ? CommandPartyDismiss() : CommandPartyExit();
                                 Destroy();
                               })});
 }
@@ -212,4 +211,17 @@ void cParty::TearDown() {
   // A hero without a party, whatever the id says (none, or closed), leaves no member passable on the map.
   if (main_.Module<cHero>().GetHeroPartyId() <= 0) main_.Module<cMap>().SetPartyMembers({});
   owner_ = 0;
+}
+
+void cParty::CommandPartyDismiss() {
+  main_.Module<cHero>().SendCommand(COMMAND_PARTY_DISMISS, {{"pid", main_.Module<cHero>().GetHeroPartyId()}});
+}
+
+void cParty::CommandPartyExit() {
+  main_.Module<cHero>().SendCommand(COMMAND_PARTY_EXIT, {{"pid", main_.Module<cHero>().GetHeroPartyId()}});
+}
+
+void cParty::CommandPartyKick(const Value& heroId) {
+  main_.Module<cHero>().SendCommand(COMMAND_PARTY_KICK,
+                                    {{"pid", main_.Module<cHero>().GetHeroPartyId()}, {"hid", heroId}});
 }

@@ -23,6 +23,14 @@ class cParty : public cModuleBase {
   bool IsHeroInParty(const Value& id) const;
   bool GetPartyWindowVisible() const;
 
+  // The party panel's commands, which the server takes on the hero module.
+  static constexpr auto COMMAND_PARTY_DISMISS = "PartyDismiss";
+  static constexpr auto COMMAND_PARTY_EXIT = "PartyExit";
+  static constexpr auto COMMAND_PARTY_KICK = "PartyKick";
+  void CommandPartyDismiss();
+  void CommandPartyExit();
+  void CommandPartyKick(const Value& heroId);
+
  private:
   void TogglePanel();
   Ref<cControlBase> MakeTitleBar();

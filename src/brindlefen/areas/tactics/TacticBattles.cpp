@@ -6,6 +6,7 @@
 #include "brindlefen/areas/info/cHeroData.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/areas/tactics/cTactics.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -66,7 +67,7 @@ void cTacticHero::UpdateTacticBattleList(const Value& params) {
          .gridWidth = 620,
          .pagerOnClickFunc = Weak([this, id](int number) {
            if (!battleList_) return;
-           main_.Module<cHero>().CommandGetTacticBattles(
+           main_.Module<cTactics>().CommandGetTacticBattles(
                {{"id", id}, {"month", battleList_->GetMonth()}, {"year", battleList_->GetYear()}, {"p", number}});
          })});
     tab->AddChild(list, Round((TAB_WIDTH - list->Width()) / 2), Round(title->Bottom() + 5));

@@ -5,6 +5,7 @@
 #include "brindlefen/areas/hero/cCountWindow.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/areas/tactics/cTactics.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cNumericStepper.h"
@@ -323,7 +324,7 @@ void cTacticArmy::Save() {
     if (slots_[i].Empty()) continue;
     stacks.Push({{"s", static_cast<int>(i) + 1}, {"c", slots_[i].c}, {"tid", slots_[i].tid}});
   }
-  main_.Module<cHero>().CommandSetTacticHeroArmy(stacks);
+  main_.Module<cTactics>().CommandSetTacticHeroArmy(stacks);
 }
 
 void cTacticArmy::Clear() {

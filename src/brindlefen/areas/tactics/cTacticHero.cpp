@@ -10,6 +10,7 @@
 #include "brindlefen/areas/tactics/cTacticOthers.h"
 #include "brindlefen/areas/tactics/cTacticSkills.h"
 #include "brindlefen/areas/tactics/cTacticSpells.h"
+#include "brindlefen/areas/tactics/cTactics.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cTabPanel.h"
@@ -216,22 +217,22 @@ void cTacticHero::ClickTab(int tabId) {
 }
 
 void cTacticHero::RequestTab(int tabId) {
-  auto& hero = main_.Module<cHero>();
+  auto& tactics = main_.Module<cTactics>();
   switch (tabId) {
     case TAB_ID_INVENTORY:
       return main_.Module<cUser>().CommandSetHero(currentHeroId_, false, false, true);
     case TAB_ID_ARMY:
-      return hero.CommandGetTacticHeroArmy();
+      return tactics.CommandGetTacticHeroArmy();
     case TAB_ID_ITEMS:
-      return hero.CommandGetTacticHeroItems();
+      return tactics.CommandGetTacticHeroItems();
     case TAB_ID_SPELLS:
-      return hero.CommandGetTacticHeroSpells();
+      return tactics.CommandGetTacticHeroSpells();
     case TAB_ID_SKILLS:
-      return hero.CommandGetTacticHeroSkills();
+      return tactics.CommandGetTacticHeroSkills();
     case TAB_ID_OTHERS:
-      return hero.CommandGetTacticHeroOthers();
+      return tactics.CommandGetTacticHeroOthers();
     default:
-      return hero.CommandGetTacticBattles(
+      return tactics.CommandGetTacticBattles(
           {{"id", heroParams_["h"]["hid"]}, {"month", battleMonth_}, {"year", battleYear_}, {"p", 1}});
   }
 }

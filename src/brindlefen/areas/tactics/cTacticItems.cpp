@@ -8,6 +8,7 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cInventoryItem.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/areas/tactics/cTactics.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cTabPanel.h"
@@ -226,7 +227,7 @@ void cTacticItems::Save() {
     if (!sent.insert(tid.Text()).second) continue;
     worn.Push({{"tid", tid}, {"s", slot.item->GetSlot()}});
   }
-  main_.Module<cHero>().CommandSetTacticHeroItems(worn);
+  main_.Module<cTactics>().CommandSetTacticHeroItems(worn);
 }
 
 void cTacticItems::Clear() {

@@ -2,6 +2,7 @@
 
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/areas/tactics/cTactics.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
@@ -91,7 +92,7 @@ void cTacticOthers::Save() {
   if (!owner_.IsDataChanged()) return;
   Sending(spec_.total);
   // The flag stays set until the server confirms, so that a refused save can be sent again.
-  main_.Module<cHero>().CommandSetTacticHeroOthers({{"spec", {{"tid", spec_.tid}}}});
+  main_.Module<cTactics>().CommandSetTacticHeroOthers({{"spec", {{"tid", spec_.tid}}}});
 }
 
 void cTacticOthers::Clear() {

@@ -4,6 +4,7 @@
 #include "brindlefen/areas/hero/cSkillGrid.h"
 #include "brindlefen/areas/hero/cSkills.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/areas/tactics/cTactics.h"
 #include "brindlefen/pControls/Ui.h"
 #include "platform/base/Numbers.h"
 
@@ -67,7 +68,7 @@ void cTacticSkills::Save() {
   for (const Value& skill : skills_["s"]) sent.Push({{"tid", skill["tid"]}});
   Sending(available_ - skills_["sp"]["spc"].Number());
   // The flag stays set until the server confirms the save.
-  main_.Module<cHero>().CommandSetTacticHeroSkills(sent);
+  main_.Module<cTactics>().CommandSetTacticHeroSkills(sent);
 }
 
 void cTacticSkills::Clear() {

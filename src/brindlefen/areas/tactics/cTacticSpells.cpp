@@ -5,6 +5,7 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/hero/cHeroSpells.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/areas/tactics/cTactics.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -144,7 +145,7 @@ void cTacticSpells::ShowBudgetRow() {
 
 void cTacticSpells::Save() {
   Sending(SpellsSpend());
-  main_.Module<cHero>().CommandSetTacticHeroSpells(chosen_);
+  main_.Module<cTactics>().CommandSetTacticHeroSpells(chosen_);
 }
 
 void cTacticSpells::Clear() {

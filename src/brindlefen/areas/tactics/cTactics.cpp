@@ -45,3 +45,39 @@ cTacticHero& cTactics::Screens() {
   if (!screens_) screens_ = New<cTacticHero>(main_);
   return *screens_;
 }
+
+void cTactics::CommandGetTacticBattles(const Value& data) {
+  main_.Module<cHero>().SendCommand(
+      COMMAND_GET_TACTIC_BATTLES,
+      {{"id", data["id"]}, {"m", data["month"]}, {"y", data["year"]}, {"p", data["p"].Number() - 1}});
+}
+
+void cTactics::CommandGetTacticHeroArmy() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_ARMY); }
+
+void cTactics::CommandGetTacticHeroItems() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_ITEMS); }
+
+void cTactics::CommandGetTacticHeroOthers() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_OTHERS); }
+
+void cTactics::CommandGetTacticHeroSkills() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_SKILLS); }
+
+void cTactics::CommandGetTacticHeroSpells() { main_.Module<cHero>().SendCommand(COMMAND_GET_TACTIC_HERO_SPELLS); }
+
+void cTactics::CommandSetTacticHeroArmy(const Value& stacks) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_ARMY, {{"a", stacks}});
+}
+
+void cTactics::CommandSetTacticHeroItems(const Value& items) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_ITEMS, {{"i", items}});
+}
+
+void cTactics::CommandSetTacticHeroOthers(const Value& spec) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_OTHERS, {{"s", spec}});
+}
+
+void cTactics::CommandSetTacticHeroSkills(const Value& skills) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_SKILLS, {{"s", skills}});
+}
+
+void cTactics::CommandSetTacticHeroSpells(const Value& spells) {
+  main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_SPELLS, {{"s", spells}});
+}

@@ -19,6 +19,30 @@ class cTactics : public cModuleBase, public cUser::TacticsScreens {
   // The account's answer to the creation of a Tactics hero.
   void ActionNewTacticHero(const Value& params);
 
+  // The tactics screens' commands, which the server takes on the hero module.
+  static constexpr auto COMMAND_GET_TACTIC_BATTLES = "GetTacticBattles";
+  static constexpr auto COMMAND_GET_TACTIC_HERO_ARMY = "GetTacticHeroArmy";
+  static constexpr auto COMMAND_GET_TACTIC_HERO_ITEMS = "GetTacticHeroItems";
+  static constexpr auto COMMAND_GET_TACTIC_HERO_OTHERS = "GetTacticHeroOthers";
+  static constexpr auto COMMAND_GET_TACTIC_HERO_SKILLS = "GetTacticHeroSkills";
+  static constexpr auto COMMAND_GET_TACTIC_HERO_SPELLS = "GetTacticHeroSpells";
+  static constexpr auto COMMAND_SET_TACTIC_HERO_ARMY = "SetTacticHeroArmy";
+  static constexpr auto COMMAND_SET_TACTIC_HERO_ITEMS = "SetTacticHeroItems";
+  static constexpr auto COMMAND_SET_TACTIC_HERO_OTHERS = "SetTacticHeroOthers";
+  static constexpr auto COMMAND_SET_TACTIC_HERO_SKILLS = "SetTacticHeroSkills";
+  static constexpr auto COMMAND_SET_TACTIC_HERO_SPELLS = "SetTacticHeroSpells";
+  void CommandGetTacticBattles(const Value& data);
+  void CommandGetTacticHeroArmy();
+  void CommandGetTacticHeroItems();
+  void CommandGetTacticHeroOthers();
+  void CommandGetTacticHeroSkills();
+  void CommandGetTacticHeroSpells();
+  void CommandSetTacticHeroArmy(const Value& stacks);
+  void CommandSetTacticHeroItems(const Value& items);
+  void CommandSetTacticHeroOthers(const Value& spec);
+  void CommandSetTacticHeroSkills(const Value& skills);
+  void CommandSetTacticHeroSpells(const Value& spells);
+
  private:
   // Made on the first Tactics payload.
   cTacticHero& Screens();
