@@ -28,8 +28,10 @@ Markup PlaceText(const Value& record) {
          markup::Plain(record["c"]) + " " + _<cHero>("шт.");
 }
 
+}  // namespace
+
 // A record's row: the question mark that shows its place on the minimap, the place and the note.
-Markup TeleportLine(const Value& record) {
+Markup cBookmarksWindow::TeleportLine(const Value& record) {
   Markup line;
   if (record["mid"].Number() > 0) {
     const Markup target = "minimap?m=" + markup::Plain(record["mid"]) + "^x=" + markup::Plain(record["x"]) +
@@ -40,8 +42,6 @@ Markup TeleportLine(const Value& record) {
   if (const QString note = record["note"].Text(); !note.isEmpty()) line += " | " + markup::Plain(note);
   return line;
 }
-
-}  // namespace
 
 std::vector<Value> cBookmarksWindow::SaveTeleports(const Value& records) {
   std::vector<Value> entries;
