@@ -83,6 +83,7 @@ void cMain::BuildLayersAndModules() {
   // is handed what it asks of the areas above it.
   AddModules(AreaModules{});
   ConnectAreas();
+  cSocial::AddActions(*this);
   if (const auto& social = cSocial::Current()) social->Connect();
   if (cUtils::IsInPage()) Module<cMenu>().SetButtonDisabled(cMenu::MENU_BUTTON_EXIT);
   if (IsOnMobile()) {

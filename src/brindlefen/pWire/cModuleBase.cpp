@@ -1,5 +1,6 @@
 #include "brindlefen/pWire/cModuleBase.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,10 @@ void cModuleBase::AddAction(const QString& id, Callback<const Value&> handler, P
 }
 
 void cModuleBase::AddLastingAction(const QString& id, Callback<const Value&, Callback<>> handler, Payload payload) {
-  actions_[id] = {std::move(handler), payload};
+  // A second handler would silence the first, and one of two windows would never hear its answer.
+  if (actions_.contains(id))
+    throw std::logic_error("the action " + (moduleId_ + u'.' + id).toStdString() + " has a handler already");
+  actions_.insert(id, {std::move(handler), payload});
 }
 
 void cModuleBase::Run(const QString& action, const Value& params, Callback<> callback) {

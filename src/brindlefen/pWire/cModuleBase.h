@@ -82,7 +82,8 @@ class cModuleBase : public Object {
   // True when the code was handled; otherwise the gate shows the error table's text.
   virtual bool HandleError(int code, const Value& details);
   // An action that is over when its handler returns. An area adds the handlers of the replies that its own windows show
-  // to the module whose name the server gives them, as these modules add their own.
+  // to the module whose name the server gives them, as these modules add their own. An action has one handler: a
+  // second would silence the first, so it throws std::logic_error and the first keeps the action.
   void AddAction(const QString& id, Callback<const Value&> handler, Payload payload = Payload::Record);
   // Runs the steps that take part in that way of leaving, phase by phase. Each step runs guarded: one that fails costs
   // only itself.

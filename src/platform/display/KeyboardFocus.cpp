@@ -16,6 +16,9 @@ bool ListensForKeys(const Node& node) {
   return !node.isSealed && (node.listeners.Has(Event::KEY_PRESS) || node.listeners.Has(Event::KEY_RELEASE));
 }
 
+// A text that may be selected and copied but not typed into, whose keys no owner hears either.
+bool IsReadOnly(const Node& node) { return node.IsFocusable() && !node.AcceptsText() && !ListensForKeys(node); }
+
 // In the order of painting, so that a shade drops the stops collected before it that it covers.
 void CollectTabStops(Node& node, std::vector<Node*>& stops) {
   if (!node.IsShown() || node.isInputDisabled) return;
@@ -30,6 +33,32 @@ void CollectTabStops(Node& node, std::vector<Node*>& stops) {
   // What ignores the pointer, as a field that a form has set aside does, is out of the keyboard's reach too.
   if ((node.tabIndex || node.AcceptsText()) && node.isMouseEnabled) stops.push_back(&node);
   for (Node* child : node.children) CollectTabStops(*child, stops);
+}
+
+// Walks in the order of painting: true once, after `node`, a shade in sight lies over `middle`. What `node` holds lies
+// on it, not over it.
+bool IsShadedAfter(const Node& each, const Node& node, Point middle, bool& isPassed) {
+  if (!each.IsShown() || each.isInputDisabled) return false;
+  if (&each == &node) {
+    isPassed = true;
+    return false;
+  }
+  if (isPassed && each.hidesTabStops && each.object.VisibleStageBounds().Contains(middle)) return true;
+  for (const Node* child : each.children) {
+    if (IsShadedAfter(*child, node, middle, isPassed)) return true;
+  }
+  return false;
+}
+
+// A modal shade lies over it, as over the chat's line behind a window that shades the whole screen: as the shade keeps
+// the pointer from what it covers, so it keeps the keys.
+bool IsShaded(const Node& node) {
+  const Rect box = node.object.VisibleStageBounds();
+  if (box.IsEmpty() || !node.isOnStage) return false;
+  const Node* root = &node;
+  while (root->parent) root = root->parent;
+  bool isPassed = false;
+  return IsShadedAfter(*root, node, box.Center(), isPassed);
 }
 
 // Neither it nor any that holds it is hidden.
@@ -70,8 +99,8 @@ std::vector<const DisplayObject*> KeyboardFocus::TabStopsWithin(DisplayObject& o
 Ref<DisplayObject> KeyboardFocus::Holder() const { return holder_ ? &holder_->object : nullptr; }
 
 void KeyboardFocus::Give(const Ref<DisplayObject>& object, int keyCode) {
-  // A disabled object is refused, and the focus stays where it is.
-  if (object && !object->IsDestroyed() && !object->IsInputEnabled()) return;
+  // A disabled object, or one that a modal shade covers, is refused, and the focus stays where it is.
+  if (object && !object->IsDestroyed() && (!object->IsInputEnabled() || IsShaded(Node::Of(*object)))) return;
   const Ref<DisplayObject> next = object && !object->IsDestroyed() ? object : nullptr;
   if (next == Holder() || isHandingOver_ || nestedChanges_ >= MAX_NESTED_CHANGES) return;
   Change(next, holder_ ? PathFrom(holder_->object) : EventPath(), keyCode);
@@ -117,8 +146,10 @@ void KeyboardFocus::FollowPress(DisplayObject& target) {
     return;
   }
   // A click beside a field leaves the field, but a dialog or window that hears keys, as one that Esc closes, keeps them
-  // at a click beside it, as in a window that hears none.
-  if (holder_ && (holder_->stage || (holder_->IsFocusable() && (holder_->AcceptsText() || !ListensForKeys(*holder_)))))
+  // at a click beside it, as in a window that hears none. A field that a shade covers was not beside the click: it
+  // keeps the focus for when the shade goes.
+  if (!holder_ || IsShaded(*holder_)) return;
+  if (holder_->stage || (holder_->IsFocusable() && (holder_->AcceptsText() || !ListensForKeys(*holder_))))
     Give(nullptr);
 }
 
@@ -134,9 +165,11 @@ bool KeyboardFocus::TakesPress(int keyCode, bool isRepeat) {
 void KeyboardFocus::Lose(const EventPath& formerPath) { Change(Successor(), formerPath); }
 
 Ref<DisplayObject> KeyboardFocus::Successor() const {
+  // A text that is only read, as a chat's lines are, had the keys for its selection alone: what the player types next
+  // belongs where they type, so the keys are not handed back to it.
   const auto isUsable = [this](const Ref<DisplayObject>& former) {
     return former && former != Holder() && !former->IsDestroyed() && IsInSight(Node::Of(*former)) &&
-           former->IsInputEnabled();
+           former->IsInputEnabled() && !IsReadOnly(Node::Of(*former)) && !IsShaded(Node::Of(*former));
   };
   // A field that had the keys just before the holder took them gets them back: the player was typing there, as in the
   // chat's line clicked while a window stood open.
@@ -171,8 +204,9 @@ Ref<DisplayObject> KeyboardFocus::Successor() const {
 void KeyboardFocus::Send(Event& event) {
   const Turn turn;
   // Keys go only to what is in sight: a holder that is hidden, or in something hidden, as a field of a minimised window
-  // is, keeps the focus for when it is shown again, and the stage hears the keys meanwhile.
-  (holder_ && IsInSight(*holder_) ? holder_->object : stage_).Dispatch(event);
+  // is, or that a modal shade has come to cover, keeps the focus for when it is shown again, and the stage hears the
+  // keys meanwhile.
+  (holder_ && IsInSight(*holder_) && !IsShaded(*holder_) ? holder_->object : stage_).Dispatch(event);
   const bool isTab = event.type == Event::KEY_PRESS && event.keyCode == KEY_TAB && !event.keys.ctrl && !event.keys.alt;
   if (isTab && !event.isDefaultPrevented) Tab(event.keys.shift);
 }

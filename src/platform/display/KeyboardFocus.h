@@ -17,7 +17,8 @@ class KeyboardFocus {
 
   Ref<DisplayObject> Holder() const;
   // A FOCUS_OUT listener can hand the focus on only when it would otherwise go to nothing. FOCUS_IN carries the code
-  // of the key that has moved it, if one has.
+  // of the key that has moved it, if one has. What a modal shade covers (a node that hides the tab stops under it) is
+  // refused, as a disabled object is, and a holder that a shade comes to cover hears no keys until it goes.
   void Give(const Ref<DisplayObject>& object, int keyCode = 0);
   void FollowPress(DisplayObject& target);
 
@@ -25,7 +26,8 @@ class KeyboardFocus {
   EventPath PathIfWithin(const Node& node) const;
   // When the holder goes, the focus returns to the field that had the keys just before it; else to the window now in
   // front: to the field of it that had the keys last, else to what of it had them, else to the window where it hears
-  // keys; failing those, to what had them last.
+  // keys; failing those, to what had them last. A text that is only read, which had the keys for its selection, and
+  // what a shade covers are passed over: with none left the focus goes to nothing, and its keeper may hand it on.
   void Lose(const EventPath& formerPath);
 
   void Forget() { holder_ = nullptr; }

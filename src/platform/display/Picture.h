@@ -31,7 +31,7 @@ class Picture {
   Picture(double width, double height, Color argb = 0);
   // PNG, GIF or JPEG, recognised by content; the empty picture for anything else.
   static Picture Decode(const QByteArray& bytes, const QString& path = {});
-  // The same, and the empty picture, not decoded, for a file that declares more pixels than that.
+  // The same, and the empty picture, not decoded, for a file with a frame of more pixels than that.
   static Picture Decode(const QByteArray& bytes, const QString& path, double mostPixels);
   QByteArray EncodePng() const;
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -28,6 +29,19 @@ TEST_F(Core, TheCursorIsLockedUntilTheReplyOrTheFailure) {
     client.Sent("rating", command, {{"n", 1}});
   }
   client.See("Сервер временно недоступен.", 1);
+}
+
+// A second handler of a reply would leave one of two windows without its answer, whichever way round they came.
+TEST_F(Core, ASecondHandlerOfAnActionIsRefusedAndTheFirstKeepsIt) {
+  cModuleBase& module = *Main().GetModuleById("rating");
+  QStringList heard;
+  module.AddAction("probe", Main().Weak([&heard](const Value& params) { heard << "first " + params["n"].Text(); }));
+  EXPECT_THROW(module.AddAction("probe", Main().Weak([&heard](const Value&) { heard << "second"; })), std::logic_error);
+  // One that the module took itself is refused as well.
+  EXPECT_THROW(module.AddAction("rating", Main().Weak([&heard](const Value&) { heard << "rating"; })),
+               std::logic_error);
+  module.Run("probe", {{"n", 1}});
+  EXPECT_EQ(heard, QStringList{"first 1"});
 }
 
 TEST_F(Core, OptionsOutliveARestartButAPasswordIsNeverStored) {

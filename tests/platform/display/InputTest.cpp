@@ -431,6 +431,52 @@ TEST_F(Input, TabPassesOverTheStopsThatAShadeCovers) {
   EXPECT_EQ(stage.Focus(), covered);
 }
 
+// As it keeps the pointer from what it covers, a shade keeps the keys: a covered field is given no focus, and one that
+// held it as the shade came hears no keys until the shade goes.
+TEST_F(Input, AShadeKeepsTheKeysFromWhatItCovers) {
+  const auto chat = AddField("chat", 20);
+  log.Watch(*chat, {Event::KEY_PRESS});
+  chat->TakeFocus();
+  const auto shade = AddBox(stage, "shade", {0, 0, 120, 100});
+  shade->SetHidingTabStops(true);
+  const auto dialog = AddBox(stage, "dialog", {10, 10, 50, 50});
+  const auto field = dialog->AddChild(New<Field>(), 5, 5);
+  field->Draw().AddRect({0, 0, 20, 10}, Fill::Clear());
+  stage.InputKeyPress('z', u'z');
+  EXPECT_EQ(log.Take(), "");
+  field->TakeFocus();
+  chat->TakeFocus();
+  EXPECT_EQ(stage.Focus(), field);
+  field->Destroy();
+  EXPECT_NE(stage.Focus(), chat);
+  shade->Destroy();
+  chat->TakeFocus();
+  stage.InputKeyPress('z', u'z');
+  EXPECT_EQ(log.Take(), "chat:keyPress");
+}
+
+// A text that is only read took the keys for its selection alone: when what took them from it goes, they go where the
+// player types, and a field that had them before gets them back.
+TEST_F(Input, TheKeysGoBackToNoTextThatIsOnlyRead) {
+  window->SetKeepingTab(true);
+  const auto lines = window->AddChild(New<Pane>(), 0, 40);
+  lines->Draw().AddRect({0, 0, 50, 20}, Fill::Clear());
+  const auto menu = AddBox(stage, "menu", {0, 0, 30, 30});
+  menu->On(Event::KEY_RELEASE, [](Event&) {});
+  lines->TakeFocus();
+  menu->TakeFocus();
+  menu->Destroy();
+  EXPECT_EQ(stage.Focus(), nullptr);
+  const auto chat = AddField("chat", 70);
+  chat->TakeFocus();
+  lines->TakeFocus();
+  const auto again = AddBox(stage, "menu", {0, 0, 30, 30});
+  again->On(Event::KEY_RELEASE, [](Event&) {});
+  again->TakeFocus();
+  again->Destroy();
+  EXPECT_EQ(stage.Focus(), chat);
+}
+
 TEST_F(Input, AWindowKeepsTabAmongItsOwnStopsWhileItHoldsTheFocus) {
   const auto upper = AddField("upper", 20);
   const auto lower = AddField("lower", 40);

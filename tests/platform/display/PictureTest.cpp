@@ -2,10 +2,15 @@
 #include <zlib.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include "platform/display/Picture.h"
+#include "platform/display/PictureFiles.h"
 
 namespace {
 
@@ -66,12 +71,15 @@ QByteArray Chunk(const char* type, const QByteArray& content) {
   return QByteArray(length, 4) + typed + QByteArray(crc, 4);
 }
 
-// A PNG file of 8-bit grey pixels whose image data inflates from `data`, with `chunks` before it.
-QByteArray Png(int width, int height, bool interlaced, const QByteArray& data, const QByteArray& chunks = {}) {
+// A PNG file of pixels of `bitDepth` and `colourType` (by default 8-bit grey) whose image data inflates from `data`,
+// with `chunks` before it.
+QByteArray Png(int width, int height, bool interlaced, const QByteArray& data, const QByteArray& chunks = {},
+               int bitDepth = 8, int colourType = 0) {
   char header[13] = {};
   qToBigEndian<quint32>(quint32(width), header);
   qToBigEndian<quint32>(quint32(height), header + 4);
-  header[8] = 8;
+  header[8] = char(bitDepth);
+  header[9] = char(colourType);
   header[12] = interlaced;
   return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", QByteArray(header, 13)) + chunks + Chunk("IDAT", Compressed(data)) +
          Chunk("IEND", {});
@@ -98,6 +106,159 @@ TEST(Picture, KeepsNoTextOfAFileAndRefusesDataPastItsPixels) {
     EXPECT_FALSE(Picture::Decode(Png(width, height, interlaced, QByteArray(size + 1, '\0'))));
   }
   EXPECT_FALSE(Picture::Decode(Png(1, 1, false, QByteArray(50'000'000, '\0'))));
+}
+
+// The grids of an interlaced file's seven passes, or the one of a file that is not: the first column and row, and the
+// steps between columns and rows.
+std::vector<std::array<int, 4>> Passes(bool interlaced) {
+  if (!interlaced) return {{0, 0, 1, 1}};
+  return {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+}
+
+TEST(Picture, DecodesEveryKindOfPngAsQtReadsIt) {
+  // Rows of random bytes, each with a random filter, and a palette and transparency of random entries: every colour
+  // type at every bit depth it may have, whole and interlaced, with and without a transparent colour or alpha of the
+  // palette, at sizes that leave passes of an interlaced file empty.
+  QRandomGenerator random(7);
+  const auto bytes = [&](qsizetype size) {
+    QByteArray filled(size, '\0');
+    for (char& byte : filled) byte = char(random.bounded(256));
+    return filled;
+  };
+  const std::pair<int, std::vector<int>> kinds[] = {
+      {0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}}};
+  for (const auto& [colourType, depths] : kinds) {
+    for (const int depth : depths) {
+      for (const auto& [width, height] : {std::pair(13, 11), std::pair(1, 1), std::pair(9, 1), std::pair(2, 40)}) {
+        for (const bool interlaced : {false, true}) {
+          for (const bool transparent : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "type " << colourType << ", " << depth << " bits, " << width << " x " << height
+                         << (interlaced ? ", interlaced" : "") << (transparent ? ", transparent" : ""));
+            const int channels = std::array{1, 0, 3, 1, 2, 0, 4}[colourType];
+            // The rows of each pass, the first unfiltered, for it names the transparent colour.
+            QByteArray data;
+            for (const auto& [x, y, dx, dy] : Passes(interlaced)) {
+              const int columns = width > x ? (width - x + dx - 1) / dx : 0;
+              for (int row = y; columns && row < height; row += dy) {
+                data += char(data.isEmpty() ? 0 : random.bounded(5)) + bytes((columns * channels * depth + 7) / 8);
+              }
+            }
+            QByteArray chunks;
+            // A palette may hold fewer colours than the samples name, but for one of two, whose second Qt makes up.
+            const int colours = depth == 1 ? 2 : random.bounded(1, 1 + (1 << depth));
+            if (colourType == 3) chunks += Chunk("PLTE", bytes(3 * colours));
+            if (transparent && colourType == 3) chunks += Chunk("tRNS", bytes(random.bounded(1, 1 + colours)));
+            if (transparent && (colourType == 0 || colourType == 2)) {
+              QByteArray key(2 * channels, '\0');
+              for (int channel = 0; channel < channels; ++channel) {
+                const uint sample = depth == 16  ? qFromBigEndian<quint16>(data.constData() + 1 + 2 * channel)
+                                    : depth == 8 ? uchar(data[1 + channel])
+                                                 : uchar(data[1]) >> (8 - depth);
+                qToBigEndian<quint16>(quint16(sample), key.data() + 2 * channel);
+              }
+              chunks += Chunk("tRNS", key);
+            }
+            const QByteArray file = Png(width, height, interlaced, data, chunks, depth, colourType);
+            // Qt reads a 16-bit colour file with a transparent colour askew, so that one is read without its
+            // transparent colour, and the pixels of that colour are taken away.
+            const bool isReadAskew = colourType == 2 && depth == 16 && transparent;
+            QBuffer buffer;
+            buffer.setData(isReadAskew ? Png(width, height, interlaced, data, {}, depth, colourType) : file);
+            QImage read = Picture(QImageReader(&buffer, "png").read()).Image();
+            ASSERT_FALSE(read.isNull());
+            const QRgb key = read.pixel(0, 0);
+            for (int y = 0; isReadAskew && y < height; ++y) {
+              for (int x = 0; x < width; ++x) {
+                if (read.pixel(x, y) == key) read.setPixel(x, y, 0);
+              }
+            }
+            const Picture decoded = Picture::Decode(file);
+            ASSERT_TRUE(decoded);
+            EXPECT_EQ(decoded.Image(), read);
+          }
+        }
+      }
+    }
+  }
+}
+
+// A GIF file of a `screen` × `screen` logical screen and one frame of `side` × `side` pixels of its first colour, as
+// few bytes as the coding allows: the codes after each clear stand for ever longer runs.
+QByteArray Gif(int screen, int side) {
+  QByteArray file = "GIF89a";
+  const auto add16 = [&](int value) { file += char(value & 0xFF) + QByteArray(1, char(value >> 8)); };
+  add16(screen);
+  add16(screen);
+  file += QByteArray::fromHex(
+              "800000"
+              "000000"
+              "ffffff") +
+          ',';
+  add16(0);
+  add16(0);
+  add16(side);
+  add16(side);
+  file += QByteArray::fromHex("0002");
+  QByteArray coded;
+  quint64 bits = 0;
+  int held = 0;
+  const auto put = [&](int code, int width) {
+    bits |= quint64(code) << held;
+    for (held += width; held >= 8; held -= 8, bits >>= 8) coded += char(bits & 0xFF);
+  };
+  constexpr int CLEAR = 4, END = 5;
+  int width = 3;
+  for (qint64 left = qint64(side) * side; left > 0;) {
+    put(CLEAR, width);
+    width = 3;
+    put(0, width);
+    left -= 1;
+    for (int next = 6; next < 4096 && left > 0; ++next) {
+      put(next, width);
+      left -= next - 4;
+      if (next + 1 == 1 << width && width < 12) ++width;
+    }
+    if (left <= 0) put(END, width);
+  }
+  put(0, 7);
+  for (qsizetype at = 0; at < coded.size(); at += 255) {
+    const QByteArray block = coded.mid(at, 255);
+    file += char(block.size()) + block;
+  }
+  return file + '\0' + ';';
+}
+
+TEST(Picture, RefusesAFrameOrScansPastThePixelBoundAtOnce) {
+  QElapsedTimer timer;
+  // A frame larger than the screen is held to the bound, not only the screen.
+  for (const auto& [screen, side, mostPixels, shown] :
+       {std::tuple(1, 20'000, display::MAX_PIXELS, false), std::tuple(1, 300, 100'000.0, true),
+        std::tuple(400, 300, 100'000.0, false), std::tuple(300, 300, 100'000.0, true)}) {
+    SCOPED_TRACE(testing::Message() << screen << " x " << screen << " screen, " << side << " x " << side << " frame");
+    const QByteArray gif = Gif(screen, side);
+    timer.start();
+    EXPECT_EQ(bool(Picture::Decode(gif, {}, mostPixels)), shown);
+    if (!shown) EXPECT_LT(timer.elapsed(), 100);
+  }
+
+  // A progressive JPEG file of about ten scans is shown; one whose last refinement scan comes back 1,500 times is not.
+  const auto progressive = [](int side) {
+    QBuffer file;
+    QImageWriter writer(&file, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(Picture(side, side, RED).Image()));
+    return file.data();
+  };
+  const QByteArray small = progressive(40);
+  EXPECT_EQ(Picture::Decode(small).Pixel(20, 20) & 0xFFF00000, 0xFFF00000);
+  const QByteArray large = progressive(2800);
+  ASSERT_GT(large.count("\xFF\xDA"), 5);
+  const qsizetype lastScan = large.lastIndexOf("\xFF\xDA"), end = large.lastIndexOf("\xFF\xD9");
+  const QByteArray bomb = large.left(end) + large.mid(lastScan, end - lastScan).repeated(1'500) + large.mid(end);
+  timer.start();
+  EXPECT_FALSE(Picture::Decode(bomb));
+  EXPECT_LT(timer.elapsed(), 100);
 }
 
 }  // namespace

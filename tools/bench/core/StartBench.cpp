@@ -2,6 +2,7 @@
 
 #include "brindlefen/pGame/catalogue/cCatalogue.h"
 #include "brindlefen/pLocalization/cLocalizer.h"
+#include "tools/scenario/TestClient.h"
 
 namespace {
 
@@ -39,5 +40,19 @@ void Catalogue(benchmark::State& state) {
   }
 }
 BENCHMARK(Catalogue)->Name("Start/Catalogue")->Unit(benchmark::kMicrosecond);
+
+// The client from nothing to its first screen painted: the sample content read, the interface pictures decoded, and
+// the login form shown, or the hero entered in the city. Its end is not timed.
+void Start(benchmark::State& state, const QString& start) {
+  for (auto _ : state) {
+    auto client = std::make_unique<TestClient>(TestClient::Options{.start = start});
+    client->Wait(0);
+    state.PauseTiming();
+    client.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(Start, Login, "login")->Name("Start/Login")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Start, City, "city")->Name("Start/City")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -57,10 +57,6 @@ void cUser::EnumerateActions() {
   AddAction("status", &cUser::ActionUpdateStatus);
   AddAction("rehero", &cUser::ActionReSetHero);
   AddAction("sn_exchanged", &cUser::ActionSNExchanged);
-  // The social network's page takes these over when the client runs in one; outside a page they change nothing.
-  for (const char* network : {"sn_invite", "sn_account", "sn_paylist", "sn_change_account"}) {
-    AddAction(network, Callback<const Value&>());
-  }
   AddAction("penalty_history", &cUser::ActionPenaltyHistory);
   AddAction("gettactichero", &cUser::ActionTacticHero);
   AddAction("settactichero", &cUser::ActionSetTacticHero);

@@ -33,8 +33,8 @@ class cUser : public cModuleBase, public cHero::Account, public cMenu::Session, 
   static constexpr auto COMMAND_MOVE_HERO = "MoveHero", COMMAND_MOVE_HERO_STEP_1 = "MoveHero1";
   static constexpr auto COMMAND_MOVE_HERO_STEP_2 = "MoveHero2", COMMAND_MOVE_HERO_STEP_3 = "MoveHero3";
   static constexpr auto COMMAND_STATUS = "Status", COMMAND_GET_ONLINE = "Online";
-  static constexpr auto COMMAND_GET_TACTIC_HEROES = "GetTacticHeroes", COMMAND_NEW_TACTIC_HERO = "NewTacticHero";
-  static constexpr auto COMMAND_CREATE_TACTIC_HERO = "CreateTacticHero", COMMAND_GET_NOTE = "GetNote";
+  static constexpr auto COMMAND_GET_TACTIC_HEROES = "GetTacticHeroes";
+  static constexpr auto COMMAND_GET_NOTE = "GetNote";
   static constexpr auto COMMAND_SET_NOTE = "SetNote", COMMAND_GET_SOCIAL = "GetSocial";
   static constexpr auto COMMAND_SET_SOCIAL = "SetSocial", COMMAND_UN_SOCIAL = "UnSocial";
   static constexpr auto COMMAND_GET_PENALTY_HISTORY = "PHistory", COMMAND_CASH = "Cash";
@@ -129,8 +129,6 @@ class cUser : public cModuleBase, public cHero::Account, public cMenu::Session, 
   void CommandMoveHeroStep3(const Value& data) { SendCommand(COMMAND_MOVE_HERO_STEP_3, data); }
   void CommandUpdateHeroStatus() { SendCommand(COMMAND_STATUS); }
   void CommandGetTacticHeroes() { SendCommand(COMMAND_GET_TACTIC_HEROES); }
-  void CommandNewTacticHero() { SendCommand(COMMAND_NEW_TACTIC_HERO); }
-  void CommandCreateTacticHero(const Value& data) { SendCommand(COMMAND_CREATE_TACTIC_HERO, data); }
 
   // The notepad, contacts and penalties.
   void CommandGetNote() { SendCommand(COMMAND_GET_NOTE); }

@@ -1,5 +1,6 @@
 #include "brindlefen/areas/campaign/cAdventureContent.h"
 
+#include "brindlefen/areas/campaign/CampaignCommands.h"
 #include "brindlefen/areas/campaign/cAdventureHistory.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/lobby/cLobby.h"
@@ -51,10 +52,9 @@ cAdventureContent::cAdventureContent(cMain& main, const Value& params)
        .button_width = 110});
   ui::CenterX(*adventureTabs_, WIDTH);
   adventureTabs_->AddTab({.name = _(this, "Карты")});
-  adventureTabs_->AddTab(
-      {.name = _(this, "Заявки"), .callBack = Weak([this] { main_.Module<cLobby>().CommandAdvActive(); })});
+  adventureTabs_->AddTab({.name = _(this, "Заявки"), .callBack = Weak([this] { campaign::CommandAdvActive(main_); })});
   adventureTabs_->AddTab({.name = _(this, "История"), .callBack = Weak([this] {
-                                                        main_.Module<cLobby>().CommandAdvHistory({{"p", 0}});
+                                                        campaign::CommandAdvHistory(main_, {{"p", 0}});
                                                       })});
   adventureTabs_->SetTabContent(cTavern::ADVENTURE_TAB_ID_MAPS,
                                 MakeAdventureTab(cTavern::ADVENTURE_TAB_ID_MAPS, params));
@@ -168,11 +168,11 @@ Ref<cControlBase> cAdventureContent::MakeAdventureMapInfo(const Value& map) {
   const bool alone = map["sides"].Int() == 1;
   const Markup question = (alone ? _(this, "Начать приключение?") : _(this, "Подать заявку?")) + "<br><br>" +
                           AdventureName(map["id"]) + "<br><br>" + Joined(lines, "<br>");
-  ui::TextButton(
-      *card, alone ? _(this, "Начать") : _(this, "Подать заявку"), 120, Weak([this, question, id = map["id"]] {
-        ui::Confirm(main_, question, Weak([this, id] { main_.Module<cLobby>().CommandAdvAdd({{"id", id}}); }));
-      }),
-      {card->Width() - 120 - GAP, CARD - 24 - GAP});
+  ui::TextButton(*card, alone ? _(this, "Начать") : _(this, "Подать заявку"), 120,
+                 Weak([this, question, id = map["id"]] {
+                   ui::Confirm(main_, question, Weak([this, id] { campaign::CommandAdvAdd(main_, {{"id", id}}); }));
+                 }),
+                 {card->Width() - 120 - GAP, CARD - 24 - GAP});
   return card;
 }
 
@@ -266,7 +266,7 @@ Ref<DisplayObject> cAdventureContent::CreateJoinButton(const Value& application,
               .skin = "gui/buttons/battle/auto/",
               .tooltip = _(this, "Присоединиться"),
               .OnClick = Weak([this, question, id = application["id"]] {
-                ui::Confirm(main_, question, Weak([this, id] { main_.Module<cLobby>().CommandAdvJoin({{"id", id}}); }));
+                ui::Confirm(main_, question, Weak([this, id] { campaign::CommandAdvJoin(main_, {{"id", id}}); }));
               })});
   if (!enabled) button->SetButtonDisabled("gui/buttons/battle/auto/disabled.png");
   return button;

@@ -1,5 +1,6 @@
 #include "brindlefen/areas/campaign/cAdventureHistory.h"
 
+#include "brindlefen/areas/campaign/CampaignCommands.h"
 #include "brindlefen/areas/campaign/cAdventureContent.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tavern/TavernRules.h"
@@ -65,7 +66,7 @@ Ref<cList> cAdventureHistory::MakeAdventureTypesList() {
 }
 
 void cAdventureHistory::Ask(int page) {
-  main_.Module<cLobby>().CommandAdvHistory({{"p", page - 1}, {"t", adventureTypesList_->GetId()}});
+  campaign::CommandAdvHistory(main_, {{"p", page - 1}, {"t", adventureTypesList_->GetId()}});
 }
 
 Ref<cControlBase> cAdventureHistory::MakeAdventureHistory(const Value& params) {

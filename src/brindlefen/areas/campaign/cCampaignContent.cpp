@@ -1,5 +1,6 @@
 #include "brindlefen/areas/campaign/cCampaignContent.h"
 
+#include "brindlefen/areas/campaign/CampaignCommands.h"
 #include "brindlefen/areas/campaign/cCampaignLobby.h"
 #include "brindlefen/areas/campaign/cCampaignResult.h"
 #include "brindlefen/areas/campaign/cCampaignStory.h"
@@ -59,7 +60,7 @@ Ref<cControlBase> cCampaignContent::MakeCampaignList(const Value& params) {
       if (const auto pressed = shown->GetContentByCell(index, 1)) tavern::Glow({pressed});
     }
     chosenRow_ = index;
-    main_.Module<cLobby>().CommandGetCampaign({{"eid", campaigns->at(index)["eid"]}});
+    campaign::CommandGetCampaign(main_, {{"eid", campaigns->at(index)["eid"]}});
   });
   grid->SetLazyContent(static_cast<int>(campaigns->size()), makeRow, {}, press);
   ui::HandCursor(main_, *grid);
@@ -73,14 +74,14 @@ void cCampaignContent::MakeCampaignTabPanel(const Value& params) {
       {.box = {.width = BODY.x, .height = BODY.y}, .head_height = 30, .button_width = 110, .button_fontsize = 10});
   const Markup names[] = {_(this, "История"), _(this, "Заявки"), _(this, "Результаты")};
   tabs->AddTab({.name = names[cTavern::CAMPAIGN_TAB_ID_INFO]});
-  tabs->AddTab({.name = names[cTavern::CAMPAIGN_TAB_ID_LOBBY],
-                .callBack = Weak([this, ebid = params["ebid"]] {
-                  main_.Module<cLobby>().CommandGetCampaignLobby({{"ebid", ebid}});
-                })});
-  tabs->AddTab({.name = names[cTavern::CAMPAIGN_TAB_ID_RESULT],
-                .callBack = Weak([this, eid = params["eid"]] {
-                  main_.Module<cLobby>().CommandGetCampaignResult({{"eid", eid}});
-                })});
+  tabs->AddTab(
+      {.name = names[cTavern::CAMPAIGN_TAB_ID_LOBBY], .callBack = Weak([this, ebid = params["ebid"]] {
+                                                        campaign::CommandGetCampaignLobby(main_, {{"ebid", ebid}});
+                                                      })});
+  tabs->AddTab(
+      {.name = names[cTavern::CAMPAIGN_TAB_ID_RESULT], .callBack = Weak([this, eid = params["eid"]] {
+                                                         campaign::CommandGetCampaignResult(main_, {{"eid", eid}});
+                                                       })});
   campaignTabs_ = tabs;
   for (int id = cTavern::CAMPAIGN_TAB_ID_INFO; id <= cTavern::CAMPAIGN_TAB_ID_RESULT; ++id)
     tabs->SetTabContent(id, MakeCampaignTab(id, id == cTavern::CAMPAIGN_TAB_ID_INFO ? params : Value()));

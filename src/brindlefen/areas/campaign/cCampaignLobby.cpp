@@ -1,5 +1,6 @@
 #include "brindlefen/areas/campaign/cCampaignLobby.h"
 
+#include "brindlefen/areas/campaign/CampaignCommands.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tavern/TavernWidgets.h"
@@ -60,30 +61,29 @@ cCampaignLobby::cCampaignLobby(cMain& main, const Value& params)
     Markup question;
     bool enabled;
     Value data;
-    void (cLobby::*command)(const Value&);
+    void (*command)(cMain&, const Value&);
   };
   const Choice choices[] = {
       {_(this, "В одиночку"),
        _(this, "Отправиться в поход в одиночку?"),
        controls.start,
        {{"t", 1}, {"ebid", ebid_}},
-       &cLobby::CommandCampaignStart},
+       &campaign::CommandCampaignStart},
       {_(this, "С напарником"),
        _(this, "Дождаться напарника и отправиться в поход?"),
        controls.start,
        {{"t", 2}, {"ebid", ebid_}},
-       &cLobby::CommandCampaignStart},
+       &campaign::CommandCampaignStart},
       {_(this, "Отменить"),
        _(this, "Отменить заявку?"),
        controls.cancel,
        {{"ebid", ebid_}},
-       &cLobby::CommandCampaignCancel},
+       &campaign::CommandCampaignCancel},
   };
   double x = 0;
   for (const Choice& choice : choices) {
     const auto button = ui::TextButton(*buttons, choice.label, BUTTON_WIDTH, Weak([this, choice] {
-      ui::Confirm(main_, choice.question,
-                  Weak([this, choice] { (main_.Module<cLobby>().*choice.command)(choice.data); }));
+      ui::Confirm(main_, choice.question, Weak([this, choice] { choice.command(main_, choice.data); }));
     }),
                                        {x, 0});
     if (!choice.enabled) button->SetButtonDisabled("gui/buttons/empty/120/disabled.png");
@@ -146,7 +146,7 @@ Ref<cControlBase> cCampaignLobby::MakeLobbyLine(const Value& params) {
                                 .replace('\n', "<br>");
     const auto join = line->AddChild(
         CreateCampaignJoinButton(Weak([this, question, data = Value{{"lid", lobby["lid"]}, {"ebid", params["ebid"]}}] {
-          ui::Confirm(main_, question, Weak([this, data] { main_.Module<cLobby>().CommandCampaignJoin(data); }));
+          ui::Confirm(main_, question, Weak([this, data] { campaign::CommandCampaignJoin(main_, data); }));
         })));
     ui::PlaceRightOf(*join, *applicant, 10);
   }

@@ -1,5 +1,6 @@
 #include "brindlefen/areas/campaign/cCampaignResult.h"
 
+#include "brindlefen/areas/campaign/CampaignCommands.h"
 #include "brindlefen/areas/clan/cClan.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tavern/TavernRules.h"
@@ -138,6 +139,6 @@ Ref<DisplayObject> cCampaignResult::CreateBattleListButton(const Value& params) 
                               .skin = "gui/buttons/battle/view/",
                               .tooltip = _(this, "Список битв героя ") + markup::Plain(params["hname"]),
                               .OnClick = Weak([this, data = Value{{"ebid", params["ebid"]}, {"hid", params["hid"]}}] {
-                                main_.Module<cLobby>().CommandGetCampaignBattles(data);
+                                campaign::CommandGetCampaignBattles(main_, data);
                               })});
 }

@@ -1,5 +1,6 @@
 #include "brindlefen/areas/campaign/cCampaignStory.h"
 
+#include "brindlefen/areas/campaign/CampaignCommands.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tavern/DialogText.h"
 #include "brindlefen/pControls/Ui.h"
@@ -26,7 +27,7 @@ cCampaignStory::cCampaignStory(cMain& main, const Value& campaign)
       const auto button = ui::TextButton(
           *this, QString::number(line), LINE_BUTTON, Weak([this, line, question, ebid = campaign["ebid"]] {
             ui::Confirm(main_, question + "?", Weak([this, line, ebid] {
-                          main_.Module<cLobby>().CommandCampaignTraining({{"l", line}, {"ebid", ebid}});
+                          campaign::CommandCampaignTraining(main_, {{"l", line}, {"ebid", ebid}});
                         }));
           }),
           {INSET + (line - 1) * (LINE_BUTTON + GAP), top});

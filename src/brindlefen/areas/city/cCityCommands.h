@@ -11,35 +11,8 @@ class cCityCommands : public cModuleBase {
   static constexpr auto COMMAND_FOR_HIRE = "ForHire";
   static constexpr auto COMMAND_LEARN_SPELL = "LearnSpell";
   static constexpr auto COMMAND_GET_NEWS = "GetNews";
-  static constexpr auto COMMAND_GET_ITEMS = "GetItems";
-  static constexpr auto COMMAND_GET_LOTS = "GetLots";
-  static constexpr auto COMMAND_BUY_LOT = "BuyLot";
-  static constexpr auto COMMAND_SELL_LOT = "SellLot";
   static constexpr auto COMMAND_LOT_HISTORY = "LotHistory";
-  static constexpr auto COMMAND_MARKET_STAT = "MarketStat";
-  static constexpr auto COMMAND_ITEM_LOTS = "ItemLots";
-  static constexpr auto COMMAND_GET_DELIVERY = "GetDelivery";
-  static constexpr auto COMMAND_BUY_FORMINE = "BuyFromMine";
-  static constexpr auto COMMAND_BUY_FROM_PALNT = "BuyFromPlant";
-  static constexpr auto COMMAND_GET_RENT_LIST = "RentList";
-  static constexpr auto COMMAND_RENT = "Rent";
-  static constexpr auto COMMAND_GET_CREDITS = "GetCredits";
-  static constexpr auto COMMAND_GET_CREDITS_LIST = "GetCreditsList";
-  static constexpr auto COMMAND_GET_CREDITS_MY = "GetCreditsMy";
-  static constexpr auto COMMAND_GET_CREDITS_HISTORY = "GetCreditsHistory";
-  static constexpr auto COMMAND_CREDIT_REQUEST = "CreditRequest";
-  static constexpr auto COMMAND_CREDIT_REPAY = "CreditRepay";
   static constexpr auto COMMAND_CREDIT_INFO = "CreditInfo";
-  static constexpr auto COMMAND_GET_TAVERN_TAB = "GetTavernTab";
-  static constexpr auto COMMAND_GET_PARCEL_ITEMS = "GetParcelItems";
-  static constexpr auto COMMAND_PARCEL_SEND = "ParcelSend";
-  static constexpr auto COMMAND_PARCEL_GET = "ParcelGet";
-  static constexpr auto COMMAND_GET_GRAIL_TAB = "GetGrailTab";
-  static constexpr auto COMMAND_ALCHEMY_ADD = "AlchemyAdd";
-  static constexpr auto COMMAND_ALCHEMY_CHANGE = "AlchemyChange";
-  static constexpr auto COMMAND_NAMED_SET_NAME = "NamedSetName";
-  static constexpr auto COMMAND_JEWELRY_CRAFT = "JewelryCraft";
-  static constexpr auto COMMAND_JEWELRY_INLAY = "JewelryInlay";
 
   using cModuleBase::cModuleBase;
 
@@ -51,41 +24,14 @@ class cCityCommands : public cModuleBase {
   void CommandGetNews() { SendCommand(COMMAND_GET_NEWS, {{"l", 0}}); }
 
   // The marketplace, its statistics, deliveries and rent.
-  void CommandGetItems() { SendCommand(COMMAND_GET_ITEMS); }
-  void CommandGetLots(const Value& params) { SendCommand(COMMAND_GET_LOTS, params); }
-  void CommandBuyLot(const Value& params) { SendCommand(COMMAND_BUY_LOT, params); }
-  void CommandSellLot(const Value& params) { SendCommand(COMMAND_SELL_LOT, params); }
   void CommandLotHistory(const Value& id) { SendCommand(COMMAND_LOT_HISTORY, {{"id", id.Text()}}); }
-  void CommandMarketStat() { SendCommand(COMMAND_MARKET_STAT); }
-  void CommandItemLots(const Value& data) { SendCommand(COMMAND_ITEM_LOTS, data); }
-  void CommandGetDelovery() { SendCommand(COMMAND_GET_DELIVERY); }
-  void CommandBuyFromMine(const Value& data) { SendCommand(COMMAND_BUY_FORMINE, data); }
-  void CommandBuyFromPlant(const Value& data) { SendCommand(COMMAND_BUY_FROM_PALNT, data); }
-  void CommandGetRentList() { SendCommand(COMMAND_GET_RENT_LIST); }
-  void CommandRent(const Value& data) { SendCommand(COMMAND_RENT, data); }
 
   // Credits.
-  void CommandGetCredits() { SendCommand(COMMAND_GET_CREDITS); }
-  void CommandGetCreditsList() { SendCommand(COMMAND_GET_CREDITS_LIST); }
-  void CommandGetCreditsMy() { SendCommand(COMMAND_GET_CREDITS_MY); }
-  void CommandGetCreditsHistory() { SendCommand(COMMAND_GET_CREDITS_HISTORY); }
-  void CommandCreditRequest(const Value& data) { SendCommand(COMMAND_CREDIT_REQUEST, data); }
-  void CommandCreditRepay(const Value& data) { SendCommand(COMMAND_CREDIT_REPAY, data); }
   void CommandCreditInfo(const Value& cid) { SendCommand(COMMAND_CREDIT_INFO, {{"cid", cid.Number()}}); }
 
   // The tavern.
-  void CommandGetTavernTab(const Value& data) { SendCommand(COMMAND_GET_TAVERN_TAB, data); }
-  void CommandGetParcelItems() { SendCommand(COMMAND_GET_PARCEL_ITEMS); }
-  void CommandParcelSend(const Value& data) { SendCommand(COMMAND_PARCEL_SEND, data); }
-  void CommandParcelGet(const Value& data) { SendCommand(COMMAND_PARCEL_GET, data); }
 
   // The halls of the grail.
-  void CommandGetGrailTab(const Value& data) { SendCommand(COMMAND_GET_GRAIL_TAB, data); }
-  void CommandAlchemyAdd(const Value& data) { SendCommand(COMMAND_ALCHEMY_ADD, data); }
-  void CommandAlchemyChange(const Value& data) { SendCommand(COMMAND_ALCHEMY_CHANGE, data); }
-  void CommandNamedSetName(const Value& data) { SendCommand(COMMAND_NAMED_SET_NAME, data); }
-  void CommandJewelryCraft(const Value& data) { SendCommand(COMMAND_JEWELRY_CRAFT, data); }
-  void CommandJewelryInlay(const Value& data) { SendCommand(COMMAND_JEWELRY_INLAY, data); }
 
   // The storage's, the altar's and the army's commands, which the server takes on the hero module.
   static constexpr auto COMMAND_ALTAR_BUY_ACHIEVEMENT = "AltarBuyAchievement";

@@ -131,7 +131,7 @@ void cAlchemyHall::AskToReplace(int payment, const Value& price) {
                             _(this, "в") + " " + NameOf("item", artefact_["tid"]),
                             crafting::PaymentLine(payment, price)};
   crafting::AskToPay(main_, lines,
-                     main_.Weak([&main = main_, data] { main.Module<cCity>().CommandAlchemyChange(data); }), 200);
+                     main_.Weak([&main = main_, data] { main.Module<cGrail>().CommandAlchemyChange(data); }), 200);
 }
 
 void cAlchemyHall::AskToAdd(int payment, const Value& price) {
@@ -139,5 +139,6 @@ void cAlchemyHall::AskToAdd(int payment, const Value& price) {
   const MarkupList lines = {_(this, "Добавить случайное усиление"),
                             _(this, "в") + " " + NameOf("item", artefact_["tid"]),
                             crafting::PaymentLine(payment, price)};
-  crafting::AskToPay(main_, lines, main_.Weak([&main = main_, data] { main.Module<cCity>().CommandAlchemyAdd(data); }));
+  crafting::AskToPay(main_, lines,
+                     main_.Weak([&main = main_, data] { main.Module<cGrail>().CommandAlchemyAdd(data); }));
 }

@@ -82,7 +82,7 @@ void cGrail::UpdateTabs(const Value& tabs) {
   }
 }
 
-void cGrail::ClickHall(int id) { main_.Module<cCity>().CommandGetGrailTab({{"t", id}}); }
+void cGrail::ClickHall(int id) { CommandGetGrailTab({{"t", id}}); }
 
 Ref<cControlBase> cGrail::MakeTab(int tabId, const Value& params) {
   switch (tabId) {
@@ -100,3 +100,17 @@ Ref<cControlBase> cGrail::MakeTab(int tabId, const Value& params) {
 Ref<cControlBase> cGrail::MakeAlchemyInfo(const Value& params) { return New<cAlchemyHall>(main_, params); }
 Ref<cControlBase> cGrail::MakeNamedInfo(const Value& params) { return New<cNamesHall>(main_, params); }
 Ref<cControlBase> cGrail::MakeJewelInfo(const Value& params) { return New<cJewelHall>(main_, params); }
+
+void cGrail::CommandAlchemyAdd(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_ALCHEMY_ADD, data); }
+
+void cGrail::CommandAlchemyChange(const Value& data) {
+  main_.Module<cCity>().SendCommand(COMMAND_ALCHEMY_CHANGE, data);
+}
+
+void cGrail::CommandGetGrailTab(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_GET_GRAIL_TAB, data); }
+
+void cGrail::CommandJewelryCraft(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_JEWELRY_CRAFT, data); }
+
+void cGrail::CommandJewelryInlay(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_JEWELRY_INLAY, data); }
+
+void cGrail::CommandNamedSetName(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_NAMED_SET_NAME, data); }

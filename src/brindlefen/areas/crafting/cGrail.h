@@ -32,6 +32,20 @@ class cGrail : public cModuleBase {
   Ref<cControlBase> MakeNamedInfo(const Value& params);
   Ref<cControlBase> MakeJewelInfo(const Value& params);
 
+  // The grail's and its halls' commands, which the server takes on the city module.
+  static constexpr auto COMMAND_ALCHEMY_ADD = "AlchemyAdd";
+  static constexpr auto COMMAND_ALCHEMY_CHANGE = "AlchemyChange";
+  static constexpr auto COMMAND_GET_GRAIL_TAB = "GetGrailTab";
+  static constexpr auto COMMAND_JEWELRY_CRAFT = "JewelryCraft";
+  static constexpr auto COMMAND_JEWELRY_INLAY = "JewelryInlay";
+  static constexpr auto COMMAND_NAMED_SET_NAME = "NamedSetName";
+  void CommandAlchemyAdd(const Value& data);
+  void CommandAlchemyChange(const Value& data);
+  void CommandGetGrailTab(const Value& data);
+  void CommandJewelryCraft(const Value& data);
+  void CommandJewelryInlay(const Value& data);
+  void CommandNamedSetName(const Value& data);
+
  private:
   void ClickHall(int id);
 

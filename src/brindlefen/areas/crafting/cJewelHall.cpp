@@ -216,7 +216,7 @@ void cJewelHall::AskToCreate() {
       return;
     }
     if (const auto open = window->Lock()) open->Destroy();
-    main.Module<cCity>().CommandJewelryCraft(
+    main.Module<cGrail>().CommandJewelryCraft(
         {{"l", level}, {"chance_up", give ? 1 : 0}, {"target_tid", give ? chosen["target_tid"].Number() : 0}});
   });
   const auto cancel = main_.Weak([window] {
@@ -254,7 +254,7 @@ void cJewelHall::AskToCut() {
   };
   const auto ok = main_.Weak([&main = main_, close, gem, pearl] {
     close();
-    main.Module<cCity>().CommandJewelryInlay({{"id", gem["id"]}, {"pearl", pearl && pearl->IsChecked() ? 1 : 0}});
+    main.Module<cGrail>().CommandJewelryInlay({{"id", gem["id"]}, {"pearl", pearl && pearl->IsChecked() ? 1 : 0}});
   });
   ui::OkCancelRow(*contents, {WIDTH / 2, y}, ok, main_.Weak(close));
   const auto framed = ui::Framed(contents, {CONFIRM_MARGIN, CAPTIONED_MARGIN},

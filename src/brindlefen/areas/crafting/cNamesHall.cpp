@@ -110,5 +110,5 @@ void cNamesHall::AskToName(int payment, const Value& price) {
   const MarkupList lines = {_(this, "Дать имя"), markup::Plain(name), _(this, "артефакту"),
                             NameOf("item", artefact_["tid"]), crafting::PaymentLine(payment, price)};
   crafting::AskToPay(main_, lines,
-                     main_.Weak([&main = main_, data] { main.Module<cCity>().CommandNamedSetName(data); }));
+                     main_.Weak([&main = main_, data] { main.Module<cGrail>().CommandNamedSetName(data); }));
 }

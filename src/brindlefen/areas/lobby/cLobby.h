@@ -33,14 +33,6 @@ class cLobby : public cModuleBase, public cCity::ArenaPanels {
   static constexpr auto COMMAND_MAKE_TRAINING = "MakeTraining", COMMAND_TRAINING = "Training";
   static constexpr auto COMMAND_KOH_LIST = "GetKoHList", COMMAND_KOH_BRANCHES = "GetKoHBranches";
   static constexpr auto COMMAND_KOH_BRANCHE = "GetKoHBranch", COMMAND_KOH_JOIN = "KoHJoin";
-  static constexpr auto COMMAND_GET_TACTIC_STATUS = "TacticStatus", COMMAND_ADD_TACTIC = "AddTactic";
-  static constexpr auto COMMAND_ADV_MAPS = "AdvMaps", COMMAND_ADV_ADD = "AdvAdd", COMMAND_ADV_ACTIVE = "AdvActive";
-  static constexpr auto COMMAND_ADV_HISTORY = "AdvHistory", COMMAND_ADV_JOIN = "AdvJoin";
-  static constexpr auto COMMAND_CAMPAIGN_LIST = "GetCampaignList", COMMAND_CAMPAIGN_CAMPAIGN = "GetCampaign";
-  static constexpr auto COMMAND_CAMPAIGN_LOBBY = "GetCampaignLobby", COMMAND_CAMPAIGN_RESULT = "GetCampaignResult";
-  static constexpr auto COMMAND_CAMPAIGN_BATTLES = "GetCampaignBattles", COMMAND_CAMPAIGN_START = "CampaignStart";
-  static constexpr auto COMMAND_CAMPAIGN_CANCEL = "CampaignCancel", COMMAND_CAMPAIGN_JOIN = "CampaignJoin";
-  static constexpr auto COMMAND_CAMPAIGN_TRAINIG = "CampaignTraining";
 
   cLobby(cMain& main, QString moduleId);
   ~cLobby() override;
@@ -81,22 +73,6 @@ class cLobby : public cModuleBase, public cCity::ArenaPanels {
   void CommandGetKoHBranches(const Value& data) { SendCommand(COMMAND_KOH_BRANCHES, data); }
   void CommandGetKoHBranche(const Value& data) { SendCommand(COMMAND_KOH_BRANCHE, data); }
   void CommandGetKoHJoin(const Value& data) { SendCommand(COMMAND_KOH_JOIN, data); }
-  void CommandGetTacticStatus() { SendCommand(COMMAND_GET_TACTIC_STATUS); }
-  void CommandAddTactic(const Value& data) { SendCommand(COMMAND_ADD_TACTIC, data); }
-  void CommandAdvMaps() { SendCommand(COMMAND_ADV_MAPS); }
-  void CommandAdvAdd(const Value& data) { SendCommand(COMMAND_ADV_ADD, data); }
-  void CommandAdvActive() { SendCommand(COMMAND_ADV_ACTIVE); }
-  void CommandAdvHistory(const Value& data) { SendCommand(COMMAND_ADV_HISTORY, data); }
-  void CommandAdvJoin(const Value& data) { SendCommand(COMMAND_ADV_JOIN, data); }
-  void CommandGetCampaignList() { SendCommand(COMMAND_CAMPAIGN_LIST); }
-  void CommandGetCampaign(const Value& data) { SendCommand(COMMAND_CAMPAIGN_CAMPAIGN, data); }
-  void CommandGetCampaignLobby(const Value& data) { SendCommand(COMMAND_CAMPAIGN_LOBBY, data); }
-  void CommandGetCampaignResult(const Value& data) { SendCommand(COMMAND_CAMPAIGN_RESULT, data); }
-  void CommandGetCampaignBattles(const Value& data) { SendCommand(COMMAND_CAMPAIGN_BATTLES, data); }
-  void CommandCampaignStart(const Value& data) { SendCommand(COMMAND_CAMPAIGN_START, data); }
-  void CommandCampaignCancel(const Value& data) { SendCommand(COMMAND_CAMPAIGN_CANCEL, data); }
-  void CommandCampaignJoin(const Value& data) { SendCommand(COMMAND_CAMPAIGN_JOIN, data); }
-  void CommandCampaignTraining(const Value& data) { SendCommand(COMMAND_CAMPAIGN_TRAINIG, data); }
 
  private:
   static constexpr int ERROR_ADV_HERO_IS_NOT_UNDER_CONDITION = 2203;

@@ -51,11 +51,21 @@ void cSocial::Connect() {
   main_.Module<cMenu>().OnPress(cMenu::MENU_BUTTON_SOCIAL, Weak([this] { Show(); }));
   cUser& account = main_.Module<cUser>();
   account.SetSocialIdentity(userData_, referrer_);
-  account.AddAction("sn_account", Weak([this](const Value& params) { ActionSNAccount(params); }));
-  account.AddAction("sn_paylist", Weak([this](const Value& params) { ActionSNPayList(params); }));
-  account.AddAction("sn_change_account", Weak([this](const Value& params) { ActionSNChangeAccount(params); }));
-  account.AddAction("sn_invite", Weak([this](const Value& params) { ActionSNInvite(params); }));
   account.socialBalanceChanged.Listen(Weak([this] { RefreshUserBalance(); }));
+}
+
+void cSocial::AddActions(cMain& main) {
+  constexpr std::pair<const char*, void (cSocial::*)(const Value&)> ACTIONS[] = {
+      {"sn_account", &cSocial::ActionSNAccount},
+      {"sn_paylist", &cSocial::ActionSNPayList},
+      {"sn_change_account", &cSocial::ActionSNChangeAccount},
+      {"sn_invite", &cSocial::ActionSNInvite},
+  };
+  for (const auto& [action, handler] : ACTIONS) {
+    main.Module<cUser>().AddAction(action, main.Weak([handler](const Value& params) {
+      if (const Ref<cSocial>& adapter = Current()) ((*adapter).*handler)(params);
+    }));
+  }
 }
 
 void cSocial::ActionSNInvite(const Value&) { ShowInviteBox(); }

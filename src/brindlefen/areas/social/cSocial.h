@@ -37,9 +37,11 @@ class cSocial : public Object {
 
   // The adapter of the network whose page the client runs in, which the start makes; empty outside a page.
   static const Ref<cSocial>& Current();
-  // Hands the account and the toolbar what they reach of the network, and takes the account's answers about it; the
-  // start calls it once their modules are made.
+  // Hands the account and the toolbar what they reach of the network; the start calls it once their modules are made.
   void Connect();
+  // Takes the account's answers about the network, which the adapter of the page shows and which change nothing
+  // outside one; the start calls it once the account's module is made, in a page or not.
+  static void AddActions(cMain& main);
 
   // The player's identity on the network, and the id of whoever invited them.
   const Value& GetUserData() const { return userData_; }

@@ -246,8 +246,8 @@ void cTacticHero::UpdateHeroStatusInfo(const Value& params) {
   const auto panel = MakeStatusPanel(params);
   statusContainer_ = panel;
   heroWindow_->AddChild(panel, 30, 665);
-  statusPoll_ =
-      cTimer::addFunction({.interval = 30, .func = Weak([this] { main_.Module<cLobby>().CommandGetTacticStatus(); })});
+  statusPoll_ = cTimer::addFunction(
+      {.interval = 30, .func = Weak([this] { main_.Module<cTactics>().CommandGetTacticStatus(); })});
 }
 
 Ref<cControlBase> cTacticHero::MakeStatusPanel(const Value& params) {
@@ -277,12 +277,12 @@ Ref<cControlBase> cTacticHero::MakeStatusPanel(const Value& params) {
     button = MakeCasualButton({.text = _(this, "В бой!"), .OnOk = Weak([this, group = group.Get()] {
                                                             main_.TrackPageGoogle("tactics/hero/tobattle");
                                                             const Value mode = group->GetValue();
-                                                            main_.Module<cLobby>().CommandAddTactic({{"t", mode}});
+                                                            main_.Module<cTactics>().CommandAddTactic({{"t", mode}});
                                                             checkedTactic_ = mode.Text();
                                                           })});
   } else if (status == 3) {
     button = MakeCasualButton(
-        {.text = _(this, "Обновить..."), .OnOk = Weak([this] { main_.Module<cLobby>().CommandGetTacticStatus(); })});
+        {.text = _(this, "Обновить..."), .OnOk = Weak([this] { main_.Module<cTactics>().CommandGetTacticStatus(); })});
     group->SetValue(checkedTactic_);
   }
   if (!button) return panel;

@@ -4,6 +4,7 @@
 #include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/areas/tactics/cTactics.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
@@ -185,14 +186,14 @@ void cTacticHero::AskToCreate(const Value& heroType, int behaviour, const QStrin
                         "Создать тактического героя?<br><br>Имя: %0<br>Тип героя: %1<br>Поведение: %2<br><br><font "
                         "size='-2'>Параметры героя Вы можете изменить в любой момент</font>",
                         {EscapeHtml(name), NameOf("hero", heroType["thid"]), _(this, BEHAVIOURS[behaviour - 1].name)});
-  cDialog::ShowDialog(main_,
-                      {.text = text,
-                       .width = 350,
-                       .height = 190,
-                       .isModal = true,
-                       .OnOk = Weak([this, behaviour, name, id = portrait["id"]] {
-                         main_.Module<cUser>().CommandCreateTacticHero({{"id", id}, {"name", name}, {"t", behaviour}});
-                       })});
+  cDialog::ShowDialog(
+      main_, {.text = text,
+              .width = 350,
+              .height = 190,
+              .isModal = true,
+              .OnOk = Weak([this, behaviour, name, id = portrait["id"]] {
+                main_.Module<cTactics>().CommandCreateTacticHero({{"id", id}, {"name", name}, {"t", behaviour}});
+              })});
 }
 
 Ref<cControlBase> cTacticHero::MakeSkills(const Value& heroType, double level) const {

@@ -2,6 +2,7 @@
 #include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/battlefield/cHeroUnit.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
+#include "brindlefen/areas/tactics/cTactics.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGraphics/cModel.h"
@@ -81,7 +82,7 @@ void cTacticHero::ShowHeroList(const Value& params) {
                                           .height = CREATE_HEIGHT,
                                           .OnOk = Weak([this] {
                                             main_.TrackPageGoogle("tactics/newhero");
-                                            main_.Module<cUser>().CommandNewTacticHero();
+                                            main_.Module<cTactics>().CommandNewTacticHero();
                                           })});
     contents->AddChild(create, Round((WIDTH - CREATE_WIDTH) / 2), areaTop + areaHeight + CREATE_GAP);
   }

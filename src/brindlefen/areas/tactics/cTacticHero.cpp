@@ -74,7 +74,7 @@ void cTacticHero::ShowHero(const Value& params) {
   ui::Tooltip(main_, *close, {.text = _(this, "Выбрать другого тактического героя")});
   close->MoveTo(WIDTH - close->Width(), 0);
   const auto refresh = ui::TextButton(*contents, _(this, "Обновить"), 80,
-                                      Weak([this](Event&) { main_.Module<cLobby>().CommandGetTacticStatus(); }));
+                                      Weak([this](Event&) { main_.Module<cTactics>().CommandGetTacticStatus(); }));
   refresh->MoveTo(close->X() - 10 - refresh->Width(), 0);
 
   const Markup title =
@@ -103,7 +103,7 @@ void cTacticHero::ShowHero(const Value& params) {
   window->MoveTo(Round((cMain::WINDOW_WIDTH - window->Width()) / 2), cMain::TOP_HEIGHT + 5);
   heroWindow_ = window;
   main_.GetDialogSprite()->AddChild(window);
-  main_.Module<cLobby>().CommandGetTacticStatus();
+  main_.Module<cTactics>().CommandGetTacticStatus();
 }
 
 Ref<cControlBase> cTacticHero::MakeTab(int tabId, const Value& params) {

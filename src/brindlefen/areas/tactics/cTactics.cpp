@@ -2,6 +2,7 @@
 
 #include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tactics/cTacticHero.h"
 
 cTactics::cTactics(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
@@ -81,3 +82,13 @@ void cTactics::CommandSetTacticHeroSkills(const Value& skills) {
 void cTactics::CommandSetTacticHeroSpells(const Value& spells) {
   main_.Module<cHero>().SendCommand(COMMAND_SET_TACTIC_HERO_SPELLS, {{"s", spells}});
 }
+
+void cTactics::CommandCreateTacticHero(const Value& data) {
+  main_.Module<cUser>().SendCommand(COMMAND_CREATE_TACTIC_HERO, data);
+}
+
+void cTactics::CommandNewTacticHero() { main_.Module<cUser>().SendCommand(COMMAND_NEW_TACTIC_HERO); }
+
+void cTactics::CommandAddTactic(const Value& data) { main_.Module<cLobby>().SendCommand(COMMAND_ADD_TACTIC, data); }
+
+void cTactics::CommandGetTacticStatus() { main_.Module<cLobby>().SendCommand(COMMAND_GET_TACTIC_STATUS); }

@@ -43,6 +43,16 @@ class cTactics : public cModuleBase, public cUser::TacticsScreens {
   void CommandSetTacticHeroSkills(const Value& skills);
   void CommandSetTacticHeroSpells(const Value& spells);
 
+  // The Tactics screens' commands, which the server takes on the account's and the lobby's modules.
+  static constexpr auto COMMAND_ADD_TACTIC = "AddTactic";
+  static constexpr auto COMMAND_CREATE_TACTIC_HERO = "CreateTacticHero";
+  static constexpr auto COMMAND_GET_TACTIC_STATUS = "TacticStatus";
+  static constexpr auto COMMAND_NEW_TACTIC_HERO = "NewTacticHero";
+  void CommandCreateTacticHero(const Value& data);
+  void CommandNewTacticHero();
+  void CommandAddTactic(const Value& data);
+  void CommandGetTacticStatus();
+
  private:
   // Made on the first Tactics payload.
   cTacticHero& Screens();

@@ -118,9 +118,9 @@ void cParcelWindow::Send() {
                                : _(this, "Герой %0 оплачивает налог", {shown});
   const Markup title =
       _(this, "Отправить %0 x%1 герою %2?\n%3", {ItemName(chosen_), count, shown, payerText}).replace('\n', "<br>");
-  main_.GetData()->MakeBuyDialog(
-      title, tax, Weak([this, recipient, count, payer] {
-        main_.Module<cCity>().CommandParcelSend({{"h", recipient}, {"id", chosen_["id"]}, {"c", count}, {"tp", payer}});
-        Destroy();
-      }));
+  main_.GetData()->MakeBuyDialog(title, tax, Weak([this, recipient, count, payer] {
+                                   main_.Module<cTavern>().CommandParcelSend(
+                                       {{"h", recipient}, {"id", chosen_["id"]}, {"c", count}, {"tp", payer}});
+                                   Destroy();
+                                 }));
 }

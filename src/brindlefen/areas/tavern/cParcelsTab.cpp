@@ -113,7 +113,7 @@ void cParcelsTab::Choose() {
     ui::Notice(main_, _(this, "Посылки могут отправлять только герои, достигшие %0 уровня.", {minLevel}));
     return;
   }
-  main_.Module<cCity>().CommandGetParcelItems();
+  main_.Module<cTavern>().CommandGetParcelItems();
 }
 
 void cParcelsTab::Take(const Value& parcel) {
@@ -124,6 +124,6 @@ void cParcelsTab::Take(const Value& parcel) {
   Markup title = _(this, "Забрать %0 x%1", {__("item::name::" + parcel["tid"].Text()), markup::Plain(parcel["c"])});
   if (recipientPays) title += "<br>" + _(this, "Налог") + ":<br>";
   main_.GetData()->MakeBuyDialog(title, tax, Weak([this, id = parcel["pid"]] {
-                                   main_.Module<cCity>().CommandParcelGet({{"id", id}});
+                                   main_.Module<cTavern>().CommandParcelGet({{"id", id}});
                                  }));
 }

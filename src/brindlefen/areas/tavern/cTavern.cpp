@@ -1,6 +1,7 @@
 #include "brindlefen/areas/tavern/cTavern.h"
 
 #include "brindlefen/areas/city/cCity.h"
+#include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/menu/cTips.h"
 #include "brindlefen/areas/tavern/TavernWidgets.h"
 #include "brindlefen/areas/tavern/cContestArmy.h"
@@ -135,3 +136,17 @@ void cTavern::ShowHireSkillsDialog(const Value& params) { ReplaceSetup<cContestS
 void cTavern::ShowHireSpellsDialog(const Value& params) { ReplaceSetup<cContestSpells>(hireSpellsWindow_, params); }
 
 void cTavern::ShowHireArtefactDialog(const Value& params) { ReplaceSetup<cContestItems>(hireArtefactWindow_, params); }
+
+void cTavern::CommandGetParcelItems() { main_.Module<cCity>().SendCommand(COMMAND_GET_PARCEL_ITEMS); }
+
+void cTavern::CommandGetTavernTab(const Value& data) {
+  main_.Module<cCity>().SendCommand(COMMAND_GET_TAVERN_TAB, data);
+}
+
+void cTavern::CommandParcelGet(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_PARCEL_GET, data); }
+
+void cTavern::CommandParcelSend(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_PARCEL_SEND, data); }
+
+void cTavern::CommandAdvMaps() { main_.Module<cLobby>().SendCommand(COMMAND_ADV_MAPS); }
+
+void cTavern::CommandGetCampaignList() { main_.Module<cLobby>().SendCommand(COMMAND_CAMPAIGN_LIST); }

@@ -90,6 +90,20 @@ class cTavern : public cModuleBase {
   // Removes the three timer entries; also when the window leaves the stage in any way.
   void StopTimers();
 
+  // The tavern window's commands, which the server takes on the city module and the lobby.
+  static constexpr auto COMMAND_ADV_MAPS = "AdvMaps";
+  static constexpr auto COMMAND_CAMPAIGN_LIST = "GetCampaignList";
+  static constexpr auto COMMAND_GET_PARCEL_ITEMS = "GetParcelItems";
+  static constexpr auto COMMAND_GET_TAVERN_TAB = "GetTavernTab";
+  static constexpr auto COMMAND_PARCEL_GET = "ParcelGet";
+  static constexpr auto COMMAND_PARCEL_SEND = "ParcelSend";
+  void CommandGetParcelItems();
+  void CommandGetTavernTab(const Value& data);
+  void CommandParcelGet(const Value& data);
+  void CommandParcelSend(const Value& data);
+  void CommandAdvMaps();
+  void CommandGetCampaignList();
+
  private:
   Ref<DisplayObject> MakeTab(int tabId, const Value& params);
   template <class Window>

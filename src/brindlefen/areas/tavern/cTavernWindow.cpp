@@ -18,7 +18,7 @@ struct TabInfo {
   void (*request)(cMain& main, int tabId);
 };
 
-void AskCity(cMain& main, int tabId) { main.Module<cCity>().CommandGetTavernTab({{"t", tabId}}); }
+void AskCity(cMain& main, int tabId) { main.Module<cTavern>().CommandGetTavernTab({{"t", tabId}}); }
 
 // By tab id.
 constexpr TabInfo TABS[] = {
@@ -26,8 +26,8 @@ constexpr TabInfo TABS[] = {
     {"Обмен", AskCity},
     {"Посылки", AskCity},
     {"Состязание", [](cMain& main, int) { main.Module<cQuest>().CommandGetMatchInfo(); }},
-    {"Приключения", [](cMain& main, int) { main.Module<cLobby>().CommandAdvMaps(); }},
-    {"Походы", [](cMain& main, int) { main.Module<cLobby>().CommandGetCampaignList(); }},
+    {"Приключения", [](cMain& main, int) { main.Module<cTavern>().CommandAdvMaps(); }},
+    {"Походы", [](cMain& main, int) { main.Module<cTavern>().CommandGetCampaignList(); }},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "brindlefen/areas/trade/CreditTexts.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cMarketWindow.h"
+#include "brindlefen/areas/trade/cShop.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cLazyColumn.h"
@@ -66,10 +67,10 @@ cCreditsTab::cCreditsTab(cMain& main, const Value& offers) : cControlBase(main) 
                    "<br>" + _(this, "У одного героя одновременно может быть только один невыплаченный кредит."),
                0, WIDTH);
   tabs_ = Add<cTabPanel>({.box = {.y = TABS_Y, .width = WIDTH, .height = TABS_HEIGHT}, .button_width = 160});
-  auto& city = main.Module<cCity>();
-  const std::array<Callback<>, 3> requests = {Weak([&city] { city.CommandGetCreditsList(); }),
-                                              Weak([&city] { city.CommandGetCreditsMy(); }),
-                                              Weak([&city] { city.CommandGetCreditsHistory(); })};
+  auto& shop = main.Module<cShop>();
+  const std::array<Callback<>, 3> requests = {Weak([&shop] { shop.CommandGetCreditsList(); }),
+                                              Weak([&shop] { shop.CommandGetCreditsMy(); }),
+                                              Weak([&shop] { shop.CommandGetCreditsHistory(); })};
   for (int id = cCity::CREDITS_TAB_ID_CURRENT; id <= cCity::CREDITS_TAB_ID_HISTORY; ++id) {
     tabs_->AddTab({.name = _(this, SUB_TABS[id]), .callBack = requests.at(id)});
     tabs_->SetTabContent(id, MakeCreditsTab(id));
@@ -114,7 +115,7 @@ Ref<DisplayObject> cCreditsTab::MakeOfferRow(const Value& credit) {
                         _(this, "Срок (дни)") + ": " + trade::CreditText(credit["days"]) + "<br>" +
                         _(this, "Размер выплаты") + ": " + markup::Plain(trade::Amount(trade::CreditPayback(credit)));
     const Value id = credit["cid"];
-    ui::Confirm(main_, text, Weak([this, id] { main_.Module<cCity>().CommandCreditRequest({{"cid", id}}); }));
+    ui::Confirm(main_, text, Weak([this, id] { main_.Module<cShop>().CommandCreditRequest({{"cid", id}}); }));
   }));
   const auto applicants = trade::CreditApplicants(credit["heroes"]);
   if (applicants.empty()) return cell;
@@ -187,7 +188,7 @@ std::vector<Ref<DisplayObject>> cCreditsTab::MakeOwnRow(const Value& credit, boo
           _(this, "Уже выплачено") + ": " + markup::Plain(trade::Amount(credit["pays"].Number())) + "<br>" +
           _(this, "Размер погашения") + ": " + markup::Plain(trade::Amount(due - credit["pays"].Number()));
       const Value id = credit["cid"];
-      ui::Confirm(main_, text, Weak([this, id] { main_.Module<cCity>().CommandCreditRepay({{"cid", id}}); }));
+      ui::Confirm(main_, text, Weak([this, id] { main_.Module<cShop>().CommandCreditRepay({{"cid", id}}); }));
     }),
                                       {0, statusText->Bottom() + 4});
     ui::Tooltip(main_, *repay, {.text = _(this, "Погасить кредит")});

@@ -7,6 +7,7 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cMarketWindow.h"
+#include "brindlefen/areas/trade/cShop.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -108,11 +109,11 @@ Ref<cControlBase> cDeliveryTab::MakeRow(const Value& offer) {
                 _(this, "Купить?\n\n%0 %1\nза", {NameOf("item", offer["tid"]), "x" + markup::Plain(chosen)});
             main_.GetData()->MakeBuyDialog(
                 title, PriceOf(offer, chosen), Weak([this, offer, isMine, chosen] {
-                  auto& city = main_.Module<cCity>();
+                  auto& shop = main_.Module<cShop>();
                   if (isMine) {
-                    city.CommandBuyFromMine({{"mid", offer["mid"]}, {"tid", offer["tid"]}, {"c", chosen}});
+                    shop.CommandBuyFromMine({{"mid", offer["mid"]}, {"tid", offer["tid"]}, {"c", chosen}});
                   } else {
-                    city.CommandBuyFromPlant({{"sid", offer["sid"]}, {"c", chosen}});
+                    shop.CommandBuyFromPlant({{"sid", offer["sid"]}, {"c", chosen}});
                   }
                 }));
           }));

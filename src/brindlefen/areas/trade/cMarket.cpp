@@ -11,6 +11,7 @@
 #include "brindlefen/areas/trade/cMarketStat.h"
 #include "brindlefen/areas/trade/cMarketWindow.h"
 #include "brindlefen/areas/trade/cRent.h"
+#include "brindlefen/areas/trade/cShop.h"
 #include "brindlefen/pControls/Ui.h"
 
 cMarket::cMarket(cMain& main) : main_(main) {}
@@ -72,14 +73,14 @@ Ref<DisplayObject> cMarket::Page(const Ref<cControlBase>& content) const {
 }
 
 void cMarket::ClickTab(int tabId) {
-  auto& city = main_.Module<cCity>();
+  auto& shop = main_.Module<cShop>();
   switch (tabId) {
     case cCity::MARKET_TAB_ID_MINES:
-      return city.CommandGetDelovery();
+      return shop.CommandGetDelovery();
     case cCity::MARKET_TAB_ID_RENT:
-      return city.CommandGetRentList();
+      return shop.CommandGetRentList();
     case cCity::MARKET_TAB_ID_CREDIT:
-      return city.CommandGetCredits();
+      return shop.CommandGetCredits();
     default:
       return;
   }

@@ -2,6 +2,7 @@
 
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
+#include "brindlefen/areas/trade/cShop.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/Markup.h"
 
@@ -19,7 +20,7 @@ Ref<cTextF> StatisticsHint(cControlBase& parent, double y, double width) {
                                           "COLOR='#FFE794'>статистикой Рынка</FONT></a>.<br>Необоснованные цены "
                                           "запрещены правилами."),
                                  y, width);
-  hint->On(Event::LINK, parent.Weak([&main = parent.GetMain()] { main.Module<cCity>().CommandMarketStat(); }));
+  hint->On(Event::LINK, parent.Weak([&main = parent.GetMain()] { main.Module<cShop>().CommandMarketStat(); }));
   return hint;
 }
 

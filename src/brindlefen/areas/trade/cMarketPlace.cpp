@@ -6,6 +6,7 @@
 #include "brindlefen/areas/trade/cMarketBuyWindow.h"
 #include "brindlefen/areas/trade/cMarketSellWindow.h"
 #include "brindlefen/areas/trade/cMarketWindow.h"
+#include "brindlefen/areas/trade/cShop.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pControls/cPager.h"
@@ -71,13 +72,13 @@ void cMarketPlace::MakeControlSprite() {
 
   trade::Row row({0, 26}, GAP);
   row.Add(ui::Label(*bar, _(this, "Выставить лот")));
-  row.Add(ui::TextButton(*bar, _(this, "Выбрать"), 80, Weak([this] { main_.Module<cCity>().CommandGetItems(); })));
+  row.Add(ui::TextButton(*bar, _(this, "Выбрать"), 80, Weak([this] { main_.Module<cShop>().CommandGetItems(); })));
   mine_ = bar->Add<cCheckbox>({.text = _(this, "Мои лоты"), .name = "mine"});
   row.Add(mine_);
   whole_ = bar->Add<cCheckbox>({.text = _(this, "Только целые"), .name = "whole"});
   row.Add(whole_);
   row.Add(
-      ui::TextButton(*bar, _(this, "Статистика"), 120, Weak([this] { main_.Module<cCity>().CommandMarketStat(); })));
+      ui::TextButton(*bar, _(this, "Статистика"), 120, Weak([this] { main_.Module<cShop>().CommandMarketStat(); })));
 
   trade::Row search({0, 58}, GAP);
   search.Add(ui::Label(*bar, _(this, "Условия поиска. Тип предмета")));
@@ -114,7 +115,7 @@ Value cMarketPlace::MakeFilterData(int page, bool boxesAsFlags) {
   return query;
 }
 
-void cMarketPlace::UpdatePager(int page) { main_.Module<cCity>().CommandGetLots(MakeFilterData(page, false)); }
+void cMarketPlace::UpdatePager(int page) { main_.Module<cShop>().CommandGetLots(MakeFilterData(page, false)); }
 
 void cMarketPlace::UpdateItemsList(const Value& params) {
   if (params["p"].Exists()) currentPage_ = params["p"].Int();
@@ -198,7 +199,7 @@ Ref<cControlBase> cMarketPlace::CreateBuySprite(const Value& lot) {
             query.Set("id", lot["lid"]);
             query.Set("c", chosen);
             ui::ShowCentered(main_, New<cMarketBuyWindow>(main_, lot, chosen, Weak([this, query] {
-                                                            main_.Module<cCity>().CommandBuyLot(query);
+                                                            main_.Module<cShop>().CommandBuyLot(query);
                                                           })));
           }));
   return cell;

@@ -6,6 +6,7 @@
 #include "brindlefen/areas/trade/TradeWidgets.h"
 #include "brindlefen/areas/trade/cMarketBuyWindow.h"
 #include "brindlefen/areas/trade/cMarketPlace.h"
+#include "brindlefen/areas/trade/cShop.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
@@ -98,5 +99,5 @@ void cMarketSellWindow::Confirm() {
   query.Set("c", count);
   query.Set("t", dayId + 1);
   query.Set("p", price);
-  ui::Confirm(main_, text, Weak([this, query] { main_.Module<cCity>().CommandSellLot(query); }));
+  ui::Confirm(main_, text, Weak([this, query] { main_.Module<cShop>().CommandSellLot(query); }));
 }

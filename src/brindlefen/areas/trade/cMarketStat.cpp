@@ -2,6 +2,7 @@
 
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/trade/TradeWidgets.h"
+#include "brindlefen/areas/trade/cShop.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -80,7 +81,7 @@ cGrid::Row cMarketStat::MakeRow(const Value& row) {
       ui::CellText("<u>" + markup::Link("0", markup::Plain(trade::Amount(row["lots"].Number()))) + "</u>");
   const QString period = params_["p"].Text();
   lots->On(Event::LINK, Weak([this, type, period] {
-             main_.Module<cCity>().CommandItemLots({{"tid", type.Text()}, {"p", period}});
+             main_.Module<cShop>().CommandItemLots({{"tid", type.Text()}, {"p", period}});
            }));
   return {name, ui::CellText(markup::Plain(trade::Amount(row["avg"].Number()))),
           ui::CellText(markup::Plain(trade::Amount(row["min"].Number()))),

@@ -7,6 +7,7 @@
 #include "brindlefen/areas/trade/TradeRules.h"
 #include "brindlefen/areas/trade/cItemGroupTabs.h"
 #include "brindlefen/areas/trade/cMarketWindow.h"
+#include "brindlefen/areas/trade/cShop.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -65,6 +66,16 @@ void cRent::CreateRentSprite(cControlBase& view) {
   rent_ = rent;
 }
 
+void cRent::Destroy() {
+  focused_ = Value();
+  if (!HasView()) return;
+  name_->SetHtml(" ");
+  description_->DiscardChildren();
+  cost_->DiscardChildren();
+  hours_->SetParams({.maxValue = NO_LIMIT, .value = 1});
+  rent_->SetButtonDisabled();
+}
+
 void cRent::ActionUpdate(const Value& params) {
   Destroy();
   resources_ = main_.Module<cInfo>().GetResources();
@@ -121,7 +132,7 @@ void cRent::AskToRent() {
   const Value type = focused_["tid"];
   ui::Confirm(main_, _(this, "Арендовать\n\n%0?\n\nВремя аренды: %1 ч.", {NameOf("item", type), markup::Plain(hours)}),
               Weak([this, hours, type] {
-                main_.Module<cCity>().CommandRent({{"c", hours}, {"tid", type}});
+                main_.Module<cShop>().CommandRent({{"c", hours}, {"tid", type}});
               }));
 }
 

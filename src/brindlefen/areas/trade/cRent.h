@@ -19,8 +19,8 @@ class cRent : public Object {
   Ref<cControlBase> GetContent();
   void ActionUpdate(const Value& params);
   void ActionRent(const Value& params);
-  // Forgets the focused artefact.
-  void Destroy() { focused_ = Value(); }
+  // Forgets the focused artefact, and the view describes none: no name, text or cost, and the rent button is off.
+  void Destroy();
 
  private:
   bool HasView() const;

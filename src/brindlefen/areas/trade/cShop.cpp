@@ -162,3 +162,37 @@ void cShop::ActionBuy(const Value&) {
         Show();
       }));
 }
+
+void cShop::CommandBuyFromMine(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_BUY_FORMINE, data); }
+
+void cShop::CommandBuyFromPlant(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_BUY_FROM_PALNT, data); }
+
+void cShop::CommandBuyLot(const Value& params) { main_.Module<cCity>().SendCommand(COMMAND_BUY_LOT, params); }
+
+void cShop::CommandCreditRepay(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_CREDIT_REPAY, data); }
+
+void cShop::CommandCreditRequest(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_CREDIT_REQUEST, data); }
+
+void cShop::CommandGetCredits() { main_.Module<cCity>().SendCommand(COMMAND_GET_CREDITS); }
+
+void cShop::CommandGetCreditsHistory() { main_.Module<cCity>().SendCommand(COMMAND_GET_CREDITS_HISTORY); }
+
+void cShop::CommandGetCreditsList() { main_.Module<cCity>().SendCommand(COMMAND_GET_CREDITS_LIST); }
+
+void cShop::CommandGetCreditsMy() { main_.Module<cCity>().SendCommand(COMMAND_GET_CREDITS_MY); }
+
+void cShop::CommandGetDelovery() { main_.Module<cCity>().SendCommand(COMMAND_GET_DELIVERY); }
+
+void cShop::CommandGetItems() { main_.Module<cCity>().SendCommand(COMMAND_GET_ITEMS); }
+
+void cShop::CommandGetLots(const Value& params) { main_.Module<cCity>().SendCommand(COMMAND_GET_LOTS, params); }
+
+void cShop::CommandGetRentList() { main_.Module<cCity>().SendCommand(COMMAND_GET_RENT_LIST); }
+
+void cShop::CommandItemLots(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_ITEM_LOTS, data); }
+
+void cShop::CommandMarketStat() { main_.Module<cCity>().SendCommand(COMMAND_MARKET_STAT); }
+
+void cShop::CommandRent(const Value& data) { main_.Module<cCity>().SendCommand(COMMAND_RENT, data); }
+
+void cShop::CommandSellLot(const Value& params) { main_.Module<cCity>().SendCommand(COMMAND_SELL_LOT, params); }

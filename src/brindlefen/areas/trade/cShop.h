@@ -32,6 +32,42 @@ class cShop : public cModuleBase, public cCity::MarketLots, public cHero::Shops 
     SendCommand(COMMAND_BUY, {{"id", shopId_}, {"c", count}, {"tid", type}});
   }
 
+  // The market's, the credits' and the rent's commands, which the server takes on the city module.
+  static constexpr auto COMMAND_BUY_FORMINE = "BuyFromMine";
+  static constexpr auto COMMAND_BUY_FROM_PALNT = "BuyFromPlant";
+  static constexpr auto COMMAND_BUY_LOT = "BuyLot";
+  static constexpr auto COMMAND_CREDIT_REPAY = "CreditRepay";
+  static constexpr auto COMMAND_CREDIT_REQUEST = "CreditRequest";
+  static constexpr auto COMMAND_GET_CREDITS = "GetCredits";
+  static constexpr auto COMMAND_GET_CREDITS_HISTORY = "GetCreditsHistory";
+  static constexpr auto COMMAND_GET_CREDITS_LIST = "GetCreditsList";
+  static constexpr auto COMMAND_GET_CREDITS_MY = "GetCreditsMy";
+  static constexpr auto COMMAND_GET_DELIVERY = "GetDelivery";
+  static constexpr auto COMMAND_GET_ITEMS = "GetItems";
+  static constexpr auto COMMAND_GET_LOTS = "GetLots";
+  static constexpr auto COMMAND_GET_RENT_LIST = "RentList";
+  static constexpr auto COMMAND_ITEM_LOTS = "ItemLots";
+  static constexpr auto COMMAND_MARKET_STAT = "MarketStat";
+  static constexpr auto COMMAND_RENT = "Rent";
+  static constexpr auto COMMAND_SELL_LOT = "SellLot";
+  void CommandBuyFromMine(const Value& data);
+  void CommandBuyFromPlant(const Value& data);
+  void CommandBuyLot(const Value& params);
+  void CommandCreditRepay(const Value& data);
+  void CommandCreditRequest(const Value& data);
+  void CommandGetCredits();
+  void CommandGetCreditsHistory();
+  void CommandGetCreditsList();
+  void CommandGetCreditsMy();
+  void CommandGetDelovery();
+  void CommandGetItems();
+  void CommandGetLots(const Value& params);
+  void CommandGetRentList();
+  void CommandItemLots(const Value& data);
+  void CommandMarketStat();
+  void CommandRent(const Value& data);
+  void CommandSellLot(const Value& params);
+
  private:
   void ActionUpdate(const Value& params);
   void ActionBuy(const Value& params);
