@@ -390,7 +390,8 @@ std::unique_ptr<LazyList> MakeLinesAsShown(cControlBase& object, double top, dou
   count = std::max(count, 0);
   if (count > 0) HoldLength(object, object.Width(), top + (count - 1) * pitch + height);
   auto lines = std::make_unique<LazyList>(
-      object, LazyList::Options{.count = count, .makeRow = makeLine, .top = top, .pitch = pitch});
+      object,
+      LazyList::Options{.count = count, .makeRow = makeLine, .top = top, .pitch = pitch, .gap = pitch - height});
   lines->Update();
   return lines;
 }

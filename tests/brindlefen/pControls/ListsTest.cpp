@@ -20,10 +20,10 @@
 
 namespace {
 
-Value Rows(int count) {
-  Value rows = Value::List();
+ListItems Rows(int count) {
+  ListItems rows;
   for (int index = 0; index < count; ++index)
-    rows.Push({{"id", index + 100}, {"value", QString("row %1.").arg(index)}});
+    rows.push_back({Markup::Escaped(QString("row %1.").arg(index)), {{"id", index + 100}}});
   return rows;
 }
 
@@ -135,7 +135,7 @@ TEST_F(Lists, ADropDownOpensAtItsCurrentRowAndWhereThereIsRoom) {
 
 TEST_F(Lists, ADropDownWidensItsOpenRowsToShowALongOptionWholeAndKeepsThemWithinTheScreen) {
   const QString wide = "an option far longer than the box";
-  const Value items = Value::List({{{"id", 1}, {"value", "short"}}, {{"id", 2}, {"value", wide}}});
+  const ListItems items = {{"short", {{"id", 1}}}, {Markup::Escaped(wide), {{"id", 2}}}};
   // The box ends 10 pixels before the screen's right edge.
   const double right = panel->GlobalToLocal({Stage::Get().ViewWidth(), 0}).x;
   const auto list = panel->Add<cList>({.box = {.x = right - 70, .y = 100, .width = 60}, .items = items});
@@ -165,8 +165,8 @@ TEST_F(Lists, ADropDownKeepsItsWidenedRowsAndTheirScrollBarWithinTheScreenHoweve
   };
   for (const QString& wide : {QString("an option far longer than the box"), endless}) {
     SCOPED_TRACE(wide.left(40).toStdString());
-    Value items = Rows(12);
-    items.Push({{"id", 1}, {"value", wide}});
+    ListItems items = Rows(12);
+    items.push_back({Markup::Escaped(wide), {{"id", 1}}});
     // The box ends 10 pixels before the screen's right edge, and its rows open with a scroll bar.
     const auto list = panel->Add<cList>({.box = {.x = right - 70, .y = 100, .width = 60}, .items = items});
     list->SetValue(12);
@@ -1007,7 +1007,7 @@ TEST_F(MobileLists, ListRowsKeepTheirDesktopSizeOnlyWhereTheLargerTextWouldPassT
   };
   // Rows for which the growth makes the long text too long, and not the short one.
   const double room = (widthAt(wide, 12) + widthAt(wide, 12 + cTextF::MOBILE_GROWTH)) / 2;
-  const Value items = Value::List({{{"id", 1}, {"value", wide}}, {{"id", 2}, {"value", narrow}}});
+  const ListItems items = {{Markup::Escaped(wide), {{"id", 1}}}, {Markup::Escaped(narrow), {{"id", 2}}}};
   panel->Add<cScrollArea>({.box = {.width = room + 5 + 16, .height = 100}, .items = items, .textSize = 12});
   panel->Add<cList>({.box = {.y = 300, .width = room + 3}, .items = items, .textSize = 12});
   client.Click(Target::Picture("updown/16"));
@@ -1029,8 +1029,9 @@ TEST_F(Lists, AListRowThatPassesItsRowIsShownSmallerUntilItFitsAndOneThatFitsKee
   // A few pixels short of the long text, and far more than a text at the least size needs.
   const double room = widthAt(wide, 12) + 2 * TextField::GUTTER - 4;
   const QString absurd = wide + wide;
-  const Value items =
-      Value::List({{{"id", 1}, {"value", wide}}, {{"id", 2}, {"value", narrow}}, {{"id", 3}, {"value", absurd}}});
+  const ListItems items = {{Markup::Escaped(wide), {{"id", 1}}},
+                           {Markup::Escaped(narrow), {{"id", 2}}},
+                           {Markup::Escaped(absurd), {{"id", 3}}}};
   const auto area =
       panel->Add<cScrollArea>({.box = {.width = room + 5 + 16, .height = 100}, .items = items, .textSize = 12});
   for (const int row : {0, 1}) client.Click(row == 0 ? wide : narrow);

@@ -76,8 +76,8 @@ void cLobbyHall::CreateNewGameSprite() {
   ui::Title(*form, _(this, "Дополнительно"), {x, 8});
   // The drop-down stands under its label, so that its arrow keeps clear of the create button in every language.
   const auto conditionsLabel = ui::Label(*form, _(this, "Условия"), {x, 30});
-  Value conditions = Value::List({{{"id", "0"}, {"value", _(this, "Нет условий")}}});
-  for (const int id : CONDITIONS) conditions.Push({{"id", QString::number(id)}, {"value", NameOf("tournament", id)}});
+  ListItems conditions = {{_(this, "Нет условий"), {{"id", "0"}}}};
+  for (const int id : CONDITIONS) conditions.push_back({NameOf("tournament", id), {{"id", QString::number(id)}}});
   items_ = form->Add<cList>({.box = {.x = x, .y = conditionsLabel->Bottom(), .width = 110},
                              .items = conditions,
                              .numItems = 4,
