@@ -35,8 +35,7 @@ Markup PlaceText(const Value& record) {
 Markup cBookmarksWindow::TeleportLine(const Value& record) {
   Markup line;
   if (record["mid"].Number() > 0) {
-    const Markup target =
-        EventLink::Target("minimap", {{"m", record["mid"]}, {"x", record["x"]}, {"y", record["y"]}});
+    const Markup target = EventLink::Target("minimap", {{"m", record["mid"]}, {"x", record["x"]}, {"y", record["y"]}});
     line = markup::Link(target, markup::Colored(markup::GOLDENROD, "?")) + "&nbsp;&nbsp;";
   }
   line += PlaceText(record);

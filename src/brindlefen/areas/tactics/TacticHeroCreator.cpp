@@ -61,9 +61,9 @@ void cTacticHero::ShowHeroCreator(const Value& params) {
   prompt->SetX(WIDTH - COLUMN);
   ListItems rows;
   for (const Value& type : types) {
-    rows.push_back({"<a href='event:" + EventLink::Target("hero", {{"hid", type["thid"]}}) + "'> " +
-                        NameOf("hero", type["thid"]),
-                    {{"id", type["thid"]}}});
+    rows.push_back(
+        {"<a href='event:" + EventLink::Target("hero", {{"hid", type["thid"]}}) + "'> " + NameOf("hero", type["thid"]),
+         {{"id", type["thid"]}}});
   }
   const int chosen = tactics::DefaultTypeIndex(Random::Shared().Next(), static_cast<int>(types.size()));
   const auto list =
