@@ -27,6 +27,14 @@ ListItems Rows(int count) {
   return rows;
 }
 
+// The same rows as records, as the server's elements come.
+Value RowRecords(int count) {
+  Value rows = Value::List();
+  for (int index = 0; index < count; ++index)
+    rows.Push({{"id", index + 100}, {"value", QString("row %1.").arg(index)}});
+  return rows;
+}
+
 class Lists : public KitTest {
  protected:
   Ref<cCommonItem> Cell(const Value& record) {
@@ -1131,7 +1139,7 @@ TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
   const auto grid = panel->Add<cGrid>({.titles = {"Name", "Id"}, .cell = {.height = 20}, .columnsWidth = {120, 60}});
   grid->ShowGrid();
   int made = 0;
-  grid->SetWholeContent(Rows(1000), client.Weak([&made](const Value& row, int) {
+  grid->SetWholeContent(RowRecords(1000), client.Weak([&made](const Value& row, int) {
     ++made;
     return cGrid::Row{ui::CellText(markup::Plain(row["value"])), ui::CellText(markup::Plain(row["id"]))};
   }),
@@ -1149,8 +1157,8 @@ TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
   EXPECT_LT(made, 100);
   // A shorter list drops its bar and gives the column back its width.
   grid->SetWholeContent(
-      Rows(3), client.Weak([](const Value& row, int) { return cGrid::Row{ui::CellText(markup::Plain(row["value"]))}; }),
-      100);
+      RowRecords(3),
+      client.Weak([](const Value& row, int) { return cGrid::Row{ui::CellText(markup::Plain(row["value"]))}; }), 100);
   client.See("row 2.");
   EXPECT_EQ(grid->GetGridCells()[1][0].cell->Width(), 120);
   EXPECT_TRUE(scenario::VisibleOfType<cScrollbar>().empty());
@@ -1159,14 +1167,15 @@ TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
   const auto text = client.Weak([](const Value& row) {
     return Ref<DisplayObject>(New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = markup::Plain(row["value"])}));
   });
-  const auto down = ui::EveryEntry(*panel, Rows(12), {0, 0}, {.pitch = 30, .length = 90}, text);
+  const auto down = ui::EveryEntry(*panel, RowRecords(12), {0, 0}, {.pitch = 30, .length = 90}, text);
   client.See("row 0.");
   client.Wheel("row 0.", -100);
   client.See("row 11.");
   down->Destroy();
 
   // A hundred thousand across, made as the arrows bring them near.
-  const auto across = ui::EveryEntry(*panel, Rows(100'000), {0, 0}, {.pitch = 60, .length = 300, .across = true}, text);
+  const auto across =
+      ui::EveryEntry(*panel, RowRecords(100'000), {0, 0}, {.pitch = 60, .length = 300, .across = true}, text);
   client.See("row 0.");
   client.NotSee("row 5.");
   for (int step = 0; step < 3; ++step) client.Click(Target::Picture("right/16"));
