@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/base/Numbers.h"
 #include "platform/display/KeyboardFocus.h"
@@ -35,15 +36,22 @@ std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pi
   return {first, std::max(first, last)};
 }
 
+// The lists that stand in each object, for those that measure it.
+std::unordered_multimap<const DisplayObject*, const LazyList*>& Lists() {
+  static std::unordered_multimap<const DisplayObject*, const LazyList*> lists;
+  return lists;
+}
+
 }  // namespace
 
 LazyList::LazyList(DisplayObject& object, Options options, DisplayObject* view)
-    : object_(object), view_(view && view != &object ? view : nullptr), options_(std::move(options)) {
+    : object_(object), held_(&object), view_(view && view != &object ? view : nullptr), options_(std::move(options)) {
   options_.count = std::max(options_.count, 0);
   options_.perRow = std::max(options_.perRow, 1);
   options_.pitch = options_.pitch > 0 ? options_.pitch : 1;
   rows_ = (options_.count + options_.perRow - 1) / options_.perRow;
   made_.assign(rows_, false);
+  Lists().emplace(&object_, this);
   HoldLength();
   if (rows_ > 0) Watch();
 }
@@ -72,7 +80,7 @@ void LazyList::Watch() {
   })));
 }
 
-// The rows of one pitch end where the last row ends, not a pitch below it.
+// The rows end where the last row ends, without the gap after it.
 void LazyList::HoldLength() {
   if (!options_.holdsLength) return;
   auto* const holder = dynamic_cast<Container*>(&object_);
@@ -81,12 +89,11 @@ void LazyList::HoldLength() {
     if (length_) std::exchange(length_, nullptr)->Destroy();
     return;
   }
-  const double last = IsFixed() && options_.height > 0 ? options_.height - options_.pitch : 0;
   if (!length_) {
     length_ = holder->AddChild(New<Container>());
     length_->IgnoreMouse();
   }
-  length_->SetClip(Rect(0, 0, std::max(object_.Width(), 1.0), TopOf(rows_) + last));
+  length_->SetClip(Rect(0, 0, std::max(object_.Width(), 1.0), TopOf(rows_) - options_.gap));
 }
 
 void LazyList::Changed(int first, int count) {
@@ -134,6 +141,29 @@ bool LazyList::Unmake(int first, int last) {
     }
   }
   return true;
+}
+
+LazyList::~LazyList() {
+  *alive_ = false;
+  const auto [first, last] = Lists().equal_range(&object_);
+  for (auto each = first; each != last; ++each) {
+    if (each->second == this) {
+      Lists().erase(each);
+      break;
+    }
+  }
+}
+
+std::optional<double> LazyList::LengthIn(const DisplayObject& object) {
+  std::optional<double> length;
+  const auto [first, last] = Lists().equal_range(&object);
+  for (auto each = first; each != last; ++each) {
+    const LazyList& list = *each->second;
+    // An object made where an ended one stood is not the list's.
+    if (list.rows_ == 0 || list.held_.Lock().Get() != &object) continue;
+    length = std::max(length.value_or(0), list.TopOf(list.rows_) - list.options_.gap);
+  }
+  return length;
 }
 
 int LazyList::RowAt(double y) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -26,8 +27,8 @@ class LazyList {
     // their own heights; or, with `rowAt` and `topOf`, wherever they stand at the time.
     double top = 0;
     double pitch = 1;
-    // With it, each row of one pitch is that high, the last ending there; by default as high as the pitch.
-    double height = 0;
+    // What stands after each row but the last, which the list's length leaves out.
+    double gap = 0;
     std::vector<double> tops;
     Function<int(double)> rowAt;
     Function<double(int)> topOf;
@@ -48,7 +49,7 @@ class LazyList {
   // The rows stand in `object`, whose clip rectangle scrolls them, or in a larger object that scrolls it with other
   // things beside it, its `view`. The list holds neither, and hears nothing more once the object has ended.
   LazyList(DisplayObject& object, Options options, DisplayObject* view = nullptr);
-  ~LazyList() { *alive_ = false; }
+  ~LazyList();
   // A list that makes at once what is in sight of an object already on stage.
   static std::unique_ptr<LazyList> Make(DisplayObject& object, Options options, DisplayObject* view = nullptr);
   LazyList(const LazyList&) = delete;
@@ -65,6 +66,9 @@ class LazyList {
   // are made again. With rows of their own heights, `tops` gives where each row now begins, and where the last ends.
   void Inserted(int at, int count, std::vector<double> tops = {});
   int Count() const { return options_.count; }
+  // Where the rows of the lists that stand in the object end, in its coordinates, though few of them have been made;
+  // none where no list stands in it. So a scroll bar measures a list's whole length.
+  static std::optional<double> LengthIn(const DisplayObject& object);
 
  private:
   // The row that stands at that height of the object, and where a row begins.
@@ -91,6 +95,7 @@ class LazyList {
   void ScrollIntoSight(const DisplayObject& part);
 
   DisplayObject& object_;
+  WeakRef<DisplayObject> held_;  // the object, while it lasts
   WeakRef<DisplayObject> view_;  // empty when the object is its own view
   Options options_;
   int rows_ = 0;

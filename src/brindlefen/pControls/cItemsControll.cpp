@@ -140,7 +140,8 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
                             const int end = std::min((row + 1) * inRow, static_cast<int>(options_.items.size()));
                             for (int index = row * inRow; index < end && lazy_; ++index) MakeCell(index);
                           }),
-                          .pitch = options_.itemHeight + options_.indentY},
+                          .pitch = options_.itemHeight + options_.indentY,
+                          .gap = options_.indentY},
         options_.view.Lock().Get());
   }
   // As with cells given at once, the first is chosen when the grid asks for it: it is made now.

@@ -33,7 +33,7 @@ cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main) 
       const auto tile = grid->Add<cControlBase>({.x = static_cast<double>(TILE_WIDTH * column),
                                                  .y = static_cast<double>(TILE_HEIGHT * row + 10),
                                                  .width = TILE_WIDTH,
-                                                 .height = TILE_HEIGHT - 10});
+                                                 .gap = 10});
       if (index < tiles - 1) {
         FillHeroTile(*tile, heroes->at(index), arrived);
       } else {
@@ -43,12 +43,9 @@ cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main) 
     if (--awaitedFigures_ == 0 && !figures_.empty()) StartIdleShow();
   };
   const int rows = (tiles + HERO_IN_ROW - 1) / HERO_IN_ROW;
-  rows_ = LazyList::Make(*grid, {.count = rows,
-                                 .makeRow = grid->Weak(makeRow),
-                                 .top = 10,
-                                 .pitch = TILE_HEIGHT,
-                                 .height = TILE_HEIGHT - 10,
-                                 .holdsLength = true});
+  rows_ = LazyList::Make(
+      *grid,
+      {.count = rows, .makeRow = grid->Weak(makeRow), .top = 10, .pitch = TILE_HEIGHT, .gap = 10, .holdsLength = true});
   ui::Scroll(*view, grid, TILE_HEIGHT * VISIBLE_ROWS);
 }
 

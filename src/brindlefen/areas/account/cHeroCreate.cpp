@@ -177,7 +177,8 @@ void cHeroCreate::AddPortraits(cControlBase& panel) {
     return;
   }
   portraitRows_ = LazyList::Make(
-      *view, {.count = rows, .makeRow = Weak(makeRow), .pitch = PITCH, .height = PORTRAIT_HEIGHT, .holdsLength = true});
+      *view,
+      {.count = rows, .makeRow = Weak(makeRow), .pitch = PITCH, .gap = PITCH - PORTRAIT_HEIGHT, .holdsLength = true});
   ui::Scroll(panel, view, shownRows * PITCH - GAP)->SetX(Round((WIDTH + PICS_IN_ROW * PITCH) / 2));
 }
 

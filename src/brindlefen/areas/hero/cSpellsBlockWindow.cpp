@@ -72,7 +72,7 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
   shown_ = std::make_unique<LazyList>(*area, LazyList::Options{.count = lines_,
                                                                .makeRow = Weak([this](int line) { MakeLine(line); }),
                                                                .pitch = ROW,
-                                                               .height = SPELL_SIZE,
+                                                               .gap = ROW - SPELL_SIZE,
                                                                .holdsLength = true});
   contents->AddChild(area, 0, top);
   const auto bar = ui::Scroll(*contents, area, AREA_HEIGHT);

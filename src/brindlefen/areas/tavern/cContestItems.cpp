@@ -49,7 +49,8 @@ cContestItems::cContestItems(cMain& main, const Value& params)
       MakeCell(*grid, cells_[first + offset], offset * PITCH, line * PITCH);
   };
   lines_ = LazyList::Make(
-      *grid, {.count = count, .makeRow = grid->Weak(makeLine), .pitch = PITCH, .height = CELL.y, .holdsLength = true});
+      *grid,
+      {.count = count, .makeRow = grid->Weak(makeLine), .pitch = PITCH, .gap = PITCH - CELL.y, .holdsLength = true});
   grid->SetHeight(std::max(grid->Height(), VIEW.y));
   grid->MoveTo({(CONTENTS.x - VIEW.x) / 2, counter_->Bottom() + GAP});
   ui::Scroll(*contents_, grid, VIEW.y);
@@ -63,7 +64,7 @@ cContestItems::cContestItems(cMain& main, const Value& params)
 void cContestItems::MakeCell(cControlBase& grid, Cell& cell, double x, double y) {
   ++made_;
   cell.item = grid.Add<cCommonItem>({.p = {{"tid", cell.tid}},
-                                     .box = {.x = x, .y = y, .width = CELL.x, .height = CELL.y},
+                                     .box = {.x = x, .y = y, .width = CELL.x, .gap = PITCH - CELL.y},
                                      .image = "pics/items/" + cell.tid.Text() + ".png",
                                      .onLoaded = Weak([this, cell = &cell] {
                                        if (!cell->chosen && chosen_.Size() >= most_) GreyUnchosen(true);
