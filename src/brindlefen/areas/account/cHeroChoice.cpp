@@ -33,7 +33,7 @@ cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main) 
       const auto tile = grid->Add<cControlBase>({.x = static_cast<double>(TILE_WIDTH * column),
                                                  .y = static_cast<double>(TILE_HEIGHT * row + 10),
                                                  .width = TILE_WIDTH,
-                                                 .gap = 10});
+                                                 .height = TILE_HEIGHT - 10});
       if (index < tiles - 1) {
         FillHeroTile(*tile, heroes->at(index), arrived);
       } else {

@@ -114,7 +114,7 @@ void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inR
                                .box = {.x = Round((width - rowWidth) / 2) + offset * MEDAL_STEP,
                                        .y = TOP + index * MEDAL_STEP,
                                        .width = ui::ITEM_CELL_SIZE,
-                                       .gap = MEDAL_STEP - ui::ITEM_CELL_SIZE},
+                                       .height = ui::ITEM_CELL_SIZE},
                                .showCount = true,
                                .position = cCommonItem::BOTTOM_RIGHT,
                                .image = folder + medal["tid"].Text() + ".png",

@@ -64,7 +64,7 @@ cContestItems::cContestItems(cMain& main, const Value& params)
 void cContestItems::MakeCell(cControlBase& grid, Cell& cell, double x, double y) {
   ++made_;
   cell.item = grid.Add<cCommonItem>({.p = {{"tid", cell.tid}},
-                                     .box = {.x = x, .y = y, .width = CELL.x, .gap = PITCH - CELL.y},
+                                     .box = {.x = x, .y = y, .width = CELL.x, .height = CELL.y},
                                      .image = "pics/items/" + cell.tid.Text() + ".png",
                                      .onLoaded = Weak([this, cell = &cell] {
                                        if (!cell->chosen && chosen_.Size() >= most_) GreyUnchosen(true);
