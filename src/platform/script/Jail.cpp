@@ -189,7 +189,7 @@ bool Lock() {
   for (const int call : BY_PROCESS) {
     if (!refuse(call, {notCaller})) return false;
   }
-  // setpriority and ioprio_set name what they change by a kind and an id: only a process, this one, is allowed.
+  // setpriority and ioprio_set name what they change by a kind and an id: only the caller, as a process named by 0.
   const scmp_arg_cmp whoNotCaller = SCMP_A1(SCMP_CMP_NE, 0);
   if (!refuse(SCMP_SYS(setpriority), {SCMP_A0(SCMP_CMP_NE, PRIO_PROCESS)}) ||
       !refuse(SCMP_SYS(setpriority), {whoNotCaller})) {
