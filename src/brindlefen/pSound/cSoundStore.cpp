@@ -6,6 +6,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/PerRun.h"
 #include "platform/base/Random.h"
+#include "platform/base/Url.h"
 #include "platform/storage/Files.h"
 
 namespace {
@@ -109,7 +110,8 @@ void cSoundStore::UnloadModelSounds(cMain& main, const QString& code, Callback<>
 }
 
 void cSoundStore::LoadSound(const QString& path, bool needLoop, OnSound onSound) {
-  if (files::LeavesRoot(path)) return onSound({});
+  // A sound's file comes from the descriptors, which the server sends: it names no place above its root.
+  if (files::LeavesRoot(path) || !StaysInFolder(path)) return onSound({});
   const auto sound = New<cSound>({.fileName = path, .needLoop = needLoop});
   sound->Load(TheSounds().main->GetImagesRoot() + path, Unowned([path, sound, onSound](bool isLoaded) {
                 if (!isLoaded) return onSound({});

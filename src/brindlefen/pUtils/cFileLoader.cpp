@@ -21,12 +21,13 @@ bool NamesTextFile(const QString& url) {
   return hasExtension(u".xml") || hasExtension(u".php") || hasExtension(u".txt");
 }
 
-// Server data goes into many paths. An address below none of the client's roots may not climb at all.
+// Server data goes into many paths. Below one of the client's roots no step of a path leads up, as it stands or once
+// decoded, so that a value leaves neither its root nor its folder; an address below none may not climb at all.
 bool LeavesItsRoot(const QString& url) {
-  if (!url.contains(u"..") && !url.contains(u'%')) return false;
+  if (!url.contains(u"..") && !url.contains(u'%') && !url.contains(u'\\')) return false;
   const QString address = WithoutQuery(url);
   for (const QString& root : {local_content::Root(), Settings::Get().siteAddress, Settings::Get().pageSiteAddress}) {
-    if (address.startsWith(root)) return files::LeavesRoot("./" + DecodeUrlValue(address.mid(root.size())));
+    if (address.startsWith(root)) return !StaysInFolder(address.mid(root.size()));
   }
   return DecodeUrlValue(address).replace(u'\\', u'/').split(u'/').contains(u"..");
 }

@@ -1,6 +1,9 @@
 #include "platform/base/Url.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <QUrl>
+#include <algorithm>
 
 QString EncodeUrlValue(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text, "!*'()")); }
 
@@ -32,4 +35,38 @@ bool IsWebAddress(const QString& address) {
 QString WithoutQuery(const QString& address) {
   const auto end = std::ranges::find_if(address, [](QChar c) { return c == u'?' || c == u'#'; });
   return address.left(end - address.begin());
+}
+
+namespace {
+
+// The forms that a value takes as each round of its escapes is decoded, itself first; a few rounds, as more names
+// nothing that a server decodes.
+QStringList DecodedForms(const QString& text) {
+  QStringList forms{text};
+  for (int round = 0; round < 4; ++round) {
+    const QString decoded = DecodeUrlValue(forms.last());
+    if (decoded == forms.last()) break;
+    forms << decoded;
+  }
+  return forms;
+}
+
+bool HoldsBreak(const QString& text) {
+  return text.contains(u'\\') || text.contains(QChar::Null) || text.contains(u'\n') || text.contains(u'\r');
+}
+
+}  // namespace
+
+bool StaysInFolder(const QString& path) {
+  return std::ranges::none_of(DecodedForms(WithoutQuery(path)),
+                              [](const QString& form) { return HoldsBreak(form) || form.split(u'/').contains(u".."); });
+}
+
+std::optional<QString> InFolder(const QString& folder, const QString& value, const QString& ending) {
+  const bool leaves = std::ranges::any_of(DecodedForms(value), [](const QString& form) {
+    return form.isEmpty() || form == u"." || form == u".." || HoldsBreak(form) ||
+           std::ranges::any_of(form, [](QChar c) { return c == u'/' || c == u'?' || c == u'#'; });
+  });
+  if (leaves) return std::nullopt;
+  return folder + value + ending;
 }

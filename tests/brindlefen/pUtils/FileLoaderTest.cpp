@@ -61,7 +61,7 @@ TEST_F(FileLoaderTest, TriesTheBackupOnce) {
   EXPECT_EQ(http.sent.size(), 4u);
 }
 
-TEST_F(FileLoaderTest, RefusesAPathThatClimbsOutOfItsRoot) {
+TEST_F(FileLoaderTest, RefusesAPathThatClimbsBelowOrOutOfItsRoot) {
   Settings::Get().siteAddress = "http://site/game/";
   http.responder = [](const HttpRequest&) { return FakeAnswer{"served"}; };
   files::Write(local_content::Folder() + "/../secret.txt", "secret");
@@ -72,9 +72,16 @@ TEST_F(FileLoaderTest, RefusesAPathThatClimbsOutOfItsRoot) {
       EXPECT_EQ(Load(root + path), "error " + root + path);
     }
   }
+  // A step up that stays in the root still leaves its folder, as a server's value that holds it would; what follows
+  // the query is not read.
+  for (const QString& root : {QString("http://site/game/"), local_content::Root()}) {
+    for (const QString path : {"pics/../a.txt", "pics/%2e%2e/a.txt", "pics/%252e%252e/a.txt"}) {
+      EXPECT_EQ(Load(root + path), "error " + root + path);
+    }
+  }
   EXPECT_TRUE(http.sent.empty());
-  EXPECT_EQ(Load("http://site/game/pics/../a.txt?../.."), "served");
-  EXPECT_EQ(Load(local_content::Root() + "pics/../a.txt"), "local");
+  EXPECT_EQ(Load("http://site/game/a.txt?../.."), "served");
+  EXPECT_EQ(Load(local_content::Root() + "a.txt"), "local");
 }
 
 using FileLoaderInClientTest = ClientTest;

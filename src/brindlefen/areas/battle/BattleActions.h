@@ -30,6 +30,10 @@ Actions SolidSpellActions();
 Actions NoticeActions();
 Actions DemoActions();
 
+// A hint of the demo's own batch, whose caption and text are markup of its hints file; the hint that a batch of the
+// server's names (a100) is text.
+void ActionOwnDemoHint(cBattleScene& scene, const Value& params, Done done);
+
 void ActionGiveTurn(cBattleScene& scene, const Value& params);
 // Starts what the effects have left on the animation queue, and goes on without waiting for that.
 Callback<> AfterEffects(cBattleScene& scene, Done done);

@@ -12,18 +12,14 @@ namespace {
 constexpr double HINT_WIDTH = 300;
 constexpr double MARGIN = 15;
 
-void ActionDemoHint(cBattleScene& scene, const Value& params, Done done) {
+void ShowHint(cBattleScene& scene, const Value& params, const Markup& caption, const Markup& hint, Done done) {
   const double width =
       params["width"].Number() > 0 ? Clamp(params["width"].Number(), 60, cMain::WINDOW_WIDTH) : HINT_WIDTH;
   const auto contents = New<cControlBase>(scene.main);
-  const auto title = contents->Add<cTextF>(
-      // The demo's hints are the client's own, from its sample of a battle.
-      {.type = cTextF::TEXT_TYPE_TITLE,
-       .text = Markup::Own(params["title"].Text()),
-       .width = width,
-       .mouseEnabled = false});
+  const auto title =
+      contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_TITLE, .text = caption, .width = width, .mouseEnabled = false});
   const auto text = contents->Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
-                                           .text = Markup::Own(params["text"].Text()),
+                                           .text = hint,
                                            .y = title->Bottom() + 6,
                                            .width = width,
                                            .align = Align::Left,
@@ -53,6 +49,11 @@ void ActionDemoHint(cBattleScene& scene, const Value& params, Done done) {
   if (params["queue"] != 1) done();
 }
 
+// A hint in a batch of the server's: its caption and its text are text.
+void ActionDemoHint(cBattleScene& scene, const Value& params, Done done) {
+  ShowHint(scene, params, Markup::Escaped(params["title"].Text()), Markup::Escaped(params["text"].Text()), done);
+}
+
 void ActionMakeCloseDemoButton(cBattleScene& scene, const Value&) {
   scene.RequireField();
   const auto close =
@@ -61,6 +62,11 @@ void ActionMakeCloseDemoButton(cBattleScene& scene, const Value&) {
 }
 
 }  // namespace
+
+void ActionOwnDemoHint(cBattleScene& scene, const Value& params, Done done) {
+  // The demo's hints file is markup of the game's own content, as the help's tips are.
+  ShowHint(scene, params, Markup::Own(params["title"].Text()), Markup::Own(params["text"].Text()), done);
+}
 
 Actions DemoActions() { return {{"a100", ActionDemoHint}, {"a101", ActionMakeCloseDemoButton}}; }
 

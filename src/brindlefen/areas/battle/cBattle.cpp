@@ -96,8 +96,8 @@ void cBattle::EnumerateActions() {
   }
 }
 
-void cBattle::ActionOnData(const Value& batch) {
-  if (batch.Size() == 1 && batch[0]["a"] == "data") return ActionOnData(batch[0]["p"]);
+void cBattle::Play(const Value& batch, bool isDemos) {
+  if (batch.Size() == 1 && batch[0]["a"] == "data") return Play(batch[0]["p"], isDemos);
 
   turnQueue_.AddToTurnQueue(Weak([this](Done next) {
     main_.GetCursor()->Lock();
@@ -109,6 +109,8 @@ void cBattle::ActionOnData(const Value& batch) {
     if (action == "a3") turnNumberForGet_ = item["p"]["n"];
     if (action == "a15") {
       ActionSetTurnTimeleft(item["p"]);
+    } else if (action == "a100" && isDemos) {
+      PrepareOwnDemoHint(item["p"]);
     } else if (!action.isEmpty()) {
       PrepareActionForExecute(action, item["p"]);
     }
@@ -128,6 +130,18 @@ void cBattle::PrepareActionForExecute(const QString& action, const Value& params
     Run(action, params, next);
   }));
   LogStep(">>> Записали функцию в очередь: ", action);
+}
+
+void cBattle::PrepareOwnDemoHint(const Value& params) {
+  turnQueue_.AddToTurnQueue(Weak([this, params](Done next) {
+    const Ref<cBattleScene> scene = scene_;
+    try {
+      return ActionOwnDemoHint(*scene, params, next);
+    } catch (const Missing& missing) {
+      main_.LogError(QString("a100: %1").arg(missing.what()));
+    }
+    next();
+  }));
 }
 
 void cBattle::LogStep(const char* event, const QString& action) const {

@@ -35,7 +35,7 @@ class cBattle : public cBattleTargeting, public cUser::BattleScreen {
    public:
     virtual ~Demo() = default;
     // Answers a command of the player's ("Ready" with the list of placed stacks, or one of a turn) as the server
-    // would, handing its batch to ActionOnData before it returns.
+    // would, handing its batch to PlayDemoBatch before it returns.
     virtual void CommandTurn(const QString& method, const Value& params) = 0;
     // Gives the screen back and closes the battle.
     virtual void Close() = 0;
@@ -49,7 +49,9 @@ class cBattle : public cBattleTargeting, public cUser::BattleScreen {
   void CloseBattle();
 
   // Playback.
-  void ActionOnData(const Value& batch);
+  void ActionOnData(const Value& batch) { Play(batch, false); }
+  // A batch of the demo's, whose hints are its own markup.
+  void PlayDemoBatch(const Value& batch) { Play(batch, true); }
   void TriggerPlay() { turnQueue_.TriggerPlay(); }
   void PlayNextTurn() { turnQueue_.PlayNextTurn(); }
   bool IsPause() const { return turnQueue_.IsPause(); }
@@ -99,7 +101,9 @@ class cBattle : public cBattleTargeting, public cUser::BattleScreen {
   static constexpr int TURN_TIME_LEFT_FOR_HUNT_1x1 = -99;
 
   bool IsDemo() const { return globalStatus_ == battle::BATTLE_STATUS_DEMO; }
+  void Play(const Value& batch, bool isDemos);
   void PrepareActionForExecute(const QString& action, const Value& params);
+  void PrepareOwnDemoHint(const Value& params);
   void LogStep(const char* event, const QString& action) const;
   void FinishBatch();
   void RepairCurrentUnit();

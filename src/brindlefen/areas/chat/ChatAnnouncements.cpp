@@ -8,6 +8,7 @@
 #include "brindlefen/areas/chat/cChat.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/AstrologersHour.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"
@@ -52,23 +53,21 @@ Markup Joined(const Value& entries, const Markup& separator, Describe describe) 
   return ::Joined(texts, separator);
 }
 
-Anchor Hero(const Value& name) { return {HeroTarget(name), Plain(name)}; }
+Anchor Hero(const Value& name) { return {chat_link::Hero(name), Plain(name)}; }
 
-Anchor HeroWithLevel(const Value& p) { return {HeroTarget(p["h"]), Plain(p["h"]) + " [ " + Plain(p["l"]) + " ]"}; }
+Anchor HeroWithLevel(const Value& p) { return {chat_link::Hero(p["h"]), Plain(p["h"]) + " [ " + Plain(p["l"]) + " ]"}; }
 
-Anchor Clan(const Value& id, const Value& name) { return {Plain(id) + "_clan", Plain(name)}; }
+Anchor Clan(const Value& id, const Value& name) { return {chat_link::Clan(id), Plain(name)}; }
 
 Markup ClanWithLevel(const Value& id, const Value& name, const Value& level) {
   return Clan(id, name.Text() + " [" + level.Text() + u']').Html();
 }
 
-Anchor Item(const Value& type) { return {Plain(type) + "_item", NameOf("item", type)}; }
+Anchor Item(const Value& type) { return {chat_link::Item(type), NameOf("item", type)}; }
 
-Anchor Instance(const Value& type, const Value& id) {
-  return {Plain(type) + "_item_0_0_" + Plain(id), NameOf("item", type)};
-}
+Anchor Instance(const Value& type, const Value& id) { return {chat_link::Instance(type, id), NameOf("item", type)}; }
 
-Anchor MapObject(const Value& p) { return {Plain(p["t"]) + "_object", NameOf("object", p["g"])}; }
+Anchor MapObject(const Value& p) { return {chat_link::Object(p["t"]), NameOf("object", p["g"])}; }
 
 Markup Cell(const Value& p, const Markup& gap) {
   return "(x:" + gap + Plain(p["x"]) + ", y:" + gap + Plain(p["y"]) + u')';
@@ -151,7 +150,7 @@ Markup GainedItem(const Value& item) {
 }
 
 Fillings NewGame(const Value& p) {
-  const Markup join = "<br><b>" + Link(Plain(p["id"]) + "_gamejoin", Word("Присоединиться")) + "</b>";
+  const Markup join = "<br><b>" + Link(chat_link::BetGame(p["id"]), Word("Присоединиться")) + "</b>";
   return {Hero(p["hname"]),
           NameOf("game", p["tid"]),
           NameOf("item", p["bet_type"]),

@@ -6,6 +6,7 @@
 #include "brindlefen/areas/chat/ChatText.h"
 #include "brindlefen/areas/chat/cChat.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
@@ -17,7 +18,7 @@ namespace {
 QString TextOfMessage(const Value& message) { return cUtils::RemoveBackslash(message["msg"].Text()); }
 
 Markup Speech(const Value& name, Color nameColor, const Value& message, Color textColor) {
-  return Link(HeroTarget(name), Colored(nameColor, Plain(name) + u':')) + "<br>" +
+  return Link(chat_link::Hero(name), Colored(nameColor, Plain(name) + u':')) + "<br>" +
          Colored(textColor, ParseLinks(EscapeHtml(TextOfMessage(message))));
 }
 
@@ -36,19 +37,18 @@ Markup Listed(const Markup& heading, const Value& entries, Markup (*describe)(co
 
 Markup DescribeItem(const Value& item) {
   const Value type = item["tid"].Exists() ? item["tid"] : item["id"];
-  Markup target = Plain(type) + "_item";
-  if (item["d"].Exists() && item["dmax"].Exists()) target += u'_' + Plain(item["d"]) + u'_' + Plain(item["dmax"]);
-  return GoldenLink(target, NameOf("item", type)) + " x" + Markup::Escaped(Grouped(item["c"]));
+  return GoldenLink(chat_link::Item(type, item["d"], item["dmax"]), NameOf("item", type)) + " x" +
+         Markup::Escaped(Grouped(item["c"]));
 }
 
 Markup DescribeMedal(const Value& medal) {
   const Value type = medal["tid"];
   const Markup name = medal["t"] == 1 ? NameOf("smedal", type) : medal["t"] == 0 ? NameOf("umedal", type) : Markup();
-  return GoldenLink(Plain(type) + "_medal", name) + u' ' + Plain(medal["l"]) + u' ' + _<cChat>("степени");
+  return GoldenLink(chat_link::Medal(type), name) + u' ' + Plain(medal["l"]) + u' ' + _<cChat>("степени");
 }
 
 Markup DescribeTitle(const Value& title) {
-  return GoldenLink(Plain(title["tid"]) + "_achievement", NameOf("achievement", title["tid"])) + u' ';
+  return GoldenLink(chat_link::Title(title["tid"]), NameOf("achievement", title["tid"])) + u' ';
 }
 
 Markup TourneyRequests(const Value& requests) {

@@ -4,8 +4,6 @@
 
 namespace chat {
 
-Markup HeroTarget(const Value& name) { return Plain(name) + "_hero"; }
-
 Markup TimeStamp(const Value& time) {
   return Colored(GREY, Markup::Escaped(cTimer::GetClockTime(time.Number()))) + u' ';
 }

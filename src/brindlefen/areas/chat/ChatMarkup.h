@@ -16,8 +16,6 @@ using markup::Plain;
 
 constexpr Color GREY = 0xCCCCCC, WHITE = 0xFFFFFF, NAME_YELLOW = markup::GOLD, CYAN = 0x00FFFF, BLUE = 0x3399FF;
 constexpr Color RED = 0xFF0000, ORANGE = 0xFF7E00;
-// The target of a link to a hero's menu. Its ending keeps a name from being read as another kind of link.
-Markup HeroTarget(const Value& name);
 // The grey time and a blank, with which a line begins.
 Markup TimeStamp(const Value& time);
 Color ChannelColor(int channel);

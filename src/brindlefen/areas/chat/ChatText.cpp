@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "brindlefen/areas/chat/ChatMarkup.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/cURL.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -36,7 +37,7 @@ Markup ParseLinks(const Markup& line) {
     if (IsOwnSiteAddress(address)) {
       linked += Markup::Own(html.mid(done, match.capturedStart() - done));
       const Markup shown = Markup::Own(address);
-      linked += Link(Markup::Own(QString(address).replace(u'\'', "&#39;")) + "_link", "<u>" + shown + "</u>");
+      linked += Link(chat_link::Address(shown), "<u>" + shown + "</u>");
       done = match.capturedEnd();
     } else {
       // An own address may be glued to the end of a foreign one.

@@ -8,6 +8,7 @@
 #include "brindlefen/cMain.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -35,14 +36,14 @@ Markup Expanded(QString text) {
 }
 
 Texts LinkTo(const char* kind, const Value& value, const Markup& html) {
-  return {Markup::Escaped(QString::fromUtf8(kind)) + u'^' + Plain(value), COLOR, html};
+  return {log_link::Target(kind, {value}), COLOR, html};
 }
 
 Texts LinkTo(const char* kind, const Value& value) { return LinkTo(kind, value, Plain(value)); }
 
 Texts Item(const Value& entry, const Markup& count) {
-  return LinkTo(EVENT_TYPE_ITEM_DATA, entry["tid"].Text() + u'^' + entry["id"].Text(),
-                NameOf("item", entry["tid"]) + count);
+  return {log_link::Target(EVENT_TYPE_ITEM_DATA, {entry["tid"], entry["id"].Text()}), COLOR,
+          NameOf("item", entry["tid"]) + count};
 }
 
 Markup ObjectName(const Value& id) {

@@ -65,7 +65,7 @@ class cChat : public cModuleBase {
   void LinkHandler(const QString& target);
 
   // A hero's line of the common chat while the hero stands on the map, with its sender, for the map to show.
-  Signal<QString, QString> mapReplicaSaid;
+  Signal<QString, Markup> mapReplicaSaid;
 
   // Checks the pause since the last message and the text's length, then calls CommandSay.
   void Submit(const QString& text, int channel, const QString& to);

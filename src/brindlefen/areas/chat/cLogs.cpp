@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -84,11 +85,11 @@ Ref<DisplayObject> cLogs::MakeEventCell(const Value& entry) {
 }
 
 void cLogs::LinkHendler(const QString& link) {
-  const QString kind = link.section(u'^', 0, 0), instance = link.section(u'^', 2, 2);
-  const Value id = link.section(u'^', 1, 1);
+  const auto [kind, first, instance] = log_link::Read(link);
+  const Value id = first, number = link_text::Number(first);
   const LinkRouter& links = main_.Links();
   if (kind == EVENT_TYPE_CLAN_INFO) {
-    if (id.Number() != 0) links.Open(link_kind::CLAN, {{"id", id.Number()}});
+    if (number.Exists() && number != 0) links.Open(link_kind::CLAN, {{"id", number}});
   } else if (kind == EVENT_TYPE_BATTLE) {
     cUtils::ViewBattle(main_, id);
   } else if (kind == EVENT_TYPE_OBJECT_DATA) {
@@ -98,18 +99,17 @@ void cLogs::LinkHendler(const QString& link) {
   } else if (kind == EVENT_TYPE_ITEM_DATA) {
     links.Open(link_kind::ITEM_INSTANCE, {{"id", instance}, {"tid", id}});
   } else if (kind == EVENT_TYPE_HERO_DATA) {
-    // A name may hold the separator itself.
-    main_.GetData()->ShowHeroInteractionMenu(link.section(u'^', 1));
+    main_.GetData()->ShowHeroInteractionMenu(first);
   } else if (kind == EVENT_TYPE_MARKET_LOT_HISTORY) {
     links.Open(link_kind::MARKET_LOT, {{"id", id}});
   } else if (kind == EVENT_TYPE_AUCTION_LOT_HISTORY) {
     links.Open(link_kind::AUCTION_LOT, {{"id", id}});
   } else if (kind == EVENT_TYPE_TOURNEY) {
-    links.Open(link_kind::TOURNAMENT_BRANCH, {{"id", id.Number()}});
+    if (number.Exists()) links.Open(link_kind::TOURNAMENT_BRANCH, {{"id", number}});
   } else if (kind == EVENT_TYPE_SIEGE) {
-    links.Open(link_kind::SIEGE, {{"id", id.Number()}});
+    if (number.Exists()) links.Open(link_kind::SIEGE, {{"id", number}});
   } else if (kind == EVENT_TYPE_CREDIT) {
-    links.Open(link_kind::CREDIT, {{"id", id.Number()}});
+    if (number.Exists()) links.Open(link_kind::CREDIT, {{"id", number}});
   } else if (kind == EVENT_TYPE_PURCHASE) {
     links.Open(link_kind::AUCTION_PURCHASE, {{"id", id}});
   }

@@ -200,8 +200,7 @@ void ShowTeleports(cClan& clan, const Value& params) {
     });
     const auto chooser = list.Add<cScrollArea>(
         {.box = {.x = 20, .y = y, .width = 400}, .items = lists[1], .TextOf = heroLine, .textSize = 12, .lines = 5});
-    // The catalogue's names with counts of digits alone: markup of the client's own.
-    const Markup heroPrice = Markup::Own(cGameData::MakeItemsString(prices["hero"], ",<br>"));
+    const Markup heroPrice = cGameData::MakeItemsString(prices["hero"], ",<br>");
     ui::TextButton(list, _<cClan>("Переместиться"), 120, clan.Weak([&clan, chooser = chooser.Get(), heroPrice, page] {
       if (!chooser->GetCurrentItem()) {
         return void(ui::Message(clan.GetMain(), _<cClan>("Выберите героя для перемещения")));

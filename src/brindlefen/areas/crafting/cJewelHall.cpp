@@ -34,7 +34,7 @@ double Captioned(cControlBase& column, const Markup& caption, const Ref<DisplayO
 }
 
 // The gem's description, which the client writes from the catalogue and the gem's values.
-Markup JewelText(cMain& main, const Value& gem) { return Markup::Own(main.GetData()->MakeJewelryText(gem["jewelry"])); }
+Markup JewelText(cMain& main, const Value& gem) { return main.GetData()->MakeJewelryText(gem["jewelry"]); }
 
 }  // namespace
 

@@ -74,7 +74,7 @@ void cDemo::Play(const demo::Setup& setup, const demo::Tips& tips) {
   module.PlayDemo(Ref<cDemo>(this));
   module.SetBattleId(setup.battlefield["id"].Int());
   module.SetGlobalStatus(battle::BATTLE_STATUS_DEMO);
-  module.ActionOnData(engine_->Open());
+  module.PlayDemoBatch(engine_->Open());
 }
 
 void cDemo::CommandTurn(const QString& method, const Value& params) {
@@ -83,7 +83,7 @@ void cDemo::CommandTurn(const QString& method, const Value& params) {
   if (method == "Att" && answer.error != demo::ERROR_NO_ERROR) {
     ui::Message(main_, main_.GetError()->GetErrorMsg(cBattle::ID, answer.error));
   }
-  main_.Module<cBattle>().ActionOnData(answer.batch);
+  main_.Module<cBattle>().PlayDemoBatch(answer.batch);
 }
 
 void cDemo::Close() {

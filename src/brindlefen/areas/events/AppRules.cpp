@@ -14,19 +14,6 @@ QString AsFolder(QString root) {
   return root;
 }
 
-// Whether any step of the path, or of its decoded form, leads up.
-bool ClimbsOut(const QString& path) {
-  QString plain = path.section(u'?', 0, 0).section(u'#', 0, 0);
-  for (int round = 0; round < 3; ++round) {
-    if (plain.contains(u'\\')) return true;
-    if (plain.split(u'/').contains("..")) return true;
-    const QString decoded = DecodeUrlValue(plain);
-    if (decoded == plain) break;
-    plain = decoded;
-  }
-  return false;
-}
-
 }  // namespace
 
 QString FullId(const Value& number) { return APP_PREFIX + number.Text(); }
@@ -49,7 +36,7 @@ std::optional<QString> VerifiedProgram(const QByteArray& file, const QString& pu
 
 std::optional<QString> PictureAddress(const QString& path, const QString& imagesRoot, const QString& appPath) {
   static const QRegularExpression SCHEME("^[A-Za-z][A-Za-z0-9+.-]*:");
-  if (path.isEmpty() || ClimbsOut(path)) return std::nullopt;
+  if (path.isEmpty() || !StaysInFolder(path)) return std::nullopt;
   if (!SCHEME.match(path).hasMatch()) {
     // "/x" and "//host/x" name a file of this computer or another server.
     if (path.startsWith(u'/') || appPath.isEmpty()) return std::nullopt;

@@ -70,37 +70,7 @@ Ref<cControlBase> Area(cControlBase& parent, const Rect& box, int border) {
 
 QString CleanText(QString text) { return text.remove(u'\n').remove(u'\r').remove(u'\\'); }
 
-namespace {
-
-// The characters that part a link's arguments, and the marks that HeroTarget carries them as.
-constexpr std::pair<QChar, QLatin1StringView> CARRIED[] = {{u'%', QLatin1StringView("%25")},
-                                                           {u'?', QLatin1StringView("%3F")},
-                                                           {u'^', QLatin1StringView("%5E")},
-                                                           {u'=', QLatin1StringView("%3D")}};
-
-// Only those marks are read back, so that any other "%" in a name of the server's own links stays as it is.
-QString HeroName(const QString& carried) {
-  QString name;
-  for (qsizetype at = 0; at < carried.size(); ++at) {
-    const QStringView rest = QStringView(carried).mid(at, 3);
-    const auto found = std::ranges::find_if(
-        CARRIED, [&](const auto& pair) { return rest.compare(pair.second, Qt::CaseInsensitive) == 0; });
-    if (found == std::end(CARRIED)) {
-      name += carried[at];
-    } else {
-      name += found->first;
-      at += 2;
-    }
-  }
-  return name;
-}
-
-}  // namespace
-
-Markup HeroTarget(QString name) {
-  name.replace('%', "%25").replace('?', "%3F").replace('^', "%5E").replace('=', "%3D");
-  return EscapeHtml("event:hero?id=" + name);
-}
+Markup HeroTarget(const QString& name) { return "event:" + EventLink::Target("hero", {{"id", name}}); }
 
 Markup HeroLink(const QString& name) { return "<a href='" + HeroTarget(name) + "'>" + EscapeHtml(name) + "</a>"; }
 
@@ -117,7 +87,7 @@ void OpenTextLink(cMain& main, const QString& target, bool battles) {
   } else if (link.command == "item") {
     links.Open(link_kind::ITEM, {{"id", id}});
   } else if (link.command == "hero") {
-    main.GetData()->ShowHeroInteractionMenu(HeroName(id.Text()));
+    main.GetData()->ShowHeroInteractionMenu(id.Text());
   } else if (link.command == "match") {
     main.Module<cQuest>().CommandGetMatchHistory({{"id", id}});
   } else if (link.command == "battle" && battles) {

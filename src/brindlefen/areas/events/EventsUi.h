@@ -27,9 +27,8 @@ Ref<cControlBase> Area(cControlBase& parent, const Rect& box, int border = 11);
 
 // The server writes line feeds, carriage returns and backslashes into its texts; none is shown.
 QString CleanText(QString text);
-// The target of a link that opens the hero's menu. The characters that part a link's arguments are carried as %XX,
-// so that a name such as "a?b^c=d" comes back whole.
-Markup HeroTarget(QString name);
+// The target of a link that opens the hero's menu, which gives back any name whole, "a?b^c=d" too.
+Markup HeroTarget(const QString& name);
 // Such a link, which shows the name.
 Markup HeroLink(const QString& name);
 // Acts on a link of the halls' texts: help, object, unit, item, hero and match, and with `battles` also battle.

@@ -16,6 +16,7 @@
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cHorse.h"
 #include "platform/base/Random.h"
+#include "platform/base/Url.h"
 #include "platform/net/Fetch.h"
 #include "platform/script/ScriptGame.h"
 
@@ -141,8 +142,14 @@ void cApps::ActionPlay(const Value& params) {
 void cApps::Download(const QString& id, const Value& params) {
   const Value app = params["app"];
   const int start = apps_.at(id).start;
-  const QString address = main_.GetServerRoot() + app["path"].Text() + app["file"].Text() + "?" +
-                          QString::number(Random::Shared().Below(1'000'000'000));
+  // The path is a folder below the server root, and the file one name in it.
+  const QString path = app["path"].Text(), query = "?" + QString::number(Random::Shared().Below(1'000'000'000));
+  const auto address =
+      StaysInFolder(path) ? InFolder(main_.GetServerRoot() + path, app["file"].Text(), query) : std::nullopt;
+  if (!address) {
+    main_.Debug(FailureLine("ОШИБКА URLLoader. ID:", {.name = "IOError", .message = "the path leaves its folder"}));
+    return FailStart(id);
+  }
   const auto onBytes = [this, id, params, start](const QByteArray& file) {
     const auto found = apps_.find(id);
     if (found != apps_.end() && found->second.start == start) Start(id, params, file);
@@ -154,7 +161,7 @@ void cApps::Download(const QString& id, const Value& params) {
         FailureLine("ОШИБКА URLLoader. ID:", {.name = "IOError", .message = error.Text(), .number = error.status}));
     FailStart(id);
   };
-  Fetch(address, {Keep(onBytes), Keep(onError)});
+  Fetch(*address, {Keep(onBytes), Keep(onError)});
 }
 
 void cApps::Start(const QString& id, const Value& params, const QByteArray& file) {

@@ -8,8 +8,10 @@
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/LinkRouter.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cURL.h"
 #include "platform/base/Html.h"
@@ -21,8 +23,6 @@ namespace {
 constexpr double MARGIN = 5, HEAD_HEIGHT = 30;
 constexpr const char* PAGES[] = {"games/games", "games/history", "games/stats"};
 constexpr const char* SUB_TABS[] = {"Игры", "История", "Статистика"};
-// The ending that tells a hero's name from the targets of other links.
-constexpr char HERO_ENDING[] = "_hero";
 
 }  // namespace
 
@@ -56,10 +56,7 @@ Markup cGamesManager::BetText(const Value& betType, const Value& amount) {
   return NameOf("item", betType) + " x" + Markup::Escaped(Grouped(amount));
 }
 
-Markup cGamesManager::HeroLink(const QString& name) {
-  const Markup shown = EscapeHtml(name);
-  return "<a href='event:" + shown + HERO_ENDING + "'>" + shown + "</a>";
-}
+Markup cGamesManager::HeroLink(const QString& name) { return markup::Link(chat_link::Hero(name), EscapeHtml(name)); }
 
 void cGamesManager::ActionGameCreate(const Value&, Callback<> next) {
   if (cGameOptions::GetOption("settings", "systemMessages").Truthy()) {
@@ -180,33 +177,15 @@ void cGamesManager::LinkHandler(const QString& target) {
     ui::ShowMenu(main_, menu);
     interactionList_ = menu;
   };
-  if (target.endsWith(HERO_ENDING)) return heroMenu(target.chopped(QString(HERO_ENDING).size()));
-
-  const QStringList parts = target.split(u'_');
-  const QString first = parts.value(0), kind = parts.value(1);
-  if (parts.last() == "link") {
+  const chat_link::Target link = chat_link::Read(target);
+  if (link.kind == "hero") return heroMenu(link.Value(0));
+  if (link.kind == "link") {
     // Only the game's own site opens in the browser.
-    const QString address = target.chopped(5);
-    if (IsOwnSiteAddress(address)) Browser::Open(address);
-  } else if (kind == "item" && parts.size() > 4) {
-    main_.Links().Open(link_kind::ITEM_INSTANCE, {{"id", parts[4]}, {"tid", first}});
-  } else if (kind == "item") {
-    Value item = {{"id", first}};
-    if (parts.size() > 3) {
-      item.Set("d", parts[2]);
-      item.Set("dmax", parts[3]);
-    }
-    main_.Links().Open(link_kind::ITEM, item);
-  } else if (kind == "object") {
-    main_.Links().Open(link_kind::OBJECT, {{"id", first}});
-  } else if (kind == "gamejoin") {
+    if (IsOwnSiteAddress(link.Value(0))) Browser::Open(link.Value(0));
+  } else if (link.kind == "gamejoin") {
     // A game of the list: a join of the module's own, without the chat's mark.
-    CommandGameJoin({{"id", first}});
-  } else if (kind == "clan") {
-    main_.Links().Open(link_kind::CLAN, {{"id", Value(first).Int()}});
-  } else if (kind == "medal" || kind == "achievement") {
-    main_.Links().Open(link_kind::ACHIEVEMENTS);
-  } else {
+    CommandGameJoin({{"id", link.Value(0)}});
+  } else if (!chat_link::OpenShared(main_.Links(), link)) {
     heroMenu(target);
   }
 }

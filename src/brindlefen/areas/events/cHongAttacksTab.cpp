@@ -254,12 +254,11 @@ void cHongAttacksTab::MakeAttacksHistoryList(const Value& data) {
 
 cGrid::Row cHongAttacksTab::MakeAttackRow(const Value& attack, std::size_t index) {
   const Value counts = attack["p"]["counts"];
-  // The branch's title is made of the catalogue's names.
-  const Markup branch = Markup::Own(cGameData::MakeMonstersAttacksBranchTitle({{"eid", attack["eid"]},
-                                                                               {"ebid", attack["ebid"]},
-                                                                               {"type", attack["etype"]},
-                                                                               {"sub_type", attack["stype"]},
-                                                                               {"fid", attack["fid"]}}));
+  const Markup branch = cGameData::MakeMonstersAttacksBranchTitle({{"eid", attack["eid"]},
+                                                                   {"ebid", attack["ebid"]},
+                                                                   {"type", attack["etype"]},
+                                                                   {"sub_type", attack["stype"]},
+                                                                   {"fid", attack["fid"]}});
   const Markup title = branch + "<br><font size='-2'>" +
                        _(this, "Монстров: %0 / %1, вольных героев: %2 / %3",
                          {markup::Plain(counts["npcs"]["start"]), markup::Plain(counts["npcs"]["finish"]),

@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollArea.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Html.h"
@@ -37,8 +38,8 @@ std::vector<Value> cBookmarksWindow::SaveTeleports(const Value& records) {
     const QString note = record["note"].Text();
     Markup line;
     if (record["mid"].Number() > 0) {
-      const Markup target = "minimap?m=" + markup::Plain(record["mid"]) + "^x=" + markup::Plain(record["x"]) +
-                            "^y=" + markup::Plain(record["y"]);
+      const Markup target =
+          EventLink::Target("minimap", {{"m", record["mid"]}, {"x", record["x"]}, {"y", record["y"]}});
       line = markup::Link(target, markup::Colored(markup::GOLDENROD, "?")) + "&nbsp;&nbsp;";
     }
     line += place;

@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Numbers.h"
 
@@ -12,8 +13,7 @@ namespace {
 constexpr double WIDTH = 400, HEIGHT = 330, LIST_WIDTH = 350, BUTTON = 120, GAP = 10;
 
 QString HeroLine(const Value& hero) {
-  const Markup minimap =
-      "minimap?m=" + markup::Plain(hero["mid"]) + "^x=" + markup::Plain(hero["x"]) + "^y=" + markup::Plain(hero["y"]);
+  const Markup minimap = EventLink::Target("minimap", {{"m", hero["mid"]}, {"x", hero["x"]}, {"y", hero["y"]}});
   const Markup line = " " + markup::Plain(hero["hname"]) + " " +
                       LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"])) + " [ " +
                       markup::Plain(hero["x"]) + " , " + markup::Plain(hero["y"]) + " ].";

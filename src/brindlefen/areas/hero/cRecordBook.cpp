@@ -9,6 +9,7 @@
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 
@@ -28,8 +29,11 @@ Markup LineHtml(const Value& record, const Markup& groupLink, const Words& words
   const double left = record["t"].Number();
   return groupLink + " [ " + cell + " , " + row + " ]. " +
          (left == 0 ? words.notVisited : words.after + Markup::Escaped(cTimer::NumberToDate(left).trimmed())) + " " +
-         markup::Link("minimap?m=" + markup::Plain(record["mid"]) + "^x=" + cell + "^y=" + row, words.onMap) + " " +
-         markup::Colored(0xFF0000, markup::Link("HideBookRecord?oid=" + markup::Plain(record["oid"]), words.hide));
+         markup::Link(EventLink::Target("minimap", {{"m", record["mid"]}, {"x", record["x"]}, {"y", record["y"]}}),
+                      words.onMap) +
+         " " +
+         markup::Colored(0xFF0000,
+                         markup::Link(EventLink::Target("HideBookRecord", {{"oid", record["oid"]}}), words.hide));
 }
 
 }  // namespace
@@ -55,7 +59,7 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
       const Markup name =
           NameOf("object", descriptors.empty() ? record["tid"] : descriptors.front().Attribute("GROUP"));
       types.Push({{"id", record["tid"]}, {"value", name}});
-      groupLinks_.insert(type, markup::Link("object?id=" + markup::Plain(record["tid"]), name));
+      groupLinks_.insert(type, markup::Link(EventLink::Target("object", {{"id", record["tid"]}}), name));
     }
     records_.push_back(record);
   }

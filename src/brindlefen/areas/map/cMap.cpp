@@ -35,7 +35,7 @@ cMap::cMap(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId
           Weak([this] { CloseMap(); }));
   main.Links().Register(link_kind::QUEST_TARGET, Weak([this](const Value& target) { ShowQuestTarget(target); }));
   main_.Module<cChat>().mapReplicaSaid.Listen(
-      Weak([this](const QString& sender, const QString& html) { AddMessage(sender, html); }));
+      Weak([this](const QString& sender, const Markup& html) { AddMessage(sender, html); }));
 }
 
 cMap::~cMap() = default;
@@ -113,9 +113,8 @@ void cMap::ToggleDevelopPanel() {
   if (miniMap_) miniMap_->ChangeDevelopPanelVisivle();
 }
 
-void cMap::AddMessage(const QString& name, const QString& html) {
-  // The chat's own line, in which it escaped what the speaker wrote.
-  if (const auto speaker = GetObjectByName(name)) speaker->AddMessage(Markup::Own(html));
+void cMap::AddMessage(const QString& name, const Markup& html) {
+  if (const auto speaker = GetObjectByName(name)) speaker->AddMessage(html);
 }
 
 void cMap::ShowQuestTarget(const Value& target) {

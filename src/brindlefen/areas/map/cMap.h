@@ -73,7 +73,7 @@ class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::Fief
   void Cover(bool shown) override;
   void ToggleDevelopPanel();
   // A speech bubble over the figure of that name.
-  void AddMessage(const QString& name, const QString& html);
+  void AddMessage(const QString& name, const Markup& html);
   // Points the minimap at {m, x, y}, when that lies on the present map.
   void ShowQuestTarget(const Value& target);
   const Value& GetQuestTargetData() const { return questTargetData_; }

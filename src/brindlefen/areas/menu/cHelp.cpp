@@ -9,6 +9,7 @@
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "platform/base/Url.h"
 
 cHelp::cHelp(cMain& main, QString moduleId) : cModuleBase(main, std::move(moduleId)) {
   main.Links().Register(link_kind::HELP, Weak([this](const Value& link) { ShowHelp(link["id"].Text()); }));
@@ -36,9 +37,8 @@ void cHelp::LoadText(const QString& address, Callback<const QString&> onLoaded, 
 }
 
 void cHelp::ActionTopic(const Value& params) {
-  const QString id = params["id"].Text();
-  if (id.contains('/') || id.contains('\\') || id.contains("..")) return;
-  LoadText("/tips/" + id + ".txt", Weak([this](const QString& html) { ShowTopic(html); }));
+  const std::optional<QString> file = InFolder("/tips/", params["id"].Text(), ".txt");
+  if (file) LoadText(*file, Weak([this](const QString& html) { ShowTopic(html); }));
 }
 
 void cHelp::ShowTopic(const QString& html) {

@@ -12,6 +12,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
+#include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -60,9 +61,9 @@ void cTacticHero::ShowHeroCreator(const Value& params) {
   prompt->SetX(WIDTH - COLUMN);
   Value rows = Value::List();
   for (const Value& type : types) {
-    rows.Push(
-        {{"id", type["thid"]},
-         {"value", "<a href='event:hero?hid=" + markup::Plain(type["thid"]) + "'> " + NameOf("hero", type["thid"])}});
+    rows.Push({{"id", type["thid"]},
+               {"value", "<a href='event:" + EventLink::Target("hero", {{"hid", type["thid"]}}) + "'> " +
+                             NameOf("hero", type["thid"])}});
   }
   const int chosen = tactics::DefaultTypeIndex(Random::Shared().Next(), static_cast<int>(types.size()));
   const auto list =

@@ -40,6 +40,7 @@ TEST_F(Apps, AModuleThatIsChangedUnsignedEndlessOrMissingFailsToLoadAndTheClient
       {Play(93, "Lanterns", "lanterns-unsigned.app"), "ОШИБКА Loader. ID:0, name: VerifyError"},
       {Play(91, "Loop", "loop.app", 300, 200), "ОШИБКА. ID:0, name: Interrupted"},
       {Play(94, "Lanterns", "nothing-here.app"), "ОШИБКА URLLoader. ID:404, name: IOError"},
+      {Play(96, "Lanterns", "%2e%2e%2fgames%2flanterns.app"), "ОШИБКА URLLoader. ID:0, name: IOError"},
       {Play(95, "NoSuchClass", "lanterns.app"),
        "ОШИБКА Loader. ID:0, name: ReferenceError, message: no class NoSuchClass"},
   };
