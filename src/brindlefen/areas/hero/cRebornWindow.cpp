@@ -12,6 +12,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 
@@ -123,9 +124,10 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
   // The cells are all made at once, so no more than a screenful of them: what lies beyond is not made and cannot be
   // chosen.
   for (const Value& portrait : ui::ShownWhole(ofType, {.pitch = 64 + 5, .perRow = 4})) {
-    cells.push_back(New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
-                                             .box = {.width = 58, .height = 64},
-                                             .image = "pics/units/heroes/p/" + portrait["pic"].Text() + "_b.png"}));
+    cells.push_back(
+        New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
+                                 .box = {.width = 58, .height = 64},
+                                 .image = ServerFile("pics/units/heroes/p/", portrait["pic"].Text(), "_b.png")}));
   }
   portraits_ = panel->Add<cItemsControll>({.box = {.x = x + Round((width - 4 * 63) / 2), .y = choose->Bottom() + 4},
                                            .items = cells,
@@ -201,7 +203,7 @@ Ref<cControlBase> cRebornWindow::MakeUnits(const Value& type) {
   for (const Value& unit : hero::UnitsByPlace(units)) {
     cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", unit["ID"]}},
                                              .box = {.width = 32, .height = 32},
-                                             .image = "pics/units/ico/tiny/" + unit["ID"].Text() + ".gif"}));
+                                             .image = ServerFile("pics/units/ico/tiny/", unit["ID"].Text(), ".gif")}));
   }
   const auto showInfo = Weak([this](const Value& record) {
     main_.GetData()->ShowSomeContentWindow(
