@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/display/Bitmap.h"
 #include "platform/storage/Files.h"
 #include "tests/support/ClientTest.h"
@@ -330,3 +331,33 @@ TEST_F(SweepTest, AWindowFailsTheStepThatOpenedItOnce) {
 }
 
 }  // namespace
+
+TEST_F(SweepTest, FindsAHolderThatDropsEntriesItWasHandedButNotOneThatScrollsThem) {
+  const Ref<cControlBase> contents = OpenWindow();
+  // Handed ten, it lays out five.
+  const auto cut = contents->Add<cControlBase>({.x = 10, .y = 10, .width = 80, .height = 50});
+  cut->SetHeld({.handed = 10, .content = cut, .entry = Unowned([](int entry) {
+                                                return entry < 5 ? Rect(0, entry * 10, 80, 10) : Rect();
+                                              })});
+  // It lays out all ten, but its clip, which nothing moves, shows three.
+  const auto hidden = contents->Add<cControlBase>({.x = 100, .y = 10});
+  hidden->ClipTo(80, 100);
+  hidden->SetHeld(
+      {.handed = 10, .content = hidden, .entry = Unowned([](int entry) { return Rect(0, entry * 30, 80, 30); })});
+  // The kit's holders scroll what passes their frame.
+  Value eight = Value::List();
+  for (int row = 1; row <= 8; ++row) eight.Push(row);
+  const auto grid = contents->Add<cGrid>({.box = {.x = 10, .y = 120}, .cell = {.height = 20}, .columnsWidth = {80}});
+  grid->SetWholeContent(
+      eight, grid->Weak([](const Value& row, int) { return cGrid::Row{ui::CellText(markup::Plain(row))}; }), 60);
+  ui::EveryEntry(*contents, eight, {200, 120}, {.pitch = 20, .length = 60}, contents->Weak([](const Value& row) {
+    return Ref<DisplayObject>(New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = markup::Plain(row)}));
+  }));
+
+  const QStringList findings = Findings();
+  ASSERT_EQ(findings.size(), 2) << findings.join('\n').toStdString();
+  EXPECT_THAT(findings[0].toStdString(),
+              testing::MatchesRegex(".*dropped cControlBase.*: brings 5 of the 10 entries that it was handed into "
+                                    "sight, not entry 6 .*"));
+  EXPECT_THAT(findings[1].toStdString(), testing::HasSubstr("brings 3 of the 10 entries"));
+}

@@ -174,6 +174,11 @@ bool LiesAcross(const Rect& area, const Rect& clip) {
   return area.y >= clip.y - SLACK && area.Bottom() <= clip.Bottom() + SLACK;
 }
 
+// Whether the clip leaves the area whole along the way that a scroll bar moves it.
+bool LiesAlong(const Rect& area, const Rect& clip) {
+  return area.x >= clip.x - SLACK && area.Right() <= clip.Right() + SLACK;
+}
+
 // Whether any part of what the node holds listens to the pointer.
 bool HoldsControls(const Node& node) {
   return std::ranges::any_of(node.children,
@@ -227,6 +232,7 @@ class WindowCheck {
     const Node& node = Node::Of(*object);
     if (!node.IsShown()) return;
     const Rect seen = SeenBounds(*object, *window_);
+    if (const auto holder = object.As<cControlBase>(); holder && holder->GetHeld().handed > 0) CheckHeld(*holder);
     const bool isSwitchedOff = node.isInputDisabled || (!node.isMouseEnabled && !node.areChildrenMouseEnabled &&
                                                         (object.As<cControlBase>() || object.As<StateButton>()));
     const bool takes = takesInput && !isSwitchedOff;
@@ -296,6 +302,36 @@ class WindowCheck {
       moved = node->ToParent().Map(moved);
     }
     return {moved, by};
+  }
+
+  // A holder of a list can bring each entry that it was handed into sight: the entry stands in the holder's content,
+  // within the content's clip, or, where a scroll bar moves that clip, across within it; or, where arrows move the
+  // content along the clip of the window round it, across within that clip.
+  void CheckHeld(const cControlBase& holder) {
+    const cControlBase::HeldList& held = holder.GetHeld();
+    const Ref<DisplayObject> content = held.content.Lock();
+    if (!content) return;
+    const bool scrolled = IsScrolled(*content);
+    const Ref<Container> window = content->Parent();
+    const bool stepped = IsStepped(*content) && window && window->Clip();
+    const std::optional<Rect> clip = stepped ? window->Clip() : content->Clip();
+    const Point offset = stepped ? Point{content->X(), content->Y()} : Point{};
+    int reached = 0, first = -1;
+    for (int entry = 0; entry < held.handed; ++entry) {
+      const Rect area = held.entry ? held.entry(entry).Translated(offset) : Rect();
+      const bool isReached = !area.IsEmpty() && (!clip || (scrolled  ? LiesAlong(area, *clip)
+                                                           : stepped ? LiesAcross(area, *clip)
+                                                                     : Fits(area, *clip)));
+      if (isReached) ++reached;
+      if (!isReached && first < 0) first = entry;
+    }
+    if (first >= 0) {
+      Note(holder, "dropped",
+           QString("brings %1 of the %2 entries that it was handed into sight, not entry %3")
+               .arg(reached)
+               .arg(held.handed)
+               .arg(first + 1));
+    }
   }
 
   bool IsScrolled(const DisplayObject& object) const {

@@ -12,13 +12,14 @@ class DisplayObject;
 
 // The sweep over every window and dialog that a case shows: as it opens, each control of it that listens to the
 // pointer is shown, lies within the window and the screen, and is what the pointer reaches at its centre, with no
-// picture painted over it; and no text is cut off by its field, unless the field scrolls.
+// picture painted over it; no text is cut off by its field, unless the field scrolls; and each holder of a list can
+// bring every entry that it was handed into sight.
 namespace scenario {
 
 struct Finding {
   // The class of the window, or of a plain window's contents.
   QString window;
-  // "outside", "covered" or "cut".
+  // "outside", "covered", "cut", "clipped" or "dropped".
   QString kind;
   // The control's class, with its text or its first picture.
   QString control;

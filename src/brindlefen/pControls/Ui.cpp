@@ -299,6 +299,167 @@ std::unique_ptr<LazyList> MakeLinesAsShown(cControlBase& object, double top, dou
 
 namespace {
 
+constexpr double LIST_SLACK = 0.5;
+constexpr double ARROW = 16, ARROW_GAP = 2;
+
+// The room that the nearest holder with a clip leaves the list from where it stands in the parent, along the way it
+// runs, or else that reaches the screen's edge.
+double RoomFrom(const cControlBase& parent, Point at, bool across) {
+  double start = across ? at.x : at.y;
+  for (const Container* holder = &parent; holder; holder = holder->Parent().Get()) {
+    if (const std::optional<Rect>& clip = holder->Clip()) return (across ? clip->Right() : clip->Bottom()) - start;
+    start += across ? holder->X() : holder->Y();
+  }
+  return (across ? cMain::WINDOW_WIDTH : cMain::WINDOW_HEIGHT) - start;
+}
+
+// The entries of a list that a screen lays out itself, each made once, when it comes within a view of what the list's
+// clip shows, and kept: so a list of a hundred thousand opens as fast as one of ten.
+class EntryList : public cControlBase {
+ public:
+  EntryList(cMain& main, int count, const ListRoom& room, Function<Ref<DisplayObject>(int)> make)
+      : cControlBase(main), room_(room), make_(std::move(make)), made_(std::max(count, 0)) {
+    room_.pitch = std::max(room_.pitch, 1.0);
+    room_.perRow = std::max(room_.perRow, 1);
+    On(Event::SCROLL, Weak([this] { MakeInSight(); }));
+  }
+
+  int Count() const { return static_cast<int>(made_.size()); }
+  int Rows() const { return (Count() + room_.perRow - 1) / room_.perRow; }
+  // Where the entry stands, made or not: made, as it is; else in its place at the size of the first.
+  Rect Area(int entry) const {
+    if (entry < 0 || entry >= Count()) return {};
+    if (const Ref<DisplayObject> made = made_[entry].Lock()) {
+      return made->Parent().Get() == this ? made->BoundsIn(*this) : Rect();
+    }
+    const Point place = Place(entry);
+    return {place.x, place.y, first_.width, first_.height};
+  }
+  // The length of all the rows along the list, the last as long as the first entry.
+  double Length() const { return Rows() == 0 ? 0 : (Rows() - 1) * room_.pitch + EntryLength(); }
+  // The most of the list that a room of that length shows with each row in it whole.
+  double WholeRowsWithin(double length) const {
+    const double rows = std::floor((length - EntryLength()) / room_.pitch);
+    return rows < 0 ? length : rows * room_.pitch + EntryLength();
+  }
+
+  void MakeFirst() {
+    if (Count() == 0) return;
+    Make(0);
+    if (const Ref<DisplayObject> made = made_[0].Lock()) first_ = made->BoundsIn(*this);
+    // The list is as long as all that it will hold, so that what moves it reaches the last.
+    const auto extent = Add<cControlBase>({});
+    extent->IgnoreMouse();
+    const double side =
+        std::max(room_.perRow > 1 ? (room_.perRow - 1) * room_.step + (room_.across ? first_.Bottom() : first_.Right())
+                                  : (room_.across ? first_.Bottom() : first_.Right()),
+                 1.0);
+    room_.across ? extent->ClipTo(std::max(Length(), 1.0), side) : extent->ClipTo(side, std::max(Length(), 1.0));
+  }
+
+  void MakeInSight() {
+    // What the list's own clip shows, or the clip of the window that it moves along within.
+    std::optional<Rect> clip = Clip();
+    if (const Ref<Container> window = Parent(); !clip && window && window->Clip())
+      clip = window->Clip()->Translated({-X(), -Y()});
+    double from = 0, to = Length();
+    if (clip) {
+      const double start = room_.across ? clip->x : clip->y, view = room_.across ? clip->width : clip->height;
+      from = start - view;
+      to = start + 2 * view;
+    }
+    const int first = std::max(static_cast<int>(std::floor(from / room_.pitch)), 0);
+    const int last = std::min(static_cast<int>(std::ceil(to / room_.pitch)) + 1, Rows());
+    for (int row = first; row < last; ++row) {
+      for (int entry = row * room_.perRow; entry < std::min((row + 1) * room_.perRow, Count()); ++entry) {
+        if (!made_[entry]) Make(entry);
+        if (IsDestroyed()) return;
+      }
+    }
+  }
+
+ private:
+  Point Place(int entry) const {
+    const double along = (entry / room_.perRow) * room_.pitch, side = (entry % room_.perRow) * room_.step;
+    return room_.across ? Point{along, side} : Point{side, along};
+  }
+
+  // What the maker gives stands at its place, moved by as much as the maker put it off its origin.
+  void Make(int entry) {
+    const Ref<DisplayObject> object = make_(entry);
+    if (!object || IsDestroyed()) return;
+    made_[entry] = object;
+    const Point place = Place(entry);
+    AddChild(object, place.x + object->X(), place.y + object->Y());
+  }
+
+  double EntryLength() const { return room_.across ? first_.Right() : first_.Bottom(); }
+
+  ListRoom room_;
+  Function<Ref<DisplayObject>(int)> make_;
+  std::vector<WeakRef<DisplayObject>> made_;
+  Rect first_;
+};
+
+}  // namespace
+
+Ref<cControlBase> EveryEntry(cControlBase& parent, int count, Point at, const ListRoom& room,
+                             Function<Ref<DisplayObject>(int)> make) {
+  const auto holder = parent.Add<cControlBase>({.x = at.x, .y = at.y});
+  const auto list = holder->AddChild(New<EntryList>(parent.GetMain(), count, room, std::move(make)));
+  list->MakeFirst();
+  holder->SetHeld(
+      {.handed = list->Count(), .content = list, .entry = Unowned([list = WeakRef<EntryList>(list)](int entry) {
+                                                   const Ref<EntryList> shown = list.Lock();
+                                                   return shown ? shown->Area(entry) : Rect();
+                                                 })});
+  const double length = std::floor(room.length ? *room.length : RoomFrom(parent, at, room.across));
+  // The clip goes on before the rest are made, so that only those in sight are.
+  if (list->Length() > length + LIST_SLACK && room.across) {
+    ScrollAcross(*holder, list, length);
+  } else if (list->Length() > length + LIST_SLACK) {
+    // The view shows whole rows.
+    Scroll(*holder, list, std::max(list->WholeRowsWithin(length), cScrollbar::ShortestHeight()));
+  }
+  if (!list->IsDestroyed()) list->MakeInSight();
+  return holder;
+}
+
+Ref<cControlBase> EveryEntry(cControlBase& parent, const Value& elements, Point at, const ListRoom& room,
+                             Function<Ref<DisplayObject>(const Value&, int)> make) {
+  const auto items = std::make_shared<const std::vector<Value>>(elements.Items());
+  return EveryEntry(parent, static_cast<int>(items->size()), at, room,
+                    Unowned([items, make](int index) { return make(items->at(index), index); }));
+}
+
+Ref<cControlBase> ScrollAcross(cControlBase& parent, const Ref<DisplayObject>& content, double width) {
+  const Rect bounds = content->LocalBounds();
+  const auto strip = parent.Add<cControlBase>({.x = content->X(), .y = content->Y()});
+  const double view = std::max(width - 2 * (ARROW + ARROW_GAP), ARROW);
+  // The content moves along within a window of that width between the arrows, as a grid cell's content moves within
+  // its cell.
+  const auto window = strip->Add<cControlBase>({.x = ARROW + ARROW_GAP});
+  window->ClipTo(view, bounds.Bottom());
+  window->AddChild(content, 0, 0);
+  const double farthest = std::max(bounds.Right() - view, 0.0);
+  const auto step = [content, farthest](double by) {
+    const double x = Clamp(std::round(content->X() - by), -farthest, 0.0);
+    if (x == content->X()) return;
+    content->SetX(x);
+    content->Dispatch(Event::SCROLL);
+  };
+  const auto left = SkinButton(*strip, "gui/buttons/left/16/", Unowned([step, view] { step(-view); }));
+  const auto right = SkinButton(*strip, "gui/buttons/right/16/", Unowned([step, view] { step(view); }),
+                                {ARROW + ARROW_GAP + view + ARROW_GAP, 0});
+  for (const Ref<cButton>& arrow : {left, right}) {
+    CenterY(*arrow, bounds.Bottom());
+    arrow->SetMoves(content);
+  }
+  return strip;
+}
+
+namespace {
+
 Value FirstOf(const Value& elements, int most) {
   if (elements.Size() <= most) return elements;
   Value first = Value::List();

@@ -121,10 +121,35 @@ struct LazyRowsOptions {
   double viewHeight = 0;
   Function<cGrid::Row(int)> makeRow;
 };
-// How much of a list that a screen shows whole, without a scroll bar, stands: rows of that pitch, `perRow` elements
-// to a row, down the screen (or, `across`, a row of cells along it) as far as its edge, the row that the edge cuts
-// included, since what lies beyond would stand outside the screen; or, in a frame of that `room`, the whole rows that
-// it holds, so that nothing stands under its edge.
+// A list that a screen lays out itself in a frame of fixed size, which drops none of what it was handed: an entry for
+// each element, `pitch` from one row of entries to the next along the list and, `perRow` to a row, `step` apart across
+// it, each where the maker puts it from its place. Where the entries pass the room the list scrolls within it: down,
+// clipped to the room's length beside a bar (Scroll); `across`, clipped to its width between two arrows at its ends
+// that move it along a view at a time (ScrollAcross). Each entry is made once, as it comes within a view of what the
+// list shows, so that a list of a hundred thousand opens as fast as one of ten; the maker is kept while the list
+// lasts. Without a length, the room is what the nearest holder with a clip shows below or beside where the list stands,
+// or else what reaches the screen's edge. Gives what stands in the parent at `at`: the list with its bar or its arrows,
+// which names the list as one that it holds (SetHeld).
+struct ListRoom {
+  double pitch = 1;
+  int perRow = 1;
+  double step = 0;
+  std::optional<double> length;
+  bool across = false;
+};
+Ref<cControlBase> EveryEntry(cControlBase& parent, const Value& elements, Point at, const ListRoom& room,
+                             Function<Ref<DisplayObject>(const Value&, int)> make);
+Ref<cControlBase> EveryEntry(cControlBase& parent, int count, Point at, const ListRoom& room,
+                             Function<Ref<DisplayObject>(int)> make);
+// Clips the content to that width and puts it between two arrows that move it along a view at a time, so that the
+// arrows and the content take the width together: the arrows stand in the holder that it gives back, at the content's
+// place in the parent.
+Ref<cControlBase> ScrollAcross(cControlBase& parent, const Ref<DisplayObject>& content, double width);
+// The elements of a row that nothing can move, as many rows of that pitch as its room holds whole, or as reach the
+// screen's edge: a row that follows the pointer, as the battlefield's icons under Ctrl do, which no bar or arrow could
+// be reached to scroll, or a row of signs laid over a portrait. No list that can scroll cuts what it was handed
+// (EveryEntry, which a check of each holder's entries holds to), and the last screens that still call this for one
+// are to move to it.
 struct Whole {
   double pitch = 1;
   std::optional<double> room;
@@ -132,9 +157,9 @@ struct Whole {
   bool across = false;
 };
 Value ShownWhole(const Value& elements, const Whole& whole);
-// The most elements, of `most`, that a thing shown whole can hold while `fits` holds for it (as a question that must
-// stay within the screen, however long its list): tried with counts that double and then halve, so that no try makes
-// much more than fits. `fits` must hold for every count below one for which it holds.
+// The most elements, of `most`, for which `fits` holds: tried with counts that double and then halve. A question lists
+// every element all the same, in a text that scrolls where it is long (cDialog); this stands for the last screens that
+// still cut theirs.
 int MostThatFit(int most, Function<bool(int)> fits);
 // A long table in a scrolled view of the given height, whose rows are made only as they come into view, so that a
 // thousand rows open as fast as a few (cGrid::SetLazyContent). Gives the table; the parent takes its scroll bar

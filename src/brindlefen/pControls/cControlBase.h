@@ -105,6 +105,17 @@ class cControlBase : public Container {
   // fault. A pager that shows one page at a time moves nothing: a row that its clip cuts is cut on every page.
   void SetMoves(const Ref<DisplayObject>& content) { moves_ = content; }
   const WeakRef<DisplayObject>& GetMoves() const { return moves_; }
+  // Names the list that this control holds, as the kit's holders of a list do (a grid's rows, a menu's, the entries
+  // that ui::EveryEntry lays out), so that a check may ask whether each entry that it was handed can be brought into
+  // sight: `handed` entries, each of which `entry` places in the holder's `content` (an empty rectangle for one that
+  // stands nowhere), whose clip a scroll bar or the arrows that name it (SetMoves) move.
+  struct HeldList {
+    int handed = 0;
+    WeakRef<DisplayObject> content;
+    Function<Rect(int)> entry;
+  };
+  void SetHeld(HeldList list) { held_ = std::move(list); }
+  const HeldList& GetHeld() const { return held_; }
 
  protected:
   void TearDown() override;
@@ -127,6 +138,7 @@ class cControlBase : public Container {
   Ref<Container> fone_;  // the modal dimming
   WeakRef<cControlBase> miniTarget_;
   WeakRef<DisplayObject> moves_;
+  HeldList held_;
   std::unique_ptr<Drag> drag_;
   Callback<> onEscClose_;
   bool showsPointer_ = false;

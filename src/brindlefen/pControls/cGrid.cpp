@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -269,7 +271,9 @@ void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<Disp
                         .tops = std::move(tops),
                         .takeDown = Weak([this](int row) { TakeDownLazyRow(row); }),
                         .shown = Weak([this](int first, int last) { TellShownRows(first, last); })},
-      view ? view.Get() : this);
+      rowsScroll_ ? nullptr
+      : view      ? view.Get()
+                  : this);
   lazy_->list->Update();
 }
 
@@ -283,21 +287,67 @@ void cGrid::SetLazyContent(const Value& elements, Function<Row(const Value&, int
 
 void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                             std::optional<double> room) {
-  SetLazyContent(ui::ShownWhole(elements, {.pitch = RowHeight(1), .room = room ? room : RoomInClip()}),
-                 std::move(makeRow));
+  GiveBackBarWidth();
+  // The frame shows whole rows, as many as it holds.
+  double frame = std::floor(std::max(room ? *room : RoomInClip(), 0.0));
+  frame = std::max(std::floor(frame / RowHeight(1)) * RowHeight(1), std::min(frame, RowHeight(1)));
+  double length = 0;
+  for (int row = 0; row < elements.Size() && length <= frame + SLACK; ++row) length += LazyRowHeight(row);
+  const bool scrolls = length > frame + SLACK && frame > 0;
+  if (scrolls) frame = std::max(frame, cScrollbar::ShortestHeight());
+  if (scrolls && options_.columnsWidth.empty())
+    options_.columnsWidth.assign(options_.titles.size(), options_.cell.width);
+  if (scrolls && !options_.columnsWidth.empty()) {
+    const auto widest = std::ranges::max_element(options_.columnsWidth, {}, [](Real width) { return double(width); });
+    narrowed_ = static_cast<int>(widest - options_.columnsWidth.begin());
+    *widest = *widest - Thumb::SIZE;
+    if (titleLayer_) SetTitles(options_.titles);
+  }
+  // Rows that scroll under the titles are made as their own clip brings them into sight.
+  rowsScroll_ = scrolls;
+  SetLazyContent(elements, std::move(makeRow));
+  rowsScroll_ = false;
+  const int handed = elements.Size();
+  SetHeld({.handed = handed, .content = contentLayer_, .entry = Weak([this, handed](int row) {
+                                                         return lazy_ && row < lazy_->count && row < handed
+                                                                    ? Rect(0, LazyRowTop(row), TableWidth(),
+                                                                           LazyRowHeight(row))
+                                                                    : Rect();
+                                                       })});
+  if (!scrolls) return;
+  const double width = TableWidth();
+  // The bar measures what the rows' layer holds: it holds their whole length, though it makes only those in sight.
+  if (lazy_) ui::HoldLength(*contentLayer_, width, LazyRowTop(lazy_->count));
+  contentLayer_->SetClip(Rect(0, 0, width, frame));
+  const double titles = titleLayer_ ? titleLayer_->Height() : 0;
+  ClipTo(width + Thumb::SIZE, titles + frame);
+  wholeBar_ = Add<cScrollbar>({.target = contentLayer_});
+  if (lazy_) lazy_->list->Update();
 }
 
-std::optional<double> cGrid::RoomInClip() const {
+void cGrid::GiveBackBarWidth() {
+  if (narrowed_ < 0) return;
+  Real& narrowed = options_.columnsWidth[narrowed_];
+  narrowed = narrowed + Thumb::SIZE;
+  narrowed_ = -1;
+  if (titleLayer_) SetTitles(options_.titles);
+}
+
+double cGrid::RoomInClip() const {
   double top = Y() + (titleLayer_ ? titleLayer_->Height() : 0);
   for (Ref<Container> holder = Parent(); holder; holder = holder->Parent()) {
     if (const std::optional<Rect>& clip = holder->Clip()) return clip->Bottom() - top;
     top += holder->Y();
   }
-  return {};
+  return cMain::WINDOW_HEIGHT - top;
 }
 
 void cGrid::StartContent(std::size_t rows) {
   EndLazyRows();
+  // What held the rows before, and the bar that scrolled them, go with them.
+  SetHeld({});
+  if (wholeBar_) wholeBar_->Destroy();
+  wholeBar_ = nullptr;
   if (contentLayer_) contentLayer_->Destroy();
   contentLayer_ = New<cControlBase>(main_);
   cells_.resize(1);

@@ -70,10 +70,10 @@ class cGrid : public cControlBase {
   // The same for the elements of a list that the server sent, a row for each.
   void SetLazyContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                       const Ref<DisplayObject>& view = {}, Callback<int> onRowClick = {});
-  // The same for a list that the screen shows whole, without a scroll bar: as many of its rows as the room holds
-  // whole (ui::ShownWhole); without a room, the room below the titles that the nearest holder with a clip shows, as
-  // a tab does, or else as many as reach the screen's edge. That holder is taken for a fixed frame: a grid within a
-  // scrolled view is given its room.
+  // The same for a list in a frame of fixed height, which drops none of its rows: every element gets its row, and where
+  // the rows pass the room they scroll under the titles beside a bar, for which the widest column gives up its width,
+  // so that the grid stays as wide. Without a room, the room is what the nearest holder with a clip shows below the
+  // titles, as a tab does, or else what reaches the screen's edge.
   void SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                        std::optional<double> room = {});
 
@@ -108,8 +108,10 @@ class cGrid : public cControlBase {
   void AddRow(std::size_t row, double y, const Row& content, const Callback<>& onClick);
   void EndLazyRows();
   double LazyRowHeight(int row) const;
-  // The height below the titles that the nearest holder with a clip shows.
-  std::optional<double> RoomInClip() const;
+  // The height below the titles that the nearest holder with a clip shows, or else that reaches the screen's edge.
+  double RoomInClip() const;
+  // Gives the widest column back the width that a bar of SetWholeContent took from it.
+  void GiveBackBarWidth();
   double LazyRowTop(int row) const;
   int LazyRowAt(double y) const;
   void TellShownRows(int first, int last);
@@ -137,4 +139,8 @@ class cGrid : public cControlBase {
     std::unique_ptr<LazyList> list;
   };
   std::unique_ptr<LazyRows> lazy_;
+  // The bar of rows that pass their frame, and the column that gave up its width for it.
+  Ref<cControlBase> wholeBar_;
+  int narrowed_ = -1;
+  bool rowsScroll_ = false;  // while SetWholeContent makes rows that scroll within their own clip
 };

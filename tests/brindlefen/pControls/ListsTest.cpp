@@ -11,6 +11,7 @@
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cScrollbar.h"
+#include "brindlefen/pUtils/Markup.h"
 #include "platform/display/Node.h"
 #include "platform/display/Stage.h"
 #include "tests/brindlefen/pControls/KitTest.h"
@@ -1121,4 +1122,63 @@ TEST_F(Lists, AnItemGridTellsClicksFromSelection) {
     EXPECT_EQ(grid->GetCurrentItemData()["id"], asBitmap ? 1 : 3);
     grid->Destroy();
   }
+}
+
+// However many entries a grid, a list laid out by its screen or a menu is handed, each comes into sight: what passes
+// the frame scrolls.
+TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
+  const auto grid = panel->Add<cGrid>({.titles = {"Name", "Id"}, .cell = {.height = 20}, .columnsWidth = {120, 60}});
+  grid->ShowGrid();
+  int made = 0;
+  grid->SetWholeContent(Rows(1000), client.Weak([&made](const Value& row, int) {
+    ++made;
+    return cGrid::Row{ui::CellText(markup::Plain(row["value"])), ui::CellText(markup::Plain(row["id"]))};
+  }),
+                        100);
+  client.See("row 0.");
+  client.NotSee("row 5.");
+  // The bar stands within the grid's width, which the widest column gave it.
+  EXPECT_EQ(grid->Width(), 180);
+  EXPECT_EQ(grid->Height(), 20 + 100);
+  client.Wheel("row 1.", -3);
+  client.See("row 10.");
+  // The bar reaches the last of the rows, which are made only as they come into sight.
+  client.Drag(Target::Picture("scroll/slider"), Point(170, 2000));
+  client.See("row 999.");
+  EXPECT_LT(made, 100);
+  // A shorter list drops its bar and gives the column back its width.
+  grid->SetWholeContent(
+      Rows(3), client.Weak([](const Value& row, int) { return cGrid::Row{ui::CellText(markup::Plain(row["value"]))}; }),
+      100);
+  client.See("row 2.");
+  EXPECT_EQ(grid->GetGridCells()[1][0].cell->Width(), 120);
+  EXPECT_TRUE(scenario::VisibleOfType<cScrollbar>().empty());
+  grid->Destroy();
+
+  const auto text = client.Weak([](const Value& row) {
+    return Ref<DisplayObject>(New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = markup::Plain(row["value"])}));
+  });
+  const auto down = ui::EveryEntry(*panel, Rows(12), {0, 0}, {.pitch = 30, .length = 90}, text);
+  client.See("row 0.");
+  client.Wheel("row 0.", -100);
+  client.See("row 11.");
+  down->Destroy();
+
+  // A hundred thousand across, made as the arrows bring them near.
+  const auto across = ui::EveryEntry(*panel, Rows(100'000), {0, 0}, {.pitch = 60, .length = 300, .across = true}, text);
+  client.See("row 0.");
+  client.NotSee("row 5.");
+  for (int step = 0; step < 3; ++step) client.Click(Target::Picture("right/16"));
+  client.See("row 14.");
+  EXPECT_LT(scenario::VisibleOfType<cTextF>().size() + 0, 40u);
+  across->Destroy();
+
+  std::vector<cListMenu::Item> items;
+  for (int index = 0; index < 100'000; ++index) items.push_back({Markup::Own(QString("award %1.").arg(index))});
+  items.back().Callback = Note("last");
+  panel->Add<cListMenu>({.title = "Awards", .items = items});
+  client.See("award 0.");
+  client.Drag(Target::Picture("scroll/slider"), Point(0, 2000));
+  client.Click("award 99999.");
+  EXPECT_EQ(Notes(), "last");
 }

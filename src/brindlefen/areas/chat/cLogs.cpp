@@ -56,8 +56,8 @@ QString cLogs::GetLog(const Value& type) { return TemplateOf(type.Int()); }
 void cLogs::UpdateLogs(const Value& params) {
   const Value page = params["l"];
   pager_->SetPageNumber(ToInt(page["p"].Number() + 1));
-  // The page stands whole, without a scroll bar: the entries that the pager's area cannot hold below the titles would
-  // stand outside its frame, whatever page size the server chose.
+  // Every entry of the page, whatever page size the server chose: those that the pager's area cannot hold below the
+  // titles scroll within it.
   const double room = height_ - grid_->Y() - ROW_HEIGHT;
   grid_->SetWholeContent(
       page["l"], Weak([this](const Value& entry) {

@@ -23,14 +23,14 @@ cClanMembers::cClanMembers(cMain& main, cClan& clan, const Value& members, const
                                       .columnsWidth = {options.widths.begin(), options.widths.end()},
                                       .columnDisabledArray = {1, 0, 0, 1, 0}});
   grid->ShowGrid();
-  // Shown whole, without a scroll bar, the list ends with a screenful: what lies beyond would be below the screen.
-  for (const Value& member : options.scroller ? members : ui::ShownWhole(members, {.pitch = options.rowHeight})) {
+  // Every member: a list higher than its room scrolls, whether or not its holder asked for the scroller.
+  for (const Value& member : members) {
     rows_.push_back({member, nullptr});
   }
   grid->SetLazyContent(static_cast<int>(rows_.size()), Weak([this, widths = options.widths](int index) {
                          return MakeRow(rows_[index], index, widths);
                        }));
-  if (options.scroller) {
+  if (options.scroller || grid->Height() > options.height) {
     AddChild(grid, 5, 5);
     ui::Scroll(*this, grid, options.height - 10);
   } else {

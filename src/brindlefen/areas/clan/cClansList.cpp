@@ -45,7 +45,7 @@ cClansList::cClansList(cMain& main, cClan& clan, const Value& params)
 void cClansList::UpdateClanList(const Value& params) {
   const Value page = params["c"];
   const int first = page["p"].Int() * NUMBERED_PER_PAGE;
-  // The page stands whole, without a scroll bar: the clans beyond what the tab holds would never be seen.
+  // Every clan of the page: those beyond what the tab holds scroll within it.
   grid_->SetWholeContent(page["l"], Weak([this, first](const Value& row, int index) {
                            cGrid::Row cells{ui::CellText(markup::Plain(QString::number(first + index + 1))),
                                             clan::MakeClanSprite(clan_, row), clan::MakeRulerInfo(clan_, row),

@@ -196,7 +196,7 @@ void cHongAutoeventsTab::ShowStandings(const Value& rows) {
                                             .columnsWidth = {30, 250, 90},
                                             .columnDisabledArray = {1, 0, 1}});
   grid->ShowGrid();
-  // The panel has no scroll bar: it shows the places that it holds whole.
+  // Every place: those that the panel cannot hold scroll within it.
   grid->SetWholeContent(
       rows, Weak([this](const Value& row, int place) -> cGrid::Row {
         const auto hero = events::HeroCell(

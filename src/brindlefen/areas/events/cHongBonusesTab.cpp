@@ -3,9 +3,12 @@
 #include "brindlefen/areas/events/EventsUi.h"
 #include "brindlefen/areas/events/cHong.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Html.h"
@@ -121,19 +124,24 @@ void cHongBonusesTab::MakeBonuses(cControlBase& area, const Value& params) {
        .size = 14,
        .wordWrap = false});
   ui::CenterX(*heading, width);
-  double y = heading->Bottom() + MARGIN;
-  for (const Value& bonus : params["i"]["bonuses"]) {
-    // The area has no scroll bar: a panel that would not stand whole above its edge, with its button, is never
-    // seen whole, so neither it nor those after it are shown.
-    if (y >= area.Height()) break;
-    const auto panel = MakeFractionBonusVariant(bonus, width - 10, fraction);
-    if (y + panel->Height() > area.Height()) {
-      panel->Destroy();
-      break;
-    }
-    area.AddChild(panel, MARGIN, y);
-    y = panel->Bottom() + 2;
-  }
+  // Every bonus, each made as it comes into sight; where they pass the area's edge, they scroll beside a bar, for which
+  // they are narrower.
+  const double top = heading->Bottom() + MARGIN, room = std::max(area.Height() - top, cScrollbar::ShortestHeight());
+  const auto bonuses = std::make_shared<const std::vector<Value>>(params["i"]["bonuses"].Items());
+  const auto column = [&](double panelWidth) {
+    return area.AddChild(New<cLazyColumn>(main_, {.box = {.x = MARGIN, .y = top, .width = panelWidth},
+                                                  .count = static_cast<int>(bonuses->size()),
+                                                  .gap = 2,
+                                                  .makeRow = Weak([this, bonuses, panelWidth, fraction](int index) {
+                                                    return Ref<DisplayObject>(MakeFractionBonusVariant(
+                                                        bonuses->at(index), panelWidth, fraction));
+                                                  })}));
+  };
+  if (const auto whole = column(width - 10); whole->Height() <= room)
+    return;
+  else
+    whole->Destroy();
+  ui::Scroll(area, column(width - 10 - Thumb::SIZE), room);
 }
 
 Ref<cControlBase> cHongBonusesTab::MakeFractionBonusVariant(const Value& bonus, double width, int fraction) const {

@@ -118,16 +118,18 @@ void cWheelTab::Stopped(const Value& params) {
     cAnimation::FadeIn(runes_[rune], FADE, Keep([this, prize, hasPrize] {
                          if (!hasPrize) return;
                          available_[prize] = true;
-                         cAnimation::FadeIn(prizes_[prize], FADE);
+                         if (const Ref<cCommonItem> cell = prizes_[prize].Lock()) cAnimation::FadeIn(cell, FADE);
                        }));
   } else if (params["prizes"].Exists()) {
     for (int position = 0; position < std::ssize(prizes_); ++position) {
       const bool stays = params["prizes"][position].Truthy();
       available_[position] = stays;
+      const Ref<cCommonItem> cell = prizes_[position].Lock();
+      if (!cell) continue;
       if (stays) {
-        prizes_[position]->SetAlpha(1);
+        cell->SetAlpha(1);
       } else {
-        cAnimation::FadeOut(prizes_[position], FADE, {}, prizes_[position]->Alpha(), UNAVAILABLE);
+        cAnimation::FadeOut(cell, FADE, {}, cell->Alpha(), UNAVAILABLE);
       }
     }
   }
@@ -161,29 +163,25 @@ void cWheelTab::DrawCountChange(cControlBase& container, double value, Point at)
 
 Ref<cControlBase> cWheelTab::MakeWheelPrizes(const Value& prizes, double height) {
   const auto column = New<cControlBase>(main_);
-  prizes_.clear();
+  prizes_.assign(prizes.Size(), {});
   available_.clear();
-  double y = 0;
-  int position = 0;
-  // A column shown whole, as far as it reaches above the days: a spin names no prize that stands beyond.
-  for (const Value& prize : ui::ShownWhole(prizes, {.pitch = CELL + MARGIN, .room = height + MARGIN})) {
-    const bool available = prize["open"].Truthy();
-    const auto cell =
-        ui::ItemTypeCell(main_, prize["tid"], {.p = prize, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT});
-    column->AddChild(cell, 0, y);
-    cell->SetAlpha(available ? 1 : UNAVAILABLE);
-    y = cell->Bottom() + MARGIN;
-    const Value type = prize["tid"];
-    cell->On(Event::RELEASE, Weak([this, position, type](Event& event) {
-               if (main_.GetKeys(event).ctrl) return main_.GetData()->ShowItemInfo({{"tid", type}});
-               TakePrize(position);
-             }));
-    cell->On(Event::RIGHT_RELEASE, Weak([this, type] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
-    cell->On(Event::OVER, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_POINTER); }));
-    prizes_.push_back(cell);
-    available_.push_back(available);
-    ++position;
-  }
+  for (const Value& prize : prizes) available_.push_back(prize["open"].Truthy());
+  // Every prize, those that pass the room above the days scrolled beside a bar.
+  ui::EveryEntry(
+      *column, prizes, {}, {.pitch = CELL + MARGIN, .length = height}, Weak([this](const Value& prize, int position) {
+        const auto cell = ui::ItemTypeCell(main_, prize["tid"],
+                                           {.p = prize, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT});
+        cell->SetAlpha(available_[position] ? 1 : UNAVAILABLE);
+        const Value type = prize["tid"];
+        cell->On(Event::RELEASE, Weak([this, position, type](Event& event) {
+                   if (main_.GetKeys(event).ctrl) return main_.GetData()->ShowItemInfo({{"tid", type}});
+                   TakePrize(position);
+                 }));
+        cell->On(Event::RIGHT_RELEASE, Weak([this, type] { main_.GetData()->ShowItemInfo({{"tid", type}}); }));
+        cell->On(Event::OVER, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_POINTER); }));
+        prizes_[position] = cell;
+        return cell;
+      }));
   column->On(Event::OUT, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_DEFAULT); }));
   return column;
 }

@@ -34,7 +34,8 @@ class cWheelTab : public cControlBase {
   Ref<cControlBase> wheelView_;
   Ref<DisplayObject> arrow_;
   std::vector<Ref<cCommonItem>> runes_;
-  std::vector<Ref<cCommonItem>> prizes_;
+  // By position; a prize is made as it comes into sight, and is drawn as available_ says.
+  std::vector<WeakRef<cCommonItem>> prizes_;
   std::vector<bool> available_;
   Ref<cCommonItem> handle_;
   double handles_ = 0;

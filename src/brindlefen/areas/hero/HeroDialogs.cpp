@@ -95,22 +95,24 @@ constexpr double SCROLL_CELL = 44, SCROLL_GAP = 20;
 
 Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls) {
   cMain& main = window.GetMain();
-  cItemsControll::Items cells;
-  for (const Value& scroll : scrolls) {
-    cells.push_back(New<cCommonItem>(main, {.p = scroll,
-                                            .box = {.width = SCROLL_CELL, .height = SCROLL_CELL},
-                                            .image = ServerFile("pics/items/", scroll["tid"].Text(), ".png"),
-                                            .tooltip = NameOf("item", scroll["tid"])}));
-  }
   const auto limitCount = window.Weak(
       [&window](const Value& count) { window.GetStepper().SetParams({.maxValue = count.Number(), .value = 1}); });
   const auto showInfo = window.Weak([&main](const Value& scroll) { main.GetData()->ShowItemInfo(scroll); });
-  return window.GetDetails().Add<cItemsControll>({.items = cells,
-                                                  .itemWidth = SCROLL_CELL,
-                                                  .indent = SCROLL_GAP,
-                                                  .selectable = true,
-                                                  .callBack = limitCount,
-                                                  .ctrlClick = showInfo});
+  const auto row = window.GetDetails().Add<cItemsControll>({.itemWidth = SCROLL_CELL,
+                                                            .itemHeight = SCROLL_CELL,
+                                                            .indent = SCROLL_GAP,
+                                                            .selectable = true,
+                                                            .callBack = limitCount,
+                                                            .ctrlClick = showInfo});
+  const auto offered = std::make_shared<const std::vector<Value>>(scrolls.Items());
+  row->SetLazyItems(static_cast<int>(offered->size()), {}, window.Weak([&main, offered](int index) {
+    const Value& scroll = offered->at(index);
+    return New<cCommonItem>(main, {.p = scroll,
+                                   .box = {.width = SCROLL_CELL, .height = SCROLL_CELL},
+                                   .image = ServerFile("pics/items/", scroll["tid"].Text(), ".png"),
+                                   .tooltip = NameOf("item", scroll["tid"])});
+  }));
+  return row;
 }
 
 }  // namespace
@@ -167,11 +169,12 @@ void ShowSetLoaded(cMain& main, cSavedSetBar::Kind kind, const Value& set) {
 
 void ShowHealScrolls(cMain& main, const Value& params) {
   constexpr double LEAST_WIDTH = 270, HEIGHT = 182, EDGE = 10, FRAME = 20;
-  // One row of scrolls, shown whole without a scroll bar: the picker widens to hold a row longer than it, as far as
-  // the game window holds whole cells.
-  const Value offered = ui::ShownWhole(
-      params["s"], {.pitch = SCROLL_CELL + SCROLL_GAP, .room = cMain::WINDOW_WIDTH - FRAME - 2 * EDGE + SCROLL_GAP});
-  const Point size{std::max(LEAST_WIDTH, offered.Size() * (SCROLL_CELL + SCROLL_GAP) - SCROLL_GAP + 2 * EDGE), HEIGHT};
+  // One row of every scroll: the picker widens to hold a row longer than it as far as the game window holds whole
+  // cells, and a longer row is moved along by its arrows.
+  const double most = cMain::WINDOW_WIDTH - FRAME - 2 * EDGE + SCROLL_GAP;
+  const double row = std::min(params["s"].Size() * (SCROLL_CELL + SCROLL_GAP),
+                              std::floor(most / (SCROLL_CELL + SCROLL_GAP)) * (SCROLL_CELL + SCROLL_GAP));
+  const Point size{std::max(LEAST_WIDTH, row - SCROLL_GAP + 2 * EDGE), HEIGHT};
   const Value stack = main.Module<cHero>().GetUnitBySlotNumber(params["u"]["s"]);
   if (!stack.Exists()) return;
   const auto scrolls = std::make_shared<WeakRef<cItemsControll>>();
@@ -185,8 +188,14 @@ void ShowHealScrolls(cMain& main, const Value& params) {
                                                .subject = NameOf("unit", stack["tid"]),
                                                .maxValue = 1,
                                                .OnOk = heal});
-  *scrolls = AddScrolls(*window, offered);
-  ui::CenterX(*scrolls->Lock(), size.x);
+  const auto cells = AddScrolls(*window, params["s"]);
+  *scrolls = cells;
+  const double room = size.x - 2 * EDGE;
+  if (cells->Width() > room + 0.5) {
+    ui::CenterX(*ui::ScrollAcross(window->GetDetails(), cells, room), size.x);
+  } else {
+    ui::CenterX(*cells, size.x);
+  }
   ui::ShowCentered(main, window);
 }
 

@@ -13,20 +13,20 @@ constexpr double GAP = 20, PITCH = PAGE.x + 16 + GAP, TITLE_HEIGHT = 20, FRAME =
 
 cDailyQuests::cDailyQuests(cMain& main, const Value& given)
     : cWindow(main, {.flags = FLAG_NEED_CENTER, .box = {.shadow = true}}) {
-  // The pages stand side by side, without a scroll bar: those that would pass the screen's edge are not shown.
-  const Value quests =
-      ui::ShownWhole(given, {.pitch = PITCH, .room = cMain::WINDOW_WIDTH + main.CHAT_WIDTH - FRAME - GAP});
-  const double width = std::max(1, quests.Size()) * PITCH + GAP;
+  // Every page, side by side, each made as it comes into sight: a row wider than the screen is moved along by its
+  // arrows.
+  const double width = std::min(std::max(1, given.Size()) * PITCH + GAP, cMain::WINDOW_WIDTH + main.CHAT_WIDTH - FRAME);
   const double height = TITLE_HEIGHT + GAP + PAGE.y;
   const auto contents = New<cControlBase>(main, {.width = width, .height = height});
   ui::CenteredInert(*contents, cTextF::TEXT_TYPE_TITLE, _(this, "Ежедневные задания"), 0, width);
   ui::CancelButton(*contents, Weak([this] { Destroy(); }), {width - ui::OK_BUTTON_WIDTH, 0});
-  double x = GAP;
-  for (const Value& quest : quests) {
-    contents->AddChild(main.Module<cHero>().GetParts().questPages.MakeQuestPageAmongMany(quest["text"].Text(), PAGE), x,
-                       TITLE_HEIGHT + GAP);
-    x += PITCH;
-  }
+  pages_ = ui::EveryEntry(*contents, given, {GAP, TITLE_HEIGHT + GAP},
+                          {.pitch = PITCH, .length = width - GAP, .across = true}, Weak([&main](const Value& quest) {
+                            return Ref<DisplayObject>(main.Module<cHero>().GetParts().questPages.MakeQuestPageAmongMany(
+                                quest["text"].Text(), PAGE));
+                          }))
+               ->GetHeld()
+               .content;
   contents->ClipTo(width, height);
   ClipTo(width + FRAME, height + FRAME);
   SetContents(contents);
@@ -34,6 +34,7 @@ cDailyQuests::cDailyQuests(cMain& main, const Value& given)
 }
 
 void cDailyQuests::HidePage(const QString& name) {
-  const auto page = GetContent().As<Container>()->ChildByName(name);
+  const Ref<Container> pages = pages_.Lock().As<Container>();
+  const auto page = pages ? pages->ChildByName(name) : nullptr;
   if (page) cAnimation::FadeOut(page, 0.025, page->Weak([&page = *page] { page.Destroy(); }), page->Alpha());
 }

@@ -5,7 +5,7 @@
 
 class cHero;
 
-// The pages of the day's quests, side by side.
+// The pages of the day's quests, side by side, moved along by arrows where they pass the screen.
 class cDailyQuests : public cWindow {
  public:
   using WorksFor = cHero;
@@ -13,4 +13,7 @@ class cDailyQuests : public cWindow {
   cDailyQuests(cMain& main, const Value& quests);
 
   void HidePage(const QString& name);
+
+ private:
+  WeakRef<DisplayObject> pages_;  // what holds the pages made so far
 };

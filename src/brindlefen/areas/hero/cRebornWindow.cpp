@@ -120,22 +120,21 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
   for (const Value& portrait : params_["p"]) {
     if (portrait["thid"] == type["thid"]) ofType.Push(portrait);
   }
-  cItemsControll::Items cells;
-  // The cells are all made at once, so no more than a screenful of them: what lies beyond is not made and cannot be
-  // chosen.
-  for (const Value& portrait : ui::ShownWhole(ofType, {.pitch = 64 + 5, .perRow = 4})) {
-    cells.push_back(
-        New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
-                                 .box = {.width = 58, .height = 64},
-                                 .image = ServerFile("pics/units/heroes/p/", portrait["pic"].Text(), "_b.png")}));
-  }
+  // Every portrait, made as it comes into sight: the grid scrolls beyond two rows.
+  const auto ofTypeList = std::make_shared<const std::vector<Value>>(ofType.Items());
   portraits_ = panel->Add<cItemsControll>({.box = {.x = x + Round((width - 4 * 63) / 2), .y = choose->Bottom() + 4},
-                                           .items = cells,
                                            .itemWidth = 58,
                                            .itemHeight = 64,
                                            .indentY = 5,
                                            .inRow = 4,
-                                           .selectable = !cells.empty()});
+                                           .selectable = !ofTypeList->empty()});
+  portraits_->SetLazyItems(
+      static_cast<int>(ofTypeList->size()), {}, Weak([this, ofTypeList](int index) {
+        const Value& portrait = ofTypeList->at(index);
+        return New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
+                                        .box = {.width = 58, .height = 64},
+                                        .image = ServerFile("pics/units/heroes/p/", portrait["pic"].Text(), "_b.png")});
+      }));
   // Beyond two rows the portraits scroll, so that the price and the buttons stay within the window.
   ui::ScrollIfHigher(*panel, portraits_, PORTRAIT_ROWS_SHOWN * (64 + 5) - 5);
 

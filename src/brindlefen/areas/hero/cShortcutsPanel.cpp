@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double CELL = 44, GAP = 5, PITCH = CELL + GAP, BLOCK_WIDTH = CELL + PITCH, BOTTOM = 10;
+constexpr double CELL = 44, GAP = 5, PITCH = CELL + GAP, BOTTOM = 10;
 constexpr Point CELLS_AT{5, 33};
 // The block holds what a count wider than its cell reaches past it on either side, the cells standing where they would
 // stand without it.
@@ -57,34 +57,31 @@ void cShortcutsPanel::UpdateShortcuts(const Value& list, std::optional<Point> at
   ClipTo(WIDTH, TITLE_HEIGHT);
   if (list.IsEmpty()) return;
 
-  const auto block = New<cControlBase>(main_);
-  int index = 0;
-  // The panel is shown whole: as many whole rows as a screen holds below the title, and what lies beyond would stand
-  // below the screen's edge.
-  for (const Value& item :
-       ui::ShownWhole(list, {.pitch = PITCH, .room = cMain::WINDOW_HEIGHT - CELLS_AT.y - BOTTOM + GAP, .perRow = 2})) {
-    const auto use = Weak([this](const cInventoryItem::Request& request) {
-      const Value extras = request.additionalParams.IsAbsent() ? Value(nullptr) : request.additionalParams;
-      main_.Module<cHero>().CommandUseShortcut(request.id, request.count, extras);
-    });
-    const auto remove = Weak([this, item] { AskToRemove(item); });
-    block->AddChild(New<cInventoryItem>(main_, {.art = item,
-                                                .width = CELL,
-                                                .height = CELL,
-                                                .position = 3,
-                                                .container = -1,
-                                                .actions = {cInventoryItem::ITEM_ACTION_USE},
-                                                .defaultAction = cInventoryItem::ITEM_ACTION_USE,
-                                                .onAction = use,
-                                                .onCtrlClick = remove}),
-                    REACH + index % 2 * PITCH, index / 2 * PITCH);
-    ++index;
-  }
-  const double height = ((index + 1) / 2) * PITCH - GAP;
-  block->ClipTo(BLOCK_WIDTH + 2 * REACH, height);
-  AddChild(block, place.x - REACH, place.y);
+  // Every item, two to a row, those beyond a screen's height below the title scrolled beside a bar, by which the
+  // panel is wider.
+  const auto block = ui::EveryEntry(
+      *this, list, {place.x - REACH, place.y},
+      {.pitch = PITCH, .perRow = 2, .step = PITCH, .length = cMain::WINDOW_HEIGHT - CELLS_AT.y - BOTTOM},
+      Weak([this](const Value& item) {
+        const auto use = Weak([this](const cInventoryItem::Request& request) {
+          const Value extras = request.additionalParams.IsAbsent() ? Value(nullptr) : request.additionalParams;
+          main_.Module<cHero>().CommandUseShortcut(request.id, request.count, extras);
+        });
+        const auto remove = Weak([this, item] { AskToRemove(item); });
+        const auto cell = New<cInventoryItem>(main_, {.art = item,
+                                                      .width = CELL,
+                                                      .height = CELL,
+                                                      .position = 3,
+                                                      .container = -1,
+                                                      .actions = {cInventoryItem::ITEM_ACTION_USE},
+                                                      .defaultAction = cInventoryItem::ITEM_ACTION_USE,
+                                                      .onAction = use,
+                                                      .onCtrlClick = remove});
+        cell->SetX(REACH);
+        return Ref<DisplayObject>(cell);
+      }));
   cells_ = block;
-  ClipTo(WIDTH, std::ceil(TITLE_HEIGHT + height + BOTTOM));
+  ClipTo(std::max(WIDTH, std::ceil(block->Right())), std::ceil(TITLE_HEIGHT + block->Height() + BOTTOM));
 }
 
 void cShortcutsPanel::AskToRemove(const Value& item) {

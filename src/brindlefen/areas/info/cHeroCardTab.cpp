@@ -22,7 +22,6 @@ using namespace info;
 namespace {
 
 constexpr double COLUMN = 300, RIGHT = COLUMN + 10, WIDTH = RIGHT + COLUMN;
-constexpr double MENU_ROW_HEIGHT = 17;  // the lowest of a list menu's rows
 constexpr double CLAN_TOP = 82, DOLL_TOP = 122, SHEET_HEIGHT = 350, STRIPS_TOP = DOLL_TOP + SHEET_HEIGHT + 5;
 constexpr double TEXT_LEFT = 66;
 constexpr int ARMY_SLOTS = 7, HIDDEN_REGION = -2;
@@ -211,8 +210,8 @@ void cHeroCardTab::OpenAward(const Value& group) {
 
   const bool isOfClan = type == card::AWARD_TYPE_CLAN_RATING;
   std::vector<HeroMenuOptions::Element> rows;
-  // The menu stands whole: its rows reach no further than a screenful.
-  for (const Value& award : ui::ShownWhole(group["list"], {.pitch = MENU_ROW_HEIGHT})) {
+  // The menu holds every award, those beyond the window's height scrolled beside its bar.
+  for (const Value& award : group["list"]) {
     const auto open = [&main = main_, isOfClan, award] {
       isOfClan ? main.Links().Open(link_kind::CLAN, {{"id", award["cid"]}})
                : main.Links().Open(link_kind::TOURNAMENT_BRANCH, {{"id", award["tbid"]}});

@@ -30,18 +30,18 @@ void ShowButtonDialog(cMain& main, const Markup& caption, const Ref<cControlBase
 Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at, double width) {
   constexpr double GAP = 5;
   cMain& main = parent.GetMain();
-  const auto row = parent.Add<cControlBase>({.x = at.x, .y = at.y, .height = ui::ITEM_CELL_SIZE});
-  double x = 0;
-  // A row shown whole: a cell beyond the width would stand over the panel's edge.
-  for (const Value& award : ui::ShownWhole(awards, {.pitch = ui::ITEM_CELL_SIZE + GAP, .room = width + GAP})) {
-    const auto cell = row->AddChild(
-        ui::ItemTypeCell(main, award["tid"], {.p = award, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT}), x,
-        0);
-    ui::HandCursor(main, *cell);
-    cell->On(Event::RELEASE, cell->Weak([&main, tid = award["tid"]] { main.GetData()->ShowItemInfo({{"tid", tid}}); }));
-    x += ui::ITEM_CELL_SIZE + GAP;
-  }
-  return row;
+  // Every award, the row moved along by its arrows where the cells pass the width.
+  return ui::EveryEntry(parent, awards, at, {.pitch = ui::ITEM_CELL_SIZE + GAP, .length = width, .across = true},
+                        parent.Weak([&main](const Value& award) {
+                          const auto cell =
+                              ui::ItemTypeCell(main, award["tid"],
+                                               {.p = award, .showCount = true, .position = cCommonItem::BOTTOM_RIGHT});
+                          ui::HandCursor(main, *cell);
+                          cell->On(Event::RELEASE, cell->Weak([&main, tid = award["tid"]] {
+                            main.GetData()->ShowItemInfo({{"tid", tid}});
+                          }));
+                          return cell;
+                        }));
 }
 
 void ShowHeroMenu(cMain& main, const Value& name) { main.GetData()->ShowHeroInteractionMenu(name.Text()); }

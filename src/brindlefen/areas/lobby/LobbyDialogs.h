@@ -14,8 +14,8 @@ void ShowButtonDialog(cMain& main, const Markup& caption, const Ref<cControlBase
 
 namespace lobby {
 
-// A row of 44-pixel item cells with their counts, from a list of {tid, c}, as many as that width holds whole; a click
-// shows the item.
+// A row of 44-pixel item cells with their counts, from a list of {tid, c}, within that width: every one of them, moved
+// along by arrows where they pass it. A click shows the item.
 Ref<cControlBase> AwardCells(cControlBase& parent, const Value& awards, Point at, double width);
 // A hero's menu at the pointer, in place of one opened before.
 void ShowHeroMenu(cMain& main, const Value& name);

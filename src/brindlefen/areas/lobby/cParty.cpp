@@ -77,15 +77,17 @@ void cParty::ActionShowPartyList(const Value& params) {
 
   const auto list = panel->Add<cControlBase>({.width = WIDTH, .border = 14});
   list->SetStoneBackground();
-  // The list has no scroll bar: it holds the rows that fit on the screen below the title bar or above it, whichever
-  // has more room, where it then opens; a longer party's further rows are not made.
+  // Every member, within the room on the screen below the title bar or above it, whichever has more, where the list
+  // then opens: the rows beyond it scroll beside a bar, each made as it comes into sight.
   const double room = std::max(cMain::WINDOW_HEIGHT - panel->Y() - TITLE_HEIGHT, panel->Y());
-  double y = LIST_TOP;
-  for (const party::Member& member : order.members) {
-    if (y + ROW_HEIGHT + LIST_BOTTOM > room && y > LIST_TOP) break;
-    y = list->AddChild(MakeMemberRow(member.row, member.distance), 0, y)->Bottom() + ROW_GAP;
-  }
-  list->SetHeight(y - ROW_GAP + LIST_BOTTOM);
+  const auto members = std::make_shared<const std::vector<party::Member>>(order.members);
+  const auto rows = ui::EveryEntry(*list, static_cast<int>(members->size()), {0, LIST_TOP},
+                                   {.pitch = ROW_HEIGHT + ROW_GAP, .length = room - LIST_TOP - LIST_BOTTOM},
+                                   Weak([this, members](int index) {
+                                     const party::Member& member = members->at(index);
+                                     return Ref<DisplayObject>(MakeMemberRow(member.row, member.distance));
+                                   }));
+  list->SetHeight(members->empty() ? LIST_TOP - ROW_GAP + LIST_BOTTOM : rows->Bottom() + LIST_BOTTOM);
   list_ = list;
 
   main_.GetDialogSprite()->AddChild(panel);

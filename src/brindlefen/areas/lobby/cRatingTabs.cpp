@@ -67,7 +67,7 @@ cRatingListTab::cRatingListTab(cMain& main, int code) : cRatingTab(main) {
 }
 
 void cRatingListTab::Fill(const Value& data) {
-  // The list stands whole, without a scroll bar: the places beyond what the tab holds would never be seen.
+  // Every place of the page: those beyond what the tab holds scroll within it.
   grid_->SetWholeContent(data, Weak([this](const Value& row, int index) {
                            return cGrid::Row{Cell(markup::Plain(index + 1)), rating::MakeHeroInfoSprite(main_, row),
                                              Cell(NameOf("hero", row["thid"]), 146),

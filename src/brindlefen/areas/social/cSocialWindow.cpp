@@ -88,8 +88,7 @@ void cSocialWindow::ShowPurse(const Value& prices) {
                                        .columnsWidth = {WIDTH * 3 / 8, WIDTH * 3 / 8, WIDTH / 8, WIDTH / 8},
                                        .style = 0});
   grid->ShowGrid();
-  // The list stands whole, without a scroll bar: the prices that the panel cannot hold below the titles would stand
-  // outside the window.
+  // Every price: those that the panel cannot hold below the titles scroll within it.
   grid->SetWholeContent(prices, Weak([this](const Value& row, int position) -> cGrid::Row {
                           const QString saving = row["pct"].Number() != 0 ? row["pct"].Text() + "%" : "-";
                           return {ui::CellText(EscapeHtml(row["pay"].Text())),

@@ -137,23 +137,22 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
   for (const Value& portrait : portraits) {
     if (portrait["thid"] == heroType["thid"]) ofType.Push(portrait);
   }
-  cItemsControll::Items cells;
-  // The cells are all made at once, so no more than a screenful of them: what lies beyond is not made and cannot be
-  // chosen.
-  for (const Value& portrait : ui::ShownWhole(ofType, {.pitch = 64 + 5, .perRow = 4})) {
-    cells.push_back(
-        New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
-                                 .box = {.width = 58, .height = 64},
-                                 .image = ServerFile("pics/units/heroes/p/", portrait["pic"].Text(), "_b.png")}));
-  }
+  // Every portrait, made as it comes into sight: the grid scrolls beyond two rows.
+  const auto ofTypeList = std::make_shared<const std::vector<Value>>(ofType.Items());
   const auto grid = right->Add<cItemsControll>({.box = {.y = Round(portraitTitle->Bottom() + 5)},
-                                                .items = cells,
                                                 .itemWidth = 58,
                                                 .itemHeight = 64,
                                                 .indentY = 5,
                                                 .inRow = 4,
                                                 .selectable = true,
                                                 .selectFirstItem = true});
+  grid->SetLazyItems(static_cast<int>(ofTypeList->size()), {}, Weak([this, ofTypeList](int index) {
+                       const Value& portrait = ofTypeList->at(index);
+                       return New<cCommonItem>(
+                           main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
+                                   .box = {.width = 58, .height = 64},
+                                   .image = ServerFile("pics/units/heroes/p/", portrait["pic"].Text(), "_b.png")});
+                     }));
   grid->SetX(Round((RIGHT_WIDTH - grid->Width()) / 2));
   // Beyond two rows the portraits scroll, so that the name and the buttons stay within the window.
   ui::ScrollIfHigher(*right, grid, PORTRAIT_ROWS_SHOWN * (64 + 5) - 5);
