@@ -11,6 +11,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -587,11 +588,12 @@ Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at, b
   const auto row = New<cControlBase>(parent.GetMain());
   double x = 0;
   for (const Value& part : price) {
-    const auto cell = row->Add<cCommonItem>({.p = {{"c", part["c"].Number()}},
-                                             .box = {.width = 30, .height = 18},
-                                             .showCount = showZero,
-                                             .image = "gui/resource/" + part["id"].Or(part["tid"]).Text() + ".gif",
-                                             .fromCache = true});
+    const auto cell =
+        row->Add<cCommonItem>({.p = {{"c", part["c"].Number()}},
+                               .box = {.width = 30, .height = 18},
+                               .showCount = showZero,
+                               .image = ServerFile("gui/resource/", part["id"].Or(part["tid"]).Text(), ".gif"),
+                               .fromCache = true});
     cell->SetX(Round(x - cell->LocalBounds().x));
     x += cell->Width() + 5;
   }

@@ -4,6 +4,7 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 
 namespace {
@@ -88,7 +89,8 @@ void cHeroChoice::AddFigure(cControlBase& tile, const Value& hero) {
   for (const EventType click : {Event::RELEASE, Event::RIGHT_CLICK}) {
     figure->On(click, Weak([this, id = hero["hid"]](Event& event) { OnHeroClick(id, event); }));
   }
-  figure->SetImage("pics/units/heroes/" + hero["thpic"].Text() + "_b.xml", Weak([this, figure = WeakRef(figure)] {
+  figure->SetImage(ServerFile("pics/units/heroes/", hero["thpic"].Text(), "_b.xml"),
+                   Weak([this, figure = WeakRef(figure)] {
                      const Point base = figure->GetBasePoint();
                      figure->MoveTo(TILE_WIDTH / 2 - base.x, (TILE_HEIGHT - base.y) / 2);
                      // The figures of tiles made later join the show once they too are loaded.

@@ -115,7 +115,7 @@ Ref<DisplayObject> cCampaignResult::CreateClanInfoSprite(const Value& clan, doub
   ui::Center(*name, {0, 0, width, ROW});
   if (clan["crest"].Exists()) {
     const QString crest = clan["crest"].Text();
-    cFileLoader::Load(main_.GetClansRoot() + crest,
+    cFileLoader::Load(ServerPath(main_.GetClansRoot(), crest),
                       {.onSuccess = cell->Weak([&cell = *cell, &name = *name, width](const LoadedFile& file) {
                          const auto picture = cell.AddChild(New<Bitmap>(file.picture, true));
                          const double total = picture->Width() + 2 + name.Width();
@@ -124,7 +124,7 @@ Ref<DisplayObject> cCampaignResult::CreateClanInfoSprite(const Value& clan, doub
                          name.SetX(picture->Right() + 2);
                        }),
                        .dataFormat = cFileLoader::DataFormat::Binary,
-                       .backupURL = main_.GetImagesRoot(true) + crest});
+                       .backupURL = ServerPath(main_.GetImagesRoot(true), crest)});
   }
   ui::HandCursor(main_, *cell);
   cell->On(Event::PRESS, Weak([this, id = clan["cid"]] { main_.Module<cClan>().CommandClanGetInfo(id); }));

@@ -9,6 +9,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/LooseIndex.h"
 
 namespace {
@@ -103,7 +104,7 @@ void cSpellsBlockWindow::MakeRow(std::size_t index) {
       {.p = {{"c", row.price}},
        .box = {.x = x, .y = y, .width = SPELL_SIZE, .height = SPELL_SIZE},
        .position = cCommonItem::BOTTOM_RIGHT,
-       .image = "pics/spells/tiny/" + effect + ".png",
+       .image = ServerFile("pics/spells/tiny/", effect, ".png"),
        .tooltip = NameOf("spell", spell["id"]) + "<br>" +
                   _(this, "Стоимость: %0 х%1", {NameOf("item", payItem_), Markup::Escaped(Grouped(spell["p"]))})});
   row.box = area_->Add<cCheckbox>(

@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -117,7 +118,7 @@ void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inR
                                        .height = ui::ITEM_CELL_SIZE},
                                .showCount = true,
                                .position = cCommonItem::BOTTOM_RIGHT,
-                               .image = folder + medal["tid"].Text() + ".png",
+                               .image = ServerFile(folder, medal["tid"].Text(), ".png"),
                                .imageFilters = {ShadowFilter{}},
                                .tooltip = MedalTooltip(medal),
                                .tipAlign = Align::Left});
@@ -148,7 +149,7 @@ void cAchievements::AddTitles(cControlBase& column, const Value& titles) {
 void cAchievements::AddTitle(cControlBase& column, const Value& title, double y) {
   constexpr double TEXT_LEFT = 55, TEXT_WIDTH = TITLES_WIDTH - TEXT_LEFT - 2;
   const auto row = ui::FramedBox(column, {1, y, TITLES_WIDTH - 1, TITLE_HEIGHT}, 9);
-  ui::LoadImage(*row, "pics/achievements/" + title["id"].Text() + ".png", {5, 0},
+  ui::LoadImage(*row, ServerFile("pics/achievements/", title["id"].Text(), ".png"), {5, 0},
                 [](Bitmap& picture) { ui::CenterY(picture, TITLE_HEIGHT); });
   ui::Line(*row, {TEXT_LEFT, 4, TEXT_WIDTH, 22}, NameOf("achievement", title["id"]), Align::Left, 14);
   ui::Line(*row, {TEXT_LEFT, 28, TEXT_WIDTH, 16}, TitleState(title), Align::Left);

@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/LooseIndex.h"
 #include "platform/display/Bitmap.h"
 
@@ -65,7 +66,7 @@ void cContestItems::MakeCell(cControlBase& grid, Cell& cell, double x, double y)
   ++made_;
   cell.item = grid.Add<cCommonItem>({.p = {{"tid", cell.tid}},
                                      .box = {.x = x, .y = y, .width = CELL.x, .height = CELL.y},
-                                     .image = "pics/items/" + cell.tid.Text() + ".png",
+                                     .image = ServerFile("pics/items/", cell.tid.Text(), ".png"),
                                      .onLoaded = Weak([this, cell = &cell] {
                                        if (!cell->chosen && chosen_.Size() >= most_) GreyUnchosen(true);
                                        ++loaded_;

@@ -11,6 +11,7 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pControls/cTextF.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ Ref<cControlBase> cItemGroupTabs::CreateItemGrid(const std::vector<Value>& items
         {.x = (index % IN_ROW) * width, .y = (index / IN_ROW) * CELL, .width = width, .height = CELL});
     const auto cell = frame->Add<cCommonItem>({.p = {{"tid", item["tid"]}},
                                                .box = {.x = (width - 44) / 2, .y = 8, .width = 44, .height = 44},
-                                               .image = "pics/items/" + item["tid"].Text() + ".png",
+                                               .image = ServerFile("pics/items/", item["tid"].Text(), ".png"),
                                                .useCache = !trade::IsModel(main_, item["tid"])});
     ui::Tooltip(main_, *frame, {.text = NameOf("item", item["tid"])});
     frame->On(Event::CLICK, Weak([this, item, frame = frame.Get()] {
