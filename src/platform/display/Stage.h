@@ -36,6 +36,9 @@ class Stage : public Container {
   Point Pointer() const;
   Ref<DisplayObject> Focus() const;
   void SetFocus(const Ref<DisplayObject>& object);
+  // For what had the focus before something borrowed it, as a hot key's action does: a modal shade that has come over
+  // it meanwhile does not refuse it, but keeps the keys from it until the shade goes.
+  void GiveFocusBack(const Ref<DisplayObject>& object);
   void SetSystemCursorVisible(bool visible);
 
   // Raw input, in the window's points. A first touch also raises the mouse events that go with it.
