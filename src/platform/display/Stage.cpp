@@ -105,6 +105,8 @@ Ref<DisplayObject> Stage::Focus() const { return state_->focus.Holder(); }
 
 void Stage::SetFocus(const Ref<DisplayObject>& object) { state_->focus.Give(object); }
 
+void Stage::GiveFocusBack(const Ref<DisplayObject>& object) { state_->focus.GiveBack(object); }
+
 void Stage::SetSystemCursorVisible(bool visible) {
   if (std::exchange(state_->isSystemCursorVisible, visible) != visible) state_->NoteChange();
 }

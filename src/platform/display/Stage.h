@@ -36,6 +36,9 @@ class Stage : public Container {
   Point Pointer() const;
   Ref<DisplayObject> Focus() const;
   void SetFocus(const Ref<DisplayObject>& object);
+  // For what had the focus before something borrowed it, as a hot key's action does: a modal shade that has come over
+  // it meanwhile does not refuse it, but keeps the keys from it until the shade goes.
+  void GiveFocusBack(const Ref<DisplayObject>& object);
   void SetSystemCursorVisible(bool visible);
   // For a layout made for touch screens on a computer with a mouse: the left button is a finger from then on. Its
   // press, the moves while it is down and its release make a touch, with its tap, as on a touch screen; the right

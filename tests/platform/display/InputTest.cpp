@@ -455,6 +455,31 @@ TEST_F(Input, AShadeKeepsTheKeysFromWhatItCovers) {
   EXPECT_EQ(log.Take(), "chat:keyPress");
 }
 
+// What a shade came over while the focus was lent away, as to a hot key's action, takes it back muted, and hears the
+// keys again once the shade goes; a disabled one is still refused.
+TEST_F(Input, TheFocusGoesBackUnderAShadeMuted) {
+  const auto chat = AddField("chat", 20);
+  log.Watch(*chat, {Event::KEY_PRESS});
+  chat->TakeFocus();
+  stage.TakeFocus();
+  const auto shade = AddBox(stage, "shade", {0, 0, 120, 100});
+  shade->SetHidingTabStops(true);
+  stage.SetFocus(chat);
+  EXPECT_EQ(stage.Focus(), &stage);
+  stage.GiveFocusBack(chat);
+  EXPECT_EQ(stage.Focus(), chat);
+  stage.InputKeyPress('z', u'z');
+  EXPECT_EQ(log.Take(), "");
+  shade->Destroy();
+  EXPECT_EQ(stage.Focus(), chat);
+  stage.InputKeyPress('z', u'z');
+  EXPECT_EQ(log.Take(), "chat:keyPress");
+  stage.TakeFocus();
+  chat->SetInputEnabled(false);
+  stage.GiveFocusBack(chat);
+  EXPECT_EQ(stage.Focus(), &stage);
+}
+
 // A text that is only read took the keys for its selection alone: when what took them from it goes, they go where the
 // player types, and a field that had them before gets them back.
 TEST_F(Input, TheKeysGoBackToNoTextThatIsOnlyRead) {
