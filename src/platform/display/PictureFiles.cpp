@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
-#ifdef __SSE2__
+// The vector form of a row's filter moves 64-bit words, which only a 64-bit build can.
+#if defined(__SSE2__) && defined(__x86_64__)
+#define BRINDLEFEN_PNG_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -160,7 +162,7 @@ void UnfilterRow(int filter, uchar* data, const uchar* above, qsizetype length) 
     for (qsizetype at = 0; at < length; ++at) data[at] += above[at];
     return;
   }
-#ifdef __SSE2__
+#ifdef BRINDLEFEN_PNG_SSE2
   // Sixteen bits a byte, so that the sums do not wrap.
   const __m128i zero = _mm_setzero_si128();
   const auto load = [&](const uchar* at) {
