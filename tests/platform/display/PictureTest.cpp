@@ -299,17 +299,28 @@ QByteArray Gif(int screen, int side) {
   return file + '\0' + ';';
 }
 
-TEST(Picture, RefusesAFrameOrScansPastThePixelBoundAtOnce) {
+// The nanoseconds that `work` takes.
+template <typename Work>
+qint64 Timed(const Work& work) {
   QElapsedTimer timer;
+  timer.start();
+  work();
+  return timer.nsecsElapsed();
+}
+
+// A refusal is timed against the decoding of a file of a hundredth or less of the work that the refused file would
+// take, in the same run, so that a loaded machine slows both alike.
+TEST(Picture, RefusesAFrameOrScansPastThePixelBoundAtOnce) {
+  const QByteArray hundredth = Gif(2000, 2000);
+  const qint64 decodingHundredth = Timed([&] { EXPECT_TRUE(Picture::Decode(hundredth)); });
   // A frame larger than the screen is held to the bound, not only the screen.
   for (const auto& [screen, side, mostPixels, shown] :
        {std::tuple(1, 20'000, display::MAX_PIXELS, false), std::tuple(1, 300, 100'000.0, true),
         std::tuple(400, 300, 100'000.0, false), std::tuple(300, 300, 100'000.0, true)}) {
     SCOPED_TRACE(testing::Message() << screen << " x " << screen << " screen, " << side << " x " << side << " frame");
     const QByteArray gif = Gif(screen, side);
-    timer.start();
-    EXPECT_EQ(bool(Picture::Decode(gif, {}, mostPixels)), shown);
-    if (!shown) EXPECT_LT(timer.elapsed(), 100);
+    const qint64 decoding = Timed([&] { EXPECT_EQ(bool(Picture::Decode(gif, {}, mostPixels)), shown); });
+    if (!shown) EXPECT_LT(decoding, decodingHundredth);
   }
 
   // A progressive JPEG file of about ten scans is shown; one whose last refinement scan comes back 1,500 times is not.
@@ -326,9 +337,10 @@ TEST(Picture, RefusesAFrameOrScansPastThePixelBoundAtOnce) {
   ASSERT_GT(large.count("\xFF\xDA"), 5);
   const qsizetype lastScan = large.lastIndexOf("\xFF\xDA"), end = large.lastIndexOf("\xFF\xD9");
   const QByteArray bomb = large.left(end) + large.mid(lastScan, end - lastScan).repeated(1'500) + large.mid(end);
-  timer.start();
-  EXPECT_FALSE(Picture::Decode(bomb));
-  EXPECT_LT(timer.elapsed(), 100);
+  // The bomb's scans are some 150 times those of the file it is made of.
+  const qint64 decodingLarge = Timed([&] { EXPECT_TRUE(Picture::Decode(large)); });
+  const qint64 refusingBomb = Timed([&] { EXPECT_FALSE(Picture::Decode(bomb)); });
+  EXPECT_LT(refusingBomb, decodingLarge);
 }
 
 }  // namespace
