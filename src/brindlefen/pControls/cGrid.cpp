@@ -317,7 +317,11 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
   if (!scrolls) return;
   const double width = TableWidth();
   // The bar measures what the rows' layer holds: it holds their whole length, though it makes only those in sight.
-  if (lazy_) ui::HoldLength(*contentLayer_, width, LazyRowTop(lazy_->count));
+  if (lazy_) {
+    const auto length = contentLayer_->Add<cControlBase>({});
+    length->IgnoreMouse();
+    length->ClipTo(std::max(width, 1.0), LazyRowTop(lazy_->count));
+  }
   contentLayer_->SetClip(Rect(0, 0, width, frame));
   const double titles = titleLayer_ ? titleLayer_->Height() : 0;
   ClipTo(width + Thumb::SIZE, titles + frame);

@@ -43,7 +43,9 @@ cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main) 
     if (--awaitedFigures_ == 0 && !figures_.empty()) StartIdleShow();
   };
   const int rows = (tiles + HERO_IN_ROW - 1) / HERO_IN_ROW;
-  rows_ = ui::MakeLinesAsShown(*grid, 10, TILE_HEIGHT, TILE_HEIGHT - 10, rows, grid->Weak(makeRow));
+  rows_ = LazyList::Make(
+      *grid,
+      {.count = rows, .makeRow = grid->Weak(makeRow), .top = 10, .pitch = TILE_HEIGHT, .gap = 10, .holdsLength = true});
   ui::Scroll(*view, grid, TILE_HEIGHT * VISIBLE_ROWS);
 }
 

@@ -176,7 +176,9 @@ void cHeroCreate::AddPortraits(cControlBase& panel) {
     for (int row = 0; row < rows; ++row) makeRow(row);
     return;
   }
-  portraitRows_ = ui::MakeLinesAsShown(*view, 0, PITCH, PORTRAIT_HEIGHT, rows, Weak(makeRow));
+  portraitRows_ = LazyList::Make(
+      *view,
+      {.count = rows, .makeRow = Weak(makeRow), .pitch = PITCH, .gap = PITCH - PORTRAIT_HEIGHT, .holdsLength = true});
   ui::Scroll(panel, view, shownRows * PITCH - GAP)->SetX(Round((WIDTH + PICS_IN_ROW * PITCH) / 2));
 }
 

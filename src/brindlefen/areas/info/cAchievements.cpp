@@ -123,8 +123,12 @@ void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inR
                                .tipAlign = Align::Left});
     }
   };
-  lines_.push_back(
-      ui::MakeLinesAsShown(column, TOP, MEDAL_STEP, ui::ITEM_CELL_SIZE, std::ssize(*lines), column.Weak(makeLine)));
+  lines_.push_back(LazyList::Make(column, {.count = static_cast<int>(lines->size()),
+                                           .makeRow = column.Weak(makeLine),
+                                           .top = TOP,
+                                           .pitch = MEDAL_STEP,
+                                           .gap = MEDAL_STEP - ui::ITEM_CELL_SIZE,
+                                           .holdsLength = true}));
 }
 
 void cAchievements::AddTitles(cControlBase& column, const Value& titles) {
@@ -134,8 +138,11 @@ void cAchievements::AddTitles(cControlBase& column, const Value& titles) {
   const auto makeLine = [this, &column, rows](int index) {
     AddTitle(column, (*rows)[index], TOP + index * TITLE_HEIGHT);
   };
-  lines_.push_back(
-      ui::MakeLinesAsShown(column, TOP, TITLE_HEIGHT, TITLE_HEIGHT, std::ssize(*rows), column.Weak(makeLine)));
+  lines_.push_back(LazyList::Make(column, {.count = static_cast<int>(rows->size()),
+                                           .makeRow = column.Weak(makeLine),
+                                           .top = TOP,
+                                           .pitch = TITLE_HEIGHT,
+                                           .holdsLength = true}));
 }
 
 void cAchievements::AddTitle(cControlBase& column, const Value& title, double y) {

@@ -48,7 +48,9 @@ cContestItems::cContestItems(cMain& main, const Value& params)
     for (int offset = 0; offset < count; ++offset)
       MakeCell(*grid, cells_[first + offset], offset * PITCH, line * PITCH);
   };
-  lines_ = ui::MakeLinesAsShown(*grid, 0, PITCH, CELL.y, count, grid->Weak(makeLine));
+  lines_ = LazyList::Make(
+      *grid,
+      {.count = count, .makeRow = grid->Weak(makeLine), .pitch = PITCH, .gap = PITCH - CELL.y, .holdsLength = true});
   grid->SetHeight(std::max(grid->Height(), VIEW.y));
   grid->MoveTo({(CONTENTS.x - VIEW.x) / 2, counter_->Bottom() + GAP});
   ui::Scroll(*contents_, grid, VIEW.y);
