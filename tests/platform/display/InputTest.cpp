@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <functional>
 
 #include "platform/base/Clock.h"
 #include "platform/display/Bitmap.h"
@@ -695,6 +696,34 @@ TEST_F(Input, WhereTheMouseTouchesItsLeftButtonIsAFingerAndItsRightStaysTheMouse
   stage.InputPress({5, 5}, Stage::Button::Right);
   stage.InputRelease({5, 5}, Stage::Button::Right);
   EXPECT_EQ(log.Take(), "window:rightClick");
+
+  // Where the window loses the button that holds the finger down, the finger lifts without a tap, and a new press
+  // begins a touch of its own.
+  const std::pair<const char*, std::function<void()>> losses[] = {
+      {"a leave", [&] { stage.InputLeave(); }},
+      {"a deactivation", [&] { stage.InputDeactivate(); }},
+      {"a move without the button",
+       [&] {
+         stage.InputMove({6, 6}, {}, false);
+       }},
+      {"a cancel", [&] { stage.InputTouchCancel(); }},
+  };
+  for (const auto& [loss, lose] : losses) {
+    stage.InputPress({5, 5});
+    lose();
+    EXPECT_EQ(log.Take(), "window:touchBegin window:press window:touchEnd") << loss;
+    stage.InputPress({5, 5});
+    stage.InputRelease({5, 5});
+    EXPECT_EQ(log.Take(), "window:touchBegin window:press window:touchEnd window:tap window:release window:click")
+        << loss;
+  }
+  // After a cancel the moves with no button down are the mouse's again.
+  log.Watch(*window, {Event::MOVE});
+  stage.InputPress({5, 5});
+  stage.InputTouchCancel();
+  log.Take();
+  stage.InputMove({7, 7});
+  EXPECT_EQ(log.Take(), "window:move");
 
   stage.SetMouseTouches(false);
   Click({5, 5});
