@@ -1,10 +1,14 @@
 #include "brindlefen/areas/campaign/cAdventureContent.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "brindlefen/areas/campaign/CampaignCommands.h"
 #include "brindlefen/areas/campaign/cAdventureHistory.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/lobby/cLobby.h"
 #include "brindlefen/areas/tavern/cTavern.h"
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cLazyColumn.h"
@@ -22,6 +26,7 @@ constexpr double CARD = 100, CARD_GAP = 10, PREVIEW = 90, GAP = 5, BAR = 16, BOD
 constexpr double CARD_WIDTH = BODY_WIDTH - 10 - BAR;
 constexpr Point DESCRIPTION{300, 70}, ABOUT{330, 220}, ABOUT_TEXT{280, 100}, JOIN{48, 36};
 constexpr double HERO_LINE = 16, CLAN_LINE = 20;  // the height of a hero's or a clan's line, or less
+constexpr double PLAYERS_CARD = 2 * CARD;         // the height to which an application's card grows for its players
 constexpr int DESCRIPTION_LINES = 5;
 
 constexpr const char* TYPE_TEXTS[] = {"Тип: Партийное ПвЕ", "Тип: Клановое ПвЕ", "Тип: Партийное ПвП",
@@ -196,48 +201,16 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
       _(this, "Истекает через: %0", {Markup::Escaped(cTimer::GetTime(std::max(left_seconds, 0.0)))})};
   const auto about = ui::Mini(*card, Joined(lines, "<br>"), {left, name->Bottom()});
 
-  const auto players = card->Add<cControlBase>({.x = left, .y = about->Bottom() + GAP});
+  // The players stand as laid out below while they fit the room that the card may grow to, twice its height; more stand
+  // one under another in a column that scrolls beside a bar, each line made as it comes into sight.
+  const double top = about->Bottom() + GAP;
+  const double across = CARD_WIDTH - JOIN.x - 2 * GAP - left;
+  const double room = std::min(PLAYERS_CARD, adventureTabs_->Height() - 50) - top - GAP;
+  const Ref<cControlBase> laidOut = LaidOutPlayers(application, across, room);
+  const Ref<cControlBase> players = laidOut ? laidOut : PlayersColumn(application, across - Thumb::SIZE, room);
+  card->AddChild(players, left, top);
+  if (!laidOut) ui::Scroll(*card, players, room);
   const Value sides = application["sides"];
-  if (IsClanType(application["type"])) {
-    // The clans stand one under another, as far as a screen holds them, and the card grows to hold them.
-    double y = 0, width = 0;
-    for (const Value& clan : ui::ShownWhole(sides, {.pitch = CLAN_LINE})) {
-      if (width > 0) {
-        const auto versus = ui::Mini(*players, "vs", {0, y});
-        ui::CenterX(*versus, width);
-        y = versus->Bottom();
-      }
-      const auto line = players->AddChild(main_.GetData()->MakeClanSprite({{"clan_id", clan["cid"]},
-                                                                           {"clan_name", clan["cname"]},
-                                                                           {"crest", clan["crest"]},
-                                                                           {"clan_level", clan["clevel"]}}),
-                                          0, y);
-      y = line->Bottom();
-      width = line->Width();
-    }
-  } else {
-    // The sides stand in one row, left of the join button: those that would begin at it or beyond are not shown. A
-    // side's heroes stand in a column, as far as a screen holds them.
-    const double room = CARD_WIDTH - JOIN.x - 2 * GAP - left;
-    double x = 0;
-    for (int index = 0; index < sides.Size() && (index == 0 || x < room); ++index) {
-      if (index > 0) {
-        const auto versus = ui::Mini(*players, "vs", {x, 0});
-        x = versus->Right() + GAP;
-      }
-      const auto side = players->Add<cControlBase>({.x = x});
-      double y = 0;
-      for (const Value& hero : ui::ShownWhole(sides[index], {.pitch = HERO_LINE})) {
-        y = side->AddChild(main_.GetData()->CreateHeroInfoSprite({{"id", hero["hid"]},
-                                                                  {"name", hero["hname"]},
-                                                                  {"level", hero["hlevel"]},
-                                                                  {"needCtrlKey", false}}),
-                           0, y)
-                ->Bottom();
-      }
-      x = side->Right() + GAP;
-    }
-  }
 
   if (application["s"].Int() != sides.Size()) {
     const Markup question = _(this, "Присоединиться?") + "<br><br>" + AdventureName(application["tid"]) + "<br><br>" +
@@ -246,6 +219,83 @@ Ref<cControlBase> cAdventureContent::MakeAdventureActiveMapInfo(const Value& app
                    std::max(CARD, players->Bottom() + GAP) - JOIN.y - GAP);
   }
   return card;
+}
+
+Ref<cControlBase> cAdventureContent::LaidOutPlayers(const Value& application, double across, double room) {
+  const auto players = New<cControlBase>(main_);
+  const Value sides = application["sides"];
+  if (IsClanType(application["type"])) {
+    // The clans stand one under another, and the card grows to hold them.
+    if (sides.Size() * CLAN_LINE > room) return nullptr;
+    double y = 0, width = 0;
+    for (const Value& clan : sides) {
+      if (width > 0) {
+        const auto versus = ui::Mini(*players, "vs", {0, y});
+        ui::CenterX(*versus, width);
+        y = versus->Bottom();
+      }
+      const auto line = players->AddChild(ClanLine(clan), 0, y);
+      y = line->Bottom();
+      width = line->Width();
+    }
+  } else {
+    // The sides stand in one row, left of the join button, each side's heroes in a column.
+    double x = 0;
+    for (const Value& heroes : sides) {
+      if (heroes.Size() * HERO_LINE > room || x >= across) return nullptr;
+      if (x > 0) {
+        const auto versus = ui::Mini(*players, "vs", {x, 0});
+        x = versus->Right() + GAP;
+      }
+      const auto side = players->Add<cControlBase>({.x = x});
+      double y = 0;
+      for (const Value& hero : heroes) y = side->AddChild(HeroLine(hero), 0, y)->Bottom();
+      x = side->Right() + GAP;
+    }
+  }
+  if (players->Height() > room || players->Width() > across) return nullptr;
+  return players;
+}
+
+Ref<cControlBase> cAdventureContent::PlayersColumn(const Value& application, double width, double room) {
+  const auto sides = std::make_shared<const std::vector<Value>>(application["sides"].Items());
+  const bool clans = IsClanType(application["type"]);
+  // Each side's first line, "vs" before every side but the first: a clan is one line, a party a line for each hero.
+  const auto firsts = std::make_shared<std::vector<int>>();
+  int count = 0;
+  for (const Value& side : *sides) {
+    if (!firsts->empty()) ++count;
+    firsts->push_back(count);
+    count += clans ? 1 : side.Size();
+  }
+  const auto makeLine = Weak([this, sides, firsts, clans](int line) -> Ref<DisplayObject> {
+    // The side whose lines begin last at or before this one; past them stands the "vs" before the next.
+    const auto side =
+        static_cast<std::size_t>(std::upper_bound(firsts->begin(), firsts->end(), line) - firsts->begin()) - 1;
+    const int within = line - (*firsts)[side];
+    const Value& players = sides->at(side);
+    if (within >= (clans ? 1 : players.Size())) {
+      const auto versus = New<cControlBase>(main_);
+      ui::Mini(*versus, "vs");
+      return versus;
+    }
+    return clans ? ClanLine(players) : HeroLine(players[within]);
+  });
+  const auto column = New<cLazyColumn>(main_, {.box = {.width = width}, .count = count, .makeRow = makeLine});
+  column->SetClip(Rect(0, 0, width, room));
+  return column;
+}
+
+Ref<DisplayObject> cAdventureContent::ClanLine(const Value& clan) {
+  return main_.GetData()->MakeClanSprite({{"clan_id", clan["cid"]},
+                                          {"clan_name", clan["cname"]},
+                                          {"crest", clan["crest"]},
+                                          {"clan_level", clan["clevel"]}});
+}
+
+Ref<DisplayObject> cAdventureContent::HeroLine(const Value& hero) {
+  return main_.GetData()->CreateHeroInfoSprite(
+      {{"id", hero["hid"]}, {"name", hero["hname"]}, {"level", hero["hlevel"]}, {"needCtrlKey", false}});
 }
 
 Ref<DisplayObject> cAdventureContent::CreateJoinButton(const Value& application, const Markup& question) {

@@ -28,6 +28,12 @@ class cAdventureContent : public cControlBase {
   Ref<cControlBase> MakeAdventureMapInfo(const Value& map);
   Ref<cControlBase> MakeAdventureActive(const Value& params);
   Ref<cControlBase> MakeAdventureActiveMapInfo(const Value& application);
+  // The players of an application laid out whole, or nothing where they do not fit the room.
+  Ref<cControlBase> LaidOutPlayers(const Value& application, double across, double room);
+  // The players one under another, made as they come into sight; clipped to the room, for its scroll bar.
+  Ref<cControlBase> PlayersColumn(const Value& application, double width, double room);
+  Ref<DisplayObject> ClanLine(const Value& clan);
+  Ref<DisplayObject> HeroLine(const Value& hero);
   Ref<DisplayObject> CreateJoinButton(const Value& application, const Markup& question);
   Ref<cControlBase> Stacked(int count, Function<Ref<DisplayObject>(int)> makeCard, double height);
 

@@ -1,5 +1,7 @@
 #include "brindlefen/areas/campaign/cAdventureHistory.h"
 
+#include <memory>
+
 #include "brindlefen/areas/campaign/CampaignCommands.h"
 #include "brindlefen/areas/campaign/cAdventureContent.h"
 #include "brindlefen/areas/lobby/cLobby.h"
@@ -12,6 +14,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "platform/base/LooseIndex.h"
 
 namespace {
 
@@ -74,18 +77,33 @@ void cAdventureHistory::Ask(int page) {
 Ref<cControlBase> cAdventureHistory::MakeAdventureHistory(const Value& params) {
   const auto list = New<cControlBase>(main_, {.width = LIST.x, .height = LIST.y});
   list->ClipTo(LIST.x, LIST.y);
-  double y = 0;
-  // The page has no scroll bar: a card that would not stand whole above the list's edge is never seen, and the pager
-  // asks for more.
-  for (const Value& record : ui::ShownWhole(params["a"], {.pitch = CARD + CARD_GAP, .room = LIST.y + CARD_GAP})) {
-    list->AddChild(MakeAdventureHistoryMapInfo(record, params["h"]), 0, y);
-    y += CARD + CARD_GAP;
+  // Three cards fill the list; a page of more scrolls beside a bar, each card made as it comes into sight with the
+  // heroes of its adventure, which an index of the page's heroes finds.
+  const auto records = std::make_shared<const std::vector<Value>>(params["a"].Items());
+  const auto heroes = std::make_shared<const std::vector<Value>>(params["h"].Items());
+  const auto byAdventure = std::make_shared<const LooseIndex>(params["h"], "aid");
+  const int count = static_cast<int>(records->size());
+  const bool scrolls = count * (CARD + CARD_GAP) - CARD_GAP > LIST.y;
+  const double width = scrolls ? LIST.x - BAR_WIDTH : LIST.x;
+  const auto makeCard = Weak([this, records, heroes, byAdventure, width](int index) -> Ref<DisplayObject> {
+    const Value& record = records->at(index);
+    const Value heroRows = Value::List();
+    for (const int place : byAdventure->All(record["aid"])) heroRows.Push(heroes->at(place));
+    return MakeAdventureHistoryMapInfo(record, heroRows, width);
+  });
+  const auto cards =
+      New<cLazyColumn>(main_, {.box = {.width = width}, .count = count, .gap = CARD_GAP, .makeRow = makeCard});
+  if (scrolls) {
+    ui::Scroll(*list, cards, LIST.y);
+  } else {
+    list->AddChild(cards);
   }
   return list;
 }
 
-Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& record, const Value& heroRows) {
-  const auto card = New<cControlBase>(main_, {.width = LIST.x, .height = CARD});
+Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& record, const Value& heroRows,
+                                                                 double width) {
+  const auto card = New<cControlBase>(main_, {.width = width, .height = CARD});
   card->AddChild(cAdventureContent::MakePreview(main_, record["mid"], record["tid"], true), GAP, GAP);
   const double left = PREVIEW + 3 * GAP;
   const auto name =
@@ -98,7 +116,7 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& re
       _(this, "Окончание: %0", {Markup::Escaped(finish > 0 ? cTimer::GetFullTime(finish) : "-")})};
   const auto about = ui::Mini(*card, Joined(lines, "<br>"), {left, name->Bottom()});
 
-  const double areaLeft = about->Right() + 2 * GAP, areaWidth = LIST.x - areaLeft - GAP;
+  const double areaLeft = about->Right() + 2 * GAP, areaWidth = width - areaLeft - GAP;
   if (sides.empty()) return card;
   const double columnWidth = (areaWidth - GAP * (sides.size() - 1)) / sides.size();
   double x = areaLeft;

@@ -18,7 +18,8 @@ class cAdventureHistory : public cControlBase {
  private:
   Ref<cList> MakeAdventureTypesList();
   Ref<cControlBase> MakeAdventureHistory(const Value& params);
-  Ref<cControlBase> MakeAdventureHistoryMapInfo(const Value& record, const Value& heroRows);
+  // One adventure's card, that wide, with its heroes of the page.
+  Ref<cControlBase> MakeAdventureHistoryMapInfo(const Value& record, const Value& heroRows, double width);
   void Ask(int page);
 
   Ref<cSimplePager> adventureHistoryPager_;

@@ -1,5 +1,7 @@
 #include "brindlefen/areas/city/cMageGuild.h"
 
+#include <memory>
+
 #include "brindlefen/areas/city/CityWidgets.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/hero/cHero.h"
@@ -20,9 +22,6 @@ constexpr Rect GUILD_LIST(0, 42, 430, 375), HERO_LIST(440, 42, 280, 585), BUY_PA
 constexpr double CELL_WIDTH = 78, CELL_HEIGHT = 65, GAP = 5;
 constexpr int GUILD_IN_ROW = 5, HERO_IN_ROW = 3;
 constexpr Point GUILD_GRID(410, 345), HERO_GRID(245, 545);
-// As many of a school's known spells as the hero grid shows: the rows whose top lies within it, the last in part.
-constexpr int HERO_WHOLE_ROWS = static_cast<int>(HERO_GRID.y / (CELL_HEIGHT + GAP));
-constexpr int HERO_SHOWN = HERO_IN_ROW * (HERO_WHOLE_ROWS + (HERO_WHOLE_ROWS * (CELL_HEIGHT + GAP) < HERO_GRID.y));
 
 constexpr int SCHOOLS[] = {cHero::SCHOOL_ID_FIRE, cHero::SCHOOL_ID_EARTH, cHero::SCHOOL_ID_AIR, cHero::SCHOOL_ID_WATER};
 
@@ -110,18 +109,22 @@ void cMageGuild::CreateHeroSpellList(const Value& heroSpells) {
   }
 
   for (int tab = 0; const int school : SCHOOLS) {
-    // The grid is shown whole, clipped without a scroll bar: the cells of the rows that reach into the clip are made,
-    // and those below it, which no one could see, are not.
-    cItemsControll::Items cells;
-    for (const auto& [level, spells] : bySchool[school]) {
-      for (const XmlNode& spell : spells) {
-        if (std::ssize(cells) == HERO_SHOWN) break;
-        cells.push_back(MakeSpellCell(spell, false));
-      }
-    }
-    const auto grid = MakeGrid({.items = cells, .inRow = HERO_IN_ROW}, HERO_GRID);
+    // A school's known spells by level; more than the grid holds scroll beside a bar, each cell made as it comes into
+    // sight.
+    const auto spells = std::make_shared<std::vector<XmlNode>>();
+    for (const auto& [level, ofLevel] : bySchool[school]) spells->insert(spells->end(), ofLevel.begin(), ofLevel.end());
+    const int count = static_cast<int>(spells->size());
+    const auto grid = MakeGrid({.inRow = HERO_IN_ROW}, HERO_GRID);
     grid->ClipTo(HERO_GRID.x, HERO_GRID.y);
-    heroTabs_->SetTabContent(tab++, grid);
+    grid->SetLazyItems(count, {}, Weak([this, spells](int index) { return MakeSpellCell(spells->at(index), false); }));
+    const int rows = (count + HERO_IN_ROW - 1) / HERO_IN_ROW;
+    if (rows * (CELL_HEIGHT + GAP) - GAP > HERO_GRID.y) {
+      const auto view = New<cControlBase>(main_, {.width = HERO_GRID.x, .height = HERO_GRID.y});
+      ui::Scroll(*view, grid, HERO_GRID.y);
+      heroTabs_->SetTabContent(tab++, view);
+    } else {
+      heroTabs_->SetTabContent(tab++, grid);
+    }
   }
 }
 

@@ -1,17 +1,24 @@
 #include "brindlefen/areas/city/cMergeTab.h"
 
+#include <map>
+#include <memory>
+
 #include "brindlefen/areas/city/AltarRules.h"
 #include "brindlefen/areas/city/cCity.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cNumericStepper.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "platform/base/Numbers.h"
 
 namespace {
 
 constexpr double TITLE_HEIGHT = 28, SECTION_HEIGHT = 86;
 constexpr int AVAILABLE_ROWS = 3;
+
+// The height of a row of cells, or of one that scrolls beside its bar, which is no shorter than its arrows and thumb.
+double RowView(bool scrolls) { return scrolls ? cScrollbar::ShortestHeight() : ui::ITEM_CELL_SIZE; }
 
 }  // namespace
 
@@ -31,26 +38,36 @@ cMergeTab::cMergeTab(cMain& main, const Value& params, int resultIndex, Callback
 cMergeTab::~cMergeTab() = default;
 
 void cMergeTab::MakeResultList(const Value& results, double y) {
-  cItemsControll::Items cells;
-  // The results stand in one row, which shows no more.
-  for (const Value& entry :
-       ui::ShownWhole(results, {.pitch = ui::ITEM_CELL_SIZE, .room = ui::ITEM_CELL_SIZE, .perRow = IN_ROW})) {
+  // The results stand in one row; more scroll beside a bar, each cell made as it comes into sight.
+  const auto entries = std::make_shared<const std::vector<Value>>(results.Items());
+  const int count = static_cast<int>(entries->size());
+  const Function<Ref<cCommonItem>(int)> cellAt = Weak([this, entries](int index) {
+    const Value& entry = entries->at(index);
     const Value record = ui::ItemCellRecord(entry);
-    record.Set("id", cells.size());
+    record.Set("id", index);
     record.Set("time", SecondsLeft(entry));
-    cells.push_back(ui::MakeItemCell(main_, record));
-  }
+    return ui::MakeItemCell(main_, record);
+  });
   const auto choose = Weak([this](const Value& record) { rebuild_(record["id"].Int()); });
-  const auto list = AddItemGrid({.items = cells, .selectable = true, .OnClick = choose}, y, ui::ITEM_CELL_SIZE);
-  list->SetFocusItem(list->GetItemById(resultIndex_));
+  const bool scrolls = count > IN_ROW;
+  const auto list = AddItemGrid({.selectable = true, .selectFirstItem = false, .OnClick = choose}, y, RowView(scrolls));
+  std::map<int, Ref<cCommonItem>> made;
+  if (resultIndex_ >= 0 && resultIndex_ < count) made[resultIndex_] = cellAt(resultIndex_);
+  list->SetLazyItems(count, made, cellAt);
+  if (!made.empty()) list->SetFocusItem(made.begin()->second);
+  if (scrolls) Add<cScrollbar>({.target = list});
 }
 
 void cMergeTab::MakeMergeCurrentList() {
   if (givenList_) givenList_->Destroy();
+  if (givenBar_) givenBar_->Destroy();
   cItemsControll::Items cells;
   for (const Value& entry : given_) cells.push_back(ui::MakeItemCell(main_, ui::ItemCellRecord(entry)));
   ui::PadWithEmptyItemCells(main_, cells, IN_ROW);
-  givenList_ = AddItemGrid({.items = cells}, TOP + SECTION_HEIGHT + TITLE_HEIGHT, ui::ITEM_CELL_SIZE);
+  // As the results, the given types that pass the row scroll beside a bar.
+  const bool scrolls = std::ssize(cells) > IN_ROW;
+  givenList_ = AddItemGrid({.items = cells}, TOP + SECTION_HEIGHT + TITLE_HEIGHT, RowView(scrolls));
+  if (scrolls) givenBar_ = Add<cScrollbar>({.target = givenList_});
 }
 
 void cMergeTab::AddControls(double y) {
@@ -64,28 +81,35 @@ void cMergeTab::AddControls(double y) {
 }
 
 void cMergeTab::MakeMergeSpheresList(const Value& items, double y) {
-  cItemsControll::Items cells;
-  // The offers stand in rows that show no more than these, without a scroll bar.
-  constexpr int MOST_SHOWN = AVAILABLE_ROWS * IN_ROW;
+  // The offers fill three rows, padded with empty cells; more scroll beside a bar, each cell made as it comes into
+  // sight.
+  const auto offers = std::make_shared<std::vector<Value>>();
   for (const Value& item : items) {
-    if (std::ssize(cells) == MOST_SHOWN) break;
     const Value record = ui::ItemCellRecord(item, {"level", "sub_level"});
-    if (ui::IsEmptyItemCell(record) || !altar::IsOffered(item, result_)) continue;
-    cCommonItem::Options looks = ui::ItemCellOptions(record);
-    looks.showCount = true;
-    cells.push_back(New<cCommonItem>(main_, looks));
+    if (!ui::IsEmptyItemCell(record) && altar::IsOffered(item, result_)) offers->push_back(record);
   }
-  const bool hasOffers = !cells.empty();
-  ui::PadWithEmptyItemCells(main_, cells, AVAILABLE_ROWS * IN_ROW);
-  availableList_ = AddItemGrid(
-      {.items = cells, .selectable = hasOffers, .OnClick = Weak([this](const Value& record) { ChooseItem(record); })},
-      y, ui::ItemCellsLength(AVAILABLE_ROWS));
-  if (hasOffers) ChooseItem(cells.front()->GetParams());
+  const Function<Ref<cCommonItem>(int)> cellAt = Weak([this, offers](int index) {
+    if (index >= std::ssize(*offers)) return ui::MakeItemCell(main_, ui::ItemCellRecord({}));
+    cCommonItem::Options looks = ui::ItemCellOptions(offers->at(index));
+    looks.showCount = true;
+    return New<cCommonItem>(main_, looks);
+  });
+  const bool hasOffers = !offers->empty();
+  constexpr int SHOWN = AVAILABLE_ROWS * IN_ROW;
+  availableList_ = AddItemGrid({.selectable = hasOffers,
+                                .selectFirstItem = false,
+                                .OnClick = Weak([this](const Value& record) { ChooseItem(record); })},
+                               y, ui::ItemCellsLength(AVAILABLE_ROWS));
+  std::map<int, Ref<cCommonItem>> made;
+  if (hasOffers) made[0] = cellAt(0);
+  availableList_->SetLazyItems(std::max<int>(std::ssize(*offers), SHOWN), made, cellAt);
+  if (std::ssize(*offers) > SHOWN) Add<cScrollbar>({.target = availableList_});
+  if (hasOffers) ChooseItem(made[0]->GetParams());
 }
 
 void cMergeTab::ChooseItem(const Value& record) {
   for (const auto& cell : availableList_->GetItems()) {
-    if (cell->GetParams() == record) chosen_ = cell;
+    if (cell && cell->GetParams() == record) chosen_ = cell;
   }
   const double given = GivenCount(record["tid"]);
   const double most = altar::IsUniversalSphere(result_) ? 1 : given + record["c"].Number();

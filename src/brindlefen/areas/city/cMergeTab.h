@@ -3,6 +3,7 @@
 #include "brindlefen/areas/city/cAltarTab.h"
 
 class cButton;
+class cScrollbar;
 class cNumericStepper;
 
 // Puts together a set of items to merge into a sphere, and shows the chance that this succeeds.
@@ -35,6 +36,7 @@ class cMergeTab : public cAltarTab {
 
   Ref<cTextF> chanceTitle_;
   Ref<cItemsControll> givenList_;
+  WeakRef<cScrollbar> givenBar_;
   Ref<cItemsControll> availableList_;
   WeakRef<cCommonItem> chosen_;  // its count is what is still available
   Ref<cNumericStepper> stepper_;

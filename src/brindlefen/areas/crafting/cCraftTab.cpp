@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pControls/cMarkupView.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -17,7 +18,8 @@ constexpr double WIDTH = 696, HEIGHT = 420, GRID_TOP = 100, RIGHT_X = 380, RIGHT
 // The recipes keep clear of the tab panel's frame at their left.
 constexpr double LEFT_X = 12;
 constexpr double CONFIRM_WIDTH = 320, CAPTIONED_MARGIN = 70;  // the caption stands above the contents
-constexpr double LINE_HEIGHT = 14;                            // of the question, at its least
+constexpr double QUESTION_GAP = 8;                            // under the question's text
+constexpr int MOST_LAID_LINES = 200;                          // of a question laid out whole
 constexpr int RECIPES_IN_ROW = 7, RECIPES_IN_COL = 6, RESULTS = 6, INGREDIENTS_IN_ROW = 6, INGREDIENTS_IN_COL = 3;
 
 constexpr const char* EXPLANATION =
@@ -116,20 +118,24 @@ void cCraftTab::MakeCraftResultContainer(const Value& skillLevel) {
   if (result_) result_->Destroy();
   state_ = {};
   result_ = Add<cControlBase>({.x = RIGHT_X, .y = GRID_TOP, .width = RIGHT_WIDTH});
-  // The result is one row of six cells.
+  // The result is one row of six cells; more results scroll beside a bar, each cell made as it comes into sight.
+  const Value results = recipe_["result"];
   const auto cells =
-      crafting::MakeItemsGrid(main_, {.items = ui::ShownWhole(recipe_["result"], {.pitch = crafting::CellsLength(1),
-                                                                                  .room = crafting::CellsLength(1),
-                                                                                  .perRow = RESULTS}),
+      crafting::MakeItemsGrid(main_, {.items = results,
                                       .inRow = RESULTS,
                                       .inCol = 1,
                                       .selectable = false,
+                                      .lazy = true,
                                       .label = [](const Value& item) { return markup::Plain(item["c"]); },
                                       .OnClick = Weak([this](const Value& record) {
                                         if (!crafting::IsEmptyCell(record)) crafting::ShowItemInfo(main_, record);
                                       })})
           .grid;
-  result_->AddChild(cells, 0, 0);
+  if (results.Size() > RESULTS) {
+    ui::Scroll(*result_, cells, cScrollbar::ShortestHeight());
+  } else {
+    result_->AddChild(cells, 0, 0);
+  }
   const Markup state = GetCurrentState();
   const double y = cells->Bottom() + 12;
   if (!state.isEmpty()) {
@@ -182,44 +188,44 @@ void cCraftTab::AskToCraft(double skillLevel) {
     if (result["add_params"].Exists() && result["add_params"]["level"].Number() <= skillLevel) offersParams = true;
   }
   MarkupList lines;
-  for (const Value& result : ui::ShownWhole(recipe["result"], {.pitch = LINE_HEIGHT}))
+  for (const Value& result : recipe["result"])
     lines << NameOf("item", result["tid"]) + " x" + markup::Plain(result["c"]);
   const double chance = crafting::CraftMasteryChance(skillLevel, recipe["level"].Number());
-  const auto textOf = [&](qsizetype count) {
-    const MarkupList shown(lines.begin(), lines.begin() + std::clamp<qsizetype>(count, 0, std::ssize(lines)));
-    return _(this, "%0\n\nШанс увеличения мастерства: %1%\nВремя восстановления: %2",
-             {Joined(shown, "\n"), Markup::Escaped(NumberText(chance)),
-              Markup::Escaped(cTimer::GetTime(recipe["time"].Number()))});
-  };
-  // The question is shown whole: with as many lines of the result as leave it within the screen.
-  Ref<cControlBase> question = CraftQuestion(recipe, textOf(std::ssize(lines)), offersParams);
-  if (question->Height() > cMain::WINDOW_HEIGHT) {
-    const auto heightOf = [&](qsizetype count) {
-      const auto probe = New<cControlBase>(main_);
-      const double height = ui::Centered(*probe, cTextF::TEXT_TYPE_SIMPLE, textOf(count), 0, CONFIRM_WIDTH)->Height();
-      probe->Destroy();
-      return height;
-    };
-    const double rest = question->Height() - heightOf(std::ssize(lines));
-    const int fits =
-        ui::MostThatFit(static_cast<int>(std::ssize(lines)),
-                        Unowned([&](int count) { return heightOf(count) + rest <= cMain::WINDOW_HEIGHT; }));
-    question->Destroy();
-    question = CraftQuestion(recipe, textOf(fits), offersParams);
+  const Markup text = _(this, "%0\n\nШанс увеличения мастерства: %1%\nВремя восстановления: %2",
+                        {Joined(lines, "\n"), Markup::Escaped(NumberText(chance)),
+                         Markup::Escaped(cTimer::GetTime(recipe["time"].Number()))});
+  ui::ShowCentered(main_, CraftQuestion(recipe, text, offersParams));
+}
+
+double cCraftTab::AddQuestionText(cControlBase& contents, const Markup& text, double room) {
+  // A question of a few lines is laid out whole, as long as it fits; a longer one stands in a view of the room beside
+  // a bar, which lays out only the lines in sight.
+  const MarkupList lines = cMarkupView::Paragraphs(Markup(text).replace('\n', "<br>"));
+  if (std::ssize(lines) <= MOST_LAID_LINES) {
+    const auto whole = ui::Centered(contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, CONFIRM_WIDTH);
+    if (whole->Height() <= room) return whole->Bottom();
+    whole->Destroy();
   }
-  ui::ShowCentered(main_, question);
+  const auto like = New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .align = Align::Center});
+  const auto view =
+      contents.Add<cMarkupView>({.width = CONFIRM_WIDTH, .height = room, .format = like->DefaultFormat()});
+  for (const Markup& line : lines) view->Append(line);
+  contents.Add<cScrollbar>({.target = view});
+  return room;
 }
 
 Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const Markup& text, bool offersParams) {
   const auto contents = New<cControlBase>(main_);
-  double y = ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, CONFIRM_WIDTH)->Bottom() + 8;
+  // What stands under the question, which keeps its place within the screen: the question names every result.
+  const auto rest = New<cControlBase>(main_);
+  double y = 0;
   Ref<cCheckbox> withParams, withPearl;
   if (offersParams) {
-    withParams = contents->Add<cCheckbox>(
+    withParams = rest->Add<cCheckbox>(
         {.box = {.y = y}, .text = _(this, "С дополнительными параметрами за тройную цену"), .fontSize = 10});
-    withPearl = contents->Add<cCheckbox>({.box = {.y = withParams->Bottom() + 4},
-                                          .text = _(this, "Отдать Жемчужину для гарантии бонусных параметров"),
-                                          .fontSize = 10});
+    withPearl = rest->Add<cCheckbox>({.box = {.y = withParams->Bottom() + 4},
+                                      .text = _(this, "Отдать Жемчужину для гарантии бонусных параметров"),
+                                      .fontSize = 10});
     y = withPearl->Bottom() + 8;
   }
   const auto window = std::make_shared<WeakRef<cWindow>>();
@@ -232,11 +238,14 @@ Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const Markup& te
     close();
     smithy.CommandCraft({{"id", recipe["id"]}, {"p", params ? 1 : 0}, {"pearl", pearl ? 1 : 0}});
   });
-  const auto okButton = ui::OkCancelRow(*contents, {CONFIRM_WIDTH / 2, y}, ok, smithy_.Weak(close));
-  const auto warning = ui::Centered(*contents, cTextF::TEXT_TYPE_MINI,
+  const auto okButton = ui::OkCancelRow(*rest, {CONFIRM_WIDTH / 2, y}, ok, smithy_.Weak(close));
+  const auto warning = ui::Centered(*rest, cTextF::TEXT_TYPE_MINI,
                                     _(this, "Перед созданием уберите на Склад все нужные артефакты, входящие в рецепт"),
                                     okButton->Bottom() + 6, CONFIRM_WIDTH);
   warning->SetTextColor(0xFF0000);
+  const double room =
+      std::max(cMain::WINDOW_HEIGHT - CAPTIONED_MARGIN - QUESTION_GAP - rest->Height(), cScrollbar::ShortestHeight());
+  contents->AddChild(rest, 0, AddQuestionText(*contents, text, room) + QUESTION_GAP);
   const auto framed =
       ui::Framed(contents, {30, CAPTIONED_MARGIN}, {.shadow = true, .isModal = true}, _(this, "Создать"));
   *window = framed;

@@ -1,6 +1,7 @@
 #include "brindlefen/areas/fortress/cMineInfoTab.h"
 
 #include <limits>
+#include <memory>
 
 #include "brindlefen/areas/fortress/FortressUi.h"
 #include "brindlefen/areas/fortress/cMine.h"
@@ -112,39 +113,48 @@ void cMineInfoTab::AddPicture() {
 }
 
 void cMineInfoTab::AddProducts(double y) {
-  cItemsControll::Items cells;
-  // The products stand whole, without a scroll bar, with the buy button under them: what would push the button out of
-  // the tab is not shown.
+  // The products stand above the buy button in as many rows as the tab holds, and scroll beyond them; their cells are
+  // made as they come into sight.
   const double pitch = fortress::ITEM_SIZE + CELL_GAP;
-  for (const Value& product : ui::ShownWhole(
-           params_["production"], {.pitch = pitch, .room = HEIGHT - y - ui::BUTTON_HEIGHT, .perRow = IN_ROW})) {
-    cCommonItem::Options looks = {.p = {{"tid", product["tid"]}, {"xp", product["xp"]}},
-                                  .position = cCommonItem::BOTTOM_RIGHT,
-                                  .tooltip = PriceTooltip(product)};
-    // A stock of 0 is shown; a negative one is not.
-    if (product["c"].Number(-1) >= 0) {
-      looks.p.Set("c", product["c"].Number());
-      looks.showCount = true;
-    }
-    cells.push_back(ui::ItemTypeCell(main_, product["tid"], looks));
+  const auto products = std::make_shared<const std::vector<Value>>(params_["production"].Items());
+  const int count = static_cast<int>(products->size());
+  const int rows = (count + IN_ROW - 1) / IN_ROW;
+  const int shownRows = std::min(rows, static_cast<int>((HEIGHT - y - ui::BUTTON_HEIGHT) / pitch));
+  products_ = New<cItemsControll>(main_, {.box = {.width = HALF},
+                                          .itemWidth = fortress::ITEM_SIZE,
+                                          .itemHeight = fortress::ITEM_SIZE,
+                                          .indent = CELL_GAP,
+                                          .indentY = CELL_GAP,
+                                          .inRow = IN_ROW,
+                                          .selectable = true,
+                                          // A plain click selects the product that the buy button buys.
+                                          .callBack = [] {},
+                                          .ctrlClick = Weak([this](const Value& record) {
+                                            main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
+                                          })});
+  // The first is made and selected at once.
+  products_->SetLazyItems(count, {}, Weak([this, products](int index) { return ProductCell(products->at(index)); }));
+  products_->SetY(y);
+  if (rows > shownRows) {
+    ui::Scroll(*this, products_, shownRows * pitch - CELL_GAP);
+  } else {
+    AddChild(products_);
   }
-  products_ = Add<cItemsControll>({.box = {.y = y, .width = HALF},
-                                   .items = cells,
-                                   .itemWidth = fortress::ITEM_SIZE,
-                                   .itemHeight = fortress::ITEM_SIZE,
-                                   .indent = CELL_GAP,
-                                   .indentY = CELL_GAP,
-                                   .inRow = IN_ROW,
-                                   .selectable = true,
-                                   // A plain click selects the product that the buy button buys.
-                                   .callBack = [] {},
-                                   .ctrlClick = Weak([this](const Value& record) {
-                                     main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
-                                   })});
-  const double rows = std::ceil(static_cast<double>(cells.size()) / IN_ROW);
   buy_ = Add<cButtonBuy>(
-      {.box = {.x = (HALF - 54) / 2, .y = y + rows * pitch + GAP}, .OnClick = Weak([this] { OpenBuyWindow(); })});
+      {.box = {.x = (HALF - 54) / 2, .y = y + shownRows * pitch + GAP}, .OnClick = Weak([this] { OpenBuyWindow(); })});
   buy_->SetEnabled(main_.Module<cMine>().GetBuyState() == cMine::MINE_BUY_STATE_CAN);
+}
+
+Ref<cCommonItem> cMineInfoTab::ProductCell(const Value& product) {
+  cCommonItem::Options looks = {.p = {{"tid", product["tid"]}, {"xp", product["xp"]}},
+                                .position = cCommonItem::BOTTOM_RIGHT,
+                                .tooltip = PriceTooltip(product)};
+  // A stock of 0 is shown; a negative one is not.
+  if (product["c"].Number(-1) >= 0) {
+    looks.p.Set("c", product["c"].Number());
+    looks.showCount = true;
+  }
+  return ui::ItemTypeCell(main_, product["tid"], looks);
 }
 
 Markup cMineInfoTab::PriceTooltip(const Value& product) const {

@@ -6,6 +6,7 @@
 #include "platform/base/Value.h"
 
 class cButton;
+class cCommonItem;
 class cItemsControll;
 class cMine;
 class cTextF;
@@ -24,6 +25,7 @@ class cMineInfoTab : public cControlBase {
  private:
   void AddPicture();
   void AddProducts(double y);
+  Ref<cCommonItem> ProductCell(const Value& product);
   void AddOwner();
   // Gives where the battle block goes.
   double AddCountdown(double y);

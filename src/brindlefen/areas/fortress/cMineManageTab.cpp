@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "brindlefen/areas/fortress/FortressRules.h"
 #include "brindlefen/areas/fortress/FortressUi.h"
@@ -26,6 +27,8 @@ constexpr double LABEL_TOP = TITLE_HEIGHT - 1;
 constexpr double PRODUCTS_WIDTH = 65 + 3 * 165;
 constexpr double CASH_HEIGHT = 60, ARMY_HEIGHT = 100, PRODUCTION_HEIGHT = 200;
 constexpr int COST_IN_ROW = 7;
+// A row of cost cells and the gap under it: a scroll bar's least length, so that one row scrolls beside its bar.
+constexpr double COST_PITCH = 48;
 constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
 
 }  // namespace
@@ -63,28 +66,33 @@ void cMineManageTab::AddCash(double y) {
 }
 
 Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& price, Point at, double room,
-                                          std::vector<std::pair<Ref<cCommonItem>, double>>* cells) {
-  // Up to seven a row, in as many rows as the room holds: what lies beyond would stand below the block's edge.
-  cItemsControll::Items items;
-  const double down = fortress::ITEM_SIZE;
-  for (const Value& part :
-       ui::ShownWhole(price, {.pitch = down, .room = std::max(room, down), .perRow = COST_IN_ROW})) {
-    const auto cell = ui::ItemTypeCell(main_, part["tid"],
-                                       {.p = {{"tid", part["tid"]}, {"c", part["c"].Number()}},
-                                        .showCount = true,
-                                        .position = cCommonItem::BOTTOM_RIGHT});
-    if (cells) cells->emplace_back(cell, part["c"].Number());
-    items.push_back(cell);
-  }
-  return block.Add<cItemsControll>({.box = {.x = at.x, .y = at.y},
-                                    .items = items,
-                                    .itemWidth = fortress::ITEM_SIZE,
-                                    .itemHeight = fortress::ITEM_SIZE,
-                                    .indent = CELL_GAP,
-                                    .inRow = COST_IN_ROW,
-                                    .ctrlClick = Weak([this](const Value& record) {
-                                      main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
-                                    })});
+                                          Ref<cItemsControll>& cells, const double& steps) {
+  const auto parts = std::make_shared<const std::vector<Value>>(price.Items());
+  const int count = static_cast<int>(parts->size());
+  const int rows = (count + COST_IN_ROW - 1) / COST_IN_ROW;
+  const int shownRows = std::clamp(static_cast<int>(room / COST_PITCH), 1, std::max(rows, 1));
+  const bool scrolls = rows > shownRows;
+  cells = New<cItemsControll>(main_, {.box = {.x = at.x, .y = at.y},
+                                      .itemWidth = fortress::ITEM_SIZE,
+                                      .itemHeight = fortress::ITEM_SIZE,
+                                      .indent = CELL_GAP,
+                                      .indentY = COST_PITCH - fortress::ITEM_SIZE,
+                                      .inRow = COST_IN_ROW,
+                                      .selectFirstItem = false,
+                                      .ctrlClick = Weak([this](const Value& record) {
+                                        main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
+                                      })});
+  // The cells are made as they scroll into sight, with the count of the steps chosen then.
+  cells->SetLazyItems(count, {}, Weak([this, parts, &steps](int index) {
+                        const Value& part = parts->at(index);
+                        return ui::ItemTypeCell(main_, part["tid"],
+                                                {.p = {{"tid", part["tid"]}, {"c", part["c"].Number() * steps}},
+                                                 .showCount = true,
+                                                 .position = cCommonItem::BOTTOM_RIGHT});
+                      }));
+  if (!scrolls) return block.AddChild(cells);
+  ui::Scroll(block, cells, shownRows * COST_PITCH);
+  return cells;
 }
 
 void cMineManageTab::AddArmy(double y) {
@@ -96,12 +104,17 @@ void cMineManageTab::AddArmy(double y) {
   const auto label = ui::Label(*block, _(this, "Стоимость усиления армии на %0%:", {markup::Plain(NumberText(step))}),
                                {INSET, LABEL_TOP});
   const double top = Round(label->Bottom() + 1);
-  AddCost(*block, params_["price"], {INSET, top}, ARMY_HEIGHT - top, &armyCost_);
+  AddCost(*block, params_["price"], {INSET, top}, ARMY_HEIGHT - top, armyCost_, armySteps_);
   const auto steps = block->Add<cNumericStepper>(
       {.box = {.x = BUTTONS_X, .y = TITLE_HEIGHT}, .minValue = 1, .maxValue = NO_LIMIT, .value = 1});
   steps->On(cNumericStepper::CHANGE_VALUE, Weak([this, steps = steps.Get()] {
-              const double count = steps->GetValue();
-              for (const auto& [cell, unit] : armyCost_) cell->UpdateItemCount(NumberText(unit * count));
+              armySteps_ = steps->GetValue();
+              // The cells still to be made take the count as they come into sight.
+              const std::vector<Value> price = params_["price"].Items();
+              const cItemsControll::Items& cells = armyCost_->GetItems();
+              for (std::size_t index = 0; index < cells.size() && index < price.size(); ++index) {
+                if (cells[index]) cells[index]->UpdateItemCount(NumberText(price[index]["c"].Number() * armySteps_));
+              }
             }));
   const auto buy = block->Add<cButtonBuy>(
       {.box = {.x = BUTTONS_X, .y = TITLE_HEIGHT + 34},
@@ -119,8 +132,10 @@ void cMineManageTab::AddProduction(double y) {
       AddBlock(y, PRODUCTION_HEIGHT, _(this, "Продукция. Мощность производства: %0", {markup::Plain(Grouped(power))}));
   // As in the block above, the label stands above the cells.
   const auto label = ui::Label(*block, _(this, "Стоимость увеличения мощности:"), {INSET, LABEL_TOP});
-  const double top = Round(label->Bottom() + 1), table = top + fortress::ITEM_SIZE + 3;
-  AddCost(*block, params_["price_power_up"], {INSET, top}, table - top);
+  const double top = Round(label->Bottom() + 1);
+  const auto cost =
+      AddCost(*block, params_["price_power_up"], {INSET, top}, fortress::ITEM_SIZE + 3, productionCost_, oneStep_);
+  const double table = Round(std::max(cost->Bottom(), top + fortress::ITEM_SIZE)) + 3;
   const auto buy = block->Add<cButtonBuy>(
       {.box = {.x = BUTTONS_X, .y = top + 10},
        .OnClick = Weak([this] {

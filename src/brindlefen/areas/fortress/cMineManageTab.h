@@ -4,6 +4,7 @@
 #include "platform/base/Value.h"
 
 class cCommonItem;
+class cItemsControll;
 class cMine;
 class cNumericStepper;
 
@@ -20,10 +21,13 @@ class cMineManageTab : public cControlBase {
   void AddCash(double y);
   void AddArmy(double y);
   void AddProduction(double y);
-  // The cost cells of one step, in rows of up to seven, as many as the room holds; each keeps its count for one step.
-  Ref<cControlBase> AddCost(cControlBase& block, const Value& price, Point at, double room,
-                            std::vector<std::pair<Ref<cCommonItem>, double>>* cells = nullptr);
+  // The cost cells of that many steps, in rows of up to seven: as many rows as the room holds, and the others scroll.
+  // Gives what stands in the block.
+  Ref<cControlBase> AddCost(cControlBase& block, const Value& price, Point at, double room, Ref<cItemsControll>& cells,
+                            const double& steps);
 
   Value params_;
-  std::vector<std::pair<Ref<cCommonItem>, double>> armyCost_;
+  Ref<cItemsControll> armyCost_, productionCost_;
+  double armySteps_ = 1;
+  const double oneStep_ = 1;
 };

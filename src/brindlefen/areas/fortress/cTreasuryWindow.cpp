@@ -4,6 +4,7 @@
 #include "brindlefen/areas/fortress/TreasuryPieces.h"
 #include "brindlefen/areas/fortress/cFortress.h"
 #include "brindlefen/pControls/ItemCells.h"
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cNumericStepper.h"
@@ -30,30 +31,33 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
     main_.Module<cFortress>().CommandGetGold({{"id", id_}, {"c", value}});
   }));
   y = fortress::AddTreasuryHeading(*contents, _(this, "Наполнить золотом мешки"), y + fortress::TREASURY_GAP, WIDTH);
-  // The window shows its bags whole, without a scroll bar: those that its height holds.
-  for (const Value& bag :
-       ui::ShownWhole(params["l"], {.pitch = BAG_PITCH, .room = HEIGHT - y + BAG_PITCH - ui::ITEM_CELL_SIZE})) {
-    y = AddBag(*contents, bag, y);
-  }
+  // Every kind of bag gets its row under the heading; those past the window's height scroll beside a bar, each row made
+  // as it comes into sight, and the rows then leave the bar its room.
+  const Value bags = params["l"];
+  const double room = HEIGHT - y;
+  const bool scrolls = (bags.Size() - 1) * BAG_PITCH + ui::ITEM_CELL_SIZE > room;
+  const double width = scrolls ? WIDTH - Thumb::SIZE : WIDTH;
+  ui::EveryEntry(*contents, bags, {0, y}, {.pitch = BAG_PITCH, .length = room},
+                 Weak([this, width](const Value& bag, int) -> Ref<DisplayObject> { return MakeBag(bag, width); }));
   contents->ClipTo(WIDTH, HEIGHT);
   SetContents(contents);
 }
 
-double cTreasuryWindow::AddBag(cControlBase& contents, const Value& bag, double y) {
+Ref<cControlBase> cTreasuryWindow::MakeBag(const Value& bag, double width) {
+  const auto row = New<cControlBase>(main_, {.width = width});
   const double capacity = bag["p"].Number();
-  contents.AddChild(ui::ItemTypeCell(main_, bag["tid"], {.p = {{"tid", bag["tid"]}}}), 10, y);
-  ui::Mini(contents, _(this, "Вместимость: %0", {markup::Plain(Grouped(bag["p"]))}), {60, y + 14});
+  row->AddChild(ui::ItemTypeCell(main_, bag["tid"], {.p = {{"tid", bag["tid"]}}}), 10, 0);
+  ui::Mini(*row, _(this, "Вместимость: %0", {markup::Plain(Grouped(bag["p"]))}), {60, 14});
   const double most = fortress::BagsBound(gold_, capacity);
-  const auto count =
-      contents.Add<cNumericStepper>({.box = {.x = fortress::TREASURY_STEPPER_X + 60, .y = y + 10, .width = 50},
-                                     .minValue = 0,
-                                     .maxValue = most,
-                                     .value = 0});
-  const auto fill = ui::TextButton(contents, _(this, "Наполнить"), 80,
-                                   Weak([this, bag, count = count.Get()] { AskToFill(bag, count->GetValue()); }),
-                                   {contents.Width() - 90, y + 10});
+  const auto count = row->Add<cNumericStepper>({.box = {.x = fortress::TREASURY_STEPPER_X + 60, .y = 10, .width = 50},
+                                                .minValue = 0,
+                                                .maxValue = most,
+                                                .value = 0});
+  const auto fill =
+      ui::TextButton(*row, _(this, "Наполнить"), 80,
+                     Weak([this, bag, count = count.Get()] { AskToFill(bag, count->GetValue()); }), {width - 90, 10});
   fill->SetEnabled(capacity > 0 && gold_ >= capacity);
-  return y + BAG_PITCH;
+  return row;
 }
 
 void cTreasuryWindow::AskToFill(const Value& bag, double bags) {

@@ -13,7 +13,8 @@ class cTreasuryWindow : public cWindow {
   cTreasuryWindow(cMain& main, const Value& params);
 
  private:
-  double AddBag(cControlBase& contents, const Value& bag, double y);
+  // A bag's row, as wide as given.
+  Ref<cControlBase> MakeBag(const Value& bag, double width);
   void AskToFill(const Value& bag, double bags);
 
   Value id_;
