@@ -157,10 +157,10 @@ struct Whole {
   bool across = false;
 };
 Value ShownWhole(const Value& elements, const Whole& whole);
-// The most elements, of `most`, for which `fits` holds: tried with counts that double and then halve. A question lists
-// every element all the same, in a text that scrolls where it is long (cDialog); this stands for the last screens that
-// still cut theirs.
-int MostThatFit(int most, Function<bool(int)> fits);
+// A question's text from the top of the parent, centred in that width: a text of a few lines laid out whole where it
+// fits the room, a longer one in a view of the room beside a bar, which lays out only the lines in sight, so that a
+// question lists every entry however many the server sends. Gives the bottom of what it made.
+double QuestionText(cControlBase& parent, const Markup& text, double width, double room);
 // A long table in a scrolled view of the given height, whose rows are made only as they come into view, so that a
 // thousand rows open as fast as a few (cGrid::SetLazyContent). Gives the table; the parent takes its scroll bar
 // beside it.
