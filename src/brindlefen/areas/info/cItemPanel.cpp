@@ -3,6 +3,7 @@
 #include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
@@ -48,9 +49,20 @@ cItemPanel::cItemPanel(cMain& main, const Value& input)
   AddDescription();
   AddInstanceBlocks();
   AddRecipe();
-  // The panel is shown whole, in a window that adds its frame: what lies below a screenful would stand below the
-  // screen's edge.
-  ClipTo(WIDTH, std::min(bottom_, cMain::WINDOW_HEIGHT - WINDOW_FRAME));
+  // The panel is shown in a window that adds its frame: one that would pass the screen's edge scrolls its rows beside
+  // a bar within the screen's height.
+  const double room = cMain::WINDOW_HEIGHT - WINDOW_FRAME;
+  if (bottom_ <= room) {
+    ClipTo(WIDTH, bottom_);
+    return;
+  }
+  const auto body = New<cControlBase>(main_, {.width = WIDTH, .height = bottom_});
+  std::vector<Ref<DisplayObject>> rows;
+  for (int index = 0; index < ChildCount(); ++index) rows.push_back(ChildAt(index));
+  for (const Ref<DisplayObject>& row : rows) body->AddChild(row);
+  body->SetClip(Rect(0, 0, WIDTH, bottom_));
+  ui::Scroll(*this, body, room);
+  ClipTo(WIDTH + Thumb::SIZE, room);
 }
 
 Rect cItemPanel::NextRow(double gap) {
