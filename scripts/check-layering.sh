@@ -54,6 +54,7 @@ for feature in src/brindlefen/areas/*/ src/brindlefen/pGame/*/; do
   refuse $kit "\"brindlefen/${feature}" "The kit must not know the game's ${feature%/}: hand in what it needs."
 done
 refuse $kit '"brindlefen/(pWire|pClient)/' "The kit must not know the modules."
+refuse src/brindlefen/pGame '"brindlefen/(areas|pClient)/' "The catalogue must not know the areas: they build on it."
 
 # The module base and the utilities know no feature: what they need of one is handed in by it.
 FEATURES='["<]brindlefen/(areas|pGame|pClient)/'

@@ -21,7 +21,7 @@ unset release
 BUILD_PACKAGES=(
   clang-$LLVM_VERSION libstdc++-$GCC_VERSION-dev cmake ninja-build ccache mold pkg-config libgl-dev
   qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-qpa-plugins qtkeychain-qt6-dev gstreamer1.0-plugins-good
-  rapidjson-dev libpugixml-dev libzip-dev zlib1g-dev libsodium-dev libcpp-httplib-dev
+  rapidjson-dev libpugixml-dev libzip-dev zlib1g-dev libsodium-dev libcpp-httplib-dev libseccomp-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-wine fonts-noto-color-emoji fonts-dejavu-core ca-certificates
 )
 TEST_PACKAGES=(prosody xvfb xdotool)

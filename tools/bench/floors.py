@@ -30,7 +30,7 @@ def least_times(benchmarks):
     for run in benchmarks:
         if run.get("run_type") != "iteration":
             continue
-        name = re.sub(r"/iterations:\d+$", "", run["run_name"])
+        name = re.sub(r"(/iterations:\d+)?(/manual_time)?$", "", run["run_name"])
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1}[run["time_unit"]]
         seconds = run["real_time"] * scale
         least[name] = min(least.get(name, seconds), seconds)

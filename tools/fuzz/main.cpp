@@ -6,6 +6,7 @@
 
 #include "platform/storage/Files.h"
 #include "tools/fuzz/CaseMaker.h"
+#include "tools/scenario/Garbler.h"
 #include "tools/scenario/Program.h"
 #include "tools/scenario/Runner.h"
 
@@ -18,12 +19,13 @@ struct Tally {
   int inputs = 0;
   int crashes = 0;
   int hangs = 0;
+  int markups = 0;  // texts that the client took as markup outside its doors
 };
 
 void RunRound(const std::vector<scenario::Case>& cases, int jobs, Tally& tally) {
   scenario::RunCases(cases, {.jobs = jobs}, [&](const QString& line) {
     scenario::PrintLine(line);
-    ++(line.endsWith("hung") ? tally.hangs : tally.crashes);
+    ++(line.endsWith("hung") ? tally.hangs : line.contains(scenario::MARKUP_PROBE) ? tally.markups : tally.crashes);
     for (const scenario::Case& each : cases) {
       if (line.startsWith(each.Title())) files::Write(each.file, Value::List({each.form}).ToJson().toUtf8());
     }
@@ -72,10 +74,11 @@ int main(int argc, char** argv) {
     }
     RunRound(cases, std::max(parser.value("jobs").toInt(), 1), tally);
   }
-  scenario::PrintLine(QString("%1 cases, %2 inputs, %3 crashes, %4 hangs")
+  scenario::PrintLine(QString("%1 cases, %2 inputs, %3 crashes, %4 hangs, %5 texts taken as markup")
                           .arg(tally.cases)
                           .arg(tally.inputs)
                           .arg(tally.crashes)
-                          .arg(tally.hangs));
-  return tally.crashes + tally.hangs == 0 ? 0 : 1;
+                          .arg(tally.hangs)
+                          .arg(tally.markups));
+  return tally.crashes + tally.hangs + tally.markups == 0 ? 0 : 1;
 }

@@ -28,9 +28,9 @@ cControlBase& Section(cControlBase& sheet, const QString& heading, Point at) {
   return *sheet.Add<cControlBase>({.x = at.x, .y = at.y + 18});
 }
 
-Value Rows(const QStringList& texts) {
-  Value rows = Value::List();
-  for (const QString& text : texts) rows.Push({{"id", rows.Size()}, {"value", text}});
+ListItems Rows(const QStringList& texts) {
+  ListItems rows;
+  for (const QString& text : texts) rows.push_back({Markup::Escaped(text), {{"id", std::ssize(rows)}}});
   return rows;
 }
 
@@ -86,7 +86,7 @@ void DrawPagers(cControlBase& place) {
 }
 
 void DrawLists(cControlBase& place) {
-  const Value months = Rows({"January", "February", "March", "April", "May", "June", "July", "August"});
+  const ListItems months = Rows({"January", "February", "March", "April", "May", "June", "July", "August"});
   place.Add<cScrollArea>({.box = {.width = 120}, .items = months, .def = 2});
   place.Add<cList>({.box = {.x = 130, .width = 100}, .items = months, .id = 1})->OnShowList();
   place.Add<cListMenu>({.title = "List menu", .items = {{"Look at it"}, {"Trade"}, {"Leave"}}})->SetX(255);

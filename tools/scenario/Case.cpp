@@ -34,7 +34,7 @@ Value RecordOf(const Value& form) {
 TestClient::Options Case::ClientOptions() const {
   if (!problem.isEmpty()) throw StepFailure(problem);
   CheckKeys(form, {"name?", "steps", "start?", "system?", "screen?", "language?", "page?", "options?", "files?",
-                   "clock?", "allow_errors?", "state?", "empty_store?", "most_seconds?", "most_mib?"});
+                   "clock?", "allow_errors?", "state?", "empty_store?", "most_seconds?", "most_mib?", "mouse?"});
   for (const char* key : {"most_seconds", "most_mib"}) {
     if (form.Has(key) && NumberOf(form[key]) <= 0) throw StepFailure(QString("%1 is more than 0").arg(key));
   }
@@ -50,6 +50,7 @@ TestClient::Options Case::ClientOptions() const {
   if (form.Has("clock")) options.clock = Value(NumberOf(form["clock"])).Long();
   if (form.Has("allow_errors")) options.allowErrors = FlagOf(form["allow_errors"]);
   if (form.Has("empty_store")) options.emptyStore = FlagOf(form["empty_store"]);
+  if (form.Has("mouse")) options.mouse = FlagOf(form["mouse"]);
   return options;
 }
 

@@ -1,8 +1,6 @@
 #include "tools/scenario/Garbler.h"
 
-#include <map>
-#include <set>
-
+#include "brindlefen/pWire/Doors.h"
 #include "tools/fakes/FakeHttp.h"
 #include "tools/scenario/Json.h"
 
@@ -45,41 +43,68 @@ constexpr const char* MARKUPS[] = {
 };
 constexpr int PICTURE = 1;
 
-// The fields whose texts the game writes as markup, with links and pictures, by reply and key: a news item's body,
-// a vote's question and answers and the administration's titles, a tote's question and answers, a quest's page. Every
-// other text of those replies, as of all others, is a text that must show as it reads.
-const std::set<QString>* MarkupByDesign(const Value& item) {
-  static const std::map<std::pair<QString, QString>, std::set<QString>> BY_DESIGN = {
-      {{"city", "news"}, {"t"}},       {{"user", "Login"}, {"t"}},     {{"hong", "vote"}, {"b", "t"}},
-      {{"hero", "hong_tabs"}, {"t"}},  {{"tote", "tote"}, {"q", "t"}}, {{"tote", "tote_history"}, {"q", "t"}},
-      {{"quest", "quest"}, {"text"}},  {{"hero", "qinfo"}, {"text"}},  {{"hero", "daily_quests"}, {"text"}},
-      {{"hero", "open_events"}, {"t"}}};
-  const auto found = BY_DESIGN.find({item["m"].Text(), item["a"].Text()});
-  return found == BY_DESIGN.end() ? nullptr : &found->second;
+// Whether a text at that place of a reply's payload is a field that the client takes as markup on purpose.
+bool IsDoor(std::span<const doors::Field> doors, const Value& item, const Value& payload, const QStringList& at) {
+  const QString module = item["m"].Text(), action = item["a"].Text();
+  return std::ranges::any_of(doors, [&](const doors::Field& field) {
+    if (!field.module || module != field.module || action != field.action) return false;
+    const QStringList steps = QString(field.path).split('/');
+    if (steps.size() != at.size()) return false;
+    QStringList entries;  // what each "*" stands for
+    for (qsizetype step = 0; step < steps.size(); ++step) {
+      if (steps[step] == "*") {
+        entries << at[step];
+      } else if (steps[step] != at[step]) {
+        return false;
+      }
+    }
+    return std::ranges::all_of(field.when, [&](const doors::Condition& condition) {
+      if (!condition.path) return true;
+      Value value = payload;
+      qsizetype entry = 0;
+      for (const QString& step : QString(condition.path).split('/')) {
+        value = value[step == "*" ? entries.value(entry++) : step];
+      }
+      return value.IsNumber() && value.Number() == condition.value;
+    });
+  });
 }
 
-void MarkWithin(const Value& container, const std::set<QString>* byDesign, int& next) {
+// A reply item that a payload carries for the client to run as one, as a chat message of a method does.
+bool IsReplyItem(const Value& value) { return value["m"].IsText() && value["a"].IsText() && value.Has("p"); }
+
+void MarkItem(const Value& item, std::span<const doors::Field> doors, int& next);
+
+void MarkWithin(const Value& container, const Value& item, std::span<const doors::Field> doors, QStringList& at,
+                int& next) {
   for (const Value::Entry& entry : container.Entries()) {
-    if (entry.value.IsContainer()) {
-      MarkWithin(entry.value, byDesign, next);
+    at << entry.key;
+    if (IsReplyItem(entry.value)) {
+      MarkItem(entry.value, doors, next);
+    } else if (entry.value.IsContainer()) {
+      MarkWithin(entry.value, item, doors, at, next);
     } else if (entry.value.IsText()) {
-      const bool picturesToo = !byDesign || !byDesign->contains(entry.key);
       int kind = next++ % std::ssize(MARKUPS);
-      if (kind == PICTURE && !picturesToo) kind = next++ % std::ssize(MARKUPS);
+      if (kind == PICTURE && IsDoor(doors, item, item["p"], at)) kind = next++ % std::ssize(MARKUPS);
       container.Set(entry.key, QString(MARKUPS[kind]).arg(entry.value.Text()));
     }
+    at.removeLast();
   }
+}
+
+void MarkItem(const Value& item, std::span<const doors::Field> doors, int& next) {
+  const char* key = item.Has("error") ? "details" : "p";
+  if (!item[key].IsContainer()) return;
+  QStringList at;
+  MarkWithin(item[key], item, doors, at, next);
 }
 
 }  // namespace
 
-Value Marked(const Value& items, Dice& dice) {
+Value Marked(const Value& items, Dice& dice, std::span<const doors::Field> doors) {
   const Value copy = items.DeepCopy();
   int next = dice.Below(std::ssize(MARKUPS));
-  for (const Value& item : copy) {
-    const char* key = item.Has("error") ? "details" : "p";
-    if (item[key].IsContainer()) MarkWithin(item[key], MarkupByDesign(item), next);
-  }
+  for (const Value& item : copy) MarkItem(item, doors, next);
   return copy;
 }
 

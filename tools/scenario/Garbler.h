@@ -1,8 +1,10 @@
 #pragma once
 
 #include <random>
+#include <span>
 #include <vector>
 
+#include "brindlefen/pWire/Doors.h"
 #include "platform/base/Value.h"
 
 struct FakeAnswer;
@@ -32,9 +34,10 @@ Value Garbled(const Value& items, Dice& dice);
 // went into a file's path whole asks for it after a quote, not after a slash.
 inline constexpr char MARKUP_PROBE[] = "/pics/markup-probe.png";
 // A copy of a reply's items in which every text, at any depth, carries markup of one of every kind in turn: an event
-// link, a picture, a huge font, an unclosed bold, an entity. The fields that are the server's markup on purpose, named
-// by their replies and keys, get no picture, since they may show one; every other field of those replies does.
-Value Marked(const Value& items, Dice& dice);
+// link, a picture, a huge font, an unclosed bold, an entity. The fields that are the server's markup on purpose, the
+// client's table of doors by default, get no picture, since they may show one; every other text does, a reply that a
+// payload carries for the client to run included.
+Value Marked(const Value& items, Dice& dice, std::span<const doors::Field> doors = doors::FIELDS);
 // Now and then fails or delays an answer, and garbles it when it is a reply.
 void Garble(FakeAnswer& answer, bool isReply, Dice& dice);
 

@@ -31,6 +31,7 @@ class TestClient : public Object {
     std::int64_t clock = 1'700'000'000;
     bool allowErrors = false;
     bool emptyStore = false;  // as at the very first start: not even the content offer is declined
+    bool mouse = false;       // on a mobile system too, the pointer is a computer's mouse, as the layout gets it there
   };
 
   TestClient();

@@ -119,7 +119,8 @@ void TestClient::KeyUp(const QString& combination) {
 
 // A finger carries no modifiers, so with them a mobile system gets the mouse.
 bool TestClient::UsesTouch() const {
-  return (options_.system == "AND" || options_.system == "IOS") && scenario::KeysOf(heldKeys_).empty();
+  return (options_.system == "AND" || options_.system == "IOS") && !options_.mouse &&
+         scenario::KeysOf(heldKeys_).empty();
 }
 
 void TestClient::WhileHolding(Modifiers keys, const std::function<void()>& work) {

@@ -60,6 +60,8 @@ void cMain::Start() {
   Services::System().LockLandscape();
   Stage::Get().SetDesignSize(WINDOW_WIDTH + CHAT_WIDTH + MOBILE_MENU_WIDTH, WINDOW_HEIGHT);
   Stage::Get().SetFrameRate(Settings::Get().frameRate);
+  // The mobile layout runs only on a computer, where the mouse is the finger.
+  Stage::Get().SetMouseTouches(IsOnMobile());
   AttachGestures();
   AllowTextPictures();
   cUtils::Init(*this);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/base/Numbers.h"
 #include "platform/display/KeyboardFocus.h"
@@ -35,15 +36,22 @@ std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pi
   return {first, std::max(first, last)};
 }
 
+// The lists that stand in each object, for those that measure it.
+std::unordered_multimap<const DisplayObject*, const LazyList*>& Lists() {
+  static std::unordered_multimap<const DisplayObject*, const LazyList*> lists;
+  return lists;
+}
+
 }  // namespace
 
 LazyList::LazyList(DisplayObject& object, Options options, DisplayObject* view)
-    : object_(object), view_(view && view != &object ? view : nullptr), options_(std::move(options)) {
+    : object_(object), held_(&object), view_(view && view != &object ? view : nullptr), options_(std::move(options)) {
   options_.count = std::max(options_.count, 0);
   options_.perRow = std::max(options_.perRow, 1);
   options_.pitch = options_.pitch > 0 ? options_.pitch : 1;
   rows_ = (options_.count + options_.perRow - 1) / options_.perRow;
   made_.assign(rows_, false);
+  Lists().emplace(&object_, this);
   if (rows_ == 0) return;
   const Callback<> changed = object_.Weak([this] { Changed(); });
   for (DisplayObject* source : {&object_, view_ ? view : nullptr}) {
@@ -59,6 +67,29 @@ LazyList::LazyList(DisplayObject& object, Options options, DisplayObject* view)
   watch_.push_back(object_.Listen(Event::FOCUS_IN, object_.Weak([this](const Event& event) {
     if (event.keyCode == KEY_TAB && event.target) ScrollIntoSight(*event.target);
   })));
+}
+
+LazyList::~LazyList() {
+  *alive_ = false;
+  const auto [first, last] = Lists().equal_range(&object_);
+  for (auto each = first; each != last; ++each) {
+    if (each->second == this) {
+      Lists().erase(each);
+      break;
+    }
+  }
+}
+
+std::optional<double> LazyList::LengthIn(const DisplayObject& object) {
+  std::optional<double> length;
+  const auto [first, last] = Lists().equal_range(&object);
+  for (auto each = first; each != last; ++each) {
+    const LazyList& list = *each->second;
+    // An object made where an ended one stood is not the list's.
+    if (list.rows_ == 0 || list.held_.Lock().Get() != &object) continue;
+    length = std::max(length.value_or(0), list.TopOf(list.rows_) - list.options_.gap);
+  }
+  return length;
 }
 
 int LazyList::RowAt(double y) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ class LazyList {
     // their own heights; or, with `rowAt` and `topOf`, wherever they stand at the time.
     double top = 0;
     double pitch = 1;
+    // What stands after each row but the last, which the list's length leaves out.
+    double gap = 0;
     std::vector<double> tops;
     Function<int(double)> rowAt;
     Function<double(int)> topOf;
@@ -42,13 +45,16 @@ class LazyList {
   // The rows stand in `object`, whose clip rectangle scrolls them, or in a larger object that scrolls it with other
   // things beside it, its `view`. The list holds neither, and hears nothing more once the object has ended.
   LazyList(DisplayObject& object, Options options, DisplayObject* view = nullptr);
-  ~LazyList() { *alive_ = false; }
+  ~LazyList();
   LazyList(const LazyList&) = delete;
   LazyList& operator=(const LazyList&) = delete;
 
   // Makes what is in sight of an object already on stage, as it does when the object comes on stage, scrolls or the
   // screen is resized; a maker that may end what holds the list is called only once the list is held.
   void Update();
+  // Where the rows of the lists that stand in the object end, in its coordinates, though few of them have been made;
+  // none where no list stands in it. So a scroll bar measures a list's whole length.
+  static std::optional<double> LengthIn(const DisplayObject& object);
 
  private:
   // The row that stands at that height of the object, and where a row begins.
@@ -71,6 +77,7 @@ class LazyList {
   void ScrollIntoSight(const DisplayObject& part);
 
   DisplayObject& object_;
+  WeakRef<DisplayObject> held_;  // the object, while it lasts
   WeakRef<DisplayObject> view_;  // empty when the object is its own view
   Options options_;
   int rows_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -239,6 +240,104 @@ void Tooltip(cMain& main, DisplayObject& object, Function<Markup()> text, const 
     object.On(end, Unowned([hint] { hint->Hide(); }));
 }
 
+namespace {
+
+// Where each line of the pieces begins, filling each as far as the room goes.
+std::vector<std::size_t> LineStarts(const std::vector<LinePiece>& pieces, double room, double gap) {
+  std::vector<std::size_t> starts;
+  double x = 0;
+  for (std::size_t index = 0; index < pieces.size(); ++index) {
+    const double width = pieces[index].object->Width();
+    if (starts.empty() || (x > 0 && x + width > room)) {
+      starts.push_back(index);
+      x = 0;
+    }
+    x += width + gap;
+  }
+  return starts;
+}
+
+bool FitsIn(const std::vector<LinePiece>& pieces, double room, double gap, int lines) {
+  const std::vector<std::size_t> starts = LineStarts(pieces, room, gap);
+  if (static_cast<int>(starts.size()) > lines) return false;
+  for (std::size_t line = 0; line < starts.size(); ++line) {
+    const std::size_t end = line + 1 < starts.size() ? starts[line + 1] : pieces.size();
+    double width = -gap;
+    for (std::size_t index = starts[line]; index < end; ++index) width += pieces[index].object->Width() + gap;
+    if (width > room) return false;
+  }
+  return true;
+}
+
+// Narrows the pieces that can be, the widest first and all down to one width, until together in one line they take no
+// more than `length`. The narrow ones keep their width and the rest share what is left; one that cannot narrow as far
+// as asked keeps what it can, and the others share again without it.
+void NarrowTo(const std::vector<LinePiece>& pieces, double length, double gap) {
+  const auto widthOf = [](const LinePiece* piece) { return piece->object->Width(); };
+  double fixed = pieces.empty() ? 0 : -gap;
+  std::vector<const LinePiece*> narrowable;
+  for (const LinePiece& piece : pieces) {
+    fixed += gap;
+    if (piece.narrow) {
+      narrowable.push_back(&piece);
+    } else {
+      fixed += piece.object->Width();
+    }
+  }
+  while (!narrowable.empty()) {
+    std::ranges::sort(narrowable, {}, widthOf);
+    double share = length - fixed;
+    std::size_t first = 0;
+    for (; first < narrowable.size(); ++first) {
+      if (widthOf(narrowable[first]) * static_cast<double>(narrowable.size() - first) > share) break;
+      share -= widthOf(narrowable[first]);
+    }
+    if (first == narrowable.size()) return;
+    const double each = std::max(std::floor(share / static_cast<double>(narrowable.size() - first)), 0.0);
+    for (std::size_t index = first; index < narrowable.size(); ++index) narrowable[index]->narrow(each);
+    const auto stops = [&](const LinePiece* piece) { return widthOf(piece) > each; };
+    if (std::ranges::none_of(narrowable, stops)) return;
+    std::erase_if(narrowable, [&](const LinePiece* piece) {
+      if (!stops(piece)) return false;
+      fixed += widthOf(piece);
+      return true;
+    });
+  }
+}
+
+}  // namespace
+
+void FitLine(cControlBase& line, const std::vector<LinePiece>& pieces, double room, double gap, int lines) {
+  int used = 1;
+  while (used < lines && !FitsIn(pieces, room, gap, used)) ++used;
+  // Lines broken between pieces hold less than their room each, so the narrowing asks for a little less each time.
+  for (double length = room * used, step = room / 8; !FitsIn(pieces, room, gap, used) && length > 0; length -= step) {
+    NarrowTo(pieces, length, gap);
+  }
+
+  const std::vector<std::size_t> starts = LineStarts(pieces, room, gap);
+  std::vector<double> heights;
+  for (std::size_t index = 0; index < starts.size(); ++index) {
+    const std::size_t end = index + 1 < starts.size() ? starts[index + 1] : pieces.size();
+    double height = 0;
+    for (std::size_t piece = starts[index]; piece < end; ++piece) {
+      height = std::max(height, pieces[piece].object->Height());
+    }
+    heights.push_back(height);
+  }
+  double top = std::floor((line.Height() - std::accumulate(heights.begin(), heights.end(), 0.0)) / 2);
+  for (std::size_t index = 0; index < starts.size(); ++index) {
+    const std::size_t end = index + 1 < starts.size() ? starts[index + 1] : pieces.size();
+    double x = 0;
+    for (std::size_t piece = starts[index]; piece < end; ++piece) {
+      line.AddChild(pieces[piece].object, x, 0);
+      CenterY(*pieces[piece].object, heights[index], top);
+      x = pieces[piece].object->Right() + gap;
+    }
+    top += heights[index];
+  }
+}
+
 void EndAtRoom(DisplayObject& line, double room) {
   line.SetClip({});
   const Rect bounds = line.LocalBounds();
@@ -294,7 +393,8 @@ std::unique_ptr<LazyList> MakeLinesAsShown(cControlBase& object, double top, dou
   count = std::max(count, 0);
   if (count > 0) HoldLength(object, object.Width(), top + (count - 1) * pitch + height);
   auto lines = std::make_unique<LazyList>(
-      object, LazyList::Options{.count = count, .makeRow = makeLine, .top = top, .pitch = pitch});
+      object,
+      LazyList::Options{.count = count, .makeRow = makeLine, .top = top, .pitch = pitch, .gap = pitch - height});
   lines->Update();
   return lines;
 }

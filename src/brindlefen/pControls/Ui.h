@@ -33,6 +33,16 @@ Ref<cTextF> CellText(const Markup& html, double width = 0);
 // what takes the pointer, and a holder that centres it shows its beginning. Call it again when the line or its room
 // changes.
 void EndAtRoom(DisplayObject& line, double room);
+// A piece of a line that FitLine lays out. `narrow`, where a piece has one, makes it at most that wide as far as it
+// can, as a name shortened to an ellipsis is.
+struct LinePiece {
+  Ref<DisplayObject> object;
+  Callback<double> narrow;
+};
+// Lays the pieces out in the line from its left edge, `gap` apart, in as few lines as hold them, up to `lines`, the
+// lines together centred on its height. Where even those would pass `room`, the pieces that can be narrowed are, the
+// widest first and all down to one width, so that every piece stands within the room: none is lost past its edge.
+void FitLine(cControlBase& line, const std::vector<LinePiece>& pieces, double room, double gap = 0, int lines = 1);
 // A one-line input field.
 Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name = {}, bool password = false);
 // Counts the seconds down, then calls back. `format` turns what is left into the text. The seconds are counted from

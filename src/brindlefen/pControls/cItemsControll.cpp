@@ -147,7 +147,8 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
                             for (int index = row * inRow; index < std::min((row + 1) * inRow, count) && lazy_; ++index)
                               MakeCell(index);
                           }),
-                          .pitch = options_.itemHeight + options_.indentY},
+                          .pitch = options_.itemHeight + options_.indentY,
+                          .gap = options_.indentY},
         options_.view.Lock().Get());
   }
   // As with cells given at once, the first is chosen when the grid asks for it: it is made now.

@@ -29,6 +29,7 @@ cLazyColumn::cLazyColumn(cMain& main, Options options) : cControlBase(main, opti
                         .makeRow = Weak([this](int row) {
                           if (!made_.contains(row)) Make(row);
                         }),
+                        .gap = options_.gap,
                         .rowAt = Weak([this](double y) { return RowAt(y); }),
                         .topOf = Weak([this](int row) { return row < options_.count ? Top(row) : total_; }),
                         .shown = Weak([this](int first, int last) { TellShownRows(first, last); }),

@@ -46,7 +46,6 @@ cList::Options WithDefaults(cList::Options options) {
   byDefault(options.overColor, 0xFFFFFF);
   byDefault(options.changeFontColor, 0x000001);
   if (options.numItems <= 0) options.numItems = 4;
-  options.items = Value::ListOf(options.items.Items());
   return options;
 }
 
@@ -64,7 +63,7 @@ cList::cList(cMain& main, const Options& options)
       options_(WithDefaults(options)),
       width_(options.box.width.Or(150)),
       rowHeight_(options.textSize != 0 ? options.textSize + 6 : 20),
-      current_(Clamp(options.id, 0, options.items.Size() - 1)),
+      current_(Clamp(options.id, 0, std::max(static_cast<int>(options.items.size()) - 1, 0))),
       currentColor_(options_.box.backgroundColor) {
   const auto box = Add<cControlBase>(
       {.width = width_, .height = rowHeight_, .backgroundColor = options_.box.backgroundColor, .backgroundAlpha = 1});
@@ -92,13 +91,20 @@ void cList::TearDown() {
 
 QString cList::GetCurrentItemName() const { return shown_->Text(); }
 
-Markup cList::TextOf(const Value& item) const {
-  // An item's value is markup that the screen wrote, links and all, as it made the items.
-  return options_.TextOf ? options_.TextOf(item) : Markup::Own(item["value"].Text());
+Markup cList::TextOf(const ListItem& item) const {
+  return options_.TextOf && item.text.isEmpty() ? options_.TextOf(item.data) : item.text;
+}
+
+Markup cList::GetValue() const {
+  return current_ < std::ssize(options_.items) ? TextOf(options_.items[current_]) : Markup();
+}
+
+Value cList::GetParams() const {
+  return current_ < std::ssize(options_.items) ? options_.items[current_].data : Value();
 }
 
 void cList::SetValue(int index, const std::optional<Markup>& text, bool dispatch) {
-  if (index == current_ || !options_.items.Has(index)) return;
+  if (index == current_ || index < 0 || index >= std::ssize(options_.items)) return;
   current_ = index;
   currentColor_ = options_.changeFontColor;
   shown_->SetHtml(text.value_or(GetValue()));
@@ -184,7 +190,7 @@ struct cList::OpenRows {
 };
 
 void cList::Open() {
-  const int count = options_.items.Size();
+  const int count = static_cast<int>(options_.items.size());
   int shownCount = std::min(count, options_.numItems);
   const double needed = shownCount * (rowHeight_ + 1);
   const bool opensUpward = Parent() && Y() + needed > Parent()->Height() && Y() >= needed;

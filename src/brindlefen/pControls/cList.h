@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pControls/LazyList.h"
+#include "brindlefen/pControls/ListItem.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -13,8 +14,8 @@ class cList : public cControlBase {
 
   struct Options {
     BoxOptions box;  // 150 wide by default; its background colour is the list's
-    Value items;     // a list of {id, value}, with any further keys; a value is markup
-    // Where given, a row's text, made from its item when the row is shown, in place of its "value"; so that a long
+    ListItems items;
+    // Where given, the text of a row whose item brings none, made from its data when the row is shown; so that a long
     // list costs only the texts that are seen.
     Function<Markup(const Value&)> TextOf;
     int numItems = 0;  // rows shown at once, 4 by default
@@ -32,8 +33,9 @@ class cList : public cControlBase {
   // Makes the row of that index current. The closed box shows `text`, by default the row's own.
   void SetValue(int index, const std::optional<Markup>& text = {}, bool dispatch = true);
   QString GetId() const { return GetParams()["id"].Text(); }
-  Markup GetValue() const { return TextOf(GetParams()); }
-  Value GetParams() const { return options_.items[current_]; }
+  Markup GetValue() const;
+  // The current item's data; absent while the list is empty.
+  Value GetParams() const;
   QString GetCurrentItemName() const;
   // Opens or closes it.
   void OnShowList();
@@ -42,7 +44,7 @@ class cList : public cControlBase {
   void TearDown() override;
 
  private:
-  Markup TextOf(const Value& item) const;
+  Markup TextOf(const ListItem& item) const;
   struct OpenRows;
   void Open();
   void AddRow(OpenRows& rows, int index);

@@ -30,7 +30,7 @@ cScrollArea::cScrollArea(cMain& main, const Options& options)
   ClipTo(box.width, box.height);
   const auto panel =
       Add<cControlBase>({.width = width,
-                         .height = std::max<double>(options.items.Size() * LineHeight(options), box.height) - 1,
+                         .height = std::max<double>(std::ssize(options.items) * LineHeight(options), box.height) - 1,
                          .backgroundColor = 0x472A1C,
                          .backgroundAlpha = 1,
                          .borderColor = 0x000000});
@@ -38,10 +38,10 @@ cScrollArea::cScrollArea(cMain& main, const Options& options)
   panel_ = panel;
   // The rows stand in a layer as high as all of them, which the scroll bar measures, though few have been made.
   rowsLayer_ = panel->Add<cControlBase>({});
-  rowsLayer_->ClipTo(width, options.items.Size() * LineHeight(options));
+  rowsLayer_->ClipTo(width, std::ssize(options.items) * LineHeight(options));
   highlight_->Draw().AddRect({0, 0, width, LineHeight(options)}, Fill::Solid(cTextF::GOLD));
 
-  for (const Value& item : options.items) rows_.push_back({.params = item});
+  for (const ListItem& item : options.items) rows_.push_back({.params = item.data, .text = item.text});
   // The rows that have been made stay: they are short texts, and the chosen one keeps its highlight.
   lazy_ = std::make_unique<LazyList>(*panel, LazyList::Options{.count = static_cast<int>(rows_.size()),
                                                                .makeRow = Weak([this](int index) {
@@ -54,16 +54,15 @@ cScrollArea::cScrollArea(cMain& main, const Options& options)
 
 cScrollArea::~cScrollArea() = default;
 
-Markup cScrollArea::GetValue() const { return current_ ? TextOf(rows_[*current_].params) : Markup(); }
+Markup cScrollArea::GetValue() const { return current_ ? TextOf(rows_[*current_]) : Markup(); }
 
-Markup cScrollArea::TextOf(const Value& item) const {
-  // An item's value is markup that the screen wrote, links and all, as it made the items.
-  return textOf_ ? textOf_(item) : Markup::Own(item["value"].Text());
+Markup cScrollArea::TextOf(const Row& row) const {
+  return textOf_ && row.text.isEmpty() ? textOf_(row.params) : row.text;
 }
 
 void cScrollArea::ShowText(const Row& row, const QString& color) const {
   cTextF& text = *row.textfield;
-  text.SetHtml("<FONT COLOR='" + Markup::Escaped(color) + "'>" + TextOf(row.params) + "</FONT>");
+  text.SetHtml("<FONT COLOR='" + Markup::Escaped(color) + "'>" + TextOf(row) + "</FONT>");
   text.FitWithin(row.container->Width() - text.X());
 }
 

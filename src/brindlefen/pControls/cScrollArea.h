@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/pControls/LazyList.h"
+#include "brindlefen/pControls/ListItem.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -16,9 +17,9 @@ class cScrollArea : public cControlBase {
 
   struct Options {
     BoxOptions box;  // 100 × 100 by default
-    Value items;     // a list of {id, value}, with any further keys; a value is markup
-    // Where given, a row's text, made from its item when the row comes into sight, in place of its "value"; so that a
-    // long list costs only the texts that are seen.
+    ListItems items;
+    // Where given, the text of a row whose item brings none, made from its data when the row comes into sight; so
+    // that a long list costs only the texts that are seen.
     Function<Markup(const Value&)> TextOf;
     Real textSize;
     QString textColor = "#FFFFFF";
@@ -31,7 +32,8 @@ class cScrollArea : public cControlBase {
   struct Row {
     Ref<cControlBase> container;  // empty until the row has come into sight
     Ref<cTextF> textfield;
-    Value params;
+    Value params;  // the item's data
+    Markup text;
   };
 
   cScrollArea(cMain& main, const Options& options);
@@ -46,7 +48,7 @@ class cScrollArea : public cControlBase {
   void RemoveCurrentItem();
 
  private:
-  Markup TextOf(const Value& item) const;
+  Markup TextOf(const Row& row) const;
   void ShowText(const Row& row, const QString& color) const;
   void MakeItem(std::size_t index);
   void Choose(std::size_t index);

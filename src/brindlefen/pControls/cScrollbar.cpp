@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cMarkupView.h"
@@ -61,11 +62,19 @@ void cScrollbar::SetTarget(const Ref<DisplayObject>& target) {
   Redraw();
 }
 
+// A list that makes its rows as they come into sight reaches as far as its last row, made or not.
 double cScrollbar::HiddenHeight() const {
   const auto container = target_.Lock().As<Container>();
   if (!container) return 0;
   double bottom = container->Height();
-  for (const auto& child : container->Children()) bottom = std::max(bottom, child->Bottom());
+  const auto reach = [&bottom](const DisplayObject& object, double top) {
+    if (const auto length = LazyList::LengthIn(object)) bottom = std::max(bottom, top + *length);
+  };
+  reach(*container, 0);
+  for (const auto& child : container->Children()) {
+    bottom = std::max(bottom, child->Bottom());
+    reach(*child, child->Y());
+  }
   return bottom - container->Height();
 }
 

@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <vector>
 
+// A field in which the game writes markup on purpose; the program's table of them names each one.
+enum class Door : unsigned char;
+
 // A text in the runtime's HTML dialect that the program answers for. It is made of the program's own literals, of its
 // translations and catalogue, of any other text only through the escape (Escaped, and markup::Plain for a value), and
 // it is joined only with markup. A QString is plain text: nothing turns one into markup but the escape and the two
@@ -23,9 +26,9 @@ class Markup {
 #endif
   // A plain text, such as a player or the server wrote it, shown as it reads; the same as EscapeHtml.
   static Markup Escaped(const QString& text);
-  // Markup that the server writes on purpose, where the game says a field holds markup, as a quest's page does. Each
-  // caller says why that field is markup.
-  static Markup FromServer(const QString& html) { return Markup(Raw(), html); }
+  // Markup that the server writes on purpose, where the game says a field holds markup, as a quest's page does: the
+  // door names that field in the program's table of them, so that no other field comes in by it.
+  static Markup FromServer([[maybe_unused]] Door door, const QString& html) { return Markup(Raw(), html); }
   // Markup that the program wrote and holds only as a text for a while: its translation files and catalogue, the
   // content it ships, a field's own markup read back. Each caller says whose markup it is.
   static Markup Own(const QString& html) { return Markup(Raw(), html); }

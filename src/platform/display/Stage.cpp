@@ -32,6 +32,9 @@ Event KeyEvent(EventType type, int keyCode, QChar character, Modifiers keys) {
   return event;
 }
 
+// The finger that the left button is where the mouse touches; no touch screen gives a negative id.
+constexpr int MOUSE_FINGER = -1;
+
 // The cursor, hovering and drags are shown at once, not with the next frame.
 class InputScope {
  public:
@@ -106,19 +109,35 @@ void Stage::SetSystemCursorVisible(bool visible) {
   if (std::exchange(state_->isSystemCursorVisible, visible) != visible) state_->NoteChange();
 }
 
+void Stage::SetMouseTouches(bool touches) {
+  state_->doesMouseTouch = touches;
+  if (!touches && std::exchange(state_->isMouseTouching, false)) state_->touches.Cancel();
+}
+
 void Stage::InputMove(Point at, Modifiers keys) {
   const InputScope input(*state_);
-  state_->pointer.Move(state_->view.FromWindow(at), keys);
+  const Point global = state_->view.FromWindow(at);
+  if (state_->isMouseTouching) return state_->touches.Move(MOUSE_FINGER, global, keys);
+  state_->pointer.Move(global, keys);
 }
 
 void Stage::InputPress(Point at, Button button, Modifiers keys) {
   const InputScope input(*state_);
-  state_->pointer.Press(state_->view.FromWindow(at), button, keys);
+  const Point global = state_->view.FromWindow(at);
+  if (button == Button::Left && state_->doesMouseTouch) {
+    state_->isMouseTouching = true;
+    return state_->touches.Begin(MOUSE_FINGER, global, keys);
+  }
+  state_->pointer.Press(global, button, keys);
 }
 
 void Stage::InputRelease(Point at, Button button, Modifiers keys) {
   const InputScope input(*state_);
-  state_->pointer.Release(state_->view.FromWindow(at), button, keys);
+  const Point global = state_->view.FromWindow(at);
+  if (button == Button::Left && std::exchange(state_->isMouseTouching, false)) {
+    return state_->touches.End(MOUSE_FINGER, global, keys);
+  }
+  state_->pointer.Release(global, button, keys);
 }
 
 void Stage::InputWheel(Point at, int notches, Modifiers keys) {

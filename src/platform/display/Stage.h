@@ -37,8 +37,13 @@ class Stage : public Container {
   Ref<DisplayObject> Focus() const;
   void SetFocus(const Ref<DisplayObject>& object);
   void SetSystemCursorVisible(bool visible);
+  // For a layout made for touch screens on a computer with a mouse: the left button is a finger from then on. Its
+  // press, the moves while it is down and its release make a touch, with its tap, as on a touch screen; the right
+  // button stays the mouse's, and so do moves with no button down.
+  void SetMouseTouches(bool touches);
 
-  // Raw input, in the window's points. A first touch also raises the mouse events that go with it.
+  // Raw input, in the window's points. A first touch also raises the mouse events that go with it, with the keys that
+  // are held.
   void InputMove(Point at, Modifiers keys = {});
   void InputPress(Point at, Button button = Button::Left, Modifiers keys = {});
   void InputRelease(Point at, Button button = Button::Left, Modifiers keys = {});

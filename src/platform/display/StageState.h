@@ -23,6 +23,9 @@ struct StageState {
   TouchInput touches;
   KeyboardFocus focus;
   bool isSystemCursorVisible = true;
+  // The left button works as a finger, and is down now.
+  bool doesMouseTouch = false;
+  bool isMouseTouching = false;
   bool needsRender = true;
   // While frames come, a change that no input made waits for the end of the next one.
   bool waitsForFrame = false;

@@ -9,23 +9,23 @@ constexpr int DOUBLE_TAP_MS = 400;
 
 }  // namespace
 
-void TouchInput::Begin(int id, Point at) {
-  if (Find(id)) End(id, at);
+void TouchInput::Begin(int id, Point at, Modifiers keys) {
+  if (Find(id)) End(id, at, keys);
   isGesture_ = !fingers_.empty();
   // The mouse arrives first, because that opens the controls on the way to their children.
-  isGesture_ ? pointer_.Cancel() : pointer_.Move(at, {});
+  isGesture_ ? pointer_.Cancel() : pointer_.Move(at, keys);
   const Ref<DisplayObject> target = stage_.TargetAt(at);
   fingers_.push_back({id, at, at, target});
   Cross(fingers_.back(), target);
   Raise(Event::TOUCH_BEGIN, target, id, at);
-  if (!isGesture_) pointer_.Press(at, Stage::Button::Left, {});
+  if (!isGesture_) pointer_.Press(at, Stage::Button::Left, keys);
 }
 
-void TouchInput::Move(int id, Point at) {
+void TouchInput::Move(int id, Point at, Modifiers keys) {
   Finger* finger = Find(id);
   if (!finger || finger->at == at) return;
   const Point before = std::exchange(finger->at, at);
-  if (!isGesture_) pointer_.Move(at, {});
+  if (!isGesture_) pointer_.Move(at, keys);
   const Ref<DisplayObject> target = stage_.TargetAt(at);
   Cross(*finger, target);
   Raise(Event::TOUCH_MOVE, target, id, at);
@@ -35,8 +35,8 @@ void TouchInput::Move(int id, Point at) {
   if (id == fingers_[1].id) RaiseGestures(before, at, fingers_[0].at);
 }
 
-void TouchInput::End(int id, Point at) {
-  Move(id, at);
+void TouchInput::End(int id, Point at, Modifiers keys) {
+  Move(id, at, keys);
   if (!Find(id)) return;
   Finger finger = *Find(id);
   std::erase_if(fingers_, [id](const Finger& other) { return other.id == id; });

@@ -9,10 +9,10 @@ class TouchInput {
  public:
   TouchInput(Stage& stage, PointerInput& pointer) : stage_(stage), pointer_(pointer) {}
 
-  // In stage coordinates.
-  void Begin(int id, Point at);
-  void Move(int id, Point at);
-  void End(int id, Point at);
+  // In stage coordinates. The keys go with the mouse events of a finger that is alone.
+  void Begin(int id, Point at, Modifiers keys = {});
+  void Move(int id, Point at, Modifiers keys = {});
+  void End(int id, Point at, Modifiers keys = {});
   // The system has taken the fingers for itself.
   void Cancel();
   // The next tap is a first one, however soon it comes.

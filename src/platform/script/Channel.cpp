@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -59,16 +60,23 @@ bool Send(int fd, const Value& record) {
   QByteArray whole(4, '\0');
   for (int i = 0; i < 4; ++i) whole[i] = static_cast<char>((size >> (8 * i)) & 0xFF);
   whole += body;
-  qsizetype done = 0;
-  while (done < whole.size()) {
+  return SendBytes(fd, whole.constData(), static_cast<std::size_t>(whole.size()));
+}
+
+bool SendBytes(int fd, const char* bytes, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
     // A peer that has gone is told by the result, not by a signal that would end this program.
-    const ssize_t sent =
-        send(fd, whole.constData() + done, static_cast<std::size_t>(whole.size() - done), MSG_NOSIGNAL);
+    const ssize_t sent = send(fd, bytes + done, size - done, MSG_NOSIGNAL);
     if (sent < 0 && errno == EINTR) continue;
     if (sent <= 0) return false;
-    done += sent;
+    done += static_cast<std::size_t>(sent);
   }
   return true;
+}
+
+Received ReceiveBytes(int fd, char* into, std::size_t size, std::optional<SteadyClock::time_point> deadline) {
+  return ReadAll(fd, into, size, deadline);
 }
 
 Received Receive(int fd, std::size_t most, Value& record, std::optional<SteadyClock::time_point> deadline) {
@@ -95,12 +103,21 @@ bool Child::Start(const char* name) {
   const QByteArray path = QByteArray(self, length).left(QByteArray(self, length).lastIndexOf('/') + 1) + name;
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+  // What the program prints goes nowhere: it has no descriptor of this one's standard streams. The null device lies
+  // past the descriptors that the child sets, so that none of them replaces it before it is used.
+  int nowhere = open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (nowhere >= 0 && nowhere < 4) {
+    const int moved = fcntl(nowhere, F_DUPFD_CLOEXEC, 4);
+    close(nowhere);
+    nowhere = moved;
+  }
   const pid_t parent = getpid();
   const long mostDescriptors = sysconf(_SC_OPEN_MAX);
   const pid_t pid = fork();
   if (pid < 0) {
     close(ends[0]);
     close(ends[1]);
+    if (nowhere >= 0) close(nowhere);
     return false;
   }
   if (pid == 0) {
@@ -109,6 +126,9 @@ bool Child::Start(const char* name) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);
     if (ends[1] == 3 ? fcntl(3, F_SETFD, 0) < 0 : dup2(ends[1], 3) < 0) _exit(127);
+    for (int fd = 0; fd < 3; ++fd) {
+      if (nowhere < 0 ? close(fd) != 0 && errno != EBADF : dup2(nowhere, fd) < 0) _exit(127);
+    }
     // Nothing else of the client's is handed on: whatever it holds open without closing on exec is closed here.
     if (close_range(4, ~0U, 0) != 0) {
       for (long fd = 4; fd < mostDescriptors; ++fd) close(static_cast<int>(fd));
@@ -118,6 +138,7 @@ bool Child::Start(const char* name) {
     _exit(127);
   }
   close(ends[1]);
+  if (nowhere >= 0) close(nowhere);
   pid_ = pid;
   fd_ = ends[0];
   return true;
@@ -128,6 +149,18 @@ double Child::ProcessorMs() const {
   timespec spent{};
   if (pid_ <= 0 || clock_getcpuclockid(pid_, &clock) != 0 || clock_gettime(clock, &spent) != 0) return -1;
   return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
+std::size_t Child::ResidentBytes() const {
+  if (pid_ <= 0) return 0;
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/%d/statm", static_cast<int>(pid_));
+  std::FILE* file = std::fopen(path, "r");
+  if (!file) return 0;
+  unsigned long size = 0, resident = 0;
+  const bool read = std::fscanf(file, "%lu %lu", &size, &resident) == 2;
+  std::fclose(file);
+  return read ? resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
 }
 
 void Child::End() {

@@ -10,7 +10,7 @@
 #include "platform/base/Value.h"
 
 // The narrow way between the client and a mini-game's own process: records, each a plain value as JSON text behind
-// its length in four bytes. Nothing else crosses it.
+// its length in four bytes, and the bytes that a record announces, such as a picture's pixels. Nothing else crosses it.
 namespace channel {
 
 // The longest record that the game's process may send: far more than the largest text that a game may draw.
@@ -27,12 +27,17 @@ enum class Received {
 
 // Sends one record whole; false when the other end has gone.
 bool Send(int fd, const Value& record);
+// Sends bytes as they are, which a record before them announces, such as a picture's pixels; false as for a record.
+bool SendBytes(int fd, const char* bytes, std::size_t size);
+// Reads that many bytes that a record announced, until the deadline or as long as it takes.
+Received ReceiveBytes(int fd, char* into, std::size_t size,
+                      std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 // Waits for one record until the deadline, or as long as it takes without one.
 Received Receive(int fd, std::size_t most, Value& record,
                  std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
-// A program started beside this one, with one end of a channel as its descriptor 3 and no other descriptor of this
-// one's past its standard three.
+// A program started beside this one, with one end of a channel as its descriptor 3, its standard three on the null
+// device and no other descriptor of this one's.
 class Child {
  public:
   Child() = default;
@@ -47,6 +52,8 @@ class Child {
   pid_t Pid() const { return pid_; }
   // The processor time it has taken so far, in milliseconds, as the system tells it; -1 once it has ended.
   double ProcessorMs() const;
+  // The memory it holds resident, in bytes, as the system tells it; 0 once it has ended or where it cannot be told.
+  std::size_t ResidentBytes() const;
   // Ends it at once, if it still runs, and waits for it.
   void End();
   // How it ended by itself, once its end of the channel has closed: "crashed (Segmentation fault)", "crashed (exit

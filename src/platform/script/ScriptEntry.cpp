@@ -247,6 +247,7 @@ struct ScriptEngine::Inner {
   QJSValue prelude;
   int depth = 0;
   int memoryMiB = 0;
+  QString overMemory;
   // Of the outermost entry: what it runs, and what running past its limit or being stopped is called.
   QString what;
   QString over;
@@ -314,6 +315,7 @@ ScriptEntry::ScriptEntry(ScriptEngine& engine, QString what, Limit limit) : inne
   inner_.what = std::move(what);
   inner_.over = std::move(limit.over);
   inner_.memoryMiB = limit.memoryMiB;
+  inner_.overMemory = std::move(limit.overMemory);
   watchdog::Arm(inner_.engine, std::max(limit.ms, 1), static_cast<std::size_t>(limit.memoryMiB) * MIB,
                 static_cast<std::size_t>(MOST_HELD_MIB) * MIB);
 }
@@ -337,7 +339,9 @@ std::optional<ScriptFailure> ScriptEntry::Stopped() const {
   if (!inner_.engine.isInterrupted()) return std::nullopt;
   const watchdog::Cause cause = watchdog::Interrupted();
   const QString why =
-      cause == watchdog::Cause::Memory ? "took more than " + QString::number(inner_.memoryMiB) + " MiB of memory"
+      cause == watchdog::Cause::Memory
+          ? (inner_.overMemory.isEmpty() ? "took more than " + QString::number(inner_.memoryMiB) + " MiB of memory"
+                                         : inner_.overMemory)
       : cause == watchdog::Cause::Held ? "held more than " + QString::number(MOST_HELD_MIB) + " MiB of memory"
                                        : inner_.over;
   return ScriptFailure{.kind = ScriptFailure::Kind::Interrupted, .text = why, .entry = inner_.what};

@@ -70,8 +70,9 @@ class ScriptEntry {
 
   struct Limit {
     int ms = 0;
-    QString over;       // what running past it is called, such as "ran over 500 ms"
-    int memoryMiB = 0;  // how much the program's memory may grow meanwhile
+    QString over;        // what running past it is called, such as "ran over 500 ms"
+    int memoryMiB = 0;   // how much the program's memory may grow meanwhile
+    QString overMemory;  // what growing past it is called, when not "took more than … MiB of memory"
   };
 
   // `what` names the entry in a failure, such as "Init" or "a timer".

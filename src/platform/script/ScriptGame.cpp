@@ -10,6 +10,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Drawing.h"
 #include "platform/display/Event.h"
+#include "platform/display/PictureFiles.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/text/TextField.h"
 
@@ -42,6 +43,8 @@ struct AllGames {
   int nodes = 0;
   double pixels = 0;
   long characters = 0;
+  // What their processes held resident as their last entries ended, in bytes.
+  std::size_t resident = 0;
 
   // What the games ran within the last window of the client's clock, in milliseconds.
   double Spent(std::int64_t nowMs) {
@@ -104,6 +107,14 @@ Rect WithLine(const Rect& box, const std::optional<Stroke>& stroke) {
 QString OverPixels() {
   return "kept more than " + QString::number(ScriptGame::MAX_PIXELS, 'f', 0) + " pixels drawn at once";
 }
+QString OverGamesMemory() {
+  return "went past the " + QString::number(ScriptGame::GAMES_MEMORY_MIB) +
+         " MiB of memory that all games may hold together";
+}
+QString OverShare() {
+  return "went past the games' share of " + QString::number(ScriptGame::SHARE_MS) + " ms in " +
+         QString::number(ScriptGame::SHARE_WINDOW_MS) + " ms";
+}
 QString OverNodes() { return "kept more than " + QString::number(ScriptGame::MAX_NODES) + " nodes drawn at once"; }
 QString OverCharacters() {
   return "kept more than " + QString::number(ScriptGame::MAX_CHARACTERS) + " characters of text at once";
@@ -142,7 +153,10 @@ void ScriptGame::Stop() {
   timers_.clear();
   listeners_.clear();
   waiting_.clear();
+  come_.clear();
+  decodeLater_.reset();
   process_.End();
+  All().resident -= std::exchange(resident_, 0);
 }
 
 void ScriptGame::Tally() {
@@ -156,14 +170,47 @@ void ScriptGame::Tally() {
 ScriptFailure ScriptGame::End(const QString& what, const QString& why) {
   Tally();
   process_.End();
+  All().resident -= std::exchange(resident_, 0);
   return {.kind = ScriptFailure::Kind::Interrupted, .text = why, .entry = what};
+}
+
+std::size_t ScriptGame::Resident() {
+  const std::size_t now = process_.ResidentBytes();
+  All().resident += now - resident_;
+  resident_ = now;
+  return All().resident;
+}
+
+std::optional<ScriptFailure> ScriptGame::TakePixels(const QString& what, const Value& record,
+                                                    SteadyClock::time_point deadline, int answerMs) {
+  // Only a decoding gives pixels, once, and no more of them than it was given room for.
+  const double width = Finite(record["width"]), height = Finite(record["height"]);
+  if (!(decodingRoom_ > 0) || decoded_ || width != std::floor(width) || height != std::floor(height) ||
+      !display::IsPossibleSize(width, height) || width * height > decodingRoom_) {
+    return End(what, "sent what the channel does not allow");
+  }
+  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
+  const auto size = static_cast<std::size_t>(width * height * 4);
+  if (image.isNull() || static_cast<std::size_t>(image.sizeInBytes()) != size) {
+    return End(what, "could not be given the memory of its picture");
+  }
+  switch (channel::ReceiveBytes(process_.Fd(), reinterpret_cast<char*>(image.bits()), size, deadline)) {
+    case channel::Received::Record:
+      decoded_ = Picture(image, decodingAddress_);
+      return std::nullopt;
+    case channel::Received::TimedOut:
+      return End(what, "did not answer within " + QString::number(answerMs) + " ms");
+    default:
+      return End(what, process_.HowItEnded());
+  }
 }
 
 void ScriptGame::Refuse(const QString& why) {
   if (refused_.isEmpty()) refused_ = why;
 }
 
-std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& what, int limitMs, const QString& over) {
+std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& what, int limitMs, const QString& over,
+                                               const QByteArray& bytes) {
   if (stopped_) return std::nullopt;
   // A game's events come from the event loop, which never runs inside an entry; should one come, it waits for none.
   if (isEntered_) return std::nullopt;
@@ -183,13 +230,34 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
   });
   request.Set("what", what);
   request.Set("ms", std::max(limitMs, 1));
-  request.Set("over", over.isEmpty() ? "ran over " + QString::number(limitMs) + " ms" : over);
-  request.Set("memoryMiB", CALL_MEMORY_MIB);
+  const QString overLimit = over.isEmpty() ? "ran over " + QString::number(limitMs) + " ms" : over;
+  request.Set("over", overLimit);
+  // What it may grow by: no more than a call may take, nor past what all games may hold together.
+  const double leftMiB = GAMES_MEMORY_MIB - static_cast<double>(Resident()) / (1024 * 1024);
+  const QString overMemory = OverGamesMemory();
+  if (leftMiB < 1) return End(what, overMemory);
+  const bool isMemoryShort = leftMiB < CALL_MEMORY_MIB;
+  request.Set("memoryMiB", isMemoryShort ? static_cast<int>(leftMiB) : CALL_MEMORY_MIB);
+  if (isMemoryShort) request.Set("overMemory", overMemory);
   // The client's clock as the entry begins, which the game's process carries on for the game's now(): still, when the
   // time is virtual, and with the time that passes meanwhile when it is real.
   request.Set("now", static_cast<double>(Clock::Elapsed()));
   request.Set("isClockStill", Clock::IsVirtual());
-  if (!channel::Send(process_.Fd(), request)) return End(what, process_.HowItEnded() + " before it could run");
+  if (!bytes.isEmpty()) request.Set("size", static_cast<double>(bytes.size()));
+  if (!channel::Send(process_.Fd(), request) ||
+      !channel::SendBytes(process_.Fd(), bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
+    return End(what, process_.HowItEnded() + " before it could run");
+  }
+  std::optional<ScriptFailure> failure = Serve(what, limitMs, overLimit);
+  // The game whose entry took all games' memory past their bound is closed; the others go on.
+  if ((!failure || failure->kind != ScriptFailure::Kind::Interrupted) && !stopped_ && process_.IsRunning() &&
+      Resident() > GAMES_MEMORY_MIB * std::size_t{1024 * 1024}) {
+    failure = End(what, overMemory);
+  }
+  return failure;
+}
+
+std::optional<ScriptFailure> ScriptGame::Serve(const QString& what, int limitMs, const QString& over) {
   // The process stops the entry at its limit; one that cannot be stopped there is ended a little later.
   const int answerMs = AnswerLimitMs(limitMs);
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(answerMs);
@@ -202,6 +270,7 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
         return End(what, "did not answer within " + QString::number(answerMs) + " ms");
       case channel::Received::Closed: {
         const QString ended = process_.HowItEnded();
+        if (process_.ExitCode() == ScriptRunner::TIME_EXIT_CODE) return End(what, over);
         return End(what, process_.ExitCode() == ScriptRunner::MEMORY_EXIT_CODE
                              ? "held more than " + QString::number(ScriptRunner::ADDRESS_SPACE_MIB) + " MiB of memory"
                              : ended);
@@ -244,6 +313,9 @@ std::optional<ScriptFailure> ScriptGame::Enter(Value request, const QString& wha
       } else {
         Refuse("sent what the channel does not allow");
       }
+    } else if (op == "pixels") {
+      if (auto failure = TakePixels(what, record, deadline, answerMs)) return failure;
+      isAnswered = false;
     } else if (op == "random") {
       answer.Set("value", Random::Shared().Next());
     } else {
@@ -280,8 +352,7 @@ void ScriptGame::RunHandler(const QString& what, int handler, const Value& event
   // a call takes is processor time, of the game's process and of the client as it serves it.
   const double left = SHARE_MS - All().Spent(Clock::Elapsed());
   const bool isShareShort = left < CALL_LIMIT_MS;
-  const QString overShare = "went past the games' share of " + QString::number(SHARE_MS) + " ms in " +
-                            QString::number(SHARE_WINDOW_MS) + " ms";
+  const QString overShare = OverShare();
   // Once the share is spent, as the decoding of a game's pictures between its calls may spend it, no call runs at all:
   // one short enough to end before its process is interrupted would pass it unseen.
   std::optional<ScriptFailure> failure;
@@ -475,24 +546,66 @@ void ScriptGame::FetchPictures() {
 }
 
 void ScriptGame::PlacePicture(int id, const QByteArray& bytes, const QString& address) {
-  if (stopped_ || bytes.isEmpty()) return;
-  const auto found = nodes_.find(id);
-  if (found == nodes_.end()) return;
-  // A file that declares more pixels than the drawing has room for is not decoded at all; the decoding is the games'
-  // time as well.
-  const double room = std::min(MAX_PIXELS - pixels_, MAX_PIXELS - All().pixels);
-  const double began = ThreadMs();
-  const Picture picture = Picture::Decode(bytes, address, room);
-  All().Ran(ThreadMs() - began);
-  if (!picture) {
-    return options_.onRefusal("the picture " + address +
-                              " is not shown: it is no picture that the drawing has room for (" +
-                              QString::number(MAX_PIXELS, 'f', 0) + " pixels in all)");
+  if (stopped_ || bytes.isEmpty() || !nodes_.contains(id)) return;
+  come_.push_back({id, bytes, address});
+  // Inside an entry, as a file that is at hand comes at once, the decoding waits for the entry's end.
+  if (!isEntered_) return DecodePictures();
+  if (!decodeLater_) decodeLater_ = std::make_unique<Timer>();
+  if (!decodeLater_->IsRunning()) decodeLater_->StartOnce(0, Weak([this] { DecodePictures(); }));
+}
+
+void ScriptGame::DecodePictures() {
+  // A picture that comes while one is decoded waits its turn in this loop.
+  if (isDecoding_ || isEntered_) return;
+  isDecoding_ = true;
+  while (!stopped_ && !come_.empty()) {
+    const Come come = std::move(come_.front());
+    come_.pop_front();
+    if (!nodes_.contains(come.id)) continue;
+    // A file that declares more pixels than the drawing has room for is not decoded at all.
+    const double room = std::min(MAX_PIXELS - pixels_, MAX_PIXELS - All().pixels);
+    const QString refused = "the picture " + come.address +
+                            " is not shown: it is no picture that the drawing has room for (" +
+                            QString::number(MAX_PIXELS, 'f', 0) + " pixels in all)";
+    if (room < 1 || come.bytes.size() > MAX_PICTURE_BYTES) {
+      options_.onRefusal(refused);
+      continue;
+    }
+    // The decoding is the games' time, under their share as a call is; once the share is spent, the game is closed.
+    const QString what = "the decoding of a picture";
+    const double left = SHARE_MS - All().Spent(Clock::Elapsed());
+    const bool isShareShort = left < CALL_LIMIT_MS;
+    std::optional<ScriptFailure> failure;
+    decoded_ = {};
+    if (left <= 0) {
+      failure = End(what, OverShare());
+    } else {
+      decodingRoom_ = room;
+      decodingAddress_ = come.address;
+      failure = Enter({{"op", "decode"}, {"room", room}}, what,
+                      isShareShort ? static_cast<int>(std::ceil(left)) : CALL_LIMIT_MS,
+                      isShareShort ? OverShare() : QString(), come.bytes);
+      decodingRoom_ = 0;
+      All().Ran(spentMs_);
+    }
+    if (failure) {
+      isDecoding_ = false;
+      if (failure->kind == ScriptFailure::Kind::Interrupted) Stop();
+      return options_.onFailure(*failure);
+    }
+    if (stopped_) break;
+    const Picture picture = std::exchange(decoded_, {});
+    if (!picture) {
+      options_.onRefusal(refused);
+      continue;
+    }
+    Drawn& drawn = nodes_.at(come.id);
+    drawn.pixels = Area(picture.Bounds());
+    pixels_ += drawn.pixels;
+    All().pixels += drawn.pixels;
+    static_cast<Container&>(*drawn.node).AddChild(New<Bitmap>(picture, true));
   }
-  found->second.pixels = Area(picture.Bounds());
-  pixels_ += found->second.pixels;
-  All().pixels += found->second.pixels;
-  static_cast<Container&>(*found->second.node).AddChild(New<Bitmap>(picture, true));
+  isDecoding_ = false;
 }
 
 void ScriptGame::Forget(int id) {

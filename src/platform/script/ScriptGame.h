@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "platform/base/Callback.h"
 #include "platform/base/Value.h"
 #include "platform/display/Container.h"
+#include "platform/display/Picture.h"
 #include "platform/script/Channel.h"
 #include "platform/script/ScriptFailure.h"
 
@@ -21,11 +23,12 @@ class Timer;
 // engine, the game's program and its state; the system caps what that process may take. The two speak over a narrow
 // channel of plain records: what the game draws and asks of the host comes as records that are checked against the
 // drawing's limits before anything is shown, and the events it listens to go the other way. The display, the
-// pictures, the clock and the random numbers stay here, so the game runs the same on the client's clock every time.
-// Each entry into the game's code is a request that the process answers within its limit, or it is ended: one that
-// runs too long, crashes, stops answering or sends what the channel does not allow fails, and so does a game that
-// takes more than the share of the client's time that all games have together, keeps too many timers or draws more
-// than the client can paint in a frame.
+// fetching of the pictures, the clock and the random numbers stay here, so the game runs the same on the client's clock
+// every time. Each entry into the game's code is a request that the process answers within its limit, or it is ended:
+// one that runs too long, crashes, stops answering or sends what the channel does not allow fails, and so does a game
+// that takes more than the share of the client's time that all games have together, keeps too many timers or draws more
+// than the client can paint in a frame, or whose process takes the memory of all games' processes past their bound.
+// The game's pictures are decoded in its process too, each in an entry of its own, and come back as pixels.
 class ScriptGame : public Object {
  public:
   // Takes the operation's arguments as a list and gives its result; absent is undefined.
@@ -39,6 +42,9 @@ class ScriptGame : public Object {
   static constexpr int SHARE_MS = 500, SHARE_WINDOW_MS = 1000;
   // The most that the program's memory may grow during one call, in MiB.
   static constexpr int CALL_MEMORY_MIB = 256;
+  // The most resident memory that the processes of all games may hold together, in MiB: the game whose entry takes
+  // them past it is closed, the others go on.
+  static constexpr int GAMES_MEMORY_MIB = 1024;
   // How long the client waits for the game's process to start, in milliseconds.
   static constexpr int START_LIMIT_MS = 10'000;
   // How long it waits for the game's process to answer an entry of that limit before it ends it, in milliseconds:
@@ -52,6 +58,8 @@ class ScriptGame : public Object {
   static constexpr int MAX_GAMES = 8;
   // The most of its pictures that are fetched at once; the others wait their turn.
   static constexpr int MAX_FETCHING = 100;
+  // The largest picture file that is decoded, in bytes: the game's process takes no more than that.
+  static constexpr int MAX_PICTURE_BYTES = 16 * 1024 * 1024;
   // What the drawing of all games together may hold at once, for the client paints and lays out all of it again as it
   // changes: their nodes, the pixels that their boxes cover together (each with its line, each picture as it arrives,
   // whether they are shown or not; a plain rectangle, which is painted only where it is seen, as far as it lies within
@@ -94,8 +102,16 @@ class ScriptGame : public Object {
   using SteadyClock = std::chrono::steady_clock;
 
   // Runs one entry in the game's process and serves what it asks for meanwhile, until it is done, or it is ended for
-  // what it did. Nothing when the game was stopped meanwhile.
-  std::optional<ScriptFailure> Enter(Value request, const QString& what, int limitMs, const QString& over = {});
+  // what it did. Nothing when the game was stopped meanwhile. The bytes, if any, follow the request as they are.
+  std::optional<ScriptFailure> Enter(Value request, const QString& what, int limitMs, const QString& over = {},
+                                     const QByteArray& bytes = {});
+  // Serves the running entry until it is done; `over` is what running past its limit is called.
+  std::optional<ScriptFailure> Serve(const QString& what, int limitMs, const QString& over);
+  // Takes the pixels of the picture that the running entry decoded, as the record announces them.
+  std::optional<ScriptFailure> TakePixels(const QString& what, const Value& record, SteadyClock::time_point deadline,
+                                          int answerMs);
+  // Tells again what the game's process holds resident, and what all games hold together, in bytes.
+  std::size_t Resident();
   // Counts what the running entry has taken, before its process is ended.
   void Tally();
   // Ends the game's process: that entry failed for that reason.
@@ -119,6 +135,8 @@ class ScriptGame : public Object {
   // Asks for the pictures that wait, as far as the fetches at once allow.
   void FetchPictures();
   void PlacePicture(int id, const QByteArray& bytes, const QString& address);
+  // Decodes the pictures that have come, each in an entry of its own in the game's process, and shows them.
+  void DecodePictures();
   void Forget(int id);
   int Listen(const QString& type);
   int StartTimer(double delayMs, bool repeats);
@@ -157,6 +175,20 @@ class ScriptGame : public Object {
   std::map<int, QString> waiting_;
   int fetching_ = 0;
   bool isFetching_ = false;
+  // The picture files that have come and wait for their decoding, and the decoding that runs: the pixels it may give
+  // (none while no decoding runs), the address of its file and the picture it gave.
+  struct Come {
+    int id;
+    QByteArray bytes;
+    QString address;
+  };
+  std::deque<Come> come_;
+  bool isDecoding_ = false;
+  std::unique_ptr<Timer> decodeLater_;
+  double decodingRoom_ = 0;
+  QString decodingAddress_;
+  Picture decoded_;
+  std::size_t resident_ = 0;  // what the game's process held resident as its last entry ended
   std::map<int, Subscription> listeners_;
   std::map<int, std::unique_ptr<Timer>> timers_;
   int nextId_ = 1;

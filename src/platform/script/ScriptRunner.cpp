@@ -2,9 +2,13 @@
 
 #include <sys/resource.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <cmath>
 
+#include "platform/display/PictureFiles.h"
 #include "platform/script/Channel.h"
+#include "platform/script/Watchdog.h"
 
 namespace {
 
@@ -22,7 +26,8 @@ constexpr int MOST_FAILURE_TEXT = 40'000;
 ScriptEntry::Limit LimitOf(const Value& request) {
   return {.ms = static_cast<int>(request["ms"].Number()),
           .over = request["over"].Text(),
-          .memoryMiB = static_cast<int>(request["memoryMiB"].Number())};
+          .memoryMiB = static_cast<int>(request["memoryMiB"].Number()),
+          .overMemory = request["overMemory"].Text()};
 }
 
 Value Told(const ScriptFailure& failure) {
@@ -87,6 +92,21 @@ ScriptRunner::ScriptRunner(int fd)
 
 ScriptRunner::~ScriptRunner() = default;
 
+void ScriptRunner::Prepare() {
+  // The decoders of the pictures' formats, which the system loads as they are first asked for.
+  QBuffer jpeg;
+  QImage(1, 1, QImage::Format_RGB32).save(&jpeg, "jpeg");
+  display::DecodeImage(jpeg.data());
+  display::DecodeImage(QByteArray::fromHex("47494638396101000100800000ff00000000002c00000000010001000002024401003b"));
+  // What the engine reads of the system as the language's built-ins are first used: the time zone, the locale.
+  ScriptEntry entry(*engine_, "the start", {.ms = 1000, .over = "ran over 1000 ms", .memoryMiB = 256});
+  ScriptValue result;
+  entry.Evaluate(
+      "[new Date().toString(), new Date(0).toLocaleString(), (1.5).toLocaleString(), 'a'.localeCompare('b'),"
+      " 'İ'.toLocaleLowerCase(), /\\p{L}/u.test('ж'), JSON.stringify({a: [1]})].join()",
+      "start", result);
+}
+
 int ScriptRunner::Serve() {
   // The engine stands: the client may now count the time of its entries.
   if (!channel::Send(fd_, {{"op", "hello"}})) return 0;
@@ -134,6 +154,7 @@ std::optional<ScriptFailure> ScriptRunner::Run(const Value& request) {
     return entry.CallMethod(instance_, "Init",
                             {entry.HostObject(names), entry.FromJson(request["start"]), entry.ReadyFunction()});
   }
+  if (op == "decode") return Decode(request, limit), std::nullopt;
   if (op == "call") {
     const int id = static_cast<int>(request["handler"].Number());
     const auto found = handlers_.find(id);
@@ -146,6 +167,33 @@ std::optional<ScriptFailure> ScriptRunner::Run(const Value& request) {
   }
   lost_ = true;
   return std::nullopt;
+}
+
+void ScriptRunner::Decode(const Value& request, const ScriptEntry::Limit& limit) {
+  // The file follows the request as it is.
+  const double fileSize = request["size"].Number();
+  if (!(fileSize >= 1 && fileSize <= static_cast<double>(channel::MAX_CLIENT_RECORD))) {
+    lost_ = true;
+    return;
+  }
+  QByteArray bytes(static_cast<qsizetype>(fileSize), Qt::Uninitialized);
+  if (channel::ReceiveBytes(fd_, bytes.data(), static_cast<std::size_t>(bytes.size())) != channel::Received::Record) {
+    lost_ = true;
+    return;
+  }
+  // No interrupt reaches a decoder: the process ends at the limit, and the client closes the game for it.
+  watchdog::EndAfter(std::max(limit.ms, 1), TIME_EXIT_CODE);
+  const QImage image =
+      display::DecodeImage(bytes, request["room"].Number()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  watchdog::Disarm();
+  // A picture that is none, or is past its bounds, comes back as nothing.
+  if (image.isNull()) return;
+  const auto size = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
+  if (static_cast<std::size_t>(image.sizeInBytes()) != size ||
+      !channel::Send(fd_, {{"op", "pixels"}, {"width", image.width()}, {"height", image.height()}}) ||
+      !channel::SendBytes(fd_, reinterpret_cast<const char*>(image.constBits()), size)) {
+    lost_ = true;
+  }
 }
 
 Value ScriptRunner::Ask(ScriptEntry* entry, const Value& request) {

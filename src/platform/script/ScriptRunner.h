@@ -8,9 +8,9 @@
 #include "platform/script/ScriptEntry.h"
 
 // The game's side of the channel, in the mini-game's own process: it holds the script engine, the program and its
-// state, and runs what the client asks for, one entry at a time. What the game draws and asks of the host goes to the
-// client as plain records, read to bounded depths and sizes; the client answers what gives the game a value (the host
-// and the random numbers) before the game goes on.
+// state, and runs what the client asks for, one entry at a time, the decoding of the game's pictures among them. What
+// the game draws and asks of the host goes to the client as plain records, read to bounded depths and sizes; the client
+// answers what gives the game a value (the host and the random numbers) before the game goes on.
 class ScriptRunner : private ScriptHost {
  public:
   // The address space of the game's process, in MiB, and the resident memory past which it ends itself while the
@@ -18,6 +18,8 @@ class ScriptRunner : private ScriptHost {
   static constexpr int ADDRESS_SPACE_MIB = 1024;
   // The exit code of a process that ended itself for its memory.
   static constexpr int MEMORY_EXIT_CODE = 86;
+  // The exit code of a process that ended itself at the limit of work that it could not interrupt.
+  static constexpr int TIME_EXIT_CODE = 87;
   // The processor time that one entry may take past what the process has taken before it, in seconds: the system
   // ends the process there, should the client not have ended it first. It lies past the client's longest wait for an
   // answer, so that an entry that does not answer is always ended by the client, for the reason the client names.
@@ -29,6 +31,8 @@ class ScriptRunner : private ScriptHost {
   explicit ScriptRunner(int fd);
   ~ScriptRunner() override;
 
+  // Makes ready what the engine and the decoders read of the system once, before the process gives that up.
+  void Prepare();
   // Serves the client until it goes or sends what this side cannot read; the process's exit code.
   int Serve();
 
@@ -40,6 +44,8 @@ class ScriptRunner : private ScriptHost {
 
   // Runs one entry that the client asked for, and tells it how it went.
   std::optional<ScriptFailure> Run(const Value& request);
+  // Decodes the picture file that the client hands on, at most its room of pixels, and sends back its pixels.
+  void Decode(const Value& request, const ScriptEntry::Limit& limit);
   // Sends a drawing operation, numbered when it makes a node, a timer or a listener; gives the number.
   int Send(ScriptEntry& entry, Value& request, bool makes);
   // Asks the client and waits for its answer; without one the running entry is stopped.

@@ -23,6 +23,9 @@ Cause Interrupted();
 // Ends the program with that exit code should its resident memory pass those bytes while a call is armed, whether the
 // engine has been interrupted or not.
 void EndAbove(std::size_t bytes, int exitCode);
+// Arms it for work of this thread that no interrupt reaches: the program ends with that exit code once the work has
+// taken more processor time than its limit, and, as with a call, should its memory pass the bound of EndAbove.
+void EndAfter(int limitMs, int exitCode);
 void Disarm();
 
 }  // namespace watchdog

@@ -20,7 +20,15 @@
 
 namespace {
 
-Value Rows(int count) {
+ListItems Rows(int count) {
+  ListItems rows;
+  for (int index = 0; index < count; ++index)
+    rows.push_back({Markup::Escaped(QString("row %1.").arg(index)), {{"id", index + 100}}});
+  return rows;
+}
+
+// The same rows as records, as the server's elements come.
+Value RowRecords(int count) {
   Value rows = Value::List();
   for (int index = 0; index < count; ++index)
     rows.Push({{"id", index + 100}, {"value", QString("row %1.").arg(index)}});
@@ -135,7 +143,7 @@ TEST_F(Lists, ADropDownOpensAtItsCurrentRowAndWhereThereIsRoom) {
 
 TEST_F(Lists, ADropDownWidensItsOpenRowsToShowALongOptionWholeAndKeepsThemWithinTheScreen) {
   const QString wide = "an option far longer than the box";
-  const Value items = Value::List({{{"id", 1}, {"value", "short"}}, {{"id", 2}, {"value", wide}}});
+  const ListItems items = {{"short", {{"id", 1}}}, {Markup::Escaped(wide), {{"id", 2}}}};
   // The box ends 10 pixels before the screen's right edge.
   const double right = panel->GlobalToLocal({Stage::Get().ViewWidth(), 0}).x;
   const auto list = panel->Add<cList>({.box = {.x = right - 70, .y = 100, .width = 60}, .items = items});
@@ -165,8 +173,8 @@ TEST_F(Lists, ADropDownKeepsItsWidenedRowsAndTheirScrollBarWithinTheScreenHoweve
   };
   for (const QString& wide : {QString("an option far longer than the box"), endless}) {
     SCOPED_TRACE(wide.left(40).toStdString());
-    Value items = Rows(12);
-    items.Push({{"id", 1}, {"value", wide}});
+    ListItems items = Rows(12);
+    items.push_back({Markup::Escaped(wide), {{"id", 1}}});
     // The box ends 10 pixels before the screen's right edge, and its rows open with a scroll bar.
     const auto list = panel->Add<cList>({.box = {.x = right - 70, .y = 100, .width = 60}, .items = items});
     list->SetValue(12);
@@ -992,7 +1000,7 @@ TEST_F(MobileLists, ListRowsKeepTheirDesktopSizeOnlyWhereTheLargerTextWouldPassT
   };
   // Rows for which the growth makes the long text too long, and not the short one.
   const double room = (widthAt(wide, 12) + widthAt(wide, 12 + cTextF::MOBILE_GROWTH)) / 2;
-  const Value items = Value::List({{{"id", 1}, {"value", wide}}, {{"id", 2}, {"value", narrow}}});
+  const ListItems items = {{Markup::Escaped(wide), {{"id", 1}}}, {Markup::Escaped(narrow), {{"id", 2}}}};
   panel->Add<cScrollArea>({.box = {.width = room + 5 + 16, .height = 100}, .items = items, .textSize = 12});
   panel->Add<cList>({.box = {.y = 300, .width = room + 3}, .items = items, .textSize = 12});
   client.Click(Target::Picture("updown/16"));
@@ -1014,8 +1022,9 @@ TEST_F(Lists, AListRowThatPassesItsRowIsShownSmallerUntilItFitsAndOneThatFitsKee
   // A few pixels short of the long text, and far more than a text at the least size needs.
   const double room = widthAt(wide, 12) + 2 * TextField::GUTTER - 4;
   const QString absurd = wide + wide;
-  const Value items =
-      Value::List({{{"id", 1}, {"value", wide}}, {{"id", 2}, {"value", narrow}}, {{"id", 3}, {"value", absurd}}});
+  const ListItems items = {{Markup::Escaped(wide), {{"id", 1}}},
+                           {Markup::Escaped(narrow), {{"id", 2}}},
+                           {Markup::Escaped(absurd), {{"id", 3}}}};
   const auto area =
       panel->Add<cScrollArea>({.box = {.width = room + 5 + 16, .height = 100}, .items = items, .textSize = 12});
   for (const int row : {0, 1}) client.Click(row == 0 ? wide : narrow);
@@ -1115,7 +1124,7 @@ TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
   const auto grid = panel->Add<cGrid>({.titles = {"Name", "Id"}, .cell = {.height = 20}, .columnsWidth = {120, 60}});
   grid->ShowGrid();
   int made = 0;
-  grid->SetWholeContent(Rows(1000), client.Weak([&made](const Value& row, int) {
+  grid->SetWholeContent(RowRecords(1000), client.Weak([&made](const Value& row, int) {
     ++made;
     return cGrid::Row{ui::CellText(markup::Plain(row["value"])), ui::CellText(markup::Plain(row["id"]))};
   }),
@@ -1133,8 +1142,8 @@ TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
   EXPECT_LT(made, 100);
   // A shorter list drops its bar and gives the column back its width.
   grid->SetWholeContent(
-      Rows(3), client.Weak([](const Value& row, int) { return cGrid::Row{ui::CellText(markup::Plain(row["value"]))}; }),
-      100);
+      RowRecords(3),
+      client.Weak([](const Value& row, int) { return cGrid::Row{ui::CellText(markup::Plain(row["value"]))}; }), 100);
   client.See("row 2.");
   EXPECT_EQ(grid->GetGridCells()[1][0].cell->Width(), 120);
   EXPECT_TRUE(scenario::VisibleOfType<cScrollbar>().empty());
@@ -1143,14 +1152,15 @@ TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
   const auto text = client.Weak([](const Value& row) {
     return Ref<DisplayObject>(New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = markup::Plain(row["value"])}));
   });
-  const auto down = ui::EveryEntry(*panel, Rows(12), {0, 0}, {.pitch = 30, .length = 90}, text);
+  const auto down = ui::EveryEntry(*panel, RowRecords(12), {0, 0}, {.pitch = 30, .length = 90}, text);
   client.See("row 0.");
   client.Wheel("row 0.", -100);
   client.See("row 11.");
   down->Destroy();
 
   // A hundred thousand across, made as the arrows bring them near.
-  const auto across = ui::EveryEntry(*panel, Rows(100'000), {0, 0}, {.pitch = 60, .length = 300, .across = true}, text);
+  const auto across =
+      ui::EveryEntry(*panel, RowRecords(100'000), {0, 0}, {.pitch = 60, .length = 300, .across = true}, text);
   client.See("row 0.");
   client.NotSee("row 5.");
   for (int step = 0; step < 3; ++step) client.Click(Target::Picture("right/16"));

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Door { FRONT = 3, BACK = 7 };
+enum class Entrance { FRONT = 3, BACK = 7 };
 
 struct Owner : Object {
   QStringList heard;
@@ -15,7 +15,7 @@ struct Owner : Object {
 
 struct Registered : ::testing::Test {
   QStringList unheard;
-  Registry<Door> doors{[this](const QString& key) { unheard << key; }};
+  Registry<Entrance> doors{[this](const QString& key) { unheard << key; }};
 };
 
 }  // namespace
@@ -25,14 +25,14 @@ struct Registered : ::testing::Test {
 TEST_F(Registered, AKeyOfItsOwnTypeHasOneOwnerAndTheUnheardAreTold) {
   auto first = New<Owner>();
   const auto second = New<Owner>();
-  doors.Register(Door::FRONT, first->Weak([&first = *first] { first.heard << "front"; }));
-  EXPECT_THROW(doors.Register(Door::FRONT, second->Weak([&second = *second] { second.heard << "front"; })),
+  doors.Register(Entrance::FRONT, first->Weak([&first = *first] { first.heard << "front"; }));
+  EXPECT_THROW(doors.Register(Entrance::FRONT, second->Weak([&second = *second] { second.heard << "front"; })),
                std::logic_error);
-  doors.Run(Door::FRONT);
-  doors.Run(Door::BACK);
+  doors.Run(Entrance::FRONT);
+  doors.Run(Entrance::BACK);
   EXPECT_EQ(first->heard, QStringList{"front"});
   EXPECT_TRUE(second->heard.isEmpty());
   first = nullptr;
-  doors.Run(Door::FRONT);
+  doors.Run(Entrance::FRONT);
   EXPECT_EQ(unheard, QStringList({"7", "3"}));
 }

@@ -649,6 +649,33 @@ TEST_F(Input, AFingerWorksTheMouseAndTwoMakeGestures) {
   EXPECT_EQ(log.Take(), "");
 }
 
+TEST_F(Input, WhereTheMouseTouchesItsLeftButtonIsAFingerAndItsRightStaysTheMouse) {
+  log.Watch(*window, {Event::TOUCH_BEGIN, Event::TOUCH_MOVE, Event::TOUCH_END, Event::TAP, Event::PRESS, Event::RELEASE,
+                      Event::CLICK, Event::RIGHT_CLICK});
+  Modifiers keys;
+  window->On(Event::CLICK, window->Weak([&](Event& event) { keys = event.keys; }));
+
+  stage.SetMouseTouches(true);
+  stage.InputMove({5, 5});
+  stage.InputPress({5, 5});
+  stage.InputMove({8, 6});
+  stage.InputRelease({8, 6});
+  EXPECT_EQ(log.Take(),
+            "window:touchBegin window:press window:touchMove window:touchEnd window:tap window:release "
+            "window:click");
+  stage.InputPress({5, 5}, Stage::Button::Left, {.shift = true});
+  stage.InputRelease({5, 5}, Stage::Button::Left, {.shift = true});
+  EXPECT_TRUE(keys.shift) << "the keys held go with the finger's click";
+  log.Take();
+  stage.InputPress({5, 5}, Stage::Button::Right);
+  stage.InputRelease({5, 5}, Stage::Button::Right);
+  EXPECT_EQ(log.Take(), "window:rightClick");
+
+  stage.SetMouseTouches(false);
+  Click({5, 5});
+  EXPECT_EQ(log.Take(), "window:press window:release window:click");
+}
+
 TEST(Keys, HotKeysAreLatinUnderAnyLayout) {
   const auto both = Qt::ControlModifier | Qt::AltModifier;
   const struct {

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <cerrno>
 
 #include "platform/script/Channel.h"
 
@@ -77,9 +80,10 @@ TEST(Channel, SendingToAnEndThatHasGoneFailsWithoutEndingTheProgram) {
   EXPECT_FALSE(channel::Send(ends.fd[0], {{"op", "ready"}}));
 }
 
-// The game's process is handed its end of the channel and the standard three, and nothing else that the client holds
-// open, even what it holds without closing on exec.
-TEST(Channel, AGamesProcessHoldsNoDescriptorOfTheClientsButItsChannel) {
+// The game's process is handed its end of the channel and the null device as its standard three, and nothing else that
+// the client holds open, even what it holds without closing on exec; once it greets the client it runs under the
+// filter, without new privileges.
+TEST(Channel, AGamesProcessHoldsNoDescriptorOfTheClientsButItsChannelAndRunsUnderTheFilter) {
   int held[2];
   ASSERT_EQ(pipe(held), 0);
   channel::Child child;
@@ -100,11 +104,45 @@ TEST(Channel, AGamesProcessHoldsNoDescriptorOfTheClientsButItsChannel) {
     EXPECT_NE(Link(folder + "/" + fd), pipeName);
   }
   EXPECT_TRUE(Link(folder + "/3").startsWith("socket:"));
+  for (const char* fd : {"/0", "/1", "/2"}) EXPECT_EQ(Link(folder + fd), "/dev/null") << fd;
+  QFile status("/proc/" + QString::number(child.Pid()) + "/status");
+  ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+  const QString told = QString::fromLatin1(status.readAll());
+  EXPECT_TRUE(told.contains(QRegularExpression("\\nSeccomp:\\s+2\\n"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QRegularExpression("\\nNoNewPrivs:\\s+1\\n"))) << told.toStdString();
   EXPECT_GE(child.ProcessorMs(), 0);
   child.End();
   EXPECT_LT(child.ProcessorMs(), 0);
   close(held[0]);
   close(held[1]);
+}
+
+// Under the filter a process opens no file, makes no socket, starts no program or process, traces none and signals
+// none but itself: each such call fails. It may still start a thread.
+TEST(Channel, TheFilterRefusesWhatAGamesProcessMustNotDo) {
+  qputenv("GAME_PEER_JAIL", "1");
+  channel::Child child;
+  const bool started = child.Start("game-peer");
+  qunsetenv("GAME_PEER_JAIL");
+  ASSERT_TRUE(started);
+  Value record;
+  const auto within = [](int seconds) { return std::chrono::steady_clock::now() + std::chrono::seconds(seconds); };
+  ASSERT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(10)), channel::Received::Record);
+  ASSERT_EQ(record["op"].Text(), "hello");
+  ASSERT_TRUE(channel::Send(child.Fd(), {{"op", "try"}}));
+  ASSERT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(10)), channel::Received::Record);
+  const Value calls = record["calls"];
+  const char* refused[] = {"openat", "unlinkat", "truncate", "socket",         "socketpair",      "execve",
+                           "clone",  "ptrace",   "kill",     "io_uring_setup", "process_vm_readv"};
+  for (const char* call : refused) EXPECT_EQ(calls[call].Number(), EPERM) << call;
+  // Where this system's set has the older forms, they are refused as well.
+  for (const char* call : {"open", "creat", "unlink", "fork"}) {
+    if (calls[call].Exists()) EXPECT_EQ(calls[call].Number(), EPERM) << call;
+  }
+  // Refused as unknown, so that threads are made with clone, whose flags the filter sees.
+  EXPECT_EQ(calls["clone3"].Number(), ENOSYS);
+  EXPECT_TRUE(calls["thread"].Truthy());
+  EXPECT_EQ(calls["own signal"].Number(), 0);
 }
 
 // The system holds what an entry may take of the processor, past the client's longest wait for an answer: should no

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImageWriter>
 #include <QThread>
 
 #include "platform/base/Clock.h"
 #include "platform/base/Random.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Event.h"
 #include "platform/script/ScriptGame.h"
 
@@ -684,8 +689,9 @@ TEST_F(Script, AtMostAHundredPicturesAreFetchedAtOnceAndTheOthersWaitTheirTurn) 
   EXPECT_TRUE(failures.empty());
 }
 
-// A picture's decoding is the games' time as well: a game whose timer takes a fifth of the share alone, or next to
-// nothing, goes past it once its big pictures are decoded, one pair after the other.
+// A picture's decoding is the games' time as well, decoded in the game's process: a game whose timer takes a fifth of
+// the share alone, or next to nothing, goes past it once its big pictures are decoded, one pair after the other, in
+// the decoding or in the call that comes once the share is spent.
 TEST_F(Script, DecodingAGamesPicturesCountsToTheGamesShare) {
   for (const int spinMs : {10, 0}) {
     SCOPED_TRACE(spinMs);
@@ -710,8 +716,177 @@ TEST_F(Script, DecodingAGamesPicturesCountsToTheGamesShare) {
       EXPECT_TRUE(refusals.isEmpty());
       Clock::Advance(10);
     }
-    ExpectStopped("a timer", "went past the games' share of 500 ms in 1000 ms");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].kind, ScriptFailure::Kind::Interrupted);
+    EXPECT_TRUE(failures[0].entry == "a timer" || failures[0].entry == "the decoding of a picture")
+        << failures[0].entry.toStdString();
+    EXPECT_EQ(failures[0].text, "went past the games' share of 500 ms in 1000 ms");
     pictures.clear();
+  }
+}
+
+// A GIF whose one frame is far larger than its screen, and a progressive JPEG whose last scan comes again and again.
+QByteArray GifBomb() {
+  // The frame's pixels, all of one colour, as its codes would give them; the table is cleared whenever it is full.
+  QByteArray codes;
+  quint32 pending = 0;
+  int pendingBits = 0;
+  const auto put = [&](int code, int width) {
+    pending |= static_cast<quint32>(code) << pendingBits;
+    for (pendingBits += width; pendingBits >= 8; pendingBits -= 8, pending >>= 8) codes += static_cast<char>(pending);
+  };
+  const int side = 20'000;
+  int width = 3;
+  for (qint64 left = qint64{side} * side; left > 0;) {
+    put(4, width);
+    width = 3;
+    put(0, width);
+    --left;
+    for (int code = 6; code < 4096 && left > 0; ++code) {
+      put(code, width);
+      left -= code - 4;
+      if (code + 1 == 1 << width && width < 12) ++width;
+    }
+  }
+  put(5, width);
+  if (pendingBits > 0) codes += static_cast<char>(pending);
+  QByteArray file = QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13) + QByteArray(6, '\0');
+  const auto little = [](int value) {
+    return QByteArray(1, static_cast<char>(value & 0xFF)) + static_cast<char>(value >> 8);
+  };
+  file += ',' + little(0) + little(0) + little(side) + little(side) + '\0' + '\x02';
+  for (qsizetype at = 0; at < codes.size(); at += 255) {
+    const QByteArray block = codes.mid(at, 255);
+    file += static_cast<char>(block.size()) + block;
+  }
+  return file + '\0' + ';';
+}
+
+QByteArray JpegBomb() {
+  QImage image(2800, 2800, QImage::Format_RGB32);
+  image.fill(0x808080);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setProgressiveScanWrite(true);
+  EXPECT_TRUE(writer.write(image));
+  const QByteArray file = buffer.data();
+  const qsizetype lastScan = file.lastIndexOf("\xFF\xDA"), end = file.lastIndexOf("\xFF\xD9");
+  return file.left(end) + file.mid(lastScan, end - lastScan).repeated(1'500) + file.mid(end);
+}
+
+// The processor time of this thread, in milliseconds.
+double ThreadMs() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
+// A game's pictures are decoded in its process, under its limits and the games' share: a picture that the client
+// hands on costs the client's own thread less than a frame, a large one and a bomb alike, and a bomb is refused or
+// closes the game.
+TEST_F(Script, AGamesPictureIsDecodedInItsProcessAndABombIsRefusedOrClosesTheGame) {
+  constexpr double FRAME_MS = 16;
+  const QString drawsFive = R"(
+    function Game() {}
+    Game.prototype.Init = function () { for (var i = 0; i < 5; ++i) screen.picture(0, 0, 'p' + i); };
+    exports.Game = Game;)";
+  {
+    const auto game = Started(drawsFive);
+    ASSERT_EQ(pictures.size(), 5u);
+    QBuffer jpeg;
+    Picture(300, 200, 0xFF336699).Image().save(&jpeg, "jpeg");
+    const QByteArray files[] = {
+        Picture(1400, 1400, 0xFF336699).EncodePng(), jpeg.data(),
+        QByteArray::fromHex("47494638396101000100800000ff00000000002c00000000010001000002024401003b")};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const double began = ThreadMs();
+      pictures[i].second(files[i], "http://server/" + pictures[i].first);
+      EXPECT_LT(ThreadMs() - began, FRAME_MS);
+      const auto* holder = dynamic_cast<Container*>(game->Surface()->ChildAt(i).Get());
+      ASSERT_EQ(holder->ChildCount(), 1);
+      const auto* shown = dynamic_cast<Bitmap*>(holder->ChildAt(0).Get());
+      ASSERT_TRUE(shown);
+      EXPECT_EQ(shown->GetPicture().Width(), i == 0 ? 1400 : i == 1 ? 300 : 1);
+      EXPECT_EQ(shown->GetPicture().Pixel(0, 0) & 0xFFF0F0F0, (i == 2 ? 0xFFFF0000u : 0xFF336699u) & 0xFFF0F0F0);
+    }
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
+    EXPECT_TRUE(failures.empty());
+    pictures.clear();
+  }
+  for (const auto& [name, bomb] : {std::pair("gif", GifBomb()), std::pair("jpeg", JpegBomb())}) {
+    SCOPED_TRACE(name);
+    failures.clear();
+    refusals.clear();
+    const auto game = Started(drawsFive);
+    ASSERT_EQ(pictures.size(), 5u);
+    for (const auto& [path, deliver] : std::exchange(pictures, {})) {
+      const double began = ThreadMs();
+      deliver(bomb, "http://server/" + path);
+      EXPECT_LT(ThreadMs() - began, FRAME_MS);
+    }
+    if (refusals.size() == 5) {
+      EXPECT_TRUE(failures.empty());
+      EXPECT_FALSE(game->IsStopped());
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << refusals.join('\n').toStdString();
+    EXPECT_EQ(failures[0].kind, ScriptFailure::Kind::Interrupted);
+    EXPECT_EQ(failures[0].entry, "the decoding of a picture");
+    // A machine too busy to give the game's process the processor for its limit has the client's wait end it.
+    EXPECT_TRUE(failures[0].text == "ran over 500 ms" || failures[0].text.startsWith("went past the games' share") ||
+                failures[0].text.startsWith("did not answer within"))
+        << failures[0].text.toStdString();
+    EXPECT_TRUE(game->IsStopped());
+  }
+}
+
+// What the games' processes hold resident together, in MiB: this program's children.
+double ChildrenMiB() {
+  double mib = 0;
+  for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile children("/proc/self/task/" + task + "/children");
+    if (!children.open(QIODevice::ReadOnly)) continue;
+    for (const QByteArray& pid : children.readAll().split(' ')) {
+      QFile statm("/proc/" + pid.trimmed() + "/statm");
+      if (pid.trimmed().isEmpty() || !statm.open(QIODevice::ReadOnly)) continue;
+      mib += statm.readAll().split(' ').value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    }
+  }
+  return mib;
+}
+
+// Games that each keep 600 MiB, in steps within their own limits, hold no more than their bound together: the game
+// whose step takes them past it is closed, and the others go on, so that one of them keeps its 600 MiB.
+TEST_F(Script, AllGamesTogetherHoldNoMoreThanTheirBound) {
+  std::vector<Ref<ScriptGame>> games;
+  for (int i = 0; i < ScriptGame::MAX_GAMES; ++i) {
+    games.push_back(Started(R"(
+      function Game() {}
+      Game.prototype.Init = function (host) {
+        var held = [];
+        var step = screen.every(1000, function () {
+          held.push(String.fromCharCode(65 + held.length).repeat(16 * 1024 * 1024));
+          if (held.length < 19) return;
+          screen.cancel(step);
+          host.Log('held');
+        });
+      };
+      exports.Game = Game;)"));
+  }
+  double mostMiB = 0;
+  // A step a second, well within the games' share of time.
+  for (int round = 0; round < 25; ++round) {
+    Clock::Advance(1000);
+    mostMiB = std::max(mostMiB, ChildrenMiB());
+  }
+  EXPECT_LE(mostMiB, ScriptGame::GAMES_MEMORY_MIB);
+  EXPECT_GE(calls.Size(), 1);
+  EXPECT_EQ(std::ssize(failures) + calls.Size(), ScriptGame::MAX_GAMES);
+  for (const ScriptFailure& failure : failures) {
+    EXPECT_EQ(failure.entry, "a timer");
+    EXPECT_EQ(failure.text, "went past the 1024 MiB of memory that all games may hold together");
   }
 }
 

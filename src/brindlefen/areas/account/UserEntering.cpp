@@ -9,6 +9,7 @@
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/Doors.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ void ShowNews(cMain& main, const Value& news) {
   }
 
   // A news item's body is markup of the server's, with its links and pictures.
-  const auto body =
-      ui::Label(*panel, Markup::FromServer(news["t"].Text().remove('\r').remove('\\')), {5, BAR_HEIGHT}, WIDTH - 10);
+  const auto body = ui::Label(*panel, Markup::FromServer(Door::LOGIN_NEWS, news["t"].Text().remove('\r').remove('\\')),
+                              {5, BAR_HEIGHT}, WIDTH - 10);
   const auto ok = ui::OkButton(*panel, {}, {0, body->Bottom() + 5});
   ui::CenterX(*ok, WIDTH);
   const auto window = ui::Framed(panel, {50, 50}, {.isModalFull = true});

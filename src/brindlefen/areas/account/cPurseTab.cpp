@@ -55,20 +55,20 @@ cPurseTab::cPurseTab(cMain& main, const Value& params)
   ClipTo(WIDTH, HEIGHT);
 }
 
-Value cPurseTab::HeroEntries() const {
+ListItems cPurseTab::HeroEntries() const {
   // The hero of `hid` goes to the front; should several have it, each later one goes before the earlier. The two
   // parts are gathered apart and joined once, so that no entry is moved for each hero.
-  std::vector<Value> first, rest;
+  ListItems first, rest;
   const bool isAnyFirst = params_["hid"].Int() > 0;
   for (const Value& hero : params_["heroes"]) {
-    const Value entry{{"id", hero["hid"]}, {"value", markup::Plain(hero["hname"])}, {"hname", hero["hname"]}};
-    (isAnyFirst && hero["hid"] == params_["hid"] ? first : rest).push_back(entry);
+    ListItem entry{markup::Plain(hero["hname"]), {{"id", hero["hid"]}, {"hname", hero["hname"]}}};
+    (isAnyFirst && hero["hid"] == params_["hid"] ? first : rest).push_back(std::move(entry));
   }
-  const Value entries = Value::ListOf(std::views::reverse(first));
-  for (const Value& entry : rest) entries.Push(entry);
-  if (entries.IsEmpty()) {
-    const QString none = _(this, "Список пуст");
-    entries.Push({{"id", NO_HERO}, {"value", none}, {"hname", none}});
+  ListItems entries(std::make_move_iterator(first.rbegin()), std::make_move_iterator(first.rend()));
+  entries.insert(entries.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+  if (entries.empty()) {
+    const Markup none = _(this, "Список пуст");
+    entries.push_back({none, {{"id", NO_HERO}, {"hname", none.Html()}}});
   }
   return entries;
 }
@@ -79,8 +79,9 @@ Value cPurseTab::HeroName() const { return heroes_->GetParams()["hname"]; }
 
 void cPurseTab::AddHeroStrip(double y) {
   const auto label = ui::Label(*this, _(this, "Выберите героя:"), {15, y + 3});
-  const Value entries = HeroEntries();
-  heroes_ = Add<cList>({.items = entries, .numItems = entries.Size()});
+  ListItems entries = HeroEntries();
+  const int count = static_cast<int>(entries.size());
+  heroes_ = Add<cList>({.items = std::move(entries), .numItems = count});
   ui::PlaceRightOf(*heroes_, *label, 5);
   heroes_->On(cList::CHANGE_VALUE, Weak([this] {
                 if (HeroId() == NO_HERO) {
@@ -253,15 +254,15 @@ void cPurseTab::FillItems(cControlBase& form) {
 }
 
 void cPurseTab::FillBuildings(cControlBase& form) {
-  const Value lines = Value::List();
-  for (const Value& building : params_["b"]) lines.Push({{"id", building["tid"]}, {"price", building["a_price"]}});
-  const bool isAvailable = !lines.IsEmpty();
-  if (!isAvailable) lines.Push({{"id", -1}, {"value", _(this, "Не доступно")}});
+  ListItems lines;
+  for (const Value& building : params_["b"])
+    lines.push_back({.data = {{"id", building["tid"]}, {"price", building["a_price"]}}});
+  const bool isAvailable = !lines.empty();
+  if (!isAvailable) lines.push_back({_(this, "Не доступно"), {{"id", -1}}});
 
   const auto label = ui::Mini(form, _(this, "Выберите здание"));
   // A line's text is written only when it comes into sight.
-  const auto text = [this, isAvailable](const Value& line) -> Markup {
-    if (!isAvailable) return Markup::Escaped(line["value"].Text());
+  const auto text = [this](const Value& line) -> Markup {
     return NameOf("building", line["id"]) + " -" + _(this, " %0 монет", {line["price"]});
   };
   const auto list = form.Add<cScrollArea>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pControls/ListItem.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -29,7 +30,7 @@ class cPurseTab : public cControlBase {
   };
 
   void AddHeroStrip(double y);
-  Value HeroEntries() const;
+  ListItems HeroEntries() const;
 
   // Each fills the block's form, which lies below its texts.
   void AddBlock(const char* title, const Markup& info, Callback<cControlBase&> fillForm = {});

@@ -110,10 +110,6 @@ void cUser::CommandSetNote(const QString& text) { SendCommand(COMMAND_SET_NOTE, 
 
 void cUser::CommandCash(const Value& hid) { SendCommand(COMMAND_CASH, {{"hid", hid}}); }
 
-void cUser::CommandRunDemo(const Value& data) {
-  SendCommand(COMMAND_RUN_DEMO, {{"s", data["s"]}, {"air", main_.IsAIR()}, {"mobile", main_.IsOnMobile()}});
-}
-
 void cUser::SetSocialIdentity(const Value& user, const QString& referrer) {
   socialUser_ = user;
   socialReferrer_ = referrer;
@@ -133,8 +129,6 @@ void cUser::SendSigned(const QString& method, const Value& data) {
   params.Set("social", identity);
   SendCommand(method, params);
 }
-
-void cUser::CommandSocialNetworkInvite() { SendCommand(COMMAND_SN_INVITE, {{"social", SocialIdentity()}}); }
 
 void cUser::ActionSNExchanged(const Value& params) {
   if (!SocialIdentity().Exists()) return;  // outside a page there is no network to tell

@@ -46,13 +46,6 @@ class cUser : public cModuleBase, public cHero::Account, public cMenu::Session, 
   static constexpr auto COMMAND_NEW_PASSWORD = "NewPassword", COMMAND_GET_AUTH_TAB = "GetAuthTab";
   static constexpr auto COMMAND_GET_SET_AUTH_DATA = "SetAuthData", COMMAND_CANCEL_AUTO_ACCOUNT = "CancelAutoAccount";
   static constexpr auto COMMAND_RESTORE_AUTO_ACCOUNT = "RestoreAutoAccount", COMMAND_OPTIONS = "Options";
-  static constexpr auto COMMAND_SN_INVITE = "SNInvite", COMMAND_CURRENCY_TO_MONEY = "SNCurrencyToMoney";
-  static constexpr auto COMMAND_GET_SOCIAL_NETWORK_ACCOUNT = "GetSNAccount";
-  static constexpr auto COMMAND_SET_SOCIAL_NETWORK_ACCOUNT = "SetSNAccount";
-  static constexpr auto COMMAND_GET_SOCIAL_NETWORK_PAY_LIST = "SNPayList";
-  static constexpr auto COMMAND_CHANGE_SN_ACCOUNT1 = "SNChangeAccount1";
-  static constexpr auto COMMAND_CHANGE_SN_ACCOUNT2 = "SNChangeAccount2";
-  static constexpr auto COMMAND_CHANGE_SN_ACCOUNT3 = "SNChangeAccount3", COMMAND_RUN_DEMO = "RunDemo";
 
   static constexpr int SOCIAL_TYPE_WHITE = 0, SOCIAL_TYPE_BLACK = 1, SOCIAL_TYPE_MODERATOR = 2, SOCIAL_TYPE_MUTED = 3;
 
@@ -167,18 +160,10 @@ class cUser : public cModuleBase, public cHero::Account, public cMenu::Session, 
   void CommandRestoreAutoAccount() { SendCommand(COMMAND_RESTORE_AUTO_ACCOUNT); }
   void CommandOptions(const Value& data) { SendCommand(COMMAND_OPTIONS, data); }
 
-  // Social networks. Outside their pages only the invitation is sent.
-  void CommandSocialNetworkInvite();
-  void CommandCurrencyToMoney(const Value& data) { SendSigned(COMMAND_CURRENCY_TO_MONEY, data); }
-  void CommandGetSNAccount() { SendSigned(COMMAND_GET_SOCIAL_NETWORK_ACCOUNT); }
-  void CommandSetSNAccount(const Value& data) { SendSigned(COMMAND_SET_SOCIAL_NETWORK_ACCOUNT, data); }
-  void CommandSNPayList() { SendSigned(COMMAND_GET_SOCIAL_NETWORK_PAY_LIST); }
-  void SNChangeAccount1(const Value& data) { SendSigned(COMMAND_CHANGE_SN_ACCOUNT1, data); }
-  void SNChangeAccount2(const Value& data) { SendSigned(COMMAND_CHANGE_SN_ACCOUNT2, data); }
-  void SNChangeAccount3(const Value& data) { SendSigned(COMMAND_CHANGE_SN_ACCOUNT3, data); }
-
-  // Reports the demo battle's stage `s`: 0 started, 1 closed by its button, 2 closed from the result window.
-  void CommandRunDemo(const Value& data);
+  // The social network's page that the client runs in: absent outside one. The social area's commands carry it,
+  // and are sent only inside a page, but for the invitation.
+  Value SocialIdentity() const;
+  void SendSigned(const QString& method, const Value& data = {});
 
   void ActionAuth(const Value& params);
   void DrawLoginForm();
@@ -215,9 +200,6 @@ class cUser : public cModuleBase, public cHero::Account, public cMenu::Session, 
   void CommandGetOnline() { SendCommand(COMMAND_GET_ONLINE); }
   // Adds what every login and registration says about this client.
   Value WithClientData(const Value& params) const;
-  // Absent outside a social network's page.
-  Value SocialIdentity() const;
-  void SendSigned(const QString& method, const Value& data = {});
 
   void ActionSid(const Value& params);
   void ActionAs(const Value& params);

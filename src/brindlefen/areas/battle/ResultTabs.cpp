@@ -17,6 +17,7 @@
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
+#include "brindlefen/pWire/Doors.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 
@@ -154,7 +155,7 @@ Ref<cControlBase> MakeSmallHeroIcon(cMain& main, const Participant& participant)
 Markup LevelText(cMain& main, const QString& file) {
   static const QRegularExpression heroMarker("@@.*?@@");
   return Markup::FromServer(
-      help::ReadContent(file).split(heroMarker).join(EscapeHtml(main.Module<cHero>().GetHeroName())));
+      Door::LEVEL_PAGE, help::ReadContent(file).split(heroMarker).join(EscapeHtml(main.Module<cHero>().GetHeroName())));
 }
 
 void FollowLevelLink(cMain& main, const QString& target) {
@@ -221,7 +222,8 @@ class LazyIconLines : public cControlBase {
                                    AddChild(MakeIconLine(main_, statistic_, *entries_, line * statistic_.inLine),
                                             lefts_[line], line * LinePitch());
                                  }),
-                                 .pitch = LinePitch()});
+                                 .pitch = LinePitch(),
+                                 .gap = INDENT});
   }
 
  private:

@@ -58,6 +58,11 @@ cBattle::cBattle(cMain& main, const QString& moduleId) : cBattleTargeting(main, 
 
 cBattle::~cBattle() = default;
 
+void cBattle::CommandRunDemo(const Value& data) {
+  main_.Module<cUser>().SendCommand(COMMAND_RUN_DEMO,
+                                    {{"s", data["s"]}, {"air", main_.IsAIR()}, {"mobile", main_.IsOnMobile()}});
+}
+
 bool cBattle::GetBattleStatus() const { return main_.Module<cUser>().IsBattleRunning(); }
 
 void cBattle::SetBattleStatus(bool value) { main_.Module<cUser>().SetBattleRunning(value); }
@@ -270,7 +275,7 @@ void cBattle::SetHeroAgain() {
 }
 
 void cBattle::CloseDemo(int stage) {
-  main_.Module<cUser>().CommandRunDemo({{"s", stage}});
+  CommandRunDemo({{"s", stage}});
   if (demo_) demo_->Close();
 }
 

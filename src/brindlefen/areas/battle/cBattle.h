@@ -21,6 +21,10 @@ class cBattle : public cBattleTargeting, public cUser::BattleScreen {
   ~cBattle() override;
 
   void EnumerateActions() override;
+  // Reports the demo battle's stage `s` on the account's module: 0 started, 1 closed by its button, 2 closed from the
+  // result window.
+  static constexpr auto COMMAND_RUN_DEMO = "RunDemo";
+  void CommandRunDemo(const Value& data);
   bool HandleError(int code, const Value& details) override;
 
   // True while a battle of the server runs.

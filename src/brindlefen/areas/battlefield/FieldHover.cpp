@@ -140,7 +140,8 @@ cFieldInput::Cursor cFieldInput::HoverStack(const FieldPointer& pointer, const R
   if (!pointer.keys.shift && targets.IsUnitCanCast(Current(), *stack) != 0 && !IsLocked() && HasTurn()) {
     return {cCursor::TYPE_BF_CAST};
   }
-  const int type = Current().OnHoverUnit(pointer, *stack);
+  // The cursor and the forecast offer only what a click there sends.
+  const int type = OfferAgainst(pointer, stack);
   if (type != cCursor::TYPE_BF_DENIED || IsRingOffering()) ShowForecast(*stack, pointer.stage);
   return {type};
 }

@@ -113,10 +113,17 @@ void cFieldInput::CursorClickHandler(const Event& event) {
     LogRecord(QString("Параметры юнита #%1:").arg(pointed.stack->GetId()), pointed.stack->GetRecord());
   }
   if (!pointed.bodies.empty() && IsCurrentMine()) field_.RemoveUnitsOutline();
-  Perform(Judge(pointer, pointed), pointer, pointed);
+  Perform(Judge(pointer, pointed, IsLocked()), pointer, pointed);
 }
 
-Action cFieldInput::Judge(const FieldPointer& pointer, const Pointed& pointed) const {
+int cFieldInput::OfferAgainst(const FieldPointer& pointer, const Ref<cNormalUnit>& stack) const {
+  const int type = Current().OnHoverUnit(pointer, *stack);
+  if (type == cCursor::TYPE_BF_DENIED || stack->GetTeam() == Current().GetTeam()) return type;
+  // The lock only delays the click, and shows itself in the cursor meanwhile.
+  return Judge(pointer, {.stack = stack, .isOnGrid = true}, false) == Action::Act ? type : cCursor::TYPE_BF_DENIED;
+}
+
+Action cFieldInput::Judge(const FieldPointer& pointer, const Pointed& pointed, bool isLocked) const {
   cFieldRecords& records = Records();
   cFieldTargets& targets = Targets();
   const cNormalUnit& current = Current();
@@ -129,7 +136,7 @@ Action cFieldInput::Judge(const FieldPointer& pointer, const Pointed& pointed) c
       .isStackMine = IsCurrentMine(),
       .hasTurn = HasTurn(),
       .canCast = cast != 0,
-      .isLocked = IsLocked(),
+      .isLocked = isLocked,
       .isSpellChosen = targets.IsHeroGoingCast(),
       .isAltArmed = pointer.altAbility,
   };
@@ -236,7 +243,7 @@ void cFieldInput::OfferAttacks(hex::Cell cell) {
     const FieldPointer pointer{.point = field_.GetCellCoords(cell) + button.clickOffset,
                                .cell = cell,
                                .keys = {.shift = main_.mobileShiftKey()}};
-    if (Current().OnHoverUnit(pointer, *stack) != type) continue;
+    if (OfferAgainst(pointer, stack) != type) continue;
     ring_->SetAttackedCursorVisible(type, true);
     button.target = stack;
   }

@@ -91,7 +91,9 @@ class cFieldInput : public Object {
   void ShowForecast(const cUnit& target, Point stage);
   void DropForecast();
 
-  click::Action Judge(const FieldPointer& pointer, const Pointed& pointed) const;
+  click::Action Judge(const FieldPointer& pointer, const Pointed& pointed, bool isLocked) const;
+  // The current stack's hover code against the stack, where a click there would send what it offers; else denied.
+  int OfferAgainst(const FieldPointer& pointer, const Ref<cNormalUnit>& stack) const;
   void Perform(click::Action action, const FieldPointer& pointer, const Pointed& pointed);
   void LogRecord(const QString& title, const Value& record) const;
 

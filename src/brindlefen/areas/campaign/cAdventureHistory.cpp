@@ -55,16 +55,14 @@ cAdventureHistory::cAdventureHistory(cMain& main, const Value& params)
 }
 
 Ref<cList> cAdventureHistory::MakeAdventureTypesList() {
-  const Value entries = Value::List({{{"id", 0}, {"value", _(this, "Все приключения")}}});
-  for (const Value& id : main_.Module<cTavern>().GetAdventureTypes()) entries.Push({{"id", id}});
-  // A type's name is looked up when its row is shown; the one row with a value of its own is the client's.
-  const auto text = Unowned([](const Value& entry) -> Markup {
-    return entry.Has("value") ? Markup::Own(entry["value"].Text()) : __("adventure::name::" + entry["id"].Text());
-  });
+  ListItems entries = {{_(this, "Все приключения"), {{"id", 0}}}};
+  for (const Value& id : main_.Module<cTavern>().GetAdventureTypes()) entries.push_back({.data = {{"id", id}}});
+  // A type's name is looked up when its row is shown.
+  const auto text = Unowned([](const Value& entry) -> Markup { return __("adventure::name::" + entry["id"].Text()); });
   const auto list = Add<cList>({.box = {.width = FILTER_WIDTH},
                                 .items = entries,
                                 .TextOf = text,
-                                .numItems = std::max(1, entries.Size()),
+                                .numItems = std::max(1, static_cast<int>(entries.size())),
                                 .textSize = 10});
   list->On(cList::CHANGE_VALUE, Weak([this] { Ask(adventureHistoryPager_->GetPageNumber()); }));
   return list;

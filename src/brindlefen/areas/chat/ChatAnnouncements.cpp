@@ -11,6 +11,7 @@
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cGameOptions.h"
+#include "brindlefen/pWire/Doors.h"
 #include "platform/base/Numbers.h"
 
 namespace chat {
@@ -214,7 +215,9 @@ struct Wording {
 constexpr Wording WORDINGS[] = {
     // The message is the game's own markup, with links; a link may lead only into the game.
     {ANNOUNCE_TYPE_MESSAGE, CYAN, "%1",
-     [](const Value& p) -> Fillings { return {Markup::FromServer(WithGuardedLinks(p["msg"].Text()))}; }},
+     [](const Value& p) -> Fillings {
+       return {Markup::FromServer(Door::SERVER_MESSAGE, WithGuardedLinks(p["msg"].Text()))};
+     }},
     {ANNOUNCE_TYPE_GARNISON, RED, "Гарнизон фракции %1 %2 атакован героем: <b><a href='event:%3'>%4</a></b>", Garrison},
     {ANNOUNCE_TYPE_MATCH_START, BLUE, "Стартовал %1. Банк: %2. Участники: %3<br>Тотализатор принимает ставки", Match},
     {ANNOUNCE_TYPE_MATCH_FINISH, BLUE, "Закончился %1. Победители: %2",

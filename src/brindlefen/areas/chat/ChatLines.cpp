@@ -9,6 +9,7 @@
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/Doors.h"
 #include "platform/base/Html.h"
 #include "platform/system/HostSystem.h"
 
@@ -65,7 +66,7 @@ Markup Body(const Value& message, int type, int channel, const QString& ownName)
       return PrivateSpeech(message, ownName);
     case cChat::MESSAGE_TYPE_SYSTEM:
       // A system message is the game's own markup, with links; a link may lead only into the game.
-      return Colored(CYAN, ParseLinks(Markup::FromServer(WithGuardedLinks(TextOfMessage(message)))));
+      return Colored(CYAN, ParseLinks(Markup::FromServer(Door::SYSTEM_LINE, WithGuardedLinks(TextOfMessage(message)))));
     case cChat::MESSAGE_TYPE_ITEMS:
       return Listed(_<cChat>(message["t"] == 1 ? "Герой получает" : "У героя изымается") + ": ", message["i"],
                     DescribeItem);

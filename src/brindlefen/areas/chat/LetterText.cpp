@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pWire/Doors.h"
 #include "platform/text/TextField.h"
 
 namespace letter {
@@ -46,7 +47,7 @@ QString SafeMarkup(const QString& body) {
 QString Quote(const QString& body) {
   const auto scratch = New<TextField>();
   // A letter's body is markup by the game, of which only its formatting and its links into the game are kept.
-  scratch->SetHtml(Markup::FromServer(SafeMarkup(body)));
+  scratch->SetHtml(Markup::FromServer(Door::LETTER, SafeMarkup(body)));
   return "> " + scratch->Text().replace(u'\r', "\r> ") + "\r\r";
 }
 

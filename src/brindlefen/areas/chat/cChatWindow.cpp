@@ -56,10 +56,11 @@ void cChatWindow::MakeTargetRow(double width) {
                 input_->HoldFocus();
               }));
 
-  Value items;
-  for (const auto& [channel, name] : WRITABLE_CHANNELS) items.Push({{"id", channel}, {"value", _(this, name)}});
-  channels_ = Add<cList>(
-      {.box = {.x = listLeft, .width = listWidth}, .items = items, .numItems = items.Size(), .textSize = 11});
+  ListItems items;
+  for (const auto& [channel, name] : WRITABLE_CHANNELS) items.push_back({_(this, name), {{"id", channel}}});
+  const int count = static_cast<int>(items.size());
+  channels_ =
+      Add<cList>({.box = {.x = listLeft, .width = listWidth}, .items = items, .numItems = count, .textSize = 11});
   ui::Tooltip(main_, *channels_, {.text = _(this, "Канал")});
   channels_->On(cList::CHANGE_VALUE, Weak([this] {
                   channels_->Dispatch(Event::LEAVE);

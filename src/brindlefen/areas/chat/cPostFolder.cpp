@@ -10,6 +10,7 @@
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/Doors.h"
 #include "platform/base/Html.h"
 
 namespace {
@@ -130,7 +131,7 @@ void cPostFolder::ShowCount() {
 
 void cPostFolder::ShowLetter(int folder, const Value& letter) {
   // A letter's body is markup by the game: its formatting and its links into the game act, every other tag is text.
-  view_->SetHtml(Markup::FromServer(letter::SafeMarkup(letter::WithCatalogueTexts(letter["b"].Text()))));
+  view_->SetHtml(Markup::FromServer(Door::LETTER, letter::SafeMarkup(letter::WithCatalogueTexts(letter["b"].Text()))));
   view_->SetScrollLine(1);
 
   buttons_->DiscardChildren();

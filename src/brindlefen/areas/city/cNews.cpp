@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/Panels.h"
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pWire/Doors.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 
@@ -62,7 +63,9 @@ Ref<cControlBase> cNews::MakeCard(const Value& newsItem) const {
   const QString body = newsItem["t"].Text().remove(u'\r').remove(u'\\');
   if (body.isEmpty()) return card;
   // A news item's body is markup of the server's, with its links and pictures.
-  card->SetHeight(ui::Mini(*card, Markup::FromServer(body), {INDENT, HEADER_HEIGHT}, width - 2 * INDENT)->Bottom() +
-                  INDENT);
+  card->SetHeight(
+      ui::Mini(*card, Markup::FromServer(Door::CITY_NEWS, body), {INDENT, HEADER_HEIGHT}, width - 2 * INDENT)
+          ->Bottom() +
+      INDENT);
   return card;
 }

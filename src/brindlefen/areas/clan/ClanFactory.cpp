@@ -109,8 +109,8 @@ Ref<cControlBase> MakeWorkshop(cClan& clan, const Value& data, const Value& work
   price->SetText(workshop["price"].Text());
   price->SetAllowedCharacters("0-9\\-");
   ui::Label(*panel, _<cClan>("Мощность") + ":", {x + 110, top + 72});
-  Value powers = Value::List();
-  for (int power = 1; power <= 5; ++power) powers.Push({{"id", power}, {"value", power}});
+  ListItems powers;
+  for (int power = 1; power <= 5; ++power) powers.push_back({markup::Plain(power), {{"id", power}}});
   const auto power = panel->Add<cList>({.box = {.x = x + 180, .y = top + 70, .width = 40},
                                         .items = powers,
                                         .numItems = 5,

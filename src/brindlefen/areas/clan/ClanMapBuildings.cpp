@@ -198,8 +198,11 @@ void ShowTeleports(cClan& clan, const Value& params) {
       return markup::Plain(hero["hname"]) + ". " +
              LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"]));
     });
-    const auto chooser = list.Add<cScrollArea>(
-        {.box = {.x = 20, .y = y, .width = 400}, .items = lists[1], .TextOf = heroLine, .textSize = 12, .lines = 5});
+    const auto chooser = list.Add<cScrollArea>({.box = {.x = 20, .y = y, .width = 400},
+                                                .items = ItemsOf(lists[1]),
+                                                .TextOf = heroLine,
+                                                .textSize = 12,
+                                                .lines = 5});
     const Markup heroPrice = cGameData::MakeItemsString(prices["hero"], ",<br>");
     ui::TextButton(list, _<cClan>("Переместиться"), 120, clan.Weak([&clan, chooser = chooser.Get(), heroPrice, page] {
       if (!chooser->GetCurrentItem()) {

@@ -175,9 +175,9 @@ void ShowMemberOptions(cClan& clan, const Value& member, WeakRef<cControlBase>& 
 
   if (isLeader && !isViewer) {
     const double top = row("Роль в клане");
-    Value roles = Value::List();
+    ListItems roles;
     for (int role = cClan::CLAN_ROLE_ID_MEMBER; role <= cClan::CLAN_ROLE_ID_SUB_RULER; ++role) {
-      roles.Push({{"id", role}, {"value", __("clanrole::name::" + QString::number(role))}});
+      roles.push_back({__("clanrole::name::" + QString::number(role)), {{"id", role}}});
     }
     const auto list = contents->Add<cList>(
         {.box = {.x = 150, .y = top, .width = 160}, .items = roles, .numItems = 5, .id = member["role"].Int()});

@@ -167,11 +167,11 @@ void cClanStoreTab::MakeMembers(const Value& members, double top) {
   ui::Label(*this, _(this, "Персональные ячейки членов клана"), {0, top});
   memberCellPlace_ = Add<cControlBase>({.y = top + 22, .width = CELL, .height = CELL});
   ShowMemberCell();
-  Value lines = Value::List();
+  ListItems lines;
   int index = 0;
   for (const Value& member : members) {
-    lines.Push({{"id", index++},
-                {"value", markup::Plain(member["hname"]) + (member["id"].Exists() ? Markup(" *") : Markup())}});
+    lines.push_back(
+        {markup::Plain(member["hname"]) + (member["id"].Exists() ? Markup(" *") : Markup()), {{"id", index++}}});
   }
   const int shown = std::min(members.Size(), 5);
   const auto list = Add<cScrollArea>(

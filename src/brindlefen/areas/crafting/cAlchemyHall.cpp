@@ -88,7 +88,7 @@ void cAlchemyHall::MakeReplaceSection(cControlBase& section) {
   // The rules name the heading by its text of the client's own.
   const auto state = ui::Centered(section, cTextF::TEXT_TYPE_SIMPLE, _(this, Markup::Own(heading)), 22, RIGHT_WIDTH);
   boosts_ = section.Add<cScrollArea>({.box = {.y = state->Bottom() + 4, .width = RIGHT_WIDTH - 20},
-                                      .items = BoostRows(),
+                                      .items = ItemsOf(BoostRows()),
                                       .TextOf = [](const Value& row) { return BoostText(row); },
                                       .lines = BOOST_LINES});
 

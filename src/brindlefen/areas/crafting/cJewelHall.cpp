@@ -83,11 +83,11 @@ void cJewelHall::MakeCreation(cControlBase& column) {
   y = ui::Mini(column, chance, {0, y})->Bottom() + ROW_GAP;
 
   const auto label = ui::Label(column, _(this, "Создать камень"), {0, y});
-  Value rows = Value::List();
+  ListItems rows;
   // At least one row; and no absurd number of them, which would only stall the hall.
   const int highest = std::clamp(craftInfo["max_level"].Int(), 1, MOST_LEVELS);
   for (int level = 1; level <= highest; ++level)
-    rows.Push({{"id", level}, {"value", LevelPhrase({}, markup::Plain(level))}});
+    rows.push_back({LevelPhrase({}, markup::Plain(level)), {{"id", level}}});
   levels_ = column.Add<cList>({.box = {.width = 70}, .items = rows, .numItems = 10, .textSize = 12, .id = highest - 1});
   ui::PlaceRightOf(*levels_, *label, 8);
   levels_->On(cList::CHANGE_VALUE, Weak([this] { FollowLevel(); }));

@@ -31,7 +31,7 @@ void cDemo::Start() {
   // The battle module shows one battle at a time, and a real one must not be lost to this.
   if (main_.Module<cBattle>().GetBattleStatus()) return;
   TakeScreen();
-  main_.Module<cUser>().CommandRunDemo({{"s", battle::DEMO_STARTED}});
+  main_.Module<cBattle>().CommandRunDemo({{"s", battle::DEMO_STARTED}});
 
   const QString root = main_.GetServerRoot();
   LoadText(root + "locales/" + cLocalizer::GetLocale() + "/demo_tips.xml", Keep([this, root](const QString& tips) {

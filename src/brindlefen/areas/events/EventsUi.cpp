@@ -134,9 +134,9 @@ Ref<cControlBase> HeroCell(cMain& main, const Value& hero) {
 
 Filters ChosenGlow() { return {GlowFilter{.color = 0xFFFF00, .alpha = 1, .blurX = 2, .blurY = 2}}; }
 
-Value HeroTypeItems(const QString& anyLabel) {
-  Value items = Value::List({{{"id", 0}, {"value", anyLabel}}});
-  for (int type = 1; type <= HERO_TYPES; ++type) items.Push({{"id", type}, {"value", NameOf("hero", type)}});
+ListItems HeroTypeItems(const Markup& anyLabel) {
+  ListItems items = {{anyLabel, {{"id", 0}}}};
+  for (int type = 1; type <= HERO_TYPES; ++type) items.push_back({NameOf("hero", type), {{"id", type}}});
   return items;
 }
 

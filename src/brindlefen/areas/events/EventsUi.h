@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pControls/ListItem.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "platform/base/Value.h"
@@ -46,7 +47,7 @@ Ref<cControlBase> HeroCell(cMain& main, const Value& hero);
 Filters ChosenGlow();
 
 // A drop-down of "Любой" and the hero types 1 to 18.
-Value HeroTypeItems(const QString& anyLabel);
+ListItems HeroTypeItems(const Markup& anyLabel);
 
 // The choice between the bet games' two currencies, gold and the second one, shown at once.
 Ref<cCheckBoxGroup> BetTypeChoice(cControlBase& parent, const Value& checked, const Markup& title, Callback<> onChange);

@@ -122,6 +122,8 @@ void cApps::ActionPlay(const Value& params) {
   const Value app = params["app"];
   const QString id = apps::FullId(app["id"]);
   if (IsAppExecute(id)) return;
+  // A new play is a new session.
+  closedSessions_.erase(id);
 
   const double width = Size(app["w"], MAX_WIDTH), height = Size(app["h"], MAX_HEIGHT);
   const auto container = New<cControlBase>(main_, {.x = std::round((cMain::WINDOW_WIDTH - width) / 2),
@@ -326,7 +328,8 @@ void cApps::Close(const QString& id, bool closeSession, const Value& report) {
 }
 
 void cApps::CloseSession(const QString& id, const Value& report) {
-  if (!report.Exists()) return;
+  // A session is closed once: later reports of the same play send nothing.
+  if (!report.Exists() || !closedSessions_.insert(id).second) return;
   SendCommand("Close", {{"id", apps::NumberOf(id)}, {"s", report["s"]}, {"sid", report["sid"]}, {"l", report["l"]}});
 }
 

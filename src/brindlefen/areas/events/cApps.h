@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "brindlefen/pWire/cModuleBase.h"
 #include "platform/base/Value.h"
@@ -74,7 +75,8 @@ class cApps : public cModuleBase {
   std::map<QString, WeakRef<cWindow>> winnersContainers_;
   WeakRef<cControlBase> appsContainer_;
   WeakRef<cControlBase> interactionList_;
-  int starts_ = 0;  // tells a late download from the start that asked for it
+  std::set<QString> closedSessions_;  // the full ids whose session has been reported since their last play
+  int starts_ = 0;                    // tells a late download from the start that asked for it
 
   friend class cAppTop;
 };

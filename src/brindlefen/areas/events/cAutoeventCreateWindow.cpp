@@ -48,8 +48,8 @@ cAutoeventCreateWindow::cAutoeventCreateWindow(cMain& main, const Value& params)
       MARGIN;
 
   const auto typeLabel = ui::Label(*body, _(this, "Показатель") + ":", {0, y});
-  Value types = Value::List();
-  for (const Value& type : info["t"]) types.Push({{"id", type["tid"]}, {"value", TypeText(type)}, {"type", type}});
+  ListItems types;
+  for (const Value& type : info["t"]) types.push_back({TypeText(type), {{"id", type["tid"]}, {"type", type}}});
   types_ = body->Add<cList>({.box = {.x = typeLabel->Right() + MARGIN, .y = y, .width = 380}, .items = types});
   y += ROW;
   const auto levelsLabel = ui::Label(*body, _(this, "Уровни героев для участия") + ":", {0, y});
@@ -114,19 +114,19 @@ Markup cAutoeventCreateWindow::TypeText(const Value& type) const {
 }
 
 Ref<cList> cAutoeventCreateWindow::MakeThingsGroupList(cMain& main, bool all, const Value& current) {
-  std::vector<std::pair<QString, int>> named;
+  std::vector<std::pair<Markup, int>> named;
   for (int group = 1; group <= GROUPS; ++group) {
     if (std::ranges::find(UNNAMED_GROUPS, group) != std::end(UNNAMED_GROUPS)) continue;
-    const QString name = NameOf("itemtype", group);
-    if (!name.startsWith("itemtype::name::")) named.emplace_back(name, group);
+    const Markup name = NameOf("itemtype", group);
+    if (!name.Html().startsWith("itemtype::name::")) named.emplace_back(name, group);
   }
-  StableSort(named, [](const auto& a, const auto& b) { return a.first < b.first; });
-  Value items = Value::List();
-  if (all) items.Push({{"id", ALL_GROUPS}, {"value", _<cHong>("Все предметы")}});
-  for (const auto& [name, group] : named) items.Push({{"id", group}, {"value", name}});
+  StableSort(named, [](const auto& a, const auto& b) { return a.first.Html() < b.first.Html(); });
+  ListItems items;
+  if (all) items.push_back({_<cHong>("Все предметы"), {{"id", ALL_GROUPS}}});
+  for (const auto& [name, group] : named) items.push_back({name, {{"id", group}}});
   int index = 0;
-  for (int i = 1; i < items.Size(); ++i) {
-    if (items[i]["id"] == current) index = i;
+  for (int i = 1; i < std::ssize(items); ++i) {
+    if (items[i].data["id"] == current) index = i;
   }
   return New<cList>(main, {.box = {.width = 150}, .items = items, .id = index});
 }

@@ -105,8 +105,8 @@ Ref<cControlBase> cGamesManager::MakeMainContainer(const Value& params, const cC
   main_tabs_ = {};
 
   const auto label = ui::Label(*body, _(this, "Игра") + ":", {MARGIN, MARGIN});
-  Value types = Value::List();
-  for (const Value& type : params["l"]) types.Push({{"id", type["tid"]}, {"value", NameOf("game", type["tid"])}});
+  ListItems types;
+  for (const Value& type : params["l"]) types.push_back({NameOf("game", type["tid"]), {{"id", type["tid"]}}});
   const auto list = body->Add<cList>({.box = {.x = label->Right() + MARGIN, .y = MARGIN, .width = 250},
                                       .items = types,
                                       .numItems = 4,

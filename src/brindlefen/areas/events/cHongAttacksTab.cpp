@@ -52,8 +52,8 @@ cHongAttacksTab::cHongAttacksTab(cMain& main, const Value& params)
 
   const double y = intro->Bottom() + MARGIN;
   const auto kindLabel = ui::Label(*this, _(this, "Вид нападений"), {MARGIN, y});
-  Value kinds = Value::List({{{"id", 0}, {"value", _(this, "Любой")}}});
-  for (const Value& kind : params["stypes"]) kinds.Push({{"id", kind}, {"value", NameOf("eventsubtype", kind)}});
+  ListItems kinds = {{_(this, "Любой"), {{"id", 0}}}};
+  for (const Value& kind : params["stypes"]) kinds.push_back({NameOf("eventsubtype", kind), {{"id", kind}}});
   attackEventSType_ = Add<cList>(
       {.box = {.x = kindLabel->Right() + MARGIN, .y = y, .width = LIST_WIDTH}, .items = kinds, .textSize = 12});
   const auto typeLabel = ui::Label(*this, _(this, "Тип героя"), {attackEventSType_->Right() + 2 * MARGIN, y});
@@ -121,8 +121,8 @@ Ref<cControlBase> cHongAttacksTab::MakeAttacksLeaders(const Value& data) {
 
   const auto board = New<cControlBase>(main_, {.width = PANEL_WIDTH - 10, .height = INNER_HEIGHT - 10});
   const auto periodLabel = ui::Label(*board, _(this, "Период") + ":", {MARGIN, MARGIN});
-  Value months = Value::List();
-  for (int month = 0; month < 12; ++month) months.Push({{"id", month}, {"value", _(this, MONTHS[month])}});
+  ListItems months;
+  for (int month = 0; month < 12; ++month) months.push_back({_(this, MONTHS[month]), {{"id", month}}});
   const auto month = board->Add<cList>({.box = {.x = periodLabel->Right() + MARGIN, .y = MARGIN, .width = 110},
                                         .items = months,
                                         .numItems = 12,
@@ -133,16 +133,16 @@ Ref<cControlBase> cHongAttacksTab::MakeAttacksLeaders(const Value& data) {
               attackLeadersMonth_ = month->GetId().toInt() + 1;
               AskLeaders();
             }));
-  Value years = Value::List();
+  ListItems years;
   int yearIndex = 0;
   // The present year is always there, even on a clock that stands before the first year of the records.
   for (int year = today.year(); year >= std::min(today.year(), FIRST_YEAR); --year) {
-    if (year == attackLeadersYear_) yearIndex = years.Size();
-    years.Push({{"id", year}, {"value", QString::number(year)}});
+    if (year == attackLeadersYear_) yearIndex = static_cast<int>(years.size());
+    years.push_back({markup::Plain(year), {{"id", year}}});
   }
   const auto year = board->Add<cList>({.box = {.x = month->Right() + MARGIN, .y = MARGIN, .width = 70},
                                        .items = years,
-                                       .numItems = std::min(years.Size(), 8),
+                                       .numItems = std::min(static_cast<int>(years.size()), 8),
                                        .textSize = 12,
                                        .id = yearIndex});
   year->On(cList::CHANGE_VALUE, Weak([this, year = WeakRef<cList>(year)] {

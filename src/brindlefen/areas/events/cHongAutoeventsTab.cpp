@@ -141,8 +141,8 @@ void cHongAutoeventsTab::ShowInfo(const Value& info) {
   infoBody_ = body;
 
   const auto indicatorLabel = ui::Label(*body, _(this, "Показатель"), {MARGIN, MARGIN});
-  Value indicators = Value::List();
-  for (const Value& type : info["types"]) indicators.Push({{"id", type}, {"value", NameOf("autoeventtype", type)}});
+  ListItems indicators;
+  for (const Value& type : info["types"]) indicators.push_back({NameOf("autoeventtype", type), {{"id", type}}});
   indicator_ = body->Add<cList>({.box = {.x = 100, .y = MARGIN, .width = 200}, .items = indicators, .textSize = 12});
   const auto typeLabel = ui::Label(*body, _(this, "Тип героя"), {MARGIN, indicator_->Bottom() + MARGIN});
   heroType_ = body->Add<cList>({.box = {.x = 100, .y = typeLabel->Y(), .width = 200},

@@ -10,6 +10,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
+#include "brindlefen/pWire/Doors.h"
 #include "platform/base/Html.h"
 #include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
@@ -19,8 +20,11 @@ namespace {
 constexpr double MARGIN = 5, LIST_HEIGHT = 100, AREA_WIDTH = 720, HEAD_WIDTH = 590;
 constexpr int AREA_BORDER = 11, ANSWER_BORDER = 9;
 
+// The administration's hero id is the number 0; any other value, a text or none, is a hero's, whose title is text.
+bool IsByAdministration(const Value& vote) { return vote["hid"].IsNumber() && vote["hid"].Number() == 0; }
+
 Markup OrganiserText(const Value& vote) {
-  return vote["hid"].Number() == 0 ? _<cHong>("Администрация") : events::HeroLink(vote["hname"].Text());
+  return IsByAdministration(vote) ? _<cHong>("Администрация") : events::HeroLink(vote["hname"].Text());
 }
 
 }  // namespace
@@ -49,13 +53,13 @@ cHongVotesTab::cHongVotesTab(cMain& main, const Value& params)
   onlyOpened_->SetX(onlyByAdmin_->X() - MARGIN - onlyOpened_->Width());
   if (!params.Exists()) return;
 
-  Value rows = Value::List();
+  ListItems rows;
   for (const Value& row : params["l"]) {
-    const bool byAdmin = row["hid"].Number() == 0;
+    const bool byAdmin = IsByAdministration(row);
     // A hero's title is the hero's own words; the administration's is the server's markup, which may hold links.
-    const Markup title = byAdmin ? Markup::FromServer(row["t"].Text()) : EscapeHtml(row["t"].Text());
-    rows.Push(
-        {{"id", row["vid"]}, {"value", byAdmin ? title : "[ " + EscapeHtml(row["hname"].Text()) + " ] " + title}});
+    const Markup title =
+        byAdmin ? Markup::FromServer(Door::ADMIN_VOTE_TITLE, row["t"].Text()) : EscapeHtml(row["t"].Text());
+    rows.push_back({byAdmin ? title : "[ " + EscapeHtml(row["hname"].Text()) + " ] " + title, {{"id", row["vid"]}}});
   }
   const double listTop = std::max(intro->Bottom(), create->Bottom()) + 15;
   const auto listArea = events::Area(*this, {MARGIN, listTop, AREA_WIDTH, LIST_HEIGHT}, AREA_BORDER);
@@ -96,12 +100,13 @@ void cHongVotesTab::ShowVote(const Value& params) {
   const auto variants = std::make_shared<const std::vector<Value>>(params["vars"].Items());
   for (const Value& answer : *variants) vote_answers_.push_back({.n = answer["n"]});
 
-  const auto question = events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_TITLE,
-                                                   // A vote's question is the server's markup, which may hold links.
-                                                   .text = Markup::FromServer(events::CleanText(vote_["b"].Text())),
-                                                   .width = width,
-                                                   .color = events::GOLD,
-                                                   .align = Align::Center});
+  const auto question =
+      events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_TITLE,
+                                 // A vote's question is the server's markup, which may hold links.
+                                 .text = Markup::FromServer(Door::VOTE_QUESTION, events::CleanText(vote_["b"].Text())),
+                                 .width = width,
+                                 .color = events::GOLD,
+                                 .align = Align::Center});
   const Markup kind = vote_["is_open"] == "t" ? _(this, "Публичное голосование") : _(this, "Тайное голосование");
   const auto organiser =
       events::LinkedText(*info, {.type = cTextF::TEXT_TYPE_SIMPLE,
@@ -164,14 +169,15 @@ void cHongVotesTab::ShowVote(const Value& params) {
 Ref<cControlBase> cHongVotesTab::MakeVoteVariant(const Value& vote, const Value& answer, const MarkupList& voters,
                                                  double width) const {
   const auto panel = New<cControlBase>(main_, {.width = width, .border = ANSWER_BORDER});
-  const auto line = events::LinkedText(
-      *panel, {.type = cTextF::TEXT_TYPE_SIMPLE,
-               // A vote's answers are the server's markup, which may hold links.
-               .text = markup::Plain(answer["n"]) + ". " + Markup::FromServer(events::CleanText(answer["t"].Text())),
-               .x = MARGIN,
-               .y = MARGIN,
-               .width = width - 60,
-               .align = Align::Left});
+  const auto line =
+      events::LinkedText(*panel, {.type = cTextF::TEXT_TYPE_SIMPLE,
+                                  // A vote's answers are the server's markup, which may hold links.
+                                  .text = markup::Plain(answer["n"]) + ". " +
+                                          Markup::FromServer(Door::VOTE_ANSWER, events::CleanText(answer["t"].Text())),
+                                  .x = MARGIN,
+                                  .y = MARGIN,
+                                  .width = width - 60,
+                                  .align = Align::Left});
   const double total = vote["votes"].Number();
   Markup count = _(this, "Всего голосов: %0", {Markup::Escaped(Grouped(answer["votes"]))});
   if (total > 0)
@@ -231,10 +237,11 @@ markup::ListBlock cHongVotesTab::OpenVotesBlock(const Value& list) {
   const int count = static_cast<int>(votes.size());
   return {_<cHong>("Открытые голосования в Гонге"), count, Unowned([votes = std::move(votes)](int index) {
             const Value& vote = votes[static_cast<std::size_t>(index)];
-            const bool byAdmin = vote["hid"].Number() == 0;
+            const bool byAdmin = IsByAdministration(vote);
             // A hero's title is the hero's own words; the administration's is the server's markup, which may hold
             // links.
-            const Markup title = byAdmin ? Markup::FromServer(vote["t"].Text()) : EscapeHtml(vote["t"].Text());
+            const Markup title =
+                byAdmin ? Markup::FromServer(Door::ADMIN_VOTE_TITLE, vote["t"].Text()) : EscapeHtml(vote["t"].Text());
             return markup::Plain(index + 1) + ". " + title + ". " + _<cHong>("Организатор") + ": " +
                    (byAdmin ? _<cHong>("Администрация") : EscapeHtml(vote["hname"].Text())) + ". <br>";
           })};

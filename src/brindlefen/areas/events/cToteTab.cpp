@@ -16,6 +16,7 @@
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
+#include "brindlefen/pWire/Doors.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Html.h"
 #include "platform/base/LooseIndex.h"
@@ -95,12 +96,12 @@ cToteTab::cToteTab(cMain& main, cTote& tote, const Value& params)
   const double listTop = switchBox->Bottom() + MARGIN;
   pane_ = events::Area(*this, {LEFT_WIDTH + MARGIN + 10, paneTop, PANE_WIDTH, PANE_HEIGHT}, PANE_BORDER);
   const auto left = events::Area(*this, {MARGIN, listTop, LEFT_WIDTH, pane_->Bottom() - listTop}, PANE_BORDER);
-  Value rows = Value::List();
+  ListItems rows;
   for (const Value& event : params["l"]) {
     const Markup title =
         current ? markup::Plain(event["t"])
                 : markup::Plain(event["t"]) + " (" + Markup::Escaped(cTimer::GetFullTime(event["d"].Number())) + ")";
-    rows.Push({{"id", event["tid"]}, {"value", title}});
+    rows.push_back({title, {{"id", event["tid"]}}});
   }
   cScrollArea::Options list = {
       .box = {.x = MARGIN, .y = MARGIN, .width = LEFT_WIDTH - 2 * MARGIN, .height = left->Height() - 2 * MARGIN},
@@ -140,7 +141,7 @@ void cToteTab::ShowEvent(const Value& params) {
       events::LinkedText(*view,
                          {.type = cTextF::TEXT_TYPE_TITLE,
                           // A tote's question is the server's markup: it carries the links of its kind.
-                          .text = Markup::FromServer(events::CleanText(event["q"].Text())),
+                          .text = Markup::FromServer(Door::TOTE_QUESTION, events::CleanText(event["q"].Text())),
                           .width = width,
                           .align = Align::Center},
                          true);
@@ -171,7 +172,8 @@ void cToteTab::ShowEvent(const Value& params) {
 Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, double width) {
   const auto box = New<cControlBase>(main_, {.width = width, .height = ANSWER_HEIGHT});
   // A tote's answers are the server's markup: they carry the links of their kind.
-  const Markup text = markup::Plain(answer["n"]) + ". " + Markup::FromServer(events::CleanText(answer["t"].Text()));
+  const Markup text =
+      markup::Plain(answer["n"]) + ". " + Markup::FromServer(Door::TOTE_ANSWER, events::CleanText(answer["t"].Text()));
   const auto line = AnswerLine(*box, text, width - 100);
   line->ElideWithinHeight(ANSWER_TEXT_HEIGHT);
   line->SetClip(Rect(0, 0, width - 100, ANSWER_TEXT_HEIGHT));
@@ -185,12 +187,12 @@ Ref<cControlBase> cToteTab::MakeAnswer(const Value& event, const Value& answer, 
                         .align = Align::Left});
   sums->SetY(ANSWER_HEIGHT - MARGIN - sums->Height());
 
-  Value amounts = Value::List();
+  ListItems amounts;
   int index = 0;
-  for (const Value& amount : tote_.bets_gold_) amounts.Push({{"id", index++}, {"value", Grouped(amount)}});
+  for (const Value& amount : tote_.bets_gold_) amounts.push_back({Markup::Escaped(Grouped(amount)), {{"id", index++}}});
   const auto amount = box->Add<cList>({.box = {.y = 10, .width = AMOUNT_WIDTH},
                                        .items = amounts,
-                                       .numItems = std::max(1, amounts.Size()),
+                                       .numItems = std::max(1, static_cast<int>(amounts.size())),
                                        .textSize = 10});
   // The list's arrow stands beside its field: the whole ends within the box, clear of the answers' scroll bar.
   amount->SetX(Round(width - MARGIN - amount->Width()));
@@ -230,7 +232,7 @@ void cToteTab::ShowPastEvent(const Value& params) {
       events::LinkedText(*view,
                          {.type = cTextF::TEXT_TYPE_SIMPLE,
                           // A tote's question is the server's markup: it carries the links of its kind.
-                          .text = Markup::FromServer(events::CleanText(event["q"].Text())),
+                          .text = Markup::FromServer(Door::TOTE_QUESTION, events::CleanText(event["q"].Text())),
                           .width = width,
                           .color = events::GOLD,
                           .align = Align::Center},
@@ -285,7 +287,8 @@ Ref<cControlBase> cToteTab::MakePastAnswer(const Value& event, const Value& answ
   const auto box = New<cControlBase>(main_, {.width = width, .border = PAST_BORDER});
   const bool isRight = answer["n"] == event["rn"];
   // A tote's answers are the server's markup: they carry the links of their kind.
-  const Markup text = markup::Plain(answer["n"]) + ". " + Markup::FromServer(events::CleanText(answer["t"].Text()));
+  const Markup text =
+      markup::Plain(answer["n"]) + ". " + Markup::FromServer(Door::TOTE_ANSWER, events::CleanText(answer["t"].Text()));
   const auto line = AnswerLine(*box, text, width - 70, isRight ? events::GOLD : 0xFFFFFF);
   const int state = event["s"].Int();
   if (main_.Module<cHero>().GetHeroChatRole() == cHero::ROLE_ADMINISTRATOR && state != cTote::TOTE_STATE_CALCULATE &&

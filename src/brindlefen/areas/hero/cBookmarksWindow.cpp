@@ -31,21 +31,25 @@ Markup PlaceText(const Value& record) {
 
 }  // namespace
 
+// A record's row: the question mark that shows its place on the minimap, the place and the note.
+Markup cBookmarksWindow::TeleportLine(const Value& record) {
+  Markup line;
+  if (record["mid"].Number() > 0) {
+    const Markup target = EventLink::Target("minimap", {{"m", record["mid"]}, {"x", record["x"]}, {"y", record["y"]}});
+    line = markup::Link(target, markup::Colored(markup::GOLDENROD, "?")) + "&nbsp;&nbsp;";
+  }
+  line += PlaceText(record);
+  if (const QString note = record["note"].Text(); !note.isEmpty()) line += " | " + markup::Plain(note);
+  return line;
+}
+
 std::vector<Value> cBookmarksWindow::SaveTeleports(const Value& records) {
   std::vector<Value> entries;
   for (const Value& record : records) {
     const Markup place = PlaceText(record);
     const QString note = record["note"].Text();
-    Markup line;
-    if (record["mid"].Number() > 0) {
-      const Markup target =
-          EventLink::Target("minimap", {{"m", record["mid"]}, {"x", record["x"]}, {"y", record["y"]}});
-      line = markup::Link(target, markup::Colored(markup::GOLDENROD, "?")) + "&nbsp;&nbsp;";
-    }
-    line += place;
-    if (!note.isEmpty()) line += " | " + markup::Plain(note);
     entries.push_back({{"id", record["bid"]},
-                       {"value", line},
+                       {"c", record["c"]},
                        {"text", place},
                        {"note", note},
                        {"rid", record["rid"]},
@@ -66,9 +70,9 @@ cBookmarksWindow::cBookmarksWindow(cMain& main, const Value& params)
   ui::Title(*this, _(this, "Выберите запись для перемещения"), {GAP, GAP});
   teleports_ = SaveTeleports(params["p"]);
 
-  const Value orders = Value::List({{{"id", 1}, {"value", _(this, "По примечанию")}},
-                                    {{"id", 2}, {"value", _(this, "По координатам")}},
-                                    {{"id", 3}, {"value", _(this, "По региону")}}});
+  const ListItems orders = {{_(this, "По примечанию"), {{"id", 1}}},
+                            {_(this, "По координатам"), {{"id", 2}}},
+                            {_(this, "По региону"), {{"id", 3}}}};
   const int stored = std::clamp(cGameOptions::GetOption("hero", "compas_sort").Int(1), 1, 3);
   const auto sortList = Add<cList>({.box = {.width = 160}, .items = orders, .numItems = 3, .id = stored - 1});
   sortList->MoveTo(WIDTH - 3 * GAP - 160, GAP);
@@ -100,7 +104,8 @@ void cBookmarksWindow::SortTeleports(int order) { hero::SortBookmarks(teleports_
 void cBookmarksWindow::MakeTelepotsList() {
   if (list_) list_->Destroy();
   list_ = Add<cScrollArea>({.box = {.x = Round((WIDTH - LIST_WIDTH) / 2), .y = 45, .width = LIST_WIDTH},
-                            .items = Value::ListOf(teleports_),
+                            .items = ItemsOf(Value::ListOf(teleports_)),
+                            .TextOf = TeleportLine,
                             .textSize = 12,
                             .lines = LINES,
                             .OnClick = Weak([this](Event& event) { main_.Module<cHero>().LinkHandler(event.text); })});

@@ -14,8 +14,10 @@ class cBookmarksWindow : public cControlBase {
 
   cBookmarksWindow(cMain& main, const Value& params);
 
-  // The entries of the records, in the server's order: id, the line shown, the place, the note and the names.
+  // The entries of the records, in the server's order: id, the place, the note and the names.
   static std::vector<Value> SaveTeleports(const Value& records);
+  // An entry's row: its place on the minimap, the place and the note.
+  static Markup TeleportLine(const Value& entry);
 
  private:
   void SortTeleports(int order = 1);

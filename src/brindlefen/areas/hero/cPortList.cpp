@@ -12,7 +12,7 @@ namespace {
 
 constexpr double WIDTH = 400, HEIGHT = 330, LIST_WIDTH = 350, BUTTON = 120, GAP = 10;
 
-QString HeroLine(const Value& hero) {
+Markup HeroLine(const Value& hero) {
   const Markup minimap = EventLink::Target("minimap", {{"m", hero["mid"]}, {"x", hero["x"]}, {"y", hero["y"]}});
   const Markup line = " " + markup::Plain(hero["hname"]) + " " +
                       LevelPhrase(NameOf("hero", hero["thid"]), markup::Plain(hero["hlevel"])) + " [ " +
@@ -30,8 +30,8 @@ cPortList::cPortList(cMain& main, const Value& params, bool isPartyList)
   ClipTo(WIDTH, HEIGHT);
   const auto title =
       ui::CenteredInert(*this, cTextF::TEXT_TYPE_TITLE, _(this, "Выберите героя для перемещения"), GAP, WIDTH);
-  const Value lines = Value::List();
-  for (const Value& hero : params["h"]) lines.Push({{"id", hero["hid"]}, {"value", HeroLine(hero)}});
+  ListItems lines;
+  for (const Value& hero : params["h"]) lines.push_back({HeroLine(hero), {{"id", hero["hid"]}}});
   list_ =
       Add<cScrollArea>({.box = {.x = Round((WIDTH - LIST_WIDTH) / 2), .y = title->Bottom() + GAP, .width = LIST_WIDTH},
                         .items = lines,

@@ -26,9 +26,9 @@ cQuestsTab::cQuestsTab(cMain& main, const Value& quests) : cControlBase(main, {.
 }
 
 void cQuestsTab::AddList(cTabPanel& tabs, const Markup& name, const Value& quests, int state) {
-  Value lines = Value::List();
+  ListItems lines;
   for (const Value& quest : quests) {
-    if (quest["state"] == state) lines.Push({{"id", quest["qid"]}, {"value", NameOf("quest", quest["qid"])}});
+    if (quest["state"] == state) lines.push_back({NameOf("quest", quest["qid"]), {{"id", quest["qid"]}}});
   }
   const auto list = New<cScrollArea>(main_, {.box = {.width = 245, .height = HEIGHT - 52}, .items = lines});
   lists_.emplace_back(list);

@@ -62,12 +62,12 @@ cRebornWindow::cRebornWindow(cMain& main, const Value& params)
   const double listX = WIDTH - LIST_WIDTH;
   ui::Label(*contents_, _(this, "Выберите тип героя"), {listX, top});
   const Value own = params["hero"]["thid"];
-  const Value lines = Value::List();
+  ListItems lines;
   Value first;
   for (const Value& type : params["h"]) {
     if (type["thid"] == own) continue;
     if (!first.Exists()) first = type;
-    lines.Push({{"id", type["thid"]}, {"value", NameOf("hero", type["thid"])}, {"type", type}});
+    lines.push_back({NameOf("hero", type["thid"]), {{"id", type["thid"]}, {"type", type}}});
   }
   const auto list = contents_->Add<cScrollArea>({.box = {.x = listX, .y = top + 20, .width = LIST_WIDTH - 20},
                                                  .items = lines,

@@ -51,14 +51,14 @@ cRecordBook::cRecordBook(cMain& main, const Value& params)
 
   // Each type's group name is looked up, and its link made, once; a record's line is written only when it comes
   // into sight.
-  const Value types = Value::List({{{"id", 0}, {"value", _(this, "Все")}}});
+  ListItems types = {{_(this, "Все"), {{"id", 0}}}};
   for (const Value& record : params["l"]) {
     const QString type = record["tid"].Text();
     if (!groupLinks_.contains(type)) {
       const auto descriptors = main.GetData()->GetObjectData({{"ID", record["tid"]}});
       const Markup name =
           NameOf("object", descriptors.empty() ? record["tid"] : descriptors.front().Attribute("GROUP"));
-      types.Push({{"id", record["tid"]}, {"value", name}});
+      types.push_back({name, {{"id", record["tid"]}}});
       groupLinks_.insert(type, markup::Link(EventLink::Target("object", {{"id", record["tid"]}}), name));
     }
     records_.push_back(record);

@@ -70,8 +70,10 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
                      .spell = spell});
   }
   if (lines_ > 0) ui::HoldLength(*area, WIDTH, (lines_ - 1) * ROW + SPELL_SIZE);
-  shown_ = std::make_unique<LazyList>(
-      *area, LazyList::Options{.count = lines_, .makeRow = Weak([this](int line) { MakeLine(line); }), .pitch = ROW});
+  shown_ = std::make_unique<LazyList>(*area, LazyList::Options{.count = lines_,
+                                                               .makeRow = Weak([this](int line) { MakeLine(line); }),
+                                                               .pitch = ROW,
+                                                               .gap = ROW - SPELL_SIZE});
   contents->AddChild(area, 0, top);
   const auto bar = ui::Scroll(*contents, area, AREA_HEIGHT);
   const double y = top + AREA_HEIGHT + GAP;

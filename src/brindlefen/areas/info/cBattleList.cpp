@@ -106,9 +106,9 @@ void cBattleList::PlaceGrid() {
 }
 
 void cBattleList::AddFilterRow(int presentYear) {
-  const Value months = Value::List(), years = Value::List();
-  for (const char* month : MONTHS) months.Push({{"id", months.Size() + 1}, {"value", _(this, month)}});
-  for (int year = presentYear; year >= FIRST_YEAR; --year) years.Push({{"id", year}, {"value", year}});
+  ListItems months, years;
+  for (const char* month : MONTHS) months.push_back({_(this, month), {{"id", std::ssize(months) + 1}}});
+  for (int year = presentYear; year >= FIRST_YEAR; --year) years.push_back({markup::Plain(year), {{"id", year}}});
 
   const auto row = Add<cControlBase>({.y = FILTER_TOP});
   ui::Label(*row, _(this, "Битвы за:"), {0, 3});
@@ -127,10 +127,10 @@ void cBattleList::AddFilterRow(int presentYear) {
   ui::CenterX(*row, options_.gridWidth);
 }
 
-void cBattleList::AddPeriodList(cControlBase& row, const Value& items, double width, int shownRows, int& period) {
+void cBattleList::AddPeriodList(cControlBase& row, const ListItems& items, double width, int shownRows, int& period) {
   int current = 0;
-  for (int index = 0; index < items.Size(); ++index) {
-    if (items[index]["id"] == period) current = index;
+  for (int index = 0; index < std::ssize(items); ++index) {
+    if (items[index].data["id"] == period) current = index;
   }
   const auto list = row.Add<cList>(
       {.box = {.x = row.Width() + 10, .y = 3, .width = width}, .items = items, .numItems = shownRows, .id = current});

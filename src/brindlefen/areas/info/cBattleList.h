@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/areas/hero/cBattlePages.h"
+#include "brindlefen/pControls/ListItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "platform/base/Value.h"
 
@@ -29,7 +30,7 @@ class cBattleList : public cBattlePages {
 
  private:
   void AddFilterRow(int presentYear);
-  void AddPeriodList(cControlBase& row, const Value& items, double width, int shownRows, int& period);
+  void AddPeriodList(cControlBase& row, const ListItems& items, double width, int shownRows, int& period);
   bool IsInPager() const;
   void PlaceGrid();
   void ShowRows();

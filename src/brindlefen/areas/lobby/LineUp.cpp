@@ -20,7 +20,11 @@ Ref<cTextF> Word(const Markup& html, Color color = 0xFFFFFF) {
 
 }  // namespace
 
-Ref<cControlBase> CreateHeroInfoSprite(cMain& main, const Value& hero) {
+namespace {
+
+// The hero cell with a way to shorten it: its name gives up its end to an ellipsis, the level stays, and the tooltip
+// then tells both whole.
+ui::LinePiece HeroPiece(cMain& main, const Value& hero) {
   const auto cell = New<cControlBase>(main);
   const bool isHero = hero["id"].Int() != 0;
   double x = 0;
@@ -29,14 +33,46 @@ Ref<cControlBase> CreateHeroInfoSprite(cMain& main, const Value& hero) {
     if (race->Width() > 0) x = race->Width() + 2;
   }
   const Markup name = isHero ? markup::Plain(hero["name"]) : NameOf("unit", hero["thid"]);
-  const auto text = cell->AddChild(Word(name + " [ " + markup::Plain(hero["level"]) + " ]"), x, 0);
+  const Markup level = " [ " + markup::Plain(hero["level"]) + " ]";
+  const auto text = cell->AddChild(Word(name + level), x, 0);
   if (x > 0) ui::CenterY(*text, cell->Height());
   if (hero["id"].Int() > 0) {
     ui::HandCursor(main, *cell);
     cell->On(Event::RELEASE,
              cell->Weak([&main, name = hero["name"].Text()] { main.GetData()->ShowHeroInteractionMenu(name); }));
   }
-  return cell;
+
+  const QString whole = text->Text();
+  const QString plainName = whole.left(whole.size() - Word(level)->Text().size());
+  ui::Tooltip(main, *cell, Unowned([text = text.Get(), whole, tip = name + level]() -> Markup {
+                return text->Text() == whole ? Markup() : tip;
+              }));
+  const auto narrow = [cell = cell.Get(), text = text.Get(), plainName, level](double width) {
+    const auto shorten = [&](qsizetype count) {
+      if (count > 0 && plainName[count - 1].isHighSurrogate()) --count;
+      text->SetHtml(Markup::Escaped(plainName.left(count) + QChar(0x2026)) + level);
+    };
+    if (cell->Width() <= width) return;
+    qsizetype fits = 0;
+    for (qsizetype low = 1, high = plainName.size() - 1; low <= high;) {
+      const qsizetype middle = (low + high) / 2;
+      shorten(middle);
+      if (cell->Width() > width) {
+        high = middle - 1;
+      } else {
+        fits = middle;
+        low = middle + 1;
+      }
+    }
+    shorten(fits);
+  };
+  return {cell, cell->Weak(narrow)};
+}
+
+}  // namespace
+
+Ref<cControlBase> CreateHeroInfoSprite(cMain& main, const Value& hero) {
+  return HeroPiece(main, hero).object.As<cControlBase>();
 }
 
 Ref<cButton> CreateJoinButton(cMain& main, Callback<Event&> onClick) {
@@ -48,12 +84,7 @@ Ref<cButton> CreateJoinButton(cMain& main, Callback<Event&> onClick) {
 
 Ref<cControlBase> CreateJoinGameSprite(cMain& main, const LineUpOptions& options) {
   const auto cell = New<cControlBase>(main, {.height = CELL_HEIGHT});
-  double x = 0;
-  const auto place = [&](const Ref<DisplayObject>& object) {
-    cell->AddChild(object, x, 0);
-    ui::CenterY(*object, CELL_HEIGHT);
-    x = object->Right() + GAP;
-  };
+  std::vector<ui::LinePiece> pieces;
   const auto groups = LineUpGroups(options.game, options.heroes, options.runningBattle);
   const bool isOwnGame = options.game["creator"] == options.ownHeroId;
   const bool showsVs = options.runningBattle || !IsRandomTeams(options.game);
@@ -62,17 +93,20 @@ Ref<cControlBase> CreateJoinGameSprite(cMain& main, const LineUpOptions& options
     const bool showsJoin =
         !options.runningBattle && group.HasFreeSeat() && options.mayJoin && !isOwnGame && options.onJoin;
     if (index > 0 && showsVs && (!group.heroes.empty() || showsJoin)) {
-      place(Word(_<cLobby>("vs"), cTextF::GOLD));
+      pieces.push_back({Word(_<cLobby>("vs"), cTextF::GOLD)});
     }
     for (std::size_t h = 0; h < group.heroes.size(); ++h) {
-      if (h > 0) place(Word(","));
-      place(CreateHeroInfoSprite(main, group.heroes[h]));
+      if (h > 0) pieces.push_back({Word(",")});
+      pieces.push_back(HeroPiece(main, group.heroes[h]));
     }
     if (showsJoin) {
       const int side = IsRandomTeams(options.game) ? 0 : group.side;
-      place(CreateJoinButton(main, cell->Weak([onJoin = options.onJoin, side] { onJoin(side); })));
+      pieces.push_back({CreateJoinButton(main, cell->Weak([onJoin = options.onJoin, side] { onJoin(side); }))});
     }
   }
+  // However many fight and however long their names, every one and every free seat stands in the column: in a second
+  // line where the row has room for it and one does not hold them, and with shortened names where that is not enough.
+  ui::FitLine(*cell, pieces, options.width, GAP, options.lines);
   if (!options.runningBattle && isOwnGame && options.heroes.size() == 1 && options.onOwnGameAlone) {
     options.onOwnGameAlone();
   }

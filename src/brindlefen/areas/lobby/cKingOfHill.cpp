@@ -55,7 +55,7 @@ void cKingOfHill::UpdateKoHList(const Value& params) {
   });
   const auto list = KoHListSprite_->Add<cScrollArea>(
       {.box = {.x = 4, .y = 4, .width = LIST_WIDTH - 8, .height = KoHListSprite_->Height() - 8},
-       .items = params["l"],
+       .items = ItemsOf(params["l"]),
        .TextOf = line,
        .textSize = 12});
   list->On(cScrollArea::CHOICE_VALUE, Weak([this, list = list.Get()] {
@@ -75,7 +75,7 @@ void cKingOfHill::UpdateKoHBranches(const Value& params) {
   });
   const auto list = KoHBranchesSprite_->Add<cScrollArea>(
       {.box = {.x = 4, .y = 4, .width = RIGHT_WIDTH - 8, .height = BRANCHES_HEIGHT - 8},
-       .items = params["l"],
+       .items = ItemsOf(params["l"]),
        .TextOf = line,
        .textSize = 12});
   list->On(cScrollArea::CHOICE_VALUE, Weak([this, list = list.Get()] {

@@ -15,6 +15,8 @@ namespace {
 constexpr double WIDTH = 740, VIEW_HEIGHT = 570, ROW_HEIGHT = 30;
 const std::vector<Real> COLUMNS = {35, 35, 50, 60, 45, 35, 454};
 const std::vector<int> DISABLED = {0, 0, 1, 1, 1, 1, 0};
+// The margin that the line-up keeps from the edges of its column, the last.
+constexpr double LINE_UP_MARGIN = 4;
 
 Ref<cTextF> Text(const Markup& html, double width, Color color = 0xFFFFFF) {
   return ui::CellText(markup::Colored(color, html), width);
@@ -80,8 +82,10 @@ cGrid::Row cLobbyBattles::MakeRow(const Value& battle) {
   auto& lobby = main_.Module<cLobby>();
   const Markup turn = battle["turn"].Number() > 0 ? markup::Plain(battle["turn"]) : "-";
   const Markup count = battle["ct"].Number() < 0 ? "-" : markup::Plain(battle["ct"]);
-  const auto lineUp =
-      lobby::CreateJoinGameSprite(main_, {.game = battle, .heroes = battle["params"].Items(), .runningBattle = true});
+  const auto lineUp = lobby::CreateJoinGameSprite(main_, {.game = battle,
+                                                          .heroes = battle["params"].Items(),
+                                                          .width = COLUMNS.back() - 2 * LINE_UP_MARGIN,
+                                                          .runningBattle = true});
   return {view,
           link,
           Text(Markup::Escaped(cTimer::GetClockTime(battle["start"].Number())), 50),

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr double WIDTH = 740, LIST_HEIGHT = 300, ROW_HEIGHT = 50, FORM_TOP = 358, BOX_HEIGHT = 200, GRID_WIDTH = 720;
+// The line-up's column, and the margin that its lines keep from the column's edges; a row holds two lines.
+constexpr double LINE_UP_WIDTH = 400, LINE_UP_MARGIN = 4;
 // The panels hold the grid and its scroll bar beside it, which the tab's edge would cut off, and stand in the middle.
 constexpr double PANEL_WIDTH = GRID_WIDTH + Thumb::SIZE, PANEL_X = (WIDTH - PANEL_WIDTH) / 2;
 // Where the form's buttons stand in the tab.
@@ -37,7 +39,7 @@ void cLobbyHall::CreateChangeGameSprite() {
   gamesList_ = listArea_->Add<cGrid>(
       {.titles = {_(this, "Время"), _(this, "Тип"), _(this, "Таймаут"), _(this, "Условия"), _(this, "Состав")},
        .cell = {.height = ROW_HEIGHT},
-       .columnsWidth = {40, 50, 50, 180, 400},
+       .columnsWidth = {40, 50, 50, 180, LINE_UP_WIDTH},
        .style = 0,
        .columnDisabledArray = {1, 1, 1, 1, 0}});
   gamesList_->ShowGrid();
@@ -74,8 +76,8 @@ void cLobbyHall::CreateNewGameSprite() {
   ui::Title(*form, _(this, "Дополнительно"), {x, 8});
   // The drop-down stands under its label, so that its arrow keeps clear of the create button in every language.
   const auto conditionsLabel = ui::Label(*form, _(this, "Условия"), {x, 30});
-  Value conditions = Value::List({{{"id", "0"}, {"value", _(this, "Нет условий")}}});
-  for (const int id : CONDITIONS) conditions.Push({{"id", QString::number(id)}, {"value", NameOf("tournament", id)}});
+  ListItems conditions = {{_(this, "Нет условий"), {{"id", "0"}}}};
+  for (const int id : CONDITIONS) conditions.push_back({NameOf("tournament", id), {{"id", QString::number(id)}}});
   items_ = form->Add<cList>({.box = {.x = x, .y = conditionsLabel->Bottom(), .width = 110},
                              .items = conditions,
                              .numItems = 4,
@@ -162,6 +164,8 @@ cGrid::Row cLobbyHall::MakeGameRow(const Value& game, const std::vector<Value>& 
   const auto lineUp = lobby::CreateJoinGameSprite(
       main_, {.game = game,
               .heroes = heroes,
+              .width = LINE_UP_WIDTH - 2 * LINE_UP_MARGIN,
+              .lines = 2,
               .mayJoin = mayJoin,
               .ownHeroId = lobby_.GetOwnHeroId(),
               .onJoin = Weak([this, game](int side) { AskToJoin(game.DeepCopy(), side); })});

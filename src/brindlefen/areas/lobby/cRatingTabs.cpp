@@ -77,9 +77,9 @@ void cRatingListTab::Fill(const Value& data) {
 
 cRecordsTab::cRecordsTab(cMain& main) : cRatingTab(main) {
   const auto label = ui::Label(*this, _(this, "Раса монстров"), {5, 6});
-  Value races = Value::List();
-  for (int race = 1; race <= 9; ++race) races.Push({{"id", race}, {"value", NameOf("race", race)}});
-  races.Push({{"id", 10}, {"value", _(this, "Нейтралы")}});
+  ListItems races;
+  for (int race = 1; race <= 9; ++race) races.push_back({NameOf("race", race), {{"id", race}}});
+  races.push_back({_(this, "Нейтралы"), {{"id", 10}}});
   races_ = Add<cList>({.box = {.x = label->Right() + 8, .y = 4, .width = 150}, .items = races, .numItems = 10});
   races_->On(cList::CHANGE_VALUE,
              Weak([this] { main_.Module<cStatistic>().Update(cStatistic::TAB_ID_RECORD, GetSubFilter()); }));
@@ -223,9 +223,9 @@ void cCensusTab::Compose() {
 
 cPetsTab::cPetsTab(cMain& main) : cRatingTab(main) {
   const auto label = ui::Label(*this, _(this, "Тип питомца"), {5, 6});
-  Value types = Value::List({{{"id", 0}, {"value", _(this, "Любой")}}});
+  ListItems types = {{_(this, "Любой"), {{"id", 0}}}};
   for (const int type : main.Module<cStatistic>().GetPetTypes()) {
-    types.Push({{"id", type}, {"value", NameOf("unit", type)}});
+    types.push_back({NameOf("unit", type), {{"id", type}}});
   }
   types_ = Add<cList>({.box = {.x = label->Right() + 8, .y = 4, .width = 180}, .items = types, .numItems = 10});
   bracelets_ = Add<cCheckbox>(

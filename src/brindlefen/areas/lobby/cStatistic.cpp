@@ -70,8 +70,8 @@ void cStatistic::MakeStat(const Position& position) {
 
   // The filters: hero type and levels.
   const auto label = ui::Label(*content, _(this, "Тип"), {0, 6});
-  Value types = Value::List({{{"id", 0}, {"value", _(this, "Любой")}}});
-  for (int type = 1; type <= 18; ++type) types.Push({{"id", type}, {"value", NameOf("hero", type)}});
+  ListItems types = {{_(this, "Любой"), {{"id", 0}}}};
+  for (int type = 1; type <= 18; ++type) types.push_back({NameOf("hero", type), {{"id", type}}});
   const auto heroType =
       content->Add<cList>({.box = {.x = label->Right() + 5, .y = 4, .width = 150}, .items = types, .numItems = 10});
   heroType->On(cList::CHANGE_VALUE, Weak([this] { UpdateShownTab(); }));

@@ -50,8 +50,8 @@ void cTrainingTab::Make(const Value& params) {
                           6, WIDTH)
                  ->Bottom() +
              6;
-  Value items = Value::List();
-  for (const auto& [label, code] : PLACEMENTS) items.Push({{"id", code}, {"value", _(this, label)}});
+  ListItems items;
+  for (const auto& [label, code] : PLACEMENTS) items.push_back({_(this, label), {{"id", code}}});
   placement_ = content.Add<cList>(
       {.box = {.x = (WIDTH - 180) / 2, .y = y, .width = 180}, .items = items, .numItems = 4, .textSize = 12});
   y += 28;

@@ -101,9 +101,7 @@ void cMap::ShowCover() {
   if (land_ && !IsInViewPieceMode()) land_->SetDisableSpriteVisible(true);
 }
 
-void cMap::HideCover() {
-  if (land_) land_->SetDisableSpriteVisible(false);
-}
+void cMap::HideCover() { Cover(false); }
 
 void cMap::Cover(bool shown) {
   if (land_) land_->SetDisableSpriteVisible(shown);

@@ -78,8 +78,10 @@ void cTutorial::LoadXMLData() {
 }
 
 void cTutorial::MakeTutorial() {
-  const Value levels = Value::List();
-  for (const XmlNode& level : xmlData_.Children()) levels.Push({{"id", level["@ID"]}, {"value", level["@ID"]}});
+  ListItems levels;
+  for (const XmlNode& level : xmlData_.Children()) {
+    levels.push_back({markup::Plain(level["@ID"].Text()), {{"id", level["@ID"].Text()}}});
+  }
   const auto showLevel = [this](int level) {
     SetTutorialsByLevel(level);
     SetRandomTutor();

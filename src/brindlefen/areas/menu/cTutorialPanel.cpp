@@ -62,8 +62,8 @@ void cTutorialPanel::AddHead(const Options& options) {
 }
 
 void cTutorialPanel::ShowLevel(int level) {
-  for (int index = 0; index < levels_.Size(); ++index) {
-    if (levels_[index]["id"] == level) return levelsList_->SetValue(index, {}, false);
+  for (int index = 0; index < std::ssize(levels_); ++index) {
+    if (levels_[index].data["id"] == level) return levelsList_->SetValue(index, {}, false);
   }
 }
 

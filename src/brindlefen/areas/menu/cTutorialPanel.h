@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pControls/ListItem.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 
@@ -15,7 +16,7 @@ class cTutorialPanel : public cControlBase {
   using WorksFor = cTutorial;
 
   struct Options {
-    Value levels;  // a list of {id, value}
+    ListItems levels;
     Callback<int> onLevel;
     Callback<int> onPage;  // -1 or 1
     Callback<> onClose;
@@ -31,7 +32,7 @@ class cTutorialPanel : public cControlBase {
  private:
   void AddHead(const Options& options);
 
-  Value levels_;
+  ListItems levels_;
   Ref<cList> levelsList_;
   Ref<Bitmap> picture_;
   QString pictureAddress_;

@@ -2,6 +2,7 @@
 
 #include "brindlefen/areas/account/cUser.h"
 #include "brindlefen/areas/hero/cHero.h"
+#include "brindlefen/areas/social/SocialCommands.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cPager.h"
@@ -62,8 +63,8 @@ Ref<cControlBase> cFriendsList::MakeRow(const cSocial::Friend& person) {
                                   .wordWrap = false}),
                ACTION_COLUMN);
   } else {
-    const auto invite = ui::TextButton(*row, _(this, "Пригласить"), 120,
-                                       Weak([this] { main_.Module<cUser>().CommandSocialNetworkInvite(); }));
+    const auto invite =
+        ui::TextButton(*row, _(this, "Пригласить"), 120, Weak([this] { social::CommandSocialNetworkInvite(main_); }));
     invite->SetEnabled(main_.Module<cHero>().GetHeroId() > 0);
     ui::Center(*invite, ACTION_COLUMN);
   }

@@ -3,6 +3,7 @@
 #include "brindlefen/Settings.h"
 #include "brindlefen/areas/account/cAccountStep.h"
 #include "brindlefen/areas/account/cUser.h"
+#include "brindlefen/areas/social/SocialCommands.h"
 #include "brindlefen/areas/social/cSocialWindow.h"
 #include "brindlefen/pControls/Ui.h"
 #include "platform/base/Html.h"
@@ -78,7 +79,7 @@ void cSocialAccountTab::AddCredentialsForm(double top) {
   form->SetY(top);
   ui::CenterX(*form, WIDTH);
   const auto ok = ui::OkButton(*this, Weak([this, form] {
-    if (form->Check()) main_.Module<cUser>().CommandSetSNAccount(form->GetValues());
+    if (form->Check()) social::CommandSetSNAccount(main_, form->GetValues());
   }));
   ui::CenterX(*ok, WIDTH);
   ui::PlaceBelow(*ok, *form, 10);
@@ -98,19 +99,19 @@ void cSocialAccountTab::ShowStep(const Value& params) {
             {MakeField(QUESTION, "", ReadOnly, "Контрольный вопрос, установленный для текущего игрового аккаунта",
                        question),
              MakeField(ANSWER, "a", Focused, "Ответ на контрольный вопрос")},
-            Weak([this](const Value& data) { main_.Module<cUser>().SNChangeAccount1(data); }));
+            Weak([this](const Value& data) { social::SNChangeAccount1(main_, data); }));
   } else if (params["s"] == 2) {
     AddStep(say("Шаг 2. Укажите E-mail того игрового аккаунта, который Вы желаете присоединить к ") + network +
                 say(" вместо текущего."),
             {MakeField("E-mail:", "email", Focused, EMAIL_TIP)},
-            Weak([this](const Value& data) { main_.Module<cUser>().SNChangeAccount2(data); }));
+            Weak([this](const Value& data) { social::SNChangeAccount2(main_, data); }));
   } else if (params["s"] == 3) {
     AddStep(say("Шаг 3. Ответьте на контрольный вопрос для присоединяемого игрового аккаунта и введите его пароль."),
             {MakeField("E-mail:", "email", ReadOnly, EMAIL_TIP, params["email"].Text()),
              MakeField(QUESTION, "q", ReadOnly, "Контрольный вопрос присоединяемого игрового аккаунта", question),
              MakeField(ANSWER, "a", Focused, "Ответ на контрольный вопрос присоединяемого игрового аккаунта"),
              MakeField("Пароль от аккаунта:", "p", Masked, "Пароль от присоединяемого игрового аккаунта")},
-            Weak([this](const Value& data) { main_.Module<cUser>().SNChangeAccount3(data); }));
+            Weak([this](const Value& data) { social::SNChangeAccount3(main_, data); }));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "brindlefen/areas/social/cSocialWindow.h"
 
 #include "brindlefen/areas/account/cUser.h"
+#include "brindlefen/areas/social/SocialCommands.h"
 #include "brindlefen/areas/social/cFriendsList.h"
 #include "brindlefen/areas/social/cSocialAccountTab.h"
 #include "brindlefen/pControls/Ui.h"
@@ -35,8 +36,8 @@ cSocialWindow::cSocialWindow(cMain& main, cSocial& social, bool isModal, const R
       tabPanel_(tabPanel) {
   const std::pair<const char*, Callback<>> tabs[] = {
       {"Друзья", Weak([this] { social_.ShowFriends(); })},
-      {"Кошелёк", Weak([this] { main_.Module<cUser>().CommandSNPayList(); })},
-      {"Аккаунт", Weak([this] { main_.Module<cUser>().CommandGetSNAccount(); })},
+      {"Кошелёк", Weak([this] { social::CommandSNPayList(main_); })},
+      {"Аккаунт", Weak([this] { social::CommandGetSNAccount(main_); })},
   };
   for (const auto& [name, onClick] : tabs) {
     tabPanel_->AddTab({.name = _(&social_, name), .content = NewPanel(), .callBack = onClick});

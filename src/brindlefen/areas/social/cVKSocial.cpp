@@ -1,6 +1,7 @@
 #include "brindlefen/areas/social/cVKSocial.h"
 
 #include "brindlefen/areas/account/cUser.h"
+#include "brindlefen/areas/social/SocialCommands.h"
 #include "platform/system/HostPage.h"
 
 namespace {
@@ -49,7 +50,7 @@ cVKSocial::cVKSocial(cMain& main, const Value& pageParameters) : cSocial(main, W
 void cVKSocial::OnBalanceChanged(const Value& event) {
   const Value rate = std::exchange(rate_, {});
   if (rate.Exists() && event["params"].Number() / BALANCE_PER_VOTE >= rate["pay"].Number()) {
-    main_.Module<cUser>().CommandCurrencyToMoney({{"id", rate["id"]}});
+    social::CommandCurrencyToMoney(main_, {{"id", rate["id"]}});
   }
 }
 

@@ -59,11 +59,11 @@ void cTacticHero::ShowHeroCreator(const Value& params) {
   const auto prompt =
       ui::Centered(*contents, cTextF::TEXT_TYPE_SIMPLE, _(this, "Выберите тип героя"), title->Height() + 20, COLUMN);
   prompt->SetX(WIDTH - COLUMN);
-  Value rows = Value::List();
+  ListItems rows;
   for (const Value& type : types) {
-    rows.Push({{"id", type["thid"]},
-               {"value", "<a href='event:" + EventLink::Target("hero", {{"hid", type["thid"]}}) + "'> " +
-                             NameOf("hero", type["thid"])}});
+    rows.push_back(
+        {"<a href='event:" + EventLink::Target("hero", {{"hid", type["thid"]}}) + "'> " + NameOf("hero", type["thid"]),
+         {{"id", type["thid"]}}});
   }
   const int chosen = tactics::DefaultTypeIndex(Random::Shared().Next(), static_cast<int>(types.size()));
   const auto list =

@@ -15,6 +15,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/EventLink.h"
+#include "brindlefen/pWire/Doors.h"
 #include "brindlefen/pWire/cError.h"
 
 namespace {
@@ -138,12 +139,13 @@ Ref<cControlBase> cQuest::MakeQuestButton(const Value& quest) {
 }
 
 Ref<cTextF> cQuest::AddPageText(cControlBase& page, const QString& text, Point size) const {
-  const auto field = page.Add<cTextF>(
-      {.type = cTextF::TEXT_TYPE_SIMPLE,
-       // A quest's page is the server's markup, with its answers as links.
-       .text = Markup::FromServer(tavern::PrepareDialogText(text, main_.Module<cHero>().GetHeroName())),
-       .width = size.x,
-       .fixedSize = true});
+  const auto field =
+      page.Add<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE,
+                        // A quest's page is the server's markup, with its answers as links.
+                        .text = Markup::FromServer(
+                            Door::QUEST_PAGE, tavern::PrepareDialogText(text, main_.Module<cHero>().GetHeroName())),
+                        .width = size.x,
+                        .fixedSize = true});
   ui::Scroll(page, field, size.y)->SetX(size.x + 6);
   return field;
 }

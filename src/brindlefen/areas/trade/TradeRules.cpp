@@ -46,11 +46,11 @@ std::vector<ItemType> ItemTypes(const std::vector<int>& leftOut) {
   std::vector<ItemType> types;
   for (int id = FIRST_TYPE; id <= LAST_TYPE; ++id) {
     if (std::ranges::find(leftOut, id) != leftOut.end()) continue;
-    const QString name = __(TYPE_KEY + QString::number(id));
-    if (name.startsWith(TYPE_KEY)) continue;
+    const Markup name = __(TYPE_KEY + QString::number(id));
+    if (name.Html().startsWith(TYPE_KEY)) continue;
     types.push_back({id, name});
   }
-  StableSort(types, [](const ItemType& a, const ItemType& b) { return a.name < b.name; });
+  StableSort(types, [](const ItemType& a, const ItemType& b) { return a.name.Html() < b.name.Html(); });
   return types;
 }
 

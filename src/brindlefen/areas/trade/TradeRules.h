@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/Html.h"
 #include "platform/base/Value.h"
 #include "platform/display/Color.h"
 
@@ -26,7 +27,7 @@ bool IsNeedGlow(const Value& addparams, int least = 1);
 
 struct ItemType {
   int id;
-  QString name;
+  Markup name;
 };
 // The types 1 to 30 that have a catalogue name, but those left out, sorted by name.
 std::vector<ItemType> ItemTypes(const std::vector<int>& leftOut = {});

@@ -48,8 +48,8 @@ std::vector<ItemType> WithAll(std::vector<ItemType> types) {
 
 Ref<cList> MakeThingsGroupList(cControlBase& parent, const std::vector<ItemType>& types, int startType,
                                const BoxOptions& box) {
-  Value entries = Value::List();
-  for (const ItemType& type : types) entries.Push({{"id", type.id}, {"value", type.name}});
+  ListItems entries;
+  for (const ItemType& type : types) entries.push_back({type.name, {{"id", type.id}}});
   return parent.Add<cList>({.box = box,
                             .items = entries,
                             .numItems = TYPE_LIST_ROWS,

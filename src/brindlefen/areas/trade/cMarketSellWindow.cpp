@@ -41,10 +41,10 @@ cMarketSellWindow::cMarketSellWindow(cMain& main, cMarketPlace& market, const Va
   count_ = amounts.Add(contents->Add<cNumericStepper>({.minValue = 1, .maxValue = 1, .value = 1}));
   amounts.Add(ui::Label(*contents, _(this, "по цене")));
   price_ = amounts.Add(ui::Input(*contents, {0, 0, 80, 20}));
-  Value days = Value::List();
-  days.Push({{"id", 0}, {"value", "1 " + _(this, "сутки")}});
+  ListItems days;
+  days.push_back({"1 " + _(this, "сутки"), {{"id", 0}}});
   for (int id = 1; id < 5; ++id)
-    days.Push({{"id", id}, {"value", markup::Plain(QString::number(id + 1) + " ") + _(this, "суток")}});
+    days.push_back({markup::Plain(QString::number(id + 1) + " ") + _(this, "суток"), {{"id", id}}});
   days_ = amounts.Add(contents->Add<cList>({.box = {.width = 80}, .items = days, .numItems = 5}));
   amounts.Skip(20);
   const auto confirm = amounts.Add(contents->Add<cButtonBuy>({}));

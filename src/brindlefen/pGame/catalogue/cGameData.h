@@ -27,7 +27,7 @@ struct HeroMenuOptions {
   std::vector<Element> elements;  // after the menu's own entries
 };
 
-// The catalogue, and the front of the info panels and windows that every screen shares; they are built in pGame/info.
+// The catalogue, and the front of the info panels and windows that every screen shares; they are built in areas/info.
 // Panels and menus come unplaced, and their inputs are records with the server's own keys. Its members are virtual, so
 // that the areas below the info reach them through this front without linking the info.
 class cGameData : public cCatalogue, public cCommonItem::ItemTypes {

@@ -197,6 +197,21 @@ TEST_F(Apps, CloseSendsTheSessionReportWithTheNumberAsTextAndOnlyWhenThereIsOne)
   client.NotSent("apps", "Close");
 }
 
+TEST_F(Apps, ASessionIsClosedOnceAndANewPlayIsANewSession) {
+  for (const char* sid : {"s1", "s2"}) {
+    SCOPED_TRACE(sid);
+    Value play = Play(5, "Lanterns", "lanterns.app");
+    play.Set("sid", sid);
+    Run("play", play);
+    ASSERT_TRUE(Host().IsAppExecute("app_5"));
+    for (int report = 0; report < 50; ++report) Host().CloseSession("app_5", {{"s", report}, {"sid", sid}, {"l", 3}});
+    Host().Close("app_5", true, {{"s", 99}, {"sid", sid}, {"l", 4}});
+    client.Sent("apps", "Close", {{"id", "5"}, {"s", 0}, {"sid", sid}, {"l", 3}});
+    client.NotSent("apps", "Close");
+    EXPECT_FALSE(Host().IsAppExecute("app_5"));
+  }
+}
+
 TEST_F(Apps, ARecordsRowShowsWhatTheServerSentAsTextAndNotAsMarkup) {
   Run("top", {{"id", 1},
               {"l", Value::List({{{"hname", "<i>Ильва</i>"},

@@ -173,9 +173,9 @@ TEST_F(BookmarksTest, ALineBeginsWithItsOwnPlaceAndWritesItsNoteAsText) {
   const std::vector<Value> entries =
       cBookmarksWindow::SaveTeleports(Json(R"([{"bid": 1, "mid": 3, "x": 4, "y": 5, "c": 1, "note": "<b>a</b>"},
                                                 {"bid": 2, "x": 0, "y": 0}])"));
-  EXPECT_TRUE(entries[0]["value"].Text().contains("minimap?m=3^x=4^y=5"));
-  EXPECT_TRUE(entries[0]["value"].Text().contains("&lt;b&gt;a&lt;/b&gt;"));
-  EXPECT_EQ(entries[1]["value"].Text(), "");
+  EXPECT_TRUE(cBookmarksWindow::TeleportLine(entries[0]).Html().contains("minimap?m=3^x=4^y=5"));
+  EXPECT_TRUE(cBookmarksWindow::TeleportLine(entries[0]).Html().contains("&lt;b&gt;a&lt;/b&gt;"));
+  EXPECT_EQ(cBookmarksWindow::TeleportLine(entries[1]).Html(), "");
 }
 
 }  // namespace
