@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cMarkupView.h"
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGraphics/cCursor.h"
@@ -21,6 +22,8 @@
 
 namespace ui {
 namespace {
+
+constexpr int MOST_LAID_LINES = 200;  // of a question laid out whole
 
 Ref<cTextF> AddText(cControlBase& parent, cTextF::Type type, const Markup& html, Point at, double width) {
   const auto text = New<cTextF>({.type = type, .text = html, .width = width, .wordWrap = width > 0});
@@ -566,22 +569,18 @@ Value ShownWhole(const Value& elements, const Whole& whole) {
   return FirstOf(elements, static_cast<int>(std::min(rows * std::max(whole.perRow, 1), 1e9)));
 }
 
-int MostThatFit(int most, Function<bool(int)> fits) {
-  // Doubling finds a count that does not fit, or the whole; halving then finds the last that does.
-  int low = 0, high = most + 1;
-  for (int count = 1; count <= most; count = count > most / 2 ? most : count * 2) {
-    if (!fits(count)) {
-      high = count;
-      break;
-    }
-    low = count;
-    if (count == most) break;
+double QuestionText(cControlBase& parent, const Markup& text, double width, double room) {
+  const MarkupList lines = cMarkupView::Paragraphs(Markup(text).replace('\n', "<br>"));
+  if (std::ssize(lines) <= MOST_LAID_LINES) {
+    const auto whole = Centered(parent, cTextF::TEXT_TYPE_SIMPLE, text, 0, width);
+    if (whole->Height() <= room) return whole->Bottom();
+    whole->Destroy();
   }
-  while (high - low > 1) {
-    const int middle = low + (high - low) / 2;
-    (fits(middle) ? low : high) = middle;
-  }
-  return low;
+  const auto like = New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .align = Align::Center});
+  const auto view = parent.Add<cMarkupView>({.width = width, .height = room, .format = like->DefaultFormat()});
+  for (const Markup& line : lines) view->Append(line);
+  parent.Add<cScrollbar>({.target = view});
+  return room;
 }
 
 Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at, bool showZero) {

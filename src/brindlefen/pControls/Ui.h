@@ -153,10 +153,10 @@ struct Whole {
   bool across = false;
 };
 Value ShownWhole(const Value& elements, const Whole& whole);
-// The most elements, of `most`, for which `fits` holds: tried with counts that double and then halve. A question lists
-// every element all the same, in a text that scrolls where it is long (cDialog); this stands for the last screens that
-// still cut theirs.
-int MostThatFit(int most, Function<bool(int)> fits);
+// A question's text from the top of the parent, centred in that width: a text of a few lines laid out whole where it
+// fits the room, a longer one in a view of the room beside a bar, which lays out only the lines in sight, so that a
+// question lists every entry however many the server sends. Gives the bottom of what it made.
+double QuestionText(cControlBase& parent, const Markup& text, double width, double room);
 // A row of resource pictures with their counts, from a list of {id, c}; without `showZero` a count of 0 shows no
 // number.
 Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at = {}, bool showZero = true);

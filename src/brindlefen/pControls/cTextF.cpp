@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr Color FIELD_BACKGROUND = 0x342210, FIELD_LINE = 0x734A29;
-
 struct Holders {
   WeakRef<cTextF> chat;
   WeakRef<cTextF> current;

@@ -11,6 +11,8 @@ class cTextF : public TextField {
   enum Type { TEXT_TYPE_NONE, TEXT_TYPE_TITLE, TEXT_TYPE_SIMPLE, TEXT_TYPE_MINI, TEXT_TYPE_INPUT };
 
   static constexpr Color GOLD = 0xFFE794;
+  // The fill and the line of a field with a background or a border of its own.
+  static constexpr Color FIELD_BACKGROUND = 0x342210, FIELD_LINE = 0x734A29;
   // How many points larger the text of a typed field is on a mobile device, unless its size is fixed.
   static constexpr double MOBILE_GROWTH = 2;
   static constexpr double MOST_NARROWING = 2;

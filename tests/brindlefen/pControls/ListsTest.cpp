@@ -388,21 +388,6 @@ TEST_F(Lists, AGridTooLongForTheScreenMakesWhatTheScreenShows) {
   EXPECT_LE(made, 2 * 780 / 20 + 2);
 }
 
-TEST_F(Lists, AThingShownWholeHoldsTheMostThatFitAndTriesLittleMore) {
-  const struct {
-    int most, fitting;
-  } cases[] = {{0, 0}, {1, 1}, {5, 5}, {5, 3}, {5, 0}, {100'000, 100'000}, {100'000, 37}, {100'000, 64}, {7, 6}};
-  for (const auto [most, fitting] : cases) {
-    int largestTry = 0;
-    const int found = ui::MostThatFit(most, Unowned([&, fitting = fitting](int count) {
-                                        largestTry = std::max(largestTry, count);
-                                        return count <= fitting;
-                                      }));
-    EXPECT_EQ(found, std::min(most, fitting)) << most << " " << fitting;
-    EXPECT_LE(largestTry, std::max(2 * fitting, 1)) << most << " " << fitting;
-  }
-}
-
 // The grid scrolls with a column beside it, inside an area whose clip rectangle is what shows.
 TEST_F(Lists, ALongGridInsideAScrolledAreaMakesTheRowsThatTheAreaShows) {
   std::vector<int> made;

@@ -6,7 +6,6 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/pControls/cMarkupView.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -19,7 +18,6 @@ constexpr double WIDTH = 696, HEIGHT = 420, GRID_TOP = 100, RIGHT_X = 380, RIGHT
 constexpr double LEFT_X = 12;
 constexpr double CONFIRM_WIDTH = 320, CAPTIONED_MARGIN = 70;  // the caption stands above the contents
 constexpr double QUESTION_GAP = 8;                            // under the question's text
-constexpr int MOST_LAID_LINES = 200;                          // of a question laid out whole
 constexpr int RECIPES_IN_ROW = 7, RECIPES_IN_COL = 6, RESULTS = 6, INGREDIENTS_IN_ROW = 6, INGREDIENTS_IN_COL = 3;
 
 constexpr const char* EXPLANATION =
@@ -197,23 +195,6 @@ void cCraftTab::AskToCraft(double skillLevel) {
   ui::ShowCentered(main_, CraftQuestion(recipe, text, offersParams));
 }
 
-double cCraftTab::AddQuestionText(cControlBase& contents, const Markup& text, double room) {
-  // A question of a few lines is laid out whole, as long as it fits; a longer one stands in a view of the room beside
-  // a bar, which lays out only the lines in sight.
-  const MarkupList lines = cMarkupView::Paragraphs(Markup(text).replace('\n', "<br>"));
-  if (std::ssize(lines) <= MOST_LAID_LINES) {
-    const auto whole = ui::Centered(contents, cTextF::TEXT_TYPE_SIMPLE, text, 0, CONFIRM_WIDTH);
-    if (whole->Height() <= room) return whole->Bottom();
-    whole->Destroy();
-  }
-  const auto like = New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .align = Align::Center});
-  const auto view =
-      contents.Add<cMarkupView>({.width = CONFIRM_WIDTH, .height = room, .format = like->DefaultFormat()});
-  for (const Markup& line : lines) view->Append(line);
-  contents.Add<cScrollbar>({.target = view});
-  return room;
-}
-
 Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const Markup& text, bool offersParams) {
   const auto contents = New<cControlBase>(main_);
   // What stands under the question, which keeps its place within the screen: the question names every result.
@@ -245,7 +226,7 @@ Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const Markup& te
   warning->SetTextColor(0xFF0000);
   const double room =
       std::max(cMain::WINDOW_HEIGHT - CAPTIONED_MARGIN - QUESTION_GAP - rest->Height(), cScrollbar::ShortestHeight());
-  contents->AddChild(rest, 0, AddQuestionText(*contents, text, room) + QUESTION_GAP);
+  contents->AddChild(rest, 0, ui::QuestionText(*contents, text, CONFIRM_WIDTH, room) + QUESTION_GAP);
   const auto framed =
       ui::Framed(contents, {30, CAPTIONED_MARGIN}, {.shadow = true, .isModal = true}, _(this, "Создать"));
   *window = framed;

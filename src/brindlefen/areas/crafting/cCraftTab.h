@@ -31,8 +31,6 @@ class cCraftTab : public cControlBase {
   void MakeIngredients();
   void AskToCraft(double skillLevel);
   Ref<cControlBase> CraftQuestion(const Value& recipe, const Markup& text, bool offersParams);
-  // The question's text at the top of the contents, within that height; gives where it ends.
-  double AddQuestionText(cControlBase& contents, const Markup& text, double room);
 
   cBlackSmith& smithy_;
   Value params_;

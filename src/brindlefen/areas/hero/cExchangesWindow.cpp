@@ -1,6 +1,7 @@
 #include "brindlefen/areas/hero/cExchangesWindow.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "brindlefen/areas/hero/ServiceRules.h"
 #include "brindlefen/areas/hero/cHero.h"
@@ -14,27 +15,25 @@
 namespace {
 
 constexpr double LIST_WIDTH = 400, LIST_HEIGHT = 420, LIST_TOP = 75, MOST_WIDTH = 730, SCROLL_WIDTH = 16;
+constexpr double QUESTION_WIDTH = 380, QUESTION_MARGIN = 30, QUESTION_GAP = 8;
+// The most goods of a question laid out whole in the message box; one of more stands in a text that scrolls.
+constexpr int MOST_GOODS_IN_BOX = 200;
 
-// The first `most` of the items; a list cut short ends in an ellipsis.
-Markup ItemsText(const Value& items, int most) {
+Markup ItemsText(const Value& items, const Markup& between) {
   MarkupList parts;
   for (const Value& item : items) {
-    if (std::ssize(parts) == most) {
-      parts << "…";
-      break;
-    }
     Markup part = NameOf("item", item["tid"]) + " x" + markup::Plain(item["c"]);
     if (item["time"].Exists()) part += " (" + Markup::Escaped(cTimer::GetTime(item["time"].Number()).trimmed()) + ")";
     parts << part;
   }
-  return Joined(parts, ", ");
+  return Joined(parts, between);
 }
 
 }  // namespace
 
-Markup cExchangesWindow::ExchangeQuestion(const Value& offer, int most) {
-  return _<cHero>("Обменять?") + "<br><br>" + ItemsText(offer["iin"], most) + "<br>" + _<cHero>("на") + "<br>" +
-         ItemsText(offer["iout"], most);
+Markup cExchangesWindow::ExchangeQuestion(const Value& offer, const Markup& between) {
+  return _<cHero>("Обменять?") + "<br><br>" + ItemsText(offer["iin"], between) + "<br>" + _<cHero>("на") + "<br>" +
+         ItemsText(offer["iout"], between);
 }
 
 cExchangesWindow::cExchangesWindow(cMain& main, const Value& params)
@@ -129,19 +128,39 @@ Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, do
 
 Ref<cControlBase> cExchangesWindow::MakeExchangeButton(const Value& offer) {
   const auto cell = New<cControlBase>(main_);
-  ui::SkinButton(*cell, "gui/buttons/exchange/", Weak([this, offer] {
-    cDialog::Options question{.width = 400, .height = 220, .isModal = true, .OnOk = Weak([this, id = offer["id"]] {
-                                                                              main_.Module<cHero>().CommandExchange(id);
-                                                                            })};
-    // The question is shown whole: with as many of each list's goods as leave it within the screen. The exchange is
-    // of the whole offer all the same.
-    const int most = std::max(offer["iin"].Size(), offer["iout"].Size());
-    const int shown = ui::MostThatFit(most, Unowned([&](int count) {
-                                        question.text = ExchangeQuestion(offer, count);
-                                        return cDialog::FitsTheScreen(question);
-                                      }));
-    question.text = ExchangeQuestion(offer, shown);
-    cDialog::ShowDialog(main_, question);
-  }));
+  ui::SkinButton(*cell, "gui/buttons/exchange/", Weak([this, offer] { AskToExchange(offer); }));
   return cell;
+}
+
+void cExchangesWindow::AskToExchange(const Value& offer) {
+  const Callback<> exchange = Weak([this, id = offer["id"]] { main_.Module<cHero>().CommandExchange(id); });
+  // The exchange is of the whole offer, and the question names every good of it: in the message box where its text
+  // fits the screen, else one good to a line in a text that scrolls beside a bar.
+  const cDialog::Options question{
+      .text = ExchangeQuestion(offer, ", "), .width = 400, .height = 220, .isModal = true, .OnOk = exchange};
+  if (offer["iin"].Size() + offer["iout"].Size() <= MOST_GOODS_IN_BOX && cDialog::FitsTheScreen(question)) {
+    cDialog::ShowDialog(main_, question);
+    return;
+  }
+  const auto contents = New<cControlBase>(main_);
+  const double room = cMain::WINDOW_HEIGHT - QUESTION_MARGIN - QUESTION_GAP - ui::BUTTON_HEIGHT;
+  const double bottom = ui::QuestionText(*contents, ExchangeQuestion(offer, ",<br>"), QUESTION_WIDTH, room);
+  const auto window = std::make_shared<WeakRef<cWindow>>();
+  const auto close = [window] {
+    if (const auto open = window->Lock()) open->Destroy();
+  };
+  const Callback<> confirm = Weak([close, exchange] {
+    close();
+    exchange();
+  });
+  ui::OkCancelRow(*contents, {QUESTION_WIDTH / 2, bottom + QUESTION_GAP}, confirm, Weak(close));
+  // Enter confirms and Esc closes, as in the message box.
+  const auto framed =
+      ui::Framed(contents, {QUESTION_MARGIN, QUESTION_MARGIN}, {.shadow = true, .isModal = true, .OnEscClose = [] {}});
+  framed->On(Event::KEY_PRESS, Weak([confirm](Event& event) {
+               if (event.keyCode == KEY_ENTER) confirm();
+             }));
+  *window = framed;
+  ui::ShowCentered(main_, framed);
+  framed->TakeFocus();
 }

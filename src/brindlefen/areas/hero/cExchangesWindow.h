@@ -14,8 +14,8 @@ class cExchangesWindow : public cWindow {
 
   cExchangesWindow(cMain& main, const Value& params);
 
-  // The question that confirms one exchange, with at most `most` of each list's goods.
-  static Markup ExchangeQuestion(const Value& offer, int most);
+  // The question that confirms one exchange, each list's goods joined by `between`.
+  static Markup ExchangeQuestion(const Value& offer, const Markup& between);
 
  private:
   static std::vector<Real> RowsHeight(const hero::ExchangeSizes& sizes);
@@ -24,4 +24,5 @@ class cExchangesWindow : public cWindow {
   // A lazy grid inside a larger object that the list scrolls names that object as its view.
   Ref<cControlBase> ItemsCell(const Value& items, int inLine, double itemSize, const Ref<DisplayObject>& view = {});
   Ref<cControlBase> MakeExchangeButton(const Value& offer);
+  void AskToExchange(const Value& offer);
 };

@@ -3,9 +3,12 @@
 #include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pControls/cMarkupView.h"
+#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -25,7 +28,7 @@ constexpr double WINDOW_FRAME = 40;
 constexpr double FRAME_TOP = 22, BARS_LEFT = ui::ITEM_CELL_SIZE + GAP, BARS_WIDTH = WIDTH - BARS_LEFT - 1,
                  LEVEL_WIDTH = 80;
 
-// As many lines of the small text as a screen can show.
+// As many lines of the small text as a screen can show: the most of a block laid out whole.
 qsizetype ScreenfulOfLines() { return static_cast<qsizetype>(std::ceil(cMain::WINDOW_HEIGHT / LEAST_LINE_HEIGHT)); }
 
 Markup Indented(const Markup& html, int pixels) {
@@ -49,9 +52,20 @@ cItemPanel::cItemPanel(cMain& main, const Value& input)
   AddDescription();
   AddInstanceBlocks();
   AddRecipe();
-  // The panel is shown whole, in a window that adds its frame: what lies below a screenful would stand below the
-  // screen's edge.
-  ClipTo(WIDTH, std::min(bottom_, cMain::WINDOW_HEIGHT - WINDOW_FRAME));
+  // The panel is shown in a window that adds its frame: one that would pass the screen's edge scrolls its rows beside
+  // a bar within the screen's height.
+  const double room = cMain::WINDOW_HEIGHT - WINDOW_FRAME;
+  if (bottom_ <= room) {
+    ClipTo(WIDTH, bottom_);
+    return;
+  }
+  const auto body = New<cControlBase>(main_, {.width = WIDTH, .height = bottom_});
+  std::vector<Ref<DisplayObject>> rows;
+  for (int index = 0; index < ChildCount(); ++index) rows.push_back(ChildAt(index));
+  for (const Ref<DisplayObject>& row : rows) body->AddChild(row);
+  body->SetClip(Rect(0, 0, WIDTH, bottom_));
+  ui::Scroll(*this, body, room);
+  ClipTo(WIDTH + Thumb::SIZE, room);
 }
 
 Rect cItemPanel::NextRow(double gap) {
@@ -60,18 +74,31 @@ Rect cItemPanel::NextRow(double gap) {
   return row;
 }
 
-Ref<cTextF> cItemPanel::AddBlock(const MarkupList& lines, double gap, Align align) {
-  // The panel is shown whole, and lines beyond a screenful would stand below the screen's edge.
-  const auto shown = lines.begin() + std::min<std::ptrdiff_t>(std::ssize(lines), ScreenfulOfLines());
-  const auto block = Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                  .text = Joined({lines.begin(), shown}, "<br>"),
-                                  .y = bottom_ + gap,
-                                  .width = ROW_WIDTH,
-                                  .align = align,
-                                  .border = true,
-                                  .background = true});
-  bottom_ = block->Bottom() + GAP;
-  return block;
+Ref<DisplayObject> cItemPanel::AddBlock(const MarkupList& lines, double gap, Align align) {
+  if (std::ssize(lines) <= ScreenfulOfLines()) {
+    const auto block = Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
+                                    .text = Joined(lines, "<br>"),
+                                    .y = bottom_ + gap,
+                                    .width = ROW_WIDTH,
+                                    .align = align,
+                                    .border = true,
+                                    .background = true});
+    bottom_ = block->Bottom() + GAP;
+    return block;
+  }
+  // A block longer than a screenful stands in a view of half the screen beside a bar, which lays out only the lines in
+  // sight, so that every line of it can be read however many the server sends.
+  const auto like = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .align = align});
+  const auto view = Add<cMarkupView>({.width = ROW_WIDTH - Thumb::SIZE,
+                                      .height = std::round(cMain::WINDOW_HEIGHT / 2),
+                                      .format = like->DefaultFormat(),
+                                      .background = cTextF::FIELD_BACKGROUND,
+                                      .border = cTextF::FIELD_LINE});
+  view->SetY(bottom_ + gap);
+  for (const Markup& line : lines) view->Append(line);
+  Add<cScrollbar>({.target = view});
+  bottom_ = view->Y() + view->Height() + GAP;
+  return view;
 }
 
 void cItemPanel::AddHead() {
@@ -204,8 +231,7 @@ void cItemPanel::AddInstanceBlocks() {
             {{"id", hero["id"]}, {"name", hero["name"]}, {"window", true}});
   }
   if (input_["addparams"].Truthy()) {
-    AddBlock(MarkupList{_(this, "Дополнительные параметры") + ":"} +
-                 cGameData::MakeParamsArray(input_["addparams"], ScreenfulOfLines()),
+    AddBlock(MarkupList{_(this, "Дополнительные параметры") + ":"} + cGameData::MakeParamsArray(input_["addparams"]),
              0);
   }
   if (input_["pet"].Truthy()) {
@@ -229,7 +255,7 @@ MarkupList cItemPanel::NamedLines() const {
                     _(this, "Мастер имён") + ": " + markup::Plain(named["namer"]),
                     _(this, "Уровень") + ": " + markup::Plain(level["cur"]) + " / " + markup::Plain(level["max"]),
                     experience, _(this, "Дополнительные параметры") + ":"} +
-         cGameData::MakeParamsArray(named["params"], ScreenfulOfLines());
+         cGameData::MakeParamsArray(named["params"]);
 }
 
 MarkupList cItemPanel::PetLines() const {

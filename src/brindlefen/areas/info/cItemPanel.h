@@ -33,7 +33,7 @@ class cItemPanel : public cControlBase {
 
   // These take the next place down.
   Rect NextRow(double gap = 0);
-  Ref<cTextF> AddBlock(const MarkupList& lines, double gap, Align align = Align::Center);
+  Ref<DisplayObject> AddBlock(const MarkupList& lines, double gap, Align align = Align::Center);
 
   Value input_;
   XmlNode descriptor_;
