@@ -65,7 +65,8 @@ bool IsDoor(std::span<const doors::Field> doors, const Value& item, const Value&
       for (const QString& step : QString(condition.path).split('/')) {
         value = value[step == "*" ? entries.value(entry++) : step];
       }
-      return value.IsNumber() && value.Number() == condition.value;
+      // As loosely as the client reads it: a text "3" is a chat line of type 3 there too.
+      return value.Exists() && value.Int(-1) == condition.value;
     });
   });
 }

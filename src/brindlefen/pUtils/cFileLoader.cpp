@@ -29,7 +29,15 @@ bool LeavesItsRoot(const QString& url) {
   for (const QString& root : {local_content::Root(), Settings::Get().siteAddress, Settings::Get().pageSiteAddress}) {
     if (address.startsWith(root)) return !StaysInFolder(address.mid(root.size()));
   }
-  return DecodeUrlValue(address).replace(u'\\', u'/').split(u'/').contains(u"..");
+  // Any other root is checked in each decoded form, as a value below one of the client's is.
+  QString form = address;
+  for (int round = 0; round < 4; ++round) {
+    if (QString(form).replace(u'\\', u'/').split(u'/').contains(u"..")) return true;
+    const QString decoded = DecodeUrlValue(form);
+    if (decoded == form) return false;
+    form = decoded;
+  }
+  return QString(form).replace(u'\\', u'/').split(u'/').contains(u"..");
 }
 
 // A failed first attempt goes on to the backup address.

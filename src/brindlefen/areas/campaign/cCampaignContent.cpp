@@ -13,6 +13,7 @@
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 
 namespace {
@@ -40,8 +41,8 @@ Ref<cControlBase> cCampaignContent::MakeCampaignList(const Value& params) {
   const auto makeRow = Weak([this, campaigns](int index) -> cGrid::Row {
     const Value& campaign = campaigns->at(index);
     const QString did = campaign["e_params"]["did"].Text();
-    const auto emblem = New<cCommonItem>(
-        main_, {.box = {.width = EMBLEM.x, .height = EMBLEM.y}, .image = campaign["e_params"]["emblem"].Text()});
+    const auto emblem = New<cCommonItem>(main_, {.box = {.width = EMBLEM.x, .height = EMBLEM.y},
+                                                 .image = ServerPath({}, campaign["e_params"]["emblem"].Text())});
     const auto text = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                    .text = __("dialog::name::" + did) + "<br>" +
                                            Markup::Escaped(cTimer::GetFullTime(campaign["from"].Number())) + " - " +

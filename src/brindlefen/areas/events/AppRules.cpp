@@ -38,8 +38,9 @@ std::optional<QString> PictureAddress(const QString& path, const QString& images
   static const QRegularExpression SCHEME("^[A-Za-z][A-Za-z0-9+.-]*:");
   if (path.isEmpty() || !StaysInFolder(path)) return std::nullopt;
   if (!SCHEME.match(path).hasMatch()) {
-    // "/x" and "//host/x" name a file of this computer or another server.
-    if (path.startsWith(u'/') || appPath.isEmpty()) return std::nullopt;
+    // "/x" and "//host/x" name a file of this computer or another server; a game's own folder is a web address.
+    static const QRegularExpression WEB("^https?://", QRegularExpression::CaseInsensitiveOption);
+    if (path.startsWith(u'/') || !WEB.match(appPath).hasMatch()) return std::nullopt;
     return AsFolder(appPath) + path;
   }
   for (const QString& root : {AsFolder(imagesRoot), AsFolder(appPath)}) {

@@ -43,7 +43,7 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
 
   const auto holder = entry->Add<cControlBase>(
       {.x = MARGIN, .y = (ENTRY_HEIGHT - APP_PIC_HEIGHT) / 2, .width = APP_PIC_WIDTH, .height = APP_PIC_HEIGHT});
-  ui::LoadImage(*holder, app["p"].Text(), {},
+  ui::LoadImage(*holder, ServerPath({}, app["p"].Text()), {},
                 holder->Weak([holder = holder.Get()](Bitmap&) { holder->SetBorder(PICTURE_BORDER); }));
 
   const Value id = app["id"];

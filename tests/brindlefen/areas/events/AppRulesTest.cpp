@@ -74,6 +74,9 @@ TEST(AppRules, AGamesPicturesComeFromBelowItsRootsAlone) {
       {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(PictureAddress(c.path, images, app), c.address) << c.path;
+  // A game's folder that the server names elsewhere than on the web lends its pictures nothing.
+  for (const char* folder : {"file:///home/player/", "FILE:/etc/", "qrc:/games/", ""})
+    EXPECT_EQ(PictureAddress("lantern.png", images, folder), std::nullopt) << folder;
 }
 
 TEST(AppRules, DataIsStoredAsBase64OfItsJsonTextOrUnchanged) {
