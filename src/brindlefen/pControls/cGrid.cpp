@@ -297,10 +297,13 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
   if (scrolls) frame = std::max(frame, cScrollbar::ShortestHeight());
   if (scrolls && options_.columnsWidth.empty())
     options_.columnsWidth.assign(options_.titles.size(), options_.cell.width);
-  if (scrolls && !options_.columnsWidth.empty()) {
+  // The widest column gives the bar what the room lacks beside the columns, and no more.
+  const double lacking = scrolls ? std::ceil(TableWidth() + Thumb::SIZE - RoomInClip(true) - SLACK) : 0;
+  if (lacking > 0 && !options_.columnsWidth.empty()) {
     const auto widest = std::ranges::max_element(options_.columnsWidth, {}, [](Real width) { return double(width); });
     narrowed_ = static_cast<int>(widest - options_.columnsWidth.begin());
-    *widest = *widest - Thumb::SIZE;
+    narrowedBy_ = std::min<double>(lacking, Thumb::SIZE);
+    *widest = *widest - narrowedBy_;
     if (titleLayer_) SetTitles(options_.titles);
   }
   // Rows that scroll under the titles are made as their own clip brings them into sight.
@@ -328,18 +331,18 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
 void cGrid::GiveBackBarWidth() {
   if (narrowed_ < 0) return;
   Real& narrowed = options_.columnsWidth[narrowed_];
-  narrowed = narrowed + Thumb::SIZE;
+  narrowed = narrowed + narrowedBy_;
   narrowed_ = -1;
   if (titleLayer_) SetTitles(options_.titles);
 }
 
-double cGrid::RoomInClip() const {
-  double top = Y() + (titleLayer_ ? titleLayer_->Height() : 0);
+double cGrid::RoomInClip(bool across) const {
+  double start = across ? X() : Y() + (titleLayer_ ? titleLayer_->Height() : 0);
   for (Ref<Container> holder = Parent(); holder; holder = holder->Parent()) {
-    if (const std::optional<Rect>& clip = holder->Clip()) return clip->Bottom() - top;
-    top += holder->Y();
+    if (const std::optional<Rect>& clip = holder->Clip()) return (across ? clip->Right() : clip->Bottom()) - start;
+    start += across ? holder->X() : holder->Y();
   }
-  return cMain::WINDOW_HEIGHT - top;
+  return (across ? cMain::WINDOW_WIDTH : cMain::WINDOW_HEIGHT) - start;
 }
 
 void cGrid::StartContent(std::size_t rows) {
