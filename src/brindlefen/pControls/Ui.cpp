@@ -418,11 +418,10 @@ double RoomFrom(const cControlBase& parent, Point at, bool across) {
 class EntryList : public cControlBase {
  public:
   EntryList(cMain& main, int count, const ListRoom& room, Function<Ref<DisplayObject>(int)> make)
-      : cControlBase(main), room_(room), make_(std::move(make)), made_(std::max(count, 0)) {
+      : cControlBase(main), room_(room), make_(std::move(make)), made_(std::max(count, 0)), wasMade_(made_.size()) {
     room_.pitch = std::max(room_.pitch, 1.0);
     room_.perRow = std::max(room_.perRow, 1);
     On(Event::SCROLL, Weak([this] { MakeInSight(); }));
-    On(Event::REMOVED, Weak([this](const Event& event) { Forget(event.target); }));
   }
 
   // Tells the holder of the entries that are left, each where it stands, and keeps it told.
@@ -482,20 +481,19 @@ class EntryList : public cControlBase {
     const int last = std::min(static_cast<int>(std::ceil(to / room_.pitch)) + 1, Rows());
     for (int row = first; row < last; ++row) {
       for (int entry = row * room_.perRow; entry < std::min((row + 1) * room_.perRow, Count()); ++entry) {
-        if (!made_[entry] && !std::ranges::binary_search(gone_, entry)) Make(entry);
+        if (!made_[entry] && wasMade_[entry]) Forget(entry);
+        if (!made_[entry] && !wasMade_[entry]) Make(entry);
         if (IsDestroyed()) return;
       }
     }
   }
 
  private:
-  void Forget(const Ref<DisplayObject>& object) {
-    if (!object || object.Get() == this) return;
-    const auto made = std::ranges::find_if(made_, [&](const auto& entry) { return entry.Lock() == object; });
-    if (made == made_.end()) return;
-    const int entry = static_cast<int>(made - made_.begin());
-    *made = {};
-    gone_.insert(std::ranges::upper_bound(gone_, entry), entry);
+  // An entry that was made and is no more.
+  void Forget(int entry) {
+    const auto place = std::ranges::lower_bound(gone_, entry);
+    if (place != gone_.end() && *place == entry) return;
+    gone_.insert(place, entry);
     TellHolder();
   }
 
@@ -523,6 +521,7 @@ class EntryList : public cControlBase {
     const Ref<DisplayObject> object = make_(entry);
     if (!object || IsDestroyed()) return;
     made_[entry] = object;
+    wasMade_[entry] = true;
     const Point place = Place(entry);
     AddChild(object, place.x + object->X(), place.y + object->Y());
   }
@@ -530,7 +529,8 @@ class EntryList : public cControlBase {
   ListRoom room_;
   Function<Ref<DisplayObject>(int)> make_;
   std::vector<WeakRef<DisplayObject>> made_;
-  std::vector<int> gone_;  // in order
+  std::vector<bool> wasMade_;  // entries made, some of which may be gone
+  std::vector<int> gone_;      // in order
   Rect first_;
   WeakRef<cControlBase> holder_;
   double step_ = 0;

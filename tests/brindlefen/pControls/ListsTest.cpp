@@ -1195,8 +1195,8 @@ TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
                         100);
   client.See("row 0.");
   client.NotSee("row 5.");
-  // The bar stands within the grid's width, which the widest column gave it.
-  EXPECT_EQ(grid->Width(), 180);
+  // The bar stands beside the columns, where the room holds it.
+  EXPECT_EQ(grid->Width(), 180 + 16);
   EXPECT_EQ(grid->Height(), 20 + 100);
   client.Wheel("row 1.", -3);
   client.See("row 10.");
@@ -1227,8 +1227,11 @@ TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
       ui::EveryEntry(*panel, RowRecords(100'000), {0, 0}, {.pitch = 60, .length = 300, .across = true}, text);
   client.See("row 0.");
   client.NotSee("row 5.");
+  // A view holds four whole entries, and a press moves it by three of them.
   for (int step = 0; step < 3; ++step) client.Click(Target::Picture("right/16"));
-  client.See("row 14.");
+  client.See("row 9.");
+  client.See("row 12.");
+  client.NotSee("row 13.");
   EXPECT_LT(scenario::VisibleOfType<cTextF>().size() + 0, 40u);
   across->Destroy();
 
