@@ -297,13 +297,10 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
   if (scrolls) frame = std::max(frame, cScrollbar::ShortestHeight());
   if (scrolls && options_.columnsWidth.empty())
     options_.columnsWidth.assign(options_.titles.size(), options_.cell.width);
-  // The widest column gives the bar what the room lacks beside the columns, and no more.
-  const double lacking = scrolls ? std::ceil(TableWidth() + Thumb::SIZE - RoomInClip(true) - SLACK) : 0;
-  if (lacking > 0 && !options_.columnsWidth.empty()) {
+  if (scrolls && !options_.columnsWidth.empty()) {
     const auto widest = std::ranges::max_element(options_.columnsWidth, {}, [](Real width) { return double(width); });
     narrowed_ = static_cast<int>(widest - options_.columnsWidth.begin());
-    narrowedBy_ = std::min<double>(lacking, Thumb::SIZE);
-    *widest = *widest - narrowedBy_;
+    *widest = *widest - Thumb::SIZE;
     if (titleLayer_) SetTitles(options_.titles);
   }
   // Rows that scroll under the titles are made as their own clip brings them into sight.
@@ -320,7 +317,11 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
   if (!scrolls) return;
   const double width = TableWidth();
   // The bar measures what the rows' layer holds: it holds their whole length, though it makes only those in sight.
-  if (lazy_) ui::HoldLength(*contentLayer_, width, LazyRowTop(lazy_->count));
+  if (lazy_) {
+    const auto length = contentLayer_->Add<cControlBase>({});
+    length->IgnoreMouse();
+    length->ClipTo(std::max(width, 1.0), LazyRowTop(lazy_->count));
+  }
   contentLayer_->SetClip(Rect(0, 0, width, frame));
   const double titles = titleLayer_ ? titleLayer_->Height() : 0;
   ClipTo(width + Thumb::SIZE, titles + frame);
@@ -331,18 +332,18 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
 void cGrid::GiveBackBarWidth() {
   if (narrowed_ < 0) return;
   Real& narrowed = options_.columnsWidth[narrowed_];
-  narrowed = narrowed + narrowedBy_;
+  narrowed = narrowed + Thumb::SIZE;
   narrowed_ = -1;
   if (titleLayer_) SetTitles(options_.titles);
 }
 
-double cGrid::RoomInClip(bool across) const {
-  double start = across ? X() : Y() + (titleLayer_ ? titleLayer_->Height() : 0);
+double cGrid::RoomInClip() const {
+  double top = Y() + (titleLayer_ ? titleLayer_->Height() : 0);
   for (Ref<Container> holder = Parent(); holder; holder = holder->Parent()) {
-    if (const std::optional<Rect>& clip = holder->Clip()) return (across ? clip->Right() : clip->Bottom()) - start;
-    start += across ? holder->X() : holder->Y();
+    if (const std::optional<Rect>& clip = holder->Clip()) return clip->Bottom() - top;
+    top += holder->Y();
   }
-  return (across ? cMain::WINDOW_WIDTH : cMain::WINDOW_HEIGHT) - start;
+  return cMain::WINDOW_HEIGHT - top;
 }
 
 void cGrid::StartContent(std::size_t rows) {

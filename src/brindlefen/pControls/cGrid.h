@@ -108,9 +108,8 @@ class cGrid : public cControlBase {
   void AddRow(std::size_t row, double y, const Row& content, const Callback<>& onClick);
   void EndLazyRows();
   double LazyRowHeight(int row) const;
-  // The height below the titles that the nearest holder with a clip shows, or else that reaches the screen's edge; or
-  // `across`, the width from the grid's left.
-  double RoomInClip(bool across = false) const;
+  // The height below the titles that the nearest holder with a clip shows, or else that reaches the screen's edge.
+  double RoomInClip() const;
   // Gives the widest column back the width that a bar of SetWholeContent took from it.
   void GiveBackBarWidth();
   double LazyRowTop(int row) const;
@@ -140,9 +139,8 @@ class cGrid : public cControlBase {
     std::unique_ptr<LazyList> list;
   };
   std::unique_ptr<LazyRows> lazy_;
-  // The bar of rows that pass their frame, and the column that gave up width for it, and how much.
+  // The bar of rows that pass their frame, and the column that gave up its width for it.
   Ref<cControlBase> wholeBar_;
   int narrowed_ = -1;
-  double narrowedBy_ = 0;
   bool rowsScroll_ = false;  // while SetWholeContent makes rows that scroll within their own clip
 };

@@ -1195,8 +1195,8 @@ TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
                         100);
   client.See("row 0.");
   client.NotSee("row 5.");
-  // The bar stands beside the columns, where the room holds it.
-  EXPECT_EQ(grid->Width(), 180 + 16);
+  // The bar stands within the grid's width, which the widest column gave it.
+  EXPECT_EQ(grid->Width(), 180);
   EXPECT_EQ(grid->Height(), 20 + 100);
   client.Wheel("row 1.", -3);
   client.See("row 10.");
