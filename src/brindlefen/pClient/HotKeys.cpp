@@ -124,12 +124,13 @@ void HandleKey(cMain& main, Event& event) {
   for (const auto& [action, bound] : cGameOptions::GetOption("keyboardEvent").Entries()) {
     if (combination.isEmpty() || bound != combination) continue;
     event.PreventDefault();
-    // The keys leave the field while the action runs, and come back to it unless what the action opened took them.
+    // The keys leave the field while the action runs, and come back to it unless what the action opened took them:
+    // under a modal window that it opened, the field hears none until the window goes, as when a button opened it.
     Stage& stage = Stage::Get();
     const Ref<DisplayObject> former = stage.Focus();
     stage.TakeFocus();
     main.MakeKeyboardEvent(action);
-    if (former && stage.Focus() == &stage) stage.SetFocus(former);
+    if (former && stage.Focus() == &stage) stage.GiveFocusBack(former);
     return;
   }
 

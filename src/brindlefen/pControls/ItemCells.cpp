@@ -1,5 +1,7 @@
 #include "brindlefen/pControls/ItemCells.h"
 
+#include "brindlefen/pUtils/cFileLoader.h"
+
 namespace ui {
 namespace {
 
@@ -40,7 +42,7 @@ cCommonItem::Options ItemCellOptions(const Value& record, const QString& folder)
           .alpha = 0.4,
           .position = cCommonItem::BOTTOM_RIGHT,
           .fixedSize = true,
-          .image = IsEmptyItemCell(record) ? QString() : folder + record["tid"].Text() + ".png"};
+          .image = IsEmptyItemCell(record) ? QString() : ServerFile(folder, record["tid"].Text(), ".png")};
 }
 
 Ref<cCommonItem> MakeItemCell(cMain& main, const Value& record) {
@@ -49,7 +51,7 @@ Ref<cCommonItem> MakeItemCell(cMain& main, const Value& record) {
 
 Ref<cCommonItem> ItemTypeCell(cMain& main, const Value& itemType, cCommonItem::Options options) {
   options.box.width = options.box.height = ITEM_CELL_SIZE;
-  options.image = "pics/items/" + itemType.Text() + ".png";
+  options.image = ServerFile("pics/items/", itemType.Text(), ".png");
   // A card shows the same few pictures hundreds of times; an animated item is no picture.
   options.useCache = !cCommonItem::GetParts().itemTypes.IsModelItem(itemType.Text());
   return New<cCommonItem>(main, options);

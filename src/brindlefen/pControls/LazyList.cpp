@@ -52,9 +52,20 @@ LazyList::LazyList(DisplayObject& object, Options options, DisplayObject* view)
   rows_ = (options_.count + options_.perRow - 1) / options_.perRow;
   made_.assign(rows_, false);
   Lists().emplace(&object_, this);
-  if (rows_ == 0) return;
-  const Callback<> changed = object_.Weak([this] { Changed(); });
-  for (DisplayObject* source : {&object_, view_ ? view : nullptr}) {
+  HoldLength();
+  if (rows_ > 0) Watch();
+}
+
+std::unique_ptr<LazyList> LazyList::Make(DisplayObject& object, Options options, DisplayObject* view) {
+  auto list = std::make_unique<LazyList>(object, std::move(options), view);
+  list->Update();
+  return list;
+}
+
+void LazyList::Watch() {
+  const Ref<DisplayObject> view = view_.Lock();
+  const Callback<> changed = object_.Weak([this] { Look(); });
+  for (DisplayObject* source : {&object_, view.Get()}) {
     if (!source) continue;
     watch_.push_back(source->Listen(Event::ADDED_TO_STAGE, changed));
     watch_.push_back(source->Listen(Event::SCROLL, changed));
@@ -67,6 +78,69 @@ LazyList::LazyList(DisplayObject& object, Options options, DisplayObject* view)
   watch_.push_back(object_.Listen(Event::FOCUS_IN, object_.Weak([this](const Event& event) {
     if (event.keyCode == KEY_TAB && event.target) ScrollIntoSight(*event.target);
   })));
+}
+
+// The rows end where the last row ends, without the gap after it.
+void LazyList::HoldLength() {
+  if (!options_.holdsLength) return;
+  auto* const holder = dynamic_cast<Container*>(&object_);
+  if (!holder) return;
+  if (rows_ == 0) {
+    if (length_) std::exchange(length_, nullptr)->Destroy();
+    return;
+  }
+  if (!length_) {
+    length_ = holder->AddChild(New<Container>());
+    length_->IgnoreMouse();
+  }
+  length_->SetClip(Rect(0, 0, std::max(object_.Width(), 1.0), TopOf(rows_) - options_.gap));
+}
+
+void LazyList::Changed(int first, int count) {
+  const int from = std::max(first, 0);
+  const int to = static_cast<int>(std::min<std::int64_t>(std::int64_t{first} + count, options_.count));
+  if (from >= to) return;
+  if (Unmake(from / options_.perRow, (to - 1) / options_.perRow + 1)) Update();
+}
+
+void LazyList::Inserted(int at, int count, std::vector<double> tops) {
+  at = Clamp(at, 0, options_.count);
+  if (count <= 0) return;
+  const int perRow = options_.perRow, oldRows = rows_;
+  options_.count += count;
+  rows_ = (options_.count + perRow - 1) / perRow;
+  if (!tops.empty()) options_.tops = std::move(tops);
+  // Rows whose heights were not given count a pitch high.
+  while (!options_.tops.empty() && std::ssize(options_.tops) < rows_ + 1)
+    options_.tops.push_back(options_.tops.back() + options_.pitch);
+  if (perRow == 1) {
+    // Each row holds one element: those after it are the same rows further down.
+    made_.insert(made_.begin() + at, count, false);
+    std::set<int> standing;
+    for (const int row : standing_) standing.insert(row < at ? row : row + count);
+    standing_ = std::move(standing);
+  } else {
+    // Each row from the one that takes the first new element on holds others now.
+    made_.resize(rows_, false);
+    if (!Unmake(at / perRow, oldRows)) return;
+  }
+  HoldLength();
+  if (watch_.empty()) Watch();
+  Update();
+}
+
+bool LazyList::Unmake(int first, int last) {
+  const auto alive = alive_;
+  for (auto row = standing_.lower_bound(first); row != standing_.end() && *row < last;) {
+    const int gone = *row;
+    row = standing_.erase(row);
+    made_[gone] = false;
+    if (options_.takeDown) {
+      options_.takeDown(gone);
+      if (!*alive) return false;
+    }
+  }
+  return true;
 }
 
 LazyList::~LazyList() {
@@ -109,17 +183,17 @@ double LazyList::TopOf(int row) const {
 void LazyList::WatchHolders() {
   holders_.clear();
   const Ref<DisplayObject> view = view_.Lock();
-  const Callback<> changed = object_.Weak([this] { Changed(); });
+  const Callback<> changed = object_.Weak([this] { Look(); });
   for (Ref<Container> holder = object_.Parent(); holder; holder = holder->Parent()) {
     if (holder.Get() != view.Get()) holders_.push_back(holder->Listen(Event::SCROLL, changed));
   }
 }
 
 void LazyList::Update() {
-  if (object_.IsOnStage()) Changed();
+  if (object_.IsOnStage()) Look();
 }
 
-void LazyList::Changed() {
+void LazyList::Look() {
   const auto alive = alive_;
   Pass(0);
   if (*alive) MakeAhead();

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/display/DisplayObject.h"
+#include "platform/display/Container.h"
 
 // What every list of any length stands on: it makes the rows only as they come into sight, through the clip rectangle
 // of the view that scrolls them and onto the screen, so that a hundred thousand open as fast as twenty. What to make is
@@ -34,6 +34,10 @@ class LazyList {
     Function<double(int)> topOf;
     // With it, rows that go far out of sight are taken down.
     Function<void(int)> takeDown;
+    // With it, the object, a container, is as long as all the rows from the start, so that its scroll bar, which
+    // measures what the object holds, reaches the last: it holds a child blind to the pointer, as wide as the object
+    // and as long as the rows, that follows the count.
+    bool holdsLength = false;
     // What is made ahead on either side once the view is still; by default as much as its clip shows.
     double margin = -1;
     // After each pass that followed a scroll, the rows in sight, [first, last).
@@ -46,12 +50,22 @@ class LazyList {
   // things beside it, its `view`. The list holds neither, and hears nothing more once the object has ended.
   LazyList(DisplayObject& object, Options options, DisplayObject* view = nullptr);
   ~LazyList();
+  // A list that makes at once what is in sight of an object already on stage.
+  static std::unique_ptr<LazyList> Make(DisplayObject& object, Options options, DisplayObject* view = nullptr);
   LazyList(const LazyList&) = delete;
   LazyList& operator=(const LazyList&) = delete;
 
   // Makes what is in sight of an object already on stage, as it does when the object comes on stage, scrolls or the
   // screen is resized; a maker that may end what holds the list is called only once the list is held.
   void Update();
+  // The elements [first, first + count) show something else: the rows that hold them and have been made are made
+  // again, at once where they are in sight and else as they come into sight. A list that recycles its rows takes them
+  // down first; one that keeps them leaves it to the maker to replace what they showed.
+  void Changed(int first, int count);
+  // So many elements came in at `at`: the rows after it follow them down, and those that now hold other elements
+  // are made again. With rows of their own heights, `tops` gives where each row now begins, and where the last ends.
+  void Inserted(int at, int count, std::vector<double> tops = {});
+  int Count() const { return options_.count; }
   // Where the rows of the lists that stand in the object end, in its coordinates, though few of them have been made;
   // none where no list stands in it. So a scroll bar measures a list's whole length.
   static std::optional<double> LengthIn(const DisplayObject& object);
@@ -60,7 +74,11 @@ class LazyList {
   // The row that stands at that height of the object, and where a row begins.
   int RowAt(double y) const;
   double TopOf(int row) const;
-  void Changed();
+  void Look();
+  // Takes down the rows made in [first, last), to be made again.
+  bool Unmake(int first, int last);
+  void HoldLength();
+  void Watch();
   // Hears the scrolls of every holder, which may move the rows without the object or its view hearing of it.
   void WatchHolders();
   void Pass(double margin);
@@ -89,4 +107,5 @@ class LazyList {
   std::vector<Subscription> watch_;
   std::vector<Subscription> holders_;
   Subscription ahead_;  // only from a change until the next frame
+  Ref<Container> length_;
 };

@@ -11,6 +11,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGraphics/cCursor.h"
 #include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
@@ -376,24 +377,11 @@ Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, d
 }
 
 void ScrollIfHigher(cControlBase& parent, const Ref<DisplayObject>& object, double height) {
-  if (object->Height() > height) Scroll(parent, object, height);
-}
-
-void HoldLength(cControlBase& object, double width, double length) {
-  const auto extent = object.Add<cControlBase>({});
-  extent->IgnoreMouse();
-  extent->ClipTo(std::max(width, 1.0), length);
-}
-
-std::unique_ptr<LazyList> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
-                                           Callback<int> makeLine) {
-  count = std::max(count, 0);
-  if (count > 0) HoldLength(object, object.Width(), top + (count - 1) * pitch + height);
-  auto lines = std::make_unique<LazyList>(
-      object,
-      LazyList::Options{.count = count, .makeRow = makeLine, .top = top, .pitch = pitch, .gap = pitch - height});
-  lines->Update();
-  return lines;
+  if (object->Height() > height) {
+    Scroll(parent, object, height);
+  } else if (!object->Parent()) {
+    parent.AddChild(object);
+  }
 }
 
 namespace {
@@ -645,31 +633,16 @@ int MostThatFit(int most, Function<bool(int)> fits) {
   return low;
 }
 
-Ref<cControlBase> LazyRows(cControlBase& parent, const LazyRowsOptions& rows, Point at) {
-  cGrid::Options columns = rows.columns;
-  columns.box.x = at.x;
-  columns.box.y = at.y;
-  columns.cell.height = rows.rowHeight;
-  const auto grid = New<cGrid>(parent.GetMain(), columns);
-  grid->SetLazyContent(rows.count, rows.makeRow);
-  // Clipped before it is shown, so that only the rows in view are made at first.
-  if (rows.viewHeight > 0 && grid->Height() > rows.viewHeight) {
-    Scroll(parent, grid, rows.viewHeight);
-  } else {
-    parent.AddChild(grid);
-  }
-  return grid;
-}
-
 Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at, bool showZero) {
   const auto row = New<cControlBase>(parent.GetMain());
   double x = 0;
   for (const Value& part : price) {
-    const auto cell = row->Add<cCommonItem>({.p = {{"c", part["c"].Number()}},
-                                             .box = {.width = 30, .height = 18},
-                                             .showCount = showZero,
-                                             .image = "gui/resource/" + part["id"].Or(part["tid"]).Text() + ".gif",
-                                             .fromCache = true});
+    const auto cell =
+        row->Add<cCommonItem>({.p = {{"c", part["c"].Number()}},
+                               .box = {.width = 30, .height = 18},
+                               .showCount = showZero,
+                               .image = ServerFile("gui/resource/", part["id"].Or(part["tid"]).Text(), ".gif"),
+                               .fromCache = true});
     cell->SetX(Round(x - cell->LocalBounds().x));
     x += cell->Width() + 5;
   }

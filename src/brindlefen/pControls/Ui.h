@@ -113,24 +113,10 @@ void BindSideKey(cMain& main, int key, Callback<> action);
 
 // Clips the object to that height and puts a scroll bar beside it, in the same parent.
 Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, double height);
-// The same where the object is higher than that, so that what stands under it stays in its place; else nothing.
+// The same where the object is higher than that, so that what stands under it stays in its place; else it only adds
+// an object that has no parent yet. A list whose rows are made as they come into sight is best added so, clipped
+// before it is shown, so that only the rows in view are made at first.
 void ScrollIfHigher(cControlBase& parent, const Ref<DisplayObject>& object, double height);
-// Makes a lazily filled object as long as all that it will hold, so that its scroll bar, which measures what the object
-// holds, reaches the last of what is still to be made: a child blind to the pointer, that wide and that long.
-void HoldLength(cControlBase& object, double width, double length);
-// Has the object make its lines of that pitch, each `height` high, the first at `top`, each once, only as they come
-// into sight: a list too long to be made whole, whose lines the object holds where a whole list would have put them.
-// The object's clip or box gives the length that the lines are made within, and the object is as long as all the
-// lines from the start, so that its scroll bar reaches the last. It lasts as long as what it gives back.
-std::unique_ptr<LazyList> MakeLinesAsShown(cControlBase& object, double top, double pitch, double height, int count,
-                                           Callback<int> makeLine);
-struct LazyRowsOptions {
-  cGrid::Options columns;  // without titles
-  int count = 0;
-  double rowHeight = 30;
-  double viewHeight = 0;
-  Function<cGrid::Row(int)> makeRow;
-};
 // A list that a screen lays out itself in a frame of fixed size, which drops none of what it was handed: an entry for
 // each element, `pitch` from one row of entries to the next along the list and, `perRow` to a row, `step` apart across
 // it, each where the maker puts it from its place. Where the entries pass the room the list scrolls within it: down,
@@ -177,10 +163,6 @@ Value ShownWhole(const Value& elements, const Whole& whole);
 // every element all the same, in a text that scrolls where it is long (cDialog); this stands for the last screens that
 // still cut theirs.
 int MostThatFit(int most, Function<bool(int)> fits);
-// A long table in a scrolled view of the given height, whose rows are made only as they come into view, so that a
-// thousand rows open as fast as a few (cGrid::SetLazyContent). Gives the table; the parent takes its scroll bar
-// beside it.
-Ref<cControlBase> LazyRows(cControlBase& parent, const LazyRowsOptions& rows, Point at = {});
 // A row of resource pictures with their counts, from a list of {id, c}; without `showZero` a count of 0 shows no
 // number.
 Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at = {}, bool showZero = true);

@@ -42,6 +42,7 @@ void cItemsControll::TearDown() {
     if (cell) options_.asBitmap ? cell->Destroy() : cell->Clear();
   }
   lazy_.reset();
+  makeCell_ = {};
   extent_ = nullptr;
   cControlBase::TearDown();
   options_ = {};
@@ -59,6 +60,7 @@ void cItemsControll::SetItems(const Items& items, bool removeOld) {
   positions_.clear();
   // What a lazy grid had still to make, and its length, are no longer wanted.
   lazy_.reset();
+  makeCell_ = {};
   if (extent_) std::exchange(extent_, nullptr)->Destroy();
 
   const double pitch = options_.itemWidth + options_.indent;
@@ -99,28 +101,19 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
       const Ref<cCommonItem> cell = given != made.end() && given->second ? given->second : makeCell(index);
       if (cell) cells.push_back(cell);
     }
-    if (!IsDestroyed()) SetItems(cells, true);
+    if (IsDestroyed()) return;
+    SetItems(cells, true);
+    makeCell_ = std::move(makeCell);
     return;
   }
   for (const auto& cell : options_.items) {
     if (cell) RemoveChild(cell);
   }
   lazy_.reset();
+  makeCell_ = makeCell;
   options_.items.assign(count, nullptr);
   positions_.clear();
-  // What scrolls is as long as all the cells, made or not.
-  const int rows = options_.inRow > 0 ? (count + options_.inRow - 1) / options_.inRow : std::min(count, 1);
-  const int columns = options_.inRow > 0 ? std::min(count, options_.inRow) : count;
-  const double pitch = options_.itemWidth + options_.indent;
-  if (extent_) extent_->Destroy();
-  // It gives the scroll bar its range, and leaves the pointer to what lies between the cells as the cells do.
-  extent_ = Add<cControlBase>({});
-  extent_->IgnoreMouse();
-  if (count > 0) {
-    extent_->Draw().AddRect(
-        {0, 0, columns * pitch - options_.indent, rows * (options_.itemHeight + options_.indentY) - options_.indentY},
-        Fill::Clear());
-  }
+  HoldLength(count);
   int left = count;
   for (const auto& [index, cell] : made) {
     if (index < 0 || index >= count || !cell) continue;
@@ -143,9 +136,9 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
         *this,
         LazyList::Options{.count = count,
                           .perRow = inRow,
-                          .makeRow = Weak([this, inRow, count](int row) {
-                            for (int index = row * inRow; index < std::min((row + 1) * inRow, count) && lazy_; ++index)
-                              MakeCell(index);
+                          .makeRow = Weak([this, inRow](int row) {
+                            const int end = std::min((row + 1) * inRow, static_cast<int>(options_.items.size()));
+                            for (int index = row * inRow; index < end && lazy_; ++index) MakeCell(index);
                           }),
                           .pitch = options_.itemHeight + options_.indentY,
                           .gap = options_.indentY},
@@ -157,6 +150,70 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
   }
   if (lazy_ && lazy_->rows) lazy_->rows->Update();
   if (lazy_ && !lazy_->rows) MakeAlongInSight();
+}
+
+// What scrolls is as long as all the cells, made or not. It gives the scroll bar its range, and leaves the pointer to
+// what lies between the cells as the cells do.
+void cItemsControll::HoldLength(int count) {
+  const int rows = options_.inRow > 0 ? (count + options_.inRow - 1) / options_.inRow : std::min(count, 1);
+  const int columns = options_.inRow > 0 ? std::min(count, options_.inRow) : count;
+  const double pitch = options_.itemWidth + options_.indent;
+  if (extent_) extent_->Destroy();
+  extent_ = Add<cControlBase>({});
+  extent_->IgnoreMouse();
+  if (count > 0) {
+    extent_->Draw().AddRect(
+        {0, 0, columns * pitch - options_.indent, rows * (options_.itemHeight + options_.indentY) - options_.indentY},
+        Fill::Clear());
+  }
+}
+
+void cItemsControll::Changed(int first, int count) {
+  if (!makeCell_) return;
+  const int size = static_cast<int>(options_.items.size());
+  const int from = std::max(first, 0);
+  const int to = static_cast<int>(std::min<std::int64_t>(std::int64_t{first} + count, size));
+  if (from < to) Remake(from, to - from);
+}
+
+void cItemsControll::Inserted(int at, int count) {
+  at = Clamp(at, 0, static_cast<int>(options_.items.size()));
+  if (count <= 0 || !makeCell_) return;
+  options_.items.insert(options_.items.begin() + at, count, nullptr);
+  if (!lazy_ || !lazy_->rows || options_.inRow <= 0) return Relayout();
+  // The cells after it move to their new places; those that the grid's rows now hold beside the new ones stay.
+  for (int index = at + count; index < std::ssize(options_.items); ++index) {
+    if (const Ref<cCommonItem>& cell = options_.items[index]) cell->MoveTo(PlaceOf(index));
+  }
+  lazy_->left += count;
+  HoldLength(static_cast<int>(options_.items.size()));
+  lazy_->rows->Inserted(at, count);
+}
+
+void cItemsControll::Remake(int first, int count) {
+  bool wasCurrent = false;
+  for (int index = first; index < first + count; ++index) {
+    const Ref<cCommonItem> cell = std::exchange(options_.items[index], nullptr);
+    if (!cell) continue;
+    wasCurrent = wasCurrent || cell == current_;
+    RemoveChild(cell);
+    if (lazy_) ++lazy_->left;
+  }
+  if (wasCurrent) SetFocusItem(nullptr);
+  if (!lazy_ || !lazy_->rows) return Relayout();
+  lazy_->rows->Changed(first, count);
+  if (wasCurrent && options_.selectFirstItem && !options_.items.empty()) {
+    if (const Ref<cCommonItem> cell = MakeCell(0)) SetFocusItem(cell);
+  }
+}
+
+// A grid laid out whole, or one whose cells are all made, keeps the cells that stay and makes the others.
+void cItemsControll::Relayout() {
+  std::map<int, Ref<cCommonItem>> kept;
+  for (int index = 0; index < std::ssize(options_.items); ++index) {
+    if (options_.items[index]) kept[index] = options_.items[index];
+  }
+  SetLazyItems(static_cast<int>(options_.items.size()), kept, makeCell_);
 }
 
 // The grid, and each of its holders, which may move it along without its hearing of it.
@@ -208,7 +265,7 @@ Ref<cCommonItem> cItemsControll::MakeCell(int index) {
   options_.items[index] = cell;
   const Point place = PlaceOf(index);
   AddChild(cell, place.x, place.y);
-  if (--lazy_->left == 0) lazy_.reset();
+  if (--lazy_->left == 0 && !lazy_->rows) lazy_.reset();
   return cell;
 }
 

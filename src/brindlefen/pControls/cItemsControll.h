@@ -47,6 +47,11 @@ class cItemsControll : public cControlBase {
   // references for the others until they are made. A grid in bitmap mode, or without a fixed cell height, has its
   // cells all made at once.
   void SetLazyItems(int count, const std::map<int, Ref<cCommonItem>>& made, Function<Ref<cCommonItem>(int)> makeCell);
+  // The cells [first, first + count) of a lazy grid show something else, and so many cells came in at `at`: the
+  // cells that stand there are made again, those that are in sight at once, and the others stay. A grid laid out
+  // whole makes again only the cells of the range, and is laid out again.
+  void Changed(int first, int count);
+  void Inserted(int at, int count);
   // Selects the cell, or none. The frame type counts in bitmap mode only.
   void SetFocusItem(const Ref<cCommonItem>& cell, int frameType = 0, bool runClick = false);
   Value GetCurrentItemData() const;
@@ -71,6 +76,9 @@ class cItemsControll : public cControlBase {
   void WatchHoldersAlong();
   void MakeAlongInSight();
   void HandleRelease(Event& event);
+  void HoldLength(int count);
+  void Remake(int first, int count);
+  void Relayout();
 
   Options options_;
   Ref<cCommonItem> current_;
@@ -78,7 +86,8 @@ class cItemsControll : public cControlBase {
   Ref<Bitmap> bitmap_;
   WeakRef<cControlBase> selection_;
 
-  // The cells of a lazy grid that are still to be made, and what makes them.
+  // The cells of a lazy grid that are still to be made, and what makes them. A grid of rows keeps them, to make again
+  // the cells that change.
   struct LazyCells {
     Function<Ref<cCommonItem>(int)> makeCell;
     int left = 0;
@@ -86,5 +95,6 @@ class cItemsControll : public cControlBase {
     std::vector<Subscription> holders;
   };
   std::unique_ptr<LazyCells> lazy_;
-  Ref<cControlBase> extent_;  // as large as all the cells of a lazy grid
+  Function<Ref<cCommonItem>(int)> makeCell_;  // of the last lazy grid, which may change
+  Ref<cControlBase> extent_;                  // as large as all the cells of a lazy grid
 };

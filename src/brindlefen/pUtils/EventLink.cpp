@@ -51,7 +51,7 @@ QString Uncarried(const QString& carried, QStringView separators) {
 }
 
 Value Number(const QString& value) {
-  static const QRegularExpression WHOLE(R"(^-?[0-9]{1,15}$)");
+  static const QRegularExpression WHOLE(R"(^-?[0-9]{1,15}\z)");
   return WHOLE.match(value).hasMatch() ? Value(value.toLongLong()) : Value();
 }
 
@@ -62,9 +62,33 @@ namespace {
 
 constexpr char16_t HERO_ENDING[] = u"_hero", ADDRESS_ENDING[] = u"_link";
 
+// The pieces that would end a text as a hero's name or an address do, and the same with their first letter carried.
+constexpr std::pair<QStringView, QStringView> ENDINGS_CARRIED[] = {{u"hero", u"%68ero"}, {u"link", u"%6Cink"}};
+
+// A last piece is what decides whether a text ends as a hero's name or an address: one that spells either ending is
+// written with its first letter carried, and read back as it was.
+QString LastCarried(const QString& carried) {
+  for (const auto& [ending, marked] : ENDINGS_CARRIED) {
+    if (carried == ending) return marked.toString();
+  }
+  return carried;
+}
+
+QString LastUncarried(const QString& piece) {
+  for (const auto& [ending, marked] : ENDINGS_CARRIED) {
+    if (piece.startsWith(marked.first(3), Qt::CaseInsensitive) && QStringView(piece).sliced(3) == marked.sliced(3)) {
+      return ending.toString();
+    }
+  }
+  return piece;
+}
+
 Markup Pieces(std::initializer_list<Value> pieces) {
   MarkupList carried;
-  for (const Value& piece : pieces) carried.push_back(markup::Plain(link_text::Carried(piece.Text(), link_text::CHAT)));
+  for (const Value& piece : pieces) {
+    const QString text = link_text::Carried(piece.Text(), link_text::CHAT);
+    carried.push_back(markup::Plain(&piece == std::prev(pieces.end()) ? LastCarried(text) : text));
+  }
   return ::Joined(carried, "_");
 }
 
@@ -99,6 +123,7 @@ Target Read(const QString& target) {
   if (target.endsWith(ADDRESS_ENDING)) return {"link", {target.chopped(QStringView(ADDRESS_ENDING).size())}};
   if (target.endsWith(HERO_ENDING)) return {"hero", {target.chopped(QStringView(HERO_ENDING).size())}};
   QStringList pieces = target.split(u'_');
+  pieces.last() = LastUncarried(pieces.last());
   for (QString& piece : pieces) piece = link_text::Uncarried(piece, link_text::CHAT);
   const QString kind = pieces.size() > 1 ? pieces.takeAt(1) : QString();
   return {kind, pieces};

@@ -33,15 +33,16 @@ void LoadTranslation(const QString& locale, Callback<> done, const QString& root
   });
   const auto readStrings = main.Weak([&main, locale, root, done, readTexts](const QString& xml) {
     if (cLocalizer::ReadStrings(xml))
-      return LoadFile(main, root, "locales/" + locale + "/data.xml", "Load texts", readTexts, done);
-    main.LogError("Localizer. Error with load " + root + "locales/" + locale + ".xml ->the file is malformed");
+      return LoadFile(main, root, ServerFile("locales/", locale, "/data.xml"), "Load texts", readTexts, done);
+    main.LogError("Localizer. Error with load " + root + ServerFile("locales/", locale, ".xml") +
+                  " ->the file is malformed");
     done();
   });
-  LoadFile(main, root, "locales/" + locale + ".xml", "Load messages", readStrings, done);
+  LoadFile(main, root, ServerFile("locales/", locale, ".xml"), "Load messages", readStrings, done);
 }
 
 void ReadOwnTranslation(const QString& locale) {
-  const QString address = "app:/assets/locales/" + locale + ".xml";
+  const QString address = ServerFile("app:/assets/locales/", locale, ".xml");
   const std::optional<QByteArray> xml = files::Read(files::PathOf(address).value_or(""));
   if (xml) cLocalizer::ReadStrings(QString::fromUtf8(*xml));
 }

@@ -74,3 +74,18 @@ void cFileLoader::LoadFromBase64(const QString& text, Callback<const Picture&> c
   const Picture picture = Picture::Decode(Base64Decode(text));
   if (picture) Clock::Post(Unowned([callback, picture] { callback(picture); }));
 }
+
+namespace {
+
+// No loader fetches a path that leads up, below a root or not.
+const QString REFUSED_PATH = "../";
+
+}  // namespace
+
+QString ServerFile(const QString& folder, const QString& value, const QString& ending) {
+  return InFolder(folder, value, ending).value_or(REFUSED_PATH);
+}
+
+QString ServerPath(const QString& root, const QString& path) {
+  return StaysInFolder(path) ? root + path : REFUSED_PATH;
+}

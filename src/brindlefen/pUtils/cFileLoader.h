@@ -34,3 +34,11 @@ class cFileLoader {
   // Calls nothing when the text holds no picture.
   static void LoadFromBase64(const QString& text, Callback<const Picture&> callback);
 };
+
+// The path of the file that a value of the server's names in a content folder: folder, value and ending, the value
+// taken as one segment. A value that would leave its folder or name another file once decoded (see `InFolder`) gives
+// instead a path that the loader refuses, so that what shows the file shows it as one that could not be loaded.
+QString ServerFile(const QString& folder, const QString& value, const QString& ending = {});
+// The same for a path of several steps below a root, such as a clan's crest: refused where a step leads up or the
+// path holds a break, as it stands or decoded (see `StaysInFolder`).
+QString ServerPath(const QString& root, const QString& path);

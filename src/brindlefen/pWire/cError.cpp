@@ -2,6 +2,7 @@
 
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/ContentFile.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Xml.h"
 
 cError::cError(cMain& main, const QString& locale, Callback<> onLoaded) {
@@ -12,7 +13,7 @@ cError::cError(cMain& main, const QString& locale, Callback<> onLoaded) {
       }
     }
   });
-  LoadContentXml(main, "locales/" + locale + "/errors.xml", _(this, "Загружаем описание ошибок"), read,
+  LoadContentXml(main, ServerFile("locales/", locale, "/errors.xml"), _(this, "Загружаем описание ошибок"), read,
                  std::move(onLoaded));
 }
 

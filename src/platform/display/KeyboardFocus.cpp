@@ -99,8 +99,16 @@ std::vector<const DisplayObject*> KeyboardFocus::TabStopsWithin(DisplayObject& o
 Ref<DisplayObject> KeyboardFocus::Holder() const { return holder_ ? &holder_->object : nullptr; }
 
 void KeyboardFocus::Give(const Ref<DisplayObject>& object, int keyCode) {
-  // A disabled object, or one that a modal shade covers, is refused, and the focus stays where it is.
-  if (object && !object->IsDestroyed() && (!object->IsInputEnabled() || IsShaded(Node::Of(*object)))) return;
+  // One that a modal shade covers is refused, and the focus stays where it is.
+  if (object && !object->IsDestroyed() && IsShaded(Node::Of(*object))) return;
+  Hand(object, keyCode);
+}
+
+void KeyboardFocus::GiveBack(const Ref<DisplayObject>& object) { Hand(object, 0); }
+
+void KeyboardFocus::Hand(const Ref<DisplayObject>& object, int keyCode) {
+  // A disabled object is refused, and the focus stays where it is.
+  if (object && !object->IsDestroyed() && !object->IsInputEnabled()) return;
   const Ref<DisplayObject> next = object && !object->IsDestroyed() ? object : nullptr;
   if (next == Holder() || isHandingOver_ || nestedChanges_ >= MAX_NESTED_CHANGES) return;
   Change(next, holder_ ? PathFrom(holder_->object) : EventPath(), keyCode);

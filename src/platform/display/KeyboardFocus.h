@@ -20,6 +20,9 @@ class KeyboardFocus {
   // of the key that has moved it, if one has. What a modal shade covers (a node that hides the tab stops under it) is
   // refused, as a disabled object is, and a holder that a shade comes to cover hears no keys until it goes.
   void Give(const Ref<DisplayObject>& object, int keyCode = 0);
+  // To what had the focus before something borrowed it: a shade that has come over it since is no refusal, and it hears
+  // no keys until the shade goes, as a holder that a shade comes to cover.
+  void GiveBack(const Ref<DisplayObject>& object);
   void FollowPress(DisplayObject& target);
 
   // For a node that is being removed: the holder's path if the holder goes with it, and the loss along that path.
@@ -43,6 +46,7 @@ class KeyboardFocus {
   void Send(Event& event);
 
  private:
+  void Hand(const Ref<DisplayObject>& object, int keyCode);
   void Change(const Ref<DisplayObject>& next, const EventPath& formerPath, int keyCode = 0);
   void Tab(bool backwards);
   Ref<DisplayObject> Successor() const;

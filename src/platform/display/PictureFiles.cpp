@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
-#ifdef __SSE2__
+// The vector form of a row's filter moves 64-bit words, which only a 64-bit build can.
+#if defined(__SSE2__) && defined(__x86_64__)
+#define BRINDLEFEN_PNG_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -98,21 +100,33 @@ class PngData {
     stream_.next_out = out;
     stream_.avail_out = uInt(size);
     while (ok_ && stream_.avail_out > 0) {
-      if (stream_.avail_in == 0 && next_ < parts_.size()) {
-        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(parts_[next_].data()));
-        stream_.avail_in = uInt(parts_[next_++].size());
-      }
+      Feed();
       if (inflate(&stream_, Z_NO_FLUSH) != Z_OK) break;
     }
     return ok_ && stream_.avail_out == 0;
   }
-  // Whether the data holds a byte past the rows read. Past its last byte it may be broken, as its check of the whole.
-  bool HasMore() {
-    uchar byte;
-    return Read(&byte, 1);
+  // Whether the data ends right after the rows read, its check of the whole sound; nothing past them is inflated.
+  bool Ends() {
+    uchar none;
+    stream_.next_out = &none;
+    stream_.avail_out = 0;
+    for (int result = Z_OK; ok_ && result == Z_OK;) {
+      Feed();
+      result = inflate(&stream_, Z_NO_FLUSH);
+      if (result == Z_STREAM_END) return true;
+    }
+    return false;
   }
 
  private:
+  // Gives zlib the next part that holds a byte once it has taken the last; a part may be empty.
+  void Feed() {
+    while (stream_.avail_in == 0 && next_ < parts_.size()) {
+      stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(parts_[next_].data()));
+      stream_.avail_in = uInt(parts_[next_++].size());
+    }
+  }
+
   z_stream stream_{};
   std::vector<std::string_view> parts_;
   size_t next_ = 0;
@@ -148,7 +162,7 @@ void UnfilterRow(int filter, uchar* data, const uchar* above, qsizetype length) 
     for (qsizetype at = 0; at < length; ++at) data[at] += above[at];
     return;
   }
-#ifdef __SSE2__
+#ifdef BRINDLEFEN_PNG_SSE2
   // Sixteen bits a byte, so that the sums do not wrap.
   const __m128i zero = _mm_setzero_si128();
   const auto load = [&](const uchar* at) {
@@ -326,18 +340,24 @@ class PngRows {
 
 // A PNG file decoded a row at a time, inflating its image data once and only as far as its rows take, so that no
 // more than its pixels costs. Its texts and colour profile are passed over unread. A chunk that the file needs and that
-// is broken, cut short or missing gives a null image, as does a size that `mostPixels` does not allow or image data
-// past the rows.
+// is broken, cut short, missing or out of its place gives a null image, as does a size that `mostPixels` does not allow
+// or image data that does not end, its check sound, right after the rows.
 QImage DecodePng(const QByteArray& bytes, double mostPixels) {
   std::optional<PngHeader> header;
   std::string_view palette, transparency;
   std::vector<std::string_view> data;
+  bool hasPalette = false, hasDataEnded = false;
   for (qsizetype at = 8;;) {
     if (at + 12 > bytes.size()) return {};
     const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
     if (length > quint32(bytes.size() - at - 12)) return {};
     const std::string_view type(bytes.constData() + at + 4, 4), content(bytes.constData() + at + 8, length);
     at += 12 + length;
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (!std::all_of(type.begin(), type.end(), isLetter)) return {};
+    // The image data stands in a run of chunks of its own, and the palette once before it.
+    if (type != "IDAT" && !data.empty()) hasDataEnded = true;
+    if ((type == "IDAT" && hasDataEnded) || (type == "PLTE" && (hasPalette || !data.empty()))) return {};
     const bool isCritical = !(type[0] & 0x20);
     if (isCritical || type == "tRNS") {
       const auto* typed = reinterpret_cast<const Bytef*>(type.data());
@@ -354,6 +374,7 @@ QImage DecodePng(const QByteArray& bytes, double mostPixels) {
     } else if (type == "PLTE") {
       if (header->colourType == 3 && (length == 0 || length % 3 || length > 768)) return {};
       palette = content;
+      hasPalette = true;
     } else if (type == "tRNS") {
       transparency = content;
     } else if (type == "IDAT") {
@@ -390,7 +411,7 @@ QImage DecodePng(const QByteArray& bytes, double mostPixels) {
       row.swap(previous);
     }
   }
-  if (inflated.HasMore()) return {};
+  if (!inflated.Ends()) return {};
   image.convertTo(QImage::Format_ARGB32_Premultiplied);
   return image;
 }

@@ -46,6 +46,11 @@ class InputScope {
   display::StageState& state_;
 };
 
+// The mouse's finger lifts without a tap: the window no longer sees the button that holds it down.
+void LiftMouseFinger(display::StageState& state) {
+  if (std::exchange(state.isMouseTouching, false)) state.touches.Cancel();
+}
+
 }  // namespace
 
 void display::StageState::NoteChange(bool isReachable) {
@@ -105,18 +110,21 @@ Ref<DisplayObject> Stage::Focus() const { return state_->focus.Holder(); }
 
 void Stage::SetFocus(const Ref<DisplayObject>& object) { state_->focus.Give(object); }
 
+void Stage::GiveFocusBack(const Ref<DisplayObject>& object) { state_->focus.GiveBack(object); }
+
 void Stage::SetSystemCursorVisible(bool visible) {
   if (std::exchange(state_->isSystemCursorVisible, visible) != visible) state_->NoteChange();
 }
 
 void Stage::SetMouseTouches(bool touches) {
   state_->doesMouseTouch = touches;
-  if (!touches && std::exchange(state_->isMouseTouching, false)) state_->touches.Cancel();
+  if (!touches) LiftMouseFinger(*state_);
 }
 
-void Stage::InputMove(Point at, Modifiers keys) {
+void Stage::InputMove(Point at, Modifiers keys, bool isLeftDown) {
   const InputScope input(*state_);
   const Point global = state_->view.FromWindow(at);
+  if (!isLeftDown) LiftMouseFinger(*state_);
   if (state_->isMouseTouching) return state_->touches.Move(MOUSE_FINGER, global, keys);
   state_->pointer.Move(global, keys);
 }
@@ -147,7 +155,13 @@ void Stage::InputWheel(Point at, int notches, Modifiers keys) {
 
 void Stage::InputLeave() {
   const InputScope input(*state_);
+  LiftMouseFinger(*state_);
   state_->pointer.Leave();
+}
+
+void Stage::InputDeactivate() {
+  const InputScope input(*state_);
+  LiftMouseFinger(*state_);
 }
 
 void Stage::InputTouch(TouchPhase phase, int id, Point at) {
@@ -161,6 +175,12 @@ void Stage::InputTouch(TouchPhase phase, int id, Point at) {
     case TouchPhase::End:
       return state_->touches.End(id, global);
   }
+}
+
+void Stage::InputTouchCancel() {
+  const InputScope input(*state_);
+  state_->isMouseTouching = false;
+  state_->touches.Cancel();
 }
 
 void Stage::InputKeyPress(int keyCode, QChar character, Modifiers keys, const QString& text, bool isRepeat) {

@@ -36,6 +36,9 @@ class Stage : public Container {
   Point Pointer() const;
   Ref<DisplayObject> Focus() const;
   void SetFocus(const Ref<DisplayObject>& object);
+  // For what had the focus before something borrowed it, as a hot key's action does: a modal shade that has come over
+  // it meanwhile does not refuse it, but keeps the keys from it until the shade goes.
+  void GiveFocusBack(const Ref<DisplayObject>& object);
   void SetSystemCursorVisible(bool visible);
   // For a layout made for touch screens on a computer with a mouse: the left button is a finger from then on. Its
   // press, the moves while it is down and its release make a touch, with its tap, as on a touch screen; the right
@@ -43,13 +46,18 @@ class Stage : public Container {
   void SetMouseTouches(bool touches);
 
   // Raw input, in the window's points. A first touch also raises the mouse events that go with it, with the keys that
-  // are held.
-  void InputMove(Point at, Modifiers keys = {});
+  // are held. A move that comes with the left button up lifts the mouse's finger, whose release the window missed.
+  void InputMove(Point at, Modifiers keys = {}, bool isLeftDown = true);
   void InputPress(Point at, Button button = Button::Left, Modifiers keys = {});
   void InputRelease(Point at, Button button = Button::Left, Modifiers keys = {});
   void InputWheel(Point at, int notches, Modifiers keys = {});
+  // The pointer has left the window; the mouse's finger lifts without a tap.
   void InputLeave();
+  // The window has lost the input to another one; the mouse's finger lifts without a tap.
+  void InputDeactivate();
   void InputTouch(TouchPhase phase, int id, Point at);
+  // The system has taken the touches over: each finger, the mouse's too, lifts without a tap.
+  void InputTouchCancel();
   // `text` is what the key types into an input field; nothing for a hot key. A key held down repeats its press.
   void InputKeyPress(int keyCode, QChar character = {}, Modifiers keys = {}, const QString& text = {},
                      bool isRepeat = false);

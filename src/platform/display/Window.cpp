@@ -113,7 +113,8 @@ bool Window::Native::Handle(QEvent& event) {
       return true;
     case QEvent::MouseMove: {
       const auto& move = static_cast<QMouseEvent&>(event);
-      stage_->InputMove(ToPoint(move.position()), ReadModifiers(move.modifiers()));
+      stage_->InputMove(ToPoint(move.position()), ReadModifiers(move.modifiers()),
+                        move.buttons().testFlag(Qt::LeftButton));
       ShowCursor();
       return true;
     }
@@ -127,13 +128,17 @@ bool Window::Native::Handle(QEvent& event) {
     case QEvent::Leave:
       stage_->InputLeave();
       return true;
+    case QEvent::FocusOut:
+    case QEvent::WindowDeactivate:
+      stage_->InputDeactivate();
+      return false;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
       HandleTouch(static_cast<QTouchEvent&>(event));
       return true;
     case QEvent::TouchCancel:
-      stage_->State().touches.Cancel();
+      stage_->InputTouchCancel();
       return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

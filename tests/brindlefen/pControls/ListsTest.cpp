@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
@@ -569,9 +571,11 @@ TEST_F(Lists, AListThatIsStillLooksAtNoFrame) {
       {"lines", client.Weak([this, box](int count) -> Ref<DisplayObject> {
          const auto lines = New<cControlBase>(Main(), {.width = 100});
          const auto made = std::make_shared<std::unique_ptr<LazyList>>();
-         *made = ui::MakeLinesAsShown(*lines, 0, 20, 20, count, lines->Weak([&lines = *lines, box](int line) {
-           lines.AddChild(box(), 0, line * 20);
-         }));
+         *made = LazyList::Make(
+             *lines, {.count = count,
+                      .makeRow = lines->Weak([&lines = *lines, box](int line) { lines.AddChild(box(), 0, line * 20); }),
+                      .pitch = 20,
+                      .holdsLength = true});
          lines->On(Event::REMOVED_FROM_STAGE, Unowned([made] { made->reset(); }));
          return lines;
        })},
@@ -589,6 +593,92 @@ TEST_F(Lists, AListThatIsStillLooksAtNoFrame) {
       client.Wait(100);
       EXPECT_FALSE(looksAtFrames(*list)) << kind << ", scrolled";
     }
+  }
+}
+
+// The one list over its options: rows of one pitch or of their own heights, kept or taken down once far out of sight,
+// one element or several to a row, in an object that scrolls them or in a larger view. Each makes the rows in sight
+// and a view ahead, makes again only the rows that hold elements that changed, and takes in elements at the end.
+TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
+  struct Case {
+    const char* name;
+    bool measured, reused;
+    int perRow;
+    bool inView;
+  };
+  const Case cases[] = {{"fixed, kept", false, false, 1, false},
+                        {"measured, kept", true, false, 1, false},
+                        {"fixed, reused", false, true, 1, false},
+                        {"measured, reused", true, true, 1, false},
+                        {"fixed, three to a row", false, false, 3, false},
+                        {"fixed, in a view", false, false, 1, true},
+                        {"measured, reused, in a view", true, true, 2, true}};
+  constexpr int ROWS = 500;
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    panel->RemoveChildren();
+    // Rows of their own heights are 20 and 30 high by turns.
+    std::vector<double> tops{0};
+    for (int row = 0; row < ROWS; ++row) tops.push_back(tops.back() + (one.measured && row % 2 ? 30 : 20));
+    std::map<int, int> made;  // how often each row was made
+    std::set<int> standing;
+    const auto view = New<cControlBase>(Main(), {.width = 100});
+    const auto lines = one.inView ? view->Add<cControlBase>({.y = 40, .width = 100}) : view;
+    if (one.inView) view->Add<cControlBase>({.width = 100, .height = 40});
+    LazyList list(*lines,
+                  {.count = ROWS * one.perRow,
+                   .perRow = one.perRow,
+                   .makeRow = client.Weak([&](int row) {
+                     ++made[row];
+                     standing.insert(row);
+                   }),
+                   .pitch = 20,
+                   .tops = one.measured ? tops : std::vector<double>{},
+                   .takeDown = one.reused ? Function<void(int)>(client.Weak([&](int row) { standing.erase(row); }))
+                                          : Function<void(int)>{},
+                   .holdsLength = true},
+                  one.inView ? view.Get() : nullptr);
+    ui::Scroll(*panel, view, 100);
+    // What the view shows, and as much again below it at the next frame.
+    const double shown = one.inView ? 60 : 100;
+    const auto rowsAbove = [&](double y) {
+      return std::ranges::count_if(tops | std::views::take(ROWS), [&](double top) { return top < y; });
+    };
+    EXPECT_EQ(std::ssize(made), rowsAbove(shown));
+    client.Wait(100);
+    EXPECT_EQ(std::ssize(made), rowsAbove(shown + 100));
+
+    const int far = 300;
+    view->SetClip(Rect(0, (one.inView ? 40 : 0) + tops[far], 100, 100));
+    view->Dispatch(Event::SCROLL);
+    client.Wait(100);
+    EXPECT_EQ(made[far], 1);
+    EXPECT_EQ(standing.contains(0), !one.reused);
+
+    // Only the rows in sight that hold a changed element are made again; the others wait until they come into sight.
+    list.Changed(far * one.perRow + one.perRow - 1, 2);
+    list.Changed(0, 1);
+    EXPECT_EQ(made[far], 2);
+    EXPECT_EQ(made[far + 1], 2);
+    EXPECT_EQ(made[far + 2], 1);
+    EXPECT_EQ(made[0], 1);
+    view->SetClip(Rect(0, 0, 100, 100));
+    view->Dispatch(Event::SCROLL);
+    EXPECT_EQ(made[0], 2);
+    EXPECT_EQ(made[1], one.reused ? 2 : 1);
+
+    view->SetClip({});
+    const double length = view->LocalBounds().Bottom();
+    list.Inserted(list.Count(), 2 * one.perRow, one.measured ? [&] {
+      tops.push_back(tops.back() + 20);
+      tops.push_back(tops.back() + 20);
+      return tops;
+    }() : std::vector<double>{});
+    EXPECT_EQ(list.Count(), (ROWS + 2) * one.perRow);
+    EXPECT_EQ(view->LocalBounds().Bottom(), length + 40);
+    view->SetClip(Rect(0, view->LocalBounds().Bottom() - 100, 100, 100));
+    view->Dispatch(Event::SCROLL);
+    EXPECT_EQ(made[ROWS + 1], 1);
   }
 }
 
@@ -701,10 +791,13 @@ TEST_F(Lists, LinesInsideAScrolledStackMakeWhatTheStackScrollsIntoSight) {
   stack->Add<cControlBase>({.width = 100, .height = 50});
   const auto lines = stack->Add<cControlBase>({.y = 50, .width = 100});
   const auto shown =
-      ui::MakeLinesAsShown(*lines, 0, 20, 20, 1000, lines->Weak([&lines = *lines, &made, this](int line) {
-        made.push_back(line);
-        lines.AddChild(New<cControlBase>(Main(), {.width = 100, .height = 20}), 0, line * 20);
-      }));
+      LazyList::Make(*lines, {.count = 1000,
+                              .makeRow = lines->Weak([&lines = *lines, &made, this](int line) {
+                                made.push_back(line);
+                                lines.AddChild(New<cControlBase>(Main(), {.width = 100, .height = 20}), 0, line * 20);
+                              }),
+                              .pitch = 20,
+                              .holdsLength = true});
   ui::Scroll(*panel, stack, 200);
   client.Wait(100);
   ASSERT_LT(made.size(), 200);
@@ -800,6 +893,48 @@ TEST_F(Lists, ALazyItemGridMakesItsCellsAsTheyComeIntoView) {
   grid->SetItems({Cell({{"id", 99}, {"tid", 5}})}, true);
   grid->SetClip({});
   EXPECT_EQ(grid->LocalBounds(), Rect(0, 0, 40, 40));
+}
+
+// Cells that change, or come in between others, are made again alone; those after them move to their new places.
+TEST_F(Lists, ALazyItemGridMakesAgainOnlyTheCellsThatChangedOrCameIn) {
+  std::vector<QString> shown;
+  for (int index = 0; index < 30; ++index) shown.push_back(QString::number(index));
+  std::vector<int> made;
+  const auto grid = New<cItemsControll>(Main(), {.itemWidth = 40,
+                                                 .itemHeight = 40,
+                                                 .indent = 0,
+                                                 .indentY = 0,
+                                                 .inRow = 3,
+                                                 .selectable = true,
+                                                 .selectFirstItem = false});
+  grid->SetLazyItems(30, {}, client.Weak([this, &made, &shown](int index) {
+    made.push_back(index);
+    return Cell({{"id", shown[index]}, {"tid", 5}});
+  }));
+  ui::Scroll(*panel, grid, 80);
+  client.Wait(100);
+  made.clear();
+  const Ref<cCommonItem> second = grid->GetItemById(1);
+  const Point thirdPlace = grid->GetItemById(2)->DisplayObject::Position(),
+              fourthPlace = grid->GetItemById(3)->DisplayObject::Position();
+
+  shown[4] = "changed";
+  grid->Changed(4, 1);
+  EXPECT_EQ(made, (std::vector<int>{4}));
+  EXPECT_EQ(grid->GetItemById(4)->GetParams()["id"], "changed");
+
+  made.clear();
+  shown.insert(shown.begin() + 1, "new");
+  grid->Inserted(1, 1);
+  EXPECT_EQ(made, (std::vector<int>{1}));
+  EXPECT_EQ(grid->GetItems().size(), 31);
+  EXPECT_EQ(grid->GetItemById(2), second);
+  EXPECT_EQ(second->DisplayObject::Position(), thirdPlace);
+  EXPECT_EQ(grid->GetItemById(1)->GetParams()["id"], "new");
+  // The cells pushed into the next row stand there, and the last stands in a row of its own.
+  EXPECT_EQ(grid->GetItemById(3)->DisplayObject::Position(), fourthPlace);
+  grid->SetClip({});
+  EXPECT_EQ(grid->LocalBounds().Bottom(), 10 * fourthPlace.y + 40);
 }
 
 TEST_F(Lists, ALazyItemGridFindsTheCellsThatAreNotYetInView) {

@@ -17,9 +17,10 @@ QString Clicked(const Markup& target) {
       .replace("&amp;", "&");
 }
 
-// Values that hold each separator of each grammar, its escape sign, a written escape and markup.
-const QStringList VALUES = {"7",    "7_gamejoin", "1_2_99", "31^77", "a?b^c=d",         "%5F",
-                            "100%", "%%",         "",       "_",     "<b>'x'</b>&amp;", "Любава_hero"};
+// Values that hold each separator of each grammar, its escape sign, a written escape, markup, and the endings of a
+// hero's name and an address, bare and as their carried form reads.
+const QStringList VALUES = {"7", "7_gamejoin", "1_2_99",          "31^77",       "a?b^c=d", "%5F",  "100%",   "%%",
+                            "",  "_",          "<b>'x'</b>&amp;", "Любава_hero", "hero",    "link", "%68ero", "%6cink"};
 
 struct Opened : Object {
   QStringList kinds;
@@ -59,6 +60,10 @@ TEST(ChatLink, TargetsWithoutASeparatorInTheirValuesReadAsTheGameWritesThem) {
   EXPECT_EQ(Clicked(chat_link::Title(3)), "3_achievement");
   EXPECT_EQ(Clicked(chat_link::Hero("Мирон")), "Мирон_hero");
   EXPECT_EQ(Clicked(chat_link::Item("7_gamejoin")), "7%5Fgamejoin_item");
+  // A last value that spells an ending is carried, so the text ends as no hero's name or address does.
+  EXPECT_EQ(Clicked(chat_link::Item(31, 5, "hero")), "31_item_5_%68ero");
+  EXPECT_EQ(Clicked(chat_link::Instance(31, "link")), "31_item_0_0_%6Cink");
+  EXPECT_EQ(Clicked(chat_link::Item(31, "hero", 5)), "31_item_hero_5");
   // The server's own links, and addresses, read as they stand.
   EXPECT_EQ(chat_link::Read("109_item_17_40").values, QStringList({"109", "17", "40"}));
   EXPECT_EQ(chat_link::Read("http://a.example/%5F_x_link").values, QStringList({"http://a.example/%5F_x"}));
@@ -114,7 +119,7 @@ TEST(DialogLink, EachValueComesBackAsItWas) {
 
 TEST(LinkNumber, OnlyAWholeNumberIsOne) {
   for (const char* number : {"0", "7", "-3", "123456789012345"}) EXPECT_TRUE(link_text::Number(number).IsNumber());
-  for (const char* other : {"", "7_clan", "7x", " 7", "1.5", "0x10", "1e3", "1234567890123456", "٣"}) {
+  for (const char* other : {"", "7_clan", "7x", " 7", "1.5", "0x10", "1e3", "1234567890123456", "٣", "7\n"}) {
     EXPECT_FALSE(link_text::Number(other).Exists()) << other;
   }
 }

@@ -84,6 +84,25 @@ TEST_F(FileLoaderTest, RefusesAPathThatClimbsBelowOrOutOfItsRoot) {
   EXPECT_EQ(Load(local_content::Root() + "a.txt"), "local");
 }
 
+TEST_F(FileLoaderTest, AServersValueIsOneSegmentOfItsPathOrAFileThatFailsToLoad) {
+  EXPECT_EQ(ServerFile("pics/items/", "125", ".png"), "pics/items/125.png");
+  EXPECT_EQ(ServerFile("pics/units/heroes/p/", "a b%20c..", "_b.png"), "pics/units/heroes/p/a b%20c.._b.png");
+  EXPECT_EQ(ServerPath(site, "clans/8/crest.png"), site + "clans/8/crest.png");
+
+  http.responder = [](const HttpRequest&) { return FakeAnswer{"served"}; };
+  for (const QString value : {"", ".", "..", "a/b", "a\\b", "a?b", "a#b", "a%2fb", "a%2Fb", "%2e%2e", "a%5cb", "a%3fb",
+                              "a%23b", "a%252fb", "a%25252fb", "a%00b", "a%0ab", "%2e%2e%2f%2e%2e%2fprobe"}) {
+    const QString path = ServerFile("pics/items/", value, ".png");
+    EXPECT_EQ(Load(site + path), "error " + site + path) << value.toStdString();
+    EXPECT_EQ(Load(local_content::Root() + path), "error " + local_content::Root() + path) << value.toStdString();
+  }
+  for (const QString path : {"../crest.png", "clans/%2e%2e/%2e%2e/crest.png", "clans\\8.png", "clans/8%0a.png"}) {
+    const QString address = ServerPath(site, path);
+    EXPECT_EQ(Load(address), "error " + address) << path.toStdString();
+  }
+  EXPECT_TRUE(http.sent.empty());
+}
+
 using FileLoaderInClientTest = ClientTest;
 
 TEST_F(FileLoaderInClientTest, AListedServerFileCarriesItsVersionStamp) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <functional>
 
 #include "platform/base/Clock.h"
 #include "platform/display/Bitmap.h"
@@ -455,6 +456,31 @@ TEST_F(Input, AShadeKeepsTheKeysFromWhatItCovers) {
   EXPECT_EQ(log.Take(), "chat:keyPress");
 }
 
+// What a shade came over while the focus was lent away, as to a hot key's action, takes it back muted, and hears the
+// keys again once the shade goes; a disabled one is still refused.
+TEST_F(Input, TheFocusGoesBackUnderAShadeMuted) {
+  const auto chat = AddField("chat", 20);
+  log.Watch(*chat, {Event::KEY_PRESS});
+  chat->TakeFocus();
+  stage.TakeFocus();
+  const auto shade = AddBox(stage, "shade", {0, 0, 120, 100});
+  shade->SetHidingTabStops(true);
+  stage.SetFocus(chat);
+  EXPECT_EQ(stage.Focus(), &stage);
+  stage.GiveFocusBack(chat);
+  EXPECT_EQ(stage.Focus(), chat);
+  stage.InputKeyPress('z', u'z');
+  EXPECT_EQ(log.Take(), "");
+  shade->Destroy();
+  EXPECT_EQ(stage.Focus(), chat);
+  stage.InputKeyPress('z', u'z');
+  EXPECT_EQ(log.Take(), "chat:keyPress");
+  stage.TakeFocus();
+  chat->SetInputEnabled(false);
+  stage.GiveFocusBack(chat);
+  EXPECT_EQ(stage.Focus(), &stage);
+}
+
 // A text that is only read took the keys for its selection alone: when what took them from it goes, they go where the
 // player types, and a field that had them before gets them back.
 TEST_F(Input, TheKeysGoBackToNoTextThatIsOnlyRead) {
@@ -670,6 +696,34 @@ TEST_F(Input, WhereTheMouseTouchesItsLeftButtonIsAFingerAndItsRightStaysTheMouse
   stage.InputPress({5, 5}, Stage::Button::Right);
   stage.InputRelease({5, 5}, Stage::Button::Right);
   EXPECT_EQ(log.Take(), "window:rightClick");
+
+  // Where the window loses the button that holds the finger down, the finger lifts without a tap, and a new press
+  // begins a touch of its own.
+  const std::pair<const char*, std::function<void()>> losses[] = {
+      {"a leave", [&] { stage.InputLeave(); }},
+      {"a deactivation", [&] { stage.InputDeactivate(); }},
+      {"a move without the button",
+       [&] {
+         stage.InputMove({6, 6}, {}, false);
+       }},
+      {"a cancel", [&] { stage.InputTouchCancel(); }},
+  };
+  for (const auto& [loss, lose] : losses) {
+    stage.InputPress({5, 5});
+    lose();
+    EXPECT_EQ(log.Take(), "window:touchBegin window:press window:touchEnd") << loss;
+    stage.InputPress({5, 5});
+    stage.InputRelease({5, 5});
+    EXPECT_EQ(log.Take(), "window:touchBegin window:press window:touchEnd window:tap window:release window:click")
+        << loss;
+  }
+  // After a cancel the moves with no button down are the mouse's again.
+  log.Watch(*window, {Event::MOVE});
+  stage.InputPress({5, 5});
+  stage.InputTouchCancel();
+  log.Take();
+  stage.InputMove({7, 7});
+  EXPECT_EQ(log.Take(), "window:move");
 
   stage.SetMouseTouches(false);
   Click({5, 5});

@@ -108,6 +108,76 @@ TEST(Picture, KeepsNoTextOfAFileAndRefusesDataPastItsPixels) {
   EXPECT_FALSE(Picture::Decode(Png(1, 1, false, QByteArray(50'000'000, '\0'))));
 }
 
+// The header chunk of a PNG file; `methods` are its compression, filter and interlace methods.
+QByteArray Header(quint32 width, quint32 height, int bitDepth, int colourType, std::array<int, 3> methods = {}) {
+  char header[13] = {};
+  qToBigEndian<quint32>(width, header);
+  qToBigEndian<quint32>(height, header + 4);
+  header[8] = char(bitDepth);
+  header[9] = char(colourType);
+  for (int at = 0; at < 3; ++at) header[10 + at] = char(methods[at]);
+  return Chunk("IHDR", QByteArray(header, 13));
+}
+
+TEST(Picture, RefusesAPngFileThatIsBrokenOrOutOfOrder) {
+  // Two rows of two pixels, 8-bit grey or palette indices; `half` and `rest` split their image data in two.
+  const QByteArray rows("\0\x00\x01\0\x01\x00", 6), data = Compressed(rows);
+  const QByteArray half = data.left(4), rest = data.mid(4);
+  const QByteArray grey = Header(2, 2, 8, 0), indexed = Header(2, 2, 8, 3);
+  const QByteArray palette = Chunk("PLTE", QByteArray::fromHex("ff000000ff00")), end = Chunk("IEND", {});
+  const auto idat = [](const QByteArray& content) { return Chunk("IDAT", content); };
+  const auto broken = [](QByteArray chunk, qsizetype at) {
+    chunk[at] = char(chunk[at] ^ 1);
+    return chunk;
+  };
+  const std::tuple<const char*, std::vector<QByteArray>, bool> files[] = {
+      {"grey", {grey, idat(data), end}, true},
+      {"palette", {indexed, palette, idat(data), end}, true},
+      {"image data in parts, an empty one first", {grey, idat({}), idat(half), idat(rest), end}, true},
+      {"an empty part in the middle", {grey, idat(half), idat({}), idat(rest), end}, true},
+      {"an unknown ancillary chunk", {grey, Chunk("quIt", "x"), idat(data), end}, true},
+
+      {"a broken header checksum", {broken(grey, 10), idat(data), end}, false},
+      {"a broken image data checksum", {grey, broken(idat(data), idat(data).size() - 1), end}, false},
+      {"a filter above 4", {grey, idat(Compressed(QByteArray(rows).replace(0, 1, "\5"))), end}, false},
+      {"a palette image without a palette", {indexed, idat(data), end}, false},
+      {"an unknown critical chunk", {grey, Chunk("QUIT", "x"), idat(data), end}, false},
+      {"no width", {Header(0, 2, 8, 0), idat(data), end}, false},
+      {"no height", {Header(2, 0, 8, 0), idat(data), end}, false},
+      {"a huge width", {Header(0x80000000, 2, 8, 0), idat(data), end}, false},
+      {"too many pixels", {Header(32767, 32767, 8, 0), idat(data), end}, false},
+      {"grey of 3 bits", {Header(2, 2, 3, 0), idat(data), end}, false},
+      {"a 16-bit palette", {Header(2, 2, 16, 3), palette, idat(data), end}, false},
+      {"colour of 4 bits", {Header(2, 2, 4, 2), idat(data), end}, false},
+      {"colour type 5", {Header(2, 2, 8, 5), idat(data), end}, false},
+      {"colour type 7", {Header(2, 2, 8, 7), idat(data), end}, false},
+      {"compression method 1", {Header(2, 2, 8, 0, {1, 0, 0}), idat(data), end}, false},
+      {"filter method 1", {Header(2, 2, 8, 0, {0, 1, 0}), idat(data), end}, false},
+      {"interlace method 2", {Header(2, 2, 8, 0, {0, 0, 2}), idat(data), end}, false},
+      {"image data short of its rows", {grey, idat(Compressed(rows.chopped(1))), end}, false},
+      {"image data without its zlib checksum", {grey, idat(data.chopped(4)), end}, false},
+      {"image data with a broken zlib checksum", {grey, idat(broken(data, data.size() - 1)), end}, false},
+      {"image data cut short after its rows", {grey, idat(data.chopped(2)), end}, false},
+      {"a chunk name with a digit", {grey, Chunk("qu1t", "x"), idat(data), end}, false},
+      {"a chunk name with a byte past ASCII", {grey, Chunk("qu\xE9t", "x"), idat(data), end}, false},
+      {"a second palette", {indexed, palette, palette, idat(data), end}, false},
+      {"a palette after the image data", {indexed, palette, idat(data), palette, end}, false},
+      {"a chunk between two parts of the image data", {grey, idat(half), Chunk("quIt", "x"), idat(rest), end}, false},
+  };
+  for (const auto& [name, chunks, decodes] : files) {
+    SCOPED_TRACE(name);
+    QByteArray file = "\x89PNG\r\n\x1a\n";
+    for (const QByteArray& chunk : chunks) file += chunk;
+    const Picture decoded = Picture::Decode(file);
+    QBuffer buffer;
+    buffer.setData(file);
+    const QImage read = QImageReader(&buffer, "png").read();
+    EXPECT_EQ(bool(decoded), decodes);
+    EXPECT_EQ(!read.isNull(), decodes);
+    if (decoded && !read.isNull()) EXPECT_EQ(decoded.Image(), Picture(read).Image());
+  }
+}
+
 // The grids of an interlaced file's seven passes, or the one of a file that is not: the first column and row, and the
 // steps between columns and rows.
 std::vector<std::array<int, 4>> Passes(bool interlaced) {
@@ -229,17 +299,28 @@ QByteArray Gif(int screen, int side) {
   return file + '\0' + ';';
 }
 
-TEST(Picture, RefusesAFrameOrScansPastThePixelBoundAtOnce) {
+// The nanoseconds that `work` takes.
+template <typename Work>
+qint64 Timed(const Work& work) {
   QElapsedTimer timer;
+  timer.start();
+  work();
+  return timer.nsecsElapsed();
+}
+
+// A refusal is timed against the decoding of a file of a hundredth or less of the work that the refused file would
+// take, in the same run, so that a loaded machine slows both alike.
+TEST(Picture, RefusesAFrameOrScansPastThePixelBoundAtOnce) {
+  const QByteArray hundredth = Gif(2000, 2000);
+  const qint64 decodingHundredth = Timed([&] { EXPECT_TRUE(Picture::Decode(hundredth)); });
   // A frame larger than the screen is held to the bound, not only the screen.
   for (const auto& [screen, side, mostPixels, shown] :
        {std::tuple(1, 20'000, display::MAX_PIXELS, false), std::tuple(1, 300, 100'000.0, true),
         std::tuple(400, 300, 100'000.0, false), std::tuple(300, 300, 100'000.0, true)}) {
     SCOPED_TRACE(testing::Message() << screen << " x " << screen << " screen, " << side << " x " << side << " frame");
     const QByteArray gif = Gif(screen, side);
-    timer.start();
-    EXPECT_EQ(bool(Picture::Decode(gif, {}, mostPixels)), shown);
-    if (!shown) EXPECT_LT(timer.elapsed(), 100);
+    const qint64 decoding = Timed([&] { EXPECT_EQ(bool(Picture::Decode(gif, {}, mostPixels)), shown); });
+    if (!shown) EXPECT_LT(decoding, decodingHundredth);
   }
 
   // A progressive JPEG file of about ten scans is shown; one whose last refinement scan comes back 1,500 times is not.
@@ -256,9 +337,10 @@ TEST(Picture, RefusesAFrameOrScansPastThePixelBoundAtOnce) {
   ASSERT_GT(large.count("\xFF\xDA"), 5);
   const qsizetype lastScan = large.lastIndexOf("\xFF\xDA"), end = large.lastIndexOf("\xFF\xD9");
   const QByteArray bomb = large.left(end) + large.mid(lastScan, end - lastScan).repeated(1'500) + large.mid(end);
-  timer.start();
-  EXPECT_FALSE(Picture::Decode(bomb));
-  EXPECT_LT(timer.elapsed(), 100);
+  // The bomb's scans are some 150 times those of the file it is made of.
+  const qint64 decodingLarge = Timed([&] { EXPECT_TRUE(Picture::Decode(large)); });
+  const qint64 refusingBomb = Timed([&] { EXPECT_FALSE(Picture::Decode(bomb)); });
+  EXPECT_LT(refusingBomb, decodingLarge);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include "platform/script/Channel.h"
 
@@ -80,6 +82,22 @@ TEST(Channel, SendingToAnEndThatHasGoneFailsWithoutEndingTheProgram) {
   EXPECT_FALSE(channel::Send(ends.fd[0], {{"op", "ready"}}));
 }
 
+// Every thread of a process runs under the filter without new privileges, those it made before the filter as well;
+// there are at least as many as told.
+void ExpectEveryThreadFiltered(pid_t pid, int leastThreads) {
+  const QString folder = "/proc/" + QString::number(pid) + "/task";
+  const QStringList threads = QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::Dirs);
+  EXPECT_GE(threads.size(), leastThreads);
+  for (const QString& thread : threads) {
+    SCOPED_TRACE(thread.toStdString());
+    QFile status(folder + "/" + thread + "/status");
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QString told = QString::fromLatin1(status.readAll());
+    EXPECT_TRUE(told.contains(QRegularExpression("\\nSeccomp:\\s+2\\n"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QRegularExpression("\\nNoNewPrivs:\\s+1\\n"))) << told.toStdString();
+  }
+}
+
 // The game's process is handed its end of the channel and the null device as its standard three, and nothing else that
 // the client holds open, even what it holds without closing on exec; once it greets the client it runs under the
 // filter, without new privileges.
@@ -105,11 +123,7 @@ TEST(Channel, AGamesProcessHoldsNoDescriptorOfTheClientsButItsChannelAndRunsUnde
   }
   EXPECT_TRUE(Link(folder + "/3").startsWith("socket:"));
   for (const char* fd : {"/0", "/1", "/2"}) EXPECT_EQ(Link(folder + fd), "/dev/null") << fd;
-  QFile status("/proc/" + QString::number(child.Pid()) + "/status");
-  ASSERT_TRUE(status.open(QIODevice::ReadOnly));
-  const QString told = QString::fromLatin1(status.readAll());
-  EXPECT_TRUE(told.contains(QRegularExpression("\\nSeccomp:\\s+2\\n"))) << told.toStdString();
-  EXPECT_TRUE(told.contains(QRegularExpression("\\nNoNewPrivs:\\s+1\\n"))) << told.toStdString();
+  ExpectEveryThreadFiltered(child.Pid(), 2);
   EXPECT_GE(child.ProcessorMs(), 0);
   child.End();
   EXPECT_LT(child.ProcessorMs(), 0);
@@ -117,8 +131,11 @@ TEST(Channel, AGamesProcessHoldsNoDescriptorOfTheClientsButItsChannelAndRunsUnde
   close(held[1]);
 }
 
-// Under the filter a process opens no file, makes no socket, starts no program or process, traces none and signals
-// none but itself: each such call fails. It may still start a thread.
+// Under the filter a process opens no file, makes no socket, starts no program or process, traces none, signals none
+// but itself, nor has a descriptor signal another, changes no other's limits or scheduling and shares no memory or
+// messages by key or name: each such call fails, in a thread made before the filter as well. It may still start a
+// thread and signal, limit and set its own descriptors for itself. A call of the 32-bit set, from any thread, ends the
+// whole process, which the client sees as a crash.
 TEST(Channel, TheFilterRefusesWhatAGamesProcessMustNotDo) {
   qputenv("GAME_PEER_JAIL", "1");
   channel::Child child;
@@ -129,20 +146,84 @@ TEST(Channel, TheFilterRefusesWhatAGamesProcessMustNotDo) {
   const auto within = [](int seconds) { return std::chrono::steady_clock::now() + std::chrono::seconds(seconds); };
   ASSERT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(10)), channel::Received::Record);
   ASSERT_EQ(record["op"].Text(), "hello");
+  ExpectEveryThreadFiltered(child.Pid(), 2);
   ASSERT_TRUE(channel::Send(child.Fd(), {{"op", "try"}}));
   ASSERT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(10)), channel::Received::Record);
-  const Value calls = record["calls"];
-  const char* refused[] = {"openat", "unlinkat", "truncate", "socket",         "socketpair",      "execve",
-                           "clone",  "ptrace",   "kill",     "io_uring_setup", "process_vm_readv"};
-  for (const char* call : refused) EXPECT_EQ(calls[call].Number(), EPERM) << call;
-  // Where this system's set has the older forms, they are refused as well.
-  for (const char* call : {"open", "creat", "unlink", "fork"}) {
-    if (calls[call].Exists()) EXPECT_EQ(calls[call].Number(), EPERM) << call;
+  const char* refused[] = {"openat",
+                           "unlinkat",
+                           "truncate",
+                           "socket",
+                           "socketpair",
+                           "execve",
+                           "clone",
+                           "ptrace",
+                           "kill",
+                           "io_uring_setup",
+                           "process_vm_readv",
+                           "fcntl F_SETOWN",
+                           "fcntl F_SETOWN group",
+                           "fcntl F_SETOWN high",
+                           "fcntl F_SETOWN_EX",
+                           "fcntl F_SETSIG",
+                           "fcntl F_SETFL O_ASYNC",
+                           "ioctl FIOSETOWN",
+                           "ioctl SIOCSPGRP",
+                           "ioctl FIOASYNC",
+                           "ioctl FIOASYNC high",
+                           "prlimit64",
+                           "sched_setaffinity",
+                           "sched_setscheduler",
+                           "sched_setparam",
+                           "sched_setattr",
+                           "ioprio_set",
+                           "ioprio_set group",
+                           "migrate_pages",
+                           "move_pages",
+                           "setpriority",
+                           "setpriority group",
+                           "shmget",
+                           "shmat",
+                           "shmctl",
+                           "msgget",
+                           "msgsnd",
+                           "msgrcv",
+                           "semget",
+                           "semop",
+                           "mq_open",
+                           "openat2",
+                           "open_tree",
+                           "name_to_handle_at",
+                           "mknodat",
+                           "linkat",
+                           "symlinkat",
+                           "renameat2",
+                           "connect",
+                           "bind",
+                           "listen",
+                           "accept4",
+                           "unshare",
+                           "setns",
+                           "kcmp"};
+  for (const char* thread : {"calls", "early"}) {
+    SCOPED_TRACE(thread);
+    const Value calls = record[thread];
+    EXPECT_FALSE(calls["unfiltered"].Exists());
+    for (const char* call : refused) EXPECT_EQ(calls[call].Number(), EPERM) << call;
+    // Where this system's set has the older forms, they are refused as well.
+    for (const char* call : {"open", "creat", "unlink", "fork"}) {
+      if (calls[call].Exists()) EXPECT_EQ(calls[call].Number(), EPERM) << call;
+    }
+    // Refused as unknown, so that threads are made with clone, whose flags the filter sees.
+    EXPECT_EQ(calls["clone3"].Number(), ENOSYS);
+    EXPECT_TRUE(calls["thread"].Truthy());
+    for (const char* call : {"own signal", "own limit", "descriptor's flags"}) {
+      EXPECT_EQ(calls[call].Number(), 0) << call;
+    }
   }
-  // Refused as unknown, so that threads are made with clone, whose flags the filter sees.
-  EXPECT_EQ(calls["clone3"].Number(), ENOSYS);
-  EXPECT_TRUE(calls["thread"].Truthy());
-  EXPECT_EQ(calls["own signal"].Number(), 0);
+  ASSERT_TRUE(channel::Send(child.Fd(), {{"op", "try"}}));
+  EXPECT_EQ(channel::Receive(child.Fd(), channel::MAX_RECORD, record, within(10)), channel::Received::Closed)
+      << record.ToJson().toStdString();
+  EXPECT_EQ(child.HowItEnded(), QString("crashed (%1)").arg(strsignal(SIGSYS)));
 }
 
 // The system holds what an entry may take of the processor, past the client's longest wait for an answer: should no

@@ -4,6 +4,7 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 
 namespace {
@@ -43,7 +44,9 @@ cHeroChoice::cHeroChoice(cMain& main, const Value& params) : cControlBase(main) 
     if (--awaitedFigures_ == 0 && !figures_.empty()) StartIdleShow();
   };
   const int rows = (tiles + HERO_IN_ROW - 1) / HERO_IN_ROW;
-  rows_ = ui::MakeLinesAsShown(*grid, 10, TILE_HEIGHT, TILE_HEIGHT - 10, rows, grid->Weak(makeRow));
+  rows_ = LazyList::Make(
+      *grid,
+      {.count = rows, .makeRow = grid->Weak(makeRow), .top = 10, .pitch = TILE_HEIGHT, .gap = 10, .holdsLength = true});
   ui::Scroll(*view, grid, TILE_HEIGHT * VISIBLE_ROWS);
 }
 
@@ -86,7 +89,8 @@ void cHeroChoice::AddFigure(cControlBase& tile, const Value& hero) {
   for (const EventType click : {Event::RELEASE, Event::RIGHT_CLICK}) {
     figure->On(click, Weak([this, id = hero["hid"]](Event& event) { OnHeroClick(id, event); }));
   }
-  figure->SetImage("pics/units/heroes/" + hero["thpic"].Text() + "_b.xml", Weak([this, figure = WeakRef(figure)] {
+  figure->SetImage(ServerFile("pics/units/heroes/", hero["thpic"].Text(), "_b.xml"),
+                   Weak([this, figure = WeakRef(figure)] {
                      const Point base = figure->GetBasePoint();
                      figure->MoveTo(TILE_WIDTH / 2 - base.x, (TILE_HEIGHT - base.y) / 2);
                      // The figures of tiles made later join the show once they too are loaded.

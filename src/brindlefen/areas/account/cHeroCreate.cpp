@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pGraphics/cModel.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -118,7 +119,8 @@ void cHeroCreate::AddColumns(cControlBase& panel) {
 
 void cHeroCreate::AddPicture(cControlBase& panel, int index, const Rect& column) {
   const Value item = ItemsOf(step_).Items()[index];
-  const QString path = (step_ == FRACTION ? "pics/gui/fractions/%1.png" : "pics/gui/races/%1.jpg");
+  const QString path = step_ == FRACTION ? ServerFile("pics/gui/fractions/", item["name"].Text(), ".png")
+                                         : ServerFile("pics/gui/races/", item["name"].Text(), ".jpg");
   const auto place = [this, &panel, index, column, item](const Picture& picture) {
     Ref<Container> view = Holding(picture);
     if (step_ == FRACTION) {
@@ -134,7 +136,7 @@ void cHeroCreate::AddPicture(cControlBase& panel, int index, const Rect& column)
     ui::CenterX(*view, column.width, column.x);
     AddDescription(panel, TextOf(STEPS[step_].catalogueType, item["id"]), view->Bottom() + 10, column);
   };
-  main_.GetStore()->LoadImage(path.arg(item["name"].Text()), panel.Weak(place));
+  main_.GetStore()->LoadImage(path, panel.Weak(place));
 }
 
 void cHeroCreate::AddFigure(cControlBase& panel, int index, const Rect& column) {
@@ -143,9 +145,10 @@ void cHeroCreate::AddFigure(cControlBase& panel, int index, const Rect& column) 
   figures_.push_back(figure);
   figure->SetMouseEnabled(true);
   MakeChoosable(*figure, index, Unowned([figure](bool isChosen) { figure->SetOutline(isChosen ? cTextF::GOLD : 0); }));
-  figure->SetImage("pics/units/heroes/" + item["name"].Text() + "_b.xml", figure->Weak([figure = figure.Get(), column] {
-    figure->MoveTo(Point(Round(column.Center().x), FIGURE_BASE) - figure->GetBasePoint());
-  }));
+  figure->SetImage(ServerFile("pics/units/heroes/", item["name"].Text(), "_b.xml"),
+                   figure->Weak([figure = figure.Get(), column] {
+                     figure->MoveTo(Point(Round(column.Center().x), FIGURE_BASE) - figure->GetBasePoint());
+                   }));
   AddDescription(panel, TextOf("hero", item["id"]), FIGURE_BASE + 30, column);
 }
 
@@ -165,7 +168,7 @@ void cHeroCreate::AddPortraits(cControlBase& panel) {
             view->AddChild(Holding(picture), left + index % PICS_IN_ROW * step, row * (picture.Height() + GAP));
         MakeChoosable(*shown, index, Glow(shown));
       };
-      main_.GetStore()->LoadImage("pics/units/heroes/p/" + (*portraits)[index]["pic"].Text() + "_b.png",
+      main_.GetStore()->LoadImage(ServerFile("pics/units/heroes/p/", (*portraits)[index]["pic"].Text(), "_b.png"),
                                   view->Weak(place));
     }
   };
@@ -176,7 +179,9 @@ void cHeroCreate::AddPortraits(cControlBase& panel) {
     for (int row = 0; row < rows; ++row) makeRow(row);
     return;
   }
-  portraitRows_ = ui::MakeLinesAsShown(*view, 0, PITCH, PORTRAIT_HEIGHT, rows, Weak(makeRow));
+  portraitRows_ = LazyList::Make(
+      *view,
+      {.count = rows, .makeRow = Weak(makeRow), .pitch = PITCH, .gap = PITCH - PORTRAIT_HEIGHT, .holdsLength = true});
   ui::Scroll(panel, view, shownRows * PITCH - GAP)->SetX(Round((WIDTH + PICS_IN_ROW * PITCH) / 2));
 }
 

@@ -11,6 +11,7 @@
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/system/Browser.h"
@@ -242,7 +243,7 @@ void cPurseTab::FillItems(cControlBase& form) {
                        return New<cCommonItem>(main_,
                                                {.p = record,
                                                 .box = {.width = 44, .height = 44},
-                                                .image = "pics/items/" + offer["tid"].Text() + ".png",
+                                                .image = ServerFile("pics/items/", offer["tid"].Text(), ".png"),
                                                 .tooltip = ItemTooltip(offer),
                                                 .tipAlign = offer["t"].Number() != 0 ? Align::Left : Align::Center});
                      }));

@@ -10,6 +10,7 @@
 #include "brindlefen/cMain.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pSound/cSoundStore.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 
 // The scene destroys its figures before it ends, so a callback that a figure owns may hold the scene by address.
@@ -45,7 +46,7 @@ Ref<cNormalUnit> MakeStack(cBattleScene& scene, const Value& unit, bool isMachin
   return scene.units.figures[unit["id"].Int()] = figure;
 }
 
-QString ModelOf(const cNormalUnit& figure) { return "pics/units/" + figure.GetCode() + ".xml"; }
+QString ModelOf(const cNormalUnit& figure) { return ServerFile("pics/units/", figure.GetCode(), ".xml"); }
 
 }  // namespace
 
@@ -140,7 +141,7 @@ void AddObjectOnBattlefield(cBattleScene& scene, const Value& object, Callback<>
     if (figure.IsCastleWalls() || figure.IsCastleBridge()) return HoldState(figure, object["state"].Text());
     figure.StartAnimation(object["state"].Text());
   });
-  figure->SetImage("pics/objects/battle/" + type["@NAME"].Text() + ".xml", show, {}, place, place);
+  figure->SetImage(ServerFile("pics/objects/battle/", type["@NAME"].Text(), ".xml"), show, {}, place, place);
 }
 
 void AddSolidSpellOnBattlefield(cBattleScene& scene, const Value& spell, Callback<> onReady) {

@@ -2,6 +2,7 @@
 
 #include "brindlefen/areas/battlefield/BattleCodes.h"
 #include "brindlefen/pLocalization/Translate.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Random.h"
@@ -37,13 +38,13 @@ Markup Participant::Name() const {
 }
 
 QString Participant::LargePicture() const {
-  return IsHero() ? "pics/units/heroes/p/" + side["pic"].Text() + "_b.png"
-                  : "pics/units/ico/" + side["thid"].Text() + ".jpg";
+  return IsHero() ? ServerFile("pics/units/heroes/p/", side["pic"].Text(), "_b.png")
+                  : ServerFile("pics/units/ico/", side["thid"].Text(), ".jpg");
 }
 
 QString Participant::SmallPicture() const {
-  return IsHero() ? "pics/units/heroes/p/" + side["pic"].Text() + "_s.png"
-                  : "pics/units/ico/tiny/" + side["thid"].Text() + ".gif";
+  return IsHero() ? ServerFile("pics/units/heroes/p/", side["pic"].Text(), "_s.png")
+                  : ServerFile("pics/units/ico/tiny/", side["thid"].Text(), ".gif");
 }
 
 Outcome::Outcome(const Value& params, int myId)

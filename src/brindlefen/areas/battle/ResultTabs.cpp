@@ -70,7 +70,7 @@ Ref<cControlBase> MakeHeroCell(cMain& main, const Participant& participant) {
   const auto cell = New<cControlBase>(main, {.width = 160});
   double left = 0;
   if (participant.IsHero() && participant.HasType()) {
-    left = ui::Image(*cell, "gui/races/small/" + side["rid"].Text() + ".png", {0, 3})->Right();
+    left = ui::Image(*cell, ServerFile("gui/races/small/", side["rid"].Text(), ".png"), {0, 3})->Right();
   }
   const auto name = cell->Add<cTextF>(
       {.type = cTextF::TEXT_TYPE_TITLE, .text = participant.Name(), .x = left, .width = 150, .align = Align::Left});
@@ -102,7 +102,7 @@ Ref<cCommonItem> MakeReceivedItem(cMain& main, const Value& item) {
                                             .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
                                             .showCount = true,
                                             .position = cCommonItem::BOTTOM_RIGHT,
-                                            .image = "pics/items/" + item["id"].Text() + ".png",
+                                            .image = ServerFile("pics/items/", item["id"].Text(), ".png"),
                                             .itemFilters = isLost ? Filters{cAnimation::GREY} : Filters()});
   if (item["joke"].Truthy()) {
     cell->SetTooltip(Say("С Первым Апреля :о)"), Align::Center, cTooltip::TOOLTIP_TYPE_2);
@@ -254,8 +254,8 @@ Ref<cControlBase> MakeIconLines(cMain& main, const Statistic& statistic, const E
 }  // namespace
 
 QString IconPicture(cMain& main, const IconKind& kind, int id) {
-  if (QString(kind.type) == UNIT_ICON.type) return QString("pics/units/ico/tiny/%1.gif").arg(id);
-  return "pics/spells/tiny/" + main.GetData()->Spell(id)["@EFFECT"].Text() + ".png";
+  if (QString(kind.type) == UNIT_ICON.type) return ServerFile("pics/units/ico/tiny/", QString::number(id), ".gif");
+  return ServerFile("pics/spells/tiny/", main.GetData()->Spell(id)["@EFFECT"].Text(), ".png");
 }
 
 Ref<cGrid> AddLazyTable(cControlBase& parent, cGrid::Options layout, int count, Function<cGrid::Row(int)> makeRow,
@@ -358,9 +358,10 @@ Ref<cControlBase> CreateBrokenItemsSprite(cMain& main, const Outcome& outcome) {
                  row->SetLazyItems(static_cast<int>(items->size()), {}, Unowned([&main, items](int index) {
                                      const Value item = (*items)[index];
                                      return New<cCommonItem>(
-                                         main, {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
-                                                .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
-                                                .image = "pics/items/" + item["to_titem_id"].Text() + ".png"});
+                                         main,
+                                         {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
+                                          .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
+                                          .image = ServerFile("pics/items/", item["to_titem_id"].Text(), ".png")});
                                    }));
                  return {MakeSmallHeroIcon(main, one), row};
                }));

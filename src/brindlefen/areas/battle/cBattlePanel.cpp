@@ -9,6 +9,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -146,7 +147,7 @@ void cBattlePanel::PrepareUnitsForQueue(Callback<> onShown) {
     } else if (unit.Exists()) {
       turns.push_back({.id = id.Int(),
                        .count = unit["count"],
-                       .picture = "pics/units/ico/tiny/" + unit["tid"].Text() + ".gif",
+                       .picture = ServerFile("pics/units/ico/tiny/", unit["tid"].Text(), ".gif"),
                        .border = ColorsOfPlace(unit["owner"].Int()).border});
     }
   }

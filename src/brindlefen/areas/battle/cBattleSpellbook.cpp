@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"
@@ -28,7 +29,9 @@ constexpr int PICTURE_PLACES = 2;
 constexpr double NAME_WIDTH = 100;
 
 QString BookPicture(const QString& name) { return cMain::GetImage("spellbook/" + name + ".png"); }
-QString IconPicture(const Value& spell) { return cMain::GetImage("spells/small/" + spell["ico"].Text() + ".png"); }
+QString IconPicture(const Value& spell) {
+  return cMain::GetImage(ServerFile("spells/small/", spell["ico"].Text(), ".png"));
+}
 QString LabelOf(int school) { return "label_" + QString::number(school); }
 QString PictureOf(int school) { return "spells_" + QString::number(school); }
 

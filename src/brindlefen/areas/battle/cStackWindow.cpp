@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -70,7 +71,7 @@ Ref<cControlBase> cStackWindow::MakeSpellList(const Value& entries, bool withRou
   grid->SetLazyContent(
       entries, Weak([this, withRounds](const Value& entry, int) {
         const Value id = entry["id"].Int();
-        const QString picture = "pics/spells/tiny/" + main_.GetData()->Spell(id)["@EFFECT"].Text() + ".png";
+        const QString picture = ServerFile("pics/spells/tiny/", main_.GetData()->Spell(id)["@EFFECT"].Text(), ".png");
         cGrid::Row row = {
             New<cCommonItem>(main_,
                              {.box = {.width = 48, .height = 36}, .image = picture, .tooltip = TextOf("spell", id)}),

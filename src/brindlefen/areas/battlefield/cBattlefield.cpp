@@ -109,7 +109,7 @@ void cBattlefield::SetBackground(Callback<> onReady) {
     input_ = New<cFieldInput>(*this);
     onReady();
   };
-  const QString terrainPath = QString("pics/bg/%1.jpg").arg(terrain_);
+  const QString terrainPath = ServerFile("pics/bg/", QString::number(terrain_), ".jpg");
   const auto takeTerrain = [this, takeCell, terrainPath](const Picture& terrain) {
     // Without a terrain something else must take the pointer.
     if (!terrain) {

@@ -2,6 +2,7 @@
 
 #include "brindlefen/areas/battlefield/cFieldBattle.h"
 #include "brindlefen/pSound/cSoundStore.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 
 cEffect::cEffect(cMain& main, const Options& options) : cFieldModel(main, options) {}
 
@@ -13,7 +14,7 @@ void cEffect::Init(const QString& type, Callback<> onLoaded) {
     if (const auto records = GetRecords(); sound && records) records->SaveEffectSoundPath(sound->GetFileName());
     onLoaded();
   };
-  SetImage("pics/spells/" + type + ".xml",
+  SetImage(ServerFile("pics/spells/", type, ".xml"),
            Weak([=, this] { cSoundStore::GetSpellSound(main_, type, ANIM_TYPE_SPELL, Weak(takeSound)); }));
 }
 

@@ -119,8 +119,8 @@ void cFieldInput::CursorClickHandler(const Event& event) {
 int cFieldInput::OfferAgainst(const FieldPointer& pointer, const Ref<cNormalUnit>& stack) const {
   const int type = Current().OnHoverUnit(pointer, *stack);
   if (type == cCursor::TYPE_BF_DENIED || stack->GetTeam() == Current().GetTeam()) return type;
-  // The lock only delays the click, and shows itself in the cursor meanwhile.
-  return Judge(pointer, {.stack = stack, .isOnGrid = true}, false) == Action::Act ? type : cCursor::TYPE_BF_DENIED;
+  // Judged as a press there would be, the lock included: a locked cursor's press sends nothing, so nothing is offered.
+  return Judge(pointer, {.stack = stack, .isOnGrid = true}, IsLocked()) == Action::Act ? type : cCursor::TYPE_BF_DENIED;
 }
 
 Action cFieldInput::Judge(const FieldPointer& pointer, const Pointed& pointed, bool isLocked) const {

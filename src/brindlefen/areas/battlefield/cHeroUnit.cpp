@@ -6,6 +6,7 @@
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
 #include "brindlefen/areas/battlefield/cSpellSolid.h"
 #include "brindlefen/pGraphics/cCursor.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ cHeroUnit::cHeroUnit(cMain& main, const Options& options, Callback<> onLoaded) :
   if (onLoaded) SetImage(GetModelPath(options.type.Text()), std::move(onLoaded));
 }
 
-QString cHeroUnit::GetModelPath(const QString& type) { return "pics/units/heroes/" + type + "_b.xml"; }
+QString cHeroUnit::GetModelPath(const QString& type) { return ServerFile("pics/units/heroes/", type, "_b.xml"); }
 
 void cHeroUnit::SetPosition(hex::Cell cell, bool, bool, int) { StandOn(GetBattlefield()->GetCellCoords(cell, false)); }
 

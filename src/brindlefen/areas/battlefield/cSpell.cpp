@@ -5,6 +5,7 @@
 #include "brindlefen/areas/battlefield/cUnit.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pSound/cSoundStore.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cFuncList.h"
 #include "platform/base/Numbers.h"
 
@@ -36,7 +37,7 @@ void cSpell::SetAdditionalInfo(const ModelInfo& info) {
 
 void cSpell::Init(const QString& type, Callback<> onLoaded) {
   type_ = type;
-  SetImage("pics/spells/" + type + ".xml", Weak([this, onLoaded] {
+  SetImage(ServerFile("pics/spells/", type, ".xml"), Weak([this, onLoaded] {
              PlayOwnSound();
              cFuncList loads(onLoaded);
              for (const QString& file : external_) {

@@ -15,6 +15,7 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/display/Bitmap.h"
@@ -119,7 +120,7 @@ Ref<cControlBase> cAdventureContent::MakeAdventureMapList(const Value& params) {
 Ref<cControlBase> cAdventureContent::MakePreview(cMain& main, const Value& mapId, const Value& adventureId,
                                                  bool opens) {
   const auto box = New<cControlBase>(main, {.width = PREVIEW, .height = PREVIEW, .border = 1});
-  ui::LoadImage(*box, "pics/map/previews/" + mapId.Text() + ".png", {}, box->Weak([](Bitmap& picture) {
+  ui::LoadImage(*box, ServerFile("pics/map/previews/", mapId.Text(), ".png"), {}, box->Weak([](Bitmap& picture) {
     const double scale = std::min(PREVIEW / picture.Width(), PREVIEW / picture.Height());
     picture.SetScale(scale);
     ui::Center(picture, {0, 0, PREVIEW, PREVIEW});

@@ -40,30 +40,27 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
   header->ShowGrid();
   AddChild(header);
   const double rowsView = std::min(HEROES_VIEW - header->Height(), heroes->size() * ROW);
-  ui::LazyRows(
-      *this,
-      {.columns = {.cell = {.height = ROW},
-                   .columnsWidth = widths,
-                   .style = 0,
-                   .columnDisabledArray = {1, 0, 1, 1, 1, 0},
-                   .contentAlign = {Align::Center, Align::Left}},
-       .count = static_cast<int>(heroes->size()),
-       .rowHeight = ROW,
-       .viewHeight = rowsView,
-       .makeRow = Weak([this, heroes, battle, most](int index) -> cGrid::Row {
-         const Value& hero = heroes->at(index);
-         Markup wins = markup::Plain(hero["wins"]) + "/" + most;
-         if (hero["status"].Int() != 1) wins = markup::Colored(0xFF0000, wins);
-         return {ui::CellText(markup::Plain(index + 1)),
-                 tavern::HeroNameSprite(
-                     main_,
-                     {{"id", hero["hid"]}, {"name", hero["hname"]}, {"level", hero["hlevel"]}, {"rid", hero["rid"]}}),
-                 ui::CellText(wins),
-                 ui::CellText(markup::Plain(hero["bosses"])),
-                 ui::CellText(Markup::Escaped(Grouped(hero["score"]))),
-                 CreateBattleListButton({{"ebid", battle["ebid"]}, {"hname", hero["hname"]}, {"hid", hero["hid"]}})};
-       })},
-      {0, header->Bottom()});
+  const auto rows = New<cGrid>(main_, {.box = {.y = header->Bottom()},
+                                       .cell = {.height = ROW},
+                                       .columnsWidth = widths,
+                                       .style = 0,
+                                       .columnDisabledArray = {1, 0, 1, 1, 1, 0},
+                                       .contentAlign = {Align::Center, Align::Left}});
+  rows->SetLazyContent(
+      static_cast<int>(heroes->size()), Weak([this, heroes, battle, most](int index) -> cGrid::Row {
+        const Value& hero = heroes->at(index);
+        Markup wins = markup::Plain(hero["wins"]) + "/" + most;
+        if (hero["status"].Int() != 1) wins = markup::Colored(0xFF0000, wins);
+        return {
+            ui::CellText(markup::Plain(index + 1)),
+            tavern::HeroNameSprite(
+                main_, {{"id", hero["hid"]}, {"name", hero["hname"]}, {"level", hero["hlevel"]}, {"rid", hero["rid"]}}),
+            ui::CellText(wins),
+            ui::CellText(markup::Plain(hero["bosses"])),
+            ui::CellText(Markup::Escaped(Grouped(hero["score"]))),
+            CreateBattleListButton({{"ebid", battle["ebid"]}, {"hname", hero["hname"]}, {"hid", hero["hid"]}})};
+      }));
+  ui::ScrollIfHigher(*this, rows, rowsView);
   double y = HEROES_VIEW + GAP;
 
   const auto clans = std::make_shared<std::vector<Value>>(Listed(params["c"]));
@@ -118,7 +115,7 @@ Ref<DisplayObject> cCampaignResult::CreateClanInfoSprite(const Value& clan, doub
   ui::Center(*name, {0, 0, width, ROW});
   if (clan["crest"].Exists()) {
     const QString crest = clan["crest"].Text();
-    cFileLoader::Load(main_.GetClansRoot() + crest,
+    cFileLoader::Load(ServerPath(main_.GetClansRoot(), crest),
                       {.onSuccess = cell->Weak([&cell = *cell, &name = *name, width](const LoadedFile& file) {
                          const auto picture = cell.AddChild(New<Bitmap>(file.picture, true));
                          const double total = picture->Width() + 2 + name.Width();
@@ -127,7 +124,7 @@ Ref<DisplayObject> cCampaignResult::CreateClanInfoSprite(const Value& clan, doub
                          name.SetX(picture->Right() + 2);
                        }),
                        .dataFormat = cFileLoader::DataFormat::Binary,
-                       .backupURL = main_.GetImagesRoot(true) + crest});
+                       .backupURL = ServerPath(main_.GetImagesRoot(true), crest)});
   }
   ui::HandCursor(main_, *cell);
   cell->On(Event::PRESS, Weak([this, id = clan["cid"]] { main_.Module<cClan>().CommandClanGetInfo(id); }));

@@ -137,7 +137,7 @@ void cCity::LoadCityData(const Value& buildingList) {
     xmlCity_ = XmlNode::Parse(file.text);
     if (xmlCity_) citySprite_->ShowLayout(xmlCity_, buildingList);
   });
-  const QString layoutFile = cMain::GetImage("cities/" + main_.Module<cHero>().GetRaceName() + ".xml");
+  const QString layoutFile = cMain::GetImage(ServerFile("cities/", main_.Module<cHero>().GetRaceName(), ".xml"));
   cFileLoader::Load(main_.GetImagesRoot() + layoutFile, {.onSuccess = showLayout});
 }
 

@@ -11,6 +11,7 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/display/Bitmap.h"
 
 namespace {
@@ -163,7 +164,7 @@ Ref<cCommonItem> cMageGuild::MakeSpellCell(const XmlNode& spell, bool isGrey) co
   const Filters filters = isGrey ? Filters{ui::GREYSCALE} : Filters{};
   const auto cell = New<cCommonItem>(main_, {.p = {{"id", spell["@ID"]}, {"enabled", !isGrey}},
                                              .box = {.width = CELL_WIDTH, .height = CELL_HEIGHT},
-                                             .image = "pics/spells/small/" + spell["@EFFECT"].Text() + ".png",
+                                             .image = ServerFile("pics/spells/small/", spell["@EFFECT"].Text(), ".png"),
                                              .imageFilters = filters});
   const auto scroll = ui::Image(*cell, "gui/ico/spellscroll.png");
   scroll->SetFilters(filters);

@@ -54,12 +54,34 @@ void cStorage::ActionEnterStorage(const Value& params) {
 void cStorage::Update(const Value& params) {
   sides_[TYPE_STORAGE].items = params["s"];
   sides_[TYPE_HERO].items = params["i"];
-  for (const Type type : {TYPE_STORAGE, TYPE_HERO}) MakeItemsContainer(type);
+  for (const Type type : {TYPE_STORAGE, TYPE_HERO}) ShowChanges(type);
 }
 
 void cStorage::ActionAddStore(const Value&) {
   ++sides_[TYPE_STORAGE].slots;
-  MakeItemsContainer(TYPE_STORAGE);
+  ShowChanges(TYPE_STORAGE);
+}
+
+// The free slots after the items are empty cells.
+int cStorage::CellCount(const Side& side) const {
+  return std::max(static_cast<int>(side.items.Size()), ToInt(std::min(side.slots, MOST_SLOTS)));
+}
+
+void cStorage::ShowChanges(Type type) {
+  Side& side = sides_[type];
+  const Ref<cItemsControll> grid = side.grid.Lock();
+  const int formerCount = grid ? static_cast<int>(grid->GetItems().size()) : 0;
+  const int count = CellCount(side);
+  if (!grid || count < formerCount) return MakeItemsContainer(type);
+  std::vector<Value> shown = side.items.Items();
+  shown.resize(count);
+  // The cells between the first and the last that show another item, and those that came after the former last.
+  int first = 0, last = formerCount;
+  while (first < formerCount && side.shown[first].SameAs(shown[first])) ++first;
+  while (last > first && side.shown[last - 1].SameAs(shown[last - 1])) --last;
+  side.shown = std::move(shown);
+  grid->Changed(first, last - first);
+  grid->Inserted(formerCount, count - formerCount);
 }
 
 void cStorage::MakeItemsContainer(Type type) {
@@ -77,12 +99,14 @@ void cStorage::MakeItemsContainer(Type type) {
        .inRow = IN_ROW,
        .selectable = true,
        .ctrlClick = Weak([this](const Value& record) { main_.GetData()->ShowItemInfo(ui::ItemCellInfo(record)); })});
-  // The cells are made as they scroll into sight; the free slots after the items are empty cells.
-  const auto items = std::make_shared<const std::vector<Value>>(side.items.Items());
-  const int count = std::max(static_cast<int>(items->size()), ToInt(std::min(side.slots, MOST_SLOTS)));
-  grid->SetLazyItems(count, {}, Weak([this, type, items](int index) {
-                       if (index >= std::ssize(*items)) return ui::MakeItemCell(main_, ui::ItemCellRecord({}));
-                       return MakeItem(type, items->at(index));
+  // The cells are made as they scroll into sight.
+  side.grid = grid;
+  side.shown = side.items.Items();
+  side.shown.resize(CellCount(side));
+  grid->SetLazyItems(static_cast<int>(side.shown.size()), {}, Weak([this, type](int index) {
+                       const Value& item = sides_[type].shown.at(index);
+                       if (item.IsAbsent()) return ui::MakeItemCell(main_, ui::ItemCellRecord({}));
+                       return MakeItem(type, item);
                      }));
   ui::Scroll(*panel, grid, GRID_HEIGHT);
 }

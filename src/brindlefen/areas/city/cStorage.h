@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/base/Ref.h"
 #include "platform/base/Value.h"
 
 class cCommonItem;
 class cControlBase;
+class cItemsControll;
 class cMain;
 
 // The window of a storage on the world map. The city module makes one of these when it is first needed, and keeps it.
@@ -26,11 +29,16 @@ class cStorage : public Object {
   struct Side {
     double slots = 0;
     Value items;
+    std::vector<Value> shown;  // what the grid's cells show, one to a cell; nothing for a free slot
     WeakRef<cControlBase> panel;
+    WeakRef<cItemsControll> grid;
   };
 
   void Update(const Value& params);
   void MakeItemsContainer(Type type);
+  // A reply that changes a few cells makes only those again.
+  void ShowChanges(Type type);
+  int CellCount(const Side& side) const;
   Ref<cCommonItem> MakeItem(Type type, const Value& item);
   void AddMoveButton(cCommonItem& cell, Type type);
   void ShowItemMenu(Type type, const Value& record);

@@ -3,6 +3,7 @@
 #include "brindlefen/areas/battlefield/cNormalUnit.h"
 #include "brindlefen/areas/city/CityWidgets.h"
 #include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/display/Bitmap.h"
 
 cUnitStand::cUnitStand(cMain& main, const XmlNode& layout, const XmlNode& unit, Callback<> onModelLoaded)
@@ -16,7 +17,7 @@ cUnitStand::cUnitStand(cMain& main, const XmlNode& layout, const XmlNode& unit, 
 
   model_ = AddChild(New<cNormalUnit>(main));
   if (!unit) return;
-  model_->SetImage("pics/units/" + unit["@CODE"].Text() + ".xml", Weak([this, onModelLoaded] {
+  model_->SetImage(ServerFile("pics/units/", unit["@CODE"].Text(), ".xml"), Weak([this, onModelLoaded] {
                      model_->MoveTo(Point(WIDTH / 2, HEIGHT - 14) - model_->GetBasePoint());
                      onModelLoaded();
                    }));

@@ -40,13 +40,13 @@ Ref<cControlBase> MakeClanSprite(cClan& clan, const Value& record, double width)
   ui::Center(*name, {0, 0, width, 30});
   const QString crest = record["crest"].Text();
   if (record["crest"].Exists() && !crest.isEmpty()) {
-    cFileLoader::Load(main.GetClansRoot() + crest,
+    cFileLoader::Load(ServerPath(main.GetClansRoot(), crest),
                       {.onSuccess = cell->Weak([cell = cell.Get(), name = name.Get()](const LoadedFile& file) {
                          const auto picture = cell->AddChild(New<Bitmap>(file.picture, true));
                          name->SetX(Round(name->X() + picture->Width() / 2 + 10));
                          picture->MoveTo(name->X() - 2 - picture->Width(), Round((30 - picture->Height()) / 2));
                        }),
-                       .backupURL = main.GetImagesRoot(true) + crest});
+                       .backupURL = ServerPath(main.GetImagesRoot(true), crest)});
   }
   const Value id = record["cid"];
   cell->On(Event::PRESS, clan.Weak([&clan, id] { clan.CommandClanGetInfo(id); }));

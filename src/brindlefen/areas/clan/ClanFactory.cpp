@@ -11,6 +11,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace clan {
@@ -28,7 +29,7 @@ Ref<cCommonItem> ItemCell(cMain& main, const Value& record, const QString& count
   // A cell without an item is its frame alone.
   if (!hasItem) options.box.border = 11;
   if (hasItem) {
-    options.image = "pics/items/" + record["tid"].Text() + ".png";
+    options.image = ServerFile("pics/items/", record["tid"].Text(), ".png");
     options.showCount = !count.isEmpty();
     options.position = cCommonItem::BOTTOM_RIGHT;
     if (record["named"].Truthy()) {

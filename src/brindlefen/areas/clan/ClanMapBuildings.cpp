@@ -10,6 +10,7 @@
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -262,13 +263,14 @@ void ShowBuildList(cClan& clan, const Value& params) {
       const QString model = descriptor.Attribute("NAME").Text();
       const auto figure = New<cModel>(main, {.noShadow = false});
       const auto holder = panel->Add<cControlBase>({.x = THIRD, .width = THIRD, .height = 120});
-      figure->SetImage("pics/objects/" + model + ".xml", holder->Weak([holder = holder.Get(), figure, &main, model] {
-        const Point base = figure->GetBasePoint();
-        if (figure->GetDimensions().width <= 0) {
-          return main.Debug("Фалй pics/objects/" + model + ".xml не загружен");
-        }
-        holder->AddChild(figure, Round(THIRD / 2 - base.x), Round(110 - base.y));
-      }));
+      figure->SetImage(ServerFile("pics/objects/", model, ".xml"),
+                       holder->Weak([holder = holder.Get(), figure, &main, model] {
+                         const Point base = figure->GetBasePoint();
+                         if (figure->GetDimensions().width <= 0) {
+                           return main.Debug("Фалй pics/objects/" + model + ".xml не загружен");
+                         }
+                         holder->AddChild(figure, Round(THIRD / 2 - base.x), Round(110 - base.y));
+                       }));
     }
     const auto price = panel->Add<cControlBase>({.x = 2 * THIRD, .width = THIRD});
     double priceY =
@@ -281,7 +283,7 @@ void ShowBuildList(cClan& clan, const Value& params) {
            .box = {.x = 10 + (index % 5) * 40, .y = priceY + (index / 5) * 40, .width = 36, .height = 36},
            .showCount = true,
            .position = cCommonItem::BOTTOM_RIGHT,
-           .image = "pics/items/" + itemType.Text() + ".png"});
+           .image = ServerFile("pics/items/", itemType.Text(), ".png")});
       cell->On(Event::RELEASE, clan.Weak([&main, itemType] { main.GetData()->ShowItemInfo({{"tid", itemType}}); }));
       ++index;
     }

@@ -8,6 +8,7 @@
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 
 namespace clan {
@@ -56,7 +57,7 @@ Ref<cControlBase> MakePriceSprite(cClan& clan, const Value& price) {
                              .box = {.x = x, .width = 44, .height = 44},
                              .showCount = true,
                              .position = cCommonItem::BOTTOM_RIGHT,
-                             .image = "pics/items/" + entry["tid"].Text() + ".png"});
+                             .image = ServerFile("pics/items/", entry["tid"].Text(), ".png")});
     x += 49;
   }
   ui::CenterX(*cells, PAGE_WIDTH);

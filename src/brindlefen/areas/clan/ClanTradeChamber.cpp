@@ -13,6 +13,7 @@
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
@@ -272,10 +273,10 @@ void ShowPurchaseForm(cClan& clan) {
     const auto found = main.GetData()->GetItemData({{"ID", itemType}});
     if (!found.empty() && found.front().Attribute("MODEL").Text() == "1") {
       const auto model = New<cModel>(main, {.noShadow = true});
-      model->SetImage("pics/items/" + itemType.Text() + ".xml");
+      model->SetImage(ServerFile("pics/items/", itemType.Text(), ".xml"));
       picture->AddChild(model, 30, 55);
     } else {
-      ui::LoadImage(*picture, "pics/items/" + itemType.Text() + ".png");
+      ui::LoadImage(*picture, ServerFile("pics/items/", itemType.Text(), ".png"));
     }
   };
   ui::TextButton(

@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "brindlefen/pWire/cError.h"
 
@@ -18,7 +19,7 @@ constexpr int OVERSPENT = 6461;
 Ref<cCommonItem> BannerCell(cMain& main, const Value& params) {
   return New<cCommonItem>(main, {.p = {{"tid", params["tid"]}, {"pic", params["pic"]}},
                                  .box = {.width = 44, .height = 44},
-                                 .image = "pics/items/" + params["tid"].Text() + ".png"});
+                                 .image = ServerFile("pics/items/", params["tid"].Text(), ".png")});
 }
 
 }  // namespace

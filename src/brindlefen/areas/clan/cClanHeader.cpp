@@ -18,11 +18,12 @@ constexpr double EMBLEM_SIZE = 150, CREST_SIZE = 16, CREST_GAP = 2;
 void LoadClanPicture(cControlBase& area, const QString& path) {
   if (path.isEmpty()) return;
   const cMain& main = area.GetMain();
-  cFileLoader::Load(main.GetClansRoot() + path, {.onSuccess = area.Weak([&area](const LoadedFile& file) {
-                                                   const auto picture = area.AddChild(New<Bitmap>(file.picture, true));
-                                                   ui::Center(*picture, {0, 0, area.Width(), area.Height()});
-                                                 }),
-                                                 .backupURL = main.GetImagesRoot(true) + path});
+  cFileLoader::Load(ServerPath(main.GetClansRoot(), path), {.onSuccess = area.Weak([&area](const LoadedFile& file) {
+                                                              const auto picture =
+                                                                  area.AddChild(New<Bitmap>(file.picture, true));
+                                                              ui::Center(*picture, {0, 0, area.Width(), area.Height()});
+                                                            }),
+                                                            .backupURL = ServerPath(main.GetImagesRoot(true), path)});
 }
 
 // "Name, Hero type 12 уровня".

@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {
@@ -73,7 +74,7 @@ Ref<cCommonItem> cClanStoreTab::MakeCell(const Value& item, const QString& kind)
       .p = hasItem ? item : Value(), .box = {.width = CELL, .height = CELL}, .imageBorder = 11};
   if (!hasItem) options.box.border = 11;
   if (hasItem) {
-    options.image = "pics/items/" + item["tid"].Text() + ".png";
+    options.image = ServerFile("pics/items/", item["tid"].Text(), ".png");
     options.showCount = item["c"].Number() != 0;
     options.position = cCommonItem::BOTTOM_RIGHT;
     if (item["named"].Truthy()) {

@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 
 namespace {
 
@@ -99,11 +100,12 @@ void cGuardEditor::MakeSlots(const Value& army, double top) {
     Slot& slot = slots_.at(number - 1);
     slot.tid = stack["tid"];
     slot.count = stack["c"].Number();
-    const auto icon = slot.cell->Add<cCommonItem>({.p = {{"tid", stack["tid"]}, {"c", stack["c"]}},
-                                                   .box = {.width = SLOT_WIDTH, .height = SLOT_HEIGHT},
-                                                   .showCount = true,
-                                                   .position = cCommonItem::BOTTOM_RIGHT,
-                                                   .image = "pics/units/ico/" + stack["tid"].Text() + ".jpg"});
+    const auto icon =
+        slot.cell->Add<cCommonItem>({.p = {{"tid", stack["tid"]}, {"c", stack["c"]}},
+                                     .box = {.width = SLOT_WIDTH, .height = SLOT_HEIGHT},
+                                     .showCount = true,
+                                     .position = cCommonItem::BOTTOM_RIGHT,
+                                     .image = ServerFile("pics/units/ico/", stack["tid"].Text(), ".jpg")});
     const Value unitType = stack["tid"];
     // With Ctrl the stack tells about its unit, and the click is no slot click.
     icon->On(Event::RELEASE, Weak([this, unitType](Event& event) {
@@ -143,7 +145,7 @@ void cGuardEditor::MakePackedUnits(const Value& packed, double top) {
         const Value& unit = units->at(index);
         return New<cCommonItem>(main_, {.p = {{"tid", unit["tid"]}, {"index", index}},
                                         .box = {.width = CELL, .height = CELL},
-                                        .image = "pics/items/" + unit["tid"].Text() + ".png",
+                                        .image = ServerFile("pics/items/", unit["tid"].Text(), ".png"),
                                         .imageBorder = PLAIN});
       }));
   AddChild(packed_, (WIDTH - 5 * (CELL + GAP)) / 2, top);

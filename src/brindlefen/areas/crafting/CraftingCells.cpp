@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -65,17 +66,18 @@ Grid MakeItemsGrid(cMain& main, const GridOptions& options) {
     std::optional<Markup> label;
     if (!empty && !ownLabel) label = options.label ? options.label(item) : DefaultLabel(item);
     if (label) record.Set("c", *label);
-    const auto cell = New<cCommonItem>(main, {.p = record,
-                                              .box = {.width = CELL_SIZE, .height = CELL_SIZE},
-                                              .color = CELL_BACKING,
-                                              .alpha = CELL_ALPHA,
-                                              .position = cCommonItem::BOTTOM_RIGHT,
-                                              .count = label,
-                                              .separateCount = false,
-                                              .fixedSize = true,
-                                              .image = empty ? QString() : "pics/items/" + item["tid"].Text() + ".png",
-                                              .useCache = IsStill(main, item["tid"]),
-                                              .imageFilters = options.glowCells ? Filters{} : ItemGlow(item)});
+    const auto cell =
+        New<cCommonItem>(main, {.p = record,
+                                .box = {.width = CELL_SIZE, .height = CELL_SIZE},
+                                .color = CELL_BACKING,
+                                .alpha = CELL_ALPHA,
+                                .position = cCommonItem::BOTTOM_RIGHT,
+                                .count = label,
+                                .separateCount = false,
+                                .fixedSize = true,
+                                .image = empty ? QString() : ServerFile("pics/items/", item["tid"].Text(), ".png"),
+                                .useCache = IsStill(main, item["tid"]),
+                                .imageFilters = options.glowCells ? Filters{} : ItemGlow(item)});
     if (options.glowCells && item["named"].Exists()) cell->SetFilters({NAMED_CELL_GLOW});
     return cell;
   };
@@ -142,7 +144,7 @@ Ref<cItemsControll> CostCells(cMain& main, const Value& costs, bool selectable) 
                                             .alpha = CELL_ALPHA,
                                             .position = cCommonItem::BOTTOM_RIGHT,
                                             .fixedSize = true,
-                                            .image = "pics/items/" + cost["tid"].Text() + ".png",
+                                            .image = ServerFile("pics/items/", cost["tid"].Text(), ".png"),
                                             .useCache = IsStill(main, cost["tid"])}));
   }
   const auto info = main.Weak([&main](const Value& record) { ShowItemInfo(main, record); });
@@ -168,14 +170,15 @@ void ShowItemInfo(cMain& main, const Value& record) {
 void AddWorkCell(cControlBase& card, const Value& place, Point at) {
   cMain& main = card.GetMain();
   const bool working = place["tid"].Number() > 0;
-  const auto cell = card.Add<cCommonItem>({.p = place,
-                                           .box = {.x = at.x, .y = at.y, .width = CELL_SIZE, .height = CELL_SIZE},
-                                           .color = CELL_BACKING,
-                                           .alpha = CELL_ALPHA,
-                                           .fixedSize = true,
-                                           .image = working ? "pics/items/" + place["tid"].Text() + ".png" : QString(),
-                                           .useCache = IsStill(main, place["tid"]),
-                                           .imageFilters = working ? ItemGlow(place) : Filters{}});
+  const auto cell =
+      card.Add<cCommonItem>({.p = place,
+                             .box = {.x = at.x, .y = at.y, .width = CELL_SIZE, .height = CELL_SIZE},
+                             .color = CELL_BACKING,
+                             .alpha = CELL_ALPHA,
+                             .fixedSize = true,
+                             .image = working ? ServerFile("pics/items/", place["tid"].Text(), ".png") : QString(),
+                             .useCache = IsStill(main, place["tid"]),
+                             .imageFilters = working ? ItemGlow(place) : Filters{}});
   if (working) {
     cell->On(Event::RELEASE, main.Weak([&main, place] { ShowItemInfo(main, place); }));
     ui::HandCursor(main, *cell);

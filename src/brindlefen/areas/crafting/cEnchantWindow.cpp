@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Numbers.h"
 
@@ -37,7 +38,7 @@ cEnchantWindow::cEnchantWindow(cMain& main, cBlackSmith& smithy, const Value& pl
                                     .image = image});
   };
   if (!own && unitPrice_ > 0) gold_ = cell("pics/items/31.png");
-  scrollCell_ = cell("pics/items/" + scroll["tid"].Text() + ".png");
+  scrollCell_ = cell(ServerFile("pics/items/", scroll["tid"].Text(), ".png"));
   if (gold_) scrollCell_->SetX(gold_->Right() + 10);
 
   const auto label = ui::Label(*this, _(this, "Количество заклинаний"));

@@ -34,7 +34,8 @@ void cDemo::Start() {
   main_.Module<cBattle>().CommandRunDemo({{"s", battle::DEMO_STARTED}});
 
   const QString root = main_.GetServerRoot();
-  LoadText(root + "locales/" + cLocalizer::GetLocale() + "/demo_tips.xml", Keep([this, root](const QString& tips) {
+  LoadText(root + ServerFile("locales/", cLocalizer::GetLocale(), "/demo_tips.xml"),
+           Keep([this, root](const QString& tips) {
              LoadText(root + "xml/demo.xml",
                       Keep([this, tips](const QString& setup) { Play(demo::ReadSetup(setup), demo::ReadTips(tips)); }));
            }));

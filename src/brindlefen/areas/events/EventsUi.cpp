@@ -8,6 +8,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/LinkRouter.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -113,7 +114,7 @@ Ref<cControlBase> HeroCell(cMain& main, const Value& hero) {
   const auto cell = New<cControlBase>(main, {.height = HERO_CELL_HEIGHT});
   double x = 0;
   if (isHero && hero["rid"].Exists()) {
-    const auto race = ui::Image(*cell, "gui/races/small/" + hero["rid"].Text() + ".png");
+    const auto race = ui::Image(*cell, ServerFile("gui/races/small/", hero["rid"].Text(), ".png"));
     ui::CenterY(*race, HERO_CELL_HEIGHT);
     x = race->Right();
   }

@@ -10,6 +10,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cTooltip.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Html.h"
@@ -226,7 +227,7 @@ Ref<cControlBase> cRoulette::MakeRouletteField() {
                                                   .width = CELL_WIDTH,
                                                   .height = HERO_HEIGHT,
                                                   .border = border});
-      ui::LoadImage(*cell, "pics/units/heroes/p/" + entry["p"].Text() + "_b.png");
+      ui::LoadImage(*cell, ServerFile("pics/units/heroes/p/", entry["p"].Text(), "_b.png"));
       AddField(*cell, number);
     }
   }

@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -25,7 +26,7 @@ cBuyTeleportDialog::cBuyTeleportDialog(cMain& main, const Value& fortress)
     const auto cell = row->Add<cCommonItem>({.p = {{"tid", part["tid"]}, {"c", part["c"].Number()}},
                                              .box = {.x = x, .width = 30, .height = 18},
                                              .showCount = true,
-                                             .image = "gui/resource/" + part["tid"].Text() + ".gif",
+                                             .image = ServerFile("gui/resource/", part["tid"].Text(), ".gif"),
                                              .fromCache = true});
     cells_.emplace_back(cell, part["c"].Number());
     x += 70;

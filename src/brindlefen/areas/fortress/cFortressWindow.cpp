@@ -10,6 +10,7 @@
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -105,10 +106,11 @@ void cFortressWindow::AddPicture(cControlBase& panel) {
   const auto descriptors = main_.GetData()->GetObjectData({{"ID", fortress_["tid"]}});
   if (descriptors.empty()) return;
   const auto model = area->AddChild(New<cModel>(main_, cModel::Options{.noShadow = true}));
-  model->SetImage("pics/objects/" + descriptors.front()["@NAME"].Text() + ".xml", model->Weak([model = model.Get()] {
-    const ModelSize size = model->GetDimensions();
-    model->MoveTo(Round((PICTURE_WIDTH - size.width) / 2), Round((PICTURE_HEIGHT - size.height) / 2));
-  }));
+  model->SetImage(ServerFile("pics/objects/", descriptors.front()["@NAME"].Text(), ".xml"),
+                  model->Weak([model = model.Get()] {
+                    const ModelSize size = model->GetDimensions();
+                    model->MoveTo(Round((PICTURE_WIDTH - size.width) / 2), Round((PICTURE_HEIGHT - size.height) / 2));
+                  }));
 }
 
 void cFortressWindow::AddInfoButtons(cControlBase& panel) {

@@ -14,6 +14,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 
@@ -102,7 +103,7 @@ void cMineInfoTab::AddPicture() {
   if (descriptors.empty()) return;
   const Markup name = NameOf("object", descriptors.front()["@GROUP"]);
   const auto model = area->AddChild(New<cModel>(main_, cModel::Options{.noShadow = true}));
-  model->SetImage("pics/objects/" + descriptors.front()["@NAME"].Text() + ".xml",
+  model->SetImage(ServerFile("pics/objects/", descriptors.front()["@NAME"].Text(), ".xml"),
                   Weak([this, model = WeakRef<cModel>(model), name] {
                     if (!model) return;
                     const ModelSize size = model->GetDimensions();

@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
@@ -108,7 +109,7 @@ Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls) {
     const Value& scroll = offered->at(index);
     return New<cCommonItem>(main, {.p = scroll,
                                    .box = {.width = SCROLL_CELL, .height = SCROLL_CELL},
-                                   .image = "pics/items/" + scroll["tid"].Text() + ".png",
+                                   .image = ServerFile("pics/items/", scroll["tid"].Text(), ".png"),
                                    .tooltip = NameOf("item", scroll["tid"])});
   }));
   return row;

@@ -5,6 +5,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Html.h"
 
 namespace hero {
@@ -17,7 +18,7 @@ bool IsPlayer(const Value& hero) { return hero["id"].Number() > 0; }
 Ref<cControlBase> MakeRow(cMain& main, const Value& hero, cTextF::Options text) {
   const auto row = New<cControlBase>(main, {.height = ROW_HEIGHT});
   if (IsPlayer(hero) && hero["rid"].Exists()) {
-    const auto race = ui::Image(*row, "gui/races/small/" + hero["rid"].Text() + ".png");
+    const auto race = ui::Image(*row, ServerFile("gui/races/small/", hero["rid"].Text(), ".png"));
     ui::CenterY(*race, ROW_HEIGHT);
     text.x = race->Right();
   }

@@ -8,6 +8,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 
 namespace {
@@ -86,7 +87,8 @@ void cHeroArmy::MakeButtonsContainer() {
 
 void cHeroArmy::MakeHeroSlot() {
   const auto box = slots_.at(HERO_SLOT).box.Lock();
-  ui::LoadImage(*box, "pics/units/heroes/p/" + main_.Module<cHero>().GetHeroCommonInfo()["thport"].Text() + "_b.png");
+  ui::LoadImage(
+      *box, ServerFile("pics/units/heroes/p/", main_.Module<cHero>().GetHeroCommonInfo()["thport"].Text(), "_b.png"));
   box->On(Event::RELEASE, Weak([this](const Event& event) {
             if (!main_.GetKeys(event).ctrl) return;
             const cHero& hero = main_.Module<cHero>();

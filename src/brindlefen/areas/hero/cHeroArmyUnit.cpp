@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr cActionIcon::Action PACK{"gui/item/pupa.png", cActionIcon::TOP_LEFT, "
 
 cHeroArmyUnit::cHeroArmyUnit(cMain& main, const Options& options)
     : cActionIcon(main, {WIDTH, HEIGHT}), unit_(options.unit) {
-  LoadPicture("pics/units/ico/" + unit_["tid"].Text() + ".jpg");
+  LoadPicture(ServerFile("pics/units/ico/", unit_["tid"].Text(), ".jpg"));
   unitCount_ =
       ui::GlowingText(*this, {.type = cTextF::TEXT_TYPE_TITLE, .width = 56, .color = 0xFFFFFF, .align = Align::Right});
   AddHealBar();

@@ -12,6 +12,7 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {
@@ -115,7 +116,7 @@ Value cHeroSpells::RecordOf(const Known& known) {
   const XmlNode& spell = known.spell;
   const Value& entry = known.entry;
   return {{"id", spell["@ID"]},        {"school", spell["@SCHOOL"]},
-          {"level", spell["@LEVEL"]},  {"image", "pics/spells/small/" + spell["@EFFECT"].Text() + ".png"},
+          {"level", spell["@LEVEL"]},  {"image", ServerFile("pics/spells/small/", spell["@EFFECT"].Text(), ".png")},
           {"ip", spell["@IP"]},        {"tp", spell["@TP"]},
           {"tpc", spell["@TPC"]},      {"count", entry["c"]},
           {"iCount", entry["iCount"]}, {"noClick", entry["noClick"]}};

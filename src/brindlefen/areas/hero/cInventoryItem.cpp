@@ -10,6 +10,7 @@
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/NumberList.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Stage.h"
@@ -83,12 +84,12 @@ void cInventoryItem::TearDown() {
 }
 
 void cInventoryItem::SetImage() {
-  const QString path = "pics/items/" + GetTid().Text();
+  const QString tid = GetTid().Text();
   if (art_["is_model"].Exists() ? art_["is_model"].Truthy() : itemData_["@MODEL"] == 1) {
     const auto model = New<cModel>(main_, {.noShadow = true});
-    AddChild(model)->SetImage(path + ".xml");
+    AddChild(model)->SetImage(ServerFile("pics/items/", tid, ".xml"));
   } else {
-    LoadPicture(path + ".png", GlowOf(art_));
+    LoadPicture(ServerFile("pics/items/", tid, ".png"), GlowOf(art_));
   }
   if (art_["jewelry"].Truthy()) main_.GetData()->AddJewelriesToParent(*this, art_["jewelry"]);
 }

@@ -8,6 +8,7 @@
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 
 namespace {
@@ -102,11 +103,12 @@ void cItemConfirm::AddStackChoice() {
   cItemsControll::Items cells;
   for (const Value& stack : main_.Module<cHero>().GetHeroUnits()) {
     const Value record{{"id", stack["id"]}, {"tid", stack["tid"]}, {"c", hero::WoundedCount(stack)}};
-    cells.push_back(New<cCommonItem>(main_, {.p = record,
-                                             .box = {.width = 32, .height = 32},
-                                             .showCount = true,
-                                             .position = cCommonItem::BOTTOM_RIGHT,
-                                             .image = "pics/units/ico/tiny/" + stack["tid"].Text() + ".gif"}));
+    cells.push_back(
+        New<cCommonItem>(main_, {.p = record,
+                                 .box = {.width = 32, .height = 32},
+                                 .showCount = true,
+                                 .position = cCommonItem::BOTTOM_RIGHT,
+                                 .image = ServerFile("pics/units/ico/tiny/", stack["tid"].Text(), ".gif")}));
   }
   const auto list = panel_->Add<cItemsControll>(
       {.box = {.y = y_}, .items = cells, .itemWidth = 32, .indent = 4, .inRow = 7, .selectable = true});

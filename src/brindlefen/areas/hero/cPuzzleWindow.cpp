@@ -24,8 +24,8 @@ cPuzzleWindow::cPuzzleWindow(cMain& main, const Value& params)
   const double top = std::max(title->Bottom(), ui::BUTTON_HEIGHT) + 5;
   const auto area = contents->Add<cControlBase>({.x = 0, .y = top, .width = PICTURE_WIDTH, .height = PICTURE_HEIGHT});
   area->ClipTo(PICTURE_WIDTH, PICTURE_HEIGHT);
-  const QString address =
-      main.GetServerRoot() + params["f"].Text() + "?" + QString::number(static_cast<qint64>(Clock::UnixMs()));
+  const QString address = ServerPath(main.GetServerRoot(), params["f"].Text()) + "?" +
+                          QString::number(static_cast<qint64>(Clock::UnixMs()));
   cFileLoader::Load(address, {.onSuccess = area->Weak([&area = *area](const LoadedFile& file) {
                                 if (!file.picture) return;
                                 const auto picture = area.AddChild(New<Bitmap>(file.picture, true));

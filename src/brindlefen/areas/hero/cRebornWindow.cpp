@@ -12,6 +12,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 
@@ -127,13 +128,13 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
                                            .indentY = 5,
                                            .inRow = 4,
                                            .selectable = !ofTypeList->empty()});
-  portraits_->SetLazyItems(static_cast<int>(ofTypeList->size()), {}, Weak([this, ofTypeList](int index) {
-                             const Value& portrait = ofTypeList->at(index);
-                             return New<cCommonItem>(
-                                 main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
-                                         .box = {.width = 58, .height = 64},
-                                         .image = "pics/units/heroes/p/" + portrait["pic"].Text() + "_b.png"});
-                           }));
+  portraits_->SetLazyItems(
+      static_cast<int>(ofTypeList->size()), {}, Weak([this, ofTypeList](int index) {
+        const Value& portrait = ofTypeList->at(index);
+        return New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
+                                        .box = {.width = 58, .height = 64},
+                                        .image = ServerFile("pics/units/heroes/p/", portrait["pic"].Text(), "_b.png")});
+      }));
   // Beyond two rows the portraits scroll, so that the price and the buttons stay within the window.
   ui::ScrollIfHigher(*panel, portraits_, PORTRAIT_ROWS_SHOWN * (64 + 5) - 5);
 
@@ -201,7 +202,7 @@ Ref<cControlBase> cRebornWindow::MakeUnits(const Value& type) {
   for (const Value& unit : hero::UnitsByPlace(units)) {
     cells.push_back(New<cCommonItem>(main_, {.p = {{"tid", unit["ID"]}},
                                              .box = {.width = 32, .height = 32},
-                                             .image = "pics/units/ico/tiny/" + unit["ID"].Text() + ".gif"}));
+                                             .image = ServerFile("pics/units/ico/tiny/", unit["ID"].Text(), ".gif")}));
   }
   const auto showInfo = Weak([this](const Value& record) {
     main_.GetData()->ShowSomeContentWindow(

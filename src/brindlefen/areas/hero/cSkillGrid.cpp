@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -80,7 +81,7 @@ const cSkillGrid::Cell& cSkillGrid::CellFor(const Value& offer) {
                                        .title = title,
                                        .separateCount = false,
                                        .fixedSize = true,
-                                       .image = "pics/skills/big/" + id.Text() + ".png",
+                                       .image = ServerFile("pics/skills/big/", id.Text(), ".png"),
                                        .useCache = true});
   cell.checkMark = ui::Image(*marks_, "gui/check.png");
   cell.checkMark->AddFilter(GlowFilter{.color = 0});

@@ -8,6 +8,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -133,7 +134,7 @@ void cSkills::CreateHeroSpecsSprite() {
   const Value id = info_.specs[0]["sid"];
   AddStripText(*line, _(this, "Специализация") + ": " + (id.Exists() ? NameOf("spec", id) : _(this, "нет")), 0);
   if (id.Exists())
-    OpenInfoOnPress(*line, {{"tid", id}, {"image", "pics/specs/" + id.Text() + ".png"}, {"type", "spec"}});
+    OpenInfoOnPress(*line, {{"tid", id}, {"image", ServerFile("pics/specs/", id.Text(), ".png")}, {"type", "spec"}});
 }
 
 void cSkills::CreateBaseRows() {
@@ -166,14 +167,15 @@ Ref<cControlBase> cSkills::MakeHeroSecondSkills(const Value& learnt) {
 void cSkills::AddSecondSkill(cControlBase& block, Point at, const Value& skill) {
   const auto cell = block.Add<cControlBase>({.x = at.x, .y = at.y, .width = 144, .height = 44});
   const QString id = skill["tid"].Text("0");
-  ui::LoadImage(*cell, "pics/skills/" + id + ".png");
+  ui::LoadImage(*cell, ServerFile("pics/skills/", id, ".png"));
   const auto box = CreateFoneSprite(*cell, {46, 0, 98, 44});
   if (!skill.Exists()) return;
   // The catalogue's own name, its first word on a line of its own.
   const QString name = NameOf("skill", id);
   AddStripText(*box, Markup::Own(name.section(' ', 0, 0) + "\n" + name.section(' ', 1)), 0);
   ui::CenterY(*box->ChildAt(0), 44);
-  OpenInfoOnPress(*cell, {{"tid", skill["tid"]}, {"image", "pics/skills/big/" + id + ".png"}, {"type", "skill"}});
+  OpenInfoOnPress(*cell,
+                  {{"tid", skill["tid"]}, {"image", ServerFile("pics/skills/big/", id, ".png")}, {"type", "skill"}});
 }
 
 void cSkills::OpenInfoOnPress(DisplayObject& object, const Value& record) {

@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ cSpecsWindow::cSpecsWindow(cMain& main, const Value& params)
         const auto picture = New<cCommonItem>(main_, {.box = {.width = 44, .height = 44},
                                                       .color = 0x000001,
                                                       .alpha = 0.4,
-                                                      .image = "pics/specs/" + spec.Text() + ".png"});
+                                                      .image = ServerFile("pics/specs/", spec.Text(), ".png")});
         const auto text =
             New<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                          .text = markup::Colored(markup::GOLD, NameOf("spec", spec)) + ":<br>" + TextOf("spec", spec),

@@ -9,6 +9,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/LooseIndex.h"
 
 namespace {
@@ -69,11 +70,11 @@ cSpellsBlockWindow::cSpellsBlockWindow(cMain& main, const Value& params)
                      .line = line,
                      .spell = spell});
   }
-  if (lines_ > 0) ui::HoldLength(*area, WIDTH, (lines_ - 1) * ROW + SPELL_SIZE);
   shown_ = std::make_unique<LazyList>(*area, LazyList::Options{.count = lines_,
                                                                .makeRow = Weak([this](int line) { MakeLine(line); }),
                                                                .pitch = ROW,
-                                                               .gap = ROW - SPELL_SIZE});
+                                                               .gap = ROW - SPELL_SIZE,
+                                                               .holdsLength = true});
   contents->AddChild(area, 0, top);
   const auto bar = ui::Scroll(*contents, area, AREA_HEIGHT);
   const double y = top + AREA_HEIGHT + GAP;
@@ -103,7 +104,7 @@ void cSpellsBlockWindow::MakeRow(std::size_t index) {
       {.p = {{"c", row.price}},
        .box = {.x = x, .y = y, .width = SPELL_SIZE, .height = SPELL_SIZE},
        .position = cCommonItem::BOTTOM_RIGHT,
-       .image = "pics/spells/tiny/" + effect + ".png",
+       .image = ServerFile("pics/spells/tiny/", effect, ".png"),
        .tooltip = NameOf("spell", spell["id"]) + "<br>" +
                   _(this, "Стоимость: %0 х%1", {NameOf("item", payItem_), Markup::Escaped(Grouped(spell["p"]))})});
   row.box = area_->Add<cCheckbox>(

@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/LooseIndex.h"
 
 namespace {
@@ -58,7 +59,7 @@ cTalismansWindow::cTalismansWindow(cMain& main, const Value& params)
                        const auto cell =
                            New<cCommonItem>(main_, {.p = {{"tid", unit}},
                                                     .box = {.width = CELL, .height = CELL},
-                                                    .image = "pics/units/ico/tiny/" + unit.Text() + ".gif",
+                                                    .image = ServerFile("pics/units/ico/tiny/", unit.Text(), ".gif"),
                                                     .tooltip = NameOf("unit", unit)});
                        if (unit.Exists() && worn->First(unit) >= 0) cell->SetItemBorder(1);
                        return cell;

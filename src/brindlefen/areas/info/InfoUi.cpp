@@ -16,7 +16,7 @@ void HeroBar(cControlBase& parent, const Rect& box, const Markup& label, const V
   ui::Center(*pair, box);
 }
 
-QString UnitIconPath(const Value& unitType) { return "pics/units/ico/tiny/" + unitType.Text() + ".gif"; }
+QString UnitIconPath(const Value& unitType) { return ServerFile("pics/units/ico/tiny/", unitType.Text(), ".gif"); }
 
 void AddSignedPortrait(cControlBase& area, const Value& portrait, const Value& signs) {
   const auto addSigns = [&area, signs] {
@@ -25,15 +25,15 @@ void AddSignedPortrait(cControlBase& area, const Value& portrait, const Value& s
     area.On(Event::OVER, area.Weak([row] { row->SetAlpha(0.5); }));
     area.On(Event::OUT, area.Weak([row] { row->SetAlpha(1); }));
   };
-  ui::LoadImage(area, "pics/units/heroes/p/" + portrait.Text() + "_b.png", {}, area.Weak(addSigns));
+  ui::LoadImage(area, ServerFile("pics/units/heroes/p/", portrait.Text(), "_b.png"), {}, area.Weak(addSigns));
 }
 
 void LoadCrest(cControlBase& owner, const QString& crest, Callback<const Picture&> onLoaded) {
   if (crest.isEmpty()) return;
   const cMain& main = owner.GetMain();
-  cFileLoader::Load(main.GetClansRoot() + crest,
+  cFileLoader::Load(ServerPath(main.GetClansRoot(), crest),
                     {.onSuccess = owner.Weak([onLoaded](const LoadedFile& file) { onLoaded(file.picture); }),
-                     .backupURL = main.GetImagesRoot(true) + crest});
+                     .backupURL = ServerPath(main.GetImagesRoot(true), crest)});
 }
 
 void ConditionsButton(cControlBase& parent, const Value& cond, Point at) {

@@ -6,6 +6,7 @@
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Sort.h"
 
 using namespace info;
@@ -139,12 +140,12 @@ Ref<cControlBase> cGameData::MakeEffectsList(const Value& effects) {
   cItemsControll::Items cells;
   // The row has no scroll bar: what would stand past the screen's edge is never seen, so it is not made.
   for (const Value& effect : ui::ShownWhole(effects, {.pitch = 48 + 2, .across = true})) {
-    cells.push_back(
-        New<cCommonItem>(main_, {.p = {{"c", effect["t"]}},
-                                 .box = {.width = 48, .height = 36, .border = 11},
-                                 .showCount = true,
-                                 .position = cCommonItem::BOTTOM_RIGHT,
-                                 .image = "pics/spells/tiny/" + Spell(effect["id"])["@EFFECT"].Text() + ".png"}));
+    cells.push_back(New<cCommonItem>(
+        main_, {.p = {{"c", effect["t"]}},
+                .box = {.width = 48, .height = 36, .border = 11},
+                .showCount = true,
+                .position = cCommonItem::BOTTOM_RIGHT,
+                .image = ServerFile("pics/spells/tiny/", Spell(effect["id"])["@EFFECT"].Text(), ".png")}));
   }
   return cells.empty() ? nullptr : IconRow(main_, cells, 48);
 }

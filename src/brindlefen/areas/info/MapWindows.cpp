@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Numbers.h"
 
@@ -53,7 +54,7 @@ double AddObjectPicture(cControlBase& panel, const Value& type, const XmlNode& d
   const auto box = panel.Add<cControlBase>({.y = y, .width = OBJECT_WIDTH, .height = PICTURE_HEIGHT});
   box->ClipToContent();
   const auto model = box->AddChild(New<cModel>(main));
-  model->SetImage("pics/objects/" + descriptor["@NAME"].Text() + ".xml", model->Weak([model = model.Get()] {
+  model->SetImage(ServerFile("pics/objects/", descriptor["@NAME"].Text(), ".xml"), model->Weak([model = model.Get()] {
     const ModelSize size = model->GetDimensions();
     const double scale = size.height > PICTURE_HEIGHT ? PICTURE_HEIGHT / size.height : 1;
     model->DisplayObject::SetScale(scale);

@@ -9,6 +9,7 @@
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -129,7 +130,7 @@ Ref<cControlBase> cGameData::MakeSignsSprite(const Value& signs, double width, d
   // The row is shown whole, and a sign stands at least its gap after the one before it.
   for (const Value& record : ui::ShownWhole(signs, {.pitch = SIGN_GAP, .across = true})) {
     const auto sign = row->Add<cControlBase>({.x = x, .y = 2});
-    x += ui::Image(*sign, "gui/signs/" + record["pic"].Text() + ".png")->Width() + SIGN_GAP;
+    x += ui::Image(*sign, ServerFile("gui/signs/", record["pic"].Text(), ".png"))->Width() + SIGN_GAP;
     ui::Tooltip(main_, *sign,
                 {.text = NameOf("sign", record["pic"]) + "<br>" + TextOf("sign", record["pic"]), .align = Align::Left});
     sign->On(Event::OVER, row->Weak([row = row.Get()](Event& event) {
@@ -169,7 +170,7 @@ Ref<cControlBase> cGameData::MakeResourcesPriceSprite(const Value& price, int in
                                              .box = {.width = 34, .height = 18},
                                              .showCount = true,
                                              .fixedSize = true,
-                                             .image = "gui/resource/" + part["tid"].Text() + ".gif",
+                                             .image = ServerFile("gui/resource/", part["tid"].Text(), ".gif"),
                                              .fromCache = true}));
   }
   const auto grid = New<cItemsControll>(main_, {.items = cells, .itemWidth = 34, .inRow = inRow});

@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
@@ -117,14 +118,18 @@ void cAchievements::AddMedals(cControlBase& column, const Value& medals, int inR
                                        .height = ui::ITEM_CELL_SIZE},
                                .showCount = true,
                                .position = cCommonItem::BOTTOM_RIGHT,
-                               .image = folder + medal["tid"].Text() + ".png",
+                               .image = ServerFile(folder, medal["tid"].Text(), ".png"),
                                .imageFilters = {ShadowFilter{}},
                                .tooltip = MedalTooltip(medal),
                                .tipAlign = Align::Left});
     }
   };
-  lines_.push_back(
-      ui::MakeLinesAsShown(column, TOP, MEDAL_STEP, ui::ITEM_CELL_SIZE, std::ssize(*lines), column.Weak(makeLine)));
+  lines_.push_back(LazyList::Make(column, {.count = static_cast<int>(lines->size()),
+                                           .makeRow = column.Weak(makeLine),
+                                           .top = TOP,
+                                           .pitch = MEDAL_STEP,
+                                           .gap = MEDAL_STEP - ui::ITEM_CELL_SIZE,
+                                           .holdsLength = true}));
 }
 
 void cAchievements::AddTitles(cControlBase& column, const Value& titles) {
@@ -134,14 +139,17 @@ void cAchievements::AddTitles(cControlBase& column, const Value& titles) {
   const auto makeLine = [this, &column, rows](int index) {
     AddTitle(column, (*rows)[index], TOP + index * TITLE_HEIGHT);
   };
-  lines_.push_back(
-      ui::MakeLinesAsShown(column, TOP, TITLE_HEIGHT, TITLE_HEIGHT, std::ssize(*rows), column.Weak(makeLine)));
+  lines_.push_back(LazyList::Make(column, {.count = static_cast<int>(rows->size()),
+                                           .makeRow = column.Weak(makeLine),
+                                           .top = TOP,
+                                           .pitch = TITLE_HEIGHT,
+                                           .holdsLength = true}));
 }
 
 void cAchievements::AddTitle(cControlBase& column, const Value& title, double y) {
   constexpr double TEXT_LEFT = 55, TEXT_WIDTH = TITLES_WIDTH - TEXT_LEFT - 2;
   const auto row = ui::FramedBox(column, {1, y, TITLES_WIDTH - 1, TITLE_HEIGHT}, 9);
-  ui::LoadImage(*row, "pics/achievements/" + title["id"].Text() + ".png", {5, 0},
+  ui::LoadImage(*row, ServerFile("pics/achievements/", title["id"].Text(), ".png"), {5, 0},
                 [](Bitmap& picture) { ui::CenterY(picture, TITLE_HEIGHT); });
   ui::Line(*row, {TEXT_LEFT, 4, TEXT_WIDTH, 22}, NameOf("achievement", title["id"]), Align::Left, 14);
   ui::Line(*row, {TEXT_LEFT, 28, TEXT_WIDTH, 16}, TitleState(title), Align::Left);

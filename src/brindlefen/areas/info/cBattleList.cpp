@@ -12,6 +12,7 @@
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Numbers.h"
@@ -243,7 +244,7 @@ void cBattleList::AddParticipant(cControlBase& lineUp, const Value& participant)
   const Value status = participant["status"];
 
   const auto label = New<cControlBase>(main_);
-  if (isHero) ui::Image(*label, "gui/races/small/" + participant["rid"].Text() + ".png");
+  if (isHero) ui::Image(*label, ServerFile("gui/races/small/", participant["rid"].Text(), ".png"));
   ui::Mini(*label,
            markup::Colored(status == STATUS_WON ? markup::GOLD : (status == STATUS_LEFT ? 0xAAAAAA : 0xFFFFFF), text),
            {label->Width(), isHero ? 1 : 0});

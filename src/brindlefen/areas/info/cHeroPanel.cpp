@@ -8,6 +8,7 @@
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/LinkRouter.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
 
@@ -161,7 +162,7 @@ void cHeroPanel::AddSpecialisation(double y) {
   const Markup caption = _(this, "Специализация") + ":", name = NameOf("spec", id);
   const auto block = Add<cControlBase>({.x = BLOCK_LEFT, .y = y, .width = BLOCK_WIDTH, .height = ui::ITEM_CELL_SIZE});
   block->Add<cCommonItem>({.box = {.width = ui::ITEM_CELL_SIZE, .height = ui::ITEM_CELL_SIZE},
-                           .image = "pics/specs/" + id.Text() + ".png"});
+                           .image = ServerFile("pics/specs/", id.Text(), ".png")});
   ui::Mini(*block, markup::Colored(markup::GOLD, caption) + "<br>" + name, {ui::ITEM_CELL_SIZE + 4, 4},
            BLOCK_WIDTH - ui::ITEM_CELL_SIZE);
   ui::Tooltip(
@@ -178,7 +179,7 @@ void cHeroPanel::AddSkills(double y) {
                               .y = y + index / 3 * (ui::ITEM_CELL_SIZE + 5),
                               .width = ui::ITEM_CELL_SIZE,
                               .height = ui::ITEM_CELL_SIZE},
-                      .image = "pics/skills/" + id.Text("0") + ".png",
+                      .image = ServerFile("pics/skills/", id.Text("0"), ".png"),
                       .tooltip = id.Exists() ? NameOf("skill", id) + "<br>" + TextOf("skill", id) : Markup(),
                       .tipAlign = Align::Left,
                       .tooltipWidth = TOOLTIP_WIDTH});

@@ -9,6 +9,7 @@
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Numbers.h"
 
@@ -100,11 +101,11 @@ void cItemPanel::AddPicture() {
   if (!descriptor_) return;
   const Callback<> addJewels =
       Weak([this, frame] { main_.GetData()->AddJewelriesToParent(*frame, input_["jewelry"]); });
-  const QString path = "pics/items/" + descriptor_["@ID"].Text();
+  const QString id = descriptor_["@ID"].Text();
   if (descriptor_["@MODEL"] == "1") {
-    frame->AddChild(New<cModel>(main_, {.noShadow = true}))->SetImage(path + ".xml", addJewels);
+    frame->AddChild(New<cModel>(main_, {.noShadow = true}))->SetImage(ServerFile("pics/items/", id, ".xml"), addJewels);
   } else {
-    ui::LoadImage(*frame, path + ".png", {}, addJewels);
+    ui::LoadImage(*frame, ServerFile("pics/items/", id, ".png"), {}, addJewels);
   }
 }
 
@@ -160,12 +161,13 @@ void cItemPanel::AddSpells() {
   const auto makeCell = [this, spells](int index) {
     const Value spell = (*spells)[index];
     const QString effect = main_.GetData()->Spell(spell["id"])["@EFFECT"].Text();
-    const Value record = {{"id", spell["id"]}, {"c", spell["c"]}, {"img", "pics/spells/small/" + effect + ".png"}};
+    const Value record = {
+        {"id", spell["id"]}, {"c", spell["c"]}, {"img", ServerFile("pics/spells/small/", effect, ".png")}};
     const auto cell = New<cCommonItem>(main_, {.p = record,
                                                .box = {.width = 48, .height = 36},
                                                .showCount = true,
                                                .position = cCommonItem::BOTTOM_RIGHT,
-                                               .image = "pics/spells/tiny/" + effect + ".png"});
+                                               .image = ServerFile("pics/spells/tiny/", effect, ".png")});
     cell->SetScale(SCALE);
     return cell;
   };

@@ -3,6 +3,7 @@
 #include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 
 using namespace info;
@@ -39,9 +40,10 @@ void cUnitPanel::AddFigure(const Value& talismans) {
   area->ClipTo(FIGURE_AREA.width, FIGURE_AREA.height);
   const auto furnish = [this, area, talismans] {
     const auto figure = area->AddChild(New<cModel>(main_));
-    figure->SetImage("pics/units/" + descriptor_["@CODE"].Text() + ".xml", figure->Weak([figure = figure.Get()] {
-      figure->MoveTo(Point(FIGURE_AREA.width / 2, FIGURE_AREA.height - 15) - figure->GetBasePoint());
-    }));
+    figure->SetImage(ServerFile("pics/units/", descriptor_["@CODE"].Text(), ".xml"),
+                     figure->Weak([figure = figure.Get()] {
+                       figure->MoveTo(Point(FIGURE_AREA.width / 2, FIGURE_AREA.height - 15) - figure->GetBasePoint());
+                     }));
     area->SetBorder(11);
     AddCount(*area);
     area->AddChild(main_.GetData()->MakeTalismansInfo(unit_["id"], talismans, FIGURE_AREA.height - 6), 3, 3);

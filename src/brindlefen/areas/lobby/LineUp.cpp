@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/display/Bitmap.h"
 
 namespace lobby {
@@ -29,7 +30,7 @@ ui::LinePiece HeroPiece(cMain& main, const Value& hero) {
   const bool isHero = hero["id"].Int() != 0;
   double x = 0;
   if (isHero) {
-    const auto race = ui::Image(*cell, "gui/races/small/" + hero["rid"].Text() + ".png");
+    const auto race = ui::Image(*cell, ServerFile("gui/races/small/", hero["rid"].Text(), ".png"));
     if (race->Width() > 0) x = race->Width() + 2;
   }
   const Markup name = isHero ? markup::Plain(hero["name"]) : NameOf("unit", hero["thid"]);

@@ -8,6 +8,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void cBranchInfoWindow::AddStandings(cControlBase& content, const Value& standin
         const Value place = row["place"];
         const bool shown = place.Exists() && place.Number() <= count;
         const auto hero = New<cControlBase>(main_);
-        const auto race = ui::Image(*hero, "gui/races/small/" + row["rid"].Text() + ".png");
+        const auto race = ui::Image(*hero, ServerFile("gui/races/small/", row["rid"].Text(), ".png"));
         const auto name =
             hero->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
                                .text = markup::Plain(row["hname"]) + " [ " + markup::Plain(row["level"]) + " ]",

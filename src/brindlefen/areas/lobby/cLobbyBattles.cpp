@@ -58,16 +58,13 @@ void cLobbyBattles::Update(const Value& params) {
   rows_ = rows;
   const auto battles = std::make_shared<std::vector<Value>>(params["l"].Items());
   const int count = int(battles->size());
-  ui::LazyRows(*rows,
-               {.columns = {.cell = {.height = ROW_HEIGHT},
-                            .columnsWidth = COLUMNS,
-                            .style = 0,
-                            .columnDisabledArray = DISABLED},
-                .count = count,
-                .rowHeight = ROW_HEIGHT,
-                .viewHeight = std::min(count * ROW_HEIGHT, VIEW_HEIGHT - ROW_HEIGHT),
-                .makeRow = Weak([this, battles](int index) { return MakeRow(battles->at(std::size_t(index))); })},
-               {5, rowsTop_});
+  const auto grid = New<cGrid>(main_, {.box = {.x = 5, .y = rowsTop_},
+                                       .cell = {.height = ROW_HEIGHT},
+                                       .columnsWidth = COLUMNS,
+                                       .style = 0,
+                                       .columnDisabledArray = DISABLED});
+  grid->SetLazyContent(count, Weak([this, battles](int index) { return MakeRow(battles->at(std::size_t(index))); }));
+  ui::ScrollIfHigher(*rows, grid, std::min(count * ROW_HEIGHT, VIEW_HEIGHT - ROW_HEIGHT));
 }
 
 cGrid::Row cLobbyBattles::MakeRow(const Value& battle) {

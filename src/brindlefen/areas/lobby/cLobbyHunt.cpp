@@ -5,6 +5,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pGraphics/cFileStore.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/display/Bitmap.h"
 
 namespace {
@@ -29,7 +30,7 @@ cLobbyHunt::cLobbyHunt(cMain& main) : cControlBase(main) {
 Ref<cControlBase> cLobbyHunt::MakeRegion(int id) {
   const auto region = New<cControlBase>(main_, {.width = REGION_WIDTH, .height = PICTURE_HEIGHT + TEXT_HEIGHT});
   const auto frame = region->Add<cControlBase>({.width = REGION_WIDTH, .height = PICTURE_HEIGHT, .border = 11});
-  const QString path = "pics/bg/ico/" + QString::number(id) + ".jpg";
+  const QString path = ServerFile("pics/bg/ico/", QString::number(id), ".jpg");
   const auto picture = frame->AddChild(New<Bitmap>(Picture(), true), 0, 0);
   main_.GetStore()->LoadImage(path, frame->Weak([picture = picture.Get()](const Picture& image) {
     picture->SetPicture(image);

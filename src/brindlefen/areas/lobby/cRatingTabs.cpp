@@ -112,7 +112,7 @@ void cRecordsTab::Fill(const Value& data) {
     const Value uid = row.uid;
     const auto icon = cell->Add<cCommonItem>({.p = {{"tid", uid}},
                                               .box = {.width = 58, .height = 64},
-                                              .image = "pics/units/ico/" + uid.Text() + ".jpg",
+                                              .image = ServerFile("pics/units/ico/", uid.Text(), ".jpg"),
                                               .useCache = true});
     ui::Center(*icon, {0, 0, 100, ICON_CELL});
     icon->SetTooltip(NameOf("unit", uid));
@@ -345,7 +345,8 @@ Ref<cControlBase> MakeHeroInfoSprite(cMain& main, const Value& row) {
   const auto afterPortrait = [&main, steps, clickable] {
     const Value& row = steps->row;
     steps->pieces.push_back(clickable(New<Bitmap>(
-        main.GetStore()->GetFromCache(cMain::GetImage("gui/races/small/" + row["rid"].Text() + ".png")), true)));
+        main.GetStore()->GetFromCache(cMain::GetImage(ServerFile("gui/races/small/", row["rid"].Text(), ".png"))),
+        true)));
     const auto name = clickable(
         New<cTextF>(cTextF::Options{.type = cTextF::TEXT_TYPE_TITLE,
                                     .text = markup::Plain(row["name"]) + " [" + markup::Plain(row["level"]) + "]",
@@ -356,7 +357,7 @@ Ref<cControlBase> MakeHeroInfoSprite(cMain& main, const Value& row) {
     steps->pieces.push_back(name);
     if (!row["crest"].Exists()) return steps->LayOut();
     const auto done = [steps](const LoadError&) { steps->LayOut(); };
-    cFileLoader::Load(main.GetClansRoot() + row["crest"].Text(),
+    cFileLoader::Load(ServerPath(main.GetClansRoot(), row["crest"].Text()),
                       {.onSuccess = steps->cell->Weak([&main, steps](const LoadedFile& file) {
                          const auto crest = New<Bitmap>(file.picture, true);
                          const Value clan = steps->row["clan_id"];
@@ -369,9 +370,9 @@ Ref<cControlBase> MakeHeroInfoSprite(cMain& main, const Value& row) {
                          steps->LayOut();
                        }),
                        .onError = steps->cell->Weak(done),
-                       .backupURL = main.GetImagesRoot(true) + row["crest"].Text()});
+                       .backupURL = ServerPath(main.GetImagesRoot(true), row["crest"].Text())});
   };
-  main.GetStore()->LoadImage("pics/units/heroes/p/" + row["thport"].Text() + "_s.png",
+  main.GetStore()->LoadImage(ServerFile("pics/units/heroes/p/", row["thport"].Text(), "_s.png"),
                              cell->Weak([steps, clickable, afterPortrait](const Picture& picture) {
                                steps->pieces.push_back(clickable(New<Bitmap>(picture, true)));
                                afterPortrait();

@@ -9,6 +9,7 @@
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Sort.h"
@@ -21,7 +22,7 @@ constexpr int IN_ROW = 7;
 const std::pair<const char*, const char*> PLACEMENTS[] = {
     {"Противник справа", "0"}, {"Противник в центре", "-5"}, {"Противник по краям", "5"}, {"Лабиринт", "-100"}};
 
-QString IconPath(int tid) { return "pics/units/ico/" + QString::number(tid) + ".jpg"; }
+QString IconPath(int tid) { return ServerFile("pics/units/ico/", QString::number(tid), ".jpg"); }
 
 }  // namespace
 

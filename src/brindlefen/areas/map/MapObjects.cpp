@@ -8,6 +8,7 @@
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pLocalization/Translate.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cFuncList.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Html.h"
@@ -71,15 +72,16 @@ void cMap::AddObjectOnLand(const ObjectInfo& info, const Callback<>& onPlaced) {
 
 QString cMap::ModelFileOf(const ObjectInfo& info, bool isNew) const {
   const QString name = main_.GetData()->MapObject(info.tid)["@NAME"].Text();
-  if (info.t == MAP_OBJECT_TYPE_UNIT) return "pics/units/map/" + name + ".xml";
-  if (!info.IsHero()) return "pics/objects/" + name + ".xml";
+  if (info.t == MAP_OBJECT_TYPE_UNIT) return ServerFile("pics/units/map/", name, ".xml");
+  if (!info.IsHero()) return ServerFile("pics/objects/", name, ".xml");
 
   const QString folder = "pics/units/heroes/";
   const bool isComputer = info.t == MAP_OBJECT_TYPE_AIHERO;
   const QString ending = info.id == currentHeroId_ ? "_my.xml" : isComputer ? "_ai.xml" : ".xml";
   if (land_->GetGrid().At(info.cell).terrain.isWater)
-    return folder + "water/f" + QString::number(info.fid).remove(u'-') + ending;
-  return info.m.isEmpty() || (isComputer && isNew) ? folder + name + ending : folder + info.m + "_m.xml";
+    return ServerFile(folder + "water/", "f" + QString::number(info.fid).remove(u'-'), ending);
+  return info.m.isEmpty() || (isComputer && isNew) ? ServerFile(folder, name, ending)
+                                                   : ServerFile(folder, info.m, "_m.xml");
 }
 
 void cMap::Label(cGameObject& object) const {

@@ -11,6 +11,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 
 using namespace world;
@@ -72,7 +73,7 @@ void cMap::ActionTake(const Value& params) {
                                         .box = {.x = (WIDTH - 44) / 2, .y = 29, .width = 44, .height = 44},
                                         .title = NameOf("item", tid),
                                         .position = cCommonItem::BOTTOM_RIGHT,
-                                        .image = "pics/items/" + tid.Text() + ".png"});
+                                        .image = ServerFile("pics/items/", tid.Text(), ".png")});
   item->On(Event::PRESS, Weak([this, tid](Event& event) {
              event.Stop();
              main_.GetData()->ShowItemInfo({{"tid", tid}});

@@ -109,7 +109,7 @@ void cMiniMap::Init() {
 }
 
 void cMiniMap::SetMapImage(const Value& previewId) {
-  const QString path = "pics/map/previews/" + previewId.Text() + ".png";
+  const QString path = ServerFile("pics/map/previews/", previewId.Text(), ".png");
   const auto show = Weak([this, request = ++previewRequests_](const LoadedFile& file) {
     if (request == previewRequests_) ShowPreview(file.picture);
   });

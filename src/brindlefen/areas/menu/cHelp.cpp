@@ -32,7 +32,7 @@ void cHelp::ShowHelp(const QString& id) {
 
 void cHelp::LoadText(const QString& address, Callback<const QString&> onLoaded, Callback<> onError) const {
   const auto read = [onLoaded](const LoadedFile& file) { onLoaded(help::ReadContent(file.text)); };
-  cFileLoader::Load(main_.GetImagesRoot() + cGameData::GetHelpPath() + address,
+  cFileLoader::Load(ServerPath(main_.GetImagesRoot() + cGameData::GetHelpPath(), address),
                     {.onSuccess = Unowned(read), .onError = onError});
 }
 

@@ -10,6 +10,7 @@
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -72,7 +73,8 @@ void cHeroBox::SetBar(Bitmap& bar, double share) {
 }
 
 void cHeroBox::LoadPortrait() {
-  portraitPath_ = "pics/units/heroes/p/" + main_.Module<cHero>().GetHeroCommonInfo()["thport"].Text() + "_s.png";
+  portraitPath_ =
+      ServerFile("pics/units/heroes/p/", main_.Module<cHero>().GetHeroCommonInfo()["thport"].Text(), "_s.png");
   main_.GetStore()->LoadImage(portraitPath_, Weak([this, path = portraitPath_](const Picture& picture) {
                                 if (path != portraitPath_) return;  // another hero has been chosen meanwhile
                                 portrait_->SetPicture(picture);

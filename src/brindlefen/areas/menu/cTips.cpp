@@ -94,7 +94,7 @@ cTips::cTips(cMain& main, const Options& options) : cControlBase(main, options.b
     if (options.show) ShowTip(0);
     options.Callback(*this);
   };
-  cFileLoader::Load(main.GetServerRoot() + "locales/" + cLocalizer::GetLocale() + "/tips.txt?" +
+  cFileLoader::Load(main.GetServerRoot() + ServerFile("locales/", cLocalizer::GetLocale(), "/tips.txt?") +
                         Value(Random::Shared().Next()).Text(),
                     {.onSuccess = Keep(read)});
 }

@@ -71,7 +71,8 @@ void cTutorial::LoadXMLData() {
     if (std::exchange(isTipDue_, false)) SetHeroTutor();
   });
   const QString race = QString::number(main_.Module<cHero>().GetHeroCommonInfo()["rid"].Int());
-  cFileLoader::Load(main_.GetImagesRoot() + "locales/" + cLocalizer::GetLocale() + "/tutorial/" + race + ".xml?" +
+  cFileLoader::Load(main_.GetImagesRoot() +
+                        ServerFile("locales/", cLocalizer::GetLocale(), "/tutorial/" + race + ".xml?") +
                         QString::number(Clock::UnixMs()),
                     {.onSuccess = Unowned([finish](const LoadedFile& file) { finish(file.text); }),
                      .onError = Unowned([finish] { finish({}); })});

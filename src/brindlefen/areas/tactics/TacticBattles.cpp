@@ -15,6 +15,7 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -205,7 +206,7 @@ Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
   double x = 0;
   Markup text;
   if (id != 0) {
-    const auto race = ui::Image(*sprite, "gui/races/small/" + participant["rid"].Text() + ".png");
+    const auto race = ui::Image(*sprite, ServerFile("gui/races/small/", participant["rid"].Text(), ".png"));
     ui::CenterY(*race, 30);
     x = race->Right() + 2;
     text = EscapeHtml(participant["name"].Text()) + " [ " + markup::Plain(participant["level"]) + " ]";

@@ -14,6 +14,7 @@
 #include "brindlefen/pLocalization/LevelPhrase.h"
 #include "brindlefen/pUtils/EventLink.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
@@ -119,7 +120,7 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
     const auto cell =
         troops->Add<cCommonItem>({.p = {{"id", id}, {"tid", id}},
                                   .box = {.x = (place % 7) * 36.0, .y = (place / 7) * 37.0, .width = 32, .height = 32},
-                                  .image = "pics/units/ico/tiny/" + id.Text() + ".gif"});
+                                  .image = ServerFile("pics/units/ico/tiny/", id.Text(), ".gif")});
     cell->On(
         Event::CLICK, Weak([this, id](Event& event) {
           const auto& data = main_.GetData();
@@ -147,10 +148,10 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
                                                 .selectFirstItem = true});
   grid->SetLazyItems(static_cast<int>(ofTypeList->size()), {}, Weak([this, ofTypeList](int index) {
                        const Value& portrait = ofTypeList->at(index);
-                       return New<cCommonItem>(main_,
-                                               {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
-                                                .box = {.width = 58, .height = 64},
-                                                .image = "pics/units/heroes/p/" + portrait["pic"].Text() + "_b.png"});
+                       return New<cCommonItem>(
+                           main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
+                                   .box = {.width = 58, .height = 64},
+                                   .image = ServerFile("pics/units/heroes/p/", portrait["pic"].Text(), "_b.png")});
                      }));
   grid->SetX(Round((RIGHT_WIDTH - grid->Width()) / 2));
   // Beyond two rows the portraits scroll, so that the name and the buttons stay within the window.

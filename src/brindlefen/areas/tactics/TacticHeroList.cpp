@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Html.h"
 #include "platform/base/Numbers.h"
@@ -104,7 +105,7 @@ Ref<cControlBase> cTacticHero::MakeHeroInfoSprite(const Value& hero, double widt
   const Point portraitAt{150, 40};
   card->Add<cCommonItem>({.p = {{"tid", -1}},
                           .box = {.x = portraitAt.x, .y = portraitAt.y, .width = 58, .height = 64},
-                          .image = "pics/units/heroes/p/" + hero["thport"].Text() + "_b.png"});
+                          .image = ServerFile("pics/units/heroes/p/", hero["thport"].Text(), "_b.png")});
   const double textX = portraitAt.x + 58 + 5;
   ui::Title(*card, EscapeHtml(hero["hname"].Text()), {textX, portraitAt.y + 5});
   ui::Label(*card, NameOf("hero", hero["thid"]), {textX, portraitAt.y + 25});

@@ -11,6 +11,7 @@
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/LooseIndex.h"
 #include "platform/base/Numbers.h"
@@ -21,7 +22,7 @@ constexpr double WIDTH = 750, HEIGHT = 480, VIEW_WIDTH = 620, VIEW_HEIGHT = 290;
 constexpr double OFFER_WIDTH = 86, OFFER_HEIGHT = 96, SLOT_WIDTH = 62, SLOT_HEIGHT = 68;
 constexpr int PLAIN_FRAME = 11, MARKED_FRAME = 5;
 
-QString UnitPicture(int tid) { return "pics/units/ico/" + QString::number(tid) + ".jpg"; }
+QString UnitPicture(int tid) { return ServerFile("pics/units/ico/", QString::number(tid), ".jpg"); }
 
 }  // namespace
 

@@ -152,7 +152,8 @@ Ref<cControlBase> cTacticItems::MakeTypeGrid(TypeTab& tab) {
     (*made)[row] = true;
     for (std::size_t index = row * IN_ROW; index < std::min(count, (row + 1) * IN_ROW); ++index) makeCell(index);
   };
-  lines_.push_back(ui::MakeLinesAsShown(*grid, 0, PITCH, PITCH, rows, grid->Weak(makeRow)));
+  lines_.push_back(
+      LazyList::Make(*grid, {.count = rows, .makeRow = grid->Weak(makeRow), .pitch = PITCH, .holdsLength = true}));
   ui::Scroll(*view, grid, ROWS_SHOWN * PITCH);
   return view;
 }

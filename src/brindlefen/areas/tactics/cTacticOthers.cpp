@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pUtils/Grouped.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/Numbers.h"
 
 namespace {
@@ -54,7 +55,7 @@ cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& param
             New<cCommonItem>(main_, {.p = {{"id", offer["tid"]}, {"tid", offer["tid"]}, {"price", offer["price"]}},
                                      .box = {.width = CELL, .height = CELL, .border = CELL_FRAME},
                                      .showCount = true,
-                                     .image = "pics/specs/" + offer["tid"].Text() + ".png"});
+                                     .image = ServerFile("pics/specs/", offer["tid"].Text(), ".png")});
         cell->UpdateItemCount(Grouped(offer["price"]));
         return cell;
       }));

@@ -4,6 +4,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
 #include "platform/display/Bitmap.h"
@@ -34,7 +35,8 @@ Ref<cTextF> ContestHeroLink(cMain& main, const Value& hero) {
 Ref<cControlBase> HeroNameSprite(cMain& main, const Value& hero) {
   const auto sprite = New<cControlBase>(main, {.height = NAME_ROW});
   const auto race = sprite->AddChild(New<Bitmap>(
-      main.GetStore()->GetFromCache(cMain::GetImage("gui/races/small/" + hero["rid"].Text() + ".png")), true));
+      main.GetStore()->GetFromCache(cMain::GetImage(ServerFile("gui/races/small/", hero["rid"].Text(), ".png"))),
+      true));
   ui::CenterY(*race, NAME_ROW);
   const auto name =
       sprite->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,

@@ -11,6 +11,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
@@ -131,7 +132,7 @@ Ref<cControlBase> cContestArmy::MakeUnitCell(Offer& offer) {
                                        .box = {.width = PICTURE.x, .height = PICTURE.y},
                                        .showCount = true,
                                        .position = 3,
-                                       .image = "pics/units/ico/" + tid.Text() + ".jpg",
+                                       .image = ServerFile("pics/units/ico/", tid.Text(), ".jpg"),
                                        .onLoaded = Weak([this, tid] {
                                          for (const Offer& shown : offers_) {
                                            if (shown.tid == tid) ShowOffer(shown);
@@ -227,7 +228,7 @@ void cContestArmy::PlaceStack(int slot, const Value& tid, double count) {
        .showCount = true,
        .position = 3,
        .countSize = 16,
-       .image = "pics/units/ico/" + tid.Text() + ".jpg"});
+       .image = ServerFile("pics/units/ico/", tid.Text(), ".jpg")});
   cell->On(Event::RELEASE, Weak([this, tid] { main_.GetData()->ShowUnitPanel({{"unit", {{"id", tid}}}}); }));
   slots_[slot] = {.tid = tid, .count = count, .cell = cell};
 }

@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/base/LooseIndex.h"
 #include "platform/display/Bitmap.h"
 
@@ -48,7 +49,9 @@ cContestItems::cContestItems(cMain& main, const Value& params)
     for (int offset = 0; offset < count; ++offset)
       MakeCell(*grid, cells_[first + offset], offset * PITCH, line * PITCH);
   };
-  lines_ = ui::MakeLinesAsShown(*grid, 0, PITCH, CELL.y, count, grid->Weak(makeLine));
+  lines_ = LazyList::Make(
+      *grid,
+      {.count = count, .makeRow = grid->Weak(makeLine), .pitch = PITCH, .gap = PITCH - CELL.y, .holdsLength = true});
   grid->SetHeight(std::max(grid->Height(), VIEW.y));
   grid->MoveTo({(CONTENTS.x - VIEW.x) / 2, counter_->Bottom() + GAP});
   ui::Scroll(*contents_, grid, VIEW.y);
@@ -63,7 +66,7 @@ void cContestItems::MakeCell(cControlBase& grid, Cell& cell, double x, double y)
   ++made_;
   cell.item = grid.Add<cCommonItem>({.p = {{"tid", cell.tid}},
                                      .box = {.x = x, .y = y, .width = CELL.x, .height = CELL.y},
-                                     .image = "pics/items/" + cell.tid.Text() + ".png",
+                                     .image = ServerFile("pics/items/", cell.tid.Text(), ".png"),
                                      .onLoaded = Weak([this, cell = &cell] {
                                        if (!cell->chosen && chosen_.Size() >= most_) GreyUnchosen(true);
                                        ++loaded_;

@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ Ref<cControlBase> cExchangeTab::MakeDialogButton(const Value& dialog) {
   double textLeft = 0;
   if (dialog["tid"].Exists()) {
     const auto item = button->Add<cCommonItem>({.box = {.x = ITEM_LEFT, .width = ITEM.x, .height = ITEM.y},
-                                                .image = "pics/items/" + dialog["tid"].Text() + ".png"});
+                                                .image = ServerFile("pics/items/", dialog["tid"].Text(), ".png")});
     ui::CenterY(*item, BUTTON.y);
     textLeft = item->Right();
   }

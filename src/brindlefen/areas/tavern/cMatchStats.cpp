@@ -71,24 +71,21 @@ cMatchStats::cMatchStats(cMain& main, const Value& details)
   // A long list makes its rows as they scroll into view.
   const auto personal = std::make_shared<ContestStats>(stats);
   const int count = static_cast<int>(stats.heroes.size()) + 1;
-  ui::LazyRows(*contents,
-               {.columns = {.cell = {.height = ROW},
-                            .columnsWidth = PERSONAL_COLUMNS,
-                            .style = 0,
-                            .columnDisabledArray = {1, 1, 1, 1, 1, 1}},
-                .count = count,
-                .rowHeight = ROW,
-                .viewHeight = std::min(count * ROW, PERSONAL_VIEW.y),
-                .makeRow = Weak([this, personal](int index) {
-                  if (index < std::ssize(personal->heroes)) {
-                    const HeroStats& hero = personal->heroes[index];
-                    return PersonalRow(hero, TypeName(hero.type));
-                  }
-                  cGrid::Row totals = PersonalRow(personal->totals, _(this, "ИТОГО:"));
-                  totals.front() = ui::CellText({});
-                  return totals;
-                })},
-               {left, header->Bottom()});
+  const auto personalRows = New<cGrid>(main_, {.box = {.x = left, .y = header->Bottom()},
+                                               .cell = {.height = ROW},
+                                               .columnsWidth = PERSONAL_COLUMNS,
+                                               .style = 0,
+                                               .columnDisabledArray = {1, 1, 1, 1, 1, 1}});
+  personalRows->SetLazyContent(count, Weak([this, personal](int index) {
+                                 if (index < std::ssize(personal->heroes)) {
+                                   const HeroStats& hero = personal->heroes[index];
+                                   return PersonalRow(hero, TypeName(hero.type));
+                                 }
+                                 cGrid::Row totals = PersonalRow(personal->totals, _(this, "ИТОГО:"));
+                                 totals.front() = ui::CellText({});
+                                 return totals;
+                               }));
+  ui::ScrollIfHigher(*contents, personalRows, std::min(count * ROW, PERSONAL_VIEW.y));
 
   contents->ClipTo(CONTENTS.x, CONTENTS.y);
   SetContents(contents);

@@ -10,6 +10,7 @@
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
                                         .color = 0x000001,
                                         .alpha = 0.4,
                                         .position = 3,
-                                        .image = "pics/items/" + item["tid"].Text() + ".png",
+                                        .image = ServerFile("pics/items/", item["tid"].Text(), ".png"),
                                         .imageFilters = tavern::ItemGlow(item)});
       }));
   ui::CenterX(*grid, CONTENTS.x);

@@ -10,6 +10,7 @@
 #include "brindlefen/pControls/cLazyColumn.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
@@ -77,7 +78,7 @@ Ref<cControlBase> cParcelsTab::MakeParcel(const Value& parcel, double width) {
   const auto item = row->Add<cCommonItem>({.p = parcel,
                                            .box = {.x = GAP, .width = ITEM.x, .height = ITEM.y},
                                            .position = 3,
-                                           .image = "pics/items/" + parcel["tid"].Text() + ".png",
+                                           .image = ServerFile("pics/items/", parcel["tid"].Text(), ".png"),
                                            .imageFilters = tavern::ItemGlow(parcel)});
   ui::CenterY(*item, ROW);
   item->On(Event::RELEASE, Weak([this, parcel] { tavern::ShowItemInfo(main_, parcel); }));

@@ -2,6 +2,7 @@
 
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "platform/display/Bitmap.h"
 
 namespace {
@@ -20,7 +21,7 @@ cQuesterWindow::cQuesterWindow(cMain& main, const Value& quester, Callback<> onC
   const double top = title->Bottom() + GAP;
   const auto portrait = contents->Add<cControlBase>({.width = PORTRAIT.x, .height = PORTRAIT.y});
   portrait->MoveTo({(COLUMN - PORTRAIT.x) / 2, top});
-  ui::LoadImage(*portrait, "pics/units/heroes/p/" + quester["pic"].Text() + "_b.png", {},
+  ui::LoadImage(*portrait, ServerFile("pics/units/heroes/p/", quester["pic"].Text(), "_b.png"), {},
                 portrait->Weak([&portrait = *portrait](Bitmap& picture) {
                   ui::Center(picture, {0, 0, PORTRAIT.x, PORTRAIT.y});
                   portrait.SetBorder(1);

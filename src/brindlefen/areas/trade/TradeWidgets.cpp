@@ -8,6 +8,7 @@
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 #include "brindlefen/pUtils/cGameOptions.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Clock.h"
@@ -74,7 +75,7 @@ Ref<cCommonItem> ItemCell(cMain& main, const Value& record, bool showCount) {
                                  .showCount = showCount,
                                  .position = cCommonItem::BOTTOM_RIGHT,
                                  .fixedSize = true,
-                                 .image = isEmpty ? QString() : "pics/items/" + record["tid"].Text() + ".png",
+                                 .image = isEmpty ? QString() : ServerFile("pics/items/", record["tid"].Text(), ".png"),
                                  // The store decodes each picture once; a model is loaded as such.
                                  .useCache = !isEmpty && !IsModel(main, record["tid"]),
                                  .imageFilters = ItemGlow(record)});

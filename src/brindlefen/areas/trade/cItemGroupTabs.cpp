@@ -11,6 +11,7 @@
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pControls/cTextF.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
+#include "brindlefen/pUtils/cFileLoader.h"
 
 namespace {
 
@@ -77,12 +78,17 @@ Value cItemGroupTabs::SetItems(const Value& items) {
     if (!groups[tab].empty() && groups[0].empty() && tab > 0 && groups[tab - 1].empty()) tabs_->ShowTab(tab);
     tabs_->SetTabContent(tab, CreateItemGroupTab(groups[tab]));
   }
-  const int shown = tabs_->GetCurrentTab();
-  if (shown < 0 || shown >= std::ssize(groups) || groups[shown].empty()) return {};
   // A tab shows its first sub-tab when it is built.
-  shownItems_ = groups[shown].begin()->second;
-  return shownItems_.front();
+  const int shown = tabs_->GetCurrentTab();
+  if (shown >= 0 && shown < std::ssize(groups) && !groups[shown].empty()) shownItems_ = groups[shown].begin()->second;
+  // The grids are built tab by tab, and within a tab by type group.
+  for (const std::map<int, std::vector<Value>>& tab : groups) {
+    if (!tab.empty()) return tab.begin()->second.front();
+  }
+  return {};
 }
+
+Value cItemGroupTabs::FirstShown() const { return shownItems_.empty() ? Value() : shownItems_.front(); }
 
 Ref<cControlBase> cItemGroupTabs::CreateItemGroupTab(const std::map<int, std::vector<Value>>& groups) {
   const auto page = New<cControlBase>(main_, {.width = options_.box.width, .height = options_.box.height});
@@ -120,7 +126,7 @@ Ref<cControlBase> cItemGroupTabs::CreateItemGrid(const std::vector<Value>& items
         {.x = (index % IN_ROW) * width, .y = (index / IN_ROW) * CELL, .width = width, .height = CELL});
     const auto cell = frame->Add<cCommonItem>({.p = {{"tid", item["tid"]}},
                                                .box = {.x = (width - 44) / 2, .y = 8, .width = 44, .height = 44},
-                                               .image = "pics/items/" + item["tid"].Text() + ".png",
+                                               .image = ServerFile("pics/items/", item["tid"].Text(), ".png"),
                                                .useCache = !trade::IsModel(main_, item["tid"])});
     ui::Tooltip(main_, *frame, {.text = NameOf("item", item["tid"])});
     frame->On(Event::CLICK, Weak([this, item, frame = frame.Get()] {

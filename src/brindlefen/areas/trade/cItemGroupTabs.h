@@ -24,9 +24,11 @@ class cItemGroupTabs : public cControlBase {
 
   cItemGroupTabs(cMain& main, const Options& options);
 
-  // Sorts the items into the tabs by their type groups and builds the pages anew. Gives the first item of the page
-  // shown, or nothing: the item to describe at first is one that the player sees.
+  // Sorts the items into the tabs by their type groups and builds the pages anew. Gives the first item of the first
+  // grid built, whichever tab is shown, or nothing when no tab takes any.
   Value SetItems(const Value& items);
+  // The first item of the page shown by the last list, or nothing.
+  Value FirstShown() const;
   // Frames the cell of that item, which SetItems was given.
   void Focus(const Value& item);
   // The item of the last list that stands for that one, of an older list: the same type from the same clan, on the page
