@@ -353,11 +353,31 @@ TEST_F(SweepTest, FindsAHolderThatDropsEntriesItWasHandedButNotOneThatScrollsThe
   ui::EveryEntry(*contents, eight, {200, 120}, {.pitch = 20, .length = 60}, contents->Weak([](const Value& row) {
     return Ref<DisplayObject>(New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .text = markup::Plain(row)}));
   }));
+  // Its arrows move its row a whole view at a press, so the third entry, which the first view cuts at its right, the
+  // next cuts at its left.
+  const auto cell = [] {
+    const auto drawn = New<Container>();
+    drawn->Draw().AddRect({0, 0, 20, 20}, Fill::Solid(0x808080));
+    return drawn;
+  };
+  const auto stepped = contents->Add<cControlBase>({.x = 190, .y = 10});
+  const auto row = stepped->AddChild(New<Container>(), 0, 0);
+  for (int entry = 0; entry < 10; ++entry) row->AddChild(cell(), entry * 25, 0);
+  ui::ScrollAcross(*stepped, row, 100);
+  stepped->SetHeld({.handed = 10,
+                    .content = row,
+                    .entry = Unowned([](int entry) { return Rect(entry * 25, 0, 20, 20); }),
+                    .step = 100 - 36});
+  // The kit's row steps by whole entries.
+  ui::EveryEntry(*contents, 10, {190, 40}, {.pitch = 25, .length = 100, .across = true},
+                 contents->Weak([cell](int) { return Ref<DisplayObject>(cell()); }));
 
   const QStringList findings = Findings();
-  ASSERT_EQ(findings.size(), 2) << findings.join('\n').toStdString();
+  ASSERT_EQ(findings.size(), 3) << findings.join('\n').toStdString();
   EXPECT_THAT(findings[0].toStdString(),
               testing::MatchesRegex(".*dropped cControlBase.*: brings 5 of the 10 entries that it was handed into "
                                     "sight, not entry 6 .*"));
   EXPECT_THAT(findings[1].toStdString(), testing::HasSubstr("brings 3 of the 10 entries"));
+  EXPECT_THAT(findings[2].toStdString(), testing::HasSubstr("brings 7 of the 10 entries that it was handed into "
+                                                            "sight, not entry 3 "));
 }

@@ -179,6 +179,17 @@ bool LiesAlong(const Rect& area, const Rect& clip) {
   return area.x >= clip.x - SLACK && area.Right() <= clip.Right() + SLACK;
 }
 
+// Whether some stop of a content that arrows move along the clip by `step` at a press, from its start to where its end
+// meets the clip's, leaves the area (in the content's own place) whole along the clip.
+bool LiesAlongAtAStop(const Rect& area, const Rect& clip, double step, double contentEnd) {
+  const double farthest = std::max(contentEnd - clip.Right(), 0.0);
+  // The stop moves the content back by `back`: the area then lies within the clip where `back` lies within these.
+  const double least = area.Right() - clip.Right() - SLACK, most = area.x - clip.x + SLACK;
+  if (least <= farthest && farthest <= most) return true;
+  const double back = std::max(std::ceil(least / step), 0.0) * step;
+  return back <= most && back <= farthest;
+}
+
 // Whether any part of what the node holds listens to the pointer.
 bool HoldsControls(const Node& node) {
   return std::ranges::any_of(node.children,
@@ -315,13 +326,19 @@ class WindowCheck {
     const Ref<Container> window = content->Parent();
     const bool stepped = IsStepped(*content) && window && window->Clip();
     const std::optional<Rect> clip = stepped ? window->Clip() : content->Clip();
-    const Point offset = stepped ? Point{content->X(), content->Y()} : Point{};
+    // Where a press moves it by a known step, each entry is to be whole at one of its stops.
+    const bool isStepKnown = stepped && held.step > 0;
+    const Point offset = isStepKnown ? Point{0, content->Y()} : stepped ? Point{content->X(), content->Y()} : Point{};
+    const double contentEnd = content->LocalBounds().Right();
     int reached = 0, first = -1;
     for (int entry = 0; entry < held.handed; ++entry) {
       const Rect area = held.entry ? held.entry(entry).Translated(offset) : Rect();
-      const bool isReached = !area.IsEmpty() && (!clip || (scrolled  ? LiesAlong(area, *clip)
-                                                           : stepped ? LiesAcross(area, *clip)
-                                                                     : Fits(area, *clip)));
+      const bool isReached =
+          !area.IsEmpty() &&
+          (!clip || (scrolled  ? LiesAlong(area, *clip)
+                     : stepped ? LiesAcross(area, *clip) &&
+                                     (!isStepKnown || LiesAlongAtAStop(area, *clip, held.step, contentEnd))
+                               : Fits(area, *clip)));
       if (isReached) ++reached;
       if (!isReached && first < 0) first = entry;
     }

@@ -404,14 +404,22 @@ double RoomFrom(const cControlBase& parent, Point at, bool across) {
 }
 
 // The entries of a list that a screen lays out itself, each made once, when it comes within a view of what the list's
-// clip shows, and kept: so a list of a hundred thousand opens as fast as one of ten.
+// clip shows, and kept: so a list of a hundred thousand opens as fast as one of ten. An entry that its screen takes
+// away, as a page that is hidden, is gone: it is not made again, and the holder no longer counts it.
 class EntryList : public cControlBase {
  public:
   EntryList(cMain& main, int count, const ListRoom& room, Function<Ref<DisplayObject>(int)> make)
-      : cControlBase(main), room_(room), make_(std::move(make)), made_(std::max(count, 0)) {
+      : cControlBase(main), room_(room), make_(std::move(make)), made_(std::max(count, 0)), wasMade_(made_.size()) {
     room_.pitch = std::max(room_.pitch, 1.0);
     room_.perRow = std::max(room_.perRow, 1);
     On(Event::SCROLL, Weak([this] { MakeInSight(); }));
+  }
+
+  // Tells the holder of the entries that are left, each where it stands, and keeps it told.
+  void TellHolder(cControlBase& holder, double step) {
+    holder_ = Ref<cControlBase>(&holder);
+    step_ = step;
+    TellHolder();
   }
 
   int Count() const { return static_cast<int>(made_.size()); }
@@ -425,6 +433,8 @@ class EntryList : public cControlBase {
     const Point place = Place(entry);
     return {place.x, place.y, first_.width, first_.height};
   }
+  // How far along the list the first entry reaches.
+  double EntryLength() const { return room_.across ? first_.Right() : first_.Bottom(); }
   // The length of all the rows along the list, the last as long as the first entry.
   double Length() const { return Rows() == 0 ? 0 : (Rows() - 1) * room_.pitch + EntryLength(); }
   // The most of the list that a room of that length shows with each row in it whole.
@@ -462,13 +472,36 @@ class EntryList : public cControlBase {
     const int last = std::min(static_cast<int>(std::ceil(to / room_.pitch)) + 1, Rows());
     for (int row = first; row < last; ++row) {
       for (int entry = row * room_.perRow; entry < std::min((row + 1) * room_.perRow, Count()); ++entry) {
-        if (!made_[entry]) Make(entry);
+        if (!made_[entry] && wasMade_[entry]) Forget(entry);
+        if (!made_[entry] && !wasMade_[entry]) Make(entry);
         if (IsDestroyed()) return;
       }
     }
   }
 
  private:
+  // An entry that was made and is no more.
+  void Forget(int entry) {
+    const auto place = std::ranges::lower_bound(gone_, entry);
+    if (place != gone_.end() && *place == entry) return;
+    gone_.insert(place, entry);
+    TellHolder();
+  }
+
+  void TellHolder() {
+    const Ref<cControlBase> holder = holder_.Lock();
+    if (!holder) return;
+    // The nth entry that is left stands past as many that are gone as come before it.
+    holder->SetHeld({.handed = Count() - static_cast<int>(gone_.size()),
+                     .content = Ref<DisplayObject>(this),
+                     .entry = Weak([this](int left) {
+                       int entry = left;
+                       for (const int gone : gone_) entry += gone <= entry ? 1 : 0;
+                       return Area(entry);
+                     }),
+                     .step = step_});
+  }
+
   Point Place(int entry) const {
     const double along = (entry / room_.perRow) * room_.pitch, side = (entry % room_.perRow) * room_.step;
     return room_.across ? Point{along, side} : Point{side, along};
@@ -479,17 +512,33 @@ class EntryList : public cControlBase {
     const Ref<DisplayObject> object = make_(entry);
     if (!object || IsDestroyed()) return;
     made_[entry] = object;
+    wasMade_[entry] = true;
     const Point place = Place(entry);
     AddChild(object, place.x + object->X(), place.y + object->Y());
   }
 
-  double EntryLength() const { return room_.across ? first_.Right() : first_.Bottom(); }
-
   ListRoom room_;
   Function<Ref<DisplayObject>(int)> make_;
   std::vector<WeakRef<DisplayObject>> made_;
+  std::vector<bool> wasMade_;  // entries made, some of which may be gone
+  std::vector<int> gone_;      // in order
   Rect first_;
+  WeakRef<cControlBase> holder_;
+  double step_ = 0;
 };
+
+// The width of the view between the arrows and how far a press moves the content along it.
+struct AcrossView {
+  double view, by;
+};
+AcrossView ViewAcross(double width, const Entries& entries) {
+  const double view = std::max(width - 2 * (ARROW + ARROW_GAP), ARROW);
+  if (entries.pitch <= 0 || entries.entry <= 0) return {view, view};
+  // As many whole entries as the room holds, at least one; a press moves the content by those that follow the first,
+  // so that every stop starts at an entry.
+  const double more = std::max(std::floor((view - entries.entry) / entries.pitch + 1e-9), 0.0);
+  return {std::max(more * entries.pitch + entries.entry, ARROW), std::max(more, 1.0) * entries.pitch};
+}
 
 }  // namespace
 
@@ -498,15 +547,13 @@ Ref<cControlBase> EveryEntry(cControlBase& parent, int count, Point at, const Li
   const auto holder = parent.Add<cControlBase>({.x = at.x, .y = at.y});
   const auto list = holder->AddChild(New<EntryList>(parent.GetMain(), count, room, std::move(make)));
   list->MakeFirst();
-  holder->SetHeld(
-      {.handed = list->Count(), .content = list, .entry = Unowned([list = WeakRef<EntryList>(list)](int entry) {
-                                                   const Ref<EntryList> shown = list.Lock();
-                                                   return shown ? shown->Area(entry) : Rect();
-                                                 })});
   const double length = std::floor(room.length ? *room.length : RoomFrom(parent, at, room.across));
+  const bool isStepped = list->Length() > length + LIST_SLACK && room.across;
+  const Entries entries{.pitch = room.pitch, .entry = list->EntryLength()};
+  list->TellHolder(*holder, isStepped ? ViewAcross(length, entries).by : 0);
   // The clip goes on before the rest are made, so that only those in sight are.
-  if (list->Length() > length + LIST_SLACK && room.across) {
-    ScrollAcross(*holder, list, length);
+  if (isStepped) {
+    ScrollAcross(*holder, list, length, entries);
   } else if (list->Length() > length + LIST_SLACK) {
     // The view shows whole rows.
     Scroll(*holder, list, std::max(list->WholeRowsWithin(length), cScrollbar::ShortestHeight()));
@@ -522,24 +569,26 @@ Ref<cControlBase> EveryEntry(cControlBase& parent, const Value& elements, Point 
                     Unowned([items, make](int index) { return make(items->at(index), index); }));
 }
 
-Ref<cControlBase> ScrollAcross(cControlBase& parent, const Ref<DisplayObject>& content, double width) {
+Ref<cControlBase> ScrollAcross(cControlBase& parent, const Ref<DisplayObject>& content, double width,
+                               const Entries& entries) {
   const Rect bounds = content->LocalBounds();
   const auto strip = parent.Add<cControlBase>({.x = content->X(), .y = content->Y()});
-  const double view = std::max(width - 2 * (ARROW + ARROW_GAP), ARROW);
+  const AcrossView across = ViewAcross(width, entries);
+  const double view = across.view, by = across.by;
   // The content moves along within a window of that width between the arrows, as a grid cell's content moves within
   // its cell.
   const auto window = strip->Add<cControlBase>({.x = ARROW + ARROW_GAP});
   window->ClipTo(view, bounds.Bottom());
   window->AddChild(content, 0, 0);
   const double farthest = std::max(bounds.Right() - view, 0.0);
-  const auto step = [content, farthest](double by) {
-    const double x = Clamp(std::round(content->X() - by), -farthest, 0.0);
+  const auto step = [content, farthest](double distance) {
+    const double x = Clamp(std::round(content->X() - distance), -farthest, 0.0);
     if (x == content->X()) return;
     content->SetX(x);
     content->Dispatch(Event::SCROLL);
   };
-  const auto left = SkinButton(*strip, "gui/buttons/left/16/", Unowned([step, view] { step(-view); }));
-  const auto right = SkinButton(*strip, "gui/buttons/right/16/", Unowned([step, view] { step(view); }),
+  const auto left = SkinButton(*strip, "gui/buttons/left/16/", Unowned([step, by] { step(-by); }));
+  const auto right = SkinButton(*strip, "gui/buttons/right/16/", Unowned([step, by] { step(by); }),
                                 {ARROW + ARROW_GAP + view + ARROW_GAP, 0});
   for (const Ref<cButton>& arrow : {left, right}) {
     CenterY(*arrow, bounds.Bottom());

@@ -139,8 +139,14 @@ Ref<cControlBase> EveryEntry(cControlBase& parent, int count, Point at, const Li
                              Function<Ref<DisplayObject>(int)> make);
 // Clips the content to that width and puts it between two arrows that move it along a view at a time, so that the
 // arrows and the content take the width together: the arrows stand in the holder that it gives back, at the content's
-// place in the parent.
-Ref<cControlBase> ScrollAcross(cControlBase& parent, const Ref<DisplayObject>& content, double width);
+// place in the parent. A content of entries `pitch` apart, each `entry` wide, is shown in a view of whole entries and
+// moved along by whole entries, so that each entry that one view cuts, another shows whole.
+struct Entries {
+  double pitch = 0;
+  double entry = 0;
+};
+Ref<cControlBase> ScrollAcross(cControlBase& parent, const Ref<DisplayObject>& content, double width,
+                               const Entries& entries = {});
 // The elements of a row that nothing can move, as many rows of that pitch as its room holds whole, or as reach the
 // screen's edge: a row that follows the pointer, as the battlefield's icons under Ctrl do, which no bar or arrow could
 // be reached to scroll, or a row of signs laid over a portrait. No list that can scroll cuts what it was handed

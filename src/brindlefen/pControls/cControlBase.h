@@ -108,11 +108,13 @@ class cControlBase : public Container {
   // Names the list that this control holds, as the kit's holders of a list do (a grid's rows, a menu's, the entries
   // that ui::EveryEntry lays out), so that a check may ask whether each entry that it was handed can be brought into
   // sight: `handed` entries, each of which `entry` places in the holder's `content` (an empty rectangle for one that
-  // stands nowhere), whose clip a scroll bar or the arrows that name it (SetMoves) move.
+  // stands nowhere), whose clip a scroll bar or the arrows that name it (SetMoves) move; `step`, where arrows move it,
+  // is how far a press moves it, up to where its end meets the clip's.
   struct HeldList {
     int handed = 0;
     WeakRef<DisplayObject> content;
     Function<Rect(int)> entry;
+    double step = 0;
   };
   void SetHeld(HeldList list) { held_ = std::move(list); }
   const HeldList& GetHeld() const { return held_; }

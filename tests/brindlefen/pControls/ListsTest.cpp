@@ -1023,6 +1023,55 @@ TEST_F(Lists, ALongRowOfCellsInAWideCellIsMadeAsItsArrowsMoveItAlong) {
   EXPECT_EQ(Notes(), "click46");
 }
 
+TEST_F(Lists, ARowThatItsArrowsMoveAlongShowsEachEntryWholeAtSomeStop) {
+  // Rooms that cut an entry at the right edge of a view a whole view wide.
+  for (const double length : {300.0, 410.0, 777.0}) {
+    SCOPED_TRACE(length);
+    const auto holder = ui::EveryEntry(*panel, 40, {0, 0}, {.pitch = 45, .length = length, .across = true},
+                                       client.Weak([this](int index) -> Ref<DisplayObject> {
+                                         return Cell({{"id", index}, {"tid", 5}, {"c", index + 1}});
+                                       }));
+    const cControlBase::HeldList& held = holder->GetHeld();
+    const Ref<DisplayObject> content = held.content.Lock();
+    ASSERT_TRUE(content && content->Parent() && content->Parent()->Clip());
+    const Rect view = *content->Parent()->Clip();
+    EXPECT_LE(view.width, length - 36);
+    std::set<int> whole;
+    for (int stop = 0; stop < 20; ++stop) {
+      for (int entry = 0; entry < held.handed; ++entry) {
+        const Rect area = held.entry(entry).Translated({content->X(), 0});
+        if (!area.IsEmpty() && area.x >= view.x - 0.5 && area.Right() <= view.Right() + 0.5) whole.insert(entry);
+      }
+      client.Click(Target::Picture("right/16"));
+    }
+    EXPECT_EQ(whole.size(), 40);
+    holder->Destroy();
+  }
+}
+
+TEST_F(Lists, AnEntryThatItsScreenTakesAwayIsNotMadeAgainNorCountedAsHeld) {
+  std::map<int, int> makes;
+  std::vector<WeakRef<DisplayObject>> made(6);
+  const auto holder = ui::EveryEntry(*panel, 6, {0, 0}, {.pitch = 45, .length = 150, .across = true},
+                                     client.Weak([this, &makes, &made](int index) -> Ref<DisplayObject> {
+                                       ++makes[index];
+                                       const auto cell = Cell({{"id", index}, {"tid", 5}, {"c", index + 1}});
+                                       made[index] = cell;
+                                       return cell;
+                                     }));
+  ASSERT_TRUE(made[1]);
+  made[1].Lock()->Destroy();
+  for (int click = 0; click < 4; ++click) client.Click(Target::Picture("right/16"));
+  for (int click = 0; click < 4; ++click) client.Click(Target::Picture("left/16"));
+  EXPECT_EQ(makes[1], 1);
+  EXPECT_EQ(makes[0], 1);
+  const cControlBase::HeldList& held = holder->GetHeld();
+  EXPECT_EQ(held.handed, 5);
+  // What is left stands where it stood: the second left is the third entry.
+  EXPECT_EQ(held.entry(1).x, 2 * 45);
+  EXPECT_EQ(held.entry(4).x, 5 * 45);
+}
+
 TEST_F(MobileLists, ContentThatTheLargerTextMakesOutgrowItsCellIsShownSmallerAsFarAsTheGrowthGoes) {
   // A name a little wider than its column, lines a little taller than their row, and content far wider than its cell;
   // the name keeps to its column beside the inset of a column that is aligned to the left.
@@ -1298,8 +1347,11 @@ TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
       ui::EveryEntry(*panel, RowRecords(100'000), {0, 0}, {.pitch = 60, .length = 300, .across = true}, text);
   client.See("row 0.");
   client.NotSee("row 5.");
+  // A view holds four whole entries, and a press moves it by three of them.
   for (int step = 0; step < 3; ++step) client.Click(Target::Picture("right/16"));
-  client.See("row 14.");
+  client.See("row 9.");
+  client.See("row 12.");
+  client.NotSee("row 13.");
   EXPECT_LT(scenario::VisibleOfType<cTextF>().size() + 0, 40u);
   across->Destroy();
 

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double WIDTH = 730, HEIGHT = 380, ROW_HEIGHT = 30;
-// The numbers count ten rows a page, whatever the page size.
+// The numbers run on from the pages before, of the server's page size: ten where it gives none.
 constexpr int NUMBERED_PER_PAGE = 10;
 
 }  // namespace
@@ -44,7 +44,8 @@ cClansList::cClansList(cMain& main, cClan& clan, const Value& params)
 
 void cClansList::UpdateClanList(const Value& params) {
   const Value page = params["c"];
-  const int first = page["p"].Int() * NUMBERED_PER_PAGE;
+  const int perPage = page["cp"].Int() > 0 ? page["cp"].Int() : NUMBERED_PER_PAGE;
+  const int first = page["p"].Int() * perPage;
   // Every clan of the page: those beyond what the tab holds scroll within it.
   grid_->SetWholeContent(page["l"], Weak([this, first](const Value& row, int index) {
                            cGrid::Row cells{ui::CellText(markup::Plain(QString::number(first + index + 1))),

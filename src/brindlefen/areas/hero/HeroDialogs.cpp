@@ -192,7 +192,9 @@ void ShowHealScrolls(cMain& main, const Value& params) {
   *scrolls = cells;
   const double room = size.x - 2 * EDGE;
   if (cells->Width() > room + 0.5) {
-    ui::CenterX(*ui::ScrollAcross(window->GetDetails(), cells, room), size.x);
+    ui::CenterX(
+        *ui::ScrollAcross(window->GetDetails(), cells, room, {.pitch = SCROLL_CELL + SCROLL_GAP, .entry = SCROLL_CELL}),
+        size.x);
   } else {
     ui::CenterX(*cells, size.x);
   }
