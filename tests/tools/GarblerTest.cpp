@@ -61,6 +61,11 @@ TEST(MarkedTest, SparesTheDoorsOfTheTableAndNoOtherText) {
        "data/e/0/t", false},
       {"{'m': 'tote', 'a': 'tote', 'p': {'t': {'q': 'Вопрос'}, 'a': [{'n': '1', 't': 'Ответ'}]}}", "a/0/t", true},
       {"{'m': 'tote', 'a': 'tote', 'p': {'t': {'q': 'Вопрос'}, 'a': [{'n': '1', 't': 'Ответ'}]}}", "a/0/n", false},
+      // An element written once for many stands for each of them.
+      {"{'m': 'hero', 'a': 'daily_quests', 'p': {'quests': [{'repeat': 30, 'of': {'text': 'Задание', 'n': 'x'}}]}}",
+       "quests/0/of/text", true},
+      {"{'m': 'hero', 'a': 'daily_quests', 'p': {'quests': [{'repeat': 30, 'of': {'text': 'Задание', 'n': 'x'}}]}}",
+       "quests/0/of/n", false},
   };
   for (const auto& each : cases) {
     EXPECT_EQ(GetsPicture(Value::List({scenario::Json(each.reply)}), each.path), !each.isDoor)

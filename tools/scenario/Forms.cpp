@@ -71,10 +71,6 @@ qsizetype DigitsUpTo(qsizetype count) {
   return digits;
 }
 
-bool IsRepeat(const Value& element) {
-  return element.IsRecord() && element.Size() == 2 && element.Has("repeat") && element.Has("of");
-}
-
 bool IsRepeatedText(const Value& form) {
   return form.IsRecord() && form.Size() == 2 && form.Has("repeat") && form.Has("text");
 }
@@ -134,6 +130,10 @@ void AppendRepeatedJson(QString& json, const Value& form) {
 }
 
 }  // namespace
+
+bool IsRepeat(const Value& element) {
+  return element.IsRecord() && element.Size() == 2 && element.Has("repeat") && element.Has("of");
+}
 
 // Written as text, since a hundred thousand copies of a record cost less so than as values, for the runner and the
 // client alike.

@@ -23,6 +23,8 @@ bool Matches(const Value& expected, const Value& actual);
 // copies of the element; in the n-th copy (from 1) a text "$n" is the number n, and "$n" within a longer text is its
 // digits. So a case gives a window a list of a hundred thousand elements without a file of that size.
 QString RepeatedJson(const Value& form);
+// Whether a list's element is such a form.
+bool IsRepeat(const Value& element);
 
 // For failure lines: "a" | "b", cut short when it gets long.
 QString Listed(const QStringList& texts);

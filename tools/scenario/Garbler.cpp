@@ -2,6 +2,7 @@
 
 #include "brindlefen/pWire/Doors.h"
 #include "tools/fakes/FakeHttp.h"
+#include "tools/scenario/Forms.h"
 #include "tools/scenario/Json.h"
 
 namespace scenario {
@@ -43,9 +44,28 @@ constexpr const char* MARKUPS[] = {
 };
 constexpr int PICTURE = 1;
 
+// A list's element written once for many ({"repeat": n, "of": element}) stands for each of them.
+Value Unrepeated(const Value& value) { return IsRepeat(value) ? value["of"] : value; }
+
+// The place of a text within the payload as the client meets it, without the steps into repeated elements.
+QStringList AsMet(const Value& payload, const QStringList& place) {
+  QStringList at;
+  Value value = payload;
+  for (const QString& step : place) {
+    if (step == "of" && IsRepeat(value)) {
+      value = value["of"];
+      continue;
+    }
+    at << step;
+    value = value[step];
+  }
+  return at;
+}
+
 // Whether a text at that place of a reply's payload is a field that the client takes as markup on purpose.
-bool IsDoor(std::span<const doors::Field> doors, const Value& item, const Value& payload, const QStringList& at) {
+bool IsDoor(std::span<const doors::Field> doors, const Value& item, const Value& payload, const QStringList& place) {
   const QString module = item["m"].Text(), action = item["a"].Text();
+  const QStringList at = AsMet(payload, place);
   return std::ranges::any_of(doors, [&](const doors::Field& field) {
     if (!field.module || module != field.module || action != field.action) return false;
     const QStringList steps = QString(field.path).split('/');
@@ -63,7 +83,7 @@ bool IsDoor(std::span<const doors::Field> doors, const Value& item, const Value&
       Value value = payload;
       qsizetype entry = 0;
       for (const QString& step : QString(condition.path).split('/')) {
-        value = value[step == "*" ? entries.value(entry++) : step];
+        value = Unrepeated(value[step == "*" ? entries.value(entry++) : step]);
       }
       // As loosely as the client reads it: a text "3" is a chat line of type 3 there too.
       return value.Exists() && value.Int(-1) == condition.value;

@@ -113,7 +113,9 @@ void cMap::LoadModel(cGameObject& object, const QString& file, int attempt) {
     if (!object.IsMoving()) Present(object);
   });
   const auto drop = object.Weak([this, &object, file, attempt] {
-    main_.Log(QString("Модель %1 не загружена %2").arg(file.section(u'/', -1).chopped(4)).arg(attempt));
+    // The file's name without its ending; a path that was refused may have no name at all.
+    const QString name = file.section(u'/', -1);
+    main_.Log(QString("Модель %1 не загружена %2").arg(name.left(name.size() - 4)).arg(attempt));
     RemoveObjectById(object.GetParams().id);
   });
   object.SetImage(file, present, {}, place, drop);
