@@ -650,16 +650,15 @@ Value ShownWhole(const Value& elements, const Whole& whole) {
   return FirstOf(elements, static_cast<int>(std::min(rows * std::max(whole.perRow, 1), 1e9)));
 }
 
-double QuestionText(cControlBase& parent, const Markup& text, double width, double room) {
-  const MarkupList lines = cMarkupView::Paragraphs(Markup(text).replace('\n', "<br>"));
-  if (std::ssize(lines) <= MOST_LAID_LINES) {
-    const auto whole = Centered(parent, cTextF::TEXT_TYPE_SIMPLE, text, 0, width);
+double QuestionText(cControlBase& parent, const MadeLines& lines, double width, double room) {
+  if (lines.Count() <= MOST_LAID_LINES) {
+    const auto whole = Centered(parent, cTextF::TEXT_TYPE_SIMPLE, lines.Joined("<br>"), 0, width);
     if (whole->Height() <= room) return whole->Bottom();
     whole->Destroy();
   }
   const auto like = New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .align = Align::Center});
   const auto view = parent.Add<cMarkupView>({.width = width, .height = room, .format = like->DefaultFormat()});
-  for (const Markup& line : lines) view->Append(line);
+  lines.AppendTo(*view);
   parent.Add<cScrollbar>({.target = view});
   return room;
 }

@@ -68,7 +68,7 @@ Markup cGameData::MakeJewelryText(const Value& stone) {
   const int type = stone["type"].Int(-1);
   if (type == 0 || type == 1) {
     lines << _<cGameData>("Добавляет герою") + ":";
-    for (const Markup& line : MakeParamsArray(stone["params"])) lines << line;
+    if (const MadeLines params = MakeParamsArray(stone["params"]); params.Count() > 0) lines << params.Joined("<br>");
   } else if (type == STONE_OF_DAMAGE || type == STONE_OF_SPELL) {
     lines << _<cGameData>("При атаке в битве") + ":";
     for (const Markup& line : MakeAfterAttackAbilitiesArrayForJewelry(stone)) lines << line;
