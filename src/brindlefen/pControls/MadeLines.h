@@ -13,7 +13,7 @@ class cMarkupView;
 class MadeLines {
  public:
   MadeLines() = default;
-  MadeLines(const MarkupList& lines);  // NOLINT(google-explicit-constructor): a list of lines is lines
+  MadeLines(const MarkupList& lines);
 
   MadeLines& operator<<(const Markup& line);
   MadeLines& operator+=(const MadeLines& more);
