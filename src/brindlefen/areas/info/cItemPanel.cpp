@@ -214,7 +214,7 @@ void cItemPanel::AddDescription() {
 
 void cItemPanel::AddInstanceBlocks() {
   if (const Value jewelry = input_["jewelry"]; jewelry.Truthy() && !jewelry["list"].Exists()) {
-    AddBlock(MarkupList{main_.GetData()->MakeJewelryText(jewelry)}, 4);
+    AddBlock(main_.GetData()->MakeJewelryLines(jewelry), 4);
   }
   if (input_["named"].Truthy()) AddBlock(NamedLines(), 4);
   if (const Value maker = input_["creator"]; maker.Truthy()) {

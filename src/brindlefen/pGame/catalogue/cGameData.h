@@ -98,6 +98,8 @@ class cGameData : public cCatalogue, public cCommonItem::ItemTypes {
   virtual Ref<cControlBase> MakeBattleInfoSprite(const Value& heroes);
   // A jewel's tooltip.
   virtual Markup MakeJewelryText(const Value& stone);
+  // The same, a line of it at a time, its parameters' lines written only when they are needed.
+  MadeLines MakeJewelryLines(const Value& stone);
 
   static Markup MakeItemsString(const Value& items, const Markup& delimiter = ", ");
   // A line for each parameter that has a name, from a list of {parameter: value}.
