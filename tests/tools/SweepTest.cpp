@@ -404,8 +404,11 @@ TEST_F(SweepTest, FindsAnItemGridOrALazyListThatDropsEntriesButNotOnesThatBringT
   ui::Scroll(*contents, scrolled, 50);
   const auto line = New<cItemsControll>(Main(), {.itemWidth = 40, .itemHeight = 20, .selectFirstItem = false});
   line->SetLazyItems(20, {}, contents->Weak(cell));
+  // Two lines in a cell that its arrows move along: the second lies across below the cell.
+  const auto lines = New<cItemsControll>(Main(), {.itemWidth = 40, .itemHeight = 20, .inRow = 10});
+  lines->SetLazyItems(20, {}, contents->Weak(cell));
   const auto grid = contents->Add<cGrid>({.box = {.x = 10, .y = 120}, .cell = {.width = 100, .height = 24}});
-  grid->SetContent({{line}});
+  grid->SetContent({{line}, {lines}});
   // Rows of the lazy engine, ten in a clip of three that nothing moves, and ten beside a bar.
   const auto fixed = contents->Add<cControlBase>({.x = 150, .y = 10});
   fixed->ClipTo(80, 60);
@@ -427,9 +430,13 @@ TEST_F(SweepTest, FindsAnItemGridOrALazyListThatDropsEntriesButNotOnesThatBringT
   for (const QString& finding : Findings()) {
     if (finding.contains(" dropped ")) dropped << finding;
   }
-  ASSERT_EQ(dropped.size(), 2) << dropped.join('\n').toStdString();
+  ASSERT_EQ(dropped.size(), 4) << dropped.join('\n').toStdString();
   EXPECT_THAT(dropped[0].toStdString(), testing::MatchesRegex(".*dropped cItemsControll.*: brings 5 of the 10 entries "
                                                               "that it was handed into sight, not entry 6 .*"));
-  EXPECT_THAT(dropped[1].toStdString(), testing::HasSubstr("brings 3 of the 10 entries that it was handed into sight, "
+  EXPECT_THAT(dropped[1].toStdString(), testing::HasSubstr("brings 10 of the 20 entries that it was handed into sight, "
+                                                           "not entry 11 "));
+  EXPECT_THAT(dropped[2].toStdString(), testing::HasSubstr("brings 1 of the 2 entries that it was handed into sight, "
+                                                           "not entry 2 "));
+  EXPECT_THAT(dropped[3].toStdString(), testing::HasSubstr("brings 3 of the 10 entries that it was handed into sight, "
                                                            "not entry 4 "));
 }
