@@ -398,17 +398,19 @@ TEST_F(SweepTest, FindsAnItemGridOrALazyListThatDropsEntriesButNotOnesThatBringT
   cut->SetItems(ten);
   cut->ClipTo(120, 20);
   // Thirty cells made as they come into the sight of the bar's view, and a line of them that a cell's arrows move.
-  const auto scrolled = New<cItemsControll>(Main(), {.box = {.x = 10, .y = 40}, .itemWidth = 20, .itemHeight = 20,
-                                                     .inRow = 5});
+  const auto scrolled =
+      New<cItemsControll>(Main(), {.box = {.x = 10, .y = 40}, .itemWidth = 20, .itemHeight = 20, .inRow = 5});
   scrolled->SetLazyItems(30, {}, contents->Weak(cell));
   ui::Scroll(*contents, scrolled, 50);
   const auto line = New<cItemsControll>(Main(), {.itemWidth = 40, .itemHeight = 20, .selectFirstItem = false});
   line->SetLazyItems(20, {}, contents->Weak(cell));
-  // Two lines in a cell that its arrows move along: the second lies across below the cell.
-  const auto lines = New<cItemsControll>(Main(), {.itemWidth = 40, .itemHeight = 20, .inRow = 10});
-  lines->SetLazyItems(20, {}, contents->Weak(cell));
   const auto grid = contents->Add<cGrid>({.box = {.x = 10, .y = 120}, .cell = {.width = 100, .height = 24}});
-  grid->SetContent({{line}, {lines}});
+  grid->SetContent({{line}});
+  // A line of cells nearly as wide as the cell that moves it by half its width: no stop shows the second whole.
+  const auto wide = New<cItemsControll>(Main(), {.itemWidth = 50, .itemHeight = 20, .selectFirstItem = false});
+  wide->SetLazyItems(20, {}, contents->Weak(cell));
+  const auto narrow = contents->Add<cGrid>({.box = {.x = 10, .y = 160}, .cell = {.width = 60, .height = 24}});
+  narrow->SetContent({{wide}});
   // Rows of the lazy engine, ten in a clip of three that nothing moves, and ten beside a bar.
   const auto fixed = contents->Add<cControlBase>({.x = 150, .y = 10});
   fixed->ClipTo(80, 60);
@@ -418,25 +420,23 @@ TEST_F(SweepTest, FindsAnItemGridOrALazyListThatDropsEntriesButNotOnesThatBringT
   const auto fixedRows = LazyList::Make(
       *fixed, {.count = 10, .makeRow = fixed->Weak([&](int row) { box(*fixed, row); }), .pitch = 20, .gap = 2});
   const auto moved = New<cControlBase>(Main(), {.x = 150, .y = 90});
-  const auto movedRows = std::make_unique<LazyList>(
-      *moved, LazyList::Options{.count = 10,
-                                .makeRow = moved->Weak([&](int row) { box(*moved, row); }),
-                                .pitch = 20,
-                                .gap = 2,
-                                .holdsLength = true});
+  const auto movedRows =
+      std::make_unique<LazyList>(*moved, LazyList::Options{.count = 10,
+                                                           .makeRow = moved->Weak([&](int row) { box(*moved, row); }),
+                                                           .pitch = 20,
+                                                           .gap = 2,
+                                                           .holdsLength = true});
   ui::Scroll(*contents, moved, 60);
 
   QStringList dropped;
   for (const QString& finding : Findings()) {
     if (finding.contains(" dropped ")) dropped << finding;
   }
-  ASSERT_EQ(dropped.size(), 4) << dropped.join('\n').toStdString();
+  ASSERT_EQ(dropped.size(), 3) << dropped.join('\n').toStdString();
   EXPECT_THAT(dropped[0].toStdString(), testing::MatchesRegex(".*dropped cItemsControll.*: brings 5 of the 10 entries "
                                                               "that it was handed into sight, not entry 6 .*"));
-  EXPECT_THAT(dropped[1].toStdString(), testing::HasSubstr("brings 10 of the 20 entries that it was handed into sight, "
-                                                           "not entry 11 "));
-  EXPECT_THAT(dropped[2].toStdString(), testing::HasSubstr("brings 1 of the 2 entries that it was handed into sight, "
-                                                           "not entry 2 "));
-  EXPECT_THAT(dropped[3].toStdString(), testing::HasSubstr("brings 3 of the 10 entries that it was handed into sight, "
+  EXPECT_THAT(dropped[1].toStdString(),
+              testing::MatchesRegex(".*of the 20 entries that it was handed into sight, not entry 2 .*"));
+  EXPECT_THAT(dropped[2].toStdString(), testing::HasSubstr("brings 3 of the 10 entries that it was handed into sight, "
                                                            "not entry 4 "));
 }

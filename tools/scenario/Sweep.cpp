@@ -347,10 +347,10 @@ class WindowCheck {
       const Rect area = entryArea ? entryArea(entry).Translated(offset) : Rect();
       const bool isReached =
           !area.IsEmpty() &&
-          (!clip || (scrolled  ? LiesAlong(area, *clip)
-                     : stepped ? LiesAcross(area, *clip) &&
-                                     (!isStepKnown || LiesAlongAtAStop(area, *clip, step, contentEnd))
-                               : Fits(area, *clip)));
+          (!clip ||
+           (scrolled  ? LiesAlong(area, *clip)
+            : stepped ? LiesAcross(area, *clip) && (!isStepKnown || LiesAlongAtAStop(area, *clip, step, contentEnd))
+                      : Fits(area, *clip)));
       if (isReached) ++reached;
       if (!isReached && first < 0) first = entry;
     }

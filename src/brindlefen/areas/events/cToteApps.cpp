@@ -86,8 +86,8 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
   const int fitting = static_cast<int>(std::floor((room + gap) / (AWARD_CELL + gap)));
   const Value given = app["a"];
   if (given.Size() > std::min(AWARDS_IN_ROW, fitting)) {
-    ui::EveryEntry(*entry, given, {rowLeft, title->Bottom()}, {.pitch = AWARD_CELL + gap, .length = room, .across = true},
-                   Weak([this](const Value& award) {
+    ui::EveryEntry(*entry, given, {rowLeft, title->Bottom()},
+                   {.pitch = AWARD_CELL + gap, .length = room, .across = true}, Weak([this](const Value& award) {
                      const auto cell = ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true});
                      if (award["tid"] != -1) {
                        ui::HandCursor(main_, *cell);
