@@ -141,25 +141,31 @@ Ref<cControlBase> cGameData::MakeSignsSprite(const Value& signs, double width, d
   return row;
 }
 
+// The unit type's talismans stack from the top; more than the height holds scroll beside a bar, each icon made as it
+// comes into sight.
 Ref<cControlBase> cGameData::MakeTalismansInfo(const Value& unitType, const Value& talismans, double height) {
   const auto column = New<cControlBase>(main_, {.width = 20});
-  height = std::min(height, static_cast<double>(cMain::WINDOW_HEIGHT));
-  double y = 0;
+  Value taken = Value::List();
   for (const Value& talisman : talismans) {
-    // An icon that would reach past the height, as a panel's clip, would be cut or hidden with its tooltip.
-    if (y >= height) break;
     const int type = talisman["type"].Int();
-    if (talisman["tunit"] != unitType || type < 1 || type > std::ssize(TALISMAN_ICONS)) continue;
-    const auto icon = column->Add<cControlBase>({.y = y});
-    const double bottom = y + ui::Image(*icon, QString("gui/unit/%1.png").arg(TALISMAN_ICONS[type - 1]))->Height();
-    if (bottom > height) {
-      icon->Destroy();
-      break;
-    }
-    y = bottom + 2;
-    ui::Tooltip(main_, *icon, {.text = TalismanTooltip(talisman), .align = Align::Left});
+    if (talisman["tunit"] == unitType && type >= 1 && type <= std::ssize(TALISMAN_ICONS)) taken.Push(talisman);
   }
-  column->SetHeight(y);
+  if (taken.Size() == 0) return column;
+  const auto makeIcon = [this](const Value& talisman) {
+    const auto icon = New<cControlBase>(main_);
+    ui::Image(*icon, QString("gui/unit/%1.png").arg(TALISMAN_ICONS[talisman["type"].Int() - 1]));
+    ui::Tooltip(main_, *icon, {.text = TalismanTooltip(talisman), .align = Align::Left});
+    return icon;
+  };
+  // The first icon gives the pitch, and stands first.
+  const auto first = std::make_shared<Ref<cControlBase>>(makeIcon(taken[0]));
+  const double pitch = (*first)->Height() + 2;
+  ui::EveryEntry(*column, taken, {0, 0},
+                 {.pitch = pitch, .length = std::min(height, static_cast<double>(cMain::WINDOW_HEIGHT))},
+                 column->Weak([first, makeIcon](const Value& talisman, int index) -> Ref<DisplayObject> {
+                   if (index == 0 && *first) return std::exchange(*first, nullptr);
+                   return makeIcon(talisman);
+                 }));
   return column;
 }
 
