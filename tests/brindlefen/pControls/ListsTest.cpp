@@ -2,9 +2,11 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <utility>
 
 #include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cLazyColumn.h"
@@ -1047,6 +1049,29 @@ TEST_F(Lists, ARowThatItsArrowsMoveAlongShowsEachEntryWholeAtSomeStop) {
     EXPECT_EQ(whole.size(), 40);
     holder->Destroy();
   }
+}
+
+TEST_F(Lists, TheArrowsOfARowAreOffWhereTheyCanMoveItNoFurther) {
+  const auto holder = ui::EveryEntry(*panel, 10, {0, 0}, {.pitch = 45, .length = 200, .across = true},
+                                     client.Weak([this](int index) -> Ref<DisplayObject> {
+                                       return Cell({{"id", index}, {"tid", 5}, {"c", index + 1}});
+                                     }));
+  std::vector<Ref<cButton>> arrows;
+  for (int index = 0; index < holder->ChildCount(); ++index) {
+    const auto strip = holder->ChildAt(index).As<Container>();
+    for (int part = 0; strip && part < strip->ChildCount(); ++part) {
+      if (const auto arrow = strip->ChildAt(part).As<cButton>()) arrows.push_back(arrow);
+    }
+  }
+  ASSERT_EQ(arrows.size(), 2);
+  const auto states = [&] { return std::pair(arrows[0]->IsEnabled(), arrows[1]->IsEnabled()); };
+  EXPECT_EQ(states(), std::pair(false, true));
+  client.Click(Target::Picture("right/16"));
+  EXPECT_EQ(states(), std::pair(true, true));
+  for (int click = 0; click < 4; ++click) client.Click(Target::Picture("right/16"));
+  EXPECT_EQ(states(), std::pair(true, false));
+  for (int click = 0; click < 5; ++click) client.Click(Target::Picture("left/16"));
+  EXPECT_EQ(states(), std::pair(false, true));
 }
 
 TEST_F(Lists, AnEntryThatItsScreenTakesAwayIsNotMadeAgainNorCountedAsHeld) {
