@@ -264,16 +264,15 @@ void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<Disp
   // Rows taken down leave their cells for the rows that come into sight next. What a row in sight holds that makes
   // its own parts as they come into sight, and names itself their view, hears that the table scrolled.
   lazy_->list = std::make_unique<LazyList>(
-      *contentLayer_,
-      LazyList::Options{.count = count,
-                        .makeRow = Weak([this](int row) { MakeLazyRow(row); }),
-                        .pitch = RowHeight(1),
-                        .tops = std::move(tops),
-                        .takeDown = Weak([this](int row) { TakeDownLazyRow(row); }),
-                        .shown = Weak([this](int first, int last) { TellShownRows(first, last); })},
-      rowsScroll_ ? nullptr
-      : view      ? view.Get()
-                  : this);
+      *contentLayer_, LazyList::Options{.count = count,
+                                        .makeRow = Weak([this](int row) { MakeLazyRow(row); }),
+                                        .pitch = RowHeight(1),
+                                        .tops = std::move(tops),
+                                        .takeDown = Weak([this](int row) { TakeDownLazyRow(row); }),
+                                        .shown = Weak([this](int first, int last) { TellShownRows(first, last); }),
+                                        .view = rowsScroll_ ? nullptr
+                                                : view      ? view.Get()
+                                                            : this});
   lazy_->list->Update();
 }
 

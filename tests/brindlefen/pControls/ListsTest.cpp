@@ -7,7 +7,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cListMenu.h"
 #include "brindlefen/pControls/cPager.h"
@@ -470,17 +470,18 @@ TEST_F(Lists, ALongGridOfRowsOfTheirOwnHeightsMakesThoseThatComeIntoViewWhereThe
 
 // A table inside a row of the column scrolls with it, and shows at once what comes into sight.
 TEST_F(Lists, ALongTableInARowOfAColumnMakesWhatTheColumnScrollsIntoSight) {
-  const auto column = New<cLazyColumn>(
-      Main(), {.count = 3, .makeRow = client.Weak([this](int index) -> Ref<DisplayObject> {
-                 const auto row = New<cControlBase>(Main(), {.width = 100});
-                 ui::Label(*row, Markup::Own(QString("table %1.").arg(index)));
-                 const auto grid = row->Add<cGrid>({.box = {.y = 20}, .cell = {.height = 30}, .columnsWidth = {100}});
-                 grid->SetLazyContent(100, client.Weak([index](int line) {
-                   return cGrid::Row{ui::CellText(Markup::Own(QString("line %1 of %2").arg(line).arg(index)))};
-                 }),
-                                      row);
-                 return row;
-               })});
+  const auto column = New<cLazyView>(
+      Main(), {.list = {.count = 3, .measured = client.Weak([this](int index) -> Ref<DisplayObject> {
+                          const auto row = New<cControlBase>(Main(), {.width = 100});
+                          ui::Label(*row, Markup::Own(QString("table %1.").arg(index)));
+                          const auto grid =
+                              row->Add<cGrid>({.box = {.y = 20}, .cell = {.height = 30}, .columnsWidth = {100}});
+                          grid->SetLazyContent(100, client.Weak([index](int line) {
+                            return cGrid::Row{ui::CellText(Markup::Own(QString("line %1 of %2").arg(line).arg(index)))};
+                          }),
+                                               row);
+                          return row;
+                        })}});
   ui::Scroll(*panel, column, 150);
   client.See("line 3 of 0");
   // Far further than what was made ahead, within the first row.
@@ -489,7 +490,7 @@ TEST_F(Lists, ALongTableInARowOfAColumnMakesWhatTheColumnScrollsIntoSight) {
   ASSERT_GT(column->Clip()->y, 1000);
   client.See(QString("line %1 of 0").arg(static_cast<int>(column->Clip()->y - 20) / 30 + 1));
   client.Drag(Target::Picture("scroll/slider"), Point(116, 75));
-  const Ref<DisplayObject> middle = column->MadeRow(1);
+  const Ref<DisplayObject> middle = column->List().MadeRow(1);
   ASSERT_TRUE(middle);
   ASSERT_GT(column->Clip()->y, middle->Y() + 20);
   client.See(QString("line %1 of 1").arg(static_cast<int>(column->Clip()->y - middle->Y() - 20) / 30 + 1));
@@ -497,25 +498,26 @@ TEST_F(Lists, ALongTableInARowOfAColumnMakesWhatTheColumnScrollsIntoSight) {
 
 TEST_F(Lists, AColumnOfRowsOfAnyHeightMakesThemAsTheyComeIntoSightOneUnderTheOther) {
   std::vector<int> made;
-  const auto column = New<cLazyColumn>(
-      Main(), {.count = 1000, .gap = 2, .makeRow = client.Weak([this, &made](int index) -> Ref<DisplayObject> {
-                 made.push_back(index);
-                 const auto row = New<cControlBase>(Main(), {.width = 100, .height = index % 2 == 1 ? 40.0 : 20.0});
-                 ui::Label(*row, Markup::Own(QString("line %1.").arg(index)));
-                 return row;
-               })});
+  const auto column = New<cLazyView>(
+      Main(),
+      {.list = {.count = 1000, .gap = 2, .measured = client.Weak([this, &made](int index) -> Ref<DisplayObject> {
+                  made.push_back(index);
+                  const auto row = New<cControlBase>(Main(), {.width = 100, .height = index % 2 == 1 ? 40.0 : 20.0});
+                  ui::Label(*row, Markup::Own(QString("line %1.").arg(index)));
+                  return row;
+                })}});
   EXPECT_EQ(made, (std::vector<int>{0}));
   ui::Scroll(*panel, column, 300);
   EXPECT_EQ(made, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(column->MadeRow(9)->Y(), 4 * (22 + 42) + 22);
+  EXPECT_EQ(column->List().MadeRow(9)->Y(), 4 * (22 + 42) + 22);
   client.NotSee("line 10.");
 
   client.Drag(Target::Picture("scroll/slider"), Point(116, 400));
   client.See("line 999.");
   EXPECT_LT(made.size(), 60);
   // The last rows stand one under the other, and the view ends with the last.
-  EXPECT_EQ(column->MadeRow(999)->Y(), column->MadeRow(998)->Y() + 22);
-  EXPECT_EQ(column->Clip()->Bottom(), column->MadeRow(999)->Y() + 40);
+  EXPECT_EQ(column->List().MadeRow(999)->Y(), column->List().MadeRow(998)->Y() + 22);
+  EXPECT_EQ(column->Clip()->Bottom(), column->List().MadeRow(999)->Y() + 40);
 
   // Rows made above the view as it scrolls up leave what it shows where it was: a notch moves it as far as ever.
   const double shown = client.Locate("line 993.").y;
@@ -544,7 +546,8 @@ TEST_F(Lists, AListThatIsStillLooksAtNoFrame) {
   const auto box = [this] { return New<cControlBase>(Main(), {.width = 100, .height = 20}); };
   const std::vector<std::pair<const char*, Function<Ref<DisplayObject>(int)>>> lists = {
       {"column", client.Weak([this, box](int count) -> Ref<DisplayObject> {
-         return New<cLazyColumn>(Main(), {.count = count, .makeRow = client.Weak([box](int) { return box(); })});
+         return New<cLazyView>(Main(),
+                               {.list = {.count = count, .measured = client.Weak([box](int) { return box(); })}});
        })},
       {"grid", client.Weak([this](int count) -> Ref<DisplayObject> {
          const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {100}});
@@ -621,8 +624,8 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
                    .tops = one.measured ? tops : std::vector<double>{},
                    .takeDown = one.reused ? Function<void(int)>(client.Weak([&](int row) { standing.erase(row); }))
                                           : Function<void(int)>{},
-                   .holdsLength = true},
-                  one.inView ? view.Get() : nullptr);
+                   .holdsLength = true,
+                   .view = one.inView ? view.Get() : nullptr});
     ui::Scroll(*panel, view, 100);
     // What the view shows, and as much again below it at the next frame.
     const double shown = one.inView ? 60 : 100;
@@ -671,13 +674,14 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
 // it into sight; Shift+Tab goes back the same way.
 TEST_F(Lists, TabStepsThroughTheFieldsOfALazyListInItsOrder) {
   std::map<int, Ref<cTextF>> fields;
-  const auto column =
-      New<cLazyColumn>(Main(), {.box = {.width = 100}, .count = 100, .makeRow = client.Weak([this, &fields](int index) {
-                                  const auto row = New<cControlBase>(Main(), {.width = 100, .height = 30});
-                                  fields[index] = ui::Input(*row, {0, 5, 80, 20});
-                                  fields[index]->SetText(QString("f%1").arg(index));
-                                  return row;
-                                })});
+  const auto column = New<cLazyView>(
+      Main(), {.box = {.width = 100}, .list = {.count = 100, .measured = client.Weak([this, &fields](int index) {
+                                                 const auto row =
+                                                     New<cControlBase>(Main(), {.width = 100, .height = 30});
+                                                 fields[index] = ui::Input(*row, {0, 5, 80, 20});
+                                                 fields[index]->SetText(QString("f%1").arg(index));
+                                                 return row;
+                                               })}});
   ui::Scroll(*panel, column, 150);
   client.Wait(100);
   // Rows far down are made, as by a jump of the bar, and the view goes back to the top.
@@ -705,15 +709,16 @@ TEST_F(Lists, TabStepsThroughTheFieldsOfALazyListInItsOrder) {
 // Rows without a field between rows with fields are made and passed over: Tab does not leap to a row made further down.
 TEST_F(Lists, TabPassesOverTheRowsOfALazyListThatHaveNoField) {
   std::map<int, Ref<cTextF>> fields;
-  const auto column =
-      New<cLazyColumn>(Main(), {.box = {.width = 100}, .count = 100, .makeRow = client.Weak([this, &fields](int index) {
-                                  const auto row = New<cControlBase>(Main(), {.width = 100, .height = 30});
-                                  if (index % 10 == 0) {
-                                    fields[index] = ui::Input(*row, {0, 5, 80, 20});
-                                    fields[index]->SetText(QString("f%1").arg(index));
-                                  }
-                                  return row;
-                                })});
+  const auto column = New<cLazyView>(
+      Main(), {.box = {.width = 100}, .list = {.count = 100, .measured = client.Weak([this, &fields](int index) {
+                                                 const auto row =
+                                                     New<cControlBase>(Main(), {.width = 100, .height = 30});
+                                                 if (index % 10 == 0) {
+                                                   fields[index] = ui::Input(*row, {0, 5, 80, 20});
+                                                   fields[index]->SetText(QString("f%1").arg(index));
+                                                 }
+                                                 return row;
+                                               })}});
   ui::Scroll(*panel, column, 150);
   client.Wait(100);
   for (const double y : {1500.0, 0.0}) {
@@ -741,10 +746,11 @@ TEST_F(Lists, TabPassesOverTheRowsOfALazyListThatHaveNoField) {
 TEST_F(Lists, AColumnWithoutAWidthScrollsInTheRoomOfItsParent) {
   const auto page = panel->Add<cControlBase>({});
   page->Add<cGrid>({.titles = {"A", "B"}, .cell = {.height = 30}, .columnsWidth = {300, 400}})->ShowGrid();
-  const auto column =
-      New<cLazyColumn>(Main(), {.box = {.y = 34}, .count = 50, .makeRow = client.Weak([this](int index) {
-                                  return New<cControlBase>(Main(), {.width = index == 0 ? 650.0 : 700.0, .height = 30});
-                                })});
+  const auto column = New<cLazyView>(
+      Main(), {.box = {.y = 34}, .list = {.count = 50, .measured = client.Weak([this](int index) {
+                                            return New<cControlBase>(
+                                                Main(), {.width = index == 0 ? 650.0 : 700.0, .height = 30});
+                                          })}});
   const auto bar = ui::Scroll(*page, column, 200);
   EXPECT_EQ(column->Clip()->width, 700);
   EXPECT_EQ(bar->X(), 700);
@@ -753,12 +759,13 @@ TEST_F(Lists, AColumnWithoutAWidthScrollsInTheRoomOfItsParent) {
 TEST_F(Lists, AColumnInsideALargerScrolledObjectMakesWhatComesIntoSightAsTheObjectScrolls) {
   std::vector<int> made;
   const auto list = New<cControlBase>(Main(), {.width = 100, .height = 20000});
-  list->AddChild(New<cLazyColumn>(Main(), {.count = 1000,
-                                           .makeRow = client.Weak([this, &made](int index) -> Ref<DisplayObject> {
-                                             made.push_back(index);
-                                             return New<cControlBase>(Main(), {.width = 100, .height = 20});
-                                           }),
-                                           .view = list}));
+  list->AddChild(
+      New<cLazyView>(Main(), {.list = {.count = 1000,
+                                       .measured = client.Weak([this, &made](int index) -> Ref<DisplayObject> {
+                                         made.push_back(index);
+                                         return New<cControlBase>(Main(), {.width = 100, .height = 20});
+                                       }),
+                                       .view = list}}));
   ui::Scroll(*panel, list, 200);
   ASSERT_LT(made.size(), 40);
   // Before any frame: the rows in the new view are made as the scroll is heard.
@@ -798,11 +805,11 @@ TEST_F(Lists, AColumnKeepsNotTheViewThatHoldsIt) {
     WeakRef<cControlBase> held;
     {
       const auto list = New<cControlBase>(Main(), {.width = 100});
-      list->AddChild(New<cLazyColumn>(Main(), {.count = count,
-                                               .makeRow = client.Weak([this](int) -> Ref<DisplayObject> {
-                                                 return New<cControlBase>(Main(), {.width = 100, .height = 20});
-                                               }),
-                                               .view = list}));
+      list->AddChild(New<cLazyView>(Main(), {.list = {.count = count,
+                                                      .measured = client.Weak([this](int) -> Ref<DisplayObject> {
+                                                        return New<cControlBase>(Main(), {.width = 100, .height = 20});
+                                                      }),
+                                                      .view = list}}));
       held = list;
     }
     EXPECT_FALSE(held.Lock()) << count << " rows";

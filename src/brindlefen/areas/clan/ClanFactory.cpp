@@ -5,7 +5,7 @@
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -245,12 +245,12 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
     // A workshop's panel is made as it comes into sight, and keeps what the player changed in it.
     const auto shops = std::make_shared<const std::vector<Value>>(data["s"].Items());
     const auto workshops = contents->AddChild(
-        New<cLazyColumn>(main, {.box = {.width = WORKSHOP_WIDTH},
-                                .count = static_cast<int>(shops->size()),
-                                .gap = WORKSHOP_GAP,
-                                .makeRow = clan.Weak([&clan, data, shops](int index) -> Ref<DisplayObject> {
-                                  return MakeWorkshop(clan, data, shops->at(index));
-                                })}),
+        New<cLazyView>(main, {.box = {.width = WORKSHOP_WIDTH},
+                              .list = {.count = static_cast<int>(shops->size()),
+                                       .gap = WORKSHOP_GAP,
+                                       .measured = clan.Weak([&clan, data, shops](int index) -> Ref<DisplayObject> {
+                                         return MakeWorkshop(clan, data, shops->at(index));
+                                       })}}),
         x, y + 30);
     const double top = shops->empty() ? 0 : workshops->Height() + WORKSHOP_GAP;
     workshops->SetHeight(std::max(top, 1.0));

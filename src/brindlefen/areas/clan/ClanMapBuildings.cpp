@@ -4,7 +4,7 @@
 #include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cModel.h"
@@ -306,9 +306,8 @@ void ShowBuildList(cClan& clan, const Value& params) {
   const double top = building.list->Y();
   building.list->Destroy();
   building.list = building.contents->AddChild(
-      New<cLazyColumn>(
-          main,
-          {.box = {.width = LIST_WIDTH}, .count = static_cast<int>(offers->size()), .gap = 6, .makeRow = makeRow}),
+      New<cLazyView>(main, {.box = {.width = LIST_WIDTH},
+                            .list = {.count = static_cast<int>(offers->size()), .gap = 6, .measured = makeRow}}),
       0, top);
   Present(clan, building, _<cClan>("Доступные для возведения здания"));
 }
