@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <ranges>
 #include <set>
@@ -289,7 +290,7 @@ TEST_F(Lists, ALongGridMakesOnlyTheRowsThatComeIntoView) {
   std::vector<int> made;
   const auto grid = New<cGrid>(Main(), {.titles = {"Name"}, .cell = {.height = 30}, .columnsWidth = {100}});
   grid->ShowGrid();
-  grid->SetLazyContent(100, client.Weak([&made](int index) {
+  grid->SetLazyContent({.count = 100}, client.Weak([&made](int index) {
     made.push_back(index);
     return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   }));
@@ -310,8 +311,9 @@ TEST_F(Lists, ALongGridMakesOnlyTheRowsThatComeIntoView) {
   EXPECT_EQ(grid->GetContentByCell(40, 0), nullptr);
 
   // A new table forgets what was left of the old one.
-  grid->SetLazyContent(
-      2, client.Weak([](int index) { return cGrid::Row{ui::CellText(Markup::Own(QString("new %1").arg(index)))}; }));
+  grid->SetLazyContent({.count = 2}, client.Weak([](int index) {
+    return cGrid::Row{ui::CellText(Markup::Own(QString("new %1").arg(index)))};
+  }));
   client.Wait(100);
   client.See("new 1");
   EXPECT_EQ(std::ranges::count(made, 50), 0);
@@ -376,7 +378,7 @@ TEST_F(Lists, ALongGridTakesDownWhatGoesOutOfSightAndReusesItsCells) {
 TEST_F(Lists, AGridTooLongForTheScreenMakesWhatTheScreenShows) {
   int made = 0;
   const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {100}});
-  grid->SetLazyContent(100'000, client.Weak([&made](int index) {
+  grid->SetLazyContent({.count = 100000}, client.Weak([&made](int index) {
     ++made;
     return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   }));
@@ -400,7 +402,7 @@ TEST_F(Lists, ALongGridInsideAScrolledAreaMakesTheRowsThatTheAreaShows) {
     made.push_back(index);
     return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   });
-  grid->SetLazyContent(100, makeRow, area);
+  grid->SetLazyContent({.count = 100, .view = area}, makeRow);
   EXPECT_TRUE(made.empty());
   // Of the area's 150 pixels, the column head and the title row take 70.
   ui::Scroll(*panel, area, 150);
@@ -416,7 +418,7 @@ TEST_F(Lists, ALongGridInsideAScrolledAreaMakesTheRowsThatTheAreaShows) {
 
   // Filled again where it stands, it makes at once the rows that the area shows there.
   made.clear();
-  grid->SetLazyContent(100, makeRow, area);
+  grid->SetLazyContent({.count = 100, .view = area}, makeRow);
   EXPECT_EQ(made, (std::vector<int>{95, 96, 97, 98, 99}));
 }
 
@@ -427,11 +429,11 @@ TEST_F(Lists, ALongGridOfRowsOfTheirOwnHeightsMakesThoseThatComeIntoViewWhereThe
   for (int index = 0; index < 1000; ++index) heights.emplace_back(index % 3 == 0 ? 60 : 20);
   std::vector<int> made, pressed;
   const auto grid = New<cGrid>(Main(), {.columnsWidth = {100}, .rowsHeight = heights});
-  grid->SetLazyContent(1000, client.Weak([&made](int index) {
+  grid->SetLazyContent({.count = 1000}, client.Weak([&made](int index) {
     made.push_back(index);
     return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   }),
-                       {}, client.Weak([&pressed](int index) { pressed.push_back(index); }));
+                       client.Weak([&pressed](int index) { pressed.push_back(index); }));
   // Three rows take 100 pixels.
   const auto top = [](int row) { return row / 3 * 100 + (row % 3 == 0 ? 0 : row % 3 == 1 ? 60 : 80); };
   const auto height = [](int row) { return row % 3 == 0 ? 60 : 20; };
@@ -476,10 +478,9 @@ TEST_F(Lists, ALongTableInARowOfAColumnMakesWhatTheColumnScrollsIntoSight) {
                           ui::Label(*row, Markup::Own(QString("table %1.").arg(index)));
                           const auto grid =
                               row->Add<cGrid>({.box = {.y = 20}, .cell = {.height = 30}, .columnsWidth = {100}});
-                          grid->SetLazyContent(100, client.Weak([index](int line) {
+                          grid->SetLazyContent({.count = 100, .view = row}, client.Weak([index](int line) {
                             return cGrid::Row{ui::CellText(Markup::Own(QString("line %1 of %2").arg(line).arg(index)))};
-                          }),
-                                               row);
+                          }));
                           return row;
                         })}});
   ui::Scroll(*panel, column, 150);
@@ -551,7 +552,7 @@ TEST_F(Lists, AListThatIsStillLooksAtNoFrame) {
        })},
       {"grid", client.Weak([this](int count) -> Ref<DisplayObject> {
          const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {100}});
-         grid->SetLazyContent(count, client.Weak([](int index) {
+         grid->SetLazyContent({.count = count}, client.Weak([](int index) {
            return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
          }));
          return grid;
@@ -668,6 +669,98 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
     view->Dispatch(Event::SCROLL);
     EXPECT_EQ(made[ROWS + 1], 1);
   }
+
+  // The same list under the controls that turn its elements into rows of their own, each over the list's options: a
+  // column of rows that the list measures as it makes them, a grid whose columns make a row's cells, and an item grid
+  // of three cells to a row, alone or in a larger view. Each makes what is in sight, and a view ahead at the next
+  // frame.
+  struct Front {
+    const char* name;
+    int perRow;
+    bool inView;
+    std::function<Ref<cControlBase>(std::set<int>&, const Ref<DisplayObject>&)> make;
+  };
+  const auto rowOf = [this](int index) {
+    // Rows from the 100th on are 20 or 40 high by turns, where the column measures them.
+    const auto row = New<cControlBase>(Main(), {.width = 60, .height = index >= 100 && index % 2 ? 40.0 : 20.0});
+    ui::Label(*row, Markup::Own(QString("element %1.").arg(index)));
+    return row;
+  };
+  const auto column = [this, rowOf](std::set<int>& made, const Ref<DisplayObject>& view) -> Ref<cControlBase> {
+    return New<cLazyView>(Main(), {.list = {.count = ROWS,
+                                            .measured = client.Weak([&made, rowOf](int index) {
+                                              made.insert(index);
+                                              return Ref<DisplayObject>(rowOf(index));
+                                            }),
+                                            .view = view}});
+  };
+  const auto grid = [this](std::set<int>& made, const Ref<DisplayObject>& view) -> Ref<cControlBase> {
+    const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {60}});
+    grid->SetLazyContent({.count = ROWS, .view = view}, client.Weak([&made](int index) {
+      made.insert(index);
+      return cGrid::Row{ui::CellText(Markup::Own(QString("element %1.").arg(index)))};
+    }));
+    return grid;
+  };
+  const auto items = [this](std::set<int>& made, const Ref<DisplayObject>& view) -> Ref<cControlBase> {
+    const auto grid = New<cItemsControll>(
+        Main(), {.itemWidth = 20, .itemHeight = 20, .indent = 0, .inRow = 3, .selectFirstItem = false});
+    grid->SetLazyItems({.count = 3 * ROWS, .view = view}, client.Weak([this, &made](int index) {
+      made.insert(index);
+      return Cell({{"id", index}, {"tid", 1}});
+    }));
+    return grid;
+  };
+  const Front fronts[] = {{"a column", 1, false, column},    {"a column in a view", 1, true, column},
+                          {"a grid", 1, false, grid},        {"a grid in a view", 1, true, grid},
+                          {"an item grid", 3, false, items}, {"an item grid in a view", 3, true, items}};
+  for (const Front& front : fronts) {
+    SCOPED_TRACE(front.name);
+    panel->RemoveChildren();
+    std::set<int> made;
+    const auto view = New<cControlBase>(Main(), {.width = 60});
+    if (front.inView) view->Add<cControlBase>({.width = 60, .height = 40});
+    const Ref<cControlBase> shown = front.make(made, front.inView ? view : nullptr);
+    const Ref<cControlBase> scrolled = front.inView ? view : shown;
+    if (front.inView) view->AddChild(shown, 0, 40);
+    ui::Scroll(*panel, scrolled, 100);
+    const int inSight = front.inView ? 3 : 5;
+    EXPECT_EQ(std::ssize(made), inSight * front.perRow);
+    client.Wait(100);
+    EXPECT_EQ(std::ssize(made), (inSight + 5) * front.perRow);
+    EXPECT_EQ(*made.rbegin(), (inSight + 5) * front.perRow - 1);
+    scrolled->SetClip(Rect(0, (front.inView ? 40 : 0) + 80 * 20, 60, 100));
+    scrolled->Dispatch(Event::SCROLL);
+    EXPECT_TRUE(made.contains(80 * front.perRow));
+    EXPECT_FALSE(made.contains(60 * front.perRow));
+  }
+
+  // A column's rows that prove higher than the first as they are made move those below them, and the view keeps
+  // what it showed where it was; a view at the end stays at the end, however the rows there prove.
+  panel->RemoveChildren();
+  std::set<int> made;
+  const auto measured = column(made, nullptr).As<cLazyView>();
+  ui::Scroll(*panel, measured, 100);
+  measured->SetClip(Rect(0, 200 * 20, 60, 100));
+  measured->Dispatch(Event::SCROLL);
+  client.Wait(100);
+  const Ref<DisplayObject> kept = measured->List().MadeRow(201);
+  ASSERT_TRUE(kept);
+  // Further up than what was made ahead, so that rows above are made as the view moves.
+  const double shown = kept->Y() - measured->Clip()->y;
+  const std::size_t before = made.size();
+  measured->SetClip(Rect(0, measured->Clip()->y - 150, 60, 100));
+  measured->Dispatch(Event::SCROLL);
+  client.Wait(100);
+  EXPECT_GT(made.size(), before);
+  EXPECT_EQ(kept->Y() - measured->Clip()->y, shown + 150);
+  const double end = measured->List().TopOf(ROWS);
+  measured->SetClip(Rect(0, end - 100, 60, 100));
+  measured->Dispatch(Event::SCROLL);
+  client.Wait(100);
+  EXPECT_GT(measured->List().TopOf(ROWS), end);
+  EXPECT_EQ(measured->Clip()->Bottom(), measured->List().TopOf(ROWS));
+  client.See("element 499.");
 }
 
 // Tab goes from a field to the next row's, though that row was not made yet and rows further down were, and scrolls
@@ -821,7 +914,7 @@ TEST_F(Lists, ALongItemGridMakesOnlyTheCellsWhoseRowsComeIntoView) {
   const auto grid = New<cItemsControll>(
       Main(),
       {.itemWidth = 40, .itemHeight = 40, .indentY = 5, .inRow = 3, .selectable = true, .OnClick = NoteId("click")});
-  grid->SetLazyItems(31, {}, client.Weak([this, &made](int index) {
+  grid->SetLazyItems({.count = 31}, client.Weak([this, &made](int index) {
     made.push_back(index);
     return Cell({{"id", index}, {"tid", 5}, {"c", index}});
   }));
@@ -856,10 +949,11 @@ TEST_F(Lists, ALazyItemGridMakesItsCellsAsTheyComeIntoView) {
                                                  .selectable = true,
                                                  .selectFirstItem = false,
                                                  .OnClick = NoteId("click")});
-  grid->SetLazyItems(40, {{30, Cell({{"id", 30}, {"tid", 5}})}}, client.Weak([this, &made](int index) {
+  grid->SetLazyItems({.count = 40}, client.Weak([this, &made](int index) {
     made.push_back(index);
     return Cell({{"id", index}, {"tid", 5}});
-  }));
+  }),
+                     {{30, Cell({{"id", 30}, {"tid", 5}})}});
   EXPECT_TRUE(made.empty());
   EXPECT_NE(grid->GetItemByInnerId(30), nullptr);
   const auto backdrop = panel->Add<cControlBase>({.width = 800, .height = 600, .backgroundColor = 0x000001});
@@ -899,7 +993,7 @@ TEST_F(Lists, ALazyItemGridMakesAgainOnlyTheCellsThatChangedOrCameIn) {
                                                  .inRow = 3,
                                                  .selectable = true,
                                                  .selectFirstItem = false});
-  grid->SetLazyItems(30, {}, client.Weak([this, &made, &shown](int index) {
+  grid->SetLazyItems({.count = 30}, client.Weak([this, &made, &shown](int index) {
     made.push_back(index);
     return Cell({{"id", shown[index]}, {"tid", 5}});
   }));
@@ -933,7 +1027,7 @@ TEST_F(Lists, ALazyItemGridFindsTheCellsThatAreNotYetInView) {
   std::vector<int> made;
   const auto grid = New<cItemsControll>(
       Main(), {.itemWidth = 40, .itemHeight = 40, .inRow = 4, .selectable = true, .selectFirstItem = false});
-  grid->SetLazyItems(40, {}, client.Weak([this, &made](int index) {
+  grid->SetLazyItems({.count = 40}, client.Weak([this, &made](int index) {
     made.push_back(index);
     return Cell({{"id", index + 100}, {"tid", 5}});
   }));
@@ -977,9 +1071,10 @@ TEST_F(Lists, AnItemGridThatCannotBeLazyIsLaidOutWhole) {
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
     const auto grid = New<cItemsControll>(Main(), each.options);
-    grid->SetLazyItems(10, {{5, Cell({{"id", 5}, {"tid", 7}})}}, client.Weak([this](int index) {
+    grid->SetLazyItems({.count = 10}, client.Weak([this](int index) {
       return Cell({{"id", index}, {"tid", 5}});
-    }));
+    }),
+                       {{5, Cell({{"id", 5}, {"tid", 7}})}});
     panel->AddChild(grid);
     ASSERT_EQ(grid->GetItems().size(), 10);
     EXPECT_TRUE(std::ranges::none_of(grid->GetItems(), [](const auto& cell) { return cell == nullptr; }));
@@ -1007,7 +1102,7 @@ TEST_F(Lists, AWideCellScrollsItsContent) {
 TEST_F(Lists, ALongRowOfCellsInAWideCellIsMadeAsItsArrowsMoveItAlong) {
   std::vector<int> made;
   const auto row = New<cItemsControll>(Main(), {.itemWidth = 40, .itemHeight = 40, .OnClick = NoteId("click")});
-  row->SetLazyItems(100000, {}, client.Weak([this, &made](int index) {
+  row->SetLazyItems({.count = 100000}, client.Weak([this, &made](int index) {
     made.push_back(index);
     return Cell({{"id", index}, {"tid", 5}, {"c", index + 1}});
   }));

@@ -183,7 +183,7 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
                main.GetData()->ShowItemInfo(input);
              })});
   // A cell is made as it scrolls into sight.
-  chooser.grid->SetLazyItems(count, {}, clan.Weak([&main, entries, countOf](int index) -> Ref<cCommonItem> {
+  chooser.grid->SetLazyItems({.count = count}, clan.Weak([&main, entries, countOf](int index) -> Ref<cCommonItem> {
     if (index < std::ssize(*entries)) return ItemCell(main, entries->at(index), countOf(entries->at(index)));
     return New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}});
   }));
@@ -227,7 +227,7 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
                                                    })});
       // A cell is made as it comes into sight.
       const auto store = std::make_shared<const std::vector<Value>>(data["r"].Items());
-      grid->SetLazyItems(static_cast<int>(store->size()), {}, clan.Weak([&main, store](int index) {
+      grid->SetLazyItems({.count = static_cast<int>(store->size())}, clan.Weak([&main, store](int index) {
         const Value& entry = store->at(index);
         return ItemCell(main, entry, Grouped(entry["c"]));
       }));

@@ -95,7 +95,8 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                                                       main_.GetData()->ShowItemInfo({{"tid", award["tid"]}});
                                                   })});
   const auto cells = std::make_shared<const std::vector<Value>>(app["a"].Items());
-  awards->SetLazyItems(std::min({std::ssize(*cells), std::ptrdiff_t{AWARDS_IN_ROW}, std::ptrdiff_t{fitting}}), {},
+  awards->SetLazyItems({.count = static_cast<int>(
+                            std::min({std::ssize(*cells), std::ptrdiff_t{AWARDS_IN_ROW}, std::ptrdiff_t{fitting}}))},
                        Weak([this, cells](int index) {
                          const Value award = (*cells)[index];
                          return ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true});
