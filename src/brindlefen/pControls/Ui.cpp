@@ -339,6 +339,29 @@ void FitLine(cControlBase& line, const std::vector<LinePiece>& pieces, double ro
   }
 }
 
+Callback<double> ShortensName(cControlBase& piece, cTextF& text, const QString& name,
+                              Function<Markup(const Markup&)> write) {
+  return piece.Weak([piece = &piece, text = &text, name, write](double width) {
+    const auto shorten = [&](qsizetype count) {
+      if (count > 0 && name[count - 1].isHighSurrogate()) --count;
+      text->SetHtml(write(Markup::Escaped(name.left(count) + QChar(0x2026))));
+    };
+    if (piece->Width() <= width) return;
+    qsizetype fits = 0;
+    for (qsizetype low = 1, high = name.size() - 1; low <= high;) {
+      const qsizetype middle = (low + high) / 2;
+      shorten(middle);
+      if (piece->Width() > width) {
+        high = middle - 1;
+      } else {
+        fits = middle;
+        low = middle + 1;
+      }
+    }
+    shorten(fits);
+  });
+}
+
 void EndAtRoom(DisplayObject& line, double room) {
   line.SetClip({});
   const Rect bounds = line.LocalBounds();
@@ -581,19 +604,28 @@ Ref<cControlBase> ScrollAcross(cControlBase& parent, const Ref<DisplayObject>& c
   window->ClipTo(view, bounds.Bottom());
   window->AddChild(content, 0, 0);
   const double farthest = std::max(bounds.Right() - view, 0.0);
-  const auto step = [content, farthest](double distance) {
+  const auto left = SkinButton(*strip, "gui/buttons/left/16/", {});
+  const auto right = SkinButton(*strip, "gui/buttons/right/16/", {}, {ARROW + ARROW_GAP + view + ARROW_GAP, 0});
+  // An arrow is switched off where it can move the content no further: the left one at the start, the right one at
+  // the end.
+  const auto showEnds = [content, farthest, left = WeakRef<cButton>(left), right = WeakRef<cButton>(right)] {
+    if (left) left->SetEnabled(content->X() < 0);
+    if (right) right->SetEnabled(content->X() > -farthest);
+  };
+  const auto step = [content, farthest, showEnds](double distance) {
     const double x = Clamp(std::round(content->X() - distance), -farthest, 0.0);
     if (x == content->X()) return;
     content->SetX(x);
+    showEnds();
     content->Dispatch(Event::SCROLL);
   };
-  const auto left = SkinButton(*strip, "gui/buttons/left/16/", Unowned([step, by] { step(-by); }));
-  const auto right = SkinButton(*strip, "gui/buttons/right/16/", Unowned([step, by] { step(by); }),
-                                {ARROW + ARROW_GAP + view + ARROW_GAP, 0});
+  left->SetOnClickFunc(Unowned([step, by] { step(-by); }));
+  right->SetOnClickFunc(Unowned([step, by] { step(by); }));
   for (const Ref<cButton>& arrow : {left, right}) {
     CenterY(*arrow, bounds.Bottom());
     arrow->SetMoves(content);
   }
+  showEnds();
   return strip;
 }
 

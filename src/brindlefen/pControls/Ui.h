@@ -43,6 +43,11 @@ struct LinePiece {
 // lines together centred on its height. Where even those would pass `room`, the pieces that can be narrowed are, the
 // widest first and all down to one width, so that every piece stands within the room: none is lost past its edge.
 void FitLine(cControlBase& line, const std::vector<LinePiece>& pieces, double room, double gap = 0, int lines = 1);
+// What narrows a piece that shows a name in its text, as a fighter's cell does: the name gives up its end to an
+// ellipsis until the piece is no wider than asked, or the name is one letter. `write` makes the text's markup from the
+// name, whole or shortened and escaped, so that what stands round the name, as a level or a colour, stays.
+Callback<double> ShortensName(cControlBase& piece, cTextF& text, const QString& name,
+                              Function<Markup(const Markup&)> write);
 // A one-line input field.
 Ref<cTextF> Input(cControlBase& parent, const Rect& box, const QString& name = {}, bool password = false);
 // Counts the seconds down, then calls back. `format` turns what is left into the text. The seconds are counted from

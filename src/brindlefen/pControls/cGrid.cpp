@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "brindlefen/pControls/Thumb.h"
@@ -289,16 +290,28 @@ void cGrid::SetLazyContent(const Value& elements, Function<Row(const Value&, int
 void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                             std::optional<double> room) {
   GiveBackBarWidth();
-  // The frame shows whole rows, as many as it holds.
+  // The frame shows whole rows, as many as the room holds. Rows that pass it scroll in a frame at least as high as
+  // their bar needs to work, even where the room is shorter or there is none: every row stays within the frame's
+  // reach, and the grid passes its room by no more than the bar needs.
   double frame = std::floor(std::max(room ? *room : RoomInClip(), 0.0));
   frame = std::max(std::floor(frame / RowHeight(1)) * RowHeight(1), std::min(frame, RowHeight(1)));
+  frame = std::max(frame, cScrollbar::ShortestHeight());
   double length = 0;
   for (int row = 0; row < elements.Size() && length <= frame + SLACK; ++row) length += LazyRowHeight(row);
-  const bool scrolls = length > frame + SLACK && frame > 0;
-  if (scrolls) frame = std::max(frame, cScrollbar::ShortestHeight());
+  const bool scrolls = length > frame + SLACK;
   if (scrolls && options_.columnsWidth.empty())
     options_.columnsWidth.assign(options_.titles.size(), options_.cell.width);
-  if (scrolls && !options_.columnsWidth.empty()) {
+  // The bar stands beside the columns where the room holds it there, the grid moving left into its margin where only
+  // that makes the room (a grid that stands centred staying centred); elsewhere the widest column gives up its width,
+  // so that the grid stays as wide.
+  const double columns = TableWidthBefore(std::max(options_.titles.size(), options_.columnsWidth.size()));
+  double before = 0;
+  const double after = RoomInClip(true, &before) - columns;
+  if (scrolls && after + SLACK < Thumb::SIZE && before + after + SLACK >= Thumb::SIZE) {
+    const bool centred = std::abs(before - after) <= 1;
+    shifted_ = std::ceil(centred ? (before - after + Thumb::SIZE) / 2 : Thumb::SIZE - after);
+    SetX(X() - shifted_);
+  } else if (scrolls && after + SLACK < Thumb::SIZE && !options_.columnsWidth.empty()) {
     const auto widest = std::ranges::max_element(options_.columnsWidth, {}, [](Real width) { return double(width); });
     narrowed_ = static_cast<int>(widest - options_.columnsWidth.begin());
     *widest = *widest - Thumb::SIZE;
@@ -331,6 +344,7 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
 }
 
 void cGrid::GiveBackBarWidth() {
+  SetX(X() + std::exchange(shifted_, 0.0));
   if (narrowed_ < 0) return;
   Real& narrowed = options_.columnsWidth[narrowed_];
   narrowed = narrowed + Thumb::SIZE;
@@ -338,13 +352,17 @@ void cGrid::GiveBackBarWidth() {
   if (titleLayer_) SetTitles(options_.titles);
 }
 
-double cGrid::RoomInClip() const {
-  double top = Y() + (titleLayer_ ? titleLayer_->Height() : 0);
+double cGrid::RoomInClip(bool across, double* before) const {
+  double start = across ? X() : Y() + (titleLayer_ ? titleLayer_->Height() : 0);
   for (Ref<Container> holder = Parent(); holder; holder = holder->Parent()) {
-    if (const std::optional<Rect>& clip = holder->Clip()) return clip->Bottom() - top;
-    top += holder->Y();
+    if (const std::optional<Rect>& clip = holder->Clip()) {
+      if (before) *before = start - (across ? clip->x : clip->y);
+      return (across ? clip->Right() : clip->Bottom()) - start;
+    }
+    start += across ? holder->X() : holder->Y();
   }
-  return cMain::WINDOW_HEIGHT - top;
+  if (before) *before = start;
+  return (across ? cMain::WINDOW_WIDTH : cMain::WINDOW_HEIGHT) - start;
 }
 
 void cGrid::StartContent(std::size_t rows) {

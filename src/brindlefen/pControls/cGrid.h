@@ -71,9 +71,11 @@ class cGrid : public cControlBase {
   void SetLazyContent(const Value& elements, Function<Row(const Value&, int)> makeRow, LazyList::Options list = {},
                       Callback<int> onRowClick = {});
   // The same for a list in a frame of fixed height, which drops none of its rows: every element gets its row, and where
-  // the rows pass the room they scroll under the titles beside a bar, for which the widest column gives up its width,
-  // so that the grid stays as wide. Without a room, the room is what the nearest holder with a clip shows below the
-  // titles, as a tab does, or else what reaches the screen's edge.
+  // the rows pass the room they scroll under the titles beside a bar, in a frame no lower than the bar needs however
+  // short the room. The bar stands beside the columns where the nearest holder with a clip (or else the game window)
+  // holds it there, the grid moving left into its margin where only that makes the room; elsewhere the widest column
+  // gives up its width, so that the grid stays as wide. Without a room, the room is what that holder shows below the
+  // titles, as a tab does, or else what reaches the window's foot.
   void SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                        std::optional<double> room = {});
 
@@ -108,9 +110,11 @@ class cGrid : public cControlBase {
   void AddRow(std::size_t row, double y, const Row& content, const Callback<>& onClick);
   void EndLazyRows();
   double LazyRowHeight(int row) const;
-  // The height below the titles that the nearest holder with a clip shows, or else that reaches the screen's edge.
-  double RoomInClip() const;
-  // Gives the widest column back the width that a bar of SetWholeContent took from it.
+  // The height below the titles that the nearest holder with a clip shows, or else that reaches the game window's
+  // foot; `across`, the width from the grid's left edge to that holder's right edge, or else the window's. `before`
+  // takes the room that it shows above the titles' foot, or left of the grid.
+  double RoomInClip(bool across = false, double* before = nullptr) const;
+  // Gives back what a bar of SetWholeContent took: the widest column's width, or the grid's place.
   void GiveBackBarWidth();
   double LazyRowTop(int row) const;
   void TellShownRows(int first, int last);
@@ -135,8 +139,10 @@ class cGrid : public cControlBase {
     std::unique_ptr<LazyList> list;
   };
   std::unique_ptr<LazyRows> lazy_;
-  // The bar of rows that pass their frame, and the column that gave up its width for it.
+  // The bar of rows that pass their frame, and the column that gave up its width for it, or how far the grid moved
+  // left to stand it beside.
   Ref<cControlBase> wholeBar_;
   int narrowed_ = -1;
+  double shifted_ = 0;
   bool rowsScroll_ = false;  // while SetWholeContent makes rows that scroll within their own clip
 };

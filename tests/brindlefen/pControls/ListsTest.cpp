@@ -3,9 +3,12 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <utility>
 
 #include "brindlefen/pControls/LazyList.h"
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
+#include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cLazyView.h"
@@ -1151,6 +1154,29 @@ TEST_F(Lists, ARowThatItsArrowsMoveAlongShowsEachEntryWholeAtSomeStop) {
   }
 }
 
+TEST_F(Lists, TheArrowsOfARowAreOffWhereTheyCanMoveItNoFurther) {
+  const auto holder = ui::EveryEntry(*panel, 10, {0, 0}, {.pitch = 45, .length = 200, .across = true},
+                                     client.Weak([this](int index) -> Ref<DisplayObject> {
+                                       return Cell({{"id", index}, {"tid", 5}, {"c", index + 1}});
+                                     }));
+  std::vector<Ref<cButton>> arrows;
+  for (int index = 0; index < holder->ChildCount(); ++index) {
+    const auto strip = holder->ChildAt(index).As<Container>();
+    for (int part = 0; strip && part < strip->ChildCount(); ++part) {
+      if (const auto arrow = strip->ChildAt(part).As<cButton>()) arrows.push_back(arrow);
+    }
+  }
+  ASSERT_EQ(arrows.size(), 2);
+  const auto states = [&] { return std::pair(arrows[0]->IsEnabled(), arrows[1]->IsEnabled()); };
+  EXPECT_EQ(states(), std::pair(false, true));
+  client.Click(Target::Picture("right/16"));
+  EXPECT_EQ(states(), std::pair(true, true));
+  for (int click = 0; click < 4; ++click) client.Click(Target::Picture("right/16"));
+  EXPECT_EQ(states(), std::pair(true, false));
+  for (int click = 0; click < 5; ++click) client.Click(Target::Picture("left/16"));
+  EXPECT_EQ(states(), std::pair(false, true));
+}
+
 TEST_F(Lists, AnEntryThatItsScreenTakesAwayIsNotMadeAgainNorCountedAsHeld) {
   std::map<int, int> makes;
   std::vector<WeakRef<DisplayObject>> made(6);
@@ -1417,8 +1443,8 @@ TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
                         100);
   client.See("row 0.");
   client.NotSee("row 5.");
-  // The bar stands within the grid's width, which the widest column gave it.
-  EXPECT_EQ(grid->Width(), 180);
+  // The bar stands beside the columns, where the room holds it.
+  EXPECT_EQ(grid->Width(), 180 + Thumb::SIZE);
   EXPECT_EQ(grid->Height(), 20 + 100);
   client.Wheel("row 1.", -3);
   client.See("row 10.");
@@ -1465,4 +1491,65 @@ TEST_F(Lists, AListHandedMoreThanItsFrameHoldsBringsEachEntryIntoSight) {
   client.Drag(Target::Picture("scroll/slider"), Point(0, 2000));
   client.Click("award 99999.");
   EXPECT_EQ(Notes(), "last");
+}
+
+// A grid whose rows pass their room stands its bar beside the columns where the nearest clip holds it there, moving
+// left into its margin where only that makes the room, and elsewhere its widest column makes way for the bar. However
+// short the room, or where there is none, every row stays within reach of a bar that works; the grid passes its room
+// only where the bar needs more. A list that fits gives back what the bar took.
+TEST_F(Lists, AScrolledGridsBarStandsBesideItsColumnsWhereTheClipHoldsItAndWorksInAnyRoom) {
+  struct Case {
+    const char* what;
+    double clipWidth, x;
+    std::optional<double> room;
+    int rows;
+    double frame;   // below the titles
+    double widest;  // the widest column
+    bool bar;
+    double movedTo;
+  };
+  const double least = cScrollbar::ShortestHeight(), narrowed = 120 - Thumb::SIZE;
+  const Case cases[] = {
+      {"a clip that holds the bar beside the columns", 300, 0, 100, 50, 100, 120, true, 0},
+      {"a clip that holds it beside a centred grid that moves left", 200, 10, 100, 50, 100, 120, true, 2},
+      {"a clip that holds it beside a grid that moves left into its margin", 200, 16, 100, 50, 100, 120, true, 4},
+      {"a clip as wide as the columns", 180, 0, 100, 50, 100, narrowed, true, 0},
+      {"a clip that holds only a part of the bar", 190, 0, 100, 50, 100, narrowed, true, 0},
+      {"the room that the clip shows below the titles", 300, 0, {}, 50, 200 - 20, 120, true, 0},
+      {"no room", 300, 0, 0, 50, least, 120, true, 0},
+      {"a room that ends above the titles' foot", 300, 0, -40, 50, least, 120, true, 0},
+      {"a room shorter than the bar", 300, 0, 30, 50, least, 120, true, 0},
+      {"a room shorter than the bar, whose rows fit within the bar's height", 300, 0, 30, 2, 40, 120, false, 0},
+  };
+  const auto makeRow = client.Weak([](const Value& row, int) {
+    return cGrid::Row{ui::CellText(markup::Plain(row["value"])), ui::CellText(markup::Plain(row["id"]))};
+  });
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const auto holder = panel->Add<cControlBase>({.width = each.clipWidth, .height = 200});
+    holder->ClipTo(each.clipWidth, 200);
+    const auto grid = holder->Add<cGrid>(
+        {.box = {.x = each.x}, .titles = {"Name", "Id"}, .cell = {.height = 20}, .columnsWidth = {120, 60}});
+    grid->ShowGrid();
+    grid->SetWholeContent(RowRecords(each.rows), makeRow, each.room);
+    EXPECT_EQ(grid->Height(), 20 + each.frame);
+    EXPECT_EQ(grid->GetGridCells()[0][0].cell->Width(), each.widest);
+    EXPECT_EQ(grid->Width(), each.widest + 60 + (each.bar ? Thumb::SIZE : 0));
+    EXPECT_EQ(grid->X(), each.movedTo);
+    EXPECT_LE(grid->X() + grid->Width(), each.clipWidth);
+    EXPECT_EQ(scenario::VisibleOfType<cScrollbar>().size(), each.bar ? 1u : 0u);
+    // The last row comes into sight by the bar's arrow and the wheel.
+    const QString last = QString("row %1.").arg(each.rows - 1);
+    if (each.bar) {
+      client.NotSee(last);
+      for (int press = 0; press < 5; ++press) client.Click(Target::Picture("down/16"));
+      client.NotSee("row 0.");
+      client.Wheel("row 3.", -100);
+    }
+    client.See(last);
+    grid->SetWholeContent(RowRecords(1), makeRow, each.room);
+    EXPECT_EQ(grid->GetGridCells()[1][0].cell->Width(), 120);
+    EXPECT_EQ(grid->X(), each.x);
+    holder->Destroy();
+  }
 }

@@ -27,7 +27,9 @@ namespace {
 constexpr double INDENT = 5;
 constexpr double SCROLLBAR_WIDTH = 16;
 constexpr double AWARD_WIDTH = 420;
-constexpr double ITEM_SIZE = 44;
+constexpr double ITEM_SIZE = 44, ITEM_PITCH = ITEM_SIZE - 2;
+// The widest row of received items that is laid out whole; a wider one is moved along by arrows within it.
+constexpr double ITEMS_ROOM = 430;
 constexpr int PICTURE_FRAME = 12;
 
 Markup Say(const char* text) { return _<cBattleResult>(text); }
@@ -113,6 +115,8 @@ Ref<cCommonItem> MakeReceivedItem(cMain& main, const Value& item) {
   return cell;
 }
 
+// The award stands still above the received items; a row of items that passes the room is moved along beneath it by
+// its own arrows, a whole item at a time, so that every item comes whole into sight.
 Ref<cControlBase> MakeAwardCell(cMain& main, const Participant& participant) {
   const auto cell = New<cControlBase>(main, {.width = AWARD_WIDTH, .height = 64});
   double top = 0;
@@ -122,18 +126,24 @@ Ref<cControlBase> MakeAwardCell(cMain& main, const Participant& participant) {
     top = text->Bottom();
   }
 
-  const Callback<const Value&> showItem = main.Weak([&main](const Value& item) {
-    const Value art = {{"d", item["d"]}, {"dmax", item["dmax"]}};
-    main.GetData()->ShowSomeContentWindow(
-        main.GetData()->ItemInfoSprite({{"tid", item["id"]}, {"art", art}, {"pet", item["pet"]}}));
-  });
-  // The row is made as the arrows of its cell move it into sight.
-  const auto row = cell->Add<cItemsControll>(
-      {.box = {.y = top}, .itemWidth = ITEM_SIZE, .itemHeight = ITEM_SIZE, .indent = -2, .OnClick = Unowned(showItem)});
-  const auto items = std::make_shared<const std::vector<Value>>(participant.items.Items());
-  row->SetLazyItems({.count = static_cast<int>(items->size())},
-                    Unowned([&main, items](int index) { return MakeReceivedItem(main, (*items)[index]); }));
-  ui::CenterX(*row, std::max(AWARD_WIDTH, row->Width()));
+  const auto row = ui::EveryEntry(
+      *cell, participant.items, {0, top}, {.pitch = ITEM_PITCH, .length = ITEMS_ROOM, .across = true},
+      cell->Weak([&main](const Value& item) {
+        const auto received = MakeReceivedItem(main, item);
+        // Neither press nor release reaches the window, which would drag or close.
+        ui::StopPresses(*received);
+        for (const EventType type : {Event::RELEASE, Event::RIGHT_RELEASE}) {
+          received->On(type, received->Weak([&main, item](Event& event) {
+            event.Stop();
+            const Value art = {{"d", item["d"]}, {"dmax", item["dmax"]}};
+            main.GetData()->ShowSomeContentWindow(
+                main.GetData()->ItemInfoSprite({{"tid", item["id"]}, {"art", art}, {"pet", item["pet"]}}));
+          }));
+        }
+        return received;
+      }));
+  // A row that the room holds is centred, a longer one starts at the left.
+  if (row->Width() <= ITEMS_ROOM) ui::CenterX(*row, std::max(AWARD_WIDTH, row->Width()));
   return cell;
 }
 

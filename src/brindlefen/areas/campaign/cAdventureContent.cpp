@@ -27,6 +27,7 @@ constexpr double CARD = 100, CARD_GAP = 10, PREVIEW = 90, GAP = 5, BAR = 16, BOD
 constexpr double CARD_WIDTH = BODY_WIDTH - 10 - BAR;
 constexpr Point DESCRIPTION{300, 70}, ABOUT{330, 220}, ABOUT_TEXT{280, 100}, JOIN{48, 36};
 constexpr double HERO_LINE = 16, CLAN_LINE = 20;  // the height of a hero's or a clan's line, or less
+constexpr double CLAN_WIDTH = 240;                // a clan's line, over which "vs" stands centred
 constexpr double PLAYERS_CARD = 2 * CARD;         // the height to which an application's card grows for its players
 constexpr int DESCRIPTION_LINES = 5;
 
@@ -228,16 +229,14 @@ Ref<cControlBase> cAdventureContent::LaidOutPlayers(const Value& application, do
   if (IsClanType(application["type"])) {
     // The clans stand one under another, and the card grows to hold them.
     if (sides.Size() * CLAN_LINE > room) return nullptr;
-    double y = 0, width = 0;
+    double y = 0;
     for (const Value& clan : sides) {
-      if (width > 0) {
+      if (y > 0) {
         const auto versus = ui::Mini(*players, "vs", {0, y});
-        ui::CenterX(*versus, width);
+        ui::CenterX(*versus, CLAN_WIDTH);
         y = versus->Bottom();
       }
-      const auto line = players->AddChild(ClanLine(clan), 0, y);
-      y = line->Bottom();
-      width = line->Width();
+      y = players->AddChild(ClanLine(clan), 0, y)->Bottom();
     }
   } else {
     // The sides stand in one row, left of the join button, each side's heroes in a column.
@@ -276,8 +275,10 @@ Ref<cControlBase> cAdventureContent::PlayersColumn(const Value& application, dou
     const int within = line - (*firsts)[side];
     const Value& players = sides->at(side);
     if (within >= (clans ? 1 : players.Size())) {
+      // As where the sides are laid out: over a clan's line, or under a side's heroes.
       const auto versus = New<cControlBase>(main_);
-      ui::Mini(*versus, "vs");
+      const auto text = ui::Mini(*versus, "vs");
+      if (clans) ui::CenterX(*text, CLAN_WIDTH);
       return versus;
     }
     return clans ? ClanLine(players) : HeroLine(players[within]);
@@ -289,6 +290,7 @@ Ref<cControlBase> cAdventureContent::PlayersColumn(const Value& application, dou
 
 Ref<DisplayObject> cAdventureContent::ClanLine(const Value& clan) {
   return main_.GetData()->MakeClanSprite({{"clan_id", clan["cid"]},
+                                          {"width", CLAN_WIDTH},
                                           {"clan_name", clan["cname"]},
                                           {"crest", clan["crest"]},
                                           {"clan_level", clan["clevel"]}});

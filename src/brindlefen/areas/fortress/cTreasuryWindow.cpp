@@ -32,13 +32,11 @@ cTreasuryWindow::cTreasuryWindow(cMain& main, const Value& params)
   }));
   y = fortress::AddTreasuryHeading(*contents, _(this, "Наполнить золотом мешки"), y + fortress::TREASURY_GAP, WIDTH);
   // Every kind of bag gets its row under the heading; those past the window's height scroll beside a bar, each row made
-  // as it comes into sight, and the rows then leave the bar its room.
-  const Value bags = params["l"];
-  const double room = HEIGHT - y;
-  const bool scrolls = (bags.Size() - 1) * BAG_PITCH + ui::ITEM_CELL_SIZE > room;
-  const double width = scrolls ? WIDTH - Thumb::SIZE : WIDTH;
-  ui::EveryEntry(*contents, bags, {0, y}, {.pitch = BAG_PITCH, .length = room},
-                 Weak([this, width](const Value& bag, int) -> Ref<DisplayObject> { return MakeBag(bag, width); }));
+  // as it comes into sight. The rows leave the bar its room beside them, whether the list scrolls or not, so that
+  // they are the same either way.
+  ui::EveryEntry(
+      *contents, params["l"], {0, y}, {.pitch = BAG_PITCH, .length = HEIGHT - y},
+      Weak([this](const Value& bag, int) -> Ref<DisplayObject> { return MakeBag(bag, WIDTH - Thumb::SIZE); }));
   contents->ClipTo(WIDTH, HEIGHT);
   SetContents(contents);
 }

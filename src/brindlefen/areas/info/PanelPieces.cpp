@@ -1,3 +1,7 @@
+#include <array>
+#include <memory>
+#include <utility>
+
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/areas/info/InfoUi.h"
 #include "brindlefen/areas/info/cHeroData.h"
@@ -7,6 +11,7 @@
 #include "brindlefen/cMain.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cItemsControll.h"
+#include "brindlefen/pGraphics/cFileStore.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -18,6 +23,9 @@ constexpr int OWNERS_FEE_ITEM = 1530;
 constexpr double SIGN_GAP = 2;
 // By the talisman's type, from 1.
 constexpr const char* TALISMAN_ICONS[] = {"attack_t", "defense_t", "hp_t", "damage_t", "speed_t"};
+constexpr double TALISMAN_WIDTH = 20, TALISMAN_GAP = 2;
+
+QString TalismanIcon(int type) { return QString("gui/unit/%1.png").arg(TALISMAN_ICONS[type - 1]); }
 
 Markup TalismanTooltip(const Value& talisman) {
   Markup text = NameOf("item", talisman["titem"]) + "<br>" + _<cGameData>("Действует до") + ": " +
@@ -142,24 +150,32 @@ Ref<cControlBase> cGameData::MakeSignsSprite(const Value& signs, double width, d
 }
 
 Ref<cControlBase> cGameData::MakeTalismansInfo(const Value& unitType, const Value& talismans, double height) {
-  const auto column = New<cControlBase>(main_, {.width = 20});
-  height = std::min(height, static_cast<double>(cMain::WINDOW_HEIGHT));
-  double y = 0;
+  const auto column = New<cControlBase>(main_, {.width = TALISMAN_WIDTH});
+  const auto taken = std::make_shared<std::vector<Value>>();
+  std::array<bool, std::size(TALISMAN_ICONS)> isShown{};
+  double tallest = 0;
   for (const Value& talisman : talismans) {
-    // An icon that would reach past the height, as a panel's clip, would be cut or hidden with its tooltip.
-    if (y >= height) break;
     const int type = talisman["type"].Int();
     if (talisman["tunit"] != unitType || type < 1 || type > std::ssize(TALISMAN_ICONS)) continue;
-    const auto icon = column->Add<cControlBase>({.y = y});
-    const double bottom = y + ui::Image(*icon, QString("gui/unit/%1.png").arg(TALISMAN_ICONS[type - 1]))->Height();
-    if (bottom > height) {
-      icon->Destroy();
-      break;
-    }
-    y = bottom + 2;
-    ui::Tooltip(main_, *icon, {.text = TalismanTooltip(talisman), .align = Align::Left});
+    taken->push_back(talisman);
+    if (!std::exchange(isShown[type - 1], true))
+      tallest = std::max<double>(tallest, main_.GetStore()->GetFromCache(cMain::GetImage(TalismanIcon(type))).Height());
   }
-  column->SetHeight(y);
+  if (taken->empty()) return column;
+  // The icons stand from the top, each its gap below the one before; a column that passes the height scrolls within
+  // it beside a bar, so that every talisman and its tooltip can be reached.
+  const double pitch = tallest + TALISMAN_GAP;
+  const double room = std::min(height, static_cast<double>(cMain::WINDOW_HEIGHT));
+  ui::EveryEntry(*column, static_cast<int>(taken->size()), {}, {.pitch = pitch, .length = room},
+                 column->Weak([&main = main_, taken](int index) {
+                   const Value& talisman = (*taken)[index];
+                   const auto icon = New<cControlBase>(main);
+                   ui::Image(*icon, TalismanIcon(talisman["type"].Int()));
+                   ui::Tooltip(main, *icon, {.text = TalismanTooltip(talisman), .align = Align::Left});
+                   return icon;
+                 }));
+  const double whole = static_cast<double>(taken->size()) * pitch;
+  if (whole - TALISMAN_GAP <= room) column->SetHeight(whole);
   return column;
 }
 

@@ -48,26 +48,8 @@ ui::LinePiece HeroPiece(cMain& main, const Value& hero) {
   ui::Tooltip(main, *cell, Unowned([text = text.Get(), whole, tip = name + level]() -> Markup {
                 return text->Text() == whole ? Markup() : tip;
               }));
-  const auto narrow = [cell = cell.Get(), text = text.Get(), plainName, level](double width) {
-    const auto shorten = [&](qsizetype count) {
-      if (count > 0 && plainName[count - 1].isHighSurrogate()) --count;
-      text->SetHtml(Markup::Escaped(plainName.left(count) + QChar(0x2026)) + level);
-    };
-    if (cell->Width() <= width) return;
-    qsizetype fits = 0;
-    for (qsizetype low = 1, high = plainName.size() - 1; low <= high;) {
-      const qsizetype middle = (low + high) / 2;
-      shorten(middle);
-      if (cell->Width() > width) {
-        high = middle - 1;
-      } else {
-        fits = middle;
-        low = middle + 1;
-      }
-    }
-    shorten(fits);
-  };
-  return {cell, cell->Weak(narrow)};
+  return {cell,
+          ui::ShortensName(*cell, *text, plainName, Unowned([level](const Markup& shown) { return shown + level; }))};
 }
 
 }  // namespace

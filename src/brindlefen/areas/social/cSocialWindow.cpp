@@ -82,6 +82,8 @@ void cSocialWindow::ShowPurse(const Value& prices) {
            }));
 
   const double top = link->Bottom() + 10;
+  // The panel shows what the tab will, so that the prices' bar is kept within it.
+  panel->ClipTo(WIDTH, HEIGHT);
   const auto grid = panel->Add<cGrid>({.box = {.y = top},
                                        .titles = {_(&social_, social_.GetWording().currencyTitle),
                                                   _(&social_, "Получить монеты"), _(&social_, "Экономия"), " "},

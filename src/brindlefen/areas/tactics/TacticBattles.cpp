@@ -24,7 +24,8 @@ namespace {
 
 constexpr double TAB_WIDTH = 740, TAB_HEIGHT = 480, PANEL_WIDTH = 725, PANEL_HEIGHT = 210;
 constexpr double VIEW_WIDTH = 715, VIEW_HEIGHT = 140;
-const std::vector<Real> COLUMNS = {35, 50, 60, 45, 35, 490};
+constexpr double LINE_UP_WIDTH = 490, LINE_HEIGHT = 30, PIECE_GAP = 2;
+const std::vector<Real> COLUMNS = {35, 50, 60, 45, 35, LINE_UP_WIDTH};
 
 struct Mode {
   int value;
@@ -169,7 +170,7 @@ void cTacticHero::CreatViewDialogWindow(const Value& id) {
 }
 
 Ref<cControlBase> cTacticHero::CreateJoinGameSprite(const Value& row) {
-  const auto lineUp = New<cControlBase>(main_, {.height = 30});
+  const auto lineUp = New<cControlBase>(main_, {.height = LINE_HEIGHT});
   // Only the sides that have someone, in order: the empty ones show nothing, however many the row counts.
   const int sides = std::max(row["sides"].Int(), 0);
   std::map<int, std::vector<Value>> groups;
@@ -177,49 +178,47 @@ Ref<cControlBase> cTacticHero::CreateJoinGameSprite(const Value& row) {
     const int side = participant["side"].Int(-1);
     if (side >= 0 && side < sides) groups[side].push_back(participant);
   }
-  double x = 0;
+  const auto word = [](const Markup& text, Color color = 0xFFFFFF) -> ui::LinePiece {
+    return {New<cTextF>(cTextF::Options{.type = cTextF::TEXT_TYPE_MINI, .text = text, .color = color})};
+  };
+  std::vector<ui::LinePiece> pieces;
   for (const auto& [side, members] : groups) {
     // "vs" stands before every side after the first that has someone, after an empty first side too.
-    if (side > 0) {
-      const auto vs =
-          lineUp->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = "vs", .x = x + 2, .color = cTextF::GOLD});
-      ui::CenterY(*vs, 30);
-      x = vs->Right() + 4;
-    }
+    if (side > 0) pieces.push_back(word("vs", cTextF::GOLD));
     for (std::size_t i = 0; i < members.size(); ++i) {
-      if (i > 0) {
-        const auto comma = lineUp->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .text = ",", .x = x});
-        ui::CenterY(*comma, 30);
-        x = comma->Right() + 2;
-      }
-      const auto hero = CreateHeroSprite(members[i]);
-      lineUp->AddChild(hero, x, 0);
-      x = hero->Right() + 2;
+      if (i > 0) pieces.push_back(word(","));
+      pieces.push_back(CreateHeroSprite(members[i]));
     }
   }
+  // However many fight and however long their names, every one stands in the column's one line: the longest names
+  // are shortened where they do not fit.
+  ui::FitLine(*lineUp, pieces, LINE_UP_WIDTH, PIECE_GAP);
   return lineUp;
 }
 
-Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
-  const auto sprite = New<cControlBase>(main_, {.height = 30});
+ui::LinePiece cTacticHero::CreateHeroSprite(const Value& participant) {
+  const auto sprite = New<cControlBase>(main_, {.height = LINE_HEIGHT});
   const int id = participant["id"].Int();
   double x = 0;
-  Markup text;
+  Markup name, level;
   if (id != 0) {
     const auto race = ui::Image(*sprite, ServerFile("gui/races/small/", participant["rid"].Text(), ".png"));
-    ui::CenterY(*race, 30);
+    ui::CenterY(*race, LINE_HEIGHT);
     x = race->Right() + 2;
-    text = EscapeHtml(participant["name"].Text()) + " [ " + markup::Plain(participant["level"]) + " ]";
+    name = EscapeHtml(participant["name"].Text());
+    level = " [ " + markup::Plain(participant["level"]) + " ]";
   } else {
-    text = NameOf("unit", participant["thid"]) + " ( " + markup::Plain(participant["level"]) + " )";
+    name = NameOf("unit", participant["thid"]);
+    level = " ( " + markup::Plain(participant["level"]) + " )";
   }
+  const Color color = StatusColor(participant["status"]);
   const auto label = sprite->Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                          .text = markup::Colored(StatusColor(participant["status"]), text),
+                                          .text = markup::Colored(color, name + level),
                                           .x = x,
                                           .align = Align::Left,
                                           .wordWrap = false,
                                           .mouseEnabled = false});
-  ui::CenterY(*label, 30);
+  ui::CenterY(*label, LINE_HEIGHT);
   if (id > 0) {
     ui::HandCursor(main_, *sprite);
     sprite->On(Event::CLICK, Weak([this, name = participant["name"]](Event&) {
@@ -235,8 +234,17 @@ Ref<cControlBase> cTacticHero::CreateHeroSprite(const Value& participant) {
     for (const Value& item : participant["drop"])
       lines << NameOf("item", item["id"]) + " x" + Markup::Escaped(Grouped(item["c"]));
   }
-  if (!lines.empty()) ui::Tooltip(main_, *sprite, {.text = Joined(lines, "<br>"), .align = Align::Left});
-  return sprite;
+  // A name that the line shortened is told whole above the rest.
+  const QString whole = label->Text();
+  const qsizetype levelLength = New<cTextF>(cTextF::Options{.text = level})->Text().size();
+  ui::Tooltip(main_, *sprite, Unowned([label = label.Get(), whole, named = name + level, text = Joined(lines, "<br>")] {
+                if (label->Text() == whole) return text;
+                return text.isEmpty() ? named : named + "<br>" + text;
+              }),
+              {.align = Align::Left});
+  return {sprite, ui::ShortensName(
+                      *sprite, *label, whole.left(whole.size() - levelLength),
+                      Unowned([color, level](const Markup& shown) { return markup::Colored(color, shown + level); }))};
 }
 
 void cTacticHero::UpdateHeroStatusInfo(const Value& params) {

@@ -14,6 +14,9 @@ class cGrid;
 class cScrollbar;
 class cTabPanel;
 class cWindow;
+namespace ui {
+struct LinePiece;
+}
 
 // The screens of the Tactics arena: its heroes' list, the creator, and the window of one hero with its editors, its
 // battles and the queue. The Tactics module makes it on the first Tactics payload, which the account hands on, and
@@ -101,7 +104,7 @@ class cTacticHero : public Object {
   Ref<DisplayObject> CreateViewButton(const Value& id);
   void CreatViewDialogWindow(const Value& id);
   Ref<cControlBase> CreateJoinGameSprite(const Value& row);
-  Ref<cControlBase> CreateHeroSprite(const Value& participant);
+  ui::LinePiece CreateHeroSprite(const Value& participant);
   Ref<cControlBase> MakeStatusPanel(const Value& params);
 
   cMain& main_;

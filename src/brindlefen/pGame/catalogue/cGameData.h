@@ -82,7 +82,7 @@ class cGameData : public cCatalogue, public cCommonItem::ItemTypes {
   virtual Ref<cControlBase> MakeMagnifierContainer(const Value& id, const Value& tid, double width, double height);
   virtual void AddJewelriesToParent(Container& parent, const Value& jewelry, int layer = -1);
   virtual Ref<cControlBase> MakeSignsSprite(const Value& signs, double width = 58, double height = 64);
-  // As many icons as stand whole in the height, and within a screen's height.
+  // Every talisman of the unit type, the column scrolled beside a bar where it passes the height, or a screen's.
   virtual Ref<cControlBase> MakeTalismansInfo(const Value& unitType, const Value& talismans,
                                               double height = std::numeric_limits<double>::infinity());
   virtual Ref<cControlBase> MakeResourcesPriceSprite(const Value& price, int inRow = 5);
