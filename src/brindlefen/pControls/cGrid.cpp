@@ -262,20 +262,15 @@ void cGrid::SetLazyContent(LazyList::Options list, Function<Row(int)> makeRow, C
   lazy_ = std::make_unique<LazyRows>(LazyRows{.makeRow = std::move(makeRow), .onRowClick = std::move(onRowClick)});
   // Rows taken down leave their cells for the rows that come into sight next. What a row in sight holds that makes
   // its own parts as they come into sight, and names itself their view, hears that the table scrolled.
-  list.count = count;
-  list.perRow = 1;
-  list.makeRow = Weak([this](int row) { MakeLazyRow(row); });
-  list.top = 0;
-  list.pitch = RowHeight(1);
-  list.tops = std::move(tops);
-  list.takeDown = Weak([this](int row) { TakeDownLazyRow(row); });
-  list.shown = Weak([this](int first, int last) { TellShownRows(first, last); });
-  if (rowsScroll_) {
-    list.view = nullptr;
-  } else if (!list.view) {
-    list.view = this;
-  }
-  lazy_->list = std::make_unique<LazyList>(*contentLayer_, std::move(list));
+  WeakRef<DisplayObject> view = rowsScroll_ ? nullptr : list.view ? list.view : this;
+  lazy_->list = std::make_unique<LazyList>(
+      *contentLayer_, LazyList::Options{.count = count,
+                                        .makeRow = Weak([this](int row) { MakeLazyRow(row); }),
+                                        .pitch = RowHeight(1),
+                                        .tops = std::move(tops),
+                                        .takeDown = Weak([this](int row) { TakeDownLazyRow(row); }),
+                                        .shown = Weak([this](int first, int last) { TellShownRows(first, last); }),
+                                        .view = std::move(view)});
   lazy_->list->Update();
 }
 

@@ -134,16 +134,16 @@ void cItemsControll::SetLazyItems(LazyList::Options list, Function<Ref<cCommonIt
   } else if (left > 0) {
     lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});
     const int inRow = options_.inRow > 0 ? options_.inRow : std::max(count, 1);
-    list.count = count;
-    list.perRow = inRow;
-    list.makeRow = Weak([this, inRow](int row) {
-      const int end = std::min((row + 1) * inRow, static_cast<int>(options_.items.size()));
-      for (int index = row * inRow; index < end && lazy_; ++index) MakeCell(index);
-    });
-    list.top = 0;
-    list.pitch = options_.itemHeight + options_.indentY;
-    list.gap = options_.indentY;
-    lazy_->rows = std::make_unique<LazyList>(*this, std::move(list));
+    lazy_->rows = std::make_unique<LazyList>(
+        *this, LazyList::Options{.count = count,
+                                 .perRow = inRow,
+                                 .makeRow = Weak([this, inRow](int row) {
+                                   const int end = std::min((row + 1) * inRow, static_cast<int>(options_.items.size()));
+                                   for (int index = row * inRow; index < end && lazy_; ++index) MakeCell(index);
+                                 }),
+                                 .pitch = options_.itemHeight + options_.indentY,
+                                 .gap = options_.indentY,
+                                 .view = view_});
   }
   // As with cells given at once, the first is chosen when the grid asks for it: it is made now.
   if (options_.selectFirstItem && !current_ && count > 0) {

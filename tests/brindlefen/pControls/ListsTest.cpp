@@ -764,6 +764,17 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
   EXPECT_GT(measured->List().TopOf(ROWS), end);
   EXPECT_EQ(measured->Clip()->Bottom(), measured->List().TopOf(ROWS));
   client.See("element 499.");
+  // A changed row is measured again where it is in sight, and a row that comes in above moves those below it.
+  const Ref<DisplayObject> last = measured->List().MadeRow(ROWS - 1);
+  measured->List().Changed(ROWS - 1, 1);
+  ASSERT_TRUE(measured->List().MadeRow(ROWS - 1));
+  EXPECT_NE(measured->List().MadeRow(ROWS - 1), last);
+  const Ref<DisplayObject> shownLast = measured->List().MadeRow(ROWS - 1);
+  const double lastY = shownLast->Y();
+  measured->List().Inserted(0, 1);
+  EXPECT_EQ(measured->List().MadeRow(ROWS), shownLast);
+  EXPECT_EQ(shownLast->Y(), lastY + 20);
+  EXPECT_EQ(measured->List().TopOf(ROWS + 1), measured->List().TopOf(ROWS) + 40);
 }
 
 // Tab goes from a field to the next row's, though that row was not made yet and rows further down were, and scrolls
