@@ -84,12 +84,16 @@ TEST_F(PanelPieces, AJewelRowTooLongForItsCellMovesWithTheWheel) {
   ASSERT_TRUE(strip);
   EXPECT_EQ(row->GetMoves().Lock().Get(), strip.Get());
   EXPECT_LE(strip->ChildCount(), 20);
-  EXPECT_GE(strip->Width(), 100'004 * 3);
+  // Holes past the most that an item has are not counted.
+  EXPECT_EQ(row->GetHeld().handed, 100'000);
+  EXPECT_GE(strip->Width(), 99'999 * 3);
   const double step = row->GetMovesStep();
   ASSERT_GE(step, 3);
-  Event wheel(Event::WHEEL);
-  wheel.wheel = -1;
-  for (int notch = 0; notch < 3; ++notch) row->Dispatch(wheel);
+  for (int notch = 0; notch < 3; ++notch) {
+    Event wheel(Event::WHEEL);
+    wheel.wheel = -1;
+    row->Dispatch(wheel);
+  }
   EXPECT_EQ(strip->X(), -3 * step);
   EXPECT_LE(strip->ChildCount(), 20);
   EXPECT_LE(strip->ChildAt(0)->X(), 3 * step);
