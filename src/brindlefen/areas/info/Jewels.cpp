@@ -70,14 +70,14 @@ void cGameData::AddJewelriesToParent(Container& parent, const Value& jewelry, in
                                  entries > count ? hole.Height() : 0.0);
 
   const auto row = New<cControlBase>(main_);
-  const bool moves = length > room + 0.5;
+  const bool moves = pitch > 0 && length > room + 0.5;
   const Ref<Container> strip =
       moves ? Ref<Container>(New<StoneStrip>(Rect{0, 0, length, height})) : Ref<Container>(row);
   const auto sliceOf = [=](int entry) {
     return entry + 1 < entries ? std::min(place(entry + 1) - place(entry), widthOf(entry)) : widthOf(entry);
   };
   const auto make = [this, stones, count, holeText, hole, place, sliceOf, widthOf, height,
-                     strip = WeakRef<Container>(strip)](int entry) {
+                     strip = WeakRef<Container>(strip)](int entry, bool isWhole) {
     const auto icon = strip.Lock()->AddChild(New<cControlBase>(main_), place(entry), 0);
     if (entry < count) {
       icon->AddChild(New<Bitmap>(StoneIcon(*main_.GetStore(), stones->at(entry))));
@@ -86,31 +86,33 @@ void cGameData::AddJewelriesToParent(Container& parent, const Value& jewelry, in
       icon->AddChild(New<Bitmap>(hole));
       ui::Tooltip(main_, *icon, cTooltip::Options{.text = holeText});
     }
-    if (const double slice = sliceOf(entry); slice < widthOf(entry)) icon->ClipTo(slice, height);
+    if (const double slice = sliceOf(entry); !isWhole && slice < widthOf(entry)) icon->ClipTo(slice, height);
   };
   if (!moves) {
-    for (int entry = 0; entry < entries; ++entry) make(entry);
+    for (int entry = 0; entry < entries; ++entry) make(entry, false);
   } else {
-    row->ClipTo(room, height);
+    // The view holds as many slices as the room does besides one whole icon, the last that it shows: the wheel moves
+    // it along by a stone, and only the icons in view stand in the strip.
+    const double widest = std::max(count > 0 ? stoneWidth : 0.0, entries > count ? hole.Width() : 0.0);
+    const int inView = std::max(static_cast<int>(std::floor((room - widest) / pitch)) + 1, 1);
+    row->ClipTo((inView - 1) * pitch + widest, height);
     row->AddChild(strip);
-    // Only the icons that the view shows stand in the strip; the wheel moves the view by a stone and makes them anew.
-    const auto show = [strip = WeakRef<Container>(strip), make, pitch, room, entries] {
+    const auto first = std::make_shared<int>(0);
+    const auto show = [strip = WeakRef<Container>(strip), make, first, pitch, inView, entries] {
       const Ref<Container> icons = strip.Lock();
       if (!icons) return;
       icons->RemoveChildren();
-      const double from = -icons->X();
-      const int first = std::max(static_cast<int>(std::floor(from / pitch)) - 1, 0);
-      for (int entry = first; entry < entries && entry * pitch < from + room; ++entry) make(entry);
+      icons->SetX(-*first * pitch);
+      const int end = std::min(*first + inView, entries);
+      for (int entry = *first; entry < end; ++entry) make(entry, entry == end - 1);
     };
     show();
-    row->On(Event::WHEEL, Unowned([strip = WeakRef<Container>(strip), show, pitch, room, length](Event& event) {
-              const Ref<Container> icons = strip.Lock();
-              if (!icons || event.wheel == 0) return;
-              const double x = Clamp(icons->X() + (event.wheel > 0 ? pitch : -pitch), -(length - room), 0.0);
-              if (x == icons->X()) return;
+    row->On(Event::WHEEL, Unowned([show, first, inView, entries](Event& event) {
+              const int next = Clamp(*first + (event.wheel > 0 ? -1 : 1), 0, std::max(entries - inView, 0));
+              if (event.wheel == 0 || next == *first) return;
               // What holds the row moves no further while the row does.
               event.Stop();
-              icons->SetX(x);
+              *first = next;
               show();
             }));
     row->SetMoves(strip, pitch);

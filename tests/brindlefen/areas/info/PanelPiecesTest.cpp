@@ -97,5 +97,8 @@ TEST_F(PanelPieces, AJewelRowTooLongForItsCellMovesWithTheWheel) {
   EXPECT_EQ(strip->X(), -3 * step);
   EXPECT_LE(strip->ChildCount(), 20);
   EXPECT_LE(strip->ChildAt(0)->X(), 3 * step);
-  EXPECT_GE(strip->ChildAt(strip->ChildCount() - 1)->X() + strip->ChildAt(0)->Width(), 3 * step + 43);
+  // The last in view is whole, at the view's end.
+  const auto last = strip->ChildAt(strip->ChildCount() - 1);
+  EXPECT_EQ(last->X() + last->Width(), 3 * step + row->Clip()->width);
+  EXPECT_GE(last->Width(), 10);
 }
