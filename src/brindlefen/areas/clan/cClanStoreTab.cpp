@@ -73,7 +73,7 @@ Ref<cControlBase> cClanStoreTab::MakeGrid(const Markup& title, const Value& item
                                                  .indentY = GAP,
                                                  .inRow = static_cast<int>(IN_ROW),
                                                  .selectFirstItem = false});
-  grid->SetLazyItems(cells, {}, Weak([this, items, kind](int index) { return MakeCell(items[index], kind); }));
+  grid->SetLazyItems({.count = cells}, Weak([this, items, kind](int index) { return MakeCell(items[index], kind); }));
   ui::Scroll(*column, grid, shownRows * (CELL + GAP));
   return column;
 }
