@@ -454,7 +454,7 @@ TEST_F(SweepTest, FindsAListThatAClipRoundItOrTheReachOfItsBarCutsShort) {
   const auto panel = contents->Add<cControlBase>({.x = 10, .y = 10});
   panel->ClipTo(120, 24);
   panel->Add<cItemsControll>({.itemWidth = 20, .itemHeight = 20, .inRow = 5, .selectFirstItem = false})
-      ->SetLazyItems(10, {}, contents->Weak(cell));
+      ->SetLazyItems({.count = 10}, contents->Weak(cell));
   // The same beside a bar that scrolls the panel.
   const auto scrolled = contents->Add<cControlBase>({.x = 10, .y = 50});
   cItemsControll::Items more;
@@ -470,10 +470,12 @@ TEST_F(SweepTest, FindsAListThatAClipRoundItOrTheReachOfItsBarCutsShort) {
   const auto view = contents->Add<cControlBase>({.x = 150, .y = 10, .width = 80, .height = 60});
   const auto part = view->Add<cControlBase>({})->Add<cControlBase>({});
   ui::Scroll(*contents, view, 60);
-  const auto rows = LazyList::Make(
-      *part,
-      {.count = 10, .makeRow = part->Weak([&](int row) { box(*part, row); }), .pitch = 20, .gap = 2, .margin = 0},
-      view.Get());
+  const auto rows = LazyList::Make(*part, {.count = 10,
+                                           .makeRow = part->Weak([&](int row) { box(*part, row); }),
+                                           .pitch = 20,
+                                           .gap = 2,
+                                           .margin = 0,
+                                           .view = view.Get()});
   // Those that stand in the view itself it measures whole.
   const auto whole = contents->Add<cControlBase>({.x = 150, .y = 100, .width = 80, .height = 60});
   ui::Scroll(*contents, whole, 60);
