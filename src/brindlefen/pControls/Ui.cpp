@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 
 #include "brindlefen/pControls/Placement.h"
@@ -341,12 +342,18 @@ void FitLine(cControlBase& line, const std::vector<LinePiece>& pieces, double ro
 
 Callback<double> ShortensName(cControlBase& piece, cTextF& text, const QString& name,
                               Function<Markup(const Markup&)> write) {
-  return piece.Weak([piece = &piece, text = &text, name, write](double width) {
+  // Once the name is down to its ellipsis, a narrower width changes nothing more.
+  const auto isShortest = std::make_shared<bool>(false);
+  return piece.Weak([piece = &piece, text = &text, name, write, isShortest](double width) {
     const auto shorten = [&](qsizetype count) {
       if (count > 0 && name[count - 1].isHighSurrogate()) --count;
       text->SetHtml(write(Markup::Escaped(name.left(count) + QChar(0x2026))));
     };
-    if (piece->Width() <= width) return;
+    if (*isShortest || piece->Width() <= width) return;
+    // A line of many pieces asks each for less than its shortest: one measure tells so.
+    shorten(0);
+    *isShortest = piece->Width() > width;
+    if (*isShortest) return;
     qsizetype fits = 0;
     for (qsizetype low = 1, high = name.size() - 1; low <= high;) {
       const qsizetype middle = (low + high) / 2;

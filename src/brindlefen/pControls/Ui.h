@@ -44,8 +44,8 @@ struct LinePiece {
 // widest first and all down to one width, so that every piece stands within the room: none is lost past its edge.
 void FitLine(cControlBase& line, const std::vector<LinePiece>& pieces, double room, double gap = 0, int lines = 1);
 // What narrows a piece that shows a name in its text, as a fighter's cell does: the name gives up its end to an
-// ellipsis until the piece is no wider than asked, or the name is one letter. `write` makes the text's markup from the
-// name, whole or shortened and escaped, so that what stands round the name, as a level or a colour, stays.
+// ellipsis until the piece is no wider than asked, or only the ellipsis is left. `write` makes the text's markup from
+// the name, whole or shortened and escaped, so that what stands round the name, as a level or a colour, stays.
 Callback<double> ShortensName(cControlBase& piece, cTextF& text, const QString& name,
                               Function<Markup(const Markup&)> write);
 // A one-line input field.

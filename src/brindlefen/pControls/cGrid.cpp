@@ -8,6 +8,7 @@
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
+#include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "platform/base/Numbers.h"
 
@@ -36,11 +37,15 @@ void OfferScrolling(cControlBase& cell, const Function<Ref<DisplayObject>()>& wi
     const double width = cell.Width();
     const double leftmost = width - content->Width();
     const auto addArrow = [&](const char* skin, double x, double step) {
-      const auto shift = Unowned([content, leftmost, step] {
+      const auto arrow = ui::SkinButton(*arrows, skin, {}, {x, 0});
+      // An arrow that has moved the content as far as it goes is taken away, so that what it lay over shows whole
+      // and takes the pointer.
+      arrow->SetOnClickFunc(Unowned([content, leftmost, step, arrow = WeakRef<cButton>(arrow)] {
         content->SetX(Clamp(content->X() + step, leftmost, 0));
         content->Dispatch(Event::SCROLL);
-      });
-      ui::CenterY(*ui::SkinButton(*arrows, skin, shift, {x, 0}), cell.Height());
+        if (arrow && content->X() == (step > 0 ? 0 : leftmost)) arrow->Destroy();
+      }));
+      ui::CenterY(*arrow, cell.Height());
     };
     if (content->X() < 0) addArrow("gui/buttons/left/16/", 4, width / 2);
     if (content->X() > leftmost) addArrow("gui/buttons/right/16/", width - 22, -width / 2);

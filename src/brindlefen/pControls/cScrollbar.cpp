@@ -20,8 +20,13 @@ constexpr double SCROLL_DELTA = 20, ARROW_DELTA = 5, TOUCH_MOVE_TRESHOLD = 5;
 cScrollbar::cScrollbar(cMain& main, const Options& options)
     : cControlBase(main, {.width = PART, .height = PART}), callback_(options.Callback) {
   track_ = Add<cControlBase>({.y = PART, .width = PART});
+  // The track keeps its press and its release to itself, as the thumb and the arrows do, so that a window that closes
+  // on a click stays open while its bar pages it.
   track_->On(Event::PRESS, [](Event& event) { event.Stop(); });
-  track_->On(Event::RELEASE, Weak([this](Event& event) { Page(event); }));
+  track_->On(Event::RELEASE, Weak([this](Event& event) {
+               event.Stop();
+               Page(event);
+             }));
   thumb_ = Add<Thumb>({.range = Weak([this] { return Rect(0, PART, 0, travel_); }),
                        .onSlide = Weak([this] { FollowThumb(); }),
                        .onDrop = callback_});

@@ -994,9 +994,15 @@ TEST_F(Lists, AWideCellScrollsItsContent) {
   client.Hover(Point(100, 15));
   client.Click(Target::Picture("left/16"));
   EXPECT_EQ(wide->X(), 0);
-  for (int click = 0; click < 2; ++click) client.Click(Target::Picture("right/16"));
+  // An arrow that has brought the content to its end goes at once, not to lie over what ends there.
+  client.NotSee(Target::Picture("left/16"));
+  client.Click(Target::Picture("right/16"));
   EXPECT_EQ(wide->X(), -100);
+  client.NotSee(Target::Picture("right/16"));
   client.Hover(Point(400, 400));
+  client.NotSee(Target::Picture("left/16"));
+  client.Hover(Point(100, 15));
+  client.See(Target::Picture("left/16"));
   client.NotSee(Target::Picture("right/16"));
 }
 

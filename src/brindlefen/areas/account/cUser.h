@@ -197,7 +197,11 @@ class cUser : public cModuleBase, public cHero::Account, public cMenu::Session, 
   void ShowChangeHotkeysDialog(const QString& action, Callback<> onSaved);
 
  private:
-  void CommandGetOnline() { SendCommand(COMMAND_GET_ONLINE); }
+  // A poll that the player did not ask for: it neither holds the cursor nor frees one that something else holds, so
+  // that a click on the battlefield while it is out is still taken.
+  void CommandGetOnline() {
+    SendCommand(COMMAND_GET_ONLINE, nullptr, {.isNeedLockCursor = false, .isNeedUnlockCursor = false});
+  }
   // Adds what every login and registration says about this client.
   Value WithClientData(const Value& params) const;
 

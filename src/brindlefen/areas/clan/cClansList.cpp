@@ -1,5 +1,7 @@
 #include "brindlefen/areas/clan/cClansList.h"
 
+#include <cstdint>
+
 #include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -45,7 +47,8 @@ cClansList::cClansList(cMain& main, cClan& clan, const Value& params)
 void cClansList::UpdateClanList(const Value& params) {
   const Value page = params["c"];
   const int perPage = page["cp"].Int() > 0 ? page["cp"].Int() : NUMBERED_PER_PAGE;
-  const int first = page["p"].Int() * perPage;
+  // Far along a long list the number passes what an int holds.
+  const std::int64_t first = std::int64_t{page["p"].Int()} * perPage;
   // Every clan of the page: those beyond what the tab holds scroll within it.
   grid_->SetWholeContent(page["l"], Weak([this, first](const Value& row, int index) {
                            cGrid::Row cells{ui::CellText(markup::Plain(QString::number(first + index + 1))),

@@ -201,11 +201,10 @@ Markup cGameData::MakeItemsString(const Value& items, const Markup& delimiter) {
   return Joined(parts, delimiter);
 }
 
-MarkupList cGameData::MakeParamsArray(const Value& records, qsizetype most) {
+MarkupList cGameData::MakeParamsArray(const Value& records) {
   MarkupList lines;
   for (const Value& record : records) {
     for (const auto& [key, value] : record.Entries()) {
-      if (std::ssize(lines) >= most) return lines;
       if (HasCatalogueText("param::name::" + key)) lines << " " + NameOf("param", key) + ": " + markup::Signed(value);
     }
   }

@@ -71,24 +71,18 @@ Value cItemGroupTabs::SetItems(const Value& items) {
     if (const int tab = TabOf(group); tab >= 0) groups[tab][group].push_back(item);
   }
   cells_.clear();
-  shownItems_.clear();
   focused_ = nullptr;
   hasLimitedStock_ = false;
   for (int tab = 0; tab < std::ssize(TABS); ++tab) {
     if (!groups[tab].empty() && groups[0].empty() && tab > 0 && groups[tab - 1].empty()) tabs_->ShowTab(tab);
     tabs_->SetTabContent(tab, CreateItemGroupTab(groups[tab]));
   }
-  // A tab shows its first sub-tab when it is built.
-  const int shown = tabs_->GetCurrentTab();
-  if (shown >= 0 && shown < std::ssize(groups) && !groups[shown].empty()) shownItems_ = groups[shown].begin()->second;
   // The grids are built tab by tab, and within a tab by type group.
   for (const std::map<int, std::vector<Value>>& tab : groups) {
     if (!tab.empty()) return tab.begin()->second.front();
   }
   return {};
 }
-
-Value cItemGroupTabs::FirstShown() const { return shownItems_.empty() ? Value() : shownItems_.front(); }
 
 Ref<cControlBase> cItemGroupTabs::CreateItemGroupTab(const std::map<int, std::vector<Value>>& groups) {
   const auto page = New<cControlBase>(main_, {.width = options_.box.width, .height = options_.box.height});
@@ -152,8 +146,8 @@ void cItemGroupTabs::Focus(const Value& item) {
 }
 
 Value cItemGroupTabs::Counterpart(const Value& item) const {
-  for (const Value& shown : shownItems_) {
-    if (shown["tid"] == item["tid"] && shown["cid"].Number() == item["cid"].Number()) return shown;
+  for (const Cell& cell : cells_) {
+    if (cell.item["tid"] == item["tid"] && cell.item["cid"].Number() == item["cid"].Number()) return cell.item;
   }
   return {};
 }

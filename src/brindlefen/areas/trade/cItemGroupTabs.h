@@ -27,12 +27,10 @@ class cItemGroupTabs : public cControlBase {
   // Sorts the items into the tabs by their type groups and builds the pages anew. Gives the first item of the first
   // grid built, whichever tab is shown, or nothing when no tab takes any.
   Value SetItems(const Value& items);
-  // The first item of the page shown by the last list, or nothing.
-  Value FirstShown() const;
   // Frames the cell of that item, which SetItems was given.
   void Focus(const Value& item);
-  // The item of the last list that stands for that one, of an older list: the same type from the same clan, on the page
-  // that is shown; or nothing, so that what stays focused is an item the player sees.
+  // The item of the last list that stands for that one, of an older list: the same type from the same clan; or nothing,
+  // so that what stays focused is an item the list still offers.
   Value Counterpart(const Value& item) const;
   // Some item of the last list has a stock of its own.
   bool HasLimitedStock() const { return hasLimitedStock_; }
@@ -52,7 +50,6 @@ class cItemGroupTabs : public cControlBase {
   Options options_;
   Ref<cTabPanel> tabs_;
   std::vector<Cell> cells_;
-  std::vector<Value> shownItems_;
   WeakRef<cControlBase> focused_;
   bool hasLimitedStock_ = false;
 };

@@ -88,12 +88,12 @@ void cShop::ActionUpdate(const Value& params) {
   tax_ = clanId_ > 0 && clanId_ == heroClan ? 0 : params["tax"].Number();
   if (params["d"].Exists()) discount_ = params["d"].Number();
   heroResources_ = main_.Module<cInfo>().GetResources();
-  window_->GetTabs().SetItems(params["l"]);
+  const Value first = window_->GetTabs().SetItems(params["l"]);
   if (window_->GetTabs().HasLimitedStock()) needUpdateAfterBuy_ = true;
-  // An item focused in an older list stays focused only while this one offers it; what is bought is of this list. The
-  // item described at first is one that the player sees.
+  // An item focused in an older list stays focused only while this one offers it; what is bought is of this list. With
+  // none, the first item of the first grid built is, whichever tab is shown.
   if (currentItem_.Exists()) currentItem_ = window_->GetTabs().Counterpart(currentItem_);
-  if (!currentItem_.Exists()) currentItem_ = window_->GetTabs().FirstShown();
+  if (!currentItem_.Exists()) currentItem_ = first;
   currentItem_.Exists() ? SetItemFocus(currentItem_) : window_->ClearItem();
   window_->SetCaption(Caption());
 }

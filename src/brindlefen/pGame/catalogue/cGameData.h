@@ -99,8 +99,8 @@ class cGameData : public cCatalogue, public cCommonItem::ItemTypes {
   virtual Markup MakeJewelryText(const Value& stone);
 
   static Markup MakeItemsString(const Value& items, const Markup& delimiter = ", ");
-  // A line for each parameter that has a name, from a list of {parameter: value}; at most `most` of them.
-  static MarkupList MakeParamsArray(const Value& records, qsizetype most = std::numeric_limits<qsizetype>::max());
+  // A line for each parameter that has a name, from a list of {parameter: value}.
+  static MarkupList MakeParamsArray(const Value& records);
   static MarkupList MakeAfterAttackAbilitiesArrayForJewelry(const Value& stone);
   static Markup MakeMonstersAttacksBranchTitle(const Value& branch);
 
