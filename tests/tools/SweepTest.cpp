@@ -1,9 +1,11 @@
 #include <QTemporaryDir>
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cGrid.h"
+#include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -380,4 +382,61 @@ TEST_F(SweepTest, FindsAHolderThatDropsEntriesItWasHandedButNotOneThatScrollsThe
   EXPECT_THAT(findings[1].toStdString(), testing::HasSubstr("brings 3 of the 10 entries"));
   EXPECT_THAT(findings[2].toStdString(), testing::HasSubstr("brings 7 of the 10 entries that it was handed into "
                                                             "sight, not entry 3 "));
+}
+
+// The kit's item grids and every list that the lazy engine lays out name what they hold, without a screen's word.
+TEST_F(SweepTest, FindsAnItemGridOrALazyListThatDropsEntriesButNotOnesThatBringThemIntoSight) {
+  const Ref<cControlBase> contents = OpenWindow();
+  const auto cell = [this](int index) {
+    const Value record = {{"id", index}, {"tid", 5}};
+    return New<cCommonItem>(Main(), {.p = record, .box = {.width = 20, .height = 20}});
+  };
+  // Ten cells in two rows, of which its clip, which nothing moves, shows the first.
+  cItemsControll::Items ten;
+  for (int index = 0; index < 10; ++index) ten.push_back(cell(index));
+  const auto cut = contents->Add<cItemsControll>({.box = {.x = 10, .y = 10}, .itemWidth = 20, .inRow = 5});
+  cut->SetItems(ten);
+  cut->ClipTo(120, 20);
+  // Thirty cells made as they come into the sight of the bar's view, and a line of them that a cell's arrows move.
+  const auto scrolled =
+      New<cItemsControll>(Main(), {.box = {.x = 10, .y = 40}, .itemWidth = 20, .itemHeight = 20, .inRow = 5});
+  scrolled->SetLazyItems(30, {}, contents->Weak(cell));
+  ui::Scroll(*contents, scrolled, 50);
+  const auto line = New<cItemsControll>(Main(), {.itemWidth = 40, .itemHeight = 20, .selectFirstItem = false});
+  line->SetLazyItems(20, {}, contents->Weak(cell));
+  const auto grid = contents->Add<cGrid>({.box = {.x = 10, .y = 120}, .cell = {.width = 100, .height = 24}});
+  grid->SetContent({{line}});
+  // A line of cells nearly as wide as the cell that moves it by half its width: no stop shows the second whole.
+  const auto wide = New<cItemsControll>(Main(), {.itemWidth = 50, .itemHeight = 20, .selectFirstItem = false});
+  wide->SetLazyItems(20, {}, contents->Weak(cell));
+  const auto narrow = contents->Add<cGrid>({.box = {.x = 10, .y = 160}, .cell = {.width = 60, .height = 24}});
+  narrow->SetContent({{wide}});
+  // Rows of the lazy engine, ten in a clip of three that nothing moves, and ten beside a bar.
+  const auto fixed = contents->Add<cControlBase>({.x = 150, .y = 10});
+  fixed->ClipTo(80, 60);
+  const auto box = [this](Container& in, int row) {
+    in.AddChild(New<cControlBase>(Main(), {.width = 80, .height = 18, .backgroundColor = 0x808080}), 0, row * 20);
+  };
+  const auto fixedRows = LazyList::Make(
+      *fixed, {.count = 10, .makeRow = fixed->Weak([&](int row) { box(*fixed, row); }), .pitch = 20, .gap = 2});
+  const auto moved = New<cControlBase>(Main(), {.x = 150, .y = 90});
+  const auto movedRows =
+      std::make_unique<LazyList>(*moved, LazyList::Options{.count = 10,
+                                                           .makeRow = moved->Weak([&](int row) { box(*moved, row); }),
+                                                           .pitch = 20,
+                                                           .gap = 2,
+                                                           .holdsLength = true});
+  ui::Scroll(*contents, moved, 60);
+
+  QStringList dropped;
+  for (const QString& finding : Findings()) {
+    if (finding.contains(" dropped ")) dropped << finding;
+  }
+  ASSERT_EQ(dropped.size(), 3) << dropped.join('\n').toStdString();
+  EXPECT_THAT(dropped[0].toStdString(), testing::MatchesRegex(".*dropped cItemsControll.*: brings 5 of the 10 entries "
+                                                              "that it was handed into sight, not entry 6 .*"));
+  EXPECT_THAT(dropped[1].toStdString(),
+              testing::MatchesRegex(".*of the 20 entries that it was handed into sight, not entry 2 .*"));
+  EXPECT_THAT(dropped[2].toStdString(), testing::HasSubstr("brings 3 of the 10 entries that it was handed into sight, "
+                                                           "not entry 4 "));
 }

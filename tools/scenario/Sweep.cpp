@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <functional>
 
+#include "brindlefen/pControls/LazyList.h"
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cButton.h"
@@ -234,6 +235,7 @@ class WindowCheck {
     }
     if (const auto* mover = dynamic_cast<const cControlBase*>(&object); mover && mover->GetMoves()) {
       stepped_.push_back(mover->GetMoves().Lock().Get());
+      steps_.push_back(mover->GetMovesStep());
     }
     for (const Node* child : Node::Of(object).children) FindScrolledFields(child->object);
   }
@@ -243,7 +245,18 @@ class WindowCheck {
     const Node& node = Node::Of(*object);
     if (!node.IsShown()) return;
     const Rect seen = SeenBounds(*object, *window_);
-    if (const auto holder = object.As<cControlBase>(); holder && holder->GetHeld().handed > 0) CheckHeld(*holder);
+    if (const auto holder = object.As<cControlBase>(); holder && holder->GetHeld().handed > 0) {
+      const cControlBase::HeldList& held = holder->GetHeld();
+      if (const Ref<DisplayObject> content = held.content.Lock()) {
+        CheckHeld(*holder, held.handed, *content, held.entry, held.step);
+      }
+    }
+    // Every list that the lazy engine lays out names its rows.
+    for (const LazyList* list : LazyList::In(*object)) {
+      const Point origin = list->OriginInView();
+      CheckHeld(*object, list->Rows(), list->View(),
+                Unowned([list, origin](int row) { return list->RowInView(row, origin); }), 0);
+    }
     const bool isSwitchedOff = node.isInputDisabled || (!node.isMouseEnabled && !node.areChildrenMouseEnabled &&
                                                         (object.As<cControlBase>() || object.As<StateButton>()));
     const bool takes = takesInput && !isSwitchedOff;
@@ -317,28 +330,27 @@ class WindowCheck {
 
   // A holder of a list can bring each entry that it was handed into sight: the entry stands in the holder's content,
   // within the content's clip, or, where a scroll bar moves that clip, across within it; or, where arrows move the
-  // content along the clip of the window round it, across within that clip.
-  void CheckHeld(const cControlBase& holder) {
-    const cControlBase::HeldList& held = holder.GetHeld();
-    const Ref<DisplayObject> content = held.content.Lock();
-    if (!content) return;
-    const bool scrolled = IsScrolled(*content);
-    const Ref<Container> window = content->Parent();
-    const bool stepped = IsStepped(*content) && window && window->Clip();
-    const std::optional<Rect> clip = stepped ? window->Clip() : content->Clip();
-    // Where a press moves it by a known step, each entry is to be whole at one of its stops.
-    const bool isStepKnown = stepped && held.step > 0;
-    const Point offset = isStepKnown ? Point{0, content->Y()} : stepped ? Point{content->X(), content->Y()} : Point{};
-    const double contentEnd = content->LocalBounds().Right();
+  // content along the clip of the window round it, across within that clip. Where a press of the arrows moves it by a
+  // known step, the holder's or else the arrows' own, each entry is to be whole at one of its stops.
+  void CheckHeld(const DisplayObject& holder, int handed, const DisplayObject& content,
+                 const Function<Rect(int)>& entryArea, double step) {
+    const bool scrolled = IsScrolled(content);
+    const Ref<Container> window = content.Parent();
+    const bool stepped = IsStepped(content) && window && window->Clip();
+    const std::optional<Rect> clip = stepped ? window->Clip() : content.Clip();
+    if (stepped && step <= 0) step = StepOf(content);
+    const bool isStepKnown = stepped && step > 0;
+    const Point offset = isStepKnown ? Point{0, content.Y()} : stepped ? Point{content.X(), content.Y()} : Point{};
+    const double contentEnd = content.LocalBounds().Right();
     int reached = 0, first = -1;
-    for (int entry = 0; entry < held.handed; ++entry) {
-      const Rect area = held.entry ? held.entry(entry).Translated(offset) : Rect();
+    for (int entry = 0; entry < handed; ++entry) {
+      const Rect area = entryArea ? entryArea(entry).Translated(offset) : Rect();
       const bool isReached =
           !area.IsEmpty() &&
-          (!clip || (scrolled  ? LiesAlong(area, *clip)
-                     : stepped ? LiesAcross(area, *clip) &&
-                                     (!isStepKnown || LiesAlongAtAStop(area, *clip, held.step, contentEnd))
-                               : Fits(area, *clip)));
+          (!clip ||
+           (scrolled  ? LiesAlong(area, *clip)
+            : stepped ? LiesAcross(area, *clip) && (!isStepKnown || LiesAlongAtAStop(area, *clip, step, contentEnd))
+                      : Fits(area, *clip)));
       if (isReached) ++reached;
       if (!isReached && first < 0) first = entry;
     }
@@ -346,7 +358,7 @@ class WindowCheck {
       Note(holder, "dropped",
            QString("brings %1 of the %2 entries that it was handed into sight, not entry %3")
                .arg(reached)
-               .arg(held.handed)
+               .arg(handed)
                .arg(first + 1));
     }
   }
@@ -355,6 +367,14 @@ class WindowCheck {
     return std::ranges::find(scrolled_, &object) != scrolled_.end();
   }
   bool IsStepped(const DisplayObject& object) const { return std::ranges::find(stepped_, &object) != stepped_.end(); }
+  // How far a press of the arrows that move the content moves it, where they tell.
+  double StepOf(const DisplayObject& content) const {
+    double step = 0;
+    for (std::size_t each = 0; each < stepped_.size(); ++each) {
+      if (stepped_[each] == &content) step = std::max(step, steps_[each]);
+    }
+    return step;
+  }
 
   void CheckControl(const DisplayObject& control, const Rect& seen) {
     // A window that takes the pointer itself keeps only within the screen.
@@ -434,6 +454,7 @@ class WindowCheck {
   const std::function<void(const DisplayObject&, Aspect)> forget_;
   std::vector<const DisplayObject*> scrolled_;
   std::vector<const DisplayObject*> stepped_;
+  std::vector<double> steps_;  // how far each of those moves at a press, where it tells
   std::vector<Finding> findings_;
 };
 

@@ -166,6 +166,27 @@ std::optional<double> LazyList::LengthIn(const DisplayObject& object) {
   return length;
 }
 
+std::vector<const LazyList*> LazyList::In(const DisplayObject& object) {
+  std::vector<const LazyList*> lists;
+  const auto [first, last] = Lists().equal_range(&object);
+  for (auto each = first; each != last; ++each) {
+    if (each->second->held_.Lock().Get() == &object) lists.push_back(each->second);
+  }
+  return lists;
+}
+
+Point LazyList::OriginInView() const {
+  const DisplayObject& view = Measured();
+  return &view == &object_ ? Point{} : view.GlobalToLocal(object_.LocalToGlobal());
+}
+
+// A row as high as it stands, without the gap after it, and as wide as a line at the object's start: what stands across
+// it is the row's own.
+Rect LazyList::RowInView(int row, Point origin) const {
+  const double top = TopOf(row), bottom = std::max(TopOf(row + 1) - options_.gap, top + 1);
+  return {origin.x, origin.y + top, 1, bottom - top};
+}
+
 int LazyList::RowAt(double y) const {
   if (options_.rowAt) return Clamp(options_.rowAt(y), 0, rows_ - 1);
   const std::vector<double>& tops = options_.tops;

@@ -69,6 +69,14 @@ class LazyList {
   // Where the rows of the lists that stand in the object end, in its coordinates, though few of them have been made;
   // none where no list stands in it. So a scroll bar measures a list's whole length.
   static std::optional<double> LengthIn(const DisplayObject& object);
+  // The lists that stand in the object, each of which names its rows as a holder of a list does
+  // (cControlBase::SetHeld): so many rows, each, made or not, where it stands in the view whose clip scrolls them, from
+  // the object's origin there.
+  static std::vector<const LazyList*> In(const DisplayObject& object);
+  int Rows() const { return rows_; }
+  const DisplayObject& View() const { return Measured(); }
+  Point OriginInView() const;
+  Rect RowInView(int row, Point origin) const;
 
  private:
   // The row that stands at that height of the object, and where a row begins.

@@ -102,9 +102,14 @@ class cControlBase : public Container {
   // Names the content that this control moves along the clip round it, as a carousel's arrow steps its row and a grid's
   // cell moves what is wider than it by its arrows: each part of the content that lies across within the clip and is
   // no longer than it comes whole into sight as the content moves, so what the clip hides of them at a time is no
-  // fault. A pager that shows one page at a time moves nothing: a row that its clip cuts is cut on every page.
-  void SetMoves(const Ref<DisplayObject>& content) { moves_ = content; }
+  // fault. A pager that shows one page at a time moves nothing: a row that its clip cuts is cut on every page. `step`,
+  // where it is known, is how far a press moves the content, up to where its end meets the clip's.
+  void SetMoves(const Ref<DisplayObject>& content, double step = 0) {
+    moves_ = content;
+    movesStep_ = step;
+  }
   const WeakRef<DisplayObject>& GetMoves() const { return moves_; }
+  double GetMovesStep() const { return movesStep_; }
   // Names the list that this control holds, as the kit's holders of a list do (a grid's rows, a menu's, the entries
   // that ui::EveryEntry lays out), so that a check may ask whether each entry that it was handed can be brought into
   // sight: `handed` entries, each of which `entry` places in the holder's `content` (an empty rectangle for one that
@@ -140,6 +145,7 @@ class cControlBase : public Container {
   Ref<Container> fone_;  // the modal dimming
   WeakRef<cControlBase> miniTarget_;
   WeakRef<DisplayObject> moves_;
+  double movesStep_ = 0;
   HeldList held_;
   std::unique_ptr<Drag> drag_;
   Callback<> onEscClose_;

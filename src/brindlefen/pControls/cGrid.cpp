@@ -53,7 +53,7 @@ void OfferScrolling(cControlBase& cell, const Function<Ref<DisplayObject>()>& wi
 }
 
 void OfferScrolling(cControlBase& cell, const Ref<DisplayObject>& content) {
-  cell.SetMoves(content);
+  cell.SetMoves(content, cell.Width() / 2);
   OfferScrolling(cell, Unowned([content] { return content; }));
 }
 
@@ -474,7 +474,7 @@ void cGrid::MakeLazyRow(int row) {
     cell->SetY(y);
     const Ref<DisplayObject> object = EntryOr(content, column);
     const double fitting = PutContent(*cell, object, EntryOr(options_.contentAlign, column), CONTENT_INSET);
-    cell->SetMoves(object && object->Width() > cell->Width() ? object : nullptr);
+    cell->SetMoves(object && object->Width() > cell->Width() ? object : nullptr, cell->Width() / 2);
     made.push_back({object, contentLayer_->AddChild(cell), fitting});
   }
 }

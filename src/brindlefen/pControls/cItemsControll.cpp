@@ -83,6 +83,7 @@ void cItemsControll::SetItems(const Items& items, bool removeOld) {
     }
   }
 
+  NameCells();
   const int rows = row + (column != 0 ? 1 : 0);
   if (options_.asBitmap)
     UpdateBitmap(options_.inRow * pitch - options_.indent,
@@ -114,6 +115,7 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
   options_.items.assign(count, nullptr);
   positions_.clear();
   HoldLength(count);
+  NameCells();
   int left = count;
   for (const auto& [index, cell] : made) {
     if (index < 0 || index >= count || !cell) continue;
@@ -187,6 +189,7 @@ void cItemsControll::Inserted(int at, int count) {
   }
   lazy_->left += count;
   HoldLength(static_cast<int>(options_.items.size()));
+  NameCells();
   lazy_->rows->Inserted(at, count);
 }
 
@@ -246,6 +249,28 @@ void cItemsControll::MakeAlongInSight() {
   const int last = std::min(static_cast<int>(std::ceil(to / pitch)), count);
   // The last cell made ends the lazy part, and with it this call's own state.
   for (int index = first; index < last && lazy_; ++index) MakeCell(index);
+}
+
+// The grid names every cell that it was handed, each where it stands, made or not.
+void cItemsControll::NameCells() {
+  SetHeld({.handed = static_cast<int>(options_.items.size()),
+           .content = Ref<DisplayObject>(this),
+           .entry = Weak([this](int index) { return AreaOf(index); })});
+}
+
+Rect cItemsControll::AreaOf(int index) const {
+  if (index < 0 || index >= std::ssize(options_.items)) return {};
+  const Ref<cCommonItem>& cell = options_.items[index];
+  if (cell && options_.asBitmap) {
+    const Point place = GetItemCoord(cell->GetParams()["id"]);
+    return {place.x, place.y, options_.itemWidth, cell->Height()};
+  }
+  // A cell's place and its picture area: the selection's frame may stand beyond it.
+  if (cell && cell->Parent().Get() != this) return {};
+  const Point place = cell ? Point{cell->X(), cell->Y()} : PlaceOf(index);
+  const double width = options_.itemWidth > 0 ? double(options_.itemWidth) : cell ? cell->Width() : 0;
+  const double height = options_.itemHeight > 0 ? double(options_.itemHeight) : cell ? cell->Height() : 0;
+  return {place.x, place.y, width, height};
 }
 
 Point cItemsControll::PlaceOf(int index) const {

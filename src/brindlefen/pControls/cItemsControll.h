@@ -72,6 +72,8 @@ class cItemsControll : public cControlBase {
  private:
   Ref<cCommonItem> CellAt(Point global, bool forClick) const;
   Point PlaceOf(int index) const;
+  void NameCells();
+  Rect AreaOf(int index) const;
   Ref<cCommonItem> MakeCell(int index);
   void WatchHoldersAlong();
   void MakeAlongInSight();

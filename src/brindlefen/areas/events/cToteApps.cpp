@@ -77,32 +77,46 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
   title->KeepGrowthWithin(APP_BUTTON_WIDTH - right - MARGIN);
   // The entry holds one row of awards above its buttons, between the description (or its scroll bar) and its frame: a
   // second row would lie over the first one's counts and under the buttons, and a cell beyond the frame would be cut.
-  // The row holds five, as close as LEAST_AWARD_GAP where that lets them stand whole; else the whole cells that fit,
-  // and what lies beyond is not made.
+  // The row holds five, as close as LEAST_AWARD_GAP where that lets them stand whole, else the whole cells that fit;
+  // more awards than that stand in a row as wide as the room, moved along by its arrows.
   const double rowLeft = textBar ? textBar->Right() : text->Right(), rowRight = APP_BUTTON_WIDTH - ENTRY_FRAME;
   const double room = rowRight - rowLeft;
   const double closest = std::floor((room - AWARDS_IN_ROW * AWARD_CELL) / (AWARDS_IN_ROW - 1));
   const double gap = closest >= LEAST_AWARD_GAP ? std::min(closest, AWARD_GAP) : AWARD_GAP;
   const int fitting = static_cast<int>(std::floor((room + gap) / (AWARD_CELL + gap)));
-  const auto awards = entry->Add<cItemsControll>({.itemWidth = AWARD_CELL,
-                                                  .itemHeight = AWARD_CELL,
-                                                  .indent = gap,
-                                                  .indentY = 5,
-                                                  .inRow = AWARDS_IN_ROW,
-                                                  .OnClick = Weak([this](const Value& award, Event&) {
-                                                    if (award["tid"] != -1)
-                                                      main_.GetData()->ShowItemInfo({{"tid", award["tid"]}});
-                                                  })});
-  const auto cells = std::make_shared<const std::vector<Value>>(app["a"].Items());
-  awards->SetLazyItems(std::min({std::ssize(*cells), std::ptrdiff_t{AWARDS_IN_ROW}, std::ptrdiff_t{fitting}}), {},
-                       Weak([this, cells](int index) {
-                         const Value award = (*cells)[index];
-                         return ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true});
+  const Value given = app["a"];
+  if (given.Size() > std::min(AWARDS_IN_ROW, fitting)) {
+    ui::EveryEntry(*entry, given, {rowLeft, title->Bottom()},
+                   {.pitch = AWARD_CELL + gap, .length = room, .across = true}, Weak([this](const Value& award) {
+                     const auto cell = ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true});
+                     if (award["tid"] != -1) {
+                       ui::HandCursor(main_, *cell);
+                       cell->On(Event::RELEASE, cell->Weak([this, tid = award["tid"]] {
+                         main_.GetData()->ShowItemInfo({{"tid", tid}});
                        }));
-  ui::CenterX(*awards, title->Width(), title->X());
-  // Under a short title, as the English one is, the cells would reach over the description or its scroll bar.
-  awards->SetX(std::min(std::max(awards->X(), rowLeft), rowRight - awards->Width()));
-  awards->SetY(title->Bottom());
+                     }
+                     return cell;
+                   }));
+  } else {
+    const auto awards = entry->Add<cItemsControll>({.itemWidth = AWARD_CELL,
+                                                    .itemHeight = AWARD_CELL,
+                                                    .indent = gap,
+                                                    .indentY = 5,
+                                                    .inRow = AWARDS_IN_ROW,
+                                                    .OnClick = Weak([this](const Value& award, Event&) {
+                                                      if (award["tid"] != -1)
+                                                        main_.GetData()->ShowItemInfo({{"tid", award["tid"]}});
+                                                    })});
+    const auto cells = std::make_shared<const std::vector<Value>>(given.Items());
+    awards->SetLazyItems(static_cast<int>(cells->size()), {}, Weak([this, cells](int index) {
+                           const Value award = (*cells)[index];
+                           return ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true});
+                         }));
+    ui::CenterX(*awards, title->Width(), title->X());
+    // Under a short title, as the English one is, the cells would reach over the description or its scroll bar.
+    awards->SetX(std::min(std::max(awards->X(), rowLeft), rowRight - awards->Width()));
+    awards->SetY(title->Bottom());
+  }
 
   struct Action {
     const char* label;
