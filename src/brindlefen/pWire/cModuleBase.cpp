@@ -81,6 +81,10 @@ void cModuleBase::SendCommand(const QString& method, const Value& params, const 
                         Weak([this] { HandleError(SERVER_UNAVAILABLE, nullptr); }));
 }
 
+void cModuleBase::SendPoll(const QString& method, const Value& params) {
+  SendCommand(method, params, {.isNeedLockCursor = false, .isNeedUnlockCursor = false});
+}
+
 void cModuleBase::SendFile(const PickedFile& file, const Value& params, const SendOptions& options) {
   main_.GetGate()->SendFile(
       moduleId_, file, params, options, Weak([this] {

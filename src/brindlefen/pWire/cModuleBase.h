@@ -77,6 +77,10 @@ class cModuleBase : public Object {
 
   // A request that fails in transport ends in HandleError(SERVER_UNAVAILABLE).
   void SendCommand(const QString& method, const Value& params = nullptr, const SendOptions& options = {});
+  // A command that the client sends on its own, on a timer or on a notice, rather than for the player: it neither holds
+  // the cursor nor frees one that a command of the player holds, so that a click while it is out is still taken and the
+  // cursor keeps the shape that the pointer's place gives it.
+  void SendPoll(const QString& method, const Value& params = nullptr);
   // `params` holds the command's `m` and `p`, and the `name` of the file's field.
   void SendFile(const PickedFile& file, const Value& params, const SendOptions& options = {});
   // True when the code was handled; otherwise the gate shows the error table's text.

@@ -197,11 +197,7 @@ class cUser : public cModuleBase, public cHero::Account, public cMenu::Session, 
   void ShowChangeHotkeysDialog(const QString& action, Callback<> onSaved);
 
  private:
-  // A poll that the player did not ask for: it neither holds the cursor nor frees one that something else holds, so
-  // that a click on the battlefield while it is out is still taken.
-  void CommandGetOnline() {
-    SendCommand(COMMAND_GET_ONLINE, nullptr, {.isNeedLockCursor = false, .isNeedUnlockCursor = false});
-  }
+  void CommandGetOnline() { SendPoll(COMMAND_GET_ONLINE); }
   // Adds what every login and registration says about this client.
   Value WithClientData(const Value& params) const;
 

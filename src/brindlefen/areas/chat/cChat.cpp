@@ -51,7 +51,7 @@ cChat::cChat(cMain& main, QString moduleId) : cModuleBase(main, std::move(module
     cPushChannel& push = gate->GetPushChannel();
     push.globalRoomJoined.Listen(Weak([this] {
       StopAutoUpdate();
-      SendCommand("Channels", {{"force", true}}, {.isNeedLockCursor = false, .isNeedUnlockCursor = false});
+      SendPoll("Channels", {{"force", true}});
     }));
     push.pollingNeeded.Listen(Weak([this] { StartAutoUpdate(); }));
     push.noted.Listen(Weak([this](const Markup& line) {
@@ -101,7 +101,7 @@ void cChat::CommandInit() {
   SendCommand("Init", {{"ch", cGameOptions::GetOption("chat", "chanels")}});
 }
 
-void cChat::CommandGet() { SendCommand("G", nullptr, {.isNeedLockCursor = false, .isNeedUnlockCursor = false}); }
+void cChat::CommandGet() { SendPoll("G"); }
 
 void cChat::CommandSaveChanels(int mask) { SendCommand("Channels", {{"ch", mask}}); }
 

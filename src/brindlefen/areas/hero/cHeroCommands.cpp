@@ -270,6 +270,8 @@ void cHeroCommands::CommandPartyReject(const Value& partyId) { SendCommand(COMMA
 
 void cHeroCommands::CommandPartyInfo() { SendCommand(COMMAND_PARTY_INFO, {{"pid", GetHeroPartyId()}}); }
 
+void cHeroCommands::PollPartyInfo() { SendPoll(COMMAND_PARTY_INFO, {{"pid", GetHeroPartyId()}}); }
+
 void cHeroCommands::CommandMentoringAccept(const Value& mentorId) {
   SendCommand(COMMAND_MENTORING_ACCEPT, {{"hid", mentorId}});
 }

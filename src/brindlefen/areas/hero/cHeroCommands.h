@@ -199,6 +199,7 @@ class cHeroCommands : public cHeroState {
   void CommandPartyJoin(const Value& partyId);
   void CommandPartyReject(const Value& partyId);
   void CommandPartyInfo();
+  void PollPartyInfo();
   void CommandMentoringAccept(const Value& mentorId);
   void CommandMentoringReject(const Value& mentorId);
   void CommandMentoringBreakByMentor(const Value& studentId);

@@ -122,7 +122,7 @@ Ref<cControlBase> cLobby::Show() {
 
   CommandGetGames();
   timers_.clear();
-  timers_.push_back(cTimer::addFunction({.interval = REQUEST_TIME, .func = Weak([this] { CommandGetGames(); })}));
+  timers_.push_back(cTimer::addFunction({.interval = REQUEST_TIME, .func = Weak([this] { PollGames(); })}));
   return content;
 }
 

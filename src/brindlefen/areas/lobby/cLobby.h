@@ -55,6 +55,7 @@ class cLobby : public cModuleBase, public cCity::ArenaPanels {
   void UpdateGamesListActive(const Value& params);
 
   void CommandGetGames() { SendCommand(COMMAND_GET_GAMES); }
+  void PollGames() { SendPoll(COMMAND_GET_GAMES); }
   void CommandNewGame(const Value& data) { SendCommand(COMMAND_NEW_GAME, {{"data", data}}); }
   void CommandJoinGame(const Value& data) { SendCommand(COMMAND_JOIN_GAME, data); }
   void CommandRemoveGame(const Value& data) { SendCommand(COMMAND_REMOVE_GAME, {{"id", data["id"]}}); }

@@ -94,7 +94,7 @@ void cParty::ActionShowPartyList(const Value& params) {
   panel->On(Event::REMOVED_FROM_STAGE, Weak([this] { TearDown(); }));
 
   refresh_ = cTimer::addFunction(
-      {.interval = REFRESH_INTERVAL, .func = Weak([this] { main_.Module<cHero>().CommandPartyInfo(); })});
+      {.interval = REFRESH_INTERVAL, .func = Weak([this] { main_.Module<cHero>().PollPartyInfo(); })});
 
   if (options.Exists() && !options["visible"].Truthy()) {
     list->SetVisible(false);

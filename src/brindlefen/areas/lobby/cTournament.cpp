@@ -119,8 +119,7 @@ void cTournament::StartBranchRefresh(const Value& tid) {
   CommandGetBranch(tid);
   RemoveAllTimers();
   if (tid.Number() <= 0) return;
-  branchRefresh_ =
-      cTimer::addFunction({.interval = REFRESH_INTERVAL, .func = Weak([this, tid] { CommandGetBranch(tid); })});
+  branchRefresh_ = cTimer::addFunction({.interval = REFRESH_INTERVAL, .func = Weak([this, tid] { PollBranch(tid); })});
 }
 
 markup::ListBlock cTournament::MakeOpenTournamentsList(const Value& list) {

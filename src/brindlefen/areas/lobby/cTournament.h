@@ -41,6 +41,7 @@ class cTournament : public cModuleBase {
   void CommandGetBranchInfo(const Value& id) { SendCommand(COMMAND_INFO, {{"bid", id}}); }
   void CommandGetActiveTournaments() { SendCommand(COMMAND_ACTIVE); }
   void CommandGetBranch(const Value& tid) { SendCommand(COMMAND_GET_BRANCH, {{"tid", tid}}); }
+  void PollBranch(const Value& tid) { SendPoll(COMMAND_GET_BRANCH, {{"tid", tid}}); }
   void CommandJoin(const Value& tid) { SendCommand(COMMAND_JOIN, {{"tid", tid}}); }
   void CommandCheck(const Value& tid) { SendCommand(COMMAND_CHECK, {{"tid", tid}}); }
   void CommandEnter(const Value& tid) { SendCommand(COMMAND_ENTER, {{"tid", tid}}); }

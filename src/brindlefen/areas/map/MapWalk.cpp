@@ -105,7 +105,7 @@ void cMap::DropWalkParams(bool needDynamic) {
 void cMap::AddUpdateDynamicFunction() {
   if (!land_) return;
   if (currentHero_) currentHero_->SetIsCanMove(false);
-  idleRefresh_.StartOnce(IDLE_REFRESH_MS, Weak([this] { CommandGetDynamic(); }));
+  idleRefresh_.StartOnce(IDLE_REFRESH_MS, Weak([this] { PollDynamic(); }));
 }
 
 void cMap::CommandGetDynamic() {

@@ -137,6 +137,10 @@ void cMap::SendForWindow(const char* command, const Value& params, bool locksCur
   SendCommand(command, all, {.isNeedLockCursor = locksCursor});
 }
 
+void cMap::PollDynamic() {
+  if (mapInfo_.Exists() && !IsInViewPieceMode()) SendPoll(COMMAND_GET_DYNAMIC, WindowKeys(GetCoordTopLeftCell()));
+}
+
 void cMap::CommandGetAll(Cell topLeft) { SendForWindow(COMMAND_GET_ALL, WindowKeys(topLeft)); }
 
 void cMap::CommandViewMapPiece(Cell topLeft) { SendCommand(COMMAND_VIEW_MAP_PIECE, WindowKeys(topLeft)); }

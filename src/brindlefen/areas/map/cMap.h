@@ -134,6 +134,8 @@ class cMap : public cModuleBase, public cUser::MapScreen, public cHeroData::Fief
   void ActionMine(const Value& params);
   // The params get the window's keys. Nothing is sent while a scouted piece is shown.
   void SendForWindow(const char* command, const Value& params, bool locksCursor = true);
+  // The idle refresh's "GetDynamic", which a timer sends.
+  void PollDynamic();
   void OfferRetry();
   void CatchUpWithStep(const Value& step);
 

@@ -255,8 +255,8 @@ void cTacticHero::UpdateHeroStatusInfo(const Value& params) {
   const auto panel = MakeStatusPanel(params);
   statusContainer_ = panel;
   heroWindow_->AddChild(panel, 30, 665);
-  statusPoll_ = cTimer::addFunction(
-      {.interval = 30, .func = Weak([this] { main_.Module<cTactics>().CommandGetTacticStatus(); })});
+  statusPoll_ =
+      cTimer::addFunction({.interval = 30, .func = Weak([this] { main_.Module<cTactics>().PollTacticStatus(); })});
 }
 
 Ref<cControlBase> cTacticHero::MakeStatusPanel(const Value& params) {

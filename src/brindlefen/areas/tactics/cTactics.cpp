@@ -92,3 +92,5 @@ void cTactics::CommandNewTacticHero() { main_.Module<cUser>().SendCommand(COMMAN
 void cTactics::CommandAddTactic(const Value& data) { main_.Module<cLobby>().SendCommand(COMMAND_ADD_TACTIC, data); }
 
 void cTactics::CommandGetTacticStatus() { main_.Module<cLobby>().SendCommand(COMMAND_GET_TACTIC_STATUS); }
+
+void cTactics::PollTacticStatus() { main_.Module<cLobby>().SendPoll(COMMAND_GET_TACTIC_STATUS); }

@@ -52,6 +52,7 @@ class cTactics : public cModuleBase, public cUser::TacticsScreens {
   void CommandNewTacticHero();
   void CommandAddTactic(const Value& data);
   void CommandGetTacticStatus();
+  void PollTacticStatus();
 
  private:
   // Made on the first Tactics payload.

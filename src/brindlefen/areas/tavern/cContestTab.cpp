@@ -41,7 +41,7 @@ cContestTab::cContestTab(cMain& main, const Value& params) : cControlBase(main, 
   cTavern& tavern = main.Module<cTavern>();
   tavern.ContestTick() = {};
   tavern.ContestRefresh() = cTimer::addFunction(
-      {.interval = REFRESH_SECONDS, .func = main.Weak([&main] { main.Module<cQuest>().CommandGetMatchInfo(); })});
+      {.interval = REFRESH_SECONDS, .func = main.Weak([&main] { main.Module<cQuest>().PollMatchInfo(); })});
 
   const QString did = params["did"].Text();
   const auto description = Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,

@@ -37,6 +37,7 @@ class cQuest : public cModuleBase, public cHeroData::MatchHistories, public cHer
 
   // The contest. The set commands send their record as the set-up window built it.
   void CommandGetMatchInfo() { SendCommand(COMMAND_GET_MATCH_INFO); }
+  void PollMatchInfo() { SendPoll(COMMAND_GET_MATCH_INFO); }
   void CommandMatchBet(const Value& data) { SendCommand(COMMAND_MATCH_BET, data); }
   void CommandGetMatchArmy() { SendCommand(COMMAND_GET_MATCH_ARMY); }
   void CommandGetMatchSkills() { SendCommand(COMMAND_GET_MATCH_SKILLS); }
