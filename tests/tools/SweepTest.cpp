@@ -400,15 +400,15 @@ TEST_F(SweepTest, FindsAnItemGridOrALazyListThatDropsEntriesButNotOnesThatBringT
   // Thirty cells made as they come into the sight of the bar's view, and a line of them that a cell's arrows move.
   const auto scrolled =
       New<cItemsControll>(Main(), {.box = {.x = 10, .y = 40}, .itemWidth = 20, .itemHeight = 20, .inRow = 5});
-  scrolled->SetLazyItems(30, {}, contents->Weak(cell));
+  scrolled->SetLazyItems({.count = 30}, contents->Weak(cell));
   ui::Scroll(*contents, scrolled, 50);
   const auto line = New<cItemsControll>(Main(), {.itemWidth = 40, .itemHeight = 20, .selectFirstItem = false});
-  line->SetLazyItems(20, {}, contents->Weak(cell));
+  line->SetLazyItems({.count = 20}, contents->Weak(cell));
   const auto grid = contents->Add<cGrid>({.box = {.x = 10, .y = 120}, .cell = {.width = 100, .height = 24}});
   grid->SetContent({{line}});
   // A line of cells nearly as wide as the cell that moves it by half its width: no stop shows the second whole.
   const auto wide = New<cItemsControll>(Main(), {.itemWidth = 50, .itemHeight = 20, .selectFirstItem = false});
-  wide->SetLazyItems(20, {}, contents->Weak(cell));
+  wide->SetLazyItems({.count = 20}, contents->Weak(cell));
   const auto narrow = contents->Add<cGrid>({.box = {.x = 10, .y = 160}, .cell = {.width = 60, .height = 24}});
   narrow->SetContent({{wide}});
   // Rows of the lazy engine, ten in a clip of three that nothing moves, and ten beside a bar.

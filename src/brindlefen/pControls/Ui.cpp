@@ -7,7 +7,7 @@
 
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cMarkupView.h"
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pControls/cScrollbar.h"
@@ -401,7 +401,7 @@ Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, d
     // A column whose rows are made as they come into sight knows the width of those made alone: without a width of
     // its own it takes the room that its parent gives it, so that its later rows and its bar stand where the whole
     // list would have put them.
-    if (const auto column = object.As<cLazyColumn>(); column && !column->Clip() && !column->HasWidth())
+    if (const auto column = object.As<cLazyView>(); column && !column->Clip() && !column->HasWidth())
       width = std::max(width, parent.Width() - object->X());
     object->SetClip(Rect(0, 0, width, height));
   }
@@ -657,16 +657,15 @@ Value ShownWhole(const Value& elements, const Whole& whole) {
   return FirstOf(elements, static_cast<int>(std::min(rows * std::max(whole.perRow, 1), 1e9)));
 }
 
-double QuestionText(cControlBase& parent, const Markup& text, double width, double room) {
-  const MarkupList lines = cMarkupView::Paragraphs(Markup(text).replace('\n', "<br>"));
-  if (std::ssize(lines) <= MOST_LAID_LINES) {
-    const auto whole = Centered(parent, cTextF::TEXT_TYPE_SIMPLE, text, 0, width);
+double QuestionText(cControlBase& parent, const MadeLines& lines, double width, double room) {
+  if (lines.Count() <= MOST_LAID_LINES) {
+    const auto whole = Centered(parent, cTextF::TEXT_TYPE_SIMPLE, lines.Joined("<br>"), 0, width);
     if (whole->Height() <= room) return whole->Bottom();
     whole->Destroy();
   }
   const auto like = New<cTextF>({.type = cTextF::TEXT_TYPE_SIMPLE, .align = Align::Center});
   const auto view = parent.Add<cMarkupView>({.width = width, .height = room, .format = like->DefaultFormat()});
-  for (const Markup& line : lines) view->Append(line);
+  lines.AppendTo(*view);
   parent.Add<cScrollbar>({.target = view});
   return room;
 }

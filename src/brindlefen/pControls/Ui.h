@@ -2,6 +2,7 @@
 
 #include "brindlefen/cMain.h"
 #include "brindlefen/pControls/LazyList.h"
+#include "brindlefen/pControls/MadeLines.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cDialog.h"
 #include "brindlefen/pControls/cGrid.h"
@@ -164,10 +165,10 @@ struct Whole {
   bool across = false;
 };
 Value ShownWhole(const Value& elements, const Whole& whole);
-// A question's text from the top of the parent, centred in that width: a text of a few lines laid out whole where it
-// fits the room, a longer one in a view of the room beside a bar, which lays out only the lines in sight, so that a
+// A question's lines from the top of the parent, centred in that width: a few lines laid out whole where they fit
+// the room, more in a view of the room beside a bar, which makes and lays out only the lines in sight, so that a
 // question lists every entry however many the server sends. Gives the bottom of what it made.
-double QuestionText(cControlBase& parent, const Markup& text, double width, double room);
+double QuestionText(cControlBase& parent, const MadeLines& lines, double width, double room);
 // A row of resource pictures with their counts, from a list of {id, c}; without `showZero` a count of 0 shows no
 // number.
 Ref<cControlBase> PriceRow(cControlBase& parent, const Value& price, Point at = {}, bool showZero = true);

@@ -185,17 +185,21 @@ void cCraftTab::AskToCraft(double skillLevel) {
   for (const Value& result : recipe["result"]) {
     if (result["add_params"].Exists() && result["add_params"]["level"].Number() <= skillLevel) offersParams = true;
   }
-  MarkupList lines;
-  for (const Value& result : recipe["result"])
-    lines << NameOf("item", result["tid"]) + " x" + markup::Plain(result["c"]);
   const double chance = crafting::CraftMasteryChance(skillLevel, recipe["level"].Number());
-  const Markup text = _(this, "%0\n\nШанс увеличения мастерства: %1%\nВремя восстановления: %2",
-                        {Joined(lines, "\n"), Markup::Escaped(NumberText(chance)),
-                         Markup::Escaped(cTimer::GetTime(recipe["time"].Number()))});
-  ui::ShowCentered(main_, CraftQuestion(recipe, text, offersParams));
+  // The results stand a line each where the question names them, each written only when it is shown.
+  const Markup results = u"\uE000";
+  const Markup text =
+      _(this, "%0\n\nШанс увеличения мастерства: %1%\nВремя восстановления: %2",
+        {results, Markup::Escaped(NumberText(chance)), Markup::Escaped(cTimer::GetTime(recipe["time"].Number()))});
+  const auto made = std::make_shared<const std::vector<Value>>(recipe["result"].Items());
+  const MadeLines lines = MadeLines::Spliced(text, results, static_cast<int>(made->size()), Unowned([made](int index) {
+                                               const Value& result = (*made)[index];
+                                               return NameOf("item", result["tid"]) + " x" + markup::Plain(result["c"]);
+                                             }));
+  ui::ShowCentered(main_, CraftQuestion(recipe, lines, offersParams));
 }
 
-Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const Markup& text, bool offersParams) {
+Ref<cControlBase> cCraftTab::CraftQuestion(const Value& recipe, const MadeLines& text, bool offersParams) {
   const auto contents = New<cControlBase>(main_);
   // What stands under the question, which keeps its place within the screen: the question names every result.
   const auto rest = New<cControlBase>(main_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/areas/crafting/CraftingRules.h"
+#include "brindlefen/pControls/MadeLines.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "brindlefen/pUtils/cTimer.h"
 #include "platform/base/Value.h"
@@ -30,7 +31,7 @@ class cCraftTab : public cControlBase {
   void Tick();
   void MakeIngredients();
   void AskToCraft(double skillLevel);
-  Ref<cControlBase> CraftQuestion(const Value& recipe, const Markup& text, bool offersParams);
+  Ref<cControlBase> CraftQuestion(const Value& recipe, const MadeLines& text, bool offersParams);
 
   cBlackSmith& smithy_;
   Value params_;

@@ -19,21 +19,44 @@ constexpr double QUESTION_WIDTH = 380, QUESTION_MARGIN = 30, QUESTION_GAP = 8;
 // The most goods of a question laid out whole in the message box; one of more stands in a text that scrolls.
 constexpr int MOST_GOODS_IN_BOX = 200;
 
+Markup ItemText(const Value& item) {
+  Markup text = NameOf("item", item["tid"]) + " x" + markup::Plain(item["c"]);
+  if (item["time"].Exists()) text += " (" + Markup::Escaped(cTimer::GetTime(item["time"].Number()).trimmed()) + ")";
+  return text;
+}
+
 Markup ItemsText(const Value& items, const Markup& between) {
   MarkupList parts;
-  for (const Value& item : items) {
-    Markup part = NameOf("item", item["tid"]) + " x" + markup::Plain(item["c"]);
-    if (item["time"].Exists()) part += " (" + Markup::Escaped(cTimer::GetTime(item["time"].Number()).trimmed()) + ")";
-    parts << part;
-  }
+  for (const Value& item : items) parts << ItemText(item);
   return Joined(parts, between);
+}
+
+// A good to a line, each but the last followed by a comma, each line written only when it is shown; a list without
+// goods leaves its line empty.
+void AddItemLines(MadeLines& lines, const Value& items) {
+  const auto goods = std::make_shared<const std::vector<Value>>(items.Items());
+  const int count = static_cast<int>(goods->size());
+  if (count == 0) lines << "";
+  lines.AddMade(count, Unowned([goods, count](int index) {
+                  const Markup text = ItemText((*goods)[index]);
+                  return index + 1 < count ? text + "," : text;
+                }));
 }
 
 }  // namespace
 
-Markup cExchangesWindow::ExchangeQuestion(const Value& offer, const Markup& between) {
-  return _<cHero>("Обменять?") + "<br><br>" + ItemsText(offer["iin"], between) + "<br>" + _<cHero>("на") + "<br>" +
-         ItemsText(offer["iout"], between);
+Markup cExchangesWindow::ExchangeQuestion(const Value& offer) {
+  return _<cHero>("Обменять?") + "<br><br>" + ItemsText(offer["iin"], ", ") + "<br>" + _<cHero>("на") + "<br>" +
+         ItemsText(offer["iout"], ", ");
+}
+
+MadeLines cExchangesWindow::ExchangeLines(const Value& offer) {
+  MadeLines lines;
+  lines << _<cHero>("Обменять?") << "";
+  AddItemLines(lines, offer["iin"]);
+  lines << _<cHero>("на");
+  AddItemLines(lines, offer["iout"]);
+  return lines;
 }
 
 cExchangesWindow::cExchangesWindow(cMain& main, const Value& params)
@@ -103,10 +126,9 @@ Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, do
                                                 .itemHeight = ui::ITEM_CELL_SIZE,
                                                 .indent = itemSize - ui::ITEM_CELL_SIZE,
                                                 .indentY = itemSize - ui::ITEM_CELL_SIZE,
-                                                .inRow = inLine,
-                                                .view = view});
+                                                .inRow = inLine});
   const auto goods = std::make_shared<const std::vector<Value>>(items.Items());
-  cell->SetLazyItems(std::ssize(*goods), {}, Weak([this, goods, itemSize](int index) {
+  cell->SetLazyItems({.count = static_cast<int>(goods->size()), .view = view}, Weak([this, goods, itemSize](int index) {
                        const Value item = (*goods)[index];
                        // A count written as a word ends within the item's room, so that it lies over no count beside
                        // it.
@@ -136,15 +158,17 @@ void cExchangesWindow::AskToExchange(const Value& offer) {
   const Callback<> exchange = Weak([this, id = offer["id"]] { main_.Module<cHero>().CommandExchange(id); });
   // The exchange is of the whole offer, and the question names every good of it: in the message box where its text
   // fits the screen, else one good to a line in a text that scrolls beside a bar.
-  const cDialog::Options question{
-      .text = ExchangeQuestion(offer, ", "), .width = 400, .height = 220, .isModal = true, .OnOk = exchange};
-  if (offer["iin"].Size() + offer["iout"].Size() <= MOST_GOODS_IN_BOX && cDialog::FitsTheScreen(question)) {
-    cDialog::ShowDialog(main_, question);
-    return;
+  if (offer["iin"].Size() + offer["iout"].Size() <= MOST_GOODS_IN_BOX) {
+    const cDialog::Options question{
+        .text = ExchangeQuestion(offer), .width = 400, .height = 220, .isModal = true, .OnOk = exchange};
+    if (cDialog::FitsTheScreen(question)) {
+      cDialog::ShowDialog(main_, question);
+      return;
+    }
   }
   const auto contents = New<cControlBase>(main_);
   const double room = cMain::WINDOW_HEIGHT - QUESTION_MARGIN - QUESTION_GAP - ui::BUTTON_HEIGHT;
-  const double bottom = ui::QuestionText(*contents, ExchangeQuestion(offer, ",<br>"), QUESTION_WIDTH, room);
+  const double bottom = ui::QuestionText(*contents, ExchangeLines(offer), QUESTION_WIDTH, room);
   const auto window = std::make_shared<WeakRef<cWindow>>();
   const auto close = [window] {
     if (const auto open = window->Lock()) open->Destroy();

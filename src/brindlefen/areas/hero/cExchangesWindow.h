@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brindlefen/areas/hero/ServiceRules.h"
+#include "brindlefen/pControls/MadeLines.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/base/Value.h"
@@ -14,8 +15,10 @@ class cExchangesWindow : public cWindow {
 
   cExchangesWindow(cMain& main, const Value& params);
 
-  // The question that confirms one exchange, each list's goods joined by `between`.
-  static Markup ExchangeQuestion(const Value& offer, const Markup& between);
+  // The question that confirms one exchange, in a message box: each list's goods on a line.
+  static Markup ExchangeQuestion(const Value& offer);
+  // The same, a good to a line, for a text that scrolls.
+  static MadeLines ExchangeLines(const Value& offer);
 
  private:
   static std::vector<Real> RowsHeight(const hero::ExchangeSizes& sizes);

@@ -56,11 +56,13 @@ void cGameData::AddJewelriesToParent(Container& parent, const Value& jewelry, in
   parent.AddChildAt(row, layer < 0 ? parent.ChildCount() : layer);
 }
 
-Markup cGameData::MakeJewelryText(const Value& stone) {
+Markup cGameData::MakeJewelryText(const Value& stone) { return MakeJewelryLines(stone).Joined("<br>"); }
+
+MadeLines cGameData::MakeJewelryLines(const Value& stone) {
   const auto fact = [&](const char* label, const char* key) {
     return _<cGameData>(label) + ": " + markup::Plain(stone[key]);
   };
-  MarkupList lines = {
+  MadeLines lines = MarkupList{
       stone["tid"].Exists() ? "<b>" + NameOf("item", stone["tid"]) + "</b>" : _<cGameData>("Драгоценный камень"),
       fact("Ювелир", "creator"), fact("Уровень", "level")};
   if (stone["ups"].Number() > 0) lines << "<b>" + fact("Дополнительных граней", "ups") + "</b>";
@@ -68,12 +70,12 @@ Markup cGameData::MakeJewelryText(const Value& stone) {
   const int type = stone["type"].Int(-1);
   if (type == 0 || type == 1) {
     lines << _<cGameData>("Добавляет герою") + ":";
-    for (const Markup& line : MakeParamsArray(stone["params"])) lines << line;
+    lines += MakeParamsArray(stone["params"]);
   } else if (type == STONE_OF_DAMAGE || type == STONE_OF_SPELL) {
     lines << _<cGameData>("При атаке в битве") + ":";
-    for (const Markup& line : MakeAfterAttackAbilitiesArrayForJewelry(stone)) lines << line;
+    lines += MakeAfterAttackAbilitiesArrayForJewelry(stone);
   }
-  return Joined(lines, "<br>");
+  return lines;
 }
 
 MarkupList cGameData::MakeAfterAttackAbilitiesArrayForJewelry(const Value& stone) {

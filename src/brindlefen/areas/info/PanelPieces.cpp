@@ -1,3 +1,4 @@
+#include <QHash>
 #include <array>
 #include <memory>
 #include <utility>
@@ -201,12 +202,19 @@ Markup cGameData::MakeItemsString(const Value& items, const Markup& delimiter) {
   return Joined(parts, delimiter);
 }
 
-MarkupList cGameData::MakeParamsArray(const Value& records) {
-  MarkupList lines;
+MadeLines cGameData::MakeParamsArray(const Value& records) {
+  // Whether a parameter has a name is looked up once for each; a line is written only when it is needed.
+  QHash<QString, bool> isNamed;
+  const auto named = std::make_shared<std::vector<Value::Entry>>();
   for (const Value& record : records) {
-    for (const auto& [key, value] : record.Entries()) {
-      if (HasCatalogueText("param::name::" + key)) lines << " " + NameOf("param", key) + ": " + markup::Signed(value);
+    for (Value::Entry& entry : record.Entries()) {
+      auto known = isNamed.find(entry.key);
+      if (known == isNamed.end()) known = isNamed.insert(entry.key, HasCatalogueText("param::name::" + entry.key));
+      if (*known) named->push_back(std::move(entry));
     }
   }
-  return lines;
+  return MadeLines().AddMade(static_cast<int>(named->size()), Unowned([named](int index) {
+                               const Value::Entry& entry = (*named)[index];
+                               return " " + NameOf("param", entry.key) + ": " + markup::Signed(entry.value);
+                             }));
 }

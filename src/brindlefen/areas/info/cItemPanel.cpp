@@ -35,12 +35,6 @@ Markup Indented(const Markup& html, int pixels) {
   return "<textformat leftmargin='" + markup::Plain(pixels) + "'>" + html + "</textformat>";
 }
 
-// The lines, followed by those of `more`.
-MarkupList operator+(MarkupList lines, const MarkupList& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-  return lines;
-}
-
 }  // namespace
 
 cItemPanel::cItemPanel(cMain& main, const Value& input)
@@ -74,10 +68,10 @@ Rect cItemPanel::NextRow(double gap) {
   return row;
 }
 
-Ref<DisplayObject> cItemPanel::AddBlock(const MarkupList& lines, double gap, Align align) {
-  if (std::ssize(lines) <= ScreenfulOfLines()) {
+Ref<DisplayObject> cItemPanel::AddBlock(const MadeLines& lines, double gap, Align align) {
+  if (lines.Count() <= ScreenfulOfLines()) {
     const auto block = Add<cTextF>({.type = cTextF::TEXT_TYPE_MINI,
-                                    .text = Joined(lines, "<br>"),
+                                    .text = lines.Joined("<br>"),
                                     .y = bottom_ + gap,
                                     .width = ROW_WIDTH,
                                     .align = align,
@@ -86,8 +80,8 @@ Ref<DisplayObject> cItemPanel::AddBlock(const MarkupList& lines, double gap, Ali
     bottom_ = block->Bottom() + GAP;
     return block;
   }
-  // A block longer than a screenful stands in a view of half the screen beside a bar, which lays out only the lines in
-  // sight, so that every line of it can be read however many the server sends.
+  // A block longer than a screenful stands in a view of half the screen beside a bar, which makes and lays out only the
+  // lines in sight, so that every line of it can be read however many the server sends.
   const auto like = New<cTextF>({.type = cTextF::TEXT_TYPE_MINI, .align = align});
   const auto view = Add<cMarkupView>({.width = ROW_WIDTH - Thumb::SIZE,
                                       .height = std::round(cMain::WINDOW_HEIGHT / 2),
@@ -95,7 +89,7 @@ Ref<DisplayObject> cItemPanel::AddBlock(const MarkupList& lines, double gap, Ali
                                       .background = cTextF::FIELD_BACKGROUND,
                                       .border = cTextF::FIELD_LINE});
   view->SetY(bottom_ + gap);
-  for (const Markup& line : lines) view->Append(line);
+  lines.AppendTo(*view);
   Add<cScrollbar>({.target = view});
   bottom_ = view->Y() + view->Height() + GAP;
   return view;
@@ -204,7 +198,7 @@ void cItemPanel::AddSpells() {
   };
   const auto row = New<cItemsControll>(
       main_, {.itemWidth = SPELL_PITCH, .itemHeight = ROW_HEIGHT, .indent = GAP, .OnClick = Weak(showSpell)});
-  row->SetLazyItems(static_cast<int>(spells->size()), {}, Weak(makeCell));
+  row->SetLazyItems({.count = static_cast<int>(spells->size())}, Weak(makeCell));
   // The row never wraps: in a cell of the panel's width, whose arrows move along what is wider.
   const auto grid = Add<cGrid>({.box = {.y = bottom_}, .cell = {.height = ROW_HEIGHT}, .columnsWidth = {WIDTH}});
   grid->SetContent({{row}});
@@ -220,7 +214,7 @@ void cItemPanel::AddDescription() {
 
 void cItemPanel::AddInstanceBlocks() {
   if (const Value jewelry = input_["jewelry"]; jewelry.Truthy() && !jewelry["list"].Exists()) {
-    AddBlock({main_.GetData()->MakeJewelryText(jewelry)}, 4);
+    AddBlock(main_.GetData()->MakeJewelryLines(jewelry), 4);
   }
   if (input_["named"].Truthy()) AddBlock(NamedLines(), 4);
   if (const Value maker = input_["creator"]; maker.Truthy()) {
@@ -231,8 +225,8 @@ void cItemPanel::AddInstanceBlocks() {
             {{"id", hero["id"]}, {"name", hero["name"]}, {"window", true}});
   }
   if (input_["addparams"].Truthy()) {
-    AddBlock(MarkupList{_(this, "Дополнительные параметры") + ":"} + cGameData::MakeParamsArray(input_["addparams"]),
-             0);
+    MadeLines lines = MarkupList{_(this, "Дополнительные параметры") + ":"};
+    AddBlock(lines += cGameData::MakeParamsArray(input_["addparams"]), 0);
   }
   if (input_["pet"].Truthy()) {
     const auto block = AddBlock(PetLines(), 2);
@@ -243,7 +237,7 @@ void cItemPanel::AddInstanceBlocks() {
   }
 }
 
-MarkupList cItemPanel::NamedLines() const {
+MadeLines cItemPanel::NamedLines() const {
   const Value named = input_["named"], level = named["level"], exp = named["exp"];
   Markup experience =
       _(this, "Опыт") + " (" + markup::Plain(exp["pct"]) + "%): " + Markup::Escaped(Grouped(exp["cur"]));
@@ -251,23 +245,24 @@ MarkupList cItemPanel::NamedLines() const {
     const double nextLevel = exp["start"].Number() * std::pow(exp["coeff"].Number(), level["cur"].Number());
     experience += " (+" + Markup::Escaped(Grouped(Round(nextLevel - exp["cur"].Number()))) + ") ";
   }
-  return MarkupList{_(this, "Имя") + ": " + markup::Gold(named["name"]),
-                    _(this, "Мастер имён") + ": " + markup::Plain(named["namer"]),
-                    _(this, "Уровень") + ": " + markup::Plain(level["cur"]) + " / " + markup::Plain(level["max"]),
-                    experience, _(this, "Дополнительные параметры") + ":"} +
-         cGameData::MakeParamsArray(named["params"]);
+  MadeLines lines(
+      MarkupList{_(this, "Имя") + ": " + markup::Gold(named["name"]),
+                 _(this, "Мастер имён") + ": " + markup::Plain(named["namer"]),
+                 _(this, "Уровень") + ": " + markup::Plain(level["cur"]) + " / " + markup::Plain(level["max"]),
+                 experience, _(this, "Дополнительные параметры") + ":"});
+  return lines += cGameData::MakeParamsArray(named["params"]);
 }
 
-MarkupList cItemPanel::PetLines() const {
+MadeLines cItemPanel::PetLines() const {
   const Value pet = input_["pet"], data = pet["data"];
   const auto bold = [](const Value& value) { return "<b>" + markup::Plain(value) + "</b>"; };
-  MarkupList lines = {_(this, "Питомец") + ": " + markup::GoldenLink("unit", NameOf("unit", pet["unit_tid"]))};
+  MadeLines lines = MarkupList{_(this, "Питомец") + ": " + markup::GoldenLink("unit", NameOf("unit", pet["unit_tid"]))};
   if (pet["name"].Truthy()) lines << _(this, "Имя: %0", {bold(pet["name"])});
   lines << _(this, "Уровень: %0. Опыт: %1", {markup::Plain(pet["level"]), Markup::Escaped(Grouped(pet["exp"]))});
   if (data["adamant"].Number() != 0) lines << _(this, "Адамантиновых браслетов: %0", {bold(data["adamant"])});
   if (data["add_params"].IsRecord()) {
     lines << "" << _(this, "Дополнительные параметры питомца в битве") + ":";
-    lines = lines + cGameData::MakeParamsArray(Value::List({data["add_params"]}));
+    lines += cGameData::MakeParamsArray(Value::List({data["add_params"]}));
   }
   return lines;
 }
@@ -275,25 +270,29 @@ MarkupList cItemPanel::PetLines() const {
 void cItemPanel::AddRecipe() {
   const Value recipe = main_.GetData()->IsRecipe(input_);
   if (!recipe.Exists()) return;
-  MarkupList lines;
+  MadeLines lines;
   const auto addItems = [&](const char* heading, const Value& items) {
     lines << Indented(_(this, heading), 5);
-    for (const Value& item : items) {
-      lines << Indented(
-          markup::GoldenLink(markup::Plain(item["id"]), NameOf("item", item["id"])) + " x" + markup::Plain(item["c"]),
-          15);
-    }
+    const auto listed = std::make_shared<const std::vector<Value>>(items.Items());
+    lines.AddMade(static_cast<int>(listed->size()), Unowned([listed](int index) {
+                    const Value& item = (*listed)[index];
+                    return Indented(markup::GoldenLink(markup::Plain(item["id"]), NameOf("item", item["id"])) + " x" +
+                                        markup::Plain(item["c"]),
+                                    15);
+                  }));
   };
   addItems("Результат:", recipe["result"]);
   addItems("Ингредиенты:", recipe["costs"]);
   if (const Value adds = recipe["adds"]; !adds.IsEmpty()) {
     lines << Indented(_(this, "Дополнительные параметры с <FONT COLOR='#FFE794'>%0</FONT> уровня:", {adds["level"]}),
                       5);
-    for (const Value& parameter : adds["params"]) {
-      lines << Indented(markup::Colored(markup::GOLDENROD, NameOf("param", parameter["id"])) + ": " +
-                            markup::Signed(parameter["value"]),
-                        15);
-    }
+    const auto parameters = std::make_shared<const std::vector<Value>>(adds["params"].Items());
+    lines.AddMade(static_cast<int>(parameters->size()), Unowned([parameters](int index) {
+                    const Value& parameter = (*parameters)[index];
+                    return Indented(markup::Colored(markup::GOLDENROD, NameOf("param", parameter["id"])) + ": " +
+                                        markup::Signed(parameter["value"]),
+                                    15);
+                  }));
   }
   const auto block = AddBlock(lines, 8, Align::Left);
   ui::StopPresses(*block);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brindlefen/pControls/MadeLines.h"
 #include "brindlefen/pControls/cControlBase.h"
 #include "platform/base/Value.h"
 #include "platform/base/Xml.h"
@@ -28,12 +29,12 @@ class cItemPanel : public cControlBase {
   void AddDescription();
   void AddInstanceBlocks();
   void AddRecipe();
-  MarkupList NamedLines() const;
-  MarkupList PetLines() const;
+  MadeLines NamedLines() const;
+  MadeLines PetLines() const;
 
   // These take the next place down.
   Rect NextRow(double gap = 0);
-  Ref<DisplayObject> AddBlock(const MarkupList& lines, double gap, Align align = Align::Center);
+  Ref<DisplayObject> AddBlock(const MadeLines& lines, double gap, Align align = Align::Center);
 
   Value input_;
   XmlNode descriptor_;

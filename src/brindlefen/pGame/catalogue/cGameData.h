@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "brindlefen/pControls/MadeLines.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pGame/catalogue/cCatalogue.h"
 #include "platform/base/Geometry.h"
@@ -97,10 +98,12 @@ class cGameData : public cCatalogue, public cCommonItem::ItemTypes {
   virtual Ref<cControlBase> MakeBattleInfoSprite(const Value& heroes);
   // A jewel's tooltip.
   virtual Markup MakeJewelryText(const Value& stone);
+  // The same, a line of it at a time, its parameters' lines written only when they are needed.
+  MadeLines MakeJewelryLines(const Value& stone);
 
   static Markup MakeItemsString(const Value& items, const Markup& delimiter = ", ");
   // A line for each parameter that has a name, from a list of {parameter: value}.
-  static MarkupList MakeParamsArray(const Value& records);
+  static MadeLines MakeParamsArray(const Value& records);
   static MarkupList MakeAfterAttackAbilitiesArrayForJewelry(const Value& stone);
   static Markup MakeMonstersAttacksBranchTitle(const Value& branch);
 
